@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/error.h"
+#include "platform/db/profile.h"
+#include "platform/db/result.h"
+#include <QSqlDatabase>
+#include <QVariantMap>
+#include <memory>
+
+namespace qx::db {
+
+// Parameters of a statement: named (":name" in the text) or positional ("?").
+struct Params {
+    QVariantMap named;
+    QVariantList positional;
+    Params() = default;
+    Params(QVariantMap n) : named(std::move(n)) {}
+    Params(QVariantList p) : positional(std::move(p)) {}
+};
+
+class Database;
+
+// One logical connection (reading, editing, identifiers, payroll sibling).
+// Owned by its Database; callers keep references, never copies.
+//
+// exec() runs one statement. A text of the form "exec NAME args" (or one that
+// begins with the name of a registered procedure) calls the C++ procedure of
+// that name with the literal arguments (numbers, 'texts', NULL, :params).
+// Inside an open transaction on PostgreSQL every statement runs under a
+// savepoint, so a failing statement does not abort the transaction.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    virtual Engine engine() const = 0;
+    virtual Database& database() = 0;
+    virtual bool isOpen() const = 0;
+    virtual QSqlDatabase& qt() = 0;   // the physical Qt connection (benchmarks, models)
+
+    // timeoutSeconds < 0: the connection's command timeout; 0: none.
+    virtual Result exec(const QString& sql, const Params& params = {}, int timeoutSeconds = -1) = 0;
+
+    // Nested calls become savepoints; commit/rollback end the innermost level.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual int transactionDepth() const = 0;
+    bool inTransaction() const { return transactionDepth() > 0; }
+
+    // Locks the row for the rest of the open transaction (SELECT ... FOR UPDATE
+    // on PostgreSQL with lock_timeout; on SQLite the session already holds the
+    // only writer). Throws DbError(LockTimeout) with the Polish lock text when
+    // another session holds the row longer than lockTimeoutSeconds, and
+    // returns the row itself (empty when there is none).
+    virtual Result lockRow(const QString& table, const QString& keyColumn, const QVariant& key,
+                           int lockTimeoutSeconds) = 0;
+
+    virtual void setCommandTimeout(int seconds) = 0;
+    virtual int commandTimeout() const = 0;
+};
+
+// RAII transaction guard: commits when the scope ends normally, rolls back
+// when an exception leaves it or rollback() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void commit();
+    void rollback();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+private:
+    Connection& c_;
+    bool done_ = false;
+    int uncaught_;
+};
+
+} // namespace qx::db

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/connection.h"
+#include <memory>
+// The schema is created and upgraded by qx::schema (src/schema), not here.
+
+namespace qx::db {
+
+enum class LogicalConnection { Browse, Edit, MaxValues };
+
+struct OpenOptions {
+    QString password;               // PostgreSQL; never stored by the layer
+    bool createIfMissing = false;   // SQLite: make the file when it is absent
+    QString applicationName = QStringLiteral("QX-Pelto dla Windows");
+    int connectTimeoutSeconds = 10;
+    int commandTimeoutSeconds = 30;
+    int busyTimeoutMs = 5000;       // SQLite
+};
+
+// The open database of a session: its logical connections.
+// SQLite: one physical connection behind all of them (WAL, synchronous=FULL)
+// and a lock held for the session, so a second program is refused with
+// DbError(DatabaseInUse) and a Polish message before it touches anything.
+// PostgreSQL: one physical connection each; identifiers commit at once.
+class Database {
+public:
+    static std::unique_ptr<Database> open(const ConnectionProfile& profile,
+                                          const OpenOptions& options = {});
+    virtual ~Database() = default;
+
+    virtual Engine engine() const = 0;
+    virtual const ConnectionProfile& profile() const = 0;
+    virtual Connection& connection(LogicalConnection which) = 0;
+    // The connection a statement meant for `which` runs on: while the edit
+    // connection holds an open transaction, reading statements run inside it
+    // so they see its uncommitted rows and do not wait on its locks.
+    virtual Connection& route(LogicalConnection which) = 0;
+    virtual int schemaVersion() = 0;
+    virtual void close() = 0;
+};
+
+} // namespace qx::db
