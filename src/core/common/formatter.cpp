@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/formatter.h"
+
+#include "core/common/rounding.h"
+#include "core/common/text_helpers.h"
+#include "date_construction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace qx {
+
+namespace {
+
+QChar g_decimalSeparator = u',';
+QChar g_thousandsSeparator = u' ';
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// "-1234567.89" (plain digits, "." as decimal point) in the program's form.
+QString groupPlain(const QString& plain)
+{
+    QStringView digits(plain);
+    bool negative = false;
+    if (digits.startsWith(u'-')) {
+        negative = true;
+        digits = digits.mid(1);
+    }
+    const qsizetype dot = digits.indexOf(u'.');
+    const QStringView whole = dot < 0 ? digits : digits.left(dot);
+    const QStringView fraction = dot < 0 ? QStringView() : digits.mid(dot + 1);
+
+    QString result;
+    result.reserve(plain.size() + plain.size() / 3 + 2);
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0 && !g_thousandsSeparator.isNull())
+            result += g_thousandsSeparator;
+        result += whole[i];
+    }
+    if (!fraction.isEmpty()) {
+        result += g_decimalSeparator;
+        result += fraction;
+    }
+    const bool zero = std::all_of(digits.begin(), digits.end(),
+                                  [](QChar c) { return c == u'0' || c == u'.'; });
+    return negative && !zero ? u'-' + result : result;
+}
+
+// Typed text in plain form: blanks and thousands separators dropped, the
+// decimal separator as ".".
+QString normalise(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text.trimmed()) {
+        if (c == g_decimalSeparator)
+            plain += u'.';
+        else if (isBlank(c) || c == g_thousandsSeparator)
+            continue;
+        else
+            plain += c;
+    }
+    return plain;
+}
+
+void appendNumber(QString& out, int value, int width)
+{
+    out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QChar SeparatorDziesietny() { return g_decimalSeparator; }
+QChar SeparatorTysiecy() { return g_thousandsSeparator; }
+void UstawSeparatorDziesietny(QChar separator) { g_decimalSeparator = separator; }
+void UstawSeparatorTysiecy(QChar separator) { g_thousandsSeparator = separator; }
+
+QString FormatujKwote(Currency value, int decimals)
+{
+    if (decimals < 0 || decimals > 4)
+        throw std::invalid_argument("FormatujKwote: 0-4 decimals");
+    std::int64_t step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    const QString plain = Zaokraglij(value, Currency::fromRaw(step)).toPlainString();
+    // toPlainString always gives four decimals; keep the ones asked for.
+    return groupPlain(decimals == 0 ? plain.left(plain.size() - 5) : plain.left(plain.size() - 4 + decimals));
+}
+
+QString FormatujLiczbe(double value, int decimals)
+{
+    if (decimals < 0 || decimals > 10)
+        throw std::invalid_argument("FormatujLiczbe: 0-10 decimals");
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const double rounded = Zaokraglij(value, std::pow(10.0, -decimals));
+    return groupPlain(QString::number(rounded, 'f', decimals));
+}
+
+std::optional<Currency> ParsujKwote(QStringView text)
+{
+    return Currency::parse(normalise(text));
+}
+
+std::optional<double> ParsujLiczbe(QStringView text)
+{
+    QString plain = normalise(text);
+    plain.replace(u',', u'.');
+    qsizetype i = plain.startsWith(u'-') || plain.startsWith(u'+') ? 1 : 0;
+    int digits = 0;
+    int points = 0;
+    for (; i < plain.size(); ++i) {
+        if (plain[i] >= u'0' && plain[i] <= u'9')
+            ++digits;
+        else if (plain[i] == u'.' && ++points == 1)
+            continue;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString FormatujDate(const QDate& date, QStringView pattern)
+{
+    if (!date.isValid())
+        return {};
+    QString out;
+    qsizetype i = 0;
+    auto run = [&](QChar c) {
+        qsizetype n = 0;
+        while (i + n < pattern.size() && pattern[i + n] == c)
+            ++n;
+        return n;
+    };
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            const qsizetype end = pattern.indexOf(u'\'', i + 1);
+            if (end == i + 1)
+                out += u'\'';
+            else
+                out += pattern.mid(i + 1, (end < 0 ? pattern.size() : end) - i - 1);
+            i = end < 0 ? pattern.size() : end + 1;
+        } else if (c == u'y') {
+            const qsizetype n = run(c);
+            if (n >= 4) {
+                appendNumber(out, date.year(), 4);
+                i += 4;
+            } else if (n >= 2) {
+                appendNumber(out, date.year() % 100, 2);
+                i += 2;
+            } else {
+                out += c;
+                ++i;
+            }
+        } else if (c == u'M') {
+            const qsizetype n = run(c);
+            if (n >= 4) {
+                out += NazwaMiesiaca(date.month());
+                i += 4;
+            } else {
+                appendNumber(out, date.month(), n >= 2 ? 2 : 1);
+                i += n >= 2 ? 2 : 1;
+            }
+        } else if (c == u'd') {
+            const int width = run(c) >= 2 ? 2 : 1;
+            appendNumber(out, date.day(), width);
+            i += width;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString NazwaMiesiaca(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return NazwyMiesiecy[month].toString().toLower();
+}
+
+QString MiesiacRok(int year, int month)
+{
+    return FormatujDate(detail::makeDate(year, month), u"MMMM yyyy");
+}
+
+QString MiesiacRok(const QDate& date)
+{
+    return FormatujDate(date, u"MMMM yyyy");
+}
+
+TDecimalDot::TDecimalDot()
+    : SavedSeparator(SeparatorDziesietny())
+{
+    UstawSeparatorDziesietny(u'.');
+}
+
+TDecimalDot::~TDecimalDot()
+{
+    UstawSeparatorDziesietny(SavedSeparator);
+}
+
+} // namespace qx

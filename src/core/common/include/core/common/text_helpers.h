@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+namespace qx {
+
+// Index 0 "Rok", then the month names from "Styczeń" (1) to "Grudzień" (12).
+inline constexpr std::array<QStringView, 13> NazwyMiesiecy = {
+    u"Rok", u"Styczeń", u"Luty", u"Marzec", u"Kwiecień", u"Maj", u"Czerwiec",
+    u"Lipiec", u"Sierpień", u"Wrzesień", u"Październik", u"Listopad", u"Grudzień"};
+
+// Replaces, for each i in turn, every source[i] in the text by target[i].
+// Throws std::invalid_argument when the target is shorter than the source.
+QString ZamienZnaki(const QString& text, const QString& source, const QString& target);
+
+// The text before the first separator; the whole text when there is none (or
+// the separator is empty).
+QString TekstPrzed(const QString& text, const QString& separator);
+
+bool ZawieraZnak(QChar character, const QString& text);
+
+// Bit n (0-31) of the mask; another n throws std::invalid_argument.
+bool BitUstawiony(int mask, int n);
+int UstawBit(int mask, int n);
+
+} // namespace qx

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/text_helpers.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace qx;
+
+namespace {
+
+TEST(TextHelpers, MonthNames)
+{
+    ASSERT_EQ(NazwyMiesiecy.size(), 13u);
+    EXPECT_EQ(NazwyMiesiecy[0], u"Rok");
+    EXPECT_EQ(NazwyMiesiecy[1], u"Styczeń");
+    EXPECT_EQ(NazwyMiesiecy[4], u"Kwiecień");
+    EXPECT_EQ(NazwyMiesiecy[10], u"Październik");
+    EXPECT_EQ(NazwyMiesiecy[12].toString(), QString::fromUtf8("Grudzień"));
+}
+
+TEST(TextHelpers, ReplaceCharacters)
+{
+    EXPECT_EQ(ZamienZnaki("a/b\\c:d*e?", "/\\:*?", "_____"), "a_b_c_d_e_");
+    EXPECT_EQ(ZamienZnaki("abc", "", ""), "abc");
+    // Pairs apply in turn: "a" becomes "b", then every "b" becomes "c".
+    EXPECT_EQ(ZamienZnaki("ab", "ab", "bc"), "cc");
+    EXPECT_EQ(ZamienZnaki("ab", "a", "xyz"), "xb");
+    EXPECT_THROW(ZamienZnaki("ab", "ab", "x"), std::invalid_argument);
+}
+
+TEST(TextHelpers, TextBefore)
+{
+    EXPECT_EQ(TekstPrzed("klucz=wartość", "="), "klucz");
+    EXPECT_EQ(TekstPrzed("a::b::c", "::"), "a");
+    EXPECT_EQ(TekstPrzed("bez", "="), "bez");
+    EXPECT_EQ(TekstPrzed("=x", "="), "");
+    EXPECT_EQ(TekstPrzed("abc", ""), "abc");
+}
+
+TEST(TextHelpers, ContainsCharacter)
+{
+    EXPECT_TRUE(ZawieraZnak(u'ż', QString::fromUtf8("różyczka")));
+    EXPECT_FALSE(ZawieraZnak(u'x', "abc"));
+    EXPECT_FALSE(ZawieraZnak(u'x', ""));
+}
+
+TEST(TextHelpers, Bits)
+{
+    EXPECT_TRUE(BitUstawiony(0b1010, 1));
+    EXPECT_FALSE(BitUstawiony(0b1010, 2));
+    EXPECT_TRUE(BitUstawiony(-1, 31));
+    EXPECT_FALSE(BitUstawiony(0x7FFFFFFF, 31));
+    EXPECT_EQ(UstawBit(0, 0), 1);
+    EXPECT_EQ(UstawBit(0b1010, 1), 0b1010);
+    EXPECT_EQ(UstawBit(0b1010, 2), 0b1110);
+    EXPECT_EQ(UstawBit(0, 31), std::numeric_limits<int>::min());
+    EXPECT_THROW(BitUstawiony(1, 32), std::invalid_argument);
+    EXPECT_THROW(UstawBit(1, -1), std::invalid_argument);
+}
+
+} // namespace

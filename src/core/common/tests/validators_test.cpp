@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/validators.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qx;
+
+namespace {
+
+struct NipCase {
+    const char* text;
+    bool valid;
+};
+
+class Nip : public ::testing::TestWithParam<NipCase> {};
+
+TEST_P(Nip, Check)
+{
+    EXPECT_EQ(SprawdzNIP(QString::fromUtf8(GetParam().text)), GetParam().valid) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Validators, Nip, ::testing::Values(
+    NipCase{"1234563218", true},
+    NipCase{"5260250274", true},
+    NipCase{"1234510050", true},         // remainder 0: check digit 0
+    NipCase{"123-456-32-18", true},
+    NipCase{"123-45-63-218", true},
+    NipCase{"123--45632-18", true},      // three dashes anywhere
+    NipCase{"PL123-456-32-18", true},
+    NipCase{"pl123-456-32-18", true},
+    NipCase{"Pl123-456-32-18", true},
+    NipCase{"PL1234563218", false},      // twelve characters
+    NipCase{"1234563219", false},        // wrong check digit
+    NipCase{"123-456-32-19", false},
+    NipCase{"1234567890", false},        // remainder 10 has no check digit
+    NipCase{"123-456-78-90", false},
+    NipCase{"PL123-456-78-90", false},
+    NipCase{"12345632180", false},
+    NipCase{"123456321", false},
+    NipCase{"123 456 32 18", false},
+    NipCase{"DE123-456-32-18", false},
+    NipCase{"12-3456-3-2-18", false},    // four dashes: fourteen characters
+    NipCase{"123-456-3218x", false},
+    NipCase{"12345632l8", false},
+    NipCase{"", false}));
+
+struct EmailCase {
+    const char* text;
+    bool valid;
+};
+
+class Email : public ::testing::TestWithParam<EmailCase> {};
+
+TEST_P(Email, Check)
+{
+    EXPECT_EQ(SprawdzEmail(QString::fromUtf8(GetParam().text)), GetParam().valid) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Validators, Email, ::testing::Values(
+    EmailCase{"jan.kowalski@firma.pl", true},
+    EmailCase{"a@b.c", true},
+    EmailCase{" \tjan@firma.com.pl\r\n", true},   // trimmed first
+    EmailCase{"@firma.pl", false},
+    EmailCase{"jan@", false},
+    EmailCase{"jan@fir@ma.pl", false},
+    EmailCase{"jan@.firma.pl", false},
+    EmailCase{"jan@firmapl.", false},
+    EmailCase{"jan@firmapl", false},
+    EmailCase{"jan.kowalski@firmapl", false},
+    EmailCase{"jan kowalski@firma.pl", false},
+    EmailCase{"jan@firma.pl ]", false},
+    EmailCase{"jan[1]@firma.pl", false},
+    EmailCase{"jan(x)@firma.pl", false},
+    EmailCase{"jan@firma.pl)", false},
+    EmailCase{"jan:x@firma.pl", false},
+    EmailCase{"", false}));
+
+struct PeselCase {
+    const char* pesel;
+    int sex;
+    const char* message;
+};
+
+class Pesel : public ::testing::TestWithParam<PeselCase> {};
+
+TEST_P(Pesel, FirstFailedTestGivesItsMessage)
+{
+    QString message = "stale";
+    const bool valid = SprawdzPESEL(QString::fromUtf8(GetParam().pesel), GetParam().sex, message);
+    EXPECT_EQ(message, QString::fromUtf8(GetParam().message)) << GetParam().pesel;
+    EXPECT_EQ(valid, message.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Validators, Pesel, ::testing::Values(
+    PeselCase{"44051401359", 1, ""},
+    PeselCase{"44051401359", 2, ""},
+    PeselCase{"02070803628", 0, ""},
+    PeselCase{"02070803628", 2, ""},
+    PeselCase{"00000000000", 0, ""},   // check value 10 counts as 0
+    PeselCase{"", 1, "Za krótki numer PESEL."},
+    PeselCase{"4405140135", 1, "Za krótki numer PESEL."},
+    PeselCase{"440514013590", 1, "Za długi numer PESEL."},
+    PeselCase{"4405140135a", 1, "Niedozwolone znaki w numerze PESEL"},
+    PeselCase{"-4405140135", 1, "Niedozwolone znaki w numerze PESEL"},
+    PeselCase{"44051401359", 0, "Płeć niezgodna z numerem PESEL"},
+    // The sex test comes before the checksum, which is wrong here too.
+    PeselCase{"02070803629", 1, "Płeć niezgodna z numerem PESEL"},
+    PeselCase{"44051401358", 1, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."},
+    PeselCase{"02070803629", 2, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."},
+    PeselCase{"02070803629", 7, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."}));
+
+} // namespace

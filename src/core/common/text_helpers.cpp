@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/text_helpers.h"
+
+#include <stdexcept>
+
+namespace qx {
+
+QString ZamienZnaki(const QString& text, const QString& source, const QString& target)
+{
+    if (target.size() < source.size())
+        throw std::invalid_argument("ZamienZnaki: the target is shorter than the source");
+    // One character after another, as a chain: a later pair also sees what an
+    // earlier one wrote.
+    QString result = text;
+    for (qsizetype i = 0; i < source.size(); ++i)
+        result.replace(source[i], target[i]);
+    return result;
+}
+
+QString TekstPrzed(const QString& text, const QString& separator)
+{
+    if (separator.isEmpty())
+        return text;
+    const qsizetype at = text.indexOf(separator);
+    return at < 0 ? text : text.left(at);
+}
+
+bool ZawieraZnak(QChar character, const QString& text)
+{
+    return text.contains(character);
+}
+
+static unsigned bitOf(int n)
+{
+    if (n < 0 || n > 31)
+        throw std::invalid_argument("bit number out of 0-31");
+    return 1u << n;
+}
+
+bool BitUstawiony(int mask, int n)
+{
+    return (static_cast<unsigned>(mask) & bitOf(n)) != 0;
+}
+
+int UstawBit(int mask, int n)
+{
+    return static_cast<int>(static_cast<unsigned>(mask) | bitOf(n));
+}
+
+} // namespace qx
