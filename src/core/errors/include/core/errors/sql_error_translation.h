@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/errors/exception.h"
+#include <QString>
+#include <exception>
+
+namespace qx {
+
+// Turns a database error message into the user's Polish message: strips the
+// ODBC driver prefix, passes "[INFORMACJA]" texts raised by our procedures
+// through without the marker, and replaces lock time-outs, a missing
+// database, a lost connection and violations of the schema's named keys by
+// fixed sentences. Case-sensitive substring searches only; native error
+// numbers are never looked at. Returns true when the text was recognised;
+// otherwise the message keeps its text, less the driver prefix.
+bool PrzetlumaczBladSQL(QString& message);
+
+// The same on the exception's own message, rewritten in place.
+bool PrzetlumaczBladSQL(Exception& e);
+
+// For handlers that hold any exception: the translated text of its message.
+QString PrzetlumaczBladSQL(const std::exception& e);
+
+} // namespace qx
