@@ -13,7 +13,8 @@ QDate PierwszyDzienMiesiaca(const QDate& date);
 QDate OstatniDzienMiesiaca(const QDate& date);
 QDate OstatniDzienMiesiaca(int year, int month);
 
-// First day of the month n (>= 0) months before the date's month.
+// First day of the month n months before the date's month; a negative n
+// throws std::invalid_argument.
 QDate PoczatekMiesiacaWstecz(const QDate& date, int n);
 
 QDate PoczatekRoku(const QDate& date);
