@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <exception>
+
+namespace qx {
+
+// The application-wide exception handler: the message of any exception,
+// through the SQL error translation, in a warning box titled "Uwaga !"
+// (flags 48); nothing when it contains "Operation aborted". An EMessOut
+// that reaches it shows its own text, with that title and flags.
+void ApplicationException(const std::exception& e);
+
+} // namespace qx
