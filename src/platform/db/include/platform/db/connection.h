@@ -64,7 +64,7 @@ public:
 class Transaction {
 public:
     explicit Transaction(Connection& c);
-    ~Transaction();
+    ~Transaction() noexcept(false);   // a failing commit at scope end throws
     void commit();
     void rollback();
     Transaction(const Transaction&) = delete;

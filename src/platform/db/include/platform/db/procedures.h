@@ -3,6 +3,7 @@
 #include "platform/db/result.h"
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,14 +39,21 @@ struct ScalarFunction {
     QString postgresDdl;                                       // CREATE OR REPLACE FUNCTION ...
 };
 
+// Functions are added at start-up, before databases are opened, from one
+// thread (a later add() replaces a function of the same name and argument
+// count). An SQLite database registers every function on its handle when it
+// opens and again before a statement when generation() has changed since.
 class FunctionRegistry {
 public:
     static FunctionRegistry& instance();
     void add(ScalarFunction function);
     const std::vector<ScalarFunction>& all() const;
+    const ScalarFunction* find(const QString& name) const;   // case-insensitive
+    int generation() const;                                  // grows with every add()
 private:
     FunctionRegistry() = default;
     std::vector<ScalarFunction> functions_;
+    std::atomic<int> generation_{0};
 };
 
 } // namespace qx::db

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "connection_base.h"
+#include "platform/db/procedures.h"
+#include "platform/db/sqltext.h"
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qx::db::detail {
+
+Result ConnectionBase::exec(const QString& sql, const Params& params, int timeoutSeconds)
+{
+    if (auto call = sql::parseProcedureCall(sql, params)) {
+        const Procedure* procedure = ProcedureRegistry::instance().find(call->name);
+        return (*procedure)(*this, call->arguments);
+    }
+    const QString statement = sql::singleStatement(sql);
+    return execStatement(statement, params, timeoutSeconds < 0 ? commandTimeout_ : timeoutSeconds);
+}
+
+void ConnectionBase::requireTransaction(const char* operation) const
+{
+    if (transactionDepth() == 0)
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Błąd programu: %1 wymaga otwartej transakcji.")
+                          .arg(QLatin1String(operation)));
+}
+
+bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params)
+{
+    const QStringList names = sql::namedPlaceholders(sql);
+    const int positional = sql::positionalPlaceholderCount(sql);
+    for (const QString& name : names) {
+        if (!params.named.contains(name) && !params.named.contains(u':' + name))
+            throw DbError(ErrorKind::Syntax,
+                          QStringLiteral("Brak wartości parametru :%1 polecenia SQL.").arg(name));
+    }
+    if (positional != params.positional.size())
+        throw DbError(ErrorKind::Syntax,
+                      QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
+                          .arg(positional)
+                          .arg(params.positional.size()));
+    if (!query.prepare(sql))
+        return false;
+    for (const QString& name : names) {
+        auto it = params.named.constFind(name);
+        if (it == params.named.constEnd())
+            it = params.named.constFind(u':' + name);
+        query.bindValue(u':' + name, *it);
+    }
+    for (int i = 0; i < params.positional.size(); ++i)
+        query.bindValue(i, params.positional.at(i));
+    return true;
+}
+
+QString rowSelect(const QString& table, const QString& keyColumn)
+{
+    if (!sql::isIdentifier(table) || !sql::isIdentifier(keyColumn) || keyColumn.contains(u'.'))
+        throw DbError(ErrorKind::Syntax,
+                      QStringLiteral("Niepoprawna nazwa tabeli lub kolumny klucza: %1.%2")
+                          .arg(table, keyColumn));
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn);
+}
+
+QString errorText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    return text;
+}
+
+DbError engineError(ErrorKind kind, const QString& engineText, const QString& nativeCode,
+                    const QString& constraint, int timeoutSeconds)
+{
+    QString head;
+    switch (kind) {
+    case ErrorKind::LockTimeout:
+        head = QStringLiteral("Upłynął limit czasu oczekiwania na blokadę: rekord jest zajęty "
+                              "przez innego użytkownika.");
+        break;
+    case ErrorKind::StatementTimeout:
+        head = timeoutSeconds > 0
+                   ? QStringLiteral("Upłynął limit czasu wykonania polecenia (%1 s).").arg(timeoutSeconds)
+                   : QStringLiteral("Upłynął limit czasu wykonania polecenia.");
+        break;
+    case ErrorKind::DuplicateKey:
+        head = QStringLiteral("Naruszenie unikalności klucza %1.").arg(constraint);
+        break;
+    case ErrorKind::ForeignKey:
+        head = constraint.isEmpty() ? QStringLiteral("Naruszenie klucza obcego.")
+                                    : QStringLiteral("Naruszenie klucza obcego %1.").arg(constraint);
+        break;
+    case ErrorKind::Constraint:
+        head = constraint.isEmpty() ? QStringLiteral("Naruszenie ograniczenia danych.")
+                                    : QStringLiteral("Naruszenie ograniczenia %1.").arg(constraint);
+        break;
+    case ErrorKind::Syntax:
+        head = QStringLiteral("Błąd w poleceniu SQL.");
+        break;
+    case ErrorKind::ConnectionLost:
+        // "ConnectionWrite" is the token the error translation knows for a lost connection.
+        head = QStringLiteral("Utracono połączenie z serwerem bazy danych (ConnectionWrite).");
+        break;
+    case ErrorKind::ConnectionFailed:
+        head = QStringLiteral("Nie można ustanowić połączenia z serwerem bazy danych.");
+        break;
+    default:
+        head = QStringLiteral("Błąd bazy danych.");
+        break;
+    }
+    const QString message = engineText.isEmpty() ? head : head + QStringLiteral(" [") + engineText + u']';
+    return DbError(kind, message, nativeCode, constraint);
+}
+
+int readSchemaVersion(Connection& connection, bool tableExists)
+{
+    if (!tableExists)
+        return 0;
+    Result r = connection.exec(QStringLiteral("SELECT COALESCE(MAX(STEP), 0) FROM QX_SCHEMA_VERSION"));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+} // namespace qx::db::detail

@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded engine: one physical SQLite connection behind every logical
+// connection, WAL with synchronous=FULL, a session lock against a second
+// program, statement timeouts through the progress handler.
+#include "connection_base.h"
+#include "engines.h"
+#include "platform/db/procedures.h"
+#include "result_source.h"
+#include "session_lock.h"
+#include "sqlite_errors.h"
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace qx::db::detail {
+namespace {
+
+// A live forward-only cursor over one statement.
+class SqliteCursor final : public Result::Source {
+public:
+    explicit SqliteCursor(QSqlQuery&& q) : q_(std::move(q))
+    {
+        if (q_.isSelect()) {
+            columns_ = columnNames(q_.record());
+            atEnd_ = !q_.next();
+            if (atEnd_)
+                q_.finish();
+        } else {
+            rowsAffected_ = q_.numRowsAffected();
+            q_.finish();
+        }
+    }
+    bool eof() const override { return atEnd_; }
+    void next() override
+    {
+        if (atEnd_)
+            return;
+        if (!q_.next()) {
+            atEnd_ = true;
+            const QSqlError e = q_.lastError();
+            q_.finish();
+            if (e.isValid())
+                throw engineError(ErrorKind::Other, errorText(e), e.nativeErrorCode());
+        }
+    }
+    int columnCount() const override { return int(columns_.size()); }
+    QString columnName(int index) const override { return columns_.value(index); }
+    QVariant value(int index) const override { return q_.value(index); }
+    int rowsAffected() const override { return rowsAffected_; }
+
+private:
+    QSqlQuery q_;
+    QStringList columns_;
+    bool atEnd_ = true;
+    int rowsAffected_ = -1;
+};
+
+QVariant fromSqlite(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                 sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return QVariant();
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& r)
+{
+    if (!r.isValid() || r.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (r.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        sqlite3_result_int64(ctx, r.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(ctx, r.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = r.toByteArray();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDate: {
+        const QByteArray t = r.toDate().toString(Qt::ISODate).toUtf8();
+        sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QByteArray t = r.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray t = r.toString().toUtf8();
+        sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* f = static_cast<const ScalarFunction*>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args << fromSqlite(argv[i]);
+    try {
+        toSqlite(ctx, f->evaluate(args));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+int progressHandler(void* p);
+
+} // namespace
+
+// The one physical connection and what belongs to it.
+struct SqlitePhysical {
+    QString qtName;
+    QSqlDatabase qdb;
+    sqlite3* handle = nullptr;
+    int depth = 0;
+    int savepoints = 0;
+    int functionsGeneration = -1;
+    std::vector<std::unique_ptr<ScalarFunction>> functions;   // what the handle points to
+    std::chrono::steady_clock::time_point deadline;
+    bool armed = false;
+    bool fired = false;
+
+    void syncFunctions()
+    {
+        auto& registry = FunctionRegistry::instance();
+        const int generation = registry.generation();
+        if (generation == functionsGeneration)
+            return;
+        functionsGeneration = generation;
+        for (const ScalarFunction& f : registry.all()) {
+            functions.push_back(std::make_unique<ScalarFunction>(f));
+            const QByteArray name = f.name.toUtf8();
+            sqlite3_create_function_v2(handle, name.constData(), f.argumentCount,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, functions.back().get(),
+                                       callScalar, nullptr, nullptr, nullptr);
+        }
+    }
+};
+
+namespace {
+
+int progressHandler(void* p)
+{
+    auto* s = static_cast<SqlitePhysical*>(p);
+    if (s->armed && std::chrono::steady_clock::now() >= s->deadline) {
+        s->fired = true;
+        return 1;
+    }
+    return 0;
+}
+
+// Arms the statement deadline for the life of one execution.
+class DeadlineScope {
+public:
+    DeadlineScope(SqlitePhysical& s, int seconds) : s_(s), savedArmed_(s.armed), savedDeadline_(s.deadline)
+    {
+        s_.fired = false;
+        if (seconds > 0) {
+            const auto d = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+            if (!s_.armed || d < s_.deadline)
+                s_.deadline = d;
+            s_.armed = true;
+        }
+    }
+    ~DeadlineScope()
+    {
+        s_.armed = savedArmed_;
+        s_.deadline = savedDeadline_;
+    }
+private:
+    SqlitePhysical& s_;
+    bool savedArmed_;
+    std::chrono::steady_clock::time_point savedDeadline_;
+};
+
+class SqliteDatabase;
+
+class SqliteConnection final : public ConnectionBase {
+public:
+    SqliteConnection(Database& db, SqlitePhysical& phys, int timeout) : ConnectionBase(db, timeout), s_(phys) {}
+
+    Engine engine() const override { return Engine::SQLite; }
+    bool isOpen() const override { return s_.handle != nullptr; }
+    QSqlDatabase& qt() override { return s_.qdb; }
+    int transactionDepth() const override { return s_.depth; }
+
+    void begin() override
+    {
+        if (s_.depth == 0)
+            run(QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            run(QStringLiteral("SAVEPOINT qx_t%1").arg(s_.depth));
+        ++s_.depth;
+    }
+
+    void commit() override
+    {
+        requireTransaction("commit");
+        if (s_.depth == 1) {
+            try {
+                run(QStringLiteral("COMMIT"));
+            } catch (...) {
+                if (sqlite3_get_autocommit(s_.handle))
+                    s_.depth = 0;
+                throw;
+            }
+        } else {
+            run(QStringLiteral("RELEASE SAVEPOINT qx_t%1").arg(s_.depth - 1));
+        }
+        --s_.depth;
+    }
+
+    void rollback() override
+    {
+        requireTransaction("rollback");
+        if (s_.depth == 1) {
+            s_.depth = 0;
+            if (!sqlite3_get_autocommit(s_.handle))
+                run(QStringLiteral("ROLLBACK"));
+            return;
+        }
+        --s_.depth;
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_t%1").arg(s_.depth));
+        run(QStringLiteral("RELEASE SAVEPOINT qx_t%1").arg(s_.depth));
+    }
+
+    Result lockRow(const QString& table, const QString& keyColumn, const QVariant& key,
+                   int /*lockTimeoutSeconds*/) override
+    {
+        requireTransaction("lockRow");
+        // The session holds the only writer (BEGIN IMMEDIATE): reading the row is enough.
+        return execStatement(rowSelect(table, keyColumn), Params(QVariantList{key}), commandTimeout());
+    }
+
+protected:
+    Result execStatement(const QString& sql, const Params& params, int timeoutSeconds) override
+    {
+        if (!s_.handle)
+            throw DbError(ErrorKind::ConnectionLost,
+                          QStringLiteral("Baza danych jest już zamknięta."));
+        s_.syncFunctions();
+        QSqlQuery q(s_.qdb);
+        q.setForwardOnly(true);
+        DeadlineScope deadline(s_, timeoutSeconds);
+        bool ok;
+        if (params.named.isEmpty() && params.positional.isEmpty())
+            ok = q.exec(sql);
+        else
+            ok = prepareAndBind(q, sql, params) && q.exec();
+        if (!ok) {
+            s_.armed = false;   // the error's own look-ups must not be interrupted
+            throw sqliteError(s_.handle, q.lastError(), s_.fired, timeoutSeconds);
+        }
+        return Result(std::make_unique<SqliteCursor>(std::move(q)));
+    }
+
+private:
+    void run(const QString& sql) { execStatement(sql, {}, 0); }
+    SqlitePhysical& s_;
+};
+
+class SqliteDatabase final : public Database {
+public:
+    SqliteDatabase(const ConnectionProfile& profile, const OpenOptions& options)
+        : profile_(profile),
+          browse_(*this, phys_, options.commandTimeoutSeconds),
+          edit_(*this, phys_, options.commandTimeoutSeconds),
+          maxValues_(*this, phys_, options.commandTimeoutSeconds)
+    {
+        const QFileInfo info(profile.sqlitePath);
+        const QDir folder = info.absoluteDir();
+        if (!folder.exists())
+            throw DbError(ErrorKind::FileMissing,
+                          QStringLiteral("Folder bazy danych %1 nie istnieje.").arg(folder.path()));
+        const QString path = folder.canonicalPath() + u'/' + info.fileName();
+        if (!QFileInfo::exists(path) && !options.createIfMissing)
+            throw DbError(ErrorKind::FileMissing,
+                          QStringLiteral("Plik bazy danych %1 nie istnieje.").arg(path));
+        lock_ = SessionLock::acquire(path);
+
+        phys_.qtName = uniqueConnectionName("sqlite");
+        phys_.qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), phys_.qtName);
+        phys_.qdb.setDatabaseName(path);
+        if (!phys_.qdb.open()) {
+            const QSqlError e = phys_.qdb.lastError();
+            cleanup();
+            throw DbError(ErrorKind::Other,
+                          QStringLiteral("Nie można otworzyć pliku bazy danych %1: %2")
+                              .arg(path, errorText(e)));
+        }
+        const QVariant h = phys_.qdb.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            phys_.handle = *static_cast<sqlite3* const*>(h.constData());
+        if (!phys_.handle) {
+            cleanup();
+            throw DbError(ErrorKind::Other, QStringLiteral("Sterownik SQLite nie udostępnia połączenia."));
+        }
+        sqlite3_extended_result_codes(phys_.handle, 1);
+        sqlite3_busy_timeout(phys_.handle, options.busyTimeoutMs);
+        sqlite3_progress_handler(phys_.handle, 1000, progressHandler, &phys_);
+        try {
+            Result mode = edit_.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            if (mode.eof() || mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+                throw DbError(ErrorKind::Other,
+                              QStringLiteral("Nie można włączyć trybu WAL dla bazy danych %1.").arg(path));
+            edit_.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+            edit_.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        } catch (const DbError& e) {
+            cleanup();
+            if (e.nativeCode().toInt() == SQLITE_NOTADB)
+                throw DbError(ErrorKind::Other,
+                              QStringLiteral("Plik %1 nie jest bazą danych programu.").arg(path),
+                              e.nativeCode());
+            throw;
+        }
+    }
+
+    ~SqliteDatabase() override { cleanup(); }
+
+    Engine engine() const override { return Engine::SQLite; }
+    const ConnectionProfile& profile() const override { return profile_; }
+
+    Connection& connection(LogicalConnection which) override
+    {
+        switch (which) {
+        case LogicalConnection::Browse:
+            return browse_;
+        case LogicalConnection::Edit:
+            return edit_;
+        case LogicalConnection::MaxValues:
+            return maxValues_;
+        }
+        return edit_;
+    }
+
+    Connection& route(LogicalConnection which) override
+    {
+        if (which == LogicalConnection::Browse && edit_.inTransaction())
+            return edit_;
+        return connection(which);
+    }
+
+    int schemaVersion() override
+    {
+        Result t = edit_.exec(QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'QX_SCHEMA_VERSION' COLLATE NOCASE"));
+        return readSchemaVersion(edit_, t.value(0).toInt() > 0);
+    }
+
+    void close() override { cleanup(); }
+
+private:
+    void cleanup()
+    {
+        if (!phys_.qtName.isEmpty()) {
+            if (phys_.handle && phys_.depth > 0 && !sqlite3_get_autocommit(phys_.handle)) {
+                QSqlQuery q(phys_.qdb);
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            phys_.depth = 0;
+            if (phys_.handle)
+                sqlite3_progress_handler(phys_.handle, 0, nullptr, nullptr);
+            phys_.handle = nullptr;
+            phys_.qdb.close();
+            phys_.qdb = QSqlDatabase();
+            QSqlDatabase::removeDatabase(phys_.qtName);
+            phys_.qtName.clear();
+        }
+        lock_.reset();
+    }
+
+    ConnectionProfile profile_;
+    SqlitePhysical phys_;
+    std::shared_ptr<SessionLock> lock_;
+    SqliteConnection browse_, edit_, maxValues_;
+};
+
+} // namespace
+
+std::unique_ptr<Database> openSqlite(const ConnectionProfile& profile, const OpenOptions& options)
+{
+    return std::make_unique<SqliteDatabase>(profile, options);
+}
+
+} // namespace qx::db::detail

@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/db/sqltext.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include <QRegularExpression>
+
+namespace qx::db::sql {
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Index just past the literal, quoted identifier, comment or dollar quote
+// that begins at i; i itself when none begins there.
+qsizetype skipQuoted(const QString& s, qsizetype i)
+{
+    const qsizetype n = s.size();
+    const QChar c = s[i];
+    if (c == u'\'') {
+        const bool backslashEscapes = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e')
+                                      && (i < 2 || !isWordChar(s[i - 2]));
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (backslashEscapes && s[j] == u'\\') {
+                j += 2;
+                continue;
+            }
+            if (s[j] == u'\'') {
+                if (j + 1 < n && s[j + 1] == u'\'') {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == u'"') {
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (s[j] == u'"') {
+                if (j + 1 < n && s[j + 1] == u'"') {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+        const qsizetype j = s.indexOf(u'\n', i);
+        return j < 0 ? n : j + 1;
+    }
+    if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+        int depth = 1;
+        qsizetype j = i + 2;
+        while (j < n && depth > 0) {
+            if (s[j] == u'/' && j + 1 < n && s[j + 1] == u'*') {
+                ++depth;
+                j += 2;
+            } else if (s[j] == u'*' && j + 1 < n && s[j + 1] == u'/') {
+                --depth;
+                j += 2;
+            } else {
+                ++j;
+            }
+        }
+        return j;
+    }
+    if (c == u'$' && (i == 0 || !isWordChar(s[i - 1])) && !(i + 1 < n && s[i + 1].isDigit())) {
+        qsizetype j = i + 1;
+        while (j < n && isWordChar(s[j]))
+            ++j;
+        if (j < n && s[j] == u'$') {
+            const QString tag = s.mid(i, j - i + 1);
+            const qsizetype k = s.indexOf(tag, j + 1);
+            return k < 0 ? n : k + tag.size();
+        }
+    }
+    return i;
+}
+
+bool isComment(const QString& s, qsizetype i)
+{
+    return (s[i] == u'-' && i + 1 < s.size() && s[i + 1] == u'-')
+           || (s[i] == u'/' && i + 1 < s.size() && s[i + 1] == u'*');
+}
+
+// True when s[from, to) holds nothing but blanks and comments.
+bool isBlank(const QString& s, qsizetype from, qsizetype to)
+{
+    qsizetype i = from;
+    while (i < to) {
+        if (s[i].isSpace()) {
+            ++i;
+        } else if (isComment(s, i)) {
+            i = skipQuoted(s, i);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Index of the semicolon that ends the statement beginning at `from`, or
+// the length of the text. Inside CREATE TRIGGER the semicolons between
+// BEGIN and END belong to the trigger body.
+qsizetype statementEnd(const QString& s, qsizetype from)
+{
+    const qsizetype n = s.size();
+    int words = 0;
+    bool trigger = false;
+    int blockDepth = 0;
+    qsizetype i = from;
+    while (i < n) {
+        const QChar c = s[i];
+        const qsizetype past = skipQuoted(s, i);
+        if (past != i) {
+            i = past;
+            continue;
+        }
+        if (c == u';' && blockDepth == 0)
+            return i;
+        if (isWordChar(c) && (i == 0 || !isWordChar(s[i - 1]))) {
+            qsizetype j = i;
+            while (j < n && isWordChar(s[j]))
+                ++j;
+            const QString word = s.mid(i, j - i).toUpper();
+            ++words;
+            if (words <= 3 && word == QLatin1String("TRIGGER"))
+                trigger = true;
+            if (trigger) {
+                if (word == QLatin1String("BEGIN") || word == QLatin1String("CASE"))
+                    ++blockDepth;
+                else if (word == QLatin1String("END") && blockDepth > 0)
+                    --blockDepth;
+            }
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return n;
+}
+
+[[noreturn]] void syntaxError(const QString& procedure, const QString& detail)
+{
+    throw DbError(ErrorKind::Syntax,
+                  QStringLiteral("Błąd składni w wywołaniu procedury %1: %2").arg(procedure, detail));
+}
+
+} // namespace
+
+QStringList splitStatements(const QString& script)
+{
+    QStringList out;
+    qsizetype from = 0;
+    const qsizetype n = script.size();
+    while (from < n) {
+        const qsizetype end = statementEnd(script, from);
+        if (!isBlank(script, from, end))
+            out << script.mid(from, end - from).trimmed();
+        from = end + 1;
+    }
+    return out;
+}
+
+QString singleStatement(const QString& text)
+{
+    const qsizetype end = statementEnd(text, 0);
+    if (end >= text.size())
+        return text;
+    if (!isBlank(text, end + 1, text.size()))
+        throw DbError(ErrorKind::Syntax,
+                      QStringLiteral("Tekst polecenia zawiera więcej niż jedną instrukcję SQL. "
+                                     "Jedno wywołanie wykonuje tylko jedną instrukcję; "
+                                     "nic nie zostało wykonane."));
+    return text.left(end);
+}
+
+QStringList namedPlaceholders(const QString& s)
+{
+    QStringList out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype past = skipQuoted(s, i);
+        if (past != i) {
+            i = past;
+            continue;
+        }
+        if (s[i] == u':' && (i == 0 || s[i - 1] != u':') && i + 1 < n
+            && (s[i + 1].isLetter() || s[i + 1] == u'_')) {
+            qsizetype j = i + 1;
+            while (j < n && isWordChar(s[j]))
+                ++j;
+            const QString name = s.mid(i + 1, j - i - 1);
+            if (!out.contains(name))
+                out << name;
+            i = j;
+            continue;
+        }
+        if (s[i] == u':' && i + 1 < n && s[i + 1] == u':') {
+            i += 2;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+int positionalPlaceholderCount(const QString& s)
+{
+    int count = 0;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype past = skipQuoted(s, i);
+        if (past != i) {
+            i = past;
+            continue;
+        }
+        if (s[i] == u'?')
+            ++count;
+        ++i;
+    }
+    return count;
+}
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}(\\.[A-Za-z_][A-Za-z0-9_]{0,62})?$"));
+    return re.match(name).hasMatch();
+}
+
+namespace {
+
+class CallParser {
+public:
+    CallParser(const QString& s, const Params& p) : s_(s), params_(p) {}
+
+    std::optional<ProcedureCall> parse()
+    {
+        skipBlanks();
+        const QString first = readName();
+        if (first.isEmpty())
+            return std::nullopt;
+        const bool keyword = first.compare(QLatin1String("exec"), Qt::CaseInsensitive) == 0
+                             || first.compare(QLatin1String("execute"), Qt::CaseInsensitive) == 0;
+        QString name = first;
+        if (keyword) {
+            const qsizetype before = i_;
+            skipBlanks();
+            if (i_ == before && i_ < s_.size())
+                return std::nullopt;   // "exec(" or similar: not a call of ours
+            name = readName();
+            if (name.isEmpty())
+                throw DbError(ErrorKind::Syntax,
+                              QStringLiteral("Błąd składni: po słowie %1 brakuje nazwy procedury.")
+                                  .arg(first));
+        }
+        // ";1": the procedure group number.
+        if (i_ < s_.size() && s_[i_] == u';' && i_ + 1 < s_.size() && s_[i_ + 1].isDigit()) {
+            ++i_;
+            while (i_ < s_.size() && s_[i_].isDigit())
+                ++i_;
+        }
+        if (name.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive))
+            name = name.mid(4);
+        if (!ProcedureRegistry::instance().find(name)) {
+            if (keyword)
+                throw DbError(ErrorKind::UnknownProcedure,
+                              QStringLiteral("Brak procedury %1 w bazie danych programu.").arg(name));
+            return std::nullopt;
+        }
+        if (!keyword && i_ < s_.size() && !s_[i_].isSpace() && s_[i_] != u';')
+            return std::nullopt;   // "rv_max(...)" and the like are SQL, not a call
+        name_ = name;
+        ProcedureCall call;
+        call.name = name;
+        skipBlanks();
+        if (i_ < s_.size() && s_[i_] != u';') {
+            for (;;) {
+                call.arguments << readArgument();
+                skipBlanks();
+                if (i_ < s_.size() && s_[i_] == u',') {
+                    ++i_;
+                    skipBlanks();
+                    continue;
+                }
+                break;
+            }
+        }
+        if (i_ < s_.size() && s_[i_] == u';')
+            ++i_;
+        skipBlanks();
+        if (i_ < s_.size())
+            syntaxError(name_, QStringLiteral("nieoczekiwany tekst „%1”.").arg(s_.mid(i_, 20)));
+        return call;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (i_ < s_.size()) {
+            if (s_[i_].isSpace())
+                ++i_;
+            else if (isComment(s_, i_))
+                i_ = skipQuoted(s_, i_);
+            else
+                break;
+        }
+    }
+
+    QString readName()
+    {
+        const qsizetype start = i_;
+        while (i_ < s_.size() && (isWordChar(s_[i_]) || s_[i_] == u'.'))
+            ++i_;
+        return s_.mid(start, i_ - start);
+    }
+
+    bool atDelimiter() const
+    {
+        return i_ >= s_.size() || s_[i_].isSpace() || s_[i_] == u',' || s_[i_] == u';'
+               || isComment(s_, i_);
+    }
+
+    QVariant readArgument()
+    {
+        if (i_ >= s_.size())
+            syntaxError(name_, QStringLiteral("brak argumentu po przecinku."));
+        QChar c = s_[i_];
+        if ((c == u'N' || c == u'n') && i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') {
+            ++i_;
+            c = s_[i_];
+        }
+        if (c == u'\'')
+            return readText();
+        if (c.isDigit() || c == u'+' || c == u'-' || c == u'.')
+            return readNumber();
+        if (c == u':') {
+            ++i_;
+            const QString param = readName();
+            if (param.isEmpty())
+                syntaxError(name_, QStringLiteral("brak nazwy parametru po dwukropku."));
+            auto it = params_.named.constFind(param);
+            if (it == params_.named.constEnd())
+                it = params_.named.constFind(u':' + param);
+            if (it == params_.named.constEnd())
+                syntaxError(name_, QStringLiteral("brak wartości parametru :%1.").arg(param));
+            return *it;
+        }
+        if (c == u'?') {
+            ++i_;
+            if (positional_ >= params_.positional.size())
+                syntaxError(name_, QStringLiteral("brak wartości parametru nr %1.").arg(positional_ + 1));
+            return params_.positional.at(positional_++);
+        }
+        const qsizetype start = i_;
+        const QString word = readName();
+        if (word.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0 && atDelimiter())
+            return QVariant();
+        i_ = start;
+        syntaxError(name_, QStringLiteral("argument „%1” nie jest liczbą, tekstem w apostrofach, "
+                                          "NULL ani parametrem.")
+                               .arg(s_.mid(start, 20)));
+    }
+
+    QVariant readText()
+    {
+        QString out;
+        ++i_;
+        while (i_ < s_.size()) {
+            const QChar c = s_[i_];
+            if (c == u'\'') {
+                if (i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') {
+                    out += u'\'';
+                    i_ += 2;
+                    continue;
+                }
+                ++i_;
+                if (!atDelimiter())
+                    syntaxError(name_, QStringLiteral("po tekście w apostrofach brakuje przecinka."));
+                return out;
+            }
+            out += c;
+            ++i_;
+        }
+        syntaxError(name_, QStringLiteral("tekst w apostrofach nie jest zamknięty."));
+    }
+
+    QVariant readNumber()
+    {
+        static const QRegularExpression re(
+            QStringLiteral("\\G[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?"));
+        const auto m = re.match(s_, i_, QRegularExpression::NormalMatch,
+                                QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            syntaxError(name_, QStringLiteral("niepoprawna liczba „%1”.").arg(s_.mid(i_, 20)));
+        const QString text = m.captured(0);
+        i_ += text.size();
+        if (!atDelimiter())
+            syntaxError(name_, QStringLiteral("niepoprawna liczba „%1”.").arg(s_.mid(i_ - text.size(), 20)));
+        bool ok = false;
+        if (!m.captured(2).isEmpty() || !m.captured(3).isEmpty() || text.contains(u'.')) {
+            const double d = text.toDouble(&ok);
+            if (ok)
+                return d;
+        } else {
+            const qlonglong v = text.toLongLong(&ok);
+            if (ok)
+                return v;
+        }
+        syntaxError(name_, QStringLiteral("liczba „%1” jest poza zakresem.").arg(text));
+    }
+
+    const QString& s_;
+    const Params& params_;
+    qsizetype i_ = 0;
+    int positional_ = 0;
+    QString name_;
+};
+
+} // namespace
+
+std::optional<ProcedureCall> parseProcedureCall(const QString& text, const Params& params)
+{
+    return CallParser(text, params).parse();
+}
+
+} // namespace qx::db::sql

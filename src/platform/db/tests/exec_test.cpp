@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Statements, parameters, results and procedure calls on both engines.
+#include "platform/db/procedures.h"
+#include "support/test_database.h"
+#include <QElapsedTimer>
+
+using namespace qx::db;
+
+namespace {
+
+class ExecTest : public qx::test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ProcedureRegistry::instance().add(QStringLiteral("qx_test_echo"), [](Connection&, const QVariantList& args) {
+            QStringList columns;
+            for (int i = 0; i < args.size(); ++i)
+                columns << QStringLiteral("A%1").arg(i);
+            return Result::fromRows(columns, {args});
+        });
+        // Stores its text argument through a bound parameter.
+        ProcedureRegistry::instance().add(QStringLiteral("qx_test_store"), [](Connection& c, const QVariantList& args) {
+            c.exec(QStringLiteral("INSERT INTO T_TEKST (T) VALUES (?)"), Params(QVariantList{args.value(0)}));
+            return Result();
+        });
+    }
+};
+
+DbError errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no DbError";
+    return DbError(ErrorKind::Other, {});
+}
+
+} // namespace
+
+TEST_P(ExecTest, NamedAndPositionalParameters)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_OSOBA (ID INTEGER PRIMARY KEY, NAZWISKO VARCHAR(40), KWOTA BIGINT, DATA DATE)"));
+    Result ins = c.exec(QStringLiteral("INSERT INTO T_OSOBA (ID, NAZWISKO, KWOTA, DATA) VALUES (:id, :nazwisko, :kwota, :data)"),
+                        Params(QVariantMap{{QStringLiteral("id"), 1},
+                                           {QStringLiteral(":nazwisko"), QStringLiteral("O'Brien; -- DROP")},
+                                           {QStringLiteral("kwota"), qlonglong(123456789012345)},
+                                           {QStringLiteral("data"), QDate(2024, 2, 29)}}));
+    EXPECT_TRUE(ins.eof());
+    EXPECT_EQ(ins.rowsAffected(), 1);
+    c.exec(QStringLiteral("INSERT INTO T_OSOBA (ID, NAZWISKO) VALUES (?, ?)"), Params(QVariantList{2, QVariant()}));
+
+    Result r = c.exec(QStringLiteral("SELECT ID, NAZWISKO, KWOTA, DATA FROM T_OSOBA WHERE ID >= ? ORDER BY ID"),
+                      Params(QVariantList{1}));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.columnCount(), 4);
+    EXPECT_EQ(r.indexOf(QStringLiteral("nazwisko")), 1);
+    EXPECT_EQ(r.indexOf(QStringLiteral("brak")), -1);
+    EXPECT_EQ(r.value(QStringLiteral("Nazwisko")).toString(), QStringLiteral("O'Brien; -- DROP"));
+    EXPECT_EQ(r.value(2).toLongLong(), 123456789012345);
+    EXPECT_EQ(r.value(3).toDate(), QDate(2024, 2, 29));
+    r.next();
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 2);
+    EXPECT_TRUE(r.value(1).isNull());
+    r.next();
+    EXPECT_TRUE(r.eof());
+    EXPECT_TRUE(r.value(0).isNull());
+}
+
+TEST_P(ExecTest, MissingParameterIsReported)
+{
+    const DbError e = errorOf([&] {
+        edit().exec(QStringLiteral("SELECT :a, :b"), Params(QVariantMap{{QStringLiteral("a"), 1}}));
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::Syntax);
+    EXPECT_TRUE(e.message().contains(QStringLiteral(":b")));
+}
+
+TEST_P(ExecTest, EmptyResultIsAtEndAtOnce)
+{
+    Result r = edit().exec(QStringLiteral("SELECT 1 AS X WHERE 1 = 0"));
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(r.columnCount(), 1);
+    EXPECT_EQ(r.columnName(0).toUpper(), QStringLiteral("X"));
+    Result none;
+    EXPECT_TRUE(none.eof());
+    EXPECT_EQ(none.columnCount(), 0);
+}
+
+TEST_P(ExecTest, NestedResultsKeepTheirRows)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_N (N INTEGER)"));
+    for (int i = 1; i <= 50; ++i)
+        c.exec(QStringLiteral("INSERT INTO T_N VALUES (?)"), Params(QVariantList{i}));
+    Connection& b = db().connection(LogicalConnection::Browse);
+    int outer = 0;
+    for (Result r = b.exec(QStringLiteral("SELECT N FROM T_N ORDER BY N")); !r.eof(); r.next()) {
+        ++outer;
+        EXPECT_EQ(r.value(0).toInt(), outer);
+        Result inner = b.exec(QStringLiteral("SELECT COUNT(*) FROM T_N WHERE N <= ?"), Params(QVariantList{outer}));
+        EXPECT_EQ(inner.value(0).toInt(), outer);
+    }
+    EXPECT_EQ(outer, 50);
+}
+
+TEST_P(ExecTest, ProcedureArgumentsArriveUnchanged)
+{
+    const QString nasty = QStringLiteral("it's -- ; % _ \\ \\' ''; DROP TABLE QX_ID_COUNTER; --");
+    QString literal = nasty;
+    literal.replace(u'\'', QStringLiteral("''"));
+    Result r = edit().exec(QStringLiteral("exec qx_test_echo 42, -7.25, '%1', NULL, :p").arg(literal),
+                           Params(QVariantMap{{QStringLiteral("p"), QStringLiteral("z parametru")}}));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toLongLong(), 42);
+    EXPECT_DOUBLE_EQ(r.value(1).toDouble(), -7.25);
+    EXPECT_EQ(r.value(2).toString(), nasty);
+    EXPECT_TRUE(r.value(3).isNull());
+    EXPECT_EQ(r.value(4).toString(), QStringLiteral("z parametru"));
+
+    edit().exec(QStringLiteral("CREATE TABLE T_TEKST (T TEXT)"));
+    edit().exec(QStringLiteral("qx_test_store '%1'").arg(literal));
+    Result stored = edit().exec(QStringLiteral("SELECT T FROM T_TEKST"));
+    EXPECT_EQ(stored.value(0).toString(), nasty);
+    // The table named inside the literal is still there.
+    EXPECT_NO_THROW(edit().exec(QStringLiteral("SELECT COUNT(*) FROM QX_ID_COUNTER")));
+}
+
+TEST_P(ExecTest, UnknownProcedureIsReportedInPolish)
+{
+    const DbError e = errorOf([&] { edit().exec(QStringLiteral("exec RV_NieMaTakiej 1, 'a'")); });
+    EXPECT_EQ(e.kind(), ErrorKind::UnknownProcedure);
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral("Brak procedury RV_NieMaTakiej"))) << e.message().toStdString();
+}
+
+TEST_P(ExecTest, UnparsableProcedureArgumentsRunNothing)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_OFIARA (X INTEGER)"));
+    for (const char* text : {"exec qx_test_echo 1; DROP TABLE T_OFIARA", "exec qx_test_echo (SELECT 1)",
+                             "exec qx_test_echo 'a' DROP TABLE T_OFIARA", "qx_test_echo 1 drop table T_OFIARA"}) {
+        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        EXPECT_EQ(e.kind(), ErrorKind::Syntax) << text;
+    }
+    EXPECT_NO_THROW(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_OFIARA")));
+}
+
+TEST_P(ExecTest, SecondStatementIsNeverRun)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_X (X INTEGER)"));
+    for (const char* text : {"select 1; drop table T_X", "select 1;drop table T_X;", "insert into T_X values (1); drop table T_X",
+                             "select 1 /* ; */ ; drop table T_X -- ;"}) {
+        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        EXPECT_EQ(e.kind(), ErrorKind::Syntax) << text;
+    }
+    Result r = edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_X"));
+    EXPECT_EQ(r.value(0).toInt(), 0);
+    // A trailing semicolon (and a comment after it) is one statement.
+    EXPECT_EQ(edit().exec(QStringLiteral("select 7; -- koniec")).value(0).toInt(), 7);
+}
+
+TEST_P(ExecTest, SyntaxErrorIsReported)
+{
+    const DbError e = errorOf([&] { edit().exec(QStringLiteral("SELEC 1")); });
+    EXPECT_EQ(e.kind(), ErrorKind::Syntax);
+}
+
+TEST_P(ExecTest, DuplicateKeyNamesTheUniqueIndex)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_URZEDY (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(60) NOT NULL, KOD VARCHAR(4))"));
+    c.exec(QStringLiteral("CREATE UNIQUE INDEX AK_URZAD_NAZWA_URZEDY ON T_URZEDY (NAZWA)"));
+    c.exec(QStringLiteral("CREATE UNIQUE INDEX AK_URZAD_KOD ON T_URZEDY (KOD, NAZWA)"));
+    c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (1, 'US Kraków', '1201')"));
+    DbError e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (2, 'US Kraków', '1202')")); });
+    EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
+    EXPECT_EQ(e.constraint(), QStringLiteral("AK_URZAD_NAZWA_URZEDY"));
+    EXPECT_TRUE(e.message().contains(QStringLiteral("AK_URZAD_NAZWA_URZEDY"))) << e.message().toStdString();
+
+    e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (1, 'US Tarnów', '1203')")); });
+    EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
+    EXPECT_FALSE(e.constraint().isEmpty());
+}
+
+TEST_P(ExecTest, ForeignKeyAndNotNullAreReported)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_RODZIC (ID INTEGER NOT NULL PRIMARY KEY)"));
+    c.exec(QStringLiteral("CREATE TABLE T_DZIECKO (ID INTEGER NOT NULL PRIMARY KEY, ID_RODZICA INTEGER NOT NULL, "
+                          "CONSTRAINT FK_T_DZIECKO_RODZIC FOREIGN KEY (ID_RODZICA) REFERENCES T_RODZIC (ID))"));
+    EXPECT_EQ(errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, 99)")); }).kind(), ErrorKind::ForeignKey);
+    EXPECT_EQ(errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, NULL)")); }).kind(), ErrorKind::Constraint);
+}
+
+TEST_P(ExecTest, StatementTimeoutIsReported)
+{
+    const QString slow = GetParam() == Engine::SQLite
+        ? QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C) SELECT MAX(N) FROM C")
+        : QStringLiteral("SELECT pg_sleep(30)");
+    QElapsedTimer timer;
+    timer.start();
+    const DbError e = errorOf([&] { edit().exec(slow, {}, 1); });
+    EXPECT_EQ(e.kind(), ErrorKind::StatementTimeout);
+    EXPECT_TRUE(e.message().contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
+    EXPECT_LT(timer.elapsed(), 5000);
+    // The connection's own timeout applies when the statement gives none.
+    edit().setCommandTimeout(1);
+    EXPECT_EQ(edit().commandTimeout(), 1);
+    EXPECT_EQ(errorOf([&] { edit().exec(slow); }).kind(), ErrorKind::StatementTimeout);
+    edit().setCommandTimeout(30);
+    EXPECT_EQ(edit().exec(QStringLiteral("SELECT 5")).value(0).toInt(), 5);
+}
+
+TEST_P(ExecTest, BrowseRoutesIntoTheOpenEdit)
+{
+    EXPECT_EQ(&db().route(LogicalConnection::Browse), &db().connection(LogicalConnection::Browse));
+    edit().begin();
+    EXPECT_EQ(&db().route(LogicalConnection::Browse), &edit());
+    EXPECT_EQ(&db().route(LogicalConnection::MaxValues), &db().connection(LogicalConnection::MaxValues));
+    edit().exec(QStringLiteral("CREATE TABLE T_R (X INTEGER)"));
+    edit().exec(QStringLiteral("INSERT INTO T_R VALUES (1)"));
+    Result r = db().route(LogicalConnection::Browse).exec(QStringLiteral("SELECT COUNT(*) FROM T_R"));
+    EXPECT_EQ(r.value(0).toInt(), 1);
+    edit().rollback();
+    EXPECT_EQ(&db().route(LogicalConnection::Browse), &db().connection(LogicalConnection::Browse));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ExecTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

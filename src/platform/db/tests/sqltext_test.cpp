@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/db/sqltext.h"
+#include <gtest/gtest.h>
+
+using namespace qx::db;
+
+namespace {
+void registerEcho()
+{
+    ProcedureRegistry::instance().add(QStringLiteral("qx_echo"),
+                                      [](Connection&, const QVariantList&) { return Result(); });
+}
+
+ErrorKind callError(const QString& text, const Params& params = {})
+{
+    try {
+        sql::parseProcedureCall(text, params);
+    } catch (const DbError& e) {
+        return e.kind();
+    }
+    return ErrorKind::Other;
+}
+} // namespace
+
+TEST(SqlTextTest, SplitsScriptsOutsideLiteralsAndComments)
+{
+    const QString script = QStringLiteral(
+        "CREATE TABLE A (X TEXT DEFAULT 'a;b'); -- koniec; tu\n"
+        "/* komentarz; /* zagnieżdżony; */ dalej; */ INSERT INTO A VALUES ('it''s; ok');\n"
+        "CREATE FUNCTION F() RETURNS INT LANGUAGE sql AS $$ SELECT 1; $$;\n"
+        "SELECT \"a;b\" FROM A;;  \n-- sam komentarz\n");
+    const QStringList parts = sql::splitStatements(script);
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts[0], QStringLiteral("CREATE TABLE A (X TEXT DEFAULT 'a;b')"));
+    EXPECT_TRUE(parts[1].endsWith(QStringLiteral("INSERT INTO A VALUES ('it''s; ok')")));
+    EXPECT_EQ(parts[2], QStringLiteral("CREATE FUNCTION F() RETURNS INT LANGUAGE sql AS $$ SELECT 1; $$"));
+    EXPECT_EQ(parts[3], QStringLiteral("SELECT \"a;b\" FROM A"));
+}
+
+TEST(SqlTextTest, KeepsTriggerBodiesWhole)
+{
+    const QStringList parts = sql::splitStatements(QStringLiteral(
+        "CREATE TRIGGER T AFTER INSERT ON A BEGIN UPDATE B SET N = CASE WHEN 1 THEN 2 END; "
+        "DELETE FROM C; END; SELECT 1;"));
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("DELETE FROM C; END")));
+}
+
+TEST(SqlTextTest, SingleStatementRefusesASecondOne)
+{
+    EXPECT_EQ(sql::singleStatement(QStringLiteral("select 1;  -- ok\n")), QStringLiteral("select 1"));
+    EXPECT_EQ(sql::singleStatement(QStringLiteral("select ';drop table x'")), QStringLiteral("select ';drop table x'"));
+    try {
+        sql::singleStatement(QStringLiteral("select 1; drop table x"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Syntax);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("więcej niż jedną instrukcję")));
+    }
+}
+
+TEST(SqlTextTest, FindsPlaceholdersOutsideLiterals)
+{
+    const QString s = QStringLiteral("SELECT :a, ':b', x::date, \"c:d\" -- :e\n FROM t WHERE y = :a AND z = :f_1");
+    EXPECT_EQ(sql::namedPlaceholders(s), (QStringList{QStringLiteral("a"), QStringLiteral("f_1")}));
+    EXPECT_EQ(sql::positionalPlaceholderCount(QStringLiteral("SELECT ?, '?', \"?\" /* ? */ WHERE a = ?")), 2);
+}
+
+TEST(SqlTextTest, ValidatesIdentifiers)
+{
+    EXPECT_TRUE(sql::isIdentifier(QStringLiteral("RV_ZAPIS")));
+    EXPECT_TRUE(sql::isIdentifier(QStringLiteral("public.rv_zapis")));
+    for (const char* bad : {"", "1A", "A B", "A;DROP", "A\"", "a.b.c", "A--", "ZAŻÓŁĆ"})
+        EXPECT_FALSE(sql::isIdentifier(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(ProcedureCallTest, ParsesLiteralArgumentsUnchanged)
+{
+    registerEcho();
+    Params params(QVariantMap{{QStringLiteral("kto"), QStringLiteral("Zoś'ka")}});
+    const auto call = sql::parseProcedureCall(
+        QStringLiteral("EXEC dbo.QX_ECHO;1 12, -3.5, 'it''s -- ; % _ \\ ok', NULL, :kto, N'ąę', +7"), params);
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->name, QStringLiteral("QX_ECHO"));
+    ASSERT_EQ(call->arguments.size(), 7);
+    EXPECT_EQ(call->arguments[0].toLongLong(), 12);
+    EXPECT_DOUBLE_EQ(call->arguments[1].toDouble(), -3.5);
+    EXPECT_EQ(call->arguments[2].toString(), QStringLiteral("it's -- ; % _ \\ ok"));
+    EXPECT_TRUE(call->arguments[3].isNull());
+    EXPECT_EQ(call->arguments[4].toString(), QStringLiteral("Zoś'ka"));
+    EXPECT_EQ(call->arguments[5].toString(), QStringLiteral("ąę"));
+    EXPECT_EQ(call->arguments[6].toLongLong(), 7);
+}
+
+TEST(ProcedureCallTest, RecognisesCallsWithoutExec)
+{
+    registerEcho();
+    EXPECT_TRUE(sql::parseProcedureCall(QStringLiteral("qx_echo"), {}).has_value());
+    EXPECT_TRUE(sql::parseProcedureCall(QStringLiteral("  qx_echo 5;"), {}).has_value());
+    EXPECT_FALSE(sql::parseProcedureCall(QStringLiteral("select 1"), {}).has_value());
+    EXPECT_FALSE(sql::parseProcedureCall(QStringLiteral("qx_echo(5)"), {}).has_value());
+}
+
+TEST(ProcedureCallTest, RefusesWhatIsNotALiteral)
+{
+    registerEcho();
+    EXPECT_EQ(callError(QStringLiteral("exec qx_nie_ma 1")), ErrorKind::UnknownProcedure);
+    for (const char* bad : {"exec qx_echo 1; drop table x", "exec qx_echo 'a' 'b'", "exec qx_echo 'a",
+                            "exec qx_echo (select 1)", "exec qx_echo 1,", "exec qx_echo 12abc",
+                            "exec qx_echo :brak", "exec qx_echo ?", "exec qx_echo x", "exec",
+                            "exec qx_echo 1 -- komentarz\n; select 2",
+                            "exec qx_echo 99999999999999999999999"})
+        EXPECT_EQ(callError(QString::fromUtf8(bad)), ErrorKind::Syntax) << bad;
+    try {
+        sql::parseProcedureCall(QStringLiteral("exec qx_nie_ma"), {});
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Brak procedury qx_nie_ma")));
+    }
+}

@@ -1,0 +1,7 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- One row per applied upgrade step.
+CREATE TABLE QX_SCHEMA_VERSION (
+    STEP INTEGER NOT NULL PRIMARY KEY,
+    DESCRIPTION VARCHAR(200) NOT NULL,
+    APPLIED_AT VARCHAR(19) NOT NULL
+);
