@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Life of the data module, its connections and folders.
+#include "core/data/data_module.h"
+#include "core/data/scoped.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "platform/db/procedures.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace qx {
+
+TDataM* DataM = nullptr;
+
+namespace {
+
+using qx::db::LogicalConnection;
+
+constexpr int kPingerIntervalMs = 45000;
+constexpr int kDefaultCommandTimeout = 30;
+
+// The sibling's server list of the original program: here the one server the
+// session is connected to.
+qx::db::Result listaSerwerow(qx::db::Connection& connection, const QVariantList&)
+{
+    return qx::db::Result::fromRows({QStringLiteral("Nazwa")},
+                                    {{connection.database().profile().serverName()}});
+}
+
+} // namespace
+
+TDataM::TDataM()
+    : BrowseConnection(LogicalConnection::Browse, 120),
+      EditConnection(LogicalConnection::Edit, 120),
+      MaxValuesConnection(LogicalConnection::MaxValues, 120),
+      RulenConnection(LogicalConnection::Browse, 120),
+      EditCommand(&EditConnection, 2),
+      EC(&EditConnection, 2),
+      IndependentCommand(&BrowseConnection, 300),
+      RulenCommand(&RulenConnection, 2)
+{
+    for (TConnection* c : {&BrowseConnection, &EditConnection, &MaxValuesConnection, &RulenConnection})
+        c->Options.applicationName = ProgramTitle;
+
+    Pinger.setInterval(kPingerIntervalMs);
+    Pinger.setSingleShot(false);
+    QObject::connect(&Pinger, &QTimer::timeout, [this] { PingerTimer(); });
+
+    DefaultColours = {
+        QStringLiteral("Skroty=8421504"),
+        QStringLiteral("AktywneTlo=16777215"),
+        QStringLiteral("BrowserLiniaNieparzysta=15724527"),
+        QStringLiteral("BrowserLiniaParzysta=16777215"),
+        QStringLiteral("BrowserLiniaNieparzysta2=15724527"),
+        QStringLiteral("BrowserLiniaParzysta2=16777215"),
+        QStringLiteral("BrowserTlo=16777215"),
+        QStringLiteral("BrowserAktywneZaznaczenie=0"),
+        QStringLiteral("BrowserNieaktywneZaznaczenie=8421504"),
+        QStringLiteral("BrowserZnacznik=10"),
+        QStringLiteral("BrowserSortowanie=0"),
+        QStringLiteral("Belka=16777215"),
+        QStringLiteral("DrzewkoTlo=16777215"),
+        QStringLiteral("PasekNarzedziWzorek=0"),
+    };
+
+    const QSettings settings;
+    CredentialUserA = settings.value(QStringLiteral("BazaDanych/UzytkownikA")).toString();
+    CredentialUserB = settings.value(QStringLiteral("BazaDanych/UzytkownikB")).toString();
+
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_ListaMSSQLServer"), &listaSerwerow);
+
+    AktualnyUzytkownik.Id = 0;
+    DataM = this;
+}
+
+TDataM::~TDataM()
+{
+    Pinger.stop();
+    DRes.Close();
+    ActiveRecord.Close();
+    newIdDataSet_.reset();
+    BrowseConnection.Close();
+    EditConnection.Close();
+    MaxValuesConnection.Close();
+    RulenConnection.Close();
+    if (DataM == this)
+        DataM = nullptr;
+}
+
+void TDataM::AttachSessionDatabase(std::shared_ptr<qx::db::Database> database)
+{
+    BrowseConnection.Attach(database);
+    EditConnection.Attach(database);
+    MaxValuesConnection.Attach(std::move(database));
+    for (TCommand* c : {&EditCommand, &EC})
+        c->CommandTimeout = kDefaultCommandTimeout;
+    EditConnection.CommandTimeout = kDefaultCommandTimeout;
+    DRes.CommandTimeout = kDefaultCommandTimeout;
+}
+
+QString TDataM::ProgramDirOf(const QString& programFile)
+{
+    const qsizetype cut = std::max(programFile.lastIndexOf(u'/'), programFile.lastIndexOf(u'\\'));
+    return cut < 0 ? QString() : programFile.left(cut);
+}
+
+QString TDataM::ProgramDir()
+{
+    return ProgramDirOf(QCoreApplication::applicationFilePath());
+}
+
+QString TDataM::TempDir()
+{
+    if (!tempDir_) {
+        tempDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                   + QStringLiteral("/qxpelto-XXXXXX"));
+        if (!tempDir_->isValid())
+            throw std::runtime_error("cannot create the private temporary folder");
+    }
+    return tempDir_->path() + u'/';
+}
+
+QString TDataM::MyDocumentsDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::unique_ptr<TCommand> TDataM::CreateCommand(int slot)
+{
+    const QString text = ConnectionStrings[slot == 1 ? 2 : 1];
+    auto connection = std::make_unique<TConnection>(LogicalConnection::Edit, kDefaultCommandTimeout);
+    connection->Options.applicationName = ProgramTitle;
+    connection->ConnectionString = text;
+    qx::db::Database* session = SessionDatabase();
+    if (session && session->engine() == qx::db::Engine::SQLite
+        && QFileInfo(qx::db::ConnectionProfile::parse(text).sqlitePath).canonicalFilePath()
+               == QFileInfo(session->profile().sqlitePath).canonicalFilePath())
+        connection->Attach(BrowseConnection.SharedDatabase());   // one writer on SQLite
+    else
+        connection->Open();
+    connection->Execute(QStringLiteral("select CURRENT_TIMESTAMP"));
+    auto command = std::make_unique<TCommand>(connection.get(), kDefaultCommandTimeout);
+    command->OwnedConnection = std::move(connection);
+    return command;
+}
+
+void TDataM::DisconnectAll()
+{
+    Pinger.stop();
+    DRes.Close();
+    ActiveRecord.Close();
+    newIdDataSet_.reset();
+    EditConnection.Close();
+    BrowseConnection.Close();
+    MaxValuesConnection.Close();
+    RulenConnection.Close();
+}
+
+std::unique_ptr<TConnection> TDataM::ConnectTo(const QString& server, const QString& database)
+{
+    auto connection = std::make_unique<TConnection>(LogicalConnection::Browse, 300);
+    connection->Options.applicationName = ProgramTitle;
+    try {
+        BuildConnectionString(server, database, connection->ConnectionString, true, ConnectionType);
+        qx::db::Database* session = SessionDatabase();
+        const auto profile = qx::db::ConnectionProfile::parse(connection->ConnectionString);
+        if (session && session->engine() == qx::db::Engine::SQLite
+            && profile.engine == qx::db::Engine::SQLite
+            && QFileInfo(profile.sqlitePath).canonicalFilePath()
+                   == QFileInfo(session->profile().sqlitePath).canonicalFilePath())
+            connection->Attach(BrowseConnection.SharedDatabase());
+        else
+            connection->Open();
+        return connection;
+    } catch (const std::exception&) {
+        PokazKomunikat(QStringLiteral("Nie można ustanowić połączenia z serwerem ") + server,
+                       QStringLiteral("Błąd"), 16);
+        return nullptr;
+    }
+}
+
+void TDataM::ConnectToRulen()
+{
+    const auto setting = [this](const QString& key) {
+        return ProgramSetting ? ProgramSetting(key, QString()) : QString();
+    };
+    const QString server = setting(QStringLiteral("SerwerRulena"));
+    const QString database = setting(QStringLiteral("BazaRulena"));
+    RulenConnection.Close();
+    RulenConnection.CommandTimeout = 300;
+    try {
+        QString text;
+        BuildConnectionString(server, database, text, true, ConnectionType);
+        ConnectionStrings.Set(2, text);
+        RulenConnection.ConnectionString = text;
+        RulenConnection.Open();
+        RulenCommand.Connection = &RulenConnection;
+    } catch (const std::exception&) {
+        RulenConnection.Close();
+        PokazKomunikat(QStringLiteral("Nie można ustanowić połączenia z serwerem ") + server,
+                       QStringLiteral("Błąd"), 16);
+    }
+}
+
+void TDataM::DeveloperLog(const QString&)
+{
+}
+
+void TDataM::PingerTimer()
+{
+    lastPing_ = BrowseConnection.Connected();
+}
+
+} // namespace qx

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A data module on a fresh test database of each engine, with a small table
+// of rows the tests read.
+#include "core/data/data_module.h"
+#include "support/test_database.h"
+#include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace qx::test {
+
+class DataModuleTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dm = std::make_unique<TDataM>();
+        dm->CredentialUserA = dm->CredentialUserB = testDatabase().profile().user;
+        // The test database outlives the data module; it is not the module's to free.
+        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+        exec("create table qxt_rows (id integer primary key, name varchar(40), amount bigint, "
+             "flag integer, day date)");
+        exec("insert into qxt_rows values (1, 'jeden', 100, 1, '2024-01-01')");
+        exec("insert into qxt_rows values (2, '  dwa  ', null, 0, null)");
+        exec("insert into qxt_rows values (3, 'trzy', 300, null, '2013-03-31')");
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        DatabaseTest::TearDown();
+    }
+    void exec(const char* sql) { edit().exec(QString::fromUtf8(sql)); }
+    bool tableExists(const QString& name) { return dm->ObjectExists(dm->EditConnection, {}, name); }
+
+    std::unique_ptr<TDataM> dm;
+};
+
+} // namespace qx::test
