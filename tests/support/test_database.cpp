@@ -115,8 +115,7 @@ QString postgresTemplate(int untilStep)
     if (templates.isEmpty())
         dropStaleDatabases();
     const QString name = QStringLiteral("qxt_%1_tmpl%2").arg(::getpid()).arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
-    adminExec({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name),
-               QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name)});
+    adminExec({QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name)});
     if (untilStep != 0) {
         ConnectionProfile p = postgresServerProfile();
         p.database = name;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two sessions at once: identifiers, row locks.
+#include "support/test_database.h"
+#include <QElapsedTimer>
+#include <latch>
+#include <set>
+#include <thread>
+
+using namespace qx::db;
+
+namespace {
+
+class IdentifierTest : public qx::test::DatabaseTest {};
+class RowLockTest : public qx::test::DatabaseTest {};
+
+} // namespace
+
+TEST_P(IdentifierTest, TwoSessionsDrawDistinctIdentifiers)
+{
+    constexpr int kEach = 200;
+    std::vector<qlonglong> drawn[2];
+    std::string failure[2];
+    std::latch start(2);
+    auto draw = [&](int who) {
+        try {
+            auto session = testDatabase().openSession();
+            Connection& ids = session->connection(LogicalConnection::MaxValues);
+            start.arrive_and_wait();
+            for (int i = 0; i < kEach; ++i)
+                drawn[who].push_back(ids.exec(QStringLiteral("exec rv_max 77")).value(0).toLongLong());
+        } catch (const DbError& e) {
+            failure[who] = e.message().toStdString();
+        }
+    };
+    std::thread a(draw, 0), b(draw, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(failure[0], "");
+    ASSERT_EQ(failure[1], "");
+    std::set<qlonglong> all(drawn[0].begin(), drawn[0].end());
+    all.insert(drawn[1].begin(), drawn[1].end());
+    EXPECT_EQ(all.size(), size_t(2 * kEach));
+    EXPECT_EQ(*all.begin(), 1);
+    EXPECT_EQ(*all.rbegin(), 2 * kEach);
+    for (const auto& mine : drawn)
+        EXPECT_TRUE(std::is_sorted(mine.begin(), mine.end()));
+}
+
+TEST_P(RowLockTest, SecondSessionTimesOutOnALockedRow)
+{
+    Connection& a = edit();
+    a.exec(QStringLiteral("CREATE TABLE T_L (ID INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10))"));
+    a.exec(QStringLiteral("INSERT INTO T_L VALUES (1, 'jeden')"));
+    a.exec(QStringLiteral("INSERT INTO T_L VALUES (2, 'dwa')"));
+    a.begin();
+    ASSERT_FALSE(a.lockRow(QStringLiteral("T_L"), QStringLiteral("ID"), 1, 5).eof());
+
+    auto other = testDatabase().openSession();
+    Connection& b = other->connection(LogicalConnection::Edit);
+    b.begin();
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        b.lockRow(QStringLiteral("T_L"), QStringLiteral("ID"), 1, 1);
+        FAIL() << "the locked row was handed out twice";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::LockTimeout);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
+    }
+    EXPECT_LT(timer.elapsed(), 3000);
+    // B's transaction goes on: other rows, plain reads.
+    Result two = b.lockRow(QStringLiteral("T_L"), QStringLiteral("ID"), 2, 1);
+    EXPECT_EQ(two.value(QStringLiteral("N")).toString(), QStringLiteral("dwa"));
+    EXPECT_EQ(b.exec(QStringLiteral("SELECT N FROM T_L WHERE ID = 1")).value(0).toString(), QStringLiteral("jeden"));
+    // Reads of other sessions do not wait on the lock.
+    EXPECT_EQ(other->connection(LogicalConnection::Browse).exec(QStringLiteral("SELECT COUNT(*) FROM T_L")).value(0).toInt(), 2);
+    a.rollback();
+    EXPECT_FALSE(b.lockRow(QStringLiteral("T_L"), QStringLiteral("ID"), 1, 1).eof());
+    b.commit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, IdentifierTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+// On SQLite a second program is refused at open (SecondProgramTest) and the
+// session holds the only writer; the row lock is the server's business.
+INSTANTIATE_TEST_SUITE_P(Db, RowLockTest, ::testing::Values(Engine::PostgreSQL), qx::test::engineName);
