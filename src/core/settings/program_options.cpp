@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and writing the program-wide option set.
+#include "core/settings/program_options.h"
+#include "core/data/data_module.h"
+#include "core/data/query.h"
+#include "core/data/scoped.h"
+#include "core/session/session_records.h"
+#include "secret_box.h"
+#include <stdexcept>
+
+namespace qx {
+
+namespace {
+
+int userOf(const OpcjaProgramu& o)
+{
+    return o.NaUzytkownika ? AktualnyUzytkownik.Id : 0;
+}
+
+void writeOne(TDataM& dm, OpcjeSystemowe& option, const OpcjaProgramu& o)
+{
+    QVariant value = o.Pobierz(OpcjeProgramu);
+    if (o.Chroniona)
+        value = detail::ChronTekst(value.toString());
+    ZapiszOpcjeSystemowa(dm, option, o.Klucz, value, static_cast<int>(TypWartosci::Calkowita), 0,
+                         0, userOf(o));
+}
+
+} // namespace
+
+void ReadSystemOptions(TDataM& dm)
+{
+    TWaitCursor wait;
+    OpcjeSystemowe option;
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu()) {
+        QVariant value = PobierzOpcjeSystemowa(dm, option, o.Klucz, o.Domyslna(),
+                                               static_cast<int>(o.Typ), 0, 0, userOf(o));
+        if (o.Chroniona && detail::JestChroniony(value.toString()))
+            // Made with another installation's key or altered: no password
+            // rather than the stored text taken for one.
+            value = detail::OdkryjTekst(value.toString()).value_or(QString());
+        o.Ustaw(OpcjeProgramu, value);
+    }
+}
+
+void WriteSystemOptions(TDataM& dm)
+{
+    OpcjeSystemowe option;
+    TWaitCursor wait;
+    if (OpcjeProgramu.WylaczSprawdzanieIZatwierdzanie != 0) {
+        dm.EditCommand.Parameters.clear();
+        dm.EditCommand.CommandText = QStringLiteral(
+            "update RV_HARMONOGRAM Set DataSprawdzenia = DataWykonania,"
+            "DataZatwierdzenia=DataWykonania,IDSprawdzenia=IDWykonania,"
+            "IDZatwierdzenia=IDWykonania where IDWykonania > 0 ");
+        dm.EditCommand.Execute();
+        if (OdswiezPlanZadan)
+            OdswiezPlanZadan();
+    }
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
+        if (!o.Sms)
+            writeOne(dm, option, o);
+    if (!OpcjeProgramu.SMSLogin.isEmpty() && !OpcjeProgramu.SMSHaslo.isEmpty()) {
+        // The SMS subsystem's database function; where it is missing the
+        // quiet read gives no row and nothing is written.
+        Tex checksum(QStringLiteral("select ZQ_Func_CheckSum()"));
+        if (!checksum.Eof())
+            ZapiszOpcjeSystemowa(dm, option, QStringLiteral("SMSCheckSum"),
+                                 checksum.Field(0).AsString(), 1, 0, 0, 0);
+    }
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
+        if (o.Sms)
+            writeOne(dm, option, o);
+}
+
+void ZapiszOpcjeProgramu(TDataM& dm, const QString& key)
+{
+    const OpcjaProgramu* o = ZnajdzOpcjeProgramu(key);
+    if (!o)
+        throw std::invalid_argument("not an option of the program-wide set: " + key.toStdString());
+    OpcjeSystemowe option;
+    writeOne(dm, option, *o);
+}
+
+void PodlaczUstawieniaProgramu(TDataM& dm)
+{
+    dm.ProgramSetting = [&dm](const QString& key, const QString& defaultValue) {
+        OpcjeSystemowe option;
+        return PobierzOpcjeSystemowa(dm, option, key, defaultValue,
+                                     static_cast<int>(TypWartosci::Tekst), 0, 0, 0)
+            .toString();
+    };
+}
+
+} // namespace qx

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program-wide option set read from and written to the store.
+#include "core/common/sql_literals.h"
+#include "core/errors/special_folders.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "secret_box.h"
+#include "settings_fixture.h"
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace qx;
+using qx::test::SettingsTest;
+
+class ProgramOptionsTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        detail::UstawPlikKlucza(keyDir.filePath(QStringLiteral("klucz")));
+        OpcjeProgramu = {};
+        // The tasks' table belongs to the schedule subsystem; the columns
+        // the configuration's save touches.
+        edit().exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS RV_HARMONOGRAM (ID INTEGER PRIMARY KEY, "
+            "IDWykonania INTEGER, DataWykonania DATE, IDSprawdzenia INTEGER, "
+            "DataSprawdzenia DATE, IDZatwierdzenia INTEGER, DataZatwierdzenia DATE)"));
+    }
+    void TearDown() override
+    {
+        OpcjeProgramu = {};
+        OdswiezPlanZadan = {};
+        detail::UstawPlikKlucza({});
+        SettingsTest::TearDown();
+    }
+    QString stored(const QString& key, int user = 0)
+    {
+        auto r = edit().exec(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE "
+                                            "WHERE NazwaOpcji = ? AND IDUzytkownika = ?"),
+                             qx::db::Params(QVariantList{key, user}));
+        return r.eof() ? QStringLiteral("<brak>") : r.value(0).toString();
+    }
+    // A value of the option's kind unlike its default.
+    static QVariant changed(const OpcjaProgramu& o)
+    {
+        const QVariant current = o.Pobierz(TOpcjeProgramu{});
+        switch (current.typeId()) {
+        case QMetaType::Int:
+            return current.toInt() + 17;
+        case QMetaType::QDate:
+            return QDate(2023, 5, 6);
+        default:
+            return QStringLiteral("wartość 'x' ") + o.Klucz;
+        }
+    }
+    QTemporaryDir keyDir;
+};
+
+TEST_P(ProgramOptionsTest, TableHasEveryKeyOnce)
+{
+    QSet<QString> keys;
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
+        keys.insert(o.Klucz);
+    EXPECT_EQ(keys.size(), qsizetype(TabelaOpcjiProgramu().size()));
+    EXPECT_EQ(keys.size(), 66);
+    EXPECT_TRUE(keys.contains(QStringLiteral("Monit 121")));
+    EXPECT_FALSE(keys.contains(QStringLiteral("SMSCheckSum")));
+    EXPECT_TRUE(ZnajdzOpcjeProgramu(QStringLiteral("NoweIkony"))->NaUzytkownika);
+    EXPECT_TRUE(ZnajdzOpcjeProgramu(QStringLiteral("MinimalizujWstazke"))->NaUzytkownika);
+}
+
+TEST_P(ProgramOptionsTest, EmptyStoreGivesTheDefaults)
+{
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
+        o.Ustaw(OpcjeProgramu, changed(o));
+    ReadSystemOptions(dm());
+    const TOpcjeProgramu compiled;
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu()) {
+        SCOPED_TRACE(o.Klucz.toStdString());
+        if (o.Klucz == QLatin1String("KatalogZrzutow"))
+            EXPECT_EQ(OpcjeProgramu.KatalogZrzutow, FolderSpecjalny(5));
+        else
+            EXPECT_EQ(o.Pobierz(OpcjeProgramu), o.Pobierz(compiled));
+    }
+    EXPECT_EQ(OpcjeProgramu.RokFiltraEDeklaracji, QDate::currentDate().year());
+    EXPECT_EQ(OpcjeProgramu.DataOstatniejArchiwizacji, QDate::currentDate());
+    EXPECT_EQ(OpcjeProgramu.SMSSender, QStringLiteral("QX-PeLtO"));
+    EXPECT_EQ(OpcjeProgramu.SMSCheckStatus, QStringLiteral("Od ostatniej weryfikacji"));
+    EXPECT_EQ(OpcjeProgramu.PoIluDniachUsunac, 365);
+}
+
+TEST_P(ProgramOptionsTest, WrittenSetReadsBack)
+{
+    TOpcjeProgramu set;
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
+        o.Ustaw(set, changed(o));
+    OpcjeProgramu = set;
+    WriteSystemOptions(dm());
+    OpcjeProgramu = {};
+    ReadSystemOptions(dm());
+    for (const OpcjaProgramu& o : TabelaOpcjiProgramu()) {
+        SCOPED_TRACE(o.Klucz.toStdString());
+        EXPECT_EQ(o.Pobierz(OpcjeProgramu), o.Pobierz(set));
+        // Every value is stored with type 1, the per-user ones for the user.
+        const QStringList r = rows(o.Klucz);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_TRUE(r[0].startsWith(o.NaUzytkownika ? QStringLiteral("0/0/2000=")
+                                                    : QStringLiteral("0/0/0=")));
+        EXPECT_TRUE(r[0].endsWith(QStringLiteral("(1)")));
+    }
+    EXPECT_EQ(stored(QStringLiteral("DataOstatniejArchiwizacji")), QStringLiteral("20230506"));
+    const QString password = stored(QStringLiteral("HasloArchiwum"));
+    EXPECT_TRUE(detail::JestChroniony(password));
+    EXPECT_FALSE(password.contains(set.HasloArchiwum));
+}
+
+TEST_P(ProgramOptionsTest, ArchivePasswordInTheClearIsTakenAndProtectedOnSave)
+{
+    SaveSystemOption(dm(), QStringLiteral("HasloArchiwum"), QStringLiteral("stare hasło"));
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QStringLiteral("stare hasło"));
+    ZapiszOpcjeProgramu(dm(), QStringLiteral("HasloArchiwum"));
+    EXPECT_TRUE(detail::JestChroniony(stored(QStringLiteral("HasloArchiwum"))));
+    OpcjeProgramu = {};
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QStringLiteral("stare hasło"));
+
+    // Another installation's key: no password rather than the stored text.
+    detail::UstawPlikKlucza(keyDir.filePath(QStringLiteral("inny")));
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QString());
+}
+
+TEST_P(ProgramOptionsTest, TaskCheckingSwitchedOffApprovesPerformedTasks)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM VALUES (1, 5, '2024-03-01', 0, NULL, 0, NULL)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM VALUES (2, 0, '2024-03-02', 0, NULL, 0, NULL)"));
+    int refreshed = 0;
+    OdswiezPlanZadan = [&] { ++refreshed; };
+
+    WriteSystemOptions(dm());   // switched on: nothing happens to the tasks
+    EXPECT_EQ(refreshed, 0);
+
+    OpcjeProgramu.WylaczSprawdzanieIZatwierdzanie = 1;
+    WriteSystemOptions(dm());
+    EXPECT_EQ(refreshed, 1);
+    QStringList tasks;
+    for (auto r = edit().exec(QStringLiteral("SELECT IDSprawdzenia, DataSprawdzenia, IDZatwierdzenia, "
+                                             "DataZatwierdzenia FROM RV_HARMONOGRAM ORDER BY ID"));
+         !r.eof(); r.next())
+        tasks << QStringLiteral("%1 %2 %3 %4")
+                     .arg(r.value(0).toInt())
+                     .arg(r.value(1).toDate().toString(Qt::ISODate))
+                     .arg(r.value(2).toInt())
+                     .arg(r.value(3).toDate().toString(Qt::ISODate));
+    EXPECT_EQ(tasks, QStringList({"5 2024-03-01 5 2024-03-01", "0  0 "}));
+}
+
+TEST_P(ProgramOptionsTest, SmsChecksumOnlyWhereTheFunctionAnswers)
+{
+    OpcjeProgramu.SMSLogin = QStringLiteral("firma");
+    OpcjeProgramu.SMSHaslo = QStringLiteral("ZmlybWE6dGFqbmU=");
+    WriteSystemOptions(dm());
+    EXPECT_EQ(stored(QStringLiteral("SMSCheckSum")), QStringLiteral("<brak>"));
+    EXPECT_EQ(stored(QStringLiteral("SMSLogin")), QStringLiteral("firma"));
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        return;
+    edit().exec(QStringLiteral("CREATE FUNCTION ZQ_Func_CheckSum() RETURNS text "
+                               "AS $$ SELECT 'suma-1'::text $$ LANGUAGE sql"));
+    WriteSystemOptions(dm());
+    EXPECT_EQ(stored(QStringLiteral("SMSCheckSum")), QStringLiteral("suma-1"));
+}
+
+TEST_P(ProgramOptionsTest, OneKeyAndTheProgramSettingReader)
+{
+    OpcjeProgramu.RokFiltraEDeklaracji = 2031;
+    ZapiszOpcjeProgramu(dm(), QStringLiteral("RokFiltraEDeklaracji"));
+    EXPECT_EQ(stored(QStringLiteral("RokFiltraEDeklaracji")), QStringLiteral("2031"));
+    EXPECT_THROW(ZapiszOpcjeProgramu(dm(), QStringLiteral("Nieznana")), std::invalid_argument);
+
+    PodlaczUstawieniaProgramu(dm());
+    EXPECT_EQ(dm().ProgramSetting(QStringLiteral("SerwerRulena"), QStringLiteral("d")), QStringLiteral("d"));
+    SaveSystemOption(dm(), QStringLiteral("SerwerRulena"), QStringLiteral("kadry.lan"));
+    EXPECT_EQ(dm().ProgramSetting(QStringLiteral("SerwerRulena"), {}), QStringLiteral("kadry.lan"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProgramOptionsTest, ::testing::ValuesIn(qx::test::engines()),
+                         qx::test::engineName);
+
+} // namespace
