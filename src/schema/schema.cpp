@@ -27,6 +27,21 @@ StepRegistry::StepRegistry()
                                                       QStringLiteral("RV_EndOfMonth"),
                                                       QStringLiteral("RV_GetBit")});
                       }});
+
+    // The session services' tables and their fixed data.
+    const auto session = [this](int number, const char* description, const char* file) {
+        steps_.push_back({number, QString::fromUtf8(description),
+                          QStringLiteral(":/qx/schema/session/") + QString::fromLatin1(file), {}, {}, {}});
+    };
+    session(100, "Tabele sesji: ustawienia, historia, blokady okresów, użytkownicy, firmy",
+            "0100_session_tables.sql");
+    steps_.push_back({101, QStringLiteral("Kolumny zależne od silnika bazy"), {},
+                      QStringLiteral(":/qx/schema/session/0101_session_engine.sqlite.sql"),
+                      QStringLiteral(":/qx/schema/session/0101_session_engine.pg.sql"), {}});
+    session(102, "Typy obiektów i ich kody uprawnień", "0102_forms_brows_seed.sql");
+    session(103, "Katalog uprawnień", "0103_rights_catalogue_seed.sql");
+    session(104, "Grupa administratorów", "0104_admin_group_seed.sql");
+    session(105, "Jedna wartość opcji na zakres", "0105_settings_unique.sql");
 }
 
 StepRegistry& StepRegistry::instance()

@@ -281,7 +281,21 @@ protected:
             ok = prepareAndBind(q, sql, params) && q.exec();
         if (!ok) {
             s_.armed = false;   // the error's own look-ups must not be interrupted
-            throw sqliteError(s_.handle, q.lastError(), s_.fired, timeoutSeconds);
+            const QSqlError failure = q.lastError();
+            DbError error = sqliteError(s_.handle, failure, s_.fired, timeoutSeconds);
+            if (error.kind() == ErrorKind::ForeignKey) {
+                const QString name = violatedForeignKey(s_.handle, sql, [&] {
+                    QSqlQuery again(s_.qdb);
+                    again.setForwardOnly(true);
+                    if (params.named.isEmpty() && params.positional.isEmpty())
+                        again.exec(sql);
+                    else if (prepareAndBind(again, sql, params))
+                        again.exec();
+                });
+                if (!name.isEmpty())
+                    error = engineError(ErrorKind::ForeignKey, errorText(failure), error.nativeCode(), name);
+            }
+            throw error;
         }
         return Result(std::make_unique<SqliteCursor>(std::move(q)));
     }

@@ -151,7 +151,7 @@ CREATE TABLE RV_UZYTKOWNIK (
     FAX            VARCHAR(30),
     E_MAIL         VARCHAR(60)
 );
-CREATE UNIQUE INDEX IX_RV_UZYTKOWNIK_NAZWA ON RV_UZYTKOWNIK (NAZWA);
+CREATE UNIQUE INDEX "IX_RV_UZYTKOWNIK_NAZWA" ON RV_UZYTKOWNIK (NAZWA);
 
 -- User groups, group 1 is the administrators'. ID is assigned by the
 -- database.
@@ -219,7 +219,7 @@ CREATE TABLE FIRMA (
     MP                           SMALLINT     NOT NULL DEFAULT 0,
     KWARTALNY_VAT                SMALLINT     NOT NULL DEFAULT 0
 );
-CREATE UNIQUE INDEX FIRMA_NAZWA ON FIRMA (NAZWA);
+CREATE UNIQUE INDEX "FIRMA_NAZWA" ON FIRMA (NAZWA);
 
 -- Owners and their co-workers (ID_SZEFA = the owner's ID, empty or 0 for an
 -- owner). A new row takes rv_max for table 1, plus one.

@@ -3,7 +3,10 @@
 #include "schema/schema.h"
 #include "support/test_database.h"
 #include <QDate>
+#include <QTemporaryDir>
+#include <latch>
 #include <set>
+#include <thread>
 
 using namespace qx::db;
 using qx::test::TestDatabase;
@@ -122,6 +125,53 @@ TEST_P(SchemaUpgradeTest, RefusesADatabaseOfANewerProgram)
     }
     EXPECT_EQ(t->db().schemaVersion(), future);
     EXPECT_FALSE(t->db().connection(LogicalConnection::Edit).inTransaction());
+}
+
+TEST_P(SchemaUpgradeTest, TwoSessionsUpgradingAtOnceApplyEachStepOnce)
+{
+    auto t = TestDatabase::create(GetParam(), 0);
+    EXPECT_EQ(t->db().schemaVersion(), 0);
+    std::string failure[2];
+    int reached[2] = {0, 0};
+    std::latch start(2);
+    auto run = [&](int who) {
+        try {
+            auto session = t->openSession();
+            start.arrive_and_wait();
+            reached[who] = qx::schema::upgrade(*session);
+        } catch (const DbError& e) {
+            failure[who] = e.message().toStdString();
+        }
+    };
+    std::thread a(run, 0), b(run, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(failure[0], "");
+    EXPECT_EQ(failure[1], "");
+    const int latest = qx::schema::StepRegistry::instance().latest();
+    EXPECT_EQ(reached[0], latest);
+    EXPECT_EQ(reached[1], latest);
+    Result r = t->db().connection(LogicalConnection::Edit).exec(QStringLiteral("SELECT COUNT(*) FROM QX_SCHEMA_VERSION"));
+    EXPECT_EQ(r.value(0).toInt(), int(qx::schema::StepRegistry::instance().steps().size()));
+}
+
+TEST_P(SchemaUpgradeTest, OpenDatabaseCreatesANewDatabase)
+{
+    if (GetParam() == Engine::SQLite) {
+        QTemporaryDir dir;
+        ConnectionProfile p;
+        p.sqlitePath = dir.filePath(QStringLiteral("nowa.qxdb"));
+        OpenOptions o;
+        o.createIfMissing = true;
+        auto db = qx::schema::openDatabase(p, o);
+        EXPECT_EQ(db->schemaVersion(), qx::schema::StepRegistry::instance().latest());
+    } else {
+        auto t = TestDatabase::create(GetParam(), 0);
+        const ConnectionProfile p = t->profile();
+        t->close();
+        auto db = qx::schema::openDatabase(p, t->options());
+        EXPECT_EQ(db->schemaVersion(), qx::schema::StepRegistry::instance().latest());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SchemaTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -191,8 +191,35 @@ TEST_P(ExecTest, ForeignKeyAndNotNullAreReported)
     c.exec(QStringLiteral("CREATE TABLE T_RODZIC (ID INTEGER NOT NULL PRIMARY KEY)"));
     c.exec(QStringLiteral("CREATE TABLE T_DZIECKO (ID INTEGER NOT NULL PRIMARY KEY, ID_RODZICA INTEGER NOT NULL, "
                           "CONSTRAINT FK_T_DZIECKO_RODZIC FOREIGN KEY (ID_RODZICA) REFERENCES T_RODZIC (ID))"));
-    EXPECT_EQ(errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, 99)")); }).kind(), ErrorKind::ForeignKey);
+    c.exec(QStringLiteral("CREATE TABLE T_WNUK (ID INTEGER NOT NULL PRIMARY KEY, "
+                          "ID_DZIECKA INTEGER CONSTRAINT FK_T_WNUK_DZIECKO REFERENCES T_DZIECKO (ID), "
+                          "ID_RODZICA INTEGER, CONSTRAINT FK_T_WNUK_RODZIC FOREIGN KEY (ID_RODZICA) REFERENCES T_RODZIC (ID))"));
+    DbError e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, 99)")); });
+    EXPECT_EQ(e.kind(), ErrorKind::ForeignKey);
+    EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_DZIECKO_RODZIC"));
+    EXPECT_TRUE(e.message().contains(QStringLiteral("FK_T_DZIECKO_RODZIC"))) << e.message().toStdString();
     EXPECT_EQ(errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, NULL)")); }).kind(), ErrorKind::Constraint);
+
+    // Deleting a parent that still has children names the key that holds it.
+    c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (1)"));
+    c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (2)"));
+    c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (10, 1)"));
+    c.exec(QStringLiteral("INSERT INTO T_WNUK VALUES (100, 10, 2)"));
+    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = ?"), Params(QVariantList{2})); });
+    EXPECT_EQ(e.kind(), ErrorKind::ForeignKey);
+    EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_WNUK_RODZIC")) << e.message().toStdString();
+    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_DZIECKO")); });
+    EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_WNUK_DZIECKO")) << e.message().toStdString();
+    // Nothing of the failed statements stayed behind.
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_RODZIC")).value(0).toInt(), 2);
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_DZIECKO")).value(0).toInt(), 1);
+    // Inside a transaction too, and the transaction goes on.
+    Transaction tx(c);
+    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = 1")); });
+    EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_DZIECKO_RODZIC")) << e.message().toStdString();
+    c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (3)"));
+    tx.commit();
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_RODZIC")).value(0).toInt(), 3);
 }
 
 TEST_P(ExecTest, StatementTimeoutIsReported)
