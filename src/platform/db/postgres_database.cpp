@@ -230,6 +230,8 @@ protected:
         if (!ok) {
             const DbError error = postgresError(q, link_->qdb, timeoutSeconds);
             // q (and its DEALLOCATE) goes after the rollback: an aborted transaction refuses it.
+            if (error.kind() == ErrorKind::ConnectionLost)
+                link_->depth = 0;   // the server has ended the transaction with the session
             if (inTransaction && error.kind() != ErrorKind::ConnectionLost) {
                 run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
                 run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
@@ -254,8 +256,12 @@ private:
         requireOpen();
         link_->settle();
         QSqlQuery q(link_->qdb);
-        if (!q.exec(sql))
-            throw postgresError(q, link_->qdb, 0);
+        if (!q.exec(sql)) {
+            DbError error = postgresError(q, link_->qdb, 0);
+            if (error.kind() == ErrorKind::ConnectionLost)
+                link_->depth = 0;
+            throw error;
+        }
     }
 
     void setStatementTimeout(int seconds)

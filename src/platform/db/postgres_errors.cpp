@@ -43,19 +43,23 @@ constexpr int kFieldDetail = 'D';
 constexpr int kFieldConstraint = 'n';
 constexpr int kConnectionOk = 0;
 
-const void* handleOf(const QVariant& v, const char* type)
+// The driver's handles, by either spelling of their type name.
+const void* handleOf(const QVariant& v, const char* type, const char* structType)
 {
-    if (!v.isValid() || qstrcmp(v.typeName(), type) != 0)
+    if (!v.isValid() || (qstrcmp(v.typeName(), type) != 0 && qstrcmp(v.typeName(), structType) != 0))
         return nullptr;
     return *static_cast<void* const*>(v.constData());
 }
 
+// The Qt driver closes itself when it notices a lost session.
 bool connectionBroken(QSqlDatabase& db)
 {
+    if (!db.isOpen())
+        return true;
     const LibPq& pq = LibPq::get();
     if (!pq.status || !db.driver())
         return false;
-    const void* conn = handleOf(db.driver()->handle(), "PGconn*");
+    const void* conn = handleOf(db.driver()->handle(), "PGconn*", "pg_conn*");
     return conn && pq.status(conn) != kConnectionOk;
 }
 
@@ -129,7 +133,7 @@ DbError postgresError(const QSqlQuery& query, QSqlDatabase& db, int timeoutSecon
     QString text = cleanText(errorText(e));
     QString constraint;
     const LibPq& pq = LibPq::get();
-    const void* result = query.result() ? handleOf(query.result()->handle(), "PGresult*") : nullptr;
+    const void* result = query.result() ? handleOf(query.result()->handle(), "PGresult*", "pg_result*") : nullptr;
     if (result && pq.resultErrorField) {
         if (const char* s = pq.resultErrorField(result, kFieldSqlState))
             sqlstate = QString::fromLatin1(s);

@@ -282,6 +282,9 @@ protected:
         if (!ok) {
             s_.armed = false;   // the error's own look-ups must not be interrupted
             const QSqlError failure = q.lastError();
+            // An interrupted write (a timeout) and some I/O errors end the whole transaction.
+            if (s_.depth > 0 && sqlite3_get_autocommit(s_.handle))
+                s_.depth = 0;
             DbError error = sqliteError(s_.handle, failure, s_.fired, timeoutSeconds);
             if (error.kind() == ErrorKind::ForeignKey) {
                 const QString name = violatedForeignKey(s_.handle, sql, [&] {

@@ -12,6 +12,7 @@ namespace {
 
 class IdentifierTest : public qx::test::DatabaseTest {};
 class RowLockTest : public qx::test::DatabaseTest {};
+class LostConnectionTest : public qx::test::DatabaseTest {};
 
 } // namespace
 
@@ -79,7 +80,30 @@ TEST_P(RowLockTest, SecondSessionTimesOutOnALockedRow)
     b.commit();
 }
 
+TEST_P(LostConnectionTest, KilledServerSessionIsReportedAsLost)
+{
+    Connection& victim = edit();
+    const qlonglong pid = victim.exec(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    victim.begin();
+    auto other = testDatabase().openSession();
+    other->connection(LogicalConnection::Edit)
+        .exec(QStringLiteral("SELECT pg_terminate_backend(?)"), Params(QVariantList{pid}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            victim.exec(QStringLiteral("SELECT 1"));
+            FAIL() << "a statement ran on a terminated session";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::ConnectionLost) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("ConnectionWrite"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_FALSE(victim.inTransaction());
+    // The other logical connections of the session are their own.
+    EXPECT_EQ(db().connection(LogicalConnection::Browse).exec(QStringLiteral("SELECT 2")).value(0).toInt(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, IdentifierTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 // On SQLite a second program is refused at open (SecondProgramTest) and the
 // session holds the only writer; the row lock is the server's business.
 INSTANTIATE_TEST_SUITE_P(Db, RowLockTest, ::testing::Values(Engine::PostgreSQL), qx::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Db, LostConnectionTest, ::testing::Values(Engine::PostgreSQL), qx::test::engineName);

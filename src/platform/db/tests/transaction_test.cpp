@@ -128,4 +128,34 @@ TEST_P(TransactionTest, LockRowReadsTheRowInsideTheTransaction)
     EXPECT_TRUE(edit().lockRow(QStringLiteral("T_W"), QStringLiteral("N"), QStringLiteral("x' OR '1'='1"), 1).eof());
 }
 
+TEST_P(TransactionTest, TimedOutWriteLeavesAConsistentState)
+{
+    Connection& c = edit();
+    insert(1);
+    c.begin();
+    insert(2);
+    const QString slowWrite = GetParam() == Engine::SQLite
+        ? QStringLiteral("INSERT INTO T_W (ID) WITH RECURSIVE G(I) AS (SELECT 10 UNION ALL SELECT I + 1 FROM G) "
+                         "SELECT I FROM G WHERE I < 0")
+        : QStringLiteral("INSERT INTO T_W (ID) SELECT 10 FROM pg_sleep(10)");
+    try {
+        c.exec(slowWrite, {}, 1);
+        FAIL() << "the slow write finished";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::StatementTimeout);
+    }
+    // Either the transaction goes on (PostgreSQL: the statement's savepoint)
+    // or the engine ended it (SQLite rolls back an interrupted write), and the
+    // layer knows which.
+    if (c.inTransaction()) {
+        insert(3);
+        c.commit();
+        EXPECT_EQ(count(), 3);
+    } else {
+        EXPECT_EQ(count(), 1);
+        insert(3);
+        EXPECT_EQ(count(), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TransactionTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
