@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kRows = 1'000'000;
+// QX_BENCH_ROWS makes the table smaller, for runs under a profiler.
+const int kRows = qEnvironmentVariableIsSet("QX_BENCH_ROWS") ? qEnvironmentVariableIntValue("QX_BENCH_ROWS")
+                                                             : 1'000'000;
 const QString kSelect = QStringLiteral("select id, name, amount from bench_rows");
 
 struct Fixture {
@@ -50,6 +52,8 @@ void fillPostgres(qx::db::Database& db)
     c.exec(QStringLiteral("create table bench_rows (id integer primary key, name text, amount bigint)"));
     c.exec(QStringLiteral("insert into bench_rows select g, 'Kontrahent nr ' || g, g::bigint * 12345 "
                           "from generate_series(1, %1) g").arg(kRows));
+    // Settle the fresh rows now, so autovacuum does not run in the middle of a measurement.
+    c.exec(QStringLiteral("vacuum analyze bench_rows"));
 }
 
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
@@ -97,6 +101,28 @@ void readThroughTex(benchmark::State& state, Fixture* f)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The layer's own result, without the query object: tells the layer's share
+// of the difference from the query object's.
+void readThroughResult(benchmark::State& state, Fixture* f)
+{
+    auto& connection = f->db->route(qx::db::LogicalConnection::Edit);
+    for (auto _ : state) {
+        qint64 sum = 0, length = 0, rows = 0;
+        qx::db::Result r = connection.exec(kSelect, {}, 30);
+        while (!r.eof()) {
+            sum += r.value(0).toLongLong() + r.value(2).toLongLong();
+            length += r.value(1).toString().size();
+            ++rows;
+            r.next();
+        }
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void readThroughQSqlQuery(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Edit).qt();
@@ -134,11 +160,11 @@ int main(int argc, char** argv)
     for (auto& [name, fixture] : fixtures) {
         Fixture* f = fixture.get();
         benchmark::RegisterBenchmark((std::string(name) + "/QSqlQuery").c_str(), readThroughQSqlQuery, f)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string(name) + "/Result").c_str(), readThroughResult, f)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string(name) + "/Tex").c_str(), readThroughTex, f)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
