@@ -4,6 +4,7 @@
 #include "support/test_database.h"
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <limits>
 
 using namespace qx::db;
 
@@ -47,13 +48,18 @@ TEST_P(ResultSpeedTest, MillionRowsCostAboutABareQueryLoop)
         return sum;
     };
     bare();   // warm the page cache
-    QElapsedTimer t;
-    t.start();
-    const qlonglong a = bare();
-    const qint64 bareMs = t.restart();
-    const qlonglong b = layer();
-    const qint64 layerMs = t.elapsed();
-    EXPECT_EQ(a, b);
+    // The best of two alternating runs each, so that a busy machine does not decide.
+    qint64 bareMs = std::numeric_limits<qint64>::max();
+    qint64 layerMs = bareMs;
+    for (int round = 0; round < 2; ++round) {
+        QElapsedTimer t;
+        t.start();
+        const qlonglong a = bare();
+        bareMs = std::min(bareMs, t.restart());
+        const qlonglong b = layer();
+        layerMs = std::min(layerMs, t.elapsed());
+        EXPECT_EQ(a, b);
+    }
     RecordProperty("bare_ms", int(bareMs));
     RecordProperty("result_ms", int(layerMs));
     EXPECT_LE(layerMs, bareMs * 13 / 10 + 300) << "bare " << bareMs << " ms, Result " << layerMs << " ms";

@@ -25,9 +25,21 @@ class Database;
 //
 // exec() runs one statement. A text of the form "exec NAME args" (or one that
 // begins with the name of a registered procedure) calls the C++ procedure of
-// that name with the literal arguments (numbers, 'texts', NULL, :params).
+// that name with the literal arguments (numbers, 'texts', NULL, :params; see
+// sqltext.h); nothing of an argument is ever run as SQL. A text holding a
+// second statement after a ";" is refused with DbError(Syntax) and nothing
+// runs. Parameters are bound, never pasted into the text.
 // Inside an open transaction on PostgreSQL every statement runs under a
 // savepoint, so a failing statement does not abort the transaction.
+//
+// Failures throw DbError (error.h). A Result is a live cursor: read it, then
+// let it go; it must not outlive its Database. Results of one connection may
+// be nested (an outer loop reading while inner statements run).
+//
+// Values come back as the engine gives them: integers as qlonglong (int for
+// PostgreSQL INTEGER), texts as QString, dates as QDate on PostgreSQL and as
+// 'YYYY-MM-DD' QString on SQLite (QVariant::toDate() reads both), booleans as
+// bool on PostgreSQL and 0/1 on SQLite.
 class Connection {
 public:
     virtual ~Connection() = default;
@@ -37,10 +49,17 @@ public:
     virtual bool isOpen() const = 0;
     virtual QSqlDatabase& qt() = 0;   // the physical Qt connection (benchmarks, models)
 
-    // timeoutSeconds < 0: the connection's command timeout; 0: none.
+    // timeoutSeconds < 0: the connection's command timeout; 0: none. A
+    // statement running longer throws DbError(StatementTimeout).
+    // Named parameters may be given with or without the colon.
     virtual Result exec(const QString& sql, const Params& params = {}, int timeoutSeconds = -1) = 0;
 
     // Nested calls become savepoints; commit/rollback end the innermost level.
+    // commit/rollback without an open level throw DbError(Other). When the
+    // engine itself ends a transaction (a lost server session, an interrupted
+    // SQLite write), transactionDepth() says 0 afterwards.
+    // SQLite: the logical connections share one physical connection, so they
+    // share one transaction and one depth.
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
@@ -60,7 +79,9 @@ public:
 };
 
 // RAII transaction guard: commits when the scope ends normally, rolls back
-// when an exception leaves it or rollback() was called.
+// when an exception leaves it or rollback() was called. A commit that fails at
+// the end of the scope throws from the destructor (noexcept(false)); a
+// rollback during unwinding never throws.
 class Transaction {
 public:
     explicit Transaction(Connection& c);

@@ -22,6 +22,12 @@ struct OpenOptions {
 // and a lock held for the session, so a second program is refused with
 // DbError(DatabaseInUse) and a Polish message before it touches anything.
 // PostgreSQL: one physical connection each; identifiers commit at once.
+// Failures to open: DbError(FileMissing), DbError(DatabaseInUse),
+// DbError(ConnectionFailed) ("Nie można ustanowić połączenia z serwerem ...").
+// Scalar functions of the FunctionRegistry are on every SQLite connection;
+// procedures and functions of the platform are registered by qx::schema
+// (qx::schema::openDatabase opens and upgrades in one call).
+// A Database and its connections belong to the thread that opened it.
 class Database {
 public:
     static std::unique_ptr<Database> open(const ConnectionProfile& profile,
@@ -34,8 +40,14 @@ public:
     // The connection a statement meant for `which` runs on: while the edit
     // connection holds an open transaction, reading statements run inside it
     // so they see its uncommitted rows and do not wait on its locks.
+    // MaxValues is never routed: identifiers commit at once (on SQLite they
+    // share the one physical connection and so its transaction).
     virtual Connection& route(LogicalConnection which) = 0;
+    // The highest applied step of the version table QX_SCHEMA_VERSION that
+    // qx::schema keeps (0 without the table).
     virtual int schemaVersion() = 0;
+    // Ends the session (rolls back what is open, releases the SQLite session
+    // lock). The logical connections may not be used afterwards.
     virtual void close() = 0;
 };
 
