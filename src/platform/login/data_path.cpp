@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/login/data_path.h"
+#include <QDir>
+#include <QStandardPaths>
+
+namespace qx {
+
+QString GetDataPath()
+{
+    const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (folder.isEmpty() || folder == QLatin1String(".") || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+} // namespace qx

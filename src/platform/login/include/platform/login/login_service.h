@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/profile.h"
+#include "platform/login/user_accounts.h"
+#include <QString>
+#include <optional>
+
+// The login itself, without a window: open the chosen database (creating or
+// upgrading it from the migrations), make the administrator at its first
+// start, check the user's password, and give back what the session start
+// expects. The dialog is a thin form over LogIn.
+namespace qx {
+
+struct DatabaseChoice {
+    qx::db::ConnectionProfile profile;   // SQLite file or PostgreSQL server and database
+    QString serverPassword;              // PostgreSQL; in memory only
+};
+
+// Asked at the first start of a database without users.
+class AdministratorPrompt {
+public:
+    virtual ~AdministratorPrompt() = default;
+    // The administrator's login and his password twice; nullopt when the
+    // user gives up. Accepted only when CheckAdministratorCredentials has
+    // no reason against them; otherwise asked again with the reason.
+    virtual std::optional<AdministratorCredentials> askAdministrator(const QString& reason) = 0;
+};
+
+struct LoginResult {
+    enum class Status {
+        LoggedIn,
+        Refused,               // message says why; the dialog stays open
+        FirstStartAbandoned,   // the administrator was not given; nothing created
+    };
+    Status status = Status::Refused;
+    QString message;
+    QString loginName;
+    QString connectionString;   // the profile text, never a password
+    QString answer;             // "login,,,,,,,server,database"
+};
+
+// The comma-separated answer: field 1 the login name, field 8 the server,
+// field 9 the database. Commas inside the server and database names are
+// shown as U+201A so that they cannot shift the fields.
+QString LoginAnswer(const QString& loginName, const qx::db::ConnectionProfile& profile);
+
+// The whole login against the chosen database. A missing SQLite file is a
+// new database: the administrator is asked first and the file is made only
+// when he is given. A database without users asks for the administrator
+// too, who is then the one logged in. Database errors come back as Refused
+// with the layer's Polish message. The database is closed again before it
+// returns (the session start opens its own connections).
+LoginResult LogIn(const DatabaseChoice& choice, const QString& loginName, const QString& password,
+                  AdministratorPrompt& prompt);
+
+} // namespace qx

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The login without a window: choosing a database, the first start, the password check.
+#include "login_test_support.h"
+#include "platform/login/login_service.h"
+#include "support/test_database.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using qx::LoginResult;
+using qx::db::Engine;
+using qx::db::Params;
+using Status = LoginResult::Status;
+
+class LoginService : public qx::test::DatabaseTest {
+protected:
+    qx::DatabaseChoice choice()
+    {
+        return {testDatabase().profile(), testDatabase().options().password};
+    }
+    void addAdministrator(const char* login, const char* password)
+    {
+        qx::CreateAdministrator(edit(), {QString::fromUtf8(login), QString::fromUtf8(password),
+                                         QString::fromUtf8(password)});
+    }
+    int users() { return edit().exec(QStringLiteral("SELECT COUNT(*) FROM RV_UZYTKOWNIK")).value(0).toInt(); }
+    qx::test::ScriptedAdministrator prompt;
+};
+
+TEST_P(LoginService, RightPasswordGivesTheConnectionStringAndTheAnswer)
+{
+    addAdministrator("szef", "Dobre#Haslo");
+    const LoginResult r = qx::LogIn(choice(), QStringLiteral("szef"), QStringLiteral("Dobre#Haslo"), prompt);
+    ASSERT_EQ(r.status, Status::LoggedIn) << r.message.toStdString();
+    EXPECT_TRUE(prompt.reasons.isEmpty());
+    EXPECT_EQ(r.loginName, QStringLiteral("szef"));
+    EXPECT_EQ(r.connectionString, testDatabase().profile().toString());
+    if (!choice().serverPassword.isEmpty()) {
+        EXPECT_FALSE(r.connectionString.contains(choice().serverPassword));
+    }
+
+    const QStringList fields = r.answer.split(u',');
+    ASSERT_EQ(fields.size(), 9);
+    EXPECT_EQ(fields[0], QStringLiteral("szef"));
+    EXPECT_EQ(fields[7], testDatabase().profile().serverName());
+    EXPECT_EQ(fields[8], testDatabase().profile().databaseName());
+}
+
+TEST_P(LoginService, WrongPasswordAndUnknownUserGetTheSameRefusal)
+{
+    addAdministrator("szef", "Dobre#Haslo");
+    const LoginResult wrong = qx::LogIn(choice(), QStringLiteral("szef"), QStringLiteral("dobre#haslo"), prompt);
+    const LoginResult unknown = qx::LogIn(choice(), QStringLiteral("nikt"), QStringLiteral("Dobre#Haslo"), prompt);
+    for (const LoginResult& r : {wrong, unknown}) {
+        EXPECT_EQ(r.status, Status::Refused);
+        EXPECT_EQ(r.message, QStringLiteral("Nieprawidłowo wprowadzona nazwa użytkownika lub hasło"));
+        EXPECT_TRUE(r.connectionString.isEmpty());
+        EXPECT_TRUE(r.answer.isEmpty());
+    }
+    EXPECT_TRUE(prompt.reasons.isEmpty());
+}
+
+TEST_P(LoginService, DatabaseWithoutUsersAsksForTheAdministratorUntilAcceptable)
+{
+    prompt.answers = {{QStringLiteral("szef"), QStringLiteral("Abc#1"), QStringLiteral("Abc#2")},
+                      {QStringLiteral("szef"), QStringLiteral("Abc#1"), QStringLiteral("Abc#1")}};
+    const LoginResult r = qx::LogIn(choice(), QStringLiteral("wpisany"), QStringLiteral("cokolwiek"), prompt);
+    ASSERT_EQ(r.status, Status::LoggedIn) << r.message.toStdString();
+    EXPECT_EQ(prompt.reasons, QStringList({QString(), QStringLiteral("Wprowadzone hasła nie są identyczne")}));
+    EXPECT_EQ(r.loginName, QStringLiteral("szef"));
+    EXPECT_TRUE(r.answer.startsWith(QStringLiteral("szef,")));
+    EXPECT_TRUE(qx::CheckLogin(edit(), QStringLiteral("szef"), QStringLiteral("Abc#1")).accepted);
+
+    // From now on the ordinary login, no question.
+    prompt.reasons.clear();
+    EXPECT_EQ(qx::LogIn(choice(), QStringLiteral("szef"), QStringLiteral("Abc#1"), prompt).status, Status::LoggedIn);
+    EXPECT_TRUE(prompt.reasons.isEmpty());
+}
+
+TEST_P(LoginService, GivingUpTheFirstStartCreatesNoUser)
+{
+    const LoginResult r = qx::LogIn(choice(), QStringLiteral("szef"), QString(), prompt);
+    EXPECT_EQ(r.status, Status::FirstStartAbandoned);
+    EXPECT_TRUE(r.answer.isEmpty());
+    EXPECT_EQ(users(), 0);
+}
+
+TEST_P(LoginService, AMissingDatabase)
+{
+    QTemporaryDir dir;
+    qx::DatabaseChoice missing = choice();
+    if (GetParam() == Engine::SQLite) {
+        // A new file: nothing is made until the administrator is given.
+        missing.profile.sqlitePath = dir.filePath(QStringLiteral("nowa.qxdb"));
+        EXPECT_EQ(qx::LogIn(missing, {}, {}, prompt).status, Status::FirstStartAbandoned);
+        EXPECT_FALSE(QFileInfo::exists(missing.profile.sqlitePath));
+
+        prompt.answers = {{QStringLiteral("admin"), QStringLiteral("Nowe!1"), QStringLiteral("Nowe!1")}};
+        const LoginResult r = qx::LogIn(missing, {}, {}, prompt);
+        ASSERT_EQ(r.status, Status::LoggedIn) << r.message.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(missing.profile.sqlitePath));
+        EXPECT_EQ(prompt.reasons.size(), 2);   // asked once per attempt
+        EXPECT_EQ(qx::LogIn(missing, QStringLiteral("admin"), QStringLiteral("Nowe!1"), prompt).status,
+                  Status::LoggedIn);
+        EXPECT_EQ(qx::LogIn(missing, QStringLiteral("admin"), QStringLiteral("nowe!1"), prompt).status,
+                  Status::Refused);
+
+        // A folder that does not exist is refused with the layer's message.
+        missing.profile.sqlitePath = dir.filePath(QStringLiteral("brak/nowa.qxdb"));
+        prompt.answers = {{QStringLiteral("admin"), QStringLiteral("Nowe!1"), QStringLiteral("Nowe!1")}};
+        const LoginResult noFolder = qx::LogIn(missing, {}, {}, prompt);
+        EXPECT_EQ(noFolder.status, Status::Refused);
+        EXPECT_TRUE(noFolder.message.contains(QStringLiteral("nie istnieje"))) << noFolder.message.toStdString();
+    } else {
+        missing.profile.database = QStringLiteral("qxt_brak_takiej_bazy");
+        const LoginResult r = qx::LogIn(missing, QStringLiteral("szef"), QStringLiteral("x"), prompt);
+        EXPECT_EQ(r.status, Status::Refused);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("nie istnieje"))) << r.message.toStdString();
+        EXPECT_TRUE(prompt.reasons.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoginService, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
