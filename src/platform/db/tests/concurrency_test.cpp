@@ -102,6 +102,18 @@ TEST_P(LostConnectionTest, KilledServerSessionIsReportedAsLost)
     EXPECT_EQ(db().connection(LogicalConnection::Browse).exec(QStringLiteral("SELECT 2")).value(0).toInt(), 2);
 }
 
+TEST_P(LostConnectionTest, EachLogicalConnectionIsASessionWithTheProgramName)
+{
+    std::set<qlonglong> pids;
+    for (auto which : {LogicalConnection::Browse, LogicalConnection::Edit, LogicalConnection::MaxValues}) {
+        Result r = db().connection(which).exec(QStringLiteral(
+            "SELECT pg_backend_pid(), application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()"));
+        pids.insert(r.value(0).toLongLong());
+        EXPECT_EQ(r.value(1).toString(), QStringLiteral("QX-Pelto testy"));
+    }
+    EXPECT_EQ(pids.size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, IdentifierTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 // On SQLite a second program is refused at open (SecondProgramTest) and the
 // session holds the only writer; the row lock is the server's business.
