@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// RV_UpdateHistory and the schema steps the history needs.
+#include "core/history/history.h"
+#include "core/rights/main_window_services.h"
+#include "core/session/session_records.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "schema/schema.h"
+#include <QDateTime>
+
+namespace qx {
+
+namespace {
+
+QVariant intOrNull(const QVariant& v)
+{
+    return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
+}
+
+QVariant textOrNull(const QVariant& v, int length)
+{
+    return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v.toString().left(length));
+}
+
+} // namespace
+
+qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantList& args)
+{
+    if (args.size() != 8)
+        throw qx::db::DbError(qx::db::ErrorKind::Syntax,
+                              QStringLiteral("Procedura RV_UpdateHistory oczekuje ośmiu argumentów."));
+    const QVariant image = args.at(7).isNull() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                               : QVariant(args.at(7).toByteArray());
+    connection.exec(QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, NrDokumentu, "
+                                   "IDWlasciciela, TypWlasciciela, NazwaWlasciciela, ZapisDoBufora, "
+                                   "IDUzytkownika, DataModyfikacji, Formatka) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    qx::db::Params(QVariantList{
+                        intOrNull(args.at(0)),
+                        intOrNull(args.at(1)),
+                        intOrNull(args.at(2)),
+                        textOrNull(args.at(3), 50),
+                        intOrNull(args.at(4)),
+                        KontekstJestFirma() ? 1 : 0,
+                        textOrNull(args.at(6), 500),
+                        args.at(5).isNull() ? 0 : args.at(5).toInt(),
+                        AktualnyUzytkownik.Id,
+                        QDateTime::currentDateTime(),
+                        image,
+                    }));
+    return {};
+}
+
+void registerHistoryProcedures()
+{
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_UpdateHistory"), RV_UpdateHistory);
+}
+
+void registerHistorySchemaSteps()
+{
+    auto& registry = qx::schema::StepRegistry::instance();
+    for (const auto& step : registry.steps())
+        if (step.number == 110)
+            return;
+    registry.add({110, QStringLiteral("Identyfikatory wpisów historii nadaje baza"), {},
+                  QStringLiteral(":/qx/schema/session/0110_history_ids.sqlite.sql"),
+                  QStringLiteral(":/qx/schema/session/0110_history_ids.pg.sql"), {}});
+}
+
+} // namespace qx

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+// The rights checks. A right is a dotted code ("RV.Narz.EdyOkrZablok"); a
+// window right is the code of the window's object type (RV_FORMS_BROWS.KOD)
+// followed by an operation suffix ("", ".Dod", ".Edy", ".Usu", ".Konf",
+// ".DrWid"). The database decides (RV_DostepDoAkcjiZGrupami) for the user and
+// a context: the current firm, the current owner or 0 for program level.
+// A refusal throws the message-only EMessOut naming the right in words.
+namespace qx {
+
+// Asks the database; a failed call reads as refused.
+bool DostepDoAkcji(const QString& kod, int idKontekstu);
+
+// The refusal text of the code: its catalogue TEKST in quotes, or the
+// generic text when the code is not in the catalogue.
+QString KomunikatOdmowy(const QString& kod);
+
+// The window code of the object type; empty for a type without a code or
+// without a row.
+QString KodFormatki(int typObiektu);
+
+// The current firm's Id in firm context, the current owner's Id in owner
+// context, 0 at program level.
+int IdentyfikatorKontekstu();
+
+// The window right of the type with the suffix. Only type 19 reads the
+// context (1 the trips list, 0 the vehicle cards). Counts one use of the
+// composed code. Throws EMessOut when refused.
+void SprawdzUprawnienieFormatki(int typObiektu, const QString& przyrostek, int kontekst = 0);
+
+// Context 0: the current firm in firm context, otherwise the current owner;
+// a negative context stands for its absolute value. Counts nothing.
+bool SprawdzUprawnienie(const QString& kod, bool zglaszaj = true, int idKontekstu = 0);
+
+// Whether records of the type may be edited in the current context; never
+// throws and shows nothing.
+bool MoznaEdytowac(int typObiektu);
+
+// Throws EMessOut when the identifier does not satisfy the condition (an SQL
+// list in parentheses or a subquery written by the program); nothing for an
+// empty condition.
+void SprawdzWarunekDostepu(int id, const QString& warunek);
+
+} // namespace qx

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/rights/main_window_services.h"
+
+namespace qx {
+
+TUslugiOknaGlownego UslugiOknaGlownego;
+QString WarunekDostepuDoFirm;
+QString WarunekDostepuDoUdzialowcow;
+
+int RodzajKontekstu()
+{
+    return UslugiOknaGlownego.RodzajKontekstu ? UslugiOknaGlownego.RodzajKontekstu() : KontekstProgramu;
+}
+
+bool KontekstJestFirma()
+{
+    return RodzajKontekstu() == KontekstFirmy;
+}
+
+bool KontekstJestUdzialowiec()
+{
+    return RodzajKontekstu() == KontekstUdzialowca;
+}
+
+} // namespace qx

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A data module on a fresh migrated test database of each engine, with the
+// session tables, the rights procedure and helpers for users, groups, rights
+// and the working context.
+#include "core/data/data_module.h"
+#include "support/test_database.h"
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace qx::test {
+
+// Registers the session steps of src/schema/session the schema library does
+// not hold yet. Call before the first database is made.
+void ensureSessionSteps();
+
+class RightsDbTest : public DatabaseTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // A user (ID, login) in the given groups; groups other than 1 are made
+    // active unless they exist.
+    void addUser(int id, const QList<int>& groups);
+    void addGroup(int id, bool active = true);
+    // One RV_DOSTEP row.
+    void grant(int group, const QString& code, int kind, int id2 = 0);
+    // The logged-in user and the working context (kind 2, 4 or 8 with the
+    // firm's or owner's Id).
+    void login(int userId);
+    void enterFirm(int firmId);
+    void enterOwner(int ownerId);
+    void programLevel();
+
+    std::unique_ptr<qx::TDataM> dm;
+    int contextKind = 2;
+};
+
+// The codes and contexts the rights procedure was asked while it lives.
+class ProcedureSpy {
+public:
+    ProcedureSpy();
+    ~ProcedureSpy();
+    QStringList codes;
+    QList<int> contexts;
+    bool fail = false;   // the procedure throws instead of answering
+};
+
+} // namespace qx::test

@@ -1,0 +1,3 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- RV_HISTORIA.ID is INTEGER PRIMARY KEY here, which SQLite fills with the
+-- highest ID plus one: nothing to change.
