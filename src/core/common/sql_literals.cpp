@@ -11,8 +11,15 @@ QString DataSQL(const QDate& date, bool quoted)
 {
     if (!date.isValid())
         throw std::invalid_argument("DataSQL: invalid date");
-    const QString text = date.toString(u"yyyyMMdd");
+    const QString text = date.toString(u"yyyy-MM-dd");
     return quoted ? u'\'' + text + u'\'' : text;
+}
+
+QString DataRRRRMMDD(const QDate& date)
+{
+    if (!date.isValid())
+        throw std::invalid_argument("DataRRRRMMDD: invalid date");
+    return date.toString(u"yyyyMMdd");
 }
 
 namespace {

@@ -111,7 +111,7 @@ std::vector<OpcjaProgramu> build()
     t.push_back(integer(QStringLiteral("InterwalArchiwizacjiN"), &T::InterwalArchiwizacjiN, 100));
     // The default date travels as its "yyyymmdd" text, as a stored one does.
     t.push_back(row(QStringLiteral("DataOstatniejArchiwizacji"), TypWartosci::Data,
-                    [] { return QVariant(DataSQL(QDate::currentDate(), false)); },
+                    [] { return QVariant(DataRRRRMMDD(QDate::currentDate())); },
                     [](const T& o) { return QVariant(o.DataOstatniejArchiwizacji); },
                     [](T& o, const QVariant& v) { o.DataOstatniejArchiwizacji = v.toDate(); },
                     None));

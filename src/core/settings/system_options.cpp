@@ -66,9 +66,9 @@ QString TekstOpcji(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().isValid() ? DataSQL(value.toDate(), false) : QString();
+        return value.toDate().isValid() ? DataRRRRMMDD(value.toDate()) : QString();
     case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? DataSQL(value.toDateTime().date(), false)
+        return value.toDateTime().isValid() ? DataRRRRMMDD(value.toDateTime().date())
                                             : QString();
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");

@@ -13,10 +13,12 @@ namespace {
 
 TEST(SqlLiterals, DateIsYyyymmdd)
 {
-    EXPECT_EQ(DataSQL(QDate(2005, 2, 3)), "'20050203'");
-    EXPECT_EQ(DataSQL(QDate(2005, 12, 31), true), "'20051231'");
-    EXPECT_EQ(DataSQL(QDate(1900, 1, 1), false), "19000101");
+    EXPECT_EQ(DataSQL(QDate(2005, 2, 3)), "'2005-02-03'");
+    EXPECT_EQ(DataSQL(QDate(2005, 12, 31), true), "'2005-12-31'");
+    EXPECT_EQ(DataSQL(QDate(1900, 1, 1), false), "1900-01-01");
     EXPECT_THROW(DataSQL(QDate()), std::invalid_argument);
+    EXPECT_EQ(DataRRRRMMDD(QDate(2005, 2, 3)), "20050203");
+    EXPECT_THROW(DataRRRRMMDD(QDate()), std::invalid_argument);
 }
 
 struct NumberCase {

@@ -9,9 +9,14 @@
 // where a literal has to be written, TekstSQL is the quoting to use.
 namespace qx {
 
-// 'yyyymmdd' (bare with quoted false). Throws std::invalid_argument for an
-// invalid date rather than writing an empty literal.
+// The date as SQL texts write it: ISO 'yyyy-mm-dd' (bare with quoted false),
+// which both engines compare correctly with their stored dates (ISO text in
+// SQLite, DATE in PostgreSQL). Throws std::invalid_argument for an invalid
+// date rather than writing an empty literal.
 QString DataSQL(const QDate& date, bool quoted = true);
+
+// "yyyymmdd", the compact form of stored option values and file names.
+QString DataRRRRMMDD(const QDate& date);
 
 // A number as typed ("1 234,56") in SQL form ("1234.56"): the current
 // thousands separator dropped, the current decimal separator written as "."
