@@ -22,11 +22,11 @@ public:
 
     // Logs a user in for the owner window. The answer comes in holding the
     // previous server name, a comma and the host process ("," before the
-    // first connection). On success slots[0] receives the connection string
+    // first connection). On success connectionSlots[0] receives the connection string
     // and answer the comma-separated answer: field 1 the login name, field 8
     // the server, field 9 the database. Cancelled: answer empty.
     virtual void LoginApp(QObject* owner, int mode, int version, int programNumber, int flag,
-                          ConnectionSlots& slots, QString& answer, int reserved) = 0;
+                          ConnectionSlots& connectionSlots, QString& answer, int reserved) = 0;
 
     // The server password typed for the connection string just delivered,
     // for the session's connections to open with; held in memory only.
