@@ -6,6 +6,7 @@
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
 #include "platform/login/login_provider.h"
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
 #include <QVariant>
@@ -24,7 +25,8 @@ int versionNumber(const QString& version)
 
 void repaint(QObject* mainWindow)
 {
-    if (mainWindow)
+    // A widget's slot; the service library knows the window only as an object.
+    if (mainWindow && mainWindow->metaObject()->indexOfMethod("repaint()") >= 0)
         QMetaObject::invokeMethod(mainWindow, "repaint");
 }
 
