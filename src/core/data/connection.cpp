@@ -42,10 +42,30 @@ qx::db::Connection& TConnection::Physical()
     return database_->route(which_);
 }
 
+TStatementHooks& StatementHooks()
+{
+    static TStatementHooks hooks;
+    return hooks;
+}
+
 qx::db::Result TConnection::Execute(const QString& sql, const qx::db::Params& params,
                                     int timeoutSeconds)
 {
-    return Physical().exec(sql, params, timeoutSeconds < 0 ? CommandTimeout : timeoutSeconds);
+    const int timeout = timeoutSeconds < 0 ? CommandTimeout : timeoutSeconds;
+    const TStatementHooks& hooks = StatementHooks();
+    if (!Recorded || !hooks.willExecute)
+        return Physical().exec(sql, params, timeout);
+    hooks.willExecute(sql, params);
+    try {
+        qx::db::Result result = Physical().exec(sql, params, timeout);
+        if (hooks.executeComplete)
+            hooks.executeComplete();
+        return result;
+    } catch (...) {
+        if (hooks.executeComplete)
+            hooks.executeComplete();
+        throw;
+    }
 }
 
 } // namespace qx

@@ -72,12 +72,21 @@ TDataM::TDataM()
 
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_ListaMSSQLServer"), &listaSerwerow);
 
+    for (TConnection* c : {&BrowseConnection, &EditConnection, &MaxValuesConnection, &RulenConnection})
+        c->Recorded = true;
     AktualnyUzytkownik.Id = 0;
     DataM = this;
 }
 
 TDataM::~TDataM()
 {
+    for (const auto& hook : BeforeDestroy) {
+        try {
+            hook(*this);
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+    }
     Pinger.stop();
     DRes.Close();
     ActiveRecord.Close();

@@ -186,4 +186,17 @@ TNagrywanieSQL& NagrywanieSQL()
     return nagrywanie;
 }
 
+void PodlaczNagrywanieSQL(TDataM& dm)
+{
+    TStatementHooks& hooks = StatementHooks();
+    hooks.willExecute = [](const QString& sql, const qx::db::Params& params) {
+        NagrywanieSQL().EditConnectionWillExecute(sql, params);
+    };
+    hooks.executeComplete = [] { NagrywanieSQL().BrowseConnectionExecuteComplete(); };
+    dm.BeforeDestroy.push_back([](TDataM& module) {
+        NagrywanieSQL().FlushSqlRecording(module);
+        StatementHooks() = {};
+    });
+}
+
 } // namespace qx

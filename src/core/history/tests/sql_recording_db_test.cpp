@@ -46,6 +46,23 @@ TEST_P(SqlRecordingDbTest, TheFlushWritesWhatWasRecordedUnderTheUser)
     EXPECT_EQ(followMe().size(), 1);
 }
 
+TEST_P(SqlRecordingDbTest, TheDataModulesStatementsAreRecordedAndWrittenWhenItGoes)
+{
+    exec(QStringLiteral("CREATE TABLE QXT_R (A INTEGER)"));
+    PodlaczNagrywanieSQL(*dm);
+    NagrywanieSQL().Wlacz(true);
+    dm->ExecSql(QStringLiteral("insert into QXT_R (A) values (7)"));
+    EXPECT_EQ(NagrywanieSQL().Nagrane().size(), 1u);
+    dm->BeforeDestroy.front()(*dm);   // what the data module's destructor runs first
+    dm->BeforeDestroy.clear();
+    EXPECT_EQ(followMe(), QStringList{QStringLiteral("2000|insert into QXT_R (A) values (7)")});
+    // Unhooked: later statements are not recorded.
+    NagrywanieSQL().Wlacz(true);
+    dm->ExecSql(QStringLiteral("insert into QXT_R (A) values (8)"));
+    EXPECT_TRUE(NagrywanieSQL().Nagrane().empty());
+    NagrywanieSQL().Wlacz(false);
+}
+
 TEST_P(SqlRecordingDbTest, WithRecordingOffNothingIsWritten)
 {
     TNagrywanieSQL r;

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/db/database.h"
 #include <QString>
+#include <functional>
 #include <memory>
 
 // One connection of the data module in the ADO manner: a connection string,
@@ -9,6 +10,15 @@
 // a database of the layer, either the session's database shared with the
 // other main connections or a database it opened itself from its string.
 namespace qx {
+
+// Called around every statement of the data module's main connections (the
+// SQL recording sets them; the private connections of CreateCommand are not
+// recorded). executeComplete runs also when the statement fails.
+struct TStatementHooks {
+    std::function<void(const QString& sql, const qx::db::Params& params)> willExecute;
+    std::function<void()> executeComplete;
+};
+TStatementHooks& StatementHooks();
 
 class TConnection {
 public:
@@ -21,6 +31,9 @@ public:
     // Profile text Open() uses when nothing is attached.
     QString ConnectionString;
     int CommandTimeout;
+    // One of the data module's four main connections: its statements pass
+    // through StatementHooks().
+    bool Recorded = false;
     qx::db::OpenOptions Options;
 
     // Puts this connection on a database that is already open (shared).

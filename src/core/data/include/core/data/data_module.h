@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The program's single data module (global DataM): the connections of the
 // session, the shared commands and datasets through which the rest of the
@@ -40,7 +41,11 @@ public:
     TDataSet DRes;                 // shared result dataset of the query object
     TDataSet ActiveRecord;         // the record held under a row lock while edited
 
-    QTimer Pinger;                 // 45 s connection watch, off until connected
+    QTimer Pinger;
+
+    // Run first when the data module is destroyed, while the connections are
+    // still open (the SQL recording writes its statements there).
+    std::vector<std::function<void(TDataM&)>> BeforeDestroy;                 // 45 s connection watch, off until connected
 
     int ConnectionType = 3;
     TConnectionStrings ConnectionStrings;

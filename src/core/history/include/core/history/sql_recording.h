@@ -55,6 +55,10 @@ private:
 // it is destroyed.
 TNagrywanieSQL& NagrywanieSQL();
 
+// Puts the program's recorder around every statement of the data module's
+// main connections and writes what it recorded when the data module goes.
+void PodlaczNagrywanieSQL(TDataM& dm);
+
 // "Śledzenie SQL (włączone)" / "Śledzenie SQL (wyłączone)".
 QString PodpisSledzeniaSQL(bool wlaczone);
 
