@@ -1,58 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the application object, the data module and the main window
-// on the embedded database in the user's data folder.
+// The program: the application object, the data module, the main window and
+// the session start through the login dialog.
 #include "main_window.h"
+#include "session.h"
 
 #include "core/data/data_module.h"
-#include "core/messages/message_box_flags.h"
-#include "core/messages/messages.h"
-#include "core/session/session_records.h"
+#include "core/history/history.h"
+#include "core/history/sql_recording.h"
+#include "core/rights/group_rights_procedure.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/qx_application.h"
-#include "platform/db/error.h"
+#include "platform/login/dialog_login_provider.h"
+#include "platform/login/login_provider.h"
 #include "schema/schema.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
-namespace {
-
-// The embedded database used until the login chooses one.
-qx::db::ConnectionProfile profilWbudowanejBazy()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    qx::db::ConnectionProfile profile;
-    profile.engine = qx::db::Engine::SQLite;
-    profile.sqlitePath = QDir(folder).filePath(QStringLiteral("qxpelto.qxdb"));
-    return profile;
-}
-
-} // namespace
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     qx::QxApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qxpelto"));
-    QGuiApplication::setApplicationDisplayName(QString());
+
+    // Procedures and schema steps of the libraries, before any database opens.
+    qx::schema::registerBuiltins();
+    qx::registerRightsProcedures();
+    qx::registerHistoryProcedures();
+    qx::registerHistorySchemaSteps();
 
     qx::TFMain mainWindow;
     qx::TDataM dataModule;
     qx::PrepareUserFiles(dataModule);
     qx::PodlaczUstawieniaProgramu(dataModule);
+    qx::PodlaczNagrywanieSQL(dataModule);
+
+    qx::DialogLoginProvider loginProvider;
+    qx::setLoginProvider(&loginProvider);
 
     mainWindow.show();
-    try {
-        qx::db::OpenOptions options;
-        options.createIfMissing = true;
-        const qx::db::ConnectionProfile profile = profilWbudowanejBazy();
-        std::shared_ptr<qx::db::Database> database = qx::schema::openDatabase(profile, options);
-        dataModule.AttachSessionDatabase(database);
-        mainWindow.PokazBaze(profile.serverName(), profile.databaseName());
-    } catch (const qx::db::DbError& e) {
-        qx::PokazKomunikat(e.message(), QStringLiteral("Uwaga !"), qx::MB_ICONWARNING);
-        return 1;
-    }
-    return app.exec();
+    // The login comes once the main window has been painted.
+    QTimer::singleShot(0, &mainWindow, [&] {
+        if (!qx::BConnectClick(dataModule, mainWindow))
+            QCoreApplication::exit(0);
+    });
+    const int result = app.exec();
+    qx::setLoginProvider(nullptr);
+    return result;
 }

@@ -2,6 +2,7 @@
 #include "platform/login/login_dialog.h"
 #include "core/messages/messages.h"
 #include "platform/login/administrator_dialog.h"
+#include "platform/login/data_path.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -108,6 +109,9 @@ void LoginDialog::fillKnown()
         else
             host_->addItem(p.host);
     }
+    // A first start offers the embedded database in the user's data folder.
+    if (file_->count() == 0)
+        file_->addItem(QDir::toNativeSeparators(QDir(GetDataPath()).filePath(QStringLiteral("qxpelto.qxdb"))));
     // The most recent database is the one offered.
     const bool postgres = !known.isEmpty() && known.front().engine == Engine::PostgreSQL;
     (postgres ? postgresKind_ : sqliteKind_)->setChecked(true);
