@@ -10,6 +10,7 @@ cd "$top"
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR="$top"
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
 jobs=$(nproc)
