@@ -17,10 +17,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace qx::test {
 
-// Registers the session steps of src/schema/session the schema library does
-// not hold yet. Call before the first database is made.
-void ensureSessionSteps();
-
 class RightsDbTest : public DatabaseTest {
 protected:
     void SetUp() override;

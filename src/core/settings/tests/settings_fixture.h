@@ -6,11 +6,6 @@
 
 namespace qx::test {
 
-// Registers the session steps of src/schema/session that the schema library
-// does not hold yet, read from the source tree. Call before the first
-// database is made.
-void ensureSessionSchema();
-
 // A fresh migrated database with a data module on its session; the
 // logged-in user is 2000.
 class SettingsTest : public DatabaseTest {

@@ -253,7 +253,6 @@ class SettingsUpgradeTest : public ::testing::TestWithParam<qx::db::Engine> {};
 
 TEST_P(SettingsUpgradeTest, DoubledRowsReduceToTheOldest)
 {
-    qx::test::ensureSessionSchema();
     auto database = qx::test::TestDatabase::create(GetParam(), 104);
     qx::db::Connection& c = database->db().connection(qx::db::LogicalConnection::Edit);
     const QString insert = QStringLiteral(
