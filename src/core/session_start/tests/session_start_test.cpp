@@ -177,14 +177,15 @@ TEST_P(SessionStart, OwnSessionNotFoundGoesOnWithTheStartingValuesAfterEveryAtte
     dm->BrowseConnection.Options.applicationName = QStringLiteral("Inny program");
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(qx::detail::ConnectToServer(*dm, 5, 100));
+    ASSERT_TRUE(qx::detail::ConnectToServer(*dm, 20, 100));
     if (GetParam() == Engine::PostgreSQL) {
-        EXPECT_GE(clock.elapsed(), 500);
+        EXPECT_GE(clock.elapsed(), 2000);
         EXPECT_EQ(AktualnePolaczenie.ProcesHosta, QStringLiteral("1"));
         EXPECT_TRUE(AktualnePolaczenie.NazwaHosta.isEmpty());
     } else {
-        // Embedded: the session is this process, found at once.
-        EXPECT_LT(clock.elapsed(), 500);
+        // Embedded: the session is this process, found at once, without
+        // waiting through the attempts.
+        EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_EQ(AktualnePolaczenie.ProcesHosta, QString::number(QCoreApplication::applicationPid()));
     }
     EXPECT_TRUE(dm->EditConnection.Connected());
