@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/grid/dataset.h"
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The rows of a list window, read lazily from its dataset.
+//
+// What a caller may rely on:
+// - Open() reads one page (pageSize rows) and nothing else, so a list of a
+//   million rows opens as fast as one of a hundred. rowCount() is then that
+//   page until the rows are counted: CountRows() runs one COUNT, and so do
+//   fetchMore() (the view asks when it reaches the end), every positioning
+//   (Locate*) and Refresh*.
+// - Rows are read in pages by keyset (the rows after the last row of the page
+//   above, or before the first row of the page below, in the current order);
+//   a page reached by a jump is read with OFFSET. At most cacheBound() rows
+//   are held; the least recently used page goes first.
+// - The order is the dataset's SqlOrder (its terms named as result columns)
+//   or, after sort(), one result column; the key column always ends it, so
+//   the order is total and every row has one number.
+// - A row's number is a COUNT of the rows before it; locating never reads
+//   the rows in between.
+// - Column 0 carries the marked state (Qt::CheckStateRole) when marking is
+//   on; marks are kept by identifier and survive refreshes and sorting.
+// - Identifiers are whole numbers (the key column's value).
+// - Every statement runs on the dataset's reading connection with the
+//   dataset's parameters bound; failures throw qx::db::DbError.
+namespace qx {
+
+namespace grid { class OrderKeys; }
+
+class BrowseModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Kind { Text, Integer, Money, Date };
+    // The raw value of a cell.
+    static constexpr int ValueRole = Qt::UserRole + 1;
+
+    explicit BrowseModel(TQXADODataSet& dataSet, QObject* parent = nullptr,
+                         int pageSize = 100, int cachePages = 8);
+    ~BrowseModel() override;
+
+    TQXADODataSet& DataSet() { return dataSet_; }
+    int PageSize() const { return pageSize_; }
+    int CacheBound() const { return pageSize_ * cachePages_; }
+    int CachedRowCount() const;
+
+    // Display: captions (default the column name) and value kinds (money is
+    // held in 1/10000, dates ISO or DATE).
+    void SetCaption(const QString& column, const QString& caption);
+    void SetKind(const QString& column, Kind kind);
+    // The kind set for the column (Text, *wasSet false, when none was).
+    Kind KindOf(const QString& column, bool* wasSet = nullptr) const;
+    QStringList ColumnNames() const { return columns_; }
+    int ColumnIndex(const QString& name) const;   // case-insensitive, -1
+    int KeyColumn() const { return key_; }
+    void SetMarking(bool on) { marking_ = on; }
+    bool Marking() const { return marking_; }
+
+    // (Re)reads from the dataset's current parts: the first page only.
+    void Open();
+    void Close();
+    bool IsOpen() const { return open_; }
+    bool RowsCounted() const { return counted_; }
+    void CountRows();
+
+    // The current order: sort() replaces it by one column (the header's
+    // click); SortBySqlOrder() goes back to the dataset's.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void SortBySqlOrder();
+    int SortColumn() const { return sortColumn_; }
+    Qt::SortOrder SortOrder() const { return sortOrder_; }
+
+    // The row of the identifier in the current order, -1 when it is not in
+    // the list.
+    int LocateId(qint64 id);
+    // The first row whose sort column (the first term of the order) starts
+    // with the text, compared without regard to case; without one the first
+    // row at or beyond the text in the order; -1 for an empty list.
+    int LocateText(const QString& text);
+
+    // Intuitive search: when on and the text is not empty, the list holds
+    // only the rows whose sort column starts with the text (case aside;
+    // %, _ and quotes in the text are plain characters). Takes effect at the
+    // next Open/Refresh.
+    void SetSearch(bool on, const QString& text);
+    bool SearchActive() const { return search_ && !searchText_.isEmpty(); }
+    QString SearchText() const { return searchText_; }
+
+    // Reads again. The returned row is the same record as currentRow was
+    // (found by identifier); when that record is gone, the row that now
+    // stands where it stood (its neighbour below, or the last row); -1 for
+    // an empty list or currentRow < 0.
+    int Refresh(int currentRow);
+    // Reads again and returns the row of the identifier (-1 when absent).
+    int RefreshOnId(qint64 id);
+
+    // The values of a row (read when not held); empty for a row outside.
+    QVariantList RowValues(int row) const;
+    std::optional<qint64> IdAt(int row) const;
+
+    // Marks, by identifier.
+    QSet<qint64> MarkedIds() const { return marked_; }
+    void SetMarkedIds(const QSet<qint64>& ids);
+    void ToggleMark(qint64 id);
+    bool IsMarked(qint64 id) const { return marked_.contains(id); }
+    // 1 all rows of the list, 2 none, 3 inverted. keyColumn: the result
+    // column that holds the identifiers (empty: the key column).
+    void SelectRecords(int mode, const QString& keyColumn = {});
+    // The marked identifiers ascending, after a leading 0 that keeps the list
+    // valid when nothing is marked: "0,5,7" and "(0,5,7)".
+    QString MarkedInList() const;
+    QString CheckedString() const;
+
+    // The text the list reads now (wrapped base, search, the current order)
+    // and the parameters to bind with it.
+    QString CurrentSQL() const;
+    qx::db::Params CurrentParams() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+signals:
+    void MarksChanged();
+
+private:
+    struct Page {
+        std::vector<QVariantList> rows;
+    };
+
+    void resetState();
+    void readColumns();
+    void applyOrder();
+    QString wrapped(QVariantMap& params, const QString& extraCondition) const;
+    std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
+                                     int limit, int offset = 0) const;
+    qint64 countWhere(const QString& condition, QVariantMap params) const;
+    int rowOfKey(const QVariantList& row) const;   // rows before it
+    const Page& page(int index) const;
+    void storePage(int index, std::vector<QVariantList> rows) const;
+    void assemblePageAround(int row, const QVariantList& values) const;
+    std::optional<QVariantList> rowOfId(qint64 id) const;
+    void setCount(qint64 count);
+    QString display(int column, const QVariant& value) const;
+
+    TQXADODataSet& dataSet_;
+    int pageSize_;
+    int cachePages_;
+    bool open_ = false;
+    bool counted_ = false;
+    int rows_ = 0;
+    QString base_;             // the dataset's text the columns were read for
+    QStringList columns_;
+    QStringList quoted_;
+    int key_ = 0;
+    int sortColumn_ = -1;      // -1: the dataset's SqlOrder
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::unique_ptr<grid::OrderKeys> order_;
+    bool marking_ = false;
+    bool search_ = false;
+    QString searchText_;
+    QSet<qint64> marked_;
+    QHash<QString, QString> captions_;
+    QHash<QString, Kind> kinds_;
+
+    mutable QHash<int, Page> pages_;
+    mutable std::list<int> recent_;   // page numbers, most recent first
+};
+
+} // namespace qx

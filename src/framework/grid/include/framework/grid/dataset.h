@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/connection.h"
+#include <QString>
+#include <QVariantMap>
+
+// The dataset of a list window: the SQL parts the program writes for the list
+// and the text they compose to. It holds no rows; BrowseModel reads them.
+//
+// GetSQL composes in exactly one way:
+//
+//   SqlSource [SqlMainJoin] [SqlJoin]
+//   [where (SqlMainFilter) and (SqlFilter)]     -- the non-empty ones, each in brackets
+//   [order by SqlOrder]                         -- GetSQL(true) only
+//
+// GetSQL(false) is the list's base without the window's narrowing:
+// SqlSource [SqlMainJoin] [where (SqlMainFilter)].
+//
+// - SqlSource: the head of the select, "select <columns> from <table> <alias>".
+// - SqlMainJoin, SqlJoin: whole join clauses ("left join ... on ..."); the
+//   main join belongs to the list, SqlJoin to the window's filter (the tree's
+//   joins).
+// - SqlMainFilter, SqlFilter: conditions without "where" or a leading "and".
+// - SqlMainID: the key column as the list's SQL writes it ("k.ID"); it is not
+//   a condition. Marked-records conditions are built on it ("k.ID in (...)"),
+//   and the model finds the key among the result columns by its last name
+//   ("ID"). Empty: the key is the column "ID", or the first column.
+// - SqlOrder: comma-separated terms, each a result column (optionally
+//   qualified: "k.NAZWA") with an optional asc/desc. The model pages by these
+//   columns and the key, so each term must name a column of the result.
+//
+// Every part is SQL the program writes. A value a user typed never goes into
+// a part: the part names a parameter (":kontrahent") and the value goes into
+// Parameters, which every statement of the list binds. Only named parameters;
+// names beginning with "qx_" belong to the model.
+namespace qx {
+
+class TConnection;
+
+struct TSqlParts {
+    QString SqlSource;
+    QString SqlMainJoin;
+    QString SqlJoin;
+    QString SqlMainFilter;
+    QString SqlMainID;
+    QString SqlFilter;
+    QString SqlOrder;
+};
+
+class TQXADODataSet : public TSqlParts {
+public:
+    // The connection the list reads on; nullptr: the data module's
+    // BrowseConnection (routed into an open edit transaction by the layer).
+    TConnection* Connection = nullptr;
+    // Values of the parameters the parts name (without the colon).
+    QVariantMap Parameters;
+
+    QString GetSQL(bool withFilterAndOrder = true) const;
+    // The full text without its order: what the model wraps and orders itself.
+    QString SelectWithoutOrder() const;
+    qx::db::Params Params() const { return qx::db::Params(Parameters); }
+
+    // The connection of the list (Connection or DataM->BrowseConnection);
+    // throws std::logic_error when there is neither.
+    TConnection& ReadingConnection() const;
+
+    // Takes over each non-empty part of `next` and empties it there.
+    void TakeOver(TSqlParts& next);
+};
+
+// The parts a caller may fill before it creates a list window; the next list
+// window's constructor takes them over (TakeOver).
+extern TSqlParts SqlNastepnejListy;
+
+} // namespace qx

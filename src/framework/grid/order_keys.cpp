@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "order_keys.h"
+
+namespace qx::grid {
+
+OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn) : key_(keyColumn)
+{
+    for (const SortTerm& t : terms) {
+        if (t.column != keyColumn)
+            terms_ << t;
+    }
+    terms_ << SortTerm{keyColumn, false};
+}
+
+QString quotedColumn(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return QStringLiteral("qx_l.\"") + n + u'"';
+}
+
+QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
+{
+    QStringList parts;
+    for (const SortTerm& t : terms_) {
+        const bool desc = t.descending != reversed;
+        parts << cols.at(t.column) + (desc ? QStringLiteral(" desc nulls last")
+                                            : QStringLiteral(" asc nulls first"));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool before,
+                          QVariantMap& params, int& counter) const
+{
+    auto bind = [&](const QVariant& v) {
+        const QString name = QStringLiteral("qx_k%1").arg(counter++);
+        params.insert(name, v);
+        return u':' + name;
+    };
+    QStringList alternatives;
+    QStringList equalSoFar;
+    for (const SortTerm& t : terms_) {
+        const QString& c = cols.at(t.column);
+        const QVariant v = row.value(t.column);
+        const bool isNull = v.isNull();
+        // Greater in the "ascending, NULLs first" sense?
+        const bool greater = t.descending == before;
+        QString step;
+        if (greater)
+            step = isNull ? c + QStringLiteral(" is not null") : c + QStringLiteral(" > ") + bind(v);
+        else if (!isNull)
+            step = u'(' + c + QStringLiteral(" is null or ") + c + QStringLiteral(" < ") + bind(v) + u')';
+        if (!step.isEmpty()) {
+            QStringList all = equalSoFar;
+            all << step;
+            alternatives << u'(' + all.join(QStringLiteral(" and ")) + u')';
+        }
+        equalSoFar << (isNull ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + bind(v));
+    }
+    if (alternatives.isEmpty())
+        return QStringLiteral("1=0");
+    QString condition = u'(' + alternatives.join(QStringLiteral(" or ")) + u')';
+    // A plain range on the first term as well, so an index on it serves the
+    // scan and the engine stops after the page instead of sorting the rest.
+    const SortTerm& first = terms_.first();
+    const QVariant v = row.value(first.column);
+    if (terms_.size() > 1 && !v.isNull()) {
+        const QString& c = cols.at(first.column);
+        const bool greater = first.descending == before;
+        const QString bound = greater ? c + QStringLiteral(" >= ") + bind(v)
+                                      : u'(' + c + QStringLiteral(" is null or ") + c + QStringLiteral(" <= ") + bind(v) + u')';
+        condition = bound + QStringLiteral(" and ") + condition;
+    }
+    return condition;
+}
+
+} // namespace qx::grid

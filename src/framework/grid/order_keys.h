@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The order of a list as terms over result columns, ended by the key, and the
+// conditions "strictly after / before this row" in that order, so pages are
+// read by keyset (no OFFSET) and a row's number is a COUNT of the rows before
+// it. Ascending terms put NULLs first, descending ones last, on both engines;
+// the key is ascending and never NULL, so the order is total.
+namespace qx::grid {
+
+struct SortTerm {
+    int column = 0;
+    bool descending = false;
+};
+
+class OrderKeys {
+public:
+    OrderKeys() = default;
+    OrderKeys(QList<SortTerm> terms, int keyColumn);
+
+    // The terms, the key last.
+    const QList<SortTerm>& terms() const { return terms_; }
+    int keyColumn() const { return key_; }
+
+    // "q."a" asc nulls first, q."id" asc nulls first"; reversed: the exact
+    // opposite order.
+    QString orderBy(const QStringList& quotedColumns, bool reversed = false) const;
+
+    // The condition selecting the rows strictly after (before = false) or
+    // before the row whose values are `row` (indexed by column). Values go
+    // into params under fresh names "qx_k<n>" (counter runs on).
+    QString beyond(const QStringList& quotedColumns, const QVariantList& row, bool before,
+                   QVariantMap& params, int& counter) const;
+
+private:
+    QList<SortTerm> terms_;
+    int key_ = 0;
+};
+
+// "q."name"" with any double quote in the name doubled.
+QString quotedColumn(const QString& name);
+
+} // namespace qx::grid

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/grid/db_grid.h"
+#include "core/settings/ini_options.h"
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace qx {
+
+QString TQXDBGrid::IniFileName;
+
+namespace {
+
+// Lines in the class-wide colours: odd and even lines each a gradient from
+// the top left to the bottom right, the selection in the colour of a focused
+// or an unfocused grid.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const bool odd = index.row() % 2 == 0;   // the first line is line 1
+        QLinearGradient gradient(opt.rect.topLeft(), opt.rect.bottomRight());
+        gradient.setColorAt(0, TQXDBGrid::KolorWindows(odd ? OpcjeIni.BrowserLiniaNieparzysta
+                                                           : OpcjeIni.BrowserLiniaParzysta));
+        gradient.setColorAt(1, TQXDBGrid::KolorWindows(odd ? OpcjeIni.BrowserLiniaNieparzysta2
+                                                           : OpcjeIni.BrowserLiniaParzysta2));
+        opt.backgroundBrush = QBrush(gradient);
+        const QColor active = TQXDBGrid::KolorWindows(OpcjeIni.BrowserAktywneZaznaczenie);
+        const QColor inactive = TQXDBGrid::KolorWindows(OpcjeIni.BrowserNieaktywneZaznaczenie);
+        opt.palette.setColor(QPalette::Active, QPalette::Highlight, active);
+        opt.palette.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+        const QColor& h = (opt.state & QStyle::State_Active) ? active : inactive;
+        opt.palette.setColor(QPalette::HighlightedText, h.lightness() < 128 ? Qt::white : Qt::black);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+QColor TQXDBGrid::KolorWindows(int colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
+{
+    setItemDelegate(new LineDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    horizontalHeader()->setFixedHeight(18);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                if (!model_ || !model_->IsOpen())
+                    return;
+                const auto id = CurrentId();
+                model_->sort(column, order);
+                goToRow(id ? model_->LocateId(*id) : 0);
+                rowsEvent();
+            });
+    applyColours();
+}
+
+TQXDBGrid::~TQXDBGrid() = default;
+
+void TQXDBGrid::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, KolorWindows(OpcjeIni.BrowserTlo));
+    setPalette(p);
+}
+
+void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
+{
+    dataSet_ = dataSet;
+    auto* old = model_;
+    model_ = dataSet ? new BrowseModel(*dataSet, this) : nullptr;
+    setModel(model_);
+    delete old;
+    layoutLoaded_ = false;
+    if (model_) {
+        model_->SetSearch(intuitive_, {});
+        connect(model_, &BrowseModel::MarksChanged, this, &TQXDBGrid::ChangeCheckState);
+    }
+}
+
+QString TQXDBGrid::LayoutName() const
+{
+    return layoutName_.isEmpty() ? objectName() : layoutName_;
+}
+
+void TQXDBGrid::goToRow(int row)
+{
+    if (!model_ || model_->rowCount() == 0 || row < 0) {
+        if (model_ && model_->rowCount() > 0 && !currentIndex().isValid())
+            row = 0;
+        else
+            return;
+    }
+    int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
+    if (column < 0)
+        column = 0;
+    const QModelIndex index = model_->index(row, column);
+    setCurrentIndex(index);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void TQXDBGrid::rowsEvent()
+{
+    if (model_ && model_->rowCount() > 0)
+        emit HaveRows();
+    else
+        emit DontHaveRows();
+}
+
+void TQXDBGrid::Init(qint64 id)
+{
+    if (!model_)
+        return;
+    model_->Open();
+    if (!layoutLoaded_) {
+        Load();
+        layoutLoaded_ = true;
+    }
+    goToRow(id != 0 ? model_->LocateId(id) : 0);
+    rowsEvent();
+    // The first screen first; the scroll bar gets the whole list right after.
+    QPointer<TQXDBGrid> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->model_)
+            self->model_->CountRows();
+    });
+}
+
+void TQXDBGrid::RefreshIt()
+{
+    if (!model_)
+        return;
+    if (!model_->IsOpen()) {
+        Init();
+        return;
+    }
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    goToRow(model_->Refresh(current));
+    rowsEvent();
+}
+
+void TQXDBGrid::RefreshOnID(qint64 id)
+{
+    if (!model_)
+        return;
+    goToRow(model_->RefreshOnId(id));
+    rowsEvent();
+}
+
+void TQXDBGrid::Stop()
+{
+    if (model_)
+        model_->Close();
+}
+
+bool TQXDBGrid::Locate(const QString& text)
+{
+    if (!model_ || !model_->IsOpen())
+        return false;
+    if (intuitive_) {
+        model_->SetSearch(true, text);
+        RefreshIt();
+        return model_->rowCount() > 0;
+    }
+    const int row = model_->LocateText(text);
+    goToRow(row);
+    return row >= 0;
+}
+
+bool TQXDBGrid::LocateId(qint64 id)
+{
+    if (!model_ || !model_->IsOpen())
+        return false;
+    const int row = model_->LocateId(id);
+    if (row >= 0)
+        goToRow(row);
+    return row >= 0;
+}
+
+void TQXDBGrid::SetIntuitiveSearch(bool on)
+{
+    intuitive_ = on;
+    if (model_)
+        model_->SetSearch(on, on && locator_ ? locator_->text() : QString());
+}
+
+void TQXDBGrid::SynchronizeDataSet()
+{
+    if (model_ && model_->IsOpen() && !currentIndex().isValid() && model_->rowCount() > 0)
+        goToRow(0);
+}
+
+std::optional<qint64> TQXDBGrid::CurrentId() const
+{
+    if (!model_ || !currentIndex().isValid())
+        return std::nullopt;
+    return model_->IdAt(currentIndex().row());
+}
+
+QVariant TQXDBGrid::FieldValue(const QString& column) const
+{
+    if (!model_ || !currentIndex().isValid())
+        return {};
+    return model_->RowValues(currentIndex().row()).value(model_->ColumnIndex(column));
+}
+
+void TQXDBGrid::SetMarking(bool on)
+{
+    if (model_)
+        model_->SetMarking(on);
+    viewport()->update();
+}
+
+QSet<qint64> TQXDBGrid::MarkedIds() const
+{
+    return model_ ? model_->MarkedIds() : QSet<qint64>{};
+}
+
+void TQXDBGrid::SetMarkedIds(const QSet<qint64>& ids)
+{
+    if (model_)
+        model_->SetMarkedIds(ids);
+}
+
+int TQXDBGrid::MarkedCount() const
+{
+    return model_ ? int(model_->MarkedIds().size()) : 0;
+}
+
+void TQXDBGrid::SelectRecords(int mode, const QString& keyColumn)
+{
+    if (model_)
+        model_->SelectRecords(mode, keyColumn);
+}
+
+QString TQXDBGrid::MarkedInList() const
+{
+    return model_ ? model_->MarkedInList() : QStringLiteral("0");
+}
+
+QString TQXDBGrid::CheckedString() const
+{
+    return model_ ? model_->CheckedString() : QStringLiteral("(0)");
+}
+
+void TQXDBGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (event->key() == Qt::Key_Space && plain && model_ && model_->Marking()) {
+        if (const auto id = CurrentId())
+            model_->ToggleMark(*id);
+        event->accept();
+        return;
+    }
+    if (locator_ && plain) {
+        if (event->key() == Qt::Key_Backspace) {
+            QString t = locator_->text();
+            t.chop(1);
+            locator_->setText(t);
+            event->accept();
+            return;
+        }
+        const QString text = event->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            locator_->setText(locator_->text() + text);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TQXDBGrid::wheelEvent(QWheelEvent* event)
+{
+    // "Wheel" 2: the wheel moves one record.
+    if (OpcjeIni.Wheel == 2 && model_ && model_->rowCount() > 0) {
+        const int step = event->angleDelta().y() > 0 ? -1 : 1;
+        const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+        goToRow(std::clamp(row + step, 0, model_->rowCount() - 1));
+        event->accept();
+        return;
+    }
+    QTableView::wheelEvent(event);
+}
+
+void TQXDBGrid::focusInEvent(QFocusEvent* event)
+{
+    applyColours();
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TQXDBGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+} // namespace qx

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/grid/browse_model.h"
+#include <QPointer>
+#include <QTableView>
+
+#include <QLineEdit>
+
+// The grid of a list window: a QTableView over a BrowseModel of the window's
+// dataset.
+//
+// - Init(id) opens the list positioned on the identifier's row (the first
+//   row for 0); the rows are counted right after the first screen is shown.
+//   RefreshIt() reads again keeping the current record (or its neighbour when
+//   it is gone), RefreshOnID(id) reads again and goes to that record.
+// - Locate(text): in intuitive-search mode the list is narrowed to the rows
+//   whose sort column starts with the text; otherwise the grid moves to the
+//   first such row (or the first beyond the text).
+// - The locator edit: printable keys typed in the grid go to it (Backspace
+//   takes its last character); the list window decides when to Locate.
+// - Marking (SetMarking): a check box in the first column, toggled by a click
+//   on it or by Space; the marks are kept by identifier in the model.
+// - Colours are class-wide: the "Kolory" variables of OpcjeIni, read when
+//   the grid paints, so a change holds for every grid at once.
+// - The layout (column order, widths, hidden columns) is kept in the grid
+//   layout file (IniFileName, default PlikSiatek()) under the section named
+//   by LayoutName (default the object name): Load() at the first Init,
+//   Save() when the window hides (ZapiszUstawieniaSiatek).
+namespace qx {
+
+class TDataSet;
+
+class TQXDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TQXDBGrid(QWidget* parent = nullptr);
+    ~TQXDBGrid() override;
+
+    // The dataset the grid reads (not owned); makes a new model.
+    void SetDataSet(TQXADODataSet* dataSet);
+    TQXADODataSet* pGetDataSet() const { return dataSet_; }
+    BrowseModel* Model() const { return model_; }
+
+    // Tag as the data module reads it (Shift held at "Dodaj": 0, else 1).
+    int Tag = 1;
+
+    // The grid-layout file of every grid; empty: PlikSiatek().
+    static QString IniFileName;
+    QString LayoutName() const;
+    void SetLayoutName(const QString& name) { layoutName_ = name; }
+
+    void Init(qint64 id = 0);
+    void RefreshIt();
+    void RefreshOnID(qint64 id);
+    // Closes the list (the window is hidden).
+    void Stop();
+    bool Active() const { return model_ && model_->IsOpen(); }
+
+    bool Locate(const QString& text);
+    bool LocateId(qint64 id);
+    void SetIntuitiveSearch(bool on);
+    bool IntuitiveSearch() const { return intuitive_; }
+    void SetLocator(QLineEdit* edit) { locator_ = edit; }
+    QLineEdit* Locator() const { return locator_; }
+
+    // The current row: the model is always in step with the view, so
+    // synchronising only makes sure a row is read.
+    void SynchronizeDataSet();
+    std::optional<qint64> CurrentId() const;
+    QVariant FieldValue(const QString& column) const;   // of the current row
+
+    void SetMarking(bool on);
+    QSet<qint64> MarkedIds() const;
+    void SetMarkedIds(const QSet<qint64>& ids);
+    int MarkedCount() const;
+    void SelectRecords(int mode, const QString& keyColumn = {});
+    QString MarkedInList() const;    // "0,5,7"
+    QString CheckedString() const;   // "(0,5,7)"
+
+    void Save() const;
+    void Load();
+
+    // A row of `row` (a dataset positioned on a row of GetSQL(true)) as text
+    // of the format (0 CSV, 1 XML), following the grid's visible columns in
+    // their order. Without a dataset the format's head: format 0 code 0 the
+    // CSV header line, format 1 code 1 the stylesheet. Separators: the
+    // "CSV..." variables of OpcjeIni (the system's when unset).
+    QString ExportRow(const TDataSet* row, int format, int code) const;
+
+    // Windows colour (0x00BBGGRR) as a QColor.
+    static QColor KolorWindows(int colour);
+
+signals:
+    void HaveRows();
+    void DontHaveRows();
+    void ChangeCheckState();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void goToRow(int row);
+    void rowsEvent();
+    void applyColours();
+
+    TQXADODataSet* dataSet_ = nullptr;
+    BrowseModel* model_ = nullptr;
+    QPointer<QLineEdit> locator_;
+    QString layoutName_;
+    bool intuitive_ = false;
+    bool layoutLoaded_ = false;
+};
+
+} // namespace qx
