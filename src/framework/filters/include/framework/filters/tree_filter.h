@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/filters/sql_info.h"
+#include <QList>
+#include <QString>
+
+// The list's filter made from the selection in its filter tree: selected
+// siblings OR-ed inside one pair of brackets, every value above them on the
+// path to "Wszystkie" AND-ed; "Zaznaczone" = the marked identifiers;
+// "Wszystkie" = no tree condition. Every part is parenthesised, so no
+// condition can widen its neighbours.
+namespace qx {
+
+class TFilterHost;
+
+// The tree condition and the tree joins of the current selection and focus
+// of the window's tree. markedIds: the ids marked in the grid (for
+// "Zaznaczone"); sqlMainId: the dataset's main id column.
+SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds);
+
+// The year condition of the list's current-year button for a window of that
+// object type on its date column (empty column: none):
+// 93 operation history: DataModyfikacji in the current calendar year;
+// 98 e-declarations: the year setting "RokFiltraEDeklaracji";
+// 45 employees and 59 fixed assets: employed / owned at some time in the
+// working year; any other: the date column in the working year.
+struct TRokFiltra {
+    int TypObiektu = 0;
+    QString Kolumna;
+    int RokRoboczy = 0;        // the year of the working month
+    int RokBiezacy = 0;        // the year of today's date
+    int RokEDeklaracji = 0;    // "RokFiltraEDeklaracji"
+};
+QString WarunekBiezacegoRoku(const TRokFiltra& rok);
+
+// The book's years of activity: the date column in one of the years; none
+// selects no rows.
+QString WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata);
+
+// The dataset's filter and joins: the tree condition, the window's
+// marked-records condition and the year condition, each in brackets, joined
+// with " and ".
+struct TFiltrListy {
+    QString SqlFilter;
+    QString SqlJoin;
+};
+TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
+                             const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
+                             const QString& warunekRoku);
+
+// The description of the active filter for report headers (lines ended by
+// CR LF). zaznaczoneWlaczone: the marked-records button is down;
+// szukanie: the list carries a search text.
+QString PobierzOpisFiltru(const TFilterHost& okno, bool zaznaczoneWlaczone, bool szukanie);
+
+} // namespace qx

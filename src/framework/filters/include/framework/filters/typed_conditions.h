@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/filters/filter_component.h"
+
+// The typed conditions shared by many list windows: text, date, amount, and
+// the book list's "Opis zdarzenia". They offer no value nodes; the filter
+// dialog passes them the typed value and the operator text.
+//
+// Typed values never change the SQL: texts become quoted literals
+// (TekstSQL), and for " like " (contains) and " LIKE " (starts with) the
+// LIKE wildcards typed inside the value are escaped, so "50%" finds the text
+// "50%" and not "500". Column expressions come from the program.
+namespace qx {
+
+// Escape character of the LIKE patterns the conditions write (the same
+// ESCAPE clause on both engines).
+inline constexpr QChar ZnakEscapeLike = u'\\';
+
+// "column like '%value%' escape '\'" (contains: like=true, startsWith=false),
+// "column like 'value%' escape '\'" (startsWith), value with %, _ and the
+// escape character escaped.
+QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith);
+
+// Text: "=", "<>", "<", ">", "<=", ">=" compare with the quoted value,
+// " like " contains, " LIKE " starts with.
+class TFCText : public TFilterComponent {
+public:
+    TFCText(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu);
+    void WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik) override;
+    QString Kolumna;
+};
+
+// Date: the column, the operator and the date literal of
+// KonwertujTekstNaDate(value).
+class TFCData : public TFilterComponent {
+public:
+    TFCData(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu);
+    void WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik) override;
+    QString Kolumna;
+};
+
+// Amount typed with two decimals, compared with a money column stored in
+// units of 1/10000. A text that is no number throws EMessOut.
+class TFCKwota : public TFilterComponent {
+public:
+    TFCKwota(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu);
+    void WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik) override;
+    QString Kolumna;
+};
+
+// "Opis zdarzenia" (id 110, kind 5) of the book list, on opis_zdarzenia.
+class TFCZapisOpis : public TFCText {
+public:
+    explicit TFCZapisOpis(TFilterHost* wlasciciel);
+};
+
+} // namespace qx

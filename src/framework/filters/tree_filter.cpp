@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/filters/tree_filter.h"
+#include "core/common/sql_literals.h"
+#include "framework/filters/filter_host.h"
+#include "framework/filters/own_filter.h"
+
+namespace qx {
+namespace {
+
+void DolaczJoin(QString& joins, const QString& join)
+{
+    // Sibling values of one condition bring the same join: once is enough,
+    // a second copy would make its alias ambiguous.
+    if (join.trimmed().isEmpty() || joins.contains(join.trimmed()))
+        return;
+    if (!join.startsWith(u' '))
+        joins += u' ';
+    joins += join;
+}
+
+// The condition of one node with data; returns the node the walk continues at.
+TFilterNode* WarunekWezla(const TFilterHost& okno, TFilterNode* node, SQLInfo& info)
+{
+    TFilterNodeData* data = node->Data();
+    switch (data->Rodzaj) {
+    case WezelWartosci:
+    case WezelGrupyZWartoscia:
+        return data->Komponent ? data->Komponent->WarunekSQL(node, data->Wartosc, info) : node->Parent();
+    case WezelWlasnegoFiltra:
+        WarunekWlasnegoFiltra(okno, *data, info);
+        return node->Parent();
+    default:
+        return node->Parent();
+    }
+}
+
+TFilterNode* FocusedSelected(const TFilterTree& tree)
+{
+    TFilterNode* focused = tree.Focused();
+    if (focused && focused->Selected)
+        return focused;
+    const auto sel = tree.SelectedNodes();
+    return sel.empty() ? nullptr : sel.front();
+}
+
+// Dates of the year y: from its first day up to the first day of the next.
+QString WRoku(const QString& kolumna, int y)
+{
+    return kolumna + QStringLiteral(" >= ") + DataSQL(QDate(y, 1, 1)) + QStringLiteral(" and ")
+           + kolumna + QStringLiteral(" < ") + DataSQL(QDate(y + 1, 1, 1));
+}
+
+// Began at the latest in year y and ended (if at all) in y or later.
+QString TrwaWRoku(const QString& od, const QString& do_, int y)
+{
+    return QStringLiteral("(") + od + QStringLiteral(" is null or ") + od + QStringLiteral(" < ")
+           + DataSQL(QDate(y + 1, 1, 1)) + QStringLiteral(") and (") + do_
+           + QStringLiteral(" is null or ") + do_ + QStringLiteral(" >= ") + DataSQL(QDate(y, 1, 1))
+           + QStringLiteral(")");
+}
+
+} // namespace
+
+SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds)
+{
+    SQLInfo out;
+    const TFilterTree& tree = okno.DrzewoFiltrow;
+    TFilterNode* focused = FocusedSelected(tree);
+    if (!focused)
+        return out;
+
+    if (focused == tree.Zaznaczone()) {
+        // -10 keeps the list valid when nothing is marked.
+        out.Where = sqlMainId.isEmpty() ? QStringLiteral("ID in (-10") : sqlMainId + QStringLiteral(" in (-10");
+        for (qint64 id : markedIds)
+            out.Where += u',' + QString::number(id);
+        out.Where += u')';
+        return out;
+    }
+
+    const int level = focused->Level();
+    TFilterNode* p = focused;
+    while (p && p->Level() > 0) {
+        TFilterNode* next = p->Parent();
+        if (p->Level() == level) {
+            bool first = true;
+            for (TFilterNode* n : tree.SelectedNodes()) {
+                // The selection rule keeps selected nodes among siblings.
+                if (!n->Data() || n->Parent() != focused->Parent())
+                    continue;
+                SQLInfo info;
+                next = WarunekWezla(okno, n, info);
+                if (first)
+                    out.Where += out.Where.isEmpty() ? QStringLiteral("(") : QStringLiteral(" and (");
+                else
+                    out.Where += QStringLiteral(" or ");
+                first = false;
+                out.Where += u'(' + (info.Where.isEmpty() ? QStringLiteral("1=1") : info.Where) + u')';
+                DolaczJoin(out.Join, info.Join);
+            }
+            if (!first)
+                out.Where += QStringLiteral(" ) ");
+        } else if (p->Data()) {
+            SQLInfo info;
+            next = WarunekWezla(okno, p, info);
+            if (!info.Where.isEmpty())
+                out.Where += (out.Where.isEmpty() ? QStringLiteral("(") : QStringLiteral(" and ("))
+                             + info.Where + u')';
+            DolaczJoin(out.Join, info.Join);
+        }
+        p = next;
+    }
+    return out;
+}
+
+QString WarunekBiezacegoRoku(const TRokFiltra& rok)
+{
+    if (rok.Kolumna.isEmpty())
+        return {};
+    switch (rok.TypObiektu) {
+    case 93:
+        return WRoku(QStringLiteral("DataModyfikacji"), rok.RokBiezacy);
+    case 98:
+        return WRoku(rok.Kolumna, rok.RokEDeklaracji);
+    case 45:
+        return TrwaWRoku(QStringLiteral("zatrudnienie_data"), QStringLiteral("zwolnienie_data"), rok.RokRoboczy);
+    case 59:
+        return TrwaWRoku(QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji"), rok.RokRoboczy);
+    default:
+        return WRoku(rok.Kolumna, rok.RokRoboczy);
+    }
+}
+
+QString WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata)
+{
+    if (lata.isEmpty())
+        return QStringLiteral("1=0");
+    QStringList parts;
+    for (int y : lata)
+        parts << u'(' + WRoku(kolumna, y) + u')';
+    return parts.join(QStringLiteral(" or "));
+}
+
+TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
+                             const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
+                             const QString& warunekRoku)
+{
+    const SQLInfo tree = WarunekDrzewa(okno, sqlMainId, markedIds);
+    QStringList parts;
+    for (const QString& part : {tree.Where, warunekZaznaczonych, warunekRoku})
+        if (!part.trimmed().isEmpty())
+            parts << u'(' + part.trimmed() + u')';
+    return {parts.join(QStringLiteral(" and ")), tree.Join};
+}
+
+QString PobierzOpisFiltru(const TFilterHost& okno, bool zaznaczoneWlaczone, bool szukanie)
+{
+    const TFilterTree& tree = okno.DrzewoFiltrow;
+    if (FocusedSelected(tree) == tree.Zaznaczone())
+        return QStringLiteral("Zaznaczone");
+    const auto selected = tree.SelectedNodes();
+    QString running;
+    for (const TFilterNode* n : selected)
+        running += (running.isEmpty() ? QString() : QStringLiteral(", ")) + n->Text;
+    QStringList lines;
+    for (const TFilterNode* p = selected.empty() ? nullptr : selected.back()->Parent(); p; p = p->Parent()) {
+        if (!p->Data() || p->Data()->JestGrupa()) {
+            lines.prepend(running.isEmpty() ? p->Text : p->Text + QStringLiteral(" : ") + running);
+            running.clear();
+        } else if (running.isEmpty()) {
+            running = p->Text;
+        }
+    }
+    if (lines.size() > 1)
+        lines.removeFirst();
+    QString description;
+    for (const QString& line : lines)
+        description += line + QStringLiteral("\r\n");
+    if (zaznaczoneWlaczone)
+        description += (description.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Zaznaczone");
+    if (szukanie)
+        description += (description.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Znalezione");
+    return description;
+}
+
+} // namespace qx
