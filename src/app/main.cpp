@@ -11,6 +11,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/qx_application.h"
+#include "framework/filters/filter_schema.h"
 #include "platform/login/dialog_login_provider.h"
 #include "platform/login/login_provider.h"
 #include "schema/schema.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     qx::registerRightsProcedures();
     qx::registerHistoryProcedures();
     qx::registerHistorySchemaSteps();
+    qx::registerFilterSchemaSteps();
 
     qx::TFMain mainWindow;
     qx::TDataM dataModule;
