@@ -12,6 +12,7 @@ struct Parametr {
     int kontekst;
     QString nazwa;
     QVariant wartosc;
+    void* obiekt = nullptr;
 };
 
 std::vector<Parametr>& parametry()
@@ -20,22 +21,38 @@ std::vector<Parametr>& parametry()
     return lista;
 }
 
-} // namespace
-
-void TListaParametrow::Dodaj(const QString& nazwa, const QVariant& wartosc)
-{
-    parametry().push_back({LicznikFormatek + 1, nazwa, wartosc});
-}
-
-QVariant TListaParametrow::Pobierz(const QString& nazwa, int kontekst)
+const Parametr* znajdz(const QString& nazwa, int kontekst)
 {
     if (kontekst == 0)
         kontekst = LicznikFormatek;
     const auto& lista = parametry();
     for (auto it = lista.rbegin(); it != lista.rend(); ++it)
         if (it->kontekst == kontekst && it->nazwa == nazwa)
-            return it->wartosc;
-    return {};
+            return &*it;
+    return nullptr;
+}
+} // namespace
+
+void TListaParametrow::Dodaj(const QString& nazwa, const QVariant& wartosc)
+{
+    parametry().push_back({LicznikFormatek + 1, nazwa, wartosc, nullptr});
+}
+
+void TListaParametrow::DodajObiekt(const QString& nazwa, void* obiekt)
+{
+    parametry().push_back({LicznikFormatek + 1, nazwa, QVariant(), obiekt});
+}
+
+QVariant TListaParametrow::Pobierz(const QString& nazwa, int kontekst)
+{
+    const Parametr* p = znajdz(nazwa, kontekst);
+    return p ? p->wartosc : QVariant();
+}
+
+void* TListaParametrow::PobierzObiekt(const QString& nazwa, int kontekst)
+{
+    const Parametr* p = znajdz(nazwa, kontekst);
+    return p ? p->obiekt : nullptr;
 }
 
 void TListaParametrow::UsunKontekst(int kontekst)

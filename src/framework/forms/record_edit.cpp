@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/forms/record_edit.h"
+
+#include "core/data/command.h"
+#include "core/data/data_module.h"
+#include "core/data/dataset.h"
+#include "core/errors/exception.h"
+#include "core/errors/sql_error_translation.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "platform/db/sqltext.h"
+
+namespace qx {
+
+void UstawTekstPolecenia(TCommand& polecenie, const QString& tekst)
+{
+    polecenie.CommandText = tekst;
+    polecenie.Parameters.clear();
+    for (const QString& nazwa : qx::db::sql::namedPlaceholders(tekst))
+        polecenie.AddParameter(nazwa);
+}
+
+RecordEdit::RecordEdit()
+{
+    UstawIdObiektu(-1);
+}
+
+RecordEdit::~RecordEdit() = default;
+
+void RecordEdit::DodajPole(const QString& kolumna, QChar rodzaj, FieldControl* kontrolka,
+                           FieldControl* pomocnicza)
+{
+    TDataField pole;
+    pole.Kolumna = kolumna;
+    pole.Rodzaj = rodzaj.toLower();
+    pole.Kontrolka = kontrolka;
+    pole.KontrolkaPomocnicza = pomocnicza;
+    pola_.push_back(pole);
+}
+
+void RecordEdit::DodajPole(const QString& kolumna, double* zmienna)
+{
+    TDataField pole;
+    pole.Kolumna = kolumna;
+    pole.Rodzaj = u'g';
+    pole.Zmienna = zmienna;
+    pola_.push_back(pole);
+}
+
+void RecordEdit::DodajPole(const QString& kolumna, int* zmienna)
+{
+    TDataField pole;
+    pole.Kolumna = kolumna;
+    pole.Rodzaj = u'i';
+    pole.ZmiennaInt = zmienna;
+    pola_.push_back(pole);
+}
+
+void RecordEdit::DodajPole(const QString& kolumna, QString* zmienna)
+{
+    TDataField pole;
+    pole.Kolumna = kolumna;
+    pole.Rodzaj = u's';
+    pole.ZmiennaTekst = zmienna;
+    pola_.push_back(pole);
+}
+
+void RecordEdit::WczytajPola(const TDataSet* fields) const
+{
+    qx::WczytajPola(pola_, fields);
+}
+
+void RecordEdit::ZapiszPola(TCommand& parametry) const
+{
+    qx::ZapiszPola(pola_, parametry);
+}
+
+void RecordEdit::UstawIdObiektu(int id)
+{
+    if (id == idObiektu_)
+        return;
+    idObiektu_ = id;
+    PokazIdObiektu(id);
+}
+
+void RecordEdit::PokazBlad(const std::exception& e)
+{
+    PokazKomunikat(PrzetlumaczBladSQL(e), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+}
+
+QString RecordEdit::Execute(int tryb, TDataSet* rekord, TCommand* polecenie, bool flaga,
+                            int& kontekst, int& nawigacja)
+{
+    WykonajPolecenie = true;
+    Rekord = rekord;
+    Polecenie = polecenie;
+    ustawTrybEdycji(tryb);
+
+    UstawPrzyciskiKontekstu(kontekst);
+    if (kontekst > 0)
+        ustawNumerFormatki(kontekst);
+
+    PrepareForm(flaga);
+    if (nawigacja != 0)
+        PrzywrocZakladki();
+
+    if (Rekord)
+        Rekord->Close();
+    kontekst = 0;
+    nawigacja = 0;
+
+    const int wynik = PokazModalnie();
+    if (wynik == mrOk) {
+        ZapiszZmiany();
+        if (DokumentyPowiazaneWidoczne())
+            PrzypiszDokumentyPowiazane();
+        if (ZwolnijPoUzyciu)
+            Zwolnij();
+        if (PrzywolajPoDodaniu())
+            kontekst = numerFormatki();
+        if (Wynik.isEmpty() && PobierzIdObiektu() >= 0)
+            return QString::number(PobierzIdObiektu());
+        if (!Wynik.isEmpty() && PobierzIdObiektu() == -1)
+            return Wynik;
+        kontekst = 0;
+        return {};
+    }
+
+    if (wynik == mrYes || wynik == mrNo) {
+        kontekst = numerFormatki();
+        nawigacja = wynik == mrYes ? 1 : 2;
+        ZapamietajZakladki();
+    }
+    if (ZwolnijPoUzyciu)
+        Zwolnij();
+    return {};
+}
+
+void RecordEdit::ZapiszZmiany()
+{
+    struct Kursor {
+        RecordEdit& f;
+        explicit Kursor(RecordEdit& form) : f(form) { f.KursorOczekiwania(true); }
+        ~Kursor() { f.KursorOczekiwania(false); }
+    } kursor(*this);
+
+    const int tryb = trybEdycji();
+    if (tryb != TrybEdycji && tryb != TrybDodawania)
+        return;
+
+    // With IdZZapytania the insert runs as a query of its own on the same
+    // connection; Polecenie keeps its text and parameters.
+    std::unique_ptr<TCommand> zapytanie;
+    TCommand* cel = Polecenie;
+    if (tryb == TrybDodawania && IdZZapytania) {
+        zapytanie = std::make_unique<TCommand>(Polecenie->Connection, Polecenie->CommandTimeout);
+        cel = zapytanie.get();
+    }
+    UstawTekstPolecenia(*cel, tryb == TrybEdycji ? UpdateCommand : InsertCommand);
+    ApplyChanges(*cel);
+
+    try {
+        if (WykonajPolecenie) {
+            if (zapytanie) {
+                qx::db::Result r = zapytanie->Execute();
+                if (!r.eof())
+                    UstawIdObiektu(r.value(0).toInt());
+            } else {
+                Polecenie->Execute();
+            }
+        }
+    } catch (const std::exception& e) {
+        zapytanie.reset();
+        PokazBlad(e);
+        if (PokazModalnie() == mrOk) {
+            ZapiszZmiany();
+        } else {
+            Wynik.clear();
+            UstawIdObiektu(-1);
+        }
+    }
+    PoZapisie();
+}
+
+void RecordEdit::PrzypiszDokumentyPowiazane()
+{
+    using qx::db::sql::isIdentifier;
+    TConnection* c = Polecenie ? Polecenie->Connection : nullptr;
+    if (!c)
+        return;
+    qx::db::Result typ = c->Execute(
+        QStringLiteral("select Tabela, KolumnaDokumentu, KolumnaID, KolumnaDaty "
+                       "from RV_FORMS_BROWS where ID = :id"),
+        QVariantMap{{QStringLiteral("id"), RodzajDokumentu}});
+    if (typ.eof())
+        return;
+    const QString tabela = typ.value(0).toString().trimmed();
+    const QString kolumnaDokumentu = typ.value(1).toString().trimmed();
+    const QString kolumnaId = typ.value(2).toString().trimmed();
+    const QVariant kolumnaDaty = typ.value(3);
+    const bool zData = !kolumnaDaty.isNull() && !kolumnaDaty.toString().trimmed().isEmpty();
+    const QString daty = kolumnaDaty.toString().trimmed();
+    if (!isIdentifier(tabela) || !isIdentifier(kolumnaDokumentu) || !isIdentifier(kolumnaId)
+        || (zData && !isIdentifier(daty)))
+        throw Exception(QStringLiteral("Niepoprawny opis typu dokumentu ")
+                        + QString::number(RodzajDokumentu));
+
+    QString sql = QStringLiteral("select ") + kolumnaDokumentu;
+    if (zData)
+        sql += QStringLiteral(", ") + daty;
+    sql += QStringLiteral(" from ") + tabela + QStringLiteral(" where ") + kolumnaId
+           + QStringLiteral(" = :id");
+    QVariant numer, data;
+    {
+        qx::db::Result r = c->Execute(sql, QVariantMap{{QStringLiteral("id"), PobierzIdObiektu()}});
+        if (!r.eof()) {
+            numer = r.value(0);
+            if (zData)
+                data = r.value(1);
+        }
+    }
+
+    QString update = QStringLiteral("update RV_DOKUMENT_POWIAZANY set IDZapisu = :id, "
+                                    "CechaDokumentu = :cecha");
+    QVariantMap params{{QStringLiteral("id"), PobierzIdObiektu()},
+                       {QStringLiteral("cecha"), numer.toString()},
+                       {QStringLiteral("typ"), RodzajDokumentu},
+                       {QStringLiteral("tymczasowy"), -AktualnyUzytkownik.Id}};
+    if (zData) {
+        update += QStringLiteral(", DataWprowadzenia = :data");
+        params.insert(QStringLiteral("data"), data);
+    }
+    update += QStringLiteral(" where IDTabeli = :typ and (IDZapisu = :tymczasowy or IDZapisu = :id)");
+    c->Execute(update, params);
+}
+
+} // namespace qx

@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/forms/formatka.h"
+
+#include "core/data/data_module.h"
+#include "core/errors/exception.h"
+#include "core/messages/messages.h"
+#include "core/settings/user_files.h"
+#include "core/ui/application_exception.h"
+#include "framework/forms/form_position.h"
+#include "framework/forms/snapshot_name.h"
+#include "framework/forms/window_helpers.h"
+#include "framework/parameter_list.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qx {
+
+TPomocFormatek PomocFormatek;
+
+TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++LicznikFormatek)
+{
+    setObjectName(QStringLiteral("FFormatka"));
+    setWindowTitle(QStringLiteral("FFormatka"));
+    resize(435, 196);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    Belka = new QWidget(this);
+    Belka->setObjectName(QStringLiteral("Belka"));
+    Belka->setFixedHeight(21);
+    LabelName = new QLabel(QStringLiteral("Nazwa"), Belka);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    LabelName->move(4, 3);
+    LName = new QLabel(Belka);
+    LName->setObjectName(QStringLiteral("LName"));
+    LName->move(50, 3);
+    BPrzywolajFormatke = przycisk(QStringLiteral("Przywolaj po dodaniu"), 2);
+    BPrzywolajFormatke->setObjectName(QStringLiteral("BPrzywolajFormatke"));
+    BPrzywolajFormatke->setCheckable(true);
+    BNastepnyRekord = przycisk(QStringLiteral("Nastepny rekord"), 4);
+    BNastepnyRekord->setObjectName(QStringLiteral("BNastepnyRekord"));
+    BPoprzedniRekord = przycisk(QStringLiteral("Poprzedni rekord"), 4);
+    BPoprzedniRekord->setObjectName(QStringLiteral("BPoprzedniRekord"));
+    BInfoButton = przycisk(QString(), 0);
+    BInfoButton->setObjectName(QStringLiteral("BInfoButton"));
+    BDokumentyPowiazane = przycisk(QStringLiteral("E-dokumenty"), 0);
+    BDokumentyPowiazane->setObjectName(QStringLiteral("BDokumentyPowiazane"));
+    sbPhoto = przycisk(QStringLiteral("Wykonaj fotografie formatki"), 6);
+    sbPhoto->setObjectName(QStringLiteral("sbPhoto"));
+    for (QToolButton* b : {BPrzywolajFormatke, BNastepnyRekord, BPoprzedniRekord, BInfoButton,
+                           BDokumentyPowiazane, sbPhoto})
+        b->hide();
+    uklad->addWidget(Belka);
+
+    Klient = new QWidget(this);
+    Klient->setObjectName(QStringLiteral("Klient"));
+    uklad->addWidget(Klient, 1);
+
+    FrInfoPanel = new QTabWidget(this);
+    FrInfoPanel->setObjectName(QStringLiteral("FrInfoPanel"));
+    TabInfos = new QWidget;
+    TabWarnings = new QWidget;
+    FrInfoPanel->addTab(TabInfos, QStringLiteral("Informacje"));
+    FrInfoPanel->addTab(TabWarnings, QStringLiteral("Ostrzeżenia"));
+    FrInfoPanel->hide();
+    uklad->addWidget(FrInfoPanel);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(43);
+    auto* dol = new QHBoxLayout(Panel1);
+    lbIDFormatki = new QLabel(QString::number(NumerFormatki), Panel1);
+    lbIDFormatki->setObjectName(QStringLiteral("lbIDFormatki"));
+    lbIDFormatki->hide();
+    lbObjectID = new QLabel(QStringLiteral("[0]"), Panel1);
+    lbObjectID->setObjectName(QStringLiteral("lbObjectID"));
+    BOK = new TQXButton(QStringLiteral("Zapisz"), Panel1);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK->ModalResult = mrOk;
+    UstawTag(BOK, 111);
+    BAnuluj = new TQXButton(QStringLiteral("Anuluj"), Panel1);
+    BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
+    BAnuluj->ModalResult = mrCancel;
+    QXLZapisz = new TQXShortcutLabel(QStringLiteral("F10"), Qt::Key_F10, BOK, Panel1);
+    QXLZapisz->setObjectName(QStringLiteral("QXLZapisz"));
+    QXLAnuluj = new TQXShortcutLabel(QStringLiteral("Esc"), Qt::Key_Escape, BAnuluj, Panel1);
+    QXLAnuluj->setObjectName(QStringLiteral("QXLAnuluj"));
+    dol->addWidget(lbIDFormatki);
+    dol->addWidget(lbObjectID);
+    dol->addStretch(1);
+    dol->addWidget(QXLZapisz);
+    dol->addWidget(BOK);
+    dol->addWidget(QXLAnuluj);
+    dol->addWidget(BAnuluj);
+    uklad->addWidget(Panel1);
+
+    connect(BOK, &QPushButton::clicked, this, [this] { Zatwierdz(); });
+    connect(BAnuluj, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(BInfoButton, &QToolButton::clicked, this, [this] { BInfoButtonClick(); });
+    connect(sbPhoto, &QToolButton::clicked, this, [this] {
+        try {
+            sbPhotoClick();
+        } catch (const std::exception& e) {
+            ApplicationException(e);
+        }
+    });
+    tmInfo.setInterval(750);
+    connect(&tmInfo, &QTimer::timeout, this, [this] { tmInfoTimer(); });
+}
+
+TFFormatka::~TFFormatka()
+{
+    if (filtrKlawiszy_)
+        qApp->removeEventFilter(this);
+    // A chain that goes on (OK with the repeat toggle down, next, previous)
+    // keeps the parameters for the form that takes over this number.
+    const int r = result();
+    if (r == mrCancel || (r == mrOk && !BPrzywolajFormatke->isChecked()))
+        TListaParametrow::UsunKontekst(NumerFormatki);
+}
+
+QToolButton* TFFormatka::przycisk(const QString& podpowiedz, int tag)
+{
+    auto* b = new QToolButton(Belka);
+    b->setToolTip(podpowiedz);
+    b->setAutoRaise(true);
+    b->setFixedSize(19, 19);
+    b->setFocusPolicy(Qt::NoFocus);
+    UstawTag(b, tag);
+    return b;
+}
+
+QToolButton* TFFormatka::DodajPrzyciskBelki(const QString& podpowiedz, int tag)
+{
+    QToolButton* b = przycisk(podpowiedz, tag);
+    b->hide();
+    return b;
+}
+
+QVariant TFFormatka::PobierzParametr(const QString& nazwa) const
+{
+    return TListaParametrow::Pobierz(nazwa, NumerFormatki);
+}
+
+void TFFormatka::UlozPrzyciskiBelki()
+{
+    if (BelkaUlozona)
+        return;
+    BelkaUlozona = true;
+    PrzyciskiBelki.clear();
+    for (QObject* o : Belka->children())
+        if (auto* b = qobject_cast<QToolButton*>(o))
+            PrzyciskiBelki.append(b);
+    for (QToolButton* b : PrzyciskiBelki) {
+        const bool widoczny = (Tag(b) >> Tryb) & 1;
+        b->setVisible(widoczny && PrzyciskBelkiDozwolony(b));
+    }
+    int zajete = 0;
+    const int szerokosc = Belka->width() > 0 ? Belka->width() : width();
+    for (QToolButton* b : PrzyciskiBelki) {
+        const bool uwaga = Tag(b) & 8;
+        if (b->isHidden() && !uwaga)
+            continue;
+        b->move(szerokosc - zajete - b->width(), 1);
+        zajete += b->width() + 1;
+        if (uwaga) {
+            PrzyciskiUwagi.append(b);
+            tmInfo.start();
+        }
+    }
+}
+
+void TFFormatka::tmInfoTimer()
+{
+    for (QToolButton* b : PrzyciskiUwagi)
+        b->setVisible(b->isHidden());
+}
+
+void TFFormatka::BInfoButtonClick()
+{
+    if (!FrInfoPanel->isHidden())
+        return;
+    FrInfoPanel->show();
+    resize(width(), height() + FrInfoPanel->sizeHint().height());
+}
+
+void TFFormatka::ReadPosition()
+{
+    TPozycjaOkna biezaca;
+    biezaca.Granice = geometry();
+    const TPozycjaOkna p = CzytajPozycje(UserIni, objectName(), biezaca);
+    setGeometry(p.Granice);
+    switch (p.Stan) {
+    case 1:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case 2:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    default:
+        setWindowState(Qt::WindowNoState);
+        break;
+    }
+}
+
+void TFFormatka::SavePosition()
+{
+    TPozycjaOkna p;
+    p.Granice = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    p.Stan = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    ZapiszPozycje(UserIni, objectName(), p);
+}
+
+void TFFormatka::dopasujDoEkranu()
+{
+    if (Dopasowana) {
+        move(x(), PoprzedniTop);
+        resize(width(), PoprzedniaWysokosc);
+        Dopasowana = false;
+    }
+    QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect dostepny = ekran->availableGeometry();
+    if (dostepny.height() < height()) {
+        PoprzedniTop = y();
+        PoprzedniaWysokosc = height();
+        Dopasowana = true;
+        move(x(), dostepny.top());
+        resize(width(), dostepny.height());
+    }
+}
+
+void TFFormatka::showEvent(QShowEvent* e)
+{
+    TQXIntegrator::isTouched(this, false);
+    QDialog::showEvent(e);
+    if (Rozciagliwa)
+        ReadPosition();
+    else
+        dopasujDoEkranu();
+    UlozPrzyciskiBelki();
+    if (!filtrKlawiszy_) {
+        qApp->installEventFilter(this);
+        filtrKlawiszy_ = true;
+    }
+}
+
+void TFFormatka::hideEvent(QHideEvent* e)
+{
+    if (filtrKlawiszy_) {
+        qApp->removeEventFilter(this);
+        filtrKlawiszy_ = false;
+    }
+    ZapiszUstawieniaSiatek(this);
+    QDialog::hideEvent(e);
+    if (Rozciagliwa)
+        SavePosition();
+}
+
+bool TFFormatka::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    int key = k->key();
+    if (key == Qt::Key_F1)
+        return FormHelp();
+    try {
+        FormKeyDown(key, k->modifiers());
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+        return true;
+    } catch (const std::exception& x) {
+        ApplicationException(x);
+        return true;
+    }
+    return key == 0;
+}
+
+void TFFormatka::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_F11 && !BPoprzedniRekord->isHidden()) {
+        BPoprzedniRekord->click();
+        key = 0;
+    }
+    if (key == Qt::Key_F12 && !BNastepnyRekord->isHidden()) {
+        BNastepnyRekord->click();
+        key = 0;
+    }
+    if (key == Qt::Key_F11 && BPoprzedniRekord->isHidden() && !BPrzywolajFormatke->isHidden()) {
+        BPrzywolajFormatke->toggle();
+        key = 0;
+    }
+    TQXShortcutLabel::ScanButtons(this, key, shift);
+}
+
+bool TFFormatka::FormHelp()
+{
+    const QString temat = PomocFormatek.Temat ? PomocFormatek.Temat(objectName().toUpper())
+                                              : QString();
+    if (PomocFormatek.Pokaz)
+        PomocFormatek.Pokaz(temat);
+    return true;
+}
+
+void TFFormatka::Zatwierdz()
+{
+    try {
+        BOKClick();
+    } catch (const EMessOut& e) {
+        PokazEMessOut(e);
+        setResult(mrNone);
+        return;
+    } catch (const std::exception& e) {
+        ApplicationException(e);
+        setResult(mrNone);
+        return;
+    }
+    done(mrOk);
+}
+
+void TFFormatka::done(int r)
+{
+    QDialog::done(r);
+}
+
+QString TFFormatka::WykonajFotografie()
+{
+    if (!DataM)
+        return {};
+    return WykonajFotografieDo(KatalogZrzutow(*DataM));
+}
+
+QString TFFormatka::WykonajFotografieDo(const QString& folder)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        PokazKomunikat(KomunikatBrakFolderuZrzutow(folder), QStringLiteral("Informacja"),
+                       MB_ICONINFORMATION | MB_OK);
+        return {};
+    }
+    const QString plik = NazwaPlikuZrzutu(folder, PrefiksZrzutu(), windowTitle(),
+                                          QDateTime::currentDateTime());
+    // The window with its frame where the platform can grab the screen,
+    // otherwise its client area.
+    QPixmap obraz;
+    if (QScreen* ekran = screen()) {
+        const QRect ramka = frameGeometry();
+        obraz = ekran->grabWindow(0, ramka.x(), ramka.y(), ramka.width(), ramka.height());
+    }
+    if (obraz.isNull() || obraz.size() != frameGeometry().size())
+        obraz = grab();
+    QImageWriter zapis(plik, "jpg");
+    zapis.setQuality(100);
+    if (!zapis.write(obraz.toImage()))
+        throw Exception(QStringLiteral("Nie można zapisać obrazu formatki ") + plik + u' '
+                        + zapis.errorString());
+    return plik;
+}
+
+} // namespace qx

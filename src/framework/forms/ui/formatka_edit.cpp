@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/forms/formatka_edit.h"
+
+#include "core/messages/messages.h"
+#include "framework/forms/tab_memory.h"
+#include "framework/forms/widget_controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace qx {
+
+TFFormatkaEdit::TFFormatkaEdit(QWidget* owner) : TFFormatka(owner)
+{
+    setObjectName(QStringLiteral("FFormatkaEdit"));
+    RodzajDokumentu = PobierzParametr(QStringLiteral("IDRodzajuDokumentu")).toInt();
+    BDokumentyPowiazane->setToolTip(
+        QStringLiteral("E-dokumenty\r\nUwaga\r\nKliknięcie z przytrzymanym klawiszem Ctrl "
+                       "uruchamia dostęp do poprzedniej listy dokumentów powiązanych"));
+    UstawIdObiektu(-1);
+    PokazIdObiektu(-1);
+    connect(BNastepnyRekord, &QToolButton::clicked, this, [this] { BNastepnyRekordClick(); });
+    connect(BPoprzedniRekord, &QToolButton::clicked, this, [this] { BPoprzedniRekordClick(); });
+}
+
+TFFormatkaEdit::~TFFormatkaEdit() = default;
+
+void TFFormatkaEdit::DodajPole(const QString& kolumna, QChar rodzaj, QWidget* kontrolka,
+                               QWidget* pomocnicza)
+{
+    kontrolki_.push_back(KontrolkaPola(kontrolka));
+    FieldControl* k = kontrolki_.back().get();
+    FieldControl* p = nullptr;
+    if (pomocnicza) {
+        kontrolki_.push_back(KontrolkaPola(pomocnicza));
+        p = kontrolki_.back().get();
+    }
+    RecordEdit::DodajPole(kolumna, rodzaj, k, p);
+}
+
+void TFFormatkaEdit::PokazIdObiektu(int id)
+{
+    lbObjectID->setText(id == 0 ? QString() : u'[' + QString::number(id) + u']');
+}
+
+void TFFormatkaEdit::KursorOczekiwania(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFFormatkaEdit::UstawPrzyciskiKontekstu(int kontekst)
+{
+    if (kontekst == -1) {
+        bezListy_ = true;
+        BPrzywolajFormatke->hide();
+        BPoprzedniRekord->hide();
+        BNastepnyRekord->hide();
+    } else if (Tryb == TrybDodawania && kontekst > 0) {
+        BPrzywolajFormatke->setChecked(true);
+    }
+}
+
+bool TFFormatkaEdit::PrzyciskBelkiDozwolony(QToolButton* b) const
+{
+    return !(bezListy_ && (b == BPrzywolajFormatke || b == BPoprzedniRekord || b == BNastepnyRekord));
+}
+
+bool TFFormatkaEdit::PrzywolajPoDodaniu() const
+{
+    return !BPrzywolajFormatke->isHidden() && BPrzywolajFormatke->isChecked();
+}
+
+bool TFFormatkaEdit::DokumentyPowiazaneWidoczne() const
+{
+    return !BDokumentyPowiazane->isHidden();
+}
+
+void TFFormatkaEdit::done(int r)
+{
+    if (r != mrOk && BOK->isEnabled() && TQXIntegrator::isTouched(this, true)) {
+        const int odp = PokazKomunikat(QStringLiteral("Czy chcesz zapisać zmiany ?"),
+                                       QStringLiteral("Uwaga!"),
+                                       MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
+        if (odp == IDYES) {
+            Zatwierdz();
+            return;
+        }
+        if (odp != IDNO)
+            return;
+    }
+    lbObjectID->setStyleSheet(QString());
+    TFFormatka::done(r);
+}
+
+void TFFormatkaEdit::ZapamietajZakladki()
+{
+    PamiecZakladek.Strony.fill(-1);
+    int i = 0;
+    for (QTabWidget* t : findChildren<QTabWidget*>()) {
+        if (t == FrInfoPanel)
+            continue;
+        if (i >= TPamiecZakladek::Sloty)
+            break;
+        PamiecZakladek.Strony[i++] = t->currentIndex();
+    }
+    PamiecZakladek.NazwaFormatki = NazwaKlasyFormatki(objectName());
+}
+
+void TFFormatkaEdit::PrzywrocZakladki()
+{
+    if (PamiecZakladek.NazwaFormatki == NazwaKlasyFormatki(objectName())
+        && PamiecZakladek.Strony[0] != -1) {
+        int i = 0;
+        for (QTabWidget* t : findChildren<QTabWidget*>()) {
+            if (t == FrInfoPanel)
+                continue;
+            if (i >= TPamiecZakladek::Sloty)
+                break;
+            const int strona = PamiecZakladek.Strony[i++];
+            if (!t->isEnabled() || t->isHidden() || strona == t->currentIndex())
+                continue;
+            if (strona >= 0 && strona < t->count() && t->isTabVisible(strona)
+                && t->isTabEnabled(strona))
+                t->setCurrentIndex(strona);   // emits currentChanged for the form's handlers
+        }
+    }
+    PamiecZakladek.NazwaFormatki.clear();
+}
+
+} // namespace qx

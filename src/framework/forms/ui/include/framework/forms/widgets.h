@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+class QAbstractButton;
+
+// The small widgets the windows share: the shortcut label that clicks its
+// button, the flat button of the bottom bar, the numeric edit, the tag every
+// control may carry, and the edit tracking of a window.
+namespace qx {
+
+// Qt widgets have no Tag: it is kept as the property "Tag" (0 when unset).
+int Tag(const QObject* o);
+void UstawTag(QObject* o, int tag);
+
+// A label showing a key ("F10") that clicks FocusControl when the key is
+// pressed in its window (through ScanButtons).
+class TQXShortcutLabel : public QLabel {
+public:
+    TQXShortcutLabel(const QString& caption, int shortcut, QAbstractButton* focusControl,
+                     QWidget* parent = nullptr);
+    int Shortcut;
+    QPointer<QAbstractButton> FocusControl;
+
+    // Offers the key to the labels of the window: the first label whose key
+    // matches and whose button is enabled clicks it; the key becomes 0.
+    // A key of 0 matches nothing. True when a button was clicked.
+    static bool ScanButtons(QWidget* window, int& key, Qt::KeyboardModifiers shift);
+};
+
+// A button of the bottom bar; it takes no tab stop.
+class TQXButton : public QPushButton {
+public:
+    explicit TQXButton(const QString& caption, QWidget* parent = nullptr);
+    int ModalResult = 0;
+};
+
+// The numeric edit: a double typed with a comma (a dot is taken too) and
+// shown with Decimals places.
+class TPBNumEdit : public QLineEdit {
+public:
+    explicit TPBNumEdit(QWidget* parent = nullptr);
+    double Value() const;
+    void SetValue(double value);
+    int Decimals = 2;
+};
+
+// Whether the user edited a control of the window since the last call with
+// check false (which starts tracking every editor the window holds then).
+class TQXIntegrator {
+public:
+    static bool isTouched(QWidget* window, bool check);
+};
+
+} // namespace qx

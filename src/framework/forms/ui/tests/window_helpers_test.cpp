@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/errors/exception.h"
+#include "framework/forms/widgets.h"
+#include "framework/forms/window_helpers.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+TEST(WindowHelpers, ExceptedPanelIsLeftAloneButNotItsNamesakeElsewhere)
+{
+    QWidget okno;
+    auto* panel = new QWidget(&okno);
+    panel->setObjectName(QStringLiteral("PanelA"));
+    auto* wPanelu = new QLineEdit(panel);
+    auto* inny = new QWidget(&okno);
+    auto* imiennik = new QWidget(inny);
+    imiennik->setObjectName(QStringLiteral("PanelA"));
+    UstawDostepnoscKontrolek(&okno, false, QStringLiteral("X;PanelA"));
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(wPanelu->isEnabled());
+    EXPECT_FALSE(inny->isEnabled());
+    EXPECT_FALSE(imiennik->isEnabledTo(inny));
+}
+
+TEST(WindowHelpers, EnablingByTagReachesNestedControls)
+{
+    QWidget okno;
+    auto* panel = new QWidget(&okno);
+    auto* a = new QLineEdit(panel);
+    auto* b = new QLineEdit(panel);
+    UstawTag(a, 3);
+    UstawDostepnoscWgTagu(&okno, 3, false);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(b->isEnabled());
+}
+
+TEST(WindowHelpers, MovingTheFirstEntryUpDoesNothing)
+{
+    QListWidget l;
+    l.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    l.setCurrentRow(0);
+    PrzesunPozycjeListy(&l, true);
+    EXPECT_EQ(l.item(0)->text(), QStringLiteral("a"));
+    l.setCurrentRow(1);
+    PrzesunPozycjeListy(&l, false);
+    EXPECT_EQ(l.item(2)->text(), QStringLiteral("b"));
+    EXPECT_EQ(l.currentRow(), 2);
+}
+
+TEST(WindowHelpers, CheckItemsOnListRefusesOtherControls)
+{
+    QListWidget l;
+    l.addItem(QStringLiteral("a"));
+    l.item(0)->setCheckState(Qt::Unchecked);
+    CheckItemsOnList(&l, true);
+    EXPECT_EQ(l.item(0)->checkState(), Qt::Checked);
+    QLineEdit e;
+    try {
+        CheckItemsOnList(&e, true);
+        FAIL();
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.message(), QStringLiteral("Nieznany typ obiektu w procedurze CheckItemsOnList"));
+    }
+}
+
+TEST(WindowHelpers, ReplacingBeyondTheLineCountChangesNoText)
+{
+    QTextEdit e;
+    DodajLinieRichEdit(&e, QStringLiteral("jeden"), Qt::black, {}, 0, TNumeracja::Brak, Qt::AlignLeft);
+    DodajLinieRichEdit(&e, QStringLiteral("dwa"), Qt::black, {}, 0, TNumeracja::Brak, Qt::AlignLeft);
+    ZamienLinieRichEdit(&e, 1, QStringLiteral("trzy"), Qt::red, {}, 0, TNumeracja::Brak, Qt::AlignLeft);
+    EXPECT_EQ(e.toPlainText(), QStringLiteral("jeden\ntrzy"));
+    ZamienLinieRichEdit(&e, 5, QStringLiteral("cztery"), Qt::red, {}, 0, TNumeracja::Brak,
+                        Qt::AlignLeft);
+    EXPECT_EQ(e.toPlainText(), QStringLiteral("jeden\ntrzy"));
+}
+
+TEST(WindowHelpers, NodeWithoutHotLetterActivatesTheEmptyPage)
+{
+    QTreeWidget drzewo;
+    auto* bez = new QTreeWidgetItem(&drzewo, {QStringLiteral("Inne")});
+    new QTreeWidgetItem(&drzewo, {QStringLiteral("<u>K</u>woty")});
+    QTabWidget strony;
+    strony.addTab(new QWidget, QStringLiteral("&Ogólne"));
+    strony.addTab(new QWidget, QStringLiteral("Pusta"));
+    strony.addTab(new QWidget, QStringLiteral("&Kwoty"));
+    drzewo.setCurrentItem(bez);
+    AktywujZakladkeWgLitery(&drzewo, &strony, &drzewo);
+    EXPECT_EQ(strony.currentIndex(), 1);
+    drzewo.setCurrentItem(drzewo.topLevelItem(1));
+    AktywujZakladkeWgLitery(&drzewo, &strony, &drzewo);
+    EXPECT_EQ(strony.currentIndex(), 2);
+}
+
+} // namespace
+} // namespace qx

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/forms/window_helpers.h"
+
+#include "core/errors/exception.h"
+#include "framework/forms/widgets.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTreeWidget>
+
+namespace qx {
+
+void UstawDostepnoscWgTagu(QWidget* control, int tag, bool on)
+{
+    if (!control)
+        return;
+    for (QObject* o : control->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            UstawDostepnoscWgTagu(w, tag, on);
+    if (Tag(control) == tag)
+        control->setEnabled(on);
+}
+
+void UstawDostepnoscKontrolek(QWidget* container, bool on, const QString& wyjatki)
+{
+    if (!container)
+        return;
+    const QStringList nazwy = wyjatki.split(u';', Qt::SkipEmptyParts);
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || nazwy.contains(w->objectName()))
+            continue;
+        w->setEnabled(on);
+        UstawDostepnoscKontrolek(w, on, {});
+    }
+}
+
+void UstawKontrolki(int operacja, const TWartoscKontrolki& wartosc,
+                    std::initializer_list<QObject*> kontrolki)
+{
+    const bool* b = std::get_if<bool>(&wartosc);
+    const int* i = std::get_if<int>(&wartosc);
+    const QString* t = std::get_if<QString>(&wartosc);
+    for (QObject* o : kontrolki) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!o)
+            continue;
+        switch (operacja) {
+        case 0:
+            if (b)
+                w ? w->setVisible(*b) : void(o->setProperty("visible", *b));
+            break;
+        case 1:
+            if (b)
+                w ? w->setEnabled(*b) : void(o->setProperty("enabled", *b));
+            break;
+        case 2:
+            if (i && w)
+                w->move(*i, w->y());
+            break;
+        case 3:
+            if (i && w)
+                w->move(w->x(), *i);
+            break;
+        case 4:
+            if (i && w)
+                w->resize(*i, w->height());
+            break;
+        case 5:
+            if (i && w)
+                w->resize(w->width(), *i);
+            break;
+        case 6:
+            if (b && w) {
+                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                    if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                        const int idx = tabs->indexOf(w);
+                        if (idx >= 0)
+                            tabs->setTabVisible(idx, *b);
+                        break;
+                    }
+            }
+            break;
+        case 7:
+            if (t)
+                o->setProperty(o->metaObject()->indexOfProperty("text") >= 0 ? "text"
+                                                                              : "windowTitle",
+                               *t);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CheckItemsOnList(QWidget* control, bool checked)
+{
+    const Qt::CheckState stan = checked ? Qt::Checked : Qt::Unchecked;
+    if (auto* l = qobject_cast<QListWidget*>(control)) {
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setCheckState(stan);
+        return;
+    }
+    if (auto* t = qobject_cast<QTreeWidget*>(control)) {
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            (*it)->setCheckState(0, stan);
+        return;
+    }
+    throw Exception(QStringLiteral("Nieznany typ obiektu w procedurze CheckItemsOnList"));
+}
+
+void PrzesunPozycjeListy(QListWidget* lista, bool wGore)
+{
+    if (!lista || lista->count() == 0)
+        return;
+    const int i = lista->currentRow();
+    if (i < 0 || (wGore && i == 0) || (!wGore && i == lista->count() - 1))
+        return;
+    QListWidgetItem* item = lista->takeItem(i);
+    const int cel = wGore ? i - 1 : i + 1;
+    lista->insertItem(cel, item);
+    lista->setCurrentRow(cel);
+}
+
+void ZapiszUstawieniaSiatek(QObject* wlasciciel)
+{
+    if (!wlasciciel)
+        return;
+    for (QObject* o : wlasciciel->children()) {
+        const QMetaObject* m = o->metaObject();
+        if (m->indexOfMethod("Save()") >= 0 && m->indexOfMethod("Stop()") >= 0) {
+            QMetaObject::invokeMethod(o, "Save");
+            QMetaObject::invokeMethod(o, "Stop");
+        }
+        ZapiszUstawieniaSiatek(o);
+    }
+}
+
+namespace {
+
+void ustawAtrybuty(QTextCursor& c, const QColor& kolor, TStylCzcionki styl, int wciecie,
+                   TNumeracja numeracja, Qt::Alignment wyrownanie)
+{
+    QTextBlockFormat blok;
+    blok.setAlignment(wyrownanie);
+    blok.setTextIndent(wciecie);
+    QTextCharFormat znaki;
+    znaki.setForeground(kolor);
+    znaki.setFontWeight(styl.Pogrubiona ? QFont::Bold : QFont::Normal);
+    znaki.setFontItalic(styl.Kursywa);
+    znaki.setFontUnderline(styl.Podkreslona);
+    znaki.setFontStrikeOut(styl.Przekreslona);
+    c.mergeBlockFormat(blok);
+    c.mergeCharFormat(znaki);
+    c.setCharFormat(c.charFormat().toCharFormat());
+    if (numeracja == TNumeracja::Punktor && !c.currentList())
+        c.createList(QTextListFormat::ListDisc);
+}
+
+void dopisz(QTextEdit* edit, const QString& tekst, const QColor& kolor, TStylCzcionki styl,
+            int wciecie, TNumeracja numeracja, Qt::Alignment wyrownanie, bool dodaj)
+{
+    QTextCursor c(edit->document());
+    c.movePosition(QTextCursor::End);
+    const bool pusty = edit->document()->isEmpty();
+    if (dodaj && !pusty)
+        c.insertBlock();
+    ustawAtrybuty(c, kolor, styl, wciecie, numeracja, wyrownanie);
+    edit->setTextCursor(c);
+    if (dodaj)
+        c.insertText(tekst);
+}
+
+} // namespace
+
+void DodajLinieRichEdit(QTextEdit* edit, const QString& tekst, const QColor& kolor,
+                        TStylCzcionki styl, int wciecie, TNumeracja numeracja,
+                        Qt::Alignment wyrownanie)
+{
+    dopisz(edit, tekst, kolor, styl, wciecie, numeracja, wyrownanie, true);
+}
+
+void ZamienLinieRichEdit(QTextEdit* edit, int n, const QString& tekst, const QColor& kolor,
+                         TStylCzcionki styl, int wciecie, TNumeracja numeracja,
+                         Qt::Alignment wyrownanie)
+{
+    QTextDocument* d = edit->document();
+    const int linie = d->isEmpty() ? 0 : d->blockCount();
+    const int i = linie - n;
+    if (i >= 0 && i < linie) {
+        const QTextBlock b = d->findBlockByNumber(i);
+        QTextCursor c(d);
+        if (linie == 1) {
+            c.select(QTextCursor::Document);
+        } else if (i == linie - 1) {
+            c.setPosition(b.position() - 1);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        } else {
+            c.setPosition(b.position());
+            c.setPosition(b.next().position(), QTextCursor::KeepAnchor);
+        }
+        c.removeSelectedText();
+    }
+    dopisz(edit, tekst, kolor, styl, wciecie, numeracja, wyrownanie, i >= 0);
+}
+
+void UstawRozmiarCzcionki(QTextEdit* edit, int rozmiar)
+{
+    edit->setFontPointSize(rozmiar);
+}
+
+namespace {
+
+QTreeWidgetItem* wezelWgKlucza(QTreeWidget* drzewo, const QString& klucz)
+{
+    for (QTreeWidgetItemIterator it(drzewo); *it; ++it)
+        if ((*it)->text(0).contains(klucz))
+            return *it;
+    return nullptr;
+}
+
+} // namespace
+
+void AktywujZakladkeWgLitery(QTreeWidget* drzewo, QTabWidget* strony, QObject* sender)
+{
+    if (!drzewo || !strony)
+        return;
+    if (sender == drzewo) {
+        QTreeWidgetItem* wezel = drzewo->currentItem();
+        const QString tekst = wezel ? wezel->text(0) : QString();
+        const qsizetype u = tekst.indexOf(QStringLiteral("<u>"));
+        const QString klucz = u >= 0 && u + 3 < tekst.size()
+                                  ? QStringLiteral("&") + tekst.at(u + 3)
+                                  : QStringLiteral("Pusta");
+        for (int i = 0; i < strony->count(); ++i)
+            if (strony->tabText(i).contains(klucz)) {
+                strony->setCurrentIndex(i);
+                return;
+            }
+        int pusta = -1;
+        for (int i = 0; i < strony->count(); ++i)
+            if (strony->tabText(i) == QStringLiteral("Pusta"))
+                pusta = i;
+        strony->setCurrentIndex(pusta >= 0 ? pusta : 0);
+        return;
+    }
+    if (sender == strony) {
+        const QString tytul = strony->tabText(strony->currentIndex());
+        const qsizetype a = tytul.indexOf(u'&');
+        if (a < 0 || a + 1 >= tytul.size())
+            return;
+        const QString klucz = QStringLiteral("<u>") + tytul.at(a + 1);
+        drzewo->clearSelection();
+        QTreeWidgetItem* gora = drzewo->itemAt(0, 0);
+        bool od = gora == nullptr;
+        for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
+            od = od || *it == gora;
+            if (od)
+                (*it)->setSelected((*it)->text(0).contains(klucz));
+        }
+        drzewo->viewport()->update();
+    }
+}
+
+void PokazZakladkeWgLitery(const QString& litera, QTreeWidget* drzewo, QTabWidget* strony,
+                           bool widoczna)
+{
+    if (drzewo)
+        if (QTreeWidgetItem* w = wezelWgKlucza(drzewo, QStringLiteral("<u>") + litera))
+            w->setHidden(!widoczna);
+    if (strony)
+        for (int i = 0; i < strony->count(); ++i)
+            if (strony->tabText(i).contains(QStringLiteral("&") + litera))
+                strony->setTabVisible(i, widoczna);
+}
+
+} // namespace qx
