@@ -171,8 +171,12 @@ void RecordEdit::ZapiszZmiany()
         }
     } catch (const std::exception& e) {
         zapytanie.reset();
+        // No hourglass over the message and the form shown again.
+        KursorOczekiwania(false);
         PokazBlad(e);
-        if (PokazModalnie() == mrOk) {
+        const int ponownie = PokazModalnie();
+        KursorOczekiwania(true);
+        if (ponownie == mrOk) {
             ZapiszZmiany();
         } else {
             Wynik.clear();
