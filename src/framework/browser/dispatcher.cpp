@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/browser/dispatcher.h"
+#include "core/data/data_module.h"
+#include "core/messages/messages.h"
+#include "framework/browser/record_list.h"
+#include "framework/forms/record_edit.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include <QObject>
+
+namespace qx {
+
+QString KomunikatBrakuFunkcji(int typ)
+{
+    return QStringLiteral("Ta funkcja nie jest jeszcze dostępna (typ obiektu ") + QString::number(typ)
+           + QStringLiteral(").");
+}
+
+namespace {
+
+void pokazBrak(int typ)
+{
+    PokazKomunikat(KomunikatBrakuFunkcji(typ), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+}
+
+} // namespace
+
+QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
+                              bool przygotuj, int& kontekst, int& nawigacja)
+{
+    const auto* fabryka = ObjectTypeRegistry::instance().editForm(typ);
+    if (!fabryka || !*fabryka) {
+        pokazBrak(typ);
+        kontekst = 0;
+        nawigacja = 0;
+        return {};
+    }
+    TListaParametrow::Dodaj(QStringLiteral("IDRodzajuDokumentu"), typ);
+    QObject* obiekt = (*fabryka)(wlasciciel);
+    auto* formatka = dynamic_cast<RecordEdit*>(obiekt);
+    if (!formatka) {
+        // A factory that made something else is a registration fault; the
+        // user sees the same as for a missing form.
+        delete obiekt;
+        pokazBrak(typ);
+        kontekst = 0;
+        nawigacja = 0;
+        return {};
+    }
+    TDataSet* rekord = DataM ? &DataM->ActiveRecord : nullptr;
+    try {
+        return formatka->Execute(tryb, rekord, polecenie, przygotuj, kontekst, nawigacja);
+    } catch (...) {
+        // The save loop frees the form only on its normal way out.
+        obiekt->deleteLater();
+        throw;
+    }
+}
+
+OknoListy* UtworzBrowserObiektu(QObject* wlasciciel, int typ)
+{
+    const auto* fabryka = ObjectTypeRegistry::instance().listWindow(typ);
+    if (!fabryka || !*fabryka) {
+        pokazBrak(typ);
+        return nullptr;
+    }
+    QObject* obiekt = (*fabryka)(wlasciciel);
+    auto* okno = dynamic_cast<OknoListy*>(obiekt);
+    if (!okno) {
+        delete obiekt;
+        pokazBrak(typ);
+        return nullptr;
+    }
+    return okno;
+}
+
+} // namespace qx
+
+namespace qx {
+QObject* WlascicielOkienList = nullptr;
+}

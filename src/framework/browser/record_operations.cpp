@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/browser/record_operations.h"
+#include "core/common/sql_literals.h"
+#include "core/data/data_module.h"
+#include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "core/session/object_registry.h"
+#include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "framework/browser/dispatcher.h"
+#include "framework/browser/object_nouns.h"
+#include "framework/browser/record_list.h"
+#include "framework/forms/modal_result.h"
+#include "framework/object_type_traits.h"
+#include <QObject>
+#include <memory>
+
+namespace qx {
+
+namespace {
+
+// The command of one pass: the caller's, or a private one with a connection
+// of its own that lives exactly as long as the pass.
+struct PoleceniePrzebiegu {
+    PoleceniePrzebiegu(TDataM& dm, TCommand* dany, bool prywatne)
+    {
+        if (dany && !prywatne) {
+            k = dany;
+        } else {
+            wlasne = dm.CreateCommand(1);
+            k = wlasne.get();
+        }
+    }
+    qx::db::Connection& polaczenie() { return k->Connection->Physical(); }
+
+    TCommand* k = nullptr;
+    std::unique_ptr<TCommand> wlasne;
+};
+
+// Rolls back whatever the pass left open above the depth it started at.
+void wycofajDo(qx::db::Connection& c, int glebokosc) noexcept
+{
+    try {
+        while (c.transactionDepth() > glebokosc)
+            c.rollback();
+    } catch (...) {
+    }
+}
+
+struct KontekstOkien {
+    int id = KontekstOkna;
+    QString tekst = KontekstOknaTekst;
+    void przywroc() const
+    {
+        KontekstOkna = id;
+        KontekstOknaTekst = tekst;
+    }
+};
+
+// Identifiers of the registry may be qualified by the table's alias; the
+// statements here name the bare table.
+QString kolumnaKlucza(const bInfo& info)
+{
+    const qsizetype kropka = info.KolumnaID.lastIndexOf(u'.');
+    return kropka < 0 ? info.KolumnaID : info.KolumnaID.mid(kropka + 1);
+}
+
+QVariant wartoscKlucza(const QString& id)
+{
+    bool liczba = false;
+    const qlonglong n = id.trimmed().toLongLong(&liczba);
+    return liczba ? QVariant(n) : QVariant(id);
+}
+
+void ustawFokus(ListaRekordow* lista)
+{
+    try {
+        if (lista)
+            lista->UstawFokus();
+    } catch (...) {
+    }
+}
+
+void czytajWiersz(TDataM& dm, qx::db::Connection& c, const bInfo& info, const QString& id)
+{
+    dm.ActiveRecord.Close();
+    dm.ActiveRecord.Attach(c.exec(QStringLiteral("select * from ") + NazwaTabeli(info)
+                                      + QStringLiteral(" where ") + kolumnaKlucza(info)
+                                      + QStringLiteral(" = :id"),
+                                  QVariantMap{{QStringLiteral("id"), wartoscKlucza(id)}}));
+}
+
+// The family-wide semaphore of cards shared with the sibling products; it
+// raises an error when the card may not be touched now.
+void sprawdzSemafor(TCommand& k, const bInfo& info, const QString& id, int uzytkownik)
+{
+    bool liczba = false;
+    const qlonglong n = id.toLongLong(&liczba);
+    const QString klucz = liczba ? QString::number(n) : TekstSQL(id);
+    k.Connection->Physical().exec(QStringLiteral("exec ZQV_KartotekaSemaforSprawdz ")
+                                  + TekstSQL(NazwaTabeli(info)) + u',' + klucz + u','
+                                  + QString::number(uzytkownik));
+}
+
+QString listaSQL(const QList<qint64>& id)
+{
+    QStringList teksty;
+    for (qint64 i : id)
+        teksty << QString::number(i);
+    return QStringLiteral(" (") + teksty.join(u',') + QStringLiteral(") ");
+}
+
+// Refuses to delete the firm or the owner whose context is the current one.
+bool moznaUsunac(int typ, const QList<qint64>& id)
+{
+    const auto zawiera = [&](int wlasny) { return wlasny != 0 && id.contains(wlasny); };
+    if (typ == 3 && zawiera(AktualnaFirma.Id)) {
+        PokazKomunikat(QStringLiteral("Nie można usunąć firmy będąc w jej kontekście !!!"),
+                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
+        return false;
+    }
+    if (typ == 1 && zawiera(AktualnyUdzialowiec.Id)) {
+        PokazKomunikat(QStringLiteral("Nie można usunąć udziałowca będąc w jego kontekście !!!"),
+                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
+        return false;
+    }
+    return true;
+}
+
+// The after-delete step shared by every type: the linked documents of the
+// deleted records go, and the lists that show them too are refreshed.
+void poUsunieciu(int typ, qx::db::Connection& c, TZbiorTypow& typy, const QString& idSQL)
+{
+    try {
+        c.exec(QStringLiteral(" delete from RV_DOKUMENT_POWIAZANY where IDTabeli = ")
+               + QString::number(typ) + QStringLiteral(" and IDZapisu in") + idSQL);
+    } catch (...) {
+        // Not every database keeps linked documents.
+    }
+    if (typ == 8 || typ == 36) {
+        typy.Dodaj(typ == 8 ? 36 : 8);
+        for (int t : {102, 112, 113, 83})
+            typy.Dodaj(t);
+    }
+}
+
+} // namespace
+
+QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
+                  bool transakcja, bool przygotuj)
+{
+    QString wynik;
+    int kontekst = lista ? 0 : -1;
+    int nawigacja = 0;
+    const KontekstOkien zapamietany;
+    for (bool pierwszy = true;; pierwszy = false) {
+        SprawdzUprawnienieFormatki(typ, QStringLiteral(".Dod"), -1);
+        if (!pierwszy)
+            zapamietany.przywroc();
+        PoleceniePrzebiegu k(dm, polecenie, false);
+        auto& c = k.polaczenie();
+        const int glebokosc = c.transactionDepth();
+        if (transakcja)
+            c.begin();
+        QString tekst;
+        try {
+            const bool kopiuj = OpcjeIni.DodanieKopiuje;
+            if (lista && CzyTypDodajeNaWzor(typ)
+                && ((lista->Tag() == 1 && kopiuj) || (lista->Tag() == 0 && !kopiuj))) {
+                const bInfo* info = ZnajdzBInfo(typ, true);
+                if (!info)
+                    throw std::runtime_error("unregistered type");
+                const auto id = lista->BiezacyId();
+                czytajWiersz(dm, c, *info, QString::number(id.value_or(0)));
+            } else {
+                dm.ActiveRecord.Close();
+            }
+            tekst = OtworzFormatkeObiektu(WlascicielOkienList, typ, TrybDodawania, k.k, przygotuj,
+                                          kontekst, nawigacja);
+            if (!tekst.isEmpty()) {
+                if (transakcja)
+                    c.commit();
+                if (lista) {
+                    lista->OdswiezNaId(tekst.toLongLong());
+                    ustawFokus(lista);
+                }
+            } else if (transakcja) {
+                c.rollback();
+            }
+        } catch (...) {
+            wycofajDo(c, glebokosc);
+            dm.ActiveRecord.Close();
+            throw;
+        }
+        if (transakcja)
+            wycofajDo(c, glebokosc);
+        wynik = tekst;
+        if (kontekst < 1)
+            break;
+    }
+    return wynik;
+}
+
+bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, bool transakcja,
+                QString id, bool przygotuj, bool prywatne)
+{
+    int kontekst = lista ? 0 : -1;
+    int nawigacja = 0;
+    SprawdzUprawnienieFormatki(typ, QStringLiteral(".Edy"), -1);
+    const KontekstOkien zapamietany;
+    bool zapisano = false;
+    for (bool pierwszy = true;; pierwszy = false) {
+        if (!pierwszy)
+            zapamietany.przywroc();
+        PoleceniePrzebiegu k(dm, polecenie, prywatne);
+        if (lista) {
+            const auto biezacy = lista->BiezacyId();
+            if (!biezacy)
+                return zapisano;
+            id = QString::number(*biezacy);
+        }
+        const bInfo* info = ZnajdzBInfo(typ, true);
+        if (!info || id.trimmed().isEmpty())
+            return zapisano;
+        if (CzyTypZSemaforem(typ))
+            sprawdzSemafor(*k.k, *info, id, AktualnyUzytkownik.Id);
+
+        auto& c = k.polaczenie();
+        const int glebokosc = c.transactionDepth();
+        if (transakcja)
+            c.begin();
+        try {
+            dm.ActiveRecord.Close();
+            if (CzyTypBezBlokady(typ))
+                czytajWiersz(dm, c, *info, id);
+            else
+                // Held by the pass's transaction until commit or rollback; a
+                // row another user holds longer than the command's timeout
+                // fails with the lock message.
+                dm.ActiveRecord.Attach(c.lockRow(NazwaTabeli(*info), kolumnaKlucza(*info),
+                                                 wartoscKlucza(id), k.k->CommandTimeout));
+            QString tekst;
+            if (dm.ActiveRecord.Eof()) {
+                // Gone since the list was read: another user deleted it.
+                dm.ActiveRecord.Close();
+                PokazKomunikat(QStringLiteral("Ten rekord został skasowany !"),
+                               QStringLiteral("Ostrzeżenie"), MB_ICONWARNING | MB_OK);
+                if (lista)
+                    lista->Odswiez();
+                nawigacja = 0;
+            } else {
+                tekst = OtworzFormatkeObiektu(WlascicielOkienList, typ, TrybEdycji, k.k, przygotuj,
+                                              kontekst, nawigacja);
+            }
+            if (!tekst.isEmpty()) {
+                if (transakcja)
+                    c.commit();
+                if (lista) {
+                    lista->Odswiez();
+                    ustawFokus(lista);
+                }
+                zapisano = true;
+            } else {
+                if (transakcja)
+                    c.rollback();
+                zapisano = false;
+            }
+        } catch (...) {
+            wycofajDo(c, glebokosc);
+            dm.ActiveRecord.Close();
+            throw;
+        }
+        if (transakcja)
+            wycofajDo(c, glebokosc);
+        dm.ActiveRecord.Close();
+        if (!lista || (nawigacja != 1 && nawigacja != 2))
+            break;
+        if (nawigacja == 1)
+            lista->WierszNizej();
+        else
+            lista->WierszWyzej();
+    }
+    return zapisano;
+}
+
+QString PytanieOUsuniecie(int typ, int zaznaczonych)
+{
+    QChar rodzaj = u' ';
+    const QString rzeczownik = NazwaObiektu(typ, u'D', zaznaczonych > 1, rodzaj);
+    const bool zenski = rodzaj == QChar(u'Ż');
+    QString fraza;
+    if (zaznaczonych == 0)
+        fraza = (zenski ? QStringLiteral("wybranej ") : QStringLiteral("wybranego ")) + rzeczownik;
+    else if (zaznaczonych == 1)
+        fraza = (zenski ? QStringLiteral("ZAZNACZONEJ ") : QStringLiteral("ZAZNACZONEGO ")) + rzeczownik;
+    else
+        fraza = u'(' + QString::number(zaznaczonych) + QStringLiteral(") ZAZNACZONYCH ") + rzeczownik;
+    return QStringLiteral("Czy potwierdzasz usunięcie ") + fraza + QStringLiteral(" ?");
+}
+
+bool DeleteRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie)
+{
+    SprawdzUprawnienieFormatki(typ, QStringLiteral(".Usu"), -1);
+    if (!lista)
+        return false;
+    PoleceniePrzebiegu k(dm, polecenie, false);
+    const QList<qint64> zaznaczone = lista->Zaznaczone();
+    if (PokazKomunikat(PytanieOUsuniecie(typ, static_cast<int>(zaznaczone.size())),
+                       QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return false;
+
+    QList<qint64> doUsuniecia = zaznaczone;
+    if (doUsuniecia.isEmpty()) {
+        const auto biezacy = lista->BiezacyId();
+        if (!biezacy)
+            return false;
+        doUsuniecia << *biezacy;
+    }
+    const bInfo* info = ZnajdzBInfo(typ, true);
+    if (!info)
+        return false;
+    if (!moznaUsunac(typ, doUsuniecia))
+        return false;
+    if (CzyTypZSemaforem(typ))
+        for (qint64 id : doUsuniecia)
+            sprawdzSemafor(*k.k, *info, QString::number(id), AktualnyUzytkownik.Id + 20000);
+
+    auto& c = k.polaczenie();
+    const QString idSQL = listaSQL(doUsuniecia);
+    // The identifiers are numbers of the grid, so the list is only values.
+    c.exec(QStringLiteral("delete from ") + NazwaTabeli(*info) + QStringLiteral(" where ")
+               + kolumnaKlucza(*info) + QStringLiteral(" in") + idSQL,
+           {}, 60);
+
+    lista->OdznaczWszystko();
+    TZbiorTypow typy;
+    poUsunieciu(typ, c, typy, idSQL);
+    RefreshBrowsers(typy, false);
+    if (zaznaczone.isEmpty())
+        lista->WierszWyzej();
+    lista->Odswiez();
+    ustawFokus(lista);
+    return true;
+}
+
+void RefreshBrowsers(const TZbiorTypow& typy, bool teraz)
+{
+    const QList<OknoListy*> okna = ListaOkien();
+    for (OknoListy* okno : okna) {
+        if (!typy.Zawiera(okno->TypObiektuOkna()))
+            continue;
+        if (teraz)
+            okno->OdswiezTeraz();
+        else
+            okno->OznaczDoOdswiezenia();
+        okno->PoOdswiezeniu(false);
+    }
+}
+
+OknoListy* FindOpenBrowser(int typ, int kontekst, int obrazek)
+{
+    if (!OpcjeIni.JednoOknoWatku)
+        return nullptr;
+    for (OknoListy* okno : ListaOkien()) {
+        if (okno->TypObiektuOkna() == typ && okno->IdKontekstuOkna() == kontekst
+            && okno->IndeksObrazkaOkna() == obrazek) {
+            okno->PokazOkno();
+            return okno;
+        }
+    }
+    return nullptr;
+}
+
+OknoListy* OpenBrowser(int typ, int kontekst, const QStringList* zaznacz, int obrazek)
+{
+    SprawdzUprawnienieFormatki(typ, QString(), kontekst);
+    if (OknoListy* otwarte = FindOpenBrowser(typ, kontekst, obrazek)) {
+        if (zaznacz)
+            otwarte->ZaznaczRekordy(*zaznacz, true);
+        return otwarte;
+    }
+    KontekstOkna = kontekst;
+    OknoListy* okno = UtworzBrowserObiektu(WlascicielOkienList, typ);
+    if (!okno)
+        return nullptr;
+    okno->OtworzJakoOkno(zaznacz);
+    okno->UstawIdentyfikacje(kontekst, obrazek);
+    okno->PoOtwarciu();
+    return okno;
+}
+
+QString SelectFromBrowser(int typ, const QString& biezacyId, TCommand* polecenie,
+                          bool transakcja, int kontekst, QStringList* zaznaczone)
+{
+    KontekstOkna = kontekst;
+    SprawdzUprawnienieFormatki(typ, QString(), -1);
+    OknoListy* okno = UtworzBrowserObiektu(WlascicielOkienList, typ);
+    if (!okno)
+        return QStringLiteral("0");
+    okno->UstawTytulWyboru();
+    const QString wynik = okno->PokazDoWyboru(biezacyId, polecenie, transakcja, zaznaczone);
+    // Without an owner nothing would ever free the picker.
+    if (!WlascicielOkienList)
+        if (auto* obiekt = dynamic_cast<QObject*>(okno))
+            obiekt->deleteLater();
+    return wynik;
+}
+
+} // namespace qx
