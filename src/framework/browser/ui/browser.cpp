@@ -1,0 +1,610 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/browser/browser.h"
+#include "core/data/data_module.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "core/ui/application_exception.h"
+#include "framework/browser/object_nouns.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/widgets.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_traits.h"
+#include "framework/parameter_list.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qx {
+
+QMdiArea* TFBrowser::ObszarOkien = nullptr;
+int TFBrowser::LiczbaBrowserow = 0;
+
+namespace {
+
+QToolButton* przelacznik(const QString& tekst, const QString& podpowiedz, QWidget* rodzic)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setText(tekst);
+    b->setToolTip(podpowiedz);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QString podpowiedzZaznaczonych(int liczba)
+{
+    return liczba == 0 ? QStringLiteral("Zaznaczonych rekordów : 0   <F7>")
+                       : QStringLiteral("Zaznaczonych rekordów : ") + QString::number(liczba)
+                             + QStringLiteral("  <F7>");
+}
+
+} // namespace
+
+TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
+{
+    ++LiczbaBrowserow;
+    setObjectName(QStringLiteral("FBrowser"));
+    setWindowTitle(QStringLiteral("FBrowser"));
+    resize(639, 354);
+    setMinimumSize(409, 230);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* gora = new QWidget(this);
+    gora->setObjectName(QStringLiteral("PanelUp"));
+    gora->setFixedHeight(30);
+    auto* ukladGora = new QHBoxLayout(gora);
+    ukladGora->setContentsMargins(4, 2, 4, 2);
+    LBig = new QLabel(QStringLiteral("LBig"), gora);
+    LBig->setObjectName(QStringLiteral("LBig"));
+    lbInfo = new QLabel(gora);
+    lbInfo->setWordWrap(true);
+    lbInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbInfo->hide();
+    ELocate = new QLineEdit(gora);
+    ELocate->setObjectName(QStringLiteral("ELocate"));
+    ELocate->setToolTip(QStringLiteral("Szukanie"));
+    UstawTag(ELocate, 1);
+    BZaznaczonyA = przelacznik(QStringLiteral("Z"), podpowiedzZaznaczonych(0), gora);
+    BZaznaczonyA->setToolTip(QStringLiteral("Zaznaczonych rekordów : 0    <F7>"));
+    BZaznaczonyB = przelacznik(QStringLiteral("Z"), podpowiedzZaznaczonych(0), gora);
+    BZaznaczonyB->hide();
+    BInstynkt = przelacznik(QStringLiteral("I"), QStringLiteral("Wyszukiwanie intuicyjne    <F8>"), gora);
+    BRokFiltruj = przelacznik(QStringLiteral("R"), QStringLiteral("Pokaz tylko aktualny rok   <F9>"), gora);
+    BRokFiltruj->setChecked(true);
+    BRokFiltruj->hide();
+    ukladGora->addWidget(LBig, 1);
+    ukladGora->addWidget(lbInfo);
+    ukladGora->addWidget(ELocate);
+    ukladGora->addWidget(BZaznaczonyA);
+    ukladGora->addWidget(BZaznaczonyB);
+    ukladGora->addWidget(BInstynkt);
+    ukladGora->addWidget(BRokFiltruj);
+    uklad->addWidget(gora);
+
+    DBGrid = new TQXDBGrid(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->SetDataSet(&BrowseDataSet);
+    DBGrid->SetLocator(ELocate);
+    DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    uklad->addWidget(DBGrid, 1);
+    siatka_ = std::make_unique<SiatkaListy>(DBGrid);
+
+    auto* dol = new QWidget(this);
+    dol->setObjectName(QStringLiteral("PanelDn"));
+    dol->setFixedHeight(43);
+    auto* ukladDol = new QHBoxLayout(dol);
+    const auto przycisk = [&](const QString& tekst, const QString& skrot, int klawisz,
+                              TQXShortcutLabel** etykieta) {
+        auto* b = new TQXButton(tekst, dol);
+        auto* l = new TQXShortcutLabel(skrot, klawisz, b, dol);
+        if (etykieta)
+            *etykieta = l;
+        ukladDol->addWidget(l);
+        ukladDol->addWidget(b);
+        return b;
+    };
+    BSelect = przycisk(QStringLiteral("&Wybierz"), QStringLiteral("Enter"), Qt::Key_Return, &QXShortcutSel);
+    BInsert = przycisk(QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert, &QXShortcutIns);
+    BUpdate = przycisk(QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2, &QXShortcutUpd);
+    BDel = przycisk(QStringLiteral("&Usuń"), QStringLiteral("Del"), Qt::Key_Delete, &QXShortcutDel);
+    TQXShortcutLabel* lDrukuj = nullptr;
+    TQXShortcutLabel* lEDok = nullptr;
+    BDrukuj = przycisk(QStringLiteral("&Drukuj"), QStringLiteral("Ctrl+D"), 0, &lDrukuj);
+    BDrukuj->hide();
+    lDrukuj->hide();
+    BEDokumenty = przycisk(QStringLiteral("&E-dokumenty"), QStringLiteral("Ctrl+E"), 0, &lEDok);
+    BEDokumenty->hide();
+    lEDok->hide();
+    ukladDol->addStretch(1);
+    BClose = przycisk(QStringLiteral("&Zamknij"), QStringLiteral("Esc"), Qt::Key_Escape, &QXShortcutEsc);
+    BClose->ModalResult = QDialog::Rejected;
+    uklad->addWidget(dol);
+
+    BrowserMenu = new QMenu(this);
+    BrowserMenu->addAction(QStringLiteral("Dodaj"), BInsert, &QAbstractButton::click);
+    BrowserMenu->addAction(QStringLiteral("Popraw"), BUpdate, &QAbstractButton::click);
+    BrowserMenu->addAction(QStringLiteral("Usuń"), BDel, &QAbstractButton::click);
+    connect(DBGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { BrowserMenu->popup(DBGrid->viewport()->mapToGlobal(p)); });
+
+    connect(BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
+    connect(BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
+    connect(BDel, &QAbstractButton::clicked, this, &TFBrowser::BDelClick);
+    connect(BSelect, &QAbstractButton::clicked, this, &TFBrowser::BSelectClick);
+    connect(BClose, &QAbstractButton::clicked, this, &TFBrowser::BCloseClick);
+    connect(BZaznaczonyA, &QAbstractButton::clicked, this, [this] { BZaznaczonyClick(BZaznaczonyA); });
+    connect(BZaznaczonyB, &QAbstractButton::clicked, this, [this] { BZaznaczonyClick(BZaznaczonyB); });
+    connect(BInstynkt, &QAbstractButton::clicked, this, &TFBrowser::BInstynktClick);
+    connect(BRokFiltruj, &QAbstractButton::clicked, this, &TFBrowser::BRokFiltrujClick);
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, &TFBrowser::DBGridDblClick);
+    connect(DBGrid, &TQXDBGrid::HaveRows, this, &TFBrowser::DBGridHaveRows);
+    connect(DBGrid, &TQXDBGrid::DontHaveRows, this, &TFBrowser::DBGridDontHaveRows);
+    connect(DBGrid, &TQXDBGrid::ChangeCheckState, this, &TFBrowser::DBGridChangeCheckState);
+    connect(ELocate, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // Typing in the grid fills the locator; typing in the edit waits
+        // for Enter.
+        if (!ELocate->hasFocus())
+            DBGrid->Locate(t);
+    });
+    DBGrid->installEventFilter(this);
+
+    NumerFormatki = ++LicznikFormatek;
+    IdInnejFirmy = TListaParametrow::Pobierz(QStringLiteral("InnaFirma"), NumerFormatki).toInt();
+    TekstKontekstu = TListaParametrow::Pobierz(QStringLiteral("Kontekst"), NumerFormatki).toString();
+    if (IdInnejFirmy != 0)
+        BInsert->setEnabled(false);
+    BrowseDataSet.TakeOver(SqlNastepnejListy);
+}
+
+TFBrowser::~TFBrowser()
+{
+    if (filtrKlawiszy_)
+        qApp->removeEventFilter(this);
+    TListaParametrow::UsunKontekst(NumerFormatki);
+    RemoveFromWindowList(this);
+    --LiczbaBrowserow;
+}
+
+int TFBrowser::PobierzTypObiektu(const QWidget* okno)
+{
+    const auto* b = qobject_cast<const TFBrowser*>(okno);
+    return b ? b->TypObiektu : 0;
+}
+
+QVariant TFBrowser::PobierzParametr(const QString& nazwa) const
+{
+    return TListaParametrow::Pobierz(nazwa, NumerFormatki);
+}
+
+void TFBrowser::UstawIdentyfikacje(int idKontekstu, int indeksObrazka)
+{
+    IdKontekstu = idKontekstu;
+    IndeksObrazka = indeksObrazka;
+}
+
+void TFBrowser::OdswiezTeraz()
+{
+    if (DBGrid->Active())
+        DBGrid->RefreshIt();
+}
+
+void TFBrowser::OtworzJakoOkno(const QStringList* zaznacz)
+{
+    if (zaznacz)
+        ZaznaczRekordy(*zaznacz, false);
+    if (DataM)
+        Polecenie = TypObiektu == 136 ? &DataM->RulenCommand : &DataM->EditCommand;
+    Tryb = 4;
+    Transakcja = !CzyTypBezBlokady(TypObiektu);
+    BSelect->setEnabled(false);
+    wOknie_ = true;
+    if (ObszarOkien) {
+        if (ObszarOkien->subWindowList().isEmpty()) {
+            const int stan = UserIni.ReadInteger(SekcjaPozycjiOkna(), QStringLiteral("State"), 0);
+            if (stan == 2)
+                setWindowState(Qt::WindowMaximized);
+        }
+        ObszarOkien->addSubWindow(this)->show();
+    } else {
+        show();
+    }
+}
+
+void TFBrowser::PoOtwarciu()
+{
+    AddToWindowList(this);
+}
+
+void TFBrowser::PokazOkno()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString TFBrowser::PokazDoWyboru(const QString& biezacyId, TCommand* polecenie, bool transakcja,
+                                 QStringList* zaznaczone)
+{
+    if (polecenie)
+        Polecenie = polecenie;
+    Transakcja = transakcja;
+    WybranyId = biezacyId.isEmpty() ? QStringLiteral("0") : biezacyId;
+    BSelect->setEnabled(true);
+    BSelect->setDefault(true);
+    Tryb = 3;
+    if (exec() != QDialog::Accepted)
+        return QStringLiteral("0");
+    if (zaznaczone)
+        for (qint64 id : siatka_->Zaznaczone())
+            zaznaczone->append(QString::number(id));
+    return WybranyId;
+}
+
+void TFBrowser::PokazModalnie(TCommand* polecenie)
+{
+    QXShortcutEsc->setText(QStringLiteral("F10"));
+    QXShortcutEsc->Shortcut = Qt::Key_F10;
+    if (polecenie)
+        Polecenie = polecenie;
+    else
+        Transakcja = true;
+    BSelect->setEnabled(false);
+    Tryb = 4;
+    setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    exec();
+}
+
+void TFBrowser::UstawTytulWyboru()
+{
+    QChar rodzaj = u' ';
+    setWindowTitle(QStringLiteral("Wybierz ") + NazwaObiektu(TypObiektu, u'B', false, rodzaj));
+    LBig->setText(windowTitle());
+}
+
+void TFBrowser::UstawTylkoDoOdczytu()
+{
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(BInsert), static_cast<QAbstractButton*>(BUpdate),
+                               static_cast<QAbstractButton*>(BDel), static_cast<QAbstractButton*>(BDrukuj)})
+        b->setEnabled(false);
+    TylkoDoOdczytu = true;
+}
+
+QString TFBrowser::SekcjaPozycjiOkna() const
+{
+    QString klasa = QString::fromLatin1(metaObject()->className());
+    klasa = klasa.mid(klasa.lastIndexOf(u':') + 1);
+    return QStringLiteral("BROW_POS ") + klasa.mid(1) + u' ' + QString::number(Tryb) + TekstKontekstu;
+}
+
+void TFBrowser::WczytajPozycje()
+{
+    const QString s = SekcjaPozycjiOkna();
+    const int w = UserIni.ReadInteger(s, QStringLiteral("Width"), width());
+    const int h = UserIni.ReadInteger(s, QStringLiteral("Height"), height());
+    const int t = UserIni.ReadInteger(s, QStringLiteral("Top"), y());
+    const int l = UserIni.ReadInteger(s, QStringLiteral("Left"), x());
+    setGeometry(l, t, w, h);
+    if (ObszarOkien && ObszarOkien->subWindowList().size() == 1
+        && UserIni.ReadInteger(s, QStringLiteral("State"), 0) == 2)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void TFBrowser::ZapiszPozycje()
+{
+    const QString s = SekcjaPozycjiOkna();
+    const int stan = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    if (stan == 0) {
+        UserIni.WriteInteger(s, QStringLiteral("Left"), x());
+        UserIni.WriteInteger(s, QStringLiteral("Top"), y());
+        UserIni.WriteInteger(s, QStringLiteral("Width"), width());
+        UserIni.WriteInteger(s, QStringLiteral("Height"), height());
+    }
+    UserIni.WriteInteger(s, QStringLiteral("State"), stan);
+}
+
+void TFBrowser::uruchomSiatke()
+{
+    bool liczba = false;
+    const qint64 id = WybranyId.toLongLong(&liczba);
+    DBGrid->Init(liczba ? id : 0);
+}
+
+void TFBrowser::showEvent(QShowEvent* e)
+{
+    if (!filtrKlawiszy_) {
+        qApp->installEventFilter(this);
+        filtrKlawiszy_ = true;
+    }
+    QDialog::showEvent(e);
+    if (LBig->text() == QLatin1String("LBig"))
+        LBig->setText(windowTitle());
+    if (!DBGrid->Active()) {
+        WczytajPozycje();
+        DBGrid->setFocus();
+        UstawFiltrSQL(false);
+        wykonaj([this] { uruchomSiatke(); });
+    }
+}
+
+void TFBrowser::hideEvent(QHideEvent* e)
+{
+    if (filtrKlawiszy_) {
+        qApp->removeEventFilter(this);
+        filtrKlawiszy_ = false;
+    }
+    QDialog::hideEvent(e);
+}
+
+void TFBrowser::closeEvent(QCloseEvent* e)
+{
+    ZapiszPozycje();
+    DBGrid->Save();
+    QDialog::closeEvent(e);
+    if (Tryb == 4 && !isModal())
+        deleteLater();
+}
+
+void TFBrowser::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && DoOdswiezenia) {
+        DoOdswiezenia = false;
+        OdswiezTeraz();
+    }
+}
+
+bool TFBrowser::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBGrid && e->type() == QEvent::FocusIn && DoOdswiezenia) {
+        DoOdswiezenia = false;
+        OdswiezTeraz();
+    }
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return FormKeyDown(k->key(), k->modifiers());
+}
+
+bool TFBrowser::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    modyfikatoryKlawisza_ = shift;
+    struct Reset {
+        Qt::KeyboardModifiers& m;
+        ~Reset() { m = Qt::NoModifier; }
+    } reset{modyfikatoryKlawisza_};
+
+    if (key == Qt::Key_F7) {
+        QToolButton* b = BZaznaczonyA->isVisibleTo(this) ? BZaznaczonyA
+                         : BZaznaczonyB->isVisibleTo(this) ? BZaznaczonyB : nullptr;
+        if (b) {
+            b->toggle();
+            BZaznaczonyClick(b);
+        }
+        return true;
+    }
+    if (key == Qt::Key_F8) {
+        BInstynkt->toggle();
+        BInstynktClick();
+        return true;
+    }
+    if (key == Qt::Key_F9 && BRokFiltruj->isVisibleTo(this)) {
+        BRokFiltruj->toggle();
+        BRokFiltrujClick();
+        return true;
+    }
+    if (key == Qt::Key_Insert) {
+        if (BInsert->isEnabled() && BInsert->isVisibleTo(this))
+            BInsert->click();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ELocate) {
+        if (!ELocate->text().isEmpty())
+            DBGrid->Locate(ELocate->text());
+        DBGrid->setFocus();
+        if (Tryb == 3)
+            BSelect->setDefault(true);
+        return true;
+    }
+    int klawisz = key == Qt::Key_Enter ? int(Qt::Key_Return) : key;
+    return TQXShortcutLabel::ScanButtons(this, klawisz, shift);
+}
+
+void TFBrowser::wykonaj(const std::function<void()>& operacja)
+{
+    try {
+        operacja();
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+    } catch (const std::exception& x) {
+        ApplicationException(x);
+    }
+}
+
+void TFBrowser::BInsertClick()
+{
+    if (!BInsert->isEnabled() || !DataM)
+        return;
+    const Qt::KeyboardModifiers m = modyfikatoryKlawisza_ | QGuiApplication::keyboardModifiers();
+    DBGrid->Tag = m.testFlag(Qt::ShiftModifier) ? 0 : 1;
+    wykonaj([this] {
+        WynikOperacji = AddRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja, false);
+    });
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BUpdateClick()
+{
+    if (!BUpdate->isEnabled() || !DataM)
+        return;
+    WynikOperacji = QStringLiteral("0");
+    wykonaj([this] {
+        const bool zapisano = EditRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja,
+                                         QString(), false);
+        WynikOperacji = zapisano ? QStringLiteral("1") : QStringLiteral("0");
+    });
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BDelClick()
+{
+    if (!BDel->isEnabled() || !DataM)
+        return;
+    wykonaj([this] { DeleteRecord(*DataM, TypObiektu, siatka_.get(), Polecenie); });
+    DBGrid->setFocus();
+}
+
+void TFBrowser::BSelectClick()
+{
+    const auto id = siatka_->BiezacyId();
+    WybranyId = id ? QString::number(*id) : QStringLiteral("0");
+    accept();
+}
+
+void TFBrowser::BCloseClick()
+{
+    if (isModal())
+        reject();
+    else
+        close();
+}
+
+void TFBrowser::DBGridDblClick()
+{
+    if (BSelect->isEnabled())
+        BSelect->click();
+    else if (BUpdate->isEnabled())
+        BUpdate->click();
+}
+
+void TFBrowser::DBGridDontHaveRows()
+{
+    if (PierwszeWiersze) {
+        UsunDozwolony = BDel->isEnabled();
+        PierwszeWiersze = false;
+    }
+    BUpdate->setEnabled(false);
+    BDel->setEnabled(false);
+    if (Tryb == 3)
+        BSelect->setEnabled(false);
+    if (DrukWymagaWierszy)
+        BDrukuj->setEnabled(false);
+}
+
+void TFBrowser::DBGridHaveRows()
+{
+    if (TylkoDoOdczytu) {
+        UstawTylkoDoOdczytu();
+        return;
+    }
+    if (PierwszeWiersze) {
+        UsunDozwolony = BDel->isEnabled();
+        PierwszeWiersze = false;
+    }
+    BUpdate->setEnabled(true);
+    BDel->setEnabled(UsunDozwolony);
+    if (Tryb == 3)
+        BSelect->setEnabled(true);
+    BDrukuj->setEnabled(true);
+}
+
+void TFBrowser::DBGridChangeCheckState()
+{
+    const int liczba = DBGrid->MarkedCount();
+    if (liczba == 0) {
+        if (BZaznaczonyB->isVisibleTo(this))
+            BZaznaczonyA->show();
+        BZaznaczonyA->setChecked(BZaznaczonyB->isChecked());
+        BZaznaczonyB->hide();
+        BZaznaczonyA->setToolTip(podpowiedzZaznaczonych(0));
+    } else {
+        BZaznaczonyA->hide();
+        BZaznaczonyB->setChecked(BZaznaczonyA->isChecked());
+        BZaznaczonyB->show();
+        BZaznaczonyB->setToolTip(podpowiedzZaznaczonych(liczba));
+    }
+}
+
+void TFBrowser::zbudujWarunekZaznaczonych()
+{
+    const QString klucz = BrowseDataSet.SqlMainID.isEmpty() ? QStringLiteral("ID") : BrowseDataSet.SqlMainID;
+    const QString lista = DBGrid->MarkedInList();
+    WarunekZaznaczonych = lista.isEmpty() ? QString() : klucz + QStringLiteral(" in (") + lista + u')';
+}
+
+void TFBrowser::BZaznaczonyClick(QToolButton* nadawca)
+{
+    QToolButton* drugi = nadawca == BZaznaczonyA ? BZaznaczonyB : BZaznaczonyA;
+    drugi->setChecked(nadawca->isChecked());
+    if (nadawca == BZaznaczonyB || !WarunekZaznaczonych.isEmpty()) {
+        if (BZaznaczonyA->isChecked() || BZaznaczonyB->isChecked())
+            zbudujWarunekZaznaczonych();
+        else
+            WarunekZaznaczonych.clear();
+        Odswiez();
+    }
+}
+
+void TFBrowser::BInstynktClick()
+{
+    DBGrid->SetIntuitiveSearch(BInstynkt->isChecked());
+    if (DBGrid->Active())
+        wykonaj([this] { DBGrid->RefreshIt(); });
+}
+
+void TFBrowser::BRokFiltrujClick()
+{
+    Odswiez();
+}
+
+void TFBrowser::Odswiez()
+{
+    UstawFiltrSQL(false);
+    if (DBGrid->Active())
+        wykonaj([this] { DBGrid->RefreshIt(); });
+}
+
+void TFBrowser::UstawFiltrSQL(bool)
+{
+    QString rok;
+    if (BRokFiltruj->isVisibleTo(this) && BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty())
+        rok = QStringLiteral("year(") + KolumnaRoku + QStringLiteral(")=") + QString::number(AktualnyRok);
+    BrowseDataSet.SqlFilter = rok;
+    if (!rok.isEmpty() && !WarunekZaznaczonych.isEmpty())
+        BrowseDataSet.SqlFilter += QStringLiteral(" and ");
+    BrowseDataSet.SqlFilter += WarunekZaznaczonych;
+}
+
+void TFBrowser::ZaznaczRekordy(const QStringList& id, bool odswiez)
+{
+    if (id.isEmpty())
+        return;
+    QSet<qint64> zbior;
+    for (const QString& t : id) {
+        bool liczba = false;
+        const qint64 n = t.trimmed().toLongLong(&liczba);
+        if (liczba)
+            zbior.insert(n);
+    }
+    DBGrid->SetMarkedIds(zbior);
+    DBGridChangeCheckState();
+    BZaznaczonyA->setChecked(true);
+    BZaznaczonyB->setChecked(true);
+    zbudujWarunekZaznaczonych();
+    UstawFiltrSQL(true);
+    if (odswiez && DBGrid->Active())
+        wykonaj([this] { DBGrid->RefreshIt(); });
+}
+
+} // namespace qx

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list window's buttons and keys, headless, over the test type's table:
+// the record operations run for real on the test database.
+#include "core/messages/messages.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/browser.h"
+#include "framework/forms/modal_result.h"
+#include "framework/forms/widgets.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include "rights_fixture.h"
+#include "test_type.h"
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+class BrowserWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1, {1});
+        login(1);
+        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
+        for (int i = 1; i <= 5; ++i)
+            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"),
+                 {i, QStringLiteral("K%1").arg(i)});
+        scenariusz() = {};
+        ObjectTypeRegistry::instance().registerEditForm(TypTestowy,
+                                                        [](QObject*) { return new TestForm(); });
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ObjectTypeRegistry::instance().clear();
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        RightsDbTest::TearDown();
+    }
+
+    std::unique_ptr<TFBrowser> okno()
+    {
+        auto b = std::make_unique<TFBrowser>();
+        b->UstawTypObiektu(TypTestowy);
+        b->BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa from RV_klasyfikacja");
+        b->BrowseDataSet.SqlOrder = QStringLiteral("id");
+        return b;
+    }
+    // Opened for browsing and shown, the grid started.
+    std::unique_ptr<TFBrowser> otwarte()
+    {
+        auto b = okno();
+        b->OtworzJakoOkno(nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+        EXPECT_TRUE(b->DBGrid->Active());
+        return b;
+    }
+    static int wierszy(TFBrowser& b) { return b.DBGrid->model()->rowCount(); }
+    int wierszyTabeli() { return scalar(QStringLiteral("select count(*) from RV_klasyfikacja")).toInt(); }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(BrowserWindow, InsertKeyAddsAndTheListStandsOnTheNewRow)
+{
+    auto b = otwarte();
+    EXPECT_EQ(b->Tryb, 4);
+    EXPECT_TRUE(b->Transakcja);
+    EXPECT_FALSE(b->BSelect->isEnabled());
+    scenariusz().kroki.push_back([](TestForm& f) {
+        f.nazwa = QStringLiteral("Nowa");
+        return int(mrOk);
+    });
+    QTest::keyClick(b->DBGrid, Qt::Key_Insert);
+    EXPECT_EQ(b->WynikOperacji, QStringLiteral("100"));
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 100);
+    EXPECT_EQ(wierszy(*b), 6);
+    EXPECT_EQ(b->DBGrid->Tag, 1);
+}
+
+TEST_P(BrowserWindow, ShiftInsertSetsTheGridTagForTheCopyOption)
+{
+    auto b = otwarte();
+    QTest::keyClick(b->DBGrid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(b->DBGrid->Tag, 0);
+    EXPECT_EQ(scenariusz().utworzone, 1);   // cancelled form
+    EXPECT_EQ(b->WynikOperacji, QString());
+}
+
+TEST_P(BrowserWindow, F2EditsTheCurrentRowAndDelDeletesAfterTheQuestion)
+{
+    auto b = otwarte();
+    b->DBGrid->LocateId(3);
+    scenariusz().kroki.push_back([](TestForm& f) {
+        f.nazwa = QStringLiteral("Trzecia");
+        return int(mrOk);
+    });
+    QTest::keyClick(b->DBGrid, Qt::Key_F2);
+    EXPECT_EQ(b->WynikOperacji, QStringLiteral("1"));
+    EXPECT_EQ(scenariusz().edytowane, (std::vector<int>{3}));
+    EXPECT_EQ(b->DBGrid->FieldValue(QStringLiteral("nazwa")).toString(), QStringLiteral("Trzecia"));
+
+    RecordingPresenter nie({IDNO});
+    QTest::keyClick(b->DBGrid, Qt::Key_Delete);
+    EXPECT_EQ(wierszyTabeli(), 5);
+    RecordingPresenter tak({IDYES});
+    QTest::keyClick(b->DBGrid, Qt::Key_Delete);
+    ASSERT_EQ(tak.messages().size(), 1);
+    EXPECT_EQ(tak.messages()[0].text, QStringLiteral("Czy potwierdzasz usunięcie wybranej klasyfikacji ?"));
+    EXPECT_EQ(wierszyTabeli(), 4);
+    EXPECT_EQ(wierszy(*b), 4);
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 2);
+}
+
+TEST_P(BrowserWindow, MenuAndButtonsAreThePaths)
+{
+    auto b = otwarte();
+    b->DBGrid->LocateId(2);
+    scenariusz().kroki.push_back([](TestForm& f) {
+        f.nazwa = QStringLiteral("Z przycisku");
+        return int(mrOk);
+    });
+    QTest::mouseClick(b->BUpdate, Qt::LeftButton);
+    EXPECT_EQ(b->WynikOperacji, QStringLiteral("1"));
+    // A double click edits in browse mode.
+    b->DBGridDblClick();
+    EXPECT_EQ(scenariusz().edytowane, (std::vector<int>{2, 2}));
+    EXPECT_EQ(b->WynikOperacji, QStringLiteral("0"));
+}
+
+TEST_P(BrowserWindow, PickingReturnsTheRowOnEnterAndZeroOnEscape)
+{
+    auto b = okno();
+    QTimer::singleShot(0, [&] {
+        b->DBGrid->LocateId(4);
+        QTest::keyClick(b->DBGrid, Qt::Key_Return);
+    });
+    EXPECT_EQ(b->PokazDoWyboru(QStringLiteral("0"), nullptr, false, nullptr), QStringLiteral("4"));
+    EXPECT_EQ(b->Tryb, 3);
+
+    QTimer::singleShot(0, [&] { QTest::keyClick(b->DBGrid, Qt::Key_Escape); });
+    EXPECT_EQ(b->PokazDoWyboru(QStringLiteral("2"), nullptr, false, nullptr), QStringLiteral("0"));
+
+    // A double click picks in select mode.
+    QStringList zaznaczone;
+    QTimer::singleShot(0, [&] {
+        b->DBGrid->SetMarkedIds({1, 5});
+        b->DBGrid->LocateId(5);
+        b->DBGridDblClick();
+    });
+    EXPECT_EQ(b->PokazDoWyboru(QStringLiteral("0"), nullptr, false, &zaznaczone), QStringLiteral("5"));
+    zaznaczone.sort();
+    EXPECT_EQ(zaznaczone, (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+}
+
+TEST_P(BrowserWindow, F7FiltersToTheMarkedRowsAndBack)
+{
+    auto b = otwarte();
+    b->DBGrid->SetMarkedIds({2, 4});
+    b->DBGridChangeCheckState();
+    EXPECT_TRUE(b->BZaznaczonyA->isHidden());
+    EXPECT_FALSE(b->BZaznaczonyB->isHidden());
+    EXPECT_EQ(b->BZaznaczonyB->toolTip(), QStringLiteral("Zaznaczonych rekordów : 2  <F7>"));
+
+    QTest::keyClick(b->DBGrid, Qt::Key_F7);
+    EXPECT_TRUE(b->BZaznaczonyB->isChecked());
+    EXPECT_EQ(b->WarunekZaznaczonych, QStringLiteral("ID in (0,2,4)"));
+    EXPECT_EQ(wierszy(*b), 2);
+
+    QTest::keyClick(b->DBGrid, Qt::Key_F7);
+    EXPECT_FALSE(b->BZaznaczonyB->isChecked());
+    EXPECT_EQ(b->WarunekZaznaczonych, QString());
+    EXPECT_EQ(wierszy(*b), 5);
+}
+
+TEST_P(BrowserWindow, ZaznaczRekordyMarksAndFilters)
+{
+    auto b = otwarte();
+    b->ZaznaczRekordy({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}, true);
+    EXPECT_EQ(wierszy(*b), 3);
+    EXPECT_TRUE(b->BZaznaczonyA->isChecked());
+    EXPECT_TRUE(b->BZaznaczonyB->isChecked());
+}
+
+TEST_P(BrowserWindow, F8SwitchesIntuitiveSearchAndYearFilterOnlyWhenShown)
+{
+    auto b = otwarte();
+    QTest::keyClick(b->DBGrid, Qt::Key_F8);
+    EXPECT_TRUE(b->BInstynkt->isChecked());
+    EXPECT_TRUE(b->DBGrid->IntuitiveSearch());
+    QTest::keyClick(b->DBGrid, Qt::Key_F9);
+    EXPECT_TRUE(b->BRokFiltruj->isChecked());   // hidden: F9 does nothing
+    b->KolumnaRoku = QStringLiteral("data");
+    b->BRokFiltruj->show();
+    b->UstawFiltrSQL(false);
+    EXPECT_EQ(b->BrowseDataSet.SqlFilter, QStringLiteral("year(data)=") + QString::number(AktualnyRok));
+    b->BRokFiltruj->setChecked(false);
+    b->WarunekZaznaczonych = QStringLiteral("ID in (1)");
+    b->UstawFiltrSQL(false);
+    EXPECT_EQ(b->BrowseDataSet.SqlFilter, QStringLiteral("ID in (1)"));
+}
+
+TEST_P(BrowserWindow, AnotherFirmsListCannotAdd)
+{
+    TListaParametrow::Dodaj(QStringLiteral("InnaFirma"), 7);
+    auto b = otwarte();
+    EXPECT_EQ(b->IdInnejFirmy, 7);
+    EXPECT_FALSE(b->BInsert->isEnabled());
+    QTest::keyClick(b->DBGrid, Qt::Key_Insert);
+    EXPECT_EQ(scenariusz().utworzone, 0);
+}
+
+TEST_P(BrowserWindow, ReadOnlyKeepsTheButtonsOffAcrossRowEvents)
+{
+    auto b = otwarte();
+    b->UstawTylkoDoOdczytu();
+    b->DBGridHaveRows();
+    EXPECT_FALSE(b->BInsert->isEnabled());
+    EXPECT_FALSE(b->BUpdate->isEnabled());
+    EXPECT_FALSE(b->BDel->isEnabled());
+    QTest::keyClick(b->DBGrid, Qt::Key_F2);
+    EXPECT_EQ(scenariusz().utworzone, 0);
+}
+
+TEST_P(BrowserWindow, PositionIsKeptPerModeAndContextText)
+{
+    auto zwykle = okno();
+    zwykle->Tryb = 4;
+    EXPECT_EQ(zwykle->SekcjaPozycjiOkna(), QStringLiteral("BROW_POS FBrowser 4"));
+    zwykle->setGeometry(30, 40, 500, 300);
+    zwykle->ZapiszPozycje();
+
+    TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Wybor"));
+    auto zKontekstem = okno();
+    zKontekstem->Tryb = 4;
+    EXPECT_EQ(zKontekstem->SekcjaPozycjiOkna(), QStringLiteral("BROW_POS FBrowser 4Wybor"));
+    EXPECT_EQ(UserIni.ReadInteger(zKontekstem->SekcjaPozycjiOkna(), QStringLiteral("Width"), -1), -1);
+
+    auto drugie = okno();
+    drugie->Tryb = 4;
+    drugie->WczytajPozycje();
+    EXPECT_EQ(drugie->width(), 500);
+    EXPECT_EQ(drugie->height(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BrowserWindow, ::testing::ValuesIn(qx::test::engines()),
+                         qx::test::engineName);
+
+} // namespace
+} // namespace qx::test
