@@ -4,6 +4,7 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
 
@@ -129,6 +130,74 @@ void BrowseModel::readColumns()
     base_ = base;
 }
 
+bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
+{
+    // A list opened for the first time reads its columns with its first page
+    // instead of asking for them first: one statement less before the first
+    // screen. This needs the order and the key named by plain names, which
+    // both engines resolve against the result's columns without quotes.
+    const QString base = dataSet_.SelectWithoutOrder();
+    if ((base == base_ && !columns_.isEmpty()) || SearchActive() || sortColumn_ >= 0)
+        return false;
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList names;
+    QList<SortTerm> terms;
+    for (QString term : splitTopLevel(dataSet_.SqlOrder)) {
+        term = term.trimmed();
+        bool desc = false;
+        if (term.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive)) {
+            desc = true;
+            term.chop(5);
+        } else if (term.endsWith(QStringLiteral(" asc"), Qt::CaseInsensitive)) {
+            term.chop(4);
+        }
+        const QString name = lastName(term);
+        if (!plain.match(name).hasMatch())
+            return false;
+        names << name;
+        terms << SortTerm{int(names.size()) - 1, desc};
+    }
+    const QString keyName = dataSet_.SqlMainID.trimmed().isEmpty() ? QString() : lastName(dataSet_.SqlMainID);
+    if (!plain.match(keyName).hasMatch())
+        return false;
+    int keyIndex = int(names.indexOf(QRegularExpression(QRegularExpression::escape(keyName),
+                                                        QRegularExpression::CaseInsensitiveOption)));
+    if (keyIndex < 0) {
+        names << keyName;
+        keyIndex = int(names.size()) - 1;
+    }
+    QStringList columns;
+    for (const QString& n : names)
+        columns << QStringLiteral("qx_l.") + n;
+    auto& connection = dataSet_.ReadingConnection();
+    const OrderKeys keys(terms, keyIndex, connection.Physical().engine() == qx::db::Engine::SQLite);
+    const QString sql = QStringLiteral("select * from (%1) qx_l order by %2 limit %3")
+                            .arg(base, keys.orderBy(columns))
+                            .arg(pageSize_ + 1);
+    qx::db::Result r;
+    try {
+        r = connection.Execute(sql, dataSet_.Params());
+    } catch (const qx::db::DbError&) {
+        return false;   // a name the engine does not resolve: ask for the columns
+    }
+    columns_.clear();
+    quoted_.clear();
+    for (int i = 0; i < r.columnCount(); ++i) {
+        columns_ << r.columnName(i);
+        quoted_ << grid::quotedColumn(r.columnName(i));
+    }
+    base_ = base;
+    applyOrder();   // the same order, now by the result's columns
+    for (const int n = r.columnCount(); !r.eof(); r.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << r.value(i);
+        first.push_back(std::move(row));
+    }
+    return true;
+}
+
 void BrowseModel::applyOrder()
 {
     key_ = -1;
@@ -159,7 +228,8 @@ void BrowseModel::applyOrder()
             terms << SortTerm{column, desc};
         }
     }
-    *order_ = OrderKeys(terms, key_);
+    const bool nullsLow = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
+    *order_ = OrderKeys(terms, key_, nullsLow);
 }
 
 QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition) const
@@ -303,9 +373,12 @@ void BrowseModel::Open()
     beginResetModel();
     try {
         resetState();
-        readColumns();
-        applyOrder();
-        auto first = select({}, {}, false, pageSize_ + 1);
+        std::vector<QVariantList> first;
+        if (!firstPageByNames(first)) {
+            readColumns();
+            applyOrder();
+            first = select({}, {}, false, pageSize_ + 1);
+        }
         if (int(first.size()) > pageSize_) {
             first.pop_back();
             rows_ = pageSize_;

@@ -3,7 +3,8 @@
 
 namespace qx::grid {
 
-OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn) : key_(keyColumn)
+OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow)
+    : key_(keyColumn), nullsLow_(nullsLow)
 {
     for (const SortTerm& t : terms) {
         if (t.column != keyColumn)
@@ -24,8 +25,7 @@ QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
     QStringList parts;
     for (const SortTerm& t : terms_) {
         const bool desc = t.descending != reversed;
-        parts << cols.at(t.column) + (desc ? QStringLiteral(" desc nulls last")
-                                            : QStringLiteral(" asc nulls first"));
+        parts << cols.at(t.column) + (desc ? QStringLiteral(" desc") : QStringLiteral(" asc"));
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -44,13 +44,19 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
         const QString& c = cols.at(t.column);
         const QVariant v = row.value(t.column);
         const bool isNull = v.isNull();
-        // Greater in the "ascending, NULLs first" sense?
+        // Greater in the ascending sense (NULL the lowest or the highest value)?
         const bool greater = t.descending == before;
         QString step;
-        if (greater)
-            step = isNull ? c + QStringLiteral(" is not null") : c + QStringLiteral(" > ") + bind(v);
-        else if (!isNull)
-            step = u'(' + c + QStringLiteral(" is null or ") + c + QStringLiteral(" < ") + bind(v) + u')';
+        if (greater == nullsLow_) {
+            // Towards the side away from the NULLs: every value beyond v, and
+            // all values when v is NULL.
+            step = isNull ? c + QStringLiteral(" is not null")
+                          : c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+        } else if (!isNull) {
+            // Towards the NULLs: the values beyond v and the NULLs.
+            step = u'(' + c + QStringLiteral(" is null or ") + c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
+                   bind(v) + u')';
+        }
         if (!step.isEmpty()) {
             QStringList all = equalSoFar;
             all << step;
@@ -68,8 +74,10 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
     if (terms_.size() > 1 && !v.isNull()) {
         const QString& c = cols.at(first.column);
         const bool greater = first.descending == before;
-        const QString bound = greater ? c + QStringLiteral(" >= ") + bind(v)
-                                      : u'(' + c + QStringLiteral(" is null or ") + c + QStringLiteral(" <= ") + bind(v) + u')';
+        const QString op = greater ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
+        const QString bound = greater == nullsLow_
+                                  ? c + op + bind(v)
+                                  : u'(' + c + QStringLiteral(" is null or ") + c + op + bind(v) + u')';
         condition = bound + QStringLiteral(" and ") + condition;
     }
     return condition;

@@ -9,8 +9,9 @@
 // The order of a list as terms over result columns, ended by the key, and the
 // conditions "strictly after / before this row" in that order, so pages are
 // read by keyset (no OFFSET) and a row's number is a COUNT of the rows before
-// it. Ascending terms put NULLs first, descending ones last, on both engines;
-// the key is ascending and never NULL, so the order is total.
+// it. NULLs stand where the engine puts them by itself (SQLite: below every
+// value, PostgreSQL: above), so the engine's indexes serve the order; the key
+// is ascending and never NULL, so the order is total.
 namespace qx::grid {
 
 struct SortTerm {
@@ -21,14 +22,13 @@ struct SortTerm {
 class OrderKeys {
 public:
     OrderKeys() = default;
-    OrderKeys(QList<SortTerm> terms, int keyColumn);
+    OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow);
 
     // The terms, the key last.
     const QList<SortTerm>& terms() const { return terms_; }
     int keyColumn() const { return key_; }
 
-    // "q."a" asc nulls first, q."id" asc nulls first"; reversed: the exact
-    // opposite order.
+    // "qx_l."a" asc, qx_l."id" asc"; reversed: the exact opposite order.
     QString orderBy(const QStringList& quotedColumns, bool reversed = false) const;
 
     // The condition selecting the rows strictly after (before = false) or
@@ -40,6 +40,7 @@ public:
 private:
     QList<SortTerm> terms_;
     int key_ = 0;
+    bool nullsLow_ = true;
 };
 
 // "q."name"" with any double quote in the name doubled.

@@ -90,11 +90,11 @@ TEST_P(BrowseModelTest, SqlOrderOfSeveralTermsPagesByAllOfThem)
     auto less = [](const QVariant& a, const QVariant& b) { return a.toString() < b.toString(); };
     std::sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
         if (a.amount.isNull() != b.amount.isNull())
-            return b.amount.isNull();   // descending: NULLs last
+            return nullFirst(true) ? a.amount.isNull() : b.amount.isNull();
         if (!a.amount.isNull() && a.amount.toLongLong() != b.amount.toLongLong())
             return a.amount.toLongLong() > b.amount.toLongLong();
         if (a.name.isNull() != b.name.isNull())
-            return a.name.isNull();
+            return nullFirst(false) ? a.name.isNull() : b.name.isNull();
         if (!a.name.isNull() && a.name != b.name)
             return less(a.name, b.name);
         return a.id < b.id;
@@ -145,10 +145,11 @@ TEST_P(BrowseModelTest, RefreshKeepsTheRecordAfterInsertsBeforeIt)
     const qint64 id = order[current];
     ASSERT_EQ(m.LocateId(id), current);
     insert(20001, QStringLiteral("A1"), 1);   // before every name
-    insert(20002, QVariant(), 2);             // NULL: first of all
+    insert(20002, QVariant(), 2);             // NULL: before it on SQLite only
     insert(20003, QStringLiteral("ZZZ"), 3);  // after it
-    EXPECT_EQ(m.Refresh(current), current + 2);
-    EXPECT_EQ(m.IdAt(current + 2), id);
+    const int shift = nullsLow() ? 2 : 1;
+    EXPECT_EQ(m.Refresh(current), current + shift);
+    EXPECT_EQ(m.IdAt(current + shift), id);
 }
 
 TEST_P(BrowseModelTest, RefreshAfterDeletionGoesToTheNeighbour)

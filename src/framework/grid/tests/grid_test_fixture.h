@@ -60,8 +60,11 @@ protected:
         ds.SqlOrder = QString::fromUtf8(order);
     }
 
-    // Every row, read plainly and ordered in C++: NULLs first ascending and
-    // last descending, ties by id ascending.
+    // NULLs sort below every value on SQLite and above on PostgreSQL.
+    bool nullsLow() const { return GetParam() == qx::db::Engine::SQLite; }
+    bool nullFirst(bool descending) const { return nullsLow() != descending; }
+
+    // Every row, read plainly and ordered in C++, ties by id ascending.
     std::vector<qint64> expectedOrder(int column, bool descending, const QString& condition = {})
     {
         std::vector<ListRow> rows;
@@ -74,7 +77,7 @@ protected:
         std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
             const QVariant va = valueOf(a), vb = valueOf(b);
             if (va.isNull() != vb.isNull())
-                return descending ? vb.isNull() : va.isNull();
+                return nullFirst(descending) ? va.isNull() : vb.isNull();
             if (!va.isNull()) {
                 const int c = column == 1 ? QString::compare(va.toString(), vb.toString())
                                           : (va.toLongLong() < vb.toLongLong() ? -1 : va.toLongLong() > vb.toLongLong());

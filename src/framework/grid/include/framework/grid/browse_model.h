@@ -24,7 +24,8 @@
 //   are held; the least recently used page goes first.
 // - The order is the dataset's SqlOrder (its terms named as result columns)
 //   or, after sort(), one result column; the key column always ends it, so
-//   the order is total and every row has one number.
+//   the order is total and every row has one number. NULLs sort where the
+//   engine puts them (SQLite first, PostgreSQL last in ascending order).
 // - A row's number is a COUNT of the rows before it; locating never reads
 //   the rows in between.
 // - Column 0 carries the marked state (Qt::CheckStateRole) when marking is
@@ -143,6 +144,7 @@ private:
 
     void resetState();
     void readColumns();
+    bool firstPageByNames(std::vector<QVariantList>& first);
     void applyOrder();
     QString wrapped(QVariantMap& params, const QString& extraCondition) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
