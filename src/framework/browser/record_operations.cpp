@@ -231,7 +231,8 @@ bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, 
             c.begin();
         try {
             dm.ActiveRecord.Close();
-            if (CzyTypBezBlokady(typ))
+            // A lock needs the pass's transaction to hold it.
+            if (CzyTypBezBlokady(typ) || !transakcja)
                 czytajWiersz(dm, c, *info, id);
             else
                 // Held by the pass's transaction until commit or rollback; a

@@ -5,7 +5,9 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
+#include "core/settings/ini_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/record_operations.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
@@ -254,6 +256,92 @@ TEST_P(BrowserWindow, PositionIsKeptPerModeAndContextText)
     EXPECT_EQ(drugie->width(), 500);
     EXPECT_EQ(drugie->height(), 300);
 }
+
+TEST_P(BrowserWindow, EnterInTheLocatorFindsTheRowAndGoesToTheGrid)
+{
+    exec(QStringLiteral("update RV_klasyfikacja set nazwa = 'Zeta' where id = 4"));
+    auto b = okno();
+    b->BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
+    b->OtworzJakoOkno(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    b->ELocate->setFocus();
+    QTest::keyClicks(b->ELocate, QStringLiteral("Ze"));
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 1);   // typing in the edit waits
+    QTest::keyClick(b->ELocate, Qt::Key_Return);
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 4);
+    EXPECT_TRUE(b->DBGrid->hasFocus());
+}
+
+class OpenLists : public BrowserWindow {
+protected:
+    void SetUp() override
+    {
+        BrowserWindow::SetUp();
+        ObjectTypeRegistry::instance().registerListWindow(TypTestowy, [](QObject* owner) {
+            auto* b = new TFBrowser(qobject_cast<QWidget*>(owner));
+            b->UstawTypObiektu(TypTestowy);
+            b->BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa from RV_klasyfikacja");
+            b->BrowseDataSet.SqlOrder = QStringLiteral("id");
+            return static_cast<QObject*>(b);
+        });
+        OpcjeIni.JednoOknoWatku = true;
+    }
+    void TearDown() override
+    {
+        for (OknoListy* o : ListaOkien())
+            okna.append(dynamic_cast<TFBrowser*>(o));
+        qDeleteAll(okna);
+        OpcjeIni = TOpcjeIni();
+        BrowserWindow::TearDown();
+    }
+    QList<TFBrowser*> okna;
+};
+
+TEST_P(OpenLists, ASecondOpenShowsTheFirstWindowUnlessTheUserWantsMore)
+{
+    OknoListy* pierwsze = OpenBrowser(TypTestowy, 3, nullptr, 0);
+    ASSERT_NE(pierwsze, nullptr);
+    EXPECT_EQ(ListaOkien().size(), 1);
+    EXPECT_EQ(pierwsze->IdKontekstuOkna(), 3);
+    EXPECT_EQ(OpenBrowser(TypTestowy, 3, nullptr, 0), pierwsze);
+    EXPECT_NE(OpenBrowser(TypTestowy, 4, nullptr, 0), pierwsze);   // another context
+    EXPECT_EQ(ListaOkien().size(), 2);
+    OpcjeIni.JednoOknoWatku = false;
+    EXPECT_NE(OpenBrowser(TypTestowy, 3, nullptr, 0), pierwsze);
+    EXPECT_EQ(ListaOkien().size(), 3);
+}
+
+TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
+{
+    auto* okno = dynamic_cast<TFBrowser*>(OpenBrowser(TypTestowy, 0, nullptr, 0));
+    ASSERT_NE(okno, nullptr);
+    exec(QStringLiteral("insert into RV_klasyfikacja values (9, 'x')"));
+    TZbiorTypow inne;
+    inne.Dodaj(36);
+    RefreshBrowsers(inne, true);
+    EXPECT_EQ(wierszy(*okno), 5);
+    EXPECT_FALSE(okno->DoOdswiezenia);
+
+    TZbiorTypow ten;
+    ten.Dodaj(TypTestowy);
+    RefreshBrowsers(ten, false);
+    EXPECT_TRUE(okno->DoOdswiezenia);
+    EXPECT_EQ(wierszy(*okno), 5);
+    RefreshBrowsers(ten, true);
+    EXPECT_EQ(wierszy(*okno), 6);
+}
+
+TEST_P(OpenLists, AListTypeWithNothingRegisteredOpensNothing)
+{
+    RecordingPresenter boxes;
+    EXPECT_EQ(OpenBrowser(60, 0, nullptr, 0), nullptr);
+    EXPECT_EQ(SelectFromBrowser(60, QStringLiteral("1"), nullptr, false, 0, nullptr), QStringLiteral("0"));
+    EXPECT_TRUE(ListaOkien().isEmpty());
+    EXPECT_EQ(boxes.messages().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OpenLists, ::testing::ValuesIn(qx::test::engines()),
+                         qx::test::engineName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowserWindow, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);
