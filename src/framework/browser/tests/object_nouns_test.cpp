@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/session/session_records.h"
 #include "framework/browser/object_nouns.h"
+#include "framework/browser/record_operations.h"
 #include "framework/browser/type_set.h"
 #include <gtest/gtest.h>
 
@@ -47,6 +48,25 @@ TEST(Nouns, CoWorkersWhileTheWindowContextIsMinusTen)
     EXPECT_EQ(NazwaObiektu(1, u'D', false, rodzaj), QStringLiteral("współpracownika"));
     KontekstOkna = 0;
     EXPECT_EQ(NazwaObiektu(1, u'D', false, rodzaj), QStringLiteral("udziałowca"));
+}
+
+TEST(DeleteQuestion, AdjectiveByGenderAndCount)
+{
+    struct {
+        int typ, zaznaczonych;
+        const char* pytanie;
+    } const przypadki[] = {
+        {3, 0, "Czy potwierdzasz usunięcie wybranej firmy ?"},
+        {3, 1, "Czy potwierdzasz usunięcie ZAZNACZONEJ firmy ?"},
+        {3, 2, "Czy potwierdzasz usunięcie (2) ZAZNACZONYCH firm ?"},
+        {4, 3, "Czy potwierdzasz usunięcie (3) ZAZNACZONYCH kontrahentów ?"},
+        {12, 1, "Czy potwierdzasz usunięcie ZAZNACZONEGO zdarzenia gospodarczego ?"},
+        {60, 0, "Czy potwierdzasz usunięcie wybranego rekordu ?"},
+        {60, 1, "Czy potwierdzasz usunięcie ZAZNACZONEGO rekordu ?"},
+        {60, 3, "Czy potwierdzasz usunięcie (3) ZAZNACZONYCH rekordów ?"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(PytanieOUsuniecie(p.typ, p.zaznaczonych).toStdString(), std::string(p.pytanie));
 }
 
 TEST(TypeSet, MembersOnlyWithinTheRange)

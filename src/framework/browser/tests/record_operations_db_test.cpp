@@ -10,6 +10,7 @@
 #include "framework/forms/modal_result.h"
 #include "framework/object_type_registry.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QCoreApplication>
@@ -306,6 +307,53 @@ TEST_P(RecordOperations, ATypeWithoutAFormIsToldNotAvailable)
     EXPECT_EQ(boxes.messages()[0].text, KomunikatBrakuFunkcji(TypTestowy));
     EXPECT_EQ(boxes.messages()[1].text, KomunikatBrakuFunkcji(999));
     EXPECT_TRUE(KomunikatBrakuFunkcji(999).contains(QStringLiteral("nie jest jeszcze dostępna")));
+}
+
+// Offices (type 5) are cards shared with the sibling products: the
+// family-wide semaphore is asked before an edit (with the user's id) and
+// before a delete (with the id + 20000), and its error stops the operation.
+TEST_P(RecordOperations, SharedCardsAskTheSemaphoreFirst)
+{
+    exec(QStringLiteral("create table urzedy (id_urzedu integer primary key, nazwa varchar(40))"));
+    exec(QStringLiteral("insert into urzedy values (7, 'US')"));
+    QList<QVariantList> wywolania;
+    bool odmowa = true;
+    qx::db::ProcedureRegistry::instance().add(
+        QStringLiteral("ZQV_KartotekaSemaforSprawdz"),
+        [&](qx::db::Connection&, const QVariantList& args) -> qx::db::Result {
+            wywolania << args;
+            if (odmowa)
+                throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("Kartoteka w użyciu"));
+            return {};
+        });
+    ObjectTypeRegistry::instance().registerEditForm(5, [](QObject*) { return new TestForm(); });
+    scenariusz().kroki.push_back(zapisz(QStringLiteral("x")));
+
+    EXPECT_THROW(EditRecord(*dm, 5, nullptr, k(), true, QStringLiteral("7"), false), qx::db::DbError);
+    EXPECT_EQ(scenariusz().utworzone, 0);
+    EXPECT_FALSE(editConnection().inTransaction());
+    ASSERT_EQ(wywolania.size(), 1);
+    EXPECT_EQ(wywolania[0], (QVariantList{QStringLiteral("urzedy"), 7, 1}));
+
+    struct JedenWiersz final : ListaRekordow {
+        int Tag() const override { return 1; }
+        std::optional<qint64> BiezacyId() override { return 7; }
+        QList<qint64> Zaznaczone() const override { return {}; }
+        void OdznaczWszystko() override {}
+        void OdswiezNaId(qint64) override {}
+        void Odswiez() override {}
+        void WierszNizej() override {}
+        void WierszWyzej() override {}
+    } jeden;
+    RecordingPresenter tak({IDYES, IDYES});
+    EXPECT_THROW(DeleteRecord(*dm, 5, &jeden, k()), qx::db::DbError);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from urzedy")).toInt(), 1);
+    ASSERT_EQ(wywolania.size(), 2);
+    EXPECT_EQ(wywolania[1], (QVariantList{QStringLiteral("urzedy"), 7, 20001}));
+
+    odmowa = false;
+    EXPECT_TRUE(DeleteRecord(*dm, 5, &jeden, k()));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from urzedy")).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordOperations, ::testing::ValuesIn(qx::test::engines()),
