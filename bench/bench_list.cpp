@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list model on a million rows: the first screen beside a bare
+// "select ... limit 100", locating an identifier near the end, refreshing on
+// an identifier, sorting by another column and the intuitive search; and the
+// process memory with the million-row list open beside a 1,000-row list.
+// SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
+// QX_TEST_PG_USER) names a server.
+#include "core/data/data_module.h"
+#include "framework/grid/browse_model.h"
+#include "platform/db/database.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const int kRows = qEnvironmentVariableIsSet("QX_BENCH_ROWS") ? qEnvironmentVariableIntValue("QX_BENCH_ROWS")
+                                                             : 1'000'000;
+const int kSmallRows = 1000;
+const int kScreen = 100;
+
+struct Fixture {
+    std::shared_ptr<qx::db::Database> db;
+    std::unique_ptr<qx::TDataM> dm;
+};
+
+void fillSqlite(qx::db::Database& db, const QString& table, int rows)
+{
+    QSqlDatabase& qt = db.connection(qx::db::LogicalConnection::Edit).qt();
+    QSqlQuery q(qt);
+    q.exec(QStringLiteral("create table %1 (id integer primary key, name text, amount bigint)").arg(table));
+    qt.transaction();
+    q.prepare(QStringLiteral("insert into %1 values (?, ?, ?)").arg(table));
+    for (int i = 1; i <= rows; ++i) {
+        q.bindValue(0, i);
+        q.bindValue(1, QStringLiteral("Kontrahent nr %1").arg(i));
+        q.bindValue(2, qint64(i % 9973) * 12345);
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert: %s\n", qPrintable(q.lastError().text()));
+            std::exit(1);
+        }
+    }
+    qt.commit();
+    q.exec(QStringLiteral("create index %1_name on %1 (name)").arg(table));
+    q.exec(QStringLiteral("analyze"));
+}
+
+void fillPostgres(qx::db::Database& db, const QString& table, int rows)
+{
+    auto& c = db.connection(qx::db::LogicalConnection::Edit);
+    c.exec(QStringLiteral("drop table if exists %1").arg(table));
+    c.exec(QStringLiteral("create table %1 (id integer primary key, name text, amount bigint)").arg(table));
+    c.exec(QStringLiteral("insert into %1 select g, 'Kontrahent nr ' || g, (g % 9973)::bigint * 12345 "
+                          "from generate_series(1, %2) g").arg(table).arg(rows));
+    c.exec(QStringLiteral("create index %1_name on %1 (name)").arg(table));
+    c.exec(QStringLiteral("vacuum analyze %1").arg(table));
+}
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    auto f = std::make_unique<Fixture>();
+    qx::db::ConnectionProfile profile;
+    qx::db::OpenOptions options;
+    profile.engine = engine;
+    if (engine == qx::db::Engine::SQLite) {
+        profile.sqlitePath = folder.filePath(QStringLiteral("bench_list.qxdb"));
+        options.createIfMissing = true;
+    } else {
+        profile.host = qEnvironmentVariable("QX_TEST_PG_HOST");
+        profile.port = qEnvironmentVariableIntValue("QX_TEST_PG_PORT");
+        profile.user = qEnvironmentVariable("QX_TEST_PG_USER");
+        profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
+    }
+    f->db = qx::db::Database::open(profile, options);
+    for (auto [table, rows] : {std::pair{QStringLiteral("bench_list"), kRows},
+                               std::pair{QStringLiteral("bench_list_small"), kSmallRows}}) {
+        if (engine == qx::db::Engine::SQLite)
+            fillSqlite(*f->db, table, rows);
+        else
+            fillPostgres(*f->db, table, rows);
+    }
+    f->dm = std::make_unique<qx::TDataM>();
+    f->dm->AttachSessionDatabase(f->db);
+    return f;
+}
+
+void listOf(qx::TQXADODataSet& ds, const QString& table)
+{
+    ds.SqlSource = QStringLiteral("select b.id, b.name, b.amount from %1 b").arg(table);
+    ds.SqlMainID = QStringLiteral("b.id");
+    ds.SqlOrder = QStringLiteral("b.id");
+}
+
+// What a QTableView asks for the first screen: the display text of every cell.
+qint64 readScreen(qx::BrowseModel& m, int firstRow = 0)
+{
+    qint64 length = 0;
+    const int end = std::min(m.rowCount(), firstRow + kScreen);
+    for (int r = firstRow; r < end; ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            length += m.data(m.index(r, c)).toString().size();
+    return length;
+}
+
+long rssKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+void bareSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state) {
+        qint64 length = 0;
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("select id, name, amount from bench_list order by id limit 100"));
+        while (q.next())
+            for (int c = 0; c < 3; ++c)
+                length += q.value(c).toString().size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+void firstScreen(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        listOf(ds, QStringLiteral("bench_list"));
+        qx::BrowseModel m(ds);
+        m.Open();
+        benchmark::DoNotOptimize(readScreen(m));
+    }
+}
+
+void locateNearEnd(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    for (auto _ : state) {
+        m.Open();
+        const int row = m.LocateId(kRows - 100);
+        if (row != kRows - 101)
+            state.SkipWithError("wrong row");
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void refreshOnId(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    for (auto _ : state) {
+        const int row = m.RefreshOnId(kRows / 2);
+        if (row != kRows / 2 - 1)
+            state.SkipWithError("wrong row");
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void refreshKeepingRow(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    int row = m.LocateId(kRows / 2);
+    for (auto _ : state) {
+        row = m.Refresh(row);
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void sortByName(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    bool descending = false;
+    for (auto _ : state) {
+        m.sort(1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        descending = !descending;
+        benchmark::DoNotOptimize(readScreen(m));
+    }
+}
+
+void locateText(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    ds.SqlOrder = QStringLiteral("b.name");
+    qx::BrowseModel m(ds);
+    m.Open();
+    for (auto _ : state) {
+        const int row = m.LocateText(QStringLiteral("Kontrahent nr 77777"));
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void intuitiveFilter(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    ds.SqlOrder = QStringLiteral("b.name");
+    qx::BrowseModel m(ds);
+    m.SetSearch(true, QStringLiteral("Kontrahent nr 77777"));
+    for (auto _ : state) {
+        m.Open();
+        benchmark::DoNotOptimize(readScreen(m));
+    }
+}
+
+// RSS with the 1,000-row list open, then with the million-row list open (the
+// first screen read, rows counted, a refresh on an identifier, a stretch of
+// scrolling), printed before the timings.
+void reportMemory(const char* engine, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    const long start = rssKb();
+    long small = 0, million = 0, millionRefreshed = 0, smallRefreshed = 0;
+    {
+        qx::TQXADODataSet ds;
+        listOf(ds, QStringLiteral("bench_list_small"));
+        qx::BrowseModel m(ds);
+        m.Open();
+        readScreen(m);
+        m.CountRows();
+        for (int r = 0; r < m.rowCount(); r += kScreen)
+            readScreen(m, r);
+        small = rssKb();
+        m.RefreshOnId(kSmallRows / 2);
+        smallRefreshed = rssKb();
+    }
+    {
+        qx::TQXADODataSet ds;
+        listOf(ds, QStringLiteral("bench_list"));
+        qx::BrowseModel m(ds);
+        m.Open();
+        readScreen(m);
+        m.CountRows();
+        for (int r = 0; r < 20'000; r += kScreen)
+            readScreen(m, r);
+        million = rssKb();
+        m.RefreshOnId(kRows / 2);
+        readScreen(m, kRows / 2 - 1);
+        millionRefreshed = rssKb();
+        std::printf("%s memory: start %ld kB; 1,000-row list %ld kB, after refresh on id %ld kB; "
+                    "%d-row list %ld kB (%.2f x), after refresh on id %ld kB (%.2f x); rows held %d of bound %d\n",
+                    engine, start, small, smallRefreshed, kRows, million, double(million) / double(small),
+                    millionRefreshed, double(millionRefreshed) / double(smallRefreshed), m.CachedRowCount(),
+                    m.CacheBound());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+
+    std::vector<std::pair<const char*, std::unique_ptr<Fixture>>> fixtures;
+    fixtures.emplace_back("SQLite", makeFixture(qx::db::Engine::SQLite, folder));
+    if (!qEnvironmentVariableIsEmpty("QX_TEST_PG_HOST"))
+        fixtures.emplace_back("PostgreSQL", makeFixture(qx::db::Engine::PostgreSQL, folder));
+
+    for (auto& [name, fixture] : fixtures)
+        reportMemory(name, fixture.get());
+    std::fflush(stdout);
+
+    using Fn = void (*)(benchmark::State&, Fixture*);
+    const std::pair<const char*, Fn> cases[] = {
+        {"BareSelect100", bareSelect},         {"FirstScreen", firstScreen},
+        {"LocateIdNearEnd", locateNearEnd},    {"RefreshOnId", refreshOnId},
+        {"RefreshKeepingRow", refreshKeepingRow}, {"SortByName", sortByName},
+        {"LocateText", locateText},            {"IntuitiveFilter", intuitiveFilter},
+    };
+    for (auto& [name, fixture] : fixtures) {
+        for (const auto& [caseName, fn] : cases)
+            benchmark::RegisterBenchmark((std::string(name) + "/" + caseName).c_str(), fn, fixture.get())
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto& [name, fixture] : fixtures) {
+        qx::DataM = nullptr;
+        if (name == std::string("PostgreSQL")) {
+            auto& c = fixture->db->connection(qx::db::LogicalConnection::Edit);
+            c.exec(QStringLiteral("drop table bench_list"));
+            c.exec(QStringLiteral("drop table bench_list_small"));
+        }
+    }
+    return 0;
+}
