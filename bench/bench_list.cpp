@@ -5,6 +5,7 @@
 // process memory with the million-row list open beside a 1,000-row list.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server.
+#include "bench_profile.h"
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
 #include "platform/db/database.h"
@@ -65,18 +66,9 @@ void fillPostgres(qx::db::Database& db, const QString& table, int rows)
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
 {
     auto f = std::make_unique<Fixture>();
-    qx::db::ConnectionProfile profile;
     qx::db::OpenOptions options;
-    profile.engine = engine;
-    if (engine == qx::db::Engine::SQLite) {
-        profile.sqlitePath = folder.filePath(QStringLiteral("bench_list.qxdb"));
-        options.createIfMissing = true;
-    } else {
-        profile.host = qEnvironmentVariable("QX_TEST_PG_HOST");
-        profile.port = qEnvironmentVariableIntValue("QX_TEST_PG_PORT");
-        profile.user = qEnvironmentVariable("QX_TEST_PG_USER");
-        profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
-    }
+    const qx::db::ConnectionProfile profile =
+        qx::bench::benchProfile(engine, folder, QStringLiteral("bench_list.qxdb"), options);
     f->db = qx::db::Database::open(profile, options);
     for (auto [table, rows] : {std::pair{QStringLiteral("bench_list"), kRows},
                                std::pair{QStringLiteral("bench_list_small"), kSmallRows}}) {

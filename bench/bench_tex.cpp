@@ -3,6 +3,7 @@
 // object and through a bare forward-only QSqlQuery on the same connection.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server.
+#include "bench_profile.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
 #include "platform/db/database.h"
@@ -59,18 +60,9 @@ void fillPostgres(qx::db::Database& db)
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
 {
     auto f = std::make_unique<Fixture>();
-    qx::db::ConnectionProfile profile;
     qx::db::OpenOptions options;
-    profile.engine = engine;
-    if (engine == qx::db::Engine::SQLite) {
-        profile.sqlitePath = folder.filePath(QStringLiteral("bench.qxdb"));
-        options.createIfMissing = true;
-    } else {
-        profile.host = qEnvironmentVariable("QX_TEST_PG_HOST");
-        profile.port = qEnvironmentVariableIntValue("QX_TEST_PG_PORT");
-        profile.user = qEnvironmentVariable("QX_TEST_PG_USER");
-        profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
-    }
+    const qx::db::ConnectionProfile profile =
+        qx::bench::benchProfile(engine, folder, QStringLiteral("bench.qxdb"), options);
     f->db = qx::db::Database::open(profile, options);
     if (engine == qx::db::Engine::SQLite)
         fillSqlite(*f->db);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where a benchmark's database lives: an SQLite file in the run's folder, or
+// the PostgreSQL server named by QX_TEST_PG_HOST/PORT/USER (database
+// QX_BENCH_PG_DATABASE, default "postgres").
+#include "platform/db/database.h"
+#include <QTemporaryDir>
+
+namespace qx::bench {
+
+inline qx::db::ConnectionProfile benchProfile(qx::db::Engine engine, const QTemporaryDir& folder,
+                                              const QString& fileName, qx::db::OpenOptions& options)
+{
+    qx::db::ConnectionProfile profile;
+    profile.engine = engine;
+    if (engine == qx::db::Engine::SQLite) {
+        profile.sqlitePath = folder.filePath(fileName);
+        options.createIfMissing = true;
+    } else {
+        profile.host = qEnvironmentVariable("QX_TEST_PG_HOST");
+        profile.port = qEnvironmentVariableIntValue("QX_TEST_PG_PORT");
+        profile.user = qEnvironmentVariable("QX_TEST_PG_USER");
+        profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
+    }
+    return profile;
+}
+
+} // namespace qx::bench
