@@ -3,6 +3,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser_tree/filter_tree_load_save.h"
@@ -292,7 +293,7 @@ void TFBrowserTree::ProTreeChange()
         r.Kolumna = KolumnaRoku;
         r.RokRoboczy = AktualnyRok;
         r.RokBiezacy = QDate::currentDate().year();
-        r.RokEDeklaracji = AktualnyRok;
+        r.RokEDeklaracji = OpcjeProgramu.RokFiltraEDeklaracji;
         rok = WarunekBiezacegoRoku(r);
     }
     lbInfo->clear();

@@ -316,6 +316,29 @@ TEST_P(BrowserTreeWindow, ANamedTreeIsSavedAndOpenedThroughTheDialog)
     closeWindow(b);
 }
 
+TEST_P(BrowserTreeWindow, RecordKeysInTheTreeNeitherAddNorEditNorDelete)
+{
+    TestTreeWindow* b = open();
+    build(*b);
+    click(*b, {"Wszystkie", "Typ"});
+    b->ProTree->setFocus();
+    ASSERT_TRUE(b->ProTree->hasFocus());
+    scenariusz() = {};
+    RecordingPresenter pytania({IDYES});
+    for (int key : {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Delete, Qt::Key_Return})
+        QTest::keyClick(b->ProTree, static_cast<Qt::Key>(key));
+    EXPECT_EQ(scenariusz().utworzone, 0);
+    EXPECT_TRUE(pytania.messages().empty());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(shape(*b).size(), 8);   // the group node is still there
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from qxt_w")).toInt(), 6);
+    // The grid keeps its keys.
+    b->DBGrid->setFocus();
+    QTest::keyClick(b->DBGrid, Qt::Key_Insert);
+    EXPECT_EQ(scenariusz().utworzone, 1);
+    closeWindow(b);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BrowserTreeWindow, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);
 
