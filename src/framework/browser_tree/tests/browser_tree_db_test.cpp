@@ -9,6 +9,8 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/browser_tree/filter_tree_load_save.h"
 #include "framework/filters/filter_schema.h"
+#include "framework/filters_ui/filter_dialog.h"
+#include <QComboBox>
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
@@ -47,6 +49,11 @@ public:
     {
         DodajWezel(group, QStringLiteral("Dostawca"), 1, 0);
         DodajWezel(group, QStringLiteral("Odbiorca"), 2, 0);
+    }
+    void WypelnijWartosciFiltru(int line, TFilterValueSink& dialog) override
+    {
+        dialog.DodajWartosc(line, QStringLiteral("Dostawca"), 1);
+        dialog.DodajWartosc(line, QStringLiteral("Odbiorca"), 2);
     }
 };
 
@@ -336,6 +343,36 @@ TEST_P(BrowserTreeWindow, RecordKeysInTheTreeNeitherAddNorEditNorDelete)
     b->DBGrid->setFocus();
     QTest::keyClick(b->DBGrid, Qt::Key_Insert);
     EXPECT_EQ(scenariusz().utworzone, 1);
+    closeWindow(b);
+}
+
+TEST_P(BrowserTreeWindow, AnOwnFilterAddedThroughTheDialogFiltersWhenSelected)
+{
+    TestTreeWindow* b = open();
+    click(*b, {"Wszystkie"});
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFFilter*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->Linie().size(), 1u);
+        d->EFilterName->setText(QStringLiteral("Odbiorcy"));
+        d->Linie()[0].Kolumna->setCurrentIndex(0);
+        auto* value = qobject_cast<QComboBox*>(d->Linie()[0].Wartosc);
+        ASSERT_TRUE(value);
+        value->setCurrentIndex(1);
+        d->BOk->click();
+    });
+    b->FilterAddProClick();
+    EXPECT_EQ(ids(*b), (QList<int>{1, 2, 3, 4, 5, 6}));   // adding does not filter by itself
+    TFilterNode* own = nullptr;
+    for (const auto& c : b->Filtry.DrzewoFiltrow.Wszystkie()->Children())
+        if (c->Data() && c->Data()->Rodzaj == WezelWlasnegoFiltra)
+            own = c.get();
+    ASSERT_TRUE(own);
+    QTreeWidgetItem* item = b->ElementWezla(own);
+    ASSERT_TRUE(item);
+    QTest::mouseClick(b->ProTree->viewport(), Qt::LeftButton, Qt::NoModifier, b->ProTree->visualItemRect(item).center());
+    EXPECT_EQ(ids(*b), (QList<int>{2, 4, 6}));
+    EXPECT_TRUE(b->BTree->isEnabled());
     closeWindow(b);
 }
 
