@@ -376,6 +376,21 @@ TEST_P(BrowserTreeWindow, AnOwnFilterAddedThroughTheDialogFiltersWhenSelected)
     closeWindow(b);
 }
 
+TEST_P(BrowserTreeWindow, TheFilterDescriptionNamesTheSelectionAndTheMarkedRows)
+{
+    TestTreeWindow* b = open();
+    build(*b);
+    const Path kategoria{"Wszystkie", "Typ", "Dostawca", "Kategoria"};
+    click(*b, kategoria + Path{"Biuro"});
+    click(*b, kategoria + Path{"Paliwo"}, Qt::ControlModifier);
+    EXPECT_EQ(b->PobierzOpisFiltru(), QStringLiteral("Typ : Dostawca\r\nKategoria : Biuro, Paliwo\r\n"));
+    b->BZaznaczonyA->setChecked(true);
+    EXPECT_EQ(b->PobierzOpisFiltru(), QStringLiteral("Typ : Dostawca\r\nKategoria : Biuro, Paliwo\r\n, Zaznaczone"));
+    click(*b, {"Zaznaczone"});
+    EXPECT_EQ(b->PobierzOpisFiltru(), QStringLiteral("Zaznaczone"));
+    closeWindow(b);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BrowserTreeWindow, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);
 
