@@ -48,27 +48,20 @@ public:
     }
 };
 
-class PlainTextControl final : public Adapter<QPlainTextEdit> {
+// Multi-line edits keep plain text, whichever of the two Qt editors it is.
+template <class Edit>
+class PlainTextAdapter final : public Adapter<Edit> {
 public:
-    using Adapter::Adapter;
-    QString text() const override { return w_ ? w_->toPlainText() : QString(); }
+    using Adapter<Edit>::Adapter;
+    QString text() const override { return this->w_ ? this->w_->toPlainText() : QString(); }
     void setText(const QString& t) override
     {
-        if (w_)
-            w_->setPlainText(t);
+        if (this->w_)
+            this->w_->setPlainText(t);
     }
 };
-
-class TextEditControl final : public Adapter<QTextEdit> {
-public:
-    using Adapter::Adapter;
-    QString text() const override { return w_ ? w_->toPlainText() : QString(); }
-    void setText(const QString& t) override
-    {
-        if (w_)
-            w_->setPlainText(t);
-    }
-};
+using PlainTextControl = PlainTextAdapter<QPlainTextEdit>;
+using TextEditControl = PlainTextAdapter<QTextEdit>;
 
 class ButtonControl final : public Adapter<QAbstractButton> {
 public:
