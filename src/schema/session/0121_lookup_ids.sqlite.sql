@@ -1,0 +1,3 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- The keys of the look-up tables are INTEGER PRIMARY KEY here, which SQLite
+-- fills with the highest key plus one: nothing to change.
