@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/export_browser.h"
+
+#include "cp1250.h"
+
+#include "core/common/formatter.h"
+#include "core/data/dataset.h"
+#include "core/messages/messages.h"
+#include "core/settings/ini_options.h"
+#include "core/ui/application_exception.h"
+#include "framework/grid/db_grid.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QUrl>
+#include <stdexcept>
+
+namespace qx {
+
+namespace {
+
+const QString kFiltrCsv = QStringLiteral("Pliki CSV (*.csv)");
+const QString kFiltrXml = QStringLiteral("Pliki XML (*.xml)");
+const QString kPostep = QStringLiteral("Trwa eksport. Proszę czekać ...");
+const QString kArkuszStylu = QStringLiteral("exp_style.xsl");
+
+std::optional<ExportFileChoice> saveBox(QWidget* parent, const QString& suggestedName)
+{
+    QFileDialog box(parent, QStringLiteral("Wybierz nazwę pliku"));
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilters({kFiltrCsv, kFiltrXml});
+    box.selectNameFilter(kFiltrCsv);
+    box.selectFile(suggestedName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ExportFileChoice{box.selectedFiles().constFirst(), box.selectedNameFilter() == kFiltrXml ? 2 : 1};
+}
+
+void openWithDesktop(const QString& fileName)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+ExportFileProvider& fileProvider()
+{
+    static ExportFileProvider provider = saveBox;
+    return provider;
+}
+
+std::function<void(const QString&)>& fileOpener()
+{
+    static std::function<void(const QString&)> opener = openWithDesktop;
+    return opener;
+}
+
+[[noreturn]] void cannotWrite(const QFile& file)
+{
+    throw std::runtime_error(QStringLiteral("Nie można zapisać pliku : %1\n%2")
+                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
+                                 .toStdString());
+}
+
+// One output file: lines in Windows-1250 ended by CR LF; every failed write
+// throws, so a full disk is never reported as a successful export.
+class PlikEksportu {
+public:
+    PlikEksportu(const QString& fileName, Cp1250Unmapped unmapped) : file_(fileName), unmapped_(unmapped)
+    {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            cannotWrite(file_);
+    }
+    void line(QStringView text)
+    {
+        QByteArray bytes = DoCp1250(text, unmapped_);
+        bytes.append("\r\n");
+        if (file_.write(bytes) != bytes.size())
+            cannotWrite(file_);
+    }
+    void flush()
+    {
+        if (!file_.flush())
+            cannotWrite(file_);
+    }
+    void close()
+    {
+        flush();
+        file_.close();
+        if (file_.error() != QFileDevice::NoError)
+            cannotWrite(file_);
+    }
+
+private:
+    QFile file_;
+    Cp1250Unmapped unmapped_;
+};
+
+// The program's decimal separator is the CSV one while the rows are
+// formatted; it is back when the block ends, also after an error.
+class SeparatoryCsv {
+public:
+    SeparatoryCsv() : saved_(SeparatorDziesietny())
+    {
+        if (!OpcjeIni.CSVDecimalSeparator.isNull())
+            UstawSeparatorDziesietny(OpcjeIni.CSVDecimalSeparator);
+    }
+    ~SeparatoryCsv() { UstawSeparatorDziesietny(saved_); }
+    SeparatoryCsv(const SeparatoryCsv&) = delete;
+    SeparatoryCsv& operator=(const SeparatoryCsv&) = delete;
+
+private:
+    QChar saved_;
+};
+
+int countRows(const TQXADODataSet& source)
+{
+    TConnection& connection = source.ReadingConnection();
+    qx::db::Result r = connection.Execute(
+        QStringLiteral("select count(*) from (%1) qx_eksport").arg(source.SelectWithoutOrder()), source.Params());
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+using Postep = std::function<void(int kroki)>;   // -1: one step; otherwise the number of steps
+
+void exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Postep& postep)
+{
+    const TQXADODataSet* source = grid.pGetDataSet();
+    if (!source)
+        throw std::logic_error("Lista nie ma zbioru danych do eksportu");
+
+    PlikEksportu out(fileName, format == 1 ? Cp1250Unmapped::XmlReference : Cp1250Unmapped::Question);
+
+    TDataSet rows;
+    rows.Connection = &source->ReadingConnection();
+    rows.CommandText = source->GetSQL(true);
+    rows.Parameters = source->Params();
+    rows.Open();
+    if (postep)
+        postep(countRows(*source) / 10);
+
+    SeparatoryCsv separatory;
+    if (format == 0) {
+        out.line(grid.ExportRow(nullptr, 0, 0));
+    } else {
+        {
+            PlikEksportu styl(QFileInfo(fileName).dir().filePath(kArkuszStylu), Cp1250Unmapped::XmlReference);
+            for (const QString& l : grid.ExportRow(nullptr, 1, 1).split(u'\n'))
+                styl.line(l);
+            styl.close();
+        }
+        out.line(u"<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>");
+        out.line(u"<?xml-stylesheet type=\"text/xsl\" href=\"exp_style.xsl\"?>");
+        out.line(u"<ROOT>");
+    }
+    for (int n = 0; !rows.Eof(); ++n) {
+        out.line(grid.ExportRow(&rows, format, 0));
+        rows.Next();
+        if (n % 10 == 0) {
+            out.flush();
+            if (postep)
+                postep(-1);
+        }
+    }
+    if (postep)
+        postep(-1);
+    if (format == 1)
+        out.line(u"</ROOT>");
+    out.close();
+}
+
+} // namespace
+
+void SetExportFileProvider(ExportFileProvider provider)
+{
+    fileProvider() = provider ? std::move(provider) : ExportFileProvider(saveBox);
+}
+
+void SetExportFileOpener(std::function<void(const QString& fileName)> opener)
+{
+    fileOpener() = opener ? std::move(opener) : std::function<void(const QString&)>(openWithDesktop);
+}
+
+void ExportGridRows(TQXDBGrid& grid, const QString& fileName, int format)
+{
+    exportRows(grid, fileName, format, {});
+}
+
+bool ExportBrowser(TQXDBGrid* grid, const QString& title)
+{
+    if (!grid)
+        return false;
+    QString suggested = title;
+    if (suggested.endsWith(u'.'))
+        suggested.chop(1);
+
+    const std::optional<ExportFileChoice> choice = fileProvider()(grid->window(), suggested);
+    if (!choice || choice->fileName.isEmpty())
+        return false;
+    const int format = choice->filterIndex == 2 ? 1 : 0;
+    QString fileName = choice->fileName;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += format == 0 ? QStringLiteral(".csv") : QStringLiteral(".xml");
+
+    grid->viewport()->update();
+    QProgressDialog progress(kPostep, QString(), 0, 0, grid->window());
+    progress.setWindowTitle(QStringLiteral("Eksport"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QApplication::processEvents();
+    try {
+        exportRows(*grid, fileName, format, [&progress](int kroki) {
+            if (kroki >= 0) {
+                progress.setRange(0, kroki);
+                progress.setValue(0);
+            } else if (progress.maximum() > 0) {
+                progress.setValue(std::min(progress.value() + 1, progress.maximum()));
+            }
+        });
+    } catch (const std::exception& e) {
+        progress.hide();
+        ApplicationException(e);
+        return false;
+    }
+    progress.hide();
+
+    if (OpcjeIni.CSVOtworz)
+        fileOpener()(fileName);
+    else
+        PokazKomunikat(QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + fileName,
+                       QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    return true;
+}
+
+} // namespace qx
