@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question of a taken number and the loop that draws until it is settled.
+#include "core/data/scoped.h"
+#include "core/numbering/numbering.h"
+#include <optional>
+
+namespace qx {
+
+namespace {
+
+TPokazInformacje& pokazInformacje()
+{
+    static TPokazInformacje pokaz;
+    return pokaz;
+}
+
+int zapytaj(const TPytanieInformacji& pytanie)
+{
+    const TPokazInformacje& pokaz = pokazInformacje();
+    return pokaz ? pokaz(pytanie) : WynikB1;
+}
+
+} // namespace
+
+TPokazInformacje UstawPokazInformacjeNumeracji(TPokazInformacje pokaz)
+{
+    TPokazInformacje poprzedni = std::move(pokazInformacje());
+    pokazInformacje() = std::move(pokaz);
+    return poprzedni;
+}
+
+TPytanieInformacji PytanieODuplikat(const QString& numer)
+{
+    TPytanieInformacji p;
+    p.Podpis = QStringLiteral("Decyzja");
+    p.Naglowek = QStringLiteral("Problem z nadaniem numeru");
+    p.Tekst = QStringLiteral("Dokument o numerze : ") + numer + QStringLiteral(" już istnieje w systemie.");
+    p.B1 = QStringLiteral("&Nie zapisuj");
+    p.B2 = QStringLiteral("&Zapisz");
+    p.B3 = QStringLiteral("&Weź następny numer");
+    p.B4 = QStringLiteral("Weź &pierwszy wolny");
+    p.Fokus = 1;
+    return p;
+}
+
+TDecyzjaNumeru DecyzjaZOdpowiedzi(int wynik)
+{
+    switch (wynik) {
+    case WynikB1: return TDecyzjaNumeru::NieZapisuj;
+    case WynikB2: return TDecyzjaNumeru::Zapisz;
+    case WynikB4: return TDecyzjaNumeru::PierwszyWolny;
+    default: return TDecyzjaNumeru::NastepnyNumer;
+    }
+}
+
+bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, const QString& szablon,
+                                const QDate& dataDokumentu, QString& numer)
+{
+    std::optional<TWaitCursor> klepsydra;   // while the first free number is sought
+    for (;;) {
+        const QString nowy = PobierzKolejnyNumer(dm, typLicznika, szablon, dataDokumentu);
+        if (!NumerIstnieje(dm, idRekordu, typLicznika, nowy, dataDokumentu)) {
+            numer = nowy;
+            return true;
+        }
+        // Drawing again never frees an empty number: ask instead of looping.
+        if (klepsydra && !nowy.isEmpty())
+            continue;
+        switch (DecyzjaZOdpowiedzi(zapytaj(PytanieODuplikat(nowy)))) {
+        case TDecyzjaNumeru::NieZapisuj:
+            numer = nowy;
+            return false;
+        case TDecyzjaNumeru::Zapisz:
+            numer = nowy;
+            return true;
+        case TDecyzjaNumeru::PierwszyWolny:
+            if (!klepsydra)
+                klepsydra.emplace();
+            break;
+        case TDecyzjaNumeru::NastepnyNumer:
+            break;
+        }
+    }
+}
+
+} // namespace qx

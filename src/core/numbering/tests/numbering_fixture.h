@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A data module on a fresh test database with the counters' table and the
+// few columns of the document tables and template rows that the numbering
+// reads (the tables themselves belong to their own parts of the program).
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/numbering/numbering.h"
+#include "core/session/session_records.h"
+#include "support/test_database.h"
+#include <QVariantList>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace qx::test {
+
+class NumberingDbTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerNumberingSchemaSteps();   // before the test databases are made
+        DatabaseTest::SetUp();
+        dm = std::make_unique<TDataM>();
+        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+        exec("CREATE TABLE RV_LISTA_PLAC (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NUMER VARCHAR(30), "
+             "DATA_LISTY DATE)");
+        exec("CREATE TABLE RV_UMOWA (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NUMER VARCHAR(30), "
+             "DATA_UMOWY DATE)");
+        exec("CREATE TABLE RV_ZAPIS (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NR_DOKUMENTU VARCHAR(30), "
+             "DATA_ZAPISU DATE)");
+        exec("CREATE TABLE RV_NOTY_KORYGUJACE (ID INTEGER PRIMARY KEY, ID_ZAPISU INTEGER, NUMER VARCHAR(30), "
+             "DATA_WYSTAWIENIA DATE)");
+        exec("CREATE TABLE RV_DOWOD_WEWNETRZNY (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, ID_ZRODLA INTEGER, "
+             "NUMER VARCHAR(30), DATA DATE)");
+        QString kolumny;
+        for (const char* p : {"LP", "UZ", "ZF", "PF", "NK", "RE", "ZE", "AM", "SK", "SP", "WK", "KK", "KR"})
+            kolumny += QStringLiteral(", %1_Auto SMALLINT, %1_Szablon VARCHAR(30)").arg(QLatin1String(p));
+        edit().exec(QStringLiteral("CREATE TABLE RV_DANE_FIRMY (ID INTEGER PRIMARY KEY") + kolumny
+                    + QStringLiteral(")"));
+        exec("CREATE TABLE RV_ZRODLO_DW (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, TYP INTEGER, "
+             "Auto SMALLINT, Szablon VARCHAR(30))");
+        AktualnaFirma.Id = 5;
+    }
+    void TearDown() override
+    {
+        UstawPokazInformacjeNumeracji({});
+        AktualnaFirma = {};
+        dm.reset();
+        DatabaseTest::TearDown();
+    }
+
+    void exec(const char* sql, const QVariantList& params = {})
+    {
+        edit().exec(QString::fromUtf8(sql), qx::db::Params(params));
+    }
+    QVariant scalar(const char* sql, const QVariantList& params = {})
+    {
+        auto r = edit().exec(QString::fromUtf8(sql), qx::db::Params(params));
+        return r.eof() ? QVariant() : r.value(0);
+    }
+    // The counter's next value, or -1 without a row.
+    int nextValue(int typ, int rok, int miesiac, int firma = 5)
+    {
+        const QVariant v = scalar("SELECT NUMER FROM RV_NUMERACJA WHERE ID_FIRMY = ? AND TYP = ? AND ROK = ? "
+                                  "AND MIESIAC = ?",
+                                  {firma, typ, rok, miesiac});
+        return v.isNull() ? -1 : v.toInt();
+    }
+    void setCounter(int typ, int rok, int miesiac, int numer, int firma = 5)
+    {
+        exec("INSERT INTO RV_NUMERACJA (ROK, MIESIAC, NUMER, TYP, ID_FIRMY) VALUES (?, ?, ?, ?, ?)",
+             {rok, miesiac, numer, typ, firma});
+    }
+
+    std::unique_ptr<TDataM> dm;
+};
+
+} // namespace qx::test
