@@ -196,7 +196,7 @@ int RachunekFirmyNaDzien(int firmId, bool onDate, const QDate& date)
                               {firmId});
     if (main != 0)
         return main;
-    return firstInt(command, QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_FIRMY WHERE ID_FIRMY = ? LIMIT 1"),
+    return firstInt(command, QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_FIRMY WHERE ID_FIRMY = ? ORDER BY ID_RACHUNKU LIMIT 1"),
                     {firmId});
 }
 
@@ -214,16 +214,18 @@ int IdRachunkuStrony(int partyId, const QString& kind, bool onDate, const QDate&
         result = RachunekFirmyNaDzien(partyId, onDate, date);
     } else if (letter == u'K') {
         mainThenAny(QStringLiteral("SELECT COALESCE(ID_RACHUNKU, 0) FROM KONTRAHENT WHERE ID_KONTRAHENTA = ?"),
-                    QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_KONTRAHENTA WHERE ID_KONTRAHENTA = ? LIMIT 1"));
+                    QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_KONTRAHENTA WHERE ID_KONTRAHENTA = ? ORDER BY ID_RACHUNKU LIMIT 1"));
     } else if (letter == u'P') {
         mainThenAny(QStringLiteral("SELECT COALESCE(ID_RACHUNKU, 0) FROM PRACOWNIK WHERE ID_PRACOWNIKA = ?"),
-                    QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_PRACOWNIKA WHERE ID_PRACOWNIKA = ? LIMIT 1"));
+                    QStringLiteral("SELECT ID_RACHUNKU FROM RACHUNEK_PRACOWNIKA WHERE ID_PRACOWNIKA = ? ORDER BY ID_RACHUNKU LIMIT 1"));
     } else if (letter == u'W') {
         mainThenAny(QStringLiteral("SELECT COALESCE(ID_KONTA_DOMYSLNEGO, 0) FROM RV_UDZIALOWIEC WHERE ID = ?"),
-                    QStringLiteral("SELECT ID_RACHUNKU FROM RV_RACHUNEK_UDZIALOWCA WHERE ID_UDZIALOWCA = ? LIMIT 1"));
+                    QStringLiteral("SELECT ID_RACHUNKU FROM RV_RACHUNEK_UDZIALOWCA WHERE ID_UDZIALOWCA = ? ORDER BY ID_RACHUNKU LIMIT 1"));
     } else if (letter == u'U') {
-        const QString accounts =
-            QStringLiteral("SELECT ID_RACHUNKU, NUMER_RACHUNKU FROM RACHUNEK_URZEDU WHERE ID_URZEDU = ?");
+        // In the order of the keys, so that both engines give the same
+        // fallback account.
+        const QString accounts = QStringLiteral(
+            "SELECT ID_RACHUNKU, NUMER_RACHUNKU FROM RACHUNEK_URZEDU WHERE ID_URZEDU = ? ORDER BY ID_RACHUNKU");
         if (kind.size() < 3) {
             result = firstInt(command, QStringLiteral("SELECT COALESCE(ID_RACHUNKU, 0) FROM URZEDY WHERE ID_URZEDU = ?"),
                               {partyId});
