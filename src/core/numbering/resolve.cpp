@@ -63,9 +63,13 @@ bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, cons
             numer = nowy;
             return true;
         }
-        // Drawing again never frees an empty number: ask instead of looping.
-        if (klepsydra && !nowy.isEmpty())
-            continue;
+        if (klepsydra) {
+            if (!nowy.isEmpty())
+                continue;
+            // Drawing again never frees the empty number of an invalid
+            // template: the search ends and the user is asked again.
+            klepsydra.reset();
+        }
         switch (DecyzjaZOdpowiedzi(zapytaj(PytanieODuplikat(nowy)))) {
         case TDecyzjaNumeru::NieZapisuj:
             numer = nowy;

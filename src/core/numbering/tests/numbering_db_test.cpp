@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbering_fixture.h"
+#include "core/data/scoped.h"
 #include "platform/db/error.h"
 #include <latch>
 #include <set>
@@ -285,6 +286,37 @@ TEST_P(ResolveTest, FirstFreeDoesNotLoopOnTheEmptyNumberOfAnInvalidTemplate)
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(nextValue(40, 2024, 0), 3);
     EXPECT_EQ(rec.messages().size(), 2);   // the template's warning at each draw
+}
+
+TEST_P(ResolveTest, TheFirstFreeSearchRunsUnderTheHourglass)
+{
+    int depth = 0;
+    TWaitCursor::SetHooks({[&] { ++depth; }, [&] { --depth; }});
+    struct Unhook {
+        ~Unhook() { TWaitCursor::SetHooks({}); }
+    } unhook;
+    QList<int> atStatements;
+    StatementHooks().willExecute = [&](const QString&, const qx::db::Params&) { atStatements << depth; };
+    struct NoStatementHooks {
+        ~NoStatementHooks() { StatementHooks() = {}; }
+    } noStatementHooks;
+    payrollList(1, "LP 1/2024", "2024-01-10");
+    payrollList(2, "LP 2/2024", "2024-01-11");
+    QList<int> atQuestions;
+    UstawPokazInformacjeNumeracji([&](const TPytanieInformacji&) {
+        atQuestions << depth;
+        return WynikB4;
+    });
+    QString numer;
+    EXPECT_TRUE(RozstrzygnijDuplikatNumeru(*dm, 0, -1, QStringLiteral("LP #/$$$$"), QDate(2024, 5, 1), numer));
+    EXPECT_EQ(numer, QStringLiteral("LP 3/2024"));
+    EXPECT_EQ(atQuestions, QList<int>{0});
+    // The first check before the question, the two after it under the hourglass.
+    ASSERT_EQ(atStatements.size(), 3);
+    EXPECT_EQ(atStatements[0], 0);
+    EXPECT_GE(atStatements[1], 1);
+    EXPECT_GE(atStatements[2], 1);
+    EXPECT_EQ(depth, 0);
 }
 
 TEST_P(ResolveTest, AnInvalidTemplateGoesOnWithTheEmptyNumber)

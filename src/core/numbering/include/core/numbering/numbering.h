@@ -90,9 +90,9 @@ TDecyzjaNumeru DecyzjaZOdpowiedzi(int wynik);
 // Draws numbers until one is free or the user decides: true when the
 // document may be saved with the number put into numer ("&Zapisz" keeps a
 // taken one), false when the user chose not to save. Every draw advances the
-// counter. In the first-free mode a number that cannot become free by
-// drawing (an empty one, from an invalid template) is asked about again
-// instead of drawing for ever.
+// counter. The first-free search runs under the hourglass; a number that
+// cannot become free by drawing (the empty one of an invalid template) ends
+// it and is asked about again instead of drawing for ever.
 bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, const QString& szablon,
                                 const QDate& dataDokumentu, QString& numer);
 
