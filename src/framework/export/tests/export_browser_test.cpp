@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/export_browser.h"
+
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/settings/ini_options.h"
+#include "framework/grid/db_grid.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+// Polish letters as Windows-1250 bytes, written out by hand.
+const QByteArray kZazolcCp1250 = QByteArrayLiteral("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1");
+const QString kZazolc = QStringLiteral("Zażółć gęślą jaźń");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+class ExportTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dm = std::make_unique<TDataM>();
+        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        savedOptions = OpcjeIni;
+        savedDecimal = SeparatorDziesietny();
+        OpcjeIni.CSVOtworz = false;
+        OpcjeIni.CSVListSeparator = u';';
+        OpcjeIni.CSVDecimalSeparator = u',';
+        OpcjeIni.CSVDateSeparator = u'-';
+
+        edit().exec(QStringLiteral("create table eks (id integer primary key, nazwa varchar(60), data date, "
+                                   "kwota bigint)"));
+        row(1, kZazolc, QDate(2013, 3, 5), 12345678);
+        row(2, QStringLiteral("Beta; \"cytat\" € →"), QDate(2014, 12, 31), -5000);
+        row(3, QStringLiteral("Odfiltrowany"), QDate(2015, 1, 1), 0);
+
+        source.SqlSource = QStringLiteral("select e.id, e.nazwa, e.data, e.kwota from eks e");
+        source.SqlMainID = QStringLiteral("e.id");
+        source.SqlMainFilter = QStringLiteral("e.id <> :pomijany");
+        source.Parameters.insert(QStringLiteral("pomijany"), 3);
+        source.SqlOrder = QStringLiteral("e.id desc");
+        grid = std::make_unique<TQXDBGrid>();
+        grid->setObjectName(QStringLiteral("FEksportTest.DBGrid"));
+        grid->SetDataSet(&source);
+        grid->Model()->SetCaption(QStringLiteral("nazwa"), QStringLiteral("Nazwa"));
+        grid->Model()->SetCaption(QStringLiteral("data"), QStringLiteral("Data"));
+        grid->Model()->SetCaption(QStringLiteral("kwota"), QStringLiteral("Kwota"));
+        grid->Model()->SetKind(QStringLiteral("data"), BrowseModel::Kind::Date);
+        grid->Model()->SetKind(QStringLiteral("kwota"), BrowseModel::Kind::Money);
+        grid->resize(600, 300);
+        grid->Init();
+        grid->horizontalHeader()->setSectionHidden(0, true);
+
+        SetExportFileProvider([this](QWidget*, const QString& suggested) -> std::optional<ExportFileChoice> {
+            offered << suggested;
+            if (!choice)
+                return std::nullopt;
+            return choice;
+        });
+        SetExportFileOpener([this](const QString& file) { opened << file; });
+    }
+    void TearDown() override
+    {
+        SetExportFileProvider({});
+        SetExportFileOpener({});
+        grid.reset();
+        OpcjeIni = savedOptions;
+        UstawSeparatorDziesietny(savedDecimal);
+        TQXDBGrid::IniFileName.clear();
+        dm.reset();
+        DatabaseTest::TearDown();
+    }
+    void row(int id, const QString& nazwa, const QDate& data, qint64 kwota)
+    {
+        edit().exec(QStringLiteral("insert into eks (id, nazwa, data, kwota) values (:id, :nazwa, :data, :kwota)"),
+                    QVariantMap{{QStringLiteral("id"), id},
+                                {QStringLiteral("nazwa"), nazwa},
+                                {QStringLiteral("data"), data},
+                                {QStringLiteral("kwota"), kwota}});
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    bool exportAs(const QString& file, int filter, const QString& title = QStringLiteral("Lista"))
+    {
+        choice = ExportFileChoice{file, filter};
+        return ExportBrowser(grid.get(), title);
+    }
+
+    std::unique_ptr<TDataM> dm;
+    QTemporaryDir folder;
+    TOpcjeIni savedOptions;
+    QChar savedDecimal;
+    TQXADODataSet source;
+    std::unique_ptr<TQXDBGrid> grid;
+    std::optional<ExportFileChoice> choice;
+    QStringList offered;
+    QStringList opened;
+};
+
+TEST_P(ExportTest, CsvIsByteExactInWindows1250WithTheUsersSeparators)
+{
+    RecordingPresenter messages;
+    grid->LocateId(1);
+    const std::optional<qint64> before = grid->CurrentId();
+
+    ASSERT_TRUE(exportAs(path(QStringLiteral("lista.csv")), 1));
+    EXPECT_EQ(readAll(path(QStringLiteral("lista.csv"))),
+              QByteArrayLiteral("Nazwa;Data;Kwota\r\n"
+                                "\"Beta; \"\"cytat\"\" \x80 ?\";2014-12-31;-0,50\r\n")
+                  + kZazolcCp1250 + QByteArrayLiteral(";2013-03-05;1234,57\r\n"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().at(0).text,
+              QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + path(QStringLiteral("lista.csv")));
+    EXPECT_EQ(messages.messages().at(0).caption, QStringLiteral("Informacja"));
+    EXPECT_EQ(messages.messages().at(0).flags, 64);
+    EXPECT_EQ(grid->CurrentId(), before);
+    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+
+    OpcjeIni.CSVListSeparator = u'|';
+    OpcjeIni.CSVDecimalSeparator = u'.';
+    OpcjeIni.CSVDateSeparator = u'/';
+    ASSERT_TRUE(exportAs(path(QStringLiteral("inne.csv")), 1));
+    EXPECT_EQ(readAll(path(QStringLiteral("inne.csv"))),
+              QByteArrayLiteral("Nazwa|Data|Kwota\r\n"
+                                "\"Beta; \"\"cytat\"\" \x80 ?\"|2014/12/31|-0.50\r\n")
+                  + kZazolcCp1250 + QByteArrayLiteral("|2013/03/05|1234.57\r\n"));
+    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+TEST_P(ExportTest, XmlGetsItsExtensionTheStylesheetAndExactLines)
+{
+    RecordingPresenter messages;
+    ASSERT_TRUE(exportAs(path(QStringLiteral("wynik")), 2));
+    const QByteArray xml = readAll(path(QStringLiteral("wynik.xml")));
+    EXPECT_EQ(xml, QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n"
+                                     "<?xml-stylesheet type=\"text/xsl\" href=\"exp_style.xsl\"?>\r\n"
+                                     "<ROOT>\r\n"
+                                     "<WIERSZ><POLE nazwa=\"Nazwa\">Beta; &quot;cytat&quot; \x80 &#8594;</POLE>"
+                                     "<POLE nazwa=\"Data\">2014-12-31</POLE><POLE nazwa=\"Kwota\">-0,50</POLE>"
+                                     "</WIERSZ>\r\n"
+                                     "<WIERSZ><POLE nazwa=\"Nazwa\">")
+                       + kZazolcCp1250
+                       + QByteArrayLiteral("</POLE><POLE nazwa=\"Data\">2013-03-05</POLE>"
+                                           "<POLE nazwa=\"Kwota\">1234,57</POLE></WIERSZ>\r\n"
+                                           "</ROOT>\r\n"));
+
+    // The stylesheet: the grid's lines, each ended as a line of the file.
+    QByteArray expectedStyle;
+    for (const QString& l : grid->ExportRow(nullptr, 1, 1).split(u'\n'))
+        expectedStyle += l.toLatin1() + "\r\n";
+    EXPECT_EQ(readAll(path(QStringLiteral("exp_style.xsl"))), expectedStyle);
+    EXPECT_TRUE(expectedStyle.contains("xsl:stylesheet"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().at(0).text,
+              QStringLiteral("Dokonano pomyślnego eskportu do pliku : ") + path(QStringLiteral("wynik.xml")));
+}
+
+TEST_P(ExportTest, AQueryWithoutRowsGivesOnlyTheHeadAndTheTail)
+{
+    RecordingPresenter messages;
+    source.Parameters.insert(QStringLiteral("pomijany"), 3);
+    source.SqlFilter = QStringLiteral("e.id > 100");
+    ASSERT_TRUE(exportAs(path(QStringLiteral("pusta.csv")), 1));
+    EXPECT_EQ(readAll(path(QStringLiteral("pusta.csv"))), QByteArrayLiteral("Nazwa;Data;Kwota\r\n"));
+    ASSERT_TRUE(exportAs(path(QStringLiteral("pusta.xml")), 2));
+    EXPECT_EQ(readAll(path(QStringLiteral("pusta.xml"))),
+              QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n"
+                                "<?xml-stylesheet type=\"text/xsl\" href=\"exp_style.xsl\"?>\r\n"
+                                "<ROOT>\r\n</ROOT>\r\n"));
+}
+
+TEST_P(ExportTest, TheSuggestedNameLosesItsFinalFullStopAndCancelWritesNothing)
+{
+    RecordingPresenter messages;
+    choice.reset();
+    EXPECT_FALSE(ExportBrowser(grid.get(), QStringLiteral("Kontrahenci.")));
+    EXPECT_FALSE(ExportBrowser(grid.get(), QStringLiteral("Zapisy")));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Kontrahenci"), QStringLiteral("Zapisy")}));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.csv"), QStringLiteral("*.xml")}, QDir::Files).isEmpty());
+}
+
+TEST_P(ExportTest, AnExistingFileIsReplacedWhole)
+{
+    RecordingPresenter messages;
+    {
+        QFile f(path(QStringLiteral("stary.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(10000, 'x'));
+    }
+    ASSERT_TRUE(exportAs(path(QStringLiteral("stary.csv")), 1));
+    const QByteArray text = readAll(path(QStringLiteral("stary.csv")));
+    EXPECT_TRUE(text.startsWith("Nazwa;Data;Kwota\r\n"));
+    EXPECT_FALSE(text.contains('x'));
+}
+
+TEST_P(ExportTest, WithCsvOtworzTheFileOpensInsteadOfTheMessage)
+{
+    RecordingPresenter messages;
+    OpcjeIni.CSVOtworz = true;
+    ASSERT_TRUE(exportAs(path(QStringLiteral("otworz.csv")), 1));
+    EXPECT_EQ(opened, QStringList{path(QStringLiteral("otworz.csv"))});
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(ExportTest, AFileThatCannotBeCreatedIsAFailureNeverASuccess)
+{
+    RecordingPresenter messages;
+    const QString file = path(QStringLiteral("brak/lista.csv"));
+    EXPECT_FALSE(exportAs(file, 1));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().at(0).caption, QStringLiteral("Uwaga !"));
+    EXPECT_TRUE(messages.messages().at(0).text.startsWith(QStringLiteral("Nie można zapisać pliku : ")))
+        << messages.messages().at(0).text.toStdString();
+    EXPECT_FALSE(messages.messages().at(0).text.contains(QStringLiteral("Dokonano")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_P(ExportTest, AWriteThatFailsHalfWayThrowsAndTheSeparatorsComeBack)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_FAIL() << "/dev/full is needed to fill a disk";
+    OpcjeIni.CSVDecimalSeparator = u'.';
+    ASSERT_NE(savedDecimal, QChar(u'.'));
+    EXPECT_THROW(ExportGridRows(*grid, QStringLiteral("/dev/full"), 0), std::runtime_error);
+    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+    EXPECT_THROW(ExportGridRows(*grid, QStringLiteral("/dev/full"), 1), std::runtime_error);
+    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+TEST_P(ExportTest, AQueryErrorReachesTheExceptionHandlerAndRestoresTheSeparators)
+{
+    RecordingPresenter messages;
+    OpcjeIni.CSVDecimalSeparator = u'.';
+    source.SqlFilter = QStringLiteral("no_such_column = 1");
+    EXPECT_FALSE(exportAs(path(QStringLiteral("blad.csv")), 1));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().at(0).caption, QStringLiteral("Uwaga !"));
+    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ExportTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::test
