@@ -248,6 +248,19 @@ TEST_P(AddressesTest, AccountOfAParty)
             << c.kind << " " << c.id;
 }
 
+TEST_P(AddressesTest, ReadsSeeTheOpenEditsOwnRows)
+{
+    edit().begin();
+    exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_RACHUNKU) VALUES (1, 0)"));
+    account(QStringLiteral("RACHUNEK_KONTRAHENTA"), QStringLiteral("ID_KONTRAHENTA"), 41, 1);
+    employeeAddress(1, "M", QDate(2020, 1, 1), 9, "Nowa", "Warszawa");
+    EXPECT_EQ(IdRachunkuStrony(1, QStringLiteral("K"), false, QDate()), 41);
+    QString text;
+    EXPECT_FALSE(PobierzAdresOsoby(1, u'P', QDate(2024, 1, 1), text, QString())->Eof());
+    edit().rollback();
+    EXPECT_EQ(IdRachunkuStrony(1, QStringLiteral("K"), false, QDate()), 0);
+}
+
 TEST_P(AddressesTest, TaxOfficeAccountForATaxCode)
 {
     exec(QStringLiteral("INSERT INTO URZEDY (ID_URZEDU, ID_RACHUNKU) VALUES (1, 99), (2, 99)"));

@@ -14,12 +14,6 @@ namespace {
 
 class FirmLookupsTest : public LookupsDbTest {
 protected:
-    void SetUp() override
-    {
-        qx::registerHistorySchemaSteps();
-        qx::registerHistoryProcedures();
-        LookupsDbTest::SetUp();
-    }
     void TearDown() override
     {
         OpcjeProgramu = TOpcjeProgramu{};
