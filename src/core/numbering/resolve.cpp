@@ -8,30 +8,30 @@ namespace qx {
 
 namespace {
 
-TPokazInformacje& pokazInformacje()
+TPokazPytanieNumeracji& pokazInformacje()
 {
-    static TPokazInformacje pokaz;
+    static TPokazPytanieNumeracji pokaz;
     return pokaz;
 }
 
-int zapytaj(const TPytanieInformacji& pytanie)
+int zapytaj(const TPytanieNumeracji& pytanie)
 {
-    const TPokazInformacje& pokaz = pokazInformacje();
+    const TPokazPytanieNumeracji& pokaz = pokazInformacje();
     return pokaz ? pokaz(pytanie) : WynikB1;
 }
 
 } // namespace
 
-TPokazInformacje UstawPokazInformacjeNumeracji(TPokazInformacje pokaz)
+TPokazPytanieNumeracji UstawPokazInformacjeNumeracji(TPokazPytanieNumeracji pokaz)
 {
-    TPokazInformacje poprzedni = std::move(pokazInformacje());
+    TPokazPytanieNumeracji poprzedni = std::move(pokazInformacje());
     pokazInformacje() = std::move(pokaz);
     return poprzedni;
 }
 
-TPytanieInformacji PytanieODuplikat(const QString& numer)
+TPytanieNumeracji PytanieODuplikat(const QString& numer)
 {
-    TPytanieInformacji p;
+    TPytanieNumeracji p;
     p.Podpis = QStringLiteral("Decyzja");
     p.Naglowek = QStringLiteral("Problem z nadaniem numeru");
     p.Tekst = QStringLiteral("Dokument o numerze : ") + numer + QStringLiteral(" już istnieje w systemie.");

@@ -21,7 +21,7 @@ protected:
     void script(QList<int> odpowiedzi)
     {
         answers = std::move(odpowiedzi);
-        UstawPokazInformacjeNumeracji([this](const TPytanieInformacji& p) {
+        UstawPokazInformacjeNumeracji([this](const TPytanieNumeracji& p) {
             asked << p.Tekst;
             return answers.isEmpty() ? WynikB1 : answers.takeFirst();
         });
@@ -303,7 +303,7 @@ TEST_P(ResolveTest, TheFirstFreeSearchRunsUnderTheHourglass)
     payrollList(1, "LP 1/2024", "2024-01-10");
     payrollList(2, "LP 2/2024", "2024-01-11");
     QList<int> atQuestions;
-    UstawPokazInformacjeNumeracji([&](const TPytanieInformacji&) {
+    UstawPokazInformacjeNumeracji([&](const TPytanieNumeracji&) {
         atQuestions << depth;
         return WynikB4;
     });

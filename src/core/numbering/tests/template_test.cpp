@@ -79,7 +79,7 @@ TEST(Decision, TheAnswersOfTheQuestionMeanWhatTheirButtonsSay)
 
 TEST(Decision, TheQuestionNamesTheTakenNumber)
 {
-    const TPytanieInformacji p = PytanieODuplikat(QStringLiteral("LP 3/2024"));
+    const TPytanieNumeracji p = PytanieODuplikat(QStringLiteral("LP 3/2024"));
     EXPECT_EQ(p.Podpis, QStringLiteral("Decyzja"));
     EXPECT_EQ(p.Naglowek, QStringLiteral("Problem z nadaniem numeru"));
     EXPECT_EQ(p.Tekst, QStringLiteral("Dokument o numerze : LP 3/2024 już istnieje w systemie."));

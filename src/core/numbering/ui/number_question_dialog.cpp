@@ -15,7 +15,7 @@ constexpr int kWyniki[4] = {WynikB1, WynikB2, WynikB3, WynikB4};
 
 } // namespace
 
-TFPytanieNumeru::TFPytanieNumeru(const TPytanieInformacji& pytanie, QWidget* parent) : QDialog(parent)
+TFPytanieNumeru::TFPytanieNumeru(const TPytanieNumeracji& pytanie, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(pytanie.Podpis);
     setModal(true);
@@ -76,7 +76,7 @@ void TFPytanieNumeru::reject()
     done(WynikB1);
 }
 
-int PokazPytanieNumeru(const TPytanieInformacji& pytanie)
+int PokazPytanieNumeru(const TPytanieNumeracji& pytanie)
 {
     TFPytanieNumeru okno(pytanie);
     return okno.exec();

@@ -12,7 +12,7 @@ namespace qx {
 namespace {
 
 // Runs the action on the dialog once it is up, then answers the question.
-int askAndThen(const TPytanieInformacji& p, std::function<void(TFPytanieNumeru&)> action)
+int askAndThen(const TPytanieNumeracji& p, std::function<void(TFPytanieNumeru&)> action)
 {
     QTimer poll;
     poll.setInterval(5);
@@ -29,7 +29,7 @@ int askAndThen(const TPytanieInformacji& p, std::function<void(TFPytanieNumeru&)
 
 TEST(NumberQuestionDialog, ShowsTheQuestionWithItsFourButtons)
 {
-    const TPytanieInformacji p = PytanieODuplikat(QStringLiteral("LP 3/2024"));
+    const TPytanieNumeracji p = PytanieODuplikat(QStringLiteral("LP 3/2024"));
     TFPytanieNumeru okno(p);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -79,7 +79,7 @@ TEST(NumberQuestionDialog, EscapeAndTheCloseBoxDoNotSave)
 
 TEST(NumberQuestionDialog, EmptyCaptionsHideTheirButtonsButNotTheSecond)
 {
-    TPytanieInformacji p;
+    TPytanieNumeracji p;
     p.Tekst = QStringLiteral("Tekst");
     p.DrugiTekst = QStringLiteral("Drugi");
     p.B3 = QStringLiteral("Tak");
@@ -99,7 +99,7 @@ TEST(NumberQuestionDialog, EmptyCaptionsHideTheirButtonsButNotTheSecond)
 TEST(NumberQuestionDialog, InstalledItAnswersTheNumberingsQuestion)
 {
     ZainstalujPytanieNumeru();
-    const TPokazInformacje pokaz = UstawPokazInformacjeNumeracji({});
+    const TPokazPytanieNumeracji pokaz = UstawPokazInformacjeNumeracji({});
     ASSERT_TRUE(pokaz);
     QTimer poll;
     poll.setInterval(5);

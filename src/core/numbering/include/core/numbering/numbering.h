@@ -57,9 +57,10 @@ QString PobierzKolejnyNumer(TDataM& dm, int typLicznika, const QString& szablon,
 // the date. Database errors reach the caller.
 bool NumerIstnieje(TDataM& dm, int idRekordu, int rodzaj, const QString& numer, const QDate& data);
 
-// The information dialog with up to four buttons: B1 answers 2 (also the
-// close box and Esc), B2 1, B3 6, B4 7. An empty caption hides B1, B3 or B4.
-struct TPytanieInformacji {
+// A question of the information-dialog kind with up to four buttons: B1
+// answers 2 (also the close box and Esc), B2 1, B3 6, B4 7. An empty
+// caption hides B1, B3 or B4.
+struct TPytanieNumeracji {
     QString Podpis;        // window caption
     QString Naglowek;      // header line
     QString Tekst;
@@ -73,15 +74,15 @@ inline constexpr int WynikB2 = 1;
 inline constexpr int WynikB3 = 6;
 inline constexpr int WynikB4 = 7;
 
-using TPokazInformacje = std::function<int(const TPytanieInformacji&)>;
+using TPokazPytanieNumeracji = std::function<int(const TPytanieNumeracji&)>;
 
 // Installs what shows the question of a taken number (the window library
 // installs its dialog, tests a script) and returns the previous one. Without
 // one every question is answered as by the close box (do not save).
-TPokazInformacje UstawPokazInformacjeNumeracji(TPokazInformacje pokaz);
+TPokazPytanieNumeracji UstawPokazInformacjeNumeracji(TPokazPytanieNumeracji pokaz);
 
 // The question asked when the drawn number is taken.
-TPytanieInformacji PytanieODuplikat(const QString& numer);
+TPytanieNumeracji PytanieODuplikat(const QString& numer);
 
 // What an answer of that question means.
 enum class TDecyzjaNumeru { NieZapisuj, Zapisz, NastepnyNumer, PierwszyWolny };

@@ -15,7 +15,7 @@ namespace qx {
 class TFPytanieNumeru : public QDialog {
     Q_OBJECT
 public:
-    explicit TFPytanieNumeru(const TPytanieInformacji& pytanie, QWidget* parent = nullptr);
+    explicit TFPytanieNumeru(const TPytanieNumeracji& pytanie, QWidget* parent = nullptr);
 
     QLabel* Naglowek() const { return naglowek_; }
     QLabel* Tekst() const { return tekst_; }
@@ -33,7 +33,7 @@ private:
 };
 
 // Shows the window modally for one answer and frees it.
-int PokazPytanieNumeru(const TPytanieInformacji& pytanie);
+int PokazPytanieNumeru(const TPytanieNumeracji& pytanie);
 
 // Makes the numbering ask its question through this window.
 void ZainstalujPytanieNumeru();
