@@ -2,7 +2,10 @@
 #include "framework/browser/dispatcher.h"
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
 #include "framework/browser/record_list.h"
+#include "framework/forms/modal_result.h"
 #include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
@@ -21,6 +24,21 @@ namespace {
 void pokazBrak(int typ)
 {
     PokazKomunikat(KomunikatBrakuFunkcji(typ), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+}
+
+// Linked documents need a table of the type and a firm or owner to work in.
+bool formatkaMaTabele(int typ)
+{
+    if (!DataM || RodzajKontekstu() == KontekstProgramu)
+        return false;
+    try {
+        qx::db::Result r = DataM->BrowseConnection.Execute(
+            QStringLiteral("select Tabela from RV_FORMS_BROWS where Tabela is not null and ID = :id"),
+            QVariantMap{{QStringLiteral("id"), typ}});
+        return !r.eof();
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
@@ -47,6 +65,9 @@ QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* 
         nawigacja = 0;
         return {};
     }
+    formatka->UstawDokumentyPowiazaneDozwolone(formatkaMaTabele(typ));
+    if (tryb == TrybEdycji)
+        formatka->UstawZapiszDozwolony(MoznaEdytowac(typ));
     TDataSet* rekord = DataM ? &DataM->ActiveRecord : nullptr;
     try {
         return formatka->Execute(tryb, rekord, polecenie, przygotuj, kontekst, nawigacja);

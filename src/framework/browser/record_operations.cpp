@@ -10,6 +10,7 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/object_nouns.h"
 #include "framework/browser/record_list.h"
+#include "framework/browser/record_services.h"
 #include "framework/forms/modal_result.h"
 #include "framework/object_type_traits.h"
 #include <QObject>
@@ -110,40 +111,6 @@ QString listaSQL(const QList<qint64>& id)
     return QStringLiteral(" (") + teksty.join(u',') + QStringLiteral(") ");
 }
 
-// Refuses to delete the firm or the owner whose context is the current one.
-bool moznaUsunac(int typ, const QList<qint64>& id)
-{
-    const auto zawiera = [&](int wlasny) { return wlasny != 0 && id.contains(wlasny); };
-    if (typ == 3 && zawiera(AktualnaFirma.Id)) {
-        PokazKomunikat(QStringLiteral("Nie można usunąć firmy będąc w jej kontekście !!!"),
-                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
-        return false;
-    }
-    if (typ == 1 && zawiera(AktualnyUdzialowiec.Id)) {
-        PokazKomunikat(QStringLiteral("Nie można usunąć udziałowca będąc w jego kontekście !!!"),
-                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
-        return false;
-    }
-    return true;
-}
-
-// The after-delete step shared by every type: the linked documents of the
-// deleted records go, and the lists that show them too are refreshed.
-void poUsunieciu(int typ, qx::db::Connection& c, TZbiorTypow& typy, const QString& idSQL)
-{
-    try {
-        c.exec(QStringLiteral(" delete from RV_DOKUMENT_POWIAZANY where IDTabeli = ")
-               + QString::number(typ) + QStringLiteral(" and IDZapisu in") + idSQL);
-    } catch (...) {
-        // Not every database keeps linked documents.
-    }
-    if (typ == 8 || typ == 36) {
-        typy.Dodaj(typ == 8 ? 36 : 8);
-        for (int t : {102, 112, 113, 83})
-            typy.Dodaj(t);
-    }
-}
-
 } // namespace
 
 QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
@@ -192,6 +159,7 @@ QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
             dm.ActiveRecord.Close();
             throw;
         }
+        PrzepnijPKDDoAdresu(typ, !tekst.isEmpty(), *k.k, tekst);
         if (transakcja)
             wycofajDo(c, glebokosc);
         wynik = tekst;
@@ -199,6 +167,57 @@ QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
             break;
     }
     return wynik;
+}
+
+QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
+                        bool przygotuj, int idFirmy, bool transakcja)
+{
+    QString ostatni;
+    int kontekst = lista ? 0 : -1;
+    int nawigacja = 0;
+    const KontekstOkien zapamietany;
+    for (bool pierwszy = true;; pierwszy = false) {
+        SprawdzUprawnienieFormatki(typ, QStringLiteral(".Dod"), -1);
+        if (!pierwszy)
+            zapamietany.przywroc();
+        PoleceniePrzebiegu k(dm, polecenie, false);
+        auto& c = k.polaczenie();
+        const int glebokosc = c.transactionDepth();
+        // The internal document is created and committed before its form
+        // opens; the form then only updates it.
+        const bool wTransakcji = transakcja && typ != 23;
+        try {
+            if (wTransakcji)
+                c.begin();
+            if (!UtworzNowyRekordProcedura(dm, typ, idFirmy, *k.k, lista)) {
+                wycofajDo(c, glebokosc);
+                dm.ActiveRecord.Close();
+                return {};
+            }
+            const QString tekst = OtworzFormatkeObiektu(WlascicielOkienList, typ, TrybDodawania, k.k,
+                                                        przygotuj, kontekst, nawigacja);
+            if (!tekst.isEmpty()) {
+                if (wTransakcji)
+                    c.commit();
+                if (lista) {
+                    lista->OdswiezNaId(tekst.toLongLong());
+                    ustawFokus(lista);
+                }
+                ostatni = tekst;
+            } else if (wTransakcji) {
+                c.rollback();
+            }
+        } catch (...) {
+            wycofajDo(c, glebokosc);
+            dm.ActiveRecord.Close();
+            throw;
+        }
+        wycofajDo(c, glebokosc);
+        dm.ActiveRecord.Close();
+        if (kontekst < 1)
+            break;
+    }
+    return ostatni;
 }
 
 bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, bool transakcja,
@@ -284,6 +303,44 @@ bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, 
     return zapisano;
 }
 
+bool EditRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, QString id,
+                      bool transakcja)
+{
+    int kontekst = lista ? 0 : -1;
+    int nawigacja = 0;
+    bool zapisano = false;
+    const KontekstOkien zapamietany;
+    for (bool pierwszy = true;; pierwszy = false) {
+        if (!pierwszy)
+            zapamietany.przywroc();
+        PoleceniePrzebiegu k(dm, polecenie, false);
+        auto& c = k.polaczenie();
+        const int glebokosc = c.transactionDepth();
+        if (lista) {
+            const auto biezacy = lista->BiezacyId();
+            if (!biezacy)
+                return zapisano;
+            id = QString::number(*biezacy);
+        }
+        if (id.trimmed().isEmpty())
+            return zapisano;
+        try {
+            zapisano = EdytujRekordZRezerwacja(dm, typ, id, nawigacja, kontekst, transakcja, lista, *k.k);
+        } catch (...) {
+            wycofajDo(c, glebokosc);
+            throw;
+        }
+        wycofajDo(c, glebokosc);
+        if (!lista || (nawigacja != 1 && nawigacja != 2))
+            break;
+        if (nawigacja == 1)
+            lista->WierszNizej();
+        else
+            lista->WierszWyzej();
+    }
+    return zapisano;
+}
+
 QString PytanieOUsuniecie(int typ, int zaznaczonych)
 {
     QChar rodzaj = u' ';
@@ -321,22 +378,26 @@ bool DeleteRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
     const bInfo* info = ZnajdzBInfo(typ, true);
     if (!info)
         return false;
-    if (!moznaUsunac(typ, doUsuniecia))
-        return false;
-    if (CzyTypZSemaforem(typ))
-        for (qint64 id : doUsuniecia)
-            sprawdzSemafor(*k.k, *info, QString::number(id), AktualnyUzytkownik.Id + 20000);
-
     auto& c = k.polaczenie();
-    const QString idSQL = listaSQL(doUsuniecia);
-    // The identifiers are numbers of the grid, so the list is only values.
-    c.exec(QStringLiteral("delete from ") + NazwaTabeli(*info) + QStringLiteral(" where ")
-               + kolumnaKlucza(*info) + QStringLiteral(" in") + idSQL,
-           {}, 60);
+    QString zamiast;
+    const int krok = SprawdzPrzedUsunieciem(typ, *k.k, doUsuniecia, zamiast);
+    if (krok < 0)
+        return false;
+    if (krok == 2) {
+        c.exec(zamiast, {}, 60);
+    } else {
+        if (CzyTypZSemaforem(typ))
+            for (qint64 id : doUsuniecia)
+                sprawdzSemafor(*k.k, *info, QString::number(id), AktualnyUzytkownik.Id + 20000);
+        // The identifiers are numbers of the grid, so the list is only values.
+        c.exec(QStringLiteral("delete from ") + NazwaTabeli(*info) + QStringLiteral(" where ")
+                   + kolumnaKlucza(*info) + QStringLiteral(" in") + listaSQL(doUsuniecia),
+               {}, 60);
+    }
 
     lista->OdznaczWszystko();
     TZbiorTypow typy;
-    poUsunieciu(typ, c, typy, idSQL);
+    UsunFirme(typ, *k.k, typy, doUsuniecia);
     RefreshBrowsers(typy, false);
     if (zaznaczone.isEmpty())
         lista->WierszWyzej();

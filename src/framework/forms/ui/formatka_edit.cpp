@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/formatka_edit.h"
 
+#include "core/data/command.h"
+#include "core/data/data_module.h"
 #include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "core/session/object_registry.h"
+#include "core/ui/application_exception.h"
+#include "framework/forms/form_services.h"
 #include "framework/forms/tab_memory.h"
+#include "framework/forms/viewers.h"
 #include "framework/forms/widget_controls.h"
+#include "framework/parameter_list.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -23,6 +33,10 @@ TFFormatkaEdit::TFFormatkaEdit(QWidget* owner) : TFFormatka(owner)
     PokazIdObiektu(-1);
     connect(BNastepnyRekord, &QToolButton::clicked, this, [this] { BNastepnyRekordClick(); });
     connect(BPoprzedniRekord, &QToolButton::clicked, this, [this] { BPoprzedniRekordClick(); });
+    connect(BDokumentyPowiazane, &QToolButton::clicked, this, [this] {
+        BDokumentyPowiazaneClick(QGuiApplication::keyboardModifiers());
+    });
+    lbObjectID->installEventFilter(this);
 }
 
 TFFormatkaEdit::~TFFormatkaEdit() = default;
@@ -67,7 +81,99 @@ void TFFormatkaEdit::UstawPrzyciskiKontekstu(int kontekst)
 
 bool TFFormatkaEdit::PrzyciskBelkiDozwolony(QToolButton* b) const
 {
+    if (b == BDokumentyPowiazane && !dokumentyDozwolone_)
+        return false;
     return !(bezListy_ && (b == BPrzywolajFormatke || b == BPoprzedniRekord || b == BNastepnyRekord));
+}
+
+void TFFormatkaEdit::UstawZapiszDozwolony(bool dozwolony)
+{
+    BOK->setVisible(dozwolony);
+    BOK->setEnabled(dozwolony);
+    QXLZapisz->setVisible(dozwolony);
+}
+
+void TFFormatkaEdit::BDokumentyPowiazaneClick(Qt::KeyboardModifiers modyfikatory)
+{
+    try {
+        SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.DokPow"));
+        if (modyfikatory.testFlag(Qt::ControlModifier)) {
+            TListaParametrow::Dodaj(QStringLiteral("IDDokumentu"), PobierzIdObiektu());
+            TListaParametrow::Dodaj(QStringLiteral("IDRodzajuDokumentu"), RodzajDokumentu);
+            if (UslugiFormatek.ListaDokumentowPowiazanych)
+                UslugiFormatek.ListaDokumentowPowiazanych(parentWidget());
+            else
+                PokazBrakUslugi();
+        } else {
+            PokazEDokumentyObiektu(RodzajDokumentu, PobierzIdObiektu(), 255);
+        }
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+    } catch (const std::exception& e) {
+        ApplicationException(e);
+    }
+}
+
+QString TFFormatkaEdit::SQLRekordu() const
+{
+    try {
+        const bInfo* info = ZnajdzBInfo(RodzajDokumentu, false);
+        if (!info)
+            return {};
+        return QStringLiteral("select * from ") + info->Tabela + QStringLiteral(" where ") + info->KolumnaID
+               + QStringLiteral(" = ") + QString::number(PobierzIdObiektu());
+    } catch (...) {
+        return {};
+    }
+}
+
+void TFFormatkaEdit::lbObjectIDClick(Qt::KeyboardModifiers modyfikatory)
+{
+    if (!modyfikatory.testFlag(Qt::ControlModifier))
+        return;
+    if (QClipboard* schowek = QGuiApplication::clipboard())
+        schowek->setText(SQLRekordu());
+    lbObjectID->setStyleSheet(QStringLiteral("color: red"));
+}
+
+void TFFormatkaEdit::lbObjectIDDblClick(Qt::KeyboardModifiers modyfikatory)
+{
+    try {
+        if (modyfikatory.testFlag(Qt::ControlModifier)) {
+            const QString sql = SQLRekordu();
+            TConnection* c = Polecenie && Polecenie->Connection ? Polecenie->Connection
+                             : DataM                            ? &DataM->BrowseConnection
+                                                                : nullptr;
+            if (sql.isEmpty() || !c)
+                return;
+            TDataSet rekord;
+            rekord.Attach(c->Execute(sql));
+            auto* podglad = new TFmRecordViewer(this);
+            podglad->RecordViewer.PokazRekord(rekord);
+            podglad->exec();
+        } else if (modyfikatory.testFlag(Qt::AltModifier)) {
+            if (UslugiFormatek.InterpreterSQL)
+                UslugiFormatek.InterpreterSQL(this);
+            else
+                PokazBrakUslugi();
+        }
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+    } catch (const std::exception& e) {
+        ApplicationException(e);
+    }
+}
+
+bool TFFormatkaEdit::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == lbObjectID) {
+        if (e->type() == QEvent::MouseButtonPress)
+            lbObjectIDClick(static_cast<QMouseEvent*>(e)->modifiers());
+        else if (e->type() == QEvent::MouseButtonDblClick)
+            lbObjectIDDblClick(static_cast<QMouseEvent*>(e)->modifiers());
+        return false;
+    }
+    return TFFormatka::eventFilter(o, e);
 }
 
 bool TFFormatkaEdit::PrzywolajPoDodaniu() const

@@ -26,11 +26,26 @@ class OknoListy;
 QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
                   bool transakcja, bool przygotuj);
 
+// The add of list windows in simple mode: the type's procedure creates the
+// record before its form opens (inventories, internal documents, financial
+// documents; the firm 0 is the current one), then the form in add mode;
+// type 23 runs without a transaction. The identifier of the last record
+// saved in any pass, or empty.
+QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
+                        bool przygotuj, int idFirmy, bool transakcja);
+
 // Edits the list's current row (or the identifier without a list) under a
 // row lock held by the pass's transaction; true when the last pass saved.
 // The form's next/previous moves the list and edits that row in a new pass.
 bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, bool transakcja,
                 QString id, bool przygotuj, bool prywatne = false);
+
+// The edit of list windows in simple mode: no rights check and no lock of
+// its own; inventories and internal documents are reserved for the user
+// by a flag in their row while the form is open. True when the last pass
+// saved.
+bool EditRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, QString id,
+                      bool transakcja);
 
 // Asks "Czy potwierdzasz usunięcie ... ?" and deletes the marked rows (or
 // the current one); true when the delete ran.

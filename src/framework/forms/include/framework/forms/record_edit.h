@@ -68,6 +68,12 @@ public:
     bool ZwolnijPoUzyciu = true;
     int RodzajDokumentu = 0;
 
+    // The opener's verdicts, given before Execute: whether the linked
+    // documents button may show (the type has a table and a firm or owner
+    // is the working context), and in edit mode whether the user may save.
+    virtual void UstawDokumentyPowiazaneDozwolone(bool) {}
+    virtual void UstawZapiszDozwolony(bool) {}
+
     // The edit's mode: 1 add, 2 edit.
     virtual int trybEdycji() const { return tryb_; }
     virtual void ustawTrybEdycji(int tryb) { tryb_ = tryb; }

@@ -29,6 +29,21 @@ public:
 
     void BNastepnyRekordClick() { done(mrYes); }
     void BPoprzedniRekordClick() { done(mrNo); }
+    // "RV.Fm.KartotFirm.DokPow", then the e-documents of the record, or
+    // with Ctrl the older list of its linked documents.
+    void BDokumentyPowiazaneClick(Qt::KeyboardModifiers modyfikatory);
+
+    // The record's own SELECT for the developer tools on the identifier
+    // label; empty when the type has no registry row.
+    QString SQLRekordu() const;
+    // Ctrl+click copies SQLRekordu to the clipboard and paints the label
+    // red; Ctrl+double-click shows the record in the record viewer;
+    // Alt+double-click opens the SQL interpreter.
+    void lbObjectIDClick(Qt::KeyboardModifiers modyfikatory);
+    void lbObjectIDDblClick(Qt::KeyboardModifiers modyfikatory);
+
+    void UstawDokumentyPowiazaneDozwolone(bool dozwolone) override { dokumentyDozwolone_ = dozwolone; }
+    void UstawZapiszDozwolony(bool dozwolony) override;
 
     void done(int r) override;
 
@@ -47,10 +62,12 @@ protected:
     void PokazIdObiektu(int id) override;
     void KursorOczekiwania(bool on) override;
     bool PrzyciskBelkiDozwolony(QToolButton* b) const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::vector<std::unique_ptr<FieldControl>> kontrolki_;
     bool bezListy_ = false;
+    bool dokumentyDozwolone_ = true;
 };
 
 } // namespace qx

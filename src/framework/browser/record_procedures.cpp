@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The procedures behind the per-type steps of the record operations and the
+// schema steps of their tables.
+#include "framework/browser/record_services.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/db/sqltext.h"
+#include "schema/schema.h"
+#include <QList>
+#include <QMutex>
+#include <QPair>
+#include <mutex>
+
+namespace qx {
+
+namespace {
+
+using qx::db::Connection;
+using qx::db::DbError;
+using qx::db::ErrorKind;
+using qx::db::Result;
+
+qlonglong argument(const QString& procedura, const QVariantList& args, int i, int ile)
+{
+    bool ok = args.size() == ile;
+    const qlonglong n = ok ? args.at(i).toLongLong(&ok) : 0;
+    if (!ok)
+        throw DbError(ErrorKind::Syntax, QStringLiteral("Procedura ") + procedura
+                                             + QStringLiteral(" oczekuje argumentów liczbowych (")
+                                             + QString::number(ile) + QStringLiteral(")."));
+    return n;
+}
+
+qlonglong nowyId(Connection& c, int numerTabeli)
+{
+    Result r = c.exec(QStringLiteral("exec rv_max :n"), QVariantMap{{QStringLiteral("n"), numerTabeli}});
+    return r.value(0).toLongLong();
+}
+
+Result jedenWiersz(qlonglong wartosc)
+{
+    return Result::fromRows({QStringLiteral("ID")}, {{wartosc}});
+}
+
+// A new document of the firm, reserved for the user who adds it.
+Result dodajZRezerwacja(Connection& c, const QString& nazwa, const QString& tabela, int numer,
+                        const QVariantList& args)
+{
+    const qlonglong firma = argument(nazwa, args, 0, 2);
+    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
+    const qlonglong id = nowyId(c, numer);
+    c.exec(QStringLiteral("insert into ") + tabela
+               + QStringLiteral(" (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (:id, :firma, :u, 1)"),
+           QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), firma},
+                       {QStringLiteral("u"), uzytkownik}});
+    return jedenWiersz(id);
+}
+
+// 1 when the row is now reserved for the user: it was free or already his.
+Result rezerwuj(Connection& c, const QString& nazwa, const QString& tabela, const QVariantList& args)
+{
+    const qlonglong id = argument(nazwa, args, 0, 2);
+    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
+    Result r = c.exec(QStringLiteral("update ") + tabela
+                          + QStringLiteral(" set ID_UZYTKOWNIKA = :u, FLAGA = 1 where ID = :id"
+                                           " and (FLAGA = 0 or ID_UZYTKOWNIKA = :ten or ID_UZYTKOWNIKA = 0)"
+                                           " returning ID"),
+                      QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                                  {QStringLiteral("ten"), uzytkownik}});
+    return jedenWiersz(r.eof() ? 0 : 1);
+}
+
+struct TabeleFirmy {
+    QMutex mutex;
+    QList<QPair<QString, QString>> tabele{
+        {QStringLiteral("RV_ROZRACHUNEK"), QStringLiteral("ID_FIRMY")},
+        {QStringLiteral("RV_DOKUMENT_FINANSOWY"), QStringLiteral("ID_FIRMY")},
+        {QStringLiteral("RV_DOWOD_WEWNETRZNY"), QStringLiteral("ID_FIRMY")},
+        {QStringLiteral("RV_REMANENT"), QStringLiteral("ID_FIRMY")},
+    };
+};
+
+TabeleFirmy& tabeleFirmy()
+{
+    static TabeleFirmy t;
+    return t;
+}
+
+Result usunFirme(Connection& c, const QVariantList& args)
+{
+    const qlonglong firma = argument(QStringLiteral("RV_UsunFirme"), args, 0, 1);
+    QList<QPair<QString, QString>> tabele;
+    {
+        QMutexLocker lock(&tabeleFirmy().mutex);
+        tabele = tabeleFirmy().tabele;
+    }
+    for (const auto& [tabela, kolumna] : tabele)
+        c.exec(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + kolumna
+                   + QStringLiteral(" = :firma"),
+               QVariantMap{{QStringLiteral("firma"), firma}});
+    return {};
+}
+
+} // namespace
+
+void DodajTabeleDanychFirmy(const QString& tabela, const QString& kolumnaFirmy)
+{
+    if (!qx::db::sql::isIdentifier(tabela) || !qx::db::sql::isIdentifier(kolumnaFirmy))
+        throw std::invalid_argument("DodajTabeleDanychFirmy: not an identifier");
+    QMutexLocker lock(&tabeleFirmy().mutex);
+    // The newest first: a subsystem's rows go before the documents they
+    // may refer to.
+    tabeleFirmy().tabele.prepend({tabela, kolumnaFirmy});
+}
+
+void registerBrowserProcedures()
+{
+    auto& r = qx::db::ProcedureRegistry::instance();
+    r.add(QStringLiteral("RV_RemanentDodaj"), [](Connection& c, const QVariantList& a) {
+        return dodajZRezerwacja(c, QStringLiteral("RV_RemanentDodaj"), QStringLiteral("RV_REMANENT"), 9, a);
+    });
+    r.add(QStringLiteral("RV_DowodWewnetrznyDodaj"), [](Connection& c, const QVariantList& a) {
+        return dodajZRezerwacja(c, QStringLiteral("RV_DowodWewnetrznyDodaj"),
+                                QStringLiteral("RV_DOWOD_WEWNETRZNY"), 23, a);
+    });
+    r.add(QStringLiteral("RV_DokumentFinansowyDodaj"), [](Connection& c, const QVariantList& a) {
+        const qlonglong firma = argument(QStringLiteral("RV_DokumentFinansowyDodaj"), a, 0, 1);
+        const qlonglong id = nowyId(c, 36);
+        c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY)"
+                              " values (:id, :firma)"),
+               QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), firma}});
+        return jedenWiersz(id);
+    });
+    r.add(QStringLiteral("RV_RemanentRezerwuj"), [](Connection& c, const QVariantList& a) {
+        return rezerwuj(c, QStringLiteral("RV_RemanentRezerwuj"), QStringLiteral("RV_REMANENT"), a);
+    });
+    r.add(QStringLiteral("RV_DowodWewnetrznyRezerwuj"), [](Connection& c, const QVariantList& a) {
+        return rezerwuj(c, QStringLiteral("RV_DowodWewnetrznyRezerwuj"),
+                        QStringLiteral("RV_DOWOD_WEWNETRZNY"), a);
+    });
+    r.add(QStringLiteral("RV_UsunFirme"), usunFirme);
+}
+
+void registerBrowserSchemaSteps()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qx::schema::StepRegistry::instance().add(
+            {210, QStringLiteral("Dokumenty z procedur, rezerwacje, powiązania, kody PKD adresu"),
+             QStringLiteral(":/qx/schema/session/0210_record_services.sql"), {}, {}, {}});
+    });
+}
+
+} // namespace qx
