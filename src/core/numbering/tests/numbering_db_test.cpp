@@ -208,6 +208,15 @@ TEST_P(DuplicateTest, OnlyAnotherDocumentOfTheSameYearAndFirmCounts)
     EXPECT_FALSE(NumerIstnieje(*dm, 0, -1, QStringLiteral("' OR '1'='1"), d));
 }
 
+TEST_P(DuplicateTest, DatabaseErrorsReachTheCaller)
+{
+    exec("DROP TABLE RV_UMOWA");
+    exec("DROP TABLE RV_DANE_FIRMY");
+    EXPECT_THROW(NumerIstnieje(*dm, 0, -2, QStringLiteral("1"), QDate(2024, 1, 1)), qx::db::DbError);
+    QString szablon;
+    EXPECT_THROW(PobierzSzablonNumeracji(*dm, -2, szablon, 0), qx::db::DbError);
+}
+
 TEST_P(ResolveTest, AFreeNumberIsTakenWithoutAsking)
 {
     script({});
