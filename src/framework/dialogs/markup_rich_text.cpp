@@ -184,6 +184,8 @@ std::optional<Znacznik> czytajZnacznik(const QString& s, qsizetype i)
     }
 }
 
+constexpr size_t MaksGlebokosc = 64;
+
 class Czytnik {
 public:
     explicit Czytnik(const QString& s) : s_(s) { stos_.push_back(&korzen_); }
@@ -206,7 +208,9 @@ public:
             }
             const std::optional<Znacznik> z = czytajZnacznik(s_, i);
             const QString nazwa = z ? znanaNazwa(z->nazwa) : QString();
-            if (!z || nazwa.isEmpty()) {
+            // Past a sane depth a tag is text: the layout recurses per level.
+            const bool zaGleboko = z && !z->zamykajacy && stos_.size() > MaksGlebokosc;
+            if (!z || nazwa.isEmpty() || zaGleboko) {
                 // Not ours: the text as it was typed, up to the tag's end.
                 const qsizetype koniec = z ? z->koniec : i + 1;
                 dodajTekst(s_.mid(i, koniec - i));

@@ -82,6 +82,17 @@ TEST(RichText, WritesNoMarkupOfTheInput)
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;img")));
 }
 
+TEST(RichText, DeepNestingStaysText)
+{
+    QString m;
+    for (int i = 0; i < 100000; ++i)
+        m += QStringLiteral("<Span>");
+    m += QStringLiteral("x");
+    const QString tekst = MarkupNaTekst(m);
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("<Span>x"))) << tekst.right(20).toStdString();
+    EXPECT_FALSE(MarkupNaRichText(m).isEmpty());
+}
+
 TEST(RichText, StylesBecomeRichText)
 {
     const QString html = MarkupNaRichText(QStringLiteral(
