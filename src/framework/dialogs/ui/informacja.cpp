@@ -123,7 +123,7 @@ void TFInformacja::Wypelnij(const TPytanieInformacji& p)
     LName->adjustSize();
     Label2->setText(p.Text);
     Label3->setText(p.Text2);
-    if (p.Text2.isEmpty()) {
+    if (p.Text2.isEmpty() && !Label3->isHidden()) {
         Label3->hide();
         setFixedSize(width(), height() - Label3->height());
     }
