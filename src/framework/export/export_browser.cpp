@@ -36,6 +36,11 @@ std::optional<ExportFileChoice> saveBox(QWidget* parent, const QString& suggeste
     box.setFileMode(QFileDialog::AnyFile);
     box.setNameFilters({kFiltrCsv, kFiltrXml});
     box.selectNameFilter(kFiltrCsv);
+    // The suffix goes on before the dialog's overwrite question.
+    box.setDefaultSuffix(QStringLiteral("csv"));
+    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& filter) {
+        box.setDefaultSuffix(filter == kFiltrXml ? QStringLiteral("xml") : QStringLiteral("csv"));
+    });
     box.selectFile(suggestedName);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;

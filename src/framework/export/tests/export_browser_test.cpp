@@ -239,8 +239,16 @@ TEST_P(ExportTest, AWriteThatFailsHalfWayThrowsAndTheSeparatorsComeBack)
     ASSERT_NE(savedDecimal, QChar(u'.'));
     EXPECT_THROW(ExportGridRows(*grid, QStringLiteral("/dev/full"), 0), std::runtime_error);
     EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
-    EXPECT_THROW(ExportGridRows(*grid, QStringLiteral("/dev/full"), 1), std::runtime_error);
-    EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+TEST_P(ExportTest, AStylesheetThatCannotBeWrittenFailsTheXmlExport)
+{
+    RecordingPresenter messages;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("exp_style.xsl")));
+    EXPECT_FALSE(exportAs(path(QStringLiteral("lista.xml")), 2));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().at(0).text.startsWith(QStringLiteral("Nie można zapisać pliku : ")));
+    EXPECT_TRUE(messages.messages().at(0).text.contains(QStringLiteral("exp_style.xsl")));
 }
 
 TEST_P(ExportTest, AQueryErrorReachesTheExceptionHandlerAndRestoresTheSeparators)

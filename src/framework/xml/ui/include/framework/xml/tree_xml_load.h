@@ -40,7 +40,8 @@ public:
     // A new node with the text in column 0, under the parent or at the top
     // level for nullptr, after the existing ones.
     TFlyTreeNode* AddChild(TFlyTreeNode* parent, const QString& text);
-    static TFlyTreeNode* Node(QTreeWidgetItem* item) { return static_cast<TFlyTreeNode*>(item); }
+    // The node of an item; nullptr for an item not made by AddChild.
+    static TFlyTreeNode* Node(QTreeWidgetItem* item) { return dynamic_cast<TFlyTreeNode*>(item); }
 
     // Updates nest; painting resumes at the outermost end.
     void BeginUpdate();
