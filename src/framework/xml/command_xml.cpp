@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <stdexcept>
 
 namespace qx {
