@@ -1,30 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/object_type_traits.h"
-#include <algorithm>
-#include <initializer_list>
+#include "framework/dispatch/object_types.h"
 
 namespace qx {
 
-namespace {
-bool jestWsrod(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-} // namespace
-
 bool CzyTypBezBlokady(int type)
 {
-    return jestWsrod(type, {39, 40, 41, 42, 43, 44, 46, 121});
+    return TypWZbiorze(type, ZbiorL);
 }
 
 bool CzyTypDodajeNaWzor(int type)
 {
-    return jestWsrod(type, {8, 12, 21, 24, 28, 36, 47, 49, 53, 102, 103});
+    return TypWZbiorze(type, ZbiorW);
 }
 
 bool CzyTypZSemaforem(int type)
 {
-    return jestWsrod(type, {2, 3, 4, 5, 45, 137});
+    return TypWZbiorze(type, ZbiorS);
+}
+
+bool TypMaFormatke(int type)
+{
+    const WierszTypuObiektu* w = ZnajdzTypObiektu(type);
+    return w && *w->Formatka != '\0';
+}
+
+bool TypMaBrowser(int type)
+{
+    const WierszTypuObiektu* w = ZnajdzTypObiektu(type);
+    return w && *w->Browser != '\0';
 }
 
 } // namespace qx
