@@ -2,11 +2,15 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
+#include "core/session/object_registry.h"
 #include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser_tree/filter_tree_load_save.h"
+#include "framework/browser_tree/tree_images.h"
+#include "framework/filters/book_years.h"
 #include "framework/filters/saved_trees.h"
 #include "framework/filters/tree_filter.h"
 #include "framework/filters_ui/filter_dialog.h"
@@ -75,7 +79,28 @@ private:
 
 const char* const MimeWezla = "application/x-qx-filter-node";
 
+QPixmap Obrazek(int indeks)
+{
+    const QList<QPixmap>& obrazki = TreeImageList();
+    return indeks >= 0 && indeks < obrazki.size() ? obrazki.at(indeks) : QPixmap();
+}
+
+// The node's picture, and its selected-state picture while it is selected.
+QIcon IkonaWezla(const TFilterNode& wezel)
+{
+    QIcon ikona;
+    const QPixmap zwykly = Obrazek(wezel.ImageIndex);
+    if (zwykly.isNull())
+        return ikona;
+    ikona.addPixmap(zwykly, QIcon::Normal);
+    const QPixmap wybrany = Obrazek(wezel.SelectedImageIndex);
+    ikona.addPixmap(wybrany.isNull() ? zwykly : wybrany, QIcon::Selected);
+    return ikona;
+}
+
 } // namespace
+
+std::function<void(QDrag&)> TFBrowserTree::PrzebiegPrzeciagania;
 
 TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
 {
@@ -110,6 +135,10 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     ProTree->setHeaderHidden(true);
     ProTree->setColumnCount(1);
     ProTree->setIndentation(19);
+    ProTree->setIconSize(QSize(16, 16));
+    QPalette tlo = ProTree->palette();
+    tlo.setColor(QPalette::Base, TQXDBGrid::KolorWindows(OpcjeIni.DrzewkoTlo));
+    ProTree->setPalette(tlo);
     ProTree->setWordWrap(true);
     ProTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ProTree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -190,6 +219,7 @@ void TFBrowserTree::dodajElementy(QTreeWidgetItem* element, const TFilterNode* w
 {
     element->setText(0, wezel->Text);
     element->setToolTip(0, wezel->Text);
+    element->setIcon(0, IkonaWezla(*wezel));
     if (wezel->Data() && wezel->Data()->JestGrupa()) {
         QFont f = element->font(0);
         f.setUnderline(true);
@@ -298,6 +328,17 @@ void TFBrowserTree::ProTreeChange()
     }
     lbInfo->clear();
     lbInfo->hide();
+    if (TypObiektu == TypListyKsiegi && !BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty() && DataM) {
+        // Until the years are known the book shows none rather than all.
+        rok = QStringLiteral("1=0");
+        chronione([&] {
+            const TLataDzialalnosciKsiegi lata =
+                LataDzialalnosciKsiegi(*DataM, KolumnaRoku, AktualnaFirma.Id, AktualnaFirma.IdRodzaju);
+            rok = lata.Warunek;
+            lbInfo->setText(lata.Opis);
+            lbInfo->setVisible(!lata.Lata.isEmpty());
+        });
+    }
 
     const QSet<qint64> zaznaczone = DBGrid->MarkedIds();
     QList<qint64> id(zaznaczone.begin(), zaznaczone.end());
@@ -433,7 +474,10 @@ void TFBrowserTree::FilterPropsClickPro()
 void TFBrowserTree::mZClick(int tag)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    DBGrid->SelectRecords(tag, BrowseDataSet.SqlMainID);
+    // The key column of the window's type; the list's main id for a type
+    // the registry does not know.
+    const bInfo* info = ZnajdzBInfo(TypObiektu, false);
+    DBGrid->SelectRecords(tag, info && !info->KolumnaID.isEmpty() ? info->KolumnaID : BrowseDataSet.SqlMainID);
     QApplication::restoreOverrideCursor();
     DBGridChangeCheckState();
     DBGrid->viewport()->update();
@@ -550,7 +594,12 @@ bool TFBrowserTree::eventFilter(QObject* o, QEvent* e)
                 auto* dane = new QMimeData;
                 dane->setData(QString::fromLatin1(MimeWezla), QByteArray::number(drzewo.AbsoluteIndex(w)));
                 drag->setMimeData(dane);
-                drag->exec(Qt::MoveAction);
+                if (PrzebiegPrzeciagania) {
+                    PrzebiegPrzeciagania(*drag);
+                    drag->deleteLater();
+                } else {
+                    drag->exec(Qt::MoveAction);
+                }
                 return true;
             }
             break;

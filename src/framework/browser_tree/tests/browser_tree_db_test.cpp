@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list window with a filter tree over a small table on both engines:
 // clicks in the tree filter the grid, the tree survives a restart, named
-// trees are saved and read through their dialog.
+// trees are saved and read through their dialog, groups are dragged, the
+// book list keeps to the firm's years of activity.
+#include "core/lookups/activity_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/browser_tree/filter_tree_load_save.h"
+#include "framework/browser_tree/tree_images.h"
+#include "framework/filters/book_years.h"
+#include "framework/filters/typed_conditions.h"
 #include "framework/filters/filter_schema.h"
 #include "framework/filters_ui/filter_dialog.h"
 #include <QComboBox>
@@ -16,6 +22,9 @@
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -79,6 +88,34 @@ public:
     }
 };
 
+// "Konto": a condition with a submenu of two accounts; its values are the
+// chosen account's.
+class TFCKonto : public TFilterComponent {
+public:
+    explicit TFCKonto(TFilterHost* owner, bool accounts) : TFilterComponent(owner), accounts_(accounts)
+    {
+        Nazwa = accounts ? QStringLiteral("Konto") : QStringLiteral("Pusta");
+        IdKomponentu = accounts ? 105 : 106;
+        Rodzaj = WarunekWybor;
+        MaMenu = true;
+    }
+    void WypelnijMenu(TFilterMenuSink& menu) override
+    {
+        if (!accounts_)
+            return;
+        menu.DodajPozycjeFiltruAutomatycznego(QStringLiteral("Kasa"), 7);
+        menu.DodajPozycjeFiltruAutomatycznego(QStringLiteral("Bank"), 8);
+    }
+    void DodajWezlyWartosci(TFilterHost&, TFilterNode* group, int tag) override
+    {
+        group->Text = group->Data()->Nazwa = QStringLiteral("Konto ") + QString::number(tag);
+        DodajWezel(group, QStringLiteral("Pozycja ") + QString::number(tag), tag, 0);
+    }
+
+private:
+    bool accounts_;
+};
+
 class TestTreeWindow : public TFBrowserTree {
 public:
     TestTreeWindow()
@@ -91,6 +128,44 @@ public:
     }
 };
 
+// The same list without any condition.
+class BareTreeWindow : public TFBrowserTree {
+public:
+    BareTreeWindow()
+    {
+        UstawTypObiektu(TypTestowy);
+        BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa, kind, cat from qxt_w");
+        BrowseDataSet.SqlOrder = QStringLiteral("id");
+    }
+};
+
+// Conditions without values and with submenus, full and empty.
+class MenuTreeWindow : public TFBrowserTree {
+public:
+    MenuTreeWindow()
+    {
+        UstawTypObiektu(TypTestowy);
+        BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa, kind, cat from qxt_w");
+        BrowseDataSet.SqlOrder = QStringLiteral("id");
+        Filtry.DodajKomponent<TFCText>(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 1);
+        Filtry.DodajKomponent<TFCKonto>(false);
+        Filtry.DodajKomponent<TFCKonto>(true);
+    }
+};
+
+// The book list over its entries' dates, with the current-year button.
+class BookTreeWindow : public TFBrowserTree {
+public:
+    BookTreeWindow()
+    {
+        UstawTypObiektu(TypListyKsiegi);
+        BrowseDataSet.SqlSource = QStringLiteral("select id, day from qxt_k");
+        BrowseDataSet.SqlOrder = QStringLiteral("id");
+        KolumnaRoku = QStringLiteral("day");
+        BRokFiltruj->show();
+    }
+};
+
 using Path = QStringList;
 
 class BrowserTreeWindow : public RightsDbTest {
@@ -98,6 +173,8 @@ protected:
     void SetUp() override
     {
         registerFilterSchemaSteps();
+        registerLookupSchemaSteps();
+        registerLookupProcedures();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
@@ -121,17 +198,18 @@ protected:
     }
 
     // Opened for browsing; the window deletes itself when closed.
-    TestTreeWindow* open()
+    template <class W = TestTreeWindow>
+    W* open()
     {
-        auto* b = new TestTreeWindow();
+        auto* b = new W();
         b->OtworzJakoOkno(nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
         EXPECT_TRUE(b->DBGrid->Active());
         return b;
     }
-    void closeWindow(TestTreeWindow* b)
+    void closeWindow(TFBrowserTree* b)
     {
-        QPointer<TestTreeWindow> p(b);
+        QPointer<TFBrowserTree> p(b);
         b->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(p.isNull());
@@ -191,6 +269,43 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+
+    // Presses the left button on the node at `from` and moves to the node at
+    // `to`; a drag that starts there is run as the platform's drag loop runs
+    // it: enter, move and drop on the tree, each only when the one before
+    // was accepted. True when a drag started.
+    static bool drag(TFBrowserTree& b, const Path& from, const Path& to)
+    {
+        QWidget* view = b.ProTree->viewport();
+        QTreeWidgetItem* source = b.ElementWezla(node(b, from));
+        QTreeWidgetItem* target = b.ElementWezla(node(b, to));
+        if (!source || !target)
+            return false;
+        const QPoint start = b.ProTree->visualItemRect(source).center();
+        const QPoint end = b.ProTree->visualItemRect(target).center();
+        // The node pressed is the one selected and focused.
+        click(b, from);
+        bool started = false;
+        TFBrowserTree::PrzebiegPrzeciagania = [&](QDrag& d) {
+            started = true;
+            QDragEnterEvent enter(end, Qt::MoveAction, d.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+            if (!enter.isAccepted())
+                return;
+            QDragMoveEvent move(end, Qt::MoveAction, d.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            if (!move.isAccepted())
+                return;
+            QDropEvent drop(QPointF(end), Qt::MoveAction, d.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drop);
+        };
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(view, end);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, end);
+        TFBrowserTree::PrzebiegPrzeciagania = nullptr;
+        return started;
+    }
+    int count(const char* table) { return scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toInt(); }
 
     QTemporaryDir folder;
 };
@@ -389,6 +504,217 @@ TEST_P(BrowserTreeWindow, TheFilterDescriptionNamesTheSelectionAndTheMarkedRows)
     click(*b, {"Zaznaczone"});
     EXPECT_EQ(b->PobierzOpisFiltru(), QStringLiteral("Zaznaczone"));
     closeWindow(b);
+}
+
+struct DragCase {
+    const char* name;
+    Path from, to;
+    bool starts;
+    QStringList shape;   // empty: unchanged
+    QList<int> rows;     // the grid after a drag (none started: not checked)
+};
+
+TEST_P(BrowserTreeWindow, OnlyGroupsAreDraggedAndTheyMoveWithTheirSubtreeAsFirstChild)
+{
+    const Path typ{"Wszystkie", "Typ"};
+    const Path dostawca = typ + Path{"Dostawca"};
+    const Path odbiorca = typ + Path{"Odbiorca"};
+    const DragCase cases[] = {
+        // Without a drag the move selects a range, as in any tree.
+        {"a value node stays", dostawca, odbiorca, false, {}, {}},
+        {"Wszystkie stays", {"Wszystkie"}, odbiorca, false, {}, {}},
+        {"Zaznaczone stays", {"Zaznaczone"}, odbiorca, false, {}, {}},
+        {"no drop on Zaznaczone", typ, {"Zaznaczone"}, true, {}, {1, 2, 3, 4, 5, 6}},
+        {"no drop into its own subtree", typ, odbiorca, true, {}, {1, 2, 3, 4, 5, 6}},
+        {"a group under another value",
+         dostawca + Path{"Kategoria"},
+         odbiorca,
+         true,
+         {"Zaznaczone", "Wszystkie", ".Typ", "..Dostawca", "..Odbiorca", "...Kategoria", "....Biuro", "....Paliwo"},
+         {2, 4, 6}},
+        {"a group first under Wszystkie",
+         odbiorca + Path{"Kategoria"},
+         {"Wszystkie"},
+         true,
+         {"Zaznaczone", "Wszystkie", ".Kategoria", "..Biuro", "..Paliwo", ".Typ", "..Dostawca", "..Odbiorca"},
+         {1, 2, 3, 4, 5, 6}},
+    };
+    TestTreeWindow* b = open();
+    build(*b);
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = shape(*b);
+        EXPECT_EQ(drag(*b, c.from, c.to), c.starts);
+        EXPECT_EQ(shape(*b), c.shape.isEmpty() ? before : c.shape);
+        if (c.starts) {
+            EXPECT_EQ(ids(*b), c.rows);
+        }
+        // The view shows the tree as it is now.
+        EXPECT_EQ(b->ProTree->topLevelItem(1)->child(0)->text(0), shape(*b)[2].mid(1));
+    }
+    // The moved group keeps its values and is stored where it now hangs.
+    click(*b, {"Wszystkie", "Kategoria", "Paliwo"});
+    EXPECT_EQ(ids(*b), (QList<int>{3, 4, 6}));
+    const QStringList moved = shape(*b);
+    closeWindow(b);
+    restart();
+    b = open();
+    EXPECT_EQ(shape(*b), moved);
+    closeWindow(b);
+}
+
+TEST_P(BrowserTreeWindow, NodesShowThePictureOfTheirKindOnTheTreeColour)
+{
+    const int blue = 0x00FF0000;   // Windows colours are 0x00BBGGRR
+    const int saved = OpcjeIni.DrzewkoTlo;
+    OpcjeIni.DrzewkoTlo = blue;
+    TestTreeWindow* b = open();
+    OpcjeIni.DrzewkoTlo = saved;
+    EXPECT_EQ(b->ProTree->palette().color(QPalette::Base), QColor(0, 0, 255));
+    build(*b);
+    click(*b, {"Wszystkie"});
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFFilter*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->EFilterName->setText(QStringLiteral("Odbiorcy"));
+        qobject_cast<QComboBox*>(d->Linie()[0].Wartosc)->setCurrentIndex(1);
+        d->BOk->click();
+    });
+    b->FilterAddProClick();
+
+    const QList<QPixmap>& images = TreeImageList();
+    ASSERT_EQ(images.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            EXPECT_NE(images[i].toImage(), images[j].toImage()) << i << " " << j;
+    const std::pair<Path, int> expected[] = {
+        {{"Zaznaczone"}, 2},
+        {{"Wszystkie"}, 0},
+        {{"Wszystkie", "Typ"}, 0},
+        {{"Wszystkie", "Typ", "Dostawca"}, 0},
+        {{"Wszystkie", "Typ", "Dostawca", "Kategoria", "Biuro"}, 0},
+        {{"Wszystkie", "Odbiorcy"}, 1},
+    };
+    for (const auto& [path, image] : expected) {
+        SCOPED_TRACE(path.join(u'/').toStdString());
+        QTreeWidgetItem* item = b->ElementWezla(node(*b, path));
+        ASSERT_TRUE(item);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected})
+            EXPECT_EQ(item->icon(0).pixmap(QSize(16, 16), mode).toImage(), images[image].toImage());
+    }
+    closeWindow(b);
+}
+
+TEST_P(BrowserTreeWindow, AWindowWithoutConditionsHasNoTreeCommandsAndKeepsNoTree)
+{
+    TestTreeWindow* withTree = open();
+    build(*withTree);
+    closeWindow(withTree);
+    ASSERT_EQ(count("RV_drzewo_filtrow"), 1);
+    const int saved = scalar(QStringLiteral("select id from RV_drzewo_filtrow")).toInt();
+
+    BareTreeWindow* b = open<BareTreeWindow>();
+    EXPECT_EQ(shape(*b), (QStringList{"Zaznaczone", "Wszystkie"}));   // the automatic tree is not read
+    EXPECT_EQ(b->ProTree->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(b->mAutoFilterPro->menuAction()->isVisible());
+    for (const Path& p : {Path{"Wszystkie"}, Path{"Zaznaczone"}, Path{"Wszystkie"}}) {
+        click(*b, p);
+        for (QToolButton* t : {b->BTreeIns, b->BTreeDel, b->BTree, b->BOpen, b->BSave})
+            EXPECT_FALSE(t->isEnabled()) << t->toolTip().toStdString();
+    }
+    closeWindow(b);
+    // Nor is it written.
+    EXPECT_EQ(count("RV_drzewo_filtrow"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select id from RV_drzewo_filtrow")).toInt(), saved);
+}
+
+TEST_P(BrowserTreeWindow, TheAutomaticFilterMenuOffersConditionsWithValuesAndTheirSubmenus)
+{
+    MenuTreeWindow* b = open<MenuTreeWindow>();
+    // "Nazwa" offers no values: no item, but a column of the filter dialog.
+    const QList<QAction*> items = b->mAutoFilterPro->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Pusta"));
+    EXPECT_FALSE(items[0]->isEnabled());   // its submenu stayed empty
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Konto"));
+    ASSERT_TRUE(items[1]->isEnabled());
+    ASSERT_TRUE(items[1]->menu());
+    const QList<QAction*> accounts = items[1]->menu()->actions();
+    ASSERT_EQ(accounts.size(), 2);
+    // An item with a submenu adds nothing; a submenu item adds its
+    // condition's group with the item's tag.
+    click(*b, {"Wszystkie"});
+    b->mFiltrAutomatycznyClick(items[1]);
+    EXPECT_EQ(shape(*b), (QStringList{"Zaznaczone", "Wszystkie"}));
+    accounts[1]->trigger();
+    EXPECT_EQ(shape(*b), (QStringList{"Zaznaczone", "Wszystkie", ".Konto 8", "..Pozycja 8"}));
+
+    QStringList columns;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFFilter*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        QComboBox* column = d->Linie()[0].Kolumna;
+        for (int i = 0; i < column->count(); ++i)
+            columns << column->itemText(i);
+        d->BCancel->click();
+    });
+    b->FilterAddProClick();
+    EXPECT_EQ(columns, (QStringList{"Nazwa", "Pusta", "Konto"}));
+    closeWindow(b);
+}
+
+TEST_P(BrowserTreeWindow, TheBookListKeepsToTheYearsOfTheFirmsKindOfRecords)
+{
+    exec(QStringLiteral("create table qxt_k (id integer primary key, day date)"));
+    const QVariantList days[] = {{1, QDate(2021, 5, 1)}, {2, QDate(2022, 5, 1)}, {3, QDate(2023, 5, 1)},
+                                 {4, QDate(2024, 5, 1)}, {5, QVariant(QMetaType(QMetaType::QDate))},
+                                 {6, QDate(2024, 12, 31)}, {7, QDate(2025, 1, 1)}};
+    for (const QVariantList& d : days)
+        exec(QStringLiteral("insert into qxt_k values (?, ?)"), d);
+    exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU, RV_MIESIAC_AKTUALNY) values (?, ?, ?, ?)"),
+         {11, QStringLiteral("Firma"), 1, QDate(2024, 3, 1)});
+    // A book from 2021, the lump sum in 2023, the book again from 2024.
+    for (const QVariantList& h : {QVariantList{1, 2021, 1}, QVariantList{2, 2023, 3}, QVariantList{3, 2024, 1}})
+        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (?, 11, ?, ?)"),
+             h);
+    enterFirm(11);
+    AktualnaFirma.IdRodzaju = 1;
+    const auto savedYear = AktualnyRok;
+    AktualnyRok = 2024;
+
+    BookTreeWindow* b = open<BookTreeWindow>();
+    ASSERT_FALSE(b->BRokFiltruj->isChecked());
+    EXPECT_EQ(ids(*b), (QList<int>{1, 2, 4, 6}));
+    EXPECT_EQ(b->lbInfo->text(), QStringLiteral("Filtr obejmuje lata: 2021, 2022, 2024"));
+    EXPECT_TRUE(b->lbInfo->isVisibleTo(b));
+
+    // Down: the working year only, and no years shown.
+    QTest::mouseClick(b->BRokFiltruj, Qt::LeftButton);
+    ASSERT_TRUE(b->BRokFiltruj->isChecked());
+    EXPECT_EQ(ids(*b), (QList<int>{4, 6}));
+    EXPECT_TRUE(b->lbInfo->text().isEmpty());
+    EXPECT_FALSE(b->lbInfo->isVisibleTo(b));
+
+    // Up again under another kind of records.
+    AktualnaFirma.IdRodzaju = 3;
+    QTest::mouseClick(b->BRokFiltruj, Qt::LeftButton);
+    EXPECT_EQ(ids(*b), QList<int>{3});
+    EXPECT_EQ(b->lbInfo->text(), QStringLiteral("Filtr obejmuje lata: 2023"));
+
+    // A kind the firm never kept: no rows and no years.
+    AktualnaFirma.IdRodzaju = 2;
+    b->Odswiez();
+    EXPECT_EQ(ids(*b), QList<int>{});
+    EXPECT_FALSE(b->lbInfo->isVisibleTo(b));
+
+    // Other lists show no years.
+    AktualnaFirma.IdRodzaju = 1;
+    b->UstawTypObiektu(TypTestowy);
+    b->Odswiez();
+    EXPECT_EQ(ids(*b), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(b->lbInfo->isVisibleTo(b));
+    closeWindow(b);
+    AktualnyRok = savedYear;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowserTreeWindow, ::testing::ValuesIn(qx::test::engines()),

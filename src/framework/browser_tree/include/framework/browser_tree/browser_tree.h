@@ -3,8 +3,10 @@
 #include "framework/browser/browser.h"
 #include "framework/filters/filter_host.h"
 #include <QHash>
+#include <functional>
 
 class QAction;
+class QDrag;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -53,6 +55,10 @@ public:
     void PokazDrzewo();
     QTreeWidgetItem* ElementWezla(const TFilterNode* wezel) const { return elementy_.value(wezel); }
     TFilterNode* WezelElementu(QTreeWidgetItem* element) const { return wezly_.value(element); }
+
+    // How a started drag of a filter node runs: the platform's drag loop
+    // unless set (tests set it to deliver the drag events themselves).
+    static std::function<void(QDrag&)> PrzebiegPrzeciagania;
 
     // Components.
     QWidget* TreePanel;
