@@ -4,7 +4,9 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include <QPersistentModelIndex>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -280,14 +282,6 @@ qint64 BrowseModel::countWhere(const QString& condition, QVariantMap params) con
     return r.eof() ? 0 : r.value(0).toLongLong();
 }
 
-int BrowseModel::rowOfKey(const QVariantList& row) const
-{
-    QVariantMap params;
-    int counter = 0;
-    const QString before = order_->beyond(quoted_, row, true, params, counter);
-    return int(countWhere(before, params));
-}
-
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
 {
     pages_.insert(index, Page{std::move(rows)});
@@ -299,8 +293,36 @@ void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
     }
 }
 
+std::vector<QVariantList> BrowseModel::gapRows(bool fromZone, int limit) const
+{
+    QVariantMap params;
+    int counter = 0;
+    QStringList conditions;
+    if (!headLast_.isEmpty())
+        conditions << order_->beyond(quoted_, headLast_, false, params, counter);
+    conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter);
+    return select(conditions.join(QStringLiteral(" and ")), params, fromZone, limit);
+}
+
+void BrowseModel::queueSettle() const
+{
+    if (settleQueued_)
+        return;
+    settleQueued_ = true;
+    auto* self = const_cast<BrowseModel*>(this);
+    QTimer::singleShot(0, self, [self] {
+        self->settleQueued_ = false;
+        try {
+            self->CountRows();
+        } catch (const std::exception&) {
+            // The numbers stay provisional; the next count tries again.
+        }
+    });
+}
+
 const BrowseModel::Page& BrowseModel::page(int index) const
 {
+    static const Page none;
     auto found = pages_.constFind(index);
     if (found != pages_.cend()) {
         if (recent_.front() != index) {
@@ -309,46 +331,89 @@ const BrowseModel::Page& BrowseModel::page(int index) const
         }
         return *found;
     }
+    const int start = index * pageSize_;
     std::vector<QVariantList> rows;
+    if (!exact_ && start >= gapBegin_ && start < gapEnd_) {
+        // Between the rows known from the top and the rows around the row the
+        // list stands on: read on from either side, never across the other.
+        if (closedAt_ >= 0) {
+            // Both sides met: the rows left between them are only numbers.
+            return none;
+        }
+        if (start == gapBegin_) {
+            rows = gapRows(false, pageSize_);
+            if (int(rows.size()) < pageSize_) {
+                closedAt_ = gapBegin_ + int(rows.size());
+                queueSettle();
+                if (rows.empty())
+                    return none;
+            } else {
+                gapBegin_ += pageSize_;
+                headLast_ = rows.back();
+                if (gapBegin_ >= gapEnd_)
+                    queueSettle();
+            }
+        } else if (start + pageSize_ == gapEnd_) {
+            rows = gapRows(true, pageSize_);
+            if (int(rows.size()) < pageSize_) {
+                // The rows above reach the top: they stand just above the
+                // zone, the numbers above them stay empty until settled.
+                closedAt_ = gapBegin_ + int(rows.size());
+                closedFromZone_ = true;
+                queueSettle();
+                if (rows.empty())
+                    return none;
+                rows.insert(rows.begin(), size_t(pageSize_) - rows.size(), QVariantList{});
+                storePage(index, std::move(rows));
+                return pages_[index];
+            }
+            gapEnd_ -= pageSize_;
+            zoneFirst_ = rows.front();
+            if (gapBegin_ >= gapEnd_)
+                queueSettle();
+        } else {
+            queueSettle();
+            return none;
+        }
+        storePage(index, std::move(rows));
+        return pages_[index];
+    }
+    const bool zone = !exact_ && start >= gapEnd_;
     QVariantMap params;
     int counter = 0;
     auto above = pages_.constFind(index - 1);
     auto below = pages_.constFind(index + 1);
-    if (above != pages_.cend() && int(above->rows.size()) == pageSize_) {
+    const bool aboveUsable = above != pages_.cend() && int(above->rows.size()) == pageSize_ &&
+                             (!zone || start - pageSize_ >= gapEnd_);
+    const bool belowUsable = below != pages_.cend() && !below->rows.empty() &&
+                             (exact_ || zone || start + pageSize_ < gapBegin_);
+    if (aboveUsable) {
         const QString after = order_->beyond(quoted_, above->rows.back(), false, params, counter);
         rows = select(after, params, false, pageSize_);
-    } else if (below != pages_.cend() && !below->rows.empty()) {
+    } else if (belowUsable) {
         const QString before = order_->beyond(quoted_, below->rows.front(), true, params, counter);
         rows = select(before, params, true, pageSize_);
+    } else if (zone) {
+        // A jump below the row the list stands on: counted from the zone's
+        // first row, whose number is the provisional one.
+        const QString after = order_->beyond(quoted_, zoneFirst_, false, params, counter);
+        if (start == gapEnd_) {
+            rows.push_back(zoneFirst_);
+            auto rest = select(after, params, false, pageSize_ - 1);
+            std::move(rest.begin(), rest.end(), std::back_inserter(rows));
+        } else {
+            rows = select(after, params, false, pageSize_, start - gapEnd_ - 1);
+        }
     } else {
-        rows = select({}, params, false, pageSize_, index * pageSize_);
+        rows = select({}, params, false, pageSize_, start);
     }
+    // The list ends sooner than the provisional count says.
+    if (!counted_ && int(rows.size()) < pageSize_ && start + int(rows.size()) < rows_)
+        queueSettle();
+    if (rows.empty())
+        return none;
     storePage(index, std::move(rows));
     return pages_[index];
-}
-
-void BrowseModel::assemblePageAround(int row, const QVariantList& values) const
-{
-    const int index = row / pageSize_;
-    if (pages_.contains(index))
-        return;
-    const int within = row - index * pageSize_;
-    std::vector<QVariantList> rows;
-    if (within > 0) {
-        QVariantMap params;
-        int counter = 0;
-        const QString before = order_->beyond(quoted_, values, true, params, counter);
-        rows = select(before, params, true, within);
-    }
-    rows.push_back(values);
-    if (pageSize_ - within - 1 > 0) {
-        QVariantMap params;
-        int counter = 0;
-        const QString after = order_->beyond(quoted_, values, false, params, counter);
-        auto rest = select(after, params, false, pageSize_ - within - 1);
-        std::move(rest.begin(), rest.end(), std::back_inserter(rows));
-    }
-    storePage(index, std::move(rows));
 }
 
 std::optional<QVariantList> BrowseModel::rowOfId(qint64 id) const
@@ -366,6 +431,13 @@ void BrowseModel::resetState()
     recent_.clear();
     rows_ = 0;
     counted_ = false;
+    exact_ = true;
+    gapBegin_ = gapEnd_ = 0;
+    closedAt_ = -1;
+    closedFromZone_ = false;
+    headLast_.clear();
+    zoneFirst_.clear();
+    tailKnown_ = false;
 }
 
 void BrowseModel::Open()
@@ -379,15 +451,7 @@ void BrowseModel::Open()
             applyOrder();
             first = select({}, {}, false, pageSize_ + 1);
         }
-        if (int(first.size()) > pageSize_) {
-            first.pop_back();
-            rows_ = pageSize_;
-        } else {
-            rows_ = int(first.size());
-            counted_ = true;
-        }
-        if (!first.empty())
-            storePage(0, std::move(first));
+        takeTop(std::move(first));
         open_ = true;
     } catch (...) {
         resetState();
@@ -396,6 +460,19 @@ void BrowseModel::Open()
         throw;
     }
     endResetModel();
+}
+
+void BrowseModel::takeTop(std::vector<QVariantList> first)
+{
+    if (int(first.size()) > pageSize_) {
+        first.pop_back();
+        rows_ = pageSize_;
+    } else {
+        rows_ = int(first.size());
+        counted_ = true;
+    }
+    if (!first.empty())
+        storePage(0, std::move(first));
 }
 
 void BrowseModel::Close()
@@ -431,9 +508,114 @@ void BrowseModel::setCount(qint64 count)
 
 void BrowseModel::CountRows()
 {
-    if (!open_ || counted_)
+    if (!open_ || (counted_ && exact_))
         return;
-    setCount(countWhere({}, {}));
+    int delta = 0;
+    qint64 total = 0;
+    if (!exact_) {
+        int zoneStart = closedAt_;
+        if (zoneStart < 0) {
+            QVariantMap params;
+            int counter = 0;
+            QStringList conditions;
+            if (!headLast_.isEmpty())
+                conditions << order_->beyond(quoted_, headLast_, false, params, counter);
+            conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter);
+            zoneStart = gapBegin_ + int(countWhere(conditions.join(QStringLiteral(" and ")), params));
+        }
+        if (tailKnown_) {
+            total = zoneStart + (rows_ - gapEnd_);
+        } else {
+            QVariantMap params;
+            int counter = 0;
+            const QString after = order_->beyond(quoted_, zoneFirst_, false, params, counter);
+            total = zoneStart + 1 + countWhere(after, params);
+        }
+        delta = zoneStart - gapEnd_;
+    } else {
+        total = countWhere({}, {});
+    }
+    // The rows from shiftFrom on belong to the zone and move by delta.
+    const int shiftFrom = closedFromZone_ ? gapEnd_ - pageSize_ : gapEnd_;
+    std::map<int, QVariantList> held;
+    for (auto it = pages_.begin(); it != pages_.end(); ++it) {
+        for (size_t i = 0; i < it->rows.size(); ++i) {
+            if (it->rows[i].isEmpty())
+                continue;
+            int row = it.key() * pageSize_ + int(i);
+            if (!exact_ && row >= shiftFrom)
+                row += delta;
+            held.emplace(row, std::move(it->rows[i]));
+        }
+    }
+    pages_.clear();
+    recent_.clear();
+    // Rows only numbered between the top and the zone are inserted or
+    // removed there, so the view's indexes on real rows follow them.
+    if (delta > 0) {
+        beginInsertRows({}, gapEnd_, gapEnd_ + delta - 1);
+        rows_ += delta;
+        endInsertRows();
+    } else if (delta < 0) {
+        const int first = closedFromZone_ ? gapBegin_ : gapEnd_ + delta;
+        beginRemoveRows({}, first, first - delta - 1);
+        rows_ += delta;
+        endRemoveRows();
+    }
+    closedFromZone_ = false;
+    exact_ = true;
+    closedAt_ = -1;
+    headLast_.clear();
+    zoneFirst_.clear();
+    tailKnown_ = false;
+    gapBegin_ = gapEnd_ = 0;
+    setCount(total);
+    relayPages(std::move(held));
+    if (rows_ > 0 && !columns_.isEmpty())
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
+}
+
+void BrowseModel::relayPages(std::map<int, QVariantList> held)
+{
+    std::vector<int> indexes;
+    for (const auto& [row, values] : held) {
+        if (row < rows_ && (indexes.empty() || indexes.back() != row / pageSize_))
+            indexes.push_back(row / pageSize_);
+    }
+    for (int index : indexes) {
+        const int start = index * pageSize_;
+        const int size = std::min(pageSize_, rows_ - start);
+        // The run of held rows in the page; the rest read by keyset from it.
+        auto first = held.lower_bound(start);
+        const int a = first->first;
+        int b = a;
+        for (auto it = first; it != held.end() && it->first == b && b < start + size; ++it)
+            ++b;
+        std::vector<QVariantList> rows;
+        if (a > start && b < start + size)
+            continue;
+        QVariantMap params;
+        int counter = 0;
+        if (a > start) {
+            const QString before = order_->beyond(quoted_, held.at(a), true, params, counter);
+            rows = select(before, params, true, a - start);
+            if (int(rows.size()) != a - start)
+                continue;
+        }
+        for (int r = a; r < b; ++r)
+            rows.push_back(held.at(r));
+        if (b < start + size) {
+            QVariantMap afterParams;
+            int afterCounter = 0;
+            const QString after = order_->beyond(quoted_, held.at(b - 1), false, afterParams, afterCounter);
+            auto rest = select(after, afterParams, false,
+                               start + size - b);
+            if (int(rest.size()) != start + size - b)
+                continue;
+            std::move(rest.begin(), rest.end(), std::back_inserter(rows));
+        }
+        storePage(index, std::move(rows));
+    }
 }
 
 void BrowseModel::sort(int column, Qt::SortOrder order)
@@ -449,46 +631,197 @@ void BrowseModel::SortBySqlOrder()
     sort(-1);
 }
 
-int BrowseModel::LocateId(qint64 id)
+int BrowseModel::settled(int row)
+{
+    if (row < 0 || RowsCounted())
+        return row;
+    const QPersistentModelIndex at(index(row, 0));
+    CountRows();
+    return at.isValid() ? at.row() : -1;
+}
+
+int BrowseModel::standOn(const QVariantList& values, int guess, int totalGuess)
+{
+    const int ps = pageSize_;
+    if (auto top = pages_.constFind(0); top != pages_.cend()) {
+        const qint64 id = values.value(key_).toLongLong();
+        for (size_t i = 0; i < top->rows.size(); ++i) {
+            if (top->rows[i].value(key_).toLongLong() == id)
+                return int(i);
+        }
+    }
+    // A full first page stays as the top; nothing else is kept.
+    for (auto it = pages_.begin(); it != pages_.end();) {
+        if (it.key() != 0 || int(it->rows.size()) != ps) {
+            recent_.remove(it.key());
+            it = pages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int head = 0;
+    QVariantList headLast;
+    if (auto top = pages_.constFind(0); top != pages_.cend()) {
+        head = ps;
+        headLast = top->rows.back();
+    }
+    // The rows above it on its page (and one more, to see whether they reach
+    // the top), then the rest of the page below it.
+    // Without a guess it heads its page, so the page is the screen below it.
+    const int w = guess >= head ? guess % ps : 0;
+    QVariantMap params;
+    int counter = 0;
+    QString condition = order_->beyond(quoted_, values, true, params, counter);
+    if (!headLast.isEmpty())
+        condition += QStringLiteral(" and ") + order_->beyond(quoted_, headLast, false, params, counter);
+    std::vector<QVariantList> rows = select(condition, params, true, w + 1);
+    const bool exact = int(rows.size()) <= w;
+    if (!exact)
+        rows.erase(rows.begin());
+    int pageIndex = 0;
+    int within = 0;
+    if (exact) {
+        const int row = head + int(rows.size());
+        pageIndex = row / ps;
+        within = row % ps;
+    } else {
+        pageIndex = std::max(head / ps + 1, guess >= 0 ? guess / ps : head / ps + 10);
+        within = w;
+    }
+    const int need = ps - within - 1;
+    QVariantMap afterParams;
+    int afterCounter = 0;
+    const QString afterCondition = order_->beyond(quoted_, values, false, afterParams, afterCounter);
+    auto after = select(afterCondition, afterParams, false, need + 1);
+    const bool end = int(after.size()) <= need;
+    if (!end)
+        after.pop_back();
+    rows.push_back(values);
+    std::move(after.begin(), after.end(), std::back_inserter(rows));
+    const int start = pageIndex * ps;
+    const int zoneEnd = start + int(rows.size());
+    exact_ = exact;
+    closedAt_ = -1;
+    closedFromZone_ = false;
+    tailKnown_ = false;
+    if (!exact) {
+        gapBegin_ = head;
+        gapEnd_ = start;
+        headLast_ = headLast;
+        zoneFirst_ = rows.front();
+    }
+    storePage(pageIndex, std::move(rows));
+    if (end) {
+        rows_ = zoneEnd;
+        counted_ = exact;
+        tailKnown_ = !exact;
+    } else {
+        rows_ = std::max(totalGuess, zoneEnd + (exact ? 0 : 10 * ps));
+        counted_ = false;
+    }
+    if (!exact_ || rows_ > zoneEnd)
+        queueSettle();
+    return start + within;
+}
+
+std::optional<QVariantList> BrowseModel::lastRow() const
+{
+    auto rows = select({}, {}, true, 1);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+int BrowseModel::MoveToId(qint64 id)
 {
     if (!open_)
         return -1;
-    CountRows();
     auto values = rowOfId(id);
     if (!values)
         return -1;
-    const int row = rowOfKey(*values);
-    if (row >= rows_)
-        return -1;
-    assemblePageAround(row, *values);
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
+        for (size_t i = 0; i < it->rows.size(); ++i) {
+            if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
+                it.key() * pageSize_ + int(i) < rows_)
+                return it.key() * pageSize_ + int(i);
+        }
+    }
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    beginResetModel();
+    int row = -1;
+    try {
+        row = standOn(*values, -1, totalGuess);
+    } catch (...) {
+        resetState();
+        open_ = false;
+        endResetModel();
+        throw;
+    }
+    endResetModel();
     return row;
 }
 
-int BrowseModel::LocateText(const QString& text)
+int BrowseModel::LocateId(qint64 id)
 {
-    if (!open_)
-        return -1;
-    CountRows();
-    if (rows_ == 0)
-        return -1;
+    return settled(MoveToId(id));
+}
+
+std::optional<QVariantList> BrowseModel::textRow(const QString& text)
+{
     const SortTerm term = order_->terms().first();
     const QString& column = quoted_.at(term.column);
     QVariantMap params{{QStringLiteral("qx_wzor"), startsWithPattern(text)}};
     auto rows = select(startsWithCondition(column, QStringLiteral("qx_wzor")), params, false, 1);
     if (rows.empty()) {
         // Nothing starts with it: the first row beyond it, for text columns.
-        const QVariant sample = page(0).rows.front().value(term.column);
+        const Page& top = page(0);
+        const QVariant sample = top.rows.empty() ? QVariant() : top.rows.front().value(term.column);
         if (sample.isNull() || sample.typeId() == QMetaType::QString) {
             QVariantMap p{{QStringLiteral("qx_wzor"), text}};
             rows = select(column + (term.descending ? QStringLiteral(" <= :qx_wzor") : QStringLiteral(" >= :qx_wzor")),
                           p, false, 1);
         }
-        if (rows.empty())
-            return rows_ - 1;
     }
-    const int row = rowOfKey(rows.front());
-    assemblePageAround(row, rows.front());
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+int BrowseModel::MoveToText(const QString& text)
+{
+    if (!open_)
+        return -1;
+    auto values = textRow(text);
+    if (!values)
+        values = lastRow();   // beyond every row: the last one
+    if (!values)
+        return -1;
+    const qint64 id = values->value(key_).toLongLong();
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
+        for (size_t i = 0; i < it->rows.size(); ++i) {
+            if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
+                it.key() * pageSize_ + int(i) < rows_)
+                return it.key() * pageSize_ + int(i);
+        }
+    }
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    beginResetModel();
+    int row = -1;
+    try {
+        row = standOn(*values, -1, totalGuess);
+    } catch (...) {
+        resetState();
+        open_ = false;
+        endResetModel();
+        throw;
+    }
+    endResetModel();
     return row;
+}
+
+int BrowseModel::LocateText(const QString& text)
+{
+    return settled(MoveToText(text));
 }
 
 void BrowseModel::SetSearch(bool on, const QString& text)
@@ -497,40 +830,101 @@ void BrowseModel::SetSearch(bool on, const QString& text)
     searchText_ = text;
 }
 
-int BrowseModel::Refresh(int currentRow)
+int BrowseModel::RefreshAt(int currentRow)
 {
     if (!open_ || currentRow < 0 || currentRow >= rows_) {
         Open();
         return -1;
     }
     const QVariantList old = RowValues(currentRow);
-    const qint64 id = old.value(key_).toLongLong();
-    Open();
-    CountRows();
-    if (rows_ == 0)
+    if (old.isEmpty()) {
+        Open();
         return -1;
-    if (auto now = rowOfId(id)) {
-        const int row = rowOfKey(*now);
-        assemblePageAround(row, *now);
-        return row;
     }
-    // Gone: the row that follows where it stood, or the last one.
-    QVariantMap params;
-    int counter = 0;
-    const QString after = order_->beyond(quoted_, old, false, params, counter);
-    auto next = select(after, params, false, 1);
-    if (!next.empty()) {
-        const int row = std::min(rowOfKey(next.front()), rows_ - 1);
-        assemblePageAround(row, next.front());
-        return row;
+    const qint64 id = old.value(key_).toLongLong();
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    // A list of one page is read whole, so its numbers are final at once.
+    const bool onePage = counted_ && exact_ && rows_ <= pageSize_;
+    beginResetModel();
+    int row = -1;
+    try {
+        resetState();
+        readColumns();
+        applyOrder();
+        open_ = true;
+        if (onePage)
+            takeTop(select({}, {}, false, pageSize_ + 1));
+        int guess = currentRow;
+        auto values = rowOfId(id);
+        if (!values) {
+            // Gone: the row that follows where it stood, or the last one.
+            QVariantMap params;
+            int counter = 0;
+            const QString after = order_->beyond(quoted_, old, false, params, counter);
+            auto next = select(after, params, false, 1);
+            if (!next.empty()) {
+                values = next.front();
+            } else {
+                values = lastRow();
+                guess = std::max(0, currentRow - 1);
+            }
+        }
+        if (values) {
+            row = standOn(*values, guess, totalGuess);
+        } else {
+            pages_.clear();
+            recent_.clear();
+            rows_ = 0;
+            counted_ = true;
+        }
+    } catch (...) {
+        resetState();
+        open_ = false;
+        endResetModel();
+        throw;
     }
-    return rows_ - 1;
+    endResetModel();
+    return row;
+}
+
+int BrowseModel::RefreshAtId(qint64 id)
+{
+    const int totalGuess = open_ && (counted_ || !exact_) ? rows_ : -1;
+    const bool onePage = open_ && counted_ && exact_ && rows_ <= pageSize_;
+    beginResetModel();
+    int row = -1;
+    bool found = false;
+    try {
+        resetState();
+        readColumns();
+        applyOrder();
+        open_ = true;
+        if (onePage)
+            takeTop(select({}, {}, false, pageSize_ + 1));
+        if (auto values = rowOfId(id)) {
+            found = true;
+            row = standOn(*values, -1, totalGuess);
+        }
+    } catch (...) {
+        resetState();
+        open_ = false;
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+    if (!found)
+        Open();
+    return row;
+}
+
+int BrowseModel::Refresh(int currentRow)
+{
+    return settled(RefreshAt(currentRow));
 }
 
 int BrowseModel::RefreshOnId(qint64 id)
 {
-    Open();
-    return LocateId(id);
+    return settled(RefreshAtId(id));
 }
 
 QVariantList BrowseModel::RowValues(int row) const
@@ -699,7 +1093,7 @@ bool BrowseModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 bool BrowseModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && open_ && !counted_;
+    return !parent.isValid() && open_ && !(counted_ && exact_);
 }
 
 void BrowseModel::fetchMore(const QModelIndex& parent)

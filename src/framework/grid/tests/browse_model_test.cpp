@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/grid/browse_model.h"
 #include "grid_test_fixture.h"
+#include <QCoreApplication>
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -319,6 +321,117 @@ TEST_P(BrowseModelTest, NeverHoldsMoreThanItsCacheBound)
         EXPECT_LE(m.CachedRowCount(), m.CacheBound());
     }
     EXPECT_EQ(m.CacheBound(), 90);
+}
+
+TEST_P(BrowseModelTest, MovingToAnIdentifierStandsOnItWithoutCountingAndSettlesLater)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.SetMarking(true);
+    const auto order = expectedOrder(1, false);
+    const int n = int(order.size());
+    for (int target : {10, 70, n / 2, n - 3}) {
+        m.Open();
+        m.SetMarkedIds({order[size_t(target)], order[size_t(target) + 1]});
+        const int row = m.MoveToId(order[size_t(target)]);
+        ASSERT_GE(row, 0) << target;
+        EXPECT_EQ(m.IdAt(row), order[size_t(target)]) << target;
+        EXPECT_EQ(m.data(m.index(row + 1, 0), Qt::CheckStateRole).toInt(), Qt::Checked) << target;
+        if (target < 50) {
+            // In the first page, which the list holds: its number is final.
+            EXPECT_EQ(row, target);
+        } else {
+            EXPECT_FALSE(m.RowsCounted()) << target;
+        }
+        // The top is the list's first row whatever the numbers say.
+        EXPECT_EQ(m.IdAt(0), order.front()) << target;
+        if (target == n - 3) {
+            // Near the end the page around it reached the end: the bottom is
+            // the last row.
+            EXPECT_EQ(m.IdAt(m.rowCount() - 1), order.back());
+        }
+        // Scrolling from it both ways, a page and a half each, as a view
+        // does: a row shown empty waits for the queued count.
+        const QPersistentModelIndex at(m.index(row, 1));
+        for (int d = 1; d <= 75; ++d) {
+            for (int step : {-d, d}) {
+                if (target + step < 0 || target + step >= n)
+                    continue;
+                auto id = m.IdAt(at.row() + step);
+                if (!id) {
+                    QCoreApplication::processEvents();
+                    if (m.canFetchMore({}))
+                        m.fetchMore({});   // the view at the end of the rows
+                    EXPECT_TRUE(m.RowsCounted());
+                    id = m.IdAt(at.row() + step);
+                }
+                EXPECT_EQ(id, order[size_t(target + step)]) << target << " step " << step;
+            }
+        }
+        m.CountRows();
+        EXPECT_TRUE(m.RowsCounted());
+        EXPECT_EQ(m.rowCount(), n);
+        EXPECT_EQ(at.row(), target) << target;
+        EXPECT_EQ(m.IdAt(target), order[size_t(target)]);
+        EXPECT_LE(m.CachedRowCount(), m.CacheBound());
+    }
+    // Settled, every row is where it belongs.
+    EXPECT_EQ(scroll(m), order);
+}
+
+TEST_P(BrowseModelTest, ReadingDownFromTheTopMeetsTheRowItStandsOn)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 40);
+    const auto order = expectedOrder(1, false);
+    m.Open();
+    const int target = 420;
+    const int row = m.MoveToId(order[target]);
+    ASSERT_FALSE(m.RowsCounted());
+    // Down from the top as far as the rows can be told apart from the
+    // provisional ones.
+    int r = 0;
+    for (; r < row; ++r) {
+        const auto id = m.IdAt(r);
+        if (!id)
+            break;
+        ASSERT_EQ(*id, order[size_t(r)]) << r;
+    }
+    const QPersistentModelIndex at(m.index(row, 0));
+    QCoreApplication::processEvents();   // the queued count
+    EXPECT_TRUE(m.RowsCounted());
+    EXPECT_EQ(at.row(), target);
+    EXPECT_EQ(scroll(m), order);
+}
+
+TEST_P(BrowseModelTest, RefreshKeepingTheRowTakesItsOldNumberUntilCounted)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.Open();
+    const auto order = expectedOrder(1, false);
+    const int current = 1333;
+    ASSERT_EQ(m.LocateId(order[current]), current);
+    EXPECT_EQ(m.RefreshAt(current), current);
+    EXPECT_EQ(m.IdAt(current), order[current]);
+    insert(20001, QStringLiteral("A1"), 1);   // before it
+    const int row = m.RefreshAt(current);
+    EXPECT_EQ(row, current);
+    EXPECT_EQ(m.IdAt(row), order[current]);
+    EXPECT_EQ(m.IdAt(row - 1), order[current - 1]);
+    const QPersistentModelIndex at(m.index(row, 0));
+    m.CountRows();
+    EXPECT_EQ(at.row(), current + 1);
+    EXPECT_EQ(m.IdAt(current + 1), order[current]);
+    EXPECT_EQ(m.rowCount(), int(order.size()) + 1);
+    EXPECT_EQ(scroll(m), expectedOrder(1, false));
+
+    // Refreshing on an identifier: absent, the list is at its top.
+    EXPECT_EQ(m.RefreshAtId(999999), -1);
+    EXPECT_EQ(m.IdAt(0), expectedOrder(1, false).front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -42,10 +42,30 @@ public:
         opt.palette.setColor(QPalette::HighlightedText, h.lightness() < 128 ? Qt::white : Qt::black);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : nullptr;
-        if (style)
+        const auto* grid = qobject_cast<const TQXDBGrid*>(widget);
+        if (style && grid && grid->OnDrawCell) {
+            // The background first, then the window's picture, then the text
+            // the window left.
+            QString text = opt.text;
+            opt.text.clear();
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        else
+            grid->OnDrawCell(index, painter, opt.rect, text);
+            if (!text.isEmpty()) {
+                opt.text = text;
+                const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+                painter->save();
+                painter->setPen(opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                       : QPalette::Text));
+                painter->setFont(opt.font);
+                painter->drawText(textRect.adjusted(2, 0, -2, 0), int(opt.displayAlignment),
+                                  opt.fontMetrics.elidedText(text, opt.textElideMode, textRect.width() - 4));
+                painter->restore();
+            }
+        } else if (style) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        } else {
             QStyledItemDelegate::paint(painter, option, index);
+        }
     }
 };
 
@@ -78,7 +98,7 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
                     return;
                 const auto id = CurrentId();
                 model_->sort(column, order);
-                goToRow(id ? model_->LocateId(*id) : 0);
+                goToRow(id ? model_->MoveToId(*id) : 0);
                 rowsEvent();
             });
     applyColours();
@@ -145,7 +165,7 @@ void TQXDBGrid::Init(qint64 id)
         Load();
         layoutLoaded_ = true;
     }
-    goToRow(id != 0 ? model_->LocateId(id) : 0);
+    goToRow(id != 0 ? model_->MoveToId(id) : 0);
     rowsEvent();
     // The first screen first; the scroll bar gets the whole list right after.
     QPointer<TQXDBGrid> self(this);
@@ -164,7 +184,7 @@ void TQXDBGrid::RefreshIt()
         return;
     }
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
-    goToRow(model_->Refresh(current));
+    goToRow(model_->RefreshAt(current));
     rowsEvent();
 }
 
@@ -172,7 +192,7 @@ void TQXDBGrid::RefreshOnID(qint64 id)
 {
     if (!model_)
         return;
-    goToRow(model_->RefreshOnId(id));
+    goToRow(model_->RefreshAtId(id));
     rowsEvent();
 }
 
@@ -191,7 +211,7 @@ bool TQXDBGrid::Locate(const QString& text)
         RefreshIt();
         return model_->rowCount() > 0;
     }
-    const int row = model_->LocateText(text);
+    const int row = model_->MoveToText(text);
     goToRow(row);
     return row >= 0;
 }
@@ -200,7 +220,7 @@ bool TQXDBGrid::LocateId(qint64 id)
 {
     if (!model_ || !model_->IsOpen())
         return false;
-    const int row = model_->LocateId(id);
+    const int row = model_->MoveToId(id);
     if (row >= 0)
         goToRow(row);
     return row >= 0;

@@ -4,6 +4,7 @@
 #include "core/settings/ini_options.h"
 #include "framework/grid/db_grid.h"
 #include "grid_test_fixture.h"
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -82,12 +83,19 @@ TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
     auto g = grid(ds);
     QSignalSpy have(g.get(), &TQXDBGrid::HaveRows);
     g->Init(order[1700]);
+    // The grid stands on the record at once; its number comes with the
+    // count the event loop runs after the first screen.
+    EXPECT_EQ(g->CurrentId(), order[1700]);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g->Model()->RowsCounted());
     EXPECT_EQ(g->currentIndex().row(), 1700);
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(have.count(), 1);
 
     insert(20001, QStringLiteral("A"), 1);
     g->RefreshIt();
+    EXPECT_EQ(g->CurrentId(), order[1700]);
+    QCoreApplication::processEvents();
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(g->currentIndex().row(), 1701);
 

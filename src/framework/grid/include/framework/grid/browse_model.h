@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,8 +17,7 @@
 // - Open() reads one page (pageSize rows) and nothing else, so a list of a
 //   million rows opens as fast as one of a hundred. rowCount() is then that
 //   page until the rows are counted: CountRows() runs one COUNT, and so do
-//   fetchMore() (the view asks when it reaches the end), every positioning
-//   (Locate*) and Refresh*.
+//   fetchMore() (the view asks when it reaches the end).
 // - Rows are read in pages by keyset (the rows after the last row of the page
 //   above, or before the first row of the page below, in the current order);
 //   a page reached by a jump is read with OFFSET. At most cacheBound() rows
@@ -26,8 +26,21 @@
 //   or, after sort(), one result column; the key column always ends it, so
 //   the order is total and every row has one number. NULLs sort where the
 //   engine puts them (SQLite first, PostgreSQL last in ascending order).
-// - A row's number is a COUNT of the rows before it; locating never reads
-//   the rows in between.
+// - Positioning without counting (MoveToId, MoveToText, RefreshAt,
+//   RefreshAtId, what the grid uses): the list stands on the row at once,
+//   with the page around it read by keyset. When the rows above it were not
+//   all read, its number is provisional (the old row number on a refresh,
+//   an estimate otherwise), and so is the total: rows above it and up to the
+//   top, and from it downwards, read by keyset from where they are known;
+//   row 0 is always the list's first row. The numbers are settled by
+//   CountRows() (the model asks for it itself through the event loop): the
+//   rows between the top and the row are inserted or removed above it, so
+//   persistent indexes (the view's current row and selection) follow their
+//   records. Until then rows that cannot be read without the numbers show
+//   empty.
+// - LocateId, LocateText, Refresh and RefreshOnId do the same and settle the
+//   numbers at once, so their results are final: a COUNT of the rows before
+//   the row, which costs a scan on a long list.
 // - Column 0 carries the marked state (Qt::CheckStateRole) when marking is
 //   on; marks are kept by identifier and survive refreshes and sorting.
 // - Identifiers are whole numbers (the key column's value).
@@ -69,7 +82,9 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return open_; }
-    bool RowsCounted() const { return counted_; }
+    // The total and every row number are final.
+    bool RowsCounted() const { return counted_ && exact_; }
+    // Counts the rows and settles provisional numbers.
     void CountRows();
 
     // The current order: sort() replaces it by one column (the header's
@@ -80,12 +95,14 @@ public:
     Qt::SortOrder SortOrder() const { return sortOrder_; }
 
     // The row of the identifier in the current order, -1 when it is not in
-    // the list.
+    // the list. Final (counts when it has to); MoveToId does not count.
     int LocateId(qint64 id);
+    int MoveToId(qint64 id);
     // The first row whose sort column (the first term of the order) starts
     // with the text, compared without regard to case; without one the first
     // row at or beyond the text in the order; -1 for an empty list.
     int LocateText(const QString& text);
+    int MoveToText(const QString& text);
 
     // Intuitive search: when on and the text is not empty, the list holds
     // only the rows whose sort column starts with the text (case aside;
@@ -100,8 +117,12 @@ public:
     // stands where it stood (its neighbour below, or the last row); -1 for
     // an empty list or currentRow < 0.
     int Refresh(int currentRow);
-    // Reads again and returns the row of the identifier (-1 when absent).
+    // Reads again and returns the row of the identifier (-1 when absent,
+    // the list then at its top).
     int RefreshOnId(qint64 id);
+    // The same without counting: the row numbers may be provisional.
+    int RefreshAt(int currentRow);
+    int RefreshAtId(qint64 id);
 
     // The values of a row (read when not held); empty for a row outside.
     QVariantList RowValues(int row) const;
@@ -143,6 +164,14 @@ private:
     };
 
     void resetState();
+    void takeTop(std::vector<QVariantList> first);
+    std::optional<QVariantList> textRow(const QString& text);
+    std::optional<QVariantList> lastRow() const;
+    int standOn(const QVariantList& values, int guess, int totalGuess);
+    int settled(int row);
+    void queueSettle() const;
+    std::vector<QVariantList> gapRows(bool fromZone, int limit) const;
+    void relayPages(std::map<int, QVariantList> rows);
     void readColumns();
     bool firstPageByNames(std::vector<QVariantList>& first);
     void applyOrder();
@@ -150,10 +179,8 @@ private:
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
     qint64 countWhere(const QString& condition, QVariantMap params) const;
-    int rowOfKey(const QVariantList& row) const;   // rows before it
     const Page& page(int index) const;
     void storePage(int index, std::vector<QVariantList> rows) const;
-    void assemblePageAround(int row, const QVariantList& values) const;
     std::optional<QVariantList> rowOfId(qint64 id) const;
     void setCount(qint64 count);
     QString display(int column, const QVariant& value) const;
@@ -177,6 +204,21 @@ private:
     QSet<qint64> marked_;
     QHash<QString, QString> captions_;
     QHash<QString, Kind> kinds_;
+
+    // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
+    // known from the top (the last of them headLast_) and the rows around
+    // the row the list stands on (the first of them zoneFirst_); their number
+    // is a guess. closedAt_: the true start of the zone once reads from both
+    // sides met (-1 until then); tailKnown_: the zone reaches the list's end.
+    mutable bool exact_ = true;
+    mutable int gapBegin_ = 0;
+    mutable int gapEnd_ = 0;
+    mutable int closedAt_ = -1;
+    mutable bool closedFromZone_ = false;   // met above the zone (its top page has holes)
+    mutable QVariantList headLast_;
+    mutable QVariantList zoneFirst_;
+    bool tailKnown_ = false;
+    mutable bool settleQueued_ = false;
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first

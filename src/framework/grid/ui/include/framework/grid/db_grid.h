@@ -2,6 +2,7 @@
 #pragma once
 #include "framework/grid/browse_model.h"
 #include <QPointer>
+#include <functional>
 #include <QTableView>
 
 #include <QLineEdit>
@@ -12,7 +13,10 @@
 // - Init(id) opens the list positioned on the identifier's row (the first
 //   row for 0); the rows are counted right after the first screen is shown.
 //   RefreshIt() reads again keeping the current record (or its neighbour when
-//   it is gone), RefreshOnID(id) reads again and goes to that record.
+//   it is gone), RefreshOnID(id) reads again and goes to that record. None of
+//   them counts rows before the first screen: the row numbers may be
+//   provisional until the model settles them through the event loop (the
+//   current row and the selection stay on their records).
 // - Locate(text): in intuitive-search mode the list is narrowed to the rows
 //   whose sort column starts with the text; otherwise the grid moves to the
 //   first such row (or the first beyond the text).
@@ -86,6 +90,11 @@ public:
     // CSV header line, format 1 code 1 the stylesheet. Separators: the
     // "CSV..." variables of OpcjeIni (the system's when unset).
     QString ExportRow(const TDataSet* row, int format, int code) const;
+
+    // Called for every cell as it is drawn, after its background and before
+    // its text: may draw into the rectangle and change the text (a list
+    // window calls DrawCellIcon from it).
+    std::function<void(const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text)> OnDrawCell;
 
     // Windows colour (0x00BBGGRR) as a QColor.
     static QColor KolorWindows(int colour);
