@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -17,6 +18,23 @@
 #include <QVBoxLayout>
 
 namespace qx {
+
+namespace {
+
+// The current line's marker: a small arrow pointing at the line.
+QPixmap Znacznik()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 128));
+    painter.drawPolygon(QPolygonF({QPointF(5, 3), QPointF(12, 8), QPointF(5, 13)}));
+    return p;
+}
+
+} // namespace
 
 TFFilter::TFFilter(QWidget* parent) : QDialog(parent)
 {
@@ -48,7 +66,12 @@ TFFilter::TFFilter(QWidget* parent) : QDialog(parent)
     lines_ = new QWidget(scroll);
     grid_ = new QGridLayout(lines_);
     grid_->setAlignment(Qt::AlignTop);
-    grid_->setColumnStretch(3, 1);
+    grid_->setColumnMinimumWidth(0, 16);
+    grid_->setColumnStretch(4, 1);
+    IRow = new QLabel(lines_);
+    IRow->setPixmap(Znacznik());
+    IRow->setFixedSize(16, 16);
+    IRow->hide();
     scroll->setWidget(lines_);
     layout->addWidget(scroll, 1);
 
@@ -136,6 +159,8 @@ void TFFilter::UsunLinie()
             delete w;
     linie_.clear();
     biezaca_ = 0;
+    if (IRow)
+        IRow->hide();
 }
 
 void TFFilter::DodajLinie(const FilterData* zapis)
@@ -258,20 +283,43 @@ void TFFilter::RozmiescLinie()
             l.Log->setEnabled(true);
             l.Log->setCurrentIndex(0);
         }
-        grid_->addWidget(l.Log, n, 0);
-        grid_->addWidget(l.Kolumna, n, 1);
-        grid_->addWidget(l.Operator, n, 2);
-        grid_->addWidget(l.Wartosc, n, 3);
-        grid_->addWidget(l.Wybierz, n, 4);
+        grid_->addWidget(l.Log, n, 1);
+        grid_->addWidget(l.Kolumna, n, 2);
+        grid_->addWidget(l.Operator, n, 3);
+        grid_->addWidget(l.Wartosc, n, 4);
+        grid_->addWidget(l.Wybierz, n, 5);
         l.Wartosc->show();
     }
     BDelete->setEnabled(linie_.size() > 1);
+    PokazZnacznik();
+}
+
+void TFFilter::PokazZnacznik()
+{
+    if (linie_.empty()) {
+        IRow->hide();
+        return;
+    }
+    grid_->addWidget(IRow, biezaca_, 0);
+    IRow->show();
+}
+
+int TFFilter::LiniaZnacznika() const
+{
+    const int i = grid_->indexOf(IRow);
+    if (i < 0 || IRow->isHidden())
+        return -1;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid_->getItemPosition(i, &row, &column, &rows, &columns);
+    return row;
 }
 
 void TFFilter::UstawBiezacaLinie(int linia)
 {
-    if (linia >= 0 && linia < int(linie_.size()))
+    if (linia >= 0 && linia < int(linie_.size())) {
         biezaca_ = linia;
+        PokazZnacznik();
+    }
 }
 
 void TFFilter::BAddClick()
@@ -306,7 +354,7 @@ void TFFilter::WybierzClick(int linia)
 {
     if (linia < 0)
         return;
-    biezaca_ = linia;
+    UstawBiezacaLinie(linia);
     TFilterComponent* component = KomponentLinii(linia);
     if (!component)
         return;
@@ -380,7 +428,7 @@ bool TFFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const int n = IndeksLinii(watched);
         if (n >= 0)
-            biezaca_ = n;
+            UstawBiezacaLinie(n);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -142,6 +142,24 @@ TEST_F(FilterDialog, DeletingLineZeroMakesTheNextLineFirstWithoutJoint)
     EXPECT_EQ(lines()[1].Log, 1);
 }
 
+TEST_F(FilterDialog, TheMarkerSitsOnTheCurrentLine)
+{
+    lines() = {{0, 1, 0, QStringLiteral("a"), 0}, {1, 1, 0, QStringLiteral("b"), 0}, {2, 1, 0, QStringLiteral("c"), 0}};
+    dialog.Otworz(&host, node);
+    EXPECT_EQ(dialog.LiniaZnacznika(), 0);
+    dialog.UstawBiezacaLinie(2);
+    EXPECT_EQ(dialog.LiniaZnacznika(), 2);
+    dialog.BAddClick();
+    EXPECT_EQ(dialog.LiniaZnacznika(), 3);   // the new line is current
+    dialog.BDeleteClick();
+    EXPECT_EQ(dialog.LiniaZnacznika(), 2);   // the line before the deleted last one
+    dialog.UstawBiezacaLinie(0);
+    dialog.BDeleteClick();
+    EXPECT_EQ(dialog.LiniaZnacznika(), 0);   // the former line 1 took its place
+    dialog.UsunLinie();
+    EXPECT_EQ(dialog.LiniaZnacznika(), -1);
+}
+
 TEST_F(FilterDialog, ADateLineRoundTripsAsYyyymmdd)
 {
     lines() = {{0, 2, 4, QStringLiteral("20240131"), 0}};

@@ -49,6 +49,7 @@ public:
     QPushButton* BDelete = nullptr;
     QPushButton* BOk = nullptr;
     QPushButton* BCancel = nullptr;
+    QLabel* IRow = nullptr;   // the current line's marker
 
     struct Linia {
         QComboBox* Log = nullptr;
@@ -62,6 +63,8 @@ public:
     const std::vector<Linia>& Linie() const { return linie_; }
     int BiezacaLinia() const { return biezaca_; }
     void UstawBiezacaLinie(int linia);
+    // The line the marker IRow sits on; -1 when it is not shown.
+    int LiniaZnacznika() const;
 
     void BAddClick();
     void BDeleteClick();
@@ -74,6 +77,7 @@ private:
     void UstawLinie(int linia, const FilterData* zapis);
     void WybierzClick(int linia);
     void RozmiescLinie();
+    void PokazZnacznik();
     TFilterComponent* KomponentLinii(int linia) const;
     bool CzytajLinie(int linia, FilterData& out) const;
     int IndeksLinii(QObject* widget) const;
