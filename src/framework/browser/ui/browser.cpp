@@ -6,14 +6,24 @@
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/object_nouns.h"
+#include "core/errors/exception.h"
+#include "core/rights/rights.h"
+#include "core/session/object_registry.h"
 #include "framework/browser/record_operations.h"
+#include "framework/export_browser.h"
+#include "framework/forms/form_services.h"
+#include "framework/forms/snapshot_name.h"
 #include "framework/forms/widgets.h"
+#include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_traits.h"
 #include "framework/parameter_list.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -130,9 +140,30 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     uklad->addWidget(dol);
 
     BrowserMenu = new QMenu(this);
-    BrowserMenu->addAction(QStringLiteral("Dodaj"), BInsert, &QAbstractButton::click);
-    BrowserMenu->addAction(QStringLiteral("Popraw"), BUpdate, &QAbstractButton::click);
-    BrowserMenu->addAction(QStringLiteral("Usuń"), BDel, &QAbstractButton::click);
+    BrowserMenu->setToolTipsVisible(true);
+    mDodaj = BrowserMenu->addAction(QStringLiteral("Dodaj"), BInsert, &QAbstractButton::click);
+    mPopraw = BrowserMenu->addAction(QStringLiteral("Popraw"), BUpdate, &QAbstractButton::click);
+    mUsun = BrowserMenu->addAction(QStringLiteral("Usuń"), BDel, &QAbstractButton::click);
+    BrowserMenu->addSeparator();
+    EksportujWidok1 = BrowserMenu->addAction(QStringLiteral("Eksportuj Widok"), this,
+                                             &TFBrowser::EksportujWidok1Click);
+    mDrukuj = BrowserMenu->addAction(QStringLiteral("Drukuj widok"), this, &TFBrowser::mDrukujClick);
+    BrowserMenu->addSeparator();
+    BrowserMenu->addSeparator();
+    mKolumny = BrowserMenu->addAction(QStringLiteral("Konfiguracja kolumn"), this, &TFBrowser::mKolumnyClick);
+    // Derived windows give these two their own work.
+    mPokaz = BrowserMenu->addAction(QStringLiteral("Pokaż"));
+    mPokaz->setVisible(false);
+    mPokazDalej = BrowserMenu->addAction(QString());
+    mPokazDalej->setVisible(false);
+    mZdjecie = BrowserMenu->addAction(QStringLiteral("Wykonaj fotografię przegladarki"), this,
+                                      [this] { wykonaj([this] { mZdjecieClick(); }); });
+    mZdjecie->setToolTip(QStringLiteral("Wykonaj fotografie przegladarki"));
+    mEDokumenty = BrowserMenu->addAction(QStringLiteral("E-dokumenty"), this, &TFBrowser::EdokumentyClick);
+    connect(BEDokumenty, &QAbstractButton::clicked, this, &TFBrowser::EdokumentyClick);
+    InitTimer.setInterval(200);
+    InitTimer.setSingleShot(true);
+    connect(&InitTimer, &QTimer::timeout, this, &TFBrowser::InitTimerTimer);
     connect(DBGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { BrowserMenu->popup(DBGrid->viewport()->mapToGlobal(p)); });
 
@@ -327,12 +358,52 @@ void TFBrowser::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (LBig->text() == QLatin1String("LBig"))
         LBig->setText(windowTitle());
-    if (!DBGrid->Active()) {
+    if (!DBGrid->Active() && !InitTimer.isActive()) {
         WczytajPozycje();
         DBGrid->setFocus();
         UstawFiltrSQL(false);
-        wykonaj([this] { uruchomSiatke(); });
+        // A maximized window is still being laid out: its grid starts once
+        // it fills the area or after the timer, not during the show.
+        if (odroczycStart())
+            InitTimer.start();
+        else
+            wykonaj([this] { uruchomSiatke(); });
     }
+}
+
+bool TFBrowser::odroczycStart() const
+{
+    auto* ramka = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!ramka || !ObszarOkien)
+        return false;
+    const QList<QMdiSubWindow*> okna = ObszarOkien->subWindowList();
+    const bool zmaksymalizowane = ramka->isMaximized() || isMaximized()
+                                  || windowState().testFlag(Qt::WindowMaximized)
+                                  || (!okna.isEmpty() && okna.last()->isMaximized());
+    return zmaksymalizowane && logicalDpiY() == 96;
+}
+
+bool TFBrowser::wypelniaObszar() const
+{
+    auto* ramka = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!ramka || !ObszarOkien)
+        return false;
+    const QSize obszar = ObszarOkien->viewport()->size();
+    return ramka->width() + 8 >= obszar.width() && ramka->height() + 8 >= obszar.height();
+}
+
+void TFBrowser::InitTimerTimer()
+{
+    InitTimer.stop();
+    if (!DBGrid->Active())
+        wykonaj([this] { uruchomSiatke(); });
+}
+
+void TFBrowser::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (InitTimer.isActive() && wypelniaObszar())
+        InitTimerTimer();
 }
 
 void TFBrowser::hideEvent(QHideEvent* e)
@@ -439,7 +510,9 @@ void TFBrowser::BInsertClick()
     const Qt::KeyboardModifiers m = modyfikatoryKlawisza_ | QGuiApplication::keyboardModifiers();
     DBGrid->Tag = m.testFlag(Qt::ShiftModifier) ? 0 : 1;
     wykonaj([this] {
-        WynikOperacji = AddRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja, false);
+        WynikOperacji = TrybUproszczony
+                            ? AddRecordSimple(*DataM, TypObiektu, siatka_.get(), Polecenie, false, 0, Transakcja)
+                            : AddRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja, false);
     });
     DBGrid->setFocus();
 }
@@ -450,8 +523,10 @@ void TFBrowser::BUpdateClick()
         return;
     WynikOperacji = QStringLiteral("0");
     wykonaj([this] {
-        const bool zapisano = EditRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja,
-                                         QString(), false);
+        const bool zapisano =
+            TrybUproszczony
+                ? EditRecordSimple(*DataM, TypObiektu, siatka_.get(), Polecenie, QString(), Transakcja)
+                : EditRecord(*DataM, TypObiektu, siatka_.get(), Polecenie, Transakcja, QString(), false);
         WynikOperacji = zapisano ? QStringLiteral("1") : QStringLiteral("0");
     });
     DBGrid->setFocus();
@@ -605,6 +680,77 @@ void TFBrowser::ZaznaczRekordy(const QStringList& id, bool odswiez)
     UstawFiltrSQL(true);
     if (odswiez && DBGrid->Active())
         wykonaj([this] { DBGrid->RefreshIt(); });
+}
+
+void TFBrowser::EksportujWidok1Click()
+{
+    wykonaj([this] {
+        SprawdzUprawnienieFormatki(TypObiektu, QStringLiteral(".DrWid"));
+        ExportBrowser(DBGrid, LBig->text());
+    });
+}
+
+void TFBrowser::mDrukujClick()
+{
+    wykonaj([this] {
+        SprawdzUprawnienieFormatki(TypObiektu, QStringLiteral(".DrWid"));
+        // The report path of the printing subsystem is not in yet.
+        PokazBrakUslugi();
+    });
+}
+
+void TFBrowser::mKolumnyClick()
+{
+    wykonaj([this] {
+        SprawdzUprawnienieFormatki(TypObiektu, QStringLiteral(".Konf"));
+        ConfigureColumns(*DBGrid);
+    });
+}
+
+QString TFBrowser::mZdjecieClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
+    const QString folder = DataM ? KatalogZrzutow(*DataM) : QString();
+    const QString plik = NazwaPlikuZrzutu(folder, PrefiksZrzutu(), windowTitle(), QDateTime::currentDateTime());
+    // The list window with its frame: the sub-window in the window area,
+    // or the window itself where the screen can be grabbed.
+    QWidget* ramka = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    QPixmap obraz;
+    if (ramka == this)
+        if (QScreen* ekran = screen()) {
+            const QRect r = frameGeometry();
+            obraz = ekran->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+            if (obraz.size() != r.size())
+                obraz = {};
+        }
+    if (obraz.isNull())
+        obraz = ramka->grab();
+    QImageWriter zapis(plik, "jpg");
+    zapis.setQuality(100);
+    if (!zapis.write(obraz.toImage()))
+        throw Exception(QStringLiteral("Nie można zapisać pliku ") + plik + QStringLiteral(": ")
+                        + zapis.errorString());
+    return plik;
+}
+
+void TFBrowser::EdokumentyClick()
+{
+    wykonaj([this] {
+        const bInfo* info = ZnajdzBInfo(TypObiektu, true);
+        if (!info)
+            return;
+        DBGrid->SynchronizeDataSet();
+        QString klucz = info->KolumnaID;
+        klucz = klucz.mid(klucz.lastIndexOf(u'.') + 1);
+        QVariant id = DBGrid->FieldValue(klucz);
+        if (!id.isValid())
+            if (const auto biezacy = DBGrid->CurrentId())
+                id = *biezacy;
+        PokazEDokumentyObiektu(TypObiektu, id.toInt(), 255);
+    });
 }
 
 } // namespace qx

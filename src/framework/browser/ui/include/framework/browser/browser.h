@@ -4,8 +4,10 @@
 #include "framework/browser/grid_list.h"
 #include "framework/grid/dataset.h"
 #include <QDialog>
+#include <QTimer>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -83,6 +85,17 @@ public:
     void BZaznaczonyClick(QToolButton* nadawca);
     void BInstynktClick();
     void BRokFiltrujClick();
+    // The context menu: each checks its right first (".DrWid" for export
+    // and print, ".Konf" for the columns).
+    void EksportujWidok1Click();
+    void mDrukujClick();
+    void mKolumnyClick();
+    // The window's picture into the snapshot folder; the file written.
+    // A missing folder fails with the file error.
+    QString mZdjecieClick();
+    void EdokumentyClick();
+    // The deferred start of the grid.
+    void InitTimerTimer();
     // True when the key was used.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
@@ -130,16 +143,31 @@ public:
     TQXDBGrid* DBGrid;
     TQXADODataSet BrowseDataSet;
     QMenu* BrowserMenu;
+    QAction* mDodaj;
+    QAction* mPopraw;
+    QAction* mUsun;
+    QAction* EksportujWidok1;
+    QAction* mDrukuj;
+    QAction* mKolumny;
+    QAction* mPokaz;
+    QAction* mPokazDalej;
+    QAction* mZdjecie;
+    QAction* mEDokumenty;
+    // Starts the grid of a maximized window 200 ms after the show.
+    QTimer InitTimer;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void uruchomSiatke();
+    bool odroczycStart() const;
+    bool wypelniaObszar() const;
     void wykonaj(const std::function<void()>& operacja);
     void zbudujWarunekZaznaczonych();
 
