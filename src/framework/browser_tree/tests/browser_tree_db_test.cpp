@@ -663,6 +663,19 @@ TEST_P(BrowserTreeWindow, TheAutomaticFilterMenuOffersConditionsWithValuesAndThe
     closeWindow(b);
 }
 
+TEST_P(BrowserTreeWindow, AFailedSaveAtCloseIsShownAndTheWindowStillCloses)
+{
+    TestTreeWindow* b = open();
+    build(*b);
+    exec(QStringLiteral("drop table RV_pozycja_filtra"));
+    exec(QStringLiteral("drop table RV_filtr"));
+    RecordingPresenter shown({IDOK});
+    closeWindow(b);   // closed, and deleted
+    ASSERT_EQ(shown.messages().size(), 1);
+    EXPECT_EQ(shown.messages()[0].caption, QStringLiteral("Uwaga !"));
+    EXPECT_EQ(count("RV_drzewo_filtrow"), 0);   // nothing half written
+}
+
 TEST_P(BrowserTreeWindow, TheBookListKeepsToTheYearsOfTheFirmsKindOfRecords)
 {
     exec(QStringLiteral("create table qxt_k (id integer primary key, day date)"));
