@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class QTextDocument;
+
+// The program's reports by name. A subsystem adds its reports when the
+// program starts (and its tests before they print); the report calls of
+// reports/print_report.h find them here. Names match without regard to case.
+//
+// A report offers one or more of:
+// - document: lays the report out as a rich-text document for the variant
+//   and the parameters; printed, previewed, written as PDF or text, mailed;
+// - text: the flexible kind of the print dialog, a fixed-pitch text that the
+//   text results window shows, saves, mails or prints; it gets the print
+//   dialog's text settings (TFDrukowanie::PobierzUstawieniaWydruku);
+// - ownDialog: a report that asks the user itself; it writes its PDF to the
+//   file it is given and sets mode 4 when that file is to be mailed;
+// - chart: shows a chart from the caller's data.
+namespace qx {
+
+struct ReportDefinition {
+    QString name;
+    std::function<void(QTextDocument& document, int variant, const QVariantList& parameters)> document;
+    std::function<QString(int variant, const QVariantList& parameters, const QVariantList& settings)> text;
+    std::function<void(int variant, const QVariantList& parameters, int& mode, const QString& pdfFile)>
+        ownDialog;
+    std::function<void(const QVariant& data)> chart;
+};
+
+class ReportRegistry {
+public:
+    // Adds the report, replacing one of the same name.
+    void add(ReportDefinition report);
+    void remove(const QString& name);
+    // Null for an unknown name. The pointer is valid until the next add or
+    // remove.
+    const ReportDefinition* find(const QString& name) const;
+    QStringList names() const;
+
+private:
+    std::vector<ReportDefinition> reports_;
+};
+
+// The program's registry.
+ReportRegistry& Reports();
+
+} // namespace qx

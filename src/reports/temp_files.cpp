@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/temp_files.h"
+#include "core/data/data_module.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+
+namespace qx {
+
+QString FolderTymczasowy()
+{
+    if (DataM)
+        return DataM->TempDir();
+    static std::unique_ptr<QTemporaryDir> own;
+    if (!own) {
+        own = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qxpelto-XXXXXX"));
+        if (!own->isValid())
+            throw std::runtime_error("cannot create the private temporary folder");
+    }
+    return own->path() + u'/';
+}
+
+QString PlikTymczasowy(const QString& name)
+{
+    return FolderTymczasowy() + name;
+}
+
+} // namespace qx

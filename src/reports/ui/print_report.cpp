@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/print_report.h"
+#include "core/data/scoped.h"
+#include "core/errors/windows_errors.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "framework/grid/db_grid.h"
+#include "framework/results/printer_choice.h"
+#include "reports/drukowanie.h"
+#include "reports/grid_text.h"
+#include "reports/mail.h"
+#include "reports/report_output.h"
+#include "reports/report_registry.h"
+#include "reports/temp_files.h"
+
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace qx {
+
+namespace {
+
+const QString kBladLadowania = QStringLiteral("Błąd podczas ładowania raportu");
+
+// The Windows texts a missing library (126) and a missing export (127) gave.
+void bladRaportu(bool brakRaportu)
+{
+    PokazKomunikat(KomunikatBleduWindows(brakRaportu ? 126 : 127), kBladLadowania, 48);
+}
+
+QString plikPdfDoWyslania()
+{
+    return PlikTymczasowy(QStringLiteral("eksport") + AktualnePolaczenie.ProcesHosta + QStringLiteral(".pdf"));
+}
+
+// The report's document in the output mode; false when a file could not be
+// written (already reported).
+bool wykonajDokument(const ReportDefinition& raport, int wariant, const QVariantList& parametry,
+                     int tryb, const QString& plik, const QString& tytul)
+{
+    QTextDocument dokument;
+    dokument.setMetaInformation(QTextDocument::DocumentTitle, tytul);
+    raport.document(dokument, wariant, parametry);
+    bool zapisany = true;
+    switch (tryb) {
+    case TFDrukowanie::TrybDruk: {
+        QPrinter printer(QPrinter::HighResolution);
+        if (WybierzDrukarke(printer, nullptr)) {
+            printer.setDocName(tytul);
+            dokument.print(&printer);
+        }
+        break;
+    }
+    case TFDrukowanie::TrybPodglad: {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(tytul);
+        QPrintPreviewDialog preview(&printer);
+        preview.setWindowTitle(tytul);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&dokument](QPrinter* p) { dokument.print(p); });
+        preview.exec();
+        break;
+    }
+    case TFDrukowanie::TrybPlikTekstowy:
+        zapisany = ZapiszTekst(dokument.toPlainText(), plik);
+        break;
+    case TFDrukowanie::TrybPlikPdf:
+        zapisany = ZapiszDokumentPdf(dokument, plik, tytul);
+        break;
+    default:
+        break;
+    }
+    if (!zapisany)
+        PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + plik, QStringLiteral("Błąd"), 16);
+    return zapisany;
+}
+
+} // namespace
+
+bool PrintReport(const QString& reportName, int variant, QVariantList parameters, bool showDialog)
+{
+    const ReportDefinition* raport = Reports().find(reportName);
+    TFDrukowanie& dialog = Drukowanie();
+    dialog.UstawTrybDialogu(raport && raport->text ? 1 : 0);
+    if (!raport || (!raport->document && !raport->ownDialog)) {
+        bladRaportu(!raport);
+        return false;
+    }
+    dialog.NazwaRaportu = reportName;
+    dialog.NazwaPliku.clear();
+    dialog.UstawDostepnoscOpcjiPodsumowan(parameters);
+    if (showDialog && dialog.exec() != QDialog::Accepted)
+        return false;
+
+    // The report may be unregistered while the dialog was open.
+    raport = Reports().find(reportName);
+    if (!raport) {
+        bladRaportu(true);
+        return false;
+    }
+    const ReportDefinition r = *raport;
+    TWaitCursor wait;
+    if (r.text && dialog.Elastyczny()) {
+        const QString tekst = r.text(variant, parameters, dialog.PobierzUstawieniaWydruku());
+        dialog.ObsluzWynikRaportu(tekst);
+        return true;
+    }
+    dialog.ZapiszOpcjePodsumowan(parameters);
+    if (r.document) {
+        if (dialog.TrybWyjscia == TFDrukowanie::TrybPlikPdf && dialog.Email) {
+            dialog.NazwaPliku = plikPdfDoWyslania();
+            QFile::remove(dialog.NazwaPliku);
+        }
+        if (!wykonajDokument(r, variant, parameters, dialog.TrybWyjscia, dialog.NazwaPliku,
+                             dialog.NazwaRaportu))
+            return false;
+        if (dialog.Email && QFile::exists(dialog.NazwaPliku)) {
+            SendMail(dialog.NazwaPliku, QStringLiteral("e_ksport.pdf"), AktualnaFirma.EMail);
+            QFile::remove(dialog.NazwaPliku);
+        }
+    } else {
+        const QString plik = plikPdfDoWyslania();
+        QFile::remove(plik);
+        int tryb = 0;
+        r.ownDialog(variant, parameters, tryb, plik);
+        if (tryb == TFDrukowanie::TrybEmail && QFile::exists(plik))
+            SendMail(plik, QStringLiteral("eksport.pdf"), AktualnaFirma.EMail);
+        QFile::remove(plik);
+    }
+    return true;
+}
+
+void PrintBrowser(TQXDBGrid* grid, const QString& title)
+{
+    TFDrukowanie& dialog = Drukowanie();
+    dialog.UstawTrybDialogu(2);
+    dialog.NazwaRaportu = title;
+    dialog.NazwaPliku.clear();
+    dialog.UstawDostepnoscOpcjiPodsumowan({});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString tekst;
+    {
+        TWaitCursor wait;
+        if (grid) {
+            grid->viewport()->update();
+            tekst = TekstSiatki(*grid, title);
+        }
+    }
+    dialog.ObsluzWynikRaportu(tekst);
+}
+
+void ShowChart(const QString& reportName, const QVariant& chartData)
+{
+    const ReportDefinition* raport = Reports().find(reportName);
+    if (!raport || !raport->chart) {
+        bladRaportu(!raport);
+        return;
+    }
+    const auto chart = raport->chart;
+    chart(chartData);
+}
+
+} // namespace qx

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Drukuj widok": the grid's rows as the flexible text report.
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "framework/grid/dataset.h"
+#include "framework/grid/db_grid.h"
+#include "reports/drukowanie.h"
+#include "reports/grid_text.h"
+#include "reports/print_report.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+class PrintBrowserTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dm = std::make_unique<TDataM>();
+        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        edit().exec(QStringLiteral("create table druk_rows (id integer primary key, nazwa varchar(60), "
+                                   "miasto varchar(40), kwota bigint)"));
+        const struct {
+            int id;
+            const char* nazwa;
+            const char* miasto;
+            qint64 kwota;
+        } rows[] = {{1, "Żabka Sp. z o.o.", "Łódź", 1234}, {2, "Ósemka", "Gdańsk", 7}, {3, "Anna", "Kraków", 150000}};
+        for (const auto& r : rows)
+            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                        qx::db::Params(QVariantList{r.id, QString::fromUtf8(r.nazwa), QString::fromUtf8(r.miasto),
+                                                    r.kwota}));
+        ds.SqlSource = QStringLiteral("select d.id, d.nazwa, d.miasto, d.kwota from druk_rows d");
+        ds.SqlMainID = QStringLiteral("d.id");
+        ds.SqlOrder = QStringLiteral("d.nazwa");
+        grid = std::make_unique<TQXDBGrid>();
+        grid->setObjectName(QStringLiteral("FDrukTest.DBGrid"));
+        grid->SetDataSet(&ds);
+        grid->Init();
+        grid->Model()->SetCaption(QStringLiteral("nazwa"), QStringLiteral("Nazwa"));
+        grid->Model()->SetCaption(QStringLiteral("miasto"), QStringLiteral("Miejscowość"));
+        grid->Model()->SetCaption(QStringLiteral("kwota"), QStringLiteral("Kwota"));
+        grid->Model()->SetKind(QStringLiteral("kwota"), BrowseModel::Kind::Integer);
+        QHeaderView* h = grid->horizontalHeader();
+        h->setSectionHidden(0, true);
+        h->moveSection(h->visualIndex(2), 0);   // the town first
+    }
+    void TearDown() override
+    {
+        grid.reset();
+        Drukowanie().WybierzPlik = {};
+        TQXDBGrid::IniFileName.clear();
+        dm.reset();
+        DatabaseTest::TearDown();
+    }
+    QTemporaryDir folder;
+    std::unique_ptr<TDataM> dm;
+    TQXADODataSet ds;
+    std::unique_ptr<TQXDBGrid> grid;
+    RecordingPresenter messages;
+};
+
+TEST_P(PrintBrowserTest, VisibleColumnsInTheirOrderUnderTheTitleNumbersToTheRight)
+{
+    const QString text = TekstSiatki(*grid, QStringLiteral("Kontrahenci"));
+    EXPECT_EQ(text, QStringLiteral("Kontrahenci\n\n"
+                                   "Miejscowość  Nazwa              Kwota\n"
+                                   "-----------  ----------------  ------\n"
+                                   "Kraków       Anna              150000\n"
+                                   "Gdańsk       Ósemka                 7\n"
+                                   "Łódź         Żabka Sp. z o.o.    1234\n"))
+        << text.toStdString();
+}
+
+TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind)
+{
+    const QString file = folder.filePath(QStringLiteral("widok.txt"));
+    Drukowanie().WybierzPlik = [&](QWidget*, bool pdf) {
+        EXPECT_FALSE(pdf);
+        return file;
+    };
+    bool standardEnabled = true;
+    bool flexible = false;
+    QTimer::singleShot(0, [&] {
+        TFDrukowanie& d = Drukowanie();
+        standardEnabled = d.RBStandardowy->isEnabled();
+        flexible = d.Elastyczny();
+        d.CBFormat->setCurrentIndex(1);
+        d.BDoPliku->click();
+    });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    EXPECT_FALSE(standardEnabled);
+    EXPECT_TRUE(flexible);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), TekstSiatki(*grid, QStringLiteral("Kontrahenci")));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PrintBrowserTest, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report calls through the print dialog: PDF, preview, print, e-mail,
+// the flexible text kind and the failures, with a test report.
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/results/printer_choice.h"
+#include "framework/results/wyniki.h"
+#include "reports/drukowanie.h"
+#include "reports/mail.h"
+#include "reports/print_report.h"
+#include "reports/report_output.h"
+#include "reports/report_registry.h"
+#include "reports/temp_files.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The files left in the private temporary folder, the mail folder aside.
+QStringList tempFiles()
+{
+    QStringList files = QDir(FolderTymczasowy()).entryList(QDir::Files);
+    return files;
+}
+
+class PrintReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ReportDefinition r;
+        r.name = QStringLiteral("test.zestawienie");
+        r.document = [this](QTextDocument& d, int variant, const QVariantList& p) {
+            ++documents;
+            seenVariant = variant;
+            seenParameters = p;
+            d.setHtml(QStringLiteral("<h1>Zestawienie %1</h1><p>Kontrahent: %2</p><p>Kwota: %3 zł</p>")
+                          .arg(variant)
+                          .arg(p.value(0).toString().toHtmlEscaped(), p.value(1).toString()));
+        };
+        Reports().add(r);
+        savedFirm = AktualnaFirma;
+        savedConnection = AktualnePolaczenie;
+        AktualnaFirma.EMail = QStringLiteral("biuro@firma.pl");
+        AktualnePolaczenie.ProcesHosta = QStringLiteral("321");
+        previousMail = SetMailClient([this](const MailMessage& m) {
+            mails.append(m);
+            attachmentText = pdfText(m.attachment);
+            if (attachmentText.isEmpty())
+                attachmentText = QString::fromUtf8(readAll(m.attachment));
+            return mailResult;
+        });
+        previousPrinter = SetPrinterChooser([this](QPrinter& p, QWidget*) {
+            ++printerAsked;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(folder.filePath(QStringLiteral("drukarka.pdf")));
+            return true;
+        });
+        TFDrukowanie& d = Drukowanie();
+        d.TrybWyjscia = TFDrukowanie::TrybDruk;
+        d.Email = false;
+        d.CBFormat->setCurrentIndex(0);
+        d.RBStandardowy->setChecked(true);
+        d.WybierzPlik = [this](QWidget*, bool pdf) {
+            chosenPdf = pdf;
+            return chosenFile;
+        };
+        before = tempFiles();
+    }
+    void TearDown() override
+    {
+        Reports().remove(QStringLiteral("test.zestawienie"));
+        Reports().remove(QStringLiteral("test.tekst"));
+        Reports().remove(QStringLiteral("test.wlasny"));
+        AktualnaFirma = savedFirm;
+        AktualnePolaczenie = savedConnection;
+        SetMailClient(previousMail);
+        SetPrinterChooser(previousPrinter);
+        Drukowanie().WybierzPlik = {};
+        UsunZalacznikiPoczty();
+    }
+    // Clicks the dialog's button once it is shown.
+    void press(QPushButton* TFDrukowanie::*button, std::function<void(TFDrukowanie&)> before = {})
+    {
+        QTimer::singleShot(0, [button, before] {
+            TFDrukowanie& d = Drukowanie();
+            if (!d.isVisible())
+                return;
+            if (before)
+                before(d);
+            (d.*button)->click();
+        });
+    }
+    QVariantList parameters() const
+    {
+        QVariantList p(32);
+        p[0] = QStringLiteral("Łódzka Spółka \"Żuraw\"");
+        p[1] = QStringLiteral("1 234,56");
+        p[30] = false;
+        return p;
+    }
+
+    QTemporaryDir folder;
+    RecordingPresenter messages;
+    int documents = 0;
+    int seenVariant = 0;
+    QVariantList seenParameters;
+    QList<MailMessage> mails;
+    QString attachmentText;
+    int mailResult = 0;
+    int printerAsked = 0;
+    QString chosenFile;
+    bool chosenPdf = false;
+    QStringList before;
+    MailClient previousMail;
+    PrinterChooser previousPrinter;
+    TAktualnaFirma savedFirm;
+    TAktualnePolaczenie savedConnection;
+};
+
+TEST_F(PrintReportTest, ToPdfFileHoldsTheValuesPassedAndTheSummaryOptionGoesBack)
+{
+    chosenFile = folder.filePath(QStringLiteral("zestawienie.pdf"));
+    press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) {
+        EXPECT_TRUE(d.CBPodsumowanie1->isEnabled());
+        EXPECT_FALSE(d.CBPodsumowanie2->isEnabled()) << "slot 31 is not given";
+        EXPECT_TRUE(d.GBRodzaj->isHidden()) << "no flexible kind for a graphic-only report";
+        d.CBPodsumowanie1->setChecked(true);
+    });
+    EXPECT_TRUE(PrintReport(QStringLiteral("TEST.Zestawienie"), 2, parameters()));
+    EXPECT_TRUE(chosenPdf);
+    EXPECT_EQ(Drukowanie().TrybWyjscia, TFDrukowanie::TrybPlikPdf);
+    EXPECT_EQ(documents, 1);
+    EXPECT_EQ(seenVariant, 2);
+    EXPECT_EQ(seenParameters.value(30), QVariant(true));
+    const QString text = pdfText(chosenFile);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zestawienie 2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Łódzka Spółka \"Żuraw\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1 234,56 zł")));
+    EXPECT_TRUE(mails.isEmpty());
+    EXPECT_EQ(tempFiles(), before);
+}
+
+TEST_F(PrintReportTest, ToTextFileWritesTheReportsPlainText)
+{
+    chosenFile = folder.filePath(QStringLiteral("zestawienie.txt"));
+    press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) { d.CBFormat->setCurrentIndex(1); });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    EXPECT_FALSE(chosenPdf);
+    const QString text = QString::fromUtf8(readAll(chosenFile));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kontrahent: Łódzka Spółka \"Żuraw\""))) << text.toStdString();
+}
+
+TEST_F(PrintReportTest, CancelledDialogOrSaveBoxProducesNothing)
+{
+    press(&TFDrukowanie::BAnuluj);
+    EXPECT_FALSE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    EXPECT_EQ(documents, 0);
+
+    // "Do pliku" with the save box cancelled keeps the dialog open.
+    chosenFile.clear();
+    QTimer::singleShot(0, [] {
+        TFDrukowanie& d = Drukowanie();
+        d.BDoPliku->click();
+        EXPECT_TRUE(d.isVisible());
+        d.BAnuluj->click();
+    });
+    EXPECT_FALSE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    EXPECT_EQ(documents, 0);
+}
+
+TEST_F(PrintReportTest, PreviewOpens)
+{
+    bool previewSeen = false;
+    QString previewTitle;
+    press(&TFDrukowanie::BPodglad);
+    QTimer* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [&, watch] {
+        if (auto* p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewSeen = true;
+            previewTitle = p->windowTitle();
+            watch->stop();
+            p->reject();
+        }
+    });
+    watch->start();
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    delete watch;
+    EXPECT_TRUE(previewSeen);
+    EXPECT_EQ(previewTitle, QStringLiteral("test.zestawienie"));
+    EXPECT_EQ(Drukowanie().Drukuj, 0);
+    EXPECT_EQ(documents, 1);
+}
+
+TEST_F(PrintReportTest, PrintGoesToTheChosenPrinter)
+{
+    press(&TFDrukowanie::BDrukuj);
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    EXPECT_EQ(printerAsked, 1);
+    EXPECT_EQ(Drukowanie().Drukuj, 1);
+    EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("drukarka.pdf"))).contains(QStringLiteral("1 234,56 zł")));
+}
+
+TEST_F(PrintReportTest, WithoutTheDialogTheLastChoiceIsUsed)
+{
+    Drukowanie().TrybWyjscia = TFDrukowanie::TrybDruk;
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters(), false));
+    EXPECT_EQ(printerAsked, 1);
+}
+
+TEST_F(PrintReportTest, EmailSendsThePdfToTheFirmAndLeavesNoFileWhetherSentOrCancelled)
+{
+    for (int result : {0, 1}) {
+        mails.clear();
+        mailResult = result;
+        press(&TFDrukowanie::BEmail);
+        EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+        ASSERT_EQ(mails.size(), 1) << result;
+        EXPECT_EQ(mails[0].recipient, QStringLiteral("biuro@firma.pl"));
+        EXPECT_EQ(mails[0].attachmentName, QStringLiteral("e_ksport.pdf"));
+        EXPECT_TRUE(attachmentText.contains(QStringLiteral("Łódzka Spółka"))) << attachmentText.toStdString();
+        EXPECT_FALSE(QFile::exists(PlikTymczasowy(QStringLiteral("eksport321.pdf"))));
+        EXPECT_EQ(tempFiles(), before);
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+    UsunZalacznikiPoczty();
+    EXPECT_FALSE(QDir(FolderZalacznikowPoczty()).exists());
+}
+
+TEST_F(PrintReportTest, UnknownReportOrOneWithoutADocumentIsALoadingError)
+{
+    EXPECT_FALSE(PrintReport(QStringLiteral("nie.ma.takiego"), 1, parameters()));
+    ReportDefinition chartOnly;
+    chartOnly.name = QStringLiteral("test.wlasny");
+    chartOnly.chart = [](const QVariant&) {};
+    Reports().add(chartOnly);
+    EXPECT_FALSE(PrintReport(QStringLiteral("test.wlasny"), 1, parameters()));
+    ShowChart(QStringLiteral("nie.ma.takiego"), {});
+    ASSERT_EQ(messages.messages().size(), 3);
+    for (const auto& m : messages.messages()) {
+        EXPECT_EQ(m.caption, QStringLiteral("Błąd podczas ładowania raportu"));
+        EXPECT_EQ(m.flags, 48);
+    }
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Nie można odnaleźć określonego modułu. "));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Nie można odnaleźć określonej procedury. "));
+}
+
+TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.tekst");
+    r.document = [](QTextDocument& d, int, const QVariantList&) { d.setPlainText(QStringLiteral("graficzny")); };
+    QVariantList settingsSeen;
+    r.text = [&](int, const QVariantList& p, const QVariantList& s) {
+        settingsSeen = s;
+        return p.value(0).toString().isEmpty() ? QString() : QStringLiteral("Wiersz: ") + p.value(0).toString();
+    };
+    Reports().add(r);
+
+    QString shown;
+    QString caption;
+    auto previewAndLook = [&](const QVariantList& p) {
+        press(&TFDrukowanie::BPodglad, [](TFDrukowanie& d) {
+            EXPECT_FALSE(d.GBRodzaj->isHidden());
+            d.RBElastyczny->setChecked(true);
+        });
+        QTimer* watch = new QTimer;
+        watch->setInterval(20);
+        QObject::connect(watch, &QTimer::timeout, [&, watch] {
+            if (FWyniki && FWyniki->isVisible()) {
+                shown = FWyniki->Memo->toPlainText();
+                caption = FWyniki->windowTitle();
+                watch->stop();
+                FWyniki->BOK->click();
+            }
+        });
+        watch->start();
+        EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, p));
+        delete watch;
+    };
+    previewAndLook(parameters());
+    EXPECT_EQ(shown, QStringLiteral("Wiersz: Łódzka Spółka \"Żuraw\""));
+    EXPECT_EQ(caption, QStringLiteral("test.tekst"));
+    ASSERT_EQ(settingsSeen.size(), TFDrukowanie::LiczbaUstawien);
+    EXPECT_EQ(settingsSeen[TFDrukowanie::UstawienieTrybWyjscia], QVariant(TFDrukowanie::TrybPodglad));
+    EXPECT_EQ(settingsSeen[TFDrukowanie::UstawienieNazwaRaportu], QVariant(QStringLiteral("test.tekst")));
+
+    previewAndLook(QVariantList(32));
+    EXPECT_EQ(shown, QStringLiteral("Pusty raport"));
+
+    // Mailed as text: the temporary text file goes to the firm.
+    mails.clear();
+    press(&TFDrukowanie::BEmail, [](TFDrukowanie& d) {
+        d.RBElastyczny->setChecked(true);
+        d.CBFormat->setCurrentIndex(1);
+    });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].attachmentName, QStringLiteral("eksport.txt"));
+    EXPECT_EQ(attachmentText, QStringLiteral("Wiersz: Łódzka Spółka \"Żuraw\""));
+    EXPECT_EQ(mails[0].recipient, QStringLiteral("biuro@firma.pl"));
+    EXPECT_EQ(tempFiles(), before);
+}
+
+TEST_F(PrintReportTest, AReportWithItsOwnDialogIsMailedWhenItAsksFor)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.wlasny");
+    QString pdfGiven;
+    r.ownDialog = [&](int, const QVariantList& p, int& mode, const QString& pdf) {
+        pdfGiven = pdf;
+        EXPECT_EQ(mode, 0);
+        QTextDocument d;
+        d.setPlainText(p.value(0).toString());
+        QFile::remove(pdf);
+        ZapiszDokumentPdf(d, pdf, QStringLiteral("wlasny"));
+        mode = 4;
+    };
+    Reports().add(r);
+    press(&TFDrukowanie::BDrukuj);
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.wlasny"), 1, parameters()));
+    EXPECT_EQ(pdfGiven, PlikTymczasowy(QStringLiteral("eksport321.pdf")));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].attachmentName, QStringLiteral("eksport.pdf"));
+    EXPECT_TRUE(attachmentText.contains(QStringLiteral("Żuraw")));
+    EXPECT_EQ(tempFiles(), before);
+}
+
+} // namespace
+} // namespace qx
