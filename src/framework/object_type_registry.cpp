@@ -19,6 +19,17 @@ void ObjectTypeRegistry::registerListWindow(int type, ListWindowFactory factory)
     listWindows_[type] = std::move(factory);
 }
 
+void ObjectTypeRegistry::registerEditRunner(int type, EditRunner runner)
+{
+    editRunners_[type] = std::move(runner);
+}
+
+const ObjectTypeRegistry::EditRunner* ObjectTypeRegistry::editRunner(int type) const
+{
+    const auto it = editRunners_.find(type);
+    return it == editRunners_.end() || !it->second ? nullptr : &it->second;
+}
+
 const ObjectTypeRegistry::EditFormFactory* ObjectTypeRegistry::editForm(int type) const
 {
     const auto it = editForms_.find(type);
@@ -51,6 +62,7 @@ void ObjectTypeRegistry::clear()
 {
     editForms_.clear();
     listWindows_.clear();
+    editRunners_.clear();
 }
 
 } // namespace qx

@@ -2,6 +2,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <map>
 
@@ -14,10 +15,17 @@
 // form (a widget) as the QObject it is, owned by the given owner.
 namespace qx {
 
+class TCommand;
+
 class ObjectTypeRegistry {
 public:
     using EditFormFactory = std::function<QObject*(QObject* owner)>;
     using ListWindowFactory = std::function<QObject*(QObject* owner)>;
+    // A type whose edit form runs on a path of its own (which form, what
+    // happens before and after): called by OtworzFormatkeObiektu instead of
+    // the general path, with its arguments, and returns what it returns.
+    using EditRunner = std::function<QString(QObject* owner, int type, int mode, TCommand* command,
+                                             bool prepare, int& carried, int& navigation)>;
 
     // The program's registry, filled by main() before the first window.
     static ObjectTypeRegistry& instance();
@@ -25,19 +33,23 @@ public:
     // A later registration of the same type replaces the earlier one.
     void registerEditForm(int type, EditFormFactory factory);
     void registerListWindow(int type, ListWindowFactory factory);
+    void registerEditRunner(int type, EditRunner runner);
 
     // nullptr when the type has none.
     const EditFormFactory* editForm(int type) const;
     const ListWindowFactory* listWindow(int type) const;
+    const EditRunner* editRunner(int type) const;
 
     QList<int> editFormTypes() const;
     QList<int> listWindowTypes() const;
 
+    // Forms, list windows and runners.
     void clear();
 
 private:
     std::map<int, EditFormFactory> editForms_;
     std::map<int, ListWindowFactory> listWindows_;
+    std::map<int, EditRunner> editRunners_;
 };
 
 } // namespace qx
