@@ -7,12 +7,15 @@
 -- that own these tables add their columns in steps of their own.
 
 -- Inventories and internal documents: ID_UZYTKOWNIKA holds the user who
--- reserved the row, FLAGA 1 while reserved (0 free).
+-- reserved the row, FLAGA 1 while reserved (0 free). The inventory's number
+-- and date are what its linked documents are marked with.
 CREATE TABLE RV_REMANENT (
     ID             INTEGER  PRIMARY KEY,
     ID_FIRMY       INTEGER  NOT NULL,
     ID_UZYTKOWNIKA INTEGER  NOT NULL DEFAULT 0,
-    FLAGA          SMALLINT NOT NULL DEFAULT 0
+    FLAGA          SMALLINT NOT NULL DEFAULT 0,
+    NUMER          VARCHAR(30),
+    DATA           DATE
 );
 CREATE INDEX IX_RV_REMANENT_FIRMA ON RV_REMANENT (ID_FIRMY);
 

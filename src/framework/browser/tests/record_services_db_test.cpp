@@ -227,7 +227,7 @@ TEST_P(RecordServices, SimpleAddMakesTheDocumentBeforeTheForm)
 
 TEST_P(RecordServices, TheCurrentRowIsTheTemplateOnlyWhenCopyingIsAsked)
 {
-    exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY values (500, 7)"));
+    exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY) values (500, 7)"));
     struct Przypadek {
         int tag;
         bool opcja;
@@ -265,8 +265,8 @@ TEST_P(RecordServices, AFailingProcedureIsShownAndStopsTheAdd)
 
 TEST_P(RecordServices, SimpleEditReservesTheRowForTheFormAndReleasesIt)
 {
-    exec(QStringLiteral("insert into RV_REMANENT values (1, 1, 0, 0)"));
-    exec(QStringLiteral("insert into RV_REMANENT values (2, 1, 7, 1)"));   // user 7 holds it
+    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (1, 1, 0, 0)"));
+    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (2, 1, 7, 1)"));   // user 7 holds it
     StalaLista lista;
 
     // Someone else's reservation: the message and no form.
@@ -304,7 +304,7 @@ TEST_P(RecordServices, SimpleEditReservesTheRowForTheFormAndReleasesIt)
 
 TEST_P(RecordServices, AFailedEditLeavesNoReservationBehind)
 {
-    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY values (1, 1, 0, 0)"));
+    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (1, 1, 0, 0)"));
     StalaLista lista;
     lista.biezacy = 1;
     DocForm::kroki.push_back([](DocForm&) -> int {
@@ -324,7 +324,7 @@ TEST_P(RecordServices, DeletingFirmsMarksThemAndRemovesOnlyWhatNoSiblingKeeps)
     exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, ZEMBO) values (6, 'Szóstka', 2)"));
     exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (8, 'Ósemka')"));
     for (int f : {5, 6, 8})
-        exec(QStringLiteral("insert into RV_REMANENT values (?, ?, 0, 0)"), {f * 10, f});
+        exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (?, ?, 0, 0)"), {f * 10, f});
     exec(QStringLiteral("insert into RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) values (1, 3, 5)"));
     exec(QStringLiteral("insert into RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) values (2, 4, 5)"));
     enterFirm(8);
@@ -378,7 +378,7 @@ TEST_P(RecordServices, TheFirmOrOwnerOfTheOpenContextIsNotDeleted)
 TEST_P(RecordServices, FinancialDocumentsWithSettlementsAskFirst)
 {
     for (int d : {1, 2, 3})
-        exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY values (?, 1)"), {d});
+        exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY) values (?, 1)"), {d});
     exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_DOKUMENTU_FINANSOWEGO) values (1, 2)"));
     const QString pytanie = QStringLiteral(
         "Usuwane dokumenty finansowe są powiązane z rozrachunkami. Usunięcie spowoduje rozłączenie "
