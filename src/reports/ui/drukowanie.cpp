@@ -108,7 +108,8 @@ TFDrukowanie::TFDrukowanie(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(BEmail, &QPushButton::clicked, this, [this] {
-        TrybWyjscia = formatPdf() ? TrybPlikPdf : TrybPlikTekstowy;
+        // A graphic report is mailed only as PDF.
+        TrybWyjscia = Elastyczny() && !formatPdf() ? TrybPlikTekstowy : TrybPlikPdf;
         Email = true;
         accept();
     });

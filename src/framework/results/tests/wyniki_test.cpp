@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -293,6 +294,41 @@ TEST_F(WynikiTest, StartUpTakesTheFontFromTheSettingsAndASizeThatIsNoNumberGives
     EXPECT_EQ(okno->Memo->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(okno->HeightSpin->value(), 8);
     EXPECT_EQ(okno->Memo->font().pointSize(), 8);
+}
+
+} // namespace
+} // namespace qx
+
+namespace qx {
+namespace {
+
+TEST_F(WynikiTest, InWholeTextModeTheFontControlsFollowTheTextAtTheCaret)
+{
+    okno->PrzygotujPrzyStarcie();
+    QTextCursor c(okno->Memo->document());
+    QTextCharFormat plain;
+    plain.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+    plain.setFontPointSize(9);
+    c.insertText(QStringLiteral("zwykły "), plain);
+    QTextCharFormat header = plain;
+    header.setFontWeight(QFont::Bold);
+    header.setFontPointSize(16);
+    c.insertText(QStringLiteral("NAGŁÓWEK"), header);
+    okno->show();
+    ASSERT_EQ(okno->TrybCzcionki(), 1);
+
+    QTextCursor at = okno->Memo->textCursor();
+    at.setPosition(10);
+    okno->Memo->setTextCursor(at);
+    EXPECT_TRUE(okno->BBold->isChecked());
+    EXPECT_EQ(okno->HeightSpin->value(), 16);
+    at.setPosition(3);
+    okno->Memo->setTextCursor(at);
+    EXPECT_FALSE(okno->BBold->isChecked());
+    EXPECT_EQ(okno->HeightSpin->value(), 9);
+    EXPECT_TRUE(messages.messages().isEmpty()) << "following the caret changes no font";
+    EXPECT_EQ(okno->Memo->toPlainText(), QStringLiteral("zwykły NAGŁÓWEK"));
+    okno->hide();
 }
 
 } // namespace

@@ -255,6 +255,15 @@ TEST_F(PrintReportTest, EmailSendsThePdfToTheFirmAndLeavesNoFileWhetherSentOrCan
     }
     UsunZalacznikiPoczty();
     EXPECT_FALSE(QDir(FolderZalacznikowPoczty()).exists());
+
+    // The text format does not apply to a graphic report: still a PDF.
+    mails.clear();
+    press(&TFDrukowanie::BEmail, [](TFDrukowanie& d) { d.CBFormat->setCurrentIndex(1); });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].attachmentName, QStringLiteral("e_ksport.pdf"));
+    EXPECT_TRUE(attachmentText.contains(QStringLiteral("1 234,56 zł")));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(PrintReportTest, UnknownReportOrOneWithoutADocumentIsALoadingError)
@@ -330,6 +339,12 @@ TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
     EXPECT_EQ(attachmentText, QStringLiteral("Wiersz: Łódzka Spółka \"Żuraw\""));
     EXPECT_EQ(mails[0].recipient, QStringLiteral("biuro@firma.pl"));
     EXPECT_EQ(tempFiles(), before);
+
+    // Printed: the text in the fixed-pitch font on the chosen printer.
+    press(&TFDrukowanie::BDrukuj, [](TFDrukowanie& d) { d.RBElastyczny->setChecked(true); });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
+    EXPECT_EQ(printerAsked, 1);
+    EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("drukarka.pdf"))).contains(QStringLiteral("Wiersz: Łódzka Spółka")));
 }
 
 TEST_F(PrintReportTest, AReportWithItsOwnDialogIsMailedWhenItAsksFor)
