@@ -193,6 +193,14 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     connect(BSave, &QToolButton::clicked, this, &TFBrowserTree::BSaveClick);
     connect(BOpen, &QToolButton::clicked, this, &TFBrowserTree::BOpenClick);
     connect(ProTree, &QTreeWidget::itemSelectionChanged, this, &TFBrowserTree::poZmianieZaznaczenia);
+    connect(ProTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* e) {
+        if (TFilterNode* w = synchronizacja_ ? nullptr : WezelElementu(e))
+            w->Expanded = true;
+    });
+    connect(ProTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* e) {
+        if (TFilterNode* w = synchronizacja_ ? nullptr : WezelElementu(e))
+            w->Expanded = false;
+    });
     connect(ProTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* element) {
         const TFilterNode* w = WezelElementu(element);
         if (w && w->Data() && w->Data()->Rodzaj == WezelWlasnegoFiltra)
@@ -242,9 +250,13 @@ void TFBrowserTree::PokazDrzewo()
     const TFilterTree& drzewo = Filtry.DrzewoFiltrow;
     dodajElementy(new QTreeWidgetItem(ProTree), drzewo.Zaznaczone());
     dodajElementy(new QTreeWidgetItem(ProTree), drzewo.Wszystkie());
-    ProTree->expandAll();
-    for (const TFilterNode* w : drzewo.PreOrder())
-        elementy_.value(w)->setSelected(w->Selected);
+    // The nodes open as the user left them; "Wszystkie" always.
+    drzewo.Wszystkie()->Expanded = true;
+    for (const TFilterNode* w : drzewo.PreOrder()) {
+        QTreeWidgetItem* e = elementy_.value(w);
+        e->setExpanded(w->Expanded);
+        e->setSelected(w->Selected);
+    }
     if (QTreeWidgetItem* biezacy = elementy_.value(drzewo.Focused())) {
         ProTree->setCurrentItem(biezacy, 0, QItemSelectionModel::NoUpdate);
         ProTree->scrollToItem(biezacy);
@@ -435,10 +447,21 @@ void TFBrowserTree::mFiltrAutomatycznyClick(QAction* pozycja)
     if (!rodzic || rodzic == Filtry.DrzewoFiltrow.Zaznaczone())
         return;
     TFilterComponent* k = Filtry.Komponenty[indeks].get();
+    TFilterNode* grupa = nullptr;
     chronione([&] {
-        TFilterNode* grupa = k->DodajWezelGrupy(rodzic, k->Nazwa, 0, 0);
+        grupa = k->DodajWezelGrupy(rodzic, k->Nazwa, 0, 0);
         k->DodajWezlyWartosci(Filtry, grupa, pozycja->data().toInt());
     });
+    // The node it hangs under one level, the new group with all its levels.
+    rodzic->Expanded = true;
+    if (grupa) {
+        std::function<void(TFilterNode*)> rozwin = [&](TFilterNode* w) {
+            w->Expanded = true;
+            for (const auto& d : w->Children())
+                rozwin(d.get());
+        };
+        rozwin(grupa);
+    }
     PokazDrzewo();
 }
 
@@ -524,6 +547,8 @@ void TFBrowserTree::OdczytajDrzewo(int tryb)
     ostatniWezel_ = Filtry.DrzewoFiltrow.Focused();
     ostatnioZaznaczonych_ = static_cast<int>(Filtry.DrzewoFiltrow.SelectedNodes().size());
     PokazDrzewo();
+    if (QTreeWidgetItem* wybrany = ElementWezla(Filtry.DrzewoFiltrow.Focused()))
+        ProTree->scrollToItem(wybrany, QAbstractItemView::PositionAtTop);
     if (przeczytane || tryb == 0)
         ProTreeChange();
 }
@@ -621,6 +646,7 @@ bool TFBrowserTree::eventFilter(QObject* o, QEvent* e)
             if (cel && wezel && cel != wezel && cel != drzewo.Zaznaczone()) {
                 try {
                     if (drzewo.PrzeniesWezel(wezel, cel)) {
+                        cel->Expanded = true;   // the moved group stays in sight
                         PokazDrzewo();
                         ProTreeChange();
                     }

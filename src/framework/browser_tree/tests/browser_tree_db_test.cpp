@@ -605,6 +605,29 @@ TEST_P(BrowserTreeWindow, NodesShowThePictureOfTheirKindOnTheTreeColour)
     closeWindow(b);
 }
 
+TEST_P(BrowserTreeWindow, CollapsedNodesStayCollapsedWhenTheTreeChanges)
+{
+    TestTreeWindow* b = open();
+    build(*b);
+    const Path dostawca{"Wszystkie", "Typ", "Dostawca"};
+    const Path odbiorca{"Wszystkie", "Typ", "Odbiorca"};
+    b->ProTree->collapseItem(b->ElementWezla(node(*b, dostawca)));
+    // A new automatic filter opens with all its levels; the rest stays.
+    click(*b, {"Wszystkie"});
+    b->mAutoFilterPro->actions()[1]->trigger();
+    EXPECT_FALSE(b->ElementWezla(node(*b, dostawca))->isExpanded());
+    EXPECT_TRUE(b->ElementWezla(node(*b, {"Wszystkie", "Kategoria"}))->isExpanded());
+    EXPECT_TRUE(b->ElementWezla(node(*b, {"Wszystkie", "Typ"}))->isExpanded());
+    EXPECT_TRUE(b->ElementWezla(node(*b, odbiorca))->isExpanded());
+    // A group dropped on a collapsed node opens it.
+    ASSERT_TRUE(drag(*b, {"Wszystkie", "Kategoria"}, dostawca));
+    QTreeWidgetItem* target = b->ElementWezla(node(*b, dostawca));
+    EXPECT_TRUE(target->isExpanded());
+    ASSERT_EQ(target->childCount(), 2);
+    EXPECT_FALSE(b->ProTree->visualItemRect(target->child(0)).isEmpty());
+    closeWindow(b);
+}
+
 TEST_P(BrowserTreeWindow, AWindowWithoutConditionsHasNoTreeCommandsAndKeepsNoTree)
 {
     TestTreeWindow* withTree = open();
