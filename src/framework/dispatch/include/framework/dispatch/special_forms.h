@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/common/currency.h"
+#include <QDate>
+#include <QString>
+
+// The edit forms the dispatcher runs on paths of their own, registered as
+// runners of ObjectTypeRegistry: book entries (8) and vehicle costs (103) on
+// the one book-entry form, VAT register entries (102), both of which open
+// the sales-invoice statement form (76) for an entry made from one, and
+// internal documents (23), which are posted to the book after saving.
+namespace qx {
+
+class ObjectTypeRegistry;
+class TDataSet;
+
+// The vehicle the book-entry form works for: 0 for book entries, the
+// vehicle of the vehicle-cost list for 103. Set before each run.
+extern int IdSamochoduZapisu;
+
+// Set by the module that asks for a new internal document: its
+// RV_ZRODLO_DW source and the business event it is booked under.
+extern int BiezaceZrodloDW;
+extern int BiezaceZdarzenieDW;
+
+struct TKontrahentDowodu {
+    int Id = 0;
+    QString Rodzaj;
+    QString Adres;
+    QString Nazwa;
+    QString NIP;
+};
+
+// What the internal-document form offers for the posting; its window
+// implements it beside RecordEdit.
+class DowodDoKsiegowania {
+public:
+    virtual ~DowodDoKsiegowania() = default;
+    virtual bool Ksieguj() const = 0;            // "book the document" ticked
+    virtual QString Kolumna() const = 0;         // the book column as typed, "!12!" for a lost one
+    virtual QString Zdarzenie() const = 0;
+    virtual QDate Data() const = 0;
+    virtual QString Numer() const = 0;
+    virtual Currency Kwota() const = 0;
+    virtual TKontrahentDowodu Kontrahent() const = 0;
+};
+
+// The automatic posting the book-entry form is prepared with.
+struct TKsiegowanieAutomatyczne {
+    int IdZdarzenia = 0;
+    QString Zdarzenie;
+    int Rodzaj = 0;      // 0 none, 4 from a document, 6 from an asset or the depreciation
+    int IdZrodla = 0;
+    QDate Data;
+    QString Numer;
+    Currency Kwota;
+    bool BezVAT = true;
+    int Kolumna = -1;    // -1 none
+    TKontrahentDowodu Kontrahent;
+};
+
+// The book-entry form's window implements it to take a posting.
+class ZapisAutomatyczny {
+public:
+    virtual ~ZapisAutomatyczny() = default;
+    virtual void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane) = 0;
+};
+
+// The book column of an internal document's posting: "!12!" (a column the
+// new book layout lacks) warns and gives -1; with the layout in force from
+// 15 March 2007 the columns above 11 move one on; not a number gives 0.
+int KolumnaKsiegowania(const QString& kolumna, bool nowyWzor);
+
+// The entry was made from a sales-invoice statement (column ZEST_SPRZED).
+bool JestZestawieniemSprzedazy(const TDataSet& rekord);
+
+// The runners of 8, 23, 102 and 103.
+void registerDispatchRunners(ObjectTypeRegistry& registry);
+
+} // namespace qx
