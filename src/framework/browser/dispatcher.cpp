@@ -2,7 +2,7 @@
 #include "framework/browser/dispatcher.h"
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
-#include "core/rights/main_window_services.h"
+#include "core/lookups/firm_lookups.h"
 #include "core/rights/rights.h"
 #include "framework/browser/record_list.h"
 #include "framework/forms/modal_result.h"
@@ -26,16 +26,12 @@ void pokazBrak(int typ)
     PokazKomunikat(KomunikatBrakuFunkcji(typ), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
 }
 
-// Linked documents need a table of the type and a firm or owner to work in.
-bool formatkaMaTabele(int typ)
+bool dokumentyPowiazaneDozwolone(int typ)
 {
-    if (!DataM || RodzajKontekstu() == KontekstProgramu)
+    if (!DataM)
         return false;
     try {
-        qx::db::Result r = DataM->BrowseConnection.Execute(
-            QStringLiteral("select Tabela from RV_FORMS_BROWS where Tabela is not null and ID = :id"),
-            QVariantMap{{QStringLiteral("id"), typ}});
-        return !r.eof();
+        return FormatkaMaTabele(typ);
     } catch (...) {
         return false;
     }
@@ -65,7 +61,9 @@ QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* 
         nawigacja = 0;
         return {};
     }
-    formatka->UstawDokumentyPowiazaneDozwolone(formatkaMaTabele(typ));
+    // Linked documents need a table of the type and a firm or owner to
+    // work in.
+    formatka->UstawDokumentyPowiazaneDozwolone(dokumentyPowiazaneDozwolone(typ));
     if (tryb == TrybEdycji)
         formatka->UstawZapiszDozwolony(MoznaEdytowac(typ));
     TDataSet* rekord = DataM ? &DataM->ActiveRecord : nullptr;

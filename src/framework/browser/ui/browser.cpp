@@ -16,6 +16,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
+#include "reports/print_report.h"
 #include "framework/object_type_traits.h"
 #include "framework/parameter_list.h"
 #include <QApplication>
@@ -694,8 +695,7 @@ void TFBrowser::mDrukujClick()
 {
     wykonaj([this] {
         SprawdzUprawnienieFormatki(TypObiektu, QStringLiteral(".DrWid"));
-        // The report path of the printing subsystem is not in yet.
-        PokazBrakUslugi();
+        PrintBrowser(DBGrid, LBig->text());
     });
 }
 

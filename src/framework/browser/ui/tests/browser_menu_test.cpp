@@ -123,7 +123,7 @@ TEST_P(BrowserMenu, ExportPrintAndColumnsAskTheirRightFirst)
     }
 }
 
-TEST_P(BrowserMenu, WithTheRightsExportAsksForTheFileAndColumnsShowTheChooser)
+TEST_P(BrowserMenu, WithTheRightsExportAsksForTheFileColumnsShowTheChooserPrintShowsItsDialog)
 {
     auto b = otwarte();
     QString tytul;
@@ -142,6 +142,12 @@ TEST_P(BrowserMenu, WithTheRightsExportAsksForTheFileAndColumnsShowTheChooser)
     });
     b->mKolumny->trigger();
     EXPECT_EQ(kolumn, 2);
+
+    // Print opens the print dialog of the grid report.
+    bool drukowanie = false;
+    zamknijNastepne([&](QWidget*) { drukowanie = true; });
+    b->mDrukuj->trigger();
+    EXPECT_TRUE(drukowanie);
 }
 
 TEST_P(BrowserMenu, TheSnapshotIsAJpegInTheSnapshotFolder)
