@@ -496,11 +496,20 @@ void TFBrowserTree::FilterPropsClickPro()
 
 void TFBrowserTree::mZClick(int tag)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     // The key column of the window's type; the list's main id for a type
     // the registry does not know.
     const bInfo* info = ZnajdzBInfo(TypObiektu, false);
-    DBGrid->SelectRecords(tag, info && !info->KolumnaID.isEmpty() ? info->KolumnaID : BrowseDataSet.SqlMainID);
+    const QString klucz = info && !info->KolumnaID.isEmpty() ? info->KolumnaID : BrowseDataSet.SqlMainID;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        DBGrid->SelectRecords(tag, klucz);
+    } catch (...) {
+        // The message shows without the hourglass over it (rethrown to the
+        // handler of the window's errors).
+        QApplication::restoreOverrideCursor();
+        chronione([] { throw; });
+        return;
+    }
     QApplication::restoreOverrideCursor();
     DBGridChangeCheckState();
     DBGrid->viewport()->update();

@@ -605,6 +605,29 @@ TEST_P(BrowserTreeWindow, NodesShowThePictureOfTheirKindOnTheTreeColour)
     closeWindow(b);
 }
 
+TEST_P(BrowserTreeWindow, TheMarkingMenuMarksTheRowsOfTheFilter)
+{
+    TestTreeWindow* b = open();
+    build(*b);
+    auto marked = [&] {
+        const QSet<qint64> m = b->DBGrid->MarkedIds();
+        QList<qint64> out(m.begin(), m.end());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    click(*b, {"Wszystkie", "Typ", "Dostawca"});
+    b->mZClick(1);
+    EXPECT_EQ(marked(), (QList<qint64>{1, 3, 5}));
+    click(*b, {"Wszystkie"});
+    b->mZClick(3);
+    EXPECT_EQ(marked(), (QList<qint64>{2, 4, 6}));
+    click(*b, {"Zaznaczone"});
+    EXPECT_EQ(ids(*b), (QList<int>{2, 4, 6}));
+    b->mZClick(2);
+    EXPECT_TRUE(marked().isEmpty());
+    closeWindow(b);
+}
+
 TEST_P(BrowserTreeWindow, CollapsedNodesStayCollapsedWhenTheTreeChanges)
 {
     TestTreeWindow* b = open();
