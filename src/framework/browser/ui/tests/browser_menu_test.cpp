@@ -249,6 +249,14 @@ TEST_P(BrowserMenu, DocumentHistoryOfTheCurrentRowNewestFirst)
     EXPECT_EQ(wierszy, 2);
     EXPECT_EQ(naglowek, QStringLiteral(" K3/2 (Firma A)"));
     EXPECT_EQ(pierwszy, QStringLiteral("K3/2"));
+
+    // A firm id narrows the entries to that firm's.
+    exec(QStringLiteral("update RV_HISTORIA set IDPrivFirmy = 7 where ID = 1"));
+    EXPECT_EQ(NaglowekHistorii(3, TypTestowy, 7, QStringLiteral("Dotyczy")), QStringLiteral("Dotyczy K3/1 (Firma A)"));
+    EXPECT_EQ(NaglowekHistorii(3, TypTestowy, 8, QString()), QStringLiteral(" "));
+    TFHistoriaDokumentu okno;
+    okno.FrHistoriaDokumentu1.WczytajHistorie(3, TypTestowy, 7);
+    EXPECT_EQ(okno.FrHistoriaDokumentu1.Wiersze(), 1);
 }
 
 // An edit form with a linked-documents button for every mode.
