@@ -7,12 +7,25 @@
 #include "core/data/data_module.h"
 #include "core/history/history.h"
 #include "core/history/sql_recording.h"
+#include "core/lookups/activity_procedures.h"
+#include "core/lookups/firm_lookups.h"
+#include "core/numbering/numbering.h"
+#include "core/numbering/ui/number_question_dialog.h"
+#include "core/rights/main_window_services.h"
+#include "core/status/status.h"
 #include "core/rights/group_rights_procedure.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/qx_application.h"
+#include "framework/browser/record_services.h"
+#include "framework/dialogs/screen_dialogs.h"
+#include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
+#include "framework/forms/form_services.h"
+#include "framework/forms/formatka.h"
+#include "framework/sql_window/frager.h"
 #include "platform/login/dialog_login_provider.h"
+#include "reports/help.h"
 #include "platform/login/login_provider.h"
 #include "schema/schema.h"
 
@@ -28,9 +41,25 @@ int main(int argc, char** argv)
     qx::registerRightsProcedures();
     qx::registerHistoryProcedures();
     qx::registerHistorySchemaSteps();
+    qx::registerLookupProcedures();
+    qx::registerLookupSchemaSteps();
+    qx::registerNumberingSchemaSteps();
+    qx::registerStatusProcedures();
+    qx::registerStatusSchemaSteps();
     qx::registerFilterSchemaSteps();
+    qx::registerBrowserProcedures();
+    qx::registerBrowserSchemaSteps();
+    qx::registerDispatchSchemaSteps();
+    qx::registerDispatchIniReaders();
 
     qx::TFMain mainWindow;
+    qx::ZainstalujPytanieNumeru();
+    qx::ZainstalujOknaDialogow(&mainWindow);
+    qx::UslugiFormatek.InterpreterSQL = qx::OtworzFrager;
+    qx::PomocFormatek.Pokaz = [](const QString& temat) { qx::ShowHelp(temat); };
+    qx::UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {
+        qx::SprawdzUprawnienieDokFinUdzialowca(id, s);
+    };
     qx::TDataM dataModule;
     qx::PrepareUserFiles(dataModule);
     qx::PodlaczUstawieniaProgramu(dataModule);
