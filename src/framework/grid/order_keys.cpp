@@ -40,14 +40,19 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
     };
     QStringList alternatives;
     QStringList equalSoFar;
-    for (const SortTerm& t : terms_) {
+    for (int i = 0; i < terms_.size(); ++i) {
+        const SortTerm& t = terms_.at(i);
         const QString& c = cols.at(t.column);
         const QVariant v = row.value(t.column);
         const bool isNull = v.isNull();
         // Greater in the ascending sense (NULL the lowest or the highest value)?
         const bool greater = t.descending == before;
         QString step;
-        if (greater == nullsLow_) {
+        if (i == terms_.size() - 1 && !isNull) {
+            // The key is never NULL: a plain range, which its index serves
+            // (an "is null or" would make the engine scan).
+            step = c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+        } else if (greater == nullsLow_) {
             // Towards the side away from the NULLs: every value beyond v, and
             // all values when v is NULL.
             step = isNull ? c + QStringLiteral(" is not null")
