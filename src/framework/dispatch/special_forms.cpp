@@ -18,6 +18,7 @@
 
 namespace qx {
 
+TMyCreator MyCreator;
 int IdSamochoduZapisu = 0;
 int BiezaceZrodloDW = 0;
 int BiezaceZdarzenieDW = 0;

@@ -157,6 +157,29 @@ TEST_P(PlaceholderRows, TwoSessionsNeverShareANumber)
     EXPECT_EQ(zZewnatrz(QStringLiteral("select count(distinct ID_KONTRAHENTA) from KONTRAHENT")), 2);
 }
 
+// A child session that began an add, inserted its row and now waits.
+class ChildSession {
+public:
+    ChildSession(TestDatabase& baza, int typ)
+    {
+        proces.start(QStringLiteral(QX_PLACEHOLDER_CHILD), {baza.profileText(), QString::number(typ)});
+        if (!proces.waitForStarted(10000) || !proces.waitForReadyRead(30000))
+            return;
+        numer = proces.readLine().trimmed().toInt();
+    }
+    ~ChildSession() { zabij(); }
+    void zabij()
+    {
+        if (proces.state() != QProcess::NotRunning) {
+            proces.kill();
+            proces.waitForFinished(10000);
+        }
+    }
+    std::string bledy() { return proces.readAllStandardError().toStdString(); }
+    QProcess proces;
+    int numer = 0;
+};
+
 TEST_P(PlaceholderRows, KilledSessionLeavesNoRow)
 {
     const bool sqlite = GetParam() == Engine::SQLite;
@@ -165,12 +188,9 @@ TEST_P(PlaceholderRows, KilledSessionLeavesNoRow)
         sesja.reset();
         testDatabase().close();
     }
-    QProcess dziecko;
-    dziecko.start(QStringLiteral(QX_PLACEHOLDER_CHILD), {testDatabase().profileText(), QStringLiteral("3")});
-    ASSERT_TRUE(dziecko.waitForStarted(10000));
-    ASSERT_TRUE(dziecko.waitForReadyRead(30000)) << dziecko.readAllStandardError().toStdString();
-    const int n = dziecko.readLine().trimmed().toInt();
-    ASSERT_GT(n, 0) << dziecko.readAllStandardError().toStdString();
+    ChildSession dziecko(testDatabase(), 3);
+    const int n = dziecko.numer;
+    ASSERT_GT(n, 0) << dziecko.bledy();
     if (!sqlite) {
         // While the child's add is open, another session adds without waiting
         // and gets a number of its own.
@@ -180,8 +200,7 @@ TEST_P(PlaceholderRows, KilledSessionLeavesNoRow)
         sesja->c().exec(QStringLiteral("update FIRMA set NAZWA = 'Zapisana' where ID_FIRMY = ?"), qx::db::Params({m}));
         sesja->c().commit();
     }
-    dziecko.kill();
-    ASSERT_TRUE(dziecko.waitForFinished(10000));
+    dziecko.zabij();
     if (sqlite) {
         testDatabase().reopen();
         sesja = std::make_unique<Sesja>(db());
@@ -192,6 +211,27 @@ TEST_P(PlaceholderRows, KilledSessionLeavesNoRow)
     db().connection(LogicalConnection::Edit)
         .exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (?, 'Po awarii')"), qx::db::Params({n}));
     EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from FIRMA where NAZWA like 'Nowa firma%'")), 0);
+}
+
+// An inventory made by its procedure for the simple add is reserved for the
+// user inside the add's transaction: a killed session leaves neither the
+// row nor its reservation.
+TEST_P(PlaceholderRows, KilledInventoryAddLeavesNoReservedRow)
+{
+    const bool sqlite = GetParam() == Engine::SQLite;
+    if (sqlite) {
+        sesja.reset();
+        testDatabase().close();
+    }
+    ChildSession dziecko(testDatabase(), 9);
+    const int n = dziecko.numer;
+    ASSERT_GT(n, 0) << dziecko.bledy();
+    dziecko.zabij();
+    if (sqlite)
+        testDatabase().reopen();
+    db().connection(LogicalConnection::Edit)
+        .exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY) values (?, 1)"), qx::db::Params({n}));
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from RV_REMANENT where FLAGA <> 0")), 0);
 }
 
 TEST_P(PlaceholderRows, FiveFailuresSayWhatCouldNotBeAdded)

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/common/currency.h"
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // The edit forms the dispatcher runs on paths of their own, registered as
@@ -22,6 +23,20 @@ extern int IdSamochoduZapisu;
 // RV_ZRODLO_DW source and the business event it is booked under.
 extern int BiezaceZrodloDW;
 extern int BiezaceZdarzenieDW;
+
+// One line a computation hands to the internal document it asks for (the
+// ZUS settlement, the depreciation, the art. 24d write-off, postings of
+// register entries or contract bills, an asset's write-off); the
+// internal-document form reads them when it prepares itself.
+struct TPozycjeOpis {
+    QString Opis;
+    Currency Kwota;
+    int IdZapisu = 0;   // the book entry it comes from, 0 none
+};
+struct TMyCreator {
+    QList<TPozycjeOpis> ListaOpisow;
+};
+extern TMyCreator MyCreator;
 
 struct TKontrahentDowodu {
     int Id = 0;
