@@ -250,7 +250,7 @@ void locateText(benchmark::State& state, Fixture* f)
     qx::BrowseModel m(ds);
     m.Open();
     for (auto _ : state) {
-        const int row = m.LocateText(QStringLiteral("Kontrahent nr 77777"));
+        const int row = m.MoveToText(QStringLiteral("Kontrahent nr 77777"));   // as the window's locator
         benchmark::DoNotOptimize(readScreen(m, row));
     }
 }
