@@ -11,6 +11,7 @@
 #include "core/session/object_registry.h"
 #include "framework/browser/record_operations.h"
 #include "framework/export_browser.h"
+#include "framework/filters/tree_filter.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/snapshot_name.h"
 #include "framework/forms/widgets.h"
@@ -655,7 +656,7 @@ void TFBrowser::UstawFiltrSQL(bool)
 {
     QString rok;
     if (BRokFiltruj->isVisibleTo(this) && BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty())
-        rok = QStringLiteral("year(") + KolumnaRoku + QStringLiteral(")=") + QString::number(AktualnyRok);
+        rok = WarunekLatDzialalnosci(KolumnaRoku, {AktualnyRok});   // a date range: no year() on SQLite
     BrowseDataSet.SqlFilter = rok;
     if (!rok.isEmpty() && !WarunekZaznaczonych.isEmpty())
         BrowseDataSet.SqlFilter += QStringLiteral(" and ");

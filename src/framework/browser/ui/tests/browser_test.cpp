@@ -204,10 +204,21 @@ TEST_P(BrowserWindow, F8SwitchesIntuitiveSearchAndYearFilterOnlyWhenShown)
     EXPECT_TRUE(b->DBGrid->IntuitiveSearch());
     QTest::keyClick(b->DBGrid, Qt::Key_F9);
     EXPECT_TRUE(b->BRokFiltruj->isChecked());   // hidden: F9 does nothing
+    // The working year's rows by their date, the year's edges included, on
+    // both engines.
+    exec(QStringLiteral("alter table RV_klasyfikacja add column data date"));
+    const char* const daty[] = {"2026-01-01", "2026-12-31", "2025-12-31", "2027-01-01"};
+    for (int i = 0; i < 4; ++i)
+        exec(QStringLiteral("update RV_klasyfikacja set data = ? where id = ?"),
+             {QString::fromLatin1(daty[i]), i + 1});
+    const auto rok = AktualnyRok;
+    AktualnyRok = 2026;
     b->KolumnaRoku = QStringLiteral("data");
     b->BRokFiltruj->show();
     b->UstawFiltrSQL(false);
-    EXPECT_EQ(b->BrowseDataSet.SqlFilter, QStringLiteral("year(data)=") + QString::number(AktualnyRok));
+    b->Odswiez();
+    EXPECT_EQ(wierszy(*b), 2);
+    AktualnyRok = rok;
     b->BRokFiltruj->setChecked(false);
     b->WarunekZaznaczonych = QStringLiteral("ID in (1)");
     b->UstawFiltrSQL(false);
