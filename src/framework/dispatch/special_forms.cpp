@@ -3,7 +3,6 @@
 #include "core/data/data_module.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/messages.h"
-#include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "framework/browser/dispatcher.h"
@@ -30,15 +29,13 @@ constexpr int TypZestawieniaSprzedazy = 76;
 // The posting an internal document hands to the book-entry form it opens.
 std::optional<TKsiegowanieAutomatyczne> oczekujaceKsiegowanie;
 
+// Linked documents need a table of the type and a firm or owner to work in.
 bool formatkaMaTabele(int typ)
 {
-    if (!DataM || RodzajKontekstu() == KontekstProgramu)
+    if (!DataM)
         return false;
     try {
-        qx::db::Result r = DataM->BrowseConnection.Execute(
-            QStringLiteral("select Tabela from RV_FORMS_BROWS where Tabela is not null and ID = :id"),
-            QVariantMap{{QStringLiteral("id"), typ}});
-        return !r.eof();
+        return FormatkaMaTabele(typ);
     } catch (...) {
         return false;
     }
