@@ -6,6 +6,7 @@
 #include "core/settings/user_files.h"
 #include "framework/grid/db_grid.h"
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -25,14 +26,21 @@ void TQXDBGrid::Save() const
     if (!model_ || model_->columnCount() == 0 || LayoutName().isEmpty())
         return;
     IniFile ini = layoutFile();
-    const QHeaderView* h = horizontalHeader();
+    QHeaderView* h = horizontalHeader();
     const QStringList names = model_->ColumnNames();
     for (int logical = 0; logical < names.size(); ++logical) {
+        const bool hidden = h->isSectionHidden(logical);
+        int width = h->sectionSize(logical);
+        if (hidden) {
+            // A hidden section reports no width; its own comes back when it is
+            // shown, and is kept so the column chooser can show it again.
+            const QSignalBlocker quiet(h);
+            h->showSection(logical);
+            width = h->sectionSize(logical);
+            h->hideSection(logical);
+        }
         ini.WriteString(LayoutName(), names.at(logical),
-                        QStringLiteral("%1,%2,%3")
-                            .arg(h->visualIndex(logical))
-                            .arg(h->sectionSize(logical))
-                            .arg(h->isSectionHidden(logical) ? 1 : 0));
+                        QStringLiteral("%1,%2,%3").arg(h->visualIndex(logical)).arg(width).arg(hidden ? 1 : 0));
     }
 }
 

@@ -2,7 +2,10 @@
 #include "core/data/dataset.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_options.h"
+#include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
+#include <QListWidget>
+#include <QTimer>
 #include "grid_test_fixture.h"
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -73,6 +76,32 @@ TEST_P(DbGridTest, LayoutSurvivesSaveAndLoadThroughTheIniFile)
     again->Init();
     EXPECT_FALSE(again->horizontalHeader()->isSectionHidden(0));
     EXPECT_EQ(again->horizontalHeader()->sectionSize(1), 123);
+}
+
+TEST_P(DbGridTest, AHiddenColumnKeepsItsWidthForTheColumnChooser)
+{
+    TQXADODataSet ds;
+    list(ds);
+    {
+        auto g = grid(ds);
+        g->Init();
+        g->horizontalHeader()->resizeSection(2, 87);
+        g->horizontalHeader()->hideSection(2);
+        g->Save();
+    }
+    auto g = grid(ds);
+    g->Init();
+    ASSERT_TRUE(g->horizontalHeader()->isSectionHidden(2));
+    QTimer::singleShot(0, [] {
+        if (FKolumny) {
+            for (int i = 0; i < FKolumny->ColumnsList->count(); ++i)
+                FKolumny->ColumnsList->item(i)->setCheckState(Qt::Checked);
+            FKolumny->BOK->click();
+        }
+    });
+    EXPECT_TRUE(ConfigureColumns(*g));
+    EXPECT_FALSE(g->horizontalHeader()->isSectionHidden(2));
+    EXPECT_EQ(g->horizontalHeader()->sectionSize(2), 87);
 }
 
 TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
