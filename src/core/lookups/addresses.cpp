@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses and bank accounts valid on a date.
 #include "core/lookups/addresses.h"
+#include "data_module_ref.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
 #include "core/data/row_binding.h"
@@ -18,12 +19,7 @@ namespace {
 
 using qx::db::Params;
 
-TDataM& dataModule()
-{
-    if (!DataM)
-        throw std::logic_error("the data module does not exist");
-    return *DataM;
-}
+using lookups::dataModule;
 
 QString column(const TDataSet& row, const QString& name)
 {

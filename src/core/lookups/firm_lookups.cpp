@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Look-ups by firm, owner and year; book layouts; shared small services.
 #include "core/lookups/firm_lookups.h"
+#include "data_module_ref.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
 #include "core/data/row_binding.h"
@@ -23,12 +24,7 @@ namespace {
 
 using qx::db::Params;
 
-TDataM& dataModule()
-{
-    if (!DataM)
-        throw std::logic_error("the data module does not exist");
-    return *DataM;
-}
+using lookups::dataModule;
 
 // The first column of the first row on the editing command; nullopt when
 // there is no row or the read fails.

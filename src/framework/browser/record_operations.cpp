@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/record_operations.h"
+#include "record_keys.h"
 #include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
@@ -58,20 +59,8 @@ struct KontekstOkien {
     }
 };
 
-// Identifiers of the registry may be qualified by the table's alias; the
-// statements here name the bare table.
-QString kolumnaKlucza(const bInfo& info)
-{
-    const qsizetype kropka = info.KolumnaID.lastIndexOf(u'.');
-    return kropka < 0 ? info.KolumnaID : info.KolumnaID.mid(kropka + 1);
-}
-
-QVariant wartoscKlucza(const QString& id)
-{
-    bool liczba = false;
-    const qlonglong n = id.trimmed().toLongLong(&liczba);
-    return liczba ? QVariant(n) : QVariant(id);
-}
+using rekordy::kolumnaKlucza;
+using rekordy::wartoscKlucza;
 
 void ustawFokus(ListaRekordow* lista)
 {

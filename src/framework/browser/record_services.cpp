@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/record_services.h"
+#include "record_keys.h"
 #include "core/data/data_module.h"
 #include "core/errors/sql_error_translation.h"
 #include "core/messages/messages.h"
@@ -27,18 +28,8 @@ qx::db::Connection& polaczenie(TCommand& k)
     return k.Connection->Physical();
 }
 
-QString kolumnaKlucza(const bInfo& info)
-{
-    const qsizetype kropka = info.KolumnaID.lastIndexOf(u'.');
-    return kropka < 0 ? info.KolumnaID : info.KolumnaID.mid(kropka + 1);
-}
-
-QVariant wartoscKlucza(const QString& id)
-{
-    bool liczba = false;
-    const qlonglong n = id.trimmed().toLongLong(&liczba);
-    return liczba ? QVariant(n) : QVariant(id);
-}
+using rekordy::kolumnaKlucza;
+using rekordy::wartoscKlucza;
 
 // The identifiers are numbers, so the list holds only values.
 QString listaSQL(const QList<qint64>& id)

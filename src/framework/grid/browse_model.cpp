@@ -739,6 +739,13 @@ int BrowseModel::MoveToId(qint64 id)
     auto values = rowOfId(id);
     if (!values)
         return -1;
+    return moveTo(*values);
+}
+
+// A row already held keeps its place; any other becomes the located one.
+int BrowseModel::moveTo(const QVariantList& values)
+{
+    const qint64 id = values.value(key_).toLongLong();
     for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
         for (size_t i = 0; i < it->rows.size(); ++i) {
             if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
@@ -750,7 +757,7 @@ int BrowseModel::MoveToId(qint64 id)
     beginResetModel();
     int row = -1;
     try {
-        row = standOn(*values, -1, totalGuess);
+        row = standOn(values, -1, totalGuess);
     } catch (...) {
         resetState();
         open_ = false;
@@ -796,27 +803,7 @@ int BrowseModel::MoveToText(const QString& text)
         values = lastRow();   // beyond every row: the last one
     if (!values)
         return -1;
-    const qint64 id = values->value(key_).toLongLong();
-    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
-        for (size_t i = 0; i < it->rows.size(); ++i) {
-            if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
-                it.key() * pageSize_ + int(i) < rows_)
-                return it.key() * pageSize_ + int(i);
-        }
-    }
-    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
-    beginResetModel();
-    int row = -1;
-    try {
-        row = standOn(*values, -1, totalGuess);
-    } catch (...) {
-        resetState();
-        open_ = false;
-        endResetModel();
-        throw;
-    }
-    endResetModel();
-    return row;
+    return moveTo(*values);
 }
 
 int BrowseModel::LocateText(const QString& text)

@@ -5,21 +5,21 @@
 
 namespace qx {
 
-namespace {
-
-QPixmap picture(const std::function<void(QPainter&)>& draw)
+QPixmap MalyObrazek(const std::function<void(QPainter&)>& rysuj)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
+    rysuj(painter);
     return p;
 }
 
+namespace {
+
 QPixmap dot(const QColor& colour)
 {
-    return picture([colour](QPainter& p) {
+    return MalyObrazek([colour](QPainter& p) {
         p.setPen(QPen(colour.darker(150), 1));
         p.setBrush(colour);
         p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
@@ -29,16 +29,16 @@ QPixmap dot(const QColor& colour)
 QList<QPixmap> makeImages()
 {
     QList<QPixmap> images;
-    images << picture([](QPainter& p) {   // tick
+    images << MalyObrazek([](QPainter& p) {   // tick
         p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
     });
-    images << picture([](QPainter& p) {   // cross
+    images << MalyObrazek([](QPainter& p) {   // cross
         p.setPen(QPen(QColor(192, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
     });
-    images << picture([](QPainter& p) {   // exclamation mark in a triangle
+    images << MalyObrazek([](QPainter& p) {   // exclamation mark in a triangle
         p.setPen(QPen(QColor(160, 110, 0), 1));
         p.setBrush(QColor(255, 210, 0));
         p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.5, 14), QPointF(1.5, 14)}));
@@ -46,7 +46,7 @@ QList<QPixmap> makeImages()
         p.drawLine(QPointF(8, 5.5), QPointF(8, 9.5));
         p.drawPoint(QPointF(8, 12));
     });
-    images << picture([](QPainter& p) {   // padlock
+    images << MalyObrazek([](QPainter& p) {   // padlock
         p.setPen(QPen(QColor(90, 90, 90), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(4.5, 2, 7, 8), 0, 180 * 16);
@@ -55,7 +55,7 @@ QList<QPixmap> makeImages()
         p.setBrush(QColor(200, 160, 40));
         p.drawRect(QRectF(3, 8, 10, 6.5));
     });
-    images << picture([](QPainter& p) {   // sheet of paper
+    images << MalyObrazek([](QPainter& p) {   // sheet of paper
         p.setPen(QPen(QColor(80, 80, 80), 1));
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5),

@@ -168,6 +168,7 @@ private:
     std::optional<QVariantList> textRow(const QString& text);
     std::optional<QVariantList> lastRow() const;
     int standOn(const QVariantList& values, int guess, int totalGuess);
+    int moveTo(const QVariantList& values);
     int settled(int row);
     void queueSettle() const;
     std::vector<QVariantList> gapRows(bool fromZone, int limit) const;

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -14,6 +15,10 @@ namespace qx {
 // exclamation mark, 3 a padlock, 4 a sheet of paper, 5 a green dot, 6 a red
 // dot, 7 a yellow dot. An index outside the list draws nothing.
 const QList<QPixmap>& BrowseImageList();
+
+// A 16 by 16 picture drawn, anti-aliased, on a transparent ground: how the
+// program's small pictures are made.
+QPixmap MalyObrazek(const std::function<void(QPainter&)>& rysuj);
 
 // For a cell of column `column` whose text is `text`: when the column is
 // columnNumber and the text with blanks trimmed at both ends equals value,
