@@ -11,7 +11,10 @@
 #include "engines.h"
 #include "postgres_errors.h"
 #include "result_source.h"
+#include "platform/db/sqltext.h"
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <deque>
@@ -220,7 +223,14 @@ protected:
             ok = q.exec(sql);
         } else {
             try {
-                ok = prepareAndBind(q, sql, params) && q.exec();
+                // The driver's prepared path costs three round trips (PREPARE,
+                // EXECUTE, DEALLOCATE) and sends the values as the driver's
+                // quoted literals anyway; the same literals in the text cost one.
+                ok = q.exec(sql::withLiterals(sql, params, [this](const QVariant& v) {
+                    QSqlField f(QString(), v.metaType());
+                    f.setValue(v);
+                    return link_->qdb.driver()->formatValue(f);
+                }));
             } catch (...) {
                 if (inTransaction)
                     run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));

@@ -214,6 +214,59 @@ QStringList namedPlaceholders(const QString& s)
     return out;
 }
 
+QString withLiterals(const QString& s, const Params& params,
+                     const std::function<QString(const QVariant&)>& literal)
+{
+    const int positional = positionalPlaceholderCount(s);
+    if (positional != params.positional.size())
+        throw DbError(ErrorKind::Syntax,
+                      QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
+                          .arg(positional)
+                          .arg(params.positional.size()));
+    QString out;
+    out.reserve(s.size() + 16 * (positional + params.named.size()));
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    int next = 0;
+    while (i < n) {
+        const qsizetype past = skipQuoted(s, i);
+        if (past != i) {
+            out += QStringView(s).mid(i, past - i);
+            i = past;
+            continue;
+        }
+        if (s[i] == u':' && (i == 0 || s[i - 1] != u':') && i + 1 < n
+            && (s[i + 1].isLetter() || s[i + 1] == u'_')) {
+            qsizetype j = i + 1;
+            while (j < n && isWordChar(s[j]))
+                ++j;
+            const QString name = s.mid(i + 1, j - i - 1);
+            auto it = params.named.constFind(name);
+            if (it == params.named.constEnd())
+                it = params.named.constFind(u':' + name);
+            if (it == params.named.constEnd())
+                throw DbError(ErrorKind::Syntax,
+                              QStringLiteral("Brak wartości parametru :%1 polecenia SQL.").arg(name));
+            out += literal(*it);
+            i = j;
+            continue;
+        }
+        if (s[i] == u':' && i + 1 < n && s[i + 1] == u':') {
+            out += QStringLiteral("::");
+            i += 2;
+            continue;
+        }
+        if (s[i] == u'?') {
+            out += literal(params.positional.at(next++));
+            ++i;
+            continue;
+        }
+        out += s[i];
+        ++i;
+    }
+    return out;
+}
+
 int positionalPlaceholderCount(const QString& s)
 {
     int count = 0;

@@ -71,6 +71,35 @@ TEST_P(ExecTest, NamedAndPositionalParameters)
     EXPECT_TRUE(r.value(0).isNull());
 }
 
+// Values reach the database as they are and compare equal to themselves,
+// whatever quotes, backslashes, comment marks or placeholder look-alikes
+// they hold.
+TEST_P(ExecTest, AwkwardValuesRoundTrip)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_WARTOSC (ID INTEGER PRIMARY KEY, T VARCHAR(80), K NUMERIC(15,2), D DATE)"));
+    const QStringList texty = {QStringLiteral("O'Brien"), QStringLiteral("back\\slash\\"),
+                               QStringLiteral("a\\' or 1=1 --"), QStringLiteral("100%_ :x ? $1 $$"),
+                               QStringLiteral("zażółć gęślą jaźń"), QString(""),
+                               QStringLiteral("'); DELETE FROM T_WARTOSC; --"), QStringLiteral("\"\"::int")};
+    for (int i = 0; i < texty.size(); ++i)
+        c.exec(QStringLiteral("INSERT INTO T_WARTOSC (ID, T, K, D) VALUES (:id, :t, :k, :d)"),
+               Params(QVariantMap{{QStringLiteral("id"), i + 1}, {QStringLiteral("t"), texty[i]},
+                                  {QStringLiteral("k"), -1234567.89 + i}, {QStringLiteral("d"), QDate(2024, 12, 31)}}));
+    for (int i = 0; i < texty.size(); ++i) {
+        Result r = c.exec(QStringLiteral("SELECT ID, K FROM T_WARTOSC WHERE T = ? AND D = ? AND ID = ?"),
+                          Params(QVariantList{texty[i], QDate(2024, 12, 31), i + 1}));
+        ASSERT_FALSE(r.eof()) << texty[i].toStdString();
+        EXPECT_NEAR(r.value(1).toDouble(), -1234567.89 + i, 0.001);
+        r.next();
+        EXPECT_TRUE(r.eof());
+    }
+    Result n = c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WARTOSC WHERE T LIKE ?"), Params(QVariantList{QStringLiteral("%'%")}));
+    EXPECT_EQ(n.value(0).toInt(), 3);
+    Result all = c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WARTOSC"));
+    EXPECT_EQ(all.value(0).toInt(), int(texty.size()));
+}
+
 TEST_P(ExecTest, MissingParameterIsReported)
 {
     const DbError e = errorOf([&] {

@@ -68,6 +68,25 @@ TEST(SqlTextTest, FindsPlaceholdersOutsideLiterals)
     EXPECT_EQ(sql::positionalPlaceholderCount(QStringLiteral("SELECT ?, '?', \"?\" /* ? */ WHERE a = ?")), 2);
 }
 
+TEST(SqlTextTest, PutsLiteralsOnlyInPlaceOfPlaceholders)
+{
+    const auto lit = [](const QVariant& v) { return u'<' + v.toString() + u'>'; };
+    EXPECT_EQ(sql::withLiterals(QStringLiteral("SELECT :a, ':a', x::date, \"c:a\" -- :a\n WHERE y = :a /* ? */"),
+                                Params{QVariantMap{{QStringLiteral("a"), 1}}}, lit)
+                  .toStdString(),
+              "SELECT <1>, ':a', x::date, \"c:a\" -- :a\n WHERE y = <1> /* ? */");
+    Params p(QVariantList{QStringLiteral("x"), 2});
+    EXPECT_EQ(sql::withLiterals(QStringLiteral("VALUES (?, '?', ?)"), p, lit), QStringLiteral("VALUES (<x>, '?', <2>)"));
+    try {
+        sql::withLiterals(QStringLiteral("SELECT :a, :b"), Params{QVariantMap{{QStringLiteral("a"), 1}}}, lit);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Syntax);
+        EXPECT_TRUE(e.message().contains(QStringLiteral(":b")));
+    }
+    EXPECT_THROW(sql::withLiterals(QStringLiteral("SELECT ?, ?"), Params(QVariantList{1}), lit), DbError);
+}
+
 TEST(SqlTextTest, ValidatesIdentifiers)
 {
     EXPECT_TRUE(sql::isIdentifier(QStringLiteral("RV_ZAPIS")));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 // Small lexical helpers over SQL texts, shared by the layer and the schema
@@ -27,6 +28,12 @@ QString singleStatement(const QString& text);
 // are not placeholders).
 QStringList namedPlaceholders(const QString& statement);
 int positionalPlaceholderCount(const QString& statement);
+
+// The statement with each placeholder (as above) replaced by the literal
+// that `literal` makes of its value. Throws DbError(Syntax) with the Polish
+// message of a missing named value or of a wrong count of positional ones.
+QString withLiterals(const QString& statement, const Params& params,
+                     const std::function<QString(const QVariant&)>& literal);
 
 // A plain SQL identifier: a letter or "_" followed by letters, digits or "_",
 // at most 63 characters, optionally qualified once ("schema.table").
