@@ -42,6 +42,10 @@ bool dokumentyPowiazaneDozwolone(int typ)
 QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
                               bool przygotuj, int& kontekst, int& nawigacja)
 {
+    // Types with a path of their own (book and register entries, internal
+    // documents) choose their form and what follows its run.
+    if (const auto* wlasna = ObjectTypeRegistry::instance().editRunner(typ))
+        return (*wlasna)(wlasciciel, typ, tryb, polecenie, przygotuj, kontekst, nawigacja);
     const auto* fabryka = ObjectTypeRegistry::instance().editForm(typ);
     if (!fabryka || !*fabryka) {
         pokazBrak(typ);

@@ -197,6 +197,71 @@ TEST_P(SpecialForms, MissingFormSaysTheFunctionIsNotAvailable)
     EXPECT_EQ(komunikaty.messages()[1].text, KomunikatBrakuFunkcji(23));
 }
 
+TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
+{
+    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
+    exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (31, 3)"));
+    exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (40, 10)"));
+    AktualnaFirma.IdRodzaju = 1;
+    AktualnyRok = 2024;
+    BiezaceZdarzenieDW = 12;
+    Form::odpowiedz = mrOk;
+    struct {
+        int zrodlo;
+        const char* kolumna;
+        int rodzaj;
+        int idZrodla;
+        int kolumnaKsiegi;
+    } const przypadki[] = {
+        {31, "12", 6, 15, 13},   // an asset's document, the new layout moves the column
+        {40, "11", 4, 15, 11},
+        {77, "5", 0, 0, 5},      // a source of another kind: no source in the entry
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zrodlo);
+        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ZAKSIEGOWANY = 0"));
+        BookEntry::otrzymane.reset();
+        BiezaceZrodloDW = p.zrodlo;
+        InternalDocument::kolumna = QString::fromLatin1(p.kolumna);
+        EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
+        ASSERT_TRUE(BookEntry::otrzymane.has_value());
+        const TKsiegowanieAutomatyczne& k = *BookEntry::otrzymane;
+        EXPECT_EQ(k.Rodzaj, p.rodzaj);
+        EXPECT_EQ(k.IdZrodla, p.idZrodla);
+        EXPECT_EQ(k.Kolumna, p.kolumnaKsiegi);
+        EXPECT_EQ(k.IdZdarzenia, 12);
+        EXPECT_EQ(k.Numer, QStringLiteral("DW/3/2024"));
+        EXPECT_EQ(k.Data, QDate(2024, 3, 31));
+        EXPECT_EQ(k.Kwota, Currency::fromGrosze(12345));
+        EXPECT_EQ(k.Kontrahent.Nazwa, QStringLiteral("Firma X"));
+        EXPECT_TRUE(k.BezVAT);
+        EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(SpecialForms, PostingCancelledOrNotAskedLeavesTheDocumentUnbooked)
+{
+    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
+    Form::odpowiedz = mrOk;
+    BookEntry::odpowiedzKsiegi = mrCancel;
+    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
+    EXPECT_TRUE(BookEntry::otrzymane.has_value());
+    EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 0);
+    // Not ticked: no book entry at all.
+    BookEntry::otrzymane.reset();
+    InternalDocument::ksieguj = false;
+    Form::utworzone.clear();
+    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
+    InternalDocument::ksieguj = true;
+    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
+    // Cancelled document: nothing posted either.
+    Form::odpowiedz = mrCancel;
+    Form::utworzone.clear();
+    EXPECT_TRUE(uruchom(23, TrybDodawania).isEmpty());
+    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SpecialForms, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
