@@ -20,6 +20,8 @@
 #include "framework/browser/record_services.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/record_services.h"
+#include "framework/dispatch/special_forms.h"
+#include "framework/object_type_registry.h"
 #include "framework/filters/filter_schema.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/formatka.h"
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     qx::registerBrowserSchemaSteps();
     qx::registerDispatchSchemaSteps();
     qx::registerDispatchIniReaders();
+    qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
 
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
