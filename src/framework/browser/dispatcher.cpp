@@ -26,7 +26,9 @@ void pokazBrak(int typ)
     PokazKomunikat(KomunikatBrakuFunkcji(typ), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
 }
 
-bool dokumentyPowiazaneDozwolone(int typ)
+} // namespace
+
+bool DokumentyPowiazaneDozwolone(int typ)
 {
     if (!DataM)
         return false;
@@ -36,8 +38,6 @@ bool dokumentyPowiazaneDozwolone(int typ)
         return false;
     }
 }
-
-} // namespace
 
 QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
                               bool przygotuj, int& kontekst, int& nawigacja)
@@ -67,7 +67,7 @@ QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* 
     }
     // Linked documents need a table of the type and a firm or owner to
     // work in.
-    formatka->UstawDokumentyPowiazaneDozwolone(dokumentyPowiazaneDozwolone(typ));
+    formatka->UstawDokumentyPowiazaneDozwolone(DokumentyPowiazaneDozwolone(typ));
     if (tryb == TrybEdycji)
         formatka->UstawZapiszDozwolony(MoznaEdytowac(typ));
     TDataSet* rekord = DataM ? &DataM->ActiveRecord : nullptr;

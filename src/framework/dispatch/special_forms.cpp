@@ -29,17 +29,6 @@ constexpr int TypZestawieniaSprzedazy = 76;
 // The posting an internal document hands to the book-entry form it opens.
 std::optional<TKsiegowanieAutomatyczne> oczekujaceKsiegowanie;
 
-// Linked documents need a table of the type and a firm or owner to work in.
-bool formatkaMaTabele(int typ)
-{
-    if (!DataM)
-        return false;
-    try {
-        return FormatkaMaTabele(typ);
-    } catch (...) {
-        return false;
-    }
-}
 
 TDataSet* biezacyRekord()
 {
@@ -102,7 +91,7 @@ QString uruchom(const Przebieg& p, int typFormy, std::optional<bool> dokumenty,
         p.nawigacja = 0;
         return {};
     }
-    formatka->UstawDokumentyPowiazaneDozwolone(dokumenty.value_or(formatkaMaTabele(p.typ)));
+    formatka->UstawDokumentyPowiazaneDozwolone(dokumenty.value_or(DokumentyPowiazaneDozwolone(p.typ)));
     if (p.tryb == TrybEdycji)
         formatka->UstawZapiszDozwolony(MoznaEdytowac(p.typ));
     if (przed)

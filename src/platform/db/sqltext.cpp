@@ -183,9 +183,14 @@ QString singleStatement(const QString& text)
     return text.left(end);
 }
 
-QStringList namedPlaceholders(const QString& s)
+namespace {
+
+// Walks the placeholders outside literals, quoted identifiers and comments
+// in order: onNamed(name, from, to) for ":name", onPositional(at) for "?";
+// "::" casts are passed over.
+template <class Named, class Positional>
+void scanPlaceholders(const QString& s, Named onNamed, Positional onPositional)
 {
-    QStringList out;
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n) {
@@ -199,9 +204,7 @@ QStringList namedPlaceholders(const QString& s)
             qsizetype j = i + 1;
             while (j < n && isWordChar(s[j]))
                 ++j;
-            const QString name = s.mid(i + 1, j - i - 1);
-            if (!out.contains(name))
-                out << name;
+            onNamed(s.mid(i + 1, j - i - 1), i, j);
             i = j;
             continue;
         }
@@ -209,9 +212,32 @@ QStringList namedPlaceholders(const QString& s)
             i += 2;
             continue;
         }
+        if (s[i] == u'?')
+            onPositional(i);
         ++i;
     }
+}
+
+} // namespace
+
+QStringList namedPlaceholders(const QString& s)
+{
+    QStringList out;
+    scanPlaceholders(
+        s,
+        [&](const QString& name, qsizetype, qsizetype) {
+            if (!out.contains(name))
+                out << name;
+        },
+        [](qsizetype) {});
     return out;
+}
+
+int positionalPlaceholderCount(const QString& s)
+{
+    int count = 0;
+    scanPlaceholders(s, [](const QString&, qsizetype, qsizetype) {}, [&](qsizetype) { ++count; });
+    return count;
 }
 
 QString withLiterals(const QString& s, const Params& params,
@@ -225,64 +251,28 @@ QString withLiterals(const QString& s, const Params& params,
                           .arg(params.positional.size()));
     QString out;
     out.reserve(s.size() + 16 * (positional + params.named.size()));
-    const qsizetype n = s.size();
-    qsizetype i = 0;
+    qsizetype copied = 0;
     int next = 0;
-    while (i < n) {
-        const qsizetype past = skipQuoted(s, i);
-        if (past != i) {
-            out += QStringView(s).mid(i, past - i);
-            i = past;
-            continue;
-        }
-        if (s[i] == u':' && (i == 0 || s[i - 1] != u':') && i + 1 < n
-            && (s[i + 1].isLetter() || s[i + 1] == u'_')) {
-            qsizetype j = i + 1;
-            while (j < n && isWordChar(s[j]))
-                ++j;
-            const QString name = s.mid(i + 1, j - i - 1);
+    scanPlaceholders(
+        s,
+        [&](const QString& name, qsizetype from, qsizetype to) {
             auto it = params.named.constFind(name);
             if (it == params.named.constEnd())
                 it = params.named.constFind(u':' + name);
             if (it == params.named.constEnd())
                 throw DbError(ErrorKind::Syntax,
                               QStringLiteral("Brak wartości parametru :%1 polecenia SQL.").arg(name));
+            out += QStringView(s).mid(copied, from - copied);
             out += literal(*it);
-            i = j;
-            continue;
-        }
-        if (s[i] == u':' && i + 1 < n && s[i + 1] == u':') {
-            out += QStringLiteral("::");
-            i += 2;
-            continue;
-        }
-        if (s[i] == u'?') {
+            copied = to;
+        },
+        [&](qsizetype at) {
+            out += QStringView(s).mid(copied, at - copied);
             out += literal(params.positional.at(next++));
-            ++i;
-            continue;
-        }
-        out += s[i];
-        ++i;
-    }
+            copied = at + 1;
+        });
+    out += QStringView(s).mid(copied);
     return out;
-}
-
-int positionalPlaceholderCount(const QString& s)
-{
-    int count = 0;
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype past = skipQuoted(s, i);
-        if (past != i) {
-            i = past;
-            continue;
-        }
-        if (s[i] == u'?')
-            ++count;
-        ++i;
-    }
-    return count;
 }
 
 bool isIdentifier(const QString& name)

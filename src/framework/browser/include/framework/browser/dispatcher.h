@@ -18,6 +18,10 @@ extern QObject* WlascicielOkienList;
 // The shown text when a type has no window registered yet.
 QString KomunikatBrakuFunkcji(int typ);
 
+// Whether an edit form of the type offers linked documents: the type has a
+// table and a firm or owner is open. Errors count as no.
+bool DokumentyPowiazaneDozwolone(int typ);
+
 // Runs the edit form of the type in mode 1 (add) or 2 (edit) with the data
 // module's ActiveRecord and the command; the saved identifier as text,
 // empty when nothing was saved. A type without an edit form is told so
