@@ -15,8 +15,10 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
 jobs=$(nproc)
 
+# Line tables are enough for the sanitizers' stack traces and keep the
+# objects and links small.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 pgdir=$(mktemp -d /tmp/qxpelto-pg.XXXXXX)
