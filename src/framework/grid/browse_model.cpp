@@ -754,10 +754,15 @@ int BrowseModel::moveTo(const QVariantList& values)
         }
     }
     const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    return underReset([&] { return standOn(values, -1, totalGuess); });
+}
+
+int BrowseModel::underReset(const std::function<int()>& step)
+{
     beginResetModel();
     int row = -1;
     try {
-        row = standOn(values, -1, totalGuess);
+        row = step();
     } catch (...) {
         resetState();
         open_ = false;
@@ -766,6 +771,16 @@ int BrowseModel::moveTo(const QVariantList& values)
     }
     endResetModel();
     return row;
+}
+
+void BrowseModel::readAgain(bool onePage)
+{
+    resetState();
+    readColumns();
+    applyOrder();
+    open_ = true;
+    if (onePage)
+        takeTop(select({}, {}, false, pageSize_ + 1));
 }
 
 int BrowseModel::LocateId(qint64 id)
@@ -832,15 +847,9 @@ int BrowseModel::RefreshAt(int currentRow)
     const int totalGuess = counted_ || !exact_ ? rows_ : -1;
     // A list of one page is read whole, so its numbers are final at once.
     const bool onePage = counted_ && exact_ && rows_ <= pageSize_;
-    beginResetModel();
-    int row = -1;
-    try {
-        resetState();
-        readColumns();
-        applyOrder();
-        open_ = true;
-        if (onePage)
-            takeTop(select({}, {}, false, pageSize_ + 1));
+    return underReset([&] {
+        readAgain(onePage);
+        int row = -1;
         int guess = currentRow;
         auto values = rowOfId(id);
         if (!values) {
@@ -864,41 +873,23 @@ int BrowseModel::RefreshAt(int currentRow)
             rows_ = 0;
             counted_ = true;
         }
-    } catch (...) {
-        resetState();
-        open_ = false;
-        endResetModel();
-        throw;
-    }
-    endResetModel();
-    return row;
+        return row;
+    });
 }
 
 int BrowseModel::RefreshAtId(qint64 id)
 {
     const int totalGuess = open_ && (counted_ || !exact_) ? rows_ : -1;
     const bool onePage = open_ && counted_ && exact_ && rows_ <= pageSize_;
-    beginResetModel();
-    int row = -1;
     bool found = false;
-    try {
-        resetState();
-        readColumns();
-        applyOrder();
-        open_ = true;
-        if (onePage)
-            takeTop(select({}, {}, false, pageSize_ + 1));
+    const int row = underReset([&] {
+        readAgain(onePage);
         if (auto values = rowOfId(id)) {
             found = true;
-            row = standOn(*values, -1, totalGuess);
+            return standOn(*values, -1, totalGuess);
         }
-    } catch (...) {
-        resetState();
-        open_ = false;
-        endResetModel();
-        throw;
-    }
-    endResetModel();
+        return -1;
+    });
     if (!found)
         Open();
     return row;

@@ -169,6 +169,11 @@ private:
     std::optional<QVariantList> lastRow() const;
     int standOn(const QVariantList& values, int guess, int totalGuess);
     int moveTo(const QVariantList& values);
+    // Runs a repositioning inside a model reset; a failure leaves the model
+    // closed and empty.
+    int underReset(const std::function<int()>& step);
+    // Reads the list again from the top (the whole of a one-page list).
+    void readAgain(bool onePage);
     int settled(int row);
     void queueSettle() const;
     std::vector<QVariantList> gapRows(bool fromZone, int limit) const;
