@@ -165,7 +165,12 @@ TFPanelInformacyjny::TFPanelInformacyjny(QWidget* parent) : QWidget(parent)
     QToolButton* news = PrzyciskOKodzie(QStringLiteral("akt"));
     WyroznijPrzycisk(news, Wyroznienie::Pogrubienie);
     StronaAktualnosci = true;
-    bezpiecznie([&] { OtworzStrone(AdresPrzyciskuPulpitu(PrzyciskiPulpitu().first())); });
+    // The news page is not handed to the browser by itself: a desktop that
+    // opens after login, or before the link a caller asked for, would start
+    // the browser unasked (or twice). The pane offers the page instead.
+    ostatniAdres_ = AdresPrzyciskuPulpitu(PrzyciskiPulpitu().first());
+    otwartaWPrzegladarce_ = false;
+    Button1Click();
     const bool off = DataM && DataM->SessionDatabase() && CzyPulpitWylaczonyNaStarcie(*DataM);
     connect(checkBox1_, &QCheckBox::toggled, this,
             [this](bool checked) { bezpiecznie([&] { checkBox1Click(checked); }); });
@@ -230,6 +235,7 @@ void TFPanelInformacyjny::otworzZewnetrzny(const QUrl& url, bool post, const QSt
         OtworzAdresZewnetrzny(url);
     }
     // The pane cannot show an outside page: the local page stands in.
+    otwartaWPrzegladarce_ = true;
     Button1Click();
 }
 
@@ -246,9 +252,12 @@ void TFPanelInformacyjny::Button1Click()
 
 void TFPanelInformacyjny::pokazZastepcza(const QString& address)
 {
-    browser_->setHtml(QStringLiteral("<p>Strona została otwarta w przeglądarce internetowej:</p>"
-                                     "<p><a href=\"%1\">%2</a></p>")
-                          .arg(QUrl(address).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+    const QString lead = otwartaWPrzegladarce_
+                             ? QStringLiteral("Strona została otwarta w przeglądarce internetowej:")
+                             : QStringLiteral("Kliknij, aby otworzyć stronę w przeglądarce "
+                                              "internetowej:");
+    browser_->setHtml(QStringLiteral("<p>%1</p><p><a href=\"%2\">%3</a></p>")
+                          .arg(lead, QUrl(address).toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                address.toHtmlEscaped()));
 }
 

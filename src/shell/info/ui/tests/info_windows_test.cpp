@@ -54,9 +54,10 @@ TEST_F(InfoWindowsTest, CreationOpensTheNewsLinkAndClosingClearsTheAutoOpenFlag)
     TFPanelInformacyjny* panel = UtworzPulpitInformacyjny();
     ASSERT_EQ(panel, FPanelInformacyjny);
     EXPECT_EQ(UtworzPulpitInformacyjny(), panel);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded),
-              QStringLiteral("https://www.tarnel-ortus.pl/aktualnosci?opr=akt&prg=2&nw=8.00.0"));
+    // The news page is offered in the pane; the browser starts only on a click.
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(panel->Przegladarka()->toHtml().contains(
+        QStringLiteral("https://www.tarnel-ortus.pl/aktualnosci?opr=akt&amp;prg=2&amp;nw=8.00.0")));
     EXPECT_TRUE(panel->StronaAktualnosci);
     for (QToolButton* b : panel->PrzyciskiOdnosnikow())
         EXPECT_EQ(pogrubiony(b), b == panel->PrzyciskOKodzie(QStringLiteral("akt")))
@@ -97,7 +98,9 @@ TEST_F(InfoWindowsTest, LinkWithHideAfterChoiceHidesTheColumn)
 
     // Without the toggle the column stays.
     panel->SpeedButton14()->setChecked(false);
+    opened.clear();
     OtworzOdnosnikPulpitu(QStringLiteral("zbr"));
+    EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(panel->Panel1()->isVisible());
     EXPECT_TRUE(opened.last().toString().contains(QStringLiteral("opr=zbr")));
 }
@@ -212,6 +215,7 @@ TEST_F(InfoWindowsTest, AboutWindowLinks)
     about->BOrtusWWWCick(about->Odnosnik(QStringLiteral("MWersje")));
     TFPanelInformacyjny* panel = FPanelInformacyjny;
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://www.tarnel-ortus.pl/ortus/ksiega-podatkowa")));
     EXPECT_EQ(about->Odnosnik(QStringLiteral("MWersje"))->palette().color(QPalette::WindowText),
               QColor(0, 0, 255));

@@ -18,7 +18,8 @@ class QUrl;
 // shown in the pane; the maker's pages and the gateway's open in the
 // desktop's browser, a form POST through a small auto-submitting page in
 // the run's private temporary folder. When a page cannot be shown in the
-// pane, the installation's local fallback page takes its place.
+// pane, the installation's local fallback page takes its place. A new
+// desktop offers the news page in the pane without starting the browser.
 //
 // At most one desktop exists (FPanelInformacyjny); it lives in the main
 // window's MDI area once UstawObszarPulpitu has named it, otherwise it is a
@@ -93,6 +94,7 @@ private:
     QToolButton* speedButton14_ = nullptr;
     QList<QToolButton*> linkButtons_;
     QString ostatniAdres_;
+    bool otwartaWPrzegladarce_ = false;
 };
 
 // The one desktop, or nullptr.
