@@ -6,6 +6,7 @@
 #include "core/settings/system_options.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/ui/co_nowego.h"
+#include "shell/info/ui/o_programie.h"
 #include "shell/info/ui/panel_informacyjny.h"
 #include "shell/info/ui/url_opener.h"
 #include "shell/info/whats_new.h"
@@ -107,6 +108,21 @@ TEST_P(InfoWindowsDbTest, WhatsNewStoresItsRowOnlyWhenOpenedByItselfAndConfirmed
     EXPECT_EQ(value(OpcjaPrzeczytaneCoNowego), QStringLiteral("1"));
     EXPECT_FALSE(PokazCoNowegoJesliNieprzeczytane(nullptr));
     EXPECT_EQ(FCoNowego, nullptr);
+}
+
+TEST_P(InfoWindowsDbTest, AboutWindowShowsTheConnectionOnlyWithBothNames)
+{
+    dm_->ServerName = QStringLiteral("biuro.lan");
+    dm_->DatabaseName = QString();
+    auto about = std::make_unique<TFAbout>();
+    about->show();
+    EXPECT_FALSE(about->LParametry()->isVisible());
+    dm_->DatabaseName = QStringLiteral("ksiegi");
+    about->hide();
+    about->show();
+    EXPECT_TRUE(about->LParametry()->isVisible());
+    EXPECT_EQ(about->LParametry()->text(),
+              QStringLiteral("Parametry połączenia (Serwer: biuro.lan, Baza danych: ksiegi)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, InfoWindowsDbTest, ::testing::ValuesIn(qx::test::engines()),
