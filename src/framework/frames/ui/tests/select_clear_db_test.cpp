@@ -189,6 +189,31 @@ TEST_P(SelectClearFrame, CandidateQueryErrorReachesTheOwnerAndChangesNothing)
     EXPECT_TRUE(r->BSelect->isEnabled());
 }
 
+// At program level there is no owner column: only the caller's condition
+// narrows the candidates.
+TEST_P(SelectClearFrame, ProgramLevelCandidatesTakeOnlyTheCallersCondition)
+{
+    programLevel();
+    auto r = ramka();
+    r->UstawKandydatow(QString(), QStringLiteral(" and nazwa like 'Sk%'"), false);
+    EXPECT_EQ(r->PobierzId(), QStringLiteral("3"));
+    r->UstawKandydatow(QString(), QString(), false);
+    EXPECT_EQ(r->PobierzId(), QStringLiteral("0"));
+    EXPECT_TRUE(r->BSelect->isEnabled());
+}
+
+TEST_P(SelectClearFrame, UnknownTypeIsReportedAndReadsNothing)
+{
+    RecordingPresenter komunikaty;
+    TFrWybierzUsun r;
+    r.UstawTypObiektu(9999);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Brak browsera ID = 9999"));
+    r.UstawId(QStringLiteral("1"));
+    EXPECT_EQ(r.EOpisObiektu->text(), QString());
+    EXPECT_EQ(r.Wybor().OdczytyOpisu(), 0);
+}
+
 TEST_P(SelectClearFrame, SelectStartsTheListOnNoRecordAndTakesTheChoice)
 {
     auto r = ramka();
