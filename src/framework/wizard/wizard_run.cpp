@@ -33,14 +33,23 @@ void TransakcjaKreatora::Zakoncz(bool ukonczony)
         return;
     }
     auto& c = komenda_->Connection->Physical();
-    // Levels left open inside the run belong to it and end with it.
-    while (c.transactionDepth() > poziom_)
+    try {
+        // Levels left open inside the run belong to it and end with it.
+        while (c.transactionDepth() > poziom_)
+            ukonczony ? c.commit() : c.rollback();
         ukonczony ? c.commit() : c.rollback();
+    } catch (...) {
+        // A commit refused at the end (a deferred check) may leave the run
+        // open on the connection: nothing of it may stay behind.
+        try {
+            while (c.transactionDepth() >= poziom_)
+                c.rollback();
+        } catch (const std::exception&) {
+        }
+        poziom_ = 0;
+        throw;
+    }
     poziom_ = 0;
-    if (ukonczony)
-        c.commit();
-    else
-        c.rollback();
 }
 
 void KrokiKreatora::Oznacz(int krok)

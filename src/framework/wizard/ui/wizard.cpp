@@ -192,21 +192,13 @@ bool TFWizard::Uruchom()
         ApplicationException(x);
         wynik = mrCancel;
     }
-    const bool ukonczony = wynik == mrOk;
+    bool ukonczony = wynik == mrOk;
     try {
         transakcja_->Zakoncz(ukonczony);
     } catch (const std::exception& x) {
-        // A failed commit is not a finished wizard.
+        // A refused commit is not a finished wizard; the run is rolled back.
         ApplicationException(x);
-        if (ukonczony) {
-            try {
-                transakcja_->Zakoncz(false);
-            } catch (const std::exception&) {
-            }
-        }
-        if (ZwolnijPoZakonczeniu)
-            deleteLater();
-        return true;
+        ukonczony = false;
     }
     if (ZwolnijPoZakonczeniu)
         deleteLater();

@@ -234,6 +234,30 @@ TEST_P(Wizard, FailingPageIsShownAndTheRunRollsBack)
     EXPECT_EQ(zapisanych(), 0);
 }
 
+// A check deferred to the commit refuses the finished run: the refusal is
+// shown, nothing of the run stays, and the session's connection is free.
+TEST_P(Wizard, RefusedCommitCountsAsNotCompleted)
+{
+    exec(QStringLiteral("create table qxt_rodzic (id integer primary key)"));
+    exec(QStringLiteral("create table qxt_dziecko (id integer primary key, rodzic integer "
+                        "references qxt_rodzic (id) deferrable initially deferred)"));
+    KreatorTestowy k(1);
+    k.przyZakonczeniu = [&] {
+        k.Komenda->CommandText = QStringLiteral("insert into qxt_dziecko values (1, 99)");
+        k.Komenda->Parameters.clear();
+        k.Komenda->Execute();
+    };
+    RecordingPresenter komunikaty;
+    const bool przerwany = uruchom(k, [&] { k.BNext->click(); });
+    EXPECT_TRUE(przerwany);
+    EXPECT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_FALSE(k.Komenda->Connection->Physical().inTransaction());
+    EXPECT_FALSE(edit().inTransaction());
+    EXPECT_EQ(zapisanych(), 0);
+    exec(QStringLiteral("insert into qxt_kreator values (1)"));
+    EXPECT_EQ(zapisanych(), 1);
+}
+
 TEST_P(Wizard, ReleasesItselfAfterTheRun)
 {
     QPointer<KreatorTestowy> k = new KreatorTestowy(1);
