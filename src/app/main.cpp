@@ -30,7 +30,11 @@
 #include "reports/help.h"
 #include "platform/login/login_provider.h"
 #include "schema/schema.h"
+#include "shell/notices/book_correction.h"
+#include "shell/notices/news_library.h"
+#include "shell/notices/ui/reminder_popup.h"
 
+#include <QSettings>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -54,10 +58,16 @@ int main(int argc, char** argv)
     qx::registerDispatchSchemaSteps();
     qx::registerDispatchIniReaders();
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
+    qx::registerNoticeProcedures();
+
+    // The optional news module, loaded once while the modules initialise.
+    QSettings installationSettings;
+    qx::TSelvanLibLoader newsLibrary(installationSettings);
 
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
     qx::ZainstalujOknaDialogow(&mainWindow);
+    qx::ZainstalujOknaPowiadomien(&mainWindow);
     qx::UslugiFormatek.InterpreterSQL = qx::OtworzFrager;
     qx::PomocFormatek.Pokaz = [](const QString& temat) { qx::ShowHelp(temat); };
     qx::UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {

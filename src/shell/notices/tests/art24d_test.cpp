@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The art. 24d start month, option notice, due check and the popup's link.
+#include "notices_fixture.h"
+#include "shell/notices/art24d.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "framework/browser/dispatcher.h"
+#include "framework/browser/record_list.h"
+#include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include <QObject>
+
+namespace qx::test {
+namespace {
+
+class Art24dTest : public NoticesDbTest {
+protected:
+    void SetUp() override
+    {
+        NoticesDbTest::SetUp();
+        auto& registry = qx::db::ProcedureRegistry::instance();
+        registry.add(QStringLiteral("RV_24D_PREPARE_ForFirma"), [this](qx::db::Connection&, const QVariantList& a) {
+            prepared << a.value(0).toInt();
+            return qx::db::Result();
+        });
+        registry.add(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"),
+                     [this](qx::db::Connection&, const QVariantList& a) {
+                         dueAsked << a;
+                         if (dueFails)
+                             throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
+                         return due ? qx::db::Result::fromRows({QStringLiteral("ID")}, {{1}}) : qx::db::Result();
+                     });
+        addFirm(7, QStringLiteral("Firma Siedem"), 1, true);
+        AktualnyMiesiac = QDate(2024, 3, 1);
+    }
+    QString storedMonth()
+    {
+        return scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'Miesiac24dPDOF' "
+                                     "AND UdzialowiecProgramFirma = 1 AND IDFirmyUdzialowca = 7 AND IDUzytkownika = 0"))
+            .toString();
+    }
+    void storeMonth(const QString& text)
+    {
+        exec(QStringLiteral("INSERT INTO RV_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDTypuWartosci, "
+                            "IDFirmyUdzialowca, IDUzytkownika, UdzialowiecProgramFirma) VALUES "
+                            "('Miesiac24dPDOF', ?, 1, 7, 0, 1)"),
+             {text});
+    }
+    QList<int> prepared;
+    QList<QVariantList> dueAsked;
+    bool due = true;
+    bool dueFails = false;
+};
+
+TEST_P(Art24dTest, FirstEntryStoresTodaysMonthShowsTheBarAndPreparesOnce)
+{
+    ribbon = true;
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_EQ(AktualnaFirma.Miesiac24d, QDate(2024, 3, 1));
+    EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    EXPECT_EQ(prepared, QList<int>{7});
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].Tekst, PasekMiesiaca24d(QDate(2024, 3, 1)).Tekst);
+    EXPECT_TRUE(bars[0].Tekst.contains(QStringLiteral("marzec 2024")));
+    EXPECT_EQ(TListaParametrow::Pobierz(QStringLiteral("KeyToPressOnFirma"), LicznikFormatek + 1),
+              QVariant(QStringLiteral("s")));
+
+    // The next entry, months later, reads the stored month and says nothing.
+    AktualnaFirma.Miesiac24d = {};
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 6, 2));
+    EXPECT_EQ(AktualnaFirma.Miesiac24d, QDate(2024, 3, 1));
+    EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    EXPECT_EQ(prepared.size(), 1);
+    EXPECT_EQ(bars.size(), 1);
+}
+
+TEST_P(Art24dTest, ClassicMenuStoresTheMonthWithoutBarOrParameter)
+{
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    EXPECT_EQ(prepared.size(), 1);
+    EXPECT_TRUE(bars.isEmpty());
+    EXPECT_FALSE(TListaParametrow::Pobierz(QStringLiteral("KeyToPressOnFirma"), LicznikFormatek + 1).isValid());
+}
+
+TEST_P(Art24dTest, StoredTextsGiveTheStartMonth)
+{
+    storeMonth(QStringLiteral("abcdef"));
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_EQ(AktualnaFirma.Miesiac24d, QDate(2013, 1, 1));
+    EXPECT_TRUE(prepared.isEmpty());
+    EXPECT_EQ(storedMonth(), QStringLiteral("abcdef"));
+}
+
+TEST_P(Art24dTest, FirmWithoutTheBookKeepsItsRecordAndStoresNothing)
+{
+    AktualnaFirma.IdRodzaju = 3;
+    AktualnaFirma.Miesiac24d = QDate(2020, 1, 1);
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_EQ(AktualnaFirma.Miesiac24d, QDate(2020, 1, 1));
+    EXPECT_TRUE(storedMonth().isEmpty());
+    EXPECT_TRUE(prepared.isEmpty());
+}
+
+TEST_P(Art24dTest, UndecidedAutomaticSettingIsOffForTheStayOnly)
+{
+    exec(QStringLiteral("UPDATE FIRMA SET RV_AUTO24D = -1 WHERE ID_FIRMY = 7"));
+    AktualnaFirma.Auto24D = -1;
+    SprawdzAuto24dPDOF(-1);
+    EXPECT_EQ(AktualnaFirma.Auto24D, 0);
+    EXPECT_TRUE(bars.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RV_AUTO24D FROM FIRMA WHERE ID_FIRMY = 7")).toInt(), -1);
+    AktualnaFirma.Miesiac24d = QDate(2024, 1, 1);
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
+    EXPECT_TRUE(popups.isEmpty());
+
+    ribbon = true;
+    AktualnaFirma.Auto24D = -1;
+    SprawdzAuto24dPDOF(-1);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].Tekst, PasekAuto24d().Tekst);
+    SprawdzAuto24dPDOF(1);
+    EXPECT_EQ(bars.size(), 1);
+}
+
+TEST_P(Art24dTest, ReminderOnlyWhenEntriesAreDueAndTheControlIsOn)
+{
+    AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
+    EXPECT_TRUE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
+    ASSERT_EQ(dueAsked.size(), 1);
+    EXPECT_EQ(dueAsked[0], (QVariantList{7, QStringLiteral("20240331"), 6}));
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0].Wysokosc, 210);
+
+    due = false;
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
+    dueFails = true;
+    EXPECT_FALSE(CzySaZapisyDoWyksiegowania(7, QDate(2024, 3, 31)));
+    due = true;
+    dueFails = false;
+    AktualnaFirma.Miesiac24d = QDate(2100, 1, 1);
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
+    EXPECT_EQ(popups.size(), 1);
+}
+
+// A book list window with the write-off command.
+class BookList final : public QObject, public OknoListy, public KomendaWyksiegowania24d {
+public:
+    static inline int created = 0;
+    static inline int shownForward = 0;
+    static inline QList<BookList*> runs;
+    BookList() { ++created; }
+    ~BookList() override { RemoveFromWindowList(this); }
+    int TypObiektuOkna() const override { return 8; }
+    int IdKontekstuOkna() const override { return kontekst; }
+    int IndeksObrazkaOkna() const override { return obrazek; }
+    void UstawIdentyfikacje(int k, int o) override
+    {
+        kontekst = k;
+        obrazek = o;
+    }
+    void OdswiezTeraz() override {}
+    void OznaczDoOdswiezenia() override {}
+    void OtworzJakoOkno(const QStringList*) override {}
+    void PoOtwarciu() override { AddToWindowList(this); }
+    void ZaznaczRekordy(const QStringList&, bool) override {}
+    void UstawTytulWyboru() override {}
+    QString PokazDoWyboru(const QString&, TCommand*, bool, QStringList*) override { return {}; }
+    void PokazOkno() override { ++shownForward; }
+    void mWyksieguj24dPDOFClick() override { runs << this; }
+    int kontekst = -1;
+    int obrazek = -1;
+};
+
+TEST_P(Art24dTest, LinkOpensTheBookListOnceAndRunsTheWriteOffInIt)
+{
+    QObject owner;
+    WlascicielOkienList = &owner;
+    OpcjeIni.JednoOknoWatku = true;
+    BookList::created = BookList::shownForward = 0;
+    BookList::runs.clear();
+    ObjectTypeRegistry::instance().registerListWindow(8, [](QObject* o) {
+        auto* w = new BookList;
+        w->setParent(o);
+        return static_cast<QObject*>(w);
+    });
+
+    XPCItemClick(1);
+    EXPECT_EQ(BookList::created, 0);
+    XPCItemClick(1000);
+    ASSERT_EQ(BookList::created, 1);
+    ASSERT_EQ(BookList::runs.size(), 1);
+    EXPECT_EQ(BookList::runs[0]->IdKontekstuOkna(), 0);
+    EXPECT_EQ(BookList::runs[0]->IndeksObrazkaOkna(), 3);
+    XPCItemClick(1000);
+    EXPECT_EQ(BookList::created, 1);
+    EXPECT_EQ(BookList::shownForward, 1);
+    ASSERT_EQ(BookList::runs.size(), 2);
+    EXPECT_EQ(BookList::runs[1], BookList::runs[0]);
+
+    ObjectTypeRegistry::instance().clear();
+    WlascicielOkienList = nullptr;
+}
+
+TEST_P(Art24dTest, DeveloperDialogTest)
+{
+    RecordingPresenter presenter;
+    mSDialogClick();
+    ASSERT_EQ(presenter.messages().size(), 1);
+    EXPECT_TRUE(presenter.messages()[0].text.contains(QStringLiteral("Uważaj co robisz")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, Art24dTest, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "notices_fixture.h"
+#include "shell/notices/book_correction.h"
+#include "core/history/history.h"
+#include "core/lookups/activity_procedures.h"
+#include "core/session/session_records.h"
+#include "framework/parameter_list.h"
+#include "platform/db/error.h"
+
+namespace qx::test {
+
+void NoticesDbTest::SetUp()
+{
+    qx::registerHistorySchemaSteps();
+    qx::registerHistoryProcedures();
+    qx::registerLookupSchemaSteps();
+    qx::registerLookupProcedures();
+    qx::registerNoticeProcedures();
+    RightsDbTest::SetUp();
+    addUser(2000, {1});
+    login(2000);
+    UslugiPowiadomien.TrybWstazki = [this] { return ribbon; };
+    UslugiPowiadomien.PokazPasekKomunikatu = [this](const PasekKomunikatu& p) { bars << p; };
+    UslugiPowiadomien.PokazCoNowego = [this] { ++whatsNewShown; };
+    UslugiPowiadomien.PokazWyniki = [this](const QString& t, const QList<LiniaWynikow>& l) {
+        resultsCaption = t;
+        results << l;
+    };
+    UslugiPowiadomien.PokazPrzypomnienie = [this](const Przypomnienie24d& p) { popups << p; };
+    UslugiPowiadomien.KrokPostepu = [this] { ++progressSteps; };
+}
+
+void NoticesDbTest::TearDown()
+{
+    UslugiPowiadomien = {};
+    TListaParametrow::UsunKontekst(LicznikFormatek + 1);
+    AktualnyMiesiac = {};
+    RightsDbTest::TearDown();
+}
+
+void NoticesDbTest::addFirm(int id, const QString& fullName, int kind, bool vatPayer, int auto24d)
+{
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_ID_RODZAJU, PLATNIK_VAT, RV_AUTO24D) "
+                        "VALUES (?, ?, ?, ?, ?, ?)"),
+         {id, QStringLiteral("F%1").arg(id), fullName, kind, vatPayer ? 1 : 0, auto24d});
+    enterFirm(id);
+    AktualnaFirma.NazwaPelna = fullName;
+    AktualnaFirma.IdRodzaju = kind;
+    AktualnaFirma.PlatnikVAT = vatPayer;
+    AktualnaFirma.Auto24D = auto24d;
+}
+
+void NoticesDbTest::prepareBookTables()
+{
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS RV_REJESTR_VAT (ID INTEGER PRIMARY KEY, NAZWA VARCHAR(60), "
+                        "id_firmy INTEGER, struktura SMALLINT, rodzaj_dokumentu INTEGER, WARIANT_VAT7 INTEGER, "
+                        "PRZENIESIENIE_ZAPISU INTEGER, TRYB_ODLICZENIA INTEGER, Marza SMALLINT)"));
+    const QList<QPair<QString, QString>> columns{
+        {QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("INTEGER")},
+        {QStringLiteral("KOLUMNA"), QStringLiteral("INTEGER")},
+        {QStringLiteral("Kierunek"), QStringLiteral("INTEGER")},
+        {QStringLiteral("ID_REJESTRU_VAT"), QStringLiteral("INTEGER")},
+        {QStringLiteral("Bez_VAT"), QStringLiteral("SMALLINT")},
+        {QStringLiteral("typ_vat"), QStringLiteral("INTEGER")},
+        {QStringLiteral("KOREKTA"), QStringLiteral("INTEGER")},
+        {QStringLiteral("ODLICZENIE_VAT"), QStringLiteral("INTEGER")},
+        {QStringLiteral("Marza"), QStringLiteral("SMALLINT")},
+    };
+    for (const auto& [name, type] : columns) {
+        try {
+            scalar(QStringLiteral("SELECT %1 FROM RV_ZAPIS WHERE 1 = 0").arg(name));
+        } catch (const qx::db::DbError&) {
+            exec(QStringLiteral("ALTER TABLE RV_ZAPIS ADD COLUMN %1 %2").arg(name, type));
+        }
+    }
+}
+
+void NoticesDbTest::addRegister(int firm, const Register& r)
+{
+    exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, NAZWA, id_firmy, struktura, rodzaj_dokumentu, "
+                        "WARIANT_VAT7, PRZENIESIENIE_ZAPISU, TRYB_ODLICZENIA, Marza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {r.id, r.name, firm, r.structure, r.documents, r.variant, r.transfer, r.deduction, r.margin});
+}
+
+void NoticesDbTest::addEntry(const Entry& e)
+{
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, KOLUMNA, "
+                        "Kierunek, typ_vat, Bez_VAT, ID_REJESTRU_VAT, KOREKTA, ODLICZENIE_VAT, Marza) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {e.id, e.firm, e.date, e.document, e.number, e.column, e.direction, e.vatType, e.withoutVat, e.registerId,
+          e.correction, e.deduction, e.margin});
+}
+
+int NoticesDbTest::registerOf(int entryId)
+{
+    return scalar(QStringLiteral("SELECT COALESCE(ID_REJESTRU_VAT, 0) FROM RV_ZAPIS WHERE ID = ?"), {entryId}).toInt();
+}
+
+} // namespace qx::test
