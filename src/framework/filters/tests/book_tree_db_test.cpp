@@ -6,6 +6,7 @@
 #include "framework/filters/saved_trees.h"
 #include "framework/filters/tree_filter.h"
 #include "framework/parameter_list.h"
+#include "schema/schema.h"
 
 namespace {
 
@@ -241,5 +242,42 @@ TEST_P(BookTree, PickersKeepOrClearAsTheirConditionSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BookTree, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+
+namespace {
+
+class BookSchemaUpgrade : public ::testing::TestWithParam<qx::db::Engine> {};
+
+// A database made before the book columns keeps its entries and gets the
+// columns with their defaults, the firm without the buffer sign and the
+// lump-sum view over the old rows.
+TEST_P(BookSchemaUpgrade, EntriesOfAnOlderDatabaseGetTheNewColumns)
+{
+    qx::registerFilterSchemaSteps();
+    qx::registerBookConditionSchemaSteps();
+    qx::registerBrowserSchemaSteps();
+    qx::registerDispatchSchemaSteps();
+    auto t = qx::test::TestDatabase::create(GetParam(), 230);
+    auto& c = t->db().connection(qx::db::LogicalConnection::Edit);
+    c.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU) values (1, -5, '2024-03-01', 'FV/1')"));
+    qx::schema::upgrade(t->db());
+    auto r = c.exec(QStringLiteral("select ID_FIRMY_ABS, RENUMERUJ, KOLUMNA, POZOSTALO, NR_DOKUMENTU from RV_ZAPIS"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 5);
+    EXPECT_EQ(r.value(1).toInt(), 1);
+    EXPECT_EQ(r.value(2).toInt(), 0);
+    EXPECT_EQ(r.value(3).toLongLong(), 0);
+    EXPECT_EQ(r.value(4).toString(), QStringLiteral("FV/1"));
+    auto v = c.exec(QStringLiteral("select ID, ST1 from RV_V_ZAPIS_RYCZALT where ID_FIRMY_ABS = 5"));
+    ASSERT_FALSE(v.eof());
+    EXPECT_EQ(v.value(0).toInt(), 1);
+    EXPECT_TRUE(v.value(1).isNull());
+    // The database keeps it when the entry changes firm.
+    c.exec(QStringLiteral("update RV_ZAPIS set ID_FIRMY = -6 where ID = 1"));
+    EXPECT_EQ(c.exec(QStringLiteral("select ID_FIRMY_ABS from RV_ZAPIS where ID = 1")).value(0).toInt(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BookSchemaUpgrade, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
