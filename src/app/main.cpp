@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     qx::registerStatusProcedures();
     qx::registerStatusSchemaSteps();
     qx::registerFilterSchemaSteps();
+    qx::registerBookConditionSchemaSteps();
     qx::registerBrowserProcedures();
     qx::registerBrowserSchemaSteps();
     qx::registerDispatchSchemaSteps();

@@ -23,6 +23,7 @@ public:
     std::vector<std::unique_ptr<TFilterComponent>> Komponenty;
     TFilterTree DrzewoFiltrow;
     int TypObiektu = 0;
+    QString NazwaKomponentu;      // the window's form name ("FZapisKPVatB")
     int KluczDrzew = 0;           // 0: the object type
     bool Wczytywanie = false;     // a saved tree is being read
 

@@ -49,9 +49,13 @@ public:
 };
 
 // "Opis zdarzenia" (id 110, kind 5) of the book list, on opis_zdarzenia.
+// Its "..." picks a business-event template (list 12) and gives the
+// template's description as the line's text; nothing picked keeps the
+// current value.
 class TFCZapisOpis : public TFCText {
 public:
     explicit TFCZapisOpis(TFilterHost* wlasciciel);
+    int WybierzWartosc(int biezacy, QString& opis) override;
 };
 
 } // namespace qx

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list conditions of the book and register lists whose values are fixed:
+// direction, settlement, art. 24d, yes/no flags, VAT type, VAT deduction and
+// the two "defined / not defined" dates.
+#include "book_conditions_common.h"
+#include "core/common/calendar.h"
+#include "core/common/sql_literals.h"
+#include "core/session/session_records.h"
+
+namespace qx {
+
+using namespace warunki;
+
+// ---- TFCPR ----
+
+TFCPR::TFCPR(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+{
+    Nazwa = QStringLiteral("Przychód-Rozchód");
+    IdKomponentu = 112;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCPR::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    wynik.Where = wartosc == 1 ? QStringLiteral("kierunek=1") : QStringLiteral("kierunek=2");
+    return Dziadek(wezel);
+}
+
+void TFCPR::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Przychód"), 1, 0);
+    DodajWezel(grupa, QStringLiteral("Rozchód"), 2, 0);
+}
+
+void TFCPR::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Przychód"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Rozchód"), 2);
+}
+
+// ---- TFCRozliczenie ----
+
+TFCRozliczenie::TFCRozliczenie(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+{
+    Nazwa = QStringLiteral("Stan Rozliczenia");
+    IdKomponentu = 111;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    const QString dzis = DataSQL(DzisiajWarunkow());
+    switch (wartosc) {
+    case 1:
+        wynik.Where = QStringLiteral("Nie_rozliczaj=1");
+        break;
+    case 2:
+        wynik.Where = QStringLiteral("(Pozostalo = 0 and Nie_rozliczaj=0)");
+        break;
+    case 3:
+        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Nie_rozliczaj=0)");
+        break;
+    case 4:
+        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci >= ") + dzis
+                      + QStringLiteral(" and Nie_rozliczaj=0)");
+        break;
+    case 5:
+        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci < ") + dzis
+                      + QStringLiteral(" and Nie_rozliczaj=0)");
+        break;
+    default:
+        break;
+    }
+    return Dziadek(wezel);
+}
+
+void TFCRozliczenie::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
+    DodajWezel(grupa, QStringLiteral("Nie podlegające"), 1, 0);
+    DodajWezel(grupa, QStringLiteral("Rozliczone"), 2, 0);
+    TFilterNode* nie = DodajWezel(grupa, QStringLiteral("Nie rozliczone"), 3, 0);
+    DodajWezel(nie, QStringLiteral("Nie przeterminowane"), 4, 0);
+    DodajWezel(nie, QStringLiteral("Przeterminowane"), 5, 0);
+}
+
+void TFCRozliczenie::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Nie podlegające"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Rozliczone"), 2);
+    dialog.DodajWartosc(linia, QStringLiteral("Nie rozliczone"), 3);
+    dialog.DodajWartosc(linia, QStringLiteral("Nie przeterminowane"), 4);
+    dialog.DodajWartosc(linia, QStringLiteral("Przeterminowane"), 5);
+}
+
+// ---- TFCArt24D ----
+
+TFCArt24D::TFCArt24D(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+{
+    Nazwa = QStringLiteral("Art 24D");
+    IdKomponentu = 127;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCArt24D::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    const QString koszt = QStringLiteral("coalesce(NiePodlega24D,0) = 0 and KIERUNEK = 2");
+    // The operations of the working month, as a range of its days.
+    const QDate koniec = AktualnyKoniecMiesiaca.isValid() ? AktualnyKoniecMiesiaca
+                                                           : OstatniDzienMiesiaca(DzisiajWarunkow());
+    const QString wMiesiacu = QStringLiteral("RV_24D.TYP = 1001 and RV_24D.DATA >= ")
+                              + DataSQL(PierwszyDzienMiesiaca(koniec)) + QStringLiteral(" and RV_24D.DATA <= ")
+                              + DataSQL(koniec);
+    switch (wartosc) {
+    case 1:
+        wynik.Where = QStringLiteral("(coalesce(NiePodlega24D,0) = 1 and KIERUNEK = 2)");
+        break;
+    case 2:
+        wynik.Where = u'(' + koszt + QStringLiteral(" and ID in (select ID_ZAPISU from RV_24D where ID_ZAPISU is not null))");
+        break;
+    case 3:
+        wynik.Where = u'(' + koszt + QStringLiteral(" and ID in (select RV_24D.ID_ZAPISU from RV_24D where ")
+                      + wMiesiacu + QStringLiteral(" and RV_24D.KorektaBiezaca <> 0))");
+        break;
+    case 4:
+        wynik.Where = u'(' + koszt + QStringLiteral(" and ID in (select RV_24D.ID_ZAPISU from RV_24D where ")
+                      + wMiesiacu + QStringLiteral(" and RV_24D.KorektaBiezaca = 0))");
+        break;
+    default:
+        break;
+    }
+    return Dziadek(wezel);
+}
+
+void TFCArt24D::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
+    DodajWezel(grupa, QStringLiteral("Wyłączone z 24d"), 1, 0);
+    TFilterNode* podlegajace = DodajWezel(grupa, QStringLiteral("Podlegajace 24d"), 2, 0);
+    DodajWezel(podlegajace, QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3, 0);
+    DodajWezel(podlegajace, QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4, 0);
+}
+
+void TFCArt24D::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Wyłączone z 24d"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Podlegajace 24d"), 2);
+    dialog.DodajWartosc(linia, QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3);
+    dialog.DodajWartosc(linia, QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4);
+}
+
+// ---- TFCBool, TFCZPrzeniesienia ----
+
+TFCBool::TFCBool(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu,
+                 int tryb)
+    : TFilterComponent(wlasciciel), Kolumna(kolumna), Tryb(tryb)
+{
+    Nazwa = nazwa;
+    IdKomponentu = idKomponentu;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCBool::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    if (Tryb == 1)
+        wynik.Where = wartosc == 1 ? Kolumna + QStringLiteral("=1") : Zero(Kolumna);
+    return Dziadek(wezel);
+}
+
+void TFCBool::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Tak"), 1, 0);
+    DodajWezel(grupa, QStringLiteral("Nie"), 0, 0);
+}
+
+void TFCBool::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Tak"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Nie"), 0);
+}
+
+TFilterNode* TFCZPrzeniesienia::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    if (Tryb == 1)
+        wynik.Where = wartosc == 1 ? Zero(Kolumna) : Kolumna + QStringLiteral("=1");
+    return Dziadek(wezel);
+}
+
+// ---- TFCZapisTypVAT ----
+
+namespace {
+
+constexpr int TypSprzedazPozaKrajem = 8;
+constexpr int TypImportUslug = 6;
+constexpr int KodArt100 = 108;
+constexpr int KodArt28b = 106;
+
+} // namespace
+
+TFCZapisTypVAT::TFCZapisTypVAT(TFilterHost* wlasciciel, bool zBrak) : TFilterComponent(wlasciciel), ZBrak(zBrak)
+{
+    Nazwa = QStringLiteral("Typ VAT");
+    IdKomponentu = 113;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCZapisTypVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    switch (wartosc) {
+    case -1:
+        break;
+    case 0:
+        wynik.Where = QStringLiteral("bez_vat=1");
+        break;
+    // A sale (purchase) without a type counts as a domestic one. Bracketed
+    // whole: the OR must not reach the conditions beside it.
+    case 1:
+        wynik.Where = QStringLiteral("(kierunek = 1 and typ_vat is null or typ_vat = 1)");
+        break;
+    case 4:
+        wynik.Where = QStringLiteral("(kierunek = 2 and typ_vat is null or typ_vat = 4)");
+        break;
+    case KodArt100:
+        wynik.Where = QStringLiteral("(typ_vat = 8 and coalesce(Art28Art100,0) = 1)");
+        break;
+    case KodArt28b:
+        wynik.Where = QStringLiteral("(typ_vat = 6 and coalesce(Art28Art100,0) = 1)");
+        break;
+    default:
+        wynik.Where = QStringLiteral("typ_vat = ") + QString::number(wartosc);
+        break;
+    }
+    return Dziadek(wezel);
+}
+
+void TFCZapisTypVAT::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    for (int typ = ZBrak ? 0 : 1; typ < NazwyTypowVAT.size(); ++typ) {
+        TFilterNode* wezel = DodajWezel(grupa, NazwyTypowVAT.at(typ), typ, 0);
+        if (wezel->Text == NazwyTypowVAT.at(TypSprzedazPozaKrajem))
+            DodajWezel(wezel, QStringLiteral("w tym art.100"), KodArt100, 0);
+        else if (wezel->Text == NazwyTypowVAT.at(TypImportUslug))
+            DodajWezel(wezel, QStringLiteral("w tym art.28b"), KodArt28b, 0);
+    }
+}
+
+void TFCZapisTypVAT::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    for (int typ = ZBrak ? 0 : 1; typ < NazwyTypowVAT.size(); ++typ) {
+        const QString& nazwa = NazwyTypowVAT.at(typ);
+        dialog.DodajWartosc(linia, nazwa, typ);
+        if (typ == TypSprzedazPozaKrajem)
+            dialog.DodajWartosc(linia, nazwa + QStringLiteral(" w tym art.100"), KodArt100);
+        else if (typ == TypImportUslug)
+            dialog.DodajWartosc(linia, nazwa + QStringLiteral(" w tym art.28b"), KodArt28b);
+    }
+}
+
+// ---- TFCZapisOdliczenieVAT ----
+
+TFCZapisOdliczenieVAT::TFCZapisOdliczenieVAT(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+{
+    Nazwa = QStringLiteral("Odliczenie VAT");
+    IdKomponentu = 101;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCZapisOdliczenieVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    if (wartosc == -1)
+        ;
+    else if (wartosc <= 4)
+        wynik.Where = QStringLiteral("odliczenie_vat=") + QString::number(wartosc);
+    else
+        wynik.Where = QStringLiteral("(odliczenie_vat=4 and coalesce(bez_odliczenia_typ,0) = ")
+                      + QString::number(wartosc - 5) + u')';
+    return Dziadek(wezel);
+}
+
+void TFCZapisOdliczenieVAT::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
+    DodajWezel(grupa, QStringLiteral("Całkowite"), 1, 0);
+    DodajWezel(grupa, QStringLiteral("Proporcjonalne"), 2, 0);
+    TFilterNode* bez = DodajWezel(grupa, QStringLiteral("Bez odliczenia"), 4, 0);
+    DodajWezel(bez, QStringLiteral("Paliwo"), 6, 0);
+    DodajWezel(bez, QStringLiteral("Pojazdy"), 7, 0);
+    DodajWezel(bez, QStringLiteral("Pozostałe"), 5, 0);
+}
+
+void TFCZapisOdliczenieVAT::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Całkowite"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Proporcjonalne"), 2);
+    dialog.DodajWartosc(linia, QStringLiteral("Bez odliczenia"), 4);
+    dialog.DodajWartosc(linia, QStringLiteral("B.o. Paliwo"), 6);
+    dialog.DodajWartosc(linia, QStringLiteral("B.o. Pojazdy"), 7);
+    dialog.DodajWartosc(linia, QStringLiteral("B.o. Pozostałe"), 5);
+}
+
+// ---- TFCDataNaliczeniaVAT, TFCMiesiacOdliczeniaVAT ----
+
+TFCDataOkreslona::TFCDataOkreslona(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
+                                   int idKomponentu)
+    : TFilterComponent(wlasciciel), Kolumna(kolumna)
+{
+    Nazwa = nazwa;
+    IdKomponentu = idKomponentu;
+    Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCDataOkreslona::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    wynik.Where = Kolumna + (wartosc == 1 ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+    return Dziadek(wezel);
+}
+
+void TFCDataOkreslona::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    DodajWezel(grupa, QStringLiteral("Określony"), 1, 0);
+    DodajWezel(grupa, QStringLiteral("Nieokreślony"), 2, 0);
+}
+
+void TFCDataOkreslona::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    dialog.DodajWartosc(linia, QStringLiteral("Określony"), 1);
+    dialog.DodajWartosc(linia, QStringLiteral("Nieokreślony"), 2);
+}
+
+TFCDataNaliczeniaVAT::TFCDataNaliczeniaVAT(TFilterHost* wlasciciel)
+    : TFCDataOkreslona(wlasciciel, QStringLiteral("DATA_NALICZENIA_VAT"), QStringLiteral("Moment naliczenia VAT"), 715)
+{
+}
+
+TFCMiesiacOdliczeniaVAT::TFCMiesiacOdliczeniaVAT(TFilterHost* wlasciciel)
+    : TFCDataOkreslona(wlasciciel, QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QStringLiteral("Moment odliczenia VAT"),
+                       716)
+{
+}
+
+} // namespace qx
