@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/formatka.h"
+#include "framework/forms/info_panel.h"
 
 #include "core/data/data_module.h"
 #include "core/errors/exception.h"
@@ -68,12 +69,10 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
     Klient->setObjectName(QStringLiteral("Klient"));
     uklad->addWidget(Klient, 1);
 
-    FrInfoPanel = new QTabWidget(this);
-    FrInfoPanel->setObjectName(QStringLiteral("FrInfoPanel"));
-    TabInfos = new QWidget;
-    TabWarnings = new QWidget;
-    FrInfoPanel->addTab(TabInfos, QStringLiteral("Informacje"));
-    FrInfoPanel->addTab(TabWarnings, QStringLiteral("Ostrzeżenia"));
+    FrInfoPanel = new TFrInfoPanel(this);
+    TabInfos = FrInfoPanel->TabInfos;
+    TabWarnings = FrInfoPanel->TabWarnings;
+    TabErrors = FrInfoPanel->TabErrors;
     FrInfoPanel->hide();
     uklad->addWidget(FrInfoPanel);
 

@@ -8,6 +8,7 @@
 #include "core/session/object_registry.h"
 #include "core/ui/application_exception.h"
 #include "framework/forms/form_services.h"
+#include "framework/forms/info_panel.h"
 #include "framework/forms/tab_memory.h"
 #include "framework/forms/viewers.h"
 #include "framework/forms/widget_controls.h"
@@ -146,10 +147,12 @@ void TFFormatkaEdit::lbObjectIDDblClick(Qt::KeyboardModifiers modyfikatory)
                                                                 : nullptr;
             if (sql.isEmpty() || !c)
                 return;
+            // The record's raw columns only for those who may edit the type.
+            SprawdzUprawnienieFormatki(RodzajDokumentu, QStringLiteral(".Edy"));
             TDataSet rekord;
             rekord.Attach(c->Execute(sql));
             auto* podglad = new TFmRecordViewer(this);
-            podglad->RecordViewer.PokazRekord(rekord);
+            podglad->RecordViewer->PokazRekord(rekord);
             podglad->exec();
         } else if (modyfikatory.testFlag(Qt::AltModifier)) {
             if (UslugiFormatek.InterpreterSQL)
@@ -208,7 +211,7 @@ void TFFormatkaEdit::ZapamietajZakladki()
     PamiecZakladek.Strony.fill(-1);
     int i = 0;
     for (QTabWidget* t : findChildren<QTabWidget*>()) {
-        if (t == FrInfoPanel)
+        if (t == FrInfoPanel->PageCInfo)
             continue;
         if (i >= TPamiecZakladek::Sloty)
             break;
@@ -223,7 +226,7 @@ void TFFormatkaEdit::PrzywrocZakladki()
         && PamiecZakladek.Strony[0] != -1) {
         int i = 0;
         for (QTabWidget* t : findChildren<QTabWidget*>()) {
-            if (t == FrInfoPanel)
+            if (t == FrInfoPanel->PageCInfo)
                 continue;
             if (i >= TPamiecZakladek::Sloty)
                 break;

@@ -7,14 +7,15 @@
 #include "framework/forms/form_services.h"
 #include "framework/forms/widgets.h"
 #include "core/messages/messages.h"
+#include "framework/tree_grid/field_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qx {
@@ -35,32 +36,47 @@ void PokazEDokumentyObiektu(int typ, int id, int rodzaj)
         PokazBrakUslugi();
 }
 
+TRecordViewer::TRecordViewer(QWidget* parent) : QFrame(parent), VLE(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("RecordViewer"));
+    VLE->setObjectName(QStringLiteral("VLE"));
+    VLE->setColumnCount(2);
+    VLE->setHeaderLabels({QStringLiteral("Kolumna"), QStringLiteral("Wartość")});
+    VLE->setColumnWidth(0, 108);
+    VLE->setColumnWidth(1, 182);
+    VLE->setRootIsDecorated(false);
+    VLE->setUniformRowHeights(true);
+    VLE->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VLE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    VLE->header()->setSectionsMovable(true);
+    VLE->header()->setStretchLastSection(true);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(VLE);
+}
+
 void TRecordViewer::PokazRekord(const TDataSet& rekord)
 {
-    tabela_->clearContents();
-    const int ile = rekord.Eof() ? 0 : rekord.FieldCount();
-    tabela_->setRowCount(ile);
-    for (int i = 0; i < ile; ++i) {
-        const TField pole = rekord.Field(i);
-        tabela_->setItem(i, 0, new QTableWidgetItem(rekord.FieldName(i)));
-        tabela_->setItem(i, 1, new QTableWidgetItem(pole.IsNull() ? QStringLiteral("<NULL>") : pole.AsString()));
+    VLE->clear();
+    if (rekord.Eof())
+        return;
+    for (int i = 0; i < rekord.FieldCount(); ++i) {
+        const QVariant v = rekord.Field(i).Value();
+        auto* wiersz = new QTreeWidgetItem(VLE);
+        wiersz->setText(0, rekord.FieldName(i));
+        wiersz->setText(1, TekstPolaLubNull(v, TypWartosci(v).value_or(TypPola::Tekst)));
     }
 }
 
-TFmRecordViewer::TFmRecordViewer(QWidget* owner)
-    : QDialog(owner), Tabela(new QTableWidget(0, 2, this)), RecordViewer(Tabela)
+TFmRecordViewer::TFmRecordViewer(QWidget* owner) : QDialog(owner), RecordViewer(new TRecordViewer(this))
 {
     setObjectName(QStringLiteral("FmRecordViewer"));
+    setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(422, 362);
-    Tabela->setObjectName(QStringLiteral("RecordViewer"));
-    Tabela->setHorizontalHeaderLabels({QStringLiteral("Pole"), QStringLiteral("Wartość")});
-    Tabela->horizontalHeader()->setStretchLastSection(true);
-    Tabela->verticalHeader()->hide();
-    Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(Tabela);
+    uklad->addWidget(RecordViewer);
 }
 
 TFXMLViewer::TFXMLViewer(QWidget* owner) : QDialog(owner), CppWebBrowser1(new QTextBrowser(this))

@@ -15,12 +15,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -81,13 +81,31 @@ TEST_P(EditFormTools, CtrlDoubleClickShowsTheRecordInTheViewer)
         auto* podglad = dynamic_cast<TFmRecordViewer*>(QApplication::activeModalWidget());
         if (!podglad)
             return;
-        for (int i = 0; i < podglad->Tabela->rowCount(); ++i)
-            pola << podglad->Tabela->item(i, 0)->text().toLower() + u'=' + podglad->Tabela->item(i, 1)->text();
+        QTreeWidget* vle = podglad->RecordViewer->VLE;
+        for (int i = 0; i < vle->topLevelItemCount(); ++i)
+            pola << vle->topLevelItem(i)->text(0).toLower() + u'=' + vle->topLevelItem(i)->text(1);
         podglad->reject();
     });
     form->lbObjectIDDblClick(Qt::ControlModifier);
     EXPECT_EQ(pola, (QStringList{QStringLiteral("id=3"), QStringLiteral("nazwa=Trzecia"),
                                  QStringLiteral("opis=<NULL>")}));
+}
+
+TEST_P(EditFormTools, RecordViewerOpensOnlyForUsersAllowedToEditTheType)
+{
+    login(2);
+    bool otwarty = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* podglad = dynamic_cast<TFmRecordViewer*>(QApplication::activeModalWidget())) {
+            otwarty = true;
+            podglad->reject();
+        }
+    });
+    RecordingPresenter boxes;
+    form->lbObjectIDDblClick(Qt::ControlModifier);
+    EXPECT_FALSE(otwarty);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0].text, KomunikatOdmowy(KodFormatki(TypKlasyfikacji) + QStringLiteral(".Edy")));
 }
 
 TEST_P(EditFormTools, AltDoubleClickOpensTheSqlInterpreter)

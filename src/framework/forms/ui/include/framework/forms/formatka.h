@@ -11,6 +11,8 @@
 
 class QLabel;
 class QTabWidget;
+
+namespace qx { class TFrInfoPanel; }
 class QToolButton;
 
 namespace qx {
@@ -55,9 +57,10 @@ public:
     QToolButton* BDokumentyPowiazane;
     QToolButton* sbPhoto;
     QWidget* Klient;
-    QTabWidget* FrInfoPanel;
-    QWidget* TabInfos;
+    TFrInfoPanel* FrInfoPanel;
+    QWidget* TabInfos;      // FrInfoPanel's tabs
     QWidget* TabWarnings;
+    QWidget* TabErrors;
     QWidget* Panel1;
     QLabel* lbIDFormatki;
     QLabel* lbObjectID;

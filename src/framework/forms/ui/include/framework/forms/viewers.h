@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDialog>
+#include <QFrame>
 
-class QTableWidget;
 class QTextBrowser;
+class QTreeWidget;
 
 // Two small modal viewers: the columns of one record as name/value pairs
 // (the edit forms' developer tool) and an XML file (the e-declarations'
@@ -12,23 +13,23 @@ namespace qx {
 
 class TDataSet;
 
-// The record frame: one row per column of the dataset's current row,
-// "<NULL>" for nulls.
-class TRecordViewer {
+// The record frame: the grid VLE with one row per column of the dataset's
+// current row ("Kolumna", "Wartość"). Values are written by their kind:
+// "TAK"/"NIE", floating point "# ### ##0.00", dates "yyyy-mm-dd" (a
+// date-time without its time), times "hh:nn:ss", anything else as its
+// text; "<NULL>" for a NULL of any kind. No row leaves the grid empty.
+class TRecordViewer : public QFrame {
 public:
-    explicit TRecordViewer(QTableWidget* tabela) : tabela_(tabela) {}
+    explicit TRecordViewer(QWidget* parent = nullptr);
+    QTreeWidget* VLE;
     void PokazRekord(const TDataSet& rekord);
-
-private:
-    QTableWidget* tabela_;
 };
 
-// Frees itself when closed.
+// Centred on its owner; Esc closes it and it frees itself when closed.
 class TFmRecordViewer : public QDialog {
 public:
     explicit TFmRecordViewer(QWidget* owner = nullptr);
-    QTableWidget* Tabela;
-    TRecordViewer RecordViewer;
+    TRecordViewer* RecordViewer;
 };
 
 class TFXMLViewer : public QDialog {
