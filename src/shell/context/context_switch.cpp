@@ -18,6 +18,7 @@
 namespace qx {
 
 TUslugiKontekstu UslugiKontekstu;
+const QString TytulProgramu = QStringLiteral("QX-PeLtO dla Windows");
 
 namespace {
 
@@ -110,10 +111,10 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
             PokazKomunikat(k == KontekstFirmy
                                ? QStringLiteral("Ta działalność nie posiada atrybutów potrzebnych do działania\n"
                                                 " w programie ")
-                                     + ProgramTitle + QStringLiteral(". Wejdź do formatki i dokonaj edycji")
+                                     + TytulProgramu + QStringLiteral(". Wejdź do formatki i dokonaj edycji")
                                : QStringLiteral("Ten udziałowiec nie posiada atrybutów potrzebnych do działania\n"
                                                 "w programie ")
-                                     + ProgramTitle + QStringLiteral(". Wejdź do formatki i dokonaj edycji"),
+                                     + TytulProgramu + QStringLiteral(". Wejdź do formatki i dokonaj edycji"),
                            QStringLiteral("Uwaga !!!"), MB_ICONWARNING);
             return false;
         }

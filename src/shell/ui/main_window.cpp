@@ -10,9 +10,11 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "shell/context/context_services.h"
 #include "shell/context/date_format.h"
 #include "shell/context/working_period.h"
 
@@ -60,12 +62,14 @@ TFMain::TFMain(QWidget* parent)
     : QMainWindow(parent), haki_(DomyslneHaki()), mdi_(new QMdiArea(this)), kontekst_(*this)
 {
     setObjectName(QStringLiteral("FMain"));
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(TytulProgramu);
     KrotkiFormatDaty = NormalizujFormatDaty(QLocale::system().dateFormat(QLocale::ShortFormat));
     mdi_->setObjectName(QStringLiteral("ObszarMdi"));
     setCentralWidget(mdi_);
     mdi_->viewport()->installEventFilter(this);
     TFBrowser::ObszarOkien = mdi_;
+    if (!WlascicielOkienList)
+        WlascicielOkienList = this;
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     backMenu_ = new QMenu(this);
     backMenu_->setObjectName(QStringLiteral("BackMenu"));
@@ -88,6 +92,8 @@ TFMain::~TFMain()
 {
     if (TFBrowser::ObszarOkien == mdi_)
         TFBrowser::ObszarOkien = nullptr;
+    if (WlascicielOkienList == this)
+        WlascicielOkienList = nullptr;
     if (FMain == this) {
         FMain = nullptr;
         UslugiOknaGlownego.RodzajKontekstu = nullptr;

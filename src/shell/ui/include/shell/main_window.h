@@ -96,6 +96,12 @@ public:
     bool BConnectClick();
     // The classic menu until the ribbon exists.
     void UstawStylMenu();
+    // Re-login through the menu side's hook (mPonowneWejscieClick).
+    void Przeloguj()
+    {
+        if (haki_.Przeloguj)
+            haki_.Przeloguj(*this);
+    }
     bool Polaczono = false;
     bool WymuszoneZamkniecie = false;
     bool Zamykanie = false;
