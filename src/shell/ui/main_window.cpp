@@ -116,7 +116,8 @@ void TFMain::ZbudujPaskiStatusu()
     for (int i = 0; i < 7; ++i) {
         auto* p = new QLabel(this);
         p->setObjectName(QStringLiteral("PanelStatusu%1").arg(i));
-        p->setFixedWidth(SzerokosciPaneli[i]);
+        // At least the design width; wider when the text needs it.
+        p->setMinimumWidth(SzerokosciPaneli[i]);
         p->setVisible(SzerokosciPaneli[i] > 0);
         statusBar()->addWidget(p);
         panele_.append(p);
@@ -284,7 +285,7 @@ void TFMain::UstawPanel(int panel, const QString& tekst)
 void TFMain::UstawSzerokoscPanelu(int panel, int szerokosc)
 {
     if (QLabel* p = PanelStatusu(panel)) {
-        p->setFixedWidth(szerokosc);
+        p->setMinimumWidth(szerokosc);
         p->setVisible(szerokosc > 0);
     }
 }
