@@ -362,17 +362,16 @@ void TKontekstPracy::PrzejdzWHistorii(int n)
     int id = 0;
     if (!historia_.Cel(n, rodzaj, id))
         return;
-    // A refused switch still moves the position.
-    struct Przesun {
-        TKontekstPracy& k;
-        int n;
-        ~Przesun()
-        {
-            k.historia_.Przesun(n);
-            k.widok_.OdswiezHistorie();
-        }
-    } przesun{*this, n};
-    ZmienKontekst(rodzaj, id, false);
+    // A refused or failed switch still moves the position.
+    try {
+        ZmienKontekst(rodzaj, id, false);
+    } catch (...) {
+        historia_.Przesun(n);
+        widok_.OdswiezHistorie();
+        throw;
+    }
+    historia_.Przesun(n);
+    widok_.OdswiezHistorie();
 }
 
 } // namespace qx
