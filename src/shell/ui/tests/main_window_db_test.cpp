@@ -14,7 +14,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -320,6 +322,43 @@ TEST_P(MainWindowTest, PickerWithoutAListWindowChoosesFromTheTable)
     okno->WybierzUdzialowca();
     EXPECT_TRUE(okno->WyborAnulowany);
     EXPECT_EQ(okno->RodzajKontekstu(), 8);
+}
+
+int kolorowObszaru(TFMain& okno)
+{
+    const QImage img = okno.ObszarMdi()->viewport()->grab().toImage();
+    QSet<QRgb> kolory;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            kolory.insert(img.pixel(x, y));
+    return int(kolory.size());
+}
+
+TEST_P(MainWindowTest, WallpaperAndLogoOnlyWhileSwitchedOn)
+{
+    okno->resize(900, 600);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    EXPECT_GT(kolorowObszaru(*okno), 30);   // the gradient and the logo's text
+    OpcjeProgramu.PokazTapete = 0;
+    EXPECT_LT(kolorowObszaru(*okno), 4);    // the MDI area's own plain background
+}
+
+TEST_P(MainWindowTest, CloseQueryCanKeepTheWindowOpen)
+{
+    bool zgoda = false;
+    int zamkniecia = 0;
+    THakiOknaGlownego& haki = okno->Haki();
+    haki.ZapytanieOZamkniecie = [&](TFMain&) { return zgoda; };
+    haki.PrzyZamknieciu = [&](TFMain&) { ++zamkniecia; };
+    okno->show();
+    EXPECT_FALSE(okno->close());
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->Zamykanie);
+    zgoda = true;
+    EXPECT_TRUE(okno->close());
+    EXPECT_TRUE(okno->Zamykanie);
+    EXPECT_EQ(zamkniecia, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, MainWindowTest, ::testing::ValuesIn(engines()), engineName);
