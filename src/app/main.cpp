@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application object, the data module, the main window and
 // the session start through the login dialog.
-#include "main_window.h"
-#include "session.h"
-
 #include "core/data/data_module.h"
 #include "core/history/history.h"
 #include "core/history/sql_recording.h"
@@ -33,6 +30,8 @@
 #include "shell/notices/book_correction.h"
 #include "shell/notices/news_library.h"
 #include "shell/notices/ui/reminder_popup.h"
+#include "shell/context/shell_schema.h"
+#include "shell/main_window.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -60,6 +59,7 @@ int main(int argc, char** argv)
     qx::registerDispatchIniReaders();
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
     qx::registerNoticeProcedures();
+    qx::registerShellContextSchemaSteps();
 
     // The optional news module, loaded once while the modules initialise.
     QSettings installationSettings;
@@ -75,6 +75,7 @@ int main(int argc, char** argv)
         qx::SprawdzUprawnienieDokFinUdzialowca(id, s);
     };
     qx::TDataM dataModule;
+    mainWindow.UstawModulDanych(&dataModule);
     qx::PrepareUserFiles(dataModule);
     qx::PodlaczUstawieniaProgramu(dataModule);
     qx::PodlaczNagrywanieSQL(dataModule);
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     mainWindow.show();
     // The login comes once the main window has been painted.
     QTimer::singleShot(0, &mainWindow, [&] {
-        if (!qx::BConnectClick(dataModule, mainWindow))
+        if (!mainWindow.BConnectClick())
             QCoreApplication::exit(0);
     });
     const int result = app.exec();
