@@ -73,13 +73,13 @@ TEST_P(ClosingDialogTest, NoRefusesTheCloseAndTheChildrenStayOpen)
     qx::TZamykanie z;
     z.Kroki = qx::Zamykanie().Kroki;
     QTimer::singleShot(0, &window, [] {
-        if (auto* d = qobject_cast<qx::TFClosing*>(QApplication::activeModalWidget()))
+        if (auto* d = dynamic_cast<qx::TFClosing*>(QApplication::activeModalWidget()))
             d->BNo()->click();
     });
     EXPECT_FALSE(z.FormCloseQuery());
     EXPECT_EQ(mdi->subWindowList().size(), 1);
     QTimer::singleShot(0, &window, [] {
-        if (auto* d = qobject_cast<qx::TFClosing*>(QApplication::activeModalWidget()))
+        if (auto* d = dynamic_cast<qx::TFClosing*>(QApplication::activeModalWidget()))
             d->BYes()->click();
     });
     EXPECT_TRUE(z.FormCloseQuery());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu_test_fixture.h"
 
+#include "shell/menu/context_submenus.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_commands.h"
 

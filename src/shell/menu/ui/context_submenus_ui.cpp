@@ -5,6 +5,7 @@
 #include "shell/menu/context_submenus.h"
 #include "shell/menu/menu_commands.h"
 
+#include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
