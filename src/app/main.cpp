@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application object, the data module, the main window and
 // the session start through the login dialog.
-#include "main_window.h"
-#include "session.h"
-
 #include "core/data/data_module.h"
 #include "core/history/history.h"
 #include "core/history/sql_recording.h"
@@ -30,6 +27,8 @@
 #include "reports/help.h"
 #include "platform/login/login_provider.h"
 #include "schema/schema.h"
+#include "shell/context/shell_schema.h"
+#include "shell/main_window.h"
 
 #include <QTimer>
 
@@ -54,6 +53,7 @@ int main(int argc, char** argv)
     qx::registerDispatchSchemaSteps();
     qx::registerDispatchIniReaders();
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
+    qx::registerShellContextSchemaSteps();
 
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
@@ -64,6 +64,7 @@ int main(int argc, char** argv)
         qx::SprawdzUprawnienieDokFinUdzialowca(id, s);
     };
     qx::TDataM dataModule;
+    mainWindow.UstawModulDanych(&dataModule);
     qx::PrepareUserFiles(dataModule);
     qx::PodlaczUstawieniaProgramu(dataModule);
     qx::PodlaczNagrywanieSQL(dataModule);
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     mainWindow.show();
     // The login comes once the main window has been painted.
     QTimer::singleShot(0, &mainWindow, [&] {
-        if (!qx::BConnectClick(dataModule, mainWindow))
+        if (!mainWindow.BConnectClick())
             QCoreApplication::exit(0);
     });
     const int result = app.exec();

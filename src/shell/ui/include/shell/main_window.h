@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "shell/context/context_switch.h"
+#include "shell/context/context_view.h"
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QPair>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+// The MDI frame of the program. List windows open inside its MDI area; the
+// area shows a stretched wallpaper with the logo in its lower right corner.
+// The menu bar, the toolbars and the closing sequence are built by the menu
+// side of the shell through the hooks below; this class owns the working
+// context, the status bar, the history and the working-month commands.
+namespace qx {
+
+class TDataM;
+class TFBrowser;
+class TFMain;
+
+// What the menu side of the shell plugs into the main window. Every hook
+// may stay empty; the main window then does its own part only.
+struct THakiOknaGlownego {
+    // Builds the menu bar (QMenu/QAction objects named after the menu
+    // items), the toolbars and the window list. Called once by the
+    // constructor, or by InstalujHaki when installed later.
+    std::function<void(TFMain&)> ZbudujMenu;
+    // After UstawMenuKontekstu has set the items of the new context
+    // (program level 2, owner 4, firm 8).
+    std::function<void(TFMain&, int rodzaj)> PoUstawieniuMenuKontekstu;
+    // The owner's other-activities submenu and the firm's owners submenu.
+    std::function<void(TFMain&)> ZbudujMenuInnychDzialalnosci;
+    std::function<void(TFMain&)> ZbudujMenuUdzialowcowFirmy;
+    // A toolbar button's visibility by its object name ("BKsiega",
+    // "BRejestry", ...), and every button of "ToolCompany".
+    std::function<void(TFMain&, const QString& przycisk)> UstawWidocznoscPrzycisku;
+    std::function<void(TFMain&)> UstawWidocznoscPrzyciskowFirmy;
+    // The common tail of every switch: the toolbars' layout, the
+    // declaration captions, the ribbon mirror.
+    std::function<void(TFMain&)> PoZmianieKontekstu;
+    // After the history controls were brought up to date (command ids of
+    // the history items: the property "idPolecenia" of the actions of
+    // BackMenu() and ForwardMenu()).
+    std::function<void(TFMain&)> PoOdswiezeniuHistorii;
+    // The close query: false keeps the window open. Not asked when the
+    // session start failed (forced close).
+    std::function<bool(TFMain&)> ZapytanieOZamkniecie;
+    // When the window closes for good (the counters, the last firm...).
+    std::function<void(TFMain&)> PrzyZamknieciu;
+    // Re-login (the menu's "Zaloguj ponownie").
+    std::function<void(TFMain&)> Przeloguj;
+};
+
+// The session start's notice and one-time data fixes, owned by the
+// declarations subsystem; each fix runs while its system option reads 0 and
+// sets it to 1 afterwards. Unset: skipped, the option stays 0.
+struct TPoprawkiJednorazowe {
+    std::function<void(TDataM&)> SprawdzDeklaracje2008;
+    std::function<void(TDataM&)> TriggerDeklaracji;
+    std::function<void(TDataM&)> RebuiltUPOS;
+};
+extern TPoprawkiJednorazowe PoprawkiJednorazowe;
+
+class TFMain : public QMainWindow, public TWidokKontekstu {
+    Q_OBJECT
+public:
+    explicit TFMain(QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    // The hooks every main window takes at construction; set them before
+    // creating the window, or call InstalujHaki on an existing one.
+    static THakiOknaGlownego& DomyslneHaki();
+    void InstalujHaki(const THakiOknaGlownego& haki);
+    THakiOknaGlownego& Haki() { return haki_; }
+
+    // The data module, created after the main window.
+    void UstawModulDanych(TDataM* dm) { dm_ = dm; }
+    TDataM* ModulDanych() const { return dm_; }
+
+    QMdiArea* ObszarMdi() const { return mdi_; }
+    // Panel i (0..6) of the status bar: widths 90, 100, 0, 70, 250, 150, 150.
+    QLabel* PanelStatusu(int i) const;
+    QStringList TekstyPaneliStatusu() const;
+
+    // The session start on the data module (login, connection, user,
+    // settings, program level). False when it failed; the window is then
+    // closed without the closing question.
+    bool BConnectClick();
+    // The classic menu until the ribbon exists.
+    void UstawStylMenu();
+    bool Polaczono = false;
+    bool WymuszoneZamkniecie = false;
+    bool Zamykanie = false;
+    bool WyborAnulowany = false;
+    bool PokazujPulpit = true;
+    // Rights keys used since the last close, with their counts, in the
+    // order first used.
+    QList<QPair<QString, int>> UzyciaUprawnien;
+
+    // The working context: 2 program level, 4 owner, 8 firm.
+    int RodzajKontekstu() const { return kontekst_.Rodzaj(); }
+    // True when the context was entered.
+    bool ZmienKontekst(int rodzaj, int id, bool zHistoria);
+    bool ZmianaKontekstuTrwa() const { return kontekst_.Trwa(); }
+    TKontekstPracy& Kontekst() { return kontekst_; }
+    // Menu items of the context, by object name.
+    void UstawMenuKontekstu(bool program, bool firma, bool udzialowiec);
+
+    // The pickers (mWyborFirmyClick, mWyborUdzialowcaClick).
+    void WybierzFirme();
+    void WybierzUdzialowca();
+
+    // Back/forward history.
+    const THistoriaNawigacji& Historia() const { return kontekst_.Historia(); }
+    void WyczyscHistorie();
+    void DodajDoHistorii(int rodzaj, int id, const QString& nazwa);
+    void PrzejdzWHistorii(int n);
+    void CofnijWHistorii(int n) { PrzejdzWHistorii(-n); }
+    void Wstecz() { CofnijWHistorii(1); }
+    void DoPrzodu() { PrzejdzWHistorii(1); }
+    QMenu* BackMenu() const { return backMenu_; }
+    QMenu* ForwardMenu() const { return forwardMenu_; }
+
+    // Working month: the quick month dialog (mPrzesunMiesiacClick), the
+    // month popup at the status bar (Aktualnymiesic1Click), a month or a
+    // year chosen in that popup, and the month set from elsewhere.
+    void PrzesunMiesiac();
+    void PokazMenuMiesiaca();
+    QMenu* MenuMiesiaca() const { return menuMiesiaca_; }
+    void WybierzMiesiac(int miesiac);
+    void WybierzRok(int rok);
+    void UstawMiesiacAktualny(int rok, int miesiac);
+    void ZaznaczMiesiacIRok();
+    // The month popup's items: "mMiesiace" (tags 1..12), "mLata" (tags
+    // 2000..2014).
+    QMenu* MenuMiesiecy() const { return menuMiesiecy_; }
+    QMenu* MenuLat() const { return menuLat_; }
+
+    // The open list windows of the MDI area and their month-change call.
+    QList<TFBrowser*> OknaList() const;
+
+    // A menu item by object name: a QMenu's menu action or a QAction.
+    QAction* Pozycja(const QString& nazwa) const;
+
+    // TWidokKontekstu: what the switch does on the screen.
+    void ZamknijOknaPodrzedne() override;
+    void UstawWidocznosc(const QString& nazwa, bool widoczna) override;
+    void UstawDostepnosc(const QString& nazwa, bool dostepna) override;
+    void UstawOpis(const QString& nazwa, const QString& opis) override;
+    void UstawPodpowiedz(const QString& nazwa, const QString& podpowiedz) override;
+    void UstawIndeksObrazka(const QString& nazwa, int indeks) override;
+    void UstawDomyslna(const QString& nazwa) override;
+    void UstawPanel(int panel, const QString& tekst) override;
+    void UstawSzerokoscPanelu(int panel, int szerokosc) override;
+    void UstawMenuPaskaStatusu(bool menuMiesiaca) override;
+    void UstawZnacznikPaska(const QString& pasek, bool ustawiony) override;
+    void ZaznaczMiesiacIRok(int miesiac, int rok) override;
+    void ZaznaczPozycjeMenu(const QString& podmenu, int wartosc) override;
+    void PoUstawieniuMenuKontekstu(int rodzaj) override;
+    void ZbudujMenuInnychDzialalnosci() override;
+    void ZbudujMenuUdzialowcowFirmy() override;
+    void UstawWidocznoscPrzycisku(const QString& przycisk) override;
+    void UstawWidocznoscPrzyciskowFirmy() override;
+    void PoZmianieKontekstu() override;
+    void OdswiezHistorie() override;
+    bool EdytujRekord(int typObiektu, int id) override;
+    void DodajRemanentPoczatkowy(const QDate& data) override;
+    void OdswiezOknaListPoZmianieMiesiaca() override;
+    // Repaints the wallpaper unless a context switch is running.
+    void OdswiezTlo() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ZbudujPaskiStatusu();
+    void ZbudujMenuMiesiaca();
+    void MalujTlo();
+    int WybierzZListy(int typ, int biezacy);
+    void UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka);
+
+    THakiOknaGlownego haki_;
+    TDataM* dm_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    QList<QLabel*> panele_;
+    QMenu* backMenu_ = nullptr;
+    QMenu* forwardMenu_ = nullptr;
+    QMenu* menuMiesiaca_ = nullptr;
+    QMenu* menuMiesiecy_ = nullptr;
+    QMenu* menuLat_ = nullptr;
+    bool menuPaskaStatusu_ = false;
+    QImage tapeta_;
+    QImage logo_;
+    TKontekstPracy kontekst_;
+};
+
+// The program's main window, when one exists.
+extern TFMain* FMain;
+
+} // namespace qx

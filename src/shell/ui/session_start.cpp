@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session start once the main window is on the screen.
+#include "shell/main_window.h"
+
+#include "core/data/data_module.h"
+#include "core/history/history.h"
+#include "core/rights/main_window_services.h"
+#include "core/session/session_records.h"
+#include "core/session_start/session_start.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/program_options.h"
+#include "core/settings/system_options.h"
+#include "core/settings/user_files.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace qx {
+
+TPoprawkiJednorazowe PoprawkiJednorazowe;
+
+bool TFMain::BConnectClick()
+{
+    const auto niepowodzenie = [this] {
+        WymuszoneZamkniecie = true;
+        close();
+        return false;
+    };
+    if (!dm_)
+        return niepowodzenie();
+    if (!OpenLoginModule(*dm_, this))
+        return niepowodzenie();
+    if (!ConnectToServer(*dm_))
+        return niepowodzenie();
+    // The SQL Server 2000 warning has no meaning on our engines.
+    if (!LoginUser(*dm_, dm_->LoginName))
+        return niepowodzenie();
+    RestoreUserIniFiles(*dm_);
+    ReadIniOptions();
+    ReadSystemOptions(*dm_);
+    UsunStaraHistorie(*dm_);
+    UstawStylMenu();
+    try {
+        dm_->ExecSql(QStringLiteral("exec RV_OdbudujDostepDoFirm ") + QString::number(AktualnyUzytkownik.Id));
+    } catch (...) {
+        // The firm-access rebuild is optional.
+    }
+    ZmienKontekst(KontekstProgramu, 0, false);
+    if (PoprawkiJednorazowe.SprawdzDeklaracje2008)
+        PoprawkiJednorazowe.SprawdzDeklaracje2008(*dm_);
+    UruchomPoprawke(QStringLiteral("TriggerDeklaracji"), PoprawkiJednorazowe.TriggerDeklaracji);
+    UruchomPoprawke(QStringLiteral("RebuiltUPOS"), PoprawkiJednorazowe.RebuiltUPOS);
+    Polaczono = true;
+    return true;
+}
+
+void TFMain::UstawStylMenu()
+{
+    // The ribbon comes later: the classic menu whatever "NoweIkony" says.
+    menuBar()->show();
+}
+
+void TFMain::UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka)
+{
+    // Without the subsystem that owns the data the option stays 0, so the
+    // fix runs once that subsystem is there.
+    if (!poprawka || !dm_)
+        return;
+    OpcjeSystemowe o;
+    if (PobierzOpcjeSystemowa(*dm_, o, opcja, 0, int(TypWartosci::Calkowita), 0, 0, 0).toInt() != 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
+    poprawka(*dm_);
+    ZapiszOpcjeSystemowa(*dm_, o, opcja, 1, int(TypWartosci::Calkowita), 0, 0, 0);
+}
+
+} // namespace qx
