@@ -29,6 +29,7 @@
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
 #include "shell/main_window.h"
+#include "shell/menu/shell_menu_install.h"
 
 #include <QTimer>
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
     qx::registerShellContextSchemaSteps();
 
+    qx::ZainstalujStroneMenuOknaGlownego();
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
     qx::ZainstalujOknaDialogow(&mainWindow);

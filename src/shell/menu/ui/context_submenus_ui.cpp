@@ -37,7 +37,7 @@ QAction* wstaw(QMenu* menu, int indeks, const TPozycjaDynamiczna& p, std::functi
 {
     auto* a = new QAction(p.Tytul, menu);
     a->setProperty(kTag, p.Id);
-    a->setProperty("ImageIndex", p.Obrazek);
+    a->setProperty("indeksObrazka", p.Obrazek);
     QObject::connect(a, &QAction::triggered, a, [a, klik] {
         try {
             klik(a);

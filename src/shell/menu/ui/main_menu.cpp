@@ -18,7 +18,7 @@ namespace qx {
 
 namespace {
 
-const char* const kObrazek = "ImageIndex";
+const char* const kObrazek = "indeksObrazka";
 const char* const kOknoPotomne = "QxOknoPotomne";
 
 QKeySequence skrot(const char* tekst)
@@ -47,7 +47,7 @@ int IndeksObrazkaAkcji(const QAction* akcja)
 
 TMenuGlowne::TMenuGlowne(QMainWindow* okno) : QObject(okno), okno_(okno), rejestry_(new QMenu(okno))
 {
-    setObjectName(QStringLiteral("MainMenu"));
+    setObjectName(QStringLiteral("TMenuGlowne"));
     rejestry_->setObjectName(QStringLiteral("RejestryMenu"));
     QMenuBar* pasek = okno->menuBar();
     QHash<QString, QMenu*> menu;

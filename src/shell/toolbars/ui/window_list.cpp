@@ -37,6 +37,7 @@ TListaOkien::TListaOkien(QMainWindow* okno, QMdiArea* mdi)
         okno->resizeDocks({dok_}, {OpcjeIni.ListaOkienSzerokosc}, Qt::Vertical);
     dok_->setVisible(OpcjeIni.ListaOkienWidoczna);
     connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* w) { WindowListClick(lista_->row(w)); });
+    lista_->installEventFilter(this);
     if (mdi_) {
         connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { Odswiez(); });
         mdi_->viewport()->installEventFilter(this);
@@ -45,6 +46,9 @@ TListaOkien::TListaOkien(QMainWindow* okno, QMdiArea* mdi)
 
 bool TListaOkien::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    // The height the user dragged the list to is kept with the settings.
+    if (obiekt == lista_ && zdarzenie->type() == QEvent::Resize && lista_->isVisible())
+        OpcjeIni.ListaOkienSzerokosc = lista_->height();
     if ((zdarzenie->type() == QEvent::ChildAdded || zdarzenie->type() == QEvent::ChildRemoved) && !zaplanowane_) {
         zaplanowane_ = true;
         QTimer::singleShot(0, this, [this] {

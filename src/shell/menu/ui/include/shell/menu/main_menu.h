@@ -59,7 +59,7 @@ private:
 // Runs the item's handler as a menu click does: an exception is shown.
 void UruchomZMenu(const TPozycjaMenu& pozycja);
 
-// The image index an item has now (its "ImageIndex" property).
+// The image index an item has now (its "indeksObrazka" property, which the context switch sets).
 int IndeksObrazkaAkcji(const QAction* akcja);
 
 // Builds the menu into the window and points the handlers' window services
