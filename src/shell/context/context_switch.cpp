@@ -18,6 +18,7 @@
 namespace qx {
 
 TUslugiKontekstu UslugiKontekstu;
+const QString TytulProgramu = QStringLiteral("QX-PeLtO dla Windows");
 
 namespace {
 
@@ -110,10 +111,10 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
             PokazKomunikat(k == KontekstFirmy
                                ? QStringLiteral("Ta działalność nie posiada atrybutów potrzebnych do działania\n"
                                                 " w programie ")
-                                     + ProgramTitle + QStringLiteral(". Wejdź do formatki i dokonaj edycji")
+                                     + TytulProgramu + QStringLiteral(". Wejdź do formatki i dokonaj edycji")
                                : QStringLiteral("Ten udziałowiec nie posiada atrybutów potrzebnych do działania\n"
                                                 "w programie ")
-                                     + ProgramTitle + QStringLiteral(". Wejdź do formatki i dokonaj edycji"),
+                                     + TytulProgramu + QStringLiteral(". Wejdź do formatki i dokonaj edycji"),
                            QStringLiteral("Uwaga !!!"), MB_ICONWARNING);
             return false;
         }
@@ -361,17 +362,16 @@ void TKontekstPracy::PrzejdzWHistorii(int n)
     int id = 0;
     if (!historia_.Cel(n, rodzaj, id))
         return;
-    // A refused switch still moves the position.
-    struct Przesun {
-        TKontekstPracy& k;
-        int n;
-        ~Przesun()
-        {
-            k.historia_.Przesun(n);
-            k.widok_.OdswiezHistorie();
-        }
-    } przesun{*this, n};
-    ZmienKontekst(rodzaj, id, false);
+    // A refused or failed switch still moves the position.
+    try {
+        ZmienKontekst(rodzaj, id, false);
+    } catch (...) {
+        historia_.Przesun(n);
+        widok_.OdswiezHistorie();
+        throw;
+    }
+    historia_.Przesun(n);
+    widok_.OdswiezHistorie();
 }
 
 } // namespace qx

@@ -10,9 +10,11 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "shell/context/context_services.h"
 #include "shell/context/date_format.h"
 #include "shell/context/working_period.h"
 
@@ -60,12 +62,14 @@ TFMain::TFMain(QWidget* parent)
     : QMainWindow(parent), haki_(DomyslneHaki()), mdi_(new QMdiArea(this)), kontekst_(*this)
 {
     setObjectName(QStringLiteral("FMain"));
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(TytulProgramu);
     KrotkiFormatDaty = NormalizujFormatDaty(QLocale::system().dateFormat(QLocale::ShortFormat));
     mdi_->setObjectName(QStringLiteral("ObszarMdi"));
     setCentralWidget(mdi_);
     mdi_->viewport()->installEventFilter(this);
     TFBrowser::ObszarOkien = mdi_;
+    if (!WlascicielOkienList)
+        WlascicielOkienList = this;
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     backMenu_ = new QMenu(this);
     backMenu_->setObjectName(QStringLiteral("BackMenu"));
@@ -88,6 +92,8 @@ TFMain::~TFMain()
 {
     if (TFBrowser::ObszarOkien == mdi_)
         TFBrowser::ObszarOkien = nullptr;
+    if (WlascicielOkienList == this)
+        WlascicielOkienList = nullptr;
     if (FMain == this) {
         FMain = nullptr;
         UslugiOknaGlownego.RodzajKontekstu = nullptr;
@@ -110,7 +116,8 @@ void TFMain::ZbudujPaskiStatusu()
     for (int i = 0; i < 7; ++i) {
         auto* p = new QLabel(this);
         p->setObjectName(QStringLiteral("PanelStatusu%1").arg(i));
-        p->setFixedWidth(SzerokosciPaneli[i]);
+        // At least the design width; wider when the text needs it.
+        p->setMinimumWidth(SzerokosciPaneli[i]);
         p->setVisible(SzerokosciPaneli[i] > 0);
         statusBar()->addWidget(p);
         panele_.append(p);
@@ -278,7 +285,7 @@ void TFMain::UstawPanel(int panel, const QString& tekst)
 void TFMain::UstawSzerokoscPanelu(int panel, int szerokosc)
 {
     if (QLabel* p = PanelStatusu(panel)) {
-        p->setFixedWidth(szerokosc);
+        p->setMinimumWidth(szerokosc);
         p->setVisible(szerokosc > 0);
     }
 }

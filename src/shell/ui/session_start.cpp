@@ -11,8 +11,12 @@
 #include "core/settings/program_options.h"
 #include "core/settings/system_options.h"
 #include "core/settings/user_files.h"
+#include "framework/forms/window_helpers.h"
+#include "framework/results/wyniki.h"
+#include "shell/context/declarations_2008.h"
 
 #include <QApplication>
+#include <QTextEdit>
 #include <QMenuBar>
 
 namespace qx {
@@ -37,6 +41,8 @@ bool TFMain::BConnectClick()
         return niepowodzenie();
     RestoreUserIniFiles(*dm_);
     ReadIniOptions();
+    // The results window takes the user's font once his settings are read.
+    Wyniki().PrzygotujPrzyStarcie();
     ReadSystemOptions(*dm_);
     UsunStaraHistorie(*dm_);
     UstawStylMenu();
@@ -46,12 +52,27 @@ bool TFMain::BConnectClick()
         // The firm-access rebuild is optional.
     }
     ZmienKontekst(KontekstProgramu, 0, false);
-    if (PoprawkiJednorazowe.SprawdzDeklaracje2008)
-        PoprawkiJednorazowe.SprawdzDeklaracje2008(*dm_);
+    SprawdzDeklaracje2008();
     UruchomPoprawke(QStringLiteral("TriggerDeklaracji"), PoprawkiJednorazowe.TriggerDeklaracji);
     UruchomPoprawke(QStringLiteral("RebuiltUPOS"), PoprawkiJednorazowe.RebuiltUPOS);
     Polaczono = true;
     return true;
+}
+
+void TFMain::SprawdzDeklaracje2008()
+{
+    const QList<TLiniaKomunikatu> linie = KomunikatDeklaracji2008();
+    if (linie.isEmpty())
+        return;
+    TFWyniki& w = Wyniki();
+    w.Memo->clear();
+    w.setWindowTitle(QStringLiteral("UWAGA ! "));
+    const QColor tekst = w.palette().color(QPalette::WindowText);
+    for (const TLiniaKomunikatu& l : linie)
+        DodajLinieRichEdit(w.Memo, l.Tekst, l.Czerwona ? QColor(Qt::red) : tekst,
+                           TStylCzcionki{l.Pogrubiona, false, l.Podkreslona, false}, 0, TNumeracja::Brak,
+                           Qt::AlignLeft);
+    w.Pokaz();
 }
 
 void TFMain::UstawStylMenu()

@@ -114,8 +114,9 @@ TEST_P(StartNaNowejBazie, CreatesTheDatabaseLogsTheAdministratorInAndShowsProgra
     const QImage obraz = okno->grab().toImage();
     EXPECT_GT(kolorow(obraz), 40);
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(obraz.save(folder + QStringLiteral("/main_window.png")));
+    }
 }
 
 TEST_P(StartNaNowejBazie, CancelledLoginClosesTheWindowWithoutTheClosingQuestion)

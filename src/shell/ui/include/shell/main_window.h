@@ -59,11 +59,10 @@ struct THakiOknaGlownego {
     std::function<void(TFMain&)> Przeloguj;
 };
 
-// The session start's notice and one-time data fixes, owned by the
-// declarations subsystem; each fix runs while its system option reads 0 and
-// sets it to 1 afterwards. Unset: skipped, the option stays 0.
+// The session start's one-time data fixes, owned by the declarations
+// subsystem; each runs while its system option reads 0 and sets it to 1
+// afterwards. Unset: skipped, the option stays 0.
 struct TPoprawkiJednorazowe {
-    std::function<void(TDataM&)> SprawdzDeklaracje2008;
     std::function<void(TDataM&)> TriggerDeklaracji;
     std::function<void(TDataM&)> RebuiltUPOS;
 };
@@ -96,6 +95,15 @@ public:
     bool BConnectClick();
     // The classic menu until the ribbon exists.
     void UstawStylMenu();
+    // The 2008 declarations made on the wrong template, in the results
+    // window; nothing when there are none.
+    void SprawdzDeklaracje2008();
+    // Re-login through the menu side's hook (mPonowneWejscieClick).
+    void Przeloguj()
+    {
+        if (haki_.Przeloguj)
+            haki_.Przeloguj(*this);
+    }
     bool Polaczono = false;
     bool WymuszoneZamkniecie = false;
     bool Zamykanie = false;

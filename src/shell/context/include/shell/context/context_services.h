@@ -39,4 +39,7 @@ struct TUslugiKontekstu {
 
 extern TUslugiKontekstu UslugiKontekstu;
 
+// The title as the shell's texts hold it: "QX-PeLtO dla Windows".
+extern const QString TytulProgramu;
+
 } // namespace qx
