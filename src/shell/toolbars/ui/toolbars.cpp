@@ -7,6 +7,7 @@
 #include "core/settings/ini_options.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QMenu>
@@ -86,8 +87,10 @@ void TPaskiNarzedzi::zbudujPasek(int b)
         const TPrzyciskPaska& x = przyciski[n];
         auto* przycisk = new QToolButton(pasek);
         przycisk->setObjectName(x.Nazwa);
-        przycisk->setFixedSize(kPrzycisk, kPrzycisk);
-        przycisk->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // No pictures yet: the caption stands on the button.
+        przycisk->setMinimumSize(kPrzycisk, kPrzycisk);
+        przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        przycisk->setAutoRaise(true);
         if (!x.MenuRozwijane.isEmpty()) {
             QMenu* rozwijane = x.MenuRozwijane == QLatin1String("RejestryMenu") && menu_
                                    ? menu_->RejestryMenu()
@@ -141,8 +144,13 @@ void TPaskiNarzedzi::UstawWidocznoscPrzycisku(int b, int n)
     const QString pozycja = Uklad.Paski[b].Przyciski[n].Pozycja;
     QAction* akcja = menu_ ? menu_->Akcja(pozycja) : nullptr;
     if (Uklad.PrzyciskSledziPozycje(b, n) && akcja) {
-        if (przycisk->defaultAction() != akcja)
+        if (przycisk->defaultAction() != akcja) {
             przycisk->setDefaultAction(akcja);
+            przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            przycisk->adjustSize();
+            if (paski_[b]->layout())
+                paski_[b]->layout()->invalidate();
+        }
     }
     auto stan = [akcja](const QString&) { return akcja && akcja->isVisible() && akcja->isEnabled(); };
     akcje_[b][n]->setVisible(Uklad.PrzyciskWidoczny(b, n, stan));
@@ -177,9 +185,15 @@ void TPaskiNarzedzi::UlozPaskiNarzedzi(PolozeniePanelu polozenie)
     const Qt::Orientation kierunek =
         gdzie == Qt::TopToolBarArea || gdzie == Qt::BottomToolBarArea ? Qt::Horizontal : Qt::Vertical;
     // Navigation first, the always-visible bar last.
-    for (int b : {ToolNav, ToolCompany, ToolPerson, ToolAlways}) {
+    for (int b : {ToolNav, ToolCompany, ToolPerson, ToolAlways})
         okno_->removeToolBar(paski_[b]);
+    for (int b : {ToolNav, ToolCompany, ToolPerson, ToolAlways}) {
+        // The firm's bar is long: a line of its own.
+        if (b == ToolCompany)
+            okno_->addToolBarBreak(gdzie);
         okno_->addToolBar(gdzie, paski_[b]);
+        if (b == ToolCompany)
+            okno_->addToolBarBreak(gdzie);
         paski_[b]->setOrientation(kierunek);
         paski_[b]->setVisible(Uklad.Paski[b].Widoczny());
         paski_[b]->update();

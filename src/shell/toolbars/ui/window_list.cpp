@@ -16,10 +16,21 @@ namespace qx {
 
 namespace {
 const char* const kPulpit = "FPanelInformacyjny";
+
+// The list's own height as the dock's first size: the stored one, else two
+// rows.
+class WidokListyOkien : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        return {QListWidget::sizeHint().width(), OpcjeIni.ListaOkienSzerokosc > 0 ? OpcjeIni.ListaOkienSzerokosc : 48};
+    }
+};
 } // namespace
 
 TListaOkien::TListaOkien(QMainWindow* okno, QMdiArea* mdi)
-    : QObject(okno), mdi_(mdi), dok_(new QDockWidget(okno)), lista_(new QListWidget(dok_))
+    : QObject(okno), mdi_(mdi), dok_(new QDockWidget(okno)), lista_(new WidokListyOkien(dok_))
 {
     setObjectName(QStringLiteral("TListaOkien"));
     dok_->setObjectName(QStringLiteral("Splitter"));

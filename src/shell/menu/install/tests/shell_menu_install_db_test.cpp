@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -77,6 +78,13 @@ TEST_P(ShellMenuInstallTest, SwitchesShowTheMenusAndBarsOfTheContext)
     for (QAction* a : okno->findChild<QMenu*>(QStringLiteral("mUdzialowcyFirmy"))->actions())
         tail << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(tail, (QStringList{QStringLiteral("-"), QStringLiteral("Wybierz..")}));
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        okno->resize(1024, 700);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        QTest::qWait(50);
+        EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/main_window_firm.png")));
+    }
 
     ASSERT_TRUE(okno->ZmienKontekst(4, 7, true));
     EXPECT_TRUE(barShown("ToolPerson"));
