@@ -32,6 +32,7 @@
 #include "shell/notices/ui/reminder_popup.h"
 #include "shell/context/shell_schema.h"
 #include "shell/main_window.h"
+#include "shell/menu/shell_menu_install.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     QSettings installationSettings;
     qx::TSelvanLibLoader newsLibrary(installationSettings);
 
+    qx::ZainstalujStroneMenuOknaGlownego();
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
     qx::ZainstalujOknaDialogow(&mainWindow);

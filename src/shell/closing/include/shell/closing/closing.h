@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// How a session ends, without widgets: the counters of rights used during
+// the session, the archiving reminder, the main window's close query in its
+// order (reminder, counters, closing question, forms engine, child windows),
+// the last firm and owner kept in the user's row, and logging in again.
+// The window side supplies the steps that show something.
+namespace qx {
+
+class TDataM;
+
+// TFMain::UzyciaUprawnien: full rights keys with their use counts, in the
+// order first used.
+class TUzyciaUprawnien {
+public:
+    void Zlicz(const QString& kod);
+    const QList<QPair<QString, int>>& Wpisy() const { return wpisy_; }
+    void Wyczysc() { wpisy_.clear(); }
+    // Adds each count to RV_UPRAWNIENIE.LICZNIK of its key; nothing while
+    // the editing connection is closed. Errors reach the caller.
+    void Zapisz(TDataM& dm) const;
+
+private:
+    QList<QPair<QString, int>> wpisy_;
+};
+
+TUzyciaUprawnien& UzyciaUprawnien();
+// Lets the rights check count into UzyciaUprawnien().
+void ZainstalujLicznikUprawnien();
+
+// The archiving services of the archiving subsystem; until it installs
+// them no archiving is configured and the reminder asks nothing.
+struct TUslugiArchiwizacji {
+    // Days and book operations left until the next archive.
+    std::function<void(int& dni, int& operacje)> ObliczPozostaloDoArchiwizacji;
+    // The errors of the saved archive settings, empty when sound.
+    std::function<QStringList()> SprawdzParametryArchiwizacji;
+    // The archive dates window, modal; true when it ended with OK.
+    std::function<bool()> PokazDatyArchiwizacji;
+    std::function<void(bool pytajONadpisanie)> UtworzArchiwumBazy;
+    std::function<void(bool pytaj)> ZaproponujUsuniecieArchiwow;
+};
+
+extern TUslugiArchiwizacji UslugiArchiwizacji;
+
+// The text of the reminder question.
+QString TekstPrzypomnieniaArchiwizacji();
+// TFMain::CzyArchiwizowac.
+bool CzyArchiwizowac();
+// TFMain::UruchomArchiwizacje.
+void UruchomArchiwizacje();
+
+// The steps of the close that the windows run.
+struct TKrokiZamykania {
+    // The closing question (TFClosing); true when it ended with OK.
+    std::function<bool()> PytanieZamkniecia;
+    std::function<void()> ZwolnijSilnikFormularzy;
+    // Closes the child windows from the last to the first.
+    std::function<void()> ZamknijOknaPotomne;
+    // FormClose: the task-plan panel, when open.
+    std::function<void()> ZamknijPlanZadan;
+    // Shows an error box (the archive settings' errors).
+    std::function<void(const QString& tekst, const QString& tytul)> PokazBlad;
+};
+
+class TZamykanie {
+public:
+    TKrokiZamykania Kroki;
+    bool Polaczono = false;            // TFMain::Polaczono
+    bool WymuszoneZamkniecie = false;  // after a failed login: no question
+    bool Zamykanie = false;            // TFMain::Zamykanie
+
+    // FormCloseQuery: true when the main window may close.
+    bool FormCloseQuery();
+    void FormClose();
+};
+
+// The program's close sequence, one per main window.
+TZamykanie& Zamykanie();
+
+// The user's row at the end of a session: the last firm and owner, the host
+// process and address cleared. Nothing without a user or while the editing
+// connection is closed. Errors reach the caller.
+void ZapiszOstatniKontekstUzytkownika(TDataM& dm);
+
+// The user's settings file: "DATABASE"/"Autostop" and the window list's
+// height ("Inne"/"ListaOkienSzerokosc", as text).
+bool CzytajAutostop();
+void ZapiszAutostop(bool zatrzymaj);
+void ZapiszWysokoscListyOkien(int wysokosc);
+
+// What logging in again runs besides the data module's own steps.
+struct TKrokiPonownegoWejscia {
+    std::function<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst;
+    std::function<void()> UsunWstazke;          // when a ribbon exists
+    std::function<void()> StartSesji;           // BConnectClick
+};
+
+// TFMain::mPonowneWejscieClick: the user's row, program level with the
+// history reset, the settings files back into the user's row, disconnect,
+// the ribbon away, the whole session start again. No step shows an error;
+// a failing step does not keep the later ones from running.
+void PonowneWejscie(TDataM& dm, const TKrokiPonownegoWejscia& kroki);
+
+} // namespace qx

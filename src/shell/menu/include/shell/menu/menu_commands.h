@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "shell/menu/menu_items.h"
+
+#include <QString>
+#include <functional>
+
+// The handlers of the main menu, without widgets. The ribbon, the command
+// finder and the schedules run the same handlers by item name or command
+// id. A handler checks the item's right first (a refusal throws EMessOut,
+// nothing opens), then opens a list window through the data module's list
+// opening, an edit form through the record operations, or a function of
+// another subsystem registered under the item's name. What is not built
+// yet says so in Polish: a type with no window through the dispatcher, a
+// function nobody registered with "Ta funkcja nie jest jeszcze dostępna.".
+namespace qx {
+
+// What the handlers need of the main window; the window side sets them.
+// An unset one tells the user the function is not available yet.
+struct TUslugiMenu {
+    std::function<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst;
+    std::function<void()> WybierzFirme;
+    std::function<void()> WybierzUdzialowca;
+    std::function<void()> Wstecz;
+    std::function<void()> DoPrzodu;
+    std::function<void()> PrzesunMiesiac;        // the quick month dialog
+    std::function<void()> PokazMenuMiesiaca;     // the month popup menu
+    std::function<void()> PonowneWejscie;
+    std::function<void()> Zamknij;               // close the main window
+    std::function<void(int sposob)> UlozOkna;    // 0 across, 1 down, 2 cascade
+    // After the interface configuration: repaint and refresh every child.
+    std::function<void()> OdswiezOknaPotomne;
+    // The caption of an item, by object name (the SQL tracing switch).
+    std::function<void(const QString& nazwa, const QString& tytul)> UstawTytul;
+    // The image index an item has now (the book's follows the kind of
+    // records); unset: the table's.
+    std::function<int(const QString& nazwa)> IndeksObrazka;
+    // Linear income tax for the owner in the year (declarations); unset: no.
+    std::function<bool(int rok, int idUdzialowca)> CzyUdzialowiecLiniowy;
+};
+
+extern TUslugiMenu UslugiMenu;
+
+// The text of a function not available yet.
+QString KomunikatFunkcjaNiedostepna();
+
+// Functions of other subsystems, under the item name they serve (the
+// user list "mUzytkownicy", the task plan "mPlanZadan", ...) or a shared
+// name: "OtworzDeklaracje" (argument: declaration kind), "LinkPulpitu"
+// (argument: the desktop's link button), "TFEwidencjaB" (the owner's
+// register window). Registering an empty function removes the entry.
+using FunkcjaMenu = std::function<void(int argument)>;
+void ZarejestrujFunkcjeMenu(const QString& nazwa, FunkcjaMenu funkcja);
+// Runs the registered function; true when one ran, else false after the
+// not-available message.
+bool UruchomFunkcjeMenu(const QString& nazwa, int argument = 0);
+void UsunFunkcjeMenu();
+
+// Runs the handler of the entry (nothing for a menu or a separator).
+void UruchomPozycje(const TPozycjaMenu& pozycja);
+// By object name; false when there is no such item.
+bool UruchomPozycjeMenu(const QString& nazwa);
+
+// The stored date of the last archive (system option
+// "DataOstatniejArchiwizacji"); errors reach the caller.
+void ZapiszDateArchiwizacji(const QDate& data);
+
+} // namespace qx

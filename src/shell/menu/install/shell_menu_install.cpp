@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/menu/shell_menu_install.h"
+
+#include "shell/closing/closing.h"
+#include "shell/closing/closing_dialog.h"
+#include "shell/main_window.h"
+#include "shell/menu/main_menu.h"
+#include "shell/menu/menu_commands.h"
+#include "shell/toolbars/toolbars.h"
+
+#include "core/ui/application_exception.h"
+#include "framework/progress/progress_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace qx {
+
+namespace {
+
+TMenuGlowne* menuOkna(TFMain& o)
+{
+    return static_cast<TMenuGlowne*>(o.findChild<QObject*>(QStringLiteral("TMenuGlowne")));
+}
+
+TPaskiNarzedzi* paskiOkna(TFMain& o)
+{
+    return static_cast<TPaskiNarzedzi*>(o.findChild<QObject*>(QStringLiteral("PanelTool")));
+}
+
+void zbudujMenu(TFMain& o)
+{
+    TMenuGlowne* menu = ZainstalujMenuGlowne(&o);
+    ZainstalujPaskiNarzedzi(&o, menu);
+    auto* lista = new TListaOkien(&o, o.ObszarMdi());
+    ZainstalujOknoZamykania(&o, [lista] { return lista->Wysokosc(); });
+    Zamykanie().Kroki.ZamknijPlanZadan = [] {};
+    if (!FProgress)
+        new TFProgress(&o);
+    TFMain* okno = &o;
+    UslugiMenu.ZmienKontekst = [okno](int rodzaj, int id, bool zHistoria) { okno->ZmienKontekst(rodzaj, id, zHistoria); };
+    UslugiMenu.WybierzFirme = [okno] { okno->WybierzFirme(); };
+    UslugiMenu.WybierzUdzialowca = [okno] { okno->WybierzUdzialowca(); };
+    UslugiMenu.Wstecz = [okno] { okno->Wstecz(); };
+    UslugiMenu.DoPrzodu = [okno] { okno->DoPrzodu(); };
+    UslugiMenu.PrzesunMiesiac = [okno] { okno->PrzesunMiesiac(); };
+    UslugiMenu.PokazMenuMiesiaca = [okno] { okno->PokazMenuMiesiaca(); };
+    UslugiMenu.PonowneWejscie = [okno] {
+        if (okno->Haki().Przeloguj)
+            okno->Haki().Przeloguj(*okno);
+    };
+    UslugiMenu.Zamknij = [okno] { okno->close(); };
+}
+
+void ustawWidocznoscPrzycisku(TFMain& o, const QString& nazwa)
+{
+    TPaskiNarzedzi* paski = paskiOkna(o);
+    if (!paski)
+        return;
+    for (int b = 0; b < 4; ++b) {
+        const auto& przyciski = paski->Uklad.Paski[b].Przyciski;
+        for (int n = 0; n < przyciski.size(); ++n)
+            if (przyciski[n].Nazwa == nazwa)
+                paski->UstawWidocznoscPrzycisku(b, n);
+    }
+}
+
+bool zapytanieOZamkniecie(TFMain& o)
+{
+    TZamykanie& z = Zamykanie();
+    z.Polaczono = o.Polaczono;
+    z.WymuszoneZamkniecie = o.WymuszoneZamkniecie;
+    bool dalej = false;
+    try {
+        dalej = z.FormCloseQuery();
+    } catch (const std::exception& e) {
+        ApplicationException(e);
+    }
+    o.Zamykanie = z.Zamykanie;
+    return dalej;
+}
+
+void przeloguj(TFMain& o)
+{
+    if (!o.ModulDanych())
+        return;
+    TKrokiPonownegoWejscia kroki;
+    kroki.ZmienKontekst = [&o](int rodzaj, int id, bool zHistoria) { o.ZmienKontekst(rodzaj, id, zHistoria); };
+    kroki.StartSesji = [&o] {
+        // A failed login closes the program without the closing question.
+        if (!o.BConnectClick()) {
+            o.WymuszoneZamkniecie = true;
+            o.close();
+        }
+    };
+    PonowneWejscie(*o.ModulDanych(), kroki);
+}
+
+} // namespace
+
+void ZainstalujStroneMenuOknaGlownego()
+{
+    ZainstalujLicznikUprawnien();
+    THakiOknaGlownego& h = TFMain::DomyslneHaki();
+    h.ZbudujMenu = zbudujMenu;
+    h.ZbudujMenuInnychDzialalnosci = [](TFMain& o) {
+        if (TMenuGlowne* m = menuOkna(o))
+            m->ZbudujMenuInnychDzialalnosci();
+    };
+    h.ZbudujMenuUdzialowcowFirmy = [](TFMain& o) {
+        if (TMenuGlowne* m = menuOkna(o))
+            m->ZbudujMenuUdzialowcowFirmy();
+    };
+    h.UstawWidocznoscPrzycisku = ustawWidocznoscPrzycisku;
+    h.UstawWidocznoscPrzyciskowFirmy = [](TFMain& o) {
+        if (TPaskiNarzedzi* p = paskiOkna(o))
+            for (int n = 0; n < p->Uklad.Paski[ToolCompany].Przyciski.size(); ++n)
+                p->UstawWidocznoscPrzycisku(ToolCompany, n);
+    };
+    h.PoZmianieKontekstu = [](TFMain& o) {
+        if (TPaskiNarzedzi* p = paskiOkna(o))
+            p->UstawKontekst(o.RodzajKontekstu());
+    };
+    h.PoOdswiezeniuHistorii = [](TFMain& o) {
+        TMenuGlowne* m = menuOkna(o);
+        if (!m)
+            return;
+        for (int id = 44; id <= 64; ++id)
+            m->UstawPolecenie(id, nullptr);
+        for (QMenu* historia : {o.BackMenu(), o.ForwardMenu()})
+            for (QAction* a : historia->actions()) {
+                const QVariant id = a->property("idPolecenia");
+                if (id.isValid())
+                    m->UstawPolecenie(id.toInt(), a);
+            }
+    };
+    h.ZapytanieOZamkniecie = zapytanieOZamkniecie;
+    h.PrzyZamknieciu = [](TFMain&) { Zamykanie().FormClose(); };
+    h.Przeloguj = przeloguj;
+}
+
+} // namespace qx
