@@ -23,6 +23,7 @@
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
 #include "framework/filters/filter_schema.h"
+#include "framework/filters_ui/filter_tree_update.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/formatka.h"
 #include "framework/sql_window/frager.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     qx::registerDispatchSchemaSteps();
     qx::registerDispatchIniReaders();
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
+    qx::filters_ui::registerObjectTypes(qx::ObjectTypeRegistry::instance());
 
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
