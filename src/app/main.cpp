@@ -20,6 +20,7 @@
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
 #include "framework/filters/filter_schema.h"
+#include "framework/filters_ui/filter_tree_update.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/formatka.h"
 #include "framework/sql_window/frager.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     qx::registerDispatchRunners(qx::ObjectTypeRegistry::instance());
     qx::registerNoticeProcedures();
     qx::registerShellContextSchemaSteps();
+    qx::filters_ui::registerObjectTypes(qx::ObjectTypeRegistry::instance());
 
     // The optional news module, loaded once while the modules initialise.
     QSettings installationSettings;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser_tree/filter_tree_load_save.h"
 #include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/filters_ui/filter_tree_update.h"
 #include <QCheckBox>
@@ -20,8 +22,31 @@
 namespace qx {
 
 namespace {
-constexpr int TypDrzewaFiltrow = 25;
-}
+
+// The dialog's grid as the record operations see a list: its current row,
+// no marks, and re-reading the named trees after a change.
+class ListaDrzew : public ListaRekordow {
+public:
+    explicit ListaDrzew(TFFilterTreeLoadSave& d) : d_(d) {}
+    int Tag() const override { return 1; }
+    std::optional<qint64> BiezacyId() override { return d_.BiezacyId(); }
+    QList<qint64> Zaznaczone() const override { return {}; }
+    void OdznaczWszystko() override {}
+    void OdswiezNaId(qint64 id) override { d_.Wypelnij(static_cast<int>(id)); }
+    void Odswiez() override
+    {
+        const auto id = d_.BiezacyId();
+        d_.Wypelnij(id ? static_cast<int>(*id) : -1);
+    }
+    void WierszNizej() override { d_.PrzesunWiersz(1); }
+    void WierszWyzej() override { d_.PrzesunWiersz(-1); }
+    void UstawFokus() override { d_.Lista->setFocus(); }
+
+private:
+    TFFilterTreeLoadSave& d_;
+};
+
+} // namespace
 
 TFFilterTreeLoadSave::TFFilterTreeLoadSave(TDataM& dm, int klucz, int idDrzewa, int tryb, QWidget* parent)
     : QDialog(parent), dm_(dm), klucz_(klucz), tryb_(tryb)
@@ -177,37 +202,49 @@ bool TFFilterTreeLoadSave::Wykonaj()
 
 void TFFilterTreeLoadSave::BPoprawClick()
 {
-    const int w = Lista->currentRow();
-    if (w < 0 || w >= static_cast<int>(drzewa_.size()))
+    if (!BPopraw->isEnabled())
         return;
-    const int id = drzewa_[w].Id;
-    try {
-        TFFilterTreeUpdate forma(dm_, id, this);
-        forma.PrepareForm();
-        if (forma.exec() == QDialog::Accepted)
-            Wypelnij(id);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    ListaDrzew lista(*this);
+    wykonaj([&] { EditRecord(dm_, TypDrzewaFiltrow, &lista, &dm_.EditCommand, true, QString(), false); });
     Lista->setFocus();
 }
 
 void TFFilterTreeLoadSave::BUsunClick()
 {
+    if (!BUsun->isEnabled())
+        return;
+    ListaDrzew lista(*this);
+    wykonaj([&] { DeleteRecord(dm_, TypDrzewaFiltrow, &lista, &dm_.EditCommand); });
+    Lista->setFocus();
+}
+
+void TFFilterTreeLoadSave::wykonaj(const std::function<void()>& operacja)
+{
+    try {
+        operacja();
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+    } catch (const std::exception& x) {
+        ApplicationException(x);
+        // The list follows the database whatever the failed step left.
+        const auto id = BiezacyId();
+        Wypelnij(id ? static_cast<int>(*id) : -1);
+    }
+}
+
+std::optional<qint64> TFFilterTreeLoadSave::BiezacyId() const
+{
     const int w = Lista->currentRow();
     if (w < 0 || w >= static_cast<int>(drzewa_.size()))
-        return;
-    if (PokazKomunikat(PytanieOUsuniecie(TypDrzewaFiltrow, 1), QStringLiteral("Pytanie"),
-                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-        == IDYES) {
-        try {
-            UsunDrzewoFiltrow(dm_, drzewa_[w].Id);
-        } catch (const std::exception& x) {
-            ApplicationException(x);
-        }
-        Wypelnij(-1);
-    }
-    Lista->setFocus();
+        return std::nullopt;
+    return drzewa_[w].Id;
+}
+
+void TFFilterTreeLoadSave::PrzesunWiersz(int oIle)
+{
+    const int w = Lista->currentRow() + oIle;
+    if (w >= 0 && w < static_cast<int>(drzewa_.size()))
+        Lista->setCurrentCell(w, 0);
 }
 
 } // namespace qx

@@ -16,6 +16,9 @@
 #include "framework/filters/typed_conditions.h"
 #include "framework/filters/filter_schema.h"
 #include "framework/filters_ui/filter_dialog.h"
+#include "framework/filters_ui/filter_tree_update.h"
+#include "core/rights/group_rights_procedure.h"
+#include "platform/db/procedures.h"
 #include <QComboBox>
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
@@ -29,6 +32,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -774,6 +778,127 @@ TEST_P(BrowserTreeWindow, TheBookListKeepsToTheYearsOfTheFirmsKindOfRecords)
     EXPECT_FALSE(b->lbInfo->isVisibleTo(b));
     closeWindow(b);
     AktualnyRok = savedYear;
+}
+
+// Rename and delete in the dialog of named trees are the record operations
+// of type 25: the rights procedure is asked ".Edy" / ".Usu" (the type has no
+// code of its own) and a refusal changes nothing.
+TEST_P(BrowserTreeWindow, NamedTreesAreRenamedAndDeletedOnlyWithTheRight)
+{
+    constexpr int Zwykly = 2000;
+    addUser(Zwykly, {2});
+    filters_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+    TestTreeWindow* b = open();
+    build(*b);
+    const QStringList saved = shape(*b);
+    const int klucz = b->Filtry.KluczZapisu();
+    login(Zwykly);
+    ZapiszDrzewoNazwane(*dm, b->Filtry, QStringLiteral("Dostawcy"), false, false);
+    const int stara = ZapiszDrzewoNazwane(*dm, b->Filtry, QStringLiteral("Stara"), true, false);
+    const int zostaje = ZapiszDrzewoNazwane(*dm, b->Filtry, QStringLiteral("Zostaje"), false, true);
+    const int wezlyZostaje =
+        scalar(QStringLiteral("select count(*) from RV_filtr where ID_DRZEWA_FILTROW = ?"), {zostaje}).toInt();
+    ASSERT_GT(wezlyZostaje, 0);
+    closeWindow(b);
+
+    auto names = [](const TFFilterTreeLoadSave& d) {
+        QStringList out;
+        for (const auto& t : d.Drzewa())
+            out << t.Nazwa.trimmed();
+        return out;
+    };
+    auto stand = [&](TFFilterTreeLoadSave& d, const QString& name) {
+        const int row = static_cast<int>(names(d).indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        d.Lista->setCurrentCell(row, 0);
+    };
+
+    {
+        // Refused: the message names no form and no question is asked.
+        QStringList asked;
+        struct Restore {
+            ~Restore() { registerRightsProcedures(); }
+        } restore;
+        qx::db::ProcedureRegistry::instance().add(
+            QStringLiteral("RV_DostepDoAkcjiZGrupami"), [&](qx::db::Connection& c, const QVariantList& a) {
+                const QString code = a.value(0).toString();
+                asked << code;
+                if (code == QLatin1String(".Edy") || code == QLatin1String(".Usu"))
+                    return qx::db::Result::fromRows({QStringLiteral("WYNIK")}, {{0}});
+                return RV_DostepDoAkcjiZGrupami(c, a);
+            });
+        TFFilterTreeLoadSave d(*dm, klucz, -1, 0);
+        stand(d, QStringLiteral("Zostaje"));
+        RecordingPresenter boxes({IDYES});
+        bool formShown = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                formShown = true;
+                w->close();
+            }
+        });
+        guard.start(0);
+        d.BPoprawClick();
+        d.BUsunClick();
+        guard.stop();
+        EXPECT_FALSE(formShown);
+        EXPECT_EQ(asked, (QStringList{".Edy", ".Usu"}));
+        ASSERT_EQ(boxes.messages().size(), 2);
+        for (const RecordedMessage& m : boxes.messages())
+            EXPECT_EQ(m.text, QStringLiteral("Brak uprawnień do wykonania tej operacji!"));
+        EXPECT_EQ(names(d), (QStringList{"Dostawcy", "Stara", "Zostaje"}));
+        EXPECT_EQ(d.ENazwa->text(), QStringLiteral("Zostaje"));
+    }
+
+    // Allowed to an ordinary user with no rights of his own; a tree kept for
+    // all users is his to delete as well.
+    {
+        TFFilterTreeLoadSave d(*dm, klucz, -1, 0);
+        stand(d, QStringLiteral("Dostawcy"));
+        QString shownName;
+        QTimer::singleShot(0, [&] {
+            auto* f = dynamic_cast<TFFilterTreeUpdate*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(f);
+            shownName = f->ENazwa->text();
+            f->ENazwa->setText(QStringLiteral("Dostawcy 2"));
+            f->BOK->click();
+        });
+        d.BPoprawClick();
+        EXPECT_EQ(shownName, QStringLiteral("Dostawcy"));
+        EXPECT_EQ(names(d), (QStringList{"Dostawcy 2", "Stara", "Zostaje"}));
+        EXPECT_EQ(d.ENazwa->text(), QStringLiteral("Dostawcy 2"));
+
+        stand(d, QStringLiteral("Stara"));
+        RecordingPresenter question({IDYES});
+        d.BUsunClick();
+        ASSERT_EQ(question.messages().size(), 1);
+        EXPECT_EQ(question.messages()[0].text, QStringLiteral("Czy potwierdzasz usunięcie wybranego drzewa filtrów ?"));
+        EXPECT_EQ(question.messages()[0].caption, QStringLiteral("Pytanie"));
+        EXPECT_EQ(names(d), (QStringList{"Dostawcy 2", "Zostaje"}));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_filtr where ID_DRZEWA_FILTROW = ?"), {stara}).toInt(), 0);
+    }
+
+    // After a restart the list and the trees are as left.
+    restart();
+    login(Zwykly);
+    TFFilterTreeLoadSave again(*dm, klucz, -1, 0);
+    EXPECT_EQ(names(again), (QStringList{"Dostawcy 2", "Zostaje"}));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_filtr where ID_DRZEWA_FILTROW = ?"), {zostaje}).toInt(),
+              wezlyZostaje);
+    login(1);
+    b = open();
+    login(Zwykly);
+    const std::pair<const char*, bool> reads[] = {{"Dostawcy 2", false}, {"Zostaje", true}};
+    for (const auto& [name, allFirms] : reads) {
+        SCOPED_TRACE(name);
+        click(*b, {"Wszystkie"});
+        ASSERT_TRUE(OdczytajDrzewoNazwane(*dm, b->Filtry, QString::fromUtf8(name), false, allFirms));
+        EXPECT_EQ(shape(*b), saved);
+    }
+    login(1);
+    closeWindow(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowserTreeWindow, ::testing::ValuesIn(qx::test::engines()),

@@ -1,56 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters_ui/filter_tree_update.h"
-#include "framework/filters/saved_trees.h"
+#include "core/data/command.h"
+#include "core/data/dataset.h"
+#include "core/messages/emess_out.h"
+#include "framework/object_type_registry.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qx {
 
-TFFilterTreeUpdate::TFFilterTreeUpdate(TDataM& dm, int idDrzewa, QWidget* parent)
-    : QDialog(parent), dm_(dm), id_(idDrzewa)
-{
-    setWindowTitle(QStringLiteral("Zmień nazwę"));
-    auto* layout = new QVBoxLayout(this);
-    LHeader = new QLabel(QStringLiteral("Nazwa drzewa filtrów"), this);
-    QFont big = LHeader->font();
-    big.setBold(true);
-    LHeader->setFont(big);
-    layout->addWidget(LHeader);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Nazwa"), this));
-    ENazwa = new QLineEdit(this);
-    ENazwa->setMaxLength(30);
-    row->addWidget(ENazwa, 1);
-    layout->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    BZapisz = new QPushButton(QStringLiteral("Zmień"), this);
-    BAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    BZapisz->setDefault(true);
-    buttons->addWidget(BZapisz);
-    buttons->addWidget(BAnuluj);
-    layout->addLayout(buttons);
-    connect(ENazwa, &QLineEdit::textChanged, this, [this](const QString& text) { LHeader->setText(text); });
-    connect(BZapisz, &QPushButton::clicked, this, [this] {
-        ApplyChanges();
-        accept();
-    });
-    connect(BAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    PrepareForm();
+namespace {
+constexpr int DlugoscNazwy = 30;
 }
 
-void TFFilterTreeUpdate::PrepareForm()
+TFFilterTreeUpdate::TFFilterTreeUpdate(QWidget* owner) : TFFormatkaEdit(owner)
 {
-    ENazwa->setText(NazwaDrzewaFiltrow(dm_, id_));
+    setObjectName(QStringLiteral("FFilterTreeUpdate"));
+    setWindowTitle(QStringLiteral("Zmień nazwę"));
+    LName->setText(QStringLiteral("Nazwa drzewa filtrów"));
+    LName->adjustSize();
+    auto* uklad = new QVBoxLayout(Klient);
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(new QLabel(QStringLiteral("Nazwa"), Klient));
+    ENazwa = new QLineEdit(Klient);
+    ENazwa->setMaxLength(DlugoscNazwy);
+    wiersz->addWidget(ENazwa, 1);
+    uklad->addLayout(wiersz);
+    uklad->addStretch(1);
+    BOK->setText(QStringLiteral("Zmień"));
+    UpdateCommand = QStringLiteral("update rv_drzewo_filtrow\nset nazwa = :parNazwa\nwhere ID = :parID");
+    connect(ENazwa, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+        LName->setText(tekst);
+        LName->adjustSize();
+    });
+}
+
+void TFFilterTreeUpdate::PrepareForm(bool)
+{
+    if (Tryb == TrybEdycji && Rekord && !Rekord->Eof()) {
+        UstawIdObiektu(Rekord->Field(0).AsInteger());
+        ENazwa->setText(Rekord->FieldByName(QStringLiteral("Nazwa")).AsString().trimmed());
+    }
     ENazwa->setFocus();
 }
 
-void TFFilterTreeUpdate::ApplyChanges()
+void TFFilterTreeUpdate::ApplyChanges(TCommand& parametry)
 {
-    ZmienNazweDrzewa(dm_, id_, ENazwa->text());
+    parametry.ParamByName(QStringLiteral("parID")).Value = PobierzIdObiektu();
+    parametry.ParamByName(QStringLiteral("parNazwa")).Value = ENazwa->text();
 }
+
+void TFFilterTreeUpdate::BOKClick()
+{
+    if (ENazwa->text().trimmed().isEmpty())
+        throw EMessOut(ENazwa, nullptr, QStringLiteral("Nie podano nazwy   "), QString(), 0);
+}
+
+namespace filters_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registry.registerEditForm(TypDrzewaFiltrow, [](QObject* owner) -> QObject* {
+        return new TFFilterTreeUpdate(qobject_cast<QWidget*>(owner));
+    });
+}
+
+} // namespace filters_ui
 
 } // namespace qx

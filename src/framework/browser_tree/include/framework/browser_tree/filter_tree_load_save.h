@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDialog>
+#include <functional>
+#include <optional>
 #include <vector>
 #include "framework/filters/saved_trees.h"
 
@@ -12,7 +14,9 @@ class QTableWidget;
 
 // "Zapisz drzewo filtrów" / "Odczytaj drzewo filtrów": the named trees the
 // user may use in the list, with rename and delete; OK gives the name and
-// the scope the window saves under or reads from.
+// the scope the window saves under or reads from. Rename and delete are the
+// record operations of type 25 (EditRecord / DeleteRecord): the right is
+// checked first and a refusal is shown with nothing changed.
 namespace qx {
 
 class TDataM;
@@ -34,8 +38,15 @@ public:
     const std::vector<TDrzewoFiltrow>& Drzewa() const { return drzewa_; }
 
     void BOkClick();
+    // "&Popraw" (F2): the current row through EditRecord, which opens the
+    // rename form; "&Usuń" (Del): through DeleteRecord with its question.
     void BPoprawClick();
     void BUsunClick();
+
+    // The grid's current tree; nothing when the grid has no rows.
+    std::optional<qint64> BiezacyId() const;
+    // Moves the grid's current row by the offset when there is such a row.
+    void PrzesunWiersz(int oIle);
 
     QLabel* LHeader = nullptr;
     QLineEdit* ENazwa = nullptr;
@@ -50,6 +61,9 @@ public:
 private:
     void poZmianieWiersza();
     void ustawPrzyciski();
+    // Runs a record operation; a refusal or an error is shown (after an
+    // error the list is read again).
+    void wykonaj(const std::function<void()>& operacja);
 
     TDataM& dm_;
     int klucz_;
