@@ -17,7 +17,7 @@ namespace qx::shell {
 QString PodpisPrzycisku(const QString& podpis)
 {
     const QString nbsp(QChar(0x00A0));
-    constexpr int kDlugoscJednejLinii = 14;
+    constexpr int kDlugoscJednejLinii = 12;
     QString tekst = podpis;
     if (tekst.size() > kDlugoscJednejLinii) {
         const int srodek = tekst.size() / 2;
@@ -72,6 +72,8 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     strony_->setObjectName(QStringLiteral("StronyWstazki"));
     strony_->setStyleSheet(QStringLiteral("QStackedWidget#StronyWstazki { background: #f5f6f7;"
                                           " border-top: 1px solid #d5d5d5; border-bottom: 1px solid #d5d5d5; }"));
+    // Room for a large icon and a two-line caption under it.
+    strony_->setFixedHeight(92);
     uklad->addWidget(strony_);
     connect(tabBar_, &QTabBar::currentChanged, strony_, &QStackedWidget::setCurrentIndex);
 
@@ -95,7 +97,8 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     pasek->addWidget(PasekObraz);
     pasek->addWidget(PasekTytul);
     pasek->addSpacing(20);
-    pasek->addWidget(PasekTekst, 1);
+    pasek->addWidget(PasekTekst);
+    pasek->addStretch(1);
     pasek->addSpacing(20);
     pasek->addWidget(PasekPrzycisk);
     pasek->addWidget(PasekZamknij);
@@ -155,7 +158,8 @@ void RibbonWidget::Przebuduj()
                     b->setAutoRaise(true);
                     b->setIconSize(QSize(32, 32));
                     b->setMinimumWidth(58);
-                    b->setMaximumWidth(118);
+                    b->setMinimumHeight(68);
+                    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
                     if (k->typ == PrzyciskZLista || k->typ == PrzyciskDzielony) {
                         b->setMenu(new QMenu(b));
                         b->setPopupMode(k->typ == PrzyciskZLista ? QToolButton::InstantPopup

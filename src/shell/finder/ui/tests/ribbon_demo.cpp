@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     mdi->setBackground(QColor("#dfe3e8"));
     okno.setCentralWidget(mdi);
     okno.statusBar()->showMessage(QStringLiteral("Firma: ABC Handel Sp. z o.o.    Miesiąc: 2026-12"));
-    okno.resize(1280, 600);
+    okno.resize(1680, 560);
     okno.show();
     bool ok = zapisz(okno, folder + QStringLiteral("/main_window_classic_menu.png"));
 
