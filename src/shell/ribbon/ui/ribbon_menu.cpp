@@ -37,6 +37,12 @@ struct OdbiorcyAkcji : QAction {
     }
 };
 
+// A submenu entry's tag: its data, or its "Tag" property.
+QVariant znacznik(const QAction* a)
+{
+    return a->data().isValid() ? a->data() : a->property("Tag");
+}
+
 // The drawn badge of an icon number: a colour per hundred, the number's
 // last two digits.
 QIcon ikonaDomyslna(int numer)
@@ -287,8 +293,20 @@ QAction* RibbonMenu::PozycjaMenu(int id) const
     const char* lista = id == 23 ? "mInneDzialalnosci" : id == 87 ? "mZdefiniowaneRejestryVAT"
                                                     : id == 113 ? "mUdzialowcyFirmy" : nullptr;
     if (lista) {
+        // The list's entries carry a tag (or stand first, before the fixed items).
         QMenu* m = podmenu(lista);
-        return m && !m->actions().isEmpty() ? m->actions().constLast() : nullptr;
+        if (!m)
+            return nullptr;
+        QAction* pierwsza = nullptr;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (znacznik(a).isValid())
+                return a;
+            if (!pierwsza)
+                pierwsza = a;
+        }
+        return pierwsza;
     }
     const QString nazwa = NazwaPozycjiMenu(id);
     if (nazwa.isEmpty())
@@ -393,7 +411,7 @@ void RibbonMenu::WykonajPolecenieWstazki(const PolecenieWstazki& p)
         QPointer<QAction> wybrana;
         if (m)
             for (QAction* a : m->actions())
-                if (!a->isSeparator() && a->data().isValid() && a->data().toInt() == liczba) {
+                if (!a->isSeparator() && znacznik(a).isValid() && znacznik(a).toInt() == liczba) {
                     wybrana = a;
                     break;
                 }

@@ -129,6 +129,13 @@ TEST_F(Wstazka, ChoosingAnOwnerEntersItSelectsTab6AndRemovesItsMenuItem)
 TEST_F(Wstazka, ActivityAndVatRegisterItemsRunTheirSubmenuEntries)
 {
     menu.DodajDoPodmenu(QStringLiteral("mInneDzialalnosci"), QStringLiteral("Najem"), 77);
+    // A fixed entry after the list, tagged by data() instead of the property.
+    QAction* staly = menu.Podmenu(QStringLiteral("mInneDzialalnosci"))->addAction(QStringLiteral("Stały"));
+    staly->setData(78);
+    QObject::connect(staly, &QAction::triggered, staly, [this] { menu.Uruchomione << QStringLiteral("staly"); });
+    ribbon->WykonajPolecenieWstazki({23, PrzyciskZwykly, QStringLiteral("78")});
+    EXPECT_EQ(menu.Uruchomione, QStringList{"staly"});
+    menu.Uruchomione.clear();
     ribbon->ZbudujListeDzialalnosci({{QStringLiteral("Najem"), 77}});
     for (int i = 0; i < 3; ++i)
         menu.DodajDoPodmenu(QStringLiteral("mZdefiniowaneRejestryVAT"), QStringLiteral("Rejestr %1").arg(i), 900 + i);

@@ -66,7 +66,7 @@ void MenuProbne::DodajDoPodmenu(const QString& podmenu, const QString& podpis, i
 {
     QMenu* m = Podmenu(podmenu);
     QAction* a = m->addAction(podpis);
-    a->setData(tag);
+    a->setProperty("Tag", tag);   // as the real menu tags its entries
     QObject::connect(a, &QAction::triggered, a, [this, podmenu, tag] {
         Uruchomione.append(podmenu + QLatin1Char(':') + QString::number(tag));
     });

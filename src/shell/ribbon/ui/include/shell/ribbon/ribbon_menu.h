@@ -84,7 +84,8 @@ public:
 
     // menuItems: the action of a command id. Ids 23, 87, 113 and 44..64 are
     // set by the list builders (UstawPozycjeMenu); without that, 23, 87 and
-    // 113 answer the last item of their submenu.
+    // 113 answer the first tagged entry (QAction::data() or the "Tag"
+    // property) of their submenu, else its first entry.
     QAction* PozycjaMenu(int id) const;
     void UstawPozycjeMenu(int id, QAction* pozycja);
     // menuTabs: the top-level menu of a tab.
