@@ -288,6 +288,9 @@ QAction* RibbonMenu::PozycjaMenu(int id) const
 {
     if (id < 0 || id >= LiczbaPolecen)
         return nullptr;
+    if (ZrodloPozycji)
+        if (QAction* a = ZrodloPozycji(id))
+            return a;
     if (const auto it = pozycjeUstawione_.constFind(id); it != pozycjeUstawione_.cend() && it.value())
         return it.value();
     const char* lista = id == 23 ? "mInneDzialalnosci" : id == 87 ? "mZdefiniowaneRejestryVAT"

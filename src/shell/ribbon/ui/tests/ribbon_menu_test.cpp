@@ -148,6 +148,17 @@ TEST_F(Wstazka, ActivityAndVatRegisterItemsRunTheirSubmenuEntries)
                                              "mZdefiniowaneRejestryVAT:900"}));
 }
 
+TEST_F(Wstazka, HistoryEntriesRunTheItemsTheHistorySet)
+{
+    ribbon->ZbudujListyHistorii({"a", "b", "c"}, 2);
+    QAction wstecz(QStringLiteral("b"));
+    QObject::connect(&wstecz, &QAction::triggered, &wstecz, [this] { menu.Uruchomione << QStringLiteral("wstecz"); });
+    ribbon->ZrodloPozycji = [&](int id) { return id == 45 ? &wstecz : nullptr; };
+    przycisk(126)->menu()->actions()[0]->trigger();   // position 1, the nearest
+    EXPECT_EQ(menu.Uruchomione, QStringList{"wstecz"});
+    ribbon->ZrodloPozycji = {};
+}
+
 TEST_F(Wstazka, MissingItemOrHandlerIsReported)
 {
     qx::RecordingPresenter rec;

@@ -88,6 +88,8 @@ public:
     // property) of their submenu, else its first entry.
     QAction* PozycjaMenu(int id) const;
     void UstawPozycjeMenu(int id, QAction* pozycja);
+    // When set, asked first: the main window's own command table.
+    std::function<QAction*(int id)> ZrodloPozycji;
     // menuTabs: the top-level menu of a tab.
     QMenu* MenuZakladki(int zakladka) const;
 
