@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+// The main window's maintenance and diagnostic commands: the sibling
+// programs started with the current firm, user and connection (an argument
+// vector, never one command string, and never a password: the sibling finds
+// it the usual way, as this program does), the firm's booking parameters,
+// the four procedures run on entering a firm, the SQL tracing switch and
+// the windows of other subsystems reached from the menu.
+namespace qx {
+class TDataM;
+namespace db {
+class Result;
+}
+} // namespace qx
+
+namespace qx::shell {
+
+struct PolecenieProgramu {
+    QString program;          // relative name, e.g. "Dovrask/Krenio.exe"
+    QString klucz;            // its installation setting, e.g. "ProgramySiostrzane/Krenio"
+    QStringList argumenty;
+};
+
+// The command lines. Values stand where the sibling expects them; the SQL
+// password's place is left empty.
+PolecenieProgramu LiniaImportuZapisow(int firma, const QString& polaczenie);
+PolecenieProgramu LiniaKojarzeniaZapisow(const QString& serwer, const QString& baza, const QString& login,
+                                         const QString& tytul, int firma, int uzytkownik);
+PolecenieProgramu LiniaImportuXML(const QString& serwer, const QString& baza, const QString& login, int firma,
+                                  int uzytkownik);
+PolecenieProgramu LiniaKsiegowaniaXML(int firma, int uzytkownik, const QString& serwer, const QString& baza,
+                                      const QString& login);
+
+// Where a sibling program is: the path in its installation setting, else
+// its relative name in the program folder; empty when no such file can be
+// run. Replaceable for tests.
+extern std::function<QString(const PolecenieProgramu&)> ZnajdzProgram;
+// Starts a program detached; false when it could not start. Replaceable.
+extern std::function<bool(const QString& sciezka, const QStringList& argumenty)> UruchomProgram;
+// Finds and starts the program; a program that is not installed or does
+// not start is told in Polish. True when it started.
+bool UruchomProgramSiostrzany(const PolecenieProgramu& polecenie);
+
+// Menu handlers; a refused right throws the rights' EMessOut before
+// anything starts.
+void mImportZapisowClick(TDataM& dm);
+void mKojarzenieZapisowClick(TDataM& dm);
+void mImportZapisowZXMLaClick(TDataM& dm);
+void mZaksiegowanieZapisowZXMLaClick(TDataM& dm);
+
+// The firm's booking parameters (form type 58): add when the firm has no
+// row, else edit; then the settlement mode is read into the current firm
+// (0 without a row). The add and the edit are replaceable for tests.
+extern std::function<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy;
+void mParametryKsiegowaniaClick(TDataM& dm);
+
+// Firm-entry steps, on the data module's editing connection; failures are
+// swallowed. The context switch calls KrokiWejsciaDoFirmy after the art.
+// 24d reminder.
+void SprawdzMP2013(TDataM& dm);
+void OdswiezListeSTC212(TDataM& dm);
+void PrzeliczTrybKasowy(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
+void AktualizujRozrachunkiWielokrotne(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
+void KrokiWejsciaDoFirmy(TDataM& dm);
+// Shows the rows of the 2013 check (the result window); by default the
+// rows as text in a message.
+extern std::function<void(const QStringList& kolumny, const QList<QStringList>& wiersze)> PokazWynikiKontroli;
+
+// "Śledzenie SQL": inverts the recording and answers the item's new caption.
+QString PrzelaczSledzenieSQL();
+// Windows of subsystems not built yet say so; the SMS window checks its right first.
+void mDiagnostykaZapisowClick();
+void mWysylanieSMSClick();
+void mUlgaNaZleDlugiClick();
+// The refill script of the status messages; answers the file written.
+QString mGenerujSkryptSrcKomunikatowClick();
+
+} // namespace qx::shell
