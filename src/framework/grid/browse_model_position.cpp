@@ -2,9 +2,9 @@
 // Standing on a row without counting: locating an identifier, refreshing on
 // it or keeping the current row. The page around the row is read at once,
 // the rows above it and the rows from it downwards (the row itself first
-// while it stands where it was last seen): on a server in one statement (one
-// round trip), a union of the two, each arm in its own order and limit; in
-// process as two plain statements.
+// while it stands where it was last seen), in one statement: a union of the
+// two keyset reads, each arm in its own order and limit (one round trip on a
+// server, one read transaction on SQLite).
 #include "framework/grid/browse_model.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
@@ -95,19 +95,19 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
     const int belowLimit = plan.belowLimit + (rowId ? 1 : 0);
     Around around;
     auto& connection = dataSet_.ReadingConnection();
-    if (connection.Physical().engine() == qx::db::Engine::SQLite) {
-        // In process a statement costs no round trip, and two plain ones
-        // cost less to run than their union.
-        around.above = select(above, aboveParams, true, plan.above + 1);
-        around.below = select(below, belowParams, false, belowLimit);
-    } else {
+    // SQLite takes no ORDER BY or LIMIT in an arm of a union, only in a
+    // subquery of it.
+    const bool sqlite = connection.Physical().engine() == qx::db::Engine::SQLite;
+    {
         QVariantMap params = aboveParams;
         params.insert(belowParams);
         auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
             const QString what = QStringLiteral("%1 as qx_arm, qx_l.*").arg(number);
-            return QStringLiteral("(%1 order by %2 limit %3)")
-                .arg(wrapped(params, condition, what), order_->orderBy(quoted_, reversed))
-                .arg(limit);
+            const QString select = QStringLiteral("%1 order by %2 limit %3")
+                                       .arg(wrapped(params, condition, what), order_->orderBy(quoted_, reversed))
+                                       .arg(limit);
+            return sqlite ? QStringLiteral("select * from (%1) qx_a%2").arg(select).arg(number)
+                          : u'(' + select + u')';
         };
         const QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
                             arm(2, below, false, belowLimit);

@@ -480,10 +480,7 @@ TEST_P(BrowseModelTest, StandingOnARowReadsItAndItsNeighboursAtOnce)
             for (int d = 0; d < down && target + d < n; ++d)
                 EXPECT_EQ(m.IdAt(row + d), order[size_t(target + d)]) << "target " << target << " +" << d;
         };
-        // A server reads the row and the rows around it in one statement; in
-        // process they are two plain ones (above it, and from it down).
-        const bool server = GetParam() == qx::db::Engine::PostgreSQL;
-        const int once = server ? 1 : 2;
+        const int once = 1;
         StatementCount statements;
         for (int target : {60, n / 2, n - 30}) {
             m.Open();
