@@ -178,9 +178,9 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         columns << QStringLiteral("qx_l.") + n;
     auto& connection = dataSet_.ReadingConnection();
     const OrderKeys keys(terms, keyIndex, connection.Physical().engine() == qx::db::Engine::SQLite);
-    const QString sql = QStringLiteral("select * from (%1) qx_l order by %2 limit %3")
-                            .arg(base, keys.orderBy(columns))
-                            .arg(pageSize_ + 1);
+    // Concatenated, not arg(): a "%1" in the list's own text would take the limit.
+    const QString sql = QStringLiteral("select * from (") + base + QStringLiteral(") qx_l order by ") +
+                        keys.orderBy(columns) + QStringLiteral(" limit ") + QString::number(pageSize_ + 1);
     qx::db::Result r;
     try {
         r = connection.Execute(sql, dataSet_.Params());

@@ -102,11 +102,12 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         QVariantMap params = aboveParams;
         params.insert(belowParams);
         auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
-            const QString what = QStringLiteral("%1 as qx_arm, qx_l.*").arg(number);
-            const QString select = QStringLiteral("%1 order by %2 limit %3")
-                                       .arg(wrapped(params, condition, what), order_->orderBy(quoted_, reversed))
-                                       .arg(limit);
-            return sqlite ? QStringLiteral("select * from (%1) qx_a%2").arg(select).arg(number)
+            // Concatenated, not arg(): the list's own text may hold "%1".
+            const QString what = QString::number(number) + QStringLiteral(" as qx_arm, qx_l.*");
+            const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
+                                   order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
+                                   QString::number(limit);
+            return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
                           : u'(' + select + u')';
         };
         const QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +

@@ -551,6 +551,26 @@ TEST_P(BrowseModelTest, StandingOnARowReadsItAndItsNeighboursAtOnce)
     }
 }
 
+// The list's own text goes into the statements as it stands, "%1" and all.
+TEST_P(BrowseModelTest, PercentSignsInTheListTextStayAsTheyAre)
+{
+    TQXADODataSet ds;
+    list(ds, "g.id");
+    ds.SqlFilter = QStringLiteral("g.name is null or g.name <> 'x%1%2%3'");
+    BrowseModel m(ds, nullptr, 50, 4);
+    std::vector<qint64> ids;
+    for (auto r = edit().exec(QStringLiteral("select id from grid_rows order by id")); !r.eof(); r.next())
+        ids.push_back(r.value(0).toLongLong());
+    StatementCount statements;
+    m.Open();
+    EXPECT_EQ(statements.take(), 1);
+    EXPECT_EQ(m.IdAt(0), ids.front());
+    const int row = m.MoveToId(ids[1000]);
+    EXPECT_EQ(statements.take(), 1);
+    for (int d = 0; d < 50; ++d)
+        EXPECT_EQ(m.IdAt(row + d), ids[size_t(1000 + d)]) << d;
+}
+
 // Near the end of the list the page read with the row ends the list: the
 // bottom is its last row at once.
 TEST_P(BrowseModelTest, KeepingARowNearTheEndFindsTheEndOfTheList)
