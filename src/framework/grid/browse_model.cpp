@@ -97,6 +97,7 @@ void BrowseModel::SetCaption(const QString& column, const QString& caption)
 void BrowseModel::SetKind(const QString& column, Kind kind)
 {
     kinds_.insert(column.toLower(), kind);
+    columnKinds_.clear();
 }
 
 BrowseModel::Kind BrowseModel::KindOf(const QString& column, bool* wasSet) const
@@ -124,6 +125,7 @@ void BrowseModel::readColumns()
     auto r = dataSet_.ReadingConnection().Execute(
         QStringLiteral("select * from (%1) qx_l limit 0").arg(base), dataSet_.Params());
     columns_.clear();
+    columnKinds_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -162,8 +164,11 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     const QString keyName = dataSet_.SqlMainID.trimmed().isEmpty() ? QString() : lastName(dataSet_.SqlMainID);
     if (!plain.match(keyName).hasMatch())
         return false;
-    int keyIndex = int(names.indexOf(QRegularExpression(QRegularExpression::escape(keyName),
-                                                        QRegularExpression::CaseInsensitiveOption)));
+    int keyIndex = -1;
+    for (int i = 0; i < names.size() && keyIndex < 0; ++i) {
+        if (names.at(i).compare(keyName, Qt::CaseInsensitive) == 0)
+            keyIndex = i;
+    }
     if (keyIndex < 0) {
         names << keyName;
         keyIndex = int(names.size()) - 1;
@@ -173,9 +178,9 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         columns << QStringLiteral("qx_l.") + n;
     auto& connection = dataSet_.ReadingConnection();
     const OrderKeys keys(terms, keyIndex, connection.Physical().engine() == qx::db::Engine::SQLite);
-    const QString sql = QStringLiteral("select * from (%1) qx_l order by %2 limit %3")
-                            .arg(base, keys.orderBy(columns))
-                            .arg(pageSize_ + 1);
+    // Concatenated, not arg(): a "%1" in the list's own text would take the limit.
+    const QString sql = QStringLiteral("select * from (") + base + QStringLiteral(") qx_l order by ") +
+                        keys.orderBy(columns) + QStringLiteral(" limit ") + QString::number(pageSize_ + 1);
     qx::db::Result r;
     try {
         r = connection.Execute(sql, dataSet_.Params());
@@ -183,6 +188,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         return false;   // a name the engine does not resolve: ask for the columns
     }
     columns_.clear();
+    columnKinds_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -234,7 +240,7 @@ void BrowseModel::applyOrder()
     *order_ = OrderKeys(terms, key_, nullsLow);
 }
 
-QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition) const
+QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what) const
 {
     for (auto it = dataSet_.Parameters.cbegin(); it != dataSet_.Parameters.cend(); ++it)
         params.insert(it.key(), it.value());
@@ -245,7 +251,7 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition)
     }
     if (!extraCondition.isEmpty())
         conditions << extraCondition;
-    QString sql = QStringLiteral("select * from (%1) qx_l").arg(base_);
+    QString sql = QStringLiteral("select %1 from (%2) qx_l").arg(what.isEmpty() ? QStringLiteral("*") : what, base_);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     return sql;
@@ -640,123 +646,6 @@ int BrowseModel::settled(int row)
     return at.isValid() ? at.row() : -1;
 }
 
-int BrowseModel::standOn(const QVariantList& values, int guess, int totalGuess)
-{
-    const int ps = pageSize_;
-    if (auto top = pages_.constFind(0); top != pages_.cend()) {
-        const qint64 id = values.value(key_).toLongLong();
-        for (size_t i = 0; i < top->rows.size(); ++i) {
-            if (top->rows[i].value(key_).toLongLong() == id)
-                return int(i);
-        }
-    }
-    // A full first page stays as the top; nothing else is kept.
-    for (auto it = pages_.begin(); it != pages_.end();) {
-        if (it.key() != 0 || int(it->rows.size()) != ps) {
-            recent_.remove(it.key());
-            it = pages_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    int head = 0;
-    QVariantList headLast;
-    if (auto top = pages_.constFind(0); top != pages_.cend()) {
-        head = ps;
-        headLast = top->rows.back();
-    }
-    // The rows above it on its page (and one more, to see whether they reach
-    // the top), then the rest of the page below it.
-    // Without a guess it heads its page, so the page is the screen below it.
-    const int w = guess >= head ? guess % ps : 0;
-    QVariantMap params;
-    int counter = 0;
-    QString condition = order_->beyond(quoted_, values, true, params, counter);
-    if (!headLast.isEmpty())
-        condition += QStringLiteral(" and ") + order_->beyond(quoted_, headLast, false, params, counter);
-    std::vector<QVariantList> rows = select(condition, params, true, w + 1);
-    const bool exact = int(rows.size()) <= w;
-    if (!exact)
-        rows.erase(rows.begin());
-    int pageIndex = 0;
-    int within = 0;
-    if (exact) {
-        const int row = head + int(rows.size());
-        pageIndex = row / ps;
-        within = row % ps;
-    } else {
-        pageIndex = std::max(head / ps + 1, guess >= 0 ? guess / ps : head / ps + 10);
-        within = w;
-    }
-    const int need = ps - within - 1;
-    QVariantMap afterParams;
-    int afterCounter = 0;
-    const QString afterCondition = order_->beyond(quoted_, values, false, afterParams, afterCounter);
-    auto after = select(afterCondition, afterParams, false, need + 1);
-    const bool end = int(after.size()) <= need;
-    if (!end)
-        after.pop_back();
-    rows.push_back(values);
-    std::move(after.begin(), after.end(), std::back_inserter(rows));
-    const int start = pageIndex * ps;
-    const int zoneEnd = start + int(rows.size());
-    exact_ = exact;
-    closedAt_ = -1;
-    closedFromZone_ = false;
-    tailKnown_ = false;
-    if (!exact) {
-        gapBegin_ = head;
-        gapEnd_ = start;
-        headLast_ = headLast;
-        zoneFirst_ = rows.front();
-    }
-    storePage(pageIndex, std::move(rows));
-    if (end) {
-        rows_ = zoneEnd;
-        counted_ = exact;
-        tailKnown_ = !exact;
-    } else {
-        rows_ = std::max(totalGuess, zoneEnd + (exact ? 0 : 10 * ps));
-        counted_ = false;
-    }
-    if (!exact_ || rows_ > zoneEnd)
-        queueSettle();
-    return start + within;
-}
-
-std::optional<QVariantList> BrowseModel::lastRow() const
-{
-    auto rows = select({}, {}, true, 1);
-    if (rows.empty())
-        return std::nullopt;
-    return rows.front();
-}
-
-int BrowseModel::MoveToId(qint64 id)
-{
-    if (!open_)
-        return -1;
-    auto values = rowOfId(id);
-    if (!values)
-        return -1;
-    return moveTo(*values);
-}
-
-// A row already held keeps its place; any other becomes the located one.
-int BrowseModel::moveTo(const QVariantList& values)
-{
-    const qint64 id = values.value(key_).toLongLong();
-    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
-        for (size_t i = 0; i < it->rows.size(); ++i) {
-            if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
-                it.key() * pageSize_ + int(i) < rows_)
-                return it.key() * pageSize_ + int(i);
-        }
-    }
-    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
-    return underReset([&] { return standOn(values, -1, totalGuess); });
-}
-
 int BrowseModel::underReset(const std::function<int()>& step)
 {
     beginResetModel();
@@ -832,69 +721,6 @@ void BrowseModel::SetSearch(bool on, const QString& text)
     searchText_ = text;
 }
 
-int BrowseModel::RefreshAt(int currentRow)
-{
-    if (!open_ || currentRow < 0 || currentRow >= rows_) {
-        Open();
-        return -1;
-    }
-    const QVariantList old = RowValues(currentRow);
-    if (old.isEmpty()) {
-        Open();
-        return -1;
-    }
-    const qint64 id = old.value(key_).toLongLong();
-    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
-    // A list of one page is read whole, so its numbers are final at once.
-    const bool onePage = counted_ && exact_ && rows_ <= pageSize_;
-    return underReset([&] {
-        readAgain(onePage);
-        int row = -1;
-        int guess = currentRow;
-        auto values = rowOfId(id);
-        if (!values) {
-            // Gone: the row that follows where it stood, or the last one.
-            QVariantMap params;
-            int counter = 0;
-            const QString after = order_->beyond(quoted_, old, false, params, counter);
-            auto next = select(after, params, false, 1);
-            if (!next.empty()) {
-                values = next.front();
-            } else {
-                values = lastRow();
-                guess = std::max(0, currentRow - 1);
-            }
-        }
-        if (values) {
-            row = standOn(*values, guess, totalGuess);
-        } else {
-            pages_.clear();
-            recent_.clear();
-            rows_ = 0;
-            counted_ = true;
-        }
-        return row;
-    });
-}
-
-int BrowseModel::RefreshAtId(qint64 id)
-{
-    const int totalGuess = open_ && (counted_ || !exact_) ? rows_ : -1;
-    const bool onePage = open_ && counted_ && exact_ && rows_ <= pageSize_;
-    bool found = false;
-    const int row = underReset([&] {
-        readAgain(onePage);
-        if (auto values = rowOfId(id)) {
-            found = true;
-            return standOn(*values, -1, totalGuess);
-        }
-        return -1;
-    });
-    if (!found)
-        Open();
-    return row;
-}
-
 int BrowseModel::Refresh(int currentRow)
 {
     return settled(RefreshAt(currentRow));
@@ -905,13 +731,19 @@ int BrowseModel::RefreshOnId(qint64 id)
     return settled(RefreshAtId(id));
 }
 
-QVariantList BrowseModel::RowValues(int row) const
+const QVariantList* BrowseModel::heldRow(int row) const
 {
     if (!open_ || row < 0 || row >= rows_)
-        return {};
+        return nullptr;
     const Page& p = page(row / pageSize_);
     const size_t within = size_t(row % pageSize_);
-    return within < p.rows.size() ? p.rows[within] : QVariantList{};
+    return within < p.rows.size() ? &p.rows[within] : nullptr;
+}
+
+QVariantList BrowseModel::RowValues(int row) const
+{
+    const QVariantList* values = heldRow(row);
+    return values ? *values : QVariantList{};
 }
 
 std::optional<qint64> BrowseModel::IdAt(int row) const
@@ -1003,9 +835,18 @@ QString BrowseModel::display(int column, const QVariant& value) const
 {
     if (value.isNull())
         return {};
-    const auto kind = kinds_.constFind(columns_.at(column).toLower());
-    if (kind != kinds_.cend()) {
-        switch (*kind) {
+    // The kinds by column number, so a cell costs no look-up by name.
+    if (columnKinds_.size() != size_t(columns_.size())) {
+        columnKinds_.assign(size_t(columns_.size()), -1);
+        for (int i = 0; i < columns_.size(); ++i) {
+            const auto found = kinds_.constFind(columns_.at(i).toLower());
+            if (found != kinds_.cend())
+                columnKinds_[size_t(i)] = int(*found);
+        }
+    }
+    const int kind = columnKinds_[size_t(column)];
+    if (kind >= 0) {
+        switch (Kind(kind)) {
         case Kind::Money:
             return FormatujKwote(Currency::fromRaw(value.toLongLong()));
         case Kind::Date:
@@ -1033,8 +874,10 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != ValueRole)
         return {};
-    const QVariantList values = RowValues(index.row());
-    const QVariant value = values.value(index.column());
+    const QVariantList* values = heldRow(index.row());
+    if (!values || index.column() >= values->size())
+        return role == ValueRole ? QVariant() : QVariant(QString());
+    const QVariant& value = values->at(index.column());
     return role == ValueRole ? value : QVariant(display(index.column(), value));
 }
 

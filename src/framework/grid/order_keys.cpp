@@ -31,7 +31,7 @@ QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
 }
 
 QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool before,
-                          QVariantMap& params, int& counter) const
+                          QVariantMap& params, int& counter, bool inclusive) const
 {
     auto bind = [&](const QVariant& v) {
         const QString name = QStringLiteral("qx_k%1").arg(counter++);
@@ -51,7 +51,9 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
         if (i == terms_.size() - 1 && !isNull) {
             // The key is never NULL: a plain range, which its index serves
             // (an "is null or" would make the engine scan).
-            step = c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+            const QString op = inclusive ? (greater ? QStringLiteral(" >= ") : QStringLiteral(" <= "))
+                                         : (greater ? QStringLiteral(" > ") : QStringLiteral(" < "));
+            step = c + op + bind(v);
         } else if (greater == nullsLow_) {
             // Towards the side away from the NULLs: every value beyond v, and
             // all values when v is NULL.

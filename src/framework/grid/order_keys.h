@@ -32,10 +32,11 @@ public:
     QString orderBy(const QStringList& quotedColumns, bool reversed = false) const;
 
     // The condition selecting the rows strictly after (before = false) or
-    // before the row whose values are `row` (indexed by column). Values go
-    // into params under fresh names "qx_k<n>" (counter runs on).
+    // before the row whose values are `row` (indexed by column); inclusive:
+    // the row itself as well. Values go into params under fresh names
+    // "qx_k<n>" (counter runs on).
     QString beyond(const QStringList& quotedColumns, const QVariantList& row, bool before,
-                   QVariantMap& params, int& counter) const;
+                   QVariantMap& params, int& counter, bool inclusive = false) const;
 
 private:
     QList<SortTerm> terms_;

@@ -25,7 +25,7 @@ void ConnectionBase::requireTransaction(const char* operation) const
                           .arg(QLatin1String(operation)));
 }
 
-bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params)
+bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, bool prepare)
 {
     const QStringList names = sql::namedPlaceholders(sql);
     const int positional = sql::positionalPlaceholderCount(sql);
@@ -39,7 +39,7 @@ bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params)
                       QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
                           .arg(positional)
                           .arg(params.positional.size()));
-    if (!query.prepare(sql))
+    if (prepare && !query.prepare(sql))
         return false;
     for (const QString& name : names) {
         auto it = params.named.constFind(name);

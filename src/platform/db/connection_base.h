@@ -33,8 +33,9 @@ private:
 
 // Prepares `sql` on `query` and binds the parameters; throws DbError(Syntax)
 // when a placeholder has no value. Returns false when prepare() failed (the
-// error is then in query.lastError()).
-bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params);
+// error is then in query.lastError()). prepare false: `query` holds `sql`
+// prepared already, only the values are bound.
+bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, bool prepare = true);
 
 // "SELECT * FROM table WHERE keyColumn = ?" for validated identifiers; throws
 // DbError(Syntax) for names that are not plain identifiers.

@@ -17,14 +17,78 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <sqlite3.h>
+#include <list>
+#include <memory>
+#include <optional>
 
 namespace qx::db::detail {
 namespace {
 
+// Prepared reading statements kept for their next run: compiling a
+// statement costs more than running a short one, and lists run the same few
+// again and again. A statement is taken out while a cursor reads it.
+class StatementCache {
+public:
+    std::optional<QSqlQuery> take(const QString& sql)
+    {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first == sql) {
+                std::optional<QSqlQuery> q(std::move(it->second));
+                entries_.erase(it);
+                return q;
+            }
+        }
+        return std::nullopt;
+    }
+    void give(const QString& sql, QSqlQuery&& q, int generation)
+    {
+        if (generation != generation_)
+            return;   // prepared before the schema changed
+        entries_.emplace_front(sql, std::move(q));
+        while (entries_.size() > kSize)
+            entries_.pop_back();
+    }
+    // After a schema change, and before the connection closes.
+    void clear()
+    {
+        entries_.clear();
+        ++generation_;
+    }
+    int generation() const { return generation_; }
+
+private:
+    static constexpr size_t kSize = 16;
+    std::list<std::pair<QString, QSqlQuery>> entries_;   // most recent first
+    int generation_ = 0;
+};
+
+// A statement whose prepared form may be kept: a query (SELECT or WITH).
+bool isQueryText(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == u'('))
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    auto startsWithWord = [&](QLatin1StringView word) {
+        return rest.startsWith(word, Qt::CaseInsensitive) &&
+               (rest.size() == word.size() || !rest.at(word.size()).isLetterOrNumber());
+    };
+    return startsWithWord(QLatin1StringView("select")) || startsWithWord(QLatin1StringView("with"));
+}
+
+bool changesSchema(const QString& sql)
+{
+    const QString head = sql.trimmed().left(8).toLower();
+    return head.startsWith(QLatin1String("create")) || head.startsWith(QLatin1String("drop")) ||
+           head.startsWith(QLatin1String("alter"));
+}
+
 // A live forward-only cursor over one statement.
 class SqliteCursor final : public Result::Source {
 public:
-    explicit SqliteCursor(QSqlQuery&& q) : q_(std::move(q))
+    // cache: where the prepared statement goes back once the cursor is done.
+    SqliteCursor(QSqlQuery&& q, std::weak_ptr<StatementCache> cache = {}, QString sql = {}, int generation = 0)
+        : q_(std::move(q)), cache_(std::move(cache)), sql_(std::move(sql)), generation_(generation)
     {
         if (q_.isSelect()) {
             columns_ = columnNames(q_.record());
@@ -54,8 +118,19 @@ public:
     QVariant value(int index) const override { return q_.value(index); }
     int rowsAffected() const override { return rowsAffected_; }
 
+    ~SqliteCursor() override
+    {
+        if (auto cache = cache_.lock()) {
+            q_.finish();   // no read transaction stays open for a kept statement
+            cache->give(sql_, std::move(q_), generation_);
+        }
+    }
+
 private:
     QSqlQuery q_;
+    std::weak_ptr<StatementCache> cache_;
+    QString sql_;
+    int generation_ = 0;
     QStringList columns_;
     bool atEnd_ = true;
     int rowsAffected_ = -1;
@@ -151,6 +226,7 @@ struct SqlitePhysical {
     std::chrono::steady_clock::time_point deadline;
     bool armed = false;
     bool fired = false;
+    std::shared_ptr<StatementCache> statements = std::make_shared<StatementCache>();
 
     void syncFunctions()
     {
@@ -271,14 +347,22 @@ protected:
             throw DbError(ErrorKind::ConnectionLost,
                           QStringLiteral("Baza danych jest już zamknięta."));
         s_.syncFunctions();
-        QSqlQuery q(s_.qdb);
-        q.setForwardOnly(true);
+        const bool keep = isQueryText(sql);
+        if (!keep && changesSchema(sql))
+            s_.statements->clear();
+        std::optional<QSqlQuery> kept = keep ? s_.statements->take(sql) : std::nullopt;
+        QSqlQuery q = kept ? std::move(*kept) : QSqlQuery(s_.qdb);
         DeadlineScope deadline(s_, timeoutSeconds);
         bool ok;
-        if (params.named.isEmpty() && params.positional.isEmpty())
-            ok = q.exec(sql);
-        else
-            ok = prepareAndBind(q, sql, params) && q.exec();
+        if (kept) {
+            ok = prepareAndBind(q, sql, params, false) && q.exec();
+        } else {
+            q.setForwardOnly(true);
+            if (params.named.isEmpty() && params.positional.isEmpty())
+                ok = keep ? q.prepare(sql) && q.exec() : q.exec(sql);
+            else
+                ok = prepareAndBind(q, sql, params) && q.exec();
+        }
         if (!ok) {
             s_.armed = false;   // the error's own look-ups must not be interrupted
             const QSqlError failure = q.lastError();
@@ -300,6 +384,8 @@ protected:
             }
             throw error;
         }
+        if (keep)
+            return Result(std::make_unique<SqliteCursor>(std::move(q), s_.statements, sql, s_.statements->generation()));
         return Result(std::make_unique<SqliteCursor>(std::move(q)));
     }
 
@@ -407,6 +493,7 @@ private:
                 q.exec(QStringLiteral("ROLLBACK"));
             }
             phys_.depth = 0;
+            phys_.statements->clear();
             if (phys_.handle)
                 sqlite3_progress_handler(phys_.handle, 0, nullptr, nullptr);
             phys_.handle = nullptr;

@@ -172,6 +172,8 @@ QStringList splitStatements(const QString& script)
 
 QString singleStatement(const QString& text)
 {
+    if (!text.contains(u';'))
+        return text;   // nothing can end it early: no walk over the text
     const qsizetype end = statementEnd(text, 0);
     if (end >= text.size())
         return text;

@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace qx::test {
 namespace {
@@ -432,6 +433,168 @@ TEST_P(BrowseModelTest, RefreshKeepingTheRowTakesItsOldNumberUntilCounted)
     // Refreshing on an identifier: absent, the list is at its top.
     EXPECT_EQ(m.RefreshAtId(999999), -1);
     EXPECT_EQ(m.IdAt(0), expectedOrder(1, false).front());
+}
+
+// Counts the statements the data module's connections run.
+class StatementCount {
+public:
+    StatementCount()
+    {
+        StatementHooks().willExecute = [this](const QString&, const qx::db::Params&) { ++count_; };
+    }
+    ~StatementCount() { StatementHooks().willExecute = nullptr; }
+    int take() { return std::exchange(count_, 0); }
+
+private:
+    int count_ = 0;
+};
+
+struct StandCase {
+    const char* order;
+    int column;   // 0: the key
+    bool descending;
+};
+
+// Locating and refreshing stand on the row with its page around it at once
+// (the row by its key, the rows above and below it), and read the
+// neighbours right in key order, by a text column either way, after the
+// row's sort value changed and with filter and search parameters that the
+// statement carries more than once.
+TEST_P(BrowseModelTest, StandingOnARowReadsItAndItsNeighboursAtOnce)
+{
+    for (const StandCase c : {StandCase{"g.id", 0, false}, StandCase{"g.name", 1, false},
+                              StandCase{"g.name desc", 1, true}}) {
+        SCOPED_TRACE(c.order);
+        TQXADODataSet ds;
+        list(ds, c.order);
+        ds.SqlFilter = QStringLiteral("g.amount is null or g.amount <> :pominiete");
+        ds.Parameters.insert(QStringLiteral("pominiete"), 7);
+        BrowseModel m(ds, nullptr, 50, 4);
+        const QString condition = QStringLiteral("amount is null or amount <> 7");
+        std::vector<qint64> order = expectedOrder(1, c.descending, condition);
+        if (c.column == 0)
+            std::sort(order.begin(), order.end());
+        const int n = int(order.size());
+        // The rows from `row` on as the list shows them, without counting.
+        auto expectAround = [&](int row, int target, int down) {
+            for (int d = 0; d < down && target + d < n; ++d)
+                EXPECT_EQ(m.IdAt(row + d), order[size_t(target + d)]) << "target " << target << " +" << d;
+        };
+        const int once = 1;
+        StatementCount statements;
+        for (int target : {60, n / 2, n - 30}) {
+            m.Open();
+            statements.take();
+            const int row = m.MoveToId(order[size_t(target)]);
+            if (c.column == 0)
+                EXPECT_EQ(statements.take(), once) << target;       // the key is all the keyset needs
+            else
+                EXPECT_EQ(statements.take(), once + 1) << target;   // the row's values first
+            expectAround(row, target, 50);
+            EXPECT_EQ(statements.take(), 0) << "the screen below it is held";
+
+            // Refreshing on it while the list holds it: at once.
+            const int again = m.RefreshAtId(order[size_t(target)]);
+            EXPECT_EQ(statements.take(), once) << target;
+            expectAround(again, target, 50);
+            statements.take();
+        }
+
+        // Keeping a row low on its page: its page and the next in one statement.
+        m.Open();
+        const int current = 1237;
+        ASSERT_EQ(m.LocateId(order[size_t(current)]), current);
+        statements.take();
+        const int kept = m.RefreshAt(current);
+        EXPECT_EQ(statements.take(), once);
+        EXPECT_EQ(kept, current);
+        expectAround(kept - current % 50, current - current % 50, 100);
+        EXPECT_EQ(statements.take(), 0) << "the next page is held";
+
+        // Its sort value changed: read again where it now stands.
+        if (c.column == 1) {
+            const qint64 id = order[size_t(current)];
+            edit().exec(QStringLiteral("update grid_rows set name = 'K150x' where id = :id"),
+                        QVariantMap{{QStringLiteral("id"), id}});
+            order = expectedOrder(1, c.descending, condition);
+            const int now = int(std::find(order.begin(), order.end(), id) - order.begin());
+            const int moved = m.RefreshAt(current);
+            EXPECT_EQ(m.IdAt(moved), id);
+            EXPECT_EQ(m.IdAt(moved + 1), order[size_t(now + 1)]);
+            EXPECT_EQ(m.IdAt(moved - 1), order[size_t(now - 1)]);
+            const QPersistentModelIndex at(m.index(moved, 0));
+            m.CountRows();
+            EXPECT_EQ(at.row(), now);
+
+            edit().exec(QStringLiteral("update grid_rows set name = 'K000a' where id = :id"),
+                        QVariantMap{{QStringLiteral("id"), id}});
+            order = expectedOrder(1, c.descending, condition);
+            const int byId = m.RefreshOnId(id);
+            EXPECT_EQ(order[size_t(byId)], id);
+            EXPECT_EQ(scroll(m), order);
+        }
+
+        // With a search (on the first term) the pattern goes into every part
+        // of the statement.
+        m.SetSearch(true, c.column == 0 ? QStringLiteral("2") : QStringLiteral("k2"));
+        m.Open();
+        m.CountRows();
+        std::vector<qint64> found;
+        for (int r = 0; r < m.rowCount(); ++r)
+            found.push_back(*m.IdAt(r));
+        ASSERT_GT(found.size(), size_t(120));
+        m.Open();
+        const int row = m.MoveToId(found[100]);
+        for (int d = 0; d < 50 && 100 + d < int(found.size()); ++d)
+            EXPECT_EQ(m.IdAt(row + d), found[size_t(100 + d)]) << d;
+        m.SetSearch(false, {});
+    }
+}
+
+// The list's own text goes into the statements as it stands, "%1" and all.
+TEST_P(BrowseModelTest, PercentSignsInTheListTextStayAsTheyAre)
+{
+    TQXADODataSet ds;
+    list(ds, "g.id");
+    ds.SqlFilter = QStringLiteral("g.name is null or g.name <> 'x%1%2%3'");
+    BrowseModel m(ds, nullptr, 50, 4);
+    std::vector<qint64> ids;
+    for (auto r = edit().exec(QStringLiteral("select id from grid_rows order by id")); !r.eof(); r.next())
+        ids.push_back(r.value(0).toLongLong());
+    StatementCount statements;
+    m.Open();
+    EXPECT_EQ(statements.take(), 1);
+    EXPECT_EQ(m.IdAt(0), ids.front());
+    const int row = m.MoveToId(ids[1000]);
+    EXPECT_EQ(statements.take(), 1);
+    for (int d = 0; d < 50; ++d)
+        EXPECT_EQ(m.IdAt(row + d), ids[size_t(1000 + d)]) << d;
+}
+
+// Near the end of the list the page read with the row ends the list: the
+// bottom is its last row at once.
+TEST_P(BrowseModelTest, KeepingARowNearTheEndFindsTheEndOfTheList)
+{
+    TQXADODataSet ds;
+    list(ds, "g.id");
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.Open();
+    m.CountRows();
+    const int n = m.rowCount();
+    const int current = (n / 50 - 2) * 50 + 40;   // low on the page before the last
+    const qint64 id = *m.IdAt(current);
+    const qint64 last = *m.IdAt(n - 1);
+    m.Open();
+    ASSERT_EQ(m.LocateId(id), current);
+    insert(0, QStringLiteral("A"), 1);   // a lower id: one row more above it
+    const int row = m.RefreshAt(current);
+    EXPECT_EQ(m.IdAt(row), id);
+    EXPECT_EQ(m.IdAt(m.rowCount() - 1), last);
+    const QPersistentModelIndex at(m.index(row, 0));
+    m.CountRows();
+    EXPECT_EQ(m.rowCount(), n + 1);
+    EXPECT_EQ(at.row(), current + 1);
+    EXPECT_EQ(m.IdAt(n), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -167,7 +167,31 @@ private:
     void takeTop(std::vector<QVariantList> first);
     std::optional<QVariantList> textRow(const QString& text);
     std::optional<QVariantList> lastRow() const;
+    // Standing on a row: the page around it, read by keyset in one statement
+    // (the rows above it on its page, the rest of the page below it and, low
+    // on the page, the next page too), and with the row itself when its
+    // values are only known as last seen.
+    struct AroundPlan {
+        int head = 0;              // rows kept from the top (a full first page) or 0
+        QVariantList headLast;     // the last of them
+        int above = 0;             // rows above the row on its page, by the guess
+        int belowLimit = 0;        // rows asked below it
+    };
+    struct Around {
+        std::optional<QVariantList> row;   // read by its key; empty when it is gone
+        std::vector<QVariantList> above;   // in list order
+        std::vector<QVariantList> below;
+        bool belowEnded = false;           // fewer than asked: the list ends there
+    };
+    AroundPlan planAround(int guess) const;
+    Around readAround(const AroundPlan& plan, const QVariantList& values, std::optional<qint64> rowId) const;
+    Around readAroundId(const AroundPlan& plan, qint64 id, const QVariantList& known) const;
+    int placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess, int totalGuess);
     int standOn(const QVariantList& values, int guess, int totalGuess);
+    std::optional<int> topRowOf(qint64 id) const;
+    int heldRowOf(qint64 id) const;
+    QVariantList keyOnlyValues(qint64 id) const;
+    bool sameOrderValues(const QVariantList& a, const QVariantList& b) const;
     int moveTo(const QVariantList& values);
     // Runs a repositioning inside a model reset; a failure leaves the model
     // closed and empty.
@@ -181,13 +205,14 @@ private:
     void readColumns();
     bool firstPageByNames(std::vector<QVariantList>& first);
     void applyOrder();
-    QString wrapped(QVariantMap& params, const QString& extraCondition) const;
+    QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
     qint64 countWhere(const QString& condition, QVariantMap params) const;
     const Page& page(int index) const;
     void storePage(int index, std::vector<QVariantList> rows) const;
     std::optional<QVariantList> rowOfId(qint64 id) const;
+    const QVariantList* heldRow(int row) const;   // read when not held; null outside
     void setCount(qint64 count);
     QString display(int column, const QVariant& value) const;
 
@@ -210,6 +235,7 @@ private:
     QSet<qint64> marked_;
     QHash<QString, QString> captions_;
     QHash<QString, Kind> kinds_;
+    mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
 
     // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
     // known from the top (the last of them headLast_) and the rows around

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Standing on a row without counting: locating an identifier, refreshing on
+// it or keeping the current row. The page around the row is read at once,
+// the rows above it and the rows from it downwards (the row itself first
+// while it stands where it was last seen), in one statement: a union of the
+// two keyset reads, each arm in its own order and limit (one round trip on a
+// server, one read transaction on SQLite).
+#include "framework/grid/browse_model.h"
+#include "core/data/connection.h"
+#include "order_keys.h"
+#include <algorithm>
+
+namespace qx {
+
+std::optional<int> BrowseModel::topRowOf(qint64 id) const
+{
+    if (auto top = pages_.constFind(0); top != pages_.cend()) {
+        for (size_t i = 0; i < top->rows.size(); ++i) {
+            if (!top->rows[i].isEmpty() && top->rows[i].value(key_).toLongLong() == id)
+                return int(i);
+        }
+    }
+    return std::nullopt;
+}
+
+int BrowseModel::heldRowOf(qint64 id) const
+{
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
+        for (size_t i = 0; i < it->rows.size(); ++i) {
+            if (!it->rows[i].isEmpty() && it->rows[i].value(key_).toLongLong() == id &&
+                it.key() * pageSize_ + int(i) < rows_)
+                return it.key() * pageSize_ + int(i);
+        }
+    }
+    return -1;
+}
+
+// In an order by the key alone the key is all the keyset needs of the row.
+QVariantList BrowseModel::keyOnlyValues(qint64 id) const
+{
+    if (order_->terms().size() != 1 || columns_.isEmpty())
+        return {};
+    QVariantList values;
+    values.resize(columns_.size());
+    values[key_] = id;
+    return values;
+}
+
+bool BrowseModel::sameOrderValues(const QVariantList& a, const QVariantList& b) const
+{
+    for (const grid::SortTerm& t : order_->terms()) {
+        if (t.column >= a.size() || t.column >= b.size())
+            return false;
+        const QVariant& x = a.at(t.column);
+        const QVariant& y = b.at(t.column);
+        if (t.column == key_) {
+            if (x.isNull() || y.isNull() || x.toLongLong() != y.toLongLong())
+                return false;
+        } else if (x.isNull() != y.isNull() || (!x.isNull() && x != y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BrowseModel::AroundPlan BrowseModel::planAround(int guess) const
+{
+    const int ps = pageSize_;
+    AroundPlan plan;
+    if (auto top = pages_.constFind(0); top != pages_.cend() && int(top->rows.size()) == ps) {
+        plan.head = ps;
+        plan.headLast = top->rows.back();
+    }
+    // The rows above it on its page (and one more, to see whether they reach
+    // the top), then the rest of the page below it and one more. Without a
+    // guess it heads its page, so the page is the screen below it; low on
+    // its page the screen below it reaches into the next page, read too.
+    plan.above = guess >= plan.head ? guess % ps : 0;
+    plan.belowLimit = ps - plan.above + (plan.above >= ps / 2 ? ps : 0);
+    return plan;
+}
+
+// The rows around `values`. With rowId the rows below start at them, so the
+// row comes with them while it still stands there.
+BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVariantList& values,
+                                            std::optional<qint64> rowId) const
+{
+    QVariantMap aboveParams;
+    int counter = 0;
+    QString above = order_->beyond(quoted_, values, true, aboveParams, counter);
+    if (!plan.headLast.isEmpty())
+        above += QStringLiteral(" and ") + order_->beyond(quoted_, plan.headLast, false, aboveParams, counter);
+    QVariantMap belowParams;
+    const QString below = order_->beyond(quoted_, values, false, belowParams, counter, rowId.has_value());
+    const int belowLimit = plan.belowLimit + (rowId ? 1 : 0);
+    Around around;
+    auto& connection = dataSet_.ReadingConnection();
+    // SQLite takes no ORDER BY or LIMIT in an arm of a union, only in a
+    // subquery of it.
+    const bool sqlite = connection.Physical().engine() == qx::db::Engine::SQLite;
+    {
+        QVariantMap params = aboveParams;
+        params.insert(belowParams);
+        auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
+            // Concatenated, not arg(): the list's own text may hold "%1".
+            const QString what = QString::number(number) + QStringLiteral(" as qx_arm, qx_l.*");
+            const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
+                                   order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
+                                   QString::number(limit);
+            return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
+                          : u'(' + select + u')';
+        };
+        const QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
+                            arm(2, below, false, belowLimit);
+        auto r = connection.Execute(sql, qx::db::Params(params));
+        const int n = r.columnCount();
+        // Each arm's rows come in its own order; the arms are told apart by
+        // their number, not by where they stand in the result.
+        for (; !r.eof(); r.next()) {
+            QVariantList row;
+            row.reserve(n - 1);
+            for (int i = 1; i < n; ++i)
+                row << r.value(i);
+            (r.value(0).toInt() == 1 ? around.above : around.below).push_back(std::move(row));
+        }
+        std::reverse(around.above.begin(), around.above.end());
+    }
+    around.belowEnded = int(around.below.size()) < belowLimit;
+    if (rowId && !around.below.empty() && around.below.front().value(key_).toLongLong() == *rowId) {
+        around.row = std::move(around.below.front());
+        around.below.erase(around.below.begin());
+    }
+    return around;
+}
+
+// The row of `id` and the rows around it, read around `known` (the row's
+// values as last seen, or its key alone in key order): at once while the row
+// still stands there; else the row by its key and, when it moved, the rows
+// around it again. Gone: no row, and the rows below are those that followed
+// where it stood.
+BrowseModel::Around BrowseModel::readAroundId(const AroundPlan& plan, qint64 id, const QVariantList& known) const
+{
+    Around around = readAround(plan, known, id);
+    if (around.row)
+        return around;
+    auto values = rowOfId(id);
+    if (!values)
+        return around;
+    around = readAround(plan, *values, std::nullopt);
+    around.row = std::move(values);
+    return around;
+}
+
+int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess,
+                             int totalGuess)
+{
+    const int ps = pageSize_;
+    // A full first page stays as the top; nothing else is kept.
+    for (auto it = pages_.begin(); it != pages_.end();) {
+        if (it.key() != 0 || int(it->rows.size()) != ps) {
+            recent_.remove(it.key());
+            it = pages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const int head = plan.head;
+    const int w = plan.above;
+    std::vector<QVariantList> rows = std::move(around.above);
+    const bool exact = int(rows.size()) <= w;
+    if (!exact)
+        rows.erase(rows.begin());
+    int pageIndex = 0;
+    int within = 0;
+    if (exact) {
+        const int row = head + int(rows.size());
+        pageIndex = row / ps;
+        within = row % ps;
+    } else {
+        pageIndex = std::max(head / ps + 1, guess >= 0 ? guess / ps : head / ps + 10);
+        within = w;
+    }
+    const int need = ps - within - 1;
+    std::vector<QVariantList> after = std::move(around.below);
+    bool ended = around.belowEnded;
+    if (!ended && int(after.size()) < need + 1) {
+        // Fewer rows above it than guessed: the rest of its page.
+        QVariantMap params;
+        int counter = 0;
+        const QVariantList& from = after.empty() ? values : after.back();
+        const int missing = need + 1 - int(after.size());
+        auto more = select(order_->beyond(quoted_, from, false, params, counter), params, false, missing);
+        ended = int(more.size()) < missing;
+        std::move(more.begin(), more.end(), std::back_inserter(after));
+    }
+    const bool end = int(after.size()) <= need;
+    std::vector<QVariantList> next;
+    bool nextEnds = false;
+    if (!end) {
+        // Rows beyond its page: the next page when they fill it or end the list.
+        const int beyondPage = int(after.size()) - need;
+        if (beyondPage > ps) {
+            next.assign(std::make_move_iterator(after.begin() + need), std::make_move_iterator(after.begin() + need + ps));
+        } else if (ended) {
+            next.assign(std::make_move_iterator(after.begin() + need), std::make_move_iterator(after.end()));
+            nextEnds = true;
+        }
+        after.resize(size_t(need));
+    }
+    rows.push_back(values);
+    std::move(after.begin(), after.end(), std::back_inserter(rows));
+    const int start = pageIndex * ps;
+    const int zoneEnd = start + int(rows.size()) + int(next.size());
+    exact_ = exact;
+    closedAt_ = -1;
+    closedFromZone_ = false;
+    tailKnown_ = false;
+    if (!exact) {
+        gapBegin_ = head;
+        gapEnd_ = start;
+        headLast_ = plan.headLast;
+        zoneFirst_ = rows.front();
+    }
+    if (!next.empty())
+        storePage(pageIndex + 1, std::move(next));
+    storePage(pageIndex, std::move(rows));
+    if (end || nextEnds) {
+        rows_ = zoneEnd;
+        counted_ = exact;
+        tailKnown_ = !exact;
+    } else {
+        rows_ = std::max(totalGuess, zoneEnd + (exact ? 0 : 10 * ps));
+        counted_ = false;
+    }
+    if (!exact_ || rows_ > zoneEnd)
+        queueSettle();
+    return start + within;
+}
+
+int BrowseModel::standOn(const QVariantList& values, int guess, int totalGuess)
+{
+    if (auto top = topRowOf(values.value(key_).toLongLong()))
+        return *top;
+    const AroundPlan plan = planAround(guess);
+    return placeAround(plan, values, readAround(plan, values, std::nullopt), guess, totalGuess);
+}
+
+std::optional<QVariantList> BrowseModel::lastRow() const
+{
+    auto rows = select({}, {}, true, 1);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+int BrowseModel::MoveToId(qint64 id)
+{
+    if (!open_)
+        return -1;
+    // A row already held keeps its place, while it is still in the list.
+    if (const int held = heldRowOf(id); held >= 0)
+        return rowOfId(id) ? held : -1;
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    const AroundPlan plan = planAround(-1);
+    Around around;
+    if (const QVariantList known = keyOnlyValues(id); !known.isEmpty()) {
+        around = readAroundId(plan, id, known);
+    } else if (auto values = rowOfId(id)) {
+        around = readAround(plan, *values, std::nullopt);
+        around.row = std::move(values);
+    }
+    if (!around.row)
+        return -1;
+    return underReset([&] {
+        const QVariantList values = *around.row;
+        return placeAround(plan, values, std::move(around), -1, totalGuess);
+    });
+}
+
+// A row already held keeps its place; any other becomes the located one.
+int BrowseModel::moveTo(const QVariantList& values)
+{
+    if (const int held = heldRowOf(values.value(key_).toLongLong()); held >= 0)
+        return held;
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    return underReset([&] { return standOn(values, -1, totalGuess); });
+}
+
+int BrowseModel::RefreshAt(int currentRow)
+{
+    if (!open_ || currentRow < 0 || currentRow >= rows_) {
+        Open();
+        return -1;
+    }
+    const QVariantList old = RowValues(currentRow);
+    if (old.isEmpty()) {
+        Open();
+        return -1;
+    }
+    const qint64 id = old.value(key_).toLongLong();
+    const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+    // A list of one page is read whole, so its numbers are final at once.
+    const bool onePage = counted_ && exact_ && rows_ <= pageSize_;
+    return underReset([&] {
+        readAgain(onePage);
+        if (auto top = topRowOf(id))
+            return *top;
+        const AroundPlan plan = planAround(currentRow);
+        Around around = readAroundId(plan, id, old);
+        if (around.row) {
+            const QVariantList values = *around.row;
+            return placeAround(plan, values, std::move(around), currentRow, totalGuess);
+        }
+        // Gone: the row that follows where it stood, with the same rows above
+        // it; or the last one.
+        if (!around.below.empty()) {
+            const QVariantList values = around.below.front();
+            around.below.erase(around.below.begin());
+            return placeAround(plan, values, std::move(around), currentRow, totalGuess);
+        }
+        if (auto last = lastRow())
+            return standOn(*last, std::max(0, currentRow - 1), totalGuess);
+        pages_.clear();
+        recent_.clear();
+        rows_ = 0;
+        counted_ = true;
+        return -1;
+    });
+}
+
+int BrowseModel::RefreshAtId(qint64 id)
+{
+    const int totalGuess = open_ && (counted_ || !exact_) ? rows_ : -1;
+    const bool onePage = open_ && counted_ && exact_ && rows_ <= pageSize_;
+    // The row as the list holds it, to read it with its neighbours at once.
+    QVariantList held;
+    if (open_) {
+        if (const int row = heldRowOf(id); row >= 0)
+            held = pages_.constFind(row / pageSize_)->rows.at(size_t(row % pageSize_));
+    }
+    bool found = false;
+    const int row = underReset([&] {
+        readAgain(onePage);
+        if (auto top = topRowOf(id)) {
+            found = true;
+            return *top;
+        }
+        const AroundPlan plan = planAround(-1);
+        Around around;
+        if (const QVariantList known = held.isEmpty() ? keyOnlyValues(id) : held; !known.isEmpty()) {
+            around = readAroundId(plan, id, known);
+        } else if (auto values = rowOfId(id)) {
+            around = readAround(plan, *values, std::nullopt);
+            around.row = std::move(values);
+        }
+        if (!around.row)
+            return -1;
+        found = true;
+        const QVariantList values = *around.row;
+        return placeAround(plan, values, std::move(around), -1, totalGuess);
+    });
+    if (!found)
+        Open();
+    return row;
+}
+
+} // namespace qx
