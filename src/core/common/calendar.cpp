@@ -3,6 +3,8 @@
 
 #include "date_construction.h"
 
+#include <QTime>
+
 namespace qx {
 
 using detail::makeDate;
@@ -139,6 +141,32 @@ QString EtykietaKwartalu(const QDate& date, const QString& prefix, const QString
     if (!prefix.isEmpty())
         label = prefix + u' ' + label;
     return label;
+}
+
+QDateTime DataICzasZWartosci(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QTime:
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
+    default: {
+        const QString t = v.toString().trimmed();
+        QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(QString(t).replace(u' ', u'T'), Qt::ISODateWithMs);
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
+        if (!dt.isValid()) {
+            const QTime czas = QTime::fromString(t, Qt::ISODate);
+            if (czas.isValid())
+                dt = QDateTime(QDate(1899, 12, 30), czas);
+        }
+        return dt;
+    }
+    }
 }
 
 } // namespace qx

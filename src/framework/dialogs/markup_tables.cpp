@@ -5,37 +5,14 @@
 #include "core/common/formatter.h"
 #include "framework/dialogs/markup_rich_text.h"
 
+#include "core/common/calendar.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
 
 namespace qx {
 namespace {
-
-QDateTime jakoDataICzas(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QDateTime:
-        return v.toDateTime();
-    case QMetaType::QTime:
-        return QDateTime(QDate(1899, 12, 30), v.toTime());
-    default: {
-        // SQLite keeps dates as ISO text.
-        const QString t = v.toString().trimmed();
-        QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
-        if (!dt.isValid()) {
-            const QTime czas = QTime::fromString(t, Qt::ISODate);
-            if (czas.isValid())
-                dt = QDateTime(QDate(1899, 12, 30), czas);
-        }
-        return dt;
-    }
-    }
-}
 
 QString tekstWartosci(const QVariant& v, TypPolaMarkup typ)
 {
@@ -50,9 +27,9 @@ QString tekstWartosci(const QVariant& v, TypPolaMarkup typ)
         return FormatujKwote(Currency::fromRaw(v.toLongLong()), 2);
     case TypPolaMarkup::Data:
     case TypPolaMarkup::DataICzas:
-        return FormatujDate(jakoDataICzas(v).date());
+        return FormatujDate(DataICzasZWartosci(v).date());
     case TypPolaMarkup::Czas:
-        return jakoDataICzas(v).time().toString(QStringLiteral("HH:mm:ss"));
+        return DataICzasZWartosci(v).time().toString(QStringLiteral("HH:mm:ss"));
     default:
         return v.toString();
     }

@@ -3,6 +3,8 @@
 
 #include "core/common/formatter.h"
 
+#include "core/common/calendar.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -12,32 +14,6 @@ namespace qx {
 namespace {
 
 const QString WzorzecKwoty = QStringLiteral("# ### ##0.00");
-
-QDateTime jakoDataICzas(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QDateTime:
-        return v.toDateTime();
-    case QMetaType::QTime:
-        return QDateTime(QDate(1899, 12, 30), v.toTime());
-    default: {
-        const QString t = v.toString().trimmed();
-        QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
-        if (!dt.isValid())
-            dt = QDateTime::fromString(QString(t).replace(u' ', u'T'), Qt::ISODateWithMs);
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
-        if (!dt.isValid()) {
-            const QTime czas = QTime::fromString(t, Qt::ISODate);
-            if (czas.isValid())
-                dt = QDateTime(QDate(1899, 12, 30), czas);
-        }
-        return dt;
-    }
-    }
-}
 
 // Sign, whole digits without leading zeros, decimals without trailing ones.
 struct Dziesietna {
@@ -126,7 +102,7 @@ std::optional<TypPola> TypWartosci(const QVariant& wartosc)
     const QString t = wartosc.toString();
     if (data.match(t).hasMatch() && QDate::fromString(t, Qt::ISODate).isValid())
         return TypPola::Data;
-    if (dataICzas.match(t).hasMatch() && jakoDataICzas(wartosc).isValid())
+    if (dataICzas.match(t).hasMatch() && DataICzasZWartosci(wartosc).isValid())
         return TypPola::DataICzas;
     if (czas.match(t).hasMatch() && QTime::fromString(t, Qt::ISODate).isValid())
         return TypPola::Czas;
@@ -190,11 +166,11 @@ QString TekstPola(const QVariant& wartosc, TypPola typ)
         return FormatujWgWzorca(KwotaZWartosci(wartosc), WzorzecKwoty);
     case TypPola::Data:
     case TypPola::DataICzas: {
-        const QDate d = nul ? QDate(1899, 12, 30) : jakoDataICzas(wartosc).date();
+        const QDate d = nul ? QDate(1899, 12, 30) : DataICzasZWartosci(wartosc).date();
         return FormatujDate(d);
     }
     case TypPola::Czas:
-        return nul ? QStringLiteral("00:00:00") : jakoDataICzas(wartosc).time().toString(QStringLiteral("HH:mm:ss"));
+        return nul ? QStringLiteral("00:00:00") : DataICzasZWartosci(wartosc).time().toString(QStringLiteral("HH:mm:ss"));
     case TypPola::Tekst:
         break;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDate>
+#include <QDateTime>
+#include <QVariant>
 #include <QString>
 
 // Calendar arithmetic on months and calendar quarters. Every result is a whole
@@ -41,5 +43,10 @@ int NumerKwartalu(const QDate& date);
 // "III", with "prefix " before and " suffix" after when they are not empty;
 // "??" for an invalid date.
 QString EtykietaKwartalu(const QDate& date, const QString& prefix = {}, const QString& suffix = {});
+
+// A date, a time or both from a database value: typed values as they are,
+// texts in ISO form (SQLite keeps dates as text), a bare time on 1899-12-30.
+// An unreadable value gives an invalid QDateTime.
+QDateTime DataICzasZWartosci(const QVariant& v);
 
 } // namespace qx
