@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTest>
 
 namespace qx::test {
 namespace {
@@ -194,6 +195,14 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
     ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
     EXPECT_TRUE(r->Model().Kontrolka(renumeracja)->widoczna);
     EXPECT_TRUE(r->PoleceniaWlaczone());
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        okno->show();
+        okno->resize(1024, 700);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        QTest::qWait(50);
+        EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/main_window_firm_ribbon.png")));
+    }
     okno->Pozycja(QStringLiteral("mRenumeracja"))->setEnabled(false);
     ASSERT_TRUE(okno->ZmienKontekst(4, 7, true));
     EXPECT_FALSE(r->Model().Kontrolka(renumeracja)->widoczna);
