@@ -34,6 +34,7 @@
 #include "shell/context/shell_schema.h"
 #include "shell/main_window.h"
 #include "shell/menu/shell_menu_install.h"
+#include "shell/wiring/shell_wiring.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     qx::TSelvanLibLoader newsLibrary(installationSettings);
 
     qx::ZainstalujStroneMenuOknaGlownego();
+    qx::ZainstalujPowiazaniaOknaGlownego();
     qx::TFMain mainWindow;
     qx::ZainstalujPytanieNumeru();
     qx::ZainstalujOknaDialogow(&mainWindow);

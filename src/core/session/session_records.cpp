@@ -39,7 +39,7 @@ const QStringList NazwyTypowVAT = {
     QStringLiteral("Wiele pozycji VAT"),
 };
 
-const QString ProgramTitle = QStringLiteral("QX-Pelto dla Windows");
+const QString ProgramTitle = QStringLiteral("QX-PeLtO dla Windows");
 const QString ProgramVersion = QStringLiteral("8.00.0");
 const QString KodProgramu = QStringLiteral("19");
 const QString NazwaPlikuUstawien = QStringLiteral("pelto.ini");

@@ -18,7 +18,8 @@
 namespace qx {
 
 TUslugiKontekstu UslugiKontekstu;
-const QString TytulProgramu = QStringLiteral("QX-PeLtO dla Windows");
+// One title for the whole program (a reference: no order of initialisation).
+const QString& TytulProgramu = ProgramTitle;
 
 namespace {
 

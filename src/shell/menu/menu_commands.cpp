@@ -215,6 +215,12 @@ void Edycja(const TPozycjaMenu& p)
 
 void ProgramZewnetrzny(const TPozycjaMenu& p)
 {
+    // The maintenance side starts the sibling program when it is wired in;
+    // it asks the item's right itself (counted once).
+    if (funkcje().contains(p.NazwaQ())) {
+        UruchomFunkcjeMenu(p.NazwaQ(), p.Argument);
+        return;
+    }
     sprawdzPrawo(p);
     PokazKomunikat(QStringLiteral("Program ") + QString::fromLatin1(p.Parametr)
                        + QStringLiteral(" nie jest zainstalowany na tym komputerze."),

@@ -190,6 +190,8 @@ QAction* TFMain::Pozycja(const QString& nazwa) const
 
 bool TFMain::ZmienKontekst(int rodzaj, int id, bool zHistoria)
 {
+    if (haki_.PrzedZmianaKontekstu)
+        haki_.PrzedZmianaKontekstu(*this);
     return kontekst_.ZmienKontekst(rodzaj, id, zHistoria);
 }
 
@@ -403,6 +405,8 @@ void TFMain::DodajDoHistorii(int rodzaj, int id, const QString& nazwa)
 
 void TFMain::PrzejdzWHistorii(int n)
 {
+    if (haki_.PrzedZmianaKontekstu)
+        haki_.PrzedZmianaKontekstu(*this);
     kontekst_.PrzejdzWHistorii(n);
 }
 

@@ -77,8 +77,11 @@ void TFMain::SprawdzDeklaracje2008()
 
 void TFMain::UstawStylMenu()
 {
-    // The ribbon comes later: the classic menu whatever "NoweIkony" says.
-    menuBar()->show();
+    // The ribbon ("NoweIkony" 2) is built by the hook.
+    if (haki_.UstawStylMenu)
+        haki_.UstawStylMenu(*this);
+    else
+        menuBar()->show();
 }
 
 void TFMain::UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka)

@@ -44,7 +44,7 @@ TEST_F(BuildConnectionString, SiblingTextIsServerCommaDatabaseUserAndTitleWithou
 {
     QString out;
     dm.BuildConnectionString(QStringLiteral("biuro:5432"), QStringLiteral("firma2024"), out, true, 4);
-    EXPECT_EQ(out, QStringLiteral("biuro:5432,firma2024;uid=pelto_b;APP=QX-Pelto dla Windows"));
+    EXPECT_EQ(out, QStringLiteral("biuro:5432,firma2024;uid=pelto_b;APP=QX-PeLtO dla Windows"));
     EXPECT_FALSE(out.contains(QStringLiteral("PWD"), Qt::CaseInsensitive));
 }
 

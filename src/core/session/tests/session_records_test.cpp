@@ -28,7 +28,7 @@ TEST(SessionRecords, VatCaptionsByPosition)
 
 TEST(SessionRecords, ProgramConstants)
 {
-    EXPECT_EQ(qx::ProgramTitle, QStringLiteral("QX-Pelto dla Windows"));
+    EXPECT_EQ(qx::ProgramTitle, QStringLiteral("QX-PeLtO dla Windows"));
     EXPECT_EQ(qx::ProgramVersion, QStringLiteral("8.00.0"));
     EXPECT_EQ(qx::KodProgramu, QStringLiteral("19"));
     EXPECT_EQ(qx::NazwaPlikuUstawien, QStringLiteral("pelto.ini"));

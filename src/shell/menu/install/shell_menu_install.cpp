@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_commands.h"
+#include "shell/ribbon/ribbon_menu.h"
 #include "shell/toolbars/toolbars.h"
 
 #include "core/ui/application_exception.h"
@@ -87,6 +88,7 @@ void przeloguj(TFMain& o)
         return;
     TKrokiPonownegoWejscia kroki;
     kroki.ZmienKontekst = [&o](int rodzaj, int id, bool zHistoria) { o.ZmienKontekst(rodzaj, id, zHistoria); };
+    kroki.UsunWstazke = [] { shell::UsunRibbon(); };
     kroki.StartSesji = [&o] {
         // A failed login closes the program without the closing question.
         if (!o.BConnectClick()) {

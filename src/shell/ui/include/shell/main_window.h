@@ -57,6 +57,11 @@ struct THakiOknaGlownego {
     std::function<void(TFMain&)> PrzyZamknieciu;
     // Re-login (the menu's "Zaloguj ponownie").
     std::function<void(TFMain&)> Przeloguj;
+    // The menu style of the session start (classic menu or ribbon); unset:
+    // the classic menu.
+    std::function<void(TFMain&)> UstawStylMenu;
+    // Before a context switch or a move in the history.
+    std::function<void(TFMain&)> PrzedZmianaKontekstu;
 };
 
 // The session start's one-time data fixes, owned by the declarations
@@ -93,7 +98,7 @@ public:
     // settings, program level). False when it failed; the window is then
     // closed without the closing question.
     bool BConnectClick();
-    // The classic menu until the ribbon exists.
+    // The classic menu, or what the UstawStylMenu hook builds.
     void UstawStylMenu();
     // The 2008 declarations made on the wrong template, in the results
     // window; nothing when there are none.

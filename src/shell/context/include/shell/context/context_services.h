@@ -40,6 +40,6 @@ struct TUslugiKontekstu {
 extern TUslugiKontekstu UslugiKontekstu;
 
 // The title as the shell's texts hold it: "QX-PeLtO dla Windows".
-extern const QString TytulProgramu;
+extern const QString& TytulProgramu;
 
 } // namespace qx

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/wiring/shell_wiring.h"
+
+#include "shell/context/context_services.h"
+#include "shell/context/working_period.h"
+#include "shell/finder/command_finder.h"
+#include "shell/finder/szukanie_menu.h"
+#include "shell/info/desktop_links.h"
+#include "shell/info/ui/co_nowego.h"
+#include "shell/info/ui/o_programie.h"
+#include "shell/info/ui/panel_informacyjny.h"
+#include "shell/main_window.h"
+#include "shell/maintenance/maintenance.h"
+#include "shell/menu/main_menu.h"
+#include "shell/menu/menu_commands.h"
+#include "shell/notices/art24d.h"
+#include "shell/notices/book_correction.h"
+#include "shell/notices/declaration_captions.h"
+#include "shell/notices/notice_services.h"
+#include "shell/notices/startup_notices.h"
+#include "shell/ribbon/ribbon_menu.h"
+#include "shell/toolbars/toolbars.h"
+
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "framework/filters/book_conditions.h"
+#include "framework/progress/progress.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace qx {
+
+namespace {
+
+TMenuGlowne* menuOkna(TFMain& o)
+{
+    return static_cast<TMenuGlowne*>(o.findChild<QObject*>(QStringLiteral("TMenuGlowne")));
+}
+
+// The desktop's link codes by the argument of the menu's and the toolbar's
+// link items.
+QString kodOdnosnika(int argument)
+{
+    switch (argument) {
+    case 2:
+        return QStringLiteral("wpr");
+    case 3:
+        return QStringLiteral("zbr");
+    default:
+        return QStringLiteral("akt");
+    }
+}
+
+void ustawOpisyDeklaracji(TFMain& o)
+{
+    const OpisyDeklaracji d = UstawOpisyDeklaracji(OkresRoboczy.Rok);
+    o.UstawOpis(QStringLiteral("mSkladnikiFormularzaPIT"), d.SkladnikiFormularzaPIT);
+    o.UstawOpis(QStringLiteral("mZaliczkaNaPodatekDochodowy"), d.ZaliczkaNaPodatekDochodowy);
+    o.UstawOpis(QStringLiteral("mZaliczkaNaPodatekOdDokonanychWyplat"), d.ZaliczkaNaPodatekOdDokonanychWyplat);
+    o.UstawOpis(QStringLiteral("mDeklaracjeUdzialowca"), d.DeklaracjeUdzialowca);
+    o.UstawOpis(QStringLiteral("mDeklaracjaB2"), d.DeklaracjaB2);
+    for (QToolButton* b : o.findChildren<QToolButton*>(QStringLiteral("BPit5")))
+        b->setToolTip(d.PodpowiedzBPit5);
+}
+
+// The ribbon's drop-down lists copy the classic submenus just built: their
+// entries carry the id in the "Tag" property.
+QList<shell::PozycjaListy> wpisyPodmenu(TFMain& o, const char* podmenu, const char* nazwaWpisu = nullptr)
+{
+    QList<shell::PozycjaListy> wpisy;
+    if (QAction* m = o.Pozycja(QString::fromLatin1(podmenu)))
+        if (QMenu* menu = m->menu())
+            for (QAction* a : menu->actions()) {
+                const QVariant tag = a->property("Tag");
+                if (a->isSeparator() || !tag.isValid())
+                    continue;
+                if (nazwaWpisu && a->objectName() != QLatin1String(nazwaWpisu))
+                    continue;
+                wpisy.append({a->text(), tag.toInt()});
+            }
+    return wpisy;
+}
+
+void zbudujListeRejestrowVAT(TFMain& o, shell::RibbonMenu& r)
+{
+    QList<QPair<QString, int>> rejestry;
+    if (QAction* m = o.Pozycja(QStringLiteral("mZdefiniowaneRejestryVAT")))
+        if (QMenu* menu = m->menu())
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String("RejestrVAT"))
+                    rejestry.append({QStringLiteral("&%1. %2").arg(rejestry.size() + 1).arg(a->text()),
+                                     a->property("indeksObrazka").toInt()});
+    r.ZbudujListeRejestrowVAT(rejestry);
+}
+
+// The ribbon reads the classic menu's command table, so the entries the
+// list builders and the history set are the ones it runs.
+void zbudujRibbon(TFMain& o)
+{
+    shell::RibbonMenu* r = shell::ZbudujRibbon(o, OpcjeProgramu.MinimalizujWstazke != 0);
+    if (!r)
+        return;
+    TFMain* okno = &o;
+    r->ZrodloPozycji = [okno](int id) -> QAction* {
+        TMenuGlowne* m = menuOkna(*okno);
+        return m ? m->Polecenie(id) : nullptr;
+    };
+}
+
+void ustawUslugiOkna(TFMain& o)
+{
+    TFMain* okno = &o;
+    UstawObszarPulpitu(o.ObszarMdi());
+
+    // The finder reads the choice's cancel from the shell's flag.
+    const auto wybierzFirme = UslugiMenu.WybierzFirme;
+    UslugiMenu.WybierzFirme = [okno, wybierzFirme] {
+        if (wybierzFirme)
+            wybierzFirme();
+        shell::WyborAnulowany = okno->WyborAnulowany;
+    };
+    const auto wybierzUdzialowca = UslugiMenu.WybierzUdzialowca;
+    UslugiMenu.WybierzUdzialowca = [okno, wybierzUdzialowca] {
+        if (wybierzUdzialowca)
+            wybierzUdzialowca();
+        shell::WyborAnulowany = okno->WyborAnulowany;
+    };
+
+    UslugiPowiadomien.TrybWstazki = [] { return shell::BiezacyRibbon() != nullptr; };
+    UslugiPowiadomien.PokazPasekKomunikatu = [](const PasekKomunikatu& p) {
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon())
+            r->PokazPasekKomunikatu(p.Tytul, p.Tekst, p.Obrazek, p.IdPolecenia, p.TekstPrzycisku,
+                                    p.PodpowiedzPrzycisku);
+    };
+    // The start-up notices decide on the unread what's new; the window
+    // checks the user's option again, so it never shows twice in a switch.
+    UslugiPowiadomien.PokazCoNowego = [okno] { PokazCoNowegoJesliNieprzeczytane(okno); };
+    UslugiPowiadomien.KrokPostepu = [] { Postep().Krok(); };
+
+    ZarejestrujFunkcjeMenu(QStringLiteral("mPulpitInformacyjny"), [](int) { PokazPulpitInformacyjny(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("LinkPulpitu"),
+                           [](int argument) { OtworzOdnosnikPulpitu(kodOdnosnika(argument)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mCoNowego"), [okno](int) { PokazCoNowego(okno); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mOProgramie"), [okno](int) { PokazONas(okno); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mSzukanieMenu"), [okno](int) {
+        // Classic mode has no finder.
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon())
+            shell::PokazWyszukiwarkePolecen(okno, r, [okno] { UsunOknaZListyOkien(okno->ObszarMdi()); });
+    });
+    const auto zModulem = [](void (*f)(TDataM&)) {
+        return [f](int) {
+            if (DataM)
+                f(*DataM);
+        };
+    };
+    ZarejestrujFunkcjeMenu(QStringLiteral("mImportZapisow"), zModulem(shell::mImportZapisowClick));
+    ZarejestrujFunkcjeMenu(QStringLiteral("mKojarzenieZapisow"), zModulem(shell::mKojarzenieZapisowClick));
+    ZarejestrujFunkcjeMenu(QStringLiteral("mImportZapisowZXMLa"), zModulem(shell::mImportZapisowZXMLaClick));
+    ZarejestrujFunkcjeMenu(QStringLiteral("mZaksiegowanieZapisowZXMLa"), zModulem(shell::mZaksiegowanieZapisowZXMLaClick));
+    ZarejestrujFunkcjeMenu(QStringLiteral("mDiagnostykaZapisow"), [](int) { shell::mDiagnostykaZapisowClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mWysylanieSMS"), [](int) { shell::mWysylanieSMSClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mUlgaNaZleDlugi"), [](int) { shell::mUlgaNaZleDlugiClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mGenerujSkryptSrcKomunikatow"),
+                           [](int) { shell::mGenerujSkryptSrcKomunikatowClick(); });
+}
+
+} // namespace
+
+void ZainstalujPowiazaniaOknaGlownego()
+{
+    THakiOknaGlownego& h = TFMain::DomyslneHaki();
+
+    const auto zbudujMenu = h.ZbudujMenu;
+    h.ZbudujMenu = [zbudujMenu](TFMain& o) {
+        if (zbudujMenu)
+            zbudujMenu(o);
+        ustawUslugiOkna(o);
+    };
+
+    h.UstawStylMenu = [](TFMain& o) {
+        shell::UsunRibbon();
+        if (OpcjeProgramu.NoweIkony == 2) {
+            zbudujRibbon(o);
+        } else {
+            o.menuBar()->show();
+        }
+    };
+    h.PrzedZmianaKontekstu = [](TFMain&) { shell::WstrzymajRibbon(); };
+
+    const auto dzialalnosci = h.ZbudujMenuInnychDzialalnosci;
+    h.ZbudujMenuInnychDzialalnosci = [dzialalnosci](TFMain& o) {
+        if (dzialalnosci)
+            dzialalnosci(o);
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon())
+            r->ZbudujListeDzialalnosci(wpisyPodmenu(o, "mInneDzialalnosci"));
+    };
+    const auto udzialowcy = h.ZbudujMenuUdzialowcowFirmy;
+    h.ZbudujMenuUdzialowcowFirmy = [udzialowcy](TFMain& o) {
+        if (udzialowcy)
+            udzialowcy(o);
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
+            r->ZbudujListeUdzialowcow(wpisyPodmenu(o, "mUdzialowcyFirmy", "UdzialowiecFirmy"));
+            zbudujListeRejestrowVAT(o, *r);
+        }
+    };
+    const auto historia = h.PoOdswiezeniuHistorii;
+    h.PoOdswiezeniuHistorii = [historia](TFMain& o) {
+        if (historia)
+            historia(o);
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon())
+            r->ZbudujListyHistorii(o.Historia().Opisy(), o.Historia().Pozycja());
+    };
+
+    const auto poZmianie = h.PoZmianieKontekstu;
+    h.PoZmianieKontekstu = [poZmianie](TFMain& o) {
+        if (poZmianie)
+            poZmianie(o);
+        ustawOpisyDeklaracji(o);
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
+            // The book control shows the firm's kind of records.
+            if (o.RodzajKontekstu() == 8)
+                if (QAction* zapisy = o.Pozycja(QStringLiteral("mZapisy")))
+                    r->UstawPodpisKontrolki(36, zapisy->text(), zapisy->property("indeksObrazka").toInt());
+        }
+        shell::OdswiezStanRibbonu();
+    };
+
+    UslugiKontekstu.SprawdzWzorKsiegi2007 = [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); };
+    UslugiKontekstu.UstawMiesiac24dPDOF = [] {
+        if (DataM)
+            UstawMiesiac24dPDOF(*DataM);
+    };
+    UslugiKontekstu.SprawdzAuto24dPDOF = [](int auto24d) { SprawdzAuto24dPDOF(auto24d); };
+    UslugiKontekstu.CzySaZapisyDoWyksiegowania = [](int firma, const QDate& d) {
+        return CzySaZapisyDoWyksiegowania(firma, d);
+    };
+    UslugiKontekstu.PokazPrzypomnienie24dPDOF = [] { PokazPrzypomnienie24dPDOF(); };
+    UslugiKontekstu.KontroleFirmy = [] {
+        if (DataM)
+            shell::KrokiWejsciaDoFirmy(*DataM);
+    };
+    UslugiKontekstu.PokazPulpitPoZmianieKontekstu = [] { PokazPulpitPoZmianieKontekstu(); };
+    UslugiKontekstu.PokazKomunikatyStartowe = [] {
+        if (DataM)
+            PokazKomunikatyStartowe(*DataM);
+    };
+
+    UstawZrodloStawekRyczaltu([] { return StawkiRyczaltu; });
+}
+
+void UsunPowiazaniaOknaGlownego()
+{
+    shell::UsunRibbon();
+    UslugiKontekstu = {};
+    UslugiPowiadomien = {};
+    UstawZrodloStawekRyczaltu({});
+}
+
+} // namespace qx
