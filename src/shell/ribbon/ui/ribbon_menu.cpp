@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ribbon/ribbon_menu.h"
+#include "framework/dialogs/markup_rich_text.h"
 #include "core/messages/messages.h"
 #include "ribbon_widget.h"
 #include <QAction>
@@ -97,19 +98,6 @@ QKeySequence sekwencja(int klawisz, int modyfikatory)
 }
 
 // The message texts may hold the bar's own tags; everything else is text.
-QString znacznikNaRichText(const QString& tekst)
-{
-    QString html = tekst.toHtmlEscaped();
-    const std::pair<const char*, const char*> tagi[] = {
-        {"&lt;Bold&gt;", "<b>"},      {"&lt;/Bold&gt;", "</b>"},           {"&lt;Italic&gt;", "<i>"},
-        {"&lt;/Italic&gt;", "</i>"},  {"&lt;Underline&gt;", "<u>"},        {"&lt;/Underline&gt;", "</u>"},
-        {"&lt;LineBreak/&gt;", "<br>"}, {"&lt;LineBreak /&gt;", "<br>"},
-    };
-    for (const auto& [z, na] : tagi)
-        html.replace(QString::fromLatin1(z), QString::fromLatin1(na), Qt::CaseInsensitive);
-    return html;
-}
-
 } // namespace
 
 RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : QObject(&okno), okno_(okno)
@@ -438,7 +426,8 @@ void RibbonMenu::PokazPasekKomunikatu(const QString& tytul, const QString& tekst
         return;
     widget_->PasekObraz->setPixmap(Ikona(obraz).pixmap(24, 24));
     widget_->PasekTytul->setText(QStringLiteral("<b>") + tytul.toHtmlEscaped() + QStringLiteral("</b>"));
-    widget_->PasekTekst->setText(znacznikNaRichText(tekst));
+    // The notices write the message markup; it is converted, never shown raw.
+    widget_->PasekTekst->setText(MarkupNaRichText(tekst));
     widget_->PasekPrzycisk->setText(podpisPrzycisku);
     widget_->PasekPrzycisk->setToolTip(podpowiedz);
     widget_->PasekPolecenie = id;

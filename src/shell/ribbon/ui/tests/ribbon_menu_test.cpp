@@ -5,6 +5,7 @@
 #include "core/messages/recording_presenter.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "test_menu.h"
+#include <QLabel>
 #include <QAction>
 #include <QFrame>
 #include <QRegularExpression>
@@ -205,6 +206,23 @@ TEST_F(Wstazka, MessageBarButtonRunsItsCommandAndCloses)
         if (b->toolTip() == QStringLiteral("Zamknij okno"))
             b->click();
     EXPECT_FALSE(ribbon->PasekKomunikatuWidoczny());
+}
+
+TEST_F(Wstazka, MessageBarShowsTheNoticeMarkupConverted)
+{
+    ribbon->PokazPasekKomunikatu(QStringLiteral("Art. 24d"),
+                                 QStringLiteral("Zapisy do <Run Foreground=\"Red\">wyksięgowania</Run> "
+                                                "w <Bold>marcu</Bold>"),
+                                 6000, 18, QStringLiteral("Dane firmy"), {});
+    auto* pasek = ribbon->Widget()->findChild<QFrame*>(QStringLiteral("PasekKomunikatu"));
+    QString tekst;
+    for (auto* l : pasek->findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("wyksięgowania")))
+            tekst = l->text();
+    ASSERT_FALSE(tekst.isEmpty());
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Run")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("&lt;")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("marcu")));
 }
 
 TEST_F(Wstazka, SystemMenuAndRebuildAfterRelogin)
