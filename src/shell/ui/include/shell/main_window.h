@@ -113,7 +113,6 @@ public:
     bool WymuszoneZamkniecie = false;
     bool Zamykanie = false;
     bool WyborAnulowany = false;
-    bool PokazujPulpit = true;
     // Rights keys used since the last close, with their counts, in the
     // order first used.
     QList<QPair<QString, int>> UzyciaUprawnien;
