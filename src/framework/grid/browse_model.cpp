@@ -122,8 +122,9 @@ void BrowseModel::readColumns()
     const QString base = dataSet_.SelectWithoutOrder();
     if (base == base_ && !columns_.isEmpty())
         return;
-    auto r = dataSet_.ReadingConnection().Execute(
-        QStringLiteral("select * from (%1) qx_l limit 0").arg(base), dataSet_.Params());
+    qx::db::Params params = dataSet_.Params();
+    params.bounded = true;
+    auto r = dataSet_.ReadingConnection().Execute(QStringLiteral("select * from (%1) qx_l limit 0").arg(base), params);
     columns_.clear();
     columnKinds_.clear();
     quoted_.clear();
@@ -183,7 +184,9 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
                         keys.orderBy(columns) + QStringLiteral(" limit ") + QString::number(pageSize_ + 1);
     qx::db::Result r;
     try {
-        r = connection.Execute(sql, dataSet_.Params());
+        qx::db::Params params = dataSet_.Params();
+        params.bounded = true;
+        r = connection.Execute(sql, params);
     } catch (const qx::db::DbError&) {
         return false;   // a name the engine does not resolve: ask for the columns
     }
@@ -264,7 +267,9 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
                   order_->orderBy(quoted_, reversed) + QStringLiteral(" limit %1").arg(limit);
     if (offset > 0)
         sql += QStringLiteral(" offset %1").arg(offset);
-    auto r = dataSet_.ReadingConnection().Execute(sql, qx::db::Params(params));
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
     std::vector<QVariantList> rows;
     rows.reserve(std::min(limit, pageSize_ + 1));
     const int n = r.columnCount();

@@ -112,7 +112,9 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         };
         const QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
                             arm(2, below, false, belowLimit);
-        auto r = connection.Execute(sql, qx::db::Params(params));
+        qx::db::Params bound(params);
+        bound.bounded = true;
+        auto r = connection.Execute(sql, bound);
         const int n = r.columnCount();
         // Each arm's rows come in its own order; the arms are told apart by
         // their number, not by where they stand in the result.

@@ -217,7 +217,11 @@ protected:
         if (inTransaction)
             run(QStringLiteral("SAVEPOINT qx_stmt"));
         QSqlQuery q(link_->qdb);
-        q.setForwardOnly(!inTransaction);
+        // Streaming (the driver's single-row mode) only where the rows may
+        // be many: inside a transaction, and for a bounded result, the whole
+        // result comes in one piece and leaves the connection free.
+        const bool streaming = !inTransaction && !params.bounded;
+        q.setForwardOnly(streaming);
         bool ok;
         if (params.named.isEmpty() && params.positional.isEmpty()) {
             ok = q.exec(sql);
@@ -250,7 +254,7 @@ protected:
         }
         if (inTransaction)
             run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
-        return Result(std::make_unique<PgCursor>(link_, std::move(q), !inTransaction));
+        return Result(std::make_unique<PgCursor>(link_, std::move(q), streaming));
     }
 
 private:

@@ -137,6 +137,68 @@ TEST_P(ExecTest, NestedResultsKeepTheirRows)
     EXPECT_EQ(outer, 50);
 }
 
+// A bounded result is read in one piece on PostgreSQL: the same rows and
+// value types as a streamed one, and it keeps them while other statements
+// run on its connection.
+TEST_P(ExecTest, BoundedResultReadsLikeAStreamedOne)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_B (N INTEGER, T TEXT, D DATE, K NUMERIC(12,2), E BIGINT)"));
+    for (int i = 1; i <= 30; ++i)
+        c.exec(QStringLiteral("INSERT INTO T_B VALUES (?, ?, ?, ?, ?)"),
+               Params(QVariantList{i, i % 7 ? QVariant(QStringLiteral("wiersz %1 'ż'").arg(i)) : QVariant(),
+                                   QDate(2026, 1, 1).addDays(i), QStringLiteral("%1.25").arg(i),
+                                   qlonglong(i) * 10000000000LL}));
+    Connection& b = db().connection(LogicalConnection::Browse);
+    const QString sql = QStringLiteral("SELECT N, T, D, K, E FROM T_B WHERE N > :od ORDER BY N LIMIT 20");
+    auto read = [&](bool bounded) {
+        Params p(QVariantMap{{QStringLiteral("od"), 5}});
+        p.bounded = bounded;
+        QList<QVariantList> rows;
+        for (Result r = b.exec(sql, p); !r.eof(); r.next()) {
+            QVariantList row;
+            for (int i = 0; i < r.columnCount(); ++i)
+                row << r.value(i);
+            rows << row;
+            // Another statement on the connection while the result is open.
+            Result inner = b.exec(QStringLiteral("SELECT COUNT(*) FROM T_B WHERE N <= ?"),
+                                  Params(QVariantList{row.at(0)}));
+            EXPECT_EQ(inner.value(0).toInt(), row.at(0).toInt());
+        }
+        return rows;
+    };
+    const QList<QVariantList> streamed = read(false);
+    const QList<QVariantList> bounded = read(true);
+    ASSERT_EQ(streamed.size(), 20);
+    ASSERT_EQ(bounded.size(), streamed.size());
+    for (int r = 0; r < streamed.size(); ++r) {
+        EXPECT_EQ(bounded[r].at(0).toInt(), r + 6);
+        for (int i = 0; i < streamed[r].size(); ++i) {
+            EXPECT_EQ(bounded[r].at(i).typeId(), streamed[r].at(i).typeId()) << "row " << r << " column " << i;
+            EXPECT_EQ(bounded[r].at(i).isNull(), streamed[r].at(i).isNull()) << "row " << r << " column " << i;
+            EXPECT_EQ(bounded[r].at(i), streamed[r].at(i)) << "row " << r << " column " << i;
+        }
+    }
+    // A row failing on the server is reported, never a silently short result
+    // (SQLite gives NULL for a division by zero, so only PostgreSQL has one).
+    if (GetParam() == Engine::PostgreSQL) {
+        for (bool boundedRead : {false, true}) {
+            Params p;
+            p.bounded = boundedRead;
+            int rows = 0;
+            EXPECT_THROW(
+                {
+                    for (Result r = b.exec(QStringLiteral("SELECT 10 / (N - 3) FROM T_B ORDER BY N LIMIT 10"), p);
+                         !r.eof(); r.next())
+                        ++rows;
+                },
+                DbError)
+                << "bounded " << boundedRead;
+            EXPECT_LT(rows, 3);
+        }
+    }
+}
+
 TEST_P(ExecTest, ProcedureArgumentsArriveUnchanged)
 {
     const QString nasty = QStringLiteral("it's -- ; % _ \\ \\' ''; DROP TABLE QX_ID_COUNTER; --");

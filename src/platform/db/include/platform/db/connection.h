@@ -13,6 +13,11 @@ namespace qx::db {
 struct Params {
     QVariantMap named;
     QVariantList positional;
+    // The statement yields a few hundred rows at most (a limited page): the
+    // engine may read them all at once instead of streaming them, which on
+    // PostgreSQL is several times cheaper per row. Never set it on a
+    // statement whose size the caller does not bound.
+    bool bounded = false;
     Params() = default;
     Params(QVariantMap n) : named(std::move(n)) {}
     Params(QVariantList p) : positional(std::move(p)) {}
