@@ -7,17 +7,24 @@
 // memory, so nested readers keep their rows. Inside a transaction every
 // statement runs under a savepoint and its rows are fetched at once, so that
 // the savepoint can be released and a failing statement rolled back alone.
+//
+// A bounded statement (a list's page) is prepared on the server the first
+// time its text is seen outside a transaction and executed by name after
+// that: a list runs the same few texts again and again, and planning them
+// cost the server more than running them.
 #include "connection_base.h"
 #include "engines.h"
 #include "postgres_errors.h"
 #include "result_source.h"
 #include "platform/db/sqltext.h"
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <deque>
+#include <list>
 #include <optional>
 
 namespace qx::db::detail {
@@ -34,8 +41,20 @@ struct PgLink {
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
     PgCursor* streaming = nullptr;
 
+    // Prepared statements of this session: the text as the caller wrote it,
+    // its server name; the most recently used first.
+    struct Prepared {
+        QString text;
+        QString name;
+    };
+    std::list<Prepared> prepared;
+    QSet<QString> notPreparable;   // texts the server refused to prepare
+    int preparedCounter = 0;
+
     void settle();
 };
+
+constexpr size_t kPreparedPerSession = 32;
 
 class PgCursor final : public Result::Source {
 public:
@@ -210,10 +229,20 @@ public:
 protected:
     Result execStatement(const QString& sql, const Params& params, int timeoutSeconds) override
     {
+        return execStatementOnce(sql, params, timeoutSeconds, false);
+    }
+
+private:
+    Result execStatementOnce(const QString& sql, const Params& params, int timeoutSeconds, bool retryUnprepared)
+    {
         requireOpen();
         link_->settle();
         setStatementTimeout(timeoutSeconds);
         const bool inTransaction = link_->depth > 0;
+        std::optional<QString> preparedName;
+        QVariantList preparedValues;
+        if (params.bounded && !retryUnprepared)
+            preparedName = prepare(sql, params, inTransaction, preparedValues);
         if (inTransaction)
             run(QStringLiteral("SAVEPOINT qx_stmt"));
         QSqlQuery q(link_->qdb);
@@ -223,18 +252,20 @@ protected:
         const bool streaming = !inTransaction && !params.bounded;
         q.setForwardOnly(streaming);
         bool ok;
-        if (params.named.isEmpty() && params.positional.isEmpty()) {
+        if (preparedName) {
+            QStringList values;
+            for (const QVariant& v : std::as_const(preparedValues))
+                values << literal(v);
+            ok = q.exec(QStringLiteral("EXECUTE ") + *preparedName
+                        + (values.isEmpty() ? QString() : u'(' + values.join(u',') + u')'));
+        } else if (params.named.isEmpty() && params.positional.isEmpty()) {
             ok = q.exec(sql);
         } else {
             try {
                 // The driver's prepared path costs three round trips (PREPARE,
                 // EXECUTE, DEALLOCATE) and sends the values as the driver's
                 // quoted literals anyway; the same literals in the text cost one.
-                ok = q.exec(sql::withLiterals(sql, params, [this](const QVariant& v) {
-                    QSqlField f(QString(), v.metaType());
-                    f.setValue(v);
-                    return link_->qdb.driver()->formatValue(f);
-                }));
+                ok = q.exec(sql::withLiterals(sql, params, [this](const QVariant& v) { return literal(v); }));
             } catch (...) {
                 if (inTransaction)
                     run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
@@ -243,12 +274,20 @@ protected:
         }
         if (!ok) {
             const DbError error = postgresError(q, link_->qdb, timeoutSeconds);
+            // A table changed under a prepared statement (or the session lost
+            // it): the statement is forgotten and runs once more as text.
+            const bool stalePrepared = preparedName && staleStatement(q.lastError().nativeErrorCode());
             // q (and its DEALLOCATE) goes after the rollback: an aborted transaction refuses it.
             if (error.kind() == ErrorKind::ConnectionLost)
                 link_->depth = 0;   // the server has ended the transaction with the session
             if (inTransaction && error.kind() != ErrorKind::ConnectionLost) {
                 run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
                 run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
+            }
+            if (stalePrepared) {
+                q = QSqlQuery();
+                forgetPrepared(sql, inTransaction);
+                return execStatementOnce(sql, params, timeoutSeconds, true);
             }
             throw error;
         }
@@ -257,7 +296,74 @@ protected:
         return Result(std::make_unique<PgCursor>(link_, std::move(q), streaming));
     }
 
-private:
+    QString literal(const QVariant& v) const
+    {
+        QSqlField f(QString(), v.metaType());
+        f.setValue(v);
+        return link_->qdb.driver()->formatValue(f);
+    }
+
+    // The server name of the statement prepared from `sql`, preparing it
+    // when it is new; nothing when it can't be (inside a transaction a new
+    // text is not prepared, so a refusal can't abort the transaction).
+    std::optional<QString> prepare(const QString& sql, const Params& params, bool inTransaction,
+                                   QVariantList& values)
+    {
+        auto& cache = link_->prepared;
+        auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
+        if (it == cache.end() && (inTransaction || link_->notPreparable.contains(sql)))
+            return std::nullopt;
+        sql::Numbered numbered = sql::withNumberedParameters(sql, params);
+        values = std::move(numbered.values);
+        if (it != cache.end()) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().name;
+        }
+        if (cache.size() >= kPreparedPerSession) {
+            run(QStringLiteral("DEALLOCATE ") + cache.back().name);
+            cache.pop_back();
+        }
+        const QString name = QStringLiteral("qx_p%1").arg(++link_->preparedCounter);
+        try {
+            run(QStringLiteral("PREPARE ") + name + QStringLiteral(" AS ") + numbered.text);
+        } catch (const DbError& e) {
+            if (e.kind() == ErrorKind::ConnectionLost)
+                throw;
+            // A value whose type the server can't tell, or a text that fails
+            // anyway: it runs as text, where a real error is reported.
+            if (link_->notPreparable.size() > 256)
+                link_->notPreparable.clear();
+            link_->notPreparable.insert(sql);
+            return std::nullopt;
+        }
+        cache.push_front({sql, name});
+        return name;
+    }
+
+    static bool staleStatement(const QString& sqlstate)
+    {
+        // 0A000: "cached plan must not change result type"; 26000: no such
+        // prepared statement.
+        return sqlstate == QLatin1String("0A000") || sqlstate == QLatin1String("26000");
+    }
+
+    void forgetPrepared(const QString& sql, bool inTransaction)
+    {
+        auto& cache = link_->prepared;
+        auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
+        if (it == cache.end())
+            return;
+        const QString name = it->name;
+        cache.erase(it);
+        if (!inTransaction) {
+            try {
+                run(QStringLiteral("DEALLOCATE ") + name);
+            } catch (const DbError&) {
+                // already gone with the session
+            }
+        }
+    }
+
     void requireOpen() const
     {
         if (!link_->open)

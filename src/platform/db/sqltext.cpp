@@ -2,6 +2,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include <QHash>
 #include <QRegularExpression>
 
 namespace qx::db::sql {
@@ -242,8 +243,9 @@ int positionalPlaceholderCount(const QString& s)
     return count;
 }
 
-QString withLiterals(const QString& s, const Params& params,
-                     const std::function<QString(const QVariant&)>& literal)
+namespace {
+
+void requirePositionalCount(const QString& s, const Params& params)
 {
     const int positional = positionalPlaceholderCount(s);
     if (positional != params.positional.size())
@@ -251,30 +253,75 @@ QString withLiterals(const QString& s, const Params& params,
                       QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
                           .arg(positional)
                           .arg(params.positional.size()));
+}
+
+QVariantMap::const_iterator namedValue(const Params& params, const QString& name)
+{
+    auto it = params.named.constFind(name);
+    if (it == params.named.constEnd())
+        it = params.named.constFind(u':' + name);
+    if (it == params.named.constEnd())
+        throw DbError(ErrorKind::Syntax, QStringLiteral("Brak wartości parametru :%1 polecenia SQL.").arg(name));
+    return it;
+}
+
+// The statement with each placeholder replaced by what `replacement` makes of
+// it (the value's key in the named map, or the positional index).
+QString replacedPlaceholders(const QString& s, const Params& params,
+                             const std::function<QString(QVariantMap::const_iterator)>& named,
+                             const std::function<QString(int)>& positional)
+{
+    requirePositionalCount(s, params);
     QString out;
-    out.reserve(s.size() + 16 * (positional + params.named.size()));
+    out.reserve(s.size() + 16 * (params.positional.size() + params.named.size()));
     qsizetype copied = 0;
     int next = 0;
     scanPlaceholders(
         s,
         [&](const QString& name, qsizetype from, qsizetype to) {
-            auto it = params.named.constFind(name);
-            if (it == params.named.constEnd())
-                it = params.named.constFind(u':' + name);
-            if (it == params.named.constEnd())
-                throw DbError(ErrorKind::Syntax,
-                              QStringLiteral("Brak wartości parametru :%1 polecenia SQL.").arg(name));
+            const auto it = namedValue(params, name);
             out += QStringView(s).mid(copied, from - copied);
-            out += literal(*it);
+            out += named(it);
             copied = to;
         },
         [&](qsizetype at) {
             out += QStringView(s).mid(copied, at - copied);
-            out += literal(params.positional.at(next++));
+            out += positional(next++);
             copied = at + 1;
         });
     out += QStringView(s).mid(copied);
     return out;
+}
+
+} // namespace
+
+QString withLiterals(const QString& s, const Params& params,
+                     const std::function<QString(const QVariant&)>& literal)
+{
+    return replacedPlaceholders(
+        s, params, [&](QVariantMap::const_iterator it) { return literal(*it); },
+        [&](int i) { return literal(params.positional.at(i)); });
+}
+
+Numbered withNumberedParameters(const QString& s, const Params& params)
+{
+    Numbered result;
+    QHash<QString, int> numbers;   // a named value keeps its first number
+    auto number = [&](const QVariant& v) {
+        result.values << v;
+        return QStringLiteral("$%1").arg(result.values.size());
+    };
+    result.text = replacedPlaceholders(
+        s, params,
+        [&](QVariantMap::const_iterator it) {
+            if (const int n = numbers.value(it.key()); n > 0)
+                return QStringLiteral("$%1").arg(n);
+            const QString text = number(*it);
+            numbers.insert(it.key(), int(result.values.size()));
+            return text;
+        },
+        [&](int i) { return number(params.positional.at(i)); });
+    return result;
 }
 
 bool isIdentifier(const QString& name)

@@ -199,6 +199,68 @@ TEST_P(ExecTest, BoundedResultReadsLikeAStreamedOne)
     }
 }
 
+// Bounded statements are prepared on the server once and run by name; a
+// changed table, a value of no inferable type, a transaction and more texts
+// than the session keeps all still give the right rows.
+TEST_P(ExecTest, BoundedStatementsArePreparedAndStayRight)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "server-side preparation";
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_P (N INTEGER, T TEXT)"));
+    for (int i = 1; i <= 10; ++i)
+        c.exec(QStringLiteral("INSERT INTO T_P VALUES (?, ?)"), Params(QVariantList{i, QStringLiteral("t'%1").arg(i)}));
+    Connection& b = db().connection(LogicalConnection::Browse);
+    auto bounded = [](QVariantMap named) {
+        Params p(std::move(named));
+        p.bounded = true;
+        return p;
+    };
+    auto preparedCount = [&] {
+        return b.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).value(0).toInt();
+    };
+    const QString sql = QStringLiteral("SELECT * FROM T_P WHERE N > :od AND T <> :bez ORDER BY N LIMIT 3");
+    for (int od : {2, 5, 8}) {
+        Result r = b.exec(sql, bounded({{QStringLiteral("od"), od}, {QStringLiteral("bez"), QStringLiteral("t'7")}}));
+        QList<int> got;
+        for (; !r.eof(); r.next())
+            got << r.value(0).toInt();
+        const QList<int> expected = od == 2 ? QList<int>{3, 4, 5} : od == 5 ? QList<int>{6, 8, 9} : QList<int>{9, 10};
+        EXPECT_EQ(got, expected) << "od " << od;
+    }
+    EXPECT_EQ(preparedCount(), 1);
+
+    // The table gains a column: "SELECT *" now has another result type.
+    c.exec(QStringLiteral("ALTER TABLE T_P ADD COLUMN K INTEGER DEFAULT 7"));
+    Result r = b.exec(sql, bounded({{QStringLiteral("od"), 9}, {QStringLiteral("bez"), QString()}}));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.columnCount(), 3);
+    EXPECT_EQ(r.value(2).toInt(), 7);
+
+    // A value whose type the server can't infer runs as text.
+    Result isNull = b.exec(QStringLiteral("SELECT :v IS NULL"), bounded({{QStringLiteral("v"), QVariant()}}));
+    EXPECT_TRUE(isNull.value(0).toBool());
+
+    // Inside a transaction a new text is not prepared, a known one is used.
+    b.begin();
+    const int before = preparedCount();
+    EXPECT_EQ(b.exec(QStringLiteral("SELECT N FROM T_P WHERE N = :n LIMIT 1"), bounded({{QStringLiteral("n"), 4}}))
+                  .value(0)
+                  .toInt(),
+              4);
+    EXPECT_EQ(preparedCount(), before);
+    EXPECT_FALSE(b.exec(sql, bounded({{QStringLiteral("od"), 1}, {QStringLiteral("bez"), QString()}})).eof());
+    b.commit();
+
+    // More texts than a session keeps: the oldest are let go, every answer right.
+    for (int i = 0; i < 40; ++i) {
+        const QString text = QStringLiteral("SELECT N + %1 FROM T_P WHERE N = :n LIMIT 1").arg(i);
+        EXPECT_EQ(b.exec(text, bounded({{QStringLiteral("n"), 1 + i % 10}})).value(0).toInt(), 1 + i % 10 + i);
+    }
+    EXPECT_LE(preparedCount(), 32);
+    EXPECT_GE(preparedCount(), 30);
+}
+
 TEST_P(ExecTest, ProcedureArgumentsArriveUnchanged)
 {
     const QString nasty = QStringLiteral("it's -- ; % _ \\ \\' ''; DROP TABLE QX_ID_COUNTER; --");

@@ -87,6 +87,33 @@ TEST(SqlTextTest, PutsLiteralsOnlyInPlaceOfPlaceholders)
     EXPECT_THROW(sql::withLiterals(QStringLiteral("SELECT ?, ?"), Params(QVariantList{1}), lit), DbError);
 }
 
+TEST(SqlTextTest, NumbersPlaceholdersForAPreparedStatement)
+{
+    struct Case {
+        const char* sql;
+        Params params;
+        const char* text;
+        QVariantList values;
+    };
+    const QVariantMap ab{{QStringLiteral("a"), 1}, {QStringLiteral(":b"), QStringLiteral("x")}};
+    const Case cases[] = {
+        // a repeated name keeps its first number; literals, casts and comments stay
+        {"SELECT :b, ':a', x::date -- :a\n WHERE y = :a OR z = :b /* :a */ AND w > :a", Params(ab),
+         "SELECT $1, ':a', x::date -- :a\n WHERE y = $2 OR z = $1 /* :a */ AND w > $2",
+         {QStringLiteral("x"), 1}},
+        {"VALUES (?, '?', ?)", Params(QVariantList{QStringLiteral("x"), 2}), "VALUES ($1, '?', $2)",
+         {QStringLiteral("x"), 2}},
+        {"SELECT 1", Params(), "SELECT 1", {}},
+    };
+    for (const Case& c : cases) {
+        const sql::Numbered n = sql::withNumberedParameters(QString::fromUtf8(c.sql), c.params);
+        EXPECT_EQ(n.text.toStdString(), c.text);
+        EXPECT_EQ(n.values, c.values) << c.sql;
+    }
+    EXPECT_THROW(sql::withNumberedParameters(QStringLiteral("SELECT :a, :c"), Params(ab)), DbError);
+    EXPECT_THROW(sql::withNumberedParameters(QStringLiteral("SELECT ?, ?"), Params(QVariantList{1})), DbError);
+}
+
 TEST(SqlTextTest, ValidatesIdentifiers)
 {
     EXPECT_TRUE(sql::isIdentifier(QStringLiteral("RV_ZAPIS")));

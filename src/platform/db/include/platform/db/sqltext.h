@@ -35,6 +35,16 @@ int positionalPlaceholderCount(const QString& statement);
 QString withLiterals(const QString& statement, const Params& params,
                      const std::function<QString(const QVariant&)>& literal);
 
+// The statement with its placeholders (as above) numbered $1, $2, ... for a
+// server-side prepared statement, and the values in the order of those
+// numbers: a named placeholder keeps one number wherever it stands. Throws
+// as withLiterals does.
+struct Numbered {
+    QString text;
+    QVariantList values;
+};
+Numbered withNumberedParameters(const QString& statement, const Params& params);
+
 // A plain SQL identifier: a letter or "_" followed by letters, digits or "_",
 // at most 63 characters, optionally qualified once ("schema.table").
 bool isIdentifier(const QString& name);
