@@ -74,6 +74,25 @@ protected:
                            qx::db::Params({id}));
         return r.eof() ? -1 : r.value(0).toInt();
     }
+    // PostgreSQL: waits until as many sessions as given hold the user's lock
+    // (the session of a closed connection ends a moment later).
+    bool programow(int uzytkownik, int ile)
+    {
+        auto s = testDatabase().openSession();
+        QDeadlineTimer termin(20000);
+        for (;;) {
+            auto r = s->connection(LogicalConnection::Browse)
+                         .exec(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory'"
+                                              " and classid = 7152 and objid = ? and objsubid = 2 and database ="
+                                              " (select oid from pg_database where datname = current_database())"),
+                               qx::db::Params({uzytkownik}));
+            if (r.value(0).toInt() == ile)
+                return true;
+            if (termin.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+    }
 };
 
 struct Wiersz {
@@ -132,10 +151,12 @@ TEST_P(Reservations, ARunningProgramOfTheUserKeepsHisReservations)
     Program inny(testDatabase(), 2);
     EXPECT_EQ(inny.rezerwuj(9, 1), 0);
     a->zakoncz();
+    ASSERT_TRUE(programow(1, 1));
     // The user still runs a program, which may be the one editing.
     EXPECT_EQ(inny.rezerwuj(9, 1), 0);
     EXPECT_EQ(stan("RV_REMANENT", 1), 11);
     b->zakoncz();
+    ASSERT_TRUE(programow(1, 0));
     EXPECT_EQ(inny.rezerwuj(9, 1), 1);
     EXPECT_EQ(stan("RV_REMANENT", 1), 21);
     // The next start of the user frees the rest of his.
@@ -211,11 +232,8 @@ TEST_P(Reservations, AKilledProgramsReservationsDoNotStayForever)
     if (postgres()) {
         // The server ends the dead program's session once it sees the
         // connection gone.
-        QDeadlineTimer termin(20000);
-        int wynik = 0;
-        while ((wynik = inny->rezerwuj(9, 1)) == 0 && !termin.hasExpired())
-            QThread::msleep(50);
-        EXPECT_EQ(wynik, 1);
+        ASSERT_TRUE(programow(1, 0));
+        EXPECT_EQ(inny->rezerwuj(9, 1), 1);
         EXPECT_EQ(stan("RV_REMANENT", 1), 21);
         EXPECT_EQ(stan("RV_DOWOD_WEWNETRZNY", 1), 11);
         Program ten(testDatabase(), 1);

@@ -51,11 +51,11 @@ bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, in
 // identifier connection): frees the reservations of 9 and 23 that no
 // running program can hold any more. SQLite, where one program has the file
 // at a time: all of them. PostgreSQL: the user's own when no other program
-// of his is running; in any case the connection then holds the shared lock
-// of the user's running programs until it closes, and gives up the lock of
-// the user it held it for before. RV_RemanentRezerwuj and
-// RV_DowodWewnetrznyRezerwuj take a reservation of a user without that
-// lock as free. Tables that do not exist are skipped; errors reach the
+// of his is running; either way the connection then holds the shared lock
+// of the user's running programs until it closes (a lock it held for an
+// earlier user goes first). RV_RemanentRezerwuj and
+// RV_DowodWewnetrznyRezerwuj take a reservation of a user nobody holds that
+// lock for as free. Tables that do not exist are skipped; errors reach the
 // caller.
 void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik);
 
