@@ -2,6 +2,7 @@
 // The procedures behind the per-type steps of the record operations and the
 // schema steps of their tables.
 #include "framework/browser/record_services.h"
+#include "reservation_locks.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -57,18 +58,48 @@ Result dodajZRezerwacja(Connection& c, const QString& nazwa, const QString& tabe
     return jedenWiersz(id);
 }
 
-// 1 when the row is now reserved for the user: it was free or already his.
+// 1 when the row is now reserved for the user: it was free, already his,
+// or (PostgreSQL) held by a user with no program running.
 Result rezerwuj(Connection& c, const QString& nazwa, const QString& tabela, const QVariantList& args)
 {
     const qlonglong id = argument(nazwa, args, 0, 2);
     const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
-    Result r = c.exec(QStringLiteral("update ") + tabela
-                          + QStringLiteral(" set ID_UZYTKOWNIKA = :u, FLAGA = 1 where ID = :id"
-                                           " and (FLAGA = 0 or ID_UZYTKOWNIKA = :ten or ID_UZYTKOWNIKA = 0)"
-                                           " returning ID"),
-                      QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
-                                  {QStringLiteral("ten"), uzytkownik}});
-    return jedenWiersz(r.eof() ? 0 : 1);
+    const QString ustaw = QStringLiteral("update ") + tabela
+                          + QStringLiteral(" set ID_UZYTKOWNIKA = :u, FLAGA = 1 where ID = :id and ");
+    if (!c.exec(ustaw + QStringLiteral("(FLAGA = 0 or ID_UZYTKOWNIKA = :ten or ID_UZYTKOWNIKA = 0) returning ID"),
+                QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                            {QStringLiteral("ten"), uzytkownik}})
+             .eof())
+        return jedenWiersz(1);
+    // On SQLite the start of the session has freed everything reserved.
+    if (c.engine() != qx::db::Engine::PostgreSQL)
+        return jedenWiersz(0);
+
+    qlonglong wlasciciel = 0;
+    {
+        Result r = c.exec(QStringLiteral("select ID_UZYTKOWNIKA from ") + tabela
+                              + QStringLiteral(" where ID = :id and FLAGA <> 0"),
+                          QVariantMap{{QStringLiteral("id"), id}});
+        if (r.eof())
+            return jedenWiersz(0);
+        wlasciciel = r.value(0).toLongLong();
+    }
+    // Holding the owner's lock across the update keeps a program of his from
+    // starting meanwhile and reserving the row again.
+    if (!rezerwacje::ZajmijWylaczna(c, wlasciciel))
+        return jedenWiersz(0);
+    bool wolny = false;
+    try {
+        wolny = !c.exec(ustaw + QStringLiteral("FLAGA <> 0 and ID_UZYTKOWNIKA = :wlasciciel returning ID"),
+                        QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                                    {QStringLiteral("wlasciciel"), wlasciciel}})
+                     .eof();
+    } catch (...) {
+        rezerwacje::ZwolnijWylaczna(c, wlasciciel);
+        throw;
+    }
+    rezerwacje::ZwolnijWylaczna(c, wlasciciel);
+    return jedenWiersz(wolny ? 1 : 0);
 }
 
 struct TabeleFirmy {

@@ -3,7 +3,9 @@
 #include "shell/main_window.h"
 
 #include "core/data/data_module.h"
+#include "core/errors/sql_error_translation.h"
 #include "core/history/history.h"
+#include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
@@ -11,6 +13,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/system_options.h"
 #include "core/settings/user_files.h"
+#include "framework/browser/record_services.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/results/wyniki.h"
 #include "shell/context/declarations_2008.h"
@@ -39,6 +42,16 @@ bool TFMain::BConnectClick()
     // The SQL Server 2000 warning has no meaning on our engines.
     if (!LoginUser(*dm_, dm_->LoginName))
         return niepowodzenie();
+    // Reservations a killed program left would keep everybody else out of
+    // those records for good. The lock this takes on the identifier
+    // connection tells the other programs that this one is running; without
+    // it they could take over what this session reserves.
+    try {
+        ZwolnijPorzuconeRezerwacje(dm_->MaxValuesConnection, AktualnyUzytkownik.Id);
+    } catch (const std::exception& e) {
+        PokazKomunikat(PrzetlumaczBladSQL(e), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+        return niepowodzenie();
+    }
     RestoreUserIniFiles(*dm_);
     ReadIniOptions();
     // The results window takes the user's font once his settings are read.

@@ -3,6 +3,7 @@
 // created by their procedure before the form opens, the reservation flag of
 // the simple edit, the checks and clean-up around a delete, and the PKD
 // codes of a new address.
+#include "core/data/connection.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -266,7 +267,14 @@ TEST_P(RecordServices, AFailingProcedureIsShownAndStopsTheAdd)
 TEST_P(RecordServices, SimpleEditReservesTheRowForTheFormAndReleasesIt)
 {
     exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (1, 1, 0, 0)"));
-    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (2, 1, 7, 1)"));   // user 7 holds it
+    // User 7 runs his program (on SQLite no other program has the file) and
+    // holds row 2.
+    TConnection programSiodmego(LogicalConnection::MaxValues);
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        programSiodmego.Attach(std::shared_ptr<qx::db::Database>(testDatabase().openSession()));
+        ZwolnijPorzuconeRezerwacje(programSiodmego, 7);
+    }
+    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (2, 1, 7, 1)"));
     StalaLista lista;
 
     // Someone else's reservation: the message and no form.

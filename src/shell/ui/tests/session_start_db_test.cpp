@@ -4,6 +4,8 @@
 // administrator, the session starts and the main window stands at program
 // level. With QX_SCREENSHOT_DIR set the window's picture is kept there.
 #include "core/history/history.h"
+#include "framework/browser/record_services.h"
+#include "shell/closing/closing.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/rights/group_rights_procedure.h"
 #include "framework/dispatch/record_services.h"
@@ -12,6 +14,7 @@
 #include "shell/context/shell_schema.h"
 #include "shell/main_window.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +38,7 @@ protected:
         qx::registerLookupProcedures();
         qx::registerDispatchSchemaSteps();
         qx::registerShellContextSchemaSteps();
+        qx::registerBrowserSchemaSteps();
         if (GetParam() == Engine::SQLite) {
             ASSERT_TRUE(folder_.isValid());
             profile_.engine = Engine::SQLite;
@@ -136,6 +140,82 @@ TEST_P(StartNaNowejBazie, CancelledLoginClosesTheWindowWithoutTheClosingQuestion
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(pytania, 0);
     EXPECT_TRUE(komunikaty.messages().isEmpty());
+}
+
+// The program of the user died with an inventory reserved (its
+// connections closed, nothing released): the next start frees it, and on
+// PostgreSQL holds the user's lock on a connection of the session; logging
+// in again moves the lock to the new session.
+TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
+{
+    const bool postgres = GetParam() == Engine::PostgreSQL;
+    okno = std::make_unique<TFMain>();
+    okno->UstawModulDanych(dm.get());
+    okno->show();
+    ASSERT_TRUE(okno->BConnectClick());
+    const int uzytkownik = AktualnyUzytkownik.Id;
+    dm->EditConnection.Execute(
+        QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (1, 1, ?, 1)"),
+        qx::db::Params(QVariantList{uzytkownik}));
+
+    // PostgreSQL: the sessions holding the user's lock, as another session
+    // sees them; a closed connection's session ends a moment after it.
+    std::unique_ptr<qx::db::Database> podglad;
+    if (postgres)
+        podglad = qx::db::Database::open(dm->SessionDatabase()->profile(), dm->BrowseConnection.Options);
+    const auto posiadacze = [&] {
+        QList<int> pid;
+        for (auto r = podglad->connection(qx::db::LogicalConnection::Browse)
+                          .exec(QStringLiteral("select pid from pg_locks where locktype = 'advisory' and granted"
+                                               " and classid = 7152 and objid = ? and objsubid = 2"
+                                               " and mode = 'ShareLock'"),
+                                qx::db::Params(QVariantList{uzytkownik}));
+             !r.eof(); r.next())
+            pid << r.value(0).toInt();
+        return pid;
+    };
+    const auto czekajNa = [&](const QList<int>& pid) {
+        QDeadlineTimer termin(20000);
+        while (posiadacze() != pid && !termin.hasExpired())
+            QTest::qWait(20);
+        return posiadacze();
+    };
+    const auto identyfikatory = [&] {
+        auto r = dm->MaxValuesConnection.Execute(QStringLiteral("select pg_backend_pid()"));
+        return r.value(0).toInt();
+    };
+    if (postgres) {
+        EXPECT_EQ(posiadacze(), QList<int>{identyfikatory()});
+    }
+
+    okno.reset();
+    dm.reset();
+    if (postgres) {
+        ASSERT_EQ(czekajNa({}), QList<int>{});
+    }
+
+    dm = std::make_unique<TDataM>();
+    okno = std::make_unique<TFMain>();
+    okno->UstawModulDanych(dm.get());
+    okno->show();
+    ASSERT_TRUE(okno->BConnectClick());
+    EXPECT_EQ(AktualnyUzytkownik.Id, uzytkownik);
+    auto flaga = dm->BrowseConnection.Execute(QStringLiteral("select FLAGA from RV_REMANENT where ID = 1"));
+    EXPECT_EQ(flaga.value(0).toInt(), 0);
+    flaga = {};
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
+    if (!postgres)
+        return;
+
+    // Logging in again: the new session holds the lock, the old one not.
+    const int przed = identyfikatory();
+    EXPECT_EQ(posiadacze(), QList<int>{przed});
+    TKrokiPonownegoWejscia kroki;
+    kroki.StartSesji = [this] { EXPECT_TRUE(okno->BConnectClick()); };
+    PonowneWejscie(*dm, kroki);
+    const int po = identyfikatory();
+    EXPECT_NE(po, przed);
+    EXPECT_EQ(czekajNa({po}), QList<int>{po});
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StartNaNowejBazie, ::testing::ValuesIn(engines()), engineName);

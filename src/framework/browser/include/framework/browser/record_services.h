@@ -15,6 +15,7 @@ namespace qx {
 
 class TDataM;
 class TCommand;
+class TConnection;
 class ListaRekordow;
 
 // The identifiers the procedures created for the next add form, with
@@ -45,6 +46,19 @@ bool UtworzNowyRekordProcedura(TDataM& dm, int typ, int idFirmy, TCommand& polec
 bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, int& kontekst,
                              bool transakcja, ListaRekordow* lista, TCommand& polecenie);
 
+// At the start of a session, once the user is logged in (and again after
+// every re-login), on a connection that stays open for the session (the
+// identifier connection): frees the reservations of 9 and 23 that no
+// running program can hold any more. SQLite, where one program has the file
+// at a time: all of them. PostgreSQL: the user's own when no other program
+// of his is running; either way the connection then holds the shared lock
+// of the user's running programs until it closes (a lock it held for an
+// earlier user goes first). RV_RemanentRezerwuj and
+// RV_DowodWewnetrznyRezerwuj take a reservation of a user nobody holds that
+// lock for as free. Tables that do not exist are skipped; errors reach the
+// caller.
+void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik);
+
 // Before a delete of the identifiers: -1 do not delete, 1 the ordinary
 // delete, 2 run the statement put into zamiast instead (firms are only
 // marked as removed from this program).
@@ -65,7 +79,9 @@ void PrzepnijPKDDoAdresu(int typ, bool zapisano, TCommand& polecenie, const QStr
 
 // The procedures of these steps (RV_RemanentDodaj, RV_DowodWewnetrznyDodaj,
 // RV_DokumentFinansowyDodaj, RV_RemanentRezerwuj,
-// RV_DowodWewnetrznyRezerwuj, RV_UsunFirme). Safe to call again.
+// RV_DowodWewnetrznyRezerwuj, RV_UsunFirme). Safe to call again. The
+// reserving procedures give 1 when the row was free, the user's own, or
+// (PostgreSQL) held by a user with no program running.
 void registerBrowserProcedures();
 
 // A table holding a firm's data, cleared by RV_UsunFirme through the firm

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reservations left behind by a program that ended without releasing them
+// (killed, crashed, lost its connection).
+#include "framework/browser/record_services.h"
+#include "reservation_locks.h"
+#include "core/data/connection.h"
+
+namespace qx {
+
+namespace rezerwacje {
+
+bool ZajmijWylaczna(qx::db::Connection& c, qlonglong uzytkownik)
+{
+    qx::db::Result r = c.exec(QStringLiteral("select pg_try_advisory_lock(%1, :u)").arg(kKluczProgramow),
+                              QVariantMap{{QStringLiteral("u"), uzytkownik}});
+    return !r.eof() && r.value(0).toBool();
+}
+
+void ZwolnijWylaczna(qx::db::Connection& c, qlonglong uzytkownik) noexcept
+{
+    try {
+        c.exec(QStringLiteral("select pg_advisory_unlock(%1, :u)").arg(kKluczProgramow),
+               QVariantMap{{QStringLiteral("u"), uzytkownik}});
+    } catch (...) {
+        // A connection that fails here is gone, and its locks with it.
+    }
+}
+
+} // namespace rezerwacje
+
+namespace {
+
+using qx::db::Engine;
+
+bool tabelaIstnieje(TConnection& polaczenie, const QString& tabela)
+{
+    const QVariantMap nazwa{{QStringLiteral("t"), tabela}};
+    qx::db::Result r =
+        polaczenie.Physical().engine() == Engine::SQLite
+            ? polaczenie.Execute(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
+                                                "and name = :t collate nocase"),
+                                 nazwa)
+            : polaczenie.Execute(QStringLiteral("select count(*) from pg_catalog.pg_tables where "
+                                                "schemaname = current_schema() and tablename = lower(:t)"),
+                                 nazwa);
+    return !r.eof() && r.value(0).toInt() > 0;
+}
+
+// All reservations (uzytkownik 0) or the user's own.
+void zwolnij(TConnection& polaczenie, int uzytkownik)
+{
+    for (const QString& tabela : rezerwacje::TabeleZRezerwacja()) {
+        if (!tabelaIstnieje(polaczenie, tabela))
+            continue;
+        if (uzytkownik == 0)
+            polaczenie.Execute(QStringLiteral("update ") + tabela
+                               + QStringLiteral(" set ID_UZYTKOWNIKA = 0, FLAGA = 0 where FLAGA <> 0"));
+        else
+            polaczenie.Execute(QStringLiteral("update ") + tabela
+                                   + QStringLiteral(" set ID_UZYTKOWNIKA = 0, FLAGA = 0"
+                                                    " where FLAGA <> 0 and ID_UZYTKOWNIKA = :u"),
+                               QVariantMap{{QStringLiteral("u"), uzytkownik}});
+    }
+}
+
+QString blokada(const char* funkcja)
+{
+    return QStringLiteral("select %1(%2, :u)").arg(QLatin1String(funkcja)).arg(rezerwacje::kKluczProgramow);
+}
+
+} // namespace
+
+void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik)
+{
+    if (polaczenie.Physical().engine() == Engine::SQLite) {
+        // The file is this program's alone for the session, so nothing
+        // reserved in it can belong to a running edit.
+        zwolnij(polaczenie, 0);
+        return;
+    }
+
+    // Logging in again on the same connection: the previous user's lock goes.
+    polaczenie.Execute(QStringLiteral(
+        "select pg_advisory_unlock_shared(%1, cast(cast(objid as bigint) as integer)) from pg_locks"
+        " where locktype = 'advisory' and pid = pg_backend_pid() and granted and mode = 'ShareLock'"
+        " and classid = %1 and objsubid = 2"
+        " and database = (select oid from pg_database where datname = current_database())")
+                           .arg(rezerwacje::kKluczProgramow));
+
+    const QVariantMap u{{QStringLiteral("u"), uzytkownik}};
+    qx::db::Result proba = polaczenie.Execute(blokada("pg_try_advisory_lock"), u);
+    const bool jedyny = !proba.eof() && proba.value(0).toBool();
+    proba = {};
+    if (!jedyny) {
+        // Another program of the user runs and may hold his reservations;
+        // waits while one of them is clearing his.
+        polaczenie.Execute(blokada("pg_advisory_lock_shared"), u);
+        return;
+    }
+    try {
+        zwolnij(polaczenie, uzytkownik);
+        // A session's own locks never conflict, so the shared one is granted
+        // while the exclusive one is still held.
+        polaczenie.Execute(blokada("pg_advisory_lock_shared"), u);
+    } catch (...) {
+        rezerwacje::ZwolnijWylaczna(polaczenie.Physical(), uzytkownik);
+        throw;
+    }
+    rezerwacje::ZwolnijWylaczna(polaczenie.Physical(), uzytkownik);
+}
+
+} // namespace qx
