@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A program of the user given: opens the database of the profile given,
-// starts its session as the program does, reserves inventory 1 and internal
-// document 1, prints what the two reservations answered and waits to be
-// killed.
+// A program of the user given: starts its session as the program does,
+// reserves inventory 1 and internal document 1, prints what the two
+// reservations answered and waits to be killed.
 #include "core/data/connection.h"
 #include "framework/browser/record_services.h"
-#include "platform/db/database.h"
-#include "platform/db/profile.h"
 #include "schema/schema.h"
-#include <QCoreApplication>
-#include <QThread>
-#include <cstdio>
+#include "support/child_program.h"
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 3)
-        return 2;
     qx::schema::registerBuiltins();
     qx::registerBrowserProcedures();
-    try {
-        std::shared_ptr<qx::db::Database> db =
-            qx::db::Database::open(qx::db::ConnectionProfile::parse(QString::fromLocal8Bit(argv[1])));
-        const int uzytkownik = QByteArray(argv[2]).toInt();
+    return qx::test::childProgram(argc, argv, [](const std::shared_ptr<qx::db::Database>& db, const QByteArray& arg) {
+        const int uzytkownik = arg.toInt();
         qx::TConnection identyfikatory(qx::db::LogicalConnection::MaxValues);
         identyfikatory.Attach(db);
         qx::ZwolnijPorzuconeRezerwacje(identyfikatory, uzytkownik);
@@ -31,12 +21,6 @@ int main(int argc, char** argv)
         auto r = edycja.exec(QStringLiteral("exec RV_RemanentRezerwuj :id, :u"), a);
         const int remanent = r.value(0).toInt();
         r = edycja.exec(QStringLiteral("exec RV_DowodWewnetrznyRezerwuj :id, :u"), a);
-        std::printf("%d %d\n", remanent, r.value(0).toInt());
-        std::fflush(stdout);
-        for (;;)
-            QThread::sleep(1);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+        return QStringLiteral("%1 %2").arg(remanent).arg(r.value(0).toInt());
+    });
 }
