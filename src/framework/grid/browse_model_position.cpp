@@ -137,14 +137,17 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
 
 // The row of `id` and the rows around it, read around `known` (the row's
 // values as last seen, or its key alone in key order): at once while the row
-// still stands there; else the row by its key and, when it moved, the rows
-// around it again. Gone: no row, and the rows below are those that followed
-// where it stood.
+// still stands there; else (or with nothing known) the row by its key and,
+// when there is one, the rows around it. Gone: no row, and the rows below are
+// those that followed where it stood.
 BrowseModel::Around BrowseModel::readAroundId(const AroundPlan& plan, qint64 id, const QVariantList& known) const
 {
-    Around around = readAround(plan, known, id);
-    if (around.row)
-        return around;
+    Around around;
+    if (!known.isEmpty()) {
+        around = readAround(plan, known, id);
+        if (around.row)
+            return around;
+    }
     auto values = rowOfId(id);
     if (!values)
         return around;
@@ -264,13 +267,7 @@ int BrowseModel::MoveToId(qint64 id)
         return rowOfId(id) ? held : -1;
     const int totalGuess = counted_ || !exact_ ? rows_ : -1;
     const AroundPlan plan = planAround(-1);
-    Around around;
-    if (const QVariantList known = keyOnlyValues(id); !known.isEmpty()) {
-        around = readAroundId(plan, id, known);
-    } else if (auto values = rowOfId(id)) {
-        around = readAround(plan, *values, std::nullopt);
-        around.row = std::move(values);
-    }
+    Around around = readAroundId(plan, id, keyOnlyValues(id));
     if (!around.row)
         return -1;
     return underReset([&] {
@@ -348,13 +345,7 @@ int BrowseModel::RefreshAtId(qint64 id)
             return *top;
         }
         const AroundPlan plan = planAround(-1);
-        Around around;
-        if (const QVariantList known = held.isEmpty() ? keyOnlyValues(id) : held; !known.isEmpty()) {
-            around = readAroundId(plan, id, known);
-        } else if (auto values = rowOfId(id)) {
-            around = readAround(plan, *values, std::nullopt);
-            around.row = std::move(values);
-        }
+        Around around = readAroundId(plan, id, held.isEmpty() ? keyOnlyValues(id) : held);
         if (!around.row)
             return -1;
         found = true;
