@@ -5,6 +5,7 @@
 #include "core/common/calendar.h"
 #include "core/common/formatter.h"
 #include "core/common/sql_literals.h"
+#include "core/common/text_helpers.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/session/session_records.h"
 #include <QStringList>
@@ -27,9 +28,6 @@ std::function<std::array<double, 6>()>& ZrodloStawek()
     return zrodlo;
 }
 
-const char* const NazwyMiesiecy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",      "Czerwiec",
-                                      "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
-
 constexpr int KodDowolnegoMiesiaca = 100;   // + month 1-12
 
 bool KodMiesiaca(int kod)
@@ -40,13 +38,13 @@ bool KodMiesiaca(int kod)
 void DodajMiesiace(TFilterComponent& c, TFilterNode* rodzic)
 {
     for (int m = 1; m <= 12; ++m)
-        c.DodajWezel(rodzic, QString::fromUtf8(NazwyMiesiecy[m - 1]), KodDowolnegoMiesiaca + m, 0);
+        c.DodajWezel(rodzic, NazwyMiesiecy[m].toString(), KodDowolnegoMiesiaca + m, 0);
 }
 
 void DodajMiesiace(int linia, TFilterValueSink& dialog)
 {
     for (int m = 1; m <= 12; ++m)
-        dialog.DodajWartosc(linia, QString::fromUtf8(NazwyMiesiecy[m - 1]), KodDowolnegoMiesiaca + m);
+        dialog.DodajWartosc(linia, NazwyMiesiecy[m].toString(), KodDowolnegoMiesiaca + m);
 }
 
 // The column's date in the month of every year.
