@@ -135,25 +135,11 @@ int DodajDrzewoFiltrow(TDataM& dm, int uzytkownik, int klucz, int firma, int poz
     return id;
 }
 
-void UsunDrzewoFiltrow(TDataM& dm, int id)
-{
-    // The foreign keys take the nodes and lines with the tree row.
-    Polaczenie(dm).exec(QStringLiteral("delete from RV_drzewo_filtrow where ID = :id"),
-                        QVariantMap{{QStringLiteral("id"), id}});
-}
-
 QString NazwaDrzewaFiltrow(TDataM& dm, int id)
 {
     auto r = Polaczenie(dm).exec(QStringLiteral("select NAZWA from RV_drzewo_filtrow where ID = :id"),
                                  QVariantMap{{QStringLiteral("id"), id}});
     return r.eof() ? QString() : r.value(0).toString().trimmed();
-}
-
-void ZmienNazweDrzewa(TDataM& dm, int id, const QString& nazwa)
-{
-    Polaczenie(dm).exec(QStringLiteral("update RV_drzewo_filtrow set NAZWA = :parNazwa where ID = :parID"),
-                        QVariantMap{{QStringLiteral("parNazwa"), nazwa.left(DlugoscNazwyDrzewa)},
-                                    {QStringLiteral("parID"), id}});
 }
 
 void ZapiszWezlyDrzewa(TDataM& dm, const TFilterHost& okno, int idDrzewa)

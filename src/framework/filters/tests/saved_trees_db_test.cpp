@@ -149,9 +149,12 @@ TEST_P(SavedTrees, NamedTreesAreSharedByScopeAndReplacedWithinIt)
     EXPECT_EQ(count("RV_pozycja_filtra"), 6);   // the replaced tree left no lines behind
 
     const int id = qx::ZnajdzDrzewoNazwane(*dm, 4, QStringLiteral("Wspólne"), true, true);
-    qx::ZmienNazweDrzewa(*dm, id, QStringLiteral("Nowa 'nazwa'"));
+    // Renamed and deleted as the record operations of type 25 do it.
+    edit().exec(QStringLiteral("update RV_drzewo_filtrow set NAZWA = :n where ID = :id"),
+                QVariantMap{{QStringLiteral("n"), QStringLiteral("Nowa 'nazwa'")}, {QStringLiteral("id"), id}});
     EXPECT_EQ(qx::ZnajdzDrzewoNazwane(*dm, 4, QStringLiteral("Nowa 'nazwa'"), true, true), id);
-    qx::UsunDrzewoFiltrow(*dm, id);
+    // The foreign keys take the nodes and lines with the tree row.
+    edit().exec(QStringLiteral("delete from RV_drzewo_filtrow where ID = :id"), QVariantMap{{QStringLiteral("id"), id}});
     EXPECT_EQ(count("RV_pozycja_filtra"), 4);
 }
 

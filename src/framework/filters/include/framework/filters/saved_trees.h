@@ -34,12 +34,8 @@ struct TDrzewoFiltrow {
 // Inserts a tree row; returns its id.
 int DodajDrzewoFiltrow(TDataM& dm, int uzytkownik, int klucz, int firma, int pozycja, int typ,
                        const QString& nazwa);
-// Deletes a tree row with its nodes and lines.
-void UsunDrzewoFiltrow(TDataM& dm, int id);
 // The tree's name, trimmed; empty when there is no such row.
 QString NazwaDrzewaFiltrow(TDataM& dm, int id);
-// The rename form's update.
-void ZmienNazweDrzewa(TDataM& dm, int id, const QString& nazwa);
 
 // Writes the window's tree (every group and own-filter node under
 // "Wszystkie" with its lines) under an existing tree row.
