@@ -86,19 +86,13 @@ Result rezerwuj(Connection& c, const QString& nazwa, const QString& tabela, cons
     }
     // Holding the owner's lock across the update keeps a program of his from
     // starting meanwhile and reserving the row again.
-    if (!rezerwacje::ZajmijWylaczna(c, wlasciciel))
+    const rezerwacje::WylacznaBlokada blokada(c, wlasciciel);
+    if (!blokada)
         return jedenWiersz(0);
-    bool wolny = false;
-    try {
-        wolny = !c.exec(ustaw + QStringLiteral("FLAGA <> 0 and ID_UZYTKOWNIKA = :wlasciciel returning ID"),
-                        QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
-                                    {QStringLiteral("wlasciciel"), wlasciciel}})
-                     .eof();
-    } catch (...) {
-        rezerwacje::ZwolnijWylaczna(c, wlasciciel);
-        throw;
-    }
-    rezerwacje::ZwolnijWylaczna(c, wlasciciel);
+    const bool wolny = !c.exec(ustaw + QStringLiteral("FLAGA <> 0 and ID_UZYTKOWNIKA = :wlasciciel returning ID"),
+                               QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                                           {QStringLiteral("wlasciciel"), wlasciciel}})
+                            .eof();
     return jedenWiersz(wolny ? 1 : 0);
 }
 

@@ -25,4 +25,27 @@ inline QStringList TabeleZRezerwacja()
 bool ZajmijWylaczna(qx::db::Connection& c, qlonglong uzytkownik);
 void ZwolnijWylaczna(qx::db::Connection& c, qlonglong uzytkownik) noexcept;
 
+// The exclusive lock of the user's programs, taken as ZajmijWylaczna takes
+// it, for the life of the object: released on every way out.
+class WylacznaBlokada {
+public:
+    WylacznaBlokada(qx::db::Connection& c, qlonglong uzytkownik)
+        : c_(c), uzytkownik_(uzytkownik), zajeta_(ZajmijWylaczna(c, uzytkownik))
+    {
+    }
+    ~WylacznaBlokada()
+    {
+        if (zajeta_)
+            ZwolnijWylaczna(c_, uzytkownik_);
+    }
+    WylacznaBlokada(const WylacznaBlokada&) = delete;
+    WylacznaBlokada& operator=(const WylacznaBlokada&) = delete;
+    explicit operator bool() const { return zajeta_; }
+
+private:
+    qx::db::Connection& c_;
+    qlonglong uzytkownik_;
+    bool zajeta_;
+};
+
 } // namespace qx::rezerwacje

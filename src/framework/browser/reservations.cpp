@@ -63,11 +63,6 @@ void zwolnij(TConnection& polaczenie, int uzytkownik)
     }
 }
 
-QString blokada(const char* funkcja)
-{
-    return QStringLiteral("select %1(%2, :u)").arg(QLatin1String(funkcja)).arg(rezerwacje::kKluczProgramow);
-}
-
 } // namespace
 
 void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik)
@@ -87,26 +82,15 @@ void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik)
         " and database = (select oid from pg_database where datname = current_database())")
                            .arg(rezerwacje::kKluczProgramow));
 
-    const QVariantMap u{{QStringLiteral("u"), uzytkownik}};
-    qx::db::Result proba = polaczenie.Execute(blokada("pg_try_advisory_lock"), u);
-    const bool jedyny = !proba.eof() && proba.value(0).toBool();
-    proba = {};
-    if (!jedyny) {
-        // Another program of the user runs and may hold his reservations;
-        // waits while one of them is clearing his.
-        polaczenie.Execute(blokada("pg_advisory_lock_shared"), u);
-        return;
-    }
-    try {
+    const rezerwacje::WylacznaBlokada jedyny(polaczenie.Physical(), uzytkownik);
+    if (jedyny)
         zwolnij(polaczenie, uzytkownik);
-        // A session's own locks never conflict, so the shared one is granted
-        // while the exclusive one is still held.
-        polaczenie.Execute(blokada("pg_advisory_lock_shared"), u);
-    } catch (...) {
-        rezerwacje::ZwolnijWylaczna(polaczenie.Physical(), uzytkownik);
-        throw;
-    }
-    rezerwacje::ZwolnijWylaczna(polaczenie.Physical(), uzytkownik);
+    // Not alone: another program of the user runs and may hold his
+    // reservations; this waits while one of them is clearing his. Alone: a
+    // session's own locks never conflict, so the shared one is granted beside
+    // the exclusive one, which goes on return.
+    polaczenie.Execute(QStringLiteral("select pg_advisory_lock_shared(%1, :u)").arg(rezerwacje::kKluczProgramow),
+                       QVariantMap{{QStringLiteral("u"), uzytkownik}});
 }
 
 } // namespace qx
