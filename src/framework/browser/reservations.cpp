@@ -4,6 +4,7 @@
 #include "framework/browser/record_services.h"
 #include "reservation_locks.h"
 #include "core/data/connection.h"
+#include "core/data/data_module.h"
 
 namespace qx {
 
@@ -32,25 +33,11 @@ namespace {
 
 using qx::db::Engine;
 
-bool tabelaIstnieje(TConnection& polaczenie, const QString& tabela)
-{
-    const QVariantMap nazwa{{QStringLiteral("t"), tabela}};
-    qx::db::Result r =
-        polaczenie.Physical().engine() == Engine::SQLite
-            ? polaczenie.Execute(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
-                                                "and name = :t collate nocase"),
-                                 nazwa)
-            : polaczenie.Execute(QStringLiteral("select count(*) from pg_catalog.pg_tables where "
-                                                "schemaname = current_schema() and tablename = lower(:t)"),
-                                 nazwa);
-    return !r.eof() && r.value(0).toInt() > 0;
-}
-
 // All reservations (uzytkownik 0) or the user's own.
 void zwolnij(TConnection& polaczenie, int uzytkownik)
 {
     for (const QString& tabela : rezerwacje::TabeleZRezerwacja()) {
-        if (!tabelaIstnieje(polaczenie, tabela))
+        if (!TDataM::ObjectExists(polaczenie, QString(), tabela))
             continue;
         if (uzytkownik == 0)
             polaczenie.Execute(QStringLiteral("update ") + tabela

@@ -100,8 +100,9 @@ public:
     // Never raise; a failure leaves the list as far as it was filled.
     void ListSqlServers(QStringList& list);
     void ListDatabases(QStringList& list, int programCode, TConnection& connection);
-    // A table or view of that name; errors reach the caller.
-    bool ObjectExists(TConnection& connection, const QString& database, const QString& objectName);
+    // A table or view of that name; errors reach the caller. Needs no data
+    // module: any open connection will do.
+    static bool ObjectExists(TConnection& connection, const QString& database, const QString& objectName);
     // The database exists on the connection's server; any failure is false.
     bool DatabaseRegistered(TConnection& connection, const QString& database);
 
