@@ -265,8 +265,8 @@ QVariantMap::const_iterator namedValue(const Params& params, const QString& name
     return it;
 }
 
-// The statement with each placeholder replaced by what `replacement` makes of
-// it (the value's key in the named map, or the positional index).
+// The statement with each placeholder replaced by what `named` makes of its
+// value's entry in the named map, or `positional` of its positional index.
 QString replacedPlaceholders(const QString& s, const Params& params,
                              const std::function<QString(QVariantMap::const_iterator)>& named,
                              const std::function<QString(int)>& positional)
