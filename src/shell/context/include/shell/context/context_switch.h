@@ -59,6 +59,8 @@ public:
 
 private:
     void ZapiszMiesiac(const QDate& dzien);
+    // The stored month in the session, the status bar and the open lists.
+    void PokazMiesiac(const QDate& dzien);
     bool RokDozwolony(int rok);
     void UstawPaneleStatusu(int rodzaj, const QString& nazwa, const QString& rodzajTekst);
     void UstawPanelVAT();
