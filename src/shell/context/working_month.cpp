@@ -70,15 +70,23 @@ bool TKontekstPracy::RokDozwolony(int rok)
 
 bool TKontekstPracy::WybierzRok(int rok)
 {
-    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
+    // The click has ticked the year; a refused one gives the tick back to
+    // the working year.
+    const auto odmowa = [this] {
+        widok_.ZaznaczPozycjeMenu(QStringLiteral("mLata"), OkresRoboczy.Rok);
         return false;
+    };
+    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
+        return odmowa();
     const QDate d(rok, OkresRoboczy.Miesiac, 1);
     if (!RokDozwolony(rok))
-        return false;
+        return odmowa();
     ZapiszMiesiac(d);
     UstawOkresRoboczy(d);
     const int id = rodzaj_ == KontekstFirmy ? AktualnaFirma.Id : AktualnyUdzialowiec.Id;
-    return ZmienKontekst(rodzaj_, id, false);
+    if (ZmienKontekst(rodzaj_, id, false))
+        return true;
+    return odmowa();
 }
 
 void TKontekstPracy::UstawMiesiacAktualny(int rok, int m)

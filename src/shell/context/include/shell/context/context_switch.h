@@ -40,6 +40,7 @@ public:
     void WybierzMiesiac(int miesiac);
     // A year of the popup: refused without activity (firm) or taxation
     // (owner) records for it; otherwise stored and the context reloaded.
+    // Refused, the popup's year item of the working year is ticked again.
     bool WybierzRok(int rok);
     // Sets, stores and propagates the month (also used by other subsystems).
     void UstawMiesiacAktualny(int rok, int miesiac);
