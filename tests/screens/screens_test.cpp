@@ -50,8 +50,9 @@ int kolorow(const QImage& img)
 void zachowaj(const QImage& img, const char* nazwa)
 {
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(img.save(folder + QLatin1Char('/') + QLatin1String(nazwa)));
+    }
 }
 
 class FKlasyfikacja final : public TFFormatkaEdit {

@@ -24,13 +24,8 @@ void TKontekstPracy::ZapiszMiesiac(const QDate& d)
                                       qx::db::Params(QVariantList{d, AktualnaFirma.Id}));
 }
 
-void TKontekstPracy::WybierzMiesiac(int m)
+void TKontekstPracy::PokazMiesiac(const QDate& d)
 {
-    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
-        return;
-    const QDate d(OkresRoboczy.Rok, m, 1);
-    ZapiszMiesiac(d);   // a failure leaves the month and the status bar as they were
-    widok_.ZaznaczPozycjeMenu(QStringLiteral("mMiesiace"), m);
     widok_.UstawPanel(1, OpisMiesiaca(d));
     UstawOkresRoboczy(d);
     if (rodzaj_ == KontekstFirmy) {
@@ -41,6 +36,16 @@ void TKontekstPracy::WybierzMiesiac(int m)
     widok_.OdswiezOknaListPoZmianieMiesiaca();
     if (rodzaj_ == KontekstFirmy)
         widok_.ZbudujMenuUdzialowcowFirmy();
+}
+
+void TKontekstPracy::WybierzMiesiac(int m)
+{
+    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
+        return;
+    const QDate d(OkresRoboczy.Rok, m, 1);
+    ZapiszMiesiac(d);   // a failure leaves the month and the status bar as they were
+    widok_.ZaznaczPozycjeMenu(QStringLiteral("mMiesiace"), m);
+    PokazMiesiac(d);
 }
 
 bool TKontekstPracy::RokDozwolony(int rok)
@@ -65,31 +70,31 @@ bool TKontekstPracy::RokDozwolony(int rok)
 
 bool TKontekstPracy::WybierzRok(int rok)
 {
-    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
+    // The click has ticked the year; a refused one gives the tick back to
+    // the working year.
+    const auto odmowa = [this] {
+        widok_.ZaznaczPozycjeMenu(QStringLiteral("mLata"), OkresRoboczy.Rok);
         return false;
+    };
+    if (rodzaj_ != KontekstFirmy && rodzaj_ != KontekstUdzialowca)
+        return odmowa();
     const QDate d(rok, OkresRoboczy.Miesiac, 1);
     if (!RokDozwolony(rok))
-        return false;
+        return odmowa();
     ZapiszMiesiac(d);
     UstawOkresRoboczy(d);
     const int id = rodzaj_ == KontekstFirmy ? AktualnaFirma.Id : AktualnyUdzialowiec.Id;
-    return ZmienKontekst(rodzaj_, id, false);
+    if (ZmienKontekst(rodzaj_, id, false))
+        return true;
+    return odmowa();
 }
 
 void TKontekstPracy::UstawMiesiacAktualny(int rok, int m)
 {
     const QDate d(rok, m, 1);
     ZapiszMiesiac(d);
-    widok_.UstawPanel(1, OpisMiesiaca(d));
-    UstawOkresRoboczy(d);
+    PokazMiesiac(d);
     if (rodzaj_ == KontekstFirmy) {
-        UstawPanelVAT();
-        if (UslugiKontekstu.OpisOkresuVATUE)
-            UslugiKontekstu.OpisOkresuVATUE(d);
-    }
-    widok_.OdswiezOknaListPoZmianieMiesiaca();
-    if (rodzaj_ == KontekstFirmy) {
-        widok_.ZbudujMenuUdzialowcowFirmy();
         if (UslugiKontekstu.CzySaZapisyDoWyksiegowania
             && UslugiKontekstu.CzySaZapisyDoWyksiegowania(AktualnaFirma.Id, OkresRoboczy.KoniecMiesiaca)
             && UslugiKontekstu.PokazPrzypomnienie24dPDOF)

@@ -486,8 +486,7 @@ void TFMain::WybierzMiesiac(int miesiac)
 void TFMain::WybierzRok(int rok)
 {
     Klepsydra k;
-    if (!kontekst_.WybierzRok(rok))
-        ZaznaczPozycjeMenu(QStringLiteral("mLata"), OkresRoboczy.Rok);
+    kontekst_.WybierzRok(rok);
 }
 
 void TFMain::UstawMiesiacAktualny(int rok, int miesiac)

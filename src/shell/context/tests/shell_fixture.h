@@ -3,18 +3,15 @@
 // A data module on a fresh database with the session, look-up and shell
 // tables, firms and owners with their yearly records, and a view that
 // records what the context switch does to the menu and status bar.
-#include "core/history/history.h"
-#include "core/lookups/activity_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
-#include "framework/dispatch/record_services.h"
 #include "rights_fixture.h"
 #include "shell/context/context_services.h"
 #include "shell/context/context_switch.h"
-#include "shell/context/shell_schema.h"
+#include "shell_test_schema.h"
 #include "shell/context/working_period.h"
 
 #include <QMap>
@@ -73,13 +70,7 @@ class ShellContextDbTest : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        // Every suite the same steps, so the run's template database is one.
-        qx::registerHistorySchemaSteps();
-        qx::registerHistoryProcedures();
-        qx::registerLookupSchemaSteps();
-        qx::registerLookupProcedures();
-        qx::registerDispatchSchemaSteps();
-        qx::registerShellContextSchemaSteps();
+        registerShellTestSchema();
         RightsDbTest::SetUp();
         login(2000);
         UstawOkresRoboczy(QDate());

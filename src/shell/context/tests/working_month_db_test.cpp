@@ -68,7 +68,9 @@ TEST_P(WorkingMonthTest, AYearWithoutActivityIsRefused)
     firma(5, QStringLiteral("Alfa"), QDate(2013, 4, 1), 1, 2013);
     ASSERT_TRUE(kontekst->ZmienKontekst(8, 5, false));
     const int zamkniecia = widok.zamkniecia;
+    widok.zaznaczone[QStringLiteral("mLata")] = 2012;   // the click ticked it
     EXPECT_FALSE(kontekst->WybierzRok(2012));
+    EXPECT_EQ(widok.zaznaczone.value(QStringLiteral("mLata")), 2013);
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].text,
               QStringLiteral("Nie określono rodzaju działalności dla tej firmy na rok 2012.\nUzupełnij rodzaj "
@@ -91,7 +93,9 @@ TEST_P(WorkingMonthTest, OwnerYearWithoutTaxationIsRefused)
 {
     udzialowiec(7, QStringLiteral("Nowak"), QStringLiteral("Jan"), QDate(2011, 3, 1), 1, 2011);
     ASSERT_TRUE(kontekst->ZmienKontekst(4, 7, false));
+    widok.zaznaczone[QStringLiteral("mLata")] = 2010;
     EXPECT_FALSE(kontekst->WybierzRok(2010));
+    EXPECT_EQ(widok.zaznaczone.value(QStringLiteral("mLata")), 2011);
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(
         QStringLiteral("Nie określono rodzaju sposobu opodatkowania dla tego udziałowca na rok 2010.\n")));

@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user rows of the desktop and the what's-new window, and the hosts
 // read from the settings store.
-#include "core/data/data_module.h"
-#include "core/session/session_records.h"
-#include "core/settings/system_options.h"
+#include "info_fixture.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/web_links.h"
 #include "shell/info/whats_new.h"
-#include "support/test_database.h"
 
 namespace {
 
 using namespace qx;
 
-class InfoOptionsTest : public qx::test::DatabaseTest {
+class InfoOptionsTest : public qx::test::InfoDbTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        dm_ = std::make_unique<TDataM>();
-        dm_->AttachSessionDatabase(
-            std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        AktualnyUzytkownik.Id = 31;
-        PokazujPulpit = true;
-    }
-    void TearDown() override
-    {
-        dm_.reset();
-        AktualnyUzytkownik = {};
-        PokazujPulpit = true;
-        DatabaseTest::TearDown();
-    }
+    InfoOptionsTest() : InfoDbTest(31) {}
     // "user=value" of the key's rows, in ID order.
     QStringList rows(const QString& key)
     {
@@ -50,7 +32,6 @@ protected:
         return out;
     }
     TDataM& dm() { return *dm_; }
-    std::unique_ptr<TDataM> dm_;
 };
 
 TEST_P(InfoOptionsTest, UserWhoSwitchedTheDesktopOffAndBackOn)

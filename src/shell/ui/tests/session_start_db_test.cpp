@@ -3,16 +3,13 @@
 // real login service, the dialog replaced) creates the database and its
 // administrator, the session starts and the main window stands at program
 // level. With QX_SCREENSHOT_DIR set the window's picture is kept there.
-#include "core/history/history.h"
 #include "framework/browser/record_services.h"
 #include "shell/closing/closing.h"
-#include "core/lookups/activity_procedures.h"
 #include "core/rights/group_rights_procedure.h"
-#include "framework/dispatch/record_services.h"
 #include "core/session_start/session_start.h"
 #include "session_start_fixture.h"
-#include "shell/context/shell_schema.h"
 #include "shell/main_window.h"
+#include "shell_test_schema.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,12 +29,7 @@ protected:
     void SetUp() override
     {
         qx::registerRightsProcedures();
-        qx::registerHistorySchemaSteps();
-        qx::registerHistoryProcedures();
-        qx::registerLookupSchemaSteps();
-        qx::registerLookupProcedures();
-        qx::registerDispatchSchemaSteps();
-        qx::registerShellContextSchemaSteps();
+        registerShellTestSchema();
         qx::registerBrowserSchemaSteps();
         if (GetParam() == Engine::SQLite) {
             ASSERT_TRUE(folder_.isValid());

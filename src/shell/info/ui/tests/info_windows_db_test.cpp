@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's start-up check box and the what's-new window's row, on
 // screen over a database.
-#include "core/data/data_module.h"
-#include "core/session/session_records.h"
-#include "core/settings/system_options.h"
+#include "info_fixture.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/ui/co_nowego.h"
 #include "shell/info/ui/o_programie.h"
 #include "shell/info/ui/panel_informacyjny.h"
 #include "shell/info/ui/url_opener.h"
 #include "shell/info/whats_new.h"
-#include "support/test_database.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,26 +17,19 @@ namespace {
 
 using namespace qx;
 
-class InfoWindowsDbTest : public qx::test::DatabaseTest {
+class InfoWindowsDbTest : public qx::test::InfoDbTest {
 protected:
+    InfoWindowsDbTest() : InfoDbTest(7) {}
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        dm_ = std::make_unique<TDataM>();
-        dm_->AttachSessionDatabase(
-            std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        AktualnyUzytkownik.Id = 7;
-        PokazujPulpit = true;
+        InfoDbTest::SetUp();
         previous_ = UstawOtwieraczAdresow([](const QUrl&) { return true; });
     }
     void TearDown() override
     {
         delete FPanelInformacyjny;
         UstawOtwieraczAdresow(previous_);
-        dm_.reset();
-        AktualnyUzytkownik = {};
-        PokazujPulpit = true;
-        DatabaseTest::TearDown();
+        InfoDbTest::TearDown();
     }
     QString value(const QString& key)
     {
@@ -57,7 +47,6 @@ protected:
             QTest::mouseClick(FCoNowego->OK(), Qt::LeftButton);
         });
     }
-    std::unique_ptr<TDataM> dm_;
     OtwieraczAdresow previous_;
 };
 

@@ -40,6 +40,7 @@ public:
     void WybierzMiesiac(int miesiac);
     // A year of the popup: refused without activity (firm) or taxation
     // (owner) records for it; otherwise stored and the context reloaded.
+    // Refused, the popup's year item of the working year is ticked again.
     bool WybierzRok(int rok);
     // Sets, stores and propagates the month (also used by other subsystems).
     void UstawMiesiacAktualny(int rok, int miesiac);
@@ -59,6 +60,8 @@ public:
 
 private:
     void ZapiszMiesiac(const QDate& dzien);
+    // The stored month in the session, the status bar and the open lists.
+    void PokazMiesiac(const QDate& dzien);
     bool RokDozwolony(int rok);
     void UstawPaneleStatusu(int rodzaj, const QString& nazwa, const QString& rodzajTekst);
     void UstawPanelVAT();

@@ -13,7 +13,4 @@ extern QString KrotkiFormatDaty;
 // or else ".", or else ",".
 QString NormalizujFormatDaty(QString format);
 
-// The system's date separator put in place of "/".
-QString FormatDatyDoWyswietlenia();
-
 } // namespace qx
