@@ -156,11 +156,6 @@ void ZapiszOstatniKontekstUzytkownika(TDataM& dm)
         qx::db::Params(QVariantList{AktualnaFirma.Id, AktualnyUdzialowiec.Id, AktualnyUzytkownik.Id}));
 }
 
-bool CzytajAutostop()
-{
-    return UserIni.ReadBool(QStringLiteral("DATABASE"), QStringLiteral("Autostop"), false);
-}
-
 void ZapiszAutostop(bool zatrzymaj)
 {
     UserIni.WriteBool(QStringLiteral("DATABASE"), QStringLiteral("Autostop"), zatrzymaj);
