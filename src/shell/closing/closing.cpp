@@ -156,11 +156,6 @@ void ZapiszOstatniKontekstUzytkownika(TDataM& dm)
         qx::db::Params(QVariantList{AktualnaFirma.Id, AktualnyUdzialowiec.Id, AktualnyUzytkownik.Id}));
 }
 
-bool CzytajAutostop()
-{
-    return UserIni.ReadBool(QStringLiteral("DATABASE"), QStringLiteral("Autostop"), false);
-}
-
 void ZapiszAutostop(bool zatrzymaj)
 {
     UserIni.WriteBool(QStringLiteral("DATABASE"), QStringLiteral("Autostop"), zatrzymaj);
@@ -179,13 +174,7 @@ void PonowneWejscie(TDataM& dm, const TKrokiPonownegoWejscia& kroki)
         } catch (...) {
         }
     };
-    krok([&] {
-        if (dm.EditConnection.Connected())
-            dm.EditConnection.Execute(
-                QStringLiteral("UPDATE RV_UZYTKOWNIK SET HOSTPROCESS = '', ADRES_IP = '', ID_FIRMY = ?, "
-                               "ID_UDZIALOWCA = ? WHERE ID = ?"),
-                qx::db::Params(QVariantList{AktualnaFirma.Id, AktualnyUdzialowiec.Id, AktualnyUzytkownik.Id}));
-    });
+    krok([&] { ZapiszOstatniKontekstUzytkownika(dm); });
     krok([&] {
         if (kroki.ZmienKontekst)
             kroki.ZmienKontekst(KontekstProgramu, -1, true);

@@ -6,8 +6,6 @@
 
 namespace qx::shell {
 
-bool WyborAnulowany = false;
-
 namespace {
 
 constexpr int kLiczbaKlawiszy = 17;

@@ -3,6 +3,7 @@
 #include "shell/menu/menu_items.h"
 
 #include "handlers.h"
+#include "shell/ribbon/ribbon_tables.h"
 
 #include <QHash>
 #include <cstring>
@@ -316,10 +317,9 @@ std::vector<P> zbuduj()
         poNazwie.value(QString::fromLatin1(o.nazwa))->Obrazek = o.indeks;
     for (const Skrot& s : skroty)
         poNazwie.value(QString::fromLatin1(s.nazwa))->Skrot = s.klawisze;
-    const auto& ids = NazwyPolecen();
     for (int id = LiczbaPolecen - 1; id >= 0; --id)
-        if (ids[id][0] != '\0')
-            if (P* p = poNazwie.value(QString::fromLatin1(ids[id])))
+        if (const QString nazwa = shell::NazwaPozycjiMenu(id); !nazwa.isEmpty())
+            if (P* p = poNazwie.value(nazwa))
                 p->IdPolecenia = id;
     return m;
 }
@@ -344,54 +344,6 @@ const TPozycjaMenu* ZnajdzPozycjeMenu(const QString& nazwa)
         if (nazwa == QLatin1String(p.Nazwa))
             return &p;
     return nullptr;
-}
-
-const std::array<const char*, LiczbaPolecen>& NazwyPolecen()
-{
-    static const std::array<const char*, LiczbaPolecen> nazwy = [] {
-        std::array<const char*, LiczbaPolecen> t{};
-        t.fill("");
-        const char* const lista[] = {
-            "", "mArchiwizacjaDanych", "mTarnelORTUS", "mBank", "mBlokowanieOkresow",
-            "mCoNowego", "mDaneFirmy", "mDaneOsobowe", "mBiuroRachunkowe", "mDeklaracjaB2",
-            "mDeklaracjePracownikow", "mDeklaracjeUdzialowca", "mDiagnostykaZapisow", "mPrzelewy",
-            "mDokumentyPowiazane", "mDoPrzodu1", "mDowodyWewnetrzne", "mEdeklaracje", "mDaneFirmy", "",
-            "mHistoriaZapisow", "mImport2", "mImportZapisow", "", "mInneDzialalnosci",
-            "", "mKlasyfikacje", "mKojarzenieZapisow", "mFirmyJednoosobowe", "mKonfiguracjaInterfejs",
-            "mKonfiguracjaRejestrowVAT", "mKonfiguracjeDeklaracji", "mKoniecPracyZProgramem", "mKontrahenci",
-            "mKontrola24dPDOF", "mKontrolaST24dPDOF", "mZapisy", "mKsiegowanieDetalu", "mListaDniWolnych",
-            "mListaHarmonogramow", "mListyPlac", "mNagrywanieSQL", "mNarzedziaZmianGrupowych",
-            "mNotyKorygujce",
-        };
-        for (std::size_t i = 0; i < std::size(lista); ++i)
-            t[i] = lista[i];
-        // 44-64: the history's entries, set at run time.
-        const char* const dalej[] = {
-            "mObliczenieRyczaltu", "mOdliczeniaOdRyczaltu", "mOknaKaskada", "mOknaWPionie", "mOknaWPoziomie",
-            "mOProgramie", "", "mParametryAmortyzacjiST", "mParametryKsiegowania",
-            "mZaliczkaNaPodatekOdDokonanychWyplat", "mPit4Szczegoly", "mPit8A", "", "mPlanZadan",
-            "mPodstawyZUSUdzialowca", "mPodstawyZUSstandardowe", "mPonowneWejscie", "mPracownicy",
-            "mPrzydzielanieFirm", "mPulpitInformacyjny", "mRachunkiUmowyZlecenia", "mZdefiniowaneRejestryVAT",
-            "", "mRenumeracja", "mRozliczenieJazd", "mRozliczenieZUSFirmy", "mRozliczenieZUSUdzialowca",
-            "mSamochody", "mSkladnikiZestawienSprzedazy", "mSkladnikiFormularzaPIT", "mSrodkiTrwale",
-            "mQXPelto", "mStawkiPodatkuDochodowego", "mStawkiZaKilometr", "mStawkiZUSWspolne",
-            "mStawkiZUSIndywidualne", "mSwiadczeniaUdzialowca", "", "mSzablonyNumeracjiDokumentow",
-            "mSzczegolyDeklaracjiFirmy", "mVAT7Szczegoly", "mPit4Szczegoly", "mSzczegolyDeklaracjiUdzialowca",
-            "mSzukanieDokumentow", "mSzukanieMenu", "mUbezpieczeni", "", "mUdzialowcyFirmy", "",
-            "mUlgaNaZleDlugi", "mUmowy", "mUrzedy", "mUzytkownicy", "mUzywaneStawkiVAT", "mVAT7",
-            "mVAT7Szczegoly", "mVATUE", "mVATUEK", "mQXPeltoPomoc", "mWpisyDoPolaUwag",
-            "mWspolczynnikiOdliczeniaVAT", "mWstecz", "mWyborFirmy", "mWyborUdzialowca", "mWyjscie1",
-            "mWyjscie2", "mWyposazenie", "mWysylanieSMS", "mZaliczkaNaPodatekDochodowy",
-            "mZaliczkaNaPodatekOdDokonanychWyplat", "mZaliczkiNaPodatekZryczaltowany", "mZapisyRozliczenia",
-            "mZdarzeniaGospodarcze", "mZdefiniowaneRejestryVAT", "mZestawienieDochodowWMiesiacach",
-            "mZmianaHasla", "mPrzesunMiesiac", "mZmianyZdarzenGospodarczych", "mZnajdzBiuroRachunkowe",
-            "mZrodlaDowodowWewnetrznych", "mImportZapisowZXMLa", "mZaksiegowanieZapisowZXMLa",
-        };
-        for (std::size_t i = 0; i < std::size(dalej); ++i)
-            t[65 + i] = dalej[i];
-        return t;
-    }();
-    return nazwy;
 }
 
 } // namespace qx

@@ -16,6 +16,17 @@ void sledz(bool wlaczone, const char* rodzaj, const QString& podpis)
         PokazKomunikat(QString::fromLatin1(rodzaj) + podpis, QString(), 0);
 }
 
+std::unique_ptr<KontrolkaWstazki> nowaKontrolka(int id, int typ, const QString& podpis, int ikona, bool blok)
+{
+    auto k = std::make_unique<KontrolkaWstazki>();
+    k->id = id;
+    k->typ = typ;
+    k->podpis = podpis;
+    k->ikona = ikona;
+    k->poczatekBloku = blok;
+    return k;
+}
+
 } // namespace
 
 ModelWstazki::ModelWstazki()
@@ -120,7 +131,7 @@ GrupaWstazki* ModelWstazki::InsertGroup(const QString& podpis, int numer)
 }
 
 KontrolkaWstazki* ModelWstazki::InsertItem(int grupa, const QString& podpis, int ikona, bool blok, int id,
-                                           int typ, int extra)
+                                           int typ)
 {
     OstatnieId = id;
     if (id < 0 || id >= LiczbaPolecen) {
@@ -135,23 +146,16 @@ KontrolkaWstazki* ModelWstazki::InsertItem(int grupa, const QString& podpis, int
         return nullptr;
     }
     sledz(Sledzenie, "Control: ", podpis);
-    auto k = std::make_unique<KontrolkaWstazki>();
-    k->id = id;
-    k->typ = typ;
-    k->podpis = podpis;
-    k->ikona = ikona;
-    k->poczatekBloku = blok;
+    auto k = nowaKontrolka(id, typ, podpis, ikona, blok);
     k->grupa = grupa;
-    Q_UNUSED(extra);
     kontrolki_[id] = k.get();
     g->kontrolki.push_back(std::move(k));
     return g->kontrolki.back().get();
 }
 
-KontrolkaWstazki* ModelWstazki::InsertItem(const QString& podpis, int ikona, bool blok, int id, int typ,
-                                           int extra)
+KontrolkaWstazki* ModelWstazki::InsertItem(const QString& podpis, int ikona, bool blok, int id, int typ)
 {
-    return InsertItem(GroupIndex, podpis, ikona, blok, id, typ, extra);
+    return InsertItem(GroupIndex, podpis, ikona, blok, id, typ);
 }
 
 KontrolkaWstazki* ModelWstazki::InsertSubItem(KontrolkaWstazki* popup, const QString& podpis, int ikona,
@@ -162,12 +166,7 @@ KontrolkaWstazki* ModelWstazki::InsertSubItem(KontrolkaWstazki* popup, const QSt
         return nullptr;
     }
     sledz(Sledzenie, "Control: ", podpis);
-    auto k = std::make_unique<KontrolkaWstazki>();
-    k->id = id;
-    k->typ = typ;
-    k->podpis = podpis;
-    k->ikona = ikona;
-    k->poczatekBloku = blok;
+    auto k = nowaKontrolka(id, typ, podpis, ikona, blok);
     k->rodzic = popup;
     kontrolki_[id] = k.get();
     popup->lista.push_back(std::move(k));

@@ -116,20 +116,6 @@ void ustawUslugiOkna(TFMain& o)
     TFMain* okno = &o;
     UstawObszarPulpitu(o.ObszarMdi());
 
-    // The finder reads the choice's cancel from the shell's flag.
-    const auto wybierzFirme = UslugiMenu.WybierzFirme;
-    UslugiMenu.WybierzFirme = [okno, wybierzFirme] {
-        if (wybierzFirme)
-            wybierzFirme();
-        shell::WyborAnulowany = okno->WyborAnulowany;
-    };
-    const auto wybierzUdzialowca = UslugiMenu.WybierzUdzialowca;
-    UslugiMenu.WybierzUdzialowca = [okno, wybierzUdzialowca] {
-        if (wybierzUdzialowca)
-            wybierzUdzialowca();
-        shell::WyborAnulowany = okno->WyborAnulowany;
-    };
-
     UslugiPowiadomien.TrybWstazki = [] { return shell::BiezacyRibbon() != nullptr; };
     UslugiPowiadomien.PokazPasekKomunikatu = [](const PasekKomunikatu& p) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
@@ -149,7 +135,9 @@ void ustawUslugiOkna(TFMain& o)
     ZarejestrujFunkcjeMenu(QStringLiteral("mSzukanieMenu"), [okno](int) {
         // Classic mode has no finder.
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
-            shell::PokazWyszukiwarkePolecen(okno, r, [okno] { UsunOknaZListyOkien(okno->ObszarMdi()); });
+            // The finder reads the choice's cancel from the window's own flag.
+            shell::PokazWyszukiwarkePolecen(okno, r, [okno] { UsunOknaZListyOkien(okno->ObszarMdi()); },
+                                            &okno->WyborAnulowany);
     });
     const auto zModulem = [](void (*f)(TDataM&)) {
         return [f](int) {

@@ -54,8 +54,8 @@ void TFClosing::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     yes_->setFocus();
-    stop_->setChecked(CzytajAutostop());
-    // No local SQL Server to stop on this platform.
+    // No local SQL Server to stop on this platform: the stored choice is
+    // never offered, and Yes writes it as false.
     stop_->setChecked(false);
     stop_->setEnabled(false);
     stop_->hide();

@@ -179,19 +179,20 @@ TFSzukanieMenu& OknoWyszukiwarki(QWidget* wlasciciel)
     return *gOkno;
 }
 
-void PokazWyszukiwarkePolecen(QWidget* wlasciciel, RibbonMenu* ribbon, std::function<void()> usunOkna)
+void PokazWyszukiwarkePolecen(QWidget* wlasciciel, RibbonMenu* ribbon, std::function<void()> usunOkna,
+                              bool* wyborAnulowany)
 {
     if (!ribbon)
         return;
     TFSzukanieMenu& okno = OknoWyszukiwarki(wlasciciel);
     auto& u = okno.Wyszukiwarka.uslugi;
     u.RodzajKontekstu = [] { return qx::RodzajKontekstu(); };
-    u.WybierzKontekst = [ribbon](int k) {
-        WyborAnulowany = false;
+    u.WybierzKontekst = [ribbon, wyborAnulowany](int k) {
+        // A command refused before its choice ran leaves it "not cancelled".
+        if (wyborAnulowany)
+            *wyborAnulowany = false;
         ribbon->Wykonaj(k == 4 ? 128 : 127);
-        const bool anulowano = WyborAnulowany;
-        WyborAnulowany = false;
-        return !anulowano;
+        return !(wyborAnulowany && *wyborAnulowany);
     };
     u.PozycjaWidoczna = [ribbon](int id) {
         QAction* a = ribbon->PozycjaMenu(id);

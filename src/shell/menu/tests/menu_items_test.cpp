@@ -26,7 +26,6 @@ TEST(MenuItems, NamesAreUniqueAndEveryParentComesFirstAsAMenu)
 
 TEST(MenuItems, TheCommandTableNamesItemsOfTheMenu)
 {
-    const auto& ids = qx::NazwyPolecen();
     struct Case {
         int id;
         const char* name;
@@ -35,9 +34,9 @@ TEST(MenuItems, TheCommandTableNamesItemsOfTheMenu)
                           Case{36, "mZapisy"}, Case{43, "mNotyKorygujce"}, Case{65, "mObliczenieRyczaltu"},
                           Case{104, "mSzczegolyDeklaracjiFirmy"}, Case{120, "mVAT7Szczegoly"},
                           Case{138, "mZdefiniowaneRejestryVAT"}, Case{146, "mZaksiegowanieZapisowZXMLa"}})
-        EXPECT_STREQ(ids[c.id], c.name) << c.id;
+        EXPECT_EQ(qx::shell::NazwaPozycjiMenu(c.id), QLatin1String(c.name)) << c.id;
     for (int id : {0, 19, 23, 44, 64, 87, 113})
-        EXPECT_STREQ(ids[id], "") << id;
+        EXPECT_TRUE(qx::shell::NazwaPozycjiMenu(id).isEmpty()) << id;
     // The entry keeps its first id; an item under two ids keeps the lower.
     EXPECT_EQ(qx::ZnajdzPozycjeMenu(QStringLiteral("mDaneFirmy"))->IdPolecenia, 6);
     EXPECT_EQ(qx::ZnajdzPozycjeMenu(QStringLiteral("mVAT7Szczegoly"))->IdPolecenia, 105);

@@ -74,8 +74,8 @@ TMenuGlowne::TMenuGlowne(QMainWindow* okno) : QObject(okno), okno_(okno), rejest
     if (QAction* hn = Akcja(QStringLiteral("mHN")))
         hn->setVisible(false);   // the developer menu: only with the developer folder
     for (int id = 0; id < LiczbaPolecen; ++id)
-        if (NazwyPolecen()[id][0] != '\0')
-            polecenia_[id] = Akcja(QString::fromLatin1(NazwyPolecen()[id]));
+        if (const QString nazwa = shell::NazwaPozycjiMenu(id); !nazwa.isEmpty())
+            polecenia_[id] = Akcja(nazwa);
     if (QMenu* okna = Menu(QStringLiteral("mOkna")))
         connect(okna, &QMenu::aboutToShow, this, [this] { wypelnijMenuOkien(); });
 }

@@ -97,7 +97,6 @@ QKeySequence sekwencja(int klawisz, int modyfikatory)
     return QKeySequence(kombinacja);
 }
 
-// The message texts may hold the bar's own tags; everything else is text.
 } // namespace
 
 RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : QObject(&okno), okno_(okno)

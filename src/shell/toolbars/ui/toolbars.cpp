@@ -105,9 +105,8 @@ void TPaskiNarzedzi::zbudujPasek(int b)
             // Back, forward and the owner picker run their own clicks.
             static const char* const teksty[] = {"<- Wstecz", "-> Do przodu", "Zmiana osoby.."};
             przycisk->setText(QString::fromUtf8(teksty[indeks]));
-            connect(przycisk, &QToolButton::clicked, this, [indeks] {
-                const char* const nazwy[] = {"mWstecz", "mDoPrzodu1", "Zmianaosoby1"};
-                if (const TPozycjaMenu* p = ZnajdzPozycjeMenu(QString::fromLatin1(nazwy[indeks])))
+            connect(przycisk, &QToolButton::clicked, this, [pozycja = x.Pozycja] {
+                if (const TPozycjaMenu* p = ZnajdzPozycjeMenu(pozycja))
                     UruchomZMenu(*p);
             });
         } else if (x.Pozycja.isEmpty()) {

@@ -7,7 +7,7 @@
 
 #include "shell/closing/closing.h"
 #include "shell/context/context_services.h"
-#include "shell/finder/command_finder.h"
+#include "shell/finder/szukanie_menu.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/ui/panel_informacyjny.h"
 #include "shell/info/ui/url_opener.h"
@@ -209,14 +209,24 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
     EXPECT_FALSE(r->Model().Kontrolka(renumeracja)->dostepna);
 
     // A cancelled owner choice is seen by the finder.
-    shell::WyborAnulowany = false;
-    QTimer::singleShot(0, [] {
+    const auto odrzucWybor = [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             d->reject();
-    });
+    };
+    QTimer::singleShot(0, odrzucWybor);
     UslugiMenu.WybierzUdzialowca();
     EXPECT_TRUE(okno->WyborAnulowany);
-    EXPECT_TRUE(shell::WyborAnulowany);
+    okno->WyborAnulowany = false;
+    bool wybrano = true;
+    QTimer::singleShot(0, [&] {
+        shell::TFSzukanieMenu& f = shell::OknoWyszukiwarki();
+        QTimer::singleShot(0, odrzucWybor);
+        wybrano = f.Wyszukiwarka.uslugi.WybierzKontekst(4);
+        f.reject();
+    });
+    ASSERT_TRUE(UruchomFunkcjeMenu(QStringLiteral("mSzukanieMenu")));
+    EXPECT_TRUE(okno->WyborAnulowany);
+    EXPECT_FALSE(wybrano);
 
     // Classic mode again: no ribbon, the menu bar back.
     OpcjeProgramu.NoweIkony = 1;

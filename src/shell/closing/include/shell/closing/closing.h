@@ -91,7 +91,6 @@ void ZapiszOstatniKontekstUzytkownika(TDataM& dm);
 
 // The user's settings file: "DATABASE"/"Autostop" and the window list's
 // height ("Inne"/"ListaOkienSzerokosc", as text).
-bool CzytajAutostop();
 void ZapiszAutostop(bool zatrzymaj);
 void ZapiszWysokoscListyOkien(int wysokosc);
 

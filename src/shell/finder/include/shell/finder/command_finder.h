@@ -11,10 +11,6 @@ namespace qx::shell {
 
 class ModelWstazki;
 
-// Set by the firm and owner choice commands when the user cancels the
-// choice, cleared when one was chosen; the finder clears it after reading.
-extern bool WyborAnulowany;
-
 struct TPozycjaMenu {
     int IkonaId = 0;
     int IdPolecenia = 0;

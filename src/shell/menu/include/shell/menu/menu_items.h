@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/ribbon/ribbon_tables.h"
 #include <QString>
-#include <array>
 #include <vector>
 
 // The main menu as data: every top menu, submenu, item and named separator
@@ -48,10 +48,8 @@ const std::vector<TPozycjaMenu>& PozycjeMenu();
 // The entry of that object name, or nullptr.
 const TPozycjaMenu* ZnajdzPozycjeMenu(const QString& nazwa);
 
-// The command table menuItems: object names by command id 0..146. Empty
-// for ids without an item and for those the submenu builders and the
-// history fill at run time (23, 44-64, 87, 113).
-inline constexpr int LiczbaPolecen = 147;
-const std::array<const char*, LiczbaPolecen>& NazwyPolecen();
+// The command table menuItems is the ribbon's (shell::NazwaPozycjiMenu);
+// the ids run 0..146 here too.
+using shell::LiczbaPolecen;
 
 } // namespace qx

@@ -67,10 +67,8 @@ public:
     ZakladkaWstazki* InsertTab(int numer, const QString& podpis);
     GrupaWstazki* InsertGroup(int zakladka, const QString& podpis, int numer);
     GrupaWstazki* InsertGroup(const QString& podpis, int numer);   // into TabIndex
-    KontrolkaWstazki* InsertItem(int grupa, const QString& podpis, int ikona, bool blok, int id,
-                                 int typ, int extra = 0);
-    KontrolkaWstazki* InsertItem(const QString& podpis, int ikona, bool blok, int id, int typ,
-                                 int extra = 0);   // into GroupIndex
+    KontrolkaWstazki* InsertItem(int grupa, const QString& podpis, int ikona, bool blok, int id, int typ);
+    KontrolkaWstazki* InsertItem(const QString& podpis, int ikona, bool blok, int id, int typ);   // into GroupIndex
     KontrolkaWstazki* InsertSubItem(KontrolkaWstazki* popup, const QString& podpis, int ikona,
                                     bool blok, int id, int typ);
     // Deletes the popup's drop-down items; rbControls entries that pointed at

@@ -39,8 +39,12 @@ private:
 // The command "Wyszukiwarka poleceń" (mSzukanieMenuClick) in ribbon mode:
 // the one finder window of the run, wired to the ribbon, shown modally; the
 // search text emptied afterwards. usunOkna: TFMain::UsunOknaZListyOkien.
+// wyborAnulowany: the flag the firm and owner choice commands set when the
+// user cancels (TFMain::WyborAnulowany); the finder clears it before it
+// runs a choice. Without it a choice counts as made.
 // Does nothing without a ribbon.
-void PokazWyszukiwarkePolecen(QWidget* wlasciciel, RibbonMenu* ribbon, std::function<void()> usunOkna = {});
+void PokazWyszukiwarkePolecen(QWidget* wlasciciel, RibbonMenu* ribbon, std::function<void()> usunOkna = {},
+                              bool* wyborAnulowany = nullptr);
 // The window, created on first use (for tests and the pictures).
 TFSzukanieMenu& OknoWyszukiwarki(QWidget* wlasciciel = nullptr);
 
