@@ -113,9 +113,6 @@ public:
     bool WymuszoneZamkniecie = false;
     bool Zamykanie = false;
     bool WyborAnulowany = false;
-    // Rights keys used since the last close, with their counts, in the
-    // order first used.
-    QList<QPair<QString, int>> UzyciaUprawnien;
 
     // The working context: 2 program level, 4 owner, 8 firm.
     int RodzajKontekstu() const { return kontekst_.Rodzaj(); }

@@ -15,8 +15,8 @@ namespace qx {
 
 class TDataM;
 
-// TFMain::UzyciaUprawnien: full rights keys with their use counts, in the
-// order first used.
+// The rights keys used since the last close: full keys with their use
+// counts, in the order first used.
 class TUzyciaUprawnien {
 public:
     void Zlicz(const QString& kod);
