@@ -73,7 +73,7 @@ void TControlShot::Zapamietaj(QWidget* container)
 {
     if (!container)
         return;
-    snapshots_.push_back(std::make_unique<TControlProps>(container));
+    snapshots_.emplace_back(container);
     if (zlozona(container))
         return;
     QList<QWidget*> dzieci;
@@ -92,7 +92,7 @@ void TControlShot::Zapamietaj(QWidget* container)
 void TControlShot::Przywroc() const
 {
     for (const auto& s : snapshots_)
-        s->Przywroc();
+        s.Przywroc();
 }
 
 } // namespace qx

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/frames/object_choice.h"
 #include "core/data/data_module.h"
+#include "core/data/query.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/object_registry.h"
 #include "core/session/session_records.h"
@@ -31,7 +32,7 @@ void WyborObiektu::UstawTypObiektu(int typ)
     if (typ == typ_)
         return;
     typ_ = typ;
-    prefiks_.clear();
+    opisSQL_.clear();
     tabela_.clear();
     kolumnaId_.clear();
     if (typ == 0)
@@ -41,9 +42,7 @@ void WyborObiektu::UstawTypObiektu(int typ)
         return;
     tabela_ = info->Tabela;
     kolumnaId_ = info->KolumnaID;
-    // The key is bound, never written into the text.
-    prefiks_ = QStringLiteral(" select ") + OpisSQL + QStringLiteral(" OPIS from ") + tabela_
-             + QStringLiteral(" where ") + kolumnaId_ + QStringLiteral(" = ");
+    opisSQL_ = OpisSQL;
 }
 
 void WyborObiektu::UstawId(const QString& id)
@@ -63,17 +62,11 @@ void WyborObiektu::pokazOpis()
         return;
     }
     opis_.clear();
-    if (prefiks_.isEmpty() || !DataM || !DataM->EC.Connection)
+    if (tabela_.isEmpty() || !DataM || !DataM->EC.Connection)
         return;
     ++odczyty_;
-    // A failed read shows an empty description, as the quiet reader does.
-    try {
-        auto r = DataM->EC.Connection->Execute(prefiks_ + QStringLiteral(":id"),
-                                               qx::db::Params(QVariantMap{{QStringLiteral("id"), n}}));
-        if (!r.eof())
-            opis_ = r.value(QStringLiteral("OPIS")).toString();
-    } catch (const std::exception&) {
-    }
+    // The key is bound; a failed read gives an empty description.
+    opis_ = SelectFieldOf(opisSQL_, typ_, n);
 }
 
 bool WyborObiektu::Wybierz()

@@ -70,9 +70,6 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
     uklad->addWidget(Klient, 1);
 
     FrInfoPanel = new TFrInfoPanel(this);
-    TabInfos = FrInfoPanel->TabInfos;
-    TabWarnings = FrInfoPanel->TabWarnings;
-    TabErrors = FrInfoPanel->TabErrors;
     FrInfoPanel->hide();
     uklad->addWidget(FrInfoPanel);
 

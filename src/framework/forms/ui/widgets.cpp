@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QListWidget>
@@ -52,6 +53,16 @@ TQXButton::TQXButton(const QString& caption, QWidget* parent) : QPushButton(capt
 {
     setFocusPolicy(Qt::ClickFocus);
     setAutoDefault(false);
+}
+
+TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QString& tekst,
+                                  const QString& skrot, int klawisz, TQXShortcutLabel*& etykieta)
+{
+    auto* b = new TQXButton(tekst, pasek);
+    etykieta = new TQXShortcutLabel(skrot, klawisz, b, pasek);
+    uklad->addWidget(etykieta);
+    uklad->addWidget(b);
+    return b;
 }
 
 TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)

@@ -34,17 +34,12 @@ TFrBrowser::TFrBrowser(QWidget* owner)
     PanelDn->setObjectName(QStringLiteral("PanelDn"));
     PanelDn->setFixedHeight(47);
     auto* dol = new QHBoxLayout(PanelDn);
-    const auto przycisk = [&](const QString& tekst, const QString& skrot, int klawisz,
-                              TQXShortcutLabel*& etykieta) {
-        auto* b = new TQXButton(tekst, PanelDn);
-        etykieta = new TQXShortcutLabel(skrot, klawisz, b, PanelDn);
-        dol->addWidget(etykieta);
-        dol->addWidget(b);
-        return b;
-    };
-    BInsert = przycisk(QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert, QXShortcutIns);
-    BUpdate = przycisk(QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2, QXShortcutUpd);
-    BDel = przycisk(QStringLiteral("&Usuń"), QStringLiteral("Del"), Qt::Key_Delete, QXShortcutDel);
+    BInsert = DodajPrzyciskZeSkrotem(PanelDn, dol, QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert,
+                                     QXShortcutIns);
+    BUpdate = DodajPrzyciskZeSkrotem(PanelDn, dol, QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2,
+                                     QXShortcutUpd);
+    BDel = DodajPrzyciskZeSkrotem(PanelDn, dol, QStringLiteral("&Usuń"), QStringLiteral("Del"), Qt::Key_Delete,
+                                  QXShortcutDel);
     dol->addStretch(1);
     // Esc belongs to the window around the frame.
     QXShortcutEsc = new TQXShortcutLabel(QStringLiteral("Esc"), 0, nullptr, PanelDn);

@@ -4,6 +4,7 @@
 #include "core/data/dataset.h"
 #include "core/data/scoped.h"
 #include "framework/dialogs/markup_label.h"
+#include "framework/tree_grid/tree_grid_helpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,19 +16,9 @@
 namespace qx {
 namespace {
 
-constexpr int RolaTypu = Qt::UserRole + 111;
-
 Qt::Alignment wyrownanie(TypPola typ)
 {
-    switch (WyrownanieDlaTypu(typ)) {
-    case WyrownanieKolumny::Prawo:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case WyrownanieKolumny::Srodek:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case WyrownanieKolumny::Lewo:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return WyrownanieQt(WyrownanieDlaTypu(typ));
 }
 
 // A row that orders itself by the frame's comparison.
@@ -165,7 +156,6 @@ void TFrHNTree::UtworzKolumny()
         typy_ << typ.value_or(TypPola::Tekst);
         naglowek->setText(i, nazwy_[i]);
         naglowek->setData(i, Qt::TextAlignmentRole, int(wyrownanie(typy_.last())));
-        naglowek->setData(i, RolaTypu, int(typy_.last()));
     }
     FTV->setColumnCount(int(nazwy_.size()));
     FTV->setHeaderItem(naglowek);

@@ -24,19 +24,6 @@ constexpr int RolaTylkoDoOdczytu = Qt::UserRole + 104;
 const char* const WlasnoscHtml = "qxHtmlKomorek";
 const char* const WlasnoscPilnowania = "qxPilnujMinimum";
 
-Qt::Alignment wyrownanieQt(WyrownanieKolumny w)
-{
-    switch (w) {
-    case WyrownanieKolumny::Prawo:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case WyrownanieKolumny::Srodek:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case WyrownanieKolumny::Lewo:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 // Cells take their column's alignment (kept on the header item) and, when
 // the tree asks for it, draw their text as rich text.
 class DelegatDrzewa : public QStyledItemDelegate {
@@ -162,6 +149,19 @@ void rozwijaj(TFlyTreeView* drzewo, int poziom, QTreeWidgetItem* wezel)
 
 } // namespace
 
+Qt::Alignment WyrownanieQt(WyrownanieKolumny w)
+{
+    switch (w) {
+    case WyrownanieKolumny::Prawo:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case WyrownanieKolumny::Srodek:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case WyrownanieKolumny::Lewo:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 DaneWierszaDrzewa* DaneWiersza(QTreeWidgetItem* wezel)
 {
     TFlyTreeNode* n = TFlyTreeView::Node(wezel);
@@ -201,7 +201,7 @@ void UtworzKolumnyDrzewa(TFlyTreeView* drzewo, const QList<PodpisKolumny>& podpi
     for (int i = 0; i < podpisy.size(); ++i) {
         const FormatKolumny& f = FormatyKolumn(podpisy[i].Kod.value_or(KolumnaTekst));
         naglowek->setText(i, podpisy[i].Podpis);
-        naglowek->setData(i, Qt::TextAlignmentRole, int(wyrownanieQt(f.Wyrownanie)));
+        naglowek->setData(i, Qt::TextAlignmentRole, int(WyrownanieQt(f.Wyrownanie)));
         naglowek->setData(i, RolaTylkoDoOdczytu, f.TylkoDoOdczytu);
     }
     drzewo->setHeaderItem(naglowek);

@@ -110,11 +110,8 @@ TFWizard::TFWizard(QWidget* owner) : QDialog(owner)
     auto* dol = new QHBoxLayout(PanelDn);
     const auto przycisk = [&](const QString& tekst, const QString& skrot, int klawisz,
                               TQXShortcutLabel*& etykieta) {
-        auto* b = new TQXButton(tekst, PanelDn);
+        auto* b = DodajPrzyciskZeSkrotem(PanelDn, dol, tekst, skrot, klawisz, etykieta);
         b->setFocusPolicy(Qt::NoFocus);
-        etykieta = new TQXShortcutLabel(skrot, klawisz, b, PanelDn);
-        dol->addWidget(etykieta);
-        dol->addWidget(b);
         return b;
     };
     dol->addStretch(1);

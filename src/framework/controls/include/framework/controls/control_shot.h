@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 // A snapshot of a group of controls that can be put back later: a window
@@ -30,11 +29,6 @@ public:
 
 class TControlShot {
 public:
-    TControlShot() = default;
-    ~TControlShot() { Wyczysc(); }
-    TControlShot(const TControlShot&) = delete;
-    TControlShot& operator=(const TControlShot&) = delete;
-
     // Appends the container, then each child control in order, a container's
     // own children right after it (parents before children). The inner
     // parts of compound controls (a spin box's edit, a combo's list, a
@@ -47,7 +41,7 @@ public:
     int Count() const { return int(snapshots_.size()); }
 
 private:
-    std::vector<std::unique_ptr<TControlProps>> snapshots_;
+    std::vector<TControlProps> snapshots_;
 };
 
 } // namespace qx

@@ -28,7 +28,6 @@ public:
     // Picks in the type's list window, started on no record; a chosen id
     // other than "0" becomes the choice. False when nothing changed.
     bool Wybierz();
-    void Usun() { UstawId(QString()); }
     // Exactly one candidate is chosen by itself; otherwise nothing is
     // chosen. The buttons are offered only when there are several.
     // Database errors reach the caller; the choice then stays as it was.
@@ -36,8 +35,6 @@ public:
 
     const QString& Opis() const { return opis_; }
     bool PrzyciskiDostepne() const { return przyciski_; }
-    // The description query up to its bound key (empty without a type).
-    const QString& PrefiksOpisu() const { return prefiks_; }
     int OdczytyOpisu() const { return odczyty_; }
 
 private:
@@ -45,7 +42,7 @@ private:
 
     int typ_ = 0;
     QString id_;
-    QString prefiks_;
+    QString opisSQL_;   // as it was when the type was set
     QString tabela_;
     QString kolumnaId_;
     QString opis_ = TekstPusty;

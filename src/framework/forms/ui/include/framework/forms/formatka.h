@@ -10,12 +10,11 @@
 #include <functional>
 
 class QLabel;
-class QTabWidget;
-
-namespace qx { class TFrInfoPanel; }
 class QToolButton;
 
 namespace qx {
+
+class TFrInfoPanel;
 
 // How a window opens its help: the topic of a form name in upper case
 // (empty when unknown) and the help viewer at a topic (all of the help for
@@ -58,9 +57,6 @@ public:
     QToolButton* sbPhoto;
     QWidget* Klient;
     TFrInfoPanel* FrInfoPanel;
-    QWidget* TabInfos;      // FrInfoPanel's tabs
-    QWidget* TabWarnings;
-    QWidget* TabErrors;
     QWidget* Panel1;
     QLabel* lbIDFormatki;
     QLabel* lbObjectID;

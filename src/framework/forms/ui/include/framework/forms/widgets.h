@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 class QAbstractButton;
+class QBoxLayout;
 
 // The small widgets the windows share: the shortcut label that clicks its
 // button, the flat button of the bottom bar, the numeric edit, the tag every
@@ -37,6 +38,11 @@ public:
     explicit TQXButton(const QString& caption, QWidget* parent = nullptr);
     int ModalResult = 0;
 };
+
+// A button of a bottom bar with its shortcut label before it, both children
+// of the bar and appended to its layout; the label goes to etykieta.
+TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QString& tekst,
+                                  const QString& skrot, int klawisz, TQXShortcutLabel*& etykieta);
 
 // The numeric edit: a double typed with a comma (a dot is taken too) and
 // shown with Decimals places.

@@ -47,6 +47,9 @@ struct PodpisKolumny {
     QString Podpis;
     std::optional<int> Kod;
 };
+// The cell alignment of a column kind, centred vertically.
+Qt::Alignment WyrownanieQt(WyrownanieKolumny w);
+
 // Removes the columns, then one per caption with the kind's alignment and
 // read-only flag: with widths, width = extra + widths[i]; without them the
 // kind's minimum width, kept while the user sizes the column.
