@@ -2,6 +2,7 @@
 #include "core/ui/application_exception.h"
 
 #include "core/errors/sql_error_translation.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 
 namespace qx {
@@ -12,6 +13,19 @@ void ApplicationException(const std::exception& e)
     if (text.contains(QStringLiteral("Operation aborted")))
         return;
     PokazKomunikat(text, QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+}
+
+bool WykonajZKomunikatem(const std::function<void()>& operacja)
+{
+    try {
+        operacja();
+        return true;
+    } catch (const EMessOut& m) {
+        PokazEMessOut(m);
+    } catch (const std::exception& x) {
+        ApplicationException(x);
+    }
+    return false;
 }
 
 } // namespace qx

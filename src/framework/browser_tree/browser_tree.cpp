@@ -37,13 +37,7 @@ namespace {
 template <class F>
 void chronione(F&& operacja)
 {
-    try {
-        operacja();
-    } catch (const EMessOut& m) {
-        PokazEMessOut(m);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    WykonajZKomunikatem(std::forward<F>(operacja));
 }
 
 QToolButton* przyciskDrzewa(const QString& tekst, const QString& podpowiedz, QWidget* rodzic)

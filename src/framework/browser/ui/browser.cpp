@@ -496,13 +496,7 @@ bool TFBrowser::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TFBrowser::wykonaj(const std::function<void()>& operacja)
 {
-    try {
-        operacja();
-    } catch (const EMessOut& m) {
-        PokazEMessOut(m);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    WykonajZKomunikatem(operacja);
 }
 
 void TFBrowser::BInsertClick()

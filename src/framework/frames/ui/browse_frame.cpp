@@ -60,13 +60,7 @@ TFrBrowser::~TFrBrowser() = default;
 // threw.
 void TFrBrowser::wykonaj(void (TFrBrowser::*operacja)())
 {
-    try {
-        (this->*operacja)();
-    } catch (const EMessOut& m) {
-        PokazEMessOut(m);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    WykonajZKomunikatem([&] { (this->*operacja)(); });
 }
 
 void TFrBrowser::BInsertClick()

@@ -81,13 +81,7 @@ void TFrWybierzUsun::UstawKandydatow(const QString& kolumna, const QString& sql,
 
 void TFrWybierzUsun::BSelectClick()
 {
-    try {
-        Wybierz();
-    } catch (const EMessOut& m) {
-        PokazEMessOut(m);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    WykonajZKomunikatem([this] { Wybierz(); });
 }
 
 void TFrWybierzUsun::BDeleteClick()

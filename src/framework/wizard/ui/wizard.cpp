@@ -150,13 +150,7 @@ TFWizard::~TFWizard()
 
 void TFWizard::wykonaj(const std::function<void()>& akcja)
 {
-    try {
-        akcja();
-    } catch (const EMessOut& m) {
-        PokazEMessOut(m);
-    } catch (const std::exception& x) {
-        ApplicationException(x);
-    }
+    WykonajZKomunikatem(akcja);
 }
 
 void TFWizard::DodajKrok(int krok, const QString& opis)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <exception>
+#include <functional>
 
 namespace qx {
 
@@ -9,5 +10,10 @@ namespace qx {
 // (flags 48); nothing when it contains "Operation aborted". An EMessOut
 // that reaches it shows its own text, with that title and flags.
 void ApplicationException(const std::exception& e);
+
+// Runs what a click or a key asked for; exceptions never cross the event
+// loop: a refusal (EMessOut) shows its message, any other exception goes to
+// ApplicationException. False when it threw.
+bool WykonajZKomunikatem(const std::function<void()>& operacja);
 
 } // namespace qx
