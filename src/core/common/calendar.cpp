@@ -151,7 +151,7 @@ QDateTime DataICzasZWartosci(const QVariant& v)
     case QMetaType::QDateTime:
         return v.toDateTime();
     case QMetaType::QTime:
-        return QDateTime(QDate(1899, 12, 30), v.toTime());
+        return QDateTime(DataZerowa, v.toTime());
     default: {
         const QString t = v.toString().trimmed();
         QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);

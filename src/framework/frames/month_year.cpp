@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/frames/month_year.h"
+#include "core/common/calendar.h"
 #include "core/common/formatter.h"
 
 namespace qx {
 
 const QDate WyborMiesiacaRoku::GranicaTrybuListy(2014, 1, 1);
-const QDate WyborMiesiacaRoku::DataZerowa(1899, 12, 30);
 
 namespace {
 
@@ -20,7 +20,7 @@ QList<WyborMiesiacaRoku::Pozycja> nazwyMiesiecy()
 // The null date is the zero date of the stored values.
 QDate jakoData(const QDate& d)
 {
-    return d.isValid() ? d : WyborMiesiacaRoku::DataZerowa;
+    return d.isValid() ? d : DataZerowa;
 }
 
 } // namespace

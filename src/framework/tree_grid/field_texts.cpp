@@ -166,7 +166,7 @@ QString TekstPola(const QVariant& wartosc, TypPola typ)
         return FormatujWgWzorca(KwotaZWartosci(wartosc), WzorzecKwoty);
     case TypPola::Data:
     case TypPola::DataICzas: {
-        const QDate d = nul ? QDate(1899, 12, 30) : DataICzasZWartosci(wartosc).date();
+        const QDate d = nul ? DataZerowa : DataICzasZWartosci(wartosc).date();
         return FormatujDate(d);
     }
     case TypPola::Czas:

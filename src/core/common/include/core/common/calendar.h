@@ -11,6 +11,10 @@
 // for an invalid date.
 namespace qx {
 
+// The zero date of the stored values (day 0 of the program's date numbers),
+// also what callers pass for an unused date.
+inline const QDate DataZerowa{1899, 12, 30};
+
 QDate PierwszyDzienMiesiaca(const QDate& date);
 QDate OstatniDzienMiesiaca(const QDate& date);
 QDate OstatniDzienMiesiaca(int year, int month);

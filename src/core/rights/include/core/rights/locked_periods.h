@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/common/calendar.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -15,10 +16,8 @@ namespace qx {
 // The right that lets a user change locked periods.
 inline const QString PrawoEdycjiOkresowZablokowanych = QStringLiteral("RV.Narz.EdyOkrZablok");
 
-// The date callers pass for an unused range; it matches no locked month.
-inline const QDate DataZerowa{1899, 12, 30};
-
-// A locked month between the months of d1 and d2, or of d3 and d4.
+// A locked month between the months of d1 and d2, or of d3 and d4; the zero
+// date (an unused range) matches no locked month.
 void SprawdzBlokadeOkresow(int id, const QDate& d1, const QDate& d2, const QDate& d3 = DataZerowa,
                            const QDate& d4 = DataZerowa);
 // The month of either date locked (e.g. the old and the new date of a record).

@@ -22,7 +22,6 @@ public:
     static constexpr int RokMin = 1900;
     static constexpr int RokMax = 2900;
     static const QDate GranicaTrybuListy;   // 2014-01-01
-    static const QDate DataZerowa;          // 1899-12-30
 
     WyborMiesiacaRoku();
 
