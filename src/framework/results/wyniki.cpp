@@ -128,10 +128,7 @@ TFWyniki::TFWyniki(QWidget* parent) : QDialog(parent)
     buttons->setContentsMargins(4, 4, 4, 4);
     auto dodaj = [&](const QString& caption, const QString& key, int shortcut, TQXButton*& button,
                      TQXShortcutLabel*& label) {
-        button = new TQXButton(caption, Panel1);
-        label = new TQXShortcutLabel(key, shortcut, button, Panel1);
-        buttons->addWidget(label);
-        buttons->addWidget(button);
+        button = DodajPrzyciskZeSkrotem(Panel1, buttons, caption, key, shortcut, label);
     };
     dodaj(QStringLiteral("Wyślij"), QStringLiteral("Ctrl+M"), Qt::Key_M | Qt::ControlModifier, BSend,
           LSend);

@@ -116,12 +116,10 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     auto* ukladDol = new QHBoxLayout(dol);
     const auto przycisk = [&](const QString& tekst, const QString& skrot, int klawisz,
                               TQXShortcutLabel** etykieta) {
-        auto* b = new TQXButton(tekst, dol);
-        auto* l = new TQXShortcutLabel(skrot, klawisz, b, dol);
+        TQXShortcutLabel* l = nullptr;
+        TQXButton* b = DodajPrzyciskZeSkrotem(dol, ukladDol, tekst, skrot, klawisz, l);
         if (etykieta)
             *etykieta = l;
-        ukladDol->addWidget(l);
-        ukladDol->addWidget(b);
         return b;
     };
     BSelect = przycisk(QStringLiteral("&Wybierz"), QStringLiteral("Enter"), Qt::Key_Return, &QXShortcutSel);
