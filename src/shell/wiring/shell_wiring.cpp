@@ -36,11 +36,6 @@ namespace qx {
 
 namespace {
 
-TMenuGlowne* menuOkna(TFMain& o)
-{
-    return static_cast<TMenuGlowne*>(o.findChild<QObject*>(QStringLiteral("TMenuGlowne")));
-}
-
 // The desktop's link codes by the argument of the menu's and the toolbar's
 // link items.
 QString kodOdnosnika(int argument)
@@ -106,7 +101,7 @@ void zbudujRibbon(TFMain& o)
         return;
     TFMain* okno = &o;
     r->ZrodloPozycji = [okno](int id) -> QAction* {
-        TMenuGlowne* m = menuOkna(*okno);
+        TMenuGlowne* m = TMenuGlowne::Okna(*okno);
         return m ? m->Polecenie(id) : nullptr;
     };
 }

@@ -20,11 +20,6 @@ namespace qx {
 
 namespace {
 
-TMenuGlowne* menuOkna(TFMain& o)
-{
-    return static_cast<TMenuGlowne*>(o.findChild<QObject*>(QStringLiteral("TMenuGlowne")));
-}
-
 TPaskiNarzedzi* paskiOkna(TFMain& o)
 {
     return static_cast<TPaskiNarzedzi*>(o.findChild<QObject*>(QStringLiteral("PanelTool")));
@@ -107,11 +102,11 @@ void ZainstalujStroneMenuOknaGlownego()
     THakiOknaGlownego& h = TFMain::DomyslneHaki();
     h.ZbudujMenu = zbudujMenu;
     h.ZbudujMenuInnychDzialalnosci = [](TFMain& o) {
-        if (TMenuGlowne* m = menuOkna(o))
+        if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuInnychDzialalnosci();
     };
     h.ZbudujMenuUdzialowcowFirmy = [](TFMain& o) {
-        if (TMenuGlowne* m = menuOkna(o))
+        if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuUdzialowcowFirmy();
     };
     h.UstawWidocznoscPrzycisku = ustawWidocznoscPrzycisku;
@@ -125,7 +120,7 @@ void ZainstalujStroneMenuOknaGlownego()
             p->UstawKontekst(o.RodzajKontekstu());
     };
     h.PoOdswiezeniuHistorii = [](TFMain& o) {
-        TMenuGlowne* m = menuOkna(o);
+        TMenuGlowne* m = TMenuGlowne::Okna(o);
         if (!m)
             return;
         for (int id = 44; id <= 64; ++id)

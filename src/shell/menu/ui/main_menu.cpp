@@ -45,9 +45,18 @@ int IndeksObrazkaAkcji(const QAction* akcja)
     return v.isValid() ? v.toInt() : -1;
 }
 
+namespace {
+const QString kNazwaObiektu = QStringLiteral("TMenuGlowne");
+} // namespace
+
+TMenuGlowne* TMenuGlowne::Okna(const QObject& okno)
+{
+    return static_cast<TMenuGlowne*>(okno.findChild<QObject*>(kNazwaObiektu));
+}
+
 TMenuGlowne::TMenuGlowne(QMainWindow* okno) : QObject(okno), okno_(okno), rejestry_(new QMenu(okno))
 {
-    setObjectName(QStringLiteral("TMenuGlowne"));
+    setObjectName(kNazwaObiektu);
     rejestry_->setObjectName(QStringLiteral("RejestryMenu"));
     QMenuBar* pasek = okno->menuBar();
     QHash<QString, QMenu*> menu;

@@ -25,6 +25,9 @@ public:
     // Builds the menu into the window's menu bar; the window owns it.
     explicit TMenuGlowne(QMainWindow* okno);
 
+    // The menu built into the window, null when none was.
+    static TMenuGlowne* Okna(const QObject& okno);
+
     QAction* Akcja(const QString& nazwa) const;
     QMenu* Menu(const QString& nazwa) const;
     // menuItems by command id; nullptr for an empty entry.
