@@ -198,8 +198,7 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
 
 TFBrowser::~TFBrowser()
 {
-    if (filtrKlawiszy_)
-        qApp->removeEventFilter(this);
+    filtrKlawiszy_.Wylacz();
     TListaParametrow::UsunKontekst(NumerFormatki);
     RemoveFromWindowList(this);
     --LiczbaBrowserow;
@@ -351,10 +350,7 @@ void TFBrowser::uruchomSiatke()
 
 void TFBrowser::showEvent(QShowEvent* e)
 {
-    if (!filtrKlawiszy_) {
-        qApp->installEventFilter(this);
-        filtrKlawiszy_ = true;
-    }
+    filtrKlawiszy_.Wlacz();
     QDialog::showEvent(e);
     if (LBig->text() == QLatin1String("LBig"))
         LBig->setText(windowTitle());
@@ -408,10 +404,7 @@ void TFBrowser::resizeEvent(QResizeEvent* e)
 
 void TFBrowser::hideEvent(QHideEvent* e)
 {
-    if (filtrKlawiszy_) {
-        qApp->removeEventFilter(this);
-        filtrKlawiszy_ = false;
-    }
+    filtrKlawiszy_.Wylacz();
     QDialog::hideEvent(e);
 }
 

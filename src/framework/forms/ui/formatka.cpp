@@ -118,8 +118,7 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
 
 TFFormatka::~TFFormatka()
 {
-    if (filtrKlawiszy_)
-        qApp->removeEventFilter(this);
+    filtrKlawiszy_.Wylacz();
     // A chain that goes on (OK with the repeat toggle down, next, previous)
     // keeps the parameters for the form that takes over this number.
     const int r = result();
@@ -248,18 +247,12 @@ void TFFormatka::showEvent(QShowEvent* e)
     else
         dopasujDoEkranu();
     UlozPrzyciskiBelki();
-    if (!filtrKlawiszy_) {
-        qApp->installEventFilter(this);
-        filtrKlawiszy_ = true;
-    }
+    filtrKlawiszy_.Wlacz();
 }
 
 void TFFormatka::hideEvent(QHideEvent* e)
 {
-    if (filtrKlawiszy_) {
-        qApp->removeEventFilter(this);
-        filtrKlawiszy_ = false;
-    }
+    filtrKlawiszy_.Wylacz();
     ZapiszUstawieniaSiatek(this);
     QDialog::hideEvent(e);
     if (Rozciagliwa)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/widgets.h"
+#include <QApplication>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -53,6 +54,22 @@ TQXButton::TQXButton(const QString& caption, QWidget* parent) : QPushButton(capt
 {
     setFocusPolicy(Qt::ClickFocus);
     setAutoDefault(false);
+}
+
+void TPodgladKlawiszy::Wlacz()
+{
+    if (!wlaczony_) {
+        qApp->installEventFilter(okno_);
+        wlaczony_ = true;
+    }
+}
+
+void TPodgladKlawiszy::Wylacz()
+{
+    if (wlaczony_) {
+        qApp->removeEventFilter(okno_);
+        wlaczony_ = false;
+    }
 }
 
 TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QString& tekst,

@@ -142,8 +142,7 @@ TFWizard::TFWizard(QWidget* owner) : QDialog(owner)
 
 TFWizard::~TFWizard()
 {
-    if (filtrKlawiszy_)
-        qApp->removeEventFilter(this);
+    filtrKlawiszy_.Wylacz();
     if (FWizard == this)
         FWizard = nullptr;
 }
@@ -198,10 +197,7 @@ bool TFWizard::Uruchom()
 
 void TFWizard::showEvent(QShowEvent* e)
 {
-    if (!filtrKlawiszy_) {
-        qApp->installEventFilter(this);
-        filtrKlawiszy_ = true;
-    }
+    filtrKlawiszy_.Wlacz();
     QDialog::showEvent(e);
     if (pierwszyPokaz_ && Uruchomiony) {
         pierwszyPokaz_ = false;
@@ -211,10 +207,7 @@ void TFWizard::showEvent(QShowEvent* e)
 
 void TFWizard::hideEvent(QHideEvent* e)
 {
-    if (filtrKlawiszy_) {
-        qApp->removeEventFilter(this);
-        filtrKlawiszy_ = false;
-    }
+    filtrKlawiszy_.Wylacz();
     QDialog::hideEvent(e);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/browser/record_list.h"
+#include "framework/forms/widgets.h"
 #include "framework/browser/grid_list.h"
 #include "framework/grid/dataset.h"
 #include <QDialog>
@@ -172,7 +173,7 @@ private:
     void zbudujWarunekZaznaczonych();
 
     std::unique_ptr<SiatkaListy> siatka_;
-    bool filtrKlawiszy_ = false;
+    TPodgladKlawiszy filtrKlawiszy_{this};
     bool wOknie_ = false;
     Qt::KeyboardModifiers modyfikatoryKlawisza_ = Qt::NoModifier;
 };

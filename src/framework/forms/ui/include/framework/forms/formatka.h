@@ -113,7 +113,7 @@ protected:
 private:
     QToolButton* przycisk(const QString& podpowiedz, int tag);
     void dopasujDoEkranu();
-    bool filtrKlawiszy_ = false;
+    TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
 } // namespace qx

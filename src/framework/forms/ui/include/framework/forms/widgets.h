@@ -13,6 +13,22 @@ class QBoxLayout;
 // control may carry, and the edit tracking of a window.
 namespace qx {
 
+// A window that sees the application's keys before its controls do while
+// it is shown (its eventFilter decides); on once however often it is asked.
+class TPodgladKlawiszy {
+public:
+    explicit TPodgladKlawiszy(QObject* okno) : okno_(okno) {}
+    ~TPodgladKlawiszy() { Wylacz(); }
+    TPodgladKlawiszy(const TPodgladKlawiszy&) = delete;
+    TPodgladKlawiszy& operator=(const TPodgladKlawiszy&) = delete;
+    void Wlacz();
+    void Wylacz();
+
+private:
+    QObject* okno_;
+    bool wlaczony_ = false;
+};
+
 // Qt widgets have no Tag: it is kept as the property "Tag" (0 when unset).
 int Tag(const QObject* o);
 void UstawTag(QObject* o, int tag);

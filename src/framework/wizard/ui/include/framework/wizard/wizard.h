@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/forms/widgets.h"
 #include "framework/wizard/wizard_run.h"
 #include <QDialog>
 #include <QLabel>
@@ -97,7 +98,7 @@ private:
 
     std::unique_ptr<TransakcjaKreatora> transakcja_;
     bool pierwszyPokaz_ = true;
-    bool filtrKlawiszy_ = false;
+    TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
 extern TFWizard* FWizard;
