@@ -432,12 +432,9 @@ bool TFBrowser::eventFilter(QObject* o, QEvent* e)
         DoOdswiezenia = false;
         OdswiezTeraz();
     }
-    if (e->type() != QEvent::KeyPress)
+    auto* k = filtrKlawiszy_.Klawisz(o, e);
+    if (!k)
         return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
     return FormKeyDown(k->key(), k->modifiers());
 }
 

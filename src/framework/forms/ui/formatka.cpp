@@ -261,12 +261,9 @@ void TFFormatka::hideEvent(QHideEvent* e)
 
 bool TFFormatka::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
+    auto* k = filtrKlawiszy_.Klawisz(o, e);
+    if (!k)
         return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
     int key = k->key();
     if (key == Qt::Key_F1)
         return FormHelp();

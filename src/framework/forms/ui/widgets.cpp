@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/widgets.h"
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -70,6 +71,16 @@ void TPodgladKlawiszy::Wylacz()
         qApp->removeEventFilter(okno_);
         wlaczony_ = false;
     }
+}
+
+QKeyEvent* TPodgladKlawiszy::Klawisz(QObject* o, QEvent* e) const
+{
+    if (e->type() != QEvent::KeyPress)
+        return nullptr;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != okno_)
+        return nullptr;
+    return static_cast<QKeyEvent*>(e);
 }
 
 TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QString& tekst,

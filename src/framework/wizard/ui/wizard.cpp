@@ -214,12 +214,9 @@ void TFWizard::hideEvent(QHideEvent* e)
 // The window previews its keys, so F11, F12 and Esc work wherever the focus is.
 bool TFWizard::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
+    auto* k = filtrKlawiszy_.Klawisz(o, e);
+    if (!k)
         return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
     bool uzyty = false;
     wykonaj([&] { uzyty = FormKeyDown(k->key(), k->modifiers()); });
     return uzyty;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 class QAbstractButton;
+class QEvent;
+class QKeyEvent;
 class QBoxLayout;
 
 // The small widgets the windows share: the shortcut label that clicks its
@@ -23,6 +25,10 @@ public:
     TPodgladKlawiszy& operator=(const TPodgladKlawiszy&) = delete;
     void Wlacz();
     void Wylacz();
+
+    // The key pressed in one of the window's own widgets, null for any other
+    // event.
+    QKeyEvent* Klawisz(QObject* o, QEvent* e) const;
 
 private:
     QObject* okno_;
