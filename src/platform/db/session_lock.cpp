@@ -36,6 +36,12 @@ QString canonicalName(const QString& databasePath)
     return name.isEmpty() ? databasePath : name;
 }
 
+DbError cannotOpen(const QString& databasePath, int err)
+{
+    return DbError(ErrorKind::Other, QStringLiteral("Nie można otworzyć pliku bazy danych %1: %2")
+                                         .arg(databasePath, systemError(err)));
+}
+
 DbError inUse(const QString& databasePath)
 {
     return DbError(ErrorKind::DatabaseInUse,
@@ -64,15 +70,11 @@ std::shared_ptr<SessionLock> SessionLock::acquire(const QString& databasePath, b
     if (fd < 0 && errno == ENOENT && create)
         fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw DbError(ErrorKind::Other,
-                      QStringLiteral("Nie można otworzyć pliku bazy danych %1: %2")
-                          .arg(databasePath, systemError(errno)));
+        throw cannotOpen(databasePath, errno);
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        throw DbError(ErrorKind::Other,
-                      QStringLiteral("Nie można otworzyć pliku bazy danych %1: %2")
-                          .arg(databasePath, systemError(err)));
+        throw cannotOpen(databasePath, err);
     }
     const FileId id{st.st_dev, st.st_ino};
     bool releasing = false;   // a holder of this process is closing its lock right now
