@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/validators.h"
+#include <QDate>
 
 namespace qx {
 
@@ -25,6 +26,18 @@ QString trimControls(const QString& text)
     while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
     return text.mid(begin, end - begin);
+}
+
+// Whether the first six digits of a PESEL encode a real date: the month
+// carries the century (+80 the 1800s, +0 the 1900s, +20 the 2000s, +40 the
+// 2100s, +60 the 2200s).
+bool peselDateExists(QStringView pesel)
+{
+    const int yy = digitAt(pesel, 0) * 10 + digitAt(pesel, 1);
+    const int mm = digitAt(pesel, 2) * 10 + digitAt(pesel, 3);
+    const int dd = digitAt(pesel, 4) * 10 + digitAt(pesel, 5);
+    static constexpr int centuries[5] = {1900, 2000, 2100, 2200, 1800};
+    return QDate::isValid(centuries[mm / 20] + yy, mm % 20, dd);
 }
 
 } // namespace
@@ -86,6 +99,8 @@ bool SprawdzPESEL(const QString& pesel, int sex, QString& message)
         const int check = (10 - sum % 10) % 10;
         if (check != digitAt(pesel, 10))
             message = QStringLiteral("Błędny numer PESEL (nieprawidłowa suma kontrolna).");
+        else if (!peselDateExists(pesel))
+            message = QStringLiteral("Błędny numer PESEL (nieprawidłowa data urodzenia).");
     }
     return message.isEmpty();
 }

@@ -26,6 +26,19 @@ void writeOne(TDataM& dm, OpcjeSystemowe& option, const OpcjaProgramu& o)
                          0, userOf(o));
 }
 
+// A value of the first protected form is written again in the current one
+// as soon as it has been read. Where the store cannot be written now (a
+// read-only database), the value read stays in place, still readable, and
+// the next save of the option writes it anew.
+void rewriteInCurrentForm(TDataM& dm, const OpcjaProgramu& o)
+{
+    try {
+        OpcjeSystemowe option;
+        writeOne(dm, option, o);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void ReadSystemOptions(TDataM& dm)
@@ -35,11 +48,17 @@ void ReadSystemOptions(TDataM& dm)
     for (const OpcjaProgramu& o : TabelaOpcjiProgramu()) {
         QVariant value = PobierzOpcjeSystemowa(dm, option, o.Klucz, o.Domyslna(),
                                                static_cast<int>(o.Typ), 0, 0, userOf(o));
-        if (o.Chroniona && detail::JestChroniony(value.toString()))
-            // Made with another installation's key or altered: no password
-            // rather than the stored text taken for one.
-            value = detail::OdkryjTekst(value.toString()).value_or(QString());
-        o.Ustaw(OpcjeProgramu, value);
+        const QString stored = value.toString();
+        if (!o.Chroniona || !detail::JestChroniony(stored)) {
+            o.Ustaw(OpcjeProgramu, value);
+            continue;
+        }
+        // Made with another installation's key or altered: no password
+        // rather than the stored text taken for one.
+        const std::optional<QString> plain = detail::OdkryjTekst(stored);
+        o.Ustaw(OpcjeProgramu, plain.value_or(QString()));
+        if (plain && detail::WPierwszejPostaci(stored))
+            rewriteInCurrentForm(dm, o);
     }
 }
 

@@ -411,7 +411,7 @@ public:
         if (!QFileInfo::exists(path) && !options.createIfMissing)
             throw DbError(ErrorKind::FileMissing,
                           QStringLiteral("Plik bazy danych %1 nie istnieje.").arg(path));
-        lock_ = SessionLock::acquire(path);
+        lock_ = SessionLock::acquire(path, options.createIfMissing);
 
         phys_.qtName = uniqueConnectionName("sqlite");
         phys_.qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), phys_.qtName);

@@ -22,13 +22,6 @@ StoredPassword fromRow(const qx::db::Result& row)
     return stored;
 }
 
-// A hash no password matches, for the unknown name: the same work as a real check.
-const StoredPassword& decoy()
-{
-    static const StoredPassword stored = EncodePWD(QString(), 0);
-    return stored;
-}
-
 } // namespace
 
 LoginCheck CheckLogin(Connection& connection, const QString& loginName, const QString& password)
@@ -37,15 +30,12 @@ LoginCheck CheckLogin(Connection& connection, const QString& loginName, const QS
         QStringLiteral("SELECT ID, HASLO_HASH, HASLO_SOL, HASLO_ITERACJE FROM RV_UZYTKOWNIK WHERE NAZWA = :nazwa"),
         Params(QVariantMap{{QStringLiteral("nazwa"), loginName}}));
     LoginCheck check;
-    if (row.eof()) {
-        // The result does not count: the name is refused whatever it says.
-        (void)IsCorrectPWD(password, decoy(), 0);
-        check.message = LoginRefusedMessage;
-        return check;
-    }
-    const int userId = row.value(QStringLiteral("ID")).toInt();
+    // An unknown name is checked against no stored value: the same one
+    // derivation as a real check, and refused.
+    const bool known = !row.eof();
+    const int userId = known ? row.value(QStringLiteral("ID")).toInt() : 0;
     const StoredPassword stored = fromRow(row);
-    if (!IsCorrectPWD(password, stored, userId)) {
+    if (!IsCorrectPWD(password, stored, userId) || !known) {
         check.message = LoginRefusedMessage;
         return check;
     }

@@ -82,6 +82,8 @@ struct PeselCase {
     const char* message;
 };
 
+constexpr const char* kBadDate = "Błędny numer PESEL (nieprawidłowa data urodzenia).";
+
 class Pesel : public ::testing::TestWithParam<PeselCase> {};
 
 TEST_P(Pesel, FirstFailedTestGivesItsMessage)
@@ -97,7 +99,39 @@ INSTANTIATE_TEST_SUITE_P(Validators, Pesel, ::testing::Values(
     PeselCase{"44051401359", 2, ""},
     PeselCase{"02070803628", 0, ""},
     PeselCase{"02070803628", 2, ""},
-    PeselCase{"00000000000", 0, ""},   // check value 10 counts as 0
+    PeselCase{"85010600000", 0, ""},   // check value 10 counts as 0
+    // The birth date must exist; the month carries the century.
+    PeselCase{"00123100016", 2, ""},   // 31.12.1900
+    PeselCase{"99123100010", 2, ""},   // 31.12.1999
+    PeselCase{"00222900016", 2, ""},   // 29.02.2000 (leap)
+    PeselCase{"24222900012", 2, ""},   // 29.02.2024
+    PeselCase{"96022900013", 2, ""},   // 29.02.1996
+    PeselCase{"00923100010", 2, ""},   // 31.12.1800
+    PeselCase{"04822900012", 2, ""},   // 29.02.1804
+    PeselCase{"00523100018", 2, ""},   // 31.12.2100
+    PeselCase{"00723100014", 2, ""},   // 31.12.2200
+    PeselCase{"00303000013", 2, ""},   // 30.10.2000
+    PeselCase{"00000000000", 0, kBadDate},   // checksum right, month 00
+    PeselCase{"00000100014", 2, kBadDate},   // month 00
+    PeselCase{"00130100010", 2, kBadDate},   // month 13
+    PeselCase{"00200100010", 2, kBadDate},   // month 00 of the 2000s
+    PeselCase{"00330100016", 2, kBadDate},   // month 33
+    PeselCase{"00530100012", 2, kBadDate},   // month 53
+    PeselCase{"00730100018", 2, kBadDate},   // month 73
+    PeselCase{"00800100018", 2, kBadDate},   // month 00 of the 1800s
+    PeselCase{"00930100014", 2, kBadDate},   // month 93
+    PeselCase{"00010000018", 2, kBadDate},   // day 00
+    PeselCase{"00013200019", 2, kBadDate},   // 32 January
+    PeselCase{"00043100015", 2, kBadDate},   // 31 April
+    PeselCase{"00513100017", 2, kBadDate},   // 31 November 2100
+    PeselCase{"00022900010", 2, kBadDate},   // 29.02.1900
+    PeselCase{"00422900012", 2, kBadDate},   // 29.02.2100
+    PeselCase{"00622900018", 2, kBadDate},   // 29.02.2200
+    PeselCase{"00822900014", 2, kBadDate},   // 29.02.1800
+    PeselCase{"23222900015", 2, kBadDate},   // 29.02.2023
+    PeselCase{"01223000019", 2, kBadDate},   // 30.02.2001
+    // The checksum is tested first.
+    PeselCase{"00000100015", 2, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."},
     PeselCase{"", 1, "Za krótki numer PESEL."},
     PeselCase{"4405140135", 1, "Za krótki numer PESEL."},
     PeselCase{"440514013590", 1, "Za długi numer PESEL."},

@@ -6,6 +6,7 @@
 #include "core/settings/program_options.h"
 #include "secret_box.h"
 #include "settings_fixture.h"
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -130,6 +131,49 @@ TEST_P(ProgramOptionsTest, ArchivePasswordInTheClearIsTakenAndProtectedOnSave)
     detail::UstawPlikKlucza(keyDir.filePath(QStringLiteral("inny")));
     ReadSystemOptions(dm());
     EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QString());
+}
+
+// A value of the first protected form, made with this key file, is read and
+// written again at once in the current form.
+TEST_P(ProgramOptionsTest, ArchivePasswordOfTheFirstFormIsRewrittenOnRead)
+{
+    {
+        QFile key(keyDir.filePath(QStringLiteral("klucz")));
+        ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write("QX-Pelto: klucz testowy 32 bajty");
+    }
+    const QString old = QStringLiteral("QXP1:ubwJiKiR2TurKoVc9dYlR6DMPdXORQKHsmt7Du7WSuhcDUue2mr7zA48pYE=");
+    SaveSystemOption(dm(), QStringLiteral("HasloArchiwum"), old);
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QStringLiteral("stare hasło"));
+    const QString rewritten = stored(QStringLiteral("HasloArchiwum"));
+    EXPECT_TRUE(detail::JestChroniony(rewritten));
+    EXPECT_FALSE(detail::WPierwszejPostaci(rewritten)) << rewritten.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("HasloArchiwum")).size(), 1);
+
+    OpcjeProgramu = {};
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QStringLiteral("stare hasło"));
+    EXPECT_EQ(stored(QStringLiteral("HasloArchiwum")), rewritten) << "a current value is left as it is";
+
+    // Altered, the current form gives no password, and the value stays.
+    QString altered = rewritten;
+    altered[12] = altered[12] == u'A' ? u'B' : u'A';
+    SaveSystemOption(dm(), QStringLiteral("HasloArchiwum"), altered);
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QString());
+    EXPECT_EQ(stored(QStringLiteral("HasloArchiwum")), altered);
+}
+
+// A first-form value that does not open (another key) is not rewritten:
+// the installation with the right key may still read it.
+TEST_P(ProgramOptionsTest, UnreadableFirstFormIsLeftAsItIs)
+{
+    const QString old = QStringLiteral("QXP1:ubwJiKiR2TurKoVc9dYlR6DMPdXORQKHsmt7Du7WSuhcDUue2mr7zA48pYE=");
+    SaveSystemOption(dm(), QStringLiteral("HasloArchiwum"), old);
+    ReadSystemOptions(dm());
+    EXPECT_EQ(OpcjeProgramu.HasloArchiwum, QString());
+    EXPECT_EQ(stored(QStringLiteral("HasloArchiwum")), old);
 }
 
 TEST_P(ProgramOptionsTest, TaskCheckingSwitchedOffApprovesPerformedTasks)

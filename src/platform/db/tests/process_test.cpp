@@ -5,7 +5,9 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <unistd.h>
 
 using namespace qx::db;
 
@@ -20,6 +22,41 @@ QByteArray fileHash(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "absent";
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// Another name of the test database: the path itself, a symlink or a hard link.
+enum class Naming { SamePath, Symlink, HardLink };
+
+QString nameFor(Naming naming, const QString& path)
+{
+    const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/inna-nazwa.qxdb");
+    switch (naming) {
+    case Naming::SamePath:
+        return path;
+    case Naming::Symlink:
+        return QFile::link(path, other) ? other : QString();
+    case Naming::HardLink:
+        return ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0
+                   ? other : QString();
+    }
+    return {};
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    QString out;
+};
+
+ChildResult openInChild(const QString& sqlitePath)
+{
+    ConnectionProfile p;
+    p.engine = Engine::SQLite;
+    p.sqlitePath = sqlitePath;
+    QProcess child;
+    child.start(QStringLiteral(QX_DB_CHILD), {QStringLiteral("open"), p.toString()});
+    if (!child.waitForFinished(30000))
+        return {};
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput())};
 }
 
 } // namespace
@@ -79,6 +116,68 @@ TEST_P(SecondProgramTest, SecondProgramIsRefusedAndChangesNothing)
     third.start(QStringLiteral(QX_DB_CHILD), {QStringLiteral("open"), testDatabase().profileText()});
     ASSERT_TRUE(third.waitForFinished(30000));
     EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardOutput().toStdString();
+}
+
+// The lock is on the file, not on the name it is opened by: a symlink or a
+// hard link to a database in use is refused like the path itself.
+TEST_P(SecondProgramTest, RefusedByAnyNameOfTheFile)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_A (X INTEGER)"));
+    edit().exec(QStringLiteral("INSERT INTO T_A VALUES (1)"));
+    const QString path = testDatabase().profile().sqlitePath;
+    const struct {
+        Naming naming;
+        const char* what;
+    } cases[] = {{Naming::SamePath, "same path"}, {Naming::Symlink, "symlink"}, {Naming::HardLink, "hard link"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = nameFor(c.naming, path);
+        ASSERT_FALSE(name.isEmpty());
+        const QByteArray before = fileHash(path) + fileHash(path + QStringLiteral("-wal"));
+
+        const ChildResult refused = openInChild(name);
+        EXPECT_EQ(refused.exitCode, 3) << refused.out.toStdString();
+        EXPECT_TRUE(refused.out.startsWith(QStringLiteral("ERROR %1").arg(int(ErrorKind::DatabaseInUse))))
+            << refused.out.toStdString();
+        EXPECT_TRUE(refused.out.contains(QStringLiteral("jest używana przez inny program"))) << refused.out.toStdString();
+        EXPECT_EQ(fileHash(path) + fileHash(path + QStringLiteral("-wal")), before);
+
+        // Released, the file opens by that name.
+        testDatabase().close();
+        const ChildResult opened = openInChild(name);
+        EXPECT_EQ(opened.exitCode, 0) << opened.out.toStdString();
+        testDatabase().reopen();
+        if (name != path)
+            QFile::remove(name);
+    }
+}
+
+// Within this process a symlink shares the session; a hard link is a second
+// name SQLite would keep a second log for, and is refused.
+TEST_P(SecondProgramTest, SameProcessSharesOnlyTheOneFile)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_A (X INTEGER)"));
+    edit().exec(QStringLiteral("INSERT INTO T_A VALUES (1)"));
+    const QString path = testDatabase().profile().sqlitePath;
+    ConnectionProfile p = testDatabase().profile();
+
+    p.sqlitePath = nameFor(Naming::Symlink, path);
+    ASSERT_FALSE(p.sqlitePath.isEmpty());
+    {
+        auto viaLink = Database::open(p);
+        EXPECT_EQ(viaLink->connection(LogicalConnection::Edit).exec(QStringLiteral("SELECT COUNT(*) FROM T_A")).value(0).toInt(), 1);
+    }
+    QFile::remove(p.sqlitePath);
+
+    p.sqlitePath = nameFor(Naming::HardLink, path);
+    ASSERT_FALSE(p.sqlitePath.isEmpty());
+    try {
+        Database::open(p);
+        ADD_FAILURE() << "a hard link to the open database was opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::DatabaseInUse);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("jest używana przez inny program")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CrashTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

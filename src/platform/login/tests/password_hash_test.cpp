@@ -63,6 +63,7 @@ TEST(PasswordHash, TheStoredCountIsTheOneUsed)
 struct Damage {
     const char* name;
     std::function<void(StoredPassword&)> apply;
+    bool checkable = false;   // still a well-formed hash, only not this one
 };
 
 class DamagedHash : public ::testing::TestWithParam<Damage> {};
@@ -73,6 +74,20 @@ TEST_P(DamagedHash, MatchesNoPassword)
     GetParam().apply(stored);
     EXPECT_FALSE(IsCorrectPWD(QStringLiteral("haslo"), stored, 11));
     EXPECT_FALSE(IsCorrectPWD(QString(), stored, 11));
+}
+
+// A value that cannot be checked costs the one derivation a real check of
+// the program's own hashes costs, not less.
+TEST_P(DamagedHash, CostsExactlyOneDerivation)
+{
+    StoredPassword stored = EncodePWD(QStringLiteral("haslo"), 11, kFast);
+    GetParam().apply(stored);
+    const qx::PasswordDerivationTally before = qx::PasswordDerivations();
+    EXPECT_FALSE(IsCorrectPWD(QStringLiteral("haslo"), stored, 11));
+    const qx::PasswordDerivationTally after = qx::PasswordDerivations();
+    EXPECT_EQ(after.count - before.count, 1u);
+    EXPECT_EQ(after.iterations - before.iterations,
+              quint64(GetParam().checkable ? kFast : qx::PasswordIterations));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                    QByteArray raw = QByteArray::fromBase64(s.hash);
                    raw[31] = char(raw[31] ^ 1);
                    s.hash = raw.toBase64();
-               }},
-        Damage{"OtherSalt", [](StoredPassword& s) { s.salt = QByteArray(16, 'x').toBase64(); }},
+               }, true},
+        Damage{"OtherSalt", [](StoredPassword& s) { s.salt = QByteArray(16, 'x').toBase64(); }, true},
+        Damage{"SaltNotBase64", [](StoredPassword& s) { s.salt = "%%%%"; }},
         Damage{"Nothing", [](StoredPassword& s) { s = StoredPassword{}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,11 +38,19 @@ struct LoginCase {
     bool accepted;
 };
 
+// Every case costs one key derivation of the full count, so neither the
+// answer nor its time tells an unknown name, a row without a usable hash and
+// a wrong password apart.
 TEST_P(UserAccounts, LoginChecksEachCaseAndRefusesUnknownAndWrongAlike)
 {
     const int jan = addUser(QStringLiteral("jan"), QStringLiteral("Jan!2024"));
     const int oconnor = addUser(QStringLiteral("o'connor"), QStringLiteral("x' OR '1'='1"));
     edit().exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (NAZWA) VALUES ('bezhasla')"));
+    edit().exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (NAZWA, HASLO_HASH, HASLO_SOL, HASLO_ITERACJE) "
+                               "VALUES ('pusty', '', '', 0)"));
+    const int broken = addUser(QStringLiteral("zepsuty"), QStringLiteral("x"));
+    edit().exec(QStringLiteral("UPDATE RV_UZYTKOWNIK SET HASLO_HASH = '%%%%' WHERE ID = :id"),
+                Params(QVariantMap{{QStringLiteral("id"), broken}}));
 
     const LoginCase cases[] = {
         {"right", "jan", "Jan!2024", true},
@@ -52,12 +60,18 @@ TEST_P(UserAccounts, LoginChecksEachCaseAndRefusesUnknownAndWrongAlike)
         {"apostrophe in the name", "o'connor", "x' OR '1'='1", true},
         {"injection in the name", "x' OR '1'='1", "", false},
         {"user without a hash", "bezhasla", "", false},
+        {"user with an empty hash", "pusty", "", false},
+        {"malformed hash", "zepsuty", "x", false},
         {"trailing blank", "jan ", "Jan!2024", false},
     };
     for (const LoginCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const qx::PasswordDerivationTally before = qx::PasswordDerivations();
         const qx::LoginCheck check =
             qx::CheckLogin(edit(), QString::fromUtf8(c.login), QString::fromUtf8(c.password));
+        const qx::PasswordDerivationTally after = qx::PasswordDerivations();
+        EXPECT_EQ(after.count - before.count, 1u);
+        EXPECT_EQ(after.iterations - before.iterations, quint64(qx::PasswordIterations));
         EXPECT_EQ(check.accepted, c.accepted);
         if (c.accepted) {
             EXPECT_EQ(check.userId, QString::fromUtf8(c.login) == QLatin1String("jan") ? jan : oconnor);

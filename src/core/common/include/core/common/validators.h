@@ -14,6 +14,7 @@ bool SprawdzEmail(const QString& text);
 
 // Sex 1 man, 0 woman, any other value skips the sex test. Sets the message of
 // the first failed test (empty when valid) and returns whether it passed.
+// After the checksum the encoded birth date must exist.
 bool SprawdzPESEL(const QString& pesel, int sex, QString& message);
 
 } // namespace qx

@@ -28,8 +28,19 @@ StoredPassword EncodePWD(const QString& plainPassword, int userId,
                          int iterations = PasswordIterations);
 
 // True only for the password that EncodePWD encoded for the same user; the
-// hashes are compared in constant time.
+// hashes are compared in constant time. Every call costs exactly one key
+// derivation: a stored value that is incomplete or malformed (or none, for an
+// unknown user) is derived against a decoy with PasswordIterations and
+// matches no password.
 bool IsCorrectPWD(const QString& plainPassword, const StoredPassword& stored, int userId);
+
+// The key derivations run so far in this process and their iterations in
+// all: how the tests see what a check cost, without timing it.
+struct PasswordDerivationTally {
+    quint64 count = 0;
+    quint64 iterations = 0;
+};
+PasswordDerivationTally PasswordDerivations();
 
 // Equal length and equal bytes, in a time that depends only on the length.
 bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b);
