@@ -125,12 +125,9 @@ QVariant valueOf(const PGresult* r, int row, int column, QMetaType::Type type)
         return QDate::fromString(QLatin1StringView(text, length), Qt::ISODate);
     case QMetaType::QTime:
         return QTime::fromString(QLatin1StringView(text, length), Qt::ISODate);
-    case QMetaType::QDateTime: {
-        QString t = QString::fromLatin1(text, length);
-        if (!t.endsWith(u'Z'))
-            t += u'Z';   // read as UTC, as the Qt driver read them
-        return QDateTime::fromString(t, Qt::ISODate);
-    }
+    case QMetaType::QDateTime:
+        // A timestamp with a zone carries its offset; one without is local time.
+        return QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate);
     case QMetaType::QByteArray: {
         size_t n = 0;
         unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
