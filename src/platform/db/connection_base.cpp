@@ -14,6 +14,7 @@ Result ConnectionBase::exec(const QString& sql, const Params& params, int timeou
         return (*procedure)(*this, call->arguments);
     }
     const QString statement = sql::singleStatement(sql);
+    sql::refuseStringSettingChange(statement);
     return execStatement(statement, params, timeoutSeconds < 0 ? commandTimeout_ : timeoutSeconds);
 }
 

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The server engine: one physical QPSQL connection per logical connection.
+// The server engine: one libpq session per logical connection.
+//
+// The values of a statement travel apart from its text (PQexecParams,
+// PQexecPrepared): nothing a value holds is ever read as SQL, whatever the
+// session's string settings. Each statement is one round trip.
 //
 // Results outside a transaction are live cursors (libpq single-row mode).
 // libpq can stream only one result per connection: before anything else runs
@@ -17,69 +21,349 @@
 #include "postgres_errors.h"
 #include "result_source.h"
 #include "platform/db/sqltext.h"
+#include <QDateTime>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <cmath>
 #include <deque>
+#include <functional>
+#include <libpq-fe.h>
+#include <limits>
 #include <list>
 #include <optional>
 
 namespace qx::db::detail {
 namespace {
 
+// Type OIDs of the server's catalog (pg_type) that the layer sends or reads.
+constexpr Oid kUnknown = 0;   // left to the server, as an untyped literal would be
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kRegproc = 24, kInt4 = 23, kText = 25,
+              kOidType = 26, kXid = 28, kCid = 29, kFloat4 = 700, kFloat8 = 701, kAbstime = 702,
+              kReltime = 703, kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184,
+              kTimetz = 1266, kNumeric = 1700;
+
+// The Qt type a column of the server's type comes back as.
+QMetaType::Type columnType(Oid oid)
+{
+    switch (oid) {
+    case kBool:
+        return QMetaType::Bool;
+    case kInt8:
+        return QMetaType::LongLong;
+    case kInt2:
+    case kInt4:
+    case kOidType:
+    case kRegproc:
+    case kXid:
+    case kCid:
+        return QMetaType::Int;
+    case kNumeric:
+    case kFloat4:
+    case kFloat8:
+        return QMetaType::Double;
+    case kAbstime:
+    case kReltime:
+    case kDate:
+        return QMetaType::QDate;
+    case kTime:
+    case kTimetz:
+        return QMetaType::QTime;
+    case kTimestamp:
+    case kTimestamptz:
+        return QMetaType::QDateTime;
+    case kBytea:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::QString;
+    }
+}
+
+struct Column {
+    QString name;
+    QMetaType::Type type;
+};
+
+std::vector<Column> columnsOf(const PGresult* r)
+{
+    std::vector<Column> columns(size_t(PQnfields(r)));
+    for (int i = 0; i < int(columns.size()); ++i)
+        columns[size_t(i)] = {QString::fromUtf8(PQfname(r, i)), columnType(PQftype(r, i))};
+    return columns;
+}
+
+// One value of a text-format result as a Qt value: a NULL is a null of the
+// column's type, a positive BIGINT a qulonglong (as the Qt driver gave them).
+QVariant valueOf(const PGresult* r, int row, int column, QMetaType::Type type)
+{
+    if (PQgetisnull(r, row, column))
+        return QVariant(QMetaType(type));
+    const char* text = PQgetvalue(r, row, column);
+    const int length = PQgetlength(r, row, column);
+    switch (type) {
+    case QMetaType::Bool:
+        return text[0] == 't';
+    case QMetaType::Int:
+        return int(std::strtol(text, nullptr, 10));
+    case QMetaType::LongLong:
+        if (text[0] == '-')
+            return qlonglong(std::strtoll(text, nullptr, 10));
+        return qulonglong(std::strtoull(text, nullptr, 10));
+    case QMetaType::Double: {
+        bool ok = false;
+        const double d = QByteArray::fromRawData(text, length).toDouble(&ok);
+        if (ok)
+            return d;
+        if (qstricmp(text, "NaN") == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (qstricmp(text, "Infinity") == 0)
+            return std::numeric_limits<double>::infinity();
+        if (qstricmp(text, "-Infinity") == 0)
+            return -std::numeric_limits<double>::infinity();
+        return QVariant();
+    }
+    case QMetaType::QDate:
+        return QDate::fromString(QLatin1StringView(text, length), Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(QLatin1StringView(text, length), Qt::ISODate);
+    case QMetaType::QDateTime:
+        // A timestamp with a zone carries its offset; one without is local time.
+        return QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate);
+    case QMetaType::QByteArray: {
+        size_t n = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+        QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return out;
+    }
+    default:
+        return QString::fromUtf8(text, length);
+    }
+}
+
+[[noreturn]] void nulRefused()
+{
+    throw DbError(ErrorKind::Other,
+                  QStringLiteral("Tekst zawiera znak NUL (kod 0), którego baza danych PostgreSQL nie "
+                                 "przechowuje; polecenie nie zostało wykonane."));
+}
+
+QByteArray utf8WithoutNul(const QString& text)
+{
+    if (text.contains(QChar(u'\0')))
+        nulRefused();
+    return text.toUtf8();
+}
+
+// The values of one statement as libpq takes them. Each value is typed as
+// its literal in the text used to be: integers int4 (int8 beyond), other
+// numbers numeric, booleans and moments typed, texts and dates untyped so
+// that the server reads them as the column or operator needs.
+class BoundValues {
+public:
+    explicit BoundValues(const QVariantList& values)
+    {
+        const size_t n = size_t(values.size());
+        data_.resize(n);
+        types_.resize(n, kUnknown);
+        pointers_.resize(n, nullptr);
+        lengths_.resize(n, 0);
+        formats_.resize(n, 0);
+        for (size_t i = 0; i < n; ++i)
+            bind(i, values.at(qsizetype(i)));
+    }
+
+    int count() const { return int(data_.size()); }
+    const Oid* types() const { return types_.data(); }
+    const char* const* values() const { return pointers_.data(); }
+    const int* lengths() const { return lengths_.data(); }
+    const int* formats() const { return formats_.data(); }
+    bool isNull(int i) const { return pointers_[size_t(i)] == nullptr; }
+    const std::vector<Oid>& typeList() const { return types_; }
+
+    // Untyped values typed as text, for a statement where the server could
+    // not tell their type ("? IS NULL"): what an untyped literal became.
+    bool typeUnknownAsText()
+    {
+        bool changed = false;
+        for (Oid& t : types_) {
+            if (t == kUnknown) {
+                t = kText;
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+private:
+    void bind(size_t i, const QVariant& v)
+    {
+        if (v.isNull())
+            return;
+        QByteArray& d = data_[i];
+        Oid& type = types_[i];
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            d = v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+            type = kBool;
+            break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::SChar:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            d = v.toString().toLatin1();
+            type = integerType(d);
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double x = v.toDouble();
+            if (std::isnan(x)) {
+                d = QByteArrayLiteral("NaN");
+            } else if (std::isinf(x)) {
+                d = x > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+            } else {
+                d = QByteArray::number(x, 'g', QLocale::FloatingPointShortest);
+                type = d.contains('.') || d.contains('e') ? kNumeric : integerType(d);
+            }
+            break;
+        }
+        case QMetaType::QDate: {
+            const QDate date = v.toDate();
+            if (!date.isValid())
+                return;
+            d = date.toString(Qt::ISODate).toLatin1();
+            break;
+        }
+        case QMetaType::QTime: {
+            const QTime time = v.toTime();
+            if (!time.isValid())
+                return;
+            d = time.toString(u"hh:mm:ss.zzz").toLatin1();
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime moment = v.toDateTime();
+            if (!moment.isValid())
+                return;
+            d = moment.toUTC().toString(u"yyyy-MM-ddThh:mm:ss.zzz").toLatin1() + 'Z';
+            type = kTimestamptz;
+            break;
+        }
+        case QMetaType::QByteArray:
+            d = v.toByteArray();
+            type = kBytea;
+            formats_[i] = 1;   // the bytes as they are, no escaping at all
+            break;
+        default:
+            d = utf8WithoutNul(v.toString());
+            break;
+        }
+        pointers_[i] = d.constData();   // never null: a null QByteArray's data is ""
+        lengths_[i] = int(d.size());
+    }
+
+    // int4 where the number fits, as the server types an integer literal.
+    static Oid integerType(const QByteArray& digits)
+    {
+        bool ok = false;
+        const qlonglong n = digits.toLongLong(&ok);
+        if (!ok)
+            return kNumeric;
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? kInt4 : kInt8;
+    }
+
+    std::vector<QByteArray> data_;
+    std::vector<Oid> types_;
+    std::vector<const char*> pointers_;
+    std::vector<int> lengths_;
+    std::vector<int> formats_;
+};
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using PgResult = std::unique_ptr<PGresult, ResultDeleter>;
+
 class PgCursor;
 
 // One physical connection.
 struct PgLink {
-    QString qtName;
-    QSqlDatabase qdb;
+    PGconn* conn = nullptr;
     bool open = false;
     int depth = 0;
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
     PgCursor* streaming = nullptr;
 
     // Prepared statements of this session: the text as the caller wrote it,
-    // its server name; the most recently used first.
+    // its server name and the types its values were prepared with; the most
+    // recently used first.
     struct Prepared {
         QString text;
-        QString name;
+        QByteArray name;
+        std::vector<Oid> types;
     };
     std::list<Prepared> prepared;
     QSet<QString> notPreparable;   // texts the server refused to prepare
     int preparedCounter = 0;
 
+    // A Qt connection to the same database for callers that want one (the
+    // benchmarks' bare queries): opened on first use, a session of its own.
+    QString qtName;
+    QSqlDatabase qdb;
+    std::function<void(PgLink&)> openQt;
+
     void settle();
+    // Reads what is left of a result being streamed, so that the session
+    // can take the next statement.
+    void drain()
+    {
+        while (PGresult* r = PQgetResult(conn))
+            PQclear(r);
+    }
 };
 
 constexpr size_t kPreparedPerSession = 32;
 
 class PgCursor final : public Result::Source {
 public:
-    PgCursor(std::shared_ptr<PgLink> link, QSqlQuery&& q, bool streaming)
-        : link_(std::move(link)), q_(std::move(q)), streaming_(streaming)
+    // `first` is the statement's first result: its only one when read in one
+    // piece, its first row (or its end) when streamed.
+    PgCursor(std::shared_ptr<PgLink> link, PgResult first, bool streaming)
+        : link_(std::move(link)), result_(std::move(first)), streaming_(streaming)
     {
-        if (q_->isSelect()) {
-            columns_ = columnNames(q_->record());
-            atEnd_ = !q_->next();
-            if (atEnd_)
-                release();
-            else if (streaming_)
-                link_->streaming = this;
+        const ExecStatusType status = PQresultStatus(result_.get());
+        if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+            columns_ = columnsOf(result_.get());
+            rowsInResult_ = PQntuples(result_.get());
+            atEnd_ = rowsInResult_ == 0;
+            if (streaming_) {
+                if (atEnd_)
+                    finishStream();
+                else
+                    link_->streaming = this;
+            }
         } else {
-            rowsAffected_ = q_->numRowsAffected();
-            release();
+            const char* n = PQcmdTuples(result_.get());
+            rowsAffected_ = n && *n ? std::atoi(n) : 0;
+            if (streaming_)
+                finishStream();
         }
+        if (atEnd_)
+            result_.reset();
     }
 
     ~PgCursor() override
     {
-        if (link_->streaming == this)
+        if (link_->streaming == this) {
             link_->streaming = nullptr;
-        else if (q_ && link_->open)
-            link_->settle();   // destroying a prepared query runs DEALLOCATE on the connection
+            result_.reset();
+            link_->drain();
+        }
     }
 
     bool eof() const override { return atEnd_; }
@@ -88,7 +372,7 @@ public:
     {
         if (atEnd_)
             return;
-        if (!q_) {
+        if (fromMemory_) {
             if (rows_.empty()) {
                 atEnd_ = true;
                 if (pendingError_)
@@ -99,60 +383,91 @@ public:
             rows_.pop_front();
             return;
         }
-        if (!q_->next()) {
-            atEnd_ = true;
-            const bool failed = q_->lastError().isValid();
-            std::optional<DbError> error;
-            if (failed)
-                error = postgresError(*q_, link_->qdb, 0);
-            release();
-            if (error)
-                throw *error;
+        if (!streaming_) {
+            if (++row_ >= rowsInResult_) {
+                atEnd_ = true;
+                result_.reset();
+            }
+            return;
         }
+        result_.reset(PQgetResult(link_->conn));
+        const ExecStatusType status = result_ ? PQresultStatus(result_.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_SINGLE_TUPLE)
+            return;
+        atEnd_ = true;
+        std::optional<DbError> error;
+        if (status != PGRES_TUPLES_OK)
+            error = postgresError(result_.get(), link_->conn, 0);
+        result_.reset();
+        finishStream();
+        if (error)
+            throw *error;
     }
 
     int columnCount() const override { return int(columns_.size()); }
-    QString columnName(int index) const override { return columns_.value(index); }
-    QVariant value(int index) const override { return q_ ? q_->value(index) : current_.value(index); }
+    QString columnName(int index) const override
+    {
+        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
+    }
+    QVariant value(int index) const override
+    {
+        if (fromMemory_)
+            return current_.value(index);
+        if (!result_ || index < 0 || index >= int(columns_.size()))
+            return QVariant();
+        return valueOf(result_.get(), streaming_ ? 0 : row_, index, columns_[size_t(index)].type);
+    }
     int rowsAffected() const override { return rowsAffected_; }
 
     // Copies the rest of the stream into memory and frees the connection.
     void buffer()
     {
-        if (!q_)
+        if (link_->streaming != this)
             return;
-        const int n = int(columns_.size());
-        auto rowOf = [&] {
-            QVariantList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row << q_->value(i);
-            return row;
-        };
-        current_ = rowOf();
-        while (q_->next())
-            rows_.push_back(rowOf());
-        if (q_->lastError().isValid())
-            pendingError_ = postgresError(*q_, link_->qdb, 0);
-        if (link_->streaming == this)
-            link_->streaming = nullptr;
-        q_.reset();
+        link_->streaming = nullptr;
+        current_ = rowOf(result_.get());
+        for (;;) {
+            result_.reset(PQgetResult(link_->conn));
+            const ExecStatusType status = result_ ? PQresultStatus(result_.get()) : PGRES_FATAL_ERROR;
+            if (status == PGRES_SINGLE_TUPLE) {
+                rows_.push_back(rowOf(result_.get()));
+                continue;
+            }
+            if (status != PGRES_TUPLES_OK)
+                pendingError_ = postgresError(result_.get(), link_->conn, 0);
+            break;
+        }
+        result_.reset();
+        link_->drain();
+        fromMemory_ = true;
     }
 
 private:
-    void release()
+    QVariantList rowOf(const PGresult* r) const
+    {
+        QVariantList row;
+        row.reserve(qsizetype(columns_.size()));
+        for (int i = 0; i < int(columns_.size()); ++i)
+            row << valueOf(r, 0, i, columns_[size_t(i)].type);
+        return row;
+    }
+
+    void finishStream()
     {
         if (link_->streaming == this)
             link_->streaming = nullptr;
-        q_.reset();
+        link_->drain();
     }
 
     std::shared_ptr<PgLink> link_;
-    std::optional<QSqlQuery> q_;
+    PgResult result_;
     bool streaming_;
-    QStringList columns_;
+    std::vector<Column> columns_;
+    int rowsInResult_ = 0;
+    int row_ = 0;
     bool atEnd_ = true;
     int rowsAffected_ = -1;
+    bool fromMemory_ = false;
     QVariantList current_;
     std::deque<QVariantList> rows_;
     std::optional<DbError> pendingError_;
@@ -171,13 +486,17 @@ public:
 
     Engine engine() const override { return Engine::PostgreSQL; }
     bool isOpen() const override { return link_->open; }
-    QSqlDatabase& qt() override { return link_->qdb; }
+    QSqlDatabase& qt() override
+    {
+        if (!link_->qdb.isValid() && link_->open && link_->openQt)
+            link_->openQt(*link_);
+        return link_->qdb;
+    }
     int transactionDepth() const override { return link_->depth; }
 
     void begin() override
     {
-        run(link_->depth == 0 ? QStringLiteral("BEGIN")
-                              : QStringLiteral("SAVEPOINT qx_t%1").arg(link_->depth));
+        run(link_->depth == 0 ? QByteArrayLiteral("BEGIN") : "SAVEPOINT qx_t" + QByteArray::number(link_->depth));
         ++link_->depth;
     }
 
@@ -186,10 +505,10 @@ public:
         requireTransaction("commit");
         if (link_->depth == 1) {
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
-            run(QStringLiteral("COMMIT"));
+            run(QByteArrayLiteral("COMMIT"));
             return;
         }
-        run(QStringLiteral("RELEASE SAVEPOINT qx_t%1").arg(link_->depth - 1));
+        run("RELEASE SAVEPOINT qx_t" + QByteArray::number(link_->depth - 1));
         --link_->depth;
     }
 
@@ -199,12 +518,12 @@ public:
         link_->statementTimeoutMs = -1;   // a rollback takes back SETs made inside
         if (link_->depth == 1) {
             link_->depth = 0;
-            run(QStringLiteral("ROLLBACK"));
+            run(QByteArrayLiteral("ROLLBACK"));
             return;
         }
         --link_->depth;
-        run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_t%1").arg(link_->depth));
-        run(QStringLiteral("RELEASE SAVEPOINT qx_t%1").arg(link_->depth));
+        run("ROLLBACK TO SAVEPOINT qx_t" + QByteArray::number(link_->depth));
+        run("RELEASE SAVEPOINT qx_t" + QByteArray::number(link_->depth));
     }
 
     Result lockRow(const QString& table, const QString& keyColumn, const QVariant& key,
@@ -213,15 +532,15 @@ public:
         requireTransaction("lockRow");
         const QString sql = rowSelect(table, keyColumn) + QStringLiteral(" FOR UPDATE");
         const int ms = lockTimeoutSeconds > 0 ? lockTimeoutSeconds * 1000 : 1;
-        run(QStringLiteral("SET LOCAL lock_timeout = %1").arg(ms));
+        run("SET LOCAL lock_timeout = " + QByteArray::number(ms));
         const int timeout = commandTimeout() > 0 ? commandTimeout() + std::max(lockTimeoutSeconds, 0) : 0;
         try {
             Result row = execStatement(sql, Params(QVariantList{key}), timeout);
-            run(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+            run(QByteArrayLiteral("SET LOCAL lock_timeout = DEFAULT"));
             return row;
         } catch (const DbError& e) {
             if (e.kind() != ErrorKind::ConnectionLost)
-                run(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+                run(QByteArrayLiteral("SET LOCAL lock_timeout = DEFAULT"));
             throw;
         }
     }
@@ -236,115 +555,144 @@ private:
     Result execStatementOnce(const QString& sql, const Params& params, int timeoutSeconds, bool retryUnprepared)
     {
         requireOpen();
+        // Without values the text goes as it is (a "?" there may be an operator).
+        sql::Numbered numbered = params.named.isEmpty() && params.positional.isEmpty()
+                                     ? sql::Numbered{sql, {}}
+                                     : sql::withNumberedParameters(sql, params);
+        if (numbered.text.contains(QChar(u'\0')))
+            nulRefused();
+        const QByteArray text = numbered.text.toUtf8();
+        BoundValues values(numbered.values);
         link_->settle();
         setStatementTimeout(timeoutSeconds);
         const bool inTransaction = link_->depth > 0;
-        std::optional<QString> preparedName;
-        QVariantList preparedValues;
+        const PgLink::Prepared* prepared = nullptr;
         if (params.bounded && !retryUnprepared)
-            preparedName = prepare(sql, params, inTransaction, preparedValues);
+            prepared = prepare(sql, text, values, inTransaction);
         if (inTransaction)
-            run(QStringLiteral("SAVEPOINT qx_stmt"));
-        QSqlQuery q(link_->qdb);
-        // Streaming (the driver's single-row mode) only where the rows may
-        // be many: inside a transaction, and for a bounded result, the whole
-        // result comes in one piece and leaves the connection free.
+            run(QByteArrayLiteral("SAVEPOINT qx_stmt"));
+        // Streaming (single-row mode) only where the rows may be many:
+        // inside a transaction, and for a bounded result, the whole result
+        // comes in one piece and leaves the connection free.
         const bool streaming = !inTransaction && !params.bounded;
-        q.setForwardOnly(streaming);
-        bool ok;
-        if (preparedName) {
-            QStringList values;
-            for (const QVariant& v : std::as_const(preparedValues))
-                values << literal(v);
-            ok = q.exec(QStringLiteral("EXECUTE ") + *preparedName
-                        + (values.isEmpty() ? QString() : u'(' + values.join(u',') + u')'));
-        } else if (params.named.isEmpty() && params.positional.isEmpty()) {
-            ok = q.exec(sql);
-        } else {
-            try {
-                // The driver's prepared path costs three round trips (PREPARE,
-                // EXECUTE, DEALLOCATE) and sends the values as the driver's
-                // quoted literals anyway; the same literals in the text cost one.
-                ok = q.exec(sql::withLiterals(sql, params, [this](const QVariant& v) { return literal(v); }));
-            } catch (...) {
-                if (inTransaction)
-                    run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
-                throw;
-            }
+        PgResult result = send(prepared, text, values, streaming);
+        if (failed(result.get()) && !prepared && sqlState(result.get()) == "42P18" && values.typeUnknownAsText()) {
+            // A value whose type the server can't tell ("? IS NULL"): as text,
+            // as the same value written as a literal would have been.
+            if (inTransaction)
+                run(QByteArrayLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
+            result.reset();
+            result = send(nullptr, text, values, streaming);
         }
-        if (!ok) {
-            const DbError error = postgresError(q, link_->qdb, timeoutSeconds);
+        if (failed(result.get())) {
+            const DbError error = postgresError(result.get(), link_->conn, timeoutSeconds);
             // A table changed under a prepared statement (or the session lost
             // it): the statement is forgotten and runs once more as text.
-            const bool stalePrepared = preparedName && staleStatement(q.lastError().nativeErrorCode());
-            // q (and its DEALLOCATE) goes after the rollback: an aborted transaction refuses it.
+            const bool stalePrepared = prepared && staleStatement(sqlState(result.get()));
+            result.reset();
             if (error.kind() == ErrorKind::ConnectionLost)
                 link_->depth = 0;   // the server has ended the transaction with the session
             if (inTransaction && error.kind() != ErrorKind::ConnectionLost) {
-                run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
-                run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
+                run(QByteArrayLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
+                run(QByteArrayLiteral("RELEASE SAVEPOINT qx_stmt"));
             }
             if (stalePrepared) {
-                q = QSqlQuery();
                 forgetPrepared(sql, inTransaction);
                 return execStatementOnce(sql, params, timeoutSeconds, true);
             }
             throw error;
         }
         if (inTransaction)
-            run(QStringLiteral("RELEASE SAVEPOINT qx_stmt"));
-        return Result(std::make_unique<PgCursor>(link_, std::move(q), streaming));
+            run(QByteArrayLiteral("RELEASE SAVEPOINT qx_stmt"));
+        Result out(std::make_unique<PgCursor>(link_, std::move(result), streaming));
+        requireStandardStrings();
+        return out;
     }
 
-    QString literal(const QVariant& v) const
+    // One statement to the server: its first result when streamed, else its
+    // whole result. A prepared statement runs by its name.
+    PgResult send(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values,
+                  bool streaming)
     {
-        QSqlField f(QString(), v.metaType());
-        f.setValue(v);
-        return link_->qdb.driver()->formatValue(f);
+        PGconn* c = link_->conn;
+        if (!streaming) {
+            if (prepared)
+                return PgResult(PQexecPrepared(c, prepared->name.constData(), values.count(), values.values(),
+                                               values.lengths(), values.formats(), 0));
+            return PgResult(PQexecParams(c, text.constData(), values.count(), values.types(), values.values(),
+                                         values.lengths(), values.formats(), 0));
+        }
+        const int sent = prepared ? PQsendQueryPrepared(c, prepared->name.constData(), values.count(),
+                                                        values.values(), values.lengths(), values.formats(), 0)
+                                  : PQsendQueryParams(c, text.constData(), values.count(), values.types(),
+                                                      values.values(), values.lengths(), values.formats(), 0);
+        if (!sent)
+            return PgResult(PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR));
+        PQsetSingleRowMode(c);
+        PgResult first(PQgetResult(c));
+        if (failed(first.get()))
+            link_->drain();   // the session is free for the rollback or the next try
+        return first;
     }
 
-    // The server name of the statement prepared from `sql`, preparing it
-    // when it is new; nothing when it can't be (inside a transaction a new
-    // text is not prepared, so a refusal can't abort the transaction).
-    std::optional<QString> prepare(const QString& sql, const Params& params, bool inTransaction,
-                                   QVariantList& values)
+    static bool failed(const PGresult* r)
+    {
+        if (!r)
+            return true;
+        const ExecStatusType s = PQresultStatus(r);
+        return s != PGRES_TUPLES_OK && s != PGRES_SINGLE_TUPLE && s != PGRES_COMMAND_OK;
+    }
+
+    static QByteArray sqlState(const PGresult* r)
+    {
+        const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        return s ? QByteArray(s) : QByteArray();
+    }
+
+    // The statement prepared from `sql` for these values, preparing it when
+    // it is new; nothing when it can't be (inside a transaction a new text
+    // is not prepared, so a refusal can't abort the transaction) or when a
+    // value's type differs from the one it was prepared with.
+    const PgLink::Prepared* prepare(const QString& sql, const QByteArray& text, const BoundValues& values,
+                                    bool inTransaction)
     {
         auto& cache = link_->prepared;
         auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
-        if (it == cache.end() && (inTransaction || link_->notPreparable.contains(sql)))
-            return std::nullopt;
-        sql::Numbered numbered = sql::withNumberedParameters(sql, params);
-        values = std::move(numbered.values);
         if (it != cache.end()) {
+            for (int i = 0; i < values.count(); ++i)
+                if (!values.isNull(i) && values.typeList()[size_t(i)] != it->types[size_t(i)])
+                    return nullptr;
             cache.splice(cache.begin(), cache, it);
-            return cache.front().name;
+            return &cache.front();
         }
+        if (inTransaction || link_->notPreparable.contains(sql))
+            return nullptr;
         if (cache.size() >= kPreparedPerSession) {
-            run(QStringLiteral("DEALLOCATE ") + cache.back().name);
+            run("DEALLOCATE " + cache.back().name);
             cache.pop_back();
         }
-        const QString name = QStringLiteral("qx_p%1").arg(++link_->preparedCounter);
-        try {
-            run(QStringLiteral("PREPARE ") + name + QStringLiteral(" AS ") + numbered.text);
-        } catch (const DbError& e) {
-            if (e.kind() == ErrorKind::ConnectionLost)
-                throw;
+        const QByteArray name = "qx_p" + QByteArray::number(++link_->preparedCounter);
+        PgResult r(PQprepare(link_->conn, name.constData(), text.constData(), values.count(), values.types()));
+        if (failed(r.get())) {
+            const DbError error = postgresError(r.get(), link_->conn, 0);
+            if (error.kind() == ErrorKind::ConnectionLost)
+                throw error;
             // A value whose type the server can't tell, or a text that fails
             // anyway: it runs as text, where a real error is reported.
             if (link_->notPreparable.size() > 256)
                 link_->notPreparable.clear();
             link_->notPreparable.insert(sql);
-            return std::nullopt;
+            return nullptr;
         }
-        cache.push_front({sql, name});
-        return name;
+        cache.push_front({sql, name, values.typeList()});
+        return &cache.front();
     }
 
-    static bool staleStatement(const QString& sqlstate)
+    static bool staleStatement(const QByteArray& sqlstate)
     {
         // 0A000: "cached plan must not change result type"; 26000: no such
         // prepared statement.
-        return sqlstate == QLatin1String("0A000") || sqlstate == QLatin1String("26000");
+        return sqlstate == "0A000" || sqlstate == "26000";
     }
 
     void forgetPrepared(const QString& sql, bool inTransaction)
@@ -353,11 +701,11 @@ private:
         auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
         if (it == cache.end())
             return;
-        const QString name = it->name;
+        const QByteArray name = it->name;
         cache.erase(it);
         if (!inTransaction) {
             try {
-                run(QStringLiteral("DEALLOCATE ") + name);
+                run("DEALLOCATE " + name);
             } catch (const DbError&) {
                 // already gone with the session
             }
@@ -370,14 +718,29 @@ private:
             throw DbError(ErrorKind::ConnectionLost, QStringLiteral("Baza danych jest już zamknięta."));
     }
 
-    // A statement of the layer's own, without rows.
-    void run(const QString& sql)
+    // The session reads '...' literals as the standard says (a backslash is
+    // a character like any other), which the program's own literals rely
+    // on; a statement that turned it off is undone before anything else runs.
+    void requireStandardStrings()
+    {
+        const char* s = PQparameterStatus(link_->conn, "standard_conforming_strings");
+        if (!s || qstrcmp(s, "on") == 0)
+            return;
+        link_->settle();
+        run(QByteArrayLiteral("SET standard_conforming_strings = on"));
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Polecenie wyłączyło ustawienie standard_conforming_strings sesji bazy "
+                                     "danych; program przywrócił je, zanim wykonał cokolwiek innego."));
+    }
+
+    // A statement of the layer's own, without rows or values.
+    void run(const QByteArray& sql)
     {
         requireOpen();
         link_->settle();
-        QSqlQuery q(link_->qdb);
-        if (!q.exec(sql)) {
-            DbError error = postgresError(q, link_->qdb, 0);
+        PgResult r(PQexec(link_->conn, sql.constData()));
+        if (failed(r.get())) {
+            DbError error = postgresError(r.get(), link_->conn, 0);
             if (error.kind() == ErrorKind::ConnectionLost)
                 link_->depth = 0;
             throw error;
@@ -389,23 +752,14 @@ private:
         const int ms = seconds > 0 ? seconds * 1000 : 0;
         if (link_->statementTimeoutMs == ms)
             return;
-        run(QStringLiteral("SET statement_timeout = %1").arg(ms));
+        run("SET statement_timeout = " + QByteArray::number(ms));
         link_->statementTimeoutMs = ms;
     }
 
     std::shared_ptr<PgLink> link_;
 };
 
-QString connectOptions(const OpenOptions& o)
-{
-    QString app = o.applicationName;
-    app.remove(u'\'');
-    app.remove(u'\\');
-    app.remove(u';');
-    return QStringLiteral("connect_timeout=%1;application_name='%2'")
-        .arg(std::max(2, o.connectTimeoutSeconds))
-        .arg(app);
-}
+void noNotices(void*, const char*) {}
 
 class PgDatabase final : public Database {
 public:
@@ -461,20 +815,40 @@ private:
     std::shared_ptr<PgLink> connect(const OpenOptions& options)
     {
         auto link = std::make_shared<PgLink>();
-        link->qtName = uniqueConnectionName("pg");
-        link->qdb = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), link->qtName);
-        link->qdb.setHostName(profile_.host);
-        link->qdb.setPort(profile_.port);
-        link->qdb.setDatabaseName(profile_.database);
-        if (!profile_.user.isEmpty())
-            link->qdb.setUserName(profile_.user);
-        if (!options.password.isEmpty())
-            link->qdb.setPassword(options.password);
-        link->qdb.setConnectOptions(connectOptions(options));
-        if (!link->qdb.open()) {
-            const QString text = errorText(link->qdb.lastError());
-            link->qdb = QSqlDatabase();
-            QSqlDatabase::removeDatabase(link->qtName);
+        const QByteArray host = profile_.host.toUtf8();
+        const QByteArray port = QByteArray::number(profile_.port);
+        const QByteArray database = profile_.database.toUtf8();
+        const QByteArray user = profile_.user.toUtf8();
+        const QByteArray password = options.password.toUtf8();
+        const QByteArray timeout = QByteArray::number(std::max(2, options.connectTimeoutSeconds));
+        const QByteArray application = options.applicationName.toUtf8();
+        // Settings of the session itself, ahead of any the database or role
+        // would give: standard strings whatever the server's default, ISO
+        // dates and the bytea text form the readers expect.
+        static const char* const kOptions =
+            "-c standard_conforming_strings=on -c DateStyle=ISO -c bytea_output=escape";
+        std::vector<const char*> keys{"dbname", "port", "connect_timeout", "application_name",
+                                      "client_encoding", "options"};
+        std::vector<const char*> values{database.constData(), port.constData(), timeout.constData(),
+                                        application.constData(), "UTF8", kOptions};
+        auto add = [&](const char* key, const QByteArray& value) {
+            if (!value.isEmpty()) {
+                keys.push_back(key);
+                values.push_back(value.constData());
+            }
+        };
+        add("host", host);
+        add("user", user);
+        add("password", password);
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        link->conn = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (!link->conn || PQstatus(link->conn) != CONNECTION_OK) {
+            const QString text = link->conn ? QString::fromUtf8(PQerrorMessage(link->conn)).trimmed()
+                                            : QStringLiteral("brak pamięci");
+            if (link->conn)
+                PQfinish(link->conn);
+            link->conn = nullptr;
             QString message = QStringLiteral("Nie można ustanowić połączenia z serwerem %1 (baza danych %2): %3")
                                   .arg(profile_.serverName(), profile_.database, text);
             if (text.contains(QLatin1String("does not exist")))
@@ -483,8 +857,26 @@ private:
                               .arg(profile_.serverName(), profile_.database, text);
             throw DbError(ErrorKind::ConnectionFailed, message);
         }
+        PQsetNoticeProcessor(link->conn, noNotices, nullptr);
         link->open = true;
+        link->openQt = [profile = profile_, options](PgLink& l) { openQtConnection(l, profile, options); };
         return link;
+    }
+
+    static void openQtConnection(PgLink& link, const ConnectionProfile& profile, const OpenOptions& options)
+    {
+        link.qtName = uniqueConnectionName("pg");
+        link.qdb = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), link.qtName);
+        link.qdb.setHostName(profile.host);
+        link.qdb.setPort(profile.port);
+        link.qdb.setDatabaseName(profile.database);
+        if (!profile.user.isEmpty())
+            link.qdb.setUserName(profile.user);
+        if (!options.password.isEmpty())
+            link.qdb.setPassword(options.password);
+        link.qdb.setConnectOptions(QStringLiteral("options='-c standard_conforming_strings=on'"));
+        if (!link.qdb.open())
+            throw DbError(ErrorKind::ConnectionFailed, errorText(link.qdb.lastError()));
     }
 
     void cleanup()
@@ -495,9 +887,14 @@ private:
             link->settle();   // a result still being read keeps its rows
             link->open = false;
             link->depth = 0;
-            link->qdb.close();
-            link->qdb = QSqlDatabase();
-            QSqlDatabase::removeDatabase(link->qtName);
+            PQfinish(link->conn);
+            link->conn = nullptr;
+            link->openQt = nullptr;
+            if (link->qdb.isValid()) {
+                link->qdb.close();
+                link->qdb = QSqlDatabase();
+                QSqlDatabase::removeDatabase(link->qtName);
+            }
         }
     }
 

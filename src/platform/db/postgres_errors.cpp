@@ -2,66 +2,9 @@
 #include "postgres_errors.h"
 #include "connection_base.h"
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlResult>
-#include <dlfcn.h>
 
 namespace qx::db::detail {
 namespace {
-
-// The few libpq calls the Qt driver does not pass on, taken from the libpq
-// the driver has loaded (no build dependency on its headers).
-struct LibPq {
-    using ErrorField = char* (*)(const void* result, int field);
-    using Status = int (*)(const void* connection);
-    ErrorField resultErrorField = nullptr;
-    Status status = nullptr;
-
-    static const LibPq& get()
-    {
-        static const LibPq lib = [] {
-            LibPq l;
-            void* h = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-            if (!h)
-                h = dlopen("libpq.so.5", RTLD_NOW);
-            if (h) {
-                l.resultErrorField = reinterpret_cast<ErrorField>(dlsym(h, "PQresultErrorField"));
-                l.status = reinterpret_cast<Status>(dlsym(h, "PQstatus"));
-            }
-            return l;
-        }();
-        return lib;
-    }
-};
-
-constexpr int kFieldSqlState = 'C';
-constexpr int kFieldPrimary = 'M';
-constexpr int kFieldDetail = 'D';
-constexpr int kFieldConstraint = 'n';
-constexpr int kConnectionOk = 0;
-
-// The driver's handles, by either spelling of their type name.
-const void* handleOf(const QVariant& v, const char* type, const char* structType)
-{
-    if (!v.isValid() || (qstrcmp(v.typeName(), type) != 0 && qstrcmp(v.typeName(), structType) != 0))
-        return nullptr;
-    return *static_cast<void* const*>(v.constData());
-}
-
-// The Qt driver closes itself when it notices a lost session.
-bool connectionBroken(QSqlDatabase& db)
-{
-    if (!db.isOpen())
-        return true;
-    const LibPq& pq = LibPq::get();
-    if (!pq.status || !db.driver())
-        return false;
-    const void* conn = handleOf(db.driver()->handle(), "PGconn*", "pg_conn*");
-    return conn && pq.status(conn) != kConnectionOk;
-}
 
 // The first or n-th "quoted" name of a server message.
 QString quotedName(const QString& text, int n)
@@ -126,33 +69,28 @@ QString schemaConstraintName(const QString& name)
     return name == name.toLower() ? name.toUpper() : name;
 }
 
-DbError postgresError(const QSqlQuery& query, QSqlDatabase& db, int timeoutSeconds)
+DbError postgresError(const PGresult* result, PGconn* connection, int timeoutSeconds)
 {
-    const QSqlError e = query.lastError();
-    QString sqlstate = e.nativeErrorCode();
-    QString text = cleanText(errorText(e));
+    QString sqlstate;
     QString constraint;
-    const LibPq& pq = LibPq::get();
-    const void* result = query.result() ? handleOf(query.result()->handle(), "PGresult*", "pg_result*") : nullptr;
-    if (result && pq.resultErrorField) {
-        if (const char* s = pq.resultErrorField(result, kFieldSqlState))
-            sqlstate = QString::fromLatin1(s);
-        if (const char* s = pq.resultErrorField(result, kFieldConstraint))
-            constraint = QString::fromUtf8(s);
-        if (const char* s = pq.resultErrorField(result, kFieldPrimary)) {
-            text = QString::fromUtf8(s);
-            if (const char* d = pq.resultErrorField(result, kFieldDetail))
+    QString text;
+    if (result) {
+        if (const char* v = PQresultErrorField(result, PG_DIAG_SQLSTATE))
+            sqlstate = QString::fromLatin1(v);
+        if (const char* v = PQresultErrorField(result, PG_DIAG_CONSTRAINT_NAME))
+            constraint = QString::fromUtf8(v);
+        if (const char* v = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)) {
+            text = QString::fromUtf8(v);
+            if (const char* d = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL))
                 text += u' ' + QString::fromUtf8(d);
+        } else {
+            text = cleanText(QString::fromUtf8(PQresultErrorMessage(result)));
         }
     }
-    return classify(sqlstate, text, constraint, sqlstate.isEmpty() && connectionBroken(db), timeoutSeconds);
-}
-
-DbError postgresError(const QSqlError& e, QSqlDatabase& db, int timeoutSeconds)
-{
-    const QString sqlstate = e.nativeErrorCode();
-    return classify(sqlstate, cleanText(errorText(e)), {}, sqlstate.isEmpty() && connectionBroken(db),
-                    timeoutSeconds);
+    if (text.isEmpty() && connection)
+        text = cleanText(QString::fromUtf8(PQerrorMessage(connection)));
+    const bool broken = sqlstate.isEmpty() && (!connection || PQstatus(connection) != CONNECTION_OK);
+    return classify(sqlstate, text, constraint, broken, timeoutSeconds);
 }
 
 } // namespace qx::db::detail

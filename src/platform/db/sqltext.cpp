@@ -4,6 +4,7 @@
 #include "platform/db/procedures.h"
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qx::db::sql {
 namespace {
@@ -184,6 +185,89 @@ QString singleStatement(const QString& text)
                                      "Jedno wywołanie wykonuje tylko jedną instrukcję; "
                                      "nic nie zostało wykonane."));
     return text.left(end);
+}
+
+namespace {
+
+// A word of a statement outside comments, lower-cased: a keyword or name, the
+// contents of a quoted name, or the contents of a literal ('...', $$...$$);
+// any other character on its own.
+struct Token {
+    QString text;
+    bool literal = false;
+    bool plainLiteral = false;   // '...' or $$...$$, without E or U& before it
+};
+
+std::vector<Token> tokens(const QString& s)
+{
+    std::vector<Token> out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype past = skipQuoted(s, i);
+        if (past != i) {
+            if (!isComment(s, i)) {
+                qsizetype open = 1;
+                if (c == u'$')
+                    open = s.indexOf(u'$', i + 1) - i + 1;
+                const qsizetype length = std::max<qsizetype>(0, past - i - 2 * open);
+                Token t{s.mid(i + open, length).trimmed().toLower(), c != u'"', false};
+                const bool prefixed = !out.empty() && (out.back().text == u"e" || out.back().text == u"&");
+                t.plainLiteral = t.literal && !prefixed;
+                out.push_back(std::move(t));
+            }
+            i = past;
+            continue;
+        }
+        if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(s[j]))
+                ++j;
+            out.push_back({s.mid(i, j - i).toLower()});
+            i = j;
+            continue;
+        }
+        out.push_back({QString(c)});
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+void refuseStringSettingChange(const QString& statement)
+{
+    static const QLatin1StringView setting("standard_conforming_strings");
+    static const QLatin1StringView setConfig("set_config");
+    static const QLatin1StringView settings("pg_settings");
+    if (!statement.contains(setting, Qt::CaseInsensitive) && !statement.contains(setConfig, Qt::CaseInsensitive)
+        && !statement.contains(settings, Qt::CaseInsensitive))
+        return;   // nearly every statement: no walk over the text
+    const std::vector<Token> t = tokens(statement);
+    auto has = [&](QLatin1StringView word) {
+        return std::any_of(t.begin(), t.end(), [&](const Token& k) { return k.text == word; });
+    };
+    bool refused = has(setting)
+                   && (has(QLatin1StringView("set")) || has(QLatin1StringView("reset")) || has(setConfig));
+    refused = refused || (has(settings) && (has(QLatin1StringView("update")) || has(QLatin1StringView("set"))));
+    // set_config(name, ...): the name must be written out, and another one.
+    for (size_t k = 0; k < t.size() && !refused; ++k) {
+        if (t[k].literal || t[k].text != setConfig)
+            continue;
+        const bool named = k + 3 < t.size() && t[k + 1].text == u"(" && t[k + 2].plainLiteral
+                           && t[k + 3].text == u",";
+        refused = !named || t[k + 2].text == setting;
+    }
+    if (refused)
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Polecenie zmienia ustawienie standard_conforming_strings sesji bazy "
+                                     "danych, od którego zależy odczyt tekstów w poleceniach programu; "
+                                     "nic nie zostało wykonane."));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "data_test_fixture.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "support/server_session.h"
 
 namespace {
 
@@ -394,6 +395,106 @@ TEST_P(DataModuleDb, ServerPlatformNamesTheEngine)
     if (GetParam() == qx::db::Engine::PostgreSQL)
         EXPECT_TRUE(platform.contains(QStringLiteral("PostgreSQL")));
 }
+
+// On a PostgreSQL database whose sessions would read backslash escapes by
+// default (sessions of other programs see it so).
+class StandardStringsOffByDefault : public qx::test::DataModuleTest {
+protected:
+    void prepareDatabase() override
+    {
+        if (GetParam() != qx::db::Engine::PostgreSQL)
+            return;
+        qx::test::turnStandardStringsOffByDefault(testDatabase());
+        testDatabase().close();
+        testDatabase().reopen();
+    }
+};
+
+TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParameters)
+{
+    if (!tableExists(QStringLiteral("Kraje")))
+        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa text)");
+    exec("create table qxt_sentinel (x integer)");
+    exec("create table qxt_counter (x integer)");
+    const QString run = QStringLiteral("drop table qxt_sentinel; insert into qxt_counter values (1); --");
+    const QStringList values = {
+        QStringLiteral("O'Brien"), QStringLiteral("\\"), QStringLiteral("x\\"), QStringLiteral("\\'; ") + run,
+        QStringLiteral("\\\\'; ") + run, QStringLiteral("x'; ") + run, QStringLiteral("a -- b"),
+        QStringLiteral("a; ") + run, QStringLiteral("100%"), QStringLiteral("a_b"), QStringLiteral("%_\\%"),
+        QStringLiteral("E'\\''; ") + run, QStringLiteral("') or ('1'='1"),
+        QString(1 << 20, u'\\') + QStringLiteral("'; ") + run,
+    };
+    for (int i = 0; i < values.size(); ++i) {
+        const QString& value = values[i];
+        SCOPED_TRACE(value.left(40).toStdString());
+        const QString key = value.left(60);
+        qx::TCommand insert(&dm->EditConnection);
+        insert.CommandText = QStringLiteral("insert into Kraje (sym_kraju, nazwa) values (:s, :n)");
+        insert.AddParameter(QStringLiteral("s"), key);
+        insert.AddParameter(QStringLiteral("n"), value);
+        insert.Execute();
+
+        // The literal helpers give the texts back unchanged.
+        Tex text(QStringLiteral("select ") + qx::TekstSQL(value) + QStringLiteral(", ")
+                 + qx::ZamienApostrofy(qx::TekstSQL(value), u'\'') + QStringLiteral(", ")
+                 + qx::TekstSQL(qx::ZamienApostrofy(value)));
+        ASSERT_FALSE(text.Eof());
+        EXPECT_EQ(text.Field(0).AsString(), value);
+        EXPECT_EQ(text.Field(2).AsString(), qx::ZamienApostrofy(value));
+        Tex list(QStringLiteral("select count(*) from Kraje where sym_kraju in (")
+                 + qx::PolaczListe({key, QStringLiteral("\\"), QStringLiteral("'")}, QStringLiteral("'")) + u')');
+        ASSERT_FALSE(list.Eof());
+        EXPECT_EQ(list.Field(0).AsInteger(), i < 2 ? 1 : 2);   // the key and, once stored, the backslash
+
+        // SelectFieldOf binds the key; KeySelect keeps the list to values.
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, key), value);
+        Tex keys(dm->EditCommand, dm->KeySelect(39, key));
+        QStringList found;
+        for (; !keys.Eof(); keys.Next())
+            found << keys.Field(0).AsString();
+        if (!key.contains(u',') && key == key.trimmed() && !key.startsWith(u'\''))
+            EXPECT_EQ(found, QStringList{key});
+        else
+            EXPECT_TRUE(found.isEmpty() || found == QStringList{key});
+    }
+    Tex dates(QStringLiteral("select count(*) from qxt_rows where day = ") + qx::DataSQL(QDate(2024, 1, 1))
+              + QStringLiteral(" and amount = ") + qx::FormatujLiczbeSQL(QStringLiteral("100")));
+    EXPECT_EQ(dates.Field(0).AsInteger(), 1);
+    // Nothing ran but the statements themselves.
+    EXPECT_TRUE(tableExists(QStringLiteral("qxt_sentinel")));
+    Tex counter(QStringLiteral("select count(*) from qxt_counter"));
+    EXPECT_EQ(counter.Field(0).AsInteger(), 0);
+}
+
+// A NUL in a text: SQLite keeps it; PostgreSQL text can't hold one, and the
+// statement is refused whole instead of running on a shortened value.
+TEST_P(StandardStringsOffByDefault, NulInATextIsKeptOrRefusedNeverCut)
+{
+    if (!tableExists(QStringLiteral("Kraje")))
+        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa text)");
+    const QString value = QStringLiteral("przed") + QChar(u'\0') + QStringLiteral("'; drop table qxt_rows; --");
+    qx::TCommand insert(&dm->EditConnection);
+    insert.CommandText = QStringLiteral("insert into Kraje (sym_kraju, nazwa) values ('nul', :n)");
+    insert.AddParameter(QStringLiteral("n"), value);
+    qx::db::Connection& c = edit();
+    if (GetParam() == qx::db::Engine::SQLite) {
+        insert.Execute();
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, QStringLiteral("nul")), value);
+        EXPECT_EQ(c.exec(QStringLiteral("select nazwa from Kraje where sym_kraju = ?"), qx::db::Params(QVariantList{QStringLiteral("nul")}))
+                      .value(0)
+                      .toString(),
+                  value);
+    } else {
+        EXPECT_THROW(insert.Execute(), qx::db::DbError);
+        EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::TekstSQL(value)), qx::db::DbError);
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, value), QString());
+        EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from Kraje where sym_kraju = 'nul'")).eof());
+    }
+    EXPECT_EQ(c.exec(QStringLiteral("select count(*) from qxt_rows")).value(0).toInt(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StandardStringsOffByDefault, ::testing::ValuesIn(qx::test::engines()),
+                         qx::test::engineName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, DataModuleDb, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);

@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        prepareDatabase();
         dm = std::make_unique<TDataM>();
         dm->CredentialUserA = dm->CredentialUserB = testDatabase().profile().user;
         // The test database outlives the data module; it is not the module's to free.
@@ -30,6 +31,8 @@ protected:
         exec("insert into qxt_rows values (2, '  dwa  ', null, 0, null)");
         exec("insert into qxt_rows values (3, 'trzy', 300, null, '2013-03-31')");
     }
+    // Runs before the data module attaches to the test database.
+    virtual void prepareDatabase() {}
     void TearDown() override
     {
         dm.reset();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Statements, parameters, results and procedure calls on both engines.
 #include "platform/db/procedures.h"
+#include "support/server_session.h"
 #include "support/test_database.h"
 #include <QElapsedTimer>
 
@@ -406,6 +407,155 @@ TEST_P(ExecTest, BrowseRoutesIntoTheOpenEdit)
     EXPECT_EQ(r.value(0).toInt(), 1);
     edit().rollback();
     EXPECT_EQ(&db().route(LogicalConnection::Browse), &db().connection(LogicalConnection::Browse));
+}
+
+// A session never reads '...' literals with backslash escapes: the layer
+// refuses to turn them on, and a server whose default is off gets sessions
+// with standard strings anyway.
+TEST_P(ExecTest, StandardStringsStayOn)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_OFIARA (X INTEGER)"));
+    for (const char* text : {"SET standard_conforming_strings = off", "set session standard_conforming_strings to off",
+                             "SET LOCAL standard_conforming_strings = 'off'", "RESET standard_conforming_strings",
+                             "select set_config('standard_conforming_strings', 'off', false)"}) {
+        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        EXPECT_EQ(e.kind(), ErrorKind::Other) << text;
+        EXPECT_TRUE(e.message().contains(QStringLiteral("standard_conforming_strings"))) << text;
+    }
+    if (GetParam() != Engine::PostgreSQL)
+        return;
+    // What the layer can't see in the text, the session's own report catches
+    // at once: the setting is put back before the next statement.
+    const DbError e = errorOf([&] { edit().exec(QStringLiteral("SET U&\"\\0073tandard_conforming_strings\" = off")); });
+    EXPECT_TRUE(e.message().contains(QStringLiteral("przywrócił"))) << e.message().toStdString();
+    EXPECT_EQ(edit().exec(QStringLiteral("SHOW standard_conforming_strings")).value(0).toString(), QStringLiteral("on"));
+
+    qx::test::turnStandardStringsOffByDefault(testDatabase());
+    EXPECT_EQ(qx::test::serverExec(QStringLiteral("SHOW standard_conforming_strings"), testDatabase().profile().database)
+                  .toString(),
+              QStringLiteral("off"));
+    auto session = testDatabase().openSession();
+    Connection& c = session->connection(LogicalConnection::Edit);
+    EXPECT_EQ(c.exec(QStringLiteral("SHOW standard_conforming_strings")).value(0).toString(), QStringLiteral("on"));
+    const QString hostile = QStringLiteral("\\'; drop table T_OFIARA; --");
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT ? AS v"), Params(QVariantList{hostile})).value(0).toString(), hostile);
+    // A literal written the standard way means the same text.
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT 'a\\''; drop table T_OFIARA; --'")).value(0).toString(),
+              QStringLiteral("a\\'; drop table T_OFIARA; --"));
+    EXPECT_NO_THROW(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_OFIARA")));
+}
+
+// Values from outside through bound parameters, read and written, streamed
+// and in one piece, inside a transaction and out, on a PostgreSQL database
+// whose sessions would read backslash escapes by default: each comes back
+// as it went in and no second statement runs.
+TEST_P(ExecTest, HostileValuesStayValues)
+{
+    if (GetParam() == Engine::PostgreSQL) {
+        qx::test::turnStandardStringsOffByDefault(testDatabase());
+        testDatabase().close();
+        testDatabase().reopen();
+    }
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_WARTOWNIK (X INTEGER)"));
+    c.exec(QStringLiteral("CREATE TABLE T_LICZNIK (X INTEGER)"));
+    c.exec(QStringLiteral("CREATE TABLE T_WROGI (ID INTEGER PRIMARY KEY, T TEXT)"));
+    const QString drop = QStringLiteral("drop table T_WARTOWNIK; insert into T_LICZNIK values (1); --");
+    const QStringList values = {
+        QStringLiteral("O'Brien"), QStringLiteral("''"), QStringLiteral("\\"), QStringLiteral("\\\\'"),
+        QStringLiteral("x'; ") + drop, QStringLiteral("\\'; ") + drop, QStringLiteral("\\\\'; ") + drop,
+        QStringLiteral("a -- b"), QStringLiteral("a; ") + drop, QStringLiteral("100%"), QStringLiteral("a_b"),
+        QStringLiteral("$$; ") + drop, QStringLiteral("E'\\''; ") + drop, QStringLiteral("zażółć"),
+        QString(1 << 20, u'\\') + QStringLiteral("'; ") + drop,
+    };
+    Connection& b = db().connection(LogicalConnection::Browse);
+    for (int i = 0; i < values.size(); ++i) {
+        const QString& v = values[i];
+        SCOPED_TRACE(v.left(40).toStdString());
+        c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (?, ?)"), Params(QVariantList{i, v}));
+        EXPECT_EQ(c.exec(QStringLiteral("SELECT T FROM T_WROGI WHERE ID = :id"), Params(QVariantMap{{QStringLiteral("id"), i}}))
+                      .value(0)
+                      .toString(),
+                  v);
+        EXPECT_EQ(b.exec(QStringLiteral("SELECT ? AS v"), Params(QVariantList{v})).value(0).toString(), v);
+        Params bounded(QVariantList{v});
+        bounded.bounded = true;
+        EXPECT_EQ(b.exec(QStringLiteral("SELECT ID FROM T_WROGI WHERE T = ?"), bounded).value(0).toInt(), i);
+        Transaction t(c);
+        EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI WHERE T = ? AND ID = ?"),
+                         Params(QVariantList{v, i}))
+                      .value(0)
+                      .toInt(),
+                  1);
+    }
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WARTOWNIK")).value(0).toInt(), 0);
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_LICZNIK")).value(0).toInt(), 0);
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI")).value(0).toInt(), int(values.size()));
+
+    // NUL: SQLite keeps it; PostgreSQL text can't hold it, and the statement
+    // is refused whole rather than stored cut short.
+    const QString nul = QStringLiteral("przed") + QChar(u'\0') + QStringLiteral("'; ") + drop;
+    if (GetParam() == Engine::SQLite) {
+        c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (?, ?)"), Params(QVariantList{100, nul}));
+        EXPECT_EQ(c.exec(QStringLiteral("SELECT T FROM T_WROGI WHERE ID = 100")).value(0).toString(), nul);
+    } else {
+        for (const QString& text : {QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"),
+                                    QStringLiteral("SELECT ?")}) {
+            const DbError e = errorOf([&] { c.exec(text, Params(QVariantList{nul})); });
+            EXPECT_EQ(e.kind(), ErrorKind::Other);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
+        }
+        const DbError e = errorOf([&] { c.exec(QStringLiteral("SELECT 'a") + QChar(u'\0') + QStringLiteral("'")); });
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
+        EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI WHERE ID = 100")).value(0).toInt(), 0);
+    }
+}
+
+// Values keep their types on the way in and out: what the statement's text
+// used to say of them (an integer, a numeric, a boolean, a moment) and what
+// the columns give back.
+TEST_P(ExecTest, ValuesComeBackAsTyped)
+{
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_TYPY (I INTEGER, B BIGINT, K NUMERIC(15,2), D DATE, F SMALLINT, T TEXT, "
+                          "R %1)")
+               .arg(GetParam() == Engine::PostgreSQL ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")));
+    const QByteArray bytes("a\0b\\'\xff", 6);
+    c.exec(QStringLiteral("INSERT INTO T_TYPY VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           Params(QVariantList{7, qlonglong(9000000000), 12.5, QDate(2024, 2, 29), short(3), QString(), bytes}));
+    Result r = c.exec(QStringLiteral("SELECT I, B, K, D, F, T, R FROM T_TYPY WHERE I = ? AND B = ? AND K = ? AND D = ?"),
+                      Params(QVariantList{7, qlonglong(9000000000), 12.5, QDate(2024, 2, 29)}));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 7);
+    EXPECT_EQ(r.value(1).toLongLong(), 9000000000);
+    EXPECT_DOUBLE_EQ(r.value(2).toDouble(), 12.5);
+    EXPECT_EQ(r.value(3).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r.value(4).toInt(), 3);
+    EXPECT_EQ(r.value(5).toString(), QString());
+    EXPECT_EQ(r.value(6).toByteArray(), bytes);
+    if (GetParam() != Engine::PostgreSQL)
+        return;
+    EXPECT_FALSE(r.value(5).isNull());   // a null QString was always an empty text here
+    EXPECT_EQ(r.value(0).metaType().id(), QMetaType::Int);
+    EXPECT_EQ(r.value(2).metaType().id(), QMetaType::Double);
+    EXPECT_EQ(r.value(3).metaType().id(), QMetaType::QDate);
+    Result v = c.exec(QStringLiteral("SELECT ?, ?, ?, ?, ?, ?, ? + 1, ?"),
+                      Params(QVariantList{5, qlonglong(5000000000), 1.5, true, QStringLiteral("t"),
+                                          QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC), 2.0,
+                                          QVariant(QMetaType(QMetaType::Int))}));
+    EXPECT_EQ(v.value(0).metaType().id(), QMetaType::Int);
+    EXPECT_EQ(v.value(1).toLongLong(), 5000000000);
+    EXPECT_EQ(v.value(2).metaType().id(), QMetaType::Double);
+    EXPECT_EQ(v.value(3).metaType().id(), QMetaType::Bool);
+    EXPECT_TRUE(v.value(3).toBool());
+    EXPECT_EQ(v.value(4).metaType().id(), QMetaType::QString);
+    EXPECT_EQ(v.value(5).toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(v.value(6).toInt(), 3);
+    EXPECT_TRUE(v.value(7).isNull());
+    // Untyped values where the server can't tell the type read as texts.
+    EXPECT_TRUE(c.exec(QStringLiteral("SELECT ? IS NULL, ? IS NULL"), Params(QVariantList{QVariant(), QStringLiteral("x")}))
+                    .value(0)
+                    .toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ExecTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

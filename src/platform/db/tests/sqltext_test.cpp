@@ -114,6 +114,61 @@ TEST(SqlTextTest, NumbersPlaceholdersForAPreparedStatement)
     EXPECT_THROW(sql::withNumberedParameters(QStringLiteral("SELECT ?, ?"), Params(QVariantList{1})), DbError);
 }
 
+// E'...' strings take backslash escapes: \' does not end them, so what
+// follows is still inside the literal, and what follows its real end is not.
+TEST(SqlTextTest, BackslashEscapesOnlyInEStrings)
+{
+    EXPECT_EQ(sql::singleStatement(QStringLiteral("select E'it\\'s; still one'")),
+              QStringLiteral("select E'it\\'s; still one'"));
+    EXPECT_EQ(sql::singleStatement(QStringLiteral("select e'\\\\'")), QStringLiteral("select e'\\\\'"));
+    // Read without the escape the literal would run on to the last quote
+    // and hide the second statement.
+    EXPECT_THROW(sql::singleStatement(QStringLiteral("select E'x\\''; drop table t; --'")), DbError);
+    EXPECT_EQ(sql::namedPlaceholders(QStringLiteral("select E'\\':a', :b")), QStringList{QStringLiteral("b")});
+    EXPECT_EQ(sql::positionalPlaceholderCount(QStringLiteral("select E'\\'?', ?, e'?\\\\', ?")), 2);
+    // A plain literal has no escapes: its backslash is a character, the quote ends it.
+    EXPECT_EQ(sql::namedPlaceholders(QStringLiteral("select '\\', :a, some'x'")), QStringList{QStringLiteral("a")});
+    EXPECT_THROW(sql::singleStatement(QStringLiteral("select 'x\\'; drop table t; --'")), DbError);
+}
+
+TEST(SqlTextTest, RefusesChangesOfStandardStrings)
+{
+    for (const char* text : {
+             "SET standard_conforming_strings = off",
+             "set session Standard_Conforming_Strings to off",
+             "SET LOCAL standard_conforming_strings = 'off'",
+             "SET /* c */ \"standard_conforming_strings\" = off",
+             "RESET standard_conforming_strings",
+             "ALTER DATABASE x SET standard_conforming_strings = off",
+             "select set_config('standard_conforming_strings', 'off', false)",
+             "select pg_catalog.set_config(?, 'off', false)",
+             "select set_config(:name, 'off', false)",
+             "select set_config(E'standard_conforming_strings', 'off', false)",
+             "select set_config('standard_' || 'conforming_strings', 'off', false)",
+             "select SET_CONFIG(lower('STANDARD_CONFORMING_STRINGS'), 'off', false)",
+             "update pg_settings set setting = 'off' where name = 'standard_conforming_strings'",
+             "update pg_catalog.pg_settings set setting = ? where name = ?",
+         }) {
+        try {
+            sql::refuseStringSettingChange(QString::fromUtf8(text));
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Other) << text;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("standard_conforming_strings"))) << text;
+        }
+    }
+    for (const char* text : {
+             "SHOW standard_conforming_strings",
+             "select current_setting('standard_conforming_strings')",
+             "select name, setting from pg_settings where name = 'standard_conforming_strings'",
+             "select set_config('application_name', 'x', false)",
+             "SET lock_timeout = 5",
+             "select 1 -- set standard_conforming_strings = off",
+             "insert into notatki values ('set_config')",
+         })
+        EXPECT_NO_THROW(sql::refuseStringSettingChange(QString::fromUtf8(text))) << text;
+}
+
 TEST(SqlTextTest, ValidatesIdentifiers)
 {
     EXPECT_TRUE(sql::isIdentifier(QStringLiteral("RV_ZAPIS")));

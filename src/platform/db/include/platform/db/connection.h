@@ -52,7 +52,9 @@ public:
     virtual Engine engine() const = 0;
     virtual Database& database() = 0;
     virtual bool isOpen() const = 0;
-    virtual QSqlDatabase& qt() = 0;   // the physical Qt connection (benchmarks, models)
+    // A Qt connection to the database (benchmarks): on SQLite the physical
+    // one, on PostgreSQL a session of its own opened on first use.
+    virtual QSqlDatabase& qt() = 0;
 
     // timeoutSeconds < 0: the connection's command timeout; 0: none. A
     // statement running longer throws DbError(StatementTimeout).

@@ -22,6 +22,12 @@ QStringList splitStatements(const QString& script);
 // statement follows: the layer never runs more than one statement per call.
 QString singleStatement(const QString& text);
 
+// Throws DbError(Other) with a Polish message, before anything runs, when
+// the statement would change how the server reads '...' literals
+// (standard_conforming_strings: SET, RESET, set_config, pg_settings): the
+// program's literals and this scanner read them as the standard does.
+void refuseStringSettingChange(const QString& statement);
+
 // The named placeholders (":name", without the colon, each once, in order of
 // first appearance) and the number of positional "?" placeholders of a
 // statement, outside literals, quoted identifiers and comments ("::" casts
