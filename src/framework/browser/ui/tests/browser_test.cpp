@@ -8,6 +8,7 @@
 #include "core/settings/user_files.h"
 #include "core/settings/ini_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
@@ -320,6 +321,37 @@ TEST_P(OpenLists, ASecondOpenShowsTheFirstWindowUnlessTheUserWantsMore)
     OpcjeIni.JednoOknoWatku = false;
     EXPECT_NE(OpenBrowser(TypTestowy, 3, nullptr, 0), pierwsze);
     EXPECT_EQ(ListaOkien().size(), 3);
+}
+
+TEST_P(OpenLists, AQueryOpensTheListWithItsRecordsMarked)
+{
+    RecordingPresenter boxes;
+    auto* okno = dynamic_cast<TFBrowser*>(OtworzBrowserWgZapytania(
+        TypTestowy, 3, QStringLiteral("select id from RV_klasyfikacja where id in (2, 4) order by id")));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(ListaOkien().size(), 1);
+    EXPECT_EQ(okno->TypObiektuOkna(), TypTestowy);
+    EXPECT_EQ(okno->IdKontekstuOkna(), 3);
+    EXPECT_EQ(okno->IndeksObrazkaOkna(), 0);
+    EXPECT_EQ(wierszy(*okno), 2);
+    EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
+}
+
+// No rows, or a query that fails: nothing opens and the user is told.
+TEST_P(OpenLists, AQueryWithoutRowsOpensNothingAndWarns)
+{
+    for (const char* zapytanie : {"select id from RV_klasyfikacja where id > 100", "select id from QX_BRAK_TABELI"}) {
+        SCOPED_TRACE(zapytanie);
+        RecordingPresenter boxes;
+        EXPECT_EQ(OtworzBrowserWgZapytania(TypTestowy, 3, QString::fromLatin1(zapytanie)), nullptr);
+        EXPECT_TRUE(ListaOkien().isEmpty());
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text,
+                  QStringLiteral("Brak klasyfikacji spełniających to kryterium! \r\nDokument mógł zostać już usunięty !"));
+        EXPECT_EQ(boxes.messages()[0].caption, QStringLiteral("Uwaga !"));
+        EXPECT_EQ(boxes.messages()[0].flags, MB_ICONWARNING | MB_OK);
+    }
 }
 
 TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
