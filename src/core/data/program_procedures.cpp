@@ -21,16 +21,16 @@ Podstawienia& podstawienia()
 
 } // namespace
 
+QString NazwaProcedury(const QString& nazwa)
+{
+    Podstawienia& p = podstawienia();
+    QMutexLocker lock(&p.mutex);
+    return p.nazwy.value(nazwa.toLower(), nazwa);
+}
+
 QString ProceduraProgramu(const QString& nazwa)
 {
-    QString wynik = nazwa;
-    {
-        Podstawienia& p = podstawienia();
-        QMutexLocker lock(&p.mutex);
-        const auto it = p.nazwy.constFind(nazwa.toLower());
-        if (it != p.nazwy.constEnd())
-            wynik = *it;
-    }
+    const QString wynik = NazwaProcedury(nazwa);
     return qx::db::ProcedureRegistry::instance().find(wynik) ? wynik : QString();
 }
 
@@ -39,6 +39,8 @@ PodstawionaProcedura::PodstawionaProcedura(const QString& nazwa, const QString& 
 {
     Podstawienia& p = podstawienia();
     QMutexLocker lock(&p.mutex);
+    if (const auto it = p.nazwy.constFind(nazwa_); it != p.nazwy.constEnd())
+        poprzedni_ = *it;
     p.nazwy.insert(nazwa_, zastepca);
 }
 
@@ -46,7 +48,10 @@ PodstawionaProcedura::~PodstawionaProcedura()
 {
     Podstawienia& p = podstawienia();
     QMutexLocker lock(&p.mutex);
-    p.nazwy.remove(nazwa_);
+    if (poprzedni_)
+        p.nazwy.insert(nazwa_, *poprzedni_);
+    else
+        p.nazwy.remove(nazwa_);
 }
 
 } // namespace qx

@@ -90,9 +90,8 @@ void sprawdzSemafor(TCommand& k, const bInfo& info, const QString& id, int uzytk
     const QString klucz = liczba ? QString::number(n) : TekstSQL(id);
     // Never skipped: without the procedure the engine's error stops the
     // operation rather than a shared card being changed unasked.
-    const QString semafor = QStringLiteral("ZQV_KartotekaSemaforSprawdz");
-    const QString procedura = ProceduraProgramu(semafor);
-    k.Connection->Physical().exec(QStringLiteral("exec ") + (procedura.isEmpty() ? semafor : procedura) + u' '
+    const QString procedura = NazwaProcedury(QStringLiteral("ZQV_KartotekaSemaforSprawdz"));
+    k.Connection->Physical().exec(QStringLiteral("exec ") + procedura + u' '
                                   + TekstSQL(NazwaTabeli(info)) + u',' + klucz + u','
                                   + QString::number(uzytkownik));
 }

@@ -4,6 +4,7 @@
 // session tables, the rights procedure and helpers for users, groups, rights
 // and the working context.
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "support/program_database.h"
 #include <QStringList>
 #include <QVariantList>
@@ -43,13 +44,16 @@ protected:
 };
 
 // The codes and contexts the rights procedure was asked while it lives.
+// The rights procedure run through a double of its own name that records
+// the calls and answers as the real one does.
 class ProcedureSpy {
 public:
     ProcedureSpy();
-    ~ProcedureSpy();
     QStringList codes;
     QList<int> contexts;
     bool fail = false;   // the procedure throws instead of answering
+private:
+    qx::PodstawionaProcedura substitute_;
 };
 
 } // namespace qx::test

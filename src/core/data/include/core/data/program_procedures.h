@@ -10,6 +10,7 @@
 //
 //   PodstawionaProcedura p(QStringLiteral("RV_CzyPotrzebnyAlert"), QStringLiteral("QX_TEST_Alert"));
 #include <QString>
+#include <optional>
 
 namespace qx {
 
@@ -17,7 +18,12 @@ namespace qx {
 // holds one), or empty when nothing is registered under it.
 QString ProceduraProgramu(const QString& nazwa);
 
-// For the lifetime of the object the procedure is run under another name.
+// The name to run for a procedure the program always has: its substitute
+// while a test holds one, else the name itself.
+QString NazwaProcedury(const QString& nazwa);
+
+// For the lifetime of the object the procedure is run under another name;
+// the substitute it replaced, if any, comes back when it ends.
 class PodstawionaProcedura {
 public:
     PodstawionaProcedura(const QString& nazwa, const QString& zastepca);
@@ -26,6 +32,7 @@ public:
     PodstawionaProcedura& operator=(const PodstawionaProcedura&) = delete;
 private:
     QString nazwa_;
+    std::optional<QString> poprzedni_;
 };
 
 } // namespace qx
