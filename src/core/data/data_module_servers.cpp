@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Connection strings and the questions about servers and databases.
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/data/scoped.h"
 #include "core/session/session_records.h"
@@ -66,7 +67,7 @@ void TDataM::ListSqlServers(QStringList& list)
         return;
     TWaitCursor wait;
     try {
-        Tex q(QStringLiteral("exec RV_ListaMSSQLServer "), -1);
+        Tex q(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_ListaMSSQLServer")) + u' ', -1);
         while (!q.Eof()) {
             list.append(q.FieldByName(QStringLiteral("Nazwa")).AsString());
             q.Next();

@@ -2,6 +2,7 @@
 #include "core/rights/rights.h"
 #include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/messages/emess_out.h"
 #include "core/rights/main_window_services.h"
@@ -33,8 +34,12 @@ bool regulaDokFinUdzialowca(const QString& przyrostek)
 
 bool DostepDoAkcji(const QString& kod, int idKontekstu)
 {
+    // Without the procedure nothing is allowed.
+    const QString procedura = ProceduraProgramu(QStringLiteral("RV_DostepDoAkcjiZGrupami"));
+    if (procedura.isEmpty())
+        return false;
     try {
-        Tex q(QStringLiteral("exec RV_DostepDoAkcjiZGrupami ") + TekstSQL(kod) + u','
+        Tex q(QStringLiteral("exec ") + procedura + u' ' + TekstSQL(kod) + u','
               + QString::number(idKontekstu) + u',' + QString::number(AktualnyUzytkownik.Id));
         if (q.Eof())
             return false;

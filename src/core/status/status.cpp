@@ -2,6 +2,7 @@
 // Attaching and removing messages, and the dictionary script.
 #include "core/status/status.h"
 #include "core/common/sql_literals.h"
+#include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/data/scoped.h"
 #include "core/errors/exception.h"
@@ -18,7 +19,7 @@ void wykonaj(const char* procedura, int typObiektu, int idKomunikatu, int idObie
 {
     TWaitCursor klepsydra;
     // The quiet query object: a failure is an empty result.
-    Tex q(QStringLiteral(" exec ") + QLatin1String(procedura) + u' ' + QString::number(typObiektu) + u','
+    Tex q(QStringLiteral(" exec ") + NazwaProcedury(QLatin1String(procedura)) + u' ' + QString::number(typObiektu) + u','
           + QString::number(idObiektu) + u',' + QString::number(idKomunikatu));
 }
 

@@ -2,6 +2,7 @@
 #include "framework/browser/record_services.h"
 #include "record_keys.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/errors/sql_error_translation.h"
 #include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
@@ -106,7 +107,9 @@ bool UtworzNowyRekordProcedura(TDataM& dm, int typ, int idFirmy, TCommand& polec
     try {
         if (typ == 9) {
             NoweRekordy.IdRemanentu =
-                pierwszaLiczba(c.exec(QStringLiteral("exec RV_RemanentDodaj :firma, :uzytkownik"), argumenty));
+                pierwszaLiczba(c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_RemanentDodaj"))
+                                          + QStringLiteral(" :firma, :uzytkownik"),
+                                      argumenty));
             NoweRekordy.RemanentMoznaAnulowac = true;
         } else if (typ == 23) {
             wczytajWzor(dm, c, lista, QStringLiteral("rv_dowod_wewnetrzny"), QStringLiteral("ID"));

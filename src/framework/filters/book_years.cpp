@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/book_years.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
 #include <QStringList>
@@ -27,7 +28,9 @@ TLataDzialalnosciKsiegi LataDzialalnosciKsiegi(TDataM& dm, const QString& kolumn
     const QVariantMap params{{QStringLiteral("firma"), idFirmy}, {QStringLiteral("rodzaj"), idRodzaju}};
     TLataDzialalnosciKsiegi wynik;
     try {
-        wynik.Lata = Lata(c.exec(QStringLiteral("exec RV_LataDanejDzialalnosci :firma, :rodzaj"), params));
+        wynik.Lata = Lata(c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_LataDanejDzialalnosci"))
+                                     + QStringLiteral(" :firma, :rodzaj"),
+                                 params));
     } catch (const qx::db::DbError&) {
         // Read as the query object reads: a failed call is an empty result.
         wynik.Lata.clear();

@@ -3,6 +3,7 @@
 #include "shell/notices/book_correction.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -116,7 +117,8 @@ QList<LiniaWynikow> PokazKorekteKsiegi()
     QList<RejestrSkorygowany> rejestry;
     QList<ZapisNieprzypisany> zapisy;
     try {
-        auto r = DataM->EditConnection.Execute(QStringLiteral("exec RV_KorektaKsiegi ?"),
+        auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_KorektaKsiegi"))
+                                                   + QStringLiteral(" ?"),
                                                qx::db::Params(QVariantList{AktualnaFirma.Id}));
         const int zbior = r.indexOf(QStringLiteral("Zbior"));
         for (; !r.eof(); r.next()) {

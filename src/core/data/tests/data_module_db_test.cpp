@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data module's statements, identifiers, look-ups and connections on both engines.
 #include "core/common/sql_literals.h"
+#include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/data/row_binding.h"
 #include "core/data/scoped.h"
@@ -261,8 +262,9 @@ TEST_P(DataModuleDb, ObjectExistsForTablesAndViewsByBoundName)
 TEST_P(DataModuleDb, ListSqlServersRunsNoQueryOnAFilledList)
 {
     int calls = 0;
+    qx::PodstawionaProcedura lista(QStringLiteral("RV_ListaMSSQLServer"), QStringLiteral("QX_TEST_ListaSerwerow"));
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_ListaMSSQLServer"), [&calls](qx::db::Connection& c, const QVariantList&) {
+        QStringLiteral("QX_TEST_ListaSerwerow"), [&calls](qx::db::Connection& c, const QVariantList&) {
             ++calls;
             return qx::db::Result::fromRows({QStringLiteral("Nazwa")},
                                             {{c.database().profile().serverName()}});

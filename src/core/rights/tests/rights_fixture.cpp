@@ -11,8 +11,7 @@ namespace qx::test {
 
 void RightsDbTest::SetUp()
 {
-    qx::registerRightsProcedures();
-    DatabaseTest::SetUp();
+    ProgramDatabaseTest::SetUp();
     dm = std::make_unique<qx::TDataM>();
     dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     qx::UslugiOknaGlownego.RodzajKontekstu = [this] { return contextKind; };
@@ -92,9 +91,10 @@ void RightsDbTest::programLevel()
 }
 
 ProcedureSpy::ProcedureSpy()
+    : substitute_(QStringLiteral("RV_DostepDoAkcjiZGrupami"), QStringLiteral("QX_TEST_DostepDoAkcjiZGrupami"))
 {
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_DostepDoAkcjiZGrupami"), [this](qx::db::Connection& c, const QVariantList& args) {
+        QStringLiteral("QX_TEST_DostepDoAkcjiZGrupami"), [this](qx::db::Connection& c, const QVariantList& args) {
             codes << args.value(0).toString();
             contexts << args.value(1).toInt();
             if (fail)
@@ -103,9 +103,5 @@ ProcedureSpy::ProcedureSpy()
         });
 }
 
-ProcedureSpy::~ProcedureSpy()
-{
-    qx::registerRightsProcedures();
-}
 
 } // namespace qx::test

@@ -4,7 +4,8 @@
 // session tables, the rights procedure and helpers for users, groups, rights
 // and the working context.
 #include "core/data/data_module.h"
-#include "support/test_database.h"
+#include "core/data/program_procedures.h"
+#include "support/program_database.h"
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -17,7 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace qx::test {
 
-class RightsDbTest : public DatabaseTest {
+class RightsDbTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -43,13 +44,16 @@ protected:
 };
 
 // The codes and contexts the rights procedure was asked while it lives.
+// The rights procedure run through a double of its own name that records
+// the calls and answers as the real one does.
 class ProcedureSpy {
 public:
     ProcedureSpy();
-    ~ProcedureSpy();
     QStringList codes;
     QList<int> contexts;
     bool fail = false;   // the procedure throws instead of answering
+private:
+    qx::PodstawionaProcedura substitute_;
 };
 
 } // namespace qx::test

@@ -1,32 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/recording_presenter.h"
 #include "core/status/status.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qx::test {
 namespace {
 
-class StatusTest : public DatabaseTest {
+class StatusTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        qx::registerStatusSchemaSteps();   // before the test databases are made
-        qx::registerStatusProcedures();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         dm = std::make_unique<TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     }
     void TearDown() override
     {
         StatementHooks() = {};
-        qx::registerStatusProcedures();
         dm.reset();
-        DatabaseTest::TearDown();
+        ProgramDatabaseTest::TearDown();
     }
     // The view's rows as "type/object/message/kind/text".
     QStringList attached()
@@ -117,8 +115,9 @@ TEST_P(StatusTest, AFailureIsNotReportedAndTheEditGoesOn)
     RecordingPresenter rec;
     dm->EditConnection.Physical().begin();
     UstawStatusObiektu(31, 1, 17);
+    PodstawionaProcedura awaria(QStringLiteral("RV_UstawStatusObiektu"), QStringLiteral("QX_TEST_StatusZBledem"));
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_UstawStatusObiektu"), [](qx::db::Connection& c, const QVariantList&) -> qx::db::Result {
+        QStringLiteral("QX_TEST_StatusZBledem"), [](qx::db::Connection& c, const QVariantList&) -> qx::db::Result {
             c.exec(QStringLiteral("SELECT * FROM RV_BRAK_TAKIEJ_TABELI"));
             return {};
         });

@@ -4,6 +4,7 @@
 // the simple edit, the checks and clean-up around a delete, and the PKD
 // codes of a new address.
 #include "core/data/connection.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -124,8 +125,6 @@ class RecordServices : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerBrowserSchemaSteps();
-        registerBrowserProcedures();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
@@ -251,13 +250,15 @@ TEST_P(RecordServices, TheCurrentRowIsTheTemplateOnlyWhenCopyingIsAsked)
 TEST_P(RecordServices, AFailingProcedureIsShownAndStopsTheAdd)
 {
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_RemanentDodaj"), [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
+        QStringLiteral("QX_TEST_RemanentBezMiejsca"), [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
             throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("Brak miejsca na remanent"));
         });
     RecordingPresenter boxes;
     StalaLista lista;
-    EXPECT_EQ(AddRecordSimple(*dm, 9, &lista, k(), false, 0, true), QString());
-    registerBrowserProcedures();
+    {
+        PodstawionaProcedura awaria(QStringLiteral("RV_RemanentDodaj"), QStringLiteral("QX_TEST_RemanentBezMiejsca"));
+        EXPECT_EQ(AddRecordSimple(*dm, 9, &lista, k(), false, 0, true), QString());
+    }
     EXPECT_EQ(DocForm::utworzone, 0);
     EXPECT_FALSE(wTransakcji());
     ASSERT_EQ(boxes.messages().size(), 1);
@@ -424,7 +425,6 @@ TEST_P(RecordServices, PkdCodesMoveToTheAddressOnlyWhenItWasSaved)
 {
     exec(QStringLiteral("insert into RV_PKD (ID, IDADRESU, KOD) values (1, -1, '62.01.Z')"));
     exec(QStringLiteral("insert into RV_PKD (ID, IDADRESU, KOD) values (2, -2, '69.20.Z')"));
-    exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
     scenariusz() = {};
     ObjectTypeRegistry::instance().registerEditForm(15, [](QObject*) { return new TestForm(); });
 

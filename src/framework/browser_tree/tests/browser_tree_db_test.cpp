@@ -4,6 +4,7 @@
 // trees are saved and read through their dialog, groups are dragged, the
 // book list keeps to the firm's years of activity.
 #include "core/lookups/activity_procedures.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -176,9 +177,6 @@ class BrowserTreeWindow : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerFilterSchemaSteps();
-        registerLookupSchemaSteps();
-        registerLookupProcedures();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
@@ -816,11 +814,10 @@ TEST_P(BrowserTreeWindow, NamedTreesAreRenamedAndDeletedOnlyWithTheRight)
     {
         // Refused: the message names no form and no question is asked.
         QStringList asked;
-        struct Restore {
-            ~Restore() { registerRightsProcedures(); }
-        } restore;
+        PodstawionaProcedura substitute(QStringLiteral("RV_DostepDoAkcjiZGrupami"),
+                                        QStringLiteral("QX_TEST_DostepBezEdycji"));
         qx::db::ProcedureRegistry::instance().add(
-            QStringLiteral("RV_DostepDoAkcjiZGrupami"), [&](qx::db::Connection& c, const QVariantList& a) {
+            QStringLiteral("QX_TEST_DostepBezEdycji"), [&](qx::db::Connection& c, const QVariantList& a) {
                 const QString code = a.value(0).toString();
                 asked << code;
                 if (code == QLatin1String(".Edy") || code == QLatin1String(".Usu"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book list's years of activity on both engines: the procedure's years
 // as date ranges, and the history's own years when the procedure gives none.
+#include "core/data/program_procedures.h"
 #include "core/lookups/activity_procedures.h"
 #include "filters_fixture.h"
 #include "framework/filters/book_years.h"
@@ -13,8 +14,6 @@ class BookYears : public qx::test::FiltersTest {
 protected:
     void SetUp() override
     {
-        qx::registerLookupSchemaSteps();
-        qx::registerLookupProcedures();
         FiltersTest::SetUp();
         // Firm 11 keeps the book from 2021, the lump sum in 2023 and the
         // book again from 2024; its working month is in 2025.
@@ -50,12 +49,12 @@ TEST_P(BookYears, TheYearsOfTheKindOfRecordsSelectTheirRows)
 
 TEST_P(BookYears, WithoutTheProcedureTheHistoryRowsGiveTheYears)
 {
-    auto& registry = qx::db::ProcedureRegistry::instance();
-    registry.add(QStringLiteral("RV_LataDanejDzialalnosci"), [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
-        throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("niedostępna"));
-    });
+    qx::db::ProcedureRegistry::instance().add(
+        QStringLiteral("QX_TEST_LataNiedostepne"), [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
+            throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("niedostępna"));
+        });
+    qx::PodstawionaProcedura awaria(QStringLiteral("RV_LataDanejDzialalnosci"), QStringLiteral("QX_TEST_LataNiedostepne"));
     const auto y = qx::LataDzialalnosciKsiegi(*dm, QStringLiteral("t.day"), 11, 1);
-    registry.add(QStringLiteral("RV_LataDanejDzialalnosci"), qx::RV_LataDanejDzialalnosci);
     EXPECT_TRUE(y.Lata.isEmpty());
     EXPECT_EQ(y.Opis, QStringLiteral("Filtr obejmuje lata: "));
     EXPECT_EQ(ids(y.Warunek), (QList<int>{1, 2, 6, 7, 9, 10}));   // 2021 and 2024, the rows' years

@@ -2,6 +2,7 @@
 // The 2007 layout notice and the book correction over the book tables.
 #include "notices_fixture.h"
 #include "shell/notices/book_correction.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -16,24 +17,27 @@ protected:
     void SetUp() override
     {
         NoticesDbTest::SetUp();
-        prepareBookTables();
     }
     void TearDown() override
     {
-        qx::registerNoticeProcedures();
+        substitute.reset();
         NoticesDbTest::TearDown();
     }
     // Counts the calls of the procedure and answers as the real one does.
     int countCalls()
     {
+        substitute.reset();
+        substitute = std::make_unique<PodstawionaProcedura>(QStringLiteral("RV_KorektaKsiegi"),
+                                                            QStringLiteral("QX_TEST_KorektaKsiegi"));
         qx::db::ProcedureRegistry::instance().add(
-            QStringLiteral("RV_KorektaKsiegi"), [this](qx::db::Connection& c, const QVariantList& a) {
+            QStringLiteral("QX_TEST_KorektaKsiegi"), [this](qx::db::Connection& c, const QVariantList& a) {
                 ++calls;
                 return qx::RV_KorektaKsiegi(c, a);
             });
         return calls;
     }
     int calls = 0;
+    std::unique_ptr<PodstawionaProcedura> substitute;
 };
 
 struct CaseOf2007 {
@@ -139,7 +143,8 @@ TEST_P(BookCorrectionTest, FailingProcedureShowsNothing)
 {
     addFirm(5, QStringLiteral("F"), 1, true);
     addEntry({100, 5, QDate(2007, 3, 5), QStringLiteral("FV 1"), 12});
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KorektaKsiegi"),
+    PodstawionaProcedura awaria(QStringLiteral("RV_KorektaKsiegi"), QStringLiteral("QX_TEST_KorektaZBledem"));
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("QX_TEST_KorektaZBledem"),
                                               [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
                                                   throw qx::db::DbError(qx::db::ErrorKind::Other,
                                                                         QStringLiteral("awaria"));

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's buttons and keys, headless, over the test type's table:
 // the record operations run for real on the test database.
+#include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "core/settings/ini_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
@@ -32,9 +34,8 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
         for (int i = 1; i <= 5; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"),
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"),
                  {i, QStringLiteral("K%1").arg(i)});
         scenariusz() = {};
         ObjectTypeRegistry::instance().registerEditForm(TypTestowy,
@@ -322,11 +323,42 @@ TEST_P(OpenLists, ASecondOpenShowsTheFirstWindowUnlessTheUserWantsMore)
     EXPECT_EQ(ListaOkien().size(), 3);
 }
 
+TEST_P(OpenLists, AQueryOpensTheListWithItsRecordsMarked)
+{
+    RecordingPresenter boxes;
+    auto* okno = dynamic_cast<TFBrowser*>(OtworzBrowserWgZapytania(
+        TypTestowy, 3, QStringLiteral("select id from RV_klasyfikacja where id in (2, 4) order by id")));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(ListaOkien().size(), 1);
+    EXPECT_EQ(okno->TypObiektuOkna(), TypTestowy);
+    EXPECT_EQ(okno->IdKontekstuOkna(), 3);
+    EXPECT_EQ(okno->IndeksObrazkaOkna(), 0);
+    EXPECT_EQ(wierszy(*okno), 2);
+    EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
+}
+
+// No rows, or a query that fails: nothing opens and the user is told.
+TEST_P(OpenLists, AQueryWithoutRowsOpensNothingAndWarns)
+{
+    for (const char* zapytanie : {"select id from RV_klasyfikacja where id > 100", "select id from QX_BRAK_TABELI"}) {
+        SCOPED_TRACE(zapytanie);
+        RecordingPresenter boxes;
+        EXPECT_EQ(OtworzBrowserWgZapytania(TypTestowy, 3, QString::fromLatin1(zapytanie)), nullptr);
+        EXPECT_TRUE(ListaOkien().isEmpty());
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text,
+                  QStringLiteral("Brak klasyfikacji spełniających to kryterium! \r\nDokument mógł zostać już usunięty !"));
+        EXPECT_EQ(boxes.messages()[0].caption, QStringLiteral("Uwaga !"));
+        EXPECT_EQ(boxes.messages()[0].flags, MB_ICONWARNING | MB_OK);
+    }
+}
+
 TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
 {
     auto* okno = dynamic_cast<TFBrowser*>(OpenBrowser(TypTestowy, 0, nullptr, 0));
     ASSERT_NE(okno, nullptr);
-    exec(QStringLiteral("insert into RV_klasyfikacja values (9, 'x')"));
+    exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (9, 1, 'x')"));
     TZbiorTypow inne;
     inne.Dodaj(36);
     RefreshBrowsers(inne, true);
