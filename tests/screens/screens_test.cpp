@@ -117,12 +117,12 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) "
-                            "not null, kod varchar(8), stawka numeric(5,2), aktywna integer, "
-                            "rodzaj integer, od date)"));
+        // The form's own fields, on the type's table.
+        for (const char* kolumna : {"kod varchar(8)", "stawka numeric(5,2)", "aktywna integer", "rodzaj integer", "od date"})
+            exec(QStringLiteral("alter table RV_klasyfikacja add column ") + QLatin1String(kolumna));
         int id = 1;
         for (const char* n : Nazwy) {
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?, ?, ?, ?, ?, ?)"),
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, nazwa, kod, stawka, aktywna, rodzaj, od, id_grupy_klasyfikacji) values (?, ?, ?, ?, ?, ?, ?, 1)"),
                  {id, QString::fromUtf8(n), QStringLiteral("K%1").arg(id, 3, 10, QLatin1Char('0')),
                   QString::number(id % 3 == 0 ? 8 : 23) + QStringLiteral(".00"), id % 4 ? 1 : 0,
                   id % 3 + 1, QStringLiteral("2026-%1-01").arg(id % 12 + 1, 2, 10, QLatin1Char('0'))});

@@ -5,8 +5,23 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
+#include "schema/schema.h"
+#include <mutex>
 
 namespace qx {
+
+void registerSessionStartSchemaSteps()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // 0 not chosen, 1 gross booked, 2 gross less the insured person's
+        // contributions.
+        qx::schema::StepRegistry::instance().add(
+            {1201, QStringLiteral("Sposób księgowania płac firmy"),
+             QStringLiteral("ALTER TABLE RV_DANE_FIRMY ADD COLUMN TYP_KSIEGOWANIA_PLAC INTEGER NOT NULL DEFAULT 0"),
+             {}, {}, {}});
+    });
+}
 
 namespace {
 

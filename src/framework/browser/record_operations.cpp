@@ -3,6 +3,7 @@
 #include "record_keys.h"
 #include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/object_registry.h"
@@ -87,7 +88,11 @@ void sprawdzSemafor(TCommand& k, const bInfo& info, const QString& id, int uzytk
     bool liczba = false;
     const qlonglong n = id.toLongLong(&liczba);
     const QString klucz = liczba ? QString::number(n) : TekstSQL(id);
-    k.Connection->Physical().exec(QStringLiteral("exec ZQV_KartotekaSemaforSprawdz ")
+    // Never skipped: without the procedure the engine's error stops the
+    // operation rather than a shared card being changed unasked.
+    const QString semafor = QStringLiteral("ZQV_KartotekaSemaforSprawdz");
+    const QString procedura = ProceduraProgramu(semafor);
+    k.Connection->Physical().exec(QStringLiteral("exec ") + (procedura.isEmpty() ? semafor : procedura) + u' '
                                   + TekstSQL(NazwaTabeli(info)) + u',' + klucz + u','
                                   + QString::number(uzytkownik));
 }

@@ -165,6 +165,14 @@ void registerBrowserProcedures()
                         QStringLiteral("RV_DOWOD_WEWNETRZNY"), a);
     });
     r.add(QStringLiteral("RV_UsunFirme"), usunFirme);
+    // No sibling program of the family shares this database, so none can
+    // hold a shared card: the edit or delete goes on.
+    r.add(QStringLiteral("ZQV_KartotekaSemaforSprawdz"), [](Connection&, const QVariantList& a) -> Result {
+        if (a.size() != 3)
+            throw DbError(ErrorKind::Syntax,
+                          QStringLiteral("Procedura ZQV_KartotekaSemaforSprawdz oczekuje 3 argumentów."));
+        return {};
+    });
 }
 
 void registerBrowserSchemaSteps()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/maintenance/maintenance.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/history/sql_recording.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -47,6 +48,16 @@ void wykonajCicho(TDataM& dm, const QString& sql, const QVariantMap& argumenty,
             czytaj(r);
     } catch (const std::exception&) {
     }
+}
+
+// A firm-entry procedure of a later subsystem: skipped until a library
+// registers it, as its failures are not reported either.
+void wykonajProcedureCicho(TDataM& dm, const QString& procedura, const QString& argumentySql,
+                           const QVariantMap& argumenty, const std::function<void(qx::db::Result&)>& czytaj = {})
+{
+    const QString nazwa = ProceduraProgramu(procedura);
+    if (!nazwa.isEmpty())
+        wykonajCicho(dm, QStringLiteral("exec ") + nazwa + u' ' + argumentySql, argumenty, czytaj);
 }
 
 } // namespace
@@ -178,8 +189,8 @@ void SprawdzMP2013(TDataM& dm)
 {
     QStringList kolumny;
     QList<QStringList> wiersze;
-    wykonajCicho(dm, QStringLiteral("exec RV_MP_Kontrola2013 :firma, 1, 0"), {{QStringLiteral("firma"), AktualnaFirma.Id}},
-                 [&](qx::db::Result& r) {
+    wykonajProcedureCicho(dm, QStringLiteral("RV_MP_Kontrola2013"), QStringLiteral(":firma, 1, 0"),
+                          {{QStringLiteral("firma"), AktualnaFirma.Id}}, [&](qx::db::Result& r) {
                      for (int i = 0; i < r.columnCount(); ++i)
                          kolumny << r.columnName(i);
                      for (; !r.eof(); r.next()) {
@@ -195,22 +206,23 @@ void SprawdzMP2013(TDataM& dm)
 
 void OdswiezListeSTC212(TDataM& dm)
 {
-    wykonajCicho(dm, QStringLiteral("exec RV_ListaSTC212WRejestrzeSprzedazy :firma"),
-                 {{QStringLiteral("firma"), AktualnaFirma.Id}});
+    wykonajProcedureCicho(dm, QStringLiteral("RV_ListaSTC212WRejestrzeSprzedazy"), QStringLiteral(":firma"),
+                          {{QStringLiteral("firma"), AktualnaFirma.Id}});
 }
 
 void PrzeliczTrybKasowy(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia)
 {
-    wykonajCicho(dm, QStringLiteral("exec RV_PrzeliczTrybKasowy :firma, :od, :do, :liczba"),
-                 {{QStringLiteral("firma"), AktualnaFirma.Id}, {QStringLiteral("od"), od},
-                  {QStringLiteral("do"), doDnia}, {QStringLiteral("liczba"), liczba}});
+    wykonajProcedureCicho(dm, QStringLiteral("RV_PrzeliczTrybKasowy"), QStringLiteral(":firma, :od, :do, :liczba"),
+                          {{QStringLiteral("firma"), AktualnaFirma.Id}, {QStringLiteral("od"), od},
+                           {QStringLiteral("do"), doDnia}, {QStringLiteral("liczba"), liczba}});
 }
 
 void AktualizujRozrachunkiWielokrotne(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia)
 {
-    wykonajCicho(dm, QStringLiteral("exec RV_AktualizujRozrachunkiWielokrotne :firma, :od, :do, :liczba"),
-                 {{QStringLiteral("firma"), AktualnaFirma.Id}, {QStringLiteral("od"), od},
-                  {QStringLiteral("do"), doDnia}, {QStringLiteral("liczba"), liczba}});
+    wykonajProcedureCicho(dm, QStringLiteral("RV_AktualizujRozrachunkiWielokrotne"),
+                          QStringLiteral(":firma, :od, :do, :liczba"),
+                          {{QStringLiteral("firma"), AktualnaFirma.Id}, {QStringLiteral("od"), od},
+                           {QStringLiteral("do"), doDnia}, {QStringLiteral("liczba"), liczba}});
 }
 
 void KrokiWejsciaDoFirmy(TDataM& dm)

@@ -2,6 +2,7 @@
 #include "shell/menu/context_submenus.h"
 
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "platform/db/error.h"
 
 namespace qx {
@@ -31,7 +32,11 @@ QList<TPozycjaDynamiczna> czytaj(const QString& sql, const QVariantList& wartosc
 
 QList<TPozycjaDynamiczna> DzialalnosciUdzialowca(int idUdzialowca, const QDate& pierwszyDzien)
 {
-    return czytaj(QStringLiteral("exec RV_DzialalnosciPobierz ?, ?"),
+    // The owners' subsystem registers the procedure; until then no item.
+    const QString procedura = ProceduraProgramu(QStringLiteral("RV_DzialalnosciPobierz"));
+    if (procedura.isEmpty())
+        return {};
+    return czytaj(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?"),
                   {idUdzialowca, pierwszyDzien.toString(QStringLiteral("yyyyMMdd"))}, [](auto& r) {
                       TPozycjaDynamiczna p;
                       p.Id = r.value(0).toInt();

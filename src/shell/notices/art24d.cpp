@@ -3,6 +3,7 @@
 #include "shell/notices/art24d.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
@@ -98,8 +99,12 @@ void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today)
                          static_cast<int>(TypWartosci::Calkowita), static_cast<int>(ZakresOpcji::Firma),
                          AktualnaFirma.Id, 0);
     pokazPasekFirmy(PasekMiesiaca24d(start));
+    // Skipped until the book registers it: its failures are not reported.
+    const QString procedura = ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma"));
+    if (procedura.isEmpty())
+        return;
     try {
-        dm.EditConnection.Execute(QStringLiteral("exec RV_24D_PREPARE_ForFirma ?"),
+        dm.EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?"),
                                   qx::db::Params(QVariantList{AktualnaFirma.Id}));
     } catch (const qx::db::DbError&) {
         // Run as a read that swallows server errors: nothing is reported.
@@ -148,8 +153,12 @@ void PokazPrzypomnienie24dPDOF()
 
 bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)
 {
+    // Without the book's procedure no entry is known to be due.
+    const QString procedura = ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"));
+    if (procedura.isEmpty())
+        return false;
     try {
-        auto r = DataM->EditConnection.Execute(QStringLiteral("exec RV_CzySaZapisyDoWyksiegowania ?, ?, 6"),
+        auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, 6"),
                                                qx::db::Params(QVariantList{idFirmy, data.toString(QStringLiteral("yyyyMMdd"))}));
         return !r.eof();
     } catch (const qx::db::DbError&) {

@@ -2,6 +2,7 @@
 #include "shell/notices/startup_notices.h"
 #include "shell/notices/notice_services.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
 #include "framework/parameter_list.h"
@@ -46,11 +47,15 @@ bool SprawdzPotrzebeAlertu(bool tylkoWlasneFirmy, int opcjaUruchamiania)
     if (opcjaUruchamiania == 0)
         return true;
     krok();
-    const QString sql = QStringLiteral("exec RV_CzyPotrzebnyAlert ?, ?");
+    const QString procedura = ProceduraProgramu(QStringLiteral("RV_CzyPotrzebnyAlert"));
     const QVariantList args{AktualnyUzytkownik.Id, tylkoWlasneFirmy ? 1 : 0};
     krok();
+    // Until the schedules register their procedure there is nothing to alert of.
+    if (procedura.isEmpty())
+        return false;
     try {
-        auto r = DataM->EditConnection.Execute(sql, qx::db::Params(args), 12000);
+        auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?"),
+                                               qx::db::Params(args), 12000);
         if (r.eof())
             return false;
         return (flaga(r.value(QStringLiteral("Przypomnienie"))) && opcjaUruchamiania == 1) ||

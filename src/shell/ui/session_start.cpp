@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/errors/sql_error_translation.h"
 #include "core/history/history.h"
 #include "core/messages/messages.h"
@@ -59,10 +60,13 @@ bool TFMain::BConnectClick()
     ReadSystemOptions(*dm_);
     UsunStaraHistorie(*dm_);
     UstawStylMenu();
-    try {
-        dm_->ExecSql(QStringLiteral("exec RV_OdbudujDostepDoFirm ") + QString::number(AktualnyUzytkownik.Id));
-    } catch (...) {
-        // The firm-access rebuild is optional.
+    // The firm-access rebuild is optional: skipped until the firms'
+    // subsystem registers it, its errors ignored.
+    if (const QString p = ProceduraProgramu(QStringLiteral("RV_OdbudujDostepDoFirm")); !p.isEmpty()) {
+        try {
+            dm_->ExecSql(QStringLiteral("exec ") + p + u' ' + QString::number(AktualnyUzytkownik.Id));
+        } catch (...) {
+        }
     }
     ZmienKontekst(KontekstProgramu, 0, false);
     SprawdzDeklaracje2008();

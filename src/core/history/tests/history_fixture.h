@@ -10,8 +10,6 @@ class HistoryDbTest : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerHistorySchemaSteps();   // before the session steps read from files
-        qx::registerHistoryProcedures();
         RightsDbTest::SetUp();
         login(2000);
     }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
 #include "rights_fixture.h"
 
@@ -11,12 +10,6 @@ class LookupsDbTest : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        // Every suite the same schema, so the template database of the run
-        // does not depend on which suite comes first.
-        qx::registerHistorySchemaSteps();
-        qx::registerHistoryProcedures();
-        qx::registerLookupSchemaSteps();
-        qx::registerLookupProcedures();
         RightsDbTest::SetUp();
         login(2000);
     }

@@ -167,13 +167,13 @@ TEST_P(TemplateSourceTest, AMissingRowGivesFalseAndKeepsTheTemplate)
 
 TEST_P(DuplicateTest, EachKindLooksInItsOwnDocuments)
 {
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (1, 5, 'N/1', '2024-03-01')");
-    exec("INSERT INTO RV_UMOWA VALUES (2, 5, 'N/2', '2024-03-01')");
-    exec("INSERT INTO RV_ZAPIS VALUES (3, 5, 'N/3', '2024-03-01')");
-    exec("INSERT INTO RV_ZAPIS VALUES (4, 6, 'inna', '2024-03-01')");
-    exec("INSERT INTO RV_NOTY_KORYGUJACE VALUES (5, 3, 'N/4', '2024-03-01')");
-    exec("INSERT INTO RV_NOTY_KORYGUJACE VALUES (6, 4, 'N/6', '2024-03-01')");   // another firm's entry
-    exec("INSERT INTO RV_DOWOD_WEWNETRZNY VALUES (7, 5, 40, 'N/5', '2024-03-01')");
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (1, 5, 'N/1', '2024-03-01')");
+    exec("INSERT INTO RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY) VALUES (2, 5, 'N/2', '2024-03-01')");
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (3, 5, 'N/3', '2024-03-01')");
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (4, 6, 'inna', '2024-03-01')");
+    exec("INSERT INTO RV_NOTY_KORYGUJACE (ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA) VALUES (5, 3, 'N/4', '2024-03-01')");
+    exec("INSERT INTO RV_NOTY_KORYGUJACE (ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA) VALUES (6, 4, 'N/6', '2024-03-01')");   // another firm's entry
+    exec("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, NUMER, DATA) VALUES (7, 5, 40, 'N/5', '2024-03-01')");
     const QDate d(2024, 11, 30);
     const struct {
         int rodzaj;
@@ -192,12 +192,12 @@ TEST_P(DuplicateTest, EachKindLooksInItsOwnDocuments)
 
 TEST_P(DuplicateTest, OnlyAnotherDocumentOfTheSameYearAndFirmCounts)
 {
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (1, 5, '1/2024', '2023-12-31')");
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (2, 5, '2/2024', '2024-01-01')");
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (3, 6, '3/2024', '2024-06-01')");
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (4, 5, '4/2024', '2024-12-31')");
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (1, 5, '1/2024', '2023-12-31')");
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (2, 5, '2/2024', '2024-01-01')");
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (3, 6, '3/2024', '2024-06-01')");
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (4, 5, '4/2024', '2024-12-31')");
     const QString quote = QStringLiteral("x' OR '1'='1");
-    exec("INSERT INTO RV_LISTA_PLAC VALUES (5, 5, ?, '2024-05-05')", {quote});
+    exec("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) VALUES (5, 5, ?, '2024-05-05')", {quote});
     const QDate d(2024, 7, 1);
     EXPECT_FALSE(NumerIstnieje(*dm, 0, -1, QStringLiteral("1/2024"), d));   // previous year
     EXPECT_TRUE(NumerIstnieje(*dm, 0, -1, QStringLiteral("2/2024"), d));
@@ -287,7 +287,7 @@ TEST_P(ResolveTest, FirstFreeDoesNotLoopOnTheEmptyNumberOfAnInvalidTemplate)
 {
     RecordingPresenter rec;
     // An internal document saved without a number makes the empty number taken.
-    exec("INSERT INTO RV_DOWOD_WEWNETRZNY VALUES (7, 5, 40, '', '2024-03-01')");
+    exec("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, NUMER, DATA) VALUES (7, 5, 40, '', '2024-03-01')");
     script({WynikB4, WynikB1});
     QString numer = QStringLiteral("x");
     EXPECT_FALSE(RozstrzygnijDuplikatNumeru(*dm, 0, 40, QStringLiteral("#/#"), QDate(2024, 5, 1), numer));

@@ -7,7 +7,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/numbering/numbering.h"
 #include "core/session/session_records.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <QVariantList>
 #include <memory>
 #include <ostream>
@@ -19,31 +19,13 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace qx::test {
 
-class NumberingDbTest : public DatabaseTest {
+class NumberingDbTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        qx::registerNumberingSchemaSteps();   // before the test databases are made
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         dm = std::make_unique<TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        exec("CREATE TABLE RV_LISTA_PLAC (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NUMER VARCHAR(30), "
-             "DATA_LISTY DATE)");
-        exec("CREATE TABLE RV_UMOWA (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NUMER VARCHAR(30), "
-             "DATA_UMOWY DATE)");
-        exec("CREATE TABLE RV_ZAPIS (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, NR_DOKUMENTU VARCHAR(30), "
-             "DATA_ZAPISU DATE)");
-        exec("CREATE TABLE RV_NOTY_KORYGUJACE (ID INTEGER PRIMARY KEY, ID_ZAPISU INTEGER, NUMER VARCHAR(30), "
-             "DATA_WYSTAWIENIA DATE)");
-        exec("CREATE TABLE RV_DOWOD_WEWNETRZNY (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, ID_ZRODLA INTEGER, "
-             "NUMER VARCHAR(30), DATA DATE)");
-        QString kolumny;
-        for (const char* p : {"LP", "UZ", "ZF", "PF", "NK", "RE", "ZE", "AM", "SK", "SP", "WK", "KK", "KR"})
-            kolumny += QStringLiteral(", %1_Auto SMALLINT, %1_Szablon VARCHAR(30)").arg(QLatin1String(p));
-        edit().exec(QStringLiteral("CREATE TABLE RV_DANE_FIRMY (ID INTEGER PRIMARY KEY") + kolumny
-                    + QStringLiteral(")"));
-        exec("CREATE TABLE RV_ZRODLO_DW (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER, TYP INTEGER, "
-             "Auto SMALLINT, Szablon VARCHAR(30))");
         AktualnaFirma.Id = 5;
     }
     void TearDown() override
@@ -51,7 +33,7 @@ protected:
         UstawPokazInformacjeNumeracji({});
         AktualnaFirma = {};
         dm.reset();
-        DatabaseTest::TearDown();
+        ProgramDatabaseTest::TearDown();
     }
 
     void exec(const char* sql, const QVariantList& params = {})

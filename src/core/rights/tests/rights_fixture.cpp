@@ -11,8 +11,7 @@ namespace qx::test {
 
 void RightsDbTest::SetUp()
 {
-    qx::registerRightsProcedures();
-    DatabaseTest::SetUp();
+    ProgramDatabaseTest::SetUp();
     dm = std::make_unique<qx::TDataM>();
     dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     qx::UslugiOknaGlownego.RodzajKontekstu = [this] { return contextKind; };

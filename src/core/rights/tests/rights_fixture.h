@@ -4,7 +4,7 @@
 // session tables, the rights procedure and helpers for users, groups, rights
 // and the working context.
 #include "core/data/data_module.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -17,7 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace qx::test {
 
-class RightsDbTest : public DatabaseTest {
+class RightsDbTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override;
     void TearDown() override;

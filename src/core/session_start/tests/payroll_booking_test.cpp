@@ -10,11 +10,7 @@ protected:
     void SetUp() override
     {
         SessionStartTest::SetUp();
-        // The firm's booking parameters belong to another part of the
-        // program; the columns read here are enough.
-        edit().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS rv_dane_firmy (id INTEGER PRIMARY KEY, "
-                                   "typ_ksiegowania_plac INTEGER)"));
-        edit().exec(QStringLiteral("INSERT INTO rv_dane_firmy VALUES (5, 2)"));
+        edit().exec(QStringLiteral("INSERT INTO rv_dane_firmy (id, typ_ksiegowania_plac) VALUES (5, 2)"));
         connect();
     }
 };
@@ -48,7 +44,7 @@ TEST_P(PayrollBooking, MissingTypeAsksOnceOpensTheParametersAndReadsAgain)
     recorder->clear();
     EXPECT_EQ(qx::PayrollBookingType(*dm, true, [&] {
                   ++opened;
-                  dm->EditConnection.Execute(QStringLiteral("INSERT INTO rv_dane_firmy VALUES (6, 3)"));
+                  dm->EditConnection.Execute(QStringLiteral("INSERT INTO rv_dane_firmy (id, typ_ksiegowania_plac) VALUES (6, 3)"));
               }),
               3);
     EXPECT_EQ(opened, 2);

@@ -9,7 +9,7 @@
 #include "core/session/session_records.h"
 #include "platform/login/login_provider.h"
 #include "platform/login/login_service.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -73,11 +73,11 @@ public:
     QString ServerPassword() const override { return choice.serverPassword; }
 };
 
-class SessionStartTest : public DatabaseTest {
+class SessionStartTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         AktualnyUzytkownik = {};
         AktualnePolaczenie = {};
         AktualnaFirma = {};

@@ -20,12 +20,6 @@ protected:
         SettingsTest::SetUp();
         detail::UstawPlikKlucza(keyDir.filePath(QStringLiteral("klucz")));
         OpcjeProgramu = {};
-        // The tasks' table belongs to the schedule subsystem; the columns
-        // the configuration's save touches.
-        edit().exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS RV_HARMONOGRAM (ID INTEGER PRIMARY KEY, "
-            "IDWykonania INTEGER, DataWykonania DATE, IDSprawdzenia INTEGER, "
-            "DataSprawdzenia DATE, IDZatwierdzenia INTEGER, DataZatwierdzenia DATE)"));
     }
     void TearDown() override
     {
@@ -134,8 +128,8 @@ TEST_P(ProgramOptionsTest, ArchivePasswordInTheClearIsTakenAndProtectedOnSave)
 
 TEST_P(ProgramOptionsTest, TaskCheckingSwitchedOffApprovesPerformedTasks)
 {
-    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM VALUES (1, 5, '2024-03-01', 0, NULL, 0, NULL)"));
-    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM VALUES (2, 0, '2024-03-02', 0, NULL, 0, NULL)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM (ID, IDWykonania, DataWykonania) VALUES (1, 5, '2024-03-01')"));
+    edit().exec(QStringLiteral("INSERT INTO RV_HARMONOGRAM (ID, IDWykonania, DataWykonania) VALUES (2, 0, '2024-03-02')"));
     int refreshed = 0;
     OdswiezPlanZadan = [&] { ++refreshed; };
 

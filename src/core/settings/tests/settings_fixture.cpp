@@ -7,7 +7,7 @@ namespace qx::test {
 
 void SettingsTest::SetUp()
 {
-    DatabaseTest::SetUp();
+    ProgramDatabaseTest::SetUp();
     dm_ = std::make_unique<qx::TDataM>();
     dm_->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     qx::AktualnyUzytkownik.Id = 2000;

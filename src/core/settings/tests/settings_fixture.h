@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/data/data_module.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <memory>
 
 namespace qx::test {
 
 // A fresh migrated database with a data module on its session; the
 // logged-in user is 2000.
-class SettingsTest : public DatabaseTest {
+class SettingsTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override;
     void TearDown() override;

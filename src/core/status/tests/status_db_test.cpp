@@ -4,20 +4,18 @@
 #include "core/status/status.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qx::test {
 namespace {
 
-class StatusTest : public DatabaseTest {
+class StatusTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        qx::registerStatusSchemaSteps();   // before the test databases are made
-        qx::registerStatusProcedures();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         dm = std::make_unique<TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     }

@@ -2,6 +2,7 @@
 // Add, edit and delete through the record operations on a test type over a
 // test table, on both engines: transaction and row lock on the editing
 // connection, the form's save, commit or rollback, and the list's refresh.
+#include "core/data/program_procedures.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -21,6 +22,18 @@ namespace {
 
 using qx::db::LogicalConnection;
 
+// A list whose current row is office 7.
+struct JedenUrzad final : ListaRekordow {
+    int Tag() const override { return 1; }
+    std::optional<qint64> BiezacyId() override { return 7; }
+    QList<qint64> Zaznaczone() const override { return {}; }
+    void OdznaczWszystko() override {}
+    void OdswiezNaId(qint64) override {}
+    void Odswiez() override {}
+    void WierszNizej() override {}
+    void WierszWyzej() override {}
+};
+
 class RecordOperations : public RightsDbTest {
 protected:
     void SetUp() override
@@ -28,9 +41,8 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
         for (int i = 1; i <= 5; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"),
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"),
                  {i, QStringLiteral("K%1").arg(i)});
         scenariusz() = {};
         ObjectTypeRegistry::instance().registerEditForm(TypTestowy,
@@ -98,7 +110,7 @@ TEST_P(RecordOperations, CancelledAddRollsBackAndReturnsEmpty)
 {
     scenariusz().kroki.push_back([&](TestForm& f) {
         // Something the form wrote on the opener's command before cancelling.
-        f.Polecenie->Connection->Execute(QStringLiteral("insert into RV_klasyfikacja values (50, 'x')"));
+        f.Polecenie->Connection->Execute(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (50, 1, 'x')"));
         return int(mrCancel);
     });
     EXPECT_EQ(AddRecord(*dm, TypTestowy, lista.get(), k(), true, false), QString());
@@ -253,7 +265,7 @@ TEST_P(RecordOperations, DeleteAsksAndDeletesTheMarkedRows)
         SCOPED_TRACE(p.pytanie);
         exec(QStringLiteral("delete from RV_klasyfikacja"));
         for (int i = 1; i <= 5; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, 'x')"), {i});
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, 'x')"), {i});
         TestList l(edit());
         l.idzDo(p.biezacy);
         l.zaznaczone = p.zaznaczone;
@@ -314,18 +326,19 @@ TEST_P(RecordOperations, ATypeWithoutAFormIsToldNotAvailable)
 // before a delete (with the id + 20000), and its error stops the operation.
 TEST_P(RecordOperations, SharedCardsAskTheSemaphoreFirst)
 {
-    exec(QStringLiteral("create table urzedy (id_urzedu integer primary key, nazwa varchar(40))"));
-    exec(QStringLiteral("insert into urzedy values (7, 'US')"));
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (7, 'US', 'US')"));
     QList<QVariantList> wywolania;
     bool odmowa = true;
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("ZQV_KartotekaSemaforSprawdz"),
+        QStringLiteral("QX_TEST_SemaforKartotek"),
         [&](qx::db::Connection&, const QVariantList& args) -> qx::db::Result {
             wywolania << args;
             if (odmowa)
                 throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("Kartoteka w użyciu"));
             return {};
         });
+    PodstawionaProcedura semafor(QStringLiteral("ZQV_KartotekaSemaforSprawdz"),
+                                 QStringLiteral("QX_TEST_SemaforKartotek"));
     ObjectTypeRegistry::instance().registerEditForm(5, [](QObject*) { return new TestForm(); });
     scenariusz().kroki.push_back(zapisz(QStringLiteral("x")));
 
@@ -335,25 +348,37 @@ TEST_P(RecordOperations, SharedCardsAskTheSemaphoreFirst)
     ASSERT_EQ(wywolania.size(), 1);
     EXPECT_EQ(wywolania[0], (QVariantList{QStringLiteral("urzedy"), 7, 1}));
 
-    struct JedenWiersz final : ListaRekordow {
-        int Tag() const override { return 1; }
-        std::optional<qint64> BiezacyId() override { return 7; }
-        QList<qint64> Zaznaczone() const override { return {}; }
-        void OdznaczWszystko() override {}
-        void OdswiezNaId(qint64) override {}
-        void Odswiez() override {}
-        void WierszNizej() override {}
-        void WierszWyzej() override {}
-    } jeden;
+    JedenUrzad jeden;
     RecordingPresenter tak({IDYES, IDYES});
     EXPECT_THROW(DeleteRecord(*dm, 5, &jeden, k()), qx::db::DbError);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from urzedy")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from URZEDY")).toInt(), 1);
     ASSERT_EQ(wywolania.size(), 2);
     EXPECT_EQ(wywolania[1], (QVariantList{QStringLiteral("urzedy"), 7, 20001}));
 
     odmowa = false;
     EXPECT_TRUE(DeleteRecord(*dm, 5, &jeden, k()));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from urzedy")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from URZEDY")).toInt(), 0);
+}
+
+// The program's own semaphore: no sibling program holds a card, so the
+// edit and the delete of a shared card go on.
+TEST_P(RecordOperations, TheProgramsSemaphoreLetsSharedCardsBeEditedAndDeleted)
+{
+    ASSERT_EQ(ProceduraProgramu(QStringLiteral("ZQV_KartotekaSemaforSprawdz")),
+              QStringLiteral("ZQV_KartotekaSemaforSprawdz"));
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (7, 'US', 'US')"));
+    ObjectTypeRegistry::instance().registerEditForm(5, [](QObject*) { return new TestForm(); });
+    scenariusz().kolumnaId = QStringLiteral("id_urzedu");
+    scenariusz().kroki.push_back([](TestForm&) { return int(mrCancel); });
+
+    EXPECT_FALSE(EditRecord(*dm, 5, nullptr, k(), true, QStringLiteral("7"), false));
+    EXPECT_EQ(scenariusz().edytowane, std::vector<int>{7});
+    EXPECT_FALSE(editConnection().inTransaction());
+
+    JedenUrzad jeden;
+    RecordingPresenter tak({IDYES, IDYES});
+    EXPECT_TRUE(DeleteRecord(*dm, 5, &jeden, k()));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from URZEDY")).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordOperations, ::testing::ValuesIn(qx::test::engines()),

@@ -124,8 +124,6 @@ class RecordServices : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerBrowserSchemaSteps();
-        registerBrowserProcedures();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
@@ -424,7 +422,6 @@ TEST_P(RecordServices, PkdCodesMoveToTheAddressOnlyWhenItWasSaved)
 {
     exec(QStringLiteral("insert into RV_PKD (ID, IDADRESU, KOD) values (1, -1, '62.01.Z')"));
     exec(QStringLiteral("insert into RV_PKD (ID, IDADRESU, KOD) values (2, -2, '69.20.Z')"));
-    exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
     scenariusz() = {};
     ObjectTypeRegistry::instance().registerEditForm(15, [](QObject*) { return new TestForm(); });
 

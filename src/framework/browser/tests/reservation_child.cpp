@@ -3,14 +3,13 @@
 // reserves inventory 1 and internal document 1, prints what the two
 // reservations answered and waits to be killed.
 #include "core/data/connection.h"
+#include "app/registration.h"
 #include "framework/browser/record_services.h"
-#include "schema/schema.h"
 #include "support/child_program.h"
 
 int main(int argc, char** argv)
 {
-    qx::schema::registerBuiltins();
-    qx::registerBrowserProcedures();
+    qx::registerProgramServices();
     return qx::test::childProgram(argc, argv, [](const std::shared_ptr<qx::db::Database>& db, const QByteArray& arg) {
         const int uzytkownik = arg.toInt();
         qx::TConnection identyfikatory(qx::db::LogicalConnection::MaxValues);

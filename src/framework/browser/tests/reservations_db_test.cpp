@@ -6,7 +6,7 @@
 #include "core/data/connection.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/procedures.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -47,13 +47,11 @@ struct Program {
     int uzytkownik;
 };
 
-class Reservations : public DatabaseTest {
+class Reservations : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        registerBrowserSchemaSteps();
-        registerBrowserProcedures();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
     }
 
     bool postgres() const { return GetParam() == Engine::PostgreSQL; }

@@ -13,7 +13,7 @@ Scenariusz& scenariusz()
 
 TestForm::TestForm() : numer(++scenariusz().utworzone)
 {
-    InsertCommand = QStringLiteral("insert into RV_klasyfikacja (id, nazwa) values (:id, :nazwa)");
+    InsertCommand = QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (:id, 1, :nazwa)");
     UpdateCommand = QStringLiteral("update RV_klasyfikacja set nazwa = :nazwa where id = :id");
     DodajPole(QStringLiteral("nazwa"), &nazwa);
 }
@@ -23,7 +23,7 @@ void TestForm::PrepareForm(bool)
     scenariusz().konteksty.push_back(KontekstOkna);
     if (trybEdycji() == TrybEdycji) {
         WczytajPola(Rekord);
-        UstawIdObiektu(Rekord->FieldByName(QStringLiteral("id")).AsInteger());
+        UstawIdObiektu(Rekord->FieldByName(scenariusz().kolumnaId).AsInteger());
         scenariusz().edytowane.push_back(PobierzIdObiektu());
     } else {
         UstawIdObiektu(scenariusz().nastepneId++);

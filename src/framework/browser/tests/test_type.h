@@ -27,6 +27,7 @@ struct Scenariusz {
     std::vector<int> konteksty;     // KontekstOkna each form saw when prepared
     int utworzone = 0;
     int nastepneId = 100;
+    QString kolumnaId = QStringLiteral("id");   // the key the edit forms read
 };
 Scenariusz& scenariusz();
 

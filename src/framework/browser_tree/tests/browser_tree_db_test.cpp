@@ -176,9 +176,6 @@ class BrowserTreeWindow : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerFilterSchemaSteps();
-        registerLookupSchemaSteps();
-        registerLookupProcedures();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);

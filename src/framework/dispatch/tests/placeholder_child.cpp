@@ -4,15 +4,13 @@
 // to be killed.
 #include "core/data/command.h"
 #include "core/data/connection.h"
-#include "framework/browser/record_services.h"
+#include "app/registration.h"
 #include "framework/dispatch/record_services.h"
-#include "schema/schema.h"
 #include "support/child_program.h"
 
 int main(int argc, char** argv)
 {
-    qx::schema::registerBuiltins();
-    qx::registerBrowserProcedures();
+    qx::registerProgramServices();
     return qx::test::childProgram(argc, argv, [](const std::shared_ptr<qx::db::Database>& db, const QByteArray& arg) {
         qx::TConnection polaczenie;
         polaczenie.Attach(db);

@@ -7,7 +7,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/dispatch/record_services.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -31,12 +31,11 @@ struct Sesja {
     TCommand polecenie;
 };
 
-class PlaceholderRows : public DatabaseTest {
+class PlaceholderRows : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        registerDispatchSchemaSteps();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         AktualnaFirma.Id = 7;
         sesja = std::make_unique<Sesja>(db());
     }

@@ -77,7 +77,6 @@ class SpecialForms : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerDispatchSchemaSteps();
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);

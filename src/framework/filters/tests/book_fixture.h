@@ -6,12 +6,10 @@
 // working month is February 2024 and today is fixed per test.
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
-#include "framework/browser/record_services.h"
-#include "framework/dispatch/record_services.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_schema.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <memory>
 #include <ostream>
 
@@ -22,15 +20,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace qx::test {
 
-class BookFixture : public DatabaseTest {
+class BookFixture : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        registerFilterSchemaSteps();
-        registerBookConditionSchemaSteps();
-        registerBrowserSchemaSteps();
-        registerDispatchSchemaSteps();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         savedFirm = AktualnaFirma;
         dm = std::make_unique<TDataM>();
         dm->CredentialUserA = dm->CredentialUserB = testDatabase().profile().user;

@@ -254,11 +254,7 @@ class BookSchemaUpgrade : public ::testing::TestWithParam<qx::db::Engine> {};
 // lump-sum view over the old rows.
 TEST_P(BookSchemaUpgrade, EntriesOfAnOlderDatabaseGetTheNewColumns)
 {
-    qx::registerFilterSchemaSteps();
-    qx::registerBookConditionSchemaSteps();
-    qx::registerBrowserSchemaSteps();
-    qx::registerDispatchSchemaSteps();
-    auto t = qx::test::TestDatabase::create(GetParam(), 230);
+    auto t = qx::test::createProgramDatabase(GetParam(), 230);
     auto& c = t->db().connection(qx::db::LogicalConnection::Edit);
     c.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU) values (1, -5, '2024-03-01', 'FV/1')"));
     qx::schema::upgrade(t->db());

@@ -13,8 +13,6 @@ class BookYears : public qx::test::FiltersTest {
 protected:
     void SetUp() override
     {
-        qx::registerLookupSchemaSteps();
-        qx::registerLookupProcedures();
         FiltersTest::SetUp();
         // Firm 11 keeps the book from 2021, the lump sum in 2023 and the
         // book again from 2024; its working month is in 2025.

@@ -6,9 +6,8 @@
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "framework/filters/filter_host.h"
-#include "framework/filters/filter_schema.h"
 #include "framework/filters/typed_conditions.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <memory>
 #include <ostream>
 
@@ -81,12 +80,11 @@ private:
     TDataM* dm_;
 };
 
-class FiltersTest : public DatabaseTest {
+class FiltersTest : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        registerFilterSchemaSteps();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         dm = std::make_unique<TDataM>();
         dm->CredentialUserA = dm->CredentialUserB = testDatabase().profile().user;
         attach(*dm, &db());

@@ -9,13 +9,6 @@ namespace {
 
 class Deklaracje2008Test : public ShellContextDbTest {
 protected:
-    // The declarations' least columns; their subsystem makes the real table.
-    void deklaracje()
-    {
-        exec(QStringLiteral("CREATE TABLE RV_DEKLARACJA (ID INTEGER PRIMARY KEY, ID_UDZIALOWCA INTEGER, "
-                            "ID_WZORCA INTEGER, MIESIAC_ROK DATE)"));
-        exec(QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(20)"));
-    }
     QStringList teksty(const QList<TLiniaKomunikatu>& l)
     {
         QStringList t;
@@ -25,21 +18,19 @@ protected:
     }
 };
 
-TEST_P(Deklaracje2008Test, NothingWithoutTheTableOrWithoutWrongTemplates)
+TEST_P(Deklaracje2008Test, NothingWithoutDeclarationsOrWithoutWrongTemplates)
 {
     EXPECT_TRUE(KomunikatDeklaracji2008().isEmpty());
-    deklaracje();
     udzialowiec(7, QStringLiteral("Nowak"), QStringLiteral("Jan"), QDate(2011, 3, 1), 1);
-    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA VALUES (1, 7, 69, '2009-12-01'), (2, 7, 12, '2008-12-01')"));
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (1, 7, 69, '2009-12-01'), (2, 7, 12, '2008-12-01')"));
     EXPECT_TRUE(KomunikatDeklaracji2008().isEmpty());
 }
 
 TEST_P(Deklaracje2008Test, OnlyEmployeesGiveOnlyTheSecondBlock)
 {
-    deklaracje();
     firma(5, QStringLiteral("Alfa"), QDate(2011, 3, 1), 1);
     exec(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) VALUES (30, 5, 'Lis', 'Ewa')"));
-    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA VALUES (1, 30, 71, '2008-12-01')"));
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (1, 30, 71, '2008-12-01')"));
     const QList<TLiniaKomunikatu> l = KomunikatDeklaracji2008();
     const QStringList t = teksty(l);
     EXPECT_THAT(t, ::testing::Contains(QStringLiteral("Program wykrył deklaracje podatkowe PIT-40 za rok 2008")));
@@ -53,10 +44,9 @@ TEST_P(Deklaracje2008Test, OnlyEmployeesGiveOnlyTheSecondBlock)
 
 TEST_P(Deklaracje2008Test, OwnersFirstInNameOrder)
 {
-    deklaracje();
     udzialowiec(7, QStringLiteral("Nowak"), QStringLiteral("Jan"), QDate(2011, 3, 1), 1);
     udzialowiec(8, QStringLiteral("Adamski"), QStringLiteral("Piotr"), QDate(2011, 3, 1), 1);
-    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA VALUES (1, 7, 69, '2008-01-01'), (2, 8, 70, '2008-12-01')"));
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (1, 7, 69, '2008-01-01'), (2, 8, 70, '2008-12-01')"));
     const QStringList t = teksty(KomunikatDeklaracji2008());
     const int a = int(t.indexOf(QStringLiteral("  -  Adamski Piotr")));
     const int n = int(t.indexOf(QStringLiteral("  -  Nowak Jan")));

@@ -11,7 +11,6 @@
 #include "rights_fixture.h"
 #include "shell/context/context_services.h"
 #include "shell/context/context_switch.h"
-#include "shell_test_schema.h"
 #include "shell/context/working_period.h"
 
 #include <QMap>
@@ -70,7 +69,6 @@ class ShellContextDbTest : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerShellTestSchema();
         RightsDbTest::SetUp();
         login(2000);
         UstawOkresRoboczy(QDate());

@@ -2,32 +2,54 @@
 // The sibling programs' argument vectors, the firm-entry procedures, the
 // booking parameters and the SQL tracing switch.
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/history/sql_recording.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "platform/db/procedures.h"
 #include "shell/maintenance/maintenance.h"
-#include "support/test_database.h"
+#include "rights_fixture.h"
 
 namespace {
 
 using namespace qx;
 using namespace qx::shell;
 
-class FirmEntry : public qx::test::DatabaseTest {
+// The four firm-entry procedures belong to later subsystems; doubles of
+// their own names stand in for them.
+const char* const ProceduryWejscia[] = {"RV_MP_Kontrola2013", "RV_ListaSTC212WRejestrzeSprzedazy",
+                                        "RV_PrzeliczTrybKasowy", "RV_AktualizujRozrachunkiWielokrotne"};
+
+class FirmEntry : public qx::test::RightsDbTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        dm_ = std::make_unique<TDataM>();
-        dm_->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+        RightsDbTest::SetUp();
+        addUser(1, {1});   // an administrator
+        addUser(2, {2});   // no rights
+        login(1);
         AktualnaFirma.Id = 7;
+        stary_ = PokazWynikiKontroli;
+        PokazWynikiKontroli = [this](const QStringList& k, const QList<QStringList>& w) {
+            kolumny = k;
+            wiersze = w;
+        };
+    }
+    void TearDown() override
+    {
+        zastepcy.clear();
+        PokazWynikiKontroli = stary_;
+        RightsDbTest::TearDown();
+    }
+    // Doubles named QX_TEST_<procedure> run in place of the four procedures.
+    void podstawProcedury()
+    {
         auto& reg = qx::db::ProcedureRegistry::instance();
-        for (const char* n : {"RV_MP_Kontrola2013", "RV_ListaSTC212WRejestrzeSprzedazy", "RV_PrzeliczTrybKasowy",
-                              "RV_AktualizujRozrachunkiWielokrotne"}) {
+        for (const char* n : ProceduryWejscia) {
             const QString nazwa = QString::fromLatin1(n);
-            reg.add(nazwa, [this, nazwa](qx::db::Connection&, const QVariantList& a) {
+            const QString zastepca = QStringLiteral("QX_TEST_") + nazwa;
+            reg.add(zastepca, [this, nazwa](qx::db::Connection&, const QVariantList& a) {
                 QStringList t;
                 for (const QVariant& v : a)
                     t << (v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
@@ -38,37 +60,34 @@ protected:
                     return qx::db::Result::fromRows({"Dokument", "Uwagi"}, wynikMP);
                 return qx::db::Result();
             });
+            zastepcy.push_back(std::make_unique<PodstawionaProcedura>(nazwa, zastepca));
         }
-        reg.add(QStringLiteral("RV_DostepDoAkcjiZGrupami"), [this](qx::db::Connection&, const QVariantList&) {
-            return qx::db::Result::fromRows({"WYNIK"}, {{dozwolone ? 1 : 0}});
-        });
-        DataM = dm_.get();
-        stary_ = PokazWynikiKontroli;
-        PokazWynikiKontroli = [this](const QStringList& k, const QList<QStringList>& w) {
-            kolumny = k;
-            wiersze = w;
-        };
     }
-    void TearDown() override
-    {
-        PokazWynikiKontroli = stary_;
-        dm_.reset();
-        AktualnaFirma = {};
-        DatabaseTest::TearDown();
-    }
-    std::unique_ptr<TDataM> dm_;
     QStringList wywolania, kolumny;
     QList<QStringList> wiersze;
     std::vector<QVariantList> wynikMP;
     bool awaria = false;
-    bool dozwolone = true;
+    std::vector<std::unique_ptr<PodstawionaProcedura>> zastepcy;
     std::function<void(const QStringList&, const QList<QStringList>&)> stary_;
 };
 
+// Until their subsystems register them the steps are skipped, with no
+// message and no error.
+TEST_P(FirmEntry, StepsWithoutTheirProceduresAreSkipped)
+{
+    for (const char* n : ProceduryWejscia)
+        ASSERT_TRUE(ProceduraProgramu(QString::fromLatin1(n)).isEmpty()) << n;
+    RecordingPresenter rec;
+    EXPECT_NO_THROW(KrokiWejsciaDoFirmy(*dm));
+    EXPECT_TRUE(rec.messages().isEmpty());
+    EXPECT_TRUE(wiersze.isEmpty());
+}
+
 TEST_P(FirmEntry, FourProceduresRunInOrderAndFailuresAreSwallowed)
 {
+    podstawProcedury();
     awaria = true;
-    KrokiWejsciaDoFirmy(*dm_);
+    KrokiWejsciaDoFirmy(*dm);
     EXPECT_EQ(wywolania, (QStringList{"RV_MP_Kontrola2013 7,1,0", "RV_ListaSTC212WRejestrzeSprzedazy 7",
                                       "RV_PrzeliczTrybKasowy 7,1899-01-01,2099-12-31,0",
                                       "RV_AktualizujRozrachunkiWielokrotne 7,1899-01-01,2099-12-31,0"}));
@@ -77,8 +96,9 @@ TEST_P(FirmEntry, FourProceduresRunInOrderAndFailuresAreSwallowed)
 
 TEST_P(FirmEntry, RowsOfThe2013CheckAreShown)
 {
+    podstawProcedury();
     wynikMP = {{QStringLiteral("FV 1/2013"), QStringLiteral("brak MP")}};
-    SprawdzMP2013(*dm_);
+    SprawdzMP2013(*dm);
     EXPECT_EQ(kolumny, (QStringList{"Dokument", "Uwagi"}));
     ASSERT_EQ(wiersze.size(), 1);
     EXPECT_EQ(wiersze[0], (QStringList{"FV 1/2013", "brak MP"}));
@@ -90,15 +110,15 @@ TEST_P(FirmEntry, BookingParametersAddWithoutARowAndReadTheMode)
     QList<std::pair<bool, int>> otwarte;
     EdytujDaneFirmy = [&](TDataM&, bool dodaj, int firma) { otwarte.append({dodaj, firma}); };
     AktualnaFirma.Rozliczanie = 5;
-    mParametryKsiegowaniaClick(*dm_);
+    mParametryKsiegowaniaClick(*dm);
     ASSERT_EQ(otwarte.size(), 1);
     EXPECT_TRUE(otwarte[0].first);
     EXPECT_EQ(otwarte[0].second, 7);
     EXPECT_EQ(AktualnaFirma.Rozliczanie, 0);   // cancelled: no row, mode 0
     // A refused right stops the command before anything opens.
-    dozwolone = false;
+    login(2);
     RecordingPresenter rec;
-    EXPECT_THROW(mParametryKsiegowaniaClick(*dm_), qx::EMessOut);
+    EXPECT_THROW(mParametryKsiegowaniaClick(*dm), qx::EMessOut);
     EXPECT_EQ(otwarte.size(), 1);
     EdytujDaneFirmy = stare;
 }

@@ -3,6 +3,8 @@
 
 #include "shell/menu/context_submenus.h"
 
+#include "core/data/program_procedures.h"
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/result.h"
 
@@ -14,21 +16,10 @@ protected:
     void SetUp() override
     {
         ShellDbTest::SetUp();
-        // The tables of the owners' shares and of the VAT registers come
-        // with their own subsystems; the least the submenus read.
-        exec(QStringLiteral("CREATE TABLE RV_UDZIALY (ID INTEGER PRIMARY KEY, ID_REMANENTU INTEGER NOT NULL, "
-                            "ID_UDZIALOWCA INTEGER NOT NULL)"));
-        exec(QStringLiteral("CREATE TABLE RV_REJESTR_VAT (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER NOT NULL, "
-                            "NAZWA VARCHAR(60) NOT NULL, WARIANT_VAT7 INTEGER NOT NULL DEFAULT 0)"));
         for (auto [id, surname, name] : {std::tuple{1, "Nowak ", " Jan"}, std::tuple{2, "Kowalska", "Anna"},
                                          std::tuple{3, "Wiśniewski", "Piotr"}})
             exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) VALUES (?, ?, ?)"),
                  {id, QString::fromUtf8(surname), QString::fromUtf8(name)});
-    }
-    void TearDown() override
-    {
-        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_DzialalnosciPobierz"), nullptr);
-        ShellDbTest::TearDown();
     }
     void inventory(int id, int firm, const QDate& date, QList<int> owners)
     {
@@ -80,20 +71,29 @@ TEST_P(ContextSubmenusTest, RegistersInNameOrderWithTheirPictures)
 
 TEST_P(ContextSubmenusTest, ActivitiesComeFromTheProcedureAndAFailedReadListsNothing)
 {
+    // The owners' subsystem has not registered its procedure yet: no item.
+    ASSERT_TRUE(qx::ProceduraProgramu(QStringLiteral("RV_DzialalnosciPobierz")).isEmpty());
     EXPECT_TRUE(qx::DzialalnosciUdzialowca(1, QDate(2024, 3, 1)).isEmpty());
     QVariantList asked;
+    bool fails = false;
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_DzialalnosciPobierz"), [&](qx::db::Connection&, const QVariantList& args) {
+        QStringLiteral("QX_TEST_DzialalnosciPobierz"), [&](qx::db::Connection&, const QVariantList& args) {
             asked = args;
+            if (fails)
+                throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
             return qx::db::Result::fromRows({QStringLiteral("ID"), QStringLiteral("Nazwa")},
                                             {{10, QStringLiteral("Sklep")}, {11, QStringLiteral("Warsztat")}});
         });
+    qx::PodstawionaProcedura zastepca(QStringLiteral("RV_DzialalnosciPobierz"),
+                                     QStringLiteral("QX_TEST_DzialalnosciPobierz"));
     const auto a = qx::DzialalnosciUdzialowca(1, QDate(2024, 3, 1));
     ASSERT_EQ(a.size(), 2);
     EXPECT_EQ(a[1].Id, 11);
     EXPECT_EQ(a[1].Tytul, QStringLiteral("Warsztat"));
     EXPECT_EQ(asked.value(0).toInt(), 1);
     EXPECT_EQ(asked.value(1).toString(), QStringLiteral("20240301"));
+    fails = true;
+    EXPECT_TRUE(qx::DzialalnosciUdzialowca(1, QDate(2024, 3, 1)).isEmpty());
 }
 
 TEST(RegisterAccelerators, OneToNineThenLetters)

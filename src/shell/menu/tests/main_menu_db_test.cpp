@@ -7,6 +7,7 @@
 
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/data/program_procedures.h"
 #include "platform/db/procedures.h"
 #include "platform/db/result.h"
 
@@ -33,10 +34,6 @@ protected:
         qx::UslugiMenu.ZmienKontekst = [this](int k, int id, bool h) {
             log << QStringLiteral("context %1 %2 %3").arg(k).arg(id).arg(h);
         };
-        exec(QStringLiteral("CREATE TABLE RV_UDZIALY (ID INTEGER PRIMARY KEY, ID_REMANENTU INTEGER NOT NULL, "
-                            "ID_UDZIALOWCA INTEGER NOT NULL)"));
-        exec(QStringLiteral("CREATE TABLE RV_REJESTR_VAT (ID INTEGER PRIMARY KEY, ID_FIRMY INTEGER NOT NULL, "
-                            "NAZWA VARCHAR(60) NOT NULL, WARIANT_VAT7 INTEGER NOT NULL DEFAULT 0)"));
         qx::AktualnyMiesiac = QDate(2024, 3, 1);
         qx::AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
     }
@@ -44,7 +41,6 @@ protected:
     {
         window.reset();
         qx::UslugiMenu = {};
-        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_DzialalnosciPobierz"), nullptr);
         ShellDbTest::TearDown();
     }
     QStringList captions(const char* menuName) const
@@ -141,10 +137,12 @@ TEST_P(MainMenuTest, OwnerWithoutActivitiesKeepsTheTailAndTheKindOfSettlementPic
     EXPECT_FALSE(menu->Akcja(QStringLiteral("mSkladnikiFormularzaPIT"))->isVisible());
     EXPECT_EQ(kind, 2);
     qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_DzialalnosciPobierz"), [](qx::db::Connection&, const QVariantList&) {
+        QStringLiteral("QX_TEST_DzialalnosciPobierz"), [](qx::db::Connection&, const QVariantList&) {
             return qx::db::Result::fromRows({QStringLiteral("ID"), QStringLiteral("Nazwa")},
                                             {{10, QStringLiteral("Sklep")}, {11, QStringLiteral("Warsztat")}});
         });
+    qx::PodstawionaProcedura zastepca(QStringLiteral("RV_DzialalnosciPobierz"),
+                                     QStringLiteral("QX_TEST_DzialalnosciPobierz"));
     qx::AktualnyUdzialowiec.SposobRozliczania = 1;
     menu->ZbudujMenuInnychDzialalnosci();
     EXPECT_EQ(captions("mInneDzialalnosci"), (QStringList{"Warsztat", "Sklep", "-", "Wybierz..."}));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu_test_fixture.h"
 
-#include "core/lookups/activity_procedures.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_services.h"
 #include "framework/object_type_registry.h"
@@ -10,8 +9,6 @@ namespace qx::test {
 
 void ShellDbTest::SetUp()
 {
-    qx::registerLookupSchemaSteps();
-    qx::registerBrowserSchemaSteps();
     RightsDbTest::SetUp();
     qx::WlascicielOkienList = &owner;
 }

@@ -2,6 +2,7 @@
 // The art. 24d start month, option notice, due check and the popup's link.
 #include "notices_fixture.h"
 #include "shell/notices/art24d.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/ini_options.h"
@@ -23,20 +24,36 @@ protected:
     {
         NoticesDbTest::SetUp();
         auto& registry = qx::db::ProcedureRegistry::instance();
-        registry.add(QStringLiteral("RV_24D_PREPARE_ForFirma"), [this](qx::db::Connection&, const QVariantList& a) {
+        registry.add(QStringLiteral("QX_TEST_24D_PREPARE_ForFirma"), [this](qx::db::Connection&, const QVariantList& a) {
             prepared << a.value(0).toInt();
             return qx::db::Result();
         });
-        registry.add(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"),
+        registry.add(QStringLiteral("QX_TEST_CzySaZapisyDoWyksiegowania"),
                      [this](qx::db::Connection&, const QVariantList& a) {
                          dueAsked << a;
                          if (dueFails)
                              throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
                          return due ? qx::db::Result::fromRows({QStringLiteral("ID")}, {{1}}) : qx::db::Result();
                      });
+        podstaw();
         addFirm(7, QStringLiteral("Firma Siedem"), 1, true);
         AktualnyMiesiac = QDate(2024, 3, 1);
     }
+    void TearDown() override
+    {
+        zastepcy.clear();
+        NoticesDbTest::TearDown();
+    }
+    // The book's procedures run as the doubles above; without it, as the
+    // program has them now: not at all.
+    void podstaw()
+    {
+        zastepcy.push_back(std::make_unique<PodstawionaProcedura>(QStringLiteral("RV_24D_PREPARE_ForFirma"),
+                                                                  QStringLiteral("QX_TEST_24D_PREPARE_ForFirma")));
+        zastepcy.push_back(std::make_unique<PodstawionaProcedura>(
+            QStringLiteral("RV_CzySaZapisyDoWyksiegowania"), QStringLiteral("QX_TEST_CzySaZapisyDoWyksiegowania")));
+    }
+    std::vector<std::unique_ptr<PodstawionaProcedura>> zastepcy;
     QString storedMonth()
     {
         return scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'Miesiac24dPDOF' "
@@ -145,6 +162,26 @@ TEST_P(Art24dTest, ReminderOnlyWhenEntriesAreDueAndTheControlIsOn)
     AktualnaFirma.Miesiac24d = QDate(2100, 1, 1);
     EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
     EXPECT_EQ(popups.size(), 1);
+}
+
+// Until the book registers its procedures the start month is still stored
+// and shown, the preparation skipped, and no entry is due.
+TEST_P(Art24dTest, WithoutTheBooksProceduresThePreparationIsSkippedAndNothingIsDue)
+{
+    zastepcy.clear();
+    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma")).isEmpty());
+    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania")).isEmpty());
+    RecordingPresenter rec;
+    ribbon = true;
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    EXPECT_EQ(bars.size(), 1);
+    EXPECT_TRUE(prepared.isEmpty());
+    AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
+    EXPECT_TRUE(dueAsked.isEmpty());
+    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_TRUE(rec.messages().isEmpty());
 }
 
 // A book list window with the write-off command.

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         NoticesDbTest::SetUp();
-        prepareBookTables();
     }
     void TearDown() override
     {

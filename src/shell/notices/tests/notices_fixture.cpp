@@ -11,11 +11,6 @@ namespace qx::test {
 
 void NoticesDbTest::SetUp()
 {
-    qx::registerHistorySchemaSteps();
-    qx::registerHistoryProcedures();
-    qx::registerLookupSchemaSteps();
-    qx::registerLookupProcedures();
-    qx::registerNoticeProcedures();
     RightsDbTest::SetUp();
     addUser(2000, {1});
     login(2000);
@@ -48,31 +43,6 @@ void NoticesDbTest::addFirm(int id, const QString& fullName, int kind, bool vatP
     AktualnaFirma.IdRodzaju = kind;
     AktualnaFirma.PlatnikVAT = vatPayer;
     AktualnaFirma.Auto24D = auto24d;
-}
-
-void NoticesDbTest::prepareBookTables()
-{
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS RV_REJESTR_VAT (ID INTEGER PRIMARY KEY, NAZWA VARCHAR(60), "
-                        "id_firmy INTEGER, struktura SMALLINT, rodzaj_dokumentu INTEGER, WARIANT_VAT7 INTEGER, "
-                        "PRZENIESIENIE_ZAPISU INTEGER, TRYB_ODLICZENIA INTEGER, Marza SMALLINT)"));
-    const QList<QPair<QString, QString>> columns{
-        {QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("INTEGER")},
-        {QStringLiteral("KOLUMNA"), QStringLiteral("INTEGER")},
-        {QStringLiteral("Kierunek"), QStringLiteral("INTEGER")},
-        {QStringLiteral("ID_REJESTRU_VAT"), QStringLiteral("INTEGER")},
-        {QStringLiteral("Bez_VAT"), QStringLiteral("SMALLINT")},
-        {QStringLiteral("typ_vat"), QStringLiteral("INTEGER")},
-        {QStringLiteral("KOREKTA"), QStringLiteral("INTEGER")},
-        {QStringLiteral("ODLICZENIE_VAT"), QStringLiteral("INTEGER")},
-        {QStringLiteral("Marza"), QStringLiteral("SMALLINT")},
-    };
-    for (const auto& [name, type] : columns) {
-        try {
-            scalar(QStringLiteral("SELECT %1 FROM RV_ZAPIS WHERE 1 = 0").arg(name));
-        } catch (const qx::db::DbError&) {
-            exec(QStringLiteral("ALTER TABLE RV_ZAPIS ADD COLUMN %1 %2").arg(name, type));
-        }
-    }
 }
 
 void NoticesDbTest::addRegister(int firm, const Register& r)

@@ -17,10 +17,6 @@ protected:
 
     // A firm row and the current-firm record for it.
     void addFirm(int id, const QString& fullName, int kind, bool vatPayer, int auto24d = 1);
-    // RV_REJESTR_VAT and the RV_ZAPIS columns the correction reads, unless
-    // the schema has them already (test-only: the book's own steps create
-    // them in the program).
-    void prepareBookTables();
     struct Register {
         int id;
         QString name;

@@ -2,6 +2,7 @@
 // The one-time notices after a context switch and the task-plan question.
 #include "notices_fixture.h"
 #include "shell/notices/startup_notices.h"
+#include "core/data/program_procedures.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
 #include "framework/parameter_list.h"
@@ -17,7 +18,7 @@ protected:
     {
         NoticesDbTest::SetUp();
         qx::db::ProcedureRegistry::instance().add(
-            QStringLiteral("RV_CzyPotrzebnyAlert"), [this](qx::db::Connection&, const QVariantList& a) {
+            QStringLiteral("QX_TEST_CzyPotrzebnyAlert"), [this](qx::db::Connection&, const QVariantList& a) {
                 asked << a;
                 if (fails)
                     throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
@@ -27,7 +28,15 @@ protected:
                     {QStringLiteral("Przypomnienie"), QStringLiteral("NaDzis"), QStringLiteral("Zalegle")},
                     {{reminders ? 1 : 0, today ? 1 : 0, overdue ? 1 : 0}});
             });
+        zastepca = std::make_unique<PodstawionaProcedura>(QStringLiteral("RV_CzyPotrzebnyAlert"),
+                                                          QStringLiteral("QX_TEST_CzyPotrzebnyAlert"));
     }
+    void TearDown() override
+    {
+        zastepca.reset();
+        NoticesDbTest::TearDown();
+    }
+    std::unique_ptr<PodstawionaProcedura> zastepca;
     QList<QVariantList> asked;
     bool row = true;
     bool fails = false;
@@ -93,6 +102,19 @@ TEST_P(StartupNoticesTest, TaskPlanByStartOption)
     row = true;
     fails = true;
     EXPECT_FALSE(SprawdzPotrzebeAlertu(false, 3));
+}
+
+// Until the schedules register their procedure nothing is due: the plan
+// opens only when the option says always, and nothing fails.
+TEST_P(StartupNoticesTest, WithoutTheSchedulesProcedureNoAlertIsNeeded)
+{
+    zastepca.reset();
+    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_CzyPotrzebnyAlert")).isEmpty());
+    overdue = true;
+    EXPECT_TRUE(SprawdzPotrzebeAlertu(false, 0));
+    for (int s : {1, 2, 3})
+        EXPECT_FALSE(SprawdzPotrzebeAlertu(false, s)) << s;
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StartupNoticesTest, ::testing::ValuesIn(engines()), engineName);

@@ -3,13 +3,14 @@
 // real login service, the dialog replaced) creates the database and its
 // administrator, the session starts and the main window stands at program
 // level. With QX_SCREENSHOT_DIR set the window's picture is kept there.
-#include "framework/browser/record_services.h"
+#include "app/registration.h"
+#include "core/data/program_procedures.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "shell/closing/closing.h"
-#include "core/rights/group_rights_procedure.h"
 #include "core/session_start/session_start.h"
 #include "session_start_fixture.h"
 #include "shell/main_window.h"
-#include "shell_test_schema.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,9 +29,7 @@ class StartNaNowejBazie : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
-        qx::registerRightsProcedures();
-        registerShellTestSchema();
-        qx::registerBrowserSchemaSteps();
+        qx::registerProgramServices();
         if (GetParam() == Engine::SQLite) {
             ASSERT_TRUE(folder_.isValid());
             profile_.engine = Engine::SQLite;
@@ -113,6 +112,28 @@ TEST_P(StartNaNowejBazie, CreatesTheDatabaseLogsTheAdministratorInAndShowsProgra
     if (!folder.isEmpty()) {
         EXPECT_TRUE(obraz.save(folder + QStringLiteral("/main_window.png")));
     }
+}
+
+// The firm-access rebuild belongs to the firms' subsystem: until it is
+// registered the start skips it (the test above); once there it runs for
+// the user, and its failure does not stop the start.
+TEST_P(StartNaNowejBazie, TheFirmAccessRebuildRunsForTheUserAndItsErrorsAreIgnored)
+{
+    QList<QVariantList> wywolania;
+    qx::db::ProcedureRegistry::instance().add(
+        QStringLiteral("QX_TEST_OdbudujDostepDoFirm"), [&](qx::db::Connection&, const QVariantList& a) -> qx::db::Result {
+            wywolania << a;
+            throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
+        });
+    PodstawionaProcedura zastepca(QStringLiteral("RV_OdbudujDostepDoFirm"), QStringLiteral("QX_TEST_OdbudujDostepDoFirm"));
+    okno = std::make_unique<TFMain>();
+    okno->UstawModulDanych(dm.get());
+    okno->show();
+    ASSERT_TRUE(okno->BConnectClick());
+    EXPECT_TRUE(okno->Polaczono);
+    ASSERT_EQ(wywolania.size(), 1);
+    EXPECT_EQ(wywolania[0], QVariantList{1000001});
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
 }
 
 TEST_P(StartNaNowejBazie, CancelledLoginClosesTheWindowWithoutTheClosingQuestion)

@@ -44,14 +44,12 @@ class BrowserMenu : public RightsDbTest {
 protected:
     void SetUp() override
     {
-        registerBrowserSchemaSteps();
         RightsDbTest::SetUp();
         addUser(1, {1});
         addUser(2, {2});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
         for (int i = 1; i <= 5; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"), {i, QStringLiteral("K%1").arg(i)});
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"), {i, QStringLiteral("K%1").arg(i)});
         ASSERT_TRUE(folder.isValid());
         UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
         TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));

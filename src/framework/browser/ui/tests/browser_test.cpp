@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's buttons and keys, headless, over the test type's table:
 // the record operations run for real on the test database.
+#include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -32,9 +33,8 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
         for (int i = 1; i <= 5; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"),
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"),
                  {i, QStringLiteral("K%1").arg(i)});
         scenariusz() = {};
         ObjectTypeRegistry::instance().registerEditForm(TypTestowy,
@@ -326,7 +326,7 @@ TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
 {
     auto* okno = dynamic_cast<TFBrowser*>(OpenBrowser(TypTestowy, 0, nullptr, 0));
     ASSERT_NE(okno, nullptr);
-    exec(QStringLiteral("insert into RV_klasyfikacja values (9, 'x')"));
+    exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (9, 1, 'x')"));
     TZbiorTypow inne;
     inne.Dodaj(36);
     RefreshBrowsers(inne, true);

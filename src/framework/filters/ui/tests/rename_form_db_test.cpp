@@ -4,10 +4,9 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
-#include "framework/filters/filter_schema.h"
 #include "framework/filters/saved_trees.h"
 #include "framework/filters_ui/filter_tree_update.h"
-#include "support/test_database.h"
+#include "support/program_database.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +15,11 @@
 
 namespace {
 
-class RenameForm : public qx::test::DatabaseTest {
+class RenameForm : public qx::test::ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        qx::registerFilterSchemaSteps();
-        DatabaseTest::SetUp();
+        ProgramDatabaseTest::SetUp();
         dm = std::make_unique<qx::TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     }

@@ -45,8 +45,7 @@ protected:
         addUser(1, {1});
         addUser(2, {2});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40), opis varchar(40))"));
-        exec(QStringLiteral("insert into RV_klasyfikacja values (3, 'Trzecia', NULL)"));
+        exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (3, 1, 'Trzecia')"));
         TListaParametrow::Dodaj(QStringLiteral("IDRodzajuDokumentu"), TypKlasyfikacji);
         form = std::make_unique<FKlasyfikacja>();
     }
@@ -87,8 +86,9 @@ TEST_P(EditFormTools, CtrlDoubleClickShowsTheRecordInTheViewer)
         podglad->reject();
     });
     form->lbObjectIDDblClick(Qt::ControlModifier);
-    EXPECT_EQ(pola, (QStringList{QStringLiteral("id=3"), QStringLiteral("nazwa=Trzecia"),
-                                 QStringLiteral("opis=<NULL>")}));
+    EXPECT_EQ(pola, (QStringList{QStringLiteral("id=3"), QStringLiteral("id_korzenia=0"),
+                                 QStringLiteral("id_grupy_klasyfikacji=1"), QStringLiteral("nazwa=Trzecia"),
+                                 QStringLiteral("poziom=1")}));
 }
 
 TEST_P(EditFormTools, RecordViewerOpensOnlyForUsersAllowedToEditTheType)
@@ -170,12 +170,10 @@ TEST_P(EditFormTools, XmlViewerShowsTheFileAsText)
 
 TEST_P(EditFormTools, DeclarationXmlIsShownWhileItsFileExists)
 {
-    exec(QStringLiteral("create table RV_WZORZEC_DEKLARACJI (ID integer primary key, UdzialowiecProgramFirma integer)"));
-    exec(QStringLiteral("create table RV_DEKLARACJA (ID integer primary key, ID_WZORCA integer, "
-                        "ID_UDZIALOWCA integer, E_DEKLARACJA text)"));
-    exec(QStringLiteral("insert into RV_WZORZEC_DEKLARACJI values (1, -1)"));
-    exec(QStringLiteral("insert into RV_DEKLARACJA values (7, 1, 5, '<Deklaracja>PIT</Deklaracja>')"));
-    exec(QStringLiteral("insert into RV_DEKLARACJA values (8, 1, 5, NULL)"));
+    exec(QStringLiteral("insert into RV_WZORZEC_DEKLARACJI (ID, UdzialowiecProgramFirma) values (1, -1)"));
+    exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, E_DEKLARACJA) "
+                        "values (7, 1, 5, '<Deklaracja>PIT</Deklaracja>')"));
+    exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, E_DEKLARACJA) values (8, 1, 5, NULL)"));
 
     QString pokazane;
     QString plik;

@@ -30,7 +30,6 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null)"));
         scenariusz() = {};
         ObjectTypeRegistry::instance().registerEditForm(TypTestowy, [](QObject*) { return new TestForm(); });
         // Without the owner's command each operation runs on a private
@@ -52,7 +51,7 @@ protected:
     void wiersze(int n)
     {
         for (int i = 1; i <= n; ++i)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?)"), {i, QStringLiteral("K%1").arg(i)});
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"), {i, QStringLiteral("K%1").arg(i)});
     }
     // The frame on a form, as owners place it, with its grid started.
     TFrBrowser* ramka()

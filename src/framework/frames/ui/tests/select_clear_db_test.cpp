@@ -58,12 +58,12 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        exec(QStringLiteral("create table RV_klasyfikacja (id integer primary key, nazwa varchar(40) not null, "
-                            "ID_FIRMY integer not null)"));
+        // The firm column of an owner-bound list, on the type's own table.
+        exec(QStringLiteral("alter table RV_klasyfikacja add column ID_FIRMY integer"));
         const struct { int id; const char* nazwa; int firma; } wiersze[] = {
             {1, "Fiat", 7}, {2, "Opel", 7}, {3, "Skoda", 8}, {4, "Audi", 9}, {5, "Audi 2", 9}};
         for (const auto& w : wiersze)
-            exec(QStringLiteral("insert into RV_klasyfikacja values (?, ?, ?)"),
+            exec(QStringLiteral("insert into RV_klasyfikacja (id, nazwa, ID_FIRMY, id_grupy_klasyfikacji) values (?, ?, ?, 1)"),
                  {w.id, QString::fromLatin1(w.nazwa), w.firma});
         wybieranie() = {};
         ObjectTypeRegistry::instance().registerListWindow(Typ, [](QObject*) { return new Wybierak(); });

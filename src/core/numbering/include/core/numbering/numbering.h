@@ -97,8 +97,11 @@ TDecyzjaNumeru DecyzjaZOdpowiedzi(int wynik);
 bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, const QString& szablon,
                                 const QDate& dataDokumentu, QString& numer);
 
-// Adds the schema steps of the numbering (the counters' table) unless the
-// schema already holds them; before the first database is opened.
+// Adds the schema steps of the numbering unless the schema already holds
+// them; before the first database is opened: the counters' table (130), the
+// templates of the firms and internal-document sources (131), and the least
+// of the documents it numbers that belong to later subsystems (603 internal
+// documents, 701 correction notes, 1202 payroll lists and contracts).
 void registerNumberingSchemaSteps();
 
 } // namespace qx

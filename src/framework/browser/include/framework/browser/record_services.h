@@ -79,9 +79,10 @@ void PrzepnijPKDDoAdresu(int typ, bool zapisano, TCommand& polecenie, const QStr
 
 // The procedures of these steps (RV_RemanentDodaj, RV_DowodWewnetrznyDodaj,
 // RV_DokumentFinansowyDodaj, RV_RemanentRezerwuj,
-// RV_DowodWewnetrznyRezerwuj, RV_UsunFirme). Safe to call again. The
-// reserving procedures give 1 when the row was free, the user's own, or
-// (PostgreSQL) held by a user with no program running.
+// RV_DowodWewnetrznyRezerwuj, RV_UsunFirme) and the shared cards' semaphore
+// ZQV_KartotekaSemaforSprawdz. Safe to call again. The reserving procedures
+// give 1 when the row was free, the user's own, or (PostgreSQL) held by a
+// user with no program running.
 void registerBrowserProcedures();
 
 // A table holding a firm's data, cleared by RV_UsunFirme through the firm

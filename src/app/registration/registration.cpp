@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/registration.h"
+#include "core/history/history.h"
+#include "core/lookups/activity_procedures.h"
+#include "core/numbering/numbering.h"
+#include "core/rights/group_rights_procedure.h"
+#include "core/session_start/session_start.h"
+#include "core/settings/program_options.h"
+#include "core/status/status.h"
+#include "framework/browser/record_services.h"
+#include "framework/dispatch/record_services.h"
+#include "framework/filters/filter_schema.h"
+#include "schema/schema.h"
+#include "shell/context/shell_schema.h"
+#include "shell/menu/menu_schema.h"
+#include "shell/notices/book_correction.h"
+#include <mutex>
+
+namespace qx {
+
+void registerProgramServices()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qx::schema::registerBuiltins();
+        // Subsystem 1: the session services.
+        registerRightsProcedures();
+        registerHistoryProcedures();
+        registerHistorySchemaSteps();
+        registerLookupProcedures();
+        registerLookupSchemaSteps();
+        registerNumberingSchemaSteps();
+        registerStatusProcedures();
+        registerStatusSchemaSteps();
+        // Subsystem 2: the framework.
+        registerFilterSchemaSteps();
+        registerBookConditionSchemaSteps();
+        registerBrowserProcedures();
+        registerBrowserSchemaSteps();
+        registerDispatchSchemaSteps();
+        registerDispatchIniReaders();
+        // Subsystem 3: the shell.
+        registerNoticeProcedures();
+        registerShellContextSchemaSteps();
+        // The least of the tables of later subsystems that the program
+        // reads already: VAT registers (7), owners' shares (9), the payroll
+        // booking type (12), the schedules' tasks (17).
+        registerShellMenuSchemaSteps();
+        registerSessionStartSchemaSteps();
+        registerSettingsSchemaSteps();
+    });
+}
+
+} // namespace qx

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/registration_windows.h"
+#include "app/registration.h"
+#include "core/data/data_module.h"
+#include "core/history/sql_recording.h"
+#include "core/lookups/firm_lookups.h"
+#include "core/numbering/ui/number_question_dialog.h"
+#include "core/rights/main_window_services.h"
+#include "core/settings/program_options.h"
+#include "core/settings/user_files.h"
+#include "framework/dialogs/screen_dialogs.h"
+#include "framework/dispatch/special_forms.h"
+#include "framework/filters_ui/filter_tree_update.h"
+#include "framework/forms/form_services.h"
+#include "framework/forms/formatka.h"
+#include "framework/object_type_registry.h"
+#include "framework/sql_window/frager.h"
+#include "reports/help.h"
+#include "shell/main_window.h"
+#include "shell/menu/shell_menu_install.h"
+#include "shell/notices/ui/reminder_popup.h"
+#include "shell/wiring/shell_wiring.h"
+#include <mutex>
+
+namespace qx {
+
+void registerProgramWindows()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerProgramServices();
+        auto& types = ObjectTypeRegistry::instance();
+        registerDispatchRunners(types);
+        filters_ui::registerObjectTypes(types);
+        ZainstalujStroneMenuOknaGlownego();
+        ZainstalujPowiazaniaOknaGlownego();
+    });
+}
+
+void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
+{
+    ZainstalujPytanieNumeru();
+    ZainstalujOknaDialogow(&mainWindow);
+    ZainstalujOknaPowiadomien(&mainWindow);
+    UslugiFormatek.InterpreterSQL = OtworzFrager;
+    PomocFormatek.Pokaz = [](const QString& temat) { ShowHelp(temat); };
+    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {
+        SprawdzUprawnienieDokFinUdzialowca(id, s);
+    };
+    mainWindow.UstawModulDanych(&dataModule);
+    PrepareUserFiles(dataModule);
+    PodlaczUstawieniaProgramu(dataModule);
+    PodlaczNagrywanieSQL(dataModule);
+}
+
+} // namespace qx

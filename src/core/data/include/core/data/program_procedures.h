@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The procedures of the subsystems still to come. A caller asks for the
+// name it runs before it runs it: an empty answer means that no library of
+// this program registers the procedure yet, and the caller says "Ta funkcja
+// nie jest jeszcze dostępna." or skips its step where its errors are
+// ignored, instead of failing with the engine's unknown-procedure error.
+//
+// A test gives such a call a double of its own name:
+//
+//   PodstawionaProcedura p(QStringLiteral("RV_CzyPotrzebnyAlert"), QStringLiteral("QX_TEST_Alert"));
+#include <QString>
+
+namespace qx {
+
+// The name to run for the program's procedure (its substitute while a test
+// holds one), or empty when nothing is registered under it.
+QString ProceduraProgramu(const QString& nazwa);
+
+// For the lifetime of the object the procedure is run under another name.
+class PodstawionaProcedura {
+public:
+    PodstawionaProcedura(const QString& nazwa, const QString& zastepca);
+    ~PodstawionaProcedura();
+    PodstawionaProcedura(const PodstawionaProcedura&) = delete;
+    PodstawionaProcedura& operator=(const PodstawionaProcedura&) = delete;
+private:
+    QString nazwa_;
+};
+
+} // namespace qx
