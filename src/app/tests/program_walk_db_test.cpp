@@ -226,14 +226,9 @@ public:
             wyjatki_ << QStringLiteral("wyjątek %1: %2").arg(QString::fromLatin1(typeid(e).name()),
                                                              QString::fromUtf8(e.what()));
         });
-        poprzedniAdres_ = UstawOtwieraczAdresow([this](const QUrl& u) {
-            adresy_ << u.toString();
-            return true;
-        });
-        poprzedniaPomoc_ = SetHelpOpener([this](const QUrl& u) {
-            adresy_ << u.toString();
-            return true;
-        });
+        // No browser starts: links and help are taken as opened.
+        poprzedniAdres_ = UstawOtwieraczAdresow([](const QUrl&) { return true; });
+        poprzedniaPomoc_ = SetHelpOpener([](const QUrl&) { return true; });
         okno_ = std::make_unique<TFMain>();
         dm_ = std::make_unique<TDataM>();
         installProgramWindows(*okno_, *dm_);
@@ -255,7 +250,6 @@ public:
         setLoginProvider(poprzedniDostawca_);
     }
 
-    TFMain& okno() { return *okno_; }
     QStringList Bledy;
     QStringList Niedostepne;          // captions, first time seen
     QStringList NiedostepneTypy;      // the object types' windows
@@ -282,9 +276,23 @@ public:
             wyjatki_ << QStringLiteral("wyjątek poza obsługą programu: ") + QString::fromUtf8(e.what());
         }
         uspokoj();
+        QStringList okna;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || widoczne.contains(w) || w == okno_.get())
+                continue;
+            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+                continue;
+            okna << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
+                        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+            w->close();
+        }
+        // List windows the command opened belong to it; what their closing
+        // does counts for it too.
+        okno_->ObszarMdi()->closeAllSubWindows();
+        uspokoj();
         straznik_.stop();
 
-        QStringList problemy = bledySql_ + wyjatki_;
+        QStringList problemy = bledySql_ + wyjatki_ + okna;
         bool niedostepna = false;
         for (qsizetype i = przed; i < komunikaty_.messages().size(); ++i) {
             const RecordedMessage& m = komunikaty_.messages()[i];
@@ -296,23 +304,11 @@ public:
         QStringList& lista = typ ? NiedostepneTypy : Niedostepne;
         if (niedostepna && !podpis.isEmpty() && !lista.contains(podpis))
             lista << podpis;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || widoczne.contains(w) || w == okno_.get())
-                continue;
-            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
-                continue;
-            problemy << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
-                            .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
-            w->close();
-        }
         for (const QString& p : problemy)
             if (!znany(p))
                 Bledy << opis + QStringLiteral(": ") + p;
         if (const QStringList z = zamykacz_.Zamkniete.mid(zamknietePrzed); !z.isEmpty())
             Zamkniete << opis + QStringLiteral(" -> ") + z.join(QStringLiteral(", "));
-        // List windows the command opened belong to it.
-        okno_->ObszarMdi()->closeAllSubWindows();
-        uspokoj();
     }
 
     bool zaloguj()
@@ -480,7 +476,6 @@ private:
     ObserwatorWyjatkow poprzedniObserwator_;
     OtwieraczAdresow poprzedniAdres_;
     HelpOpener poprzedniaPomoc_;
-    QStringList adresy_;
     QStringList bledySql_;
     QStringList wyjatki_;
     std::unique_ptr<TFMain> okno_;
