@@ -58,6 +58,15 @@ QList<int> ObjectTypeRegistry::listWindowTypes() const
     return types;
 }
 
+QList<int> ObjectTypeRegistry::editRunnerTypes() const
+{
+    QList<int> types;
+    for (const auto& [type, runner] : editRunners_)
+        if (runner)
+            types.append(type);
+    return types;
+}
+
 void ObjectTypeRegistry::clear()
 {
     editForms_.clear();

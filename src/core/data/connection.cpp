@@ -53,14 +53,21 @@ qx::db::Result TConnection::Execute(const QString& sql, const qx::db::Params& pa
 {
     const int timeout = timeoutSeconds < 0 ? CommandTimeout : timeoutSeconds;
     const TStatementHooks& hooks = StatementHooks();
-    if (!Recorded || !hooks.willExecute)
+    if (!Recorded || (!hooks.willExecute && !hooks.executeFailed))
         return Physical().exec(sql, params, timeout);
-    hooks.willExecute(sql, params);
+    if (hooks.willExecute)
+        hooks.willExecute(sql, params);
     try {
         qx::db::Result result = Physical().exec(sql, params, timeout);
         if (hooks.executeComplete)
             hooks.executeComplete();
         return result;
+    } catch (const std::exception& e) {
+        if (hooks.executeFailed)
+            hooks.executeFailed(sql, e);
+        if (hooks.executeComplete)
+            hooks.executeComplete();
+        throw;
     } catch (...) {
         if (hooks.executeComplete)
             hooks.executeComplete();

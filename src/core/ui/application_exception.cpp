@@ -7,8 +7,27 @@
 
 namespace qx {
 
+namespace {
+
+ObserwatorWyjatkow& obserwator()
+{
+    static ObserwatorWyjatkow o;
+    return o;
+}
+
+} // namespace
+
+ObserwatorWyjatkow UstawObserwatoraWyjatkow(ObserwatorWyjatkow nowy)
+{
+    ObserwatorWyjatkow poprzedni = std::move(obserwator());
+    obserwator() = std::move(nowy);
+    return poprzedni;
+}
+
 void ApplicationException(const std::exception& e)
 {
+    if (const ObserwatorWyjatkow o = obserwator())
+        o(e);
     const QString text = PrzetlumaczBladSQL(e);
     if (text.contains(QStringLiteral("Operation aborted")))
         return;

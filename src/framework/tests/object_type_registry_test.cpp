@@ -37,6 +37,19 @@ TEST(ObjectTypeRegistry, EmptyFactoryCountsAsNone)
     qx::ObjectTypeRegistry registry;
     registry.registerEditForm(908, {});
     EXPECT_EQ(registry.editForm(908), nullptr);
+    registry.registerEditRunner(23, {});
+    EXPECT_EQ(registry.editRunner(23), nullptr);
+    EXPECT_TRUE(registry.editRunnerTypes().isEmpty());
+}
+
+TEST(ObjectTypeRegistry, RunnerTypesAreListedInNumberOrder)
+{
+    qx::ObjectTypeRegistry registry;
+    const auto runner = [](QObject*, int, int, qx::TCommand*, bool, int&, int&) { return QString(); };
+    registry.registerEditRunner(103, runner);
+    registry.registerEditRunner(8, runner);
+    EXPECT_EQ(registry.editRunnerTypes(), (QList<int>{8, 103}));
+    EXPECT_TRUE(registry.editFormTypes().isEmpty());
 }
 
 } // namespace

@@ -90,6 +90,8 @@ TFMain::TFMain(QWidget* parent)
 
 TFMain::~TFMain()
 {
+    if (haki_.PrzedZniszczeniem)
+        haki_.PrzedZniszczeniem(*this);
     if (TFBrowser::ObszarOkien == mdi_)
         TFBrowser::ObszarOkien = nullptr;
     if (WlascicielOkienList == this)

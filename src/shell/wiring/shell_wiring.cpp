@@ -173,6 +173,15 @@ void ZainstalujPowiazaniaOknaGlownego()
         }
     };
     h.PrzedZmianaKontekstu = [](TFMain&) { shell::WstrzymajRibbon(); };
+    const auto przedZniszczeniem = h.PrzedZniszczeniem;
+    h.PrzedZniszczeniem = [przedZniszczeniem](TFMain& o) {
+        // Its destructor gives the menu bar back, which a window half gone
+        // no longer has.
+        if (shell::RibbonMenu* r = shell::BiezacyRibbon(); r && &r->Okno() == &o)
+            shell::UsunRibbon();
+        if (przedZniszczeniem)
+            przedZniszczeniem(o);
+    };
 
     const auto dzialalnosci = h.ZbudujMenuInnychDzialalnosci;
     h.ZbudujMenuInnychDzialalnosci = [dzialalnosci](TFMain& o) {

@@ -27,6 +27,24 @@ TEST_P(DataModuleDb, ExecSqlRunsOnTheReadingConnectionAndPassesErrors)
     EXPECT_THROW(dm->ExecSql(QStringLiteral("update qxt_missing set x = 1")), qx::db::DbError);
 }
 
+// A failing statement is reported to the hooks with its error before the
+// caller receives it; one that succeeds is not.
+TEST_P(DataModuleDb, FailedStatementReachesTheFailureHookWithItsError)
+{
+    QStringList failed;
+    int completed = 0;
+    qx::StatementHooks().executeFailed = [&](const QString& sql, const std::exception& e) {
+        failed << sql;
+        EXPECT_NE(dynamic_cast<const qx::db::DbError*>(&e), nullptr);
+    };
+    qx::StatementHooks().executeComplete = [&] { ++completed; };
+    dm->ExecSql(QStringLiteral("select name from qxt_rows where id = 1"));
+    EXPECT_THROW(dm->ExecSql(QStringLiteral("update qxt_missing set x = 1")), qx::db::DbError);
+    qx::StatementHooks() = {};
+    EXPECT_EQ(failed, QStringList{QStringLiteral("update qxt_missing set x = 1")});
+    EXPECT_EQ(completed, 2);
+}
+
 TEST_P(DataModuleDb, NewIdGivesConsecutiveDistinctIdentifiers)
 {
     const int first = dm->NewId(12);

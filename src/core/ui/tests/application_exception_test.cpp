@@ -3,6 +3,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/ui/application_exception.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -65,6 +66,25 @@ TEST(ApplicationException, EMessOutShowsItsOwnTextUnderUwaga)
     EXPECT_EQ(rec.messages()[0].text, QStringLiteral("Brak prawa do tej operacji"));
     EXPECT_EQ(rec.messages()[0].caption, QStringLiteral("Uwaga !"));
     EXPECT_EQ(rec.messages()[0].flags, 48);
+}
+
+TEST(ApplicationException, ObserverSeesEveryExceptionBeforeItIsShown)
+{
+    RecordingPresenter rec;
+    QStringList seen;
+    const ObserwatorWyjatkow poprzedni = UstawObserwatoraWyjatkow([&](const std::exception& e) {
+        seen << QString::fromUtf8(e.what());
+        EXPECT_TRUE(rec.messages().isEmpty());
+    });
+    ApplicationException(std::runtime_error("Operation aborted"));
+    EXPECT_TRUE(WykonajZKomunikatem([] { throw std::runtime_error("awaria"); }) == false);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Operation aborted"), QStringLiteral("awaria")}));
+    EXPECT_TRUE(UstawObserwatoraWyjatkow(poprzedni));
+    seen.clear();
+    rec.clear();
+    ApplicationException(std::runtime_error("awaria"));
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(rec.messages().size(), 1);
 }
 
 } // namespace

@@ -42,6 +42,7 @@ public:
 
     QList<int> editFormTypes() const;
     QList<int> listWindowTypes() const;
+    QList<int> editRunnerTypes() const;
 
     // Forms, list windows and runners.
     void clear();

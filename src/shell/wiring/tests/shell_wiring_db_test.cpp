@@ -235,6 +235,18 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
     EXPECT_TRUE(okno->menuBar()->isVisibleTo(okno.get()));
 }
 
+// The program ends in ribbon mode: the ribbon goes with the window, before
+// the window is half destroyed.
+TEST_P(ShellWiringTest, WindowDestroyedInRibbonModeTakesTheRibbonWithIt)
+{
+    OpcjeProgramu.NoweIkony = 2;
+    okno->UstawStylMenu();
+    ASSERT_NE(shell::BiezacyRibbon(), nullptr);
+    ASSERT_TRUE(okno->ZmienKontekst(2, 0, false));
+    okno.reset();
+    EXPECT_EQ(shell::BiezacyRibbon(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ShellWiringTest, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

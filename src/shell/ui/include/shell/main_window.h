@@ -62,6 +62,9 @@ struct THakiOknaGlownego {
     std::function<void(TFMain&)> UstawStylMenu;
     // Before a context switch or a move in the history.
     std::function<void(TFMain&)> PrzedZmianaKontekstu;
+    // First in the destructor, while the window is still whole: what acts on
+    // it when it goes (the ribbon gives the menu bar back) goes before it.
+    std::function<void(TFMain&)> PrzedZniszczeniem;
 };
 
 // The session start's one-time data fixes, owned by the declarations

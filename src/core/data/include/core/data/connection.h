@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/db/database.h"
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -13,10 +14,12 @@ namespace qx {
 
 // Called around every statement of the data module's main connections (the
 // SQL recording sets them; the private connections of CreateCommand are not
-// recorded). executeComplete runs also when the statement fails.
+// recorded). executeComplete runs also when the statement fails;
+// executeFailed then runs first, with the error the caller receives.
 struct TStatementHooks {
     std::function<void(const QString& sql, const qx::db::Params& params)> willExecute;
     std::function<void()> executeComplete;
+    std::function<void(const QString& sql, const std::exception& error)> executeFailed;
 };
 TStatementHooks& StatementHooks();
 

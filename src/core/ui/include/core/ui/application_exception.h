@@ -11,6 +11,11 @@ namespace qx {
 // that reaches it shows its own text, with that title and flags.
 void ApplicationException(const std::exception& e);
 
+// Called with every exception that reaches the handler, before it is shown
+// (tests record them); an empty one removes it. Returns the one replaced.
+using ObserwatorWyjatkow = std::function<void(const std::exception& e)>;
+ObserwatorWyjatkow UstawObserwatoraWyjatkow(ObserwatorWyjatkow obserwator);
+
 // Runs what a click or a key asked for; exceptions never cross the event
 // loop: a refusal (EMessOut) shows its message, any other exception goes to
 // ApplicationException. False when it threw.

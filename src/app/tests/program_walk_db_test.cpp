@@ -1,0 +1,612 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program walked on a fresh database: registered as main()
+// registers it, logged in through the real session start (the first start
+// makes the administrator; an ordinary user logs in afterwards), in program
+// level, a firm and an owner every reachable menu item and ribbon control is
+// run, and every registered list window and edit form is opened (a new
+// record, then cancelled). What to walk comes from the menu table, the
+// ribbon tables and the object-type registry, so a later subsystem is
+// walked as soon as it registers.
+//
+// A command fails the walk with a database error, a missing procedure, an
+// exception that reaches the application handler or a top-level window left
+// open. Modal windows and popups are closed as they come (their titles are
+// printed); a command that does not come back in time ends the process.
+#include "app/registration_windows.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "core/rights/main_window_services.h"
+#include "core/messages/emess_out.h"
+#include "core/session/session_records.h"
+#include "core/session_start/session_start.h"
+#include "core/settings/program_options.h"
+#include "core/ui/application_exception.h"
+#include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
+#include "platform/login/user_accounts.h"
+#include "reports/help.h"
+#include "session_start_fixture.h"
+#include "shell/info/ui/url_opener.h"
+#include "shell/main_window.h"
+#include "shell/menu/menu_items.h"
+#include "shell/ribbon/ribbon_menu.h"
+#include "shell/ribbon/ribbon_tables.h"
+#include "support/program_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
+
+namespace qx::test {
+namespace {
+
+using qx::db::Engine;
+using qx::db::Params;
+
+constexpr int IdFirmy = 501;
+constexpr int IdUdzialowca = 601;
+constexpr int GrupaZwykla = 50;
+
+// Faults of the program the walk knows about and lets pass, each by the
+// text of what it reports (a statement, a message, an exception); every
+// entry is a fault still to be fixed.
+const QStringList ZnaneBledy = {
+};
+
+bool znany(const QString& opis)
+{
+    for (const QString& z : ZnaneBledy)
+        if (opis.contains(z))
+            return true;
+    return false;
+}
+
+// Ends the process when one command does not come back in time: a hung
+// walk would otherwise hold the test run until its timeout says nothing.
+class Straznik {
+public:
+    Straznik() : watek_([this] { pilnuj(); }) {}
+    ~Straznik()
+    {
+        {
+            std::lock_guard l(m_);
+            koniec_ = true;
+        }
+        cv_.notify_all();
+        watek_.join();
+    }
+    void start(const QString& polecenie)
+    {
+        std::lock_guard l(m_);
+        polecenie_ = polecenie.toStdString();
+        termin_ = std::chrono::steady_clock::now() + std::chrono::seconds(limitSekund());
+        aktywny_ = true;
+        cv_.notify_all();
+    }
+    void stop()
+    {
+        std::lock_guard l(m_);
+        aktywny_ = false;
+    }
+
+private:
+    static int limitSekund()
+    {
+        const int z = qEnvironmentVariableIntValue("QX_WALK_COMMAND_SECONDS");
+        return z > 0 ? z : 120;
+    }
+    void pilnuj()
+    {
+        std::unique_lock l(m_);
+        while (!koniec_) {
+            if (aktywny_ && std::chrono::steady_clock::now() >= termin_) {
+                std::fprintf(stderr, "walk: \"%s\" did not finish in %d s\n", polecenie_.c_str(), limitSekund());
+                std::fflush(stderr);
+                std::abort();
+            }
+            cv_.wait_for(l, std::chrono::milliseconds(200));
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool koniec_ = false;
+    bool aktywny_ = false;
+    std::string polecenie_;
+    std::chrono::steady_clock::time_point termin_;
+    std::thread watek_;
+};
+
+// Closes every popup and modal window as soon as it is up, as a user who
+// cancels everything would, and remembers its title.
+class Zamykacz : public QObject {
+public:
+    Zamykacz()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { zamknij(); });
+        timer_.start();
+    }
+    QStringList Zamkniete;
+    bool CosOtwarte() const { return QApplication::activePopupWidget() || QApplication::activeModalWidget(); }
+
+private:
+    static QString tytul(const QWidget* w)
+    {
+        QString t = w->windowTitle();
+        if (t.isEmpty())
+            t = QString::fromLatin1(w->metaObject()->className());
+        return t;
+    }
+    void zamknij()
+    {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            Zamkniete << QStringLiteral("menu ") + tytul(p);
+            p->close();
+            return;
+        }
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            Zamkniete << tytul(m);
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        }
+    }
+    QTimer timer_;
+};
+
+QString bezAkceleratora(QString s)
+{
+    s.replace(QChar(0x00A0), u' ');
+    s.replace(u'\n', u' ');
+    s.remove(u'&');
+    return s.simplified();
+}
+
+bool zaczynaNiedostepna(const QString& tekst)
+{
+    // The menu's own text and the dispatcher's for a type without a window.
+    return tekst.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna"));
+}
+
+// An action a user can reach: it and every menu above it visible and enabled.
+bool osiagalna(const QAction* a)
+{
+    if (!a || !a->isVisible() || !a->isEnabled())
+        return false;
+    for (const QObject* o = a->parent(); o; o = o->parent()) {
+        const auto* m = qobject_cast<const QMenu*>(o);
+        if (!m)
+            break;
+        if (!m->menuAction()->isVisible() || !m->menuAction()->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+struct Kontekst {
+    int rodzaj;
+    int id;
+    QString nazwa;
+};
+
+// One login of one user: the main window and data module as main() makes
+// them, the session start, and the walk of each context.
+class Przebieg {
+public:
+    Przebieg(const DatabaseChoice& baza, const QString& login, const QString& haslo,
+             const QList<AdministratorCredentials>& administrator)
+    {
+        dostawca_.choice = baza;
+        dostawca_.login = login;
+        dostawca_.password = haslo;
+        dostawca_.administrator.answers = administrator;
+        poprzedniDostawca_ = setLoginProvider(&dostawca_);
+        poprzedniObserwator_ = UstawObserwatoraWyjatkow([this](const std::exception& e) {
+            if (dynamic_cast<const EMessOut*>(&e))
+                return;   // a refusal the user is told about
+            wyjatki_ << QStringLiteral("wyjątek %1: %2").arg(QString::fromLatin1(typeid(e).name()),
+                                                             QString::fromUtf8(e.what()));
+        });
+        // No browser starts: links and help are taken as opened.
+        poprzedniAdres_ = UstawOtwieraczAdresow([](const QUrl&) { return true; });
+        poprzedniaPomoc_ = SetHelpOpener([](const QUrl&) { return true; });
+        okno_ = std::make_unique<TFMain>();
+        dm_ = std::make_unique<TDataM>();
+        installProgramWindows(*okno_, *dm_);
+        // After the SQL recording set its part of the hooks.
+        StatementHooks().executeFailed = [this](const QString& sql, const std::exception& e) {
+            bledySql_ << QStringLiteral("SQL %1: %2").arg(sql.simplified().left(300), QString::fromUtf8(e.what()));
+        };
+        okno_->show();
+    }
+    ~Przebieg()
+    {
+        okno_.reset();
+        dm_.reset();
+        StatementHooks() = {};
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetHelpOpener(poprzedniaPomoc_);
+        UstawOtwieraczAdresow(poprzedniAdres_);
+        UstawObserwatoraWyjatkow(poprzedniObserwator_);
+        setLoginProvider(poprzedniDostawca_);
+    }
+
+    QStringList Bledy;
+    QStringList Niedostepne;          // captions, first time seen
+    QStringList NiedostepneTypy;      // the object types' windows
+    QSet<QString> Uruchomione;        // item names and control ids that ran somewhere
+    int Polecen = 0;
+
+    // Runs one command and checks what it left behind.
+    void uruchom(const QString& opis, const QString& podpis, const std::function<void()>& polecenie,
+                 bool typ = false)
+    {
+        const qsizetype przed = komunikaty_.messages().size();
+        const qsizetype zamknietePrzed = zamykacz_.Zamkniete.size();
+        bledySql_.clear();
+        wyjatki_.clear();
+        QSet<QWidget*> widoczne;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                widoczne.insert(w);
+        ++Polecen;
+        straznik_.start(opis);
+        try {
+            polecenie();
+        } catch (const std::exception& e) {
+            wyjatki_ << QStringLiteral("wyjątek poza obsługą programu: ") + QString::fromUtf8(e.what());
+        }
+        uspokoj();
+        QStringList okna;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || widoczne.contains(w) || w == okno_.get())
+                continue;
+            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+                continue;
+            okna << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
+                        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+            w->close();
+        }
+        // List windows the command opened belong to it; what their closing
+        // does counts for it too.
+        okno_->ObszarMdi()->closeAllSubWindows();
+        uspokoj();
+        straznik_.stop();
+
+        QStringList problemy = bledySql_ + wyjatki_ + okna;
+        bool niedostepna = false;
+        for (qsizetype i = przed; i < komunikaty_.messages().size(); ++i) {
+            const RecordedMessage& m = komunikaty_.messages()[i];
+            if (zaczynaNiedostepna(m.text))
+                niedostepna = true;
+            if (m.text.contains(QStringLiteral("Brak procedury")))
+                problemy << QStringLiteral("komunikat: ") + m.text;
+        }
+        QStringList& lista = typ ? NiedostepneTypy : Niedostepne;
+        if (niedostepna && !podpis.isEmpty() && !lista.contains(podpis))
+            lista << podpis;
+        for (const QString& p : problemy)
+            if (!znany(p))
+                Bledy << opis + QStringLiteral(": ") + p;
+        if (const QStringList z = zamykacz_.Zamkniete.mid(zamknietePrzed); !z.isEmpty())
+            Zamkniete << opis + QStringLiteral(" -> ") + z.join(QStringLiteral(", "));
+    }
+
+    bool zaloguj()
+    {
+        bool udane = false;
+        uruchom(QStringLiteral("logowanie ") + dostawca_.login, QString(), [&] { udane = okno_->BConnectClick(); });
+        return udane && okno_->Polaczono && okno_->isVisible();
+    }
+
+    // Enters the context; true when the window stands in it.
+    bool wejdz(const Kontekst& k)
+    {
+        if (!okno_->isVisible() || !dm_->EditConnection.Connected())
+            return false;
+        if (!wKontekscie(k))
+            uruchom(QStringLiteral("wejście: ") + k.nazwa, QString(), [&] { okno_->ZmienKontekst(k.rodzaj, k.id, true); });
+        return wKontekscie(k);
+    }
+
+    void przejdzMenu(const Kontekst& k)
+    {
+        for (const TPozycjaMenu& p : PozycjeMenu()) {
+            if (!p.MaObsluge())
+                continue;
+            if (!wroc(k, p.NazwaQ()))
+                return;
+            QAction* a = okno_->Pozycja(p.NazwaQ());
+            if (!osiagalna(a))
+                continue;
+            Uruchomione.insert(p.NazwaQ());
+            uruchom(k.nazwa + QStringLiteral(" / menu ") + p.NazwaQ(), bezAkceleratora(p.TytulQ()),
+                    [a = QPointer<QAction>(a)] {
+                        if (a)
+                            a->trigger();
+                    });
+        }
+    }
+
+    void przejdzWstazke(const Kontekst& k)
+    {
+        if (!shell::BiezacyRibbon()) {
+            Bledy << k.nazwa + QStringLiteral(": brak wstążki");
+            return;
+        }
+        // The ids first: a re-login builds the ribbon anew.
+        QList<int> id;
+        for (const shell::OpisKontrolki& o : shell::KontrolkiWstazki())
+            id << o.id;
+        for (const shell::OpisPozycjiSystemowej& o : shell::MenuSystemowe())
+            id << o.id;
+        for (int i : id) {
+            if (!wroc(k, QStringLiteral("kontrolką %1").arg(i)))
+                return;
+            shell::RibbonMenu* r = shell::BiezacyRibbon();
+            if (!r) {
+                Bledy << k.nazwa + QStringLiteral(": wstążka zniknęła");
+                return;
+            }
+            QString podpis;
+            if (!dostepnaKontrolka(*r, i, podpis))
+                continue;
+            Uruchomione.insert(QStringLiteral("wstążka %1").arg(i));
+            uruchom(k.nazwa + QStringLiteral(" / wstążka %1 %2").arg(i).arg(podpis), podpis, [i] {
+                if (shell::RibbonMenu* w = shell::BiezacyRibbon())
+                    w->Wykonaj(i);
+            });
+        }
+    }
+
+    void przejdzTypy(const Kontekst& k)
+    {
+        const ObjectTypeRegistry& r = ObjectTypeRegistry::instance();
+        for (int typ : r.listWindowTypes()) {
+            if (!wroc(k, QStringLiteral("listą typu %1").arg(typ)))
+                return;
+            uruchom(
+                k.nazwa + QStringLiteral(" / lista typu %1").arg(typ), QStringLiteral("lista %1").arg(typ),
+                [typ] { WykonajZKomunikatem([typ] { OpenBrowser(typ, 0, nullptr, -1); }); }, true);
+        }
+        QList<int> formatki = r.editFormTypes();
+        for (int typ : r.editRunnerTypes())
+            if (!formatki.contains(typ))
+                formatki << typ;
+        std::sort(formatki.begin(), formatki.end());
+        for (int typ : formatki) {
+            if (!wroc(k, QStringLiteral("formatką typu %1").arg(typ)))
+                return;
+            uruchom(
+                k.nazwa + QStringLiteral(" / nowy obiekt typu %1").arg(typ), QStringLiteral("formatka %1").arg(typ),
+                [this, typ] {
+                    WykonajZKomunikatem(
+                        [this, typ] { AddRecord(*dm_, typ, nullptr, &dm_->EditCommand, true, true); });
+                },
+                true);
+        }
+    }
+
+    QStringList Zamkniete;
+
+private:
+    // Back in the context before the next command (one may have left it).
+    bool wroc(const Kontekst& k, const QString& przed)
+    {
+        if (wejdz(k))
+            return true;
+        Bledy << k.nazwa + QStringLiteral(": nie można wrócić do kontekstu przed ") + przed;
+        return false;
+    }
+
+    bool wKontekscie(const Kontekst& k) const
+    {
+        if (okno_->RodzajKontekstu() != k.rodzaj || okno_->ZmianaKontekstuTrwa())
+            return false;
+        if (k.rodzaj == KontekstFirmy)
+            return AktualnaFirma.Id == k.id;
+        if (k.rodzaj == KontekstUdzialowca)
+            return AktualnyUdzialowiec.Id == k.id;
+        return true;
+    }
+
+    // A control a user can click: it, its popup, its group and its tab shown
+    // and enabled. The system menu's buttons always are.
+    static bool dostepnaKontrolka(shell::RibbonMenu& r, int id, QString& podpis)
+    {
+        for (const shell::OpisPozycjiSystemowej& o : shell::MenuSystemowe())
+            if (o.id == id) {
+                podpis = bezAkceleratora(QString::fromUtf8(o.podpis));
+                return r.PoleceniaWlaczone();
+            }
+        const shell::ModelWstazki& m = r.Model();
+        const shell::KontrolkaWstazki* k = m.Kontrolka(id);
+        if (!k)
+            return false;
+        podpis = bezAkceleratora(k->podpis);
+        for (const shell::KontrolkaWstazki* c = k; c; c = c->rodzic)
+            if (!c->widoczna || !c->dostepna)
+                return false;
+        const shell::KontrolkaWstazki* gora = k;
+        while (gora->rodzic)
+            gora = gora->rodzic;
+        const shell::GrupaWstazki* g = m.Grupa(gora->grupa);
+        if (!g || !g->widoczna)
+            return false;
+        const shell::ZakladkaWstazki* z = m.Zakladka(g->zakladka);
+        return z && z->widoczna && z->dostepna && r.PoleceniaWlaczone();
+    }
+
+    // Lets what the command posted run (deferred popups included) until
+    // nothing modal is left.
+    void uspokoj()
+    {
+        for (int i = 0; i < 500; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(i < 3 ? 5 : 20);
+            if (i >= 3 && !zamykacz_.CosOtwarte())
+                return;
+        }
+    }
+
+    RecordingPresenter komunikaty_;
+    Zamykacz zamykacz_;
+    Straznik straznik_;
+    ServiceLoginProvider dostawca_;
+    LoginProvider* poprzedniDostawca_ = nullptr;
+    ObserwatorWyjatkow poprzedniObserwator_;
+    OtwieraczAdresow poprzedniAdres_;
+    HelpOpener poprzedniaPomoc_;
+    QStringList bledySql_;
+    QStringList wyjatki_;
+    std::unique_ptr<TFMain> okno_;
+    std::unique_ptr<TDataM> dm_;
+};
+
+class ProgramWalk : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        // Settings and user files of the walk go to a folder of its own.
+        ASSERT_TRUE(dane_.isValid());
+        for (const char* zmienna : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(zmienna, dane_.path().toLocal8Bit() + '/' + zmienna);
+        registerProgramWindows();
+        baza_ = createProgramDatabase(GetParam());
+        AktualnyUzytkownik = {};
+        AktualnaFirma = {};
+        AktualnyUdzialowiec = {};
+    }
+    void TearDown() override
+    {
+        AktualnyUzytkownik = {};
+        AktualnaFirma = {};
+        AktualnyUdzialowiec = {};
+        OpcjeProgramu = TOpcjeProgramu{};
+        baza_.reset();
+    }
+
+    qx::db::Connection& edit() { return baza_->db().connection(qx::db::LogicalConnection::Edit); }
+    void exec(const QString& sql, const QVariantList& p = {}) { edit().exec(sql, Params(p)); }
+
+    // A book-keeping firm and a person taxed on general rules, with their
+    // yearly records, as the firm and owner cards would store them.
+    void firmaIUdzialowiec()
+    {
+        const QDate miesiac(2024, 3, 1);
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, PLATNIK_VAT, "
+                            "RV_HISTORIA, NIP) VALUES (?, 'Alfa', 'Alfa sp. z o.o.', ?, 1, 1, '123-456-32-18')"),
+             {IdFirmy, miesiac});
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, 2000, 1)"),
+             {IdFirmy});
+        exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, MIESIAC_AKTUALNY, "
+                            "SPOSOB_ROZLICZANIA_PODATKU, HISTORIA) VALUES (?, 'Nowak', 'Jan', ?, 1, 1)"),
+             {IdUdzialowca, miesiac});
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
+                            "VALUES (?, 2000, 1)"),
+             {IdUdzialowca});
+    }
+
+    // A user of an ordinary group (no rights granted), his password stored
+    // by the login layer.
+    void zwyklyUzytkownik(const QString& login, const QString& haslo)
+    {
+        exec(QStringLiteral("INSERT INTO RV_GRUPA (ID, NAZWA, AKTYWNA) VALUES (?, 'Księgowość', 1)"), {GrupaZwykla});
+        exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (NAZWA, IMIE, NAZWISKO) VALUES (?, 'Anna', 'Zielińska')"),
+             {login});
+        const int id = edit().exec(QStringLiteral("SELECT ID FROM RV_UZYTKOWNIK WHERE NAZWA = ?"), Params({login}))
+                           .value(0)
+                           .toInt();
+        exec(QStringLiteral("INSERT INTO RV_grupa_uzytkownik (ID_GRUPY, ID_UZYTKOWNIKA) VALUES (?, ?)"),
+             {GrupaZwykla, id});
+        StorePassword(edit(), id, haslo);
+    }
+
+    DatabaseChoice wybor() const { return {baza_->profile(), baza_->options().password}; }
+
+    // The walk of one user; prints its lines and returns its faults.
+    QStringList przejdz(const QString& kto, const QString& login, const QString& haslo,
+                        const QList<AdministratorCredentials>& administrator)
+    {
+        Przebieg p(wybor(), login, haslo, administrator);
+        if (!p.zaloguj())
+            return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
+        const QList<Kontekst> konteksty = {{KontekstProgramu, 0, QStringLiteral("program")},
+                                           {KontekstFirmy, IdFirmy, QStringLiteral("firma")},
+                                           {KontekstUdzialowca, IdUdzialowca, QStringLiteral("udziałowiec")}};
+        for (const Kontekst& k : konteksty) {
+            if (!p.wejdz(k)) {
+                p.Bledy << k.nazwa + QStringLiteral(": wejście nieudane");
+                continue;
+            }
+            p.przejdzMenu(k);
+            p.przejdzWstazke(k);
+            p.przejdzTypy(k);
+        }
+        // Items that have a handler and were reachable in none of the contexts.
+        QStringList nigdzie;
+        for (const TPozycjaMenu& m : PozycjeMenu())
+            if (m.MaObsluge() && !p.Uruchomione.contains(m.NazwaQ()))
+                nigdzie << bezAkceleratora(m.TytulQ());
+        const std::string naglowek = (engineName({GetParam(), 0}) + " " + kto.toStdString());
+        std::printf("[%s] commands run: %d\n", naglowek.c_str(), p.Polecen);
+        std::printf("[%s] not available: %d commands: %s\n", naglowek.c_str(), int(p.Niedostepne.size()),
+                    p.Niedostepne.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] not available: %d object types: %s\n", naglowek.c_str(), int(p.NiedostepneTypy.size()),
+                    p.NiedostepneTypy.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] not reachable in any context: %d menu items: %s\n", naglowek.c_str(), int(nigdzie.size()),
+                    nigdzie.join(QStringLiteral(" | ")).toUtf8().constData());
+        if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
+            for (const QString& z : p.Zamkniete)
+                std::printf("[%s] closed: %s\n", naglowek.c_str(), z.toUtf8().constData());
+        std::fflush(stdout);
+        return p.Bledy;
+    }
+
+    QTemporaryDir dane_;
+    std::unique_ptr<TestDatabase> baza_;
+};
+
+TEST_P(ProgramWalk, EveryCommandOfEveryContextRunsCleanForTheAdministratorAndAnOrdinaryUser)
+{
+    const QString haslo = QStringLiteral("Mocne#Haslo1");
+    firmaIUdzialowiec();
+    baza_->close();   // the program's session opens the database itself
+
+    // The first start on a database without users makes the administrator.
+    const QStringList administrator =
+        przejdz(QStringLiteral("administrator"), QStringLiteral("szef"), haslo,
+                {AdministratorCredentials{QStringLiteral("szef"), haslo, haslo}});
+    EXPECT_TRUE(administrator.isEmpty()) << administrator.join(u'\n').toStdString();
+
+    baza_->reopen();
+    zwyklyUzytkownik(QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"));
+    baza_->close();
+    const QStringList uzytkownik =
+        przejdz(QStringLiteral("ordinary user"), QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"), {});
+    EXPECT_TRUE(uzytkownik.isEmpty()) << uzytkownik.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ProgramWalk, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
