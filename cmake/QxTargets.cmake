@@ -54,11 +54,13 @@ qx_pch(qx_pch_widgets LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDG
        OPTIONS ${QX_WARNINGS})
 if(QX_BUILD_TESTS)
   # The tests' PCH: their flags differ (-O0), and a PCH is only used with
-  # the flags it was made with.
-  qx_pch(qx_pch_core_test LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS}
-         OPTIONS ${QX_TEST_COMPILE_OPTIONS})
-  qx_pch(qx_pch_widgets_test LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDGETS_HEADERS}
-         OPTIONS ${QX_TEST_COMPILE_OPTIONS})
+  # the flags it was made with. GoogleTest and GoogleMock alone took three
+  # seconds of every test batch.
+  find_package(GTest REQUIRED)
+  qx_pch(qx_pch_core_test LIBS Qt6::Core Qt6::Sql GTest::gtest GTest::gmock
+         HEADERS ${QX_PCH_CORE_HEADERS} <gtest/gtest.h> <gmock/gmock.h> OPTIONS ${QX_TEST_COMPILE_OPTIONS})
+  qx_pch(qx_pch_widgets_test LIBS Qt6::Core Qt6::Sql Qt6::Widgets GTest::gtest GTest::gmock
+         HEADERS ${QX_PCH_WIDGETS_HEADERS} <gtest/gtest.h> <gmock/gmock.h> OPTIONS ${QX_TEST_COMPILE_OPTIONS})
 endif()
 
 # Runs moc only for targets that have something to moc: an empty moc step
