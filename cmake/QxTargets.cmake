@@ -136,6 +136,8 @@ function(_qx_test_group out)
   set(${out} ${group} PARENT_SCOPE)
 endfunction()
 
+set(QX_SQLITE_TEMPLATES ${CMAKE_BINARY_DIR}/test-templates)
+
 function(_qx_test_part name kind widgets sources libs)
   add_library(${name} OBJECT ${sources})
   target_compile_options(${name} PRIVATE ${QX_TEST_COMPILE_OPTIONS})
@@ -163,7 +165,8 @@ function(_qx_test_part name kind widgets sources libs)
   if(kind STREQUAL "db")
     add_test(NAME ${name}_sqlite COMMAND ${program} --qx_sources=${files} --gtest_filter=*/SQLite:*/SQLite/*)
     set_tests_properties(${name}_sqlite PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite" TIMEOUT 600 LABELS sqlite)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite;QX_TEST_SQLITE_SHARED_TEMPLATES=${QX_SQLITE_TEMPLATES}"
+      TIMEOUT 600 LABELS sqlite FIXTURES_REQUIRED qx_sqlite_template)
     add_test(NAME ${name}_postgres COMMAND ${program} --qx_sources=${files} --gtest_filter=*/PostgreSQL:*/PostgreSQL/*)
     set_tests_properties(${name}_postgres PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres;QX_TEST_PG_SHARED_TEMPLATES=qxt_shared"
@@ -216,7 +219,7 @@ function(_qx_test_programs)
     target_link_libraries(qx_tests_${group} PRIVATE ${parts} qx_test_main GTest::gtest GTest::gmock)
   endforeach()
   if(groups)
-    # The PostgreSQL templates are made once per run and shared by its
+    # The test databases' templates are made once per run and shared by its
     # processes (tests/support/test_database.cpp); none outlives the run.
     add_test(NAME qx_pg_templates_before COMMAND qx_test_pg_templates qxt_shared)
     set_tests_properties(qx_pg_templates_before PROPERTIES
@@ -224,6 +227,12 @@ function(_qx_test_programs)
     add_test(NAME qx_pg_templates_after COMMAND qx_test_pg_templates qxt_shared)
     set_tests_properties(qx_pg_templates_after PROPERTIES
       FIXTURES_CLEANUP qx_pg_template LABELS postgres TIMEOUT 120)
+    add_test(NAME qx_sqlite_templates_before COMMAND ${CMAKE_COMMAND} -E rm -rf ${QX_SQLITE_TEMPLATES})
+    set_tests_properties(qx_sqlite_templates_before PROPERTIES
+      FIXTURES_SETUP qx_sqlite_template LABELS sqlite)
+    add_test(NAME qx_sqlite_templates_after COMMAND ${CMAKE_COMMAND} -E rm -rf ${QX_SQLITE_TEMPLATES})
+    set_tests_properties(qx_sqlite_templates_after PROPERTIES
+      FIXTURES_CLEANUP qx_sqlite_template LABELS sqlite)
   endif()
 endfunction()
 if(QX_BUILD_TESTS)

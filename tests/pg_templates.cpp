@@ -30,13 +30,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(admin.lastError().text()));
             return 1;
         }
-        QSqlQuery q(admin);
-        q.prepare(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?)"));
-        q.addBindValue(prefix.toLower());
         QStringList names;
-        if (q.exec())
-            while (q.next())
-                names << q.value(0).toString();
+        {
+            QSqlQuery q(admin);
+            q.prepare(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?)"));
+            q.addBindValue(prefix.toLower());
+            if (q.exec())
+                while (q.next())
+                    names << q.value(0).toString();
+        }
         for (const QString& name : names) {
             QSqlQuery drop(admin);
             if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name))) {

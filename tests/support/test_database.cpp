@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <signal.h>
@@ -121,16 +122,11 @@ void dropStaleDatabases()
         adminExec(drops);
 }
 
-// The name under which the processes of one test run share the template of
-// untilStep: QX_TEST_PG_SHARED_TEMPLATES (set by CTest, which drops these
-// databases before and after the run) and the steps this process knows, so
-// that programs registering other steps get templates of their own. Empty
-// when not set.
-QString sharedTemplateName(int untilStep)
+// What the templates of untilStep are named by when the processes of a test
+// run share them: the steps this process knows, so that programs
+// registering other steps get templates of their own.
+QString templateKey(int untilStep)
 {
-    const QString prefix = qEnvironmentVariable("QX_TEST_PG_SHARED_TEMPLATES");
-    if (prefix.isEmpty())
-        return {};
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const qx::schema::Step& step : qx::schema::StepRegistry::instance().steps()) {
         if (untilStep >= 0 && step.number > untilStep)
@@ -139,8 +135,17 @@ QString sharedTemplateName(int untilStep)
                                     step.sqliteScript, step.postgresScript})
             hash.addData((part + u'\x1f').toUtf8());
     }
-    return QStringLiteral("%1_%2_%3").arg(prefix.toLower(), QString::fromLatin1(hash.result().toHex().left(16)),
-                                          untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(hash.result().toHex().left(16)),
+                                       untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
+}
+
+// The shared PostgreSQL template of untilStep: QX_TEST_PG_SHARED_TEMPLATES
+// (set by CTest, which drops these databases before and after the run) and
+// the key. Empty when not set.
+QString sharedTemplateName(int untilStep)
+{
+    const QString prefix = qEnvironmentVariable("QX_TEST_PG_SHARED_TEMPLATES");
+    return prefix.isEmpty() ? QString() : prefix.toLower() + u'_' + templateKey(untilStep);
 }
 
 // The template database of untilStep, made and upgraded once per process,
@@ -183,8 +188,11 @@ QString postgresTemplate(int untilStep)
     return name;
 }
 
-// The migrated SQLite file of this process, made once per untilStep: a test
-// database starts as a copy of it instead of running every step again.
+// The migrated SQLite file of untilStep, made once per process, or once per
+// test run when QX_TEST_SQLITE_SHARED_TEMPLATES names a folder (CTest empties
+// it before and after the run): the first process to make one publishes a
+// copy there by renaming it into place. A test database starts as a copy of
+// it instead of running every step again.
 QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
 {
     static std::mutex mutex;
@@ -192,6 +200,15 @@ QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
     std::lock_guard lock(mutex);
     if (auto it = templates.constFind(untilStep); it != templates.constEnd())
         return *it;
+    qx::schema::registerBuiltins();
+    const QString sharedFolder = qEnvironmentVariable("QX_TEST_SQLITE_SHARED_TEMPLATES");
+    const QString shared = sharedFolder.isEmpty()
+        ? QString()
+        : QDir(sharedFolder).filePath(templateKey(untilStep) + QStringLiteral(".qxdb"));
+    if (!shared.isEmpty() && QFile::exists(shared)) {
+        templates.insert(untilStep, shared);
+        return shared;
+    }
     static QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("cannot make a temporary folder");
@@ -206,14 +223,22 @@ QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
         qx::schema::upgrade(*db, untilStep);
         db->close();
     }
-    templates.insert(untilStep, p.sqlitePath);
-    return p.sqlitePath;
+    QString path = p.sqlitePath;
+    if (!shared.isEmpty() && !QFile::exists(path + QStringLiteral("-wal")) && QDir().mkpath(sharedFolder)) {
+        const QString part = shared + QStringLiteral(".%1").arg(::getpid());
+        if (QFile::copy(path, part) && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(shared).constData()) == 0)
+            path = shared;
+        else
+            QFile::remove(part);
+    }
+    templates.insert(untilStep, path);
+    return path;
 }
 
 // Copies the template with its write-ahead log, should closing have left one.
 void copySqliteFile(const QString& from, const QString& to)
 {
-    for (const QString suffix : {QString(), QStringLiteral("-wal")}) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
         if (suffix.isEmpty() || QFile::exists(from + suffix))
             if (!QFile::copy(from + suffix, to + suffix))
                 throw std::runtime_error("cannot copy the template database to " + to.toStdString());
