@@ -26,6 +26,13 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR="$top"
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Filling a cache costs a fifth more compile time, wasted on a CI machine
+# that starts with an empty one every time: an empty cache is only marked on
+# the first build and filled from the second on.
+if [ -z "$(ls -A "$CCACHE_DIR" 2>/dev/null)" ]; then
+  mkdir -p "$CCACHE_DIR" && touch "$CCACHE_DIR/qx-first-build"
+  export CCACHE_DISABLE=1
+fi
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
 jobs=$(nproc)
 
