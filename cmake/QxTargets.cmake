@@ -27,12 +27,6 @@ set(QX_TEST_COMPILE_OPTIONS ${QX_WARNINGS})
 if(QX_TEST_O0)
   list(APPEND QX_TEST_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
 endif()
-if(QX_SANITIZE)
-  # UndefinedBehaviorSanitizer's dynamic type check (vptr) on every member
-  # call doubled the compile time of a test batch at -O0. The tests' own
-  # calls go without it; the program's code, which they call, keeps it.
-  list(APPEND QX_TEST_COMPILE_OPTIONS -fno-sanitize=vptr)
-endif()
 
 # Shared precompiled Qt headers: one PCH built once and reused by every target.
 set(QX_PCH_CORE_HEADERS
