@@ -7,25 +7,85 @@ if(QX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Build cost: a cold build has to fit a two-core CI machine as the program
+# grows (bench/README.md, "Build and CI").
+option(QX_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+set(QX_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+if(QX_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QX_UNITY_BATCH_SIZE})
+endif()
+find_program(QX_MOLD mold)
+option(QX_USE_MOLD "Link with mold when it is installed" ON)
+if(QX_USE_MOLD AND QX_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+# Test code is compiled without optimisation (the sanitizers stay on): the
+# tests' own code costs a third less to compile and its speed doesn't matter.
+option(QX_TEST_O0 "Compile the tests' own sources at -O0 in Debug builds" ON)
+set(QX_TEST_COMPILE_OPTIONS ${QX_WARNINGS})
+if(QX_TEST_O0)
+  list(APPEND QX_TEST_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
+endif()
+
 # Shared precompiled Qt headers: one PCH built once and reused by every target.
-add_library(qx_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(qx_pch_core PUBLIC Qt6::Core Qt6::Sql)
-target_precompile_headers(qx_pch_core PRIVATE
+set(QX_PCH_CORE_HEADERS
   <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QMap> <QList>
   <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
   <memory> <vector> <string> <functional> <stdexcept> <optional>)
-set_target_properties(qx_pch_core PROPERTIES AUTOMOC OFF)
-target_compile_options(qx_pch_core PRIVATE ${QX_WARNINGS})
-
-add_library(qx_pch_widgets STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(qx_pch_widgets PUBLIC Qt6::Core Qt6::Sql Qt6::Widgets)
-target_precompile_headers(qx_pch_widgets PRIVATE
+set(QX_PCH_WIDGETS_HEADERS
   <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QMap> <QList>
   <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
   <QWidget> <QDialog> <QMessageBox> <QApplication> <QMainWindow>
   <memory> <vector> <string> <functional> <stdexcept> <optional>)
-set_target_properties(qx_pch_widgets PROPERTIES AUTOMOC OFF)
-target_compile_options(qx_pch_widgets PRIVATE ${QX_WARNINGS})
+
+# qx_pch(NAME LIBS... HEADERS... [OPTIONS...])
+function(qx_pch name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS;OPTIONS" ${ARGN})
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+endfunction()
+
+qx_pch(qx_pch_core LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS} OPTIONS ${QX_WARNINGS})
+qx_pch(qx_pch_widgets LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDGETS_HEADERS}
+       OPTIONS ${QX_WARNINGS})
+if(QX_BUILD_TESTS)
+  # The tests' PCH: their flags differ (-O0), and a PCH is only used with
+  # the flags it was made with. GoogleTest and GoogleMock alone took three
+  # seconds of every test batch.
+  find_package(GTest REQUIRED)
+  qx_pch(qx_pch_core_test LIBS Qt6::Core Qt6::Sql GTest::gtest GTest::gmock
+         HEADERS ${QX_PCH_CORE_HEADERS} <gtest/gtest.h> <gmock/gmock.h> OPTIONS ${QX_TEST_COMPILE_OPTIONS})
+  qx_pch(qx_pch_widgets_test LIBS Qt6::Core Qt6::Sql Qt6::Widgets GTest::gtest GTest::gmock
+         HEADERS ${QX_PCH_WIDGETS_HEADERS} <gtest/gtest.h> <gmock/gmock.h> OPTIONS ${QX_TEST_COMPILE_OPTIONS})
+endif()
+
+# Runs moc only for targets that have something to moc: an empty moc step
+# per target was a tenth of the build. Looks where AUTOMOC looks: the
+# sources, the headers beside them, and moc files included by name.
+function(_qx_automoc target)
+  get_target_property(sources ${target} SOURCES)
+  set(candidates)
+  foreach(src IN LISTS sources)
+    get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(dir "${abs}" DIRECTORY)
+    get_filename_component(base "${abs}" NAME_WE)
+    list(APPEND candidates "${abs}" "${dir}/${base}.h" "${dir}/${base}_p.h" "${dir}/${base}.hpp")
+  endforeach()
+  foreach(file IN LISTS candidates)
+    if(EXISTS "${file}")
+      file(STRINGS "${file}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include [\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+      if(hits)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
 
 # qx_library(NAME [WIDGETS] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A service library (Qt Core + Sql) unless WIDGETS is given. Headers are
@@ -49,42 +109,132 @@ function(qx_library name)
     target_precompile_headers(${name} REUSE_FROM qx_pch_core)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  _qx_automoc(${name})
+endfunction()
+
+# Test programs: one per subsystem (src/core, src/shell, ...) and per
+# framework folder (src/framework/grid, ...), not one per library, so there
+# are few links. qx_test and qx_db_test make NAME an object library of the
+# group's program (so target_compile_definitions, target_include_directories
+# and add_dependencies on NAME still work) and a CTest entry NAME that runs
+# the group's program on NAME's own sources' tests (--qx_sources, read by
+# tests/main.cpp). The programs are made once every folder is read.
+function(_qx_test_group out)
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REPLACE "/" ";" parts "${rel}")
+  list(LENGTH parts n)
+  list(GET parts 0 group)
+  if(n GREATER 1)
+    list(GET parts 1 group)
+  endif()
+  if(n GREATER 2 AND rel MATCHES "^src/framework/")
+    list(GET parts 2 sub)
+    if(NOT sub STREQUAL "tests")
+      set(group "framework_${sub}")
+    endif()
+  endif()
+  set(${out} ${group} PARENT_SCOPE)
+endfunction()
+
+set(QX_SQLITE_TEMPLATES ${CMAKE_BINARY_DIR}/test-templates)
+
+function(_qx_test_part name kind widgets sources libs)
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE ${QX_TEST_COMPILE_OPTIONS})
+  target_link_libraries(${name} PUBLIC ${libs} GTest::gtest GTest::gmock)
+  if(widgets)
+    target_precompile_headers(${name} REUSE_FROM qx_pch_widgets_test)
+  else()
+    target_precompile_headers(${name} REUSE_FROM qx_pch_core_test)
+  endif()
+  _qx_automoc(${name})
+  _qx_test_group(group)
+  get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)
+  if(NOT group IN_LIST groups)
+    set_property(GLOBAL APPEND PROPERTY QX_TEST_GROUPS ${group})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QX_TEST_GROUP_${group} ${name})
+  set(files)
+  foreach(src IN LISTS sources)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    file(RELATIVE_PATH relsrc "${CMAKE_SOURCE_DIR}" "${abs}")
+    list(APPEND files "${relsrc}")
+  endforeach()
+  list(JOIN files "," files)
+  set(program qx_tests_${group})
+  if(kind STREQUAL "db")
+    add_test(NAME ${name}_sqlite COMMAND ${program} --qx_sources=${files} --gtest_filter=*/SQLite:*/SQLite/*)
+    set_tests_properties(${name}_sqlite PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite;QX_TEST_SQLITE_SHARED_TEMPLATES=${QX_SQLITE_TEMPLATES}"
+      TIMEOUT 600 LABELS sqlite FIXTURES_REQUIRED qx_sqlite_template)
+    add_test(NAME ${name}_postgres COMMAND ${program} --qx_sources=${files} --gtest_filter=*/PostgreSQL:*/PostgreSQL/*)
+    set_tests_properties(${name}_postgres PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres;QX_TEST_PG_SHARED_TEMPLATES=qxt_shared"
+      TIMEOUT 600 LABELS postgres FIXTURES_REQUIRED qx_pg_template)
+  else()
+    add_test(NAME ${name} COMMAND ${program} --qx_sources=${files})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
 endfunction()
 
 # qx_test(NAME SOURCES ... LIBS ... [WIDGETS])
-# A GoogleTest program run headless as one CTest test.
+# GoogleTest cases run headless as one CTest test.
 function(qx_test name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${QX_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock qx_test_main)
-  if(ARG_WIDGETS)
-    target_precompile_headers(${name} REUSE_FROM qx_pch_widgets)
-  else()
-    target_precompile_headers(${name} REUSE_FROM qx_pch_core)
-  endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  _qx_test_part(${name} unit "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS}")
 endfunction()
 
 # qx_db_test(NAME SOURCES ... LIBS ...)
-# A GoogleTest program whose suites are instantiated over the engines
-# (qx::test::engines()); CTest runs it twice: NAME_sqlite and NAME_postgres
-# (label "postgres", needs the server that scripts/test.sh starts).
+# GoogleTest suites instantiated over the engines (qx::test::engines());
+# CTest runs them twice: NAME_sqlite and NAME_postgres (label "postgres",
+# needs the server that scripts/test.sh starts).
 function(qx_db_test name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${QX_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qx_test_support GTest::gtest GTest::gmock qx_test_main)
-  if(ARG_WIDGETS)
-    target_precompile_headers(${name} REUSE_FROM qx_pch_widgets)
-  else()
-    target_precompile_headers(${name} REUSE_FROM qx_pch_core)
-  endif()
-  add_test(NAME ${name}_sqlite COMMAND ${name} --gtest_filter=*/SQLite:*/SQLite/*)
-  set_tests_properties(${name}_sqlite PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite" TIMEOUT 600 LABELS sqlite)
-  add_test(NAME ${name}_postgres COMMAND ${name} --gtest_filter=*/PostgreSQL:*/PostgreSQL/*)
-  set_tests_properties(${name}_postgres PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres" TIMEOUT 600 LABELS postgres)
+  _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
 endfunction()
+
+# Makes the group programs once every folder has declared its tests.
+function(_qx_test_programs)
+  get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)
+  foreach(group IN LISTS groups)
+    get_property(parts GLOBAL PROPERTY QX_TEST_GROUP_${group})
+    # A source shared by two parts (a fixture) is compiled once.
+    set(seen)
+    foreach(part IN LISTS parts)
+      get_target_property(sources ${part} SOURCES)
+      get_target_property(dir ${part} SOURCE_DIR)
+      set(kept)
+      foreach(src IN LISTS sources)
+        get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${dir}")
+        if(abs IN_LIST seen)
+          continue()
+        endif()
+        list(APPEND seen "${abs}")
+        list(APPEND kept "${src}")
+      endforeach()
+      set_property(TARGET ${part} PROPERTY SOURCES ${kept})
+    endforeach()
+    add_executable(qx_tests_${group} ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+    set_target_properties(qx_tests_${group} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+    target_link_libraries(qx_tests_${group} PRIVATE ${parts} qx_test_main GTest::gtest GTest::gmock)
+  endforeach()
+  if(groups)
+    # The test databases' templates are made once per run and shared by its
+    # processes (tests/support/test_database.cpp); none outlives the run.
+    add_test(NAME qx_pg_templates_before COMMAND qx_test_pg_templates qxt_shared)
+    set_tests_properties(qx_pg_templates_before PROPERTIES
+      FIXTURES_SETUP qx_pg_template LABELS postgres TIMEOUT 120)
+    add_test(NAME qx_pg_templates_after COMMAND qx_test_pg_templates qxt_shared)
+    set_tests_properties(qx_pg_templates_after PROPERTIES
+      FIXTURES_CLEANUP qx_pg_template LABELS postgres TIMEOUT 120)
+    add_test(NAME qx_sqlite_templates_before COMMAND ${CMAKE_COMMAND} -E rm -rf ${QX_SQLITE_TEMPLATES})
+    set_tests_properties(qx_sqlite_templates_before PROPERTIES
+      FIXTURES_SETUP qx_sqlite_template LABELS sqlite)
+    add_test(NAME qx_sqlite_templates_after COMMAND ${CMAKE_COMMAND} -E rm -rf ${QX_SQLITE_TEMPLATES})
+    set_tests_properties(qx_sqlite_templates_after PROPERTIES
+      FIXTURES_CLEANUP qx_sqlite_template LABELS sqlite)
+  endif()
+endfunction()
+if(QX_BUILD_TESTS)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qx_test_programs)
+endif()

@@ -1,13 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: one QApplication (offscreen) for every test program.
+//
+// A test program holds the tests of several libraries (one program per
+// subsystem or framework folder); CTest runs each library's part on its own
+// with --qx_sources=FILE,FILE,... (paths from the source tree's top): only
+// the tests defined in those files run, besides the usual --gtest_filter.
 #include <QApplication>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+
+namespace {
+
+QStringList takeSourcesArgument(int& argc, char** argv)
+{
+    static const char prefix[] = "--qx_sources=";
+    QStringList files;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, sizeof prefix - 1) == 0)
+            files = QString::fromLocal8Bit(argv[i] + sizeof prefix - 1).split(u',', Qt::SkipEmptyParts);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return files;
+}
+
+// The file name as the compiler saw it, absolute or relative to the build
+// folder, ends in the path from the source tree's top.
+bool definedIn(const char* file, const QStringList& files)
+{
+    const QString path = QString::fromLocal8Bit(file);
+    for (const QString& f : files)
+        if (path == f || path.endsWith(u'/' + f))
+            return true;
+    return false;
+}
+
+// Leaves out the tests of the other files by adding them to the negative
+// part of the filter.
+void keepOnlyTestsFrom(const QStringList& files)
+{
+    std::string excluded;
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite& suite = *unit.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(t);
+            if (definedIn(test.file(), files))
+                continue;
+            excluded += excluded.empty() ? "" : ":";
+            excluded += std::string(suite.name()) + '.' + test.name();
+        }
+    }
+    if (excluded.empty())
+        return;
+    std::string filter = GTEST_FLAG_GET(filter);
+    filter += filter.find('-') == std::string::npos ? "-" : ":";
+    GTEST_FLAG_SET(filter, filter + excluded);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QStringList files = takeSourcesArgument(argc, argv);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!files.isEmpty())
+        keepOnlyTestsFrom(files);
     return RUN_ALL_TESTS();
 }

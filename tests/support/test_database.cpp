@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_database.h"
 #include "schema/schema.h"
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <mutex>
 #include <signal.h>
 #include <stdexcept>
@@ -47,9 +51,9 @@ ConnectionProfile postgresServerProfile()
 
 namespace {
 
-// Statements on the maintenance database (CREATE/DROP DATABASE cannot run in
-// a transaction, so they go through a plain Qt connection).
-void adminExec(const QStringList& statements)
+// A plain Qt connection to the maintenance database (CREATE/DROP DATABASE
+// cannot run in a transaction).
+void withAdmin(const std::function<void(QSqlDatabase&)>& work)
 {
     const ConnectionProfile server = postgresServerProfile();
     static std::atomic<int> counter{0};
@@ -64,47 +68,89 @@ void adminExec(const QStringList& statements)
         if (!admin.open())
             throw std::runtime_error("cannot reach the PostgreSQL test server: "
                                      + admin.lastError().text().toStdString());
-        for (const QString& sql : statements) {
-            QSqlQuery q(admin);
-            if (!q.exec(sql))
-                throw std::runtime_error("test server statement failed: " + sql.toStdString() + ": "
-                                         + q.lastError().text().toStdString());
+        try {
+            work(admin);
+        } catch (...) {
+            admin.close();
+            QSqlDatabase::removeDatabase(name);
+            throw;
         }
         admin.close();
     }
     QSqlDatabase::removeDatabase(name);
 }
 
+void adminExec(const QStringList& statements)
+{
+    withAdmin([&](QSqlDatabase& admin) {
+        for (const QString& sql : statements) {
+            QSqlQuery q(admin);
+            if (!q.exec(sql))
+                throw std::runtime_error("test server statement failed: " + sql.toStdString() + ": "
+                                         + q.lastError().text().toStdString());
+        }
+    });
+}
+
+// The names of the server's databases beginning with prefix.
+QStringList databasesNamed(const QString& prefix)
+{
+    QStringList names;
+    withAdmin([&](QSqlDatabase& admin) {
+        QSqlQuery q(admin);
+        q.prepare(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?)"));
+        q.addBindValue(prefix);
+        if (!q.exec())
+            throw std::runtime_error("cannot list the test server's databases: "
+                                     + q.lastError().text().toStdString());
+        while (q.next())
+            names << q.value(0).toString();
+    });
+    return names;
+}
+
 // Databases left behind by test processes that no longer run.
 void dropStaleDatabases()
 {
-    const ConnectionProfile server = postgresServerProfile();
-    const QString name = QStringLiteral("qx_test_stale");
     QStringList drops;
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setHostName(server.host);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(server.database);
-        if (admin.open()) {
-            QSqlQuery q(admin);
-            q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'qxt\\_%'"));
-            while (q.next()) {
-                const QString db = q.value(0).toString();
-                const qint64 pid = db.section(u'_', 1, 1).toLongLong();
-                if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-                    drops << QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db);
-            }
-            admin.close();
-        }
+    for (const QString& db : databasesNamed(QStringLiteral("qxt_"))) {
+        const qint64 pid = db.section(u'_', 1, 1).toLongLong();
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            drops << QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db);
     }
-    QSqlDatabase::removeDatabase(name);
     if (!drops.isEmpty())
         adminExec(drops);
 }
 
-// The template database of this process, made and upgraded once.
+// What the templates of untilStep are named by when the processes of a test
+// run share them: the steps this process knows, so that programs
+// registering other steps get templates of their own.
+QString templateKey(int untilStep)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const qx::schema::Step& step : qx::schema::StepRegistry::instance().steps()) {
+        if (untilStep >= 0 && step.number > untilStep)
+            break;
+        for (const QString& part : {QString::number(step.number), step.description, step.script,
+                                    step.sqliteScript, step.postgresScript})
+            hash.addData((part + u'\x1f').toUtf8());
+    }
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(hash.result().toHex().left(16)),
+                                       untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
+}
+
+// The shared PostgreSQL template of untilStep: QX_TEST_PG_SHARED_TEMPLATES
+// (set by CTest, which drops these databases before and after the run) and
+// the key. Empty when not set.
+QString sharedTemplateName(int untilStep)
+{
+    const QString prefix = qEnvironmentVariable("QX_TEST_PG_SHARED_TEMPLATES");
+    return prefix.isEmpty() ? QString() : prefix.toLower() + u'_' + templateKey(untilStep);
+}
+
+// The template database of untilStep, made and upgraded once per process,
+// or once per test run when the run shares them: the first process to finish
+// one publishes it by renaming it (a process that loses the race keeps its own).
 QString postgresTemplate(int untilStep)
 {
     static std::mutex mutex;
@@ -114,18 +160,89 @@ QString postgresTemplate(int untilStep)
         return *it;
     if (templates.isEmpty())
         dropStaleDatabases();
-    const QString name = QStringLiteral("qxt_%1_tmpl%2").arg(::getpid()).arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
+    if (untilStep != 0)
+        qx::schema::registerBuiltins();
+    const QString shared = sharedTemplateName(untilStep);
+    if (!shared.isEmpty() && databasesNamed(shared).contains(shared)) {
+        templates.insert(untilStep, shared);
+        return shared;
+    }
+    QString name = QStringLiteral("qxt_%1_tmpl%2").arg(::getpid()).arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
     adminExec({QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name)});
     if (untilStep != 0) {
         ConnectionProfile p = postgresServerProfile();
         p.database = name;
-        qx::schema::registerBuiltins();
         auto db = Database::open(p);
         qx::schema::upgrade(*db, untilStep);
         db->close();
     }
+    if (!shared.isEmpty()) {
+        try {
+            adminExec({QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(name, shared)});
+            name = shared;
+        } catch (const std::runtime_error&) {
+            // Another process published it first.
+        }
+    }
     templates.insert(untilStep, name);
     return name;
+}
+
+// The migrated SQLite file of untilStep, made once per process, or once per
+// test run when QX_TEST_SQLITE_SHARED_TEMPLATES names a folder (CTest empties
+// it before and after the run): the first process to make one publishes a
+// copy there by renaming it into place. A test database starts as a copy of
+// it instead of running every step again.
+QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
+{
+    static std::mutex mutex;
+    static QHash<int, QString> templates;
+    std::lock_guard lock(mutex);
+    if (auto it = templates.constFind(untilStep); it != templates.constEnd())
+        return *it;
+    qx::schema::registerBuiltins();
+    const QString sharedFolder = qEnvironmentVariable("QX_TEST_SQLITE_SHARED_TEMPLATES");
+    const QString shared = sharedFolder.isEmpty()
+        ? QString()
+        : QDir(sharedFolder).filePath(templateKey(untilStep) + QStringLiteral(".qxdb"));
+    if (!shared.isEmpty() && QFile::exists(shared)) {
+        templates.insert(untilStep, shared);
+        return shared;
+    }
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    ConnectionProfile p;
+    p.engine = Engine::SQLite;
+    p.sqlitePath = QDir(folder.path()).filePath(
+        QStringLiteral("template_%1.qxdb").arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep)));
+    qx::db::OpenOptions o = options;
+    o.createIfMissing = true;
+    {
+        auto db = Database::open(p, o);
+        qx::schema::upgrade(*db, untilStep);
+        db->close();
+    }
+    QString path = p.sqlitePath;
+    if (!shared.isEmpty() && !QFile::exists(path + QStringLiteral("-wal")) && QDir().mkpath(sharedFolder)) {
+        const QString part = shared + QStringLiteral(".%1").arg(::getpid());
+        if (QFile::copy(path, part) && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(shared).constData()) == 0)
+            path = shared;
+        else
+            QFile::remove(part);
+    }
+    templates.insert(untilStep, path);
+    return path;
+}
+
+// Copies the template with its write-ahead log, should closing have left one.
+void copySqliteFile(const QString& from, const QString& to)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        if (suffix.isEmpty() || QFile::exists(from + suffix))
+            if (!QFile::copy(from + suffix, to + suffix))
+                throw std::runtime_error("cannot copy the template database to " + to.toStdString());
+    }
 }
 
 } // namespace
@@ -141,14 +258,19 @@ std::unique_ptr<TestDatabase> TestDatabase::create(Engine engine, int untilStep)
         t->profile_.engine = Engine::SQLite;
         t->profile_.sqlitePath = QDir(t->folder_->path()).filePath(QStringLiteral("test.qxdb"));
         qx::db::OpenOptions o = t->options();
-        o.createIfMissing = true;
+        if (untilStep != 0)
+            copySqliteFile(sqliteTemplate(untilStep, o), t->profile_.sqlitePath);
+        else
+            o.createIfMissing = true;
         t->db_ = Database::open(t->profile_, o);
     } else {
         static std::atomic<int> counter{0};
         const QString tmpl = postgresTemplate(untilStep);
         t->profile_ = postgresServerProfile();
         t->profile_.database = QStringLiteral("qxt_%1_%2").arg(::getpid()).arg(++counter);
-        adminExec({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(t->profile_.database, tmpl)});
+        // FILE_COPY: the default block-by-block copy through the WAL took
+        // twice as long for a template this small.
+        adminExec({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(t->profile_.database, tmpl)});
         t->db_ = Database::open(t->profile_, t->options());
     }
     if (untilStep != 0)

@@ -13,12 +13,12 @@ TCzytelnicyIni CzytelnicyIni;
 
 namespace {
 
-using T = TOpcjeIni;
+using Ini = TOpcjeIni;
 const QString kKolory = QStringLiteral("Kolory");
 const QString kInne = QStringLiteral("Inne");
 
 struct Separator {
-    QChar T::*member;
+    QChar Ini::*member;
     QChar (*system)();
 };
 
@@ -26,52 +26,52 @@ struct Separator {
 // flags written as 1 and 0, or one-character separators.
 struct Key {
     QString name;
-    std::variant<int T::*, bool T::*, Separator> target;
+    std::variant<int Ini::*, bool Ini::*, Separator> target;
     std::variant<int, bool, std::monostate> def;
 };
 
 const std::vector<Key>& kolory()
 {
     static const std::vector<Key> keys{
-        {QStringLiteral("Skroty"), &T::Skroty, 32768},
-        {QStringLiteral("AktywneTlo"), &T::AktywneTlo, 16711679},
-        {QStringLiteral("BrowserLiniaNieparzysta"), &T::BrowserLiniaNieparzysta, 13828073},
-        {QStringLiteral("BrowserLiniaParzysta"), &T::BrowserLiniaParzysta, 16317178},
-        {QStringLiteral("BrowserLiniaNieparzysta2"), &T::BrowserLiniaNieparzysta2, 16773864},
-        {QStringLiteral("BrowserLiniaParzysta2"), &T::BrowserLiniaParzysta2, 14286847},
-        {QStringLiteral("BrowserTlo"), &T::BrowserTlo, 16711679},
-        {QStringLiteral("BrowserAktywneZaznaczenie"), &T::BrowserAktywneZaznaczenie, 0},
-        {QStringLiteral("BrowserNieaktywneZaznaczenie"), &T::BrowserNieaktywneZaznaczenie, 8421504},
-        {QStringLiteral("BrowserZnacznik"), &T::BrowserZnacznik, 10},
-        {QStringLiteral("BrowserSortowanie"), &T::BrowserSortowanie, 0},
-        {QStringLiteral("Belka"), &T::Belka, 13164957},
-        {QStringLiteral("DrzewkoTlo"), &T::DrzewkoTlo, 16711679},
-        {QStringLiteral("PasekNarzedziWzorek"), &T::PasekNarzedziWzorek, false},
-        {QStringLiteral("DodanieKopiuje"), &T::DodanieKopiuje, true},
-        {QStringLiteral("DodanieKopiujeDaty"), &T::DodanieKopiujeDaty, false},
-        {QStringLiteral("KorelacjaDatWZapisie"), &T::KorelacjaDatWZapisie, false},
-        {QStringLiteral("AdresSiedzibyNaPIT5"), &T::AdresSiedzibyNaPIT5, false},
-        {QStringLiteral("KontoFirmyWgDaty"), &T::KontoFirmyWgDaty, 0},
-        {QStringLiteral("CSVListSeparator"), Separator{&T::CSVListSeparator, &SystemowySeparatorListy},
+        {QStringLiteral("Skroty"), &Ini::Skroty, 32768},
+        {QStringLiteral("AktywneTlo"), &Ini::AktywneTlo, 16711679},
+        {QStringLiteral("BrowserLiniaNieparzysta"), &Ini::BrowserLiniaNieparzysta, 13828073},
+        {QStringLiteral("BrowserLiniaParzysta"), &Ini::BrowserLiniaParzysta, 16317178},
+        {QStringLiteral("BrowserLiniaNieparzysta2"), &Ini::BrowserLiniaNieparzysta2, 16773864},
+        {QStringLiteral("BrowserLiniaParzysta2"), &Ini::BrowserLiniaParzysta2, 14286847},
+        {QStringLiteral("BrowserTlo"), &Ini::BrowserTlo, 16711679},
+        {QStringLiteral("BrowserAktywneZaznaczenie"), &Ini::BrowserAktywneZaznaczenie, 0},
+        {QStringLiteral("BrowserNieaktywneZaznaczenie"), &Ini::BrowserNieaktywneZaznaczenie, 8421504},
+        {QStringLiteral("BrowserZnacznik"), &Ini::BrowserZnacznik, 10},
+        {QStringLiteral("BrowserSortowanie"), &Ini::BrowserSortowanie, 0},
+        {QStringLiteral("Belka"), &Ini::Belka, 13164957},
+        {QStringLiteral("DrzewkoTlo"), &Ini::DrzewkoTlo, 16711679},
+        {QStringLiteral("PasekNarzedziWzorek"), &Ini::PasekNarzedziWzorek, false},
+        {QStringLiteral("DodanieKopiuje"), &Ini::DodanieKopiuje, true},
+        {QStringLiteral("DodanieKopiujeDaty"), &Ini::DodanieKopiujeDaty, false},
+        {QStringLiteral("KorelacjaDatWZapisie"), &Ini::KorelacjaDatWZapisie, false},
+        {QStringLiteral("AdresSiedzibyNaPIT5"), &Ini::AdresSiedzibyNaPIT5, false},
+        {QStringLiteral("KontoFirmyWgDaty"), &Ini::KontoFirmyWgDaty, 0},
+        {QStringLiteral("CSVListSeparator"), Separator{&Ini::CSVListSeparator, &SystemowySeparatorListy},
          std::monostate{}},
         {QStringLiteral("CSVDecimalSeparator"),
-         Separator{&T::CSVDecimalSeparator, &SystemowySeparatorDziesietny}, std::monostate{}},
-        {QStringLiteral("CSVDateSeparator"), Separator{&T::CSVDateSeparator, &SystemowySeparatorDaty},
+         Separator{&Ini::CSVDecimalSeparator, &SystemowySeparatorDziesietny}, std::monostate{}},
+        {QStringLiteral("CSVDateSeparator"), Separator{&Ini::CSVDateSeparator, &SystemowySeparatorDaty},
          std::monostate{}},
-        {QStringLiteral("CSVOtworz"), &T::CSVOtworz, true},
-        {QStringLiteral("NumerujRecznie"), &T::NumerujRecznie, false},
-        {QStringLiteral("TylkoWlasneFirmy"), &T::TylkoWlasneFirmy, 0},
-        {QStringLiteral("OpcjeUruchamianiaAlertu"), &T::OpcjeUruchamianiaAlertu, 2},
-        {QStringLiteral("Wheel"), &T::Wheel, 1},
+        {QStringLiteral("CSVOtworz"), &Ini::CSVOtworz, true},
+        {QStringLiteral("NumerujRecznie"), &Ini::NumerujRecznie, false},
+        {QStringLiteral("TylkoWlasneFirmy"), &Ini::TylkoWlasneFirmy, 0},
+        {QStringLiteral("OpcjeUruchamianiaAlertu"), &Ini::OpcjeUruchamianiaAlertu, 2},
+        {QStringLiteral("Wheel"), &Ini::Wheel, 1},
     };
     return keys;
 }
 
-void readKey(const Key& k, T& o)
+void readKey(const Key& k, Ini& o)
 {
-    if (const auto* m = std::get_if<int T::*>(&k.target)) {
+    if (const auto* m = std::get_if<int Ini::*>(&k.target)) {
         o.**m = UserIni.ReadInteger(kKolory, k.name, std::get<int>(k.def));
-    } else if (const auto* b = std::get_if<bool T::*>(&k.target)) {
+    } else if (const auto* b = std::get_if<bool Ini::*>(&k.target)) {
         o.**b = UserIni.ReadBool(kKolory, k.name, std::get<bool>(k.def));
     } else {
         const Separator& s = std::get<Separator>(k.target);
@@ -79,11 +79,11 @@ void readKey(const Key& k, T& o)
     }
 }
 
-void writeKey(const Key& k, const T& o)
+void writeKey(const Key& k, const Ini& o)
 {
-    if (const auto* m = std::get_if<int T::*>(&k.target)) {
+    if (const auto* m = std::get_if<int Ini::*>(&k.target)) {
         UserIni.WriteInteger(kKolory, k.name, o.**m);
-    } else if (const auto* b = std::get_if<bool T::*>(&k.target)) {
+    } else if (const auto* b = std::get_if<bool Ini::*>(&k.target)) {
         UserIni.WriteBool(kKolory, k.name, o.**b);
     } else {
         const Separator& s = std::get<Separator>(k.target);

@@ -33,7 +33,7 @@ using rekordy::kolumnaKlucza;
 using rekordy::wartoscKlucza;
 
 // The identifiers are numbers, so the list holds only values.
-QString listaSQL(const QList<qint64>& id)
+QString listaIdSQL(const QList<qint64>& id)
 {
     QStringList teksty;
     for (qint64 i : id)
@@ -70,7 +70,7 @@ void zwolnijRezerwacje(int typ, qx::db::Connection& c, const QString& id) noexce
     }
 }
 
-void wycofajDo(qx::db::Connection& c, int glebokosc) noexcept
+void wycofajUslugiDo(qx::db::Connection& c, int glebokosc) noexcept
 {
     try {
         while (c.transactionDepth() > glebokosc)
@@ -199,7 +199,7 @@ bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, in
             zwolnijRezerwacje(typ, c, id);
         }
     } catch (const std::exception& e) {
-        wycofajDo(c, glebokosc);
+        wycofajUslugiDo(c, glebokosc);
         dm.ActiveRecord.Close();
         // A reservation left behind would keep everyone else out of the
         // record for good.
@@ -222,13 +222,13 @@ int SprawdzPrzedUsunieciem(int typ, TCommand& polecenie, const QList<qint64>& id
         }
         // The firm is shared with the sibling products: here it is only
         // marked as removed from this program.
-        zamiast = QStringLiteral("update firma set pelto = 2 where id_firmy in ") + listaSQL(id);
+        zamiast = QStringLiteral("update firma set pelto = 2 where id_firmy in ") + listaIdSQL(id);
         return 2;
     }
     if (typ == 36) {
         auto r = polaczenie(polecenie).exec(
             QStringLiteral("select count(id) from rv_rozrachunek where id_dokumentu_finansowego in ")
-            + listaSQL(id));
+            + listaIdSQL(id));
         if (pierwszaLiczba(std::move(r)) > 0
             && PokazKomunikat(QStringLiteral("Usuwane dokumenty finansowe są powiązane z rozrachunkami. "
                                              "Usunięcie spowoduje rozłączenie rozrachunków. "
@@ -252,7 +252,7 @@ void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polece
     try {
         polaczenie(polecenie).exec(
             QStringLiteral("delete from RV_DOKUMENT_POWIAZANY where IDTabeli = :typ and IDZapisu in ")
-                + listaSQL(id),
+                + listaIdSQL(id),
             QVariantMap{{QStringLiteral("typ"), typ}});
     } catch (...) {
         // The records are gone either way; a link left behind only shows

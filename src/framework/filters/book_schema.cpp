@@ -14,7 +14,7 @@ namespace {
 
 // The month (1-12) of a date as SQLite hands it over: an ISO text, possibly
 // with a time; NULL for anything else.
-QVariant MiesiacDaty(const QVariantList& a)
+QVariant MiesiacDatyRV(const QVariantList& a)
 {
     const QVariant v = a.value(0);
     QDate d;
@@ -151,7 +151,7 @@ void registerBookConditionSchemaSteps()
     std::call_once(once, [] {
         registerLookupSchemaSteps();
         qx::db::FunctionRegistry::instance().add(
-            {QStringLiteral("RV_MonthOf"), 1, MiesiacDaty,
+            {QStringLiteral("RV_MonthOf"), 1, MiesiacDatyRV,
              QStringLiteral("CREATE OR REPLACE FUNCTION RV_MonthOf(d DATE) RETURNS INTEGER "
                             "LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS "
                             "$$ SELECT CAST(EXTRACT(MONTH FROM d) AS INTEGER) $$")});

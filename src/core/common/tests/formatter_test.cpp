@@ -11,7 +11,7 @@ using namespace qx;
 
 namespace {
 
-Currency c(const char* text) { return *Currency::parse(QString::fromUtf8(text)); }
+Currency cur(const char* text) { return *Currency::parse(QString::fromUtf8(text)); }
 
 TEST(Formatter, DefaultSeparatorsArePolish)
 {
@@ -29,7 +29,7 @@ class AmountText : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(AmountText, Currency)
 {
-    EXPECT_EQ(FormatujKwote(c(GetParam().value), GetParam().decimals), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(FormatujKwote(cur(GetParam().value), GetParam().decimals), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatter, AmountText, ::testing::Values(
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Formatter, NumberText, ::testing::Values(
 
 TEST(Formatter, BadDecimalCountThrows)
 {
-    EXPECT_THROW(FormatujKwote(c("1"), 5), std::invalid_argument);
+    EXPECT_THROW(FormatujKwote(cur("1"), 5), std::invalid_argument);
     EXPECT_THROW(FormatujLiczbe(1.0, -1), std::invalid_argument);
 }
 
@@ -82,15 +82,15 @@ TEST(Formatter, UsesCurrentSeparators)
     SeparatorsGuard guard;
     UstawSeparatorDziesietny(u'.');
     UstawSeparatorTysiecy(u',');
-    EXPECT_EQ(FormatujKwote(c("1234567,5"), 2), "1,234,567.50");
-    EXPECT_EQ(ParsujKwote(u"1,234,567.50"), c("1234567,5"));
+    EXPECT_EQ(FormatujKwote(cur("1234567,5"), 2), "1,234,567.50");
+    EXPECT_EQ(ParsujKwote(u"1,234,567.50"), cur("1234567,5"));
 }
 
 TEST(Formatter, ParsesTypedNumbers)
 {
-    EXPECT_EQ(ParsujKwote(u"1 234,56"), c("1234,56"));
-    EXPECT_EQ(ParsujKwote(u"1234.56"), c("1234,56"));
-    EXPECT_EQ(ParsujKwote(u" -12 "), c("-12"));
+    EXPECT_EQ(ParsujKwote(u"1 234,56"), cur("1234,56"));
+    EXPECT_EQ(ParsujKwote(u"1234.56"), cur("1234,56"));
+    EXPECT_EQ(ParsujKwote(u" -12 "), cur("-12"));
     EXPECT_EQ(ParsujKwote(u"12,3x"), std::nullopt);
     EXPECT_EQ(ParsujKwote(u""), std::nullopt);
 
@@ -105,7 +105,7 @@ TEST(Formatter, ParsesTypedNumbers)
 TEST(Formatter, AmountTextRoundTrips)
 {
     for (const char* text : {"0", "0,01", "-0,01", "999,99", "1000", "-1234567,89", "922337203685477,58"}) {
-        const Currency value = c(text);
+        const Currency value = cur(text);
         EXPECT_EQ(ParsujKwote(FormatujKwote(value, 2)), value) << text;
     }
     for (const double value : {0.5, -1234.56, 987654321.12}) {
@@ -164,7 +164,7 @@ TEST(Formatter, DecimalDotNestsAndRestores)
     {
         TDecimalDot outer;
         EXPECT_EQ(SeparatorDziesietny(), u'.');
-        EXPECT_EQ(FormatujKwote(c("1,5")), "1.50");
+        EXPECT_EQ(FormatujKwote(cur("1,5")), "1.50");
         UstawSeparatorDziesietny(u';');
         {
             TDecimalDot inner;

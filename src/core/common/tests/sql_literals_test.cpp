@@ -21,13 +21,13 @@ TEST(SqlLiterals, DateIsYyyymmdd)
     EXPECT_THROW(DataRRRRMMDD(QDate()), std::invalid_argument);
 }
 
-struct NumberCase {
+struct LiteralCase {
     const char* typed;
     bool keep;
     const char* expected;
 };
 
-class NumberForSql : public ::testing::TestWithParam<NumberCase> {};
+class NumberForSql : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(NumberForSql, DefaultSeparators)
 {
@@ -36,14 +36,14 @@ TEST_P(NumberForSql, DefaultSeparators)
 }
 
 INSTANTIATE_TEST_SUITE_P(SqlLiterals, NumberForSql, ::testing::Values(
-    NumberCase{"", false, "0"},
-    NumberCase{"-", false, "-0"},
-    NumberCase{"1 234 567,89", false, "1234567.89"},
-    NumberCase{"-1 234,5", false, "-1234.5"},
-    NumberCase{"1 234,56", true, "1234,56"},
-    NumberCase{"12", false, "12"},
-    NumberCase{" ", false, "0"},
-    NumberCase{"0,5", false, "0.5"}));
+    LiteralCase{"", false, "0"},
+    LiteralCase{"-", false, "-0"},
+    LiteralCase{"1 234 567,89", false, "1234567.89"},
+    LiteralCase{"-1 234,5", false, "-1234.5"},
+    LiteralCase{"1 234,56", true, "1234,56"},
+    LiteralCase{"12", false, "12"},
+    LiteralCase{" ", false, "0"},
+    LiteralCase{"0,5", false, "0.5"}));
 
 TEST(SqlLiterals, NumberFollowsCurrentSeparators)
 {

@@ -36,7 +36,7 @@ TEST_P(ApplicationExceptionTest, ShowsTranslatedTextUnderUwaga)
     EXPECT_EQ(rec.messages()[0].flags, 48);
 }
 
-const HandlerCase kCases[] = {
+const HandlerCase kHandlerCases[] = {
     {"OperationAbortedDropped", "Operation aborted by user", false, ""},
     {"OperationAbortedBehindPrefix",
      "[Microsoft][ODBC SQL Server Driver][SQL Server]Operation aborted", false, ""},
@@ -50,7 +50,7 @@ const HandlerCase kCases[] = {
      "[Microsoft][ODBC SQL Server Driver][SQL Server]Invalid object name 'RV_X'.", true,
      "Invalid object name 'RV_X'."},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, ApplicationExceptionTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ApplicationExceptionTest, ::testing::ValuesIn(kHandlerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationException, EMessOutShowsItsOwnTextUnderUwaga)

@@ -16,7 +16,7 @@
 namespace qx {
 namespace {
 
-QString plain(QString s)
+QString plainText(QString s)
 {
     return s.replace(QChar(0x00A0), u' ');
 }
@@ -25,7 +25,7 @@ QStringList kolumna(const TFrHNTree& f, int k)
 {
     QStringList w;
     for (int i = 0; i < f.FTV->topLevelItemCount(); ++i)
-        w << plain(f.FTV->topLevelItem(i)->text(k)).trimmed();
+        w << plainText(f.FTV->topLevelItem(i)->text(k)).trimmed();
     return w;
 }
 
