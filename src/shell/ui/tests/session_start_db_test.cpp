@@ -172,7 +172,8 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
         qx::db::Params(QVariantList{uzytkownik}));
 
     // PostgreSQL: the sessions holding the user's lock, as another session
-    // sees them; a closed connection's session ends a moment after it.
+    // sees them; a closed connection's session ends a moment after it (the
+    // login's own short session among them), so the checks wait for it.
     std::unique_ptr<qx::db::Database> podglad;
     if (postgres)
         podglad = qx::db::Database::open(dm->SessionDatabase()->profile(), dm->BrowseConnection.Options);
@@ -198,7 +199,7 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
         return r.value(0).toInt();
     };
     if (postgres) {
-        EXPECT_EQ(posiadacze(), QList<int>{identyfikatory()});
+        EXPECT_EQ(czekajNa({identyfikatory()}), QList<int>{identyfikatory()});
     }
 
     okno.reset();
@@ -222,7 +223,7 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
 
     // Logging in again: the new session holds the lock, the old one not.
     const int przed = identyfikatory();
-    EXPECT_EQ(posiadacze(), QList<int>{przed});
+    EXPECT_EQ(czekajNa({przed}), QList<int>{przed});
     TKrokiPonownegoWejscia kroki;
     kroki.StartSesji = [this] { EXPECT_TRUE(okno->BConnectClick()); };
     PonowneWejscie(*dm, kroki);
