@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace qx {
 
@@ -28,9 +29,7 @@ const QString kSpisTresci = QStringLiteral("index.htm");
 
 HelpOpener SetHelpOpener(HelpOpener opener)
 {
-    HelpOpener previous = std::move(installedOpener());
-    installedOpener() = std::move(opener);
-    return previous;
+    return std::exchange(installedOpener(), std::move(opener));
 }
 
 void UstawFolderPomocy(const QString& folder)

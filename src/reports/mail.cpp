@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <utility>
 
 namespace qx {
 
@@ -34,9 +35,7 @@ QString nazwaPliku(const QString& name)
 
 MailClient SetMailClient(MailClient client)
 {
-    MailClient previous = std::move(installedClient());
-    installedClient() = std::move(client);
-    return previous;
+    return std::exchange(installedClient(), std::move(client));
 }
 
 QStringList ArgumentyXdgEmail(const MailMessage& message)

@@ -3,6 +3,7 @@
 #include "core/data/scoped.h"
 #include "core/numbering/numbering.h"
 #include <optional>
+#include <utility>
 
 namespace qx {
 
@@ -24,9 +25,7 @@ int zapytaj(const TPytanieNumeracji& pytanie)
 
 TPokazPytanieNumeracji UstawPokazInformacjeNumeracji(TPokazPytanieNumeracji pokaz)
 {
-    TPokazPytanieNumeracji poprzedni = std::move(pokazInformacje());
-    pokazInformacje() = std::move(pokaz);
-    return poprzedni;
+    return std::exchange(pokazInformacje(), std::move(pokaz));
 }
 
 TPytanieNumeracji PytanieODuplikat(const QString& numer)

@@ -4,6 +4,7 @@
 #include "core/errors/sql_error_translation.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
+#include <utility>
 
 namespace qx {
 
@@ -19,9 +20,7 @@ ObserwatorWyjatkow& obserwator()
 
 ObserwatorWyjatkow UstawObserwatoraWyjatkow(ObserwatorWyjatkow nowy)
 {
-    ObserwatorWyjatkow poprzedni = std::move(obserwator());
-    obserwator() = std::move(nowy);
-    return poprzedni;
+    return std::exchange(obserwator(), std::move(nowy));
 }
 
 void ApplicationException(const std::exception& e)

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace qx {
 
@@ -22,9 +23,7 @@ PrinterChooser& installed()
 
 PrinterChooser SetPrinterChooser(PrinterChooser chooser)
 {
-    PrinterChooser previous = std::move(installed());
-    installed() = std::move(chooser);
-    return previous;
+    return std::exchange(installed(), std::move(chooser));
 }
 
 bool WybierzDrukarke(QPrinter& printer, QWidget* parent)

@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace qx {
 
@@ -204,9 +205,7 @@ TFCoNowego::TFCoNowego(QWidget* owner) : QDialog(owner)
 
 TFCoNowego::OknoZapisu TFCoNowego::UstawOknoZapisu(OknoZapisu box)
 {
-    OknoZapisu previous = std::move(oknoZapisu());
-    oknoZapisu() = std::move(box);
-    return previous;
+    return std::exchange(oknoZapisu(), std::move(box));
 }
 
 void TFCoNowego::mEksportujWezelClick()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/info/ui/url_opener.h"
 #include <QDesktopServices>
+#include <utility>
 
 namespace qx {
 
@@ -16,9 +17,7 @@ OtwieraczAdresow& otwieracz()
 
 OtwieraczAdresow UstawOtwieraczAdresow(OtwieraczAdresow opener)
 {
-    OtwieraczAdresow previous = std::move(otwieracz());
-    otwieracz() = std::move(opener);
-    return previous;
+    return std::exchange(otwieracz(), std::move(opener));
 }
 
 bool OtworzAdresZewnetrzny(const QUrl& url)
