@@ -12,6 +12,9 @@ endif()
 option(QX_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(QX_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 if(QX_UNITY_BUILD)
+  # A batch includes its sources, so GCC takes a source's own anonymous
+  # types for a header's and warns where one is a member or a base.
+  list(APPEND QX_WARNINGS -Wno-subobject-linkage)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QX_UNITY_BATCH_SIZE})
 endif()

@@ -412,8 +412,9 @@ TEST_P(DataModuleDb, ServerPlatformNamesTheEngine)
 {
     const QString platform = dm->PlatformaSerweraSQL();
     EXPECT_FALSE(platform.isEmpty());
-    if (GetParam() == qx::db::Engine::PostgreSQL)
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
         EXPECT_TRUE(platform.contains(QStringLiteral("PostgreSQL")));
+    }
 }
 
 // On a PostgreSQL database whose sessions would read backslash escapes by
