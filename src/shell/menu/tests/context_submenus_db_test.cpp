@@ -96,14 +96,6 @@ TEST_P(ContextSubmenusTest, ActivitiesComeFromTheProcedureAndAFailedReadListsNot
     EXPECT_TRUE(qx::DzialalnosciUdzialowca(1, QDate(2024, 3, 1)).isEmpty());
 }
 
-TEST(RegisterAccelerators, OneToNineThenLetters)
-{
-    QString all;
-    for (int i = 0; i < 12; ++i)
-        all += qx::AkceleratorRejestru(i);
-    EXPECT_EQ(all, QStringLiteral("123456789ABC"));
-}
-
 INSTANTIATE_TEST_SUITE_P(Db, ContextSubmenusTest, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/menu/context_submenus.h"
 #include "shell/menu/menu_items.h"
 
 #include <QSet>
@@ -56,6 +57,15 @@ TEST(MenuItems, PicturesShortcutsAndSharedHandlersAsTheMenuGivesThem)
     EXPECT_EQ(p("mZapisy")->Handler(), QStringLiteral("mZapisyClick"));
     EXPECT_EQ(p("mFirmyJednoosobowe")->TytulQ(),
               QStringLiteral("Konfiguracja : Wiele dzialalnosci na jednej deklaracji VAT"));
+}
+
+// A plain test: the database programs' engine filters would never run it.
+TEST(RegisterAccelerators, OneToNineThenLetters)
+{
+    QString all;
+    for (int i = 0; i < 12; ++i)
+        all += qx::AkceleratorRejestru(i);
+    EXPECT_EQ(all, QStringLiteral("123456789ABC"));
 }
 
 } // namespace
