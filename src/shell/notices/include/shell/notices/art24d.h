@@ -53,9 +53,9 @@ std::optional<Przypomnienie24d> Przypomnienie24dPDOF();
 // CzySaZapisyDoWyksiegowania first.
 void PokazPrzypomnienie24dPDOF();
 
-// " exec RV_CzySaZapisyDoWyksiegowania firm, 'yyyymmdd', 6" returns a row:
-// the firm has entries due for the write-off by that date. A failed call is
-// false.
+// Whether the firm has entries due for the write-off by that date: the
+// book's procedure RV_CzySaZapisyDoWyksiegowania (firm, 'yyyymmdd', 6)
+// returns a row. Until the book registers it, and when it fails, false.
 bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data);
 
 // The context switch's step 10 and the month change: when entries are due
