@@ -7,6 +7,8 @@
 #include "core/session_start/session_start.h"
 #include "core/settings/program_options.h"
 #include "core/status/status.h"
+#include "dictionaries/registration.h"
+#include "firms/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -48,6 +50,10 @@ void registerProgramServices()
         registerShellMenuSchemaSteps();
         registerSessionStartSchemaSteps();
         registerSettingsSchemaSteps();
+        // Subsystem 4: firms, users, rights, configuration.
+        firms::registerServices();
+        // Subsystem 5: dictionaries.
+        dictionaries::registerServices();
     });
 }
 

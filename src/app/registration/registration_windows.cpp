@@ -8,6 +8,8 @@
 #include "core/rights/main_window_services.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
+#include "dictionaries_ui/registration.h"
+#include "firms_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/filters_ui/filter_tree_update.h"
@@ -32,6 +34,8 @@ void registerProgramWindows()
         auto& types = ObjectTypeRegistry::instance();
         registerDispatchRunners(types);
         filters_ui::registerObjectTypes(types);
+        firms_ui::registerObjectTypes(types);
+        dictionaries_ui::registerObjectTypes(types);
         ZainstalujStroneMenuOknaGlownego();
         ZainstalujPowiazaniaOknaGlownego();
     });

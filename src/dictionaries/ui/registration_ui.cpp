@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionaries_ui/registration.h"
+#include "framework/object_type_registry.h"
+
+namespace qx::dictionaries_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    (void)registry;
+}
+
+} // namespace qx::dictionaries_ui

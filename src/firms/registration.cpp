@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "firms/registration.h"
+#include <mutex>
+
+namespace qx::firms {
+
+void registerServices()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {});
+}
+
+} // namespace qx::firms

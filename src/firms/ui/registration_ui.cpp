@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "firms_ui/registration.h"
+#include "framework/object_type_registry.h"
+
+namespace qx::firms_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    (void)registry;
+}
+
+} // namespace qx::firms_ui
