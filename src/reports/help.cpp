@@ -85,10 +85,13 @@ void ShowHelp(const QString& topic)
     }
     const QUrl url = AdresTematu(folder, topic);
     const HelpOpener& opener = installedOpener();
-    if (opener)
-        opener(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool otwarta = opener ? opener(url) : QDesktopServices::openUrl(url);
+    // Without a program for HTML pages the desktop says nothing to the user.
+    if (!otwarta)
+        PokazKomunikat(QStringLiteral("Nie można otworzyć pliku pomocy %1. W systemie nie ma programu, "
+                                      "który otwiera strony HTML (przeglądarki internetowej).")
+                           .arg(QDir::toNativeSeparators(url.toLocalFile())),
+                       QStringLiteral("Błąd przy ładowaniu Pomocy"), MB_ICONWARNING);
 }
 
 void ShowHelp(const QString& /*formName*/, int /*helpNumber*/, const QString& topic)

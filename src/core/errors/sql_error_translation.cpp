@@ -47,13 +47,63 @@ constexpr Translation kTranslations[] = {
 };
 static_assert(std::size(kTranslations) == 27);
 
-bool matches(const QString& message, const Translation& t)
+// Texts of the engines and their drivers (SQLite, libpq), for which the
+// user gets a Polish sentence with advice and the administrator the
+// original below it. Entries marked inSession also apply to errors shown
+// during work; the others only to a failed connection (the lower-case
+// "timeout expired" of a session stays as it came, as the table above asks).
+struct EngineText {
+    std::array<const char*, 3> sought;
+    const char* message;
+    bool inSession;
+};
+
+constexpr EngineText kEngineTexts[] = {
+    {{"database disk image is malformed", "file is not a database", "nie jest bazą danych programu"},
+     "Plik bazy danych jest uszkodzony. Odtwórz bazę danych z archiwum (kopii zapasowej).",
+     true},
+    {{"password authentication failed"},
+     "Serwer bazy danych odrzucił hasło. Sprawdź nazwę użytkownika serwera i jego hasło.",
+     true},
+    {{"fe_sendauth: no password supplied"},
+     "Serwer bazy danych wymaga hasła, a nie zostało ono podane. Wpisz hasło użytkownika serwera.",
+     true},
+    {{"Connection refused", "could not connect to server", "Is the server running"},
+     "Brak połączenia z serwerem bazy danych. Serwer nie działa albo jest nieosiągalny pod podanym "
+     "adresem i portem.",
+     true},
+    {{"could not translate host name"},
+     "Nie znaleziono serwera bazy danych o podanej nazwie. Sprawdź nazwę serwera.",
+     true},
+    {{"timeout expired"},
+     "Serwer bazy danych nie odpowiedział w wyznaczonym czasie. Sprawdź połączenie sieciowe i czy "
+     "serwer działa.",
+     false},
+};
+
+bool matches(const QString& message, const std::array<const char*, 3>& sought)
 {
-    for (const char* sought : t.sought) {
-        if (sought && message.contains(QString::fromUtf8(sought), Qt::CaseSensitive))
+    for (const char* s : sought) {
+        if (s && message.contains(QString::fromUtf8(s), Qt::CaseSensitive))
             return true;
     }
     return false;
+}
+
+bool translateEngineText(QString& message, bool connecting)
+{
+    for (const EngineText& t : kEngineTexts) {
+        if ((connecting || t.inSession) && matches(message, t.sought)) {
+            message = QString::fromUtf8(t.message) + QStringLiteral("\n\nTekst błędu: ") + message.trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool matches(const QString& message, const Translation& t)
+{
+    return matches(message, t.sought);
 }
 
 } // namespace
@@ -73,7 +123,15 @@ bool PrzetlumaczBladSQL(QString& message)
             return true;
         }
     }
-    return false;
+    return translateEngineText(message, false);
+}
+
+QString PrzetlumaczBladPolaczenia(const QString& message)
+{
+    QString text = message;
+    if (!translateEngineText(text, true))
+        PrzetlumaczBladSQL(text);
+    return text;
 }
 
 bool PrzetlumaczBladSQL(Exception& e)

@@ -6,6 +6,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
+#include "core/errors/sql_error_translation.h"
 #include "own_session.h"
 #include "platform/db/error.h"
 #include <QDir>
@@ -67,7 +68,8 @@ QString failureMessage(const QString& text)
         return serverNotFound();
     if (text.contains(QLatin1String("Cannot open database")))
         return databaseMissing();
-    return text;
+    // The engines' own texts in Polish, the original kept below.
+    return PrzetlumaczBladPolaczenia(text);
 }
 
 struct ServerNotFound {};

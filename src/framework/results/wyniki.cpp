@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,7 +45,26 @@ TFWyniki& Wyniki()
 namespace {
 
 const QString kSekcja = QStringLiteral("FWyniki");
-const QString kDomyslnaCzcionka = QStringLiteral("Courier New");
+// "Courier New" where it is installed, otherwise a fixed-pitch font the
+// system has ("DejaVu Sans Mono" on most Linux systems): a name that exists.
+const QString& domyslnaCzcionka()
+{
+    static const QString nazwa = [] {
+        const QStringList rodziny = QFontDatabase::families();
+        for (const QString& f : {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
+                                 QStringLiteral("Liberation Mono")})
+            if (rodziny.contains(f))
+                return f;
+        const QString systemowa = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        if (rodziny.contains(systemowa))
+            return systemowa;
+        for (const QString& f : rodziny)
+            if (QFontDatabase::isFixedPitch(f))
+                return f;
+        return QStringLiteral("Courier New");
+    }();
+    return nazwa;
+}
 
 QColor kolorWindows(int c)
 {
@@ -90,7 +110,7 @@ TFWyniki::TFWyniki(QWidget* parent) : QDialog(parent)
     HeightSpin->setValue(8);
     HeightSpin->setToolTip(QStringLiteral("Wielkość czcionki"));
     FontBox = new QFontComboBox(FFonts);
-    FontBox->setCurrentFont(QFont(kDomyslnaCzcionka));
+    FontBox->setCurrentFont(QFont(domyslnaCzcionka()));
     BBold = przyciskStylu(QStringLiteral("B"), FFonts);
     BItalic = przyciskStylu(QStringLiteral("I"), FFonts);
     BUnderline = przyciskStylu(QStringLiteral("U"), FFonts);
@@ -196,7 +216,7 @@ int TFWyniki::UstawUprawnieniaIPokaz(const QString& kluczWyslij, const QString& 
 void TFWyniki::PrzygotujPrzyStarcie()
 {
     QString nazwa;
-    ReadIni(kSekcja, QStringLiteral("FNazwa"), nazwa, kDomyslnaCzcionka);
+    ReadIni(kSekcja, QStringLiteral("FNazwa"), nazwa, domyslnaCzcionka());
     QString rozmiar;
     ReadIni(kSekcja, QStringLiteral("FRozmiar"), rozmiar, QString::number(HeightSpin->value()));
     bool ok = false;
@@ -260,7 +280,7 @@ void TFWyniki::hideEvent(QHideEvent* event)
 void TFWyniki::FormShow()
 {
     QString nazwa;
-    ReadIni(kSekcja, QStringLiteral("FNazwa"), nazwa, kDomyslnaCzcionka);
+    ReadIni(kSekcja, QStringLiteral("FNazwa"), nazwa, domyslnaCzcionka());
     {
         const QSignalBlocker block(FontBox);
         FontBox->setCurrentFont(QFont(nazwa));

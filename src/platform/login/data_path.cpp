@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/login/data_path.h"
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace qx {
@@ -10,6 +11,8 @@ QString GetDataPath()
     const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (folder.isEmpty() || folder == QLatin1String(".") || !QDir().mkpath(folder))
         return {};
+    // The books and the users' settings are kept here: for the user alone.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
 

@@ -63,7 +63,11 @@ QList<ConnectionProfile> KnownDatabases::list(qx::db::Engine engine) const
 void KnownDatabases::remember(const ConnectionProfile& profile)
 {
     const QString text = profile.toString();
-    QStringList texts = readTexts(fileName_);
+    // Lines the layer cannot read (hand-edited, or holding a password) go
+    // with this save; the others are kept as they were written.
+    QStringList texts;
+    for (const ConnectionProfile& p : list())
+        texts << p.toString();
     texts.removeAll(text);
     texts.prepend(text);
     while (texts.size() > MaxEntries)

@@ -3,8 +3,14 @@
 #include "core/errors/exception.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
+#include "core/errors/sql_error_translation.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx {
 
@@ -21,9 +27,10 @@ QString field(QString text)
 }
 
 // Asks until the prompt gives acceptable credentials or gives up.
-std::optional<AdministratorCredentials> askAdministrator(AdministratorPrompt& prompt)
+std::optional<AdministratorCredentials> askAdministrator(AdministratorPrompt& prompt, const QString& loginName)
 {
     QString reason;
+    prompt.setProposedLogin(loginName.trimmed());
     for (;;) {
         std::optional<AdministratorCredentials> credentials = prompt.askAdministrator(reason);
         if (!credentials)
@@ -52,7 +59,68 @@ LoginResult loggedIn(const QString& loginName, const ConnectionProfile& profile)
     return result;
 }
 
+// No write bit at all counts as read-only even for a user whom the system
+// would let write anyway (root): the file or folder was made read-only on
+// purpose, and writing into it is not what its owner wants.
+bool tylkoDoOdczytu(const QByteArray& sciezka, const struct stat& st)
+{
+    return ::access(sciezka.constData(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 } // namespace
+
+SqliteFileCheck CheckSqliteFile(const QString& path)
+{
+    SqliteFileCheck c;
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QByteArray folderNative = QFile::encodeName(folder);
+    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
+    struct stat st {};
+    if (::stat(folderNative.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        c.reason = QStringLiteral("Folder %1 nie istnieje. Wybierz istniejący folder albo najpierw go utwórz.")
+                       .arg(QDir::toNativeSeparators(folder));
+        return c;
+    }
+    // The engine keeps its working files (-wal, -shm) beside the database.
+    if (tylkoDoOdczytu(folderNative, st) || ::access(folderNative.constData(), X_OK) != 0) {
+        c.reason = QStringLiteral("Nie można użyć bazy danych w folderze %1: folder tylko do odczytu. "
+                                  "Wybierz folder, w którym możesz zapisywać.")
+                       .arg(QDir::toNativeSeparators(folder));
+        return c;
+    }
+    if (::stat(native.constData(), &st) != 0) {
+        const long nameMax = ::pathconf(folderNative.constData(), _PC_NAME_MAX);
+        const qsizetype nameLength = QFile::encodeName(info.fileName()).size();
+        if (info.fileName().isEmpty() || (nameMax > 0 && nameLength > nameMax)
+            || native.size() + 5 >= PATH_MAX) {   // room for "-wal"
+            c.reason = QStringLiteral("Nazwa pliku bazy danych jest za długa. Wybierz krótszą nazwę "
+                                      "(najwyżej %1 znaków).")
+                           .arg(nameMax > 0 ? nameMax : 255);
+            return c;
+        }
+        c.isNew = true;
+        return c;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        c.reason = QStringLiteral("%1 nie jest plikiem bazy danych.").arg(QDir::toNativeSeparators(path));
+        return c;
+    }
+    if (::access(native.constData(), R_OK) != 0) {
+        c.reason = QStringLiteral("Brak dostępu do pliku bazy danych %1. Zmień prawa dostępu do pliku.")
+                       .arg(QDir::toNativeSeparators(path));
+        return c;
+    }
+    if (tylkoDoOdczytu(native, st)) {
+        c.reason = QStringLiteral("Plik bazy danych %1 jest tylko do odczytu. Program zapisuje w nim każdą zmianę: "
+                                  "zmień prawa dostępu do pliku albo wybierz inny plik.")
+                       .arg(QDir::toNativeSeparators(path));
+        return c;
+    }
+    // An empty file is a database still to be made.
+    c.isNew = st.st_size == 0;
+    return c;
+}
 
 QString LoginAnswer(const QString& loginName, const ConnectionProfile& profile)
 {
@@ -70,13 +138,20 @@ LoginResult LogIn(const DatabaseChoice& choice, const QString& loginName, const 
     qx::db::OpenOptions options;
     options.password = choice.serverPassword;
 
+    // A file that cannot be used is refused before anything is asked or
+    // made; a new one (missing or empty) is made only once the
+    // administrator is given.
     std::optional<AdministratorCredentials> administrator;
-    if (profile.engine == Engine::SQLite && !profile.sqlitePath.isEmpty()
-        && !QFileInfo::exists(profile.sqlitePath)) {
-        administrator = askAdministrator(prompt);
-        if (!administrator)
-            return LoginResult{Status::FirstStartAbandoned, {}, {}, {}, {}};
-        options.createIfMissing = true;
+    if (profile.engine == Engine::SQLite && !profile.sqlitePath.isEmpty()) {
+        const SqliteFileCheck check = CheckSqliteFile(profile.sqlitePath);
+        if (!check.reason.isEmpty())
+            return refused(check.reason);
+        if (check.isNew) {
+            administrator = askAdministrator(prompt, loginName);
+            if (!administrator)
+                return LoginResult{Status::FirstStartAbandoned, {}, {}, {}, {}};
+            options.createIfMissing = true;
+        }
     }
 
     try {
@@ -84,20 +159,22 @@ LoginResult LogIn(const DatabaseChoice& choice, const QString& loginName, const 
         qx::db::Connection& connection = database->connection(LogicalConnection::Edit);
         if (NeedsFirstStart(connection)) {
             if (!administrator)
-                administrator = askAdministrator(prompt);
+                administrator = askAdministrator(prompt, loginName);
             if (!administrator)
                 return LoginResult{Status::FirstStartAbandoned, {}, {}, {}, {}};
             CreateAdministrator(connection, *administrator);
             return loggedIn(administrator->login.trimmed(), profile);
         }
-        const LoginCheck check = CheckLogin(connection, loginName, password);
+        // Names are kept trimmed (the administrator's dialog trims them too).
+        const QString name = loginName.trimmed();
+        const LoginCheck check = CheckLogin(connection, name, password);
         if (!check.accepted)
             return refused(check.message);
-        return loggedIn(loginName, profile);
+        return loggedIn(name, profile);
     } catch (const qx::db::DbError& e) {
-        return refused(e.message());
+        return refused(PrzetlumaczBladPolaczenia(e.message()));
     } catch (const Exception& e) {
-        return refused(e.message());
+        return refused(PrzetlumaczBladPolaczenia(e.message()));
     }
 }
 

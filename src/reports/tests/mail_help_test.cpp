@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mail hand-over and the help opener, without a real mail program or
 // browser: the clients are replaced, and xdg-email by a script of the test.
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "reports/help.h"
 #include "reports/mail.h"
@@ -255,6 +256,17 @@ TEST_F(HelpTest, EmptyTopicOpensTheContentsAndATopicItsPage)
     EXPECT_EQ(opened[2].fragment(), QStringLiteral("adresy"));
     EXPECT_EQ(opened[3].toLocalFile(), folder.filePath(QStringLiteral("index.htm")));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(HelpTest, APageNoProgramOpensIsNamedInAMessage)
+{
+    SetHelpOpener([](const QUrl&) { return false; });
+    ShowHelp(QStringLiteral("html/05.2%20kontrahenci.htm"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.contains(folder.filePath(QStringLiteral("html/05.2 kontrahenci.htm"))))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Błąd przy ładowaniu Pomocy"));
+    EXPECT_EQ(messages.messages()[0].flags, MB_ICONWARNING);
 }
 
 TEST_F(HelpTest, WithoutTheHelpFolderAnEmptyBoxIsShownAndTheNextCallTriesAgain)

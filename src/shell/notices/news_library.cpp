@@ -17,14 +17,26 @@ void uwaga(const QString& tekst)
     PokazKomunikat(tekst, QStringLiteral("Uwaga!"), MB_ICONWARNING);
 }
 
+// The program's own stand-ins for the module's entry points: the module
+// brings nothing the program calls, so without one there is nothing missing.
+void wlasnyInit() {}
+void wlasnyGetParams() {}
+void wlasnyDoSteering() {}
+void wlasnyClose() {}
+
 } // namespace
 
 TSelvanLibLoader::TSelvanLibLoader(QSettings& settings)
 {
     SelvanLib = this;
-    QString sciezka = settings.value(kSciezka).toString().trimmed();
-    if (sciezka.isEmpty())
-        sciezka = QStringLiteral("selvan");
+    const QString sciezka = settings.value(kSciezka).toString().trimmed();
+    if (sciezka.isEmpty()) {
+        SelvanInit = wlasnyInit;
+        SelvanGetParams = wlasnyGetParams;
+        SelvanDoSteering = wlasnyDoSteering;
+        SelvanClose = wlasnyClose;
+        return;
+    }
     auto library = std::make_unique<QLibrary>(sciezka);
     if (!library->load()) {
         // The module is optional: its absence is told once per path.
@@ -65,6 +77,11 @@ TSelvanLibLoader::~TSelvanLibLoader()
 bool TSelvanLibLoader::Zaladowana() const
 {
     return library_ && library_->isLoaded();
+}
+
+bool TSelvanLibLoader::WlasnaWarstwa() const
+{
+    return !library_ && SelvanInit == wlasnyInit;
 }
 
 } // namespace qx

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -519,12 +520,28 @@ void TFMain::OdswiezTlo()
         mdi_->viewport()->update();
 }
 
+namespace {
+const QString KluczGeometrii = QStringLiteral("OknoGlowne/Geometria");
+}
+
+void TFMain::PokazPrzyStarcie()
+{
+    // Where it was when last closed; the first time, the whole screen.
+    const QByteArray geometria = QSettings().value(KluczGeometrii).toByteArray();
+    if (geometria.isEmpty() || !restoreGeometry(geometria))
+        showMaximized();
+    else
+        show();
+}
+
 void TFMain::closeEvent(QCloseEvent* e)
 {
     if (!WymuszoneZamkniecie && haki_.ZapytanieOZamkniecie && !haki_.ZapytanieOZamkniecie(*this)) {
         e->ignore();
         return;
     }
+    if (isVisible())
+        QSettings().setValue(KluczGeometrii, saveGeometry());
     Zamykanie = true;
     if (haki_.PrzyZamknieciu)
         haki_.PrzyZamknieciu(*this);

@@ -127,3 +127,75 @@ TEST(TranslationOfExceptions, ForeignExceptionGivesTranslatedText)
 
 } // namespace
 } // namespace qx
+
+namespace qx {
+namespace {
+
+// The engines' and drivers' own texts, as SQLite and libpq write them: a
+// Polish sentence with advice first, the original kept below it.
+struct EngineCase {
+    const char* name;
+    const char* message;
+    const char* advice;     // the start of the Polish text; null: left as it came
+    bool inSession;         // also while working, not only when connecting
+};
+
+void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.name; }
+
+class EngineTextTest : public ::testing::TestWithParam<EngineCase> {};
+
+TEST_P(EngineTextTest, PolishAdviceWithTheOriginalBelow)
+{
+    const EngineCase& c = GetParam();
+    const QString original = QString::fromUtf8(c.message);
+    const QString polaczenie = PrzetlumaczBladPolaczenia(original);
+    QString wPracy = original;
+    const bool rozpoznany = PrzetlumaczBladSQL(wPracy);
+    if (!c.advice) {
+        EXPECT_EQ(polaczenie, original);
+        return;
+    }
+    const QString rada = QString::fromUtf8(c.advice);
+    EXPECT_TRUE(polaczenie.startsWith(rada)) << polaczenie.toStdString();
+    EXPECT_TRUE(polaczenie.endsWith(QStringLiteral("\n\nTekst błędu: ") + original.trimmed())) << polaczenie.toStdString();
+    EXPECT_EQ(rozpoznany, c.inSession);
+    EXPECT_EQ(wPracy.startsWith(rada), c.inSession);
+    if (!c.inSession)
+        EXPECT_EQ(wPracy, original);
+}
+
+const EngineCase kEngineCases[] = {
+    {"SqliteMalformed", "Błąd bazy danych. [database disk image is malformed]",
+     "Plik bazy danych jest uszkodzony. Odtwórz bazę danych z archiwum", true},
+    {"SqliteNotADatabase", "file is not a database", "Plik bazy danych jest uszkodzony.", true},
+    {"PgWrongPassword", "connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication "
+                        "failed for user \"ksiegowa\"\n",
+     "Serwer bazy danych odrzucił hasło.", true},
+    {"PgNoPassword", "connection to server at \"127.0.0.1\", port 5432 failed: fe_sendauth: no password supplied\n",
+     "Serwer bazy danych wymaga hasła", true},
+    {"PgRefused", "connection to server at \"127.0.0.1\", port 5499 failed: Connection refused\n\tIs the server "
+                  "running on that host and accepting TCP/IP connections?\n",
+     "Brak połączenia z serwerem bazy danych.", true},
+    {"PgSocketMissing", "connection to server on socket \"/tmp/.s.PGSQL.5432\" failed: No such file or "
+                        "directory\n\tIs the server running locally and accepting connections on that socket?",
+     "Brak połączenia z serwerem bazy danych.", true},
+    {"PgUnknownHost", "could not translate host name \"serwer-biura\" to address: Name or service not known",
+     "Nie znaleziono serwera bazy danych", true},
+    // Only a connection's: in a session the lower-case text stays as it came.
+    {"PgConnectTimeout", "connection to server at \"10.1.1.1\", port 5432 failed: timeout expired\n",
+     "Serwer bazy danych nie odpowiedział w wyznaczonym czasie.", false},
+    {"SomethingElse", "disk I/O error", nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EngineTexts, EngineTextTest, ::testing::ValuesIn(kEngineCases),
+                         [](const ::testing::TestParamInfo<EngineCase>& i) { return std::string(i.param.name); });
+
+TEST(EngineTexts, TheTableStillComesFirst)
+{
+    // A lock time-out of the session keeps the table's sentence on both paths.
+    EXPECT_EQ(PrzetlumaczBladPolaczenia(QStringLiteral("Timeout expired")),
+              QStringLiteral("Rekord jest aktualnie zablokowany"));
+}
+
+} // namespace
+} // namespace qx

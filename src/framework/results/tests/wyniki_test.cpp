@@ -22,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -294,6 +296,14 @@ TEST_F(WynikiTest, StartUpTakesTheFontFromTheSettingsAndASizeThatIsNoNumberGives
     EXPECT_EQ(okno->Memo->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(okno->HeightSpin->value(), 8);
     EXPECT_EQ(okno->Memo->font().pointSize(), 8);
+}
+
+TEST_F(WynikiTest, WithoutASettingTheFontIsAFixedPitchOneTheSystemHas)
+{
+    okno->PrzygotujPrzyStarcie();
+    const QString rodzina = okno->Memo->font().family();
+    EXPECT_TRUE(QFontDatabase::families().contains(rodzina)) << rodzina.toStdString();
+    EXPECT_TRUE(QFontInfo(okno->Memo->font()).fixedPitch()) << rodzina.toStdString();
 }
 
 } // namespace

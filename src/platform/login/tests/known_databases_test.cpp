@@ -56,6 +56,28 @@ TEST(KnownDatabases, AnUnreadableLineIsSkipped)
     EXPECT_EQ(list[0].sqlitePath, QStringLiteral("/d/b.qxdb"));
 }
 
+TEST(KnownDatabases, TheNextSaveDropsUnreadableLinesAndThoseHoldingAPassword)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bazy_danych.ini"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Bazy]\n1\\Profil=nonsense://x\n2\\Profil=postgresql://ksiegowa:Tajne1@serwer:5432/ksiegi\n"
+                "3\\Profil=sqlite:/d/b.qxdb\nsize=3\n");
+    }
+    KnownDatabases(file).remember(qx::db::ConnectionProfile::parse(QStringLiteral("sqlite:/d/nowa.qxdb")));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    EXPECT_FALSE(written.contains("nonsense"));
+    EXPECT_FALSE(written.contains("Tajne1"));
+    const auto list = KnownDatabases(file).list();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].sqlitePath, QStringLiteral("/d/nowa.qxdb"));
+    EXPECT_EQ(list[1].sqlitePath, QStringLiteral("/d/b.qxdb"));
+}
+
 TEST(KnownDatabases, TheDefaultFileIsInTheConfigFolder)
 {
     EXPECT_TRUE(KnownDatabases::defaultFileName().endsWith(QStringLiteral("/bazy_danych.ini")));

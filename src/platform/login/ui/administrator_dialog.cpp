@@ -65,6 +65,7 @@ std::optional<AdministratorCredentials> AdministratorDialogPrompt::askAdministra
     if (!reason.isEmpty())
         PokazKomunikat(reason, QStringLiteral("Informacja"), MB_ICONWARNING);
     AdministratorDialog dialog(parent_);
+    dialog.loginEdit()->setText(proposedLogin());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.credentials();

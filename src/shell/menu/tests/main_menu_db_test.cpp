@@ -66,6 +66,12 @@ TEST_P(MainMenuTest, TheBarHoldsTheTopMenusInOrderWithNamedActions)
     EXPECT_FALSE(menu->Akcja(QStringLiteral("mHN"))->isVisible());
     EXPECT_EQ(menu->Akcja(QStringLiteral("Aktualnymiesic1"))->shortcut(), QKeySequence(QStringLiteral("Shift+F8")));
     EXPECT_EQ(menu->Akcja(QStringLiteral("mQXPeltoPomoc"))->shortcut(), QKeySequence(Qt::Key_F1));
+    // Ctrl with the Windows key, written so that a person can read it, and
+    // bound to the key X11 reports for it too.
+    QAction* przesun = menu->Akcja(QStringLiteral("mPrzesunMiesiac"));
+    EXPECT_EQ(przesun->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Meta"));
+    EXPECT_TRUE(przesun->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Super_L)));
+    EXPECT_TRUE(menu->Akcja(QStringLiteral("Przesumiesic1"))->shortcuts().isEmpty());
     EXPECT_EQ(qx::IndeksObrazkaAkcji(menu->Akcja(QStringLiteral("mZapisy"))), 3);
     EXPECT_EQ(menu->Polecenie(36), menu->Akcja(QStringLiteral("mZapisy")));
     EXPECT_EQ(menu->Polecenie(18), menu->Akcja(QStringLiteral("mDaneFirmy")));

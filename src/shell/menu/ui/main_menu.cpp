@@ -21,11 +21,14 @@ namespace {
 const char* const kObrazek = "indeksObrazka";
 const char* const kOknoPotomne = "QxOknoPotomne";
 
-QKeySequence skrot(const char* tekst)
+// Ctrl with the Windows key: shown as "Ctrl+Meta" (Qt's name of that key
+// as a modifier, which the menu can write), and bound to the key itself as
+// well, which is what X11 reports for the left Windows key.
+QList<QKeySequence> skroty(const char* tekst)
 {
     if (qstrcmp(tekst, "Ctrl+Super_L") == 0)
-        return QKeySequence(Qt::CTRL | Qt::Key_Super_L);
-    return QKeySequence(QString::fromLatin1(tekst), QKeySequence::PortableText);
+        return {QKeySequence(Qt::CTRL | Qt::Key_Meta), QKeySequence(Qt::CTRL | Qt::Key_Super_L)};
+    return {QKeySequence(QString::fromLatin1(tekst), QKeySequence::PortableText)};
 }
 
 } // namespace
@@ -73,7 +76,7 @@ TMenuGlowne::TMenuGlowne(QMainWindow* okno) : QObject(okno), okno_(okno), rejest
         } else {
             akcja = rodzic->addAction(p.TytulQ());
             if (p.Skrot[0] != '\0')
-                akcja->setShortcut(skrot(p.Skrot));
+                akcja->setShortcuts(skroty(p.Skrot));
             const TPozycjaMenu* wpis = &p;
             connect(akcja, &QAction::triggered, this, [wpis] { UruchomZMenu(*wpis); });
         }

@@ -29,6 +29,19 @@ protected:
     }
 };
 
+TEST_F(NewsLibraryTest, WithoutALibrarySetUpTheProgramsOwnLayerStandsInQuietly)
+{
+    RecordingPresenter p;
+    TSelvanLibLoader loader(*settings);
+    EXPECT_TRUE(p.messages().isEmpty());
+    EXPECT_FALSE(loader.Zaladowana());
+    EXPECT_TRUE(loader.WlasnaWarstwa());
+    for (QFunctionPointer f : {loader.SelvanInit, loader.SelvanGetParams, loader.SelvanDoSteering, loader.SelvanClose})
+        EXPECT_NE(f, nullptr);
+    // Nothing remembered either: a library set up later is reported as usual.
+    EXPECT_FALSE(settings->contains(QStringLiteral("BibliotekaWiadomosci/ZgloszonyBrak")));
+}
+
 TEST_F(NewsLibraryTest, MissingLibraryIsToldOnceForItsPath)
 {
     sciezka(dir.filePath(QStringLiteral("brak/libselvan.so")));

@@ -4,6 +4,7 @@
 #include "core/messages/messages.h"
 #include "ribbon_widget.h"
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -99,7 +100,7 @@ QKeySequence sekwencja(int klawisz, int modyfikatory)
 
 } // namespace
 
-RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : QObject(&okno), okno_(okno)
+RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : okno_(okno)
 {
     Ikona = ikonaDomyslna;
     PokazListe = [](QToolButton* b) {
@@ -107,15 +108,17 @@ RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : QObject(&okno), ok
     };
     model_.ZbudujWstazke();
 
-    auto* pasek = new QToolBar(QStringLiteral("Wstążka"), &okno);
-    pasek->setObjectName(QStringLiteral("PasekWstazki"));
-    pasek->setMovable(false);
-    pasek->setFloatable(false);
-    pasek->toggleViewAction()->setEnabled(false);
-    pasek->setStyleSheet(QStringLiteral("QToolBar#PasekWstazki { border: none; padding: 0; spacing: 0; }"));
-    widget_ = new RibbonWidget(*this, pasek);
-    pasek->addWidget(widget_);
-    okno.addToolBar(Qt::TopToolBarArea, pasek);
+    // The toolbar and the key bindings belong to the window; the ribbon only
+    // watches them, so whichever of the two goes first, nothing is freed twice.
+    pasek_ = new QToolBar(QStringLiteral("Wstążka"), &okno);
+    pasek_->setObjectName(QStringLiteral("PasekWstazki"));
+    pasek_->setMovable(false);
+    pasek_->setFloatable(false);
+    pasek_->toggleViewAction()->setEnabled(false);
+    pasek_->setStyleSheet(QStringLiteral("QToolBar#PasekWstazki { border: none; padding: 0; spacing: 0; }"));
+    widget_ = new RibbonWidget(*this, pasek_);
+    pasek_->addWidget(widget_);
+    okno.addToolBar(Qt::TopToolBarArea, pasek_);
     okno.menuBar()->hide();
 
     widget_->Przebuduj();
@@ -125,15 +128,36 @@ RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : QObject(&okno), ok
 
 RibbonMenu::~RibbonMenu()
 {
-    skroty_.clear();
-    if (widget_) {
-        QWidget* pasek = widget_->parentWidget();
-        okno_.removeToolBar(qobject_cast<QToolBar*>(pasek));
-        delete pasek;
-    }
-    okno_.menuBar()->show();
     if (gRibbon == this)
         gRibbon = nullptr;
+    for (auto& s : skroty_)
+        delete s.second.data();
+    skroty_.clear();
+    // Gone with the window already: nothing of it is touched.
+    if (pasek_) {
+        okno_.removeToolBar(pasek_);
+        delete pasek_.data();
+        okno_.menuBar()->show();
+    }
+}
+
+void RibbonMenu::WykonajPozniej(const PolecenieWstazki& p)
+{
+    if (widget_)
+        widget_->ZwinStrone();
+    // The command may take this ribbon away (a re-login), together with the
+    // button or menu whose handler is still running: it runs once the event
+    // that asked for it is over, and not at all when the ribbon went first.
+    QTimer::singleShot(0, qApp, [ribbon = QPointer<RibbonMenu>(this), p] {
+        if (ribbon)
+            ribbon->WykonajPolecenieWstazki(p);
+    });
+}
+
+void RibbonMenu::WykonajPozniej(int id)
+{
+    const KontrolkaWstazki* k = model_.Kontrolka(id);
+    WykonajPozniej(k ? PolecenieWstazki{id, k->typ, k->parametr} : PolecenieWstazki{id, PrzyciskZwykly, {}});
 }
 
 QWidget* RibbonMenu::Widget() const
@@ -156,12 +180,12 @@ void RibbonMenu::UstawSkrot(int id, const QString& podpis, int klawisz, int mody
     poleceniaSkrotow_[klucz] = id;
     auto& skrot = skroty_[klucz];
     if (!skrot) {
-        skrot = std::make_unique<QShortcut>(sekwencja(klawisz, modyfikatory), &okno_);
+        skrot = new QShortcut(sekwencja(klawisz, modyfikatory), &okno_);
         skrot->setContext(Qt::WindowShortcut);
-        connect(skrot.get(), &QShortcut::activated, this, [this, klucz] {
+        connect(skrot.data(), &QShortcut::activated, this, [this, klucz] {
             const auto it = poleceniaSkrotow_.find(klucz);
             if (it != poleceniaSkrotow_.end())
-                Wykonaj(it->second);
+                WykonajPozniej(it->second);
         });
     }
 }
@@ -169,7 +193,10 @@ void RibbonMenu::UstawSkrot(int id, const QString& podpis, int klawisz, int mody
 void RibbonMenu::UsunSkrot(int klawisz, int modyfikatory)
 {
     const auto klucz = std::make_pair(klawisz, modyfikatory);
-    skroty_.erase(klucz);
+    if (const auto it = skroty_.find(klucz); it != skroty_.end()) {
+        delete it->second.data();
+        skroty_.erase(it);
+    }
     poleceniaSkrotow_.erase(klucz);
 }
 
@@ -348,6 +375,11 @@ void RibbonMenu::UstawMinimalizacje(bool zminimalizowana)
 bool RibbonMenu::Zminimalizowana() const
 {
     return widget_ && widget_->Zminimalizowana();
+}
+
+bool RibbonMenu::StronaRozwinieta() const
+{
+    return widget_ && widget_->StronaRozwinieta();
 }
 
 void RibbonMenu::Wykonaj(int id)

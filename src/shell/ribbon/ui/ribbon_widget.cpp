@@ -6,7 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -55,7 +58,7 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
             menuSystemowe->addSeparator();
         QAction* a = menuSystemowe->addAction(ribbon_.Ikona(p.ikona), QString::fromUtf8(p.podpis));
         const int id = p.id;
-        connect(a, &QAction::triggered, this, [this, id] { ribbon_.Wykonaj(id); });
+        connect(a, &QAction::triggered, this, [this, id] { ribbon_.WykonajPozniej(id); });
     }
     systemowy_->setMenu(menuSystemowe);
     gora->addWidget(systemowy_);
@@ -72,8 +75,9 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     strony_->setObjectName(QStringLiteral("StronyWstazki"));
     strony_->setStyleSheet(QStringLiteral("QStackedWidget#StronyWstazki { background: #f5f6f7;"
                                           " border-top: 1px solid #d5d5d5; border-bottom: 1px solid #d5d5d5; }"));
-    // Room for a large icon and a two-line caption under it.
-    strony_->setFixedHeight(92);
+    // Room for a large icon and a two-line caption under it, and for the
+    // scroll bar of a page wider than the window.
+    strony_->setFixedHeight(92 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     uklad->addWidget(strony_);
     connect(tabBar_, &QTabBar::currentChanged, strony_, &QStackedWidget::setCurrentIndex);
 
@@ -103,7 +107,7 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     pasek->addWidget(PasekPrzycisk);
     pasek->addWidget(PasekZamknij);
     connect(PasekZamknij, &QToolButton::clicked, PasekKomunikatu, &QWidget::hide);
-    connect(PasekPrzycisk, &QPushButton::clicked, this, [this] { ribbon_.Wykonaj(PasekPolecenie); });
+    connect(PasekPrzycisk, &QPushButton::clicked, this, [this] { ribbon_.WykonajPozniej(PasekPolecenie); });
     PasekKomunikatu->hide();
     uklad->addWidget(PasekKomunikatu);
 }
@@ -169,7 +173,7 @@ void RibbonWidget::Przebuduj()
                     const int typ = k->typ;
                     connect(b, &QToolButton::clicked, this, [this, id, typ] {
                         const KontrolkaWstazki* biezaca = ribbon_.Model().Kontrolka(id);
-                        ribbon_.WykonajPolecenieWstazki({id, typ, biezaca ? biezaca->parametr : QString()});
+                        ribbon_.WykonajPozniej(PolecenieWstazki{id, typ, biezaca ? biezaca->parametr : QString()});
                     });
                     rzad->addWidget(b);
                     przyciski_.insert(id, b);
@@ -185,7 +189,17 @@ void RibbonWidget::Przebuduj()
             }
         }
         uklad->addStretch();
-        strony_->addWidget(strona);
+        // A page wider than the window scrolls instead of widening the
+        // window or squeezing its buttons' captions.
+        auto* przewijanie = new QScrollArea;
+        przewijanie->setObjectName(QStringLiteral("StronaWstazki%1").arg(t));
+        przewijanie->setFrameShape(QFrame::NoFrame);
+        przewijanie->setWidgetResizable(true);
+        przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        przewijanie->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        przewijanie->setWidget(strona);
+        strony_->addWidget(przewijanie);
     }
     Synchronizuj();
 }
@@ -206,7 +220,7 @@ void RibbonWidget::wypelnijListe(QMenu* menu, const KontrolkaWstazki& popup)
         a->setEnabled(p->dostepna);
         // By value: executing an item may rebuild the list it came from.
         const PolecenieWstazki polecenie{p->id, p->typ, p->parametr};
-        connect(a, &QAction::triggered, this, [this, polecenie] { ribbon_.WykonajPolecenieWstazki(polecenie); });
+        connect(a, &QAction::triggered, this, [this, polecenie] { ribbon_.WykonajPozniej(polecenie); });
     }
 }
 
@@ -244,13 +258,36 @@ void RibbonWidget::Synchronizuj()
 void RibbonWidget::UstawMinimalizacje(bool z)
 {
     zminimalizowana_ = z;
+    rozwinieta_ = false;
     strony_->setVisible(!z);
+}
+
+void RibbonWidget::ZwinStrone()
+{
+    if (zminimalizowana_ && rozwinieta_) {
+        rozwinieta_ = false;
+        strony_->hide();
+    }
 }
 
 bool RibbonWidget::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (obiekt == tabBar_ && zdarzenie->type() == QEvent::MouseButtonDblClick)
         UstawMinimalizacje(!zminimalizowana_);
+    // A click on a tab of the minimised ribbon pops its page open; a click
+    // on the open page's tab, or a command run from it, folds it again.
+    if (obiekt == tabBar_ && zdarzenie->type() == QEvent::MouseButtonPress && zminimalizowana_) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        const int zakladka = tabBar_->tabAt(mysz->position().toPoint());
+        if (mysz->button() == Qt::LeftButton && zakladka >= 0) {
+            if (rozwinieta_ && zakladka == tabBar_->currentIndex()) {
+                ZwinStrone();
+                return true;
+            }
+            rozwinieta_ = true;
+            strony_->show();
+        }
+    }
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
 

@@ -36,6 +36,9 @@ public:
 
     void UstawMinimalizacje(bool z);
     bool Zminimalizowana() const { return zminimalizowana_; }
+    // The page a click on a tab of the minimised ribbon popped open.
+    bool StronaRozwinieta() const { return zminimalizowana_ && rozwinieta_; }
+    void ZwinStrone();
 
     QFrame* PasekKomunikatu = nullptr;
     QLabel* PasekObraz = nullptr;
@@ -59,6 +62,7 @@ private:
     QHash<int, QFrame*> ramki_;
     QHash<int, QWidget*> separatory_;
     bool zminimalizowana_ = false;
+    bool rozwinieta_ = false;
 };
 
 // A caption laid out for a large button: no-break spaces as blanks, and a

@@ -12,7 +12,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -37,6 +39,8 @@ struct Wstazka : ::testing::Test {
         okno.show();
         ribbon->OdswiezStan();
     }
+    // The ribbon's own controls run their commands once the event is over.
+    static void poZdarzeniu() { QCoreApplication::processEvents(); }
     QAction* akcja(const char* nazwa) { return okno.menuBar()->findChild<QAction*>(QString::fromLatin1(nazwa)); }
     QToolButton* przycisk(int id)
     {
@@ -48,15 +52,19 @@ TEST_F(Wstazka, ControlsRunTheMenuItemsOfTheirIdsOnlyBetweenContextSwitches)
 {
     EXPECT_TRUE(okno.menuBar()->isHidden());
     przycisk(6)->click();
+    poZdarzeniu();
     ribbon->Wykonaj(18);   // the art. 24d notice's id for the same item
     przycisk(145)->click();
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, (QStringList{"mDaneFirmy", "mDaneFirmy", "mImportZapisowZXMLa"}));
     menu.Uruchomione.clear();
     ribbon->WstrzymajPolecenia();
     przycisk(6)->click();
+    poZdarzeniu();
     EXPECT_TRUE(menu.Uruchomione.isEmpty());
     ribbon->OdswiezStan();
     przycisk(6)->click();
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mDaneFirmy"});
 }
 
@@ -117,6 +125,7 @@ TEST_F(Wstazka, ChoosingAnOwnerEntersItSelectsTab6AndRemovesItsMenuItem)
     ASSERT_EQ(lista->actions().size(), 2);
     EXPECT_EQ(lista->actions()[1]->text(), QStringLiteral("&2. Anna"));
     lista->actions()[1]->trigger();
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mUdzialowcyFirmy:502"});
     EXPECT_EQ(ribbon->WybranaZakladka(), 6);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -142,6 +151,7 @@ TEST_F(Wstazka, ActivityAndVatRegisterItemsRunTheirSubmenuEntries)
         menu.DodajDoPodmenu(QStringLiteral("mZdefiniowaneRejestryVAT"), QStringLiteral("Rejestr %1").arg(i), 900 + i);
     ribbon->ZbudujListeRejestrowVAT({{"&1. Zakupy", 401}, {"&2. Sprzedaż", 402}, {"&3. Inne", 403}});
     przycisk(24)->menu()->actions()[0]->trigger();
+    poZdarzeniu();
     EXPECT_EQ(ribbon->WybranaZakladka(), 1);
     ribbon->WykonajPolecenieWstazki({87, PrzyciskZwykly, QStringLiteral("2")});
     ribbon->WykonajPolecenieWstazki({87, PrzyciskZwykly, QStringLiteral("x")});   // not a number: 0
@@ -156,6 +166,7 @@ TEST_F(Wstazka, HistoryEntriesRunTheItemsTheHistorySet)
     QObject::connect(&wstecz, &QAction::triggered, &wstecz, [this] { menu.Uruchomione << QStringLiteral("wstecz"); });
     ribbon->ZrodloPozycji = [&](int id) { return id == 45 ? &wstecz : nullptr; };
     przycisk(126)->menu()->actions()[0]->trigger();   // position 1, the nearest
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"wstecz"});
     ribbon->ZrodloPozycji = {};
 }
@@ -180,14 +191,18 @@ TEST_F(Wstazka, EscClosesUntilAListWindowTakesTheBindingAway)
     okno.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     QTest::keyClick(&okno, Qt::Key_Escape);
+    poZdarzeniu();
     QTest::keyClick(&okno, Qt::Key_F8, Qt::ShiftModifier);
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, (QStringList{"mKoniecPracyZProgramem", "mPrzesunMiesiac"}));
     menu.Uruchomione.clear();
     ribbon->UsunSkrot(27, 0);
     QTest::keyClick(&okno, Qt::Key_Escape);
+    poZdarzeniu();
     EXPECT_TRUE(menu.Uruchomione.isEmpty());
     ribbon->UstawSkrot(32, QStringLiteral("&Koniec pracy z programem"), 27, 0);
     QTest::keyClick(&okno, Qt::Key_Escape);
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mKoniecPracyZProgramem"});
 }
 
@@ -201,10 +216,12 @@ TEST_F(Wstazka, MessageBarButtonRunsItsCommandAndCloses)
     auto* przyciskPaska = pasek->findChild<QPushButton*>();
     EXPECT_EQ(przyciskPaska->toolTip(), QStringLiteral("Otwiera konfigurację"));
     przyciskPaska->click();
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mKonfiguracjaInterfejs"});
     for (auto* b : pasek->findChildren<QToolButton*>())
         if (b->toolTip() == QStringLiteral("Zamknij okno"))
             b->click();
+    poZdarzeniu();
     EXPECT_FALSE(ribbon->PasekKomunikatuWidoczny());
 }
 
@@ -236,6 +253,7 @@ TEST_F(Wstazka, SystemMenuAndRebuildAfterRelogin)
     EXPECT_EQ(podpisy.size(), 7);
     EXPECT_EQ(podpisy.last(), QStringLiteral("&Koniec pracy z programem"));
     systemowy->menu()->actions().constFirst()->trigger();
+    poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mWyborFirmy"});
 
     ribbon->ZbudujListeUdzialowcow({{QStringLiteral("Jan"), 1}});
@@ -243,8 +261,87 @@ TEST_F(Wstazka, SystemMenuAndRebuildAfterRelogin)
     EXPECT_FALSE(okno.menuBar()->isHidden());
     ribbon = std::make_unique<RibbonMenu>(okno, true);
     EXPECT_TRUE(ribbon->Zminimalizowana());
+    EXPECT_EQ(okno.findChildren<QToolBar*>().size(), 1);
     EXPECT_TRUE(ribbon->Model().Kontrolka(112)->lista.empty());
     EXPECT_EQ(ribbon->Widget()->findChildren<QToolButton*>(QRegularExpression("^Polecenie")).size(), 98);
+}
+
+// The minimised ribbon: a click on a tab pops its page open, a command run
+// from it or a second click on the same tab folds it again; a double click
+// still switches the minimising.
+TEST_F(Wstazka, AClickOnATabOfTheMinimisedRibbonPopsItsPageOpen)
+{
+    ribbon->UstawMinimalizacje(true);
+    auto* zakladki = ribbon->Widget()->findChild<QTabBar*>(QStringLiteral("ZakladkiWstazki"));
+    auto* strony = ribbon->Widget()->findChild<QWidget*>(QStringLiteral("StronyWstazki"));
+    ASSERT_TRUE(zakladki && strony);
+    EXPECT_FALSE(strony->isVisible());
+    int zakladka = -1;
+    for (int t = 0; t < zakladki->count() && zakladka < 0; ++t)
+        if (zakladki->isTabVisible(t) && zakladki->isTabEnabled(t) && t != zakladki->currentIndex())
+            zakladka = t;
+    ASSERT_GE(zakladka, 0);
+    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(zakladka).center());
+    EXPECT_TRUE(strony->isVisible());
+    EXPECT_EQ(zakladki->currentIndex(), zakladka);
+    EXPECT_TRUE(ribbon->Zminimalizowana());
+    EXPECT_TRUE(ribbon->StronaRozwinieta());
+    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(zakladka).center());
+    EXPECT_FALSE(strony->isVisible());
+
+    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(zakladka).center());
+    ASSERT_TRUE(strony->isVisible());
+    ribbon->WybierzZakladke(1);
+    przycisk(6)->click();
+    poZdarzeniu();
+    EXPECT_EQ(menu.Uruchomione, QStringList{"mDaneFirmy"});
+    EXPECT_FALSE(strony->isVisible());
+    EXPECT_TRUE(ribbon->Zminimalizowana());
+
+    QTest::mouseDClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(zakladka).center());
+    EXPECT_FALSE(ribbon->Zminimalizowana());
+    EXPECT_TRUE(strony->isVisible());
+}
+
+// A re-login from the System menu takes the ribbon away, the menu and its
+// button with it: the command runs after the menu's handler is over, and a
+// command asked for by a ribbon that went meanwhile does not run.
+TEST_F(Wstazka, ACommandThatRemovesTheRibbonRunsAfterItsMenuHandler)
+{
+    QObject::disconnect(akcja("mWyborFirmy"), &QAction::triggered, nullptr, nullptr);
+    QObject::connect(akcja("mWyborFirmy"), &QAction::triggered, &okno, [this] {
+        menu.Uruchomione << QStringLiteral("przeloguj");
+        ribbon.reset();
+    });
+    auto* systemowy = ribbon->Widget()->findChild<QToolButton*>(QStringLiteral("PrzyciskSystemowy"));
+    QPointer<QMenu> menuSystemowe = systemowy->menu();
+    menuSystemowe->actions().constFirst()->trigger();
+    EXPECT_TRUE(menu.Uruchomione.isEmpty());
+    ASSERT_TRUE(menuSystemowe);
+    poZdarzeniu();
+    EXPECT_EQ(menu.Uruchomione, QStringList{"przeloguj"});
+    EXPECT_FALSE(menuSystemowe);
+    EXPECT_FALSE(okno.menuBar()->isHidden());
+    EXPECT_TRUE(okno.findChildren<QToolBar*>().isEmpty());
+
+    menu.Uruchomione.clear();
+    ribbon = std::make_unique<RibbonMenu>(okno);
+    ribbon->OdswiezStan();
+    ribbon->WykonajPozniej(6);
+    ribbon.reset();
+    poZdarzeniu();
+    EXPECT_TRUE(menu.Uruchomione.isEmpty());
+}
+
+// The window may go before the ribbon: its toolbar and keys went with it,
+// and the ribbon touches nothing of the window afterwards.
+TEST(WstazkaOkna, TheWindowGoingFirstLeavesTheRibbonNothingToFree)
+{
+    auto okno = std::make_unique<QMainWindow>();
+    auto ribbon = std::make_unique<RibbonMenu>(*okno);
+    okno.reset();
+    ribbon.reset();
+    SUCCEED();
 }
 
 } // namespace

@@ -92,6 +92,10 @@ public:
     void UstawModulDanych(TDataM* dm) { dm_ = dm; }
     TDataM* ModulDanych() const { return dm_; }
 
+    // Shown at the geometry it had when last closed (the program's
+    // settings); the first time maximised.
+    void PokazPrzyStarcie();
+
     QMdiArea* ObszarMdi() const { return mdi_; }
     // Panel i (0..6) of the status bar: widths 90, 100, 0, 70, 250, 150, 150.
     QLabel* PanelStatusu(int i) const;

@@ -15,6 +15,14 @@ namespace qx {
 // otherwise the message keeps its text, less the driver prefix.
 bool PrzetlumaczBladSQL(QString& message);
 
+// Besides the table, the engines' and drivers' own texts of a damaged file,
+// a refused or missing server password and an unreachable server become a
+// Polish sentence with advice, the original text kept below it.
+//
+// The message of a failed connection or open: the same, and a connection
+// attempt that got no answer in time ("timeout expired") as well.
+QString PrzetlumaczBladPolaczenia(const QString& message);
+
 // The same on the exception's own message, rewritten in place.
 bool PrzetlumaczBladSQL(Exception& e);
 

@@ -24,7 +24,24 @@ public:
     // user gives up. Accepted only when CheckAdministratorCredentials has
     // no reason against them; otherwise asked again with the reason.
     virtual std::optional<AdministratorCredentials> askAdministrator(const QString& reason) = 0;
+    // The (trimmed) name typed at the login, offered as the administrator's.
+    virtual void setProposedLogin(const QString& login) { proposedLogin_ = login; }
+    const QString& proposedLogin() const { return proposedLogin_; }
+
+private:
+    QString proposedLogin_;
 };
+
+// Whether an SQLite file can serve as the database, before anything is
+// asked or made: the folder must exist and be writable (the engine keeps
+// its working files beside the database), a new name must fit the file
+// system, an existing file must be readable and writable. A missing or
+// empty (0-byte) file is a new database.
+struct SqliteFileCheck {
+    QString reason;     // Polish; empty when the file can be used
+    bool isNew = false;
+};
+SqliteFileCheck CheckSqliteFile(const QString& path);
 
 struct LoginResult {
     enum class Status {

@@ -7,9 +7,10 @@
 class QSettings;
 
 // The family's news module, optional here: a shared library whose path is
-// an installation setting ("BibliotekaWiadomosci/Sciezka"; empty: "selvan"
-// in the standard search order). The loader loads it and resolves its four
-// entry points; nothing calls them. A library that cannot be loaded is
+// an installation setting ("BibliotekaWiadomosci/Sciezka"). Without that
+// setting the program's own layer gives the four entry points and nothing
+// is loaded or reported. With it, the loader loads the library and resolves
+// its four entry points; nothing calls them. A library that cannot be loaded is
 // reported once per path ("BibliotekaWiadomosci/ZgloszonyBrak" remembers
 // it), so a program without the module starts quietly afterwards; missing
 // entry points are reported at every load.
@@ -25,6 +26,8 @@ public:
     TSelvanLibLoader& operator=(const TSelvanLibLoader&) = delete;
 
     bool Zaladowana() const;
+    // No library set up: the entry points are the program's own.
+    bool WlasnaWarstwa() const;
 
     // Null when missing.
     QFunctionPointer SelvanInit = nullptr;

@@ -12,6 +12,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QShortcut;
+class QToolBar;
 class QToolButton;
 // The ribbon over a main window: a tab bar over groups of tool buttons, the
 // system button with its menu, the message bar and the key bindings. It has
@@ -33,9 +34,12 @@ class RibbonWidget;
 class RibbonMenu : public QObject {
 public:
     // Builds the layout, binds the default keys and puts the ribbon at the
-    // top of the window, hiding its menu bar (its actions stay).
+    // top of the window, hiding its menu bar (its actions stay). The ribbon
+    // is no child of the window: whoever made it deletes it, before the
+    // window goes (the main window's destroy hook) or after.
     explicit RibbonMenu(QMainWindow& okno, bool minimalizuj = false);
-    // Takes the ribbon off the window and shows the menu bar again.
+    // Takes the ribbon off the window and shows the menu bar again; when
+    // the window went first, touches nothing of it.
     ~RibbonMenu() override;
 
     ModelWstazki& Model() { return model_; }
@@ -81,6 +85,10 @@ public:
     // Executes the command as its control in rbControls would (type 1 and no
     // parameter when it has none).
     void Wykonaj(int id);
+    // The same once the current event is over: what the ribbon's own buttons,
+    // menus and keys call, since a command may take the ribbon away.
+    void WykonajPozniej(const PolecenieWstazki& polecenie);
+    void WykonajPozniej(int id);
 
     // menuItems: the action of a command id. Ids 23, 87, 113 and 44..64 are
     // set by the list builders (UstawPozycjeMenu); without that, 23, 87 and
@@ -97,6 +105,8 @@ public:
     int WybranaZakladka() const;
     void UstawMinimalizacje(bool zminimalizowana);
     bool Zminimalizowana() const;
+    // Minimised, with a tab's page popped open by a click on the tab.
+    bool StronaRozwinieta() const;
 
     // The message bar; its button executes the command id like a control.
     void PokazPasekKomunikatu(const QString& tytul, const QString& tekst, int obraz, int id,
@@ -116,8 +126,9 @@ private:
 
     QMainWindow& okno_;
     ModelWstazki model_;
+    QPointer<QToolBar> pasek_;
     QPointer<RibbonWidget> widget_;
-    std::map<std::pair<int, int>, std::unique_ptr<QShortcut>> skroty_;
+    std::map<std::pair<int, int>, QPointer<QShortcut>> skroty_;
     std::map<std::pair<int, int>, int> poleceniaSkrotow_;
     QHash<int, QPointer<QAction>> pozycjeUstawione_;
     bool wlaczone_ = false;

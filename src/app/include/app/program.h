@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's run once its application object exists: what main() does,
+// and what the tests drive.
+namespace qx {
+
+// The program's names (organisation and application), under which its
+// settings and data folders are found.
+void UstawNazwyProgramu();
+
+// Names, registration, news module, main window, data module, login
+// provider, the session start once the window is painted, the event loop.
+// Afterwards the main window goes first, while the data module it uses is
+// still there, then the data module with its connections. Returns the exit
+// code.
+int UruchomProgram();
+
+} // namespace qx

@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program run as main() runs it, driven through its real windows: the
+// first start on a new database file, the login, a firm, logging in again
+// (accepted and cancelled), and each way out, in ribbon and in classic
+// mode. Each run must end with exit code 0 and leave no window behind; under
+// the sanitizers a fault in the teardown ends the test program itself.
+#include "app/program.h"
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/system_options.h"
+#include "platform/login/administrator_dialog.h"
+#include "platform/login/login_dialog.h"
+#include "shell/closing/closing_dialog.h"
+#include "shell/main_window.h"
+#include "shell/ribbon/ribbon_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace qx::test {
+namespace {
+
+constexpr int IdFirmy = 501;
+const QString Haslo = QStringLiteral("Zielona-Gora-7");
+
+enum class Tryb { Wstazka, Klasyczny };
+enum class Wyjscie { Menu, Escape, PrzyciskZamkniecia, PonowneWejscieAnulowane };
+
+struct Przypadek {
+    Tryb tryb;
+    Wyjscie wyjscie;
+    const char* nazwa;
+};
+
+// One step of the script: polled every few milliseconds until it says it
+// is done. A step may act on the modal window that is up; what it does runs
+// after the poll (it may open a modal window of its own, whose loop the
+// next steps then drive).
+using Krok = std::function<bool()>;
+
+// The program's own settings and data go into a folder of the test.
+class Srodowisko {
+public:
+    Srodowisko()
+    {
+        for (const char* zmienna : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            poprzednie_.append({zmienna, qgetenv(zmienna)});
+            qputenv(zmienna, katalog.filePath(QString::fromLatin1(zmienna)).toLocal8Bit());
+        }
+    }
+    ~Srodowisko()
+    {
+        for (const auto& [zmienna, wartosc] : poprzednie_)
+            qputenv(zmienna, wartosc);
+    }
+    QTemporaryDir katalog;
+
+private:
+    QList<QPair<const char*, QByteArray>> poprzednie_;
+};
+
+template <class T>
+T* modalne()
+{
+    return dynamic_cast<T*>(QApplication::activeModalWidget());
+}
+
+bool nicModalnego()
+{
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+class Kierowca {
+public:
+    QList<Krok> kroki;
+    QStringList zamkniete;   // windows nobody asked for, closed as they came
+    QStringList bledy;
+
+    void start()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { takt(); });
+        timer_.start(15);
+    }
+    bool skonczone() const { return kroki.isEmpty(); }
+
+private:
+    void takt()
+    {
+        if (wTakcie_)
+            return;
+        wTakcie_ = true;
+        if (!kroki.isEmpty() && kroki.front()())
+            kroki.removeFirst();
+        else
+            zamknijNieoczekiwane();
+        wTakcie_ = false;
+    }
+    // The what's-new window and other notices of a first start: a user who
+    // closes them.
+    void zamknijNieoczekiwane()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || dynamic_cast<LoginDialog*>(w) || dynamic_cast<AdministratorDialog*>(w)
+            || dynamic_cast<TFClosing*>(w))
+            return;
+        zamkniete << w->windowTitle();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    }
+    QTimer timer_;
+    bool wTakcie_ = false;
+};
+
+// The steps a user takes.
+Krok zaloguj(const QString& plik, const QString& login, const QString& haslo)
+{
+    return [=] {
+        auto* d = modalne<LoginDialog>();
+        if (!d)
+            return false;
+        d->sqliteKind()->setChecked(true);
+        d->fileBox()->setCurrentText(plik);
+        d->userEdit()->setText(login);
+        d->passwordEdit()->setText(haslo);
+        QTimer::singleShot(0, d->loginButton(), &QPushButton::click);
+        return true;
+    };
+}
+
+Krok anulujLogowanie()
+{
+    return [] {
+        auto* d = modalne<LoginDialog>();
+        if (!d)
+            return false;
+        QTimer::singleShot(0, d->cancelButton(), &QPushButton::click);
+        return true;
+    };
+}
+
+Krok administrator(const QString& login, QString* zastanyLogin)
+{
+    return [=] {
+        auto* d = modalne<AdministratorDialog>();
+        if (!d)
+            return false;
+        *zastanyLogin = d->loginEdit()->text();
+        d->loginEdit()->setText(login);
+        d->passwordEdit()->setText(Haslo);
+        d->repeatedEdit()->setText(Haslo);
+        QTimer::singleShot(0, d->saveButton(), &QPushButton::click);
+        return true;
+    };
+}
+
+Krok polaczono()
+{
+    return [] { return FMain && FMain->Polaczono && FMain->isVisible() && nicModalnego(); };
+}
+
+Krok zrob(std::function<void()> f)
+{
+    return [f] {
+        if (!nicModalnego())
+            return false;
+        QTimer::singleShot(0, qApp, f);
+        return true;
+    };
+}
+
+Krok potwierdzZamkniecie()
+{
+    return [] {
+        auto* d = modalne<TFClosing>();
+        if (!d)
+            return false;
+        QTimer::singleShot(0, d->BYes(), &QPushButton::click);
+        return true;
+    };
+}
+
+// A command of the ribbon's System menu, chosen with the mouse in the open
+// menu (the command then takes the menu and its button away), or the
+// classic menu's item.
+void polecenieSystemowe(const QString& podpisWstazki, const QString& pozycjaMenu)
+{
+    if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
+        auto* przycisk = r->Widget()->findChild<QToolButton*>(QStringLiteral("PrzyciskSystemowy"));
+        QMenu* menu = przycisk->menu();
+        QTimer::singleShot(50, menu, [menu, podpisWstazki] {
+            for (QAction* a : menu->actions())
+                if (a->text() == podpisWstazki) {
+                    const QPoint p = menu->actionGeometry(a).center();
+                    QTest::mouseMove(menu, p);
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, p);
+                    return;
+                }
+            menu->close();
+        });
+        przycisk->click();
+        return;
+    }
+    if (QAction* a = FMain->Pozycja(pozycjaMenu))
+        a->trigger();
+}
+
+void ponowneWejscie()
+{
+    polecenieSystemowe(QStringLiteral("Ponowne &wejście"), QStringLiteral("mPonowneWejscie"));
+}
+
+// Everything under the folder that anybody but its owner may read, write
+// or enter; the folder's count of files is in the first entry.
+QStringList dostepneInnym(const QString& katalog)
+{
+    QStringList wynik;
+    int pliki = 0;
+    QDirIterator it(katalog, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(sciezka).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            continue;
+        ++pliki;
+        if ((st.st_mode & 077) != 0)
+            wynik << QStringLiteral("%1 (%2)").arg(sciezka).arg(st.st_mode & 0777, 0, 8);
+    }
+    if (pliki < 4)
+        wynik.prepend(QStringLiteral("za mało plików: %1").arg(pliki));
+    return wynik;
+}
+
+class ProgramRun : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
+{
+    const Przypadek przypadek = GetParam();
+    Srodowisko srodowisko;
+    RecordingPresenter komunikaty;
+    const QString plik = srodowisko.katalog.filePath(QStringLiteral("ksiegi.qxdb"));
+    QString loginWDialoguAdministratora;
+    bool klasyczneMenu = false;
+    bool wstazkaPoPonownymWejsciu = false;
+    int kontekstPoWyborzeFirmy = 0;
+    bool oknoPoEscape = false;
+
+    Kierowca k;
+    // First start: the name typed at the login goes on to the
+    // administrator's dialog; the name is taken trimmed.
+    k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString())
+            << administrator(QStringLiteral("Anna "), &loginWDialoguAdministratora) << polaczono();
+    k.kroki << zrob([&] {
+        DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
+                                      "PLATNIK_VAT, RV_HISTORIA) VALUES (%1, 'Alfa', 'Alfa sp. z o.o.', "
+                                      "'2024-03-01', 1, 1)")
+                           .arg(IdFirmy));
+        DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
+                                      "VALUES (%1, 2000, 1)")
+                           .arg(IdFirmy));
+        if (przypadek.tryb == Tryb::Klasyczny) {
+            OpcjeSystemowe o;
+            ZapiszOpcjeSystemowa(*DataM, o, QStringLiteral("NoweIkony"), 1, int(TypWartosci::Calkowita), 0, 0,
+                                 AktualnyUzytkownik.Id);
+        }
+        FMain->ZmienKontekst(8, IdFirmy, true);
+    });
+    k.kroki << polaczono() << zrob([&] {
+        kontekstPoWyborzeFirmy = FMain->RodzajKontekstu();
+        ponowneWejscie();
+    });
+    // Logging in again with the trimmed name, as the administrator's dialog stored it.
+    k.kroki << zaloguj(plik, QStringLiteral(" Anna "), Haslo) << polaczono() << zrob([&] {
+        klasyczneMenu = FMain->menuBar()->isVisible();
+        wstazkaPoPonownymWejsciu = shell::BiezacyRibbon() != nullptr;
+    });
+    switch (przypadek.wyjscie) {
+    case Wyjscie::Menu:
+        k.kroki << zrob([] {
+            polecenieSystemowe(QStringLiteral("&Koniec pracy z programem"), QStringLiteral("mKoniecPracyZProgramem"));
+        }) << potwierdzZamkniecie();
+        break;
+    case Wyjscie::Escape:
+        k.kroki << zrob([&] {
+            FMain->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(FMain));
+            QTest::keyClick(FMain, Qt::Key_Escape);
+        });
+        if (przypadek.tryb == Tryb::Klasyczny) {
+            // The classic menu binds no Escape: the window stays, and goes by its button.
+            k.kroki << zrob([&] {
+                oknoPoEscape = FMain && FMain->isVisible();
+                FMain->close();
+            });
+        }
+        k.kroki << potwierdzZamkniecie();
+        break;
+    case Wyjscie::PrzyciskZamkniecia:
+        k.kroki << zrob([] { FMain->close(); }) << potwierdzZamkniecie();
+        break;
+    case Wyjscie::PonowneWejscieAnulowane:
+        // Giving up the login of a re-login ends the program without a question.
+        k.kroki << zrob([] { ponowneWejscie(); }) << anulujLogowanie();
+        break;
+    }
+
+    k.start();
+    QTimer zaDlugo;
+    zaDlugo.setSingleShot(true);
+    QObject::connect(&zaDlugo, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    zaDlugo.start(90000);
+    const int kod = UruchomProgram();
+    zaDlugo.stop();
+
+    EXPECT_EQ(kod, 0);
+    EXPECT_TRUE(k.skonczone()) << "kroków zostało: " << k.kroki.size();
+    EXPECT_EQ(FMain, nullptr);
+    EXPECT_EQ(DataM, nullptr);
+    EXPECT_EQ(shell::BiezacyRibbon(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
+    EXPECT_EQ(loginWDialoguAdministratora, QStringLiteral("Anna"));
+    EXPECT_EQ(kontekstPoWyborzeFirmy, 8);
+    EXPECT_EQ(klasyczneMenu, przypadek.tryb == Tryb::Klasyczny);
+    EXPECT_EQ(wstazkaPoPonownymWejsciu, przypadek.tryb == Tryb::Wstazka);
+    if (przypadek.wyjscie == Wyjscie::Escape && przypadek.tryb == Tryb::Klasyczny)
+        EXPECT_TRUE(oknoPoEscape);
+    // What the program made holds the books and the password hashes: only
+    // its user may read it.
+    const QStringList zrobione = dostepneInnym(srodowisko.katalog.path());
+    EXPECT_TRUE(zrobione.isEmpty()) << zrobione.join(u' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_FALSE(QDir(srodowisko.katalog.path()).entryList({QStringLiteral("*.lock")}).size());
+    for (const RecordedMessage& m : komunikaty.messages())
+        ADD_FAILURE() << "komunikat: " << m.caption.toStdString() << ": " << m.text.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tryby, ProgramRun,
+    ::testing::Values(Przypadek{Tryb::Wstazka, Wyjscie::Menu, "WstazkaMenu"},
+                      Przypadek{Tryb::Wstazka, Wyjscie::Escape, "WstazkaEscape"},
+                      Przypadek{Tryb::Wstazka, Wyjscie::PrzyciskZamkniecia, "WstazkaPrzycisk"},
+                      Przypadek{Tryb::Wstazka, Wyjscie::PonowneWejscieAnulowane, "WstazkaAnulowanie"},
+                      Przypadek{Tryb::Klasyczny, Wyjscie::Menu, "KlasyczneMenu"},
+                      Przypadek{Tryb::Klasyczny, Wyjscie::Escape, "KlasyczneEscape"},
+                      Przypadek{Tryb::Klasyczny, Wyjscie::PrzyciskZamkniecia, "KlasycznePrzycisk"},
+                      Przypadek{Tryb::Klasyczny, Wyjscie::PonowneWejscieAnulowane, "KlasyczneAnulowanie"}),
+    [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// What a window shows cut: a button or a label narrower than its text
+// needs, or a toolbar button pushed out of its bar.
+QStringList przyciete(QWidget* okno)
+{
+    QStringList wynik;
+    for (QToolButton* b : okno->findChildren<QToolButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        if (qobject_cast<QMenu*>(b->parentWidget()))
+            continue;
+        if (b->width() < b->sizeHint().width())
+            wynik << QStringLiteral("przycisk \"%1\" %2 < %3").arg(b->text()).arg(b->width()).arg(b->sizeHint().width());
+    }
+    for (QToolBar* pasek : okno->findChildren<QToolBar*>()) {
+        if (!pasek->isVisible())
+            continue;
+        for (QAction* a : pasek->actions()) {
+            QWidget* w = pasek->widgetForAction(a);
+            if (a->isVisible() && w && !w->isVisible())
+                wynik << QStringLiteral("poza paskiem: \"%1\"").arg(a->text());
+        }
+    }
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+            continue;
+        if (l->width() < l->sizeHint().width() - 1)
+            wynik << QStringLiteral("etykieta \"%1\" %2 < %3").arg(l->text()).arg(l->width()).arg(l->sizeHint().width());
+    }
+    return wynik;
+}
+
+void zrzut(QWidget* okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("QX_SHOTS_DIR");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    okno->grab().save(katalog + QStringLiteral("/first-") + nazwa + QStringLiteral(".png"));
+}
+
+// Both modes at 1024x768 and at 1920x1080, in a firm: nothing is cut, and
+// the window does not widen itself when a tab is switched.
+TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
+{
+    Srodowisko srodowisko;
+    RecordingPresenter komunikaty;
+    const QString plik = srodowisko.katalog.filePath(QStringLiteral("ksiegi.qxdb"));
+    QString login;
+    QStringList bledy;
+    const auto obejrzyj = [&](const QString& tryb) {
+        for (const QSize rozmiar : {QSize(1024, 768), QSize(1920, 1080)}) {
+            FMain->showNormal();
+            FMain->setGeometry(QRect(QPoint(0, 0), rozmiar));
+            QTest::qWait(100);
+            const QString nazwa = QStringLiteral("%1-%2x%3").arg(tryb).arg(rozmiar.width()).arg(rozmiar.height());
+            if (FMain->size() != rozmiar)
+                bledy << QStringLiteral("%1: okno ma %2x%3").arg(nazwa).arg(FMain->width()).arg(FMain->height());
+            for (const QString& p : przyciete(FMain))
+                bledy << nazwa + QStringLiteral(": ") + p;
+            if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
+                for (int t = 0; t < shell::LiczbaZakladek; ++t) {
+                    r->WybierzZakladke(t);
+                    QTest::qWait(20);
+                    if (FMain->width() != rozmiar.width())
+                        bledy << QStringLiteral("%1: zakładka %2 poszerza okno do %3").arg(nazwa).arg(t).arg(FMain->width());
+                    for (const QString& p : przyciete(FMain))
+                        bledy << QStringLiteral("%1 zakładka %2: %3").arg(nazwa).arg(t).arg(p);
+                }
+                r->WybierzZakladke(1);
+                QTest::qWait(20);
+            }
+            zrzut(FMain, nazwa);
+        }
+    };
+
+    Kierowca k;
+    k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString()) << administrator(QStringLiteral("Anna"), &login)
+            << polaczono();
+    k.kroki << zrob([&] {
+        DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
+                                      "PLATNIK_VAT, RV_HISTORIA) VALUES (%1, 'Alfa', 'Alfa sp. z o.o.', "
+                                      "'2024-03-01', 1, 1)")
+                           .arg(IdFirmy));
+        DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
+                                      "VALUES (%1, 2000, 1)")
+                           .arg(IdFirmy));
+        FMain->ZmienKontekst(8, IdFirmy, true);
+    });
+    k.kroki << polaczono() << zrob([&] {
+        obejrzyj(QStringLiteral("wstazka"));
+        OpcjeSystemowe o;
+        ZapiszOpcjeSystemowa(*DataM, o, QStringLiteral("NoweIkony"), 1, int(TypWartosci::Calkowita), 0, 0,
+                             AktualnyUzytkownik.Id);
+        ponowneWejscie();
+    });
+    k.kroki << zaloguj(plik, QStringLiteral("Anna"), Haslo) << polaczono()
+            << zrob([&] { FMain->ZmienKontekst(8, IdFirmy, true); }) << polaczono() << zrob([&] {
+                   obejrzyj(QStringLiteral("klasyczne"));
+                   FMain->close();
+               })
+            << potwierdzZamkniecie();
+    k.start();
+    QTimer zaDlugo;
+    zaDlugo.setSingleShot(true);
+    QObject::connect(&zaDlugo, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    zaDlugo.start(120000);
+    EXPECT_EQ(UruchomProgram(), 0);
+    EXPECT_TRUE(k.skonczone()) << "kroków zostało: " << k.kroki.size();
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.join(u'\n').toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace qx::test
