@@ -377,7 +377,8 @@ namespace qx::test {
 namespace {
 
 // What a window shows cut: a button or a label narrower than its text
-// needs, or a toolbar button pushed out of its bar.
+// needs, or the ribbon pushed out of its bar. Tool bar buttons that do not
+// fit go whole into the bar's extension menu.
 QStringList przyciete(QWidget* okno)
 {
     QStringList wynik;
@@ -389,17 +390,18 @@ QStringList przyciete(QWidget* okno)
         if (b->width() < b->sizeHint().width())
             wynik << QStringLiteral("przycisk \"%1\" %2 < %3").arg(b->text()).arg(b->width()).arg(b->sizeHint().width());
     }
-    for (QToolBar* pasek : okno->findChildren<QToolBar*>()) {
-        if (!pasek->isVisible())
-            continue;
+    // The ribbon is never pushed into its bar's extension menu.
+    for (QToolBar* pasek : okno->findChildren<QToolBar*>(QStringLiteral("PasekWstazki"))) {
         for (QAction* a : pasek->actions()) {
             QWidget* w = pasek->widgetForAction(a);
-            if (a->isVisible() && w && !w->isVisible())
-                wynik << QStringLiteral("poza paskiem: \"%1\"").arg(a->text());
+            if (pasek->isVisible() && w && !w->isVisible())
+                wynik << QStringLiteral("wstążka poza paskiem");
         }
     }
     for (QLabel* l : okno->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+        // A name shortened in the middle shows whole in its tooltip.
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()
+            || l->toolTip() == l->text())
             continue;
         if (l->width() < l->sizeHint().width() - 1)
             wynik << QStringLiteral("etykieta \"%1\" %2 < %3").arg(l->text()).arg(l->width()).arg(l->sizeHint().width());
@@ -436,6 +438,8 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
             for (const QString& p : przyciete(FMain))
                 bledy << nazwa + QStringLiteral(": ") + p;
             if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
+                // Unfolded, so that every page's captions are seen.
+                r->UstawMinimalizacje(false);
                 for (int t = 0; t < shell::LiczbaZakladek; ++t) {
                     r->WybierzZakladke(t);
                     QTest::qWait(20);

@@ -45,6 +45,58 @@ constexpr int SzerokosciPaneli[7] = {90, 100, 0, 70, 250, 150, 150};
 const char* const NazwyMiesiecy[12] = {"Styczen", "Luty",     "Marzec",   "Kwiecien",    "Maj",      "Czerwiec",
                                        "Lipiec",  "Sierpien", "Wrzesien", "Pazdziernik", "Listopad", "Grudzien"};
 
+// A status panel at least its design width. Panels 0-3 (fixed text, month,
+// kind of records) are never narrower than their text; the names of 4-6
+// (owner or firm, database, server) take what room there is and, where
+// there is too little, are shortened in the middle, whole in the tooltip.
+class TPanelStatusu : public QLabel {
+public:
+    TPanelStatusu(int szerokosc, bool skracany, QWidget* rodzic)
+        : QLabel(rodzic), szerokosc_(szerokosc), skracany_(skracany)
+    {
+        dopasuj();
+    }
+    void UstawSzerokosc(int szerokosc)
+    {
+        szerokosc_ = szerokosc;
+        dopasuj();
+    }
+    void UstawTekst(const QString& tekst)
+    {
+        setText(tekst);
+        setToolTip(skracany_ ? tekst : QString());
+        dopasuj();
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = QLabel::sizeHint();
+        if (skracany_)
+            s.setWidth(std::max(szerokosc_, std::min(s.width(), szerokosc_ + 200)));
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!skracany_ || fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        const QRect r = contentsRect();
+        p.drawText(r, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()));
+    }
+
+private:
+    void dopasuj()
+    {
+        const int tekst = QLabel::sizeHint().width();
+        setMinimumWidth(skracany_ || text().isEmpty() ? szerokosc_ : std::max(szerokosc_, tekst));
+    }
+    int szerokosc_;
+    bool skracany_;
+};
+
 // Hourglass for the length of a block.
 struct Klepsydra {
     Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -117,15 +169,14 @@ void TFMain::ZbudujPaskiStatusu()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     for (int i = 0; i < 7; ++i) {
-        auto* p = new QLabel(this);
+        const bool skracany = i >= 4;
+        auto* p = new TPanelStatusu(SzerokosciPaneli[i], skracany, this);
         p->setObjectName(QStringLiteral("PanelStatusu%1").arg(i));
-        // At least the design width; wider when the text needs it.
-        p->setMinimumWidth(SzerokosciPaneli[i]);
         p->setVisible(SzerokosciPaneli[i] > 0);
-        statusBar()->addWidget(p);
+        statusBar()->addWidget(p, skracany ? 1 : 0);
         panele_.append(p);
     }
-    panele_[0]->setText(QStringLiteral("Aktualny miesiac "));
+    static_cast<TPanelStatusu*>(panele_[0])->UstawTekst(QStringLiteral("Aktualny miesiac "));
     panele_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->setToolTip(QStringLiteral("Zmiana miesiaca - Shift F8"));
     statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -284,13 +335,13 @@ void TFMain::UstawDomyslna(const QString& nazwa)
 void TFMain::UstawPanel(int panel, const QString& tekst)
 {
     if (QLabel* p = PanelStatusu(panel))
-        p->setText(tekst);
+        static_cast<TPanelStatusu*>(p)->UstawTekst(tekst);
 }
 
 void TFMain::UstawSzerokoscPanelu(int panel, int szerokosc)
 {
     if (QLabel* p = PanelStatusu(panel)) {
-        p->setMinimumWidth(szerokosc);
+        static_cast<TPanelStatusu*>(p)->UstawSzerokosc(szerokosc);
         p->setVisible(szerokosc > 0);
     }
 }

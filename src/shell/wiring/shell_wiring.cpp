@@ -166,11 +166,14 @@ void ZainstalujPowiazaniaOknaGlownego()
 
     h.UstawStylMenu = [](TFMain& o) {
         shell::UsunRibbon();
-        if (OpcjeProgramu.NoweIkony == 2) {
+        const bool wstazka = OpcjeProgramu.NoweIkony == 2;
+        if (wstazka)
             zbudujRibbon(o);
-        } else {
+        else
             o.menuBar()->show();
-        }
+        // The tool panel is hidden in ribbon mode.
+        if (QObject* panel = o.findChild<QObject*>(QStringLiteral("PanelTool")))
+            static_cast<TPaskiNarzedzi*>(panel)->UstawTrybWstazki(wstazka);
     };
     h.PrzedZmianaKontekstu = [](TFMain&) { shell::WstrzymajRibbon(); };
     const auto przedZniszczeniem = h.PrzedZniszczeniem;

@@ -101,8 +101,8 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     pasek->addWidget(PasekObraz);
     pasek->addWidget(PasekTytul);
     pasek->addSpacing(20);
-    pasek->addWidget(PasekTekst);
-    pasek->addStretch(1);
+    // The text takes the bar's width, so that it wraps into few lines.
+    pasek->addWidget(PasekTekst, 1);
     pasek->addSpacing(20);
     pasek->addWidget(PasekPrzycisk);
     pasek->addWidget(PasekZamknij);
@@ -247,6 +247,8 @@ void RibbonWidget::Synchronizuj()
                 continue;
             b->setText(PodpisPrzycisku(k->podpis));
             b->setIcon(ribbon_.Ikona(k->ikona));
+            // Never narrower than its caption: a page too wide scrolls.
+            b->setMinimumWidth(std::max(58, b->sizeHint().width()));
             b->setVisible(k->widoczna);
             b->setEnabled(k->dostepna);
             if (b->menu())

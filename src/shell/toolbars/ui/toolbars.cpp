@@ -87,8 +87,12 @@ void TPaskiNarzedzi::zbudujPasek(int b)
         const TPrzyciskPaska& x = przyciski[n];
         auto* przycisk = new QToolButton(pasek);
         przycisk->setObjectName(x.Nazwa);
+        // Never squeezed below its caption: what does not fit goes into the
+        // bar's extension menu.
+        przycisk->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // No pictures yet: the caption stands on the button.
-        przycisk->setMinimumSize(kPrzycisk, kPrzycisk);
+        // An explicit minimum width would let the bar squeeze it below that.
+        przycisk->setMinimumHeight(kPrzycisk);
         przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
         przycisk->setAutoRaise(true);
         if (!x.MenuRozwijane.isEmpty()) {
@@ -173,6 +177,18 @@ void TPaskiNarzedzi::WczytajPaskiNarzedzi(const IniFile& ini)
 void TPaskiNarzedzi::ZapiszPaskiNarzedzi(IniFile& ini) const
 {
     Uklad.Zapisz(ini);
+}
+
+void TPaskiNarzedzi::UstawTrybWstazki(bool wstazka)
+{
+    TrybWstazki = wstazka;
+    if (wstazka) {
+        // The ribbon stands in the tool panel's place.
+        for (TPasekZWzorkiem* pasek : paski_)
+            pasek->hide();
+        return;
+    }
+    UlozPaskiNarzedzi(Uklad.Panel);
 }
 
 void TPaskiNarzedzi::UlozPaskiNarzedzi(PolozeniePanelu polozenie)

@@ -53,6 +53,8 @@ public:
     void PrzypiszPit5(int sposobRozliczania);
 
     bool TrybWstazki = false;
+    // Ribbon mode hides the four bars; classic mode lays them out again.
+    void UstawTrybWstazki(bool wstazka);
 
 private:
     void zbudujPasek(int pasek);
