@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth poppler-utils
+  breeze-icon-theme libqt6svg6
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ribbon/ribbon_menu.h"
+#include "shell/ribbon/ribbon_icons.h"
 #include "framework/dialogs/markup_rich_text.h"
 #include "core/messages/messages.h"
 #include "ribbon_widget.h"
@@ -102,7 +103,11 @@ QKeySequence sekwencja(int klawisz, int modyfikatory)
 
 RibbonMenu::RibbonMenu(QMainWindow& okno, bool minimalizuj) : okno_(okno)
 {
-    Ikona = ikonaDomyslna;
+    // The desktop theme's picture; the numbered badge where none fits.
+    Ikona = [](int numer) {
+        const QIcon z = IkonaZMotywu(numer);
+        return z.isNull() ? ikonaDomyslna(numer) : z;
+    };
     PokazListe = [](QToolButton* b) {
         QTimer::singleShot(0, b, [b] { b->showMenu(); });
     };

@@ -101,8 +101,10 @@ RibbonWidget::RibbonWidget(RibbonMenu& ribbon, QWidget* parent) : QWidget(parent
     pasek->addWidget(PasekObraz);
     pasek->addWidget(PasekTytul);
     pasek->addSpacing(20);
-    // The text takes the bar's width, so that it wraps into few lines.
-    pasek->addWidget(PasekTekst, 1);
+    // The text takes most of the bar's width (up to its own limit), so that
+    // it wraps into few lines; the rest stays between it and the button.
+    pasek->addWidget(PasekTekst, 4);
+    pasek->addStretch(1);
     pasek->addSpacing(20);
     pasek->addWidget(PasekPrzycisk);
     pasek->addWidget(PasekZamknij);

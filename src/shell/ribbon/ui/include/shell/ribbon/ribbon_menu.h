@@ -47,7 +47,8 @@ public:
     QWidget* Widget() const;
     QMainWindow& Okno() const { return okno_; }
 
-    // The icon of an icon number; by default a drawn badge.
+    // The icon of an icon number; by default the desktop theme's
+    // (IkonaZMotywu), a drawn badge where the theme has none.
     std::function<QIcon(int ikona)> Ikona;
     // Shows a drop-down control's list (deferred by default, so a caller's
     // handler finishes first); tests record it instead.
