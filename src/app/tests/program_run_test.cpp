@@ -5,6 +5,7 @@
 // mode. Each run must end with exit code 0 and leave no window behind; under
 // the sanitizers a fault in the teardown ends the test program itself.
 #include "app/program.h"
+#include "program_driver.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -41,7 +42,18 @@ namespace qx::test {
 namespace {
 
 constexpr int IdFirmy = 501;
-const QString Haslo = QStringLiteral("Zielona-Gora-7");
+
+// A book-keeping firm, as its card would store it.
+void dodajFirme(int id)
+{
+    DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
+                                  "PLATNIK_VAT, RV_HISTORIA) VALUES (%1, 'Alfa', 'Alfa sp. z o.o.', "
+                                  "'2024-03-01', 1, 1)")
+                       .arg(id));
+    DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
+                                  "VALUES (%1, 2000, 1)")
+                       .arg(id));
+}
 
 enum class Tryb { Wstazka, Klasyczny };
 enum class Wyjscie { Menu, Escape, PrzyciskZamkniecia, PonowneWejscieAnulowane };
@@ -52,184 +64,7 @@ struct Przypadek {
     const char* nazwa;
 };
 
-// One step of the script: polled every few milliseconds until it says it
-// is done. A step may act on the modal window that is up; what it does runs
-// after the poll (it may open a modal window of its own, whose loop the
-// next steps then drive).
-using Krok = std::function<bool()>;
 
-// The program's own settings and data go into a folder of the test.
-class Srodowisko {
-public:
-    Srodowisko()
-    {
-        for (const char* zmienna : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            poprzednie_.append({zmienna, qgetenv(zmienna)});
-            qputenv(zmienna, katalog.filePath(QString::fromLatin1(zmienna)).toLocal8Bit());
-        }
-    }
-    ~Srodowisko()
-    {
-        for (const auto& [zmienna, wartosc] : poprzednie_)
-            qputenv(zmienna, wartosc);
-    }
-    QTemporaryDir katalog;
-
-private:
-    QList<QPair<const char*, QByteArray>> poprzednie_;
-};
-
-template <class T>
-T* modalne()
-{
-    return dynamic_cast<T*>(QApplication::activeModalWidget());
-}
-
-bool nicModalnego()
-{
-    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
-}
-
-class Kierowca {
-public:
-    QList<Krok> kroki;
-    QStringList zamkniete;   // windows nobody asked for, closed as they came
-    QStringList bledy;
-
-    void start()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { takt(); });
-        timer_.start(15);
-    }
-    bool skonczone() const { return kroki.isEmpty(); }
-
-private:
-    void takt()
-    {
-        if (wTakcie_)
-            return;
-        wTakcie_ = true;
-        if (!kroki.isEmpty() && kroki.front()())
-            kroki.removeFirst();
-        else
-            zamknijNieoczekiwane();
-        wTakcie_ = false;
-    }
-    // The what's-new window and other notices of a first start: a user who
-    // closes them.
-    void zamknijNieoczekiwane()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || dynamic_cast<LoginDialog*>(w) || dynamic_cast<AdministratorDialog*>(w)
-            || dynamic_cast<TFClosing*>(w))
-            return;
-        zamkniete << w->windowTitle();
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-        else
-            w->close();
-    }
-    QTimer timer_;
-    bool wTakcie_ = false;
-};
-
-// The steps a user takes.
-Krok zaloguj(const QString& plik, const QString& login, const QString& haslo)
-{
-    return [=] {
-        auto* d = modalne<LoginDialog>();
-        if (!d)
-            return false;
-        d->sqliteKind()->setChecked(true);
-        d->fileBox()->setCurrentText(plik);
-        d->userEdit()->setText(login);
-        d->passwordEdit()->setText(haslo);
-        QTimer::singleShot(0, d->loginButton(), &QPushButton::click);
-        return true;
-    };
-}
-
-Krok anulujLogowanie()
-{
-    return [] {
-        auto* d = modalne<LoginDialog>();
-        if (!d)
-            return false;
-        QTimer::singleShot(0, d->cancelButton(), &QPushButton::click);
-        return true;
-    };
-}
-
-Krok administrator(const QString& login, QString* zastanyLogin)
-{
-    return [=] {
-        auto* d = modalne<AdministratorDialog>();
-        if (!d)
-            return false;
-        *zastanyLogin = d->loginEdit()->text();
-        d->loginEdit()->setText(login);
-        d->passwordEdit()->setText(Haslo);
-        d->repeatedEdit()->setText(Haslo);
-        QTimer::singleShot(0, d->saveButton(), &QPushButton::click);
-        return true;
-    };
-}
-
-Krok polaczono()
-{
-    return [] { return FMain && FMain->Polaczono && FMain->isVisible() && nicModalnego(); };
-}
-
-Krok zrob(std::function<void()> f)
-{
-    return [f] {
-        if (!nicModalnego())
-            return false;
-        QTimer::singleShot(0, qApp, f);
-        return true;
-    };
-}
-
-Krok potwierdzZamkniecie()
-{
-    return [] {
-        auto* d = modalne<TFClosing>();
-        if (!d)
-            return false;
-        QTimer::singleShot(0, d->BYes(), &QPushButton::click);
-        return true;
-    };
-}
-
-// A command of the ribbon's System menu, chosen with the mouse in the open
-// menu (the command then takes the menu and its button away), or the
-// classic menu's item.
-void polecenieSystemowe(const QString& podpisWstazki, const QString& pozycjaMenu)
-{
-    if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
-        auto* przycisk = r->Widget()->findChild<QToolButton*>(QStringLiteral("PrzyciskSystemowy"));
-        QMenu* menu = przycisk->menu();
-        QTimer::singleShot(50, menu, [menu, podpisWstazki] {
-            for (QAction* a : menu->actions())
-                if (a->text() == podpisWstazki) {
-                    const QPoint p = menu->actionGeometry(a).center();
-                    QTest::mouseMove(menu, p);
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, p);
-                    return;
-                }
-            menu->close();
-        });
-        przycisk->click();
-        return;
-    }
-    if (QAction* a = FMain->Pozycja(pozycjaMenu))
-        a->trigger();
-}
-
-void ponowneWejscie()
-{
-    polecenieSystemowe(QStringLiteral("Ponowne &wejście"), QStringLiteral("mPonowneWejscie"));
-}
 
 // Everything under the folder that anybody but its owner may read, write
 // or enter; the folder's count of files is in the first entry.
@@ -273,13 +108,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString())
             << administrator(QStringLiteral("Anna "), &loginWDialoguAdministratora) << polaczono();
     k.kroki << zrob([&] {
-        DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
-                                      "PLATNIK_VAT, RV_HISTORIA) VALUES (%1, 'Alfa', 'Alfa sp. z o.o.', "
-                                      "'2024-03-01', 1, 1)")
-                           .arg(IdFirmy));
-        DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
-                                      "VALUES (%1, 2000, 1)")
-                           .arg(IdFirmy));
+        dodajFirme(IdFirmy);
         if (przypadek.tryb == Tryb::Klasyczny) {
             OpcjeSystemowe o;
             ZapiszOpcjeSystemowa(*DataM, o, QStringLiteral("NoweIkony"), 1, int(TypWartosci::Calkowita), 0, 0,
@@ -326,16 +155,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
         break;
     }
 
-    k.start();
-    QTimer zaDlugo;
-    zaDlugo.setSingleShot(true);
-    QObject::connect(&zaDlugo, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    zaDlugo.start(90000);
-    const int kod = UruchomProgram();
-    zaDlugo.stop();
-
-    EXPECT_EQ(kod, 0);
-    EXPECT_TRUE(k.skonczone()) << "kroków zostało: " << k.kroki.size();
+    uruchomZeSkryptem(k, 90);
     EXPECT_EQ(FMain, nullptr);
     EXPECT_EQ(DataM, nullptr);
     EXPECT_EQ(shell::BiezacyRibbon(), nullptr);
@@ -459,13 +279,7 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
     k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString()) << administrator(QStringLiteral("Anna"), &login)
             << polaczono();
     k.kroki << zrob([&] {
-        DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
-                                      "PLATNIK_VAT, RV_HISTORIA) VALUES (%1, 'Alfa', 'Alfa sp. z o.o.', "
-                                      "'2024-03-01', 1, 1)")
-                           .arg(IdFirmy));
-        DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
-                                      "VALUES (%1, 2000, 1)")
-                           .arg(IdFirmy));
+        dodajFirme(IdFirmy);
         FMain->ZmienKontekst(8, IdFirmy, true);
     });
     k.kroki << polaczono() << zrob([&] {
@@ -481,13 +295,7 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
                    FMain->close();
                })
             << potwierdzZamkniecie();
-    k.start();
-    QTimer zaDlugo;
-    zaDlugo.setSingleShot(true);
-    QObject::connect(&zaDlugo, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    zaDlugo.start(120000);
-    EXPECT_EQ(UruchomProgram(), 0);
-    EXPECT_TRUE(k.skonczone()) << "kroków zostało: " << k.kroki.size();
+    uruchomZeSkryptem(k, 120);
     EXPECT_TRUE(bledy.isEmpty()) << bledy.join(u'\n').toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
