@@ -5,6 +5,7 @@
 // mode. Each run must end with exit code 0 and leave no window behind; under
 // the sanitizers a fault in the teardown ends the test program itself.
 #include "app/program.h"
+#include "app/registration_windows.h"
 #include "program_driver.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
@@ -13,6 +14,7 @@
 #include "platform/login/administrator_dialog.h"
 #include "platform/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
+#include "shell/info/ui/o_programie.h"
 #include "shell/main_window.h"
 #include "shell/ribbon/ribbon_menu.h"
 
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -244,7 +247,10 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
 {
     Srodowisko srodowisko;
     RecordingPresenter komunikaty;
-    const QString plik = srodowisko.katalog.filePath(QStringLiteral("ksiegi.qxdb"));
+    // A folder of some length, as an office keeps its books in.
+    const QString folder = srodowisko.katalog.filePath(QStringLiteral("Dokumenty/Księgowość biura rachunkowego/2024"));
+    QDir().mkpath(folder);
+    const QString plik = folder + QStringLiteral("/ksiegi.qxdb");
     QString login;
     QStringList bledy;
     const auto obejrzyj = [&](const QString& tryb) {
@@ -273,6 +279,17 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
             }
             zrzut(FMain, nazwa);
         }
+        // The About window's connection line (the database's folder is long).
+        auto* oknoInformacji = new TFAbout(FMain);
+        oknoInformacji->show();
+        QTest::qWait(50);
+        QLabel* linia = oknoInformacji->LParametry();
+        if (!linia->isVisible() || linia->heightForWidth(linia->width()) > linia->height()
+            || !linia->text().contains(QFileInfo(plik).absolutePath()))
+            bledy << tryb + QStringLiteral(": linia połączenia \"%1\" %2x%3").arg(linia->text()).arg(linia->width()).arg(linia->height());
+        for (const QString& p : przyciete(oknoInformacji))
+            bledy << tryb + QStringLiteral(" (informacje): ") + p;
+        oknoInformacji->close();
     };
 
     Kierowca k;
@@ -298,6 +315,41 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
     uruchomZeSkryptem(k, 120);
     EXPECT_TRUE(bledy.isEmpty()) << bledy.join(u'\n').toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The main window opens maximised the first time, afterwards where and as
+// large as it was when closed.
+TEST(MainWindowGeometry, FirstTimeMaximisedThenAsItWasClosed)
+{
+    UstawNazwyProgramu();
+    registerProgramWindows();
+    QSettings().remove(QStringLiteral("OknoGlowne/Geometria"));
+    const QRect gdzie(60, 40, 900, 640);
+    {
+        TFMain okno;
+        okno.PokazPrzyStarcie();
+        QTest::qWait(50);
+        EXPECT_TRUE(okno.isMaximized());
+        okno.showNormal();
+        okno.setGeometry(gdzie);
+        QTest::qWait(50);
+        okno.WymuszoneZamkniecie = true;
+        okno.close();
+    }
+    TFMain okno;
+    okno.PokazPrzyStarcie();
+    QTest::qWait(50);
+    EXPECT_FALSE(okno.isMaximized());
+    EXPECT_EQ(okno.geometry().size(), gdzie.size());
+    okno.WymuszoneZamkniecie = true;
+    okno.close();
+    QSettings().remove(QStringLiteral("OknoGlowne/Geometria"));
 }
 
 } // namespace

@@ -133,6 +133,9 @@ TFAbout::TFAbout(QWidget* owner) : QDialog(owner)
     lName_->setFont(bold);
     layout->addWidget(lName_);
     lParametry_ = new QLabel(this);
+    // A server or a folder of some length goes onto a line of its own
+    // rather than past the window's edge.
+    lParametry_->setWordWrap(true);
     layout->addWidget(lParametry_);
 
     pages_ = new QTabWidget(this);
