@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTimer>
@@ -17,6 +18,33 @@
 #include <sys/stat.h>
 
 namespace qx {
+
+namespace {
+
+// Before the program had an organisation name its configuration folder was
+// <config>/qxpelto and its settings <config>/Unknown Organization/qxpelto.conf:
+// they move to where the names put them now, once, so that the databases
+// the user knows (absolute paths, which stay valid) are offered as before.
+void przeniesDawneUstawienia()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return;
+    const QString dawnyFolder = config + QStringLiteral("/qxpelto");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (QFileInfo(dawnyFolder).isDir() && !QFileInfo::exists(folder) && dawnyFolder != folder) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().rename(dawnyFolder, folder);
+    }
+    const QString dawnePlik = config + QStringLiteral("/Unknown Organization/qxpelto.conf");
+    const QString plik = QSettings().fileName();
+    if (QFileInfo::exists(dawnePlik) && !QFileInfo::exists(plik)) {
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        QFile::copy(dawnePlik, plik);
+    }
+}
+
+} // namespace
 
 void UstawNazwyProgramu()
 {
@@ -31,6 +59,7 @@ int UruchomProgram()
     // database and its working files, the settings, the users' files) only
     // its user may read, in folders only its user may enter.
     const mode_t previousMask = ::umask(077);
+    przeniesDawneUstawienia();
     for (const auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
         if (!folder.isEmpty() && QDir().mkpath(folder))

@@ -12,6 +12,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
 #include "platform/login/administrator_dialog.h"
+#include "platform/login/known_databases.h"
 #include "platform/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
 #include "shell/info/ui/o_programie.h"
@@ -350,6 +351,38 @@ TEST(MainWindowGeometry, FirstTimeMaximisedThenAsItWasClosed)
     okno.WymuszoneZamkniecie = true;
     okno.close();
     QSettings().remove(QStringLiteral("OknoGlowne/Geometria"));
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The databases known from before the program had its organisation name
+// are offered as before: their list moves with the configuration folder.
+TEST(ProgramFolders, TheFormerConfigurationFolderMovesAndItsDatabasesAreOffered)
+{
+    Srodowisko srodowisko;
+    const QString dawny = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/qxpelto");
+    QDir().mkpath(dawny);
+    const QString baza = srodowisko.katalog.filePath(QStringLiteral("stare/ksiegi.qxdb"));
+    KnownDatabases(dawny + QStringLiteral("/bazy_danych.ini"))
+        .remember(db::ConnectionProfile::parse(QStringLiteral("sqlite:") + baza));
+    QString oferowany;
+    Kierowca k;
+    k.kroki << [&] {
+        auto* d = modalne<LoginDialog>();
+        if (!d)
+            return false;
+        oferowany = d->fileBox()->currentText();
+        QTimer::singleShot(0, d->cancelButton(), &QPushButton::click);
+        return true;
+    };
+    uruchomZeSkryptem(k, 60);
+    EXPECT_EQ(oferowany, QDir::toNativeSeparators(baza));
+    EXPECT_FALSE(QFileInfo::exists(dawny));
+    EXPECT_TRUE(QFileInfo::exists(KnownDatabases::defaultFileName()));
 }
 
 } // namespace
