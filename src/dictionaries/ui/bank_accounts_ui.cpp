@@ -63,7 +63,7 @@ TFRachunek::TFRachunek(int typ, QWidget* owner) : TFFormatkaEdit(owner), typForm
     otwarty = this;
     setObjectName(QStringLiteral("FRachunek"));
     setWindowTitle(QStringLiteral("Rachunek bankowy"));
-    LabelName->setText(QStringLiteral("Numer rachunku"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Numer rachunku"));
     IdZZapytania = true;
     auto* uklad = new QFormLayout(Klient);
     ELK = PoleTekstowe(Klient, 2);

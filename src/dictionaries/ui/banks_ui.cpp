@@ -43,7 +43,7 @@ TFBankB::TFBankB(QWidget* owner) : TFBrowser(owner)
 TFBank::TFBank(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FBank"));
-    LabelName->setText(QStringLiteral("Bank"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Bank"));
     auto* uklad = new QFormLayout(Klient);
     const auto pole = [this](int dlugosc) {
         auto* e = new QLineEdit(Klient);

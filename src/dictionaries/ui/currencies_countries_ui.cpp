@@ -202,7 +202,7 @@ void TFKrajB::UstawTytulWyboru()
 TFWaluta::TFWaluta(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FWaluta"));
-    LabelName->setText(QStringLiteral("Symbol waluty"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Symbol waluty"));
     auto* uklad = new QFormLayout(Klient);
     ESym = PoleTekstowe(Klient, 3);
     ENazwa = PoleTekstowe(Klient, 30);
@@ -290,7 +290,7 @@ void TFWaluta::ApplyChanges(TCommand& p)
 TFKraj::TFKraj(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FKraj"));
-    LabelName->setText(QStringLiteral("Symbol kraju"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Symbol kraju"));
     auto* uklad = new QFormLayout(Klient);
     ESym = PoleTekstowe(Klient, 3);
     ENazwa = PoleTekstowe(Klient, 50);

@@ -2,8 +2,10 @@
 #include "dictionaries_ui/office_bank_lists.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/formatka.h"
 #include "framework/grid/db_grid.h"
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace qx::dictionaries_ui {
@@ -49,6 +51,13 @@ void UstawKolumnyListy(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolum
 void Wykonaj(const std::function<void()>& praca)
 {
     WykonajZKomunikatem(praca);
+}
+
+void UstawEtykieteNaglowka(TFFormatka* karta, const QString& tekst)
+{
+    karta->LabelName->setText(tekst);
+    karta->LabelName->adjustSize();
+    karta->LName->move(karta->LabelName->x() + karta->LabelName->width() + 8, karta->LName->y());
 }
 
 QLineEdit* PoleTekstowe(QWidget* rodzic, int dlugosc)

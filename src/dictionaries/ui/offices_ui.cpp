@@ -123,7 +123,7 @@ void TFUrzad_SkarbowyB::BDrukujClick()
 TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FUrzad_Skarbowy"));
-    LabelName->setText(QStringLiteral("Urząd"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Urząd"));
     Rozciagliwa = true;
     auto* uklad = new QVBoxLayout(Klient);
     Zakladki = new QTabWidget(Klient);

@@ -13,6 +13,7 @@ namespace qx {
 
 class TQXDBGrid;
 class TFBrowser;
+class TFFormatka;
 
 namespace dictionaries_ui {
 
@@ -31,6 +32,9 @@ void UstawKolumnyListy(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolum
 void Wykonaj(const std::function<void()>& praca);
 
 inline constexpr int TypBanku = 2;
+
+// The header's label of a card, with the shown value placed after it.
+void UstawEtykieteNaglowka(TFFormatka* karta, const QString& tekst);
 
 // A one-line text field of the given length.
 QLineEdit* PoleTekstowe(QWidget* rodzic, int dlugosc);
