@@ -337,9 +337,7 @@ TFRachunekB::TFRachunekB(int typ, QWidget* owner) : TFBrowser(owner)
     std::vector<KolumnaListy> kolumny;
     if (lista.wieleFirm) {
         kolumny.push_back({QStringLiteral("NAZWA_PELNA"), QStringLiteral("Firma"), 150});
-        for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, QXShortcutIns, QXShortcutUpd,
-                                                           QXShortcutDel})
-            w->hide();
+        UkryjEdycje(*this);
     }
     kolumny.push_back({QStringLiteral("NUMER_RACHUNKU"), QStringLiteral("Numer rachunku"), 150});
     kolumny.push_back({QStringLiteral("BANK"), QStringLiteral("Bank"), 150});
