@@ -505,6 +505,10 @@ void TFrKonta::BDelClick()
     });
     if (usuniete.contains(IdDomyslnegoRachunku))
         IdDomyslnegoRachunku = 0;
+    // Read again once committed: a private connection's delete was not
+    // visible to the grid before.
+    if (!usuniete.isEmpty())
+        DBGrid->RefreshIt();
     DBGrid->setFocus();
 }
 

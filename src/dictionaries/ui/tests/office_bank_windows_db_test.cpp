@@ -31,6 +31,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -302,10 +303,20 @@ TEST_P(OfficeBankWindows, CancelledNewBankLeavesNoRowAndTakesTheAccountsSortCode
     gdyOtwarte<TFBank>([&](TFBank* b) {
         EXPECT_EQ(b->windowTitle(), QStringLiteral("Dodawanie nowego banku"));
         EXPECT_EQ(b->EAdres->text(), QStringLiteral("ul. "));
+        // Entering the number keeps its digits.
+        b->ENumer->setText(QStringLiteral("10-20 30"));
+        QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(b->ENumer, &wejscie);
+        EXPECT_EQ(b->ENumer->text(), QStringLiteral("102030"));
+        b->ENumer->clear();
+        b->Zatwierdz();
+        EXPECT_TRUE(b->isVisible());
         b->BAnuluj->click();
     });
     EXPECT_TRUE(AddRecord(*dm, 2, nullptr, nullptr, true, false).isEmpty());
     EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from BANKI")).value(0).toInt(), 1);
+    ASSERT_FALSE(boxes.messages().isEmpty());
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Podaj numer banku"));
 
     // From an account card's picker: the new bank starts with its sort code
     // and, saved and picked, names the account's bank.
@@ -398,6 +409,65 @@ TEST_P(OfficeBankWindows, CountriesForCitizenshipAreMarkedAndReturnedAsSymbols)
         l->BSelect->click();
     });
     EXPECT_EQ(SelectFromBrowser(TypKraju, QStringLiteral("FR"), nullptr, false, 0, nullptr), QStringLiteral("FR"));
+}
+
+// An office picker restricted to one type ("CoWybrac") lists that type
+// only, without the filter tree; a value other than the three is no
+// restriction and goes nowhere near the SQL.
+TEST_P(OfficeBankWindows, OfficeListRestrictedToOneType)
+{
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (1, 'US Radom', 'US'), "
+                        "(2, 'ZUS Radom', 'ZUS'), (3, 'GUS Radom', 'GUS'), (4, 'Inny', 'XX')"));
+    for (const auto& [coWybrac, oczekiwane] :
+         {std::pair{QStringLiteral("ZUS"), QList<qint64>{2}},
+          std::pair{QStringLiteral("US' or '1'='1"), QList<qint64>{3, 1, 2}}}) {
+        QList<qint64> widoczne;
+        bool drzewo = true;
+        gdyOtwarte<TFUrzad_SkarbowyB>([&](TFUrzad_SkarbowyB* l) {
+            drzewo = l->TreePanel->isVisible();
+            for (int i = 0; i < l->DBGrid->Model()->rowCount(); ++i)
+                widoczne << l->DBGrid->Model()->IdAt(i).value_or(0);
+            l->BCloseClick();
+        });
+        TListaParametrow::Dodaj(QStringLiteral("CoWybrac"), coWybrac);
+        SelectFromBrowser(5, QString(), nullptr, true, 0, nullptr);
+        EXPECT_EQ(widoczne, oczekiwane) << coWybrac.toStdString();
+        EXPECT_EQ(drzewo, coWybrac != QLatin1String("ZUS"));
+    }
+}
+
+// Deleting in the frame: the default account's id is cleared, and a firm
+// account leaves no owner's PIT-5 choice behind, in one transaction.
+TEST_P(OfficeBankWindows, FrameDeleteClearsTheDefaultAndTheOwnersChoice)
+{
+    exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU, ID_BANKU, RV_DATA_OD) "
+                        "values (11, 3, '1-a', 1, '2024-01-01'), (12, 3, '1-b', 0, '2024-01-01')"));
+    exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_KONTA_FIRMY_DLA_PIT5) values "
+                        "(1, 'A', 'A', 11), (2, 'B', 'B', 12)"));
+    TFrKonta ramka;
+    ramka.Ustaw(TypRachunkuFirmy, 3, &dm->EditCommand);
+    ASSERT_EQ(ramka.DBGrid->Model()->rowCount(), 2);   // the one without a bank too
+    ramka.DBGrid->LocateId(11);
+    ramka.BDomyslneClick();
+    EXPECT_EQ(ramka.IdDomyslnegoRachunku, 11);
+    const int bank = ramka.DBGrid->Model()->ColumnIndex(QStringLiteral("BANK"));
+    const int zwrot = ramka.DBGrid->Model()->ColumnIndex(QStringLiteral("ZWROT"));
+    const int wiersz = ramka.DBGrid->Model()->LocateId(11);
+    EXPECT_TRUE(ramka.KomorkaOznaczona(wiersz, bank));
+    EXPECT_FALSE(ramka.KomorkaOznaczona(wiersz, zwrot));   // "Zwrot podatku" shows the stored flag only
+    EXPECT_FALSE(ramka.KomorkaOznaczona(ramka.DBGrid->Model()->LocateId(12), bank));
+
+    RecordingPresenter boxes({IDNO, IDYES});
+    ramka.BDelClick();   // answered No: nothing changes
+    EXPECT_EQ(ramka.IdDomyslnegoRachunku, 11);
+    ramka.DBGrid->LocateId(11);
+    ramka.BDelClick();
+    EXPECT_EQ(ramka.IdDomyslnegoRachunku, 0);
+    EXPECT_FALSE(dm->EditConnection.Physical().inTransaction());
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from RACHUNEK_FIRMY")), 1);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select ID_KONTA_FIRMY_DLA_PIT5 from RV_UDZIALOWIEC where ID = 1")), 0);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select ID_KONTA_FIRMY_DLA_PIT5 from RV_UDZIALOWIEC where ID = 2")), 12);
+    EXPECT_EQ(ramka.DBGrid->Model()->rowCount(), 1);
 }
 
 // The accounts list for a document of 2024-05-10 opened by an opener.
