@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/registration.h"
+#include "dictionaries_ui/office_bank_registration.h"
 #include "framework/object_type_registry.h"
 
 namespace qx::dictionaries_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
-    (void)registry;
+    registerOfficeBankTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui
