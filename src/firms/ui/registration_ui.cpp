@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "firms_ui/users_windows.h"
 
 namespace qx::firms_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     (void)registry;
+    ZarejestrujFunkcjeUzytkownikow();
 }
 
 } // namespace qx::firms_ui
