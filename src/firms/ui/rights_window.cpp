@@ -150,12 +150,16 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner, int grupa, cons
     connect(cbWszystkieFirmy, &QCheckBox::clicked, this, [=, this] { wszystkie(cbWszystkieFirmy, clbFirmy); });
     connect(cbWszyscyUdzialowcy, &QCheckBox::clicked, this, [=, this] { wszystkie(cbWszyscyUdzialowcy, clbUdzialowcy); });
     connect(clbFirmy, &QListWidget::itemChanged, this, [this] {
-        if (!blokuj_)
-            stanWszystkich(clbFirmy, cbWszystkieFirmy);
+        if (blokuj_)
+            return;
+        Zmieniono = true;
+        stanWszystkich(clbFirmy, cbWszystkieFirmy);
     });
     connect(clbUdzialowcy, &QListWidget::itemChanged, this, [this] {
-        if (!blokuj_)
-            stanWszystkich(clbUdzialowcy, cbWszyscyUdzialowcy);
+        if (blokuj_)
+            return;
+        Zmieniono = true;
+        stanWszystkich(clbUdzialowcy, cbWszyscyUdzialowcy);
     });
     connect(DrzewoProUprawnien, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (auto* e = DrzewoProUprawnien->itemAt(p))
@@ -184,12 +188,14 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner, int grupa, cons
         m.addSeparator();
         m.addAction(QStringLiteral("Przydziel pełny dostęp dla całej grupy"), this, [this] {
             Drzewo.PrzydzielPelnyDostepGalezi(biezacy_);
+            Zmieniono = true;
             rbPelny->setChecked(true);
             ustawListy();
             odswiezIkony();
         });
         m.addAction(QStringLiteral("Odbierz dostęp dla całej grupy"), this, [this] {
             Drzewo.OdbierzDostepGalezi(biezacy_);
+            Zmieniono = true;
             rbBrak->setChecked(true);
             ustawListy();
             odswiezIkony();
@@ -273,6 +279,7 @@ void TFKonfiguracjaUprawnien::ustawRodzaj(int rodzaj)
     if (biezacy_ < 0)
         return;
     Drzewo.UstawRodzaj(biezacy_, rodzaj);
+    Zmieniono = true;
     ustawIkone(biezacy_);
     ustawListy();
 }
@@ -315,7 +322,7 @@ void TFKonfiguracjaUprawnien::BOKClick()
 
 void TFKonfiguracjaUprawnien::done(int r)
 {
-    if (r == mrOk || zapisane_) {
+    if (r == mrOk || zapisane_ || !Zmieniono) {
         TFFormatka::done(r);
         return;
     }

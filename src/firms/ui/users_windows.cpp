@@ -202,11 +202,17 @@ void TFUzytkownicy::przydziel(bool zakladkaUzytkownikow)
 {
     if (zakladkaUzytkownikow) {
         if (Uzytkownicy->BiezacyId() && GrupyDostepne->BiezacyId())
+            {
             qx::firms::PrzydzielDoGrupy(Polaczenie(), GrupyDostepne->BiezacyId(), Uzytkownicy->BiezacyId());
+            Zmieniono = true;
+        }
         odswiezGrupyUzytkownika();
     } else {
         if (Grupy->BiezacyId() && UzytkownicyDostepni->BiezacyId())
+            {
             qx::firms::PrzydzielDoGrupy(Polaczenie(), Grupy->BiezacyId(), UzytkownicyDostepni->BiezacyId());
+            Zmieniono = true;
+        }
         odswiezUzytkownikowGrupy();
     }
 }
@@ -215,8 +221,12 @@ void TFUzytkownicy::usunZGrupy(bool zakladkaUzytkownikow)
 {
     const int grupa = zakladkaUzytkownikow ? GrupyPrzydzielone->BiezacyId() : Grupy->BiezacyId();
     const int uzytkownik = zakladkaUzytkownikow ? Uzytkownicy->BiezacyId() : UzytkownicyPrzydzieleni->BiezacyId();
-    if (grupa && uzytkownik && !qx::firms::UsunZGrupy(Polaczenie(), grupa, uzytkownik))
-        PokazKomunikat(qx::firms::KomunikatNaStale, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    if (grupa && uzytkownik) {
+        if (qx::firms::UsunZGrupy(Polaczenie(), grupa, uzytkownik))
+            Zmieniono = true;
+        else
+            PokazKomunikat(qx::firms::KomunikatNaStale, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    }
     if (zakladkaUzytkownikow)
         odswiezGrupyUzytkownika();
     else
@@ -231,6 +241,7 @@ void TFUzytkownicy::dodajUzytkownika(bool nowy)
     SprawdzUprawnienieFormatki(18, nowy ? QStringLiteral(".Dod") : QStringLiteral(".Edy"));
     TFUzytkownik karta(this, id);
     if (karta.exec() == mrOk) {
+        Zmieniono = true;
         Odswiez();
         Uzytkownicy->UstawNaId(karta.Zapisany);
     }
@@ -249,6 +260,7 @@ void TFUzytkownicy::usunUzytkownika()
     if (!ZadajPytanie(PytanieOUsuniecie(18, 0)))
         return;
     qx::firms::UsunUzytkownika(Polaczenie(), id);
+    Zmieniono = true;
     Odswiez();
 }
 
@@ -260,6 +272,7 @@ void TFUzytkownicy::dodajGrupe(bool nowa)
     SprawdzUprawnienieFormatki(38, nowa ? QStringLiteral(".Dod") : QStringLiteral(".Edy"));
     TFGrupa karta(this, id);
     if (karta.exec() == mrOk) {
+        Zmieniono = true;
         Odswiez();
         Grupy->UstawNaId(karta.Zapisana);
     }
@@ -279,6 +292,7 @@ void TFUzytkownicy::usunGrupe()
     if (!ZadajPytanie(PytanieOUsuniecie(38, 0)))
         return;
     qx::firms::UsunGrupe(Polaczenie(), id);
+    Zmieniono = true;
     Odswiez();
 }
 
@@ -294,12 +308,15 @@ void TFUzytkownicy::konfiguracja()
     if (grupa == 0)
         return;
     TFKonfiguracjaUprawnien okno(this, grupa, Grupy->Tekst(0));
-    okno.exec();
+    if (okno.exec() == mrOk)
+        Zmieniono = true;
 }
 
 void TFUzytkownicy::done(int r)
 {
-    if (zamykanie_) {
+    // Every change is written when made; the question only offers the new
+    // login after a change, so a window where nothing changed just closes.
+    if (zamykanie_ || !Zmieniono) {
         TFFormatka::done(r);
         return;
     }

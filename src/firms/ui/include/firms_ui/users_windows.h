@@ -32,6 +32,8 @@ public:
     ListaZapytania *Uzytkownicy, *GrupyDostepne, *GrupyPrzydzielone;
     ListaZapytania *Grupy, *UzytkownicyDostepni, *UzytkownicyPrzydzieleni;
 
+    // Something was written from this window.
+    bool Zmieniono = false;
     void done(int r) override;
 
 private:
@@ -105,6 +107,8 @@ public:
     TFKonfiguracjaUprawnien(QWidget* owner, int grupa, const QString& nazwaGrupy);
     qx::firms::DrzewoUprawnien Drzewo;
     QTreeWidget* DrzewoProUprawnien;
+    // A node's access was changed since the window opened.
+    bool Zmieniono = false;
 
     void done(int r) override;
 
