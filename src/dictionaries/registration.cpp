@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/registration.h"
+#include "dictionaries/remarks_checks.h"
+#include "dictionaries/units_schema.h"
 #include <mutex>
 
 namespace qx::dictionaries {
@@ -7,7 +9,10 @@ namespace qx::dictionaries {
 void registerServices()
 {
     static std::once_flag once;
-    std::call_once(once, [] {});
+    std::call_once(once, [] {
+        registerUnitsSchemaSteps();
+        registerRemarksSchemaSteps();
+    });
 }
 
 } // namespace qx::dictionaries

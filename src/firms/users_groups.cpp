@@ -74,7 +74,9 @@ void bezPonownychIdentyfikatorow(qx::db::Connection& c, const QString& tabela)
         c.exec(i);
 }
 
-bool kolumnaIstnieje(qx::db::Connection& c, const QString& tabela, const QString& kolumna)
+} // namespace
+
+bool KolumnaIstnieje(qx::db::Connection& c, const QString& tabela, const QString& kolumna)
 {
     if (c.engine() == qx::db::Engine::SQLite) {
         for (auto r = c.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), Params(QVariantList{tabela}));
@@ -89,8 +91,6 @@ bool kolumnaIstnieje(qx::db::Connection& c, const QString& tabela, const QString
                   {tabela, kolumna})
            > 0;
 }
-
-} // namespace
 
 void PrzygotujIdentyfikator(qx::db::Connection& c, const QString& tabela)
 {
@@ -228,7 +228,7 @@ void registerUsersSchemaSteps()
                        for (const char* kolumna : {"ID_ZDARZENIA_LISTA", "ID_ZDARZENIA_SAMOCHOD", "ID_ZDARZENIA_REJESTR",
                                                    "TYP_KSIEGOWANIA_PLAC"}) {
                            const QString k = QString::fromLatin1(kolumna);
-                           if (!kolumnaIstnieje(c, tabela, k))
+                           if (!KolumnaIstnieje(c, tabela, k))
                                c.exec(QStringLiteral("ALTER TABLE RV_DANE_FIRMY ADD COLUMN ") + k
                                       + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
                        }

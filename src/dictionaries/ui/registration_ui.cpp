@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "dictionaries_ui/remarks_windows.h"
+#include "dictionaries_ui/units_windows.h"
 
 namespace qx::dictionaries_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     (void)registry;
+    registerUnitsTypes(registry);
+    registerRemarksTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui

@@ -51,6 +51,10 @@ QList<int> CzlonkowieGrupy(qx::db::Connection& c, int idGrupy);
 // one of the program's names, never outside text.
 void PrzygotujIdentyfikator(qx::db::Connection& c, const QString& tabela);
 
+// Whether the table has the column (the engine's catalogue, no failing
+// statement).
+bool KolumnaIstnieje(qx::db::Connection& c, const QString& tabela, const QString& kolumna);
+
 // Schema steps of the users, rights and booking parameters (401-449).
 void registerUsersSchemaSteps();
 
