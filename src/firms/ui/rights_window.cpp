@@ -9,6 +9,7 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "firms_ui/configuration_window.h"
 #include "firms_ui/users_windows.h"
 #include "shell/menu/menu_commands.h"
 #include "firms_ui/users_lists.h"
@@ -475,6 +476,7 @@ void ZarejestrujFunkcjeUzytkownikow()
         okno.ZmienHaslo();
     });
     ZarejestrujFunkcjeMenu(QStringLiteral("mBlokowanieOkresow"), [glowne](int) { OtworzBlokowanieOkresow(glowne()); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjaInterfejs"), [glowne](int) { OtworzKonfiguracje(glowne()); });
 }
 
 } // namespace qx::firms_ui

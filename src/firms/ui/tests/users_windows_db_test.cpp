@@ -8,6 +8,15 @@
 #include "firms/users_groups.h"
 #include "firms_ui/users_lists.h"
 #include "firms_ui/users_windows.h"
+#include "firms_ui/configuration_window.h"
+#include "core/settings/program_options.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/user_files.h"
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
 
@@ -126,6 +135,51 @@ TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
     shot(okno, "locks");
     okno.Zatwierdz();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
+}
+
+TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndStoresThePurgeDays)
+{
+    QTemporaryDir folder;
+    UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    ReadSystemOptions(*dm);
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 13);
+        EXPECT_EQ(okno.Strony->currentIndex(), 13);
+        EXPECT_EQ(okno.ftDrzewoOpcji->currentItem()->text(0), QStringLiteral("Wysyłka SMS"));
+        okno.PokazStrone(2);
+        shot(okno, "configuration");
+        RecordingPresenter presenter;
+        okno.eSeparatorListy->setText(QStringLiteral(","));
+        okno.eSeparatorDziesietny->setText(QStringLiteral(","));
+        okno.Zatwierdz();
+        ASSERT_FALSE(presenter.messages().isEmpty());
+        EXPECT_EQ(presenter.messages().first().text,
+                  QStringLiteral("Separatory przy eksporcie do pliku CSV nie mogą być takie same !"));
+        okno.eSeparatorListy->setText(QStringLiteral(";"));
+        okno.cbUsuwajZadania->setChecked(false);
+        okno.seDniZadan->setValue(30);
+        okno.rgRodzajIkon->button(OpcjeProgramu.NoweIkony == 2 ? 1 : 2)->click();
+        okno.Zatwierdz();
+        EXPECT_EQ(okno.result(), mrOk);
+        bool restart = false;
+        for (const auto& m : presenter.messages())
+            restart = restart || m.text.startsWith(QStringLiteral("Musisz ponownie uruchomić program"));
+        EXPECT_TRUE(restart);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE "
+                                    "NazwaOpcji = 'UsuwajZadaniaZatwierdzonePoNDniach'")).toString(),
+              QStringLiteral("-30"));
+    firms_ui::TFKonfiguracja znowu(nullptr, 9);
+    EXPECT_FALSE(znowu.cbUsuwajZadania->isChecked());
+    EXPECT_EQ(znowu.seDniZadan->value(), 30);
+    OpcjeProgramu = {};
+    UserIni.SetFileName(QString());
+    if (xdg.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UsersWindows, ::testing::ValuesIn(engines()), engineName);
