@@ -185,38 +185,54 @@ std::vector<WierszDostepu> WierszeDostepu(const DrzewoUprawnien& drzewo)
 
 void ZapiszUprawnienia(qx::db::Connection& c, const DrzewoUprawnien& drzewo, const std::function<void()>& postep)
 {
-    const auto wiersze = WierszeDostepu(drzewo);
     qx::db::Transaction t(c);
     c.lockRow(QStringLiteral("RV_GRUPA"), QStringLiteral("ID"), drzewo.Grupa, CzasBlokadyGrupy);
     c.exec(QStringLiteral("DELETE FROM RV_DOSTEP WHERE ID_GRUPY = ?"), Params(QVariantList{drzewo.Grupa}), CzasZapisu);
-    // Several rows per statement: one round trip for many rows.
+    // The main rows several to a statement; a node's permitted firms or
+    // owners in one statement that unpacks their list inside the engine.
     const QString poczatek = QStringLiteral("INSERT INTO RV_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, ID3, ID4, ID5, "
-                                            "RODZAJ_DOSTEPU, FLAGA_STANU, STATUS) VALUES ");
-    const QString krotka = QStringLiteral("(?, ?, ?, ?, 0, 0, 0, ?, '', 0)");
-    QString pelne;
-    for (size_t i = 0; i < wiersze.size(); i += WierszyNaPolecenie) {
-        const size_t n = std::min<size_t>(WierszyNaPolecenie, wiersze.size() - i);
-        QVariantList p;
-        p.reserve(int(n) * 5);
-        for (size_t j = i; j < i + n; ++j) {
-            const auto& w = wiersze[j];
-            p << w.Kod << w.IdGrupy << w.IdFirmy << w.Id2 << w.RodzajDostepu;
+                                            "RODZAJ_DOSTEPU, FLAGA_STANU, STATUS) ");
+    const QString krotka = QStringLiteral("(?, ?, ?, 0, 0, 0, 0, ?, '', 0)");
+    const QString listy =
+        poczatek
+        + (c.engine() == qx::db::Engine::SQLite
+               ? QStringLiteral("SELECT ?, ?, ?, CAST(value AS INTEGER), 0, 0, 0, 2, '', 0 FROM json_each(?)")
+               : QStringLiteral("SELECT ?, ?, ?, CAST(x AS INTEGER), 0, 0, 0, 2, '', 0 "
+                                "FROM unnest(string_to_array(?, ',')) AS t(x)"));
+    QVariantList glowne;
+    int wGlownych = 0;
+    auto wyslijGlowne = [&] {
+        if (wGlownych == 0)
+            return;
+        QStringList k;
+        for (int j = 0; j < wGlownych; ++j)
+            k << krotka;
+        c.exec(poczatek + QStringLiteral("VALUES ") + k.join(u','), Params(glowne), CzasZapisu);
+        glowne.clear();
+        wGlownych = 0;
+    };
+    for (int k : drzewo.KolejnoscDrzewa()) {
+        const auto& w = drzewo.Wezly[size_t(k)];
+        if (w.IdGrupy != 0 && w.RodzajDostepu != 0) {
+            glowne << w.Kod << w.IdGrupy << w.IdFirmy << w.RodzajDostepu;
+            if (++wGlownych == WierszyNaPolecenie)
+                wyslijGlowne();
         }
-        QString sql;
-        if (n == WierszyNaPolecenie && !pelne.isEmpty())
-            sql = pelne;
-        else {
-            QStringList k;
-            for (size_t j = 0; j < n; ++j)
-                k << krotka;
-            sql = poczatek + k.join(u',');
-            if (n == WierszyNaPolecenie)
-                pelne = sql;
+        if (!w.Lista.isEmpty()) {
+            // A listed id without a main row is kept as the window loaded it.
+            QStringList ids;
+            for (const QString& id : w.Lista)
+                ids << QString::number(id.toInt());
+            const QString lista = c.engine() == qx::db::Engine::SQLite
+                                      ? u'[' + ids.join(u',') + u']'
+                                      : ids.join(u',');
+            c.exec(listy, Params(QVariantList{w.Kod, w.IdGrupy != 0 ? w.IdGrupy : drzewo.Grupa, w.IdFirmy, lista}),
+                   CzasZapisu);
         }
-        c.exec(sql, Params(p), CzasZapisu);
         if (postep)
             postep();
     }
+    wyslijGlowne();
     c.exec(QStringLiteral("DELETE FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'DostepDoFirm'"), {}, CzasZapisu);
     t.commit();
 }

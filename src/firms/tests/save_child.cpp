@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts a save ("prawa": group 7 gets full access to every key; "blokady":
-// every month of 2024 locked for every firm), prints "w trakcie" once part
-// of it is written and waits inside it to be killed.
+// Starts a save ("prawa": group 7 gets full access to every key, held at
+// its 300th key; "blokady": January 2024 locked for every firm), prints
+// "w trakcie" once part of it is written and waits inside it to be killed.
 #include "app/registration.h"
 #include "firms/group_rights.h"
 #include "firms/period_locks.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
                 d.PrzydzielPelnyDostepGalezi(k);
             int n = 0;
             qx::firms::ZapiszUprawnienia(c, d, [&] {
-                if (++n == 2)
+                if (++n == 300)
                     czekaj();
             });
         } else {

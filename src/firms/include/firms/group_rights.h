@@ -69,7 +69,7 @@ std::vector<WierszDostepu> WierszeDostepu(const DrzewoUprawnien& drzewo);
 // Replaces the group's rights in one transaction (the group's row locked
 // first; another administrator's save is waited for up to the lock timeout,
 // then refused with the lock message) and drops the cached "DostepDoFirm"
-// settings. postep is called after each statement of rows.
+// settings. postep is called once per node, in tree order.
 void ZapiszUprawnienia(qx::db::Connection& c, const DrzewoUprawnien& drzewo,
                        const std::function<void()>& postep = {});
 
