@@ -142,7 +142,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     auto* h = new QHBoxLayout(Klient);
     ftDrzewoOpcji = new QTreeWidget(Klient);
     ftDrzewoOpcji->setHeaderHidden(true);
-    ftDrzewoOpcji->setMaximumWidth(230);
+    ftDrzewoOpcji->setFixedWidth(220);
     Strony = new QStackedWidget(Klient);
     h->addWidget(ftDrzewoOpcji);
     h->addWidget(Strony, 1);

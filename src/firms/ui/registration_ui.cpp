@@ -2,6 +2,7 @@
 #include "firms_ui/registration.h"
 #include "framework/object_type_registry.h"
 #include "firms_ui/booking_parameters_window.h"
+#include "firms_ui/users_list_window.h"
 #include "firms_ui/users_windows.h"
 
 namespace qx::firms_ui {
@@ -10,6 +11,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     (void)registry;
     ZarejestrujFunkcjeUzytkownikow();
+    registerUsersListType(registry);
     registry.registerEditForm(58, [](QObject* owner) { return new TFDaneFirmy(qobject_cast<QWidget*>(owner)); });
 }
 

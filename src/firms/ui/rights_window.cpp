@@ -373,6 +373,9 @@ TFBlokowanieOkresowG::TFBlokowanieOkresowG(QWidget* owner, bool czyFirma, int ro
     : TFFormatka(owner)
 {
     setWindowTitle(QStringLiteral("Blokowanie okresów"));
+    // A plain window: no header name.
+    LabelName->hide();
+    LName->hide();
     Rozciagliwa = true;
     resize(900, 520);
     ft = new QTableWidget(Klient);

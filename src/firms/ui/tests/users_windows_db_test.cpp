@@ -150,6 +150,9 @@ TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndS
         EXPECT_EQ(okno.ftDrzewoOpcji->currentItem()->text(0), QStringLiteral("Wysyłka SMS"));
         okno.PokazStrone(2);
         shot(okno, "configuration");
+        okno.rgRodzajIkon->button(1)->click();
+        shot(okno, "configuration-toolbars");
+        okno.rgRodzajIkon->button(OpcjeProgramu.NoweIkony)->click();
         RecordingPresenter presenter;
         okno.eSeparatorListy->setText(QStringLiteral(","));
         okno.eSeparatorDziesietny->setText(QStringLiteral(","));
