@@ -4,11 +4,9 @@
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
 #include "firms/group_rights.h"
+#include "killed_save.h"
 #include "rights_fixture.h"
 #include "support/test_database.h"
-#include <QProcess>
-#include <csignal>
-#include <sys/types.h>
 #include <thread>
 
 namespace qx::test {
@@ -142,22 +140,8 @@ TEST_P(GroupRights, ChecklistsListServedFirmsAndOwners)
 TEST_P(GroupRights, SaveKilledHalfWayLeavesThePreviousRights)
 {
     grant(Grupa, QStringLiteral("RV.Narz.BlokOkres"), 1);
-    const bool sqlite = GetParam() == Engine::SQLite;
     dm.reset();
-    if (sqlite)
-        testDatabase().close();
-    {
-        QProcess dziecko;
-        dziecko.start(QStringLiteral(QX_FIRMS_SAVE_CHILD), {testDatabase().profileText(), QStringLiteral("prawa")});
-        ASSERT_TRUE(dziecko.waitForStarted(10000));
-        ASSERT_TRUE(dziecko.waitForReadyRead(120000)) << dziecko.readAllStandardError().toStdString();
-        ASSERT_EQ(dziecko.readLine().trimmed(), QByteArray("w trakcie"));
-        ::kill(pid_t(dziecko.processId()), SIGKILL);
-        dziecko.waitForFinished(10000);
-    }
-    // Uncommitted rows of the dead session are seen by nobody.
-    if (sqlite)
-        testDatabase().reopen();
+    ASSERT_EQ(ZabijZapisWTrakcie(testDatabase(), QStringLiteral("prawa")), std::string());
     auto& c = db().connection(qx::db::LogicalConnection::Edit);
     auto r = c.exec(QStringLiteral("SELECT KOD, RODZAJ_DOSTEPU FROM RV_DOSTEP WHERE ID_GRUPY = ?"), qx::db::Params({Grupa}));
     ASSERT_FALSE(r.eof());

@@ -5,12 +5,10 @@
 #include "core/messages/emess_out.h"
 #include "core/rights/locked_periods.h"
 #include "firms/period_locks.h"
+#include "killed_save.h"
 #include "rights_fixture.h"
 #include "support/test_database.h"
 #include <QDate>
-#include <QProcess>
-#include <csignal>
-#include <sys/types.h>
 
 namespace qx::test {
 namespace {
@@ -145,21 +143,8 @@ TEST_P(PeriodLocks, KilledSaveLeavesTheOldLocks)
     lock(1, 501, "2024-06-01");
     lock(1, 502, "2024-07-01");
     const QStringList przed = locks();
-    const bool sqlite = GetParam() == Engine::SQLite;
     dm.reset();
-    if (sqlite)
-        testDatabase().close();
-    {
-        QProcess dziecko;
-        dziecko.start(QStringLiteral(QX_FIRMS_SAVE_CHILD), {testDatabase().profileText(), QStringLiteral("blokady")});
-        ASSERT_TRUE(dziecko.waitForStarted(10000));
-        ASSERT_TRUE(dziecko.waitForReadyRead(60000)) << dziecko.readAllStandardError().toStdString();
-        ASSERT_EQ(dziecko.readLine().trimmed(), QByteArray("w trakcie"));
-        ::kill(pid_t(dziecko.processId()), SIGKILL);
-        dziecko.waitForFinished(10000);
-    }
-    if (sqlite)
-        testDatabase().reopen();
+    ASSERT_EQ(ZabijZapisWTrakcie(testDatabase(), QStringLiteral("blokady")), std::string());
     EXPECT_EQ(locks(), przed);
 }
 

@@ -2,6 +2,7 @@
 // The configuration window and its toolbar page.
 #include "firms_ui/configuration_window.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -571,18 +572,14 @@ void TFKonfiguracja::BOKClick()
     o.SMSTimeout = seSMSTimeout->value();
     o.SMSCheckStatus = rgSMSWeryfikacja->checkedButton() ? rgSMSWeryfikacja->checkedButton()->text()
                                                          : QStringLiteral("Od ostatniej weryfikacji");
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        TWaitCursor kursor;
         if (!paski_ && nowyStyl != 2)
             ukladLokalny_.Zapisz(UserIni);
         WriteIniOptions();
         if (DataM)
             WriteSystemOptions(*DataM);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     cbUzywajEDeklaracjiClick();
     if (restart)
         PokazKomunikat(QStringLiteral("Musisz ponownie uruchomić program, by nowe ustawienia przyniosły efekt !"),

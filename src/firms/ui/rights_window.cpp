@@ -2,6 +2,7 @@
 // The rights configuration of a group and the period-locking grid.
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/rights/locked_periods.h"
@@ -310,14 +311,10 @@ void TFKonfiguracjaUprawnien::BOKClick()
 {
     if (!opuscWezel())
         throw EMessOut(QString());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        TWaitCursor kursor;
         qx::firms::ZapiszUprawnienia(Polaczenie(), Drzewo);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     zapisane_ = true;
 }
 
@@ -391,13 +388,12 @@ TFBlokowanieOkresowG::TFBlokowanieOkresowG(QWidget* owner, bool czyFirma, int ro
     ft->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int k = 1; k < ft->columnCount(); ++k)
         ft->setColumnWidth(k, 44);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        TWaitCursor kursor;
         Siatka.Wczytaj(Polaczenie(), czyFirma, rok, biezacy);
     } catch (const std::exception&) {
         Siatka.Wiersze.clear();   // a failed read leaves the grid empty
     }
-    QApplication::restoreOverrideCursor();
     wypelnij();
     connect(ft, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* e) {
         if (wypelnianie_ || e->column() == 0)
@@ -440,14 +436,10 @@ void TFBlokowanieOkresowG::wypelnij()
 
 void TFBlokowanieOkresowG::BOKClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        TWaitCursor kursor;
         Siatka.Zapisz(Polaczenie());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFBlokowanieOkresowG::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
