@@ -37,6 +37,8 @@
 
 namespace qx::firms_ui {
 
+TRamkiArchiwizacji RamkiArchiwizacji;
+
 namespace {
 
 const char* const Wezly[14] = {"Wyglad interfejsu", "Kolory", "Wyglad menu aplikacji", "Przegladarki", "Program",
@@ -321,8 +323,13 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     connect(cbUsuwajZadania, &QCheckBox::toggled, seDniZadan, &QSpinBox::setEnabled);
     connect(cbWylaczSprawdzanie, &QCheckBox::toggled, cbUsuwajZadania, [this](bool on) { cbUsuwajZadania->setEnabled(!on); });
     // 10-12: the archiving frames come with their own subsystem.
-    for (int t = 10; t <= 12; ++t)
-        v[size_t(t)]->addWidget(new QLabel(KomunikatFunkcjaNiedostepna()));
+    for (int t = 10; t <= 12; ++t) {
+        QWidget* ramka = RamkiArchiwizacji.Utworz ? RamkiArchiwizacji.Utworz(t, Strony->widget(t)) : nullptr;
+        if (!ramka)
+            ramka = new QLabel(KomunikatFunkcjaNiedostepna());
+        RamkiStron[size_t(t - 10)] = ramka;
+        v[size_t(t)]->addWidget(ramka);
+    }
     // 13
     auto* fs = new QFormLayout;
     eSMSLogin = new QLineEdit;
@@ -576,6 +583,8 @@ void TFKonfiguracja::BOKClick()
         TWaitCursor kursor;
         if (!paski_ && nowyStyl != 2)
             ukladLokalny_.Zapisz(UserIni);
+        if (RamkiArchiwizacji.Utworz && RamkiArchiwizacji.Zapisz && !qobject_cast<QLabel*>(RamkiStron[1]))
+            RamkiArchiwizacji.Zapisz(RamkiStron[1]);
         WriteIniOptions();
         if (DataM)
             WriteSystemOptions(*DataM);

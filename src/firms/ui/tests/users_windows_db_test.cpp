@@ -13,6 +13,7 @@
 #include "core/settings/ini_options.h"
 #include "core/settings/user_files.h"
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -183,6 +184,29 @@ TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndS
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", xdg);
+}
+
+TEST_P(UsersWindows, ArchivingPagesShowTheirFramesOnceRegistered)
+{
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 11);
+        auto* tekst = dynamic_cast<QLabel*>(okno.RamkiStron[1]);
+        ASSERT_TRUE(tekst);
+        EXPECT_EQ(tekst->text(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    }
+    firms_ui::RamkiArchiwizacji.Utworz = [](int strona, QWidget* rodzic) -> QWidget* {
+        if (strona != 11)
+            return nullptr;
+        auto* w = new QWidget(rodzic);
+        w->setObjectName(QStringLiteral("RamkaParametrowArchiwizacji"));
+        return w;
+    };
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 11);
+        EXPECT_EQ(okno.RamkiStron[1]->objectName(), QStringLiteral("RamkaParametrowArchiwizacji"));
+        EXPECT_TRUE(dynamic_cast<QLabel*>(okno.RamkiStron[0]));
+    }
+    firms_ui::RamkiArchiwizacji = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UsersWindows, ::testing::ValuesIn(engines()), engineName);

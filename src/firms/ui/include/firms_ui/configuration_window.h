@@ -3,6 +3,7 @@
 #include "firms/toolbar_copies.h"
 #include "framework/forms/formatka.h"
 #include <array>
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -20,6 +21,16 @@ class TPaskiNarzedzi;
 }
 
 namespace qx::firms_ui {
+
+// The archiving pages' frames of the archiving subsystem, by page (10 hints
+// and the wizard, 11 the settings, 12 the history). Unset, or nullptr for a
+// page, the page says the function is not available yet; the save asks the
+// settings frame to store its settings.
+struct TRamkiArchiwizacji {
+    std::function<QWidget*(int strona, QWidget* rodzic)> Utworz;
+    std::function<void(QWidget* ramka)> Zapisz;
+};
+extern TRamkiArchiwizacji RamkiArchiwizacji;
 
 // The configuration window: fourteen pages reached through the options
 // tree, bound to the user's settings file and the system settings; nothing
@@ -64,6 +75,8 @@ public:
     QLineEdit *eSMSLogin, *eSMSHaslo, *eSMSNadawca;
     QSpinBox* seSMSTimeout;
     QButtonGroup* rgSMSWeryfikacja;
+    // Pages 10 to 12: the archiving frames, or their "not available" text.
+    std::array<QWidget*, 3> RamkiStron{};
 
     void PokazStrone(int tag);
 
