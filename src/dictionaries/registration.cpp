@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/registration.h"
 #include "dictionaries/schema_steps.h"
+#include "dictionaries/remarks_checks.h"
+#include "dictionaries/units_schema.h"
 #include <mutex>
 
 namespace qx::dictionaries {
@@ -10,6 +12,8 @@ void registerServices()
     static std::once_flag once;
     std::call_once(once, [] {
         registerOfficeBankSchemaSteps();
+        registerUnitsSchemaSteps();
+        registerRemarksSchemaSteps();
     });
 }
 

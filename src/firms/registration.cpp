@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms/registration.h"
+#include "firms/period_locks.h"
+#include "firms/users_groups.h"
 #include <mutex>
 
 namespace qx::firms {
@@ -7,7 +9,10 @@ namespace qx::firms {
 void registerServices()
 {
     static std::once_flag once;
-    std::call_once(once, [] {});
+    std::call_once(once, [] {
+        registerUsersSchemaSteps();
+        registerPeriodLockProcedures();
+    });
 }
 
 } // namespace qx::firms

@@ -14,12 +14,10 @@ void registerSessionStartSchemaSteps()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // 0 not chosen, 1 gross booked, 2 gross less the insured person's
-        // contributions.
-        qx::schema::StepRegistry::instance().add(
-            {1201, QStringLiteral("Sposób księgowania płac firmy"),
-             QStringLiteral("ALTER TABLE RV_DANE_FIRMY ADD COLUMN TYP_KSIEGOWANIA_PLAC INTEGER NOT NULL DEFAULT 0"),
-             {}, {}, {}});
+        // The column (0 not chosen, 1 gross booked, 2 gross less the insured
+        // person's contributions) comes with the firm's booking parameters
+        // (step 402); the step stays, empty, so databases that ran it open.
+        qx::schema::StepRegistry::instance().add({1201, QStringLiteral("Sposób księgowania płac firmy"), {}, {}, {}, {}});
     });
 }
 

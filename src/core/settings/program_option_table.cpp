@@ -132,7 +132,7 @@ std::vector<OpcjaProgramu> build()
 
     // SMS notices.
     t.push_back(text(QStringLiteral("SMSLogin"), &T::SMSLogin, QString(), Sms));
-    t.push_back(text(QStringLiteral("SMSHaslo"), &T::SMSHaslo, QString(), Sms));
+    t.push_back(text(QStringLiteral("SMSHaslo"), &T::SMSHaslo, QString(), Sms | Protected));
     t.push_back(text(QStringLiteral("SMSSender"), &T::SMSSender, QStringLiteral("QX-PeLtO"), Sms));
     t.push_back(integer(QStringLiteral("SMSTimeout"), &T::SMSTimeout, 10, Sms));
     t.push_back(text(QStringLiteral("SMSCheckStatus"), &T::SMSCheckStatus,

@@ -77,6 +77,18 @@ void rewriteInCurrentForm(TDataM& dm, const OpcjaProgramu& o)
     }
 }
 
+// The task rows belong to the schedules' subsystem; without its table there
+// is nothing to approve.
+bool harmonogramIstnieje(qx::db::Connection& c)
+{
+    const QString sql = c.engine() == qx::db::Engine::SQLite
+                            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                             "AND lower(name) = 'rv_harmonogram'")
+                            : QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                             "table_schema = current_schema() AND lower(table_name) = 'rv_harmonogram'");
+    return c.exec(sql).value(0).toInt() > 0;
+}
+
 } // namespace
 
 void ReadSystemOptions(TDataM& dm)
@@ -89,6 +101,10 @@ void ReadSystemOptions(TDataM& dm)
         const QString stored = value.toString();
         if (!o.Chroniona || !detail::JestChroniony(stored)) {
             o.Ustaw(OpcjeProgramu, value);
+            // A value kept readable before it was protected goes into the
+            // protected form as soon as it has been read once.
+            if (o.Chroniona && !stored.isEmpty())
+                rewriteInCurrentForm(dm, o);
             continue;
         }
         // Made with another installation's key or altered: no password
@@ -104,7 +120,9 @@ void WriteSystemOptions(TDataM& dm)
 {
     OpcjeSystemowe option;
     TWaitCursor wait;
-    if (OpcjeProgramu.WylaczSprawdzanieIZatwierdzanie != 0) {
+    // All of it or nothing: a failed write keeps the stored settings whole.
+    qx::db::Transaction transakcja(dm.EditConnection.Physical());
+    if (OpcjeProgramu.WylaczSprawdzanieIZatwierdzanie != 0 && harmonogramIstnieje(dm.EditConnection.Physical())) {
         dm.EditCommand.Parameters.clear();
         dm.EditCommand.CommandText = QStringLiteral(
             "update RV_HARMONOGRAM Set DataSprawdzenia = DataWykonania,"
@@ -128,6 +146,7 @@ void WriteSystemOptions(TDataM& dm)
     for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
         if (o.Sms)
             writeOne(dm, option, o);
+    transakcja.commit();
 }
 
 void ZapiszOpcjeProgramu(TDataM& dm, const QString& key)

@@ -2,12 +2,16 @@
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/office_bank_registration.h"
 #include "framework/object_type_registry.h"
+#include "dictionaries_ui/remarks_windows.h"
+#include "dictionaries_ui/units_windows.h"
 
 namespace qx::dictionaries_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerOfficeBankTypes(registry);
+    registerUnitsTypes(registry);
+    registerRemarksTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui

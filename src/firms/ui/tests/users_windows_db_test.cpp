@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The users, rights and locking windows on a program database: the users
+// window's guard, what the windows show and save. With QX_SHOTS set to a
+// folder each window is also saved there as a picture.
+#include "core/messages/emess_out.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "firms/users_groups.h"
+#include "firms_ui/users_lists.h"
+#include "firms_ui/users_windows.h"
+#include "firms_ui/configuration_window.h"
+#include "core/settings/program_options.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/user_files.h"
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include "rights_fixture.h"
+#include "shell/menu/menu_commands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace qx::test {
+namespace {
+
+constexpr int Admin = 1000001;
+
+class UsersWindows : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(Admin, {1});
+        addUser(2001, {2});
+        exec(QStringLiteral("UPDATE RV_UZYTKOWNIK SET NAZWISKO = 'Kowalska', IMIE = 'Ewa' WHERE ID = 2001"));
+        exec(QStringLiteral("UPDATE RV_GRUPA SET NAZWA = 'Księgowość', OPIS = 'Biuro' WHERE ID = 2"));
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, PELTO) VALUES (501, 'Alfa sp. z o.o.', 1), "
+                            "(502, 'Beta s.c.', 1)"));
+        login(Admin);
+        AktualnyUzytkownik.Login = QStringLiteral("u1000001");
+    }
+    void shot(QWidget& w, const char* name)
+    {
+        const QByteArray folder = qgetenv("QX_SHOTS");
+        if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+            return;
+        w.show();
+        QApplication::processEvents();
+        w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/users-") + QString::fromLatin1(name)
+                      + QStringLiteral(".png"));
+        try {
+            w.hide();
+        } catch (const std::exception&) {
+            // A resizable window keeps its place in a settings file tests lack.
+        }
+    }
+};
+
+TEST_P(UsersWindows, OnlyAdministratorsOpenTheUsersWindowWhateverTheWay)
+{
+    login(2001);
+    RecordingPresenter presenter;
+    try {
+        firms_ui::OtworzUzytkownikow(nullptr);
+        ADD_FAILURE() << "okno otwarte";
+    } catch (const EMessOut& e) {
+        EXPECT_EQ(e.message(), firms::KomunikatTylkoDlaAdministratora);
+    }
+}
+
+TEST_P(UsersWindows, UsersWindowShowsUsersAndTheirGroups)
+{
+    firms_ui::TFUzytkownicy okno;
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Definiowanie grup i użytkowników"));
+    ASSERT_EQ(okno.Uzytkownicy->rowCount(), 2);
+    okno.Uzytkownicy->UstawNaId(2001);
+    EXPECT_EQ(okno.GrupyPrzydzielone->rowCount(), 1);
+    EXPECT_EQ(okno.GrupyPrzydzielone->item(0, 0)->text(), QStringLiteral("Księgowość"));
+    EXPECT_EQ(okno.GrupyDostepne->rowCount(), 1);
+    shot(okno, "window");
+    okno.Zakladki->setCurrentIndex(1);
+    okno.Grupy->UstawNaId(1);
+    EXPECT_EQ(okno.UzytkownicyPrzydzieleni->rowCount(), 1);
+    shot(okno, "groups");
+}
+
+TEST_P(UsersWindows, RightsTreeRefusesAConditionalNodeWithoutAFirm)
+{
+    firms_ui::TFKonfiguracjaUprawnien okno(nullptr, 2, QStringLiteral("Księgowość"));
+    auto* drzewo = okno.DrzewoProUprawnien;
+    ASSERT_GT(drzewo->topLevelItemCount(), 0);
+    const int fm = okno.Drzewo.Znajdz(QStringLiteral("RV.Fm"));
+    ASSERT_GE(fm, 0);
+    QTreeWidgetItem* wezel = nullptr;
+    for (int i = 0; i < drzewo->topLevelItemCount(); ++i)
+        if (drzewo->topLevelItem(i)->data(0, Qt::UserRole).toInt() == fm)
+            wezel = drzewo->topLevelItem(i);
+    ASSERT_TRUE(wezel);
+    drzewo->setCurrentItem(wezel);
+    okno.findChildren<QRadioButton*>()[2]->click();   // "Dostęp warunkowy"
+    RecordingPresenter presenter;
+    drzewo->setCurrentItem(drzewo->topLevelItem(0) == wezel ? drzewo->topLevelItem(1) : drzewo->topLevelItem(0));
+    EXPECT_EQ(drzewo->currentItem(), wezel);
+    auto* firmy = okno.findChildren<QListWidget*>()[0];
+    ASSERT_EQ(firmy->count(), 2);
+    firmy->item(0)->setCheckState(Qt::Checked);
+    wezel->setExpanded(true);
+    shot(okno, "rights");
+    drzewo->setCurrentItem(wezel->child(0));
+    EXPECT_EQ(okno.Drzewo.Wezly[size_t(fm)].Lista, QStringList{QStringLiteral("501")});
+}
+
+TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
+{
+    exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (CzyFirma, IDFirmy, Data) VALUES (1, 501, '2024-01-01'), "
+                        "(1, 501, '2024-02-01'), (1, 502, '2024-01-01')"));
+    firms_ui::TFBlokowanieOkresowG okno(nullptr, true, 2024, 502, 3);
+    ASSERT_EQ(okno.ft->rowCount(), 3);
+    EXPECT_EQ(okno.ft->horizontalHeaderItem(0)->text(), QStringLiteral("Firma"));
+    EXPECT_EQ(okno.ft->item(0, 2)->checkState(), Qt::Checked);
+    EXPECT_EQ(okno.ft->item(0, 3)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(okno.ft->currentRow(), 2);
+    EXPECT_EQ(okno.ft->currentColumn(), 4);
+    okno.ft->item(2, 13)->setCheckState(Qt::Checked);   // Beta, December
+    EXPECT_EQ(okno.ft->item(0, 13)->checkState(), Qt::PartiallyChecked);
+    shot(okno, "locks");
+    okno.Zatwierdz();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
+}
+
+TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndStoresThePurgeDays)
+{
+    QTemporaryDir folder;
+    UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    ReadSystemOptions(*dm);
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 13);
+        EXPECT_EQ(okno.Strony->currentIndex(), 13);
+        EXPECT_EQ(okno.ftDrzewoOpcji->currentItem()->text(0), QStringLiteral("Wysyłka SMS"));
+        okno.PokazStrone(2);
+        shot(okno, "configuration");
+        okno.rgRodzajIkon->button(1)->click();
+        shot(okno, "configuration-toolbars");
+        okno.rgRodzajIkon->button(OpcjeProgramu.NoweIkony)->click();
+        RecordingPresenter presenter;
+        okno.eSeparatorListy->setText(QStringLiteral(","));
+        okno.eSeparatorDziesietny->setText(QStringLiteral(","));
+        okno.Zatwierdz();
+        ASSERT_FALSE(presenter.messages().isEmpty());
+        EXPECT_EQ(presenter.messages().first().text,
+                  QStringLiteral("Separatory przy eksporcie do pliku CSV nie mogą być takie same !"));
+        okno.eSeparatorListy->setText(QStringLiteral(";"));
+        okno.cbUsuwajZadania->setChecked(false);
+        okno.seDniZadan->setValue(30);
+        okno.rgRodzajIkon->button(OpcjeProgramu.NoweIkony == 2 ? 1 : 2)->click();
+        okno.Zatwierdz();
+        EXPECT_EQ(okno.result(), mrOk);
+        bool restart = false;
+        for (const auto& m : presenter.messages())
+            restart = restart || m.text.startsWith(QStringLiteral("Musisz ponownie uruchomić program"));
+        EXPECT_TRUE(restart);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE "
+                                    "NazwaOpcji = 'UsuwajZadaniaZatwierdzonePoNDniach'")).toString(),
+              QStringLiteral("-30"));
+    firms_ui::TFKonfiguracja znowu(nullptr, 9);
+    EXPECT_FALSE(znowu.cbUsuwajZadania->isChecked());
+    EXPECT_EQ(znowu.seDniZadan->value(), 30);
+    OpcjeProgramu = {};
+    UserIni.SetFileName(QString());
+    if (xdg.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
+}
+
+TEST_P(UsersWindows, ArchivingPagesShowTheirFramesOnceRegistered)
+{
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 11);
+        auto* tekst = dynamic_cast<QLabel*>(okno.RamkiStron[1]);
+        ASSERT_TRUE(tekst);
+        EXPECT_EQ(tekst->text(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    }
+    firms_ui::RamkiArchiwizacji.Utworz = [](int strona, QWidget* rodzic) -> QWidget* {
+        if (strona != 11)
+            return nullptr;
+        auto* w = new QWidget(rodzic);
+        w->setObjectName(QStringLiteral("RamkaParametrowArchiwizacji"));
+        return w;
+    };
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 11);
+        EXPECT_EQ(okno.RamkiStron[1]->objectName(), QStringLiteral("RamkaParametrowArchiwizacji"));
+        EXPECT_TRUE(dynamic_cast<QLabel*>(okno.RamkiStron[0]));
+    }
+    firms_ui::RamkiArchiwizacji = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, UsersWindows, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
