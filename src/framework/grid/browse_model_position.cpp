@@ -159,6 +159,8 @@ BrowseModel::Around BrowseModel::readAroundId(const AroundPlan& plan, qint64 id,
 int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess,
                              int totalGuess)
 {
+    changed();
+    samples_.clear();
     const int ps = pageSize_;
     // A full first page stays as the top; nothing else is kept.
     for (auto it = pages_.begin(); it != pages_.end();) {

@@ -17,6 +17,7 @@
 // that: a list runs the same few texts again and again, and planning them
 // cost the server more than running them.
 #include "connection_base.h"
+#include "platform/db/background_reader.h"
 #include "engines.h"
 #include "postgres_errors.h"
 #include "result_source.h"
@@ -766,11 +767,24 @@ public:
     PgDatabase(const ConnectionProfile& profile, const OpenOptions& options) : profile_(profile)
     {
         try {
+            // A background session reads only: one server session serves it.
             for (int i = 0; i < 3; ++i)
-                links_[i] = connect(options);
+                links_[i] = options.backgroundSession && i > 0 ? links_[0] : connect(options);
         } catch (...) {
             cleanup();
             throw;
+        }
+        if (!options.backgroundSession) {
+            // Opened now, while the password is at hand (the layer keeps
+            // none), and handed to the reader's thread with its first job.
+            OpenOptions o = options;
+            o.backgroundSession = true;
+            try {
+                auto session = std::make_shared<std::unique_ptr<Database>>(Database::open(profile, o));
+                reader_ = std::make_unique<BackgroundReader>([session] { return std::move(*session); });
+            } catch (const DbError&) {
+                // No second session (the server's limit): lists count on their own connection.
+            }
         }
         browse_.emplace(*this, links_[0], options.commandTimeoutSeconds);
         edit_.emplace(*this, links_[1], options.commandTimeoutSeconds);
@@ -778,6 +792,8 @@ public:
     }
 
     ~PgDatabase() override { cleanup(); }
+
+    BackgroundReader* backgroundReader() override { return reader_.get(); }
 
     Engine engine() const override { return Engine::PostgreSQL; }
     const ConnectionProfile& profile() const override { return profile_; }
@@ -881,6 +897,7 @@ private:
 
     void cleanup()
     {
+        reader_.reset();
         for (auto& link : links_) {
             if (!link || !link->open)
                 continue;
@@ -901,6 +918,7 @@ private:
     ConnectionProfile profile_;
     std::shared_ptr<PgLink> links_[3];
     std::optional<PgConnection> browse_, edit_, maxValues_;
+    std::unique_ptr<BackgroundReader> reader_;
 };
 
 } // namespace

@@ -39,8 +39,8 @@ TEST_P(BrowseModelTest, OpensWithOnePageAndCountsOnDemand)
     EXPECT_EQ(m.rowCount(), 50);
     EXPECT_EQ(m.CachedRowCount(), 50);
     EXPECT_TRUE(m.canFetchMore({}));
-    m.fetchMore({});
-    EXPECT_TRUE(m.RowsCounted());
+    m.fetchMore({});   // counted off the window's thread
+    EXPECT_TRUE(waitCounted(m));
     EXPECT_EQ(m.rowCount(), kRows);
     EXPECT_EQ(m.CachedRowCount(), 50);   // counting reads no rows
 
@@ -361,10 +361,9 @@ TEST_P(BrowseModelTest, MovingToAnIdentifierStandsOnItWithoutCountingAndSettlesL
                     continue;
                 auto id = m.IdAt(at.row() + step);
                 if (!id) {
-                    QCoreApplication::processEvents();
                     if (m.canFetchMore({}))
                         m.fetchMore({});   // the view at the end of the rows
-                    EXPECT_TRUE(m.RowsCounted());
+                    EXPECT_TRUE(waitCounted(m));
                     id = m.IdAt(at.row() + step);
                 }
                 EXPECT_EQ(id, order[size_t(target + step)]) << target << " step " << step;
@@ -401,8 +400,7 @@ TEST_P(BrowseModelTest, ReadingDownFromTheTopMeetsTheRowItStandsOn)
         ASSERT_EQ(*id, order[size_t(r)]) << r;
     }
     const QPersistentModelIndex at(m.index(row, 0));
-    QCoreApplication::processEvents();   // the queued count
-    EXPECT_TRUE(m.RowsCounted());
+    EXPECT_TRUE(waitCounted(m));   // the queued count
     EXPECT_EQ(at.row(), target);
     EXPECT_EQ(scroll(m), order);
 }

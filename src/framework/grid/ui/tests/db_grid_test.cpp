@@ -115,8 +115,7 @@ TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
     // The grid stands on the record at once; its number comes with the
     // count the event loop runs after the first screen.
     EXPECT_EQ(g->CurrentId(), order[1700]);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(g->Model()->RowsCounted());
+    EXPECT_TRUE(waitCounted(*g->Model()));
     EXPECT_EQ(g->currentIndex().row(), 1700);
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(have.count(), 1);
@@ -124,7 +123,7 @@ TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
     insert(20001, QStringLiteral("A"), 1);
     g->RefreshIt();
     EXPECT_EQ(g->CurrentId(), order[1700]);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitCounted(*g->Model()));
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(g->currentIndex().row(), 1701);
 
