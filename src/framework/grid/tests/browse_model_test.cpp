@@ -2,6 +2,7 @@
 #include "framework/grid/browse_model.h"
 #include "grid_test_fixture.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -593,6 +594,68 @@ TEST_P(BrowseModelTest, KeepingARowNearTheEndFindsTheEndOfTheList)
     EXPECT_EQ(m.rowCount(), n + 1);
     EXPECT_EQ(at.row(), current + 1);
     EXPECT_EQ(m.IdAt(n), last);
+}
+
+TEST_P(BrowseModelTest, CountsOffTheWindowsThreadAndJumpsFromSampledKeys)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    struct Case {
+        int column;   // -1: the dataset's order
+        Qt::SortOrder order;
+    };
+    for (Case c : {Case{-1, Qt::AscendingOrder}, Case{2, Qt::DescendingOrder}, Case{1, Qt::AscendingOrder}}) {
+        if (c.column < 0)
+            m.Open();
+        else
+            m.sort(c.column, c.order);
+        const auto order = c.column < 0 ? expectedOrder(1, false) : expectedOrder(c.column, c.order == Qt::DescendingOrder);
+        const int n = int(order.size());
+        m.CountRowsLater();
+        EXPECT_FALSE(m.RowsCounted());   // nothing counted on this thread
+        ASSERT_TRUE(waitCounted(m)) << c.column;
+        EXPECT_EQ(m.rowCount(), n);
+        QElapsedTimer t;
+        t.start();
+        while (!m.JumpKeysReady() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(m.JumpKeysReady()) << c.column;
+        // Jumps anywhere, the last row and the rows around a jump.
+        for (int row : {n / 2, n - 1, 1234, 128, 127, 129, 2 * 128 + 77, 51, n - 50, n - 51, 0}) {
+            for (int r : {row, row - 1, row + 1}) {
+                if (r < 0 || r >= n)
+                    continue;
+                EXPECT_EQ(m.IdAt(r), order[size_t(r)]) << "column " << c.column << " row " << r;
+            }
+            EXPECT_LE(m.CachedRowCount(), m.CacheBound());
+        }
+    }
+}
+
+TEST_P(BrowseModelTest, TheLastRowIsReadInReverseBeforeTheCount)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    const auto order = expectedOrder(1, false);
+    const int n = int(order.size());
+    m.Open();
+    const int row = m.MoveToLast();
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE(m.RowsCounted());
+    EXPECT_EQ(m.IdAt(row), order.back());
+    EXPECT_EQ(row, m.rowCount() - 1);
+    // The screen above it was read with it.
+    for (int d = 1; d < 50; ++d)
+        EXPECT_EQ(m.IdAt(row - d), order[size_t(n - 1 - d)]) << d;
+    const QPersistentModelIndex at(m.index(row, 0));
+    m.CountRowsLater();
+    ASSERT_TRUE(waitCounted(m));
+    EXPECT_EQ(m.rowCount(), n);
+    EXPECT_EQ(at.row(), n - 1);
+    EXPECT_EQ(m.MoveToLast(), n - 1);
+    EXPECT_EQ(scroll(m, true), order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

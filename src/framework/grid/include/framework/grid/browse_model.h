@@ -98,6 +98,8 @@ public:
     // Goes to the last row: its page read in reverse order, numbered
     // provisionally until the rows are counted.
     int MoveToLast();
+    // The sampled keys jumps read from are in (after the background count).
+    bool JumpKeysReady() const { return !samples_.empty(); }
 
     // The current order: sort() replaces it by one column (the header's
     // click); SortBySqlOrder() goes back to the dataset's.
