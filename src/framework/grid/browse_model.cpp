@@ -83,7 +83,10 @@ BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, 
 {
 }
 
-BrowseModel::~BrowseModel() = default;
+BrowseModel::~BrowseModel()
+{
+    latest_->store(0);   // a job still running for this list stops
+}
 
 int BrowseModel::CachedRowCount() const
 {
@@ -474,11 +477,19 @@ int BrowseModel::MoveToLast()
 
 std::optional<QVariantList> BrowseModel::rowOfId(qint64 id) const
 {
+    // Without an order: given one, SQLite walks the order's index looking
+    // for the key instead of taking the key's own.
     QVariantMap params{{QStringLiteral("qx_id"), id}};
-    auto rows = select(quoted_.at(key_) + QStringLiteral(" = :qx_id"), params, false, 1);
-    if (rows.empty())
+    const QString sql = wrapped(params, quoted_.at(key_) + QStringLiteral(" = :qx_id")) + QStringLiteral(" limit 1");
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    if (r.eof())
         return std::nullopt;
-    return rows.front();
+    QVariantList row;
+    for (int i = 0; i < r.columnCount(); ++i)
+        row << r.value(i);
+    return row;
 }
 
 void BrowseModel::changed() const
