@@ -422,6 +422,57 @@ void jumpToMiddle(benchmark::State& state, Fixture* f)
     }
 }
 
+// Page down through a list sorted by the id and one sorted by the amount,
+// which has no index (after the one scan that keeps its keys).
+void pageDown(benchmark::State& state, Fixture* f, int column)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    if (column > 0)
+        m.sort(column);
+    settleInBackground(m);
+    if (!m.RowsCounted() || (column > 0 && !m.OrderKeysHeld()))
+        state.SkipWithError("not settled");
+    int row = 0;
+    for (auto _ : state) {
+        row += kScreen;
+        if (row + kScreen > m.rowCount())
+            row = 0;
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void pageDownById(benchmark::State& state, Fixture* f) { pageDown(state, f, 0); }
+void pageDownByAmount(benchmark::State& state, Fixture* f) { pageDown(state, f, 2); }
+
+// The page down by the amount as the list read it before: the rows after
+// the last row of the page above in the order of a column without an index.
+void barePageDownByAmount(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    qint64 amount = 0, id = 0;
+    for (auto _ : state) {
+        qint64 length = 0;
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id, name, amount from bench_list where amount > ? or (amount = ? and id > ?) "
+                                 "order by amount, id limit 100"));
+        q.addBindValue(amount);
+        q.addBindValue(amount);
+        q.addBindValue(id);
+        q.exec();
+        while (q.next()) {
+            id = q.value(0).toLongLong();
+            amount = q.value(2).toLongLong();
+            length += q.value(1).toString().size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+
 void bareOffsetMiddle(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
@@ -543,7 +594,8 @@ int main(int argc, char** argv)
         {"WindowRefresh", windowRefresh},      {"WindowLocate", windowLocate},
         {"WindowHeaderClick", windowHeaderClick}, {"CtrlEnd", ctrlEnd},
         {"CtrlEndCounted", ctrlEndCounted},    {"JumpToMiddle", jumpToMiddle},
-        {"BareOffsetMiddle", bareOffsetMiddle},
+        {"BareOffsetMiddle", bareOffsetMiddle}, {"PageDownById", pageDownById},
+        {"PageDownByAmount", pageDownByAmount}, {"BarePageDownByAmount", barePageDownByAmount},
     };
     for (auto& [name, fixture] : fixtures) {
         for (const auto& [caseName, fn] : cases)

@@ -384,6 +384,13 @@ const BrowseModel::Page& BrowseModel::page(int index) const
         storePage(index, std::move(rows));
         return pages_[index];
     }
+    if (!sortedKeys_.empty() && exact_ && counted_) {
+        rows = readByKeys(start);
+        if (rows.empty())
+            return none;
+        storePage(index, std::move(rows));
+        return pages_[index];
+    }
     const bool zone = !exact_ && start >= gapEnd_;
     QVariantMap params;
     int counter = 0;
@@ -457,6 +464,37 @@ std::vector<QVariantList> BrowseModel::jumpRead(int start) const
     return select({}, params, false, pageSize_, start);
 }
 
+std::vector<QVariantList> BrowseModel::readByKeys(int start) const
+{
+    const int end = std::min<int>(int(sortedKeys_.size()), start + pageSize_);
+    if (start >= end)
+        return {};
+    // The keys are the list's own whole numbers, written as they are.
+    QStringList keys;
+    for (int i = start; i < end; ++i)
+        keys << QString::number(sortedKeys_[size_t(i)]);
+    QVariantMap params;
+    const QString sql = wrapped(params, quoted_.at(key_) + QStringLiteral(" in (") + keys.join(u',') + u')');
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    QHash<qint64, QVariantList> found;
+    for (auto r = dataSet_.ReadingConnection().Execute(sql, bound); !r.eof(); r.next()) {
+        QVariantList row;
+        for (int i = 0; i < r.columnCount(); ++i)
+            row << r.value(i);
+        found.insert(row.value(key_).toLongLong(), std::move(row));
+    }
+    // In the order the scan found; a row deleted since is left out.
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(end - start));
+    for (int i = start; i < end; ++i) {
+        auto it = found.find(sortedKeys_[size_t(i)]);
+        if (it != found.end())
+            rows.push_back(std::move(*it));
+    }
+    return rows;
+}
+
 int BrowseModel::MoveToLast()
 {
     if (!open_)
@@ -503,6 +541,7 @@ void BrowseModel::resetState()
 {
     changed();
     samples_.clear();
+    sortedKeys_.clear();
     pages_.clear();
     recent_.clear();
     rows_ = 0;
@@ -612,6 +651,10 @@ BrowseModel::CountPlan BrowseModel::planCount() const
     for (const grid::SortTerm& t : order_->terms())
         plan.sampleColumns << t.column;
     plan.columnCount = int(columns_.size());
+    // A header click on another column than the key may sort by a column
+    // without an index: the keys of the whole order are kept, so every page
+    // after this one scan is read by the key's own index.
+    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_;
     return plan;
 }
 
@@ -655,11 +698,14 @@ BrowseModel::CountAnswer BrowseModel::runCount(qx::db::Connection& c, const Coun
 }
 
 std::vector<QVariantList> BrowseModel::runSamples(qx::db::Connection& c, const CountPlan& plan, int step,
-                                                  const std::function<bool()>& stale)
+                                                  const std::function<bool()>& stale, std::vector<qint64>* all)
 {
     std::vector<QVariantList> samples;
     qint64 n = 0;
+    const int keyAt = int(plan.sampleColumns.size()) - 1;   // the order ends with the key
     for (auto r = c.exec(plan.sampleSql, qx::db::Params(plan.sampleParams)); !r.eof(); r.next(), ++n) {
+        if (all)
+            all->push_back(r.value(keyAt).toLongLong());
         if (n % step != 0)
             continue;
         if (stale && stale())
@@ -745,17 +791,19 @@ void BrowseModel::CountRowsLater()
                 return;
         }
         std::vector<QVariantList> samples;
+        std::vector<qint64> all;
         try {
-            samples = runSamples(*c, plan, step, stale);
+            samples = runSamples(*c, plan, step, stale, plan.allKeys ? &all : nullptr);
         } catch (const std::exception&) {
             return;
         }
         if (samples.empty())
             return;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, samples = std::move(samples), step,
-                                                                 generation = plan.generation]() mutable {
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [self, samples = std::move(samples), all = std::move(all), step,
+                                   generation = plan.generation]() mutable {
             if (self)
-                self->takeSamples(generation, std::move(samples), step);
+                self->takeSamples(generation, std::move(samples), step, std::move(all));
         }, Qt::QueuedConnection);
     });
 }
@@ -766,7 +814,8 @@ int BrowseModel::sampleStep(int rows)
     return std::max(128, rows / 8192 + 1);
 }
 
-void BrowseModel::takeSamples(quint64 generation, std::vector<QVariantList> samples, int step)
+void BrowseModel::takeSamples(quint64 generation, std::vector<QVariantList> samples, int step,
+                              std::vector<qint64> all)
 {
     // Numbers settled since the scan began leave the keys valid; any other
     // change (a jump, a refresh, another order) makes them stale.
@@ -776,6 +825,8 @@ void BrowseModel::takeSamples(quint64 generation, std::vector<QVariantList> samp
         return;
     samples_ = std::move(samples);
     sampleStep_ = step;
+    if (qsizetype(all.size()) == rows_)
+        sortedKeys_ = std::move(all);
 }
 
 void BrowseModel::queueSyncCount()

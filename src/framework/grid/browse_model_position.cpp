@@ -161,6 +161,7 @@ int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values,
 {
     changed();
     samples_.clear();
+    sortedKeys_.clear();
     const int ps = pageSize_;
     // A full first page stays as the top; nothing else is kept.
     for (auto it = pages_.begin(); it != pages_.end();) {

@@ -630,6 +630,11 @@ TEST_P(BrowseModelTest, CountsOffTheWindowsThreadAndJumpsFromSampledKeys)
             }
             EXPECT_LE(m.CachedRowCount(), m.CacheBound());
         }
+        // Sorted by a column of its own (amount has no index): every page
+        // from here on is read by the keys of the one scan.
+        EXPECT_EQ(m.OrderKeysHeld(), c.column > 0) << c.column;
+        EXPECT_EQ(scroll(m), order) << c.column;
+        EXPECT_EQ(scroll(m, true), order) << c.column;
     }
 }
 

@@ -98,8 +98,11 @@ public:
     // Goes to the last row: its page read in reverse order, numbered
     // provisionally until the rows are counted.
     int MoveToLast();
-    // The sampled keys jumps read from are in (after the background count).
+    // The sampled keys jumps read from are in (after the background count);
+    // after a sort by a column other than the key the keys of the whole
+    // order too, by which every page is read from then on.
     bool JumpKeysReady() const { return !samples_.empty(); }
+    bool OrderKeysHeld() const { return !sortedKeys_.empty(); }
 
     // The current order: sort() replaces it by one column (the header's
     // click); SortBySqlOrder() goes back to the dataset's.
@@ -234,6 +237,7 @@ private:
         QVariantMap zoneParams, afterParams, totalParams, sampleParams;
         QList<int> sampleColumns;
         int columnCount = 0;
+        bool allKeys = false;   // every key of the order, not only the samples
     };
     struct CountAnswer {
         quint64 generation = 0;
@@ -245,10 +249,11 @@ private:
     QString sampleColumns() const;
     static CountAnswer runCount(qx::db::Connection& c, const CountPlan& plan);
     static std::vector<QVariantList> runSamples(qx::db::Connection& c, const CountPlan& plan, int step,
-                                                const std::function<bool()>& stale);
+                                                const std::function<bool()>& stale, std::vector<qint64>* all);
     static int sampleStep(int rows);
     void applyCount(const CountAnswer& answer, bool samplingFollows);
-    void takeSamples(quint64 generation, std::vector<QVariantList> samples, int step);
+    void takeSamples(quint64 generation, std::vector<QVariantList> samples, int step, std::vector<qint64> all);
+    std::vector<QVariantList> readByKeys(int start) const;
     void queueSyncCount();
     qx::db::BackgroundReader* backgroundReader() const;
     std::vector<QVariantList> jumpRead(int start) const;
@@ -305,6 +310,9 @@ private:
     bool syncQueued_ = false;
     std::vector<QVariantList> samples_;   // keys of rows 0, step, 2·step, ...
     int sampleStep_ = 0;
+    // After a header click on a column other than the key: the keys of the
+    // whole order, from the one scan that sampled them; pages are read by them.
+    std::vector<qint64> sortedKeys_;
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first
