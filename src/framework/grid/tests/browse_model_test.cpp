@@ -663,6 +663,40 @@ TEST_P(BrowseModelTest, TheLastRowIsReadInReverseBeforeTheCount)
     EXPECT_EQ(scroll(m, true), order);
 }
 
+TEST_P(BrowseModelTest, TheLocatorFindsTheFirstRowOfAnySpelling)
+{
+    insert(20001, QStringLiteral("abc1"), 1);
+    insert(20002, QStringLiteral("ABC2"), 1);
+    insert(20003, QStringLiteral("Abc3"), 1);
+    insert(20004, QStringLiteral("aBC4"), 1);
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    // Each step removes the row found before: as typed, capitals, capital
+    // first, a mixed spelling (found by the scan after the ranges), small.
+    for (qint64 gone : {qint64(0), qint64(20002), qint64(20003), qint64(20004), qint64(20001)}) {
+        if (gone)
+            edit().exec(QStringLiteral("delete from grid_rows where id = ?"), qx::db::Params(QVariantList{gone}));
+        const auto order = expectedOrder(1, false);
+        m.Open();
+        const int row = m.LocateText(QStringLiteral("abc"));
+        std::optional<qint64> expected;
+        for (qint64 id : order) {
+            const auto r = edit().exec(QStringLiteral("select name from grid_rows where id = ?"), qx::db::Params(QVariantList{id}));
+            if (r.value(0).toString().toLower().startsWith(QStringLiteral("abc"))) {
+                expected = id;
+                break;
+            }
+        }
+        if (expected) {
+            EXPECT_EQ(m.IdAt(row), expected) << gone;
+        } else {
+            // None starts with it and every name sorts before it: the last row.
+            EXPECT_EQ(m.IdAt(row), order.back()) << gone;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
