@@ -350,7 +350,20 @@ struct PgLink {
 
 constexpr size_t kPreparedPerSession = 32;
 
-class PgCursor final : public Result::Source {
+// What both kinds of result share: the columns as the server described them.
+class PgSource : public Result::Source {
+public:
+    int columnCount() const override { return int(columns_.size()); }
+    QString columnName(int index) const override
+    {
+        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
+    }
+
+protected:
+    std::vector<Column> columns_;
+};
+
+class PgCursor final : public PgSource {
 public:
     // `first` is the statement's first result: its only one when read in one
     // piece, its first row (or its end) when streamed.
@@ -425,11 +438,6 @@ public:
             throw *error;
     }
 
-    int columnCount() const override { return int(columns_.size()); }
-    QString columnName(int index) const override
-    {
-        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
-    }
     QVariant value(int index) const override
     {
         if (fromMemory_)
@@ -483,7 +491,6 @@ private:
     std::shared_ptr<PgLink> link_;
     PgResult result_;
     bool streaming_;
-    std::vector<Column> columns_;
     int rowsInResult_ = 0;
     int row_ = 0;
     bool atEnd_ = true;
@@ -577,7 +584,7 @@ constexpr int kCursorBatch = 1000;
 // inside one it lives as long as the transaction, and a transaction's end
 // takes its remaining rows into memory first. Inside a transaction each
 // batch is fetched under a savepoint, so a failing row does not abort it.
-class PgServerCursor final : public Result::Source {
+class PgServerCursor final : public PgSource {
 public:
     PgServerCursor(std::shared_ptr<PgLink> link, QByteArray name, PgResult first, int depth)
         : link_(std::move(link)), name_(std::move(name)), depth_(depth)
@@ -615,11 +622,6 @@ public:
         fetch();
     }
 
-    int columnCount() const override { return int(columns_.size()); }
-    QString columnName(int index) const override
-    {
-        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
-    }
     QVariant value(int index) const override
     {
         if (fromMemory_)
@@ -723,7 +725,6 @@ private:
     std::shared_ptr<PgLink> link_;
     QByteArray name_;
     int depth_;   // the transaction level it was declared at; 0 outside (WITH HOLD)
-    std::vector<Column> columns_;
     PgResult batch_;
     int row_ = 0;
     int rowsInBatch_ = 0;
