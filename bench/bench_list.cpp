@@ -269,6 +269,225 @@ void intuitiveFilter(benchmark::State& state, Fixture* f)
     }
 }
 
+// What the list window's thread does now; the count runs on the background
+// reader meanwhile (CountRowsLater only posts it). BareCount is the count
+// these calls used to make on the window's thread.
+void bareCount(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state) {
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("select count(*) from bench_list"));
+        q.next();
+        benchmark::DoNotOptimize(q.value(0).toLongLong());
+    }
+}
+
+// Lets the background count (and the key sampling after it) land.
+void settleInBackground(qx::BrowseModel& m)
+{
+    m.CountRowsLater();
+    for (int i = 0; i < 60000 && !(m.RowsCounted() && m.JumpKeysReady()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!(m.RowsCounted() && m.JumpKeysReady()))
+            usleep(1000);
+    }
+}
+
+void windowOpen(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        listOf(ds, QStringLiteral("bench_list"));
+        qx::BrowseModel m(ds);
+        m.Open();
+        benchmark::DoNotOptimize(readScreen(m));
+        m.CountRowsLater();
+    }
+}
+
+void windowRefresh(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    int row = m.MoveToId(kRows / 2);
+    for (auto _ : state) {
+        row = m.RefreshAt(row);
+        benchmark::DoNotOptimize(readScreen(m, row));
+        m.CountRowsLater();
+    }
+}
+
+void windowLocate(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    int target = 0;
+    for (auto _ : state) {
+        target = (target + 100'003) % (kRows - 200) + 100;
+        const int row = m.MoveToId(target);
+        benchmark::DoNotOptimize(readScreen(m, row));
+        m.CountRowsLater();
+    }
+}
+
+void windowHeaderClick(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    int row = m.MoveToId(kRows / 3);
+    bool byName = true;
+    for (auto _ : state) {
+        const auto id = m.IdAt(row);
+        m.sort(byName ? 1 : 0);   // the indexed text column, then the key again
+        byName = !byName;
+        row = id ? m.MoveToId(*id) : 0;
+        benchmark::DoNotOptimize(readScreen(m, std::max(0, row)));
+        m.CountRowsLater();
+    }
+}
+
+// Ctrl+End right after the open (the count not in yet): the last page read
+// in reverse order.
+void ctrlEnd(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.Open();
+        state.ResumeTiming();
+        const int row = m.MoveToLast();
+        if (m.IdAt(row) != kRows)
+            state.SkipWithError("wrong row");
+        benchmark::DoNotOptimize(readScreen(m, std::max(0, row - kScreen + 1)));
+    }
+}
+
+// Counted lists: Ctrl+End and a scroll-bar jump land on pages read from
+// the end or from a sampled key. Other pages are read between the
+// iterations, so the page jumped to is never held.
+void ctrlEndCounted(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    settleInBackground(m);
+    if (!m.RowsCounted() || !m.JumpKeysReady())
+        state.SkipWithError("not settled");
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int p = 0; p < 10; ++p)
+            readScreen(m, p * kScreen * 3);
+        state.ResumeTiming();
+        const int row = m.MoveToLast();
+        if (m.IdAt(row) != kRows)
+            state.SkipWithError("wrong row");
+        benchmark::DoNotOptimize(readScreen(m, row - kScreen + 1));
+    }
+}
+
+void jumpToMiddle(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    settleInBackground(m);
+    if (!m.RowsCounted() || !m.JumpKeysReady())
+        state.SkipWithError("not settled");
+    int k = 0;
+    for (auto _ : state) {
+        // Around the middle, never the same page twice in a row.
+        const int row = kRows / 2 + (k++ % 40 - 20) * 1013;
+        if (m.IdAt(row) != row + 1)
+            state.SkipWithError("wrong row");
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+// Page down through a list sorted by the id and one sorted by the amount,
+// which has no index (after the one scan that keeps its keys).
+void pageDown(benchmark::State& state, Fixture* f, int column)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds, QStringLiteral("bench_list"));
+    qx::BrowseModel m(ds);
+    m.Open();
+    if (column > 0)
+        m.sort(column);
+    settleInBackground(m);
+    if (!m.RowsCounted() || (column > 0 && !m.OrderKeysHeld()))
+        state.SkipWithError("not settled");
+    int row = 0;
+    for (auto _ : state) {
+        row += kScreen;
+        if (row + kScreen > m.rowCount())
+            row = 0;
+        benchmark::DoNotOptimize(readScreen(m, row));
+    }
+}
+
+void pageDownById(benchmark::State& state, Fixture* f) { pageDown(state, f, 0); }
+void pageDownByAmount(benchmark::State& state, Fixture* f) { pageDown(state, f, 2); }
+
+// The page down by the amount as the list read it before: the rows after
+// the last row of the page above in the order of a column without an index.
+void barePageDownByAmount(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    qint64 amount = 0, id = 0;
+    for (auto _ : state) {
+        qint64 length = 0;
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id, name, amount from bench_list where amount > ? or (amount = ? and id > ?) "
+                                 "order by amount, id limit 100"));
+        q.addBindValue(amount);
+        q.addBindValue(amount);
+        q.addBindValue(id);
+        q.exec();
+        while (q.next()) {
+            id = q.value(0).toLongLong();
+            amount = q.value(2).toLongLong();
+            length += q.value(1).toString().size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+void bareOffsetMiddle(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state) {
+        qint64 length = 0;
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("select id, name, amount from bench_list order by id limit 100 offset %1").arg(kRows / 2));
+        while (q.next())
+            for (int c = 0; c < 3; ++c)
+                length += q.value(c).toString().size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
 // RSS with the 1,000-row list open, then with the million-row list open (the
 // first screen read, rows counted, a refresh on an identifier, a stretch of
 // scrolling), printed before the timings.
@@ -371,6 +590,12 @@ int main(int argc, char** argv)
         {"RefreshKeepingRow", refreshKeepingRow}, {"LocateIdNearEndSettled", locateNearEndSettled},
         {"RefreshOnIdSettled", refreshOnIdSettled}, {"SortByName", sortByName},
         {"LocateText", locateText},            {"IntuitiveFilter", intuitiveFilter},
+        {"BareCount", bareCount},              {"WindowOpen", windowOpen},
+        {"WindowRefresh", windowRefresh},      {"WindowLocate", windowLocate},
+        {"WindowHeaderClick", windowHeaderClick}, {"CtrlEnd", ctrlEnd},
+        {"CtrlEndCounted", ctrlEndCounted},    {"JumpToMiddle", jumpToMiddle},
+        {"BareOffsetMiddle", bareOffsetMiddle}, {"PageDownById", pageDownById},
+        {"PageDownByAmount", pageDownByAmount}, {"BarePageDownByAmount", barePageDownByAmount},
     };
     for (auto& [name, fixture] : fixtures) {
         for (const auto& [caseName, fn] : cases)

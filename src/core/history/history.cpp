@@ -33,27 +33,28 @@ void DodajHistorie(TDataM& dm, int typObiektu, int rodzaj, int idDokumentu, cons
     cmd.Execute();
 }
 
-int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep)
+int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep, int naRaz)
 {
     if (!OpcjeProgramu.UsuwajHistorie)
         return 0;
     // Whole days between the entry's day and today, as the days are counted
     // on the calendar: an entry of the day N days ago stays.
     const QDate granica = QDate::currentDate().addDays(-qint64(OpcjeProgramu.PoIluDniachUsunac));
-    QStringList ids;
-    {
-        Tex q(QStringLiteral(" select ID from RV_HISTORIA where DataModyfikacji < ")
-              + TekstSQL(granica.toString(Qt::ISODate)));
-        ids = q.ColumnToList().value_or(QStringList{});
-    }
-    if (ids.isEmpty())
+    const qx::db::Params warunek(QVariantMap{{QStringLiteral("granica"), granica.toString(Qt::ISODate)}});
+    auto& c = dm.EditConnection;
+    const int n = [&] {
+        auto r = c.Execute(QStringLiteral("select count(*) from RV_HISTORIA where DataModyfikacji < :granica"),
+                           warunek);
+        return r.eof() ? 0 : r.value(0).toInt();
+    }();
+    if (n == 0)
         return 0;
-    const int n = int(ids.size());
+    naRaz = std::max(1, naRaz);
     if (postep) {
         postep->Ukryj();
         postep->UstawOpisDolny(QStringLiteral("Trwa usuwanie ") + QString::number(n)
                                + QStringLiteral(" zapisów z historii "));
-        postep->PokazZOpisem(QStringLiteral("Usuwanie zapisów z historii dokumentów."), n, 1);
+        postep->PokazZOpisem(QStringLiteral("Usuwanie zapisów z historii dokumentów."), n, std::min(n, naRaz));
     }
     struct UkryjNaKoniec {
         IPostepUsuwania* p;
@@ -63,13 +64,22 @@ int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep)
                 p->Ukryj();
         }
     } ukryj{postep};
+    // By the date's index, a batch per statement: a short lock on a server
+    // shared by an office, and a step of the progress window per batch.
+    qx::db::Params partia = warunek;
+    partia.named.insert(QStringLiteral("ile"), naRaz);
     int usuniete = 0;
-    for (const QString& id : std::as_const(ids)) {
+    for (;;) {
         if (postep)
-            postep->KrokZOpisem(QStringLiteral("Postęp : ") + QString::number(usuniete + 1)
+            postep->KrokZOpisem(QStringLiteral("Postęp : ") + QString::number(std::min(n, usuniete + naRaz))
                                 + QStringLiteral(" z ") + QString::number(n));
-        dm.ExecSql(QStringLiteral(" delete from RV_HISTORIA where ID = ") + QString::number(id.toLongLong()));
-        ++usuniete;
+        const int teraz = c.Execute(QStringLiteral("delete from RV_HISTORIA where ID in (select ID from RV_HISTORIA "
+                                                   "where DataModyfikacji < :granica limit :ile)"),
+                                    partia)
+                              .rowsAffected();
+        usuniete += std::max(0, teraz);
+        if (teraz < naRaz || usuniete >= n)
+            break;
     }
     return usuniete;
 }

@@ -182,6 +182,9 @@ void registerBrowserSchemaSteps()
         qx::schema::StepRegistry::instance().add(
             {210, QStringLiteral("Dokumenty z procedur, rezerwacje, powiązania, kody PKD adresu"),
              QStringLiteral(":/qx/schema/session/0210_record_services.sql"), {}, {}, {}});
+        qx::schema::StepRegistry::instance().add(
+            {211, QStringLiteral("Indeksy rezerwacji"),
+             QStringLiteral(":/qx/schema/session/0211_reservation_index.sql"), {}, {}, {}});
     });
 }
 

@@ -4,7 +4,10 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include "platform/db/background_reader.h"
+#include <QCoreApplication>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -75,11 +78,15 @@ QString startsWithCondition(const QString& column, const QString& parameter)
 
 BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, int cachePages)
     : QAbstractTableModel(parent), dataSet_(dataSet), pageSize_(std::max(1, pageSize)),
-      cachePages_(std::max(2, cachePages)), order_(std::make_unique<OrderKeys>())
+      cachePages_(std::max(2, cachePages)), order_(std::make_unique<OrderKeys>()),
+      latest_(std::make_shared<std::atomic<quint64>>(0))
 {
 }
 
-BrowseModel::~BrowseModel() = default;
+BrowseModel::~BrowseModel()
+{
+    latest_->store(0);   // a job still running for this list stops
+}
 
 int BrowseModel::CachedRowCount() const
 {
@@ -285,14 +292,6 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
     return rows;
 }
 
-qint64 BrowseModel::countWhere(const QString& condition, QVariantMap params) const
-{
-    QString sql = wrapped(params, condition);
-    sql.replace(0, int(qstrlen("select *")), QStringLiteral("select count(*)"));
-    auto r = dataSet_.ReadingConnection().Execute(sql, qx::db::Params(params));
-    return r.eof() ? 0 : r.value(0).toLongLong();
-}
-
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
 {
     pages_.insert(index, Page{std::move(rows)});
@@ -323,11 +322,7 @@ void BrowseModel::queueSettle() const
     auto* self = const_cast<BrowseModel*>(this);
     QTimer::singleShot(0, self, [self] {
         self->settleQueued_ = false;
-        try {
-            self->CountRows();
-        } catch (const std::exception&) {
-            // The numbers stay provisional; the next count tries again.
-        }
+        self->CountRowsLater();
     });
 }
 
@@ -389,6 +384,13 @@ const BrowseModel::Page& BrowseModel::page(int index) const
         storePage(index, std::move(rows));
         return pages_[index];
     }
+    if (!sortedKeys_.empty() && exact_ && counted_) {
+        rows = readByKeys(start);
+        if (rows.empty())
+            return none;
+        storePage(index, std::move(rows));
+        return pages_[index];
+    }
     const bool zone = !exact_ && start >= gapEnd_;
     QVariantMap params;
     int counter = 0;
@@ -416,7 +418,7 @@ const BrowseModel::Page& BrowseModel::page(int index) const
             rows = select(after, params, false, pageSize_, start - gapEnd_ - 1);
         }
     } else {
-        rows = select({}, params, false, pageSize_, start);
+        rows = jumpRead(start);
     }
     // The list ends sooner than the provisional count says.
     if (!counted_ && int(rows.size()) < pageSize_ && start + int(rows.size()) < rows_)
@@ -427,17 +429,119 @@ const BrowseModel::Page& BrowseModel::page(int index) const
     return pages_[index];
 }
 
+std::vector<QVariantList> BrowseModel::jumpRead(int start) const
+{
+    // From the nearest row whose keys are known: the top, the list's end
+    // (read in reverse) or a sampled row; the rows skipped are few.
+    QVariantMap params;
+    int counter = 0;
+    const bool final = counted_ && exact_;
+    int offset = start;
+    enum class From { Top, End, Sample } from = From::Top;
+    const int size = final ? std::min(pageSize_, rows_ - start) : pageSize_;
+    int sample = -1;
+    if (final && !samples_.empty()) {
+        sample = std::min(int(samples_.size()) - 1, start / sampleStep_);
+        if (start - sample * sampleStep_ < offset) {
+            offset = start - sample * sampleStep_;
+            from = From::Sample;
+        }
+    }
+    if (final && rows_ - start - size < offset) {
+        offset = rows_ - start - size;
+        from = From::End;
+    }
+    switch (from) {
+    case From::Sample: {
+        const QString at = order_->beyond(quoted_, samples_[size_t(sample)], false, params, counter, true);
+        return select(at, params, false, size, offset);
+    }
+    case From::End:
+        return select({}, params, true, size, offset);
+    case From::Top:
+        break;
+    }
+    return select({}, params, false, pageSize_, start);
+}
+
+std::vector<QVariantList> BrowseModel::readByKeys(int start) const
+{
+    const int end = std::min<int>(int(sortedKeys_.size()), start + pageSize_);
+    if (start >= end)
+        return {};
+    // The keys are the list's own whole numbers, written as they are.
+    QStringList keys;
+    for (int i = start; i < end; ++i)
+        keys << QString::number(sortedKeys_[size_t(i)]);
+    QVariantMap params;
+    const QString sql = wrapped(params, quoted_.at(key_) + QStringLiteral(" in (") + keys.join(u',') + u')');
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    QHash<qint64, QVariantList> found;
+    for (auto r = dataSet_.ReadingConnection().Execute(sql, bound); !r.eof(); r.next()) {
+        QVariantList row;
+        for (int i = 0; i < r.columnCount(); ++i)
+            row << r.value(i);
+        found.insert(row.value(key_).toLongLong(), std::move(row));
+    }
+    // In the order the scan found; a row deleted since is left out.
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(end - start));
+    for (int i = start; i < end; ++i) {
+        auto it = found.find(sortedKeys_[size_t(i)]);
+        if (it != found.end())
+            rows.push_back(std::move(*it));
+    }
+    return rows;
+}
+
+int BrowseModel::MoveToLast()
+{
+    if (!open_)
+        return -1;
+    if (counted_ && exact_)
+        return rows_ - 1;   // its page is read from the end
+    auto last = lastRow();
+    if (!last)
+        return -1;
+    if (const int held = heldRowOf(last->value(key_).toLongLong()); held >= 0)
+        return held;
+    // Read backwards from it: it stands at the foot of its page, numbered
+    // provisionally until the rows are counted.
+    const int pages = std::max(rows_, 11 * pageSize_) / pageSize_;
+    const int guess = pages * pageSize_ + pageSize_ - 1;
+    return underReset([&] { return standOn(*last, guess, -1); });
+}
+
 std::optional<QVariantList> BrowseModel::rowOfId(qint64 id) const
 {
+    // Without an order: given one, SQLite walks the order's index looking
+    // for the key instead of taking the key's own.
     QVariantMap params{{QStringLiteral("qx_id"), id}};
-    auto rows = select(quoted_.at(key_) + QStringLiteral(" = :qx_id"), params, false, 1);
-    if (rows.empty())
+    const QString sql = wrapped(params, quoted_.at(key_) + QStringLiteral(" = :qx_id")) + QStringLiteral(" limit 1");
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    if (r.eof())
         return std::nullopt;
-    return rows.front();
+    QVariantList row;
+    for (int i = 0; i < r.columnCount(); ++i)
+        row << r.value(i);
+    return row;
+}
+
+void BrowseModel::changed() const
+{
+    ++generation_;
+    countedFrom_ = 0;
+    latest_->store(generation_);
 }
 
 void BrowseModel::resetState()
 {
+    changed();
+    samples_.clear();
+    sortedKeys_.clear();
     pages_.clear();
     recent_.clear();
     rows_ = 0;
@@ -517,34 +621,251 @@ void BrowseModel::setCount(qint64 count)
     counted_ = true;
 }
 
+BrowseModel::CountPlan BrowseModel::planCount() const
+{
+    CountPlan plan;
+    plan.generation = generation_;
+    plan.gapBegin = gapBegin_;
+    plan.gapEnd = gapEnd_;
+    if (!exact_) {
+        if (closedAt_ < 0) {
+            QStringList conditions;
+            int counter = 0;
+            if (!headLast_.isEmpty())
+                conditions << order_->beyond(quoted_, headLast_, false, plan.zoneParams, counter);
+            conditions << order_->beyond(quoted_, zoneFirst_, true, plan.zoneParams, counter);
+            plan.zoneSql = countSql(conditions.join(QStringLiteral(" and ")), plan.zoneParams);
+        }
+        if (!tailKnown_) {
+            int counter = 0;
+            plan.afterSql = countSql(order_->beyond(quoted_, zoneFirst_, false, plan.afterParams, counter),
+                                     plan.afterParams);
+        }
+    } else {
+        plan.totalSql = countSql({}, plan.totalParams);
+    }
+    // The keys of every kSampleStep-th row, so a jump reads from the
+    // nearest of them instead of counting rows off from an end.
+    plan.sampleSql = wrapped(plan.sampleParams, {}, sampleColumns()) + QStringLiteral(" order by ") +
+                     order_->orderBy(quoted_);
+    for (const grid::SortTerm& t : order_->terms())
+        plan.sampleColumns << t.column;
+    plan.columnCount = int(columns_.size());
+    // A header click on another column than the key may sort by a column
+    // without an index: the keys of the whole order are kept, so every page
+    // after this one scan is read by the key's own index.
+    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_;
+    return plan;
+}
+
+QString BrowseModel::sampleColumns() const
+{
+    QStringList names;
+    for (const grid::SortTerm& t : order_->terms())
+        names << quoted_.at(t.column);
+    return names.join(QStringLiteral(", "));
+}
+
+QString BrowseModel::countSql(const QString& condition, QVariantMap& params) const
+{
+    QString sql = wrapped(params, condition);
+    sql.replace(0, int(qstrlen("select *")), QStringLiteral("select count(*)"));
+    return sql;
+}
+
+namespace {
+
+qint64 countOn(qx::db::Connection& c, const QString& sql, const QVariantMap& params)
+{
+    if (sql.isEmpty())
+        return -1;
+    auto r = c.exec(sql, qx::db::Params(params));
+    return r.eof() ? 0 : r.value(0).toLongLong();
+}
+
+} // namespace
+
+BrowseModel::CountAnswer BrowseModel::runCount(qx::db::Connection& c, const CountPlan& plan)
+{
+    CountAnswer a;
+    a.generation = plan.generation;
+    a.gapBegin = plan.gapBegin;
+    a.gapEnd = plan.gapEnd;
+    a.zone = countOn(c, plan.zoneSql, plan.zoneParams);
+    a.after = countOn(c, plan.afterSql, plan.afterParams);
+    a.total = countOn(c, plan.totalSql, plan.totalParams);
+    return a;
+}
+
+std::vector<QVariantList> BrowseModel::runSamples(qx::db::Connection& c, const CountPlan& plan, int step,
+                                                  const std::function<bool()>& stale, std::vector<qint64>* all)
+{
+    std::vector<QVariantList> samples;
+    qint64 n = 0;
+    const int keyAt = int(plan.sampleColumns.size()) - 1;   // the order ends with the key
+    for (auto r = c.exec(plan.sampleSql, qx::db::Params(plan.sampleParams)); !r.eof(); r.next(), ++n) {
+        if (all)
+            all->push_back(r.value(keyAt).toLongLong());
+        if (n % step != 0)
+            continue;
+        if (stale && stale())
+            return {};
+        QVariantList row;
+        row.resize(plan.columnCount);
+        for (int i = 0; i < plan.sampleColumns.size(); ++i)
+            row[plan.sampleColumns.at(i)] = r.value(i);
+        samples.push_back(std::move(row));
+    }
+    return samples;
+}
+
 void BrowseModel::CountRows()
 {
     if (!open_ || (counted_ && exact_))
         return;
+    const CountPlan plan = planCount();
+    applyCount(runCount(dataSet_.ReadingConnection().Physical(), plan), false);
+}
+
+qx::db::BackgroundReader* BrowseModel::backgroundReader() const
+{
+    if (!QCoreApplication::instance())
+        return nullptr;
+    qx::db::Connection& c = dataSet_.ReadingConnection().Physical();
+    // Inside an edit the list sees uncommitted rows that no other session sees.
+    if (c.inTransaction())
+        return nullptr;
+    return c.database().backgroundReader();
+}
+
+void BrowseModel::CountRowsLater()
+{
+    if (!open_)
+        return;
+    const bool counting = !(counted_ && exact_);
+    const bool sampling = !counting && samples_.empty() && rows_ > 2 * CacheBound();
+    if ((!counting && !sampling) || asked_ == generation_)
+        return;
+    qx::db::BackgroundReader* reader = nullptr;
+    try {
+        reader = backgroundReader();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!reader) {
+        if (counting)
+            queueSyncCount();
+        return;
+    }
+    asked_ = generation_;
+    *latest_ = generation_;
+    const CountPlan plan = planCount();
+    const int step = sampleStep(rows_);
+    const qint64 threshold = 2 * CacheBound();
+    QPointer<BrowseModel> self(this);
+    auto latest = latest_;
+    reader->post([self, plan, counting, step, latest, threshold](qx::db::Connection* c) {
+        auto stale = [&] { return latest->load() != plan.generation; };
+        if (stale())
+            return;
+        if (!c) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [self] {
+                if (self)
+                    self->queueSyncCount();
+            }, Qt::QueuedConnection);
+            return;
+        }
+        std::optional<CountAnswer> answer;
+        try {
+            if (counting)
+                answer = runCount(*c, plan);
+        } catch (const std::exception&) {
+            answer.reset();
+        }
+        if (counting) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, answer] {
+                if (self && answer)
+                    self->applyCount(*answer, true);
+            }, Qt::QueuedConnection);
+            if (!answer || (answer->total >= 0 && answer->total <= threshold))
+                return;
+        }
+        std::vector<QVariantList> samples;
+        std::vector<qint64> all;
+        try {
+            samples = runSamples(*c, plan, step, stale, plan.allKeys ? &all : nullptr);
+        } catch (const std::exception&) {
+            return;
+        }
+        if (samples.empty())
+            return;
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [self, samples = std::move(samples), all = std::move(all), step,
+                                   generation = plan.generation]() mutable {
+            if (self)
+                self->takeSamples(generation, std::move(samples), step, std::move(all));
+        }, Qt::QueuedConnection);
+    });
+}
+
+int BrowseModel::sampleStep(int rows)
+{
+    // About 8,000 keys at most, however long the list.
+    return std::max(128, rows / 8192 + 1);
+}
+
+void BrowseModel::takeSamples(quint64 generation, std::vector<QVariantList> samples, int step,
+                              std::vector<qint64> all)
+{
+    // Numbers settled since the scan began leave the keys valid; any other
+    // change (a jump, a refresh, another order) makes them stale.
+    if (generation != generation_ && generation != countedFrom_)
+        return;
+    if (!open_ || !counted_ || !exact_)
+        return;
+    samples_ = std::move(samples);
+    sampleStep_ = step;
+    if (qsizetype(all.size()) == rows_)
+        sortedKeys_ = std::move(all);
+}
+
+void BrowseModel::queueSyncCount()
+{
+    if (syncQueued_)
+        return;
+    syncQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncQueued_ = false;
+        try {
+            CountRows();
+            emit RowsSettled();
+        } catch (const std::exception&) {
+            // The numbers stay provisional; the next count tries again.
+        }
+    });
+}
+
+void BrowseModel::applyCount(const CountAnswer& answer, bool samplingFollows)
+{
+    if (!open_ || answer.generation != generation_ || (counted_ && exact_))
+        return;
     int delta = 0;
     qint64 total = 0;
     if (!exact_) {
+        // Reads into the gap since the plan moved its ends by whole rows:
+        // the zone's first row as planned stood planGapEnd - gapEnd_ rows
+        // below the one it starts with now.
+        const qint64 plannedStart = answer.zone >= 0 ? answer.gapBegin + answer.zone : -1;
         int zoneStart = closedAt_;
-        if (zoneStart < 0) {
-            QVariantMap params;
-            int counter = 0;
-            QStringList conditions;
-            if (!headLast_.isEmpty())
-                conditions << order_->beyond(quoted_, headLast_, false, params, counter);
-            conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter);
-            zoneStart = gapBegin_ + int(countWhere(conditions.join(QStringLiteral(" and ")), params));
-        }
-        if (tailKnown_) {
+        if (zoneStart < 0)
+            zoneStart = int(plannedStart - (answer.gapEnd - gapEnd_));
+        if (tailKnown_)
             total = zoneStart + (rows_ - gapEnd_);
-        } else {
-            QVariantMap params;
-            int counter = 0;
-            const QString after = order_->beyond(quoted_, zoneFirst_, false, params, counter);
-            total = zoneStart + 1 + countWhere(after, params);
-        }
+        else
+            total = (plannedStart >= 0 ? plannedStart : zoneStart + (answer.gapEnd - gapEnd_)) + 1 + answer.after;
         delta = zoneStart - gapEnd_;
     } else {
-        total = countWhere({}, {});
+        total = answer.total;
     }
     // The rows from shiftFrom on belong to the zone and move by delta.
     const int shiftFrom = closedFromZone_ ? gapEnd_ - pageSize_ : gapEnd_;
@@ -582,8 +903,17 @@ void BrowseModel::CountRows()
     gapBegin_ = gapEnd_ = 0;
     setCount(total);
     relayPages(std::move(held));
+    // A new state for the positions, the same rows: keys sampled from the
+    // scan that counted them stay good.
+    ++generation_;
+    countedFrom_ = answer.generation;
+    if (samplingFollows)
+        asked_ = generation_;
     if (rows_ > 0 && !columns_.isEmpty())
         emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
+    emit RowsSettled();
+    if (!samplingFollows)
+        CountRowsLater();   // the keys for jumps
 }
 
 void BrowseModel::relayPages(std::map<int, QVariantList> held)
@@ -925,7 +1255,7 @@ bool BrowseModel::canFetchMore(const QModelIndex& parent) const
 void BrowseModel::fetchMore(const QModelIndex& parent)
 {
     if (!parent.isValid())
-        CountRows();
+        CountRowsLater();
 }
 
 } // namespace qx

@@ -87,7 +87,13 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
 {
     QVariantMap aboveParams;
     int counter = 0;
-    QString above = order_->beyond(quoted_, values, true, aboveParams, counter);
+    // Below a top page whose last row has a first term, rows with a NULL
+    // there (at the list's top) are above that row: the bound alone keeps
+    // them out, and the condition stays one the index serves.
+    const int firstColumn = order_->terms().first().column;
+    const bool firstNotNull = !plan.headLast.isEmpty() && !plan.headLast.value(firstColumn).isNull() &&
+                              order_->nullsFirst();
+    QString above = order_->beyond(quoted_, values, true, aboveParams, counter, false, firstNotNull);
     if (!plan.headLast.isEmpty())
         above += QStringLiteral(" and ") + order_->beyond(quoted_, plan.headLast, false, aboveParams, counter);
     QVariantMap belowParams;
@@ -159,6 +165,9 @@ BrowseModel::Around BrowseModel::readAroundId(const AroundPlan& plan, qint64 id,
 int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess,
                              int totalGuess)
 {
+    changed();
+    samples_.clear();
+    sortedKeys_.clear();
     const int ps = pageSize_;
     // A full first page stays as the top; nothing else is kept.
     for (auto it = pages_.begin(); it != pages_.end();) {

@@ -31,7 +31,7 @@ QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
 }
 
 QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool before,
-                          QVariantMap& params, int& counter, bool inclusive) const
+                          QVariantMap& params, int& counter, bool inclusive, bool firstNotNull) const
 {
     auto bind = [&](const QVariant& v) {
         const QString name = QStringLiteral("qx_k%1").arg(counter++);
@@ -59,6 +59,8 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
             // all values when v is NULL.
             step = isNull ? c + QStringLiteral(" is not null")
                           : c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+        } else if (!isNull && i == 0 && firstNotNull) {
+            step = c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
         } else if (!isNull) {
             // Towards the NULLs: the values beyond v and the NULLs.
             step = u'(' + c + QStringLiteral(" is null or ") + c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
@@ -82,7 +84,7 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
         const QString& c = cols.at(first.column);
         const bool greater = first.descending == before;
         const QString op = greater ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
-        const QString bound = greater == nullsLow_
+        const QString bound = greater == nullsLow_ || firstNotNull
                                   ? c + op + bind(v)
                                   : u'(' + c + QStringLiteral(" is null or ") + c + op + bind(v) + u')';
         condition = bound + QStringLiteral(" and ") + condition;

@@ -35,8 +35,13 @@ public:
     // before the row whose values are `row` (indexed by column); inclusive:
     // the row itself as well. Values go into params under fresh names
     // "qx_k<n>" (counter runs on).
+    // firstNotNull: the caller bounds the rows elsewhere so that none with
+    // a NULL first term can qualify (they stand beyond another bound); the
+    // condition then leaves out "is null or", which keeps the index usable.
     QString beyond(const QStringList& quotedColumns, const QVariantList& row, bool before,
-                   QVariantMap& params, int& counter, bool inclusive = false) const;
+                   QVariantMap& params, int& counter, bool inclusive = false, bool firstNotNull = false) const;
+    // Whether NULLs of the first term stand at the list's top.
+    bool nullsFirst() const { return terms_.first().descending != nullsLow_; }
 
 private:
     QList<SortTerm> terms_;

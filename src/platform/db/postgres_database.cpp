@@ -17,11 +17,13 @@
 // that: a list runs the same few texts again and again, and planning them
 // cost the server more than running them.
 #include "connection_base.h"
+#include "platform/db/background_reader.h"
 #include "engines.h"
 #include "postgres_errors.h"
 #include "result_source.h"
 #include "platform/db/sqltext.h"
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <cmath>
@@ -299,6 +301,12 @@ struct PgLink {
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
     PgCursor* streaming = nullptr;
 
+    // Server-side cursors of this session: those being read, and those done
+    // with whose CLOSE goes to the server with the next statement.
+    std::vector<class PgServerCursor*> cursors;
+    std::vector<std::pair<QByteArray, int>> closing;   // name, the level it was declared at
+    int cursorCounter = 0;
+
     // Prepared statements of this session: the text as the caller wrote it,
     // its server name and the types its values were prepared with; the most
     // recently used first.
@@ -318,6 +326,19 @@ struct PgLink {
     std::function<void(PgLink&)> openQt;
 
     void settle();
+    // Cursors a transaction's end (or a rollback to level `depth`) is about
+    // to close take the rest of their rows into memory first, and no CLOSE
+    // is sent for them.
+    void keepRowsOfCursorsAbove(int depth);
+    // The CLOSE statements owed to the server, to go with the next one.
+    std::vector<QByteArray> takeClosing()
+    {
+        std::vector<QByteArray> out;
+        for (auto& [name, level] : closing)
+            out.push_back("CLOSE " + name);
+        closing.clear();
+        return out;
+    }
     // Reads what is left of a result being streamed, so that the session
     // can take the next statement.
     void drain()
@@ -329,7 +350,20 @@ struct PgLink {
 
 constexpr size_t kPreparedPerSession = 32;
 
-class PgCursor final : public Result::Source {
+// What both kinds of result share: the columns as the server described them.
+class PgSource : public Result::Source {
+public:
+    int columnCount() const override { return int(columns_.size()); }
+    QString columnName(int index) const override
+    {
+        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
+    }
+
+protected:
+    std::vector<Column> columns_;
+};
+
+class PgCursor final : public PgSource {
 public:
     // `first` is the statement's first result: its only one when read in one
     // piece, its first row (or its end) when streamed.
@@ -404,11 +438,6 @@ public:
             throw *error;
     }
 
-    int columnCount() const override { return int(columns_.size()); }
-    QString columnName(int index) const override
-    {
-        return index >= 0 && index < int(columns_.size()) ? columns_[size_t(index)].name : QString();
-    }
     QVariant value(int index) const override
     {
         if (fromMemory_)
@@ -462,7 +491,6 @@ private:
     std::shared_ptr<PgLink> link_;
     PgResult result_;
     bool streaming_;
-    std::vector<Column> columns_;
     int rowsInResult_ = 0;
     int row_ = 0;
     bool atEnd_ = true;
@@ -477,6 +505,264 @@ void PgLink::settle()
 {
     if (streaming)
         streaming->buffer();
+}
+
+// Statements sent together and answered in one round trip (libpq's
+// pipeline mode); a sync ends each group, and a failure skips the rest of
+// its group only (their results say PGRES_PIPELINE_ABORTED).
+struct Sent {
+    QByteArray text;
+    const BoundValues* values = nullptr;
+};
+
+std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& groups)
+{
+    std::vector<PgResult> out;
+    auto fail = [&] {
+        out.clear();
+        out.emplace_back(PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR));
+        if (PQpipelineStatus(c) != PQ_PIPELINE_OFF) {
+            while (PGresult* r = PQgetResult(c))
+                PQclear(r);
+            PQexitPipelineMode(c);
+        }
+    };
+    if (!PQenterPipelineMode(c)) {
+        fail();
+        return out;
+    }
+    for (const auto& group : groups) {
+        for (const Sent& s : group) {
+            const BoundValues* v = s.values;
+            if (!PQsendQueryParams(c, s.text.constData(), v ? v->count() : 0, v ? v->types() : nullptr,
+                                   v ? v->values() : nullptr, v ? v->lengths() : nullptr,
+                                   v ? v->formats() : nullptr, 0)) {
+                fail();
+                return out;
+            }
+        }
+        if (!PQpipelineSync(c)) {
+            fail();
+            return out;
+        }
+    }
+    for (const auto& group : groups) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            PGresult* r = PQgetResult(c);
+            if (!r) {
+                fail();
+                return out;
+            }
+            out.emplace_back(r);
+            while (PGresult* more = PQgetResult(c))   // the end of this statement's results
+                PQclear(more);
+        }
+        PgResult sync(PQgetResult(c));
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) {
+            fail();
+            return out;
+        }
+    }
+    PQexitPipelineMode(c);
+    return out;
+}
+
+bool failedResult(const PGresult* r)
+{
+    if (!r)
+        return true;
+    const ExecStatusType s = PQresultStatus(r);
+    return s != PGRES_TUPLES_OK && s != PGRES_SINGLE_TUPLE && s != PGRES_COMMAND_OK;
+}
+
+constexpr int kCursorBatch = 1000;
+
+// An unbounded query read through a cursor on the server, kCursorBatch
+// rows at a time: between batches the session is free for other statements
+// and the client holds one batch. Outside a transaction the cursor is
+// declared WITH HOLD (the server keeps its rows past the implicit commit);
+// inside one it lives as long as the transaction, and a transaction's end
+// takes its remaining rows into memory first. Inside a transaction each
+// batch is fetched under a savepoint, so a failing row does not abort it.
+class PgServerCursor final : public PgSource {
+public:
+    PgServerCursor(std::shared_ptr<PgLink> link, QByteArray name, PgResult first, int depth)
+        : link_(std::move(link)), name_(std::move(name)), depth_(depth)
+    {
+        columns_ = columnsOf(first.get());
+        link_->cursors.push_back(this);
+        take(std::move(first));
+    }
+
+    ~PgServerCursor() override { release(); }
+
+    bool eof() const override { return atEnd_; }
+
+    void next() override
+    {
+        if (atEnd_)
+            return;
+        if (fromMemory_) {
+            if (rows_.empty()) {
+                atEnd_ = true;
+                return;
+            }
+            current_ = std::move(rows_.front());
+            rows_.pop_front();
+            return;
+        }
+        if (++row_ < rowsInBatch_)
+            return;
+        if (last_) {
+            atEnd_ = true;
+            batch_.reset();
+            release();
+            return;
+        }
+        fetch();
+    }
+
+    QVariant value(int index) const override
+    {
+        if (fromMemory_)
+            return current_.value(index);
+        if (!batch_ || index < 0 || index >= int(columns_.size()))
+            return QVariant();
+        return valueOf(batch_.get(), row_, index, columns_[size_t(index)].type);
+    }
+
+    int depth() const { return depth_; }
+
+    // The rest of the rows into memory: the transaction the cursor lives in
+    // is about to end, and the cursor with it.
+    void keepRows()
+    {
+        dies_ = true;
+        if (fromMemory_ || atEnd_) {
+            release();
+            return;
+        }
+        std::deque<QVariantList> rows;
+        for (; !atEnd_; next())
+            rows.push_back(rowAt());
+        fromMemory_ = true;
+        rows_ = std::move(rows);
+        atEnd_ = rows_.empty();
+        if (!atEnd_) {
+            current_ = std::move(rows_.front());
+            rows_.pop_front();
+        }
+        release();
+    }
+
+private:
+    QVariantList rowAt() const
+    {
+        QVariantList row;
+        row.reserve(qsizetype(columns_.size()));
+        for (int i = 0; i < int(columns_.size()); ++i)
+            row << valueOf(batch_.get(), row_, i, columns_[size_t(i)].type);
+        return row;
+    }
+
+    void take(PgResult batch)
+    {
+        batch_ = std::move(batch);
+        row_ = 0;
+        rowsInBatch_ = PQntuples(batch_.get());
+        last_ = rowsInBatch_ < kCursorBatch;
+        atEnd_ = rowsInBatch_ == 0;
+        if (atEnd_)
+            batch_.reset();
+        if (last_)
+            release();   // every row is in the batch: the server may let it go
+    }
+
+    void fetch()
+    {
+        if (!link_->open) {
+            atEnd_ = true;
+            throw DbError(ErrorKind::ConnectionLost, QStringLiteral("Baza danych jest już zamknięta."));
+        }
+        link_->settle();
+        const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name_;
+        const bool inTransaction = link_->depth > 0;
+        std::vector<PgResult> results =
+            inTransaction ? pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}})
+                          : pipeline(link_->conn, {{{fetch}}});
+        const size_t at = inTransaction ? 1 : 0;
+        const PGresult* failed = nullptr;
+        for (const PgResult& r : results)
+            if (!failed && failedResult(r.get()))
+                failed = r.get();
+        if (failed || results.size() <= at) {
+            atEnd_ = true;
+            batch_.reset();
+            const DbError error = postgresError(failed, link_->conn, 0);
+            if (error.kind() == ErrorKind::ConnectionLost) {
+                link_->depth = 0;
+            } else if (inTransaction) {
+                PgResult undo(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
+            }
+            release();
+            throw error;
+        }
+        take(std::move(results[at]));
+    }
+
+    // The server may let the cursor go: with the session's next statement.
+    void release()
+    {
+        auto& list = link_->cursors;
+        const auto it = std::find(list.begin(), list.end(), this);
+        if (it == list.end())
+            return;
+        list.erase(it);
+        if (link_->open && !dies_)
+            link_->closing.emplace_back(name_, depth_);
+    }
+
+    std::shared_ptr<PgLink> link_;
+    QByteArray name_;
+    int depth_;   // the transaction level it was declared at; 0 outside (WITH HOLD)
+    PgResult batch_;
+    int row_ = 0;
+    int rowsInBatch_ = 0;
+    bool last_ = false;
+    bool atEnd_ = true;
+    bool fromMemory_ = false;
+    bool dies_ = false;
+    QVariantList current_;
+    std::deque<QVariantList> rows_;
+};
+
+void PgLink::keepRowsOfCursorsAbove(int level)
+{
+    const std::vector<PgServerCursor*> open = cursors;
+    for (PgServerCursor* c : open) {
+        if (c->depth() > level)
+            c->keepRows();
+    }
+    // The server closes the cursors of the levels that end.
+    std::erase_if(closing, [level](const std::pair<QByteArray, int>& c) { return c.second > level; });
+}
+
+// A query the server can read through a cursor: SELECT or WITH, without a
+// row lock and without creating a table.
+bool readsThroughCursor(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == u'('))
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    auto word = [&](QLatin1StringView w) {
+        return rest.startsWith(w, Qt::CaseInsensitive) && (rest.size() == w.size() || !rest.at(w.size()).isLetterOrNumber());
+    };
+    if (!word(QLatin1StringView("select")) && !word(QLatin1StringView("with")))
+        return false;
+    static const QRegularExpression refused(QStringLiteral("\\b(for\\s+(update|share|no\\s+key|key)|into|insert|update|delete)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !refused.match(sql).hasMatch();
 }
 
 class PgConnection final : public ConnectionBase {
@@ -504,6 +790,7 @@ public:
     {
         requireTransaction("commit");
         if (link_->depth == 1) {
+            link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
             run(QByteArrayLiteral("COMMIT"));
             return;
@@ -516,6 +803,7 @@ public:
     {
         requireTransaction("rollback");
         link_->statementTimeoutMs = -1;   // a rollback takes back SETs made inside
+        link_->keepRowsOfCursorsAbove(link_->depth - 1);
         if (link_->depth == 1) {
             link_->depth = 0;
             run(QByteArrayLiteral("ROLLBACK"));
@@ -571,6 +859,15 @@ private:
             prepared = prepare(sql, text, values, inTransaction);
         if (inTransaction)
             run(QByteArrayLiteral("SAVEPOINT qx_stmt"));
+        if (!params.bounded && readsThroughCursor(numbered.text)) {
+            if (std::optional<Result> read = openCursor(text, values, inTransaction, timeoutSeconds)) {
+                requireStandardStrings();
+                return std::move(*read);
+            }
+            // Not as a cursor: run as it is, which reports a real error.
+        } else if (!link_->closing.empty()) {
+            closeCursors();
+        }
         // Streaming (single-row mode) only where the rows may be many:
         // inside a transaction, and for a bounded result, the whole result
         // comes in one piece and leaves the connection free.
@@ -607,6 +904,80 @@ private:
         Result out(std::make_unique<PgCursor>(link_, std::move(result), streaming));
         requireStandardStrings();
         return out;
+    }
+
+    // The query as a cursor with its first batch, in one round trip (with
+    // the CLOSEs owed to the server ahead of it). Nothing when the server
+    // would not declare it so; a timeout or a lost session is thrown.
+    std::optional<Result> openCursor(const QByteArray& text, const BoundValues& values, bool inTransaction,
+                                     int timeoutSeconds)
+    {
+        const QByteArray name = "qx_c" + QByteArray::number(++link_->cursorCounter);
+        const QByteArray declare = "DECLARE " + name +
+                                   (inTransaction ? QByteArrayLiteral(" NO SCROLL CURSOR FOR ")
+                                                  : QByteArrayLiteral(" NO SCROLL CURSOR WITH HOLD FOR ")) +
+                                   text;
+        const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name;
+        const std::vector<QByteArray> closes = link_->takeClosing();
+        std::vector<std::vector<Sent>> groups;
+        std::vector<Sent> statement;
+        if (inTransaction) {
+            statement.push_back({"SAVEPOINT qx_stmt"});
+            for (const QByteArray& c : closes)
+                statement.push_back({c});
+        } else if (!closes.empty()) {
+            // Apart, so that a cursor the server dropped already fails alone.
+            std::vector<Sent> closing;
+            for (const QByteArray& c : closes)
+                closing.push_back({c});
+            groups.push_back(std::move(closing));
+        }
+        const size_t first = (groups.empty() ? 0 : groups.front().size()) + statement.size();
+        statement.push_back({declare, &values});
+        statement.push_back({fetch});
+        if (inTransaction)
+            statement.push_back({"RELEASE SAVEPOINT qx_stmt"});
+        groups.push_back(std::move(statement));
+        std::vector<PgResult> results = pipeline(link_->conn, groups);
+        const PGresult* failure = results.size() < first + 2 ? (results.empty() ? nullptr : results.back().get())
+                                                              : nullptr;
+        for (size_t i = groups.size() > 1 ? groups.front().size() : 0; !failure && i < results.size(); ++i)
+            if (failedResult(results[i].get()))
+                failure = results[i].get();
+        if (failure || results.size() < first + 2) {
+            const DbError error = postgresError(failure, link_->conn, timeoutSeconds);
+            const QByteArray state = sqlState(failure);
+            if (error.kind() == ErrorKind::ConnectionLost) {
+                link_->depth = 0;
+                throw error;
+            }
+            if (inTransaction)
+                PgResult(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
+            // A query that ran out of time or waited on a lock is not run twice.
+            if (state == "57014" || state == "55P03")
+                throw error;
+            return std::nullopt;
+        }
+        return Result(std::make_unique<PgServerCursor>(link_, name, std::move(results[first + 1]),
+                                                       inTransaction ? link_->depth : 0));
+    }
+
+    void closeCursors()
+    {
+        const std::vector<QByteArray> closes = link_->takeClosing();
+        std::vector<Sent> group;
+        for (const QByteArray& c : closes)
+            group.push_back({c});
+        if (link_->depth > 0) {
+            group.insert(group.begin(), Sent{"SAVEPOINT qx_stmt"});
+            group.push_back({"RELEASE SAVEPOINT qx_stmt"});
+        }
+        std::vector<PgResult> results = pipeline(link_->conn, {group});
+        bool failed = results.size() < group.size();
+        for (const PgResult& r : results)
+            failed = failed || failedResult(r.get());
+        if (failed && link_->depth > 0)
+            PgResult(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
     }
 
     // One statement to the server: its first result when streamed, else its
@@ -766,11 +1137,24 @@ public:
     PgDatabase(const ConnectionProfile& profile, const OpenOptions& options) : profile_(profile)
     {
         try {
+            // A background session reads only: one server session serves it.
             for (int i = 0; i < 3; ++i)
-                links_[i] = connect(options);
+                links_[i] = options.backgroundSession && i > 0 ? links_[0] : connect(options);
         } catch (...) {
             cleanup();
             throw;
+        }
+        if (!options.backgroundSession) {
+            // Opened now, while the password is at hand (the layer keeps
+            // none), and handed to the reader's thread with its first job.
+            OpenOptions o = options;
+            o.backgroundSession = true;
+            try {
+                auto session = std::make_shared<std::unique_ptr<Database>>(Database::open(profile, o));
+                reader_ = std::make_unique<BackgroundReader>([session] { return std::move(*session); });
+            } catch (const DbError&) {
+                // No second session (the server's limit): lists count on their own connection.
+            }
         }
         browse_.emplace(*this, links_[0], options.commandTimeoutSeconds);
         edit_.emplace(*this, links_[1], options.commandTimeoutSeconds);
@@ -778,6 +1162,8 @@ public:
     }
 
     ~PgDatabase() override { cleanup(); }
+
+    BackgroundReader* backgroundReader() override { return reader_.get(); }
 
     Engine engine() const override { return Engine::PostgreSQL; }
     const ConnectionProfile& profile() const override { return profile_; }
@@ -881,6 +1267,7 @@ private:
 
     void cleanup()
     {
+        reader_.reset();
         for (auto& link : links_) {
             if (!link || !link->open)
                 continue;
@@ -901,6 +1288,7 @@ private:
     ConnectionProfile profile_;
     std::shared_ptr<PgLink> links_[3];
     std::optional<PgConnection> browse_, edit_, maxValues_;
+    std::unique_ptr<BackgroundReader> reader_;
 };
 
 } // namespace

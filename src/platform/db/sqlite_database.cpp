@@ -3,6 +3,7 @@
 // connection, WAL with synchronous=FULL, a session lock against a second
 // program, statement timeouts through the progress handler.
 #include "connection_base.h"
+#include "platform/db/background_reader.h"
 #include "engines.h"
 #include "platform/db/procedures.h"
 #include "result_source.h"
@@ -448,9 +449,19 @@ public:
                               e.nativeCode());
             throw;
         }
+        if (!options.backgroundSession) {
+            ConnectionProfile again = profile;
+            again.sqlitePath = path;
+            OpenOptions o = options;
+            o.createIfMissing = false;
+            o.backgroundSession = true;
+            reader_ = std::make_unique<BackgroundReader>([again, o] { return Database::open(again, o); });
+        }
     }
 
     ~SqliteDatabase() override { cleanup(); }
+
+    BackgroundReader* backgroundReader() override { return reader_.get(); }
 
     Engine engine() const override { return Engine::SQLite; }
     const ConnectionProfile& profile() const override { return profile_; }
@@ -487,6 +498,7 @@ public:
 private:
     void cleanup()
     {
+        reader_.reset();   // its session closes before the lock goes
         if (!phys_.qtName.isEmpty()) {
             if (phys_.handle && phys_.depth > 0 && !sqlite3_get_autocommit(phys_.handle)) {
                 QSqlQuery q(phys_.qdb);
@@ -509,6 +521,7 @@ private:
     SqlitePhysical phys_;
     std::shared_ptr<SessionLock> lock_;
     SqliteConnection browse_, edit_, maxValues_;
+    std::unique_ptr<BackgroundReader> reader_;
 };
 
 } // namespace

@@ -147,8 +147,24 @@ TEST_P(HistoryTest, ThePurgeDeletesEntriesOlderThanTheConfiguredDays)
     EXPECT_THAT(ids(), ::testing::ElementsAre(1, 4));
     EXPECT_THAT(progress.log,
                 ::testing::ElementsAre(QStringLiteral("ukryj"), QStringLiteral("opis:Trwa usuwanie 2 zapisów z historii "),
-                                       QStringLiteral("pokaz:Usuwanie zapisów z historii dokumentów./2/1"),
-                                       QStringLiteral("krok:Postęp : 1 z 2"), QStringLiteral("krok:Postęp : 2 z 2"),
+                                       QStringLiteral("pokaz:Usuwanie zapisów z historii dokumentów./2/2"),
+                                       QStringLiteral("krok:Postęp : 2 z 2"), QStringLiteral("ukryj")));
+}
+
+TEST_P(HistoryTest, ThePurgeDeletesInBatchesAStepEach)
+{
+    const QDate today = QDate::currentDate();
+    for (int id = 1; id <= 7; ++id)
+        addEntryAt(id, QDateTime(today.addDays(id == 4 ? -10 : -400 - id), QTime(9, 0)));   // 4 stays
+    OpcjeProgramu.UsuwajHistorie = 1;
+    OpcjeProgramu.PoIluDniachUsunac = 365;
+    ProgressLog progress;
+    EXPECT_EQ(UsunStaraHistorie(*dm, &progress, 4), 6);
+    EXPECT_THAT(ids(), ::testing::ElementsAre(4));
+    EXPECT_THAT(progress.log,
+                ::testing::ElementsAre(QStringLiteral("ukryj"), QStringLiteral("opis:Trwa usuwanie 6 zapisów z historii "),
+                                       QStringLiteral("pokaz:Usuwanie zapisów z historii dokumentów./6/4"),
+                                       QStringLiteral("krok:Postęp : 4 z 6"), QStringLiteral("krok:Postęp : 6 z 6"),
                                        QStringLiteral("ukryj")));
 }
 

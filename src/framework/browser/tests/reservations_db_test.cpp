@@ -243,6 +243,27 @@ TEST_P(Reservations, AKilledProgramsReservationsDoNotStayForever)
     }
 }
 
+TEST_P(Reservations, TheReleaseReadsTheFlaggedRowsByTheirIndex)
+{
+    for (const char* tabela : {"RV_REMANENT", "RV_DOWOD_WEWNETRZNY"}) {
+        const QString t = QString::fromLatin1(tabela);
+        if (GetParam() == qx::db::Engine::SQLite) {
+            QString plan;
+            for (auto r = edit().exec(QStringLiteral("EXPLAIN QUERY PLAN UPDATE ") + t +
+                                      QStringLiteral(" SET ID_UZYTKOWNIKA = 0, FLAGA = 0 WHERE FLAGA <> 0"));
+                 !r.eof(); r.next())
+                plan += r.value(3).toString();
+            EXPECT_TRUE(plan.contains(QStringLiteral("_REZERWACJA"))) << qPrintable(plan);
+        } else {
+            auto r = edit().exec(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE tablename = lower(?) "
+                                                "AND indexname = lower(?)"),
+                                 qx::db::Params(QVariantList{t, QStringLiteral("IX_") + t + QStringLiteral("_REZERWACJA")}));
+            ASSERT_FALSE(r.eof()) << tabela;
+            EXPECT_TRUE(r.value(0).toString().contains(QStringLiteral("WHERE (flaga <> 0)"))) << qPrintable(r.value(0).toString());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Reservations, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);
 

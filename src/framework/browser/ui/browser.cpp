@@ -180,11 +180,15 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     connect(DBGrid, &TQXDBGrid::HaveRows, this, &TFBrowser::DBGridHaveRows);
     connect(DBGrid, &TQXDBGrid::DontHaveRows, this, &TFBrowser::DBGridDontHaveRows);
     connect(DBGrid, &TQXDBGrid::ChangeCheckState, this, &TFBrowser::DBGridChangeCheckState);
-    connect(ELocate, &QLineEdit::textChanged, this, [this](const QString& t) {
-        // Typing in the grid fills the locator; typing in the edit waits
-        // for Enter.
+    // Typing in the grid fills the locator and locates once the typing
+    // pauses, one search per pause and not one per key; typing in the edit
+    // waits for Enter.
+    LocateTimer.setSingleShot(true);
+    LocateTimer.setInterval(kLocatePauseMs);
+    connect(&LocateTimer, &QTimer::timeout, this, [this] { DBGrid->Locate(ELocate->text()); });
+    connect(ELocate, &QLineEdit::textChanged, this, [this](const QString&) {
         if (!ELocate->hasFocus())
-            DBGrid->Locate(t);
+            LocateTimer.start();
     });
     DBGrid->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 #include "framework/grid/browse_model.h"
 #include "grid_test_fixture.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ TEST_P(BrowseModelTest, OpensWithOnePageAndCountsOnDemand)
     EXPECT_EQ(m.rowCount(), 50);
     EXPECT_EQ(m.CachedRowCount(), 50);
     EXPECT_TRUE(m.canFetchMore({}));
-    m.fetchMore({});
-    EXPECT_TRUE(m.RowsCounted());
+    m.fetchMore({});   // counted off the window's thread
+    EXPECT_TRUE(waitCounted(m));
     EXPECT_EQ(m.rowCount(), kRows);
     EXPECT_EQ(m.CachedRowCount(), 50);   // counting reads no rows
 
@@ -361,10 +362,9 @@ TEST_P(BrowseModelTest, MovingToAnIdentifierStandsOnItWithoutCountingAndSettlesL
                     continue;
                 auto id = m.IdAt(at.row() + step);
                 if (!id) {
-                    QCoreApplication::processEvents();
                     if (m.canFetchMore({}))
                         m.fetchMore({});   // the view at the end of the rows
-                    EXPECT_TRUE(m.RowsCounted());
+                    EXPECT_TRUE(waitCounted(m));
                     id = m.IdAt(at.row() + step);
                 }
                 EXPECT_EQ(id, order[size_t(target + step)]) << target << " step " << step;
@@ -401,8 +401,7 @@ TEST_P(BrowseModelTest, ReadingDownFromTheTopMeetsTheRowItStandsOn)
         ASSERT_EQ(*id, order[size_t(r)]) << r;
     }
     const QPersistentModelIndex at(m.index(row, 0));
-    QCoreApplication::processEvents();   // the queued count
-    EXPECT_TRUE(m.RowsCounted());
+    EXPECT_TRUE(waitCounted(m));   // the queued count
     EXPECT_EQ(at.row(), target);
     EXPECT_EQ(scroll(m), order);
 }
@@ -595,6 +594,107 @@ TEST_P(BrowseModelTest, KeepingARowNearTheEndFindsTheEndOfTheList)
     EXPECT_EQ(m.rowCount(), n + 1);
     EXPECT_EQ(at.row(), current + 1);
     EXPECT_EQ(m.IdAt(n), last);
+}
+
+TEST_P(BrowseModelTest, CountsOffTheWindowsThreadAndJumpsFromSampledKeys)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    struct Case {
+        int column;   // -1: the dataset's order
+        Qt::SortOrder order;
+    };
+    for (Case c : {Case{-1, Qt::AscendingOrder}, Case{2, Qt::DescendingOrder}, Case{1, Qt::AscendingOrder}}) {
+        if (c.column < 0)
+            m.Open();
+        else
+            m.sort(c.column, c.order);
+        const auto order = c.column < 0 ? expectedOrder(1, false) : expectedOrder(c.column, c.order == Qt::DescendingOrder);
+        const int n = int(order.size());
+        m.CountRowsLater();
+        EXPECT_FALSE(m.RowsCounted());   // nothing counted on this thread
+        ASSERT_TRUE(waitCounted(m)) << c.column;
+        EXPECT_EQ(m.rowCount(), n);
+        QElapsedTimer t;
+        t.start();
+        while (!m.JumpKeysReady() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(m.JumpKeysReady()) << c.column;
+        // Jumps anywhere, the last row and the rows around a jump.
+        for (int row : {n / 2, n - 1, 1234, 128, 127, 129, 2 * 128 + 77, 51, n - 50, n - 51, 0}) {
+            for (int r : {row, row - 1, row + 1}) {
+                if (r < 0 || r >= n)
+                    continue;
+                EXPECT_EQ(m.IdAt(r), order[size_t(r)]) << "column " << c.column << " row " << r;
+            }
+            EXPECT_LE(m.CachedRowCount(), m.CacheBound());
+        }
+        // Sorted by a column of its own (amount has no index): every page
+        // from here on is read by the keys of the one scan.
+        EXPECT_EQ(m.OrderKeysHeld(), c.column > 0) << c.column;
+        EXPECT_EQ(scroll(m), order) << c.column;
+        EXPECT_EQ(scroll(m, true), order) << c.column;
+    }
+}
+
+TEST_P(BrowseModelTest, TheLastRowIsReadInReverseBeforeTheCount)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    const auto order = expectedOrder(1, false);
+    const int n = int(order.size());
+    m.Open();
+    const int row = m.MoveToLast();
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE(m.RowsCounted());
+    EXPECT_EQ(m.IdAt(row), order.back());
+    EXPECT_EQ(row, m.rowCount() - 1);
+    // The screen above it was read with it.
+    for (int d = 1; d < 50; ++d)
+        EXPECT_EQ(m.IdAt(row - d), order[size_t(n - 1 - d)]) << d;
+    const QPersistentModelIndex at(m.index(row, 0));
+    m.CountRowsLater();
+    ASSERT_TRUE(waitCounted(m));
+    EXPECT_EQ(m.rowCount(), n);
+    EXPECT_EQ(at.row(), n - 1);
+    EXPECT_EQ(m.MoveToLast(), n - 1);
+    EXPECT_EQ(scroll(m, true), order);
+}
+
+TEST_P(BrowseModelTest, TheLocatorFindsTheFirstRowOfAnySpelling)
+{
+    insert(20001, QStringLiteral("abc1"), 1);
+    insert(20002, QStringLiteral("ABC2"), 1);
+    insert(20003, QStringLiteral("Abc3"), 1);
+    insert(20004, QStringLiteral("aBC4"), 1);
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    // Each step removes the row found before: as typed, capitals, capital
+    // first, a mixed spelling (found by the scan after the ranges), small.
+    for (qint64 gone : {qint64(0), qint64(20002), qint64(20003), qint64(20004), qint64(20001)}) {
+        if (gone)
+            edit().exec(QStringLiteral("delete from grid_rows where id = ?"), qx::db::Params(QVariantList{gone}));
+        const auto order = expectedOrder(1, false);
+        m.Open();
+        const int row = m.LocateText(QStringLiteral("abc"));
+        std::optional<qint64> expected;
+        for (qint64 id : order) {
+            const auto r = edit().exec(QStringLiteral("select name from grid_rows where id = ?"), qx::db::Params(QVariantList{id}));
+            if (r.value(0).toString().toLower().startsWith(QStringLiteral("abc"))) {
+                expected = id;
+                break;
+            }
+        }
+        if (expected) {
+            EXPECT_EQ(m.IdAt(row), expected) << gone;
+        } else {
+            // None starts with it and every name sorts before it: the last row.
+            EXPECT_EQ(m.IdAt(row), order.back()) << gone;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -3,7 +3,12 @@
 // A data module on a fresh test database with a list table of a few thousand
 // rows: names with ties and NULLs, amounts with NULLs.
 #include "core/data/data_module.h"
+#include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <thread>
 #include "support/test_database.h"
 #include <QString>
 #include <algorithm>
@@ -11,6 +16,20 @@
 #include <vector>
 
 namespace qx::test {
+
+// Runs the event loop until the list's numbers are final: the count comes
+// back from the background reader. At most ten seconds.
+inline bool waitCounted(const BrowseModel& m)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!m.RowsCounted() && t.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!m.RowsCounted())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return m.RowsCounted();
+}
 
 struct ListRow {
     qint64 id;

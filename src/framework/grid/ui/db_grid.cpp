@@ -100,6 +100,7 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
                 model_->sort(column, order);
                 goToRow(id ? model_->MoveToId(*id) : 0);
                 rowsEvent();
+                model_->CountRowsLater();
             });
     applyColours();
 }
@@ -124,6 +125,7 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
     if (model_) {
         model_->SetSearch(intuitive_, {});
         connect(model_, &BrowseModel::MarksChanged, this, &TQXDBGrid::ChangeCheckState);
+        connect(model_, &BrowseModel::RowsSettled, this, &TQXDBGrid::RowsCounted);
     }
 }
 
@@ -167,12 +169,9 @@ void TQXDBGrid::Init(qint64 id)
     }
     goToRow(id != 0 ? model_->MoveToId(id) : 0);
     rowsEvent();
-    // The first screen first; the scroll bar gets the whole list right after.
-    QPointer<TQXDBGrid> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->model_)
-            self->model_->CountRows();
-    });
+    // The first screen first; the scroll bar gets the whole list when the
+    // count comes back from the background.
+    model_->CountRowsLater();
 }
 
 void TQXDBGrid::RefreshIt()
@@ -186,6 +185,7 @@ void TQXDBGrid::RefreshIt()
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
     goToRow(model_->RefreshAt(current));
     rowsEvent();
+    model_->CountRowsLater();
 }
 
 void TQXDBGrid::RefreshOnID(qint64 id)
@@ -194,6 +194,7 @@ void TQXDBGrid::RefreshOnID(qint64 id)
         return;
     goToRow(model_->RefreshAtId(id));
     rowsEvent();
+    model_->CountRowsLater();
 }
 
 void TQXDBGrid::Stop()
@@ -213,6 +214,7 @@ bool TQXDBGrid::Locate(const QString& text)
     }
     const int row = model_->MoveToText(text);
     goToRow(row);
+    model_->CountRowsLater();
     return row >= 0;
 }
 
@@ -223,6 +225,7 @@ bool TQXDBGrid::LocateId(qint64 id)
     const int row = model_->MoveToId(id);
     if (row >= 0)
         goToRow(row);
+    model_->CountRowsLater();
     return row >= 0;
 }
 
@@ -292,8 +295,27 @@ QString TQXDBGrid::CheckedString() const
     return model_ ? model_->CheckedString() : QStringLiteral("(0)");
 }
 
+int TQXDBGrid::Position() const
+{
+    if (!model_ || !model_->RowsCounted() || !currentIndex().isValid())
+        return 0;
+    return currentIndex().row() + 1;
+}
+
+int TQXDBGrid::Total() const
+{
+    return model_ && model_->IsOpen() && model_->RowsCounted() ? model_->rowCount() : -1;
+}
+
 void TQXDBGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier) && model_ && model_->IsOpen()) {
+        // The last page by the reverse order, not by counting down to it.
+        goToRow(model_->MoveToLast());
+        model_->CountRowsLater();
+        event->accept();
+        return;
+    }
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (event->key() == Qt::Key_Space && plain && model_ && model_->Marking()) {
         if (const auto id = CurrentId())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A big PostgreSQL result streams and survives other statements on its
-// connection. (What a Result costs beside a bare QSqlQuery is measured in
+// connection; an unbounded query is read through a server-side cursor in
+// batches, inside and outside a transaction. (What a Result costs beside a bare QSqlQuery is measured in
 // bench/, not here.)
 #include "support/test_database.h"
 
@@ -34,6 +35,107 @@ TEST_P(StreamingTest, BigResultStreamsAndSurvivesNestedStatements)
     }
     EXPECT_EQ(rows, kRows);
     EXPECT_EQ(sum, qlonglong(kRows) * (kRows + 1) / 2);
+}
+
+namespace {
+
+int openCursors(Connection& c)
+{
+    // Counted through a cursor itself: it sees its own.
+    return c.exec(QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE name LIKE 'qx_c%'")).value(0).toInt() - 1;
+}
+
+void fillRows(Connection& c, int rows)
+{
+    c.exec(QStringLiteral("CREATE TABLE T_S (ID INTEGER NOT NULL PRIMARY KEY)"));
+    c.exec(QStringLiteral("INSERT INTO T_S SELECT generate_series(1, %1)").arg(rows), {}, 0);
+    c.exec(QStringLiteral("CREATE TABLE T_LOG (ID INTEGER NOT NULL)"));
+}
+
+} // namespace
+
+TEST_P(StreamingTest, LookUpPerRowOnTheSameConnectionReadsThroughACursor)
+{
+    constexpr int kRows = 5000;   // several batches
+    Connection& b = db().connection(LogicalConnection::Browse);
+    fillRows(edit(), kRows);
+    for (bool inTransaction : {false, true}) {
+        if (inTransaction)
+            b.begin();
+        int rows = 0;
+        for (Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID")); !r.eof(); r.next()) {
+            ++rows;
+            ASSERT_EQ(r.value(0).toInt(), rows);
+            Result one = b.exec(QStringLiteral("SELECT ID * 2 FROM T_S WHERE ID = ?"), Params(QVariantList{rows}));
+            ASSERT_EQ(one.value(0).toInt(), 2 * rows);
+            if (inTransaction)
+                b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (?)"), Params(QVariantList{rows}));
+            if (rows == 1500) {
+                EXPECT_EQ(openCursors(b), 1) << inTransaction;   // the outer loop's, on the server
+                if (inTransaction) {
+                    // A savepoint rolled back under the loop leaves the loop alone.
+                    b.begin();
+                    b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (-1)"));
+                    b.rollback();
+                }
+            }
+        }
+        EXPECT_EQ(rows, kRows);
+        EXPECT_EQ(openCursors(b), 0) << "closed once read";
+        if (inTransaction) {
+            EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*), MIN(ID) FROM T_LOG")).value(0).toInt(), kRows);
+            b.commit();
+        }
+    }
+    EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
+}
+
+TEST_P(StreamingTest, TheEndOfTheTransactionKeepsTheRestOfACursorsRows)
+{
+    constexpr int kRows = 3500;
+    Connection& b = db().connection(LogicalConnection::Browse);
+    fillRows(edit(), kRows);
+    for (bool commit : {true, false}) {
+        b.begin();
+        Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID"));
+        int rows = 0;
+        for (; rows < 1200; r.next())
+            ASSERT_EQ(r.value(0).toInt(), ++rows);
+        if (commit)
+            b.commit();
+        else
+            b.rollback();
+        for (; !r.eof(); r.next())
+            ASSERT_EQ(r.value(0).toInt(), ++rows);
+        EXPECT_EQ(rows, kRows) << commit;
+        EXPECT_EQ(openCursors(b), 0);
+    }
+}
+
+TEST_P(StreamingTest, AFailingRowLeavesTheTransactionUsable)
+{
+    constexpr int kRows = 2500;
+    Connection& b = db().connection(LogicalConnection::Browse);
+    fillRows(edit(), kRows);
+    for (bool inTransaction : {true, false}) {
+        if (inTransaction) {
+            b.begin();
+            b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (7)"));
+        }
+        int rows = 0;
+        EXPECT_THROW(
+            {
+                // Row 1500 divides by zero: in the second batch.
+                for (Result r = b.exec(QStringLiteral("SELECT 1 / (ID - 1500) FROM T_S ORDER BY ID")); !r.eof(); r.next())
+                    ++rows;
+            },
+            DbError);
+        EXPECT_LT(rows, 1500);
+        EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*) FROM T_S")).value(0).toInt(), kRows);
+        if (inTransaction)
+            b.commit();
+    }
+    EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID = 7")).value(0).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StreamingTest, ::testing::Values(Engine::PostgreSQL), qx::test::engineName);

@@ -284,6 +284,25 @@ TEST_P(BrowserWindow, EnterInTheLocatorFindsTheRowAndGoesToTheGrid)
     EXPECT_TRUE(b->DBGrid->hasFocus());
 }
 
+TEST_P(BrowserWindow, TypingInTheGridLocatesOnceThePauseComes)
+{
+    exec(QStringLiteral("update RV_klasyfikacja set nazwa = 'Zeta' where id = 4"));
+    exec(QStringLiteral("update RV_klasyfikacja set nazwa = 'Zb' where id = 3"));
+    auto b = okno();
+    b->BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
+    b->OtworzJakoOkno(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    b->DBGrid->setFocus();
+    int locates = 0;
+    QObject::connect(b->DBGrid->selectionModel(), &QItemSelectionModel::currentChanged, [&] { ++locates; });
+    QTest::keyClicks(b->DBGrid, QStringLiteral("Ze"));
+    EXPECT_EQ(b->ELocate->text(), QStringLiteral("Ze"));
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 1);   // not yet: the typing goes on
+    QTest::qWait(TFBrowser::kLocatePauseMs + 150);
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 4);   // "Ze", never "Z" first
+    EXPECT_EQ(locates, 1);
+}
+
 class OpenLists : public BrowserWindow {
 protected:
     void SetUp() override

@@ -104,6 +104,50 @@ TEST_P(DbGridTest, AHiddenColumnKeepsItsWidthForTheColumnChooser)
     EXPECT_EQ(g->horizontalHeader()->sectionSize(2), 87);
 }
 
+TEST_P(DbGridTest, PositionAndTotalAreRightAfterOpenRefreshLocateFilterAndSort)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    QSignalSpy counted(g.get(), &TQXDBGrid::RowsCounted);
+    auto settle = [&] {
+        EXPECT_TRUE(waitCounted(*g->Model()));
+        return std::pair{g->Position(), g->Total()};
+    };
+    auto order = expectedOrder(1, false);
+    int n = int(order.size());
+
+    g->Init(order[1700]);
+    EXPECT_EQ(g->Position(), 0);   // not known yet: shown when counted
+    EXPECT_EQ(settle(), std::pair(1701, n));
+    EXPECT_GE(counted.count(), 1);
+
+    insert(20001, QStringLiteral("A"), 1);   // above the current record
+    g->RefreshIt();
+    EXPECT_EQ(settle(), std::pair(1702, n + 1));
+    order = expectedOrder(1, false);
+    n = int(order.size());
+
+    EXPECT_TRUE(g->Locate(QStringLiteral("K150")));
+    const auto located = std::find(order.begin(), order.end(), *g->CurrentId()) - order.begin();
+    EXPECT_EQ(settle(), std::pair(int(located) + 1, n));
+
+    ds.SqlFilter = QStringLiteral("g.amount < 100");
+    g->RefreshOnID(order[0]);
+    const auto filtered = expectedOrder(1, false, QStringLiteral("amount < 100"));
+    EXPECT_EQ(settle(), std::pair(1, int(filtered.size())));
+
+    // A header click: the current record stays current in the new order.
+    QTest::keyClick(g.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g->CurrentId(), filtered.back());
+    EXPECT_EQ(settle(), std::pair(int(filtered.size()), int(filtered.size())));
+    g->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    const auto byAmount = expectedOrder(2, true, QStringLiteral("amount < 100"));
+    const auto sorted = std::find(byAmount.begin(), byAmount.end(), filtered.back()) - byAmount.begin();
+    EXPECT_EQ(g->CurrentId(), filtered.back());
+    EXPECT_EQ(settle(), std::pair(int(sorted) + 1, int(byAmount.size())));
+}
+
 TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
 {
     TQXADODataSet ds;
@@ -115,8 +159,7 @@ TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
     // The grid stands on the record at once; its number comes with the
     // count the event loop runs after the first screen.
     EXPECT_EQ(g->CurrentId(), order[1700]);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(g->Model()->RowsCounted());
+    EXPECT_TRUE(waitCounted(*g->Model()));
     EXPECT_EQ(g->currentIndex().row(), 1700);
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(have.count(), 1);
@@ -124,7 +167,7 @@ TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)
     insert(20001, QStringLiteral("A"), 1);
     g->RefreshIt();
     EXPECT_EQ(g->CurrentId(), order[1700]);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitCounted(*g->Model()));
     EXPECT_EQ(g->CurrentId(), order[1700]);
     EXPECT_EQ(g->currentIndex().row(), 1701);
 

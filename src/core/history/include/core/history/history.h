@@ -41,10 +41,12 @@ public:
 };
 
 // Deletes the entries older than the configured number of days when the
-// option "UsuwajHistorie" is on (TDataM::PurgeHistory); one statement per
-// entry. A failing delete stops the purge and reaches the caller; the entries
-// deleted before it stay deleted. Returns the number deleted.
-int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep = nullptr);
+// option "UsuwajHistorie" is on (TDataM::PurgeHistory): one count, then one
+// delete by the date's index per batch of `naRaz` entries, each a step of
+// the progress window. A failing delete stops the purge and reaches the
+// caller; the batches deleted before it stay deleted. Returns the number
+// deleted.
+int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep = nullptr, int naRaz = 5000);
 
 // RV_UpdateHistory (type, kind, record id, number, owner id, buffer marker,
 // owner name, form image): inserts the entry on the connection it is called

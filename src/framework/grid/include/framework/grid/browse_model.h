@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -46,6 +48,8 @@
 // - Identifiers are whole numbers (the key column's value).
 // - Every statement runs on the dataset's reading connection with the
 //   dataset's parameters bound; failures throw qx::db::DbError.
+namespace qx::db { class BackgroundReader; }
+
 namespace qx {
 
 namespace grid { class OrderKeys; }
@@ -84,8 +88,21 @@ public:
     bool IsOpen() const { return open_; }
     // The total and every row number are final.
     bool RowsCounted() const { return counted_ && exact_; }
-    // Counts the rows and settles provisional numbers.
+    // Counts the rows and settles provisional numbers, here and now.
     void CountRows();
+    // The same off the window's thread, on the database's background
+    // reader (committed rows), and after it the keys of every n-th row for
+    // jumps; RowsSettled() when the numbers are final. Inside an open edit
+    // transaction, or without a reader, it counts through the event loop.
+    void CountRowsLater();
+    // Goes to the last row: its page read in reverse order, numbered
+    // provisionally until the rows are counted.
+    int MoveToLast();
+    // The sampled keys jumps read from are in (after the background count);
+    // after a sort by a column other than the key the keys of the whole
+    // order too, by which every page is read from then on.
+    bool JumpKeysReady() const { return !samples_.empty(); }
+    bool OrderKeysHeld() const { return !sortedKeys_.empty(); }
 
     // The current order: sort() replaces it by one column (the header's
     // click); SortBySqlOrder() goes back to the dataset's.
@@ -157,6 +174,8 @@ public:
 
 signals:
     void MarksChanged();
+    // The total and every row number became final.
+    void RowsSettled();
 
 private:
     struct Page {
@@ -208,7 +227,37 @@ private:
     QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
-    qint64 countWhere(const QString& condition, QVariantMap params) const;
+    // Counting: what to count is read on the window's thread, counted
+    // anywhere, and applied back on the window's thread when nothing moved
+    // meanwhile (the generation is the same).
+    struct CountPlan {
+        quint64 generation = 0;
+        int gapBegin = 0, gapEnd = 0;
+        QString zoneSql, afterSql, totalSql, sampleSql;
+        QVariantMap zoneParams, afterParams, totalParams, sampleParams;
+        QList<int> sampleColumns;
+        int columnCount = 0;
+        bool allKeys = false;   // every key of the order, not only the samples
+    };
+    struct CountAnswer {
+        quint64 generation = 0;
+        int gapBegin = 0, gapEnd = 0;
+        qint64 zone = -1, after = -1, total = -1;
+    };
+    CountPlan planCount() const;
+    QString countSql(const QString& condition, QVariantMap& params) const;
+    QString sampleColumns() const;
+    static CountAnswer runCount(qx::db::Connection& c, const CountPlan& plan);
+    static std::vector<QVariantList> runSamples(qx::db::Connection& c, const CountPlan& plan, int step,
+                                                const std::function<bool()>& stale, std::vector<qint64>* all);
+    static int sampleStep(int rows);
+    void applyCount(const CountAnswer& answer, bool samplingFollows);
+    void takeSamples(quint64 generation, std::vector<QVariantList> samples, int step, std::vector<qint64> all);
+    std::vector<QVariantList> readByKeys(int start) const;
+    void queueSyncCount();
+    qx::db::BackgroundReader* backgroundReader() const;
+    std::vector<QVariantList> jumpRead(int start) const;
+    void changed() const;
     const Page& page(int index) const;
     void storePage(int index, std::vector<QVariantList> rows) const;
     std::optional<QVariantList> rowOfId(qint64 id) const;
@@ -251,6 +300,19 @@ private:
     mutable QVariantList zoneFirst_;
     bool tailKnown_ = false;
     mutable bool settleQueued_ = false;
+
+    // Every state of the positions has its number; a count or a sample
+    // scan belongs to the state it was planned in.
+    mutable quint64 generation_ = 1;
+    mutable quint64 countedFrom_ = 0;   // the state the last count was planned in
+    quint64 asked_ = 0;                 // the state a background job was posted for
+    std::shared_ptr<std::atomic<quint64>> latest_;   // read by the background job
+    bool syncQueued_ = false;
+    std::vector<QVariantList> samples_;   // keys of rows 0, step, 2·step, ...
+    int sampleStep_ = 0;
+    // After a header click on a column other than the key: the keys of the
+    // whole order, from the one scan that sampled them; pages are read by them.
+    std::vector<qint64> sortedKeys_;
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first

@@ -15,7 +15,12 @@ struct OpenOptions {
     int connectTimeoutSeconds = 10;
     int commandTimeoutSeconds = 30;
     int busyTimeoutMs = 5000;       // SQLite
+    // The session of a BackgroundReader: on PostgreSQL one server session
+    // behind every logical connection; it makes no reader of its own.
+    bool backgroundSession = false;
 };
+
+class BackgroundReader;
 
 // The open database of a session: its logical connections.
 // SQLite: one physical connection behind all of them (WAL, synchronous=FULL)
@@ -46,6 +51,10 @@ public:
     // The highest applied step of the version table QX_SCHEMA_VERSION that
     // qx::schema keeps (0 without the table).
     virtual int schemaVersion() = 0;
+    // A reading session off the window's thread (background_reader.h),
+    // opened with the profile and options of this one; nullptr for a
+    // background session itself. Stopped by close().
+    virtual BackgroundReader* backgroundReader() = 0;
     // Ends the session (rolls back what is open, releases the SQLite session
     // lock). The logical connections may not be used afterwards.
     virtual void close() = 0;

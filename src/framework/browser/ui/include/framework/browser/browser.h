@@ -156,6 +156,9 @@ public:
     QAction* mEDokumenty;
     // Starts the grid of a maximized window 200 ms after the show.
     QTimer InitTimer;
+    // The pause in typing after which the grid locates what was typed.
+    static constexpr int kLocatePauseMs = 250;
+    QTimer LocateTimer;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -59,6 +59,11 @@ public:
     // Closes the list (the window is hidden).
     void Stop();
     bool Active() const { return model_ && model_->IsOpen(); }
+    // The current row's number (from 1) and the number of rows, once they
+    // are counted (RowsCounted()); 0 and -1 until then. The count runs off
+    // the window's thread after every open, refresh, locate and sort.
+    int Position() const;
+    int Total() const;
 
     bool Locate(const QString& text);
     bool LocateId(qint64 id);
@@ -103,6 +108,8 @@ signals:
     void HaveRows();
     void DontHaveRows();
     void ChangeCheckState();
+    // Position() and Total() are final now.
+    void RowsCounted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
