@@ -4,6 +4,7 @@
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
 #include "core/ui/qx_application.h"
+#include "dictionaries_ui/typical_addresses.h"
 #include "platform/login/dialog_login_provider.h"
 #include "platform/login/login_provider.h"
 #include "shell/main_window.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     qx::TFMain mainWindow;
     qx::TDataM dataModule;
     qx::installProgramWindows(mainWindow, dataModule);
+    // The one quick list of typical addresses, borrowed by the cards.
+    qx::UtworzFAdresTypowyPopup();
 
     qx::DialogLoginProvider loginProvider;
     qx::setLoginProvider(&loginProvider);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/registration.h"
+#include "dictionaries/address_card.h"
 #include <mutex>
 
 namespace qx::dictionaries {
@@ -7,7 +8,9 @@ namespace qx::dictionaries {
 void registerServices()
 {
     static std::once_flag once;
-    std::call_once(once, [] {});
+    std::call_once(once, [] {
+        registerAddressServices();
+    });
 }
 
 } // namespace qx::dictionaries

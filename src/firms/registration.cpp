@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms/registration.h"
+#include "firms/pkd_codes.h"
 #include <mutex>
 
 namespace qx::firms {
@@ -7,7 +8,9 @@ namespace qx::firms {
 void registerServices()
 {
     static std::once_flag once;
-    std::call_once(once, [] {});
+    std::call_once(once, [] {
+        registerPkdSchemaSteps();
+    });
 }
 
 } // namespace qx::firms

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/registration.h"
+#include "dictionaries_ui/address_card.h"
+#include "dictionaries_ui/typical_addresses.h"
 #include "framework/object_type_registry.h"
 
 namespace qx::dictionaries_ui {
@@ -7,6 +9,8 @@ namespace qx::dictionaries_ui {
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     (void)registry;
+    registerAddressCard(registry);
+    registerTypicalAddresses(registry);
 }
 
 } // namespace qx::dictionaries_ui
