@@ -559,16 +559,23 @@ void TFAdres::BUrzadClick(int rodzaj)
     static const QString coWybrac[] = {QStringLiteral("US"), QStringLiteral("ZUS"), QStringLiteral("GUS")};
     if (rodzaj < 1 || rodzaj > 3)
         return;
-    int& id = rodzaj == 1 ? idUrzedu_ : rodzaj == 2 ? idZus_ : idGus_;
-    QLabel* opis = rodzaj == 1 ? EUrzad : rodzaj == 2 ? EZUS : EGUS;
+    const int biezacy = rodzaj == 1 ? idUrzedu_ : rodzaj == 2 ? idZus_ : idGus_;
     TListaParametrow::Dodaj(QStringLiteral("CoWybrac"), coWybrac[rodzaj - 1]);
     const int wybrany =
-        SelectFromBrowser(TypUrzedu, QString::number(id), Polecenie, true, 0, nullptr).toInt();
-    if (wybrany == 0)
-        return;
-    if (auto nazwa = OpisUrzedu(Odczyt(Polecenie), wybrany, rodzaj != 3 && OpcjeProgramu.UzywajEDeklaracji != 0)) {
+        SelectFromBrowser(TypUrzedu, QString::number(biezacy), Polecenie, true, 0, nullptr).toInt();
+    if (wybrany != 0)
+        UstawUrzad(rodzaj, wybrany);
+}
+
+void TFAdres::UstawUrzad(int rodzaj, int id)
+{
+    int& pole = rodzaj == 1 ? idUrzedu_ : rodzaj == 2 ? idZus_ : idGus_;
+    QLabel* opis = rodzaj == 1 ? EUrzad : rodzaj == 2 ? EZUS : EGUS;
+    // The code follows the name only with e-declarations, and never for
+    // the statistical office.
+    if (auto nazwa = OpisUrzedu(Odczyt(Polecenie), id, rodzaj != 3 && OpcjeProgramu.UzywajEDeklaracji != 0)) {
         opis->setText(*nazwa);
-        id = wybrany;
+        pole = id;
     }
 }
 
@@ -599,25 +606,25 @@ void TFAdres::EUlicaEnter()
 
 void TFAdres::rgAdresyDokumentacjiClick()
 {
-    switch (rgAdresyDokumentacji.ItemIndex()) {
-    case 0:
-    case 1: {
-        const bool biuro = rgAdresyDokumentacji.ItemIndex() == 0;
+    const int pozycja = rgAdresyDokumentacji.ItemIndex();
+    if (pozycja == 0 || pozycja == 1) {
+        const bool biuro = pozycja == 0;
         TListaParametrow::Dodaj(QStringLiteral("RodzajAdresu"), biuro ? 1 : -1);
         const int wybrany =
             SelectFromBrowser(TypAdresuBiuraLubSiedziby, QStringLiteral("0"), Polecenie, true, 0, nullptr).toInt();
-        idUrzedu_ = biuro ? wybrany : -wybrany;
-        if (idUrzedu_ != 0)
-            WczytajAdresWskazany(idUrzedu_);
-        break;
+        UstawLinkDokumentacji(biuro ? wybrany : -wybrany);
+    } else if (pozycja == 2) {
+        UstawLinkDokumentacji(0);
     }
-    case 2:
-        idUrzedu_ = 0;
+}
+
+void TFAdres::UstawLinkDokumentacji(int link)
+{
+    idUrzedu_ = link;
+    if (link != 0)
+        WczytajAdresWskazany(link);
+    else if (rgAdresyDokumentacji.ItemIndex() == 2)
         EnableControls(true);
-        break;
-    default:
-        break;
-    }
 }
 
 void TFAdres::WczytajAdresWskazany(int link)

@@ -3,6 +3,7 @@
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/settings/program_options.h"
@@ -401,7 +402,8 @@ bool TFAdresTypowyB::BUzupelnijClick()
         struct Kursor {
             ~Kursor() { QApplication::restoreOverrideCursor(); }
         } kursor;
-        DataM->EditConnection.Execute(QStringLiteral("exec RV_AdresyTypowe"), {}, 600);
+        DataM->EditConnection.Execute(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_AdresyTypowe")), {},
+                                      600);
     });
     if (!udane)
         return false;

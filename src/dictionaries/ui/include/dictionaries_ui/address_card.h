@@ -55,10 +55,17 @@ public:
     void EnableControls(bool wlacz);
     // 1 tax office, 2 ZUS branch, 3 statistical office.
     void BUrzadClick(int rodzaj);
+    // The office picked for the kind: its caption, and its identifier
+    // when it is found.
+    void UstawUrzad(int rodzaj, int id);
     void BKrajClick();
     void BMailClick();
     void EUlicaEnter();
     void rgAdresyDokumentacjiClick();
+    // The documentation link the radio's pick gave: above 0 an office
+    // address, below 0 minus a seat row of the firm (copied, fields
+    // disabled), 0 on "Inny" an address of the firm's own.
+    void UstawLinkDokumentacji(int link);
     void EKodPocztowyChange();
     void bDodajPKDClick();
     void bPoprawPKDClick();
