@@ -2,6 +2,7 @@
 // The address card on both engines, opened as the firm card's lists open it:
 // through the record operations, inside their transaction.
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
 #include "dictionaries/address_card.h"
@@ -70,7 +71,7 @@ protected:
             if (f->isVisible())
                 f->BAnuluj->click();
         });
-        return qx::AddRecord(*dm, typ, nullptr, nullptr, true, true);
+        return qx::AddRecord(*dm, typ, nullptr, &dm->EditCommand, true, true);
     }
     bool popraw(int typ, qint64 id, const std::function<void(TFAdres&)>& naKarcie)
     {
@@ -81,7 +82,7 @@ protected:
             if (f->isVisible())
                 f->BAnuluj->click();
         });
-        return qx::EditRecord(*dm, typ, nullptr, nullptr, true, QString::number(id), true);
+        return qx::EditRecord(*dm, typ, nullptr, &dm->EditCommand, true, QString::number(id), true);
     }
     qint64 adresFirmy(const QString& typ, const QString& miasto)
     {
@@ -307,6 +308,63 @@ TEST_P(AddressCard, MailGoesToTheOpenerAsAMailtoAddress)
     qx::UstawOtwieraczAdresow(poprzedni);
     ASSERT_EQ(adresy.size(), 1);
     EXPECT_EQ(adresy[0].toString(), QStringLiteral("mailto:jan.kowalski@firma.pl"));
+}
+
+TEST_P(AddressCard, OfficeCaptionsShowTheCodeOrBrakKodu)
+{
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU, KOD_US) values (13, 'US Zgierz', 'US', '1008')"));
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (14, 'GUS Łódź', 'GUS')"));
+    struct Przypadek {
+        int eDeklaracje, rodzaj, urzad;
+        QString podpis;
+    };
+    const Przypadek przypadki[] = {
+        {1, 1, 11, QStringLiteral("US Łódź-Bałuty (brak kodu)")},
+        {1, 1, 13, QStringLiteral("US Zgierz (1008)")},
+        {0, 1, 13, QStringLiteral("US Zgierz")},
+        {1, 2, 12, QStringLiteral("ZUS Łódź (brak kodu)")},
+        {0, 2, 12, QStringLiteral("ZUS Łódź")},
+        {1, 3, 14, QStringLiteral("GUS Łódź")},
+    };
+    for (const Przypadek& p : przypadki) {
+        qx::OpcjeProgramu.UzywajEDeklaracji = p.eDeklaracje;
+        dodaj(15, [&](TFAdres& f) {
+            f.UstawUrzad(p.rodzaj, p.urzad);
+            QLabel* opis = p.rodzaj == 1 ? f.EUrzad : p.rodzaj == 2 ? f.EZUS : f.EGUS;
+            EXPECT_EQ(opis->text(), p.podpis) << p.eDeklaracje << " " << p.urzad;
+            // An office that is not there changes nothing.
+            f.UstawUrzad(p.rodzaj, 999);
+            EXPECT_EQ(opis->text(), p.podpis);
+        });
+    }
+    // Picked without e-declarations the ZUS branch shows its name alone;
+    // reopened it shows its code or "brak kodu".
+    qx::OpcjeProgramu.UzywajEDeklaracji = 0;
+    const QString id = dodaj(15, [&](TFAdres& f) {
+        f.wfcbDzialalnosc->setChecked(false);
+        f.wfcbKorespondencja->setChecked(false);
+        f.UstawUrzad(1, 11);
+        f.UstawUrzad(2, 12);
+        f.UstawUrzad(3, 14);
+        f.BOK->click();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    popraw(15, id.toLongLong(), [&](TFAdres& f) {
+        EXPECT_EQ(f.EUrzad->text(), QStringLiteral("US Łódź-Bałuty"));
+        EXPECT_EQ(f.EZUS->text(), QStringLiteral("ZUS Łódź (brak kodu)"));
+        EXPECT_EQ(f.EGUS->text(), QStringLiteral("GUS Łódź"));
+    });
+}
+
+TEST_P(AddressCard, AStoredCountryCodeIsReadWithoutBlanks)
+{
+    exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('DE', 'Niemcy')"));
+    const qint64 id = adresFirmy(QStringLiteral("K"), QStringLiteral("Berlin"));
+    exec(QStringLiteral("update ADRESY_FIRMY set SYM_KRAJU = ' DE ' where ID_ADRESY_FIRMY = ?"), {id});
+    popraw(15, id, [&](TFAdres& f) {
+        EXPECT_EQ(f.SymKraju(), QStringLiteral("DE"));
+        EXPECT_EQ(f.EKraj->text(), QStringLiteral("Niemcy"));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AddressCard, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

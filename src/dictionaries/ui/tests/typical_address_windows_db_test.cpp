@@ -2,6 +2,7 @@
 // The typical-address quick list, card and list on both engines.
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/typical_addresses.h"
@@ -75,7 +76,7 @@ TEST_P(TypicalAddressWindows, TheOneMatchQuestionHasThreeAnswers)
     }
     // Two matches ask nothing; none hides the list.
     qx::ZwolnijFAdresTypowyPopup();
-    qx::RecordingPresenter boxes({});
+    qx::RecordingPresenter boxes(QList<int>{});
     popup->Szukaj({QStringLiteral("PL"), {}, {}, {}, {}, {}, {}}, {}, nullptr);
     EXPECT_TRUE(boxes.messages().isEmpty());
     EXPECT_TRUE(popup->isVisible());
