@@ -30,13 +30,14 @@ struct Fixture {
     qx::TConnection browse{qx::db::LogicalConnection::Browse};
 };
 
-// Postal codes of every first digit, towns and voivodeships in turn.
+// Postal codes of every first digit, towns and voivodeships in turn; one
+// entry in ten inactive.
 QVariantList entry(int i)
 {
     const QString kod = QStringLiteral("%1-%2").arg((i * 7919) % 100, 2, 10, QLatin1Char('0')).arg(i % 1000, 3, 10, QLatin1Char('0'));
     return {QStringLiteral("PL"), QStringLiteral("wojewodztwo %1").arg(i % 16), QStringLiteral("powiat %1").arg(i % 380),
             QStringLiteral("gmina %1").arg(i % 2500), QStringLiteral("Miejscowosc %1").arg(i % 9000), kod,
-            QStringLiteral("Poczta %1").arg(i % 9000), i % 10 == 0 ? 0 : 1};
+            QStringLiteral("Poczta %1").arg(i % 9000), (i / 7) % 10 == 3 ? 0 : 1};
 }
 
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
@@ -147,8 +148,10 @@ int main(int argc, char** argv)
                                      qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("9"), {}});
         benchmark::RegisterBenchmark((name + "/KeystrokeTownM").c_str(), keystroke, f,
                                      qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, QStringLiteral("M"), {}, {}});
-        benchmark::RegisterBenchmark((name + "/KeystrokeSixthOfPostalCode").c_str(), keystroke, f,
-                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("47-12"), {}});
+        // The fifth character of a postal code that a few entries have.
+        const QString kod = entry(54321)[5].toString().left(5);
+        benchmark::RegisterBenchmark((name + "/KeystrokeFifthOfPostalCode").c_str(), keystroke, f,
+                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, kod, {}});
     }
     Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

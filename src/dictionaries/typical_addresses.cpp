@@ -120,7 +120,7 @@ std::vector<AdresTypowy> ZnajdzAdresyTypowe(TConnection& c, const CzesciAdresuTy
     std::vector<AdresTypowy> wynik;
     for (qx::db::Result r = c.Execute(QStringLiteral("select ") + KolumnyAdresuTypowego
                                           + QStringLiteral(" from RV_ADRES_TYPOWY where ") + warunek
-                                          + QStringLiteral(" order by KOD_POCZTOWY, ID limit :ile"),
+                                          + QStringLiteral(" limit :ile"),
                                       params);
          !r.eof(); r.next())
         wynik.push_back(Wiersz(r));

@@ -56,9 +56,12 @@ TEST_P(TypicalAddresses, EachPartMatchesFromItsStart)
     // The quick list only needs to tell none, one and more.
     EXPECT_EQ(qx::PoliczAdresyTypowe(c, {}), 2);
     const auto wiersze = qx::ZnajdzAdresyTypowe(c, {QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("0"), {}});
-    ASSERT_EQ(wiersze.size(), 2u);
-    EXPECT_EQ(wiersze[0].Czesci.KodPocztowy, QStringLiteral("00-950"));
-    EXPECT_EQ(wiersze[1].Czesci.Miejscowosc, QStringLiteral("Otwock"));
+    QStringList miasta;
+    for (const auto& w : wiersze)
+        miasta << w.Czesci.Miejscowosc;
+    miasta.sort();
+    EXPECT_EQ(miasta, (QStringList{QStringLiteral("Otwock"), QStringLiteral("Warszawa")}));
+    EXPECT_EQ(qx::ZnajdzAdresyTypowe(c, {}, 3).size(), 3u);
 }
 
 TEST_P(TypicalAddresses, BadInputIsStoredAndFoundAsTyped)

@@ -136,6 +136,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     dtDataOd = new QDateEdit(tbsDaneGlowne);
     dtDataOd->setObjectName(QStringLiteral("dtDataOd"));
     dtDataOd->setCalendarPopup(true);
+    dtDataOd->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     daty->addWidget(dtDataOd);
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), tbsDaneGlowne);
     BPoczatekRoku->setObjectName(QStringLiteral("BPoczatekRoku"));
@@ -146,6 +147,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     dtDataDo = new QDateEdit(tbsDaneGlowne);
     dtDataDo->setObjectName(QStringLiteral("dtDataDo"));
     dtDataDo->setCalendarPopup(true);
+    dtDataDo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     daty->addWidget(dtDataDo);
     daty->addStretch(1);
     dane->addLayout(daty);
@@ -377,6 +379,9 @@ void TFAdres::PrepareForm(bool)
     rgAdresyDokumentacji.Box->setVisible(wariant_ == WariantAdresuDokumentacji);
 
     // 2. Owner, offices and country.
+    // The name follows its label, whose text depends on the variant.
+    LabelName->adjustSize();
+    LName->move(LabelName->x() + LabelName->width() + 8, LName->y());
     LName->setText(NazwaWlascicielaAdresu);
     LName->adjustSize();
     idUrzedu_ = idZus_ = idGus_ = 0;
@@ -674,10 +679,22 @@ void TFAdres::PrzygotujListePKD()
         m->SetKind(QStringLiteral("DataOd"), BrowseModel::Kind::Date);
         m->SetKind(QStringLiteral("DataDo"), BrowseModel::Kind::Date);
     }
+    // The predominant flag as a check mark.
+    dbgPKD->DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
+        if (BrowseModel* m = dbgPKD->DBGrid->Model(); m && i.column() == m->ColumnIndex(QStringLiteral("Przewazajacy")))
+            tekst = tekst.toInt() != 0 ? QStringLiteral("✓") : QString();
+    };
     try {
         dbgPKD->DBGrid->Init();
     } catch (const std::exception&) {
         // A list that cannot be read shows empty, as reads do.
+    }
+    if (BrowseModel* m = dbgPKD->DBGrid->Model()) {
+        for (const char* ukryta : {"ID", "IDAdresu"})
+            if (const int k = m->ColumnIndex(QLatin1String(ukryta)); k >= 0)
+                dbgPKD->DBGrid->setColumnHidden(k, true);
+        if (const int k = m->ColumnIndex(QStringLiteral("PKD")); k >= 0)
+            dbgPKD->DBGrid->setColumnWidth(k, 200);
     }
 }
 

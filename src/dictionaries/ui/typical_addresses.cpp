@@ -185,6 +185,7 @@ TFAdresTypowy::TFAdresTypowy(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FAdresTypowy"));
     LabelName->setText(QStringLiteral("Adres typowy"));
+    LabelName->adjustSize();
     LName->clear();
     auto* uklad = new QFormLayout(Klient);
     auto* kraj = new QHBoxLayout;

@@ -29,10 +29,13 @@ TFPKD::TFPKD(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FPKD"));
     LabelName->setText(QStringLiteral("PKD"));
+    LabelName->adjustSize();
+    LName->move(LabelName->x() + LabelName->width() + 8, LName->y());
     auto* uklad = new QFormLayout(Klient);
     dtOdDnia = new QDateEdit(Klient);
     dtOdDnia->setObjectName(QStringLiteral("dtOdDnia"));
     dtOdDnia->setCalendarPopup(true);
+    dtOdDnia->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     uklad->addRow(QStringLiteral("Od dnia"), dtOdDnia);
     auto* doDnia = new QHBoxLayout;
     cbDoDnia = new QCheckBox(QStringLiteral("Do dnia"), Klient);
@@ -40,6 +43,7 @@ TFPKD::TFPKD(QWidget* owner) : TFFormatkaEdit(owner)
     dtDoDnia = new QDateEdit(Klient);
     dtDoDnia->setObjectName(QStringLiteral("dtDoDnia"));
     dtDoDnia->setCalendarPopup(true);
+    dtDoDnia->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     doDnia->addWidget(cbDoDnia);
     doDnia->addWidget(dtDoDnia, 1);
     uklad->addRow(doDnia);

@@ -27,7 +27,8 @@ struct AdresTypowy {
 // text as typed: %, _ and quotes are plain characters), counted up to
 // `limit`: the quick list only tells none, one and more.
 int PoliczAdresyTypowe(TConnection& c, const CzesciAdresuTypowego& wzorzec, int limit = 2);
-// The first `limit` of them in postal-code order.
+// The first `limit` of them, in no particular order: the read stops at
+// the limit instead of sorting every match.
 std::vector<AdresTypowy> ZnajdzAdresyTypowe(TConnection& c, const CzesciAdresuTypowego& wzorzec,
                                             int limit = 100);
 // One entry; Id 0 when there is none.

@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -364,6 +366,50 @@ TEST_P(AddressCard, AStoredCountryCodeIsReadWithoutBlanks)
     popraw(15, id, [&](TFAdres& f) {
         EXPECT_EQ(f.SymKraju(), QStringLiteral("DE"));
         EXPECT_EQ(f.EKraj->text(), QStringLiteral("Niemcy"));
+    });
+}
+
+// The card as it is painted: the data tab and the PKD tab of a place of
+// activity (kept under QX_SCREENSHOT_DIR when it is set).
+TEST_P(AddressCard, TheActivityAddressPaintsBothTabs)
+{
+    qx::OpcjeProgramu.UzywajEDeklaracji = 1;
+    exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('PL', 'Polska')"));
+    const qint64 id = adresFirmy(QStringLiteral("D"), QStringLiteral("Łódź"));
+    exec(QStringLiteral("update ADRESY_FIRMY set RV_ID_ZUS = 12, POWIAT = 'Łódź', GMINA = 'Łódź', NR_DOMU = '12', "
+                        "NR_LOKALU = '4', RV_SUBREGON = '47123456700012', RV_NAZWALOKALNA = 'Sklep nr 1', "
+                        "RV_OPIS_NIETYPOWY = 'Pawilon przy rynku' where ID_ADRESY_FIRMY = ?"),
+         {id});
+    exec(QStringLiteral("insert into RV_PKD (IDAdresu, PKD, OpisPKD, Przewazajacy, DataOd) values (?, '47.11.Z', "
+                        "'Sprzedaż detaliczna', 1, ?)"),
+         {id, QDate(2023, 5, 1)});
+    exec(QStringLiteral("insert into RV_PKD (IDAdresu, PKD, OpisPKD, Przewazajacy, DataOd) values (?, '56.10.A', "
+                        "'Restauracje', 0, ?)"),
+         {id, QDate(2023, 5, 1)});
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    auto kolory = [](const QImage& obraz) {
+        QSet<QRgb> k;
+        for (int y = 0; y < obraz.height(); y += 3)
+            for (int x = 0; x < obraz.width(); x += 3)
+                k.insert(obraz.pixel(x, y));
+        return k.size();
+    };
+    popraw(15, id, [&](TFAdres& f) {
+        EXPECT_EQ(f.EUrzad->text(), QStringLiteral("US Łódź-Bałuty (brak kodu)"));
+        EXPECT_EQ(f.EZUS->text(), QStringLiteral("ZUS Łódź (brak kodu)"));
+        EXPECT_EQ(f.dbgPKD->DBGrid->Model()->rowCount(), 2);
+        f.resize(760, 640);
+        QApplication::processEvents();
+        const QImage dane = f.grab().toImage();
+        EXPECT_GT(kolory(dane), 40);
+        f.PageControl->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QImage pkd = f.grab().toImage();
+        EXPECT_GT(kolory(pkd), 20);
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(dane.save(folder + QStringLiteral("/dictb-firm-address.png")));
+            EXPECT_TRUE(pkd.save(folder + QStringLiteral("/dictb-firm-address-pkd.png")));
+        }
     });
 }
 
