@@ -8,6 +8,7 @@
 #include "dictionaries/address_card.h"
 #include "dictionaries_ui/address_card.h"
 #include "dictionaries_ui/registration.h"
+#include "dictionaries_ui/typical_addresses.h"
 #include "firms_ui/pkd_card.h"
 #include "firms_ui/registration.h"
 #include "framework/browser/record_operations.h"
@@ -411,6 +412,50 @@ TEST_P(AddressCard, TheActivityAddressPaintsBothTabs)
             EXPECT_TRUE(pkd.save(folder + QStringLiteral("/dictb-firm-address-pkd.png")));
         }
     });
+}
+
+TEST_P(AddressCard, TypingSuggestsTypicalAddressesOnlyWithTheOptionOn)
+{
+    qx::TFAdresTypowyPopup* lista = qx::UtworzFAdresTypowyPopup();
+    exec(QStringLiteral("insert into RV_ADRES_TYPOWY (SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, "
+                        "POCZTA, IDUrzeduSkarbowego) values ('PL', 'łódzkie', 'zgierski', 'Zgierz', 'Zgierz', '95-100', "
+                        "'Zgierz', 0)"));
+    exec(QStringLiteral("insert into RV_ADRES_TYPOWY (SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, "
+                        "POCZTA, IDUrzeduSkarbowego) values ('PL', 'łódzkie', 'łódzki', 'Łódź', 'Łódź', '90-001', "
+                        "'Łódź', 11)"));
+    for (int opcja : {0, 1}) {
+        qx::OpcjeProgramu.PodpowiedzAdresu = opcja;
+        qx::RecordingPresenter boxes({qx::IDYES});
+        dodaj(15, [&](TFAdres& f) {
+            f.UstawUrzad(1, 11);
+            f.EWojewodztwo->setEditText(QString());
+            f.EKodPocztowy->setText(QStringLiteral("9"));
+            EXPECT_EQ(lista->isVisible(), opcja == 1);
+            f.EKodPocztowy->setText(QStringLiteral("95"));
+            if (opcja == 0) {
+                EXPECT_TRUE(boxes.messages().isEmpty());
+                return;
+            }
+            // One match: the question, answered Yes, fills the parts.
+            ASSERT_EQ(boxes.messages().size(), 1);
+            EXPECT_EQ(f.EMiasto->text(), QStringLiteral("Zgierz"));
+            EXPECT_EQ(f.EPowiat->text(), QStringLiteral("zgierski"));
+            EXPECT_EQ(f.EWojewodztwo->currentText(), QStringLiteral("łódzkie"));
+            EXPECT_EQ(f.EKodPocztowy->text(), QStringLiteral("95-100"));
+            EXPECT_FALSE(lista->isVisible());
+            // Every part filled: the street is next. The entry has no tax
+            // office, so the card has none now and the save asks for one.
+            EXPECT_EQ(f.focusWidget(), f.EUlica);
+            EXPECT_EQ(f.IdUrzedu(), 0);
+            EXPECT_EQ(f.EUrzad->text(), QString());
+            f.BOK->click();
+            ASSERT_EQ(boxes.messages().size(), 2);
+            EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("Wybierz urząd skarbowy"));
+        });
+        // The card's close hides the list and clears its stop flag.
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_FALSE(lista->Zatrzymany);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AddressCard, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
