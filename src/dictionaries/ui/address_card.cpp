@@ -502,6 +502,11 @@ void TFAdres::PrepareForm(bool)
         PrzygotujListePKD();
         PageControl->setTabVisible(1, Tryb == TrybEdycji ? wierszD : wfcbDzialalnosc->isChecked());
         UstawZUSiGUS(true);
+    } else if (wariant_ == WariantAdresuUdzialowca) {
+        // An owner's residence row keeps his ZUS branch and statistical
+        // office: their pickers follow the residence box, as its click does.
+        PageControl->setTabVisible(1, false);
+        UstawZUSiGUS(Tryb == TrybEdycji || wfcbDzialalnosc->isChecked());
     } else {
         PageControl->setTabVisible(1, false);
         UstawZUSiGUS(false);

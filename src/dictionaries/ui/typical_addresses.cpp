@@ -364,28 +364,28 @@ TFAdresTypowyB::TFAdresTypowyB(QWidget* owner) : TFBrowserTree(owner)
     connect(BAktywuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { UstawAktywnosc(true); }); });
     connect(BDezaktywuj, &QAbstractButton::clicked, this,
             [this] { WykonajZKomunikatem([this] { UstawAktywnosc(false); }); });
-    DBGrid->installEventFilter(this);
 }
 
 bool TFAdresTypowyB::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
+    // The window sees the application's keys first (its key preview).
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::KeyPress && w && w->window() == this) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::ControlModifier) {
-            if (k->key() == Qt::Key_U) {
-                BUzupelnij->click();
-                return true;
-            }
-            if (k->key() == Qt::Key_A) {
-                BAktywuj->click();
-                return true;
-            }
-            if (k->key() == Qt::Key_K) {
-                BDezaktywuj->click();
+            QAbstractButton* b = k->key() == Qt::Key_U ? BUzupelnij
+                                 : k->key() == Qt::Key_A ? BAktywuj
+                                 : k->key() == Qt::Key_K ? BDezaktywuj : nullptr;
+            if (b) {
+                b->click();
                 return true;
             }
         }
-        if (o == DBGrid && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+        // Here Ins adds nothing and Enter chooses nothing (the locator's
+        // Enter still finds).
+        if (k->key() == Qt::Key_Insert)
+            return true;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && w != ELocate)
             return true;
     }
     return TFBrowserTree::eventFilter(o, e);

@@ -16,6 +16,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
 #include "rights_fixture.h"
 #include "shell/info/ui/url_opener.h"
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <functional>
 
@@ -456,6 +458,48 @@ TEST_P(AddressCard, TypingSuggestsTypicalAddressesOnlyWithTheOptionOn)
         EXPECT_FALSE(lista->isVisible());
         EXPECT_FALSE(lista->Zatrzymany);
     }
+}
+
+TEST_P(AddressCard, AnOwnersResidenceTakesHisZusBranch)
+{
+    qx::TypFormatkiAdresu = qx::WariantAdresuUdzialowca;
+    qx::IdWlascicielaAdresu = 3;
+    const QString id = dodaj(14, [&](TFAdres& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Dodawanie nowego adresu udziałowca"));
+        EXPECT_EQ(f.wfcbSiedziba->text(), QStringLiteral("Adres zameldowania"));
+        EXPECT_EQ(f.wfcbDzialalnosc->text(), QStringLiteral("Adres zamieszkania"));
+        EXPECT_FALSE(f.PageControl->isTabVisible(1));
+        EXPECT_TRUE(f.BZUS->isEnabled());
+        EXPECT_EQ(f.EZUS->text(), QStringLiteral("[Wybierz]"));
+        f.wfcbDzialalnosc->click();
+        EXPECT_FALSE(f.BZUS->isEnabled());
+        EXPECT_EQ(f.EZUS->text(), QStringLiteral("[Nie dotyczy]"));
+        f.wfcbDzialalnosc->click();
+        f.wfcbSiedziba->setChecked(false);
+        f.UstawUrzad(1, 11);
+        f.UstawUrzad(2, 12);
+        f.BOK->click();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ADRES_UDZIALOWCA where ID_UDZIALOWCA = 3")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_ZUS from RV_ADRES_UDZIALOWCA where TYP_ADRESU = 'M'")).toInt(), 12);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_ZUS from RV_ADRES_UDZIALOWCA where TYP_ADRESU = 'K'")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select TYP_ADRESU from RV_ADRES_UDZIALOWCA where ID = ?"), {id.toLongLong()}).toString(),
+              QStringLiteral("K"));
+    // The owner card's co-worker mode names the co-worker in a new card.
+    qx::TListaParametrow::Dodaj(QStringLiteral("NaglowekOkienka"), QStringLiteral("współpracownika"));
+    dodaj(14, [&](TFAdres& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Dodawanie nowego adresu współpracownika"));
+    });
+    // Editing: the radio reads residence first, and the title the owner.
+    popraw(14, scalar(QStringLiteral("select ID from RV_ADRES_UDZIALOWCA where TYP_ADRESU = 'M'")).toLongLong(),
+           [&](TFAdres& f) {
+               EXPECT_EQ(f.windowTitle(), QStringLiteral("Edycja adresu udziałowca"));
+               EXPECT_EQ(f.gbRodzajAdresu.Pozycje[0]->text(), QStringLiteral("Adres zamieszkania"));
+               EXPECT_EQ(f.gbRodzajAdresu.ItemIndex(), 0);
+               EXPECT_EQ(f.EZUS->text(), QStringLiteral("ZUS Łódź (brak kodu)"));
+               EXPECT_TRUE(f.pnUrzedy->isVisible());
+           });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AddressCard, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

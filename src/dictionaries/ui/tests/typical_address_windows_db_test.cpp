@@ -6,6 +6,8 @@
 #include "core/messages/recording_presenter.h"
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/typical_addresses.h"
+#include "core/settings/user_files.h"
+#include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -27,7 +31,17 @@ protected:
         qx::dictionaries_ui::registerObjectTypes(qx::ObjectTypeRegistry::instance());
         popup = qx::UtworzFAdresTypowyPopup();
         qx::ZwolnijFAdresTypowyPopup();
+        ASSERT_TRUE(folder.isValid());
+        qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        qx::TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
     }
+    void TearDown() override
+    {
+        qx::UserIni.SetFileName(QString());
+        qx::TQXDBGrid::IniFileName.clear();
+        RightsDbTest::TearDown();
+    }
+    QTemporaryDir folder;
     qint64 dodaj(const QString& miasto, const QString& kod)
     {
         exec(QStringLiteral("insert into RV_ADRES_TYPOWY (SYM_KRAJU, WOJEWODZTWO, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA) "
@@ -147,6 +161,40 @@ TEST_P(TypicalAddressWindows, TheCardStoresWhatWasTyped)
     EXPECT_EQ(scalar(QStringLiteral("select DoFiltra from RV_ADRES_TYPOWY where ID = ?"), {id.toLongLong()}).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select SYM_KRAJU from RV_ADRES_TYPOWY where ID = ?"), {id.toLongLong()}).toString(),
               QStringLiteral("PL"));
+}
+
+TEST_P(TypicalAddressWindows, CtrlKClearsActiveOnTheMarkedRowsAndInsAddsNothing)
+{
+    const qint64 a = dodaj(QStringLiteral("A"), QStringLiteral("1"));
+    const qint64 b = dodaj(QStringLiteral("B"), QStringLiteral("2"));
+    const qint64 d = dodaj(QStringLiteral("D"), QStringLiteral("3"));
+    const qint64 e = dodaj(QStringLiteral("E"), QStringLiteral("4"));
+    qx::TFAdresTypowyB lista;
+    lista.show();
+    QTest::qWait(400);
+    ASSERT_TRUE(lista.DBGrid->Active());
+    lista.DBGrid->SetMarking(true);
+    lista.DBGrid->SetMarkedIds({a, b, d});
+    QTest::keyClick(lista.DBGrid, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ADRES_TYPOWY where DoFiltra = 0")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select DoFiltra from RV_ADRES_TYPOWY where ID = ?"), {e}).toInt(), 1);
+    QTest::keyClick(lista.DBGrid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ADRES_TYPOWY where DoFiltra = 0")).toInt(), 0);
+    // A card that opened would be closed here and counted.
+    int karty = 0;
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            ++karty;
+            m->close();
+        }
+    });
+    zamykacz.start(50);
+    QTest::keyClick(lista.DBGrid, Qt::Key_Insert);
+    QTest::keyClick(lista.DBGrid, Qt::Key_Return);
+    QTest::qWait(150);
+    EXPECT_EQ(karty, 0);
+    lista.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypicalAddressWindows, ::testing::ValuesIn(qx::test::engines()),
