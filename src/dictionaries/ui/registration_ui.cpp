@@ -2,15 +2,16 @@
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/address_card.h"
 #include "dictionaries_ui/typical_addresses.h"
+#include "dictionaries_ui/office_bank_registration.h"
 #include "framework/object_type_registry.h"
 
 namespace qx::dictionaries_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
-    (void)registry;
     registerAddressCard(registry);
     registerTypicalAddresses(registry);
+    registerOfficeBankTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+// What the dictionary windows of offices, banks, accounts, currencies and
+// countries share.
+class QLineEdit;
+class QWidget;
+
+namespace qx {
+
+class TQXDBGrid;
+class TFBrowser;
+
+namespace dictionaries_ui {
+
+// A shown column of a list: the result column, its caption and width (0:
+// automatic). The grid shows these in this order and hides the rest (the
+// key among them).
+struct KolumnaListy {
+    QString kolumna;
+    QString podpis;
+    int szerokosc = 0;
+};
+void UstawKolumnyListy(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolumny);
+
+// Runs a click's work the way every handler does: a refusal is shown, any
+// other exception goes to the application's handler.
+void Wykonaj(const std::function<void()>& praca);
+
+inline constexpr int TypBanku = 2;
+
+// A one-line text field of the given length.
+QLineEdit* PoleTekstowe(QWidget* rodzic, int dlugosc);
+
+// The open lists of linked documents read again when next shown.
+void OdswiezDokumentyPowiazane();
+
+} // namespace dictionaries_ui
+} // namespace qx
