@@ -11,6 +11,7 @@
 #include "dictionaries_ui/typical_addresses.h"
 #include "firms_ui/pkd_card.h"
 #include "firms_ui/registration.h"
+#include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -500,6 +502,36 @@ TEST_P(AddressCard, AnOwnersResidenceTakesHisZusBranch)
                EXPECT_EQ(f.EZUS->text(), QStringLiteral("ZUS Łódź (brak kodu)"));
                EXPECT_TRUE(f.pnUrzedy->isVisible());
            });
+}
+
+TEST_P(AddressCard, ThePickersOpenTheOfficeAndCountryLists)
+{
+    exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('DE', 'Niemcy')"));
+    exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('PL', 'Polska')"));
+    qx::OpcjeProgramu.UzywajEDeklaracji = 0;
+    auto wybierz = [](int& wierszy) {
+        QTimer::singleShot(0, [&wierszy] {
+            auto* lista = Okno<qx::TFBrowser>();
+            ASSERT_NE(lista, nullptr);
+            QTest::qWait(300);
+            wierszy = lista->DBGrid->Model() ? lista->DBGrid->Model()->rowCount() : -1;
+            lista->BSelect->click();
+        });
+    };
+    int urzedow = 0, krajow = 0;
+    dodaj(15, [&](TFAdres& f) {
+        wybierz(urzedow);
+        f.BUrzadClick(2);
+        EXPECT_EQ(f.EZUS->text(), QStringLiteral("ZUS Łódź"));
+        EXPECT_EQ(f.IdZus(), 12);
+        wybierz(krajow);
+        f.BKrajClick();
+        EXPECT_FALSE(f.SymKraju().isEmpty());
+        EXPECT_EQ(f.EKraj->text(), f.SymKraju() == QStringLiteral("DE") ? QStringLiteral("Niemcy") : QStringLiteral("Polska"));
+    });
+    // "CoWybrac" kept the list to the ZUS branches.
+    EXPECT_EQ(urzedow, 1);
+    EXPECT_EQ(krajow, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AddressCard, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
