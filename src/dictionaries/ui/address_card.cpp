@@ -811,77 +811,52 @@ void TFAdres::BOKClick()
 void TFAdres::ApplyChanges(TCommand& p)
 {
     const bool edycja = Tryb == TrybEdycji;
-    const QVariant doDnia = cbDataDo->isChecked() ? QVariant(dtDataDo->date()) : PustaData();
     const QDate odDnia = dtDataOd->date();
     const int radio = gbRodzajAdresu.ItemIndex();
+    const OpisTabeliAdresow opis = TabelaAdresow(wariant_);
     auto flaga = [](QCheckBox* c) { return c->isChecked() ? 1 : 0; };
+
+    // The dates, town, fax and e-mail under the variant's own column names;
+    // the shared tables keep the day number beside the first day.
+    Ustaw(p, opis.DataOd, odDnia);
+    Ustaw(p, opis.DataDo, cbDataDo->isChecked() ? QVariant(dtDataDo->date()) : PustaData());
+    if (opis.DataOd == QStringLiteral("RV_DATA_OD"))
+        Ustaw(p, QStringLiteral("DATA_OD"), DataOdAdresu(odDnia));
+    Ustaw(p, opis.Faks, EFax->text());
+    Ustaw(p, opis.EMail, EMail->text());
+    Ustaw(p, opis.Miasto, EMiasto->text());
+
+    // The kinds: flags of the boxes when adding, the radio's letter when
+    // editing.
+    const QString litery = wariant_ == WariantAdresuFirmy ? QStringLiteral("SDK") : QStringLiteral("MZK");
+    if (edycja && (wariant_ == WariantAdresuFirmy || wariant_ == WariantAdresuUdzialowca
+                   || wariant_ == WariantAdresuPracownika))
+        Ustaw(p, QStringLiteral("TYP_ADRESU"), QString(litery.at(qBound(0, radio, 2))));
+    if (!edycja) {
+        // The first box is the seat (firm) or the registered residence.
+        const QString pierwsza = wariant_ == WariantAdresuFirmy ? QStringLiteral("S") : QStringLiteral("Z");
+        const QString druga = wariant_ == WariantAdresuFirmy       ? QStringLiteral("D")
+                              : wariant_ == WariantAdresuUdzialowca ? QStringLiteral("S")
+                                                                    : QStringLiteral("M");
+        Ustaw(p, pierwsza, flaga(wfcbSiedziba));
+        Ustaw(p, druga, flaga(wfcbDzialalnosc));
+        Ustaw(p, QStringLiteral("K"), flaga(wfcbKorespondencja));
+    }
+
     switch (wariant_) {
     case WariantAdresuUdzialowca:
-        Ustaw(p, QStringLiteral("DATA_OD"), odDnia);
-        Ustaw(p, QStringLiteral("DATA_DO"), doDnia);
-        Ustaw(p, QStringLiteral("FAX"), EFax->text());
-        Ustaw(p, QStringLiteral("EMAIL"), EMail->text());
-        Ustaw(p, QStringLiteral("MIASTO"), EMiasto->text());
-        if (!edycja) {
-            Ustaw(p, QStringLiteral("Z"), flaga(wfcbSiedziba));
-            Ustaw(p, QStringLiteral("S"), flaga(wfcbDzialalnosc));
-            Ustaw(p, QStringLiteral("K"), flaga(wfcbKorespondencja));
-        } else {
-            Ustaw(p, QStringLiteral("TYP_ADRESU"), QString(QStringLiteral("MZK").at(qBound(0, radio, 2))));
-        }
-        Ustaw(p, QStringLiteral("ID_ZUS"), idZus_);
-        Ustaw(p, QStringLiteral("ID_GUS"), idGus_);
-        break;
     case WariantAdresuFirmy:
-        Ustaw(p, QStringLiteral("RV_DATA_OD"), odDnia);
-        Ustaw(p, QStringLiteral("RV_DATA_DO"), doDnia);
-        Ustaw(p, QStringLiteral("DATA_OD"), DataOdAdresu(odDnia));
-        Ustaw(p, QStringLiteral("FAKS"), EFax->text());
-        Ustaw(p, QStringLiteral("E_MAIL"), EMail->text());
-        Ustaw(p, QStringLiteral("MIEJSCOWOSC"), EMiasto->text());
-        Ustaw(p, QStringLiteral("RV_ZNACZNIK"), cbAdresGlowny->isChecked() && !gbDodDzialalnosci->isHidden() ? 1 : 0);
-        Ustaw(p, QStringLiteral("RV_SUBREGON"), eSubREGON->text());
-        Ustaw(p, QStringLiteral("RV_NAZWALOKALNA"), eNazwaLokalna->text());
-        Ustaw(p, QStringLiteral("RV_OPIS_NIETYPOWY"), eOpisAdresu->text());
-        if (!edycja) {
-            Ustaw(p, QStringLiteral("S"), flaga(wfcbSiedziba));
-            Ustaw(p, QStringLiteral("D"), flaga(wfcbDzialalnosc));
-            Ustaw(p, QStringLiteral("K"), flaga(wfcbKorespondencja));
-        } else {
-            Ustaw(p, QStringLiteral("TYP_ADRESU"), QString(QStringLiteral("SDK").at(qBound(0, radio, 2))));
+        Ustaw(p, opis.Zus, idZus_);
+        Ustaw(p, opis.Gus, idGus_);
+        if (wariant_ == WariantAdresuFirmy) {
+            Ustaw(p, QStringLiteral("RV_ZNACZNIK"),
+                  cbAdresGlowny->isChecked() && !gbDodDzialalnosci->isHidden() ? 1 : 0);
+            Ustaw(p, QStringLiteral("RV_SUBREGON"), eSubREGON->text());
+            Ustaw(p, QStringLiteral("RV_NAZWALOKALNA"), eNazwaLokalna->text());
+            Ustaw(p, QStringLiteral("RV_OPIS_NIETYPOWY"), eOpisAdresu->text());
         }
-        Ustaw(p, QStringLiteral("RV_ID_GUS"), idGus_);
-        Ustaw(p, QStringLiteral("RV_ID_ZUS"), idZus_);
-        break;
-    case WariantAdresuPracownika:
-        Ustaw(p, QStringLiteral("RV_DATA_OD"), odDnia);
-        Ustaw(p, QStringLiteral("RV_DATA_DO"), doDnia);
-        Ustaw(p, QStringLiteral("DATA_OD"), DataOdAdresu(odDnia));
-        Ustaw(p, QStringLiteral("FAKS"), EFax->text());
-        Ustaw(p, QStringLiteral("E_MAIL"), EMail->text());
-        Ustaw(p, QStringLiteral("MIEJSCOWOSC"), EMiasto->text());
-        if (!edycja) {
-            Ustaw(p, QStringLiteral("M"), flaga(wfcbDzialalnosc));
-            Ustaw(p, QStringLiteral("Z"), flaga(wfcbSiedziba));
-            Ustaw(p, QStringLiteral("K"), flaga(wfcbKorespondencja));
-        } else {
-            Ustaw(p, QStringLiteral("TYP_ADRESU"), QString(QStringLiteral("MZK").at(qBound(0, radio, 2))));
-        }
-        break;
-    case WariantAdresuBiura:
-        Ustaw(p, QStringLiteral("DATA_OD"), odDnia);
-        Ustaw(p, QStringLiteral("DATA_DO"), doDnia);
-        Ustaw(p, QStringLiteral("FAX"), EFax->text());
-        Ustaw(p, QStringLiteral("EMAIL"), EMail->text());
-        Ustaw(p, QStringLiteral("MIASTO"), EMiasto->text());
         break;
     case WariantAdresuDokumentacji:
-        Ustaw(p, QStringLiteral("RV_DATA_OD"), odDnia);
-        Ustaw(p, QStringLiteral("RV_DATA_DO"), doDnia);
-        Ustaw(p, QStringLiteral("DATA_OD"), DataOdAdresu(odDnia));
-        Ustaw(p, QStringLiteral("FAKS"), EFax->text());
-        Ustaw(p, QStringLiteral("E_MAIL"), EMail->text());
-        Ustaw(p, QStringLiteral("MIEJSCOWOSC"), EMiasto->text());
         Ustaw(p, QStringLiteral("TYP_ADRESU"), QStringLiteral("R"));
         Ustaw(p, QStringLiteral("RV_ZNACZNIK"), qMax(0, rgAdresyDokumentacji.ItemIndex()));
         // What the documentation address does not fill is written empty.
@@ -894,12 +869,10 @@ void TFAdres::ApplyChanges(TCommand& p)
     default:
         break;
     }
-    if (edycja) {
+    if (edycja)
         Ustaw(p, QStringLiteral("ID"), PobierzIdObiektu());
-    } else if (wariant_ != WariantAdresuBiura) {
-        const OpisTabeliAdresow opis = TabelaAdresow(wariant_);
+    else if (!opis.Wlasciciel.isEmpty())
         Ustaw(p, opis.Wlasciciel, IdWlascicielaAdresu);
-    }
     Ustaw(p, QStringLiteral("WOJEWODZTWO"), EWojewodztwo->currentText());
     Ustaw(p, QStringLiteral("POWIAT"), EPowiat->text());
     Ustaw(p, QStringLiteral("GMINA"), EGmina->text());
@@ -910,8 +883,8 @@ void TFAdres::ApplyChanges(TCommand& p)
     Ustaw(p, QStringLiteral("POCZTA"), EPoczta->text());
     Ustaw(p, QStringLiteral("TELEFON"), ETelefon->text());
     Ustaw(p, QStringLiteral("SKRYTKA"), ESkrytka->text());
-    if (wariant_ != WariantAdresuBiura)
-        Ustaw(p, TabelaAdresow(wariant_).Urzad, idUrzedu_);
+    if (!opis.Urzad.isEmpty())
+        Ustaw(p, opis.Urzad, idUrzedu_);
     Ustaw(p, QStringLiteral("SYM_KRAJU"), symKraju_);
 }
 

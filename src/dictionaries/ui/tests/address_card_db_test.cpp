@@ -68,27 +68,26 @@ protected:
         qx::OpcjeProgramu = opcje;
         RightsDbTest::TearDown();
     }
-    // Adds through the record operations; `naKarcie` runs on the shown card.
-    QString dodaj(int typ, const std::function<void(TFAdres&)>& naKarcie)
+    // Adds or edits through the record operations; `naKarcie` runs on the
+    // shown card, which is cancelled when it is still open.
+    void naKarcie(const std::function<void(TFAdres&)>& krok)
     {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [krok] {
             TFAdres* f = Okno<TFAdres>();
             ASSERT_NE(f, nullptr);
-            naKarcie(*f);
+            krok(*f);
             if (f->isVisible())
                 f->BAnuluj->click();
         });
+    }
+    QString dodaj(int typ, const std::function<void(TFAdres&)>& krok)
+    {
+        naKarcie(krok);
         return qx::AddRecord(*dm, typ, nullptr, &dm->EditCommand, true, true);
     }
-    bool popraw(int typ, qint64 id, const std::function<void(TFAdres&)>& naKarcie)
+    bool popraw(int typ, qint64 id, const std::function<void(TFAdres&)>& krok)
     {
-        QTimer::singleShot(0, [&] {
-            TFAdres* f = Okno<TFAdres>();
-            ASSERT_NE(f, nullptr);
-            naKarcie(*f);
-            if (f->isVisible())
-                f->BAnuluj->click();
-        });
+        naKarcie(krok);
         return qx::EditRecord(*dm, typ, nullptr, &dm->EditCommand, true, QString::number(id), true);
     }
     qint64 adresFirmy(const QString& typ, const QString& miasto)
