@@ -345,6 +345,11 @@ TFAdresTypowyB::TFAdresTypowyB(QWidget* owner) : TFBrowserTree(owner)
         for (const auto& [kolumna, podpis] : podpisy)
             m->SetCaption(QLatin1String(kolumna), QString::fromUtf8(podpis));
     }
+    // "Aktywny" as a check mark.
+    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
+        if (BrowseModel* m = DBGrid->Model(); m && i.column() == m->ColumnIndex(QStringLiteral("DoFiltra")))
+            tekst = tekst.toInt() != 0 ? QStringLiteral("✓") : QString();
+    };
     // Here Enter and a double click choose nothing and Ins adds nothing.
     disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, &TFBrowser::DBGridDblClick);
     QXShortcutSel->Shortcut = 0;

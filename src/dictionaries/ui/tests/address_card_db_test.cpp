@@ -120,6 +120,11 @@ TEST_P(AddressCard, ThreeKindFirmAddGivesSKDAndTheCodesEndOnD)
         f.EUlica->setText(QStringLiteral("O'Hara -- 50%"));
         f.UstawUrzad(1, 11);
         f.UstawUrzad(2, 12);
+        if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            f.resize(760, 700);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/dictb-firm-address-new.png")));
+        }
         // A code for the address not saved yet.
         QTimer::singleShot(0, [&] {
             qx::TFPKD* p = Okno<qx::TFPKD>();
