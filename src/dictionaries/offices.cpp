@@ -94,7 +94,8 @@ QString ZmianaUrzedu()
 {
     return QStringLiteral("update Urzedy set Kod_Pocztowy = :parKod_Pocztowy, Miejscowosc = :parMiejscowosc, "
                           "NAZWA = :parNazwa, Ulica_Lokal = :parUlica_Lokal, E_Mail = :parE_Mail, "
-                          "Telefon = :parTelefon, Kod_US = :parKod_US, Typ_Urzedu = :parTyp_Urzedu\n"
+                          "Telefon = :parTelefon, Kod_US = :parKod_US, Typ_Urzedu = :parTyp_Urzedu, "
+                          "ID_RACHUNKU = :parID_Rachunku\n"
                           "where ID_Urzedu = :parID");
 }
 

@@ -63,7 +63,7 @@ TFRachunek::TFRachunek(int typ, QWidget* owner) : TFFormatkaEdit(owner), typForm
     otwarty = this;
     setObjectName(QStringLiteral("FRachunek"));
     setWindowTitle(QStringLiteral("Rachunek bankowy"));
-    LabelName->setText(QStringLiteral("Numer rachunku"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Numer rachunku"));
     IdZZapytania = true;
     auto* uklad = new QFormLayout(Klient);
     ELK = PoleTekstowe(Klient, 2);
@@ -337,9 +337,7 @@ TFRachunekB::TFRachunekB(int typ, QWidget* owner) : TFBrowser(owner)
     std::vector<KolumnaListy> kolumny;
     if (lista.wieleFirm) {
         kolumny.push_back({QStringLiteral("NAZWA_PELNA"), QStringLiteral("Firma"), 150});
-        for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, QXShortcutIns, QXShortcutUpd,
-                                                           QXShortcutDel})
-            w->hide();
+        UkryjEdycje(*this);
     }
     kolumny.push_back({QStringLiteral("NUMER_RACHUNKU"), QStringLiteral("Numer rachunku"), 150});
     kolumny.push_back({QStringLiteral("BANK"), QStringLiteral("Bank"), 150});
@@ -507,6 +505,10 @@ void TFrKonta::BDelClick()
     });
     if (usuniete.contains(IdDomyslnegoRachunku))
         IdDomyslnegoRachunku = 0;
+    // Read again once committed: a private connection's delete was not
+    // visible to the grid before.
+    if (!usuniete.isEmpty())
+        DBGrid->RefreshIt();
     DBGrid->setFocus();
 }
 

@@ -29,21 +29,21 @@ void KursorZaTekstem(QLineEdit* pole, bool& pierwszeWejscie)
 
 TFBankB::TFBankB(QWidget* owner) : TFBrowser(owner)
 {
-    setObjectName(QStringLiteral("FBankB"));
-    setWindowTitle(QStringLiteral("Banki"));
     UstawTypObiektu(TypBanku);
-    BrowseDataSet.SqlSource = QStringLiteral("select id_banku, nazwa, numer_banku, miejscowosc from banki");
-    BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
-    BrowseDataSet.SqlMainID = QStringLiteral("id_banku");
-    UstawKolumnyListy(DBGrid, {{QStringLiteral("nazwa"), QStringLiteral("Nazwa banku"), 150},
-                               {QStringLiteral("numer_banku"), QStringLiteral("Numer banku"), 150},
-                               {QStringLiteral("miejscowosc"), QStringLiteral("Miejscowość"), 150}});
+    UstawListe(*this, {QStringLiteral("FBankB"),
+                       QStringLiteral("Banki"),
+                       QStringLiteral("select id_banku, nazwa, numer_banku, miejscowosc from banki"),
+                       QStringLiteral("nazwa"),
+                       QStringLiteral("id_banku"),
+                       {{QStringLiteral("nazwa"), QStringLiteral("Nazwa banku"), 150},
+                        {QStringLiteral("numer_banku"), QStringLiteral("Numer banku"), 150},
+                        {QStringLiteral("miejscowosc"), QStringLiteral("Miejscowość"), 150}}});
 }
 
 TFBank::TFBank(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FBank"));
-    LabelName->setText(QStringLiteral("Bank"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Bank"));
     auto* uklad = new QFormLayout(Klient);
     const auto pole = [this](int dlugosc) {
         auto* e = new QLineEdit(Klient);

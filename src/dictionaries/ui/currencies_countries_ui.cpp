@@ -162,27 +162,27 @@ void TFListaSymboli::BDelSymbolClick()
 TFWalutaB::TFWalutaB(QWidget* owner)
     : TFListaSymboli(TypWaluty, QStringLiteral("waluty"), QStringLiteral("sym_waluty"), owner)
 {
-    setObjectName(QStringLiteral("FWalutaB"));
-    setWindowTitle(QStringLiteral("Waluty"));
-    BrowseDataSet.SqlSource = QStringLiteral("select ID, sym_waluty, nazwa, sym_kraju from RV_V_WALUTY");
-    BrowseDataSet.SqlOrder = QStringLiteral("sym_waluty");
-    BrowseDataSet.SqlMainID = QStringLiteral("ID");
-    UstawKolumnyListy(DBGrid, {{QStringLiteral("sym_waluty"), QStringLiteral("Symbol waluty"), 50},
-                               {QStringLiteral("nazwa"), QStringLiteral("Nazwa waluty"), 150},
-                               {QStringLiteral("sym_kraju"), QStringLiteral("Kraj"), 50}});
+    UstawListe(*this, {QStringLiteral("FWalutaB"),
+                       QStringLiteral("Waluty"),
+                       QStringLiteral("select ID, sym_waluty, nazwa, sym_kraju from RV_V_WALUTY"),
+                       QStringLiteral("sym_waluty"),
+                       QStringLiteral("ID"),
+                       {{QStringLiteral("sym_waluty"), QStringLiteral("Symbol waluty"), 50},
+                        {QStringLiteral("nazwa"), QStringLiteral("Nazwa waluty"), 150},
+                        {QStringLiteral("sym_kraju"), QStringLiteral("Kraj"), 50}}});
     BInstynkt->hide();
 }
 
 TFKrajB::TFKrajB(QWidget* owner)
     : TFListaSymboli(TypKraju, QStringLiteral("kraje"), QStringLiteral("sym_kraju"), owner)
 {
-    setObjectName(QStringLiteral("FKrajB"));
-    setWindowTitle(QStringLiteral("Kraje"));
-    BrowseDataSet.SqlSource = QStringLiteral("select ID, sym_kraju, nazwa from RV_V_KRAJE");
-    BrowseDataSet.SqlOrder = QStringLiteral("sym_kraju");
-    BrowseDataSet.SqlMainID = QStringLiteral("ID");
-    UstawKolumnyListy(DBGrid, {{QStringLiteral("sym_kraju"), QStringLiteral("Symbol kraju"), 0},
-                               {QStringLiteral("nazwa"), QStringLiteral("Nazwa kraju"), 150}});
+    UstawListe(*this, {QStringLiteral("FKrajB"),
+                       QStringLiteral("Kraje"),
+                       QStringLiteral("select ID, sym_kraju, nazwa from RV_V_KRAJE"),
+                       QStringLiteral("sym_kraju"),
+                       QStringLiteral("ID"),
+                       {{QStringLiteral("sym_kraju"), QStringLiteral("Symbol kraju"), 0},
+                        {QStringLiteral("nazwa"), QStringLiteral("Nazwa kraju"), 150}}});
     BDrukuj->setEnabled(false);
     Obywatelstwo = TekstKontekstu == QLatin1String("Obywatelstwo");
     if (Obywatelstwo) {
@@ -202,7 +202,7 @@ void TFKrajB::UstawTytulWyboru()
 TFWaluta::TFWaluta(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FWaluta"));
-    LabelName->setText(QStringLiteral("Symbol waluty"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Symbol waluty"));
     auto* uklad = new QFormLayout(Klient);
     ESym = PoleTekstowe(Klient, 3);
     ENazwa = PoleTekstowe(Klient, 30);
@@ -290,7 +290,7 @@ void TFWaluta::ApplyChanges(TCommand& p)
 TFKraj::TFKraj(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FKraj"));
-    LabelName->setText(QStringLiteral("Symbol kraju"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Symbol kraju"));
     auto* uklad = new QFormLayout(Klient);
     ESym = PoleTekstowe(Klient, 3);
     ENazwa = PoleTekstowe(Klient, 50);

@@ -2,8 +2,13 @@
 #include "dictionaries_ui/office_bank_lists.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/browser.h"
+#include "framework/forms/formatka.h"
+#include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
+#include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace qx::dictionaries_ui {
@@ -46,9 +51,36 @@ void UstawKolumnyListy(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolum
     ulozKolumny(siatka, kolumny);
 }
 
+void UstawListe(TFBrowser& okno, const OpisListy& opis)
+{
+    okno.setObjectName(opis.obiekt);
+    okno.setWindowTitle(opis.tytul);
+    okno.BrowseDataSet.SqlSource = opis.zrodlo;
+    okno.BrowseDataSet.SqlOrder = opis.kolejnosc;
+    okno.BrowseDataSet.SqlMainID = opis.klucz;
+    UstawKolumnyListy(okno.DBGrid, opis.kolumny);
+}
+
+void UkryjEdycje(TFBrowser& okno)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{okno.BInsert, okno.BUpdate, okno.BDel, okno.QXShortcutIns,
+                                                       okno.QXShortcutUpd, okno.QXShortcutDel})
+        w->hide();
+    okno.mDodaj->setVisible(false);
+    okno.mPopraw->setVisible(false);
+    okno.mUsun->setVisible(false);
+}
+
 void Wykonaj(const std::function<void()>& praca)
 {
     WykonajZKomunikatem(praca);
+}
+
+void UstawEtykieteNaglowka(TFFormatka* karta, const QString& tekst)
+{
+    karta->LabelName->setText(tekst);
+    karta->LabelName->adjustSize();
+    karta->LName->move(karta->LabelName->x() + karta->LabelName->width() + 8, karta->LName->y());
 }
 
 QLineEdit* PoleTekstowe(QWidget* rodzic, int dlugosc)

@@ -123,7 +123,7 @@ void TFUrzad_SkarbowyB::BDrukujClick()
 TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FUrzad_Skarbowy"));
-    LabelName->setText(QStringLiteral("Urząd"));
+    UstawEtykieteNaglowka(this, QStringLiteral("Urząd"));
     Rozciagliwa = true;
     auto* uklad = new QVBoxLayout(Klient);
     Zakladki = new QTabWidget(Klient);
@@ -406,21 +406,16 @@ bool TfmKodyUS::eventFilter(QObject* o, QEvent* e)
 
 TFUrzad_SkarbowyKodB::TFUrzad_SkarbowyKodB(QWidget* owner) : TFBrowser(owner)
 {
-    setObjectName(QStringLiteral("FUrzad_SkarbowyKodB"));
-    setWindowTitle(QStringLiteral("Urzędy skarbowe"));
     UstawTypObiektu(TypKoduUrzedu);
     // The official codes are digits; the list pages by their value.
-    BrowseDataSet.SqlSource = QStringLiteral("select CAST(ID AS INTEGER) as ID_KODU, NazwaUS, ID as KOD from KODY_US");
-    BrowseDataSet.SqlOrder = QStringLiteral("NazwaUS");
-    BrowseDataSet.SqlMainID = QStringLiteral("ID_KODU");
-    UstawKolumnyListy(DBGrid, {{QStringLiteral("NazwaUS"), QStringLiteral("Nazwa"), 100},
-                               {QStringLiteral("KOD"), QStringLiteral("Kod"), 0}});
-    for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, QXShortcutIns, QXShortcutUpd,
-                                                       QXShortcutDel})
-        w->hide();
-    mDodaj->setVisible(false);
-    mPopraw->setVisible(false);
-    mUsun->setVisible(false);
+    UstawListe(*this, {QStringLiteral("FUrzad_SkarbowyKodB"),
+                       QStringLiteral("Urzędy skarbowe"),
+                       QStringLiteral("select CAST(ID AS INTEGER) as ID_KODU, NazwaUS, ID as KOD from KODY_US"),
+                       QStringLiteral("NazwaUS"),
+                       QStringLiteral("ID_KODU"),
+                       {{QStringLiteral("NazwaUS"), QStringLiteral("Nazwa"), 100},
+                        {QStringLiteral("KOD"), QStringLiteral("Kod"), 0}}});
+    UkryjEdycje(*this);
     BDrukuj->setText(QStringLiteral("&Drukuj listę dokumentów"));
     DrukWymagaWierszy = true;
 }

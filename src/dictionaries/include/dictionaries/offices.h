@@ -39,7 +39,8 @@ struct WezelKoduUrzedu {
 std::vector<WezelKoduUrzedu> WczytajKodyUrzedow(qx::db::Connection& c, int indeksTypu);
 
 // The office card's save: one update of the row, which exists already as
-// the placeholder or the edited office.
+// the placeholder or the edited office; ID_RACHUNKU keeps the account the
+// accounts frame set as the default (the office's account the look-ups read).
 QString ZmianaUrzedu();
 
 } // namespace qx::dictionaries

@@ -79,6 +79,8 @@ class TFRachunekB : public TFBrowser {
     Q_OBJECT
 public:
     explicit TFRachunekB(int typ, QWidget* owner = nullptr);
+    // The caption says "Wybierz rachunek", the title whose accounts.
+    void UstawTytulWyboru() override {}
     int IdWlasciciela = 0;
     int IdZaznaczonego = 0;
 };

@@ -14,6 +14,13 @@ class TFBankB : public TFBrowser {
     Q_OBJECT
 public:
     explicit TFBankB(QWidget* owner = nullptr);
+    // A new bank is a placeholder row until its card is saved: without the
+    // opener's command the pick list adds in a transaction of its own.
+    QString PokazDoWyboru(const QString& biezacyId, TCommand* polecenie, bool transakcja,
+                          QStringList* zaznaczone) override
+    {
+        return TFBrowser::PokazDoWyboru(biezacyId, polecenie, transakcja || !polecenie, zaznaczone);
+    }
 };
 
 class TFBank : public TFFormatkaEdit {

@@ -30,6 +30,12 @@ public:
     // "US", "ZUS" or "GUS" when the opener restricted the list ("CoWybrac").
     QString CoWybrac;
     void BDrukujClick();
+    // As the banks' pick list: a new office is a placeholder row.
+    QString PokazDoWyboru(const QString& biezacyId, TCommand* polecenie, bool transakcja,
+                          QStringList* zaznaczone) override
+    {
+        return TFBrowserTree::PokazDoWyboru(biezacyId, polecenie, transakcja || !polecenie, zaznaczone);
+    }
 };
 
 class TFUrzad_Skarbowy : public TFFormatkaEdit {
