@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
+#include "dictionaries_ui/typical_addresses.h"
 #include "platform/login/dialog_login_provider.h"
 #include "platform/login/login_provider.h"
 #include "shell/main_window.h"
@@ -77,6 +78,8 @@ int UruchomProgram()
     auto mainWindow = std::make_unique<TFMain>();
     auto dataModule = std::make_unique<TDataM>();
     installProgramWindows(*mainWindow, *dataModule);
+    // The one quick list of typical addresses, borrowed by the cards.
+    UtworzFAdresTypowyPopup();
 
     DialogLoginProvider loginProvider;
     LoginProvider* previousProvider = setLoginProvider(&loginProvider);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/registration.h"
+#include "dictionaries/address_card.h"
 #include "dictionaries/schema_steps.h"
 #include "dictionaries/remarks_checks.h"
 #include "dictionaries/units_schema.h"
@@ -11,6 +12,7 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        registerAddressServices();
         registerOfficeBankSchemaSteps();
         registerUnitsSchemaSteps();
         registerRemarksSchemaSteps();

@@ -2,6 +2,7 @@
 #include "firms/registration.h"
 #include "firms/period_locks.h"
 #include "firms/users_groups.h"
+#include "firms/pkd_codes.h"
 #include <mutex>
 
 namespace qx::firms {
@@ -12,6 +13,7 @@ void registerServices()
     std::call_once(once, [] {
         registerUsersSchemaSteps();
         registerPeriodLockProcedures();
+        registerPkdSchemaSteps();
     });
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms_ui/registration.h"
+#include "firms/pkd_codes.h"
+#include "firms_ui/pkd_card.h"
 #include "framework/object_type_registry.h"
 #include "firms_ui/booking_parameters_window.h"
 #include "firms_ui/users_list_window.h"
@@ -9,10 +11,12 @@ namespace qx::firms_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
-    (void)registry;
     ZarejestrujFunkcjeUzytkownikow();
     registerUsersListType(registry);
     registry.registerEditForm(58, [](QObject* owner) { return new TFDaneFirmy(qobject_cast<QWidget*>(owner)); });
+    registry.registerEditForm(TypKoduPKD, [](QObject* owner) -> QObject* {
+        return new TFPKD(qobject_cast<QWidget*>(owner));
+    });
 }
 
 } // namespace qx::firms_ui

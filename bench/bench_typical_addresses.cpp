@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One keystroke on an address card: the typical-address search (the count
+// that tells none, one or more, and the first screen of the quick list) over
+// 100,000 entries, beside a bare "select ... limit 100" of the same table
+// on the same engine. The database is made by the program's own schema.
+// SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
+#include "app/registration.h"
+#include "bench_profile.h"
+#include "core/data/connection.h"
+#include "dictionaries/address_card.h"
+#include "dictionaries/typical_addresses.h"
+#include "schema/schema.h"
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kEntries = 100'000;
+const char* const kDatabase = "qx_bench_adresy_typowe";
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    qx::TConnection browse{qx::db::LogicalConnection::Browse};
+};
+
+// Postal codes of every first digit, towns and voivodeships in turn; one
+// entry in ten inactive.
+QVariantList entry(int i)
+{
+    const QString kod = QStringLiteral("%1-%2").arg((i * 7919) % 100, 2, 10, QLatin1Char('0')).arg(i % 1000, 3, 10, QLatin1Char('0'));
+    return {QStringLiteral("PL"), QStringLiteral("wojewodztwo %1").arg(i % 16), QStringLiteral("powiat %1").arg(i % 380),
+            QStringLiteral("gmina %1").arg(i % 2500), QStringLiteral("Miejscowosc %1").arg(i % 9000), kod,
+            QStringLiteral("Poczta %1").arg(i % 9000), (i / 7) % 10 == 3 ? 0 : 1};
+}
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    qx::db::OpenOptions options;
+    qx::db::ConnectionProfile profile = qx::bench::benchProfile(engine, folder, QStringLiteral("adresy.qxdb"), options);
+    if (engine == qx::db::Engine::PostgreSQL) {
+        // A database of its own, made afresh by the schema.
+        auto admin = qx::db::Database::open(profile, options);
+        auto& c = admin->connection(qx::db::LogicalConnection::Edit);
+        c.exec(QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
+        c.exec(QStringLiteral("create database %1").arg(QLatin1String(kDatabase)));
+        profile.database = QLatin1String(kDatabase);
+    }
+    auto f = std::make_unique<Fixture>();
+    f->db = qx::schema::openDatabase(profile, options);
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    for (int i = 0; i < kEntries; ++i)
+        c.exec(QStringLiteral("insert into RV_ADRES_TYPOWY (SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, "
+                              "KOD_POCZTOWY, POCZTA, DoFiltra) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+               entry(i));
+    c.commit();
+    c.exec(engine == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("analyze RV_ADRES_TYPOWY"));
+    f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    return f;
+}
+
+void bareSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state) {
+        qint64 length = 0;
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("select ID, SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA "
+                              "from RV_ADRES_TYPOWY limit 100"));
+        while (q.next())
+            for (int c = 0; c < 8; ++c)
+                length += q.value(c).toString().size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+// The quick list's two reads for what has been typed.
+void keystroke(benchmark::State& state, Fixture* f, qx::CzesciAdresuTypowego typed)
+{
+    for (auto _ : state) {
+        const int ile = qx::PoliczAdresyTypowe(f->browse, typed);
+        qint64 length = ile;
+        if (ile > 0)
+            for (const qx::AdresTypowy& a : qx::ZnajdzAdresyTypowe(f->browse, typed))
+                length += a.Czesci.Miejscowosc.size() + a.Czesci.KodPocztowy.size();
+        if (ile == 0)
+            state.SkipWithError("nothing found");
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+class Ratios : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* engine : {"SQLite", "PostgreSQL"}) {
+            std::string bare;
+            for (const auto& [name, time] : times_)
+                if (name.rfind(std::string(engine) + "/Bare", 0) == 0)
+                    bare = name;
+            if (bare.empty())
+                continue;
+            for (const auto& [name, time] : times_)
+                if (name.rfind(std::string(engine) + "/", 0) == 0 && name != bare)
+                    std::printf("%-60s %6.2f x bare select\n", name.c_str(), time / times_[bare]);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qx::registerProgramServices();
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
+    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
+        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
+    std::vector<std::unique_ptr<Fixture>> fixtures;
+    for (const auto& [engine, name] : engines) {
+        fixtures.push_back(makeFixture(engine, folder));
+        Fixture* f = fixtures.back().get();
+        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/KeystrokePostalCode0").c_str(), keystroke, f,
+                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("0"), {}});
+        benchmark::RegisterBenchmark((name + "/KeystrokePostalCode9").c_str(), keystroke, f,
+                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("9"), {}});
+        benchmark::RegisterBenchmark((name + "/KeystrokeTownM").c_str(), keystroke, f,
+                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, QStringLiteral("M"), {}, {}});
+        // The fifth character of a postal code that a few entries have.
+        const QString kod = entry(54321)[5].toString().left(5);
+        benchmark::RegisterBenchmark((name + "/KeystrokeFifthOfPostalCode").c_str(), keystroke, f,
+                                     qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, kod, {}});
+    }
+    Ratios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fixtures.clear();
+    return 0;
+}
