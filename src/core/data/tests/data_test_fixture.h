@@ -9,11 +9,7 @@
 #include <ostream>
 #include <vector>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace qx::test {
 
