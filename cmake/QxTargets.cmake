@@ -11,6 +11,7 @@ endif()
 # grows (bench/README.md, "Build and CI").
 option(QX_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(QX_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+set(QX_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch of a test program")
 if(QX_UNITY_BUILD)
   # A batch includes its sources, so GCC takes a source's own anonymous
   # types for a header's and warns where one is a member or a base.
@@ -29,6 +30,14 @@ option(QX_TEST_O0 "Compile the tests' own sources at -O0 in Debug builds" ON)
 set(QX_TEST_COMPILE_OPTIONS ${QX_WARNINGS})
 if(QX_TEST_O0)
   list(APPEND QX_TEST_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
+endif()
+
+# A test program starts once per CTest entry. As a position-independent
+# executable it resolved about 1.5 million relative relocations (mostly the
+# sanitizers' metadata) at every start: 0.5 CPU-s of its 1.2.
+option(QX_TEST_NO_PIE "Link the test programs as position-dependent executables" ON)
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(QX_TEST_NO_PIE OFF)
 endif()
 
 # Shared precompiled Qt headers: one PCH built once and reused by every target.
@@ -56,6 +65,9 @@ qx_pch(qx_pch_core LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS} OPTION
 qx_pch(qx_pch_widgets LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDGETS_HEADERS}
        OPTIONS ${QX_WARNINGS})
 if(QX_BUILD_TESTS)
+  # The test programs are made in the top folder (_qx_test_programs), where
+  # a package found only in a test's folder would not be seen.
+  find_package(Qt6 REQUIRED COMPONENTS Test Network)
   # The tests' PCH: their flags differ (-O0), and a PCH is only used with
   # the flags it was made with. GoogleTest and GoogleMock alone took three
   # seconds of every test batch.
@@ -144,12 +156,14 @@ set(QX_SQLITE_TEMPLATES ${CMAKE_BINARY_DIR}/test-templates)
 function(_qx_test_part name kind widgets sources libs)
   add_library(${name} OBJECT ${sources})
   target_compile_options(${name} PRIVATE ${QX_TEST_COMPILE_OPTIONS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/include)
   target_link_libraries(${name} PUBLIC ${libs} GTest::gtest GTest::gmock)
   if(widgets)
     target_precompile_headers(${name} REUSE_FROM qx_pch_widgets_test)
   else()
     target_precompile_headers(${name} REUSE_FROM qx_pch_core_test)
   endif()
+  set_target_properties(${name} PROPERTIES QX_TEST_WIDGETS "${widgets}")
   _qx_automoc(${name})
   _qx_test_group(group)
   get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)
@@ -196,30 +210,82 @@ function(qx_db_test name)
   _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
 endfunction()
 
-# Makes the group programs once every folder has declared its tests.
+# Makes the group programs once every folder has declared its tests. A
+# group's program compiles the sources of all its parts itself, so a unity
+# batch spans parts: the inline code of GoogleTest, Qt and the standard
+# library that every test file instantiates is generated once per batch of
+# 16 files instead of once per part of one to five (a part stays a target
+# that callers configure, and lends the program its settings).
 function(_qx_test_programs)
   get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)
   foreach(group IN LISTS groups)
     get_property(parts GLOBAL PROPERTY QX_TEST_GROUP_${group})
-    # A source shared by two parts (a fixture) is compiled once.
+    set(program qx_tests_${group})
+    add_executable(${program})
     set(seen)
+    set(widgets OFF)
+    set(automoc OFF)
     foreach(part IN LISTS parts)
       get_target_property(sources ${part} SOURCES)
       get_target_property(dir ${part} SOURCE_DIR)
-      set(kept)
+      # A source shared by two parts (a fixture) is compiled once.
       foreach(src IN LISTS sources)
         get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${dir}")
         if(abs IN_LIST seen)
           continue()
         endif()
         list(APPEND seen "${abs}")
-        list(APPEND kept "${src}")
+        # Source properties belong to the folder that set them.
+        foreach(prop SKIP_UNITY_BUILD_INCLUSION SKIP_AUTOMOC COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+          get_source_file_property(value "${abs}" DIRECTORY "${dir}" ${prop})
+          if(NOT value STREQUAL "NOTFOUND")
+            set_source_files_properties("${abs}" PROPERTIES ${prop} "${value}")
+          endif()
+        endforeach()
+        target_sources(${program} PRIVATE "${abs}")
       endforeach()
-      set_property(TARGET ${part} PROPERTY SOURCES ${kept})
+      foreach(prop INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+        get_target_property(value ${part} ${prop})
+        if(value)
+          set_property(TARGET ${program} APPEND PROPERTY ${prop} ${value})
+        endif()
+      endforeach()
+      get_target_property(libs ${part} LINK_LIBRARIES)
+      if(libs)
+        target_link_libraries(${program} PRIVATE ${libs})
+      endif()
+      get_target_property(deps ${part} MANUALLY_ADDED_DEPENDENCIES)
+      if(deps)
+        add_dependencies(${program} ${deps})
+      endif()
+      get_target_property(w ${part} QX_TEST_WIDGETS)
+      if(w)
+        set(widgets ON)
+      endif()
+      get_target_property(m ${part} AUTOMOC)
+      if(m)
+        set(automoc ON)
+      endif()
+      # The part's own objects are not built: the program compiles them.
+      set_target_properties(${part} PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF)
     endforeach()
-    add_executable(qx_tests_${group} ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
-    set_target_properties(qx_tests_${group} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
-    target_link_libraries(qx_tests_${group} PRIVATE ${parts} qx_test_main GTest::gtest GTest::gmock)
+    foreach(prop INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      get_target_property(value ${program} ${prop})
+      if(value)
+        list(REMOVE_DUPLICATES value)
+        set_property(TARGET ${program} PROPERTY ${prop} ${value})
+      endif()
+    endforeach()
+    if(widgets)
+      target_precompile_headers(${program} REUSE_FROM qx_pch_widgets_test)
+    else()
+      target_precompile_headers(${program} REUSE_FROM qx_pch_core_test)
+    endif()
+    set_target_properties(${program} PROPERTIES AUTOMOC ${automoc} UNITY_BUILD_BATCH_SIZE ${QX_TEST_UNITY_BATCH_SIZE})
+    target_link_libraries(${program} PRIVATE qx_test_main GTest::gtest GTest::gmock)
+    if(QX_TEST_NO_PIE)
+      target_link_options(${program} PRIVATE -no-pie)
+    endif()
   endforeach()
   if(groups)
     # The test databases' templates are made once per run and shared by its

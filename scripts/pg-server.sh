@@ -24,8 +24,10 @@ start)
     if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then port=$p; break; fi
   done
   [ -n "$port" ] || { echo "Brak wolnego portu dla PostgreSQL" >&2; exit 1; }
+  # No autovacuum: a test database lives for seconds, and the workers that
+  # visit every database in turn only cost the tests CPU.
   as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c autovacuum=off -c max_connections=200" \
     start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   echo "QX_TEST_PG_HOST=127.0.0.1"
   echo "QX_TEST_PG_PORT=$port"

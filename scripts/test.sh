@@ -62,6 +62,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
+# The longest tests start first (CTest orders by the times in its cost
+# file): the program walk alone takes minutes and, started last, ran on
+# alone at the end. A build folder keeps the times of its own last run.
+if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p Testing/Temporary && cp "$top/tests/ctest_costs.txt" Testing/Temporary/CTestCostData.txt
+fi
 # The test processes wait on the databases much of the time: run more of
 # them than there are cores.
 status=0

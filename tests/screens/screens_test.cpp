@@ -29,7 +29,9 @@
 namespace qx::test {
 namespace {
 
-constexpr int TypKlasyfikacji = 10;   // the registry row naming RV_klasyfikacja
+// A classification's list and form, on a table of the test's own with the
+// form's fields.
+constexpr int TypKlasyfikacji = 10;
 
 const char* const Nazwy[] = {"Usługi księgowe", "Materiały biurowe", "Paliwo", "Czynsz za lokal",
                              "Energia elektryczna", "Telefon i internet", "Szkolenia",
@@ -82,7 +84,7 @@ public:
         DodajPole(QStringLiteral("aktywna"), u'b', aktywna);
         DodajPole(QStringLiteral("rodzaj"), u'l', rodzaj);
         DodajPole(QStringLiteral("od"), u'd', od);
-        UpdateCommand = QStringLiteral("update RV_klasyfikacja set nazwa = :nazwa where id = :id");
+        UpdateCommand = QStringLiteral("update qxt_klasyfikacje set nazwa = :nazwa where id = :id");
     }
     QLineEdit *nazwa, *kod;
     TPBNumEdit* stawka;
@@ -117,12 +119,11 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        // The form's own fields, on the type's table.
-        for (const char* kolumna : {"kod varchar(8)", "stawka numeric(5,2)", "aktywna integer", "rodzaj integer", "od date"})
-            exec(QStringLiteral("alter table RV_klasyfikacja add column ") + QLatin1String(kolumna));
+        exec(QStringLiteral("create table qxt_klasyfikacje (id integer primary key, nazwa varchar(100), kod varchar(8), "
+                            "stawka numeric(5,2), aktywna integer, rodzaj integer, od date)"));
         int id = 1;
         for (const char* n : Nazwy) {
-            exec(QStringLiteral("insert into RV_klasyfikacja (id, nazwa, kod, stawka, aktywna, rodzaj, od, id_grupy_klasyfikacji) values (?, ?, ?, ?, ?, ?, ?, 1)"),
+            exec(QStringLiteral("insert into qxt_klasyfikacje (id, nazwa, kod, stawka, aktywna, rodzaj, od) values (?, ?, ?, ?, ?, ?, ?)"),
                  {id, QString::fromUtf8(n), QStringLiteral("K%1").arg(id, 3, 10, QLatin1Char('0')),
                   QString::number(id % 3 == 0 ? 8 : 23) + QStringLiteral(".00"), id % 4 ? 1 : 0,
                   id % 3 + 1, QStringLiteral("2026-%1-01").arg(id % 12 + 1, 2, 10, QLatin1Char('0'))});
@@ -150,7 +151,7 @@ TEST_P(Screens, ListWindowShowsEveryRowOfTheTable)
     b.LBig->setText(QStringLiteral("Klasyfikacja kosztów"));
     b.UstawTypObiektu(TypKlasyfikacji);
     b.BrowseDataSet.SqlSource =
-        QStringLiteral("select id, nazwa, kod, stawka, od from RV_klasyfikacja");
+        QStringLiteral("select id, nazwa, kod, stawka, od from qxt_klasyfikacje");
     b.BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
     b.resize(860, 520);
     b.OtworzJakoOkno(nullptr);
@@ -194,9 +195,9 @@ TEST_P(Screens, EditFormShowsTheRecordInEveryBinding)
     };
     auto& c = dm->EditConnection.Physical();
     c.begin();
-    c.lockRow(QStringLiteral("RV_klasyfikacja"), QStringLiteral("id"), 3, 5);
+    c.lockRow(QStringLiteral("qxt_klasyfikacje"), QStringLiteral("id"), 3, 5);
     dm->ActiveRecord.Connection = &dm->EditConnection;
-    dm->ActiveRecord.CommandText = QStringLiteral("select * from RV_klasyfikacja where id = 3");
+    dm->ActiveRecord.CommandText = QStringLiteral("select * from qxt_klasyfikacje where id = 3");
     dm->ActiveRecord.Open();
     int kontekst = 0, nawigacja = 0;
     EXPECT_EQ(f.Execute(TrybEdycji, &dm->ActiveRecord, &dm->EditCommand, false, kontekst, nawigacja),

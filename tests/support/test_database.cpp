@@ -4,16 +4,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <atomic>
 #include <cstdio>
-#include <functional>
+#include <libpq-fe.h>
 #include <mutex>
 #include <signal.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace qx::test {
 
@@ -51,62 +49,91 @@ ConnectionProfile postgresServerProfile()
 
 namespace {
 
-// A plain Qt connection to the maintenance database (CREATE/DROP DATABASE
-// cannot run in a transaction).
-void withAdmin(const std::function<void(QSqlDatabase&)>& work)
-{
-    const ConnectionProfile server = postgresServerProfile();
-    static std::atomic<int> counter{0};
-    const QString name = QStringLiteral("qx_test_admin_%1").arg(++counter);
+// One connection to the maintenance database, kept for the whole process
+// (CREATE/DROP DATABASE cannot run in a transaction). A backend costs tens
+// of milliseconds of server CPU to start and end: one per test database
+// made and dropped was two of a test's five.
+class Admin {
+public:
+    ~Admin()
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setHostName(server.host);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(server.database);
-        admin.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        if (!admin.open())
-            throw std::runtime_error("cannot reach the PostgreSQL test server: "
-                                     + admin.lastError().text().toStdString());
-        try {
-            work(admin);
-        } catch (...) {
-            admin.close();
-            QSqlDatabase::removeDatabase(name);
-            throw;
-        }
-        admin.close();
+        if (conn_)
+            PQfinish(conn_);
     }
-    QSqlDatabase::removeDatabase(name);
+    // Runs the statement with its text parameters; returns the first column
+    // of the rows.
+    QStringList exec(const QString& sql, const QStringList& params = {})
+    {
+        std::lock_guard lock(mutex_);
+        connect();
+        const QByteArray text = sql.toUtf8();
+        std::vector<QByteArray> values;
+        std::vector<const char*> pointers;
+        for (const QString& p : params)
+            values.push_back(p.toUtf8());
+        for (const QByteArray& v : values)
+            pointers.push_back(v.constData());
+        PGresult* r = PQexecParams(conn_, text.constData(), int(pointers.size()), nullptr, pointers.data(),
+                                   nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const std::string error = PQresultErrorMessage(r);
+            PQclear(r);
+            if (PQstatus(conn_) != CONNECTION_OK) {
+                PQfinish(conn_);
+                conn_ = nullptr;
+            }
+            throw std::runtime_error("test server statement failed: " + text.toStdString() + ": " + error);
+        }
+        QStringList rows;
+        for (int i = 0; i < PQntuples(r); ++i)
+            rows << QString::fromUtf8(PQgetvalue(r, i, 0));
+        PQclear(r);
+        return rows;
+    }
+
+private:
+    void connect()
+    {
+        if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+            return;
+        if (conn_)
+            PQfinish(conn_);
+        const ConnectionProfile server = postgresServerProfile();
+        const QByteArray host = server.host.toUtf8(), port = QByteArray::number(server.port),
+                         user = server.user.toUtf8(), db = server.database.toUtf8();
+        const char* keys[] = {"host", "port", "user", "dbname", "connect_timeout", "application_name", nullptr};
+        const char* values[] = {host.constData(), port.constData(), user.constData(), db.constData(),
+                                "10", "QX-Pelto testy (admin)", nullptr};
+        conn_ = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            const std::string error = PQerrorMessage(conn_);
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw std::runtime_error("cannot reach the PostgreSQL test server: " + error);
+        }
+    }
+
+    std::mutex mutex_;
+    PGconn* conn_ = nullptr;
+};
+
+Admin& admin()
+{
+    static Admin a;
+    return a;
 }
 
 void adminExec(const QStringList& statements)
 {
-    withAdmin([&](QSqlDatabase& admin) {
-        for (const QString& sql : statements) {
-            QSqlQuery q(admin);
-            if (!q.exec(sql))
-                throw std::runtime_error("test server statement failed: " + sql.toStdString() + ": "
-                                         + q.lastError().text().toStdString());
-        }
-    });
+    for (const QString& sql : statements)
+        admin().exec(sql);
 }
 
 // The names of the server's databases beginning with prefix.
 QStringList databasesNamed(const QString& prefix)
 {
-    QStringList names;
-    withAdmin([&](QSqlDatabase& admin) {
-        QSqlQuery q(admin);
-        q.prepare(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?)"));
-        q.addBindValue(prefix);
-        if (!q.exec())
-            throw std::runtime_error("cannot list the test server's databases: "
-                                     + q.lastError().text().toStdString());
-        while (q.next())
-            names << q.value(0).toString();
-    });
-    return names;
+    return admin().exec(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, $1)"), {prefix});
 }
 
 // Databases left behind by test processes that no longer run.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/session/object_registry.h"
 #include "core/messages/messages.h"
+#include <QMutex>
+#include <list>
+#include <stdexcept>
+#include <string>
 
 namespace qx {
 
@@ -147,6 +151,26 @@ std::vector<bInfo> zbudujRejestr()
     return rows;
 }
 
+// A list: the rows keep their addresses while others come and go.
+struct Dodatkowe {
+    QMutex mutex;
+    std::list<bInfo> wiersze;
+};
+
+Dodatkowe& dodatkowe()
+{
+    static Dodatkowe d;
+    return d;
+}
+
+const bInfo* wRejestrze(int typ)
+{
+    for (const bInfo& row : RejestrTypowObiektow())
+        if (row.Typ == typ)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<bInfo>& RejestrTypowObiektow()
@@ -157,13 +181,40 @@ const std::vector<bInfo>& RejestrTypowObiektow()
 
 const bInfo* ZnajdzBInfo(int typ, bool ask)
 {
-    for (const bInfo& row : RejestrTypowObiektow())
-        if (row.Typ == typ)
-            return &row;
+    if (const bInfo* row = wRejestrze(typ))
+        return row;
+    {
+        Dodatkowe& d = dodatkowe();
+        QMutexLocker lock(&d.mutex);
+        for (const bInfo& row : d.wiersze)
+            if (row.Typ == typ)
+                return &row;
+    }
     if (ask)
         PokazKomunikat(QStringLiteral("Brak browsera ID = ") + QString::number(typ),
                        QStringLiteral("Błąd"), MB_ICONERROR | MB_OKCANCEL);
     return nullptr;
+}
+
+DodatkowyTypObiektu::DodatkowyTypObiektu(bInfo wiersz) : typ_(wiersz.Typ)
+{
+    if (wRejestrze(typ_))
+        throw std::invalid_argument("DodatkowyTypObiektu: the registry already holds type "
+                                    + std::to_string(typ_));
+    Dodatkowe& d = dodatkowe();
+    QMutexLocker lock(&d.mutex);
+    for (const bInfo& row : d.wiersze)
+        if (row.Typ == typ_)
+            throw std::invalid_argument("DodatkowyTypObiektu: type " + std::to_string(typ_)
+                                        + " is added already");
+    d.wiersze.push_back(std::move(wiersz));
+}
+
+DodatkowyTypObiektu::~DodatkowyTypObiektu()
+{
+    Dodatkowe& d = dodatkowe();
+    QMutexLocker lock(&d.mutex);
+    d.wiersze.remove_if([this](const bInfo& row) { return row.Typ == typ_; });
 }
 
 QString NazwaTabeli(const bInfo& info)

@@ -47,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Formatter, AmountText, ::testing::Values(
     AmountCase{"12,3456", 3, "12,346"},
     AmountCase{"922337203685477,5807", 4, "922 337 203 685 477,5807"}));
 
-struct NumberCase {
+struct FormatNumberCase {
     double value;
     int decimals;
     const char* expected;
 };
 
-class NumberText : public ::testing::TestWithParam<NumberCase> {};
+class NumberText : public ::testing::TestWithParam<FormatNumberCase> {};
 
 TEST_P(NumberText, Double)
 {
@@ -61,15 +61,15 @@ TEST_P(NumberText, Double)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatter, NumberText, ::testing::Values(
-    NumberCase{2.675, 2, "2,68"},
-    NumberCase{1.005, 2, "1,01"},
-    NumberCase{-7.125, 2, "-7,13"},
-    NumberCase{1234567.891, 2, "1 234 567,89"},
-    NumberCase{-0.001, 2, "0,00"},
-    NumberCase{2.5, 0, "3"},
-    NumberCase{-1234.5, 0, "-1 235"},
-    NumberCase{0.1 + 0.2, 1, "0,3"},
-    NumberCase{12345.6789, 4, "12 345,6789"}));
+    FormatNumberCase{2.675, 2, "2,68"},
+    FormatNumberCase{1.005, 2, "1,01"},
+    FormatNumberCase{-7.125, 2, "-7,13"},
+    FormatNumberCase{1234567.891, 2, "1 234 567,89"},
+    FormatNumberCase{-0.001, 2, "0,00"},
+    FormatNumberCase{2.5, 0, "3"},
+    FormatNumberCase{-1234.5, 0, "-1 235"},
+    FormatNumberCase{0.1 + 0.2, 1, "0,3"},
+    FormatNumberCase{12345.6789, 4, "12 345,6789"}));
 
 TEST(Formatter, BadDecimalCountThrows)
 {

@@ -2,12 +2,12 @@
 #pragma once
 #include "core/common/currency.h"
 
+#include "support/qt_printers.h"
 #include <QString>
 #include <QStringView>
 #include <ostream>
 
 // Readable failure messages for the Qt and money types.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(QStringView text, std::ostream* os) { PrintTo(text.toString(), os); }
 inline void PrintTo(QChar c, std::ostream* os) { PrintTo(QString(c), os); }
 

@@ -187,12 +187,11 @@ TEST_P(DataModuleDb, CollectNumbersMarksMissingNumbers)
 
 TEST_P(DataModuleDb, KeySelectSelectsTheKeysOfTheType)
 {
-    if (!tableExists(QStringLiteral("RV_PKD")))
-        exec("create table RV_PKD (id integer primary key, kod varchar(10))");
-    exec("insert into RV_PKD (id, kod) values (41, '62.01.Z')");
-    exec("insert into RV_PKD (id, kod) values (42, '69.20.Z')");
-    const QString sql = dm->KeySelect(135, QStringLiteral("41,42, 99"));
-    EXPECT_EQ(sql, QStringLiteral("select id from RV_PKD where id in ( 41,42,99)"));
+    dodajTyp(TypPkd);
+    exec("insert into qxt_pkd (id, kod) values (41, '62.01.Z')");
+    exec("insert into qxt_pkd (id, kod) values (42, '69.20.Z')");
+    const QString sql = dm->KeySelect(TypPkd, QStringLiteral("41,42, 99"));
+    EXPECT_EQ(sql, QStringLiteral("select id from qxt_pkd where id in ( 41,42,99)"));
     Tex q(dm->EditCommand, sql);
     EXPECT_EQ(q.ColumnToList(), QStringList({"41", "42"}));
 
@@ -218,13 +217,11 @@ const QStringList kHostileValues = {
 
 TEST_P(DataModuleDb, HostileValuesStayValues)
 {
-    // Kraje is keyed by a text symbol.
-    if (!tableExists(QStringLiteral("Kraje")))
-        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa varchar(60))");
+    dodajTyp(TypKraju);
     for (const QString& value : kHostileValues) {
         SCOPED_TRACE(value.toStdString());
         qx::TCommand insert(&dm->EditConnection);
-        insert.CommandText = QStringLiteral("insert into Kraje (sym_kraju, nazwa) values (:s, :n)");
+        insert.CommandText = QStringLiteral("insert into qxt_kraje (sym_kraju, nazwa) values (:s, :n)");
         insert.AddParameter(QStringLiteral("s"), value);
         insert.AddParameter(QStringLiteral("n"), value + QStringLiteral("!"));
         insert.Execute();
@@ -235,10 +232,10 @@ TEST_P(DataModuleDb, HostileValuesStayValues)
         EXPECT_EQ(literal.Field(0).AsString(), value);
 
         // SelectFieldOf binds the key.
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, value), value + QStringLiteral("!"));
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), value + QStringLiteral("!"));
 
         // KeySelect keeps the list to values: the hostile text finds itself only.
-        const QString sql = dm->KeySelect(39, value);
+        const QString sql = dm->KeySelect(TypKraju, value);
         Tex keys(dm->EditCommand, sql);
         QStringList found;
         while (!keys.Eof()) {
@@ -254,12 +251,11 @@ TEST_P(DataModuleDb, HostileValuesStayValues)
 
 TEST_P(DataModuleDb, KeySelectKeepsNumbersAndQuotedTexts)
 {
-    if (!tableExists(QStringLiteral("Kraje")))
-        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa varchar(60))");
-    exec("insert into Kraje (sym_kraju, nazwa) values ('PL', 'Polska')");
-    exec("insert into Kraje (sym_kraju, nazwa) values ('a,b', 'z przecinkiem')");
-    const QString sql = dm->KeySelect(39, QStringLiteral("'PL','a,b', 'XX'"));
-    EXPECT_EQ(sql, QStringLiteral("select sym_kraju from Kraje where sym_kraju in ( 'PL','a,b','XX')"));
+    dodajTyp(TypKraju);
+    exec("insert into qxt_kraje (sym_kraju, nazwa) values ('PL', 'Polska')");
+    exec("insert into qxt_kraje (sym_kraju, nazwa) values ('a,b', 'z przecinkiem')");
+    const QString sql = dm->KeySelect(TypKraju, QStringLiteral("'PL','a,b', 'XX'"));
+    EXPECT_EQ(sql, QStringLiteral("select sym_kraju from qxt_kraje where sym_kraju in ( 'PL','a,b','XX')"));
     Tex q(dm->EditCommand, sql + QStringLiteral(" order by sym_kraju"));
     EXPECT_EQ(q.ColumnToList(), QStringList({"PL", "a,b"}));
 }
@@ -433,8 +429,7 @@ protected:
 
 TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParameters)
 {
-    if (!tableExists(QStringLiteral("Kraje")))
-        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa text)");
+    dodajTyp(TypKraju);
     exec("create table qxt_sentinel (x integer)");
     exec("create table qxt_counter (x integer)");
     const QString run = QStringLiteral("drop table qxt_sentinel; insert into qxt_counter values (1); --");
@@ -450,7 +445,7 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
         SCOPED_TRACE(value.left(40).toStdString());
         const QString key = value.left(60);
         qx::TCommand insert(&dm->EditConnection);
-        insert.CommandText = QStringLiteral("insert into Kraje (sym_kraju, nazwa) values (:s, :n)");
+        insert.CommandText = QStringLiteral("insert into qxt_kraje (sym_kraju, nazwa) values (:s, :n)");
         insert.AddParameter(QStringLiteral("s"), key);
         insert.AddParameter(QStringLiteral("n"), value);
         insert.Execute();
@@ -462,14 +457,14 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
         ASSERT_FALSE(text.Eof());
         EXPECT_EQ(text.Field(0).AsString(), value);
         EXPECT_EQ(text.Field(2).AsString(), qx::ZamienApostrofy(value));
-        Tex list(QStringLiteral("select count(*) from Kraje where sym_kraju in (")
+        Tex list(QStringLiteral("select count(*) from qxt_kraje where sym_kraju in (")
                  + qx::PolaczListe({key, QStringLiteral("\\"), QStringLiteral("'")}, QStringLiteral("'")) + u')');
         ASSERT_FALSE(list.Eof());
         EXPECT_EQ(list.Field(0).AsInteger(), i < 2 ? 1 : 2);   // the key and, once stored, the backslash
 
         // SelectFieldOf binds the key; KeySelect keeps the list to values.
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, key), value);
-        Tex keys(dm->EditCommand, dm->KeySelect(39, key));
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, key), value);
+        Tex keys(dm->EditCommand, dm->KeySelect(TypKraju, key));
         QStringList found;
         for (; !keys.Eof(); keys.Next())
             found << keys.Field(0).AsString();
@@ -491,25 +486,24 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
 // statement is refused whole instead of running on a shortened value.
 TEST_P(StandardStringsOffByDefault, NulInATextIsKeptOrRefusedNeverCut)
 {
-    if (!tableExists(QStringLiteral("Kraje")))
-        exec("create table Kraje (sym_kraju varchar(60) primary key, nazwa text)");
+    dodajTyp(TypKraju);
     const QString value = QStringLiteral("przed") + QChar(u'\0') + QStringLiteral("'; drop table qxt_rows; --");
     qx::TCommand insert(&dm->EditConnection);
-    insert.CommandText = QStringLiteral("insert into Kraje (sym_kraju, nazwa) values ('nul', :n)");
+    insert.CommandText = QStringLiteral("insert into qxt_kraje (sym_kraju, nazwa) values ('nul', :n)");
     insert.AddParameter(QStringLiteral("n"), value);
     qx::db::Connection& c = edit();
     if (GetParam() == qx::db::Engine::SQLite) {
         insert.Execute();
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, QStringLiteral("nul")), value);
-        EXPECT_EQ(c.exec(QStringLiteral("select nazwa from Kraje where sym_kraju = ?"), qx::db::Params(QVariantList{QStringLiteral("nul")}))
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, QStringLiteral("nul")), value);
+        EXPECT_EQ(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = ?"), qx::db::Params(QVariantList{QStringLiteral("nul")}))
                       .value(0)
                       .toString(),
                   value);
     } else {
         EXPECT_THROW(insert.Execute(), qx::db::DbError);
         EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::TekstSQL(value)), qx::db::DbError);
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), 39, value), QString());
-        EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from Kraje where sym_kraju = 'nul'")).eof());
+        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), QString());
+        EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = 'nul'")).eof());
     }
     EXPECT_EQ(c.exec(QStringLiteral("select count(*) from qxt_rows")).value(0).toInt(), 3);
 }

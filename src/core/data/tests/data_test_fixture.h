@@ -3,15 +3,13 @@
 // A data module on a fresh test database of each engine, with a small table
 // of rows the tests read.
 #include "core/data/data_module.h"
+#include "core/session/object_registry.h"
 #include "support/test_database.h"
 #include <memory>
 #include <ostream>
+#include <vector>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace qx::test {
 
@@ -35,13 +33,39 @@ protected:
     virtual void prepareDatabase() {}
     void TearDown() override
     {
+        typy.clear();
         dm.reset();
         DatabaseTest::TearDown();
     }
     void exec(const char* sql) { edit().exec(QString::fromUtf8(sql)); }
     bool tableExists(const QString& name) { return dm->ObjectExists(dm->EditConnection, {}, name); }
 
+    // Object types of the tests' own, on tables of their own: keyed by a
+    // text symbol, by a number, and by a year that several rows share.
+    static constexpr int TypKraju = 9001;
+    static constexpr int TypPkd = 9002;
+    static constexpr int TypStawekRoku = 9003;
+    void dodajTyp(int typ)
+    {
+        struct Opis { int typ; const char* tabela; const char* klucz; const char* ddl; };
+        static const Opis opisy[] = {
+            {TypKraju, "qxt_kraje", "sym_kraju",
+             "create table qxt_kraje (sym_kraju varchar(60) primary key, nazwa text)"},
+            {TypPkd, "qxt_pkd", "id", "create table qxt_pkd (id integer primary key, kod varchar(10))"},
+            {TypStawekRoku, "qxt_stawki", "rok",
+             "create table qxt_stawki (id integer primary key, rok integer, stawka varchar(10))"},
+        };
+        for (const Opis& o : opisy) {
+            if (o.typ != typ)
+                continue;
+            exec(o.ddl);
+            typy.push_back(std::make_unique<DodatkowyTypObiektu>(
+                bInfo{o.typ, QString::fromLatin1(o.tabela), QString::fromLatin1(o.klucz), -1}));
+        }
+    }
+
     std::unique_ptr<TDataM> dm;
+    std::vector<std::unique_ptr<DodatkowyTypObiektu>> typy;
 };
 
 } // namespace qx::test

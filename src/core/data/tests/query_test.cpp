@@ -159,20 +159,19 @@ TEST_P(Query, WaitCursorIsResetAlsoWhenAConstructorFails)
 
 TEST_P(Query, SelectFieldOfNeedsExactlyOneRow)
 {
-    // Type 105 is keyed by year, so two rows can match one key.
-    if (!tableExists(QStringLiteral("rv_stawka_pd")))
-        exec("create table rv_stawka_pd (id integer primary key, rok integer, stawka varchar(10))");
-    exec("insert into rv_stawka_pd (id, rok, stawka) values (1, 2023, '12%')");
-    exec("insert into rv_stawka_pd (id, rok, stawka) values (2, 2024, '12%')");
-    exec("insert into rv_stawka_pd (id, rok, stawka) values (3, 2024, '32%')");
+    // The type is keyed by year, so two rows can match one key.
+    dodajTyp(TypStawekRoku);
+    exec("insert into qxt_stawki (id, rok, stawka) values (1, 2023, '12%')");
+    exec("insert into qxt_stawki (id, rok, stawka) values (2, 2024, '12%')");
+    exec("insert into qxt_stawki (id, rok, stawka) values (3, 2024, '32%')");
 
-    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), 105, 2023), QStringLiteral("12%"));
-    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), 105, 2024, true), QString());
-    EXPECT_FALSE(qx::SelectFieldOf(QStringLiteral("stawka"), 105, 2024, false).isEmpty());
-    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), 105, 2023, false), QString());
-    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), 105, 1999), QString());
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), TypStawekRoku, 2023), QStringLiteral("12%"));
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), TypStawekRoku, 2024, true), QString());
+    EXPECT_FALSE(qx::SelectFieldOf(QStringLiteral("stawka"), TypStawekRoku, 2024, false).isEmpty());
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), TypStawekRoku, 2023, false), QString());
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), TypStawekRoku, 1999), QString());
     EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("stawka"), 7777, 1), QString());
-    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("brak_kolumny"), 105, 2023), QString());
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("brak_kolumny"), TypStawekRoku, 2023), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Query, ::testing::ValuesIn(qx::test::engines()),

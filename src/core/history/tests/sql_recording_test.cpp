@@ -2,10 +2,7 @@
 #include "core/history/sql_recording.h"
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace qx {
 namespace {

@@ -11,10 +11,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace qx::test {
 

@@ -3,6 +3,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/object_registry.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -59,6 +60,25 @@ TEST(ObjectRegistry, LookupReturnsTheFirstRowOfAType)
     ASSERT_NE(wyposazenie, nullptr);
     EXPECT_EQ(wyposazenie, &rows.at(72));
     EXPECT_EQ(wyposazenie->RodzajEDokumentu, 19);
+}
+
+TEST(ObjectRegistry, AddedTypeIsFoundWhileItsGuardLivesAndNeverShadowsTheRegistry)
+{
+    EXPECT_EQ(qx::ZnajdzBInfo(9001, false), nullptr);
+    {
+        qx::DodatkowyTypObiektu typ({9001, QStringLiteral("qxt_wiersze w"), QStringLiteral("w.id"), -1});
+        const qx::bInfo* row = qx::ZnajdzBInfo(9001, false);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(qx::NazwaTabeli(*row), QStringLiteral("qxt_wiersze"));
+        EXPECT_EQ(row->KolumnaID, QStringLiteral("w.id"));
+        EXPECT_THROW(qx::DodatkowyTypObiektu({9001, QStringLiteral("qxt_inne"), QStringLiteral("id"), -1}),
+                     std::invalid_argument);
+        EXPECT_THROW(qx::DodatkowyTypObiektu({39, QStringLiteral("qxt_kraje"), QStringLiteral("id"), -1}),
+                     std::invalid_argument);
+        EXPECT_EQ(qx::NazwaTabeli(*qx::ZnajdzBInfo(39, false)), QStringLiteral("Kraje"));
+        EXPECT_EQ(qx::RejestrTypowObiektow().size(), 118u);
+    }
+    EXPECT_EQ(qx::ZnajdzBInfo(9001, false), nullptr);
 }
 
 struct EDocCase {

@@ -14,10 +14,7 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace qx::test {
 

@@ -84,7 +84,7 @@ TEST_P(MessageBoxPresenterTest, ButtonsIconAndAnswer)
     EXPECT_EQ(seen.text, QStringLiteral("Treść <b>komunikatu</b>"));
 }
 
-const BoxCase kCases[] = {
+const BoxCase kBoxCases[] = {
     {"WarningOk", 48, "OK", IDOK, {"OK"}, QMessageBox::Warning, "OK"},
     {"WarningClosed", 48, "", IDOK, {"OK"}, QMessageBox::Warning, "OK"},
     {"QuestionYes", 36, "Tak", IDYES, {"Tak", "Nie"}, QMessageBox::Question, "Tak"},
@@ -97,7 +97,7 @@ const BoxCase kCases[] = {
     {"YesNoCancel", 35, "Anuluj", IDCANCEL, {"Tak", "Nie", "Anuluj"}, QMessageBox::Question, "Tak"},
     {"NoIcon", 0, "OK", IDOK, {"OK"}, QMessageBox::NoIcon, "OK"},
 };
-INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxPresenterTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxPresenterTest, ::testing::ValuesIn(kBoxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -123,7 +123,7 @@ TEST(TaskDialog, MainDialogIsTheInstalledOne)
 
 // Without a window on the screen the messages are message boxes of the
 // presenter; the table is what a service's test sees and answers.
-struct KomunikatCase {
+struct KomunikatOknaCase {
     const char* name;
     int ikona;
     QString tytul;
@@ -132,11 +132,11 @@ struct KomunikatCase {
     int wynik;
 };
 
-class PrzezPrezentera : public ::testing::TestWithParam<KomunikatCase> {};
+class PrzezPrezentera : public ::testing::TestWithParam<KomunikatOknaCase> {};
 
 TEST_P(PrzezPrezentera, AnswersLikeAMessageBox)
 {
-    const KomunikatCase& c = GetParam();
+    const KomunikatOknaCase& c = GetParam();
     RecordingPresenter boxes({c.odpowiedz});
     EXPECT_EQ(PokazKomunikatTaskDialog(c.ikona, QStringLiteral("Treść"), QStringLiteral("Instrukcja")),
               c.wynik);
@@ -149,16 +149,16 @@ TEST_P(PrzezPrezentera, AnswersLikeAMessageBox)
 INSTANTIATE_TEST_SUITE_P(
     Codes, PrzezPrezentera,
     ::testing::Values(
-        KomunikatCase{"QuestionYes", 32, QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO, IDYES, IDYES},
-        KomunikatCase{"QuestionNo", 32, QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO, IDNO, IDNO},
-        KomunikatCase{"QuestionUnanswerable", 32, QStringLiteral("Pytanie"),
+        KomunikatOknaCase{"QuestionYes", 32, QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO, IDYES, IDYES},
+        KomunikatOknaCase{"QuestionNo", 32, QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO, IDNO, IDNO},
+        KomunikatOknaCase{"QuestionUnanswerable", 32, QStringLiteral("Pytanie"),
                       MB_ICONQUESTION | MB_YESNO, IDOK, -1},
-        KomunikatCase{"WarningOk", 48, QStringLiteral("Ostrzeżenie"), MB_ICONWARNING | MB_OKCANCEL, IDOK, IDOK},
-        KomunikatCase{"WarningCancel", 48, QStringLiteral("Ostrzeżenie"), MB_ICONWARNING | MB_OKCANCEL,
+        KomunikatOknaCase{"WarningOk", 48, QStringLiteral("Ostrzeżenie"), MB_ICONWARNING | MB_OKCANCEL, IDOK, IDOK},
+        KomunikatOknaCase{"WarningCancel", 48, QStringLiteral("Ostrzeżenie"), MB_ICONWARNING | MB_OKCANCEL,
                       IDCANCEL, IDCANCEL},
-        KomunikatCase{"Error", 16, QStringLiteral("Błąd"), MB_ICONERROR | MB_OK, IDOK, IDOK},
-        KomunikatCase{"Information", 64, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK, IDOK, IDOK},
-        KomunikatCase{"OtherCodeHasNoButton", 0, QString(), MB_OK, IDOK, -1}),
+        KomunikatOknaCase{"Error", 16, QStringLiteral("Błąd"), MB_ICONERROR | MB_OK, IDOK, IDOK},
+        KomunikatOknaCase{"Information", 64, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK, IDOK, IDOK},
+        KomunikatOknaCase{"OtherCodeHasNoButton", 0, QString(), MB_OK, IDOK, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaskDialog, PresenterButtonsAndText)

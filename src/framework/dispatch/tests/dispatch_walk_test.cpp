@@ -19,10 +19,10 @@
 namespace qx {
 namespace {
 
-class Form final : public QObject, public RecordEdit {
+class WalkForm final : public QObject, public RecordEdit {
 public:
     static inline QList<int> utworzone;
-    explicit Form(int typ) { utworzone << typ; }
+    explicit WalkForm(int typ) { utworzone << typ; }
 
 protected:
     void PrepareForm(bool) override {}
@@ -59,7 +59,7 @@ protected:
     {
         ObjectTypeRegistry::instance().clear();
         registerDispatchRunners(ObjectTypeRegistry::instance());
-        Form::utworzone.clear();
+        WalkForm::utworzone.clear();
     }
     void TearDown() override
     {
@@ -96,7 +96,7 @@ TEST_F(DispatchWalk, NothingBuiltYetSaysSoForEveryType)
         // A firm without records this year opens the book's help at its start.
         EXPECT_EQ(TematPomocyBrowsera(typ).isEmpty(), typ == 8);
     }
-    EXPECT_TRUE(Form::utworzone.isEmpty());
+    EXPECT_TRUE(WalkForm::utworzone.isEmpty());
 }
 
 TEST_F(DispatchWalk, EveryClassOfTheTableOpensWhatItsSubsystemRegistered)
@@ -105,18 +105,18 @@ TEST_F(DispatchWalk, EveryClassOfTheTableOpensWhatItsSubsystemRegistered)
     for (const WierszTypuObiektu& w : TabelaTypowObiektow()) {
         const int typ = w.Typ;
         if (*w.Formatka)
-            r.registerEditForm(typ, [typ](QObject*) { return new Form(typ); });
+            r.registerEditForm(typ, [typ](QObject*) { return new WalkForm(typ); });
         if (*w.Browser)
             r.registerListWindow(typ, [typ](QObject*) { return new Lista(typ); });
     }
     for (const WierszTypuObiektu& w : TabelaTypowObiektow()) {
         SCOPED_TRACE(w.Typ);
         RecordingPresenter komunikaty;
-        Form::utworzone.clear();
+        WalkForm::utworzone.clear();
         EXPECT_TRUE(formatka(w.Typ).isEmpty());
         if (*w.Formatka) {
-            ASSERT_EQ(Form::utworzone.size(), 1);
-            EXPECT_EQ(Form::utworzone[0], w.Typ);
+            ASSERT_EQ(WalkForm::utworzone.size(), 1);
+            EXPECT_EQ(WalkForm::utworzone[0], w.Typ);
         }
         OknoListy* okno = UtworzBrowserObiektu(nullptr, w.Typ);
         EXPECT_EQ(okno != nullptr, *w.Browser != '\0');

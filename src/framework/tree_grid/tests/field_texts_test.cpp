@@ -10,7 +10,7 @@
 namespace qx {
 namespace {
 
-QString plain(QString s)
+QString plainField(QString s)
 {
     return s.replace(QChar(0x00A0), u' ');
 }
@@ -33,8 +33,8 @@ TEST(FieldTexts, ByKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(plain(TekstPola(c.value, c.kind)), c.text);
-        EXPECT_EQ(plain(TekstPolaLubNull(c.value, c.kind)), c.text);
+        EXPECT_EQ(plainField(TekstPola(c.value, c.kind)), c.text);
+        EXPECT_EQ(plainField(TekstPolaLubNull(c.value, c.kind)), c.text);
     }
 }
 

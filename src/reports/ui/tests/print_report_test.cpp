@@ -40,7 +40,7 @@ QString pdfText(const QString& file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QByteArray readAll(const QString& file)
+QByteArray readFile(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -76,7 +76,7 @@ protected:
             mails.append(m);
             attachmentText = pdfText(m.attachment);
             if (attachmentText.isEmpty())
-                attachmentText = QString::fromUtf8(readAll(m.attachment));
+                attachmentText = QString::fromUtf8(readFile(m.attachment));
             return mailResult;
         });
         previousPrinter = SetPrinterChooser([this](QPrinter& p, QWidget*) {
@@ -176,7 +176,7 @@ TEST_F(PrintReportTest, ToTextFileWritesTheReportsPlainText)
     press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) { d.CBFormat->setCurrentIndex(1); });
     EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
     EXPECT_FALSE(chosenPdf);
-    const QString text = QString::fromUtf8(readAll(chosenFile));
+    const QString text = QString::fromUtf8(readFile(chosenFile));
     EXPECT_TRUE(text.contains(QStringLiteral("Kontrahent: Łódzka Spółka \"Żuraw\""))) << text.toStdString();
 }
 

@@ -207,11 +207,13 @@ TEST_P(BrowserWindow, F8SwitchesIntuitiveSearchAndYearFilterOnlyWhenShown)
     EXPECT_TRUE(b->BRokFiltruj->isChecked());   // hidden: F9 does nothing
     // The working year's rows by their date, the year's edges included, on
     // both engines.
-    exec(QStringLiteral("alter table RV_klasyfikacja add column data date"));
+    // The dates come from a table of the test's own, joined to the rows.
+    exec(QStringLiteral("create table qxt_daty (id integer primary key, data date)"));
     const char* const daty[] = {"2026-01-01", "2026-12-31", "2025-12-31", "2027-01-01"};
     for (int i = 0; i < 4; ++i)
-        exec(QStringLiteral("update RV_klasyfikacja set data = ? where id = ?"),
-             {QString::fromLatin1(daty[i]), i + 1});
+        exec(QStringLiteral("insert into qxt_daty (id, data) values (?, ?)"), {i + 1, QString::fromLatin1(daty[i])});
+    b->BrowseDataSet.SqlSource = QStringLiteral(
+        "select * from (select k.id, k.nazwa, d.data from RV_klasyfikacja k left join qxt_daty d on d.id = k.id) l");
     const auto rok = AktualnyRok;
     AktualnyRok = 2026;
     b->KolumnaRoku = QStringLiteral("data");

@@ -17,7 +17,8 @@
 namespace qx::test {
 namespace {
 
-constexpr int Typ = 10;   // RV_klasyfikacja, key "id"
+// Classification categories: a table of firms' rows (ID_FIRMY), key "id".
+constexpr int Typ = 11;
 
 // The list window the pick opens: remembers where it was started and
 // answers with the id it is given.
@@ -58,12 +59,11 @@ protected:
         RightsDbTest::SetUp();
         addUser(1, {1});
         login(1);
-        // The firm column of an owner-bound list, on the type's own table.
-        exec(QStringLiteral("alter table RV_klasyfikacja add column ID_FIRMY integer"));
+        // The rows of an owner-bound list, each of one firm.
         const struct { int id; const char* nazwa; int firma; } wiersze[] = {
             {1, "Fiat", 7}, {2, "Opel", 7}, {3, "Skoda", 8}, {4, "Audi", 9}, {5, "Audi 2", 9}};
         for (const auto& w : wiersze)
-            exec(QStringLiteral("insert into RV_klasyfikacja (id, nazwa, ID_FIRMY, id_grupy_klasyfikacji) values (?, ?, ?, 1)"),
+            exec(QStringLiteral("insert into RV_grupa_klasyfikacji (id, nazwa, ID_FIRMY) values (?, ?, ?)"),
                  {w.id, QString::fromLatin1(w.nazwa), w.firma});
         wybieranie() = {};
         ObjectTypeRegistry::instance().registerListWindow(Typ, [](QObject*) { return new Wybierak(); });
@@ -169,7 +169,7 @@ TEST_P(SelectClearFrame, CandidatesChooseTheOnlyOneOrNone)
 TEST_P(SelectClearFrame, CandidatesByAWholeQueryOrAnotherLinkColumn)
 {
     auto r = ramka();
-    r->UstawKandydatow(QString(), QStringLiteral("select id from RV_klasyfikacja where nazwa = 'Opel'"), true);
+    r->UstawKandydatow(QString(), QStringLiteral("select id from RV_grupa_klasyfikacji where nazwa = 'Opel'"), true);
     EXPECT_EQ(r->PobierzId(), QStringLiteral("2"));
     EXPECT_EQ(r->EOpisObiektu->text(), QStringLiteral("Opel (7)"));
     r->IdWlasciciela = 1;

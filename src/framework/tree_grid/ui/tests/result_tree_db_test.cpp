@@ -14,7 +14,7 @@
 namespace qx::test {
 namespace {
 
-QString plain(QString s)
+QString plainCell(QString s)
 {
     return s.replace(QChar(0x00A0), u' ').trimmed();
 }
@@ -58,16 +58,16 @@ TEST_P(ResultTreeDb, RowsOfAQuerySortExactly)
     ramka.WczytajDane(&d);
     ASSERT_EQ(ramka.FTV->topLevelItemCount(), 4);
     EXPECT_EQ(ramka.TypKolumny(3), TypPola::Data);
-    EXPECT_EQ(plain(ramka.FTV->topLevelItem(1)->text(2)), QStringLiteral("-1 234,50"));
+    EXPECT_EQ(plainCell(ramka.FTV->topLevelItem(1)->text(2)), QStringLiteral("-1 234,50"));
     ramka.FTVColumnClick(2);
     ramka.FTVColumnClick(2);
     QStringList kolejnosc;
     for (int i = 0; i < 4; ++i)
-        kolejnosc << plain(ramka.FTV->topLevelItem(i)->text(1));
+        kolejnosc << plainCell(ramka.FTV->topLevelItem(i)->text(1));
     EXPECT_EQ(kolejnosc, (QStringList{QStringLiteral("FV 1"), QStringLiteral("FV 4"), QStringLiteral("FV 3"),
                                       QStringLiteral("FV 2")}));
     ramka.FTVColumnClick(3);
-    EXPECT_EQ(plain(ramka.FTV->topLevelItem(0)->text(3)), QStringLiteral("2024-04-30"));
+    EXPECT_EQ(plainCell(ramka.FTV->topLevelItem(0)->text(3)), QStringLiteral("2024-04-30"));
 }
 
 TEST_P(ResultTreeDb, ABadStatementLeavesTheWaitPanelInFront)
@@ -110,8 +110,8 @@ TEST_P(ResultTreeDb, SumsByRateFillTheTreeAndZeroRowsHide)
     ASSERT_EQ(osiem->childCount(), 1);
     EXPECT_EQ(dwadziesciaTrzy->childCount(), 3);
     EXPECT_FALSE(dwadziesciaTrzy->isHidden());
-    EXPECT_EQ(plain(dwadziesciaTrzy->text(1)), QStringLiteral("33 553 198,50"));
-    EXPECT_EQ(plain(dwadziesciaTrzy->child(1)->text(1)), QStringLiteral("-1 234,50"));
+    EXPECT_EQ(plainCell(dwadziesciaTrzy->text(1)), QStringLiteral("33 553 198,50"));
+    EXPECT_EQ(plainCell(dwadziesciaTrzy->child(1)->text(1)), QStringLiteral("-1 234,50"));
 
     // A field the query lacks throws after the rows read so far.
     TDataSet d2;

@@ -18,7 +18,7 @@ using namespace qx::shell;
 TEST(OknoWyszukiwarki, TypingNarrowsAndEnterRunsWithTheFirmChosenFirst)
 {
     QMainWindow okno;
-    test::MenuProbne menu(okno);
+    qx::shell::test::MenuProbne menu(okno);
     RibbonMenu* ribbon = ZbudujRibbon(okno, false);
     ribbon->OdswiezStan();
     okno.show();

@@ -22,7 +22,22 @@ const std::vector<bInfo>& RejestrTypowObiektow();
 
 // The first row of the type, or nullptr. With ask true a miss is also shown
 // to the user ("Brak browsera ID = " + type); the caller still gets nullptr.
+// Rows added by DodatkowyTypObiektu are found after the registry's own.
 const bInfo* ZnajdzBInfo(int typ, bool ask);
+
+// For its lifetime, one more type is found by ZnajdzBInfo: a test's double
+// of a type, on a table of the test's own. Its number must be one the
+// registry does not hold (std::invalid_argument otherwise), so no program
+// type is ever shadowed.
+class DodatkowyTypObiektu {
+public:
+    explicit DodatkowyTypObiektu(bInfo wiersz);
+    ~DodatkowyTypObiektu();
+    DodatkowyTypObiektu(const DodatkowyTypObiektu&) = delete;
+    DodatkowyTypObiektu& operator=(const DodatkowyTypObiektu&) = delete;
+private:
+    int typ_;
+};
 
 // The table without its alias (the text before the first blank).
 QString NazwaTabeli(const bInfo& info);
