@@ -45,7 +45,7 @@
 namespace qx::test {
 namespace {
 
-constexpr int IdFirmy = 501;
+constexpr int IdFirmyUruchomienia = 501;
 
 // A book-keeping firm, as its card would store it.
 void dodajFirme(int id)
@@ -112,13 +112,13 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString())
             << administrator(QStringLiteral("Anna "), &loginWDialoguAdministratora) << polaczono();
     k.kroki << zrob([&] {
-        dodajFirme(IdFirmy);
+        dodajFirme(IdFirmyUruchomienia);
         if (przypadek.tryb == Tryb::Klasyczny) {
             OpcjeSystemowe o;
             ZapiszOpcjeSystemowa(*DataM, o, QStringLiteral("NoweIkony"), 1, int(TypWartosci::Calkowita), 0, 0,
                                  AktualnyUzytkownik.Id);
         }
-        FMain->ZmienKontekst(8, IdFirmy, true);
+        FMain->ZmienKontekst(8, IdFirmyUruchomienia, true);
     });
     k.kroki << polaczono() << zrob([&] {
         kontekstPoWyborzeFirmy = FMain->RodzajKontekstu();
@@ -297,8 +297,8 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
     k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString()) << administrator(QStringLiteral("Anna"), &login)
             << polaczono();
     k.kroki << zrob([&] {
-        dodajFirme(IdFirmy);
-        FMain->ZmienKontekst(8, IdFirmy, true);
+        dodajFirme(IdFirmyUruchomienia);
+        FMain->ZmienKontekst(8, IdFirmyUruchomienia, true);
     });
     k.kroki << polaczono() << zrob([&] {
         obejrzyj(QStringLiteral("wstazka"));
@@ -308,7 +308,7 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
         ponowneWejscie();
     });
     k.kroki << zaloguj(plik, QStringLiteral("Anna"), Haslo) << polaczono()
-            << zrob([&] { FMain->ZmienKontekst(8, IdFirmy, true); }) << polaczono() << zrob([&] {
+            << zrob([&] { FMain->ZmienKontekst(8, IdFirmyUruchomienia, true); }) << polaczono() << zrob([&] {
                    obejrzyj(QStringLiteral("klasyczne"));
                    FMain->close();
                })

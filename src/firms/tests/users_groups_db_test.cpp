@@ -11,28 +11,28 @@ namespace {
 using qx::firms::CzlonkowieGrupy;
 using qx::firms::GrupyUzytkownika;
 
-constexpr int Admin = 1000001;
+constexpr int AdminProgramu = 1000001;
 
 class UsersGroups : public RightsDbTest {
 protected:
     void SetUp() override
     {
         RightsDbTest::SetUp();
-        addUser(Admin, {1, 2});
+        addUser(AdminProgramu, {1, 2});
     }
     int count(const QString& sql, const QVariantList& p = {}) { return scalar(sql, p).toInt(); }
 };
 
 TEST_P(UsersGroups, BuiltInAdministratorStaysInGroupOneAndCannotBeDeleted)
 {
-    EXPECT_FALSE(qx::firms::UsunZGrupy(edit(), 1, Admin));
-    EXPECT_EQ(GrupyUzytkownika(edit(), Admin), (QList<int>{1, 2}));
-    EXPECT_TRUE(qx::firms::UsunZGrupy(edit(), 2, Admin));
-    EXPECT_EQ(GrupyUzytkownika(edit(), Admin), (QList<int>{1}));
-    EXPECT_FALSE(qx::firms::UsunUzytkownika(edit(), Admin));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RV_UZYTKOWNIK WHERE ID = ?"), {Admin}), 1);
+    EXPECT_FALSE(qx::firms::UsunZGrupy(edit(), 1, AdminProgramu));
+    EXPECT_EQ(GrupyUzytkownika(edit(), AdminProgramu), (QList<int>{1, 2}));
+    EXPECT_TRUE(qx::firms::UsunZGrupy(edit(), 2, AdminProgramu));
+    EXPECT_EQ(GrupyUzytkownika(edit(), AdminProgramu), (QList<int>{1}));
+    EXPECT_FALSE(qx::firms::UsunUzytkownika(edit(), AdminProgramu));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RV_UZYTKOWNIK WHERE ID = ?"), {AdminProgramu}), 1);
     EXPECT_FALSE(qx::firms::UsunGrupe(edit(), 1));
-    EXPECT_EQ(CzlonkowieGrupy(edit(), 1), (QList<int>{Admin}));
+    EXPECT_EQ(CzlonkowieGrupy(edit(), 1), (QList<int>{AdminProgramu}));
     EXPECT_EQ(qx::firms::KomunikatNaStale, QStringLiteral("Ten użytkownik jest przypisany do tej grupy na stałe."));
     EXPECT_EQ(qx::firms::KomunikatUsuwanieAdministratora, QStringLiteral("Nie możesz usunąć administratora programu."));
 }
@@ -42,7 +42,7 @@ TEST_P(UsersGroups, AssigningTwiceKeepsOneMembership)
     addUser(2001, {});
     qx::firms::PrzydzielDoGrupy(edit(), 2, 2001);
     qx::firms::PrzydzielDoGrupy(edit(), 2, 2001);
-    EXPECT_EQ(CzlonkowieGrupy(edit(), 2), (QList<int>{2001, Admin}));
+    EXPECT_EQ(CzlonkowieGrupy(edit(), 2), (QList<int>{2001, AdminProgramu}));
 }
 
 TEST_P(UsersGroups, NewGroupCopiesItsTemplatesRightsAndNoneFromNewGroup)
@@ -83,7 +83,7 @@ TEST_P(UsersGroups, NewcomerAfterDeletingTheNewestInheritsNothing)
     const int uzytkownik = scalar(QStringLiteral("SELECT ID FROM RV_UZYTKOWNIK WHERE NAZWA = 'nowy'")).toInt();
     qx::firms::PrzydzielDoGrupy(edit(), 1, uzytkownik);
     qx::firms::PrzydzielDoGrupy(edit(), grupa, uzytkownik);
-    qx::firms::PrzydzielDoGrupy(edit(), grupa, Admin);
+    qx::firms::PrzydzielDoGrupy(edit(), grupa, AdminProgramu);
 
     ASSERT_TRUE(qx::firms::UsunUzytkownika(edit(), uzytkownik));
     ASSERT_TRUE(qx::firms::UsunGrupe(edit(), grupa));
@@ -105,7 +105,7 @@ TEST_P(UsersGroups, NewcomerAfterDeletingTheNewestInheritsNothing)
 TEST_P(UsersGroups, OnlyAdministratorsOpenTheUsersWindow)
 {
     addUser(2002, {2});
-    EXPECT_NO_THROW(qx::firms::SprawdzDostepDoUzytkownikow(edit(), Admin));
+    EXPECT_NO_THROW(qx::firms::SprawdzDostepDoUzytkownikow(edit(), AdminProgramu));
     try {
         qx::firms::SprawdzDostepDoUzytkownikow(edit(), 2002);
         ADD_FAILURE() << "nie odmówiono";

@@ -212,7 +212,7 @@ void registerBookConditionSchemaSteps()
                        + SkryptWidokuRyczaltu(),
                    {}, {}, {}});
         // The event's VAT type; NULL reads as its side's default.
-        steps.add({603, QStringLiteral("Typ VAT zdarzenia gospodarczego"),
+        steps.add({604, QStringLiteral("Typ VAT zdarzenia gospodarczego"),
                    QStringLiteral("ALTER TABLE RV_ZDARZENIE_GOSPODARCZE ADD COLUMN TYP_VAT INTEGER"), {}, {}, {}});
         steps.add({1200, QStringLiteral("Daty zatrudnienia pracowników"),
                    QStringLiteral("CREATE TABLE RV_DANE_PRACOWNIKA ("

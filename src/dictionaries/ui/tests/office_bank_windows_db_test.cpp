@@ -59,6 +59,7 @@ void gdyOtwarte(std::function<void(T*)> krok)
     *sprawdz = [krok, proby, sprawdz] {
         if (auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget()); okno && okno->isVisible()) {
             krok(okno);
+            *sprawdz = nullptr; // the function holds itself: let it go
             return;
         }
         if (++*proby < 500) {
@@ -69,6 +70,7 @@ void gdyOtwarte(std::function<void(T*)> krok)
         // Whatever stands in its place is closed, so that the test ends.
         if (auto* inne = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             inne->reject();
+        *sprawdz = nullptr;
     };
     QTimer::singleShot(0, *sprawdz);
 }
