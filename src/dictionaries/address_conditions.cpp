@@ -6,18 +6,6 @@
 
 namespace qx {
 
-const QStringList& Wojewodztwa()
-{
-    static const QStringList lista = {
-        QStringLiteral("dolnośląskie"),   QStringLiteral("kujawsko-pomorskie"), QStringLiteral("lubelskie"),
-        QStringLiteral("lubuskie"),       QStringLiteral("łódzkie"),            QStringLiteral("małopolskie"),
-        QStringLiteral("mazowieckie"),    QStringLiteral("opolskie"),           QStringLiteral("podkarpackie"),
-        QStringLiteral("podlaskie"),      QStringLiteral("pomorskie"),          QStringLiteral("śląskie"),
-        QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
-        QStringLiteral("zachodniopomorskie")};
-    return lista;
-}
-
 TFCWojewodztwo::TFCWojewodztwo(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
 {
     Nazwa = QStringLiteral("Województwo");

@@ -13,18 +13,6 @@ const QString KomunikatNoweHaslaRozne = QStringLiteral("Wprowadzone nowe hasła 
 const QString KomunikatDotychczasoweBledne =
     QStringLiteral("Wprowadzone dotychczasowe hasło użytkownika jest nieprawidłowe.");
 
-const QStringList& Wojewodztwa()
-{
-    static const QStringList lista = {
-        QStringLiteral("dolnośląskie"),   QStringLiteral("kujawsko-pomorskie"), QStringLiteral("lubelskie"),
-        QStringLiteral("lubuskie"),       QStringLiteral("łódzkie"),            QStringLiteral("małopolskie"),
-        QStringLiteral("mazowieckie"),    QStringLiteral("opolskie"),           QStringLiteral("podkarpackie"),
-        QStringLiteral("podlaskie"),      QStringLiteral("pomorskie"),          QStringLiteral("śląskie"),
-        QStringLiteral("świętokrzyskie"), QStringLiteral("warmińsko-mazurskie"), QStringLiteral("wielkopolskie"),
-        QStringLiteral("zachodniopomorskie")};
-    return lista;
-}
-
 DaneUzytkownika WczytajUzytkownika(qx::db::Connection& c, int id)
 {
     DaneUzytkownika d;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The users window, the user and group cards and the password dialog.
 #include "firms_ui/users_windows.h"
+#include "core/common/voivodeships.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
@@ -385,7 +386,7 @@ TFUzytkownik::TFUzytkownik(QWidget* owner, int id) : TFFormatka(owner), id_(id),
     auto* fa = new QFormLayout(adres);
     EWojewodztwo = new QComboBox;
     EWojewodztwo->setEditable(true);
-    EWojewodztwo->addItems(qx::firms::Wojewodztwa());
+    EWojewodztwo->addItems(qx::Wojewodztwa());
     EWojewodztwo->lineEdit()->setMaxLength(20);
     fa->addRow(QStringLiteral("Województwo"), EWojewodztwo);
     EPowiat = nowePole(fa, QStringLiteral("Powiat"), 20);

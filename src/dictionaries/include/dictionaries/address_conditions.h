@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/common/voivodeships.h"
 #include "framework/filters/filter_component.h"
 #include "framework/filters/typed_conditions.h"
 #include <QStringList>
@@ -9,9 +10,6 @@
 namespace qx {
 
 class TFilterHost;
-
-// The sixteen voivodeships in lower case, in their order.
-const QStringList& Wojewodztwa();
 
 // "Województwo" (403): value 1 to 16, "wojewodztwo = '<name>'".
 class TFCWojewodztwo : public TFilterComponent {

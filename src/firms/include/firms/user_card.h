@@ -18,8 +18,6 @@ struct DaneUzytkownika {
         NrLokalu, Fax, EMail;
 };
 
-const QStringList& Wojewodztwa();
-
 // The row as the card loads it (trimmed where the card trims).
 DaneUzytkownika WczytajUzytkownika(qx::db::Connection& c, int id);
 
