@@ -19,6 +19,11 @@ struct Ikona {
 // By image index, as the ribbon's controls, the System menu and the message
 // bar name their pictures.
 constexpr Ikona kIkony[] = {
+    // The main window's own image list, where the book control takes the
+    // picture of its menu item: lump sum, book, rental records.
+    {2, {"x-office-spreadsheet", "accessories-text-editor"}},
+    {3, {"x-office-spreadsheet", "accessories-text-editor"}},
+    {20, {"x-office-spreadsheet", "accessories-text-editor"}},
     {101, {"go-previous"}},
     {102, {"go-next"}},
     {103, {"system-users", "user-group-properties"}},

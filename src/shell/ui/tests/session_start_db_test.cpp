@@ -182,7 +182,10 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
         for (auto r = podglad->connection(qx::db::LogicalConnection::Browse)
                           .exec(QStringLiteral("select pid from pg_locks where locktype = 'advisory' and granted"
                                                " and classid = 7152 and objid = ? and objsubid = 2"
-                                               " and mode = 'ShareLock'"),
+                                               " and mode = 'ShareLock'"
+                                               // Other test databases on the server lock their users too.
+                                               " and database = (select oid from pg_database"
+                                               " where datname = current_database())"),
                                 qx::db::Params(QVariantList{uzytkownik}));
              !r.eof(); r.next())
             pid << r.value(0).toInt();

@@ -29,6 +29,9 @@ TEST(IkonyWstazki, EveryImageIndexOfTheRibbonHasItsRowOnce)
     EXPECT_EQ(QSet<int>(wiersze.begin(), wiersze.end()).size(), wiersze.size());
     for (int n : numeryWstazki())
         EXPECT_TRUE(wiersze.contains(n)) << n;
+    // The book control takes its menu item's picture for each kind of records.
+    for (int n : {2, 3, 20})
+        EXPECT_TRUE(wiersze.contains(n)) << n;
     EXPECT_TRUE(IkonaZMotywu(99999).isNull());
 }
 
