@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/typical_addresses.h"
+#include "dictionaries_ui/office_bank_lists.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -337,14 +338,17 @@ TFAdresTypowyB::TFAdresTypowyB(QWidget* owner) : TFBrowserTree(owner)
     BrowseDataSet.SqlOrder = QStringLiteral("KOD_POCZTOWY");
     Filtry.DodajKomponent<TFCWojewodztwo>();
     Filtry.DodajKomponent<TFCMiejscowosc>();
-    if (BrowseModel* m = DBGrid->Model()) {
-        const std::pair<const char*, const char*> podpisy[] = {
-            {"SYM_KRAJU", "Kod kraju"}, {"WOJEWODZTWO", "Województwo"}, {"POWIAT", "Powiat"},
-            {"GMINA", "Gmina"},         {"MIEJSCOWOSC", "Miasto"},      {"KOD_POCZTOWY", "Kod"},
-            {"POCZTA", "Poczta"},       {"DoFiltra", "Aktywny"},        {"Nazwa", "Urząd Skarbowy"}};
-        for (const auto& [kolumna, podpis] : podpisy)
-            m->SetCaption(QLatin1String(kolumna), QString::fromUtf8(podpis));
-    }
+    // The key stays hidden; "Aktywny" is a narrow check column.
+    dictionaries_ui::UstawKolumnyListy(
+        DBGrid, {{QStringLiteral("SYM_KRAJU"), QStringLiteral("Kod kraju")},
+                 {QStringLiteral("WOJEWODZTWO"), QStringLiteral("Województwo")},
+                 {QStringLiteral("POWIAT"), QStringLiteral("Powiat")},
+                 {QStringLiteral("GMINA"), QStringLiteral("Gmina")},
+                 {QStringLiteral("MIEJSCOWOSC"), QStringLiteral("Miasto")},
+                 {QStringLiteral("KOD_POCZTOWY"), QStringLiteral("Kod")},
+                 {QStringLiteral("POCZTA"), QStringLiteral("Poczta")},
+                 {QStringLiteral("DoFiltra"), QStringLiteral("Aktywny"), 50},
+                 {QStringLiteral("Nazwa"), QStringLiteral("Urząd Skarbowy")}});
     // "Aktywny" as a check mark.
     DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
         if (BrowseModel* m = DBGrid->Model(); m && i.column() == m->ColumnIndex(QStringLiteral("DoFiltra")))

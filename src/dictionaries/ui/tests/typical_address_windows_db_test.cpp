@@ -173,6 +173,14 @@ TEST_P(TypicalAddressWindows, CtrlKClearsActiveOnTheMarkedRowsAndInsAddsNothing)
     lista.show();
     QTest::qWait(400);
     ASSERT_TRUE(lista.DBGrid->Active());
+    // The key is not shown; "Aktywny" is the narrow check column.
+    qx::BrowseModel* model = lista.DBGrid->Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(lista.DBGrid->isColumnHidden(model->ColumnIndex(QStringLiteral("ID"))));
+    const int aktywny = model->ColumnIndex(QStringLiteral("DoFiltra"));
+    EXPECT_FALSE(lista.DBGrid->isColumnHidden(aktywny));
+    EXPECT_EQ(lista.DBGrid->columnWidth(aktywny), 50);
+    EXPECT_EQ(model->headerData(aktywny, Qt::Horizontal).toString(), QStringLiteral("Aktywny"));
     lista.DBGrid->SetMarking(true);
     lista.DBGrid->SetMarkedIds({a, b, d});
     QTest::keyClick(lista.DBGrid, Qt::Key_K, Qt::ControlModifier);
