@@ -117,16 +117,9 @@ long rssKb()
 void bareSelect(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state) {
-        qint64 length = 0;
-        QSqlQuery q(qt);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("select id, name, amount from bench_list order by id limit 100"));
-        while (q.next())
-            for (int c = 0; c < 3; ++c)
-                length += q.value(c).toString().size();
-        benchmark::DoNotOptimize(length);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            qx::bench::bareRead(qt, QStringLiteral("select id, name, amount from bench_list order by id limit 100")));
 }
 
 void firstScreen(benchmark::State& state, Fixture* f)
@@ -476,16 +469,10 @@ void barePageDownByAmount(benchmark::State& state, Fixture* f)
 void bareOffsetMiddle(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state) {
-        qint64 length = 0;
-        QSqlQuery q(qt);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("select id, name, amount from bench_list order by id limit 100 offset %1").arg(kRows / 2));
-        while (q.next())
-            for (int c = 0; c < 3; ++c)
-                length += q.value(c).toString().size();
-        benchmark::DoNotOptimize(length);
-    }
+    const QString sql =
+        QStringLiteral("select id, name, amount from bench_list order by id limit 100 offset %1").arg(kRows / 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(qt, sql));
 }
 
 // RSS with the 1,000-row list open, then with the million-row list open (the

@@ -4,6 +4,9 @@
 // the PostgreSQL server named by QX_TEST_PG_HOST/PORT/USER (database
 // QX_BENCH_PG_DATABASE, default "postgres").
 #include "platform/db/database.h"
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 namespace qx::bench {
@@ -23,6 +26,21 @@ inline qx::db::ConnectionProfile benchProfile(qx::db::Engine engine, const QTemp
         profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
     }
     return profile;
+}
+
+// The bare statement a figure stands beside: every row read and every
+// column taken as text, as the grid's display does; the length read.
+inline qint64 bareRead(QSqlDatabase& qt, const QString& sql)
+{
+    QSqlQuery q(qt);
+    q.setForwardOnly(true);
+    q.exec(sql);
+    const int columns = q.record().count();
+    qint64 length = 0;
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            length += q.value(c).toString().size();
+    return length;
 }
 
 } // namespace qx::bench

@@ -69,17 +69,10 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
 void bareSelect(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state) {
-        qint64 length = 0;
-        QSqlQuery q(qt);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("select ID, SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA "
-                              "from RV_ADRES_TYPOWY limit 100"));
-        while (q.next())
-            for (int c = 0; c < 8; ++c)
-                length += q.value(c).toString().size();
-        benchmark::DoNotOptimize(length);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(
+            qt, QStringLiteral("select ID, SYM_KRAJU, WOJEWODZTWO, POWIAT, GMINA, MIEJSCOWOSC, KOD_POCZTOWY, POCZTA "
+                               "from RV_ADRES_TYPOWY limit 100")));
 }
 
 // The quick list's two reads for what has been typed.
