@@ -13,12 +13,6 @@ namespace {
 const QString ZakladkaZdarzen = QStringLiteral(" Zdarzenia gospodarcze ");
 const QString Art24d = QStringLiteral(" art 24d PDOF ");
 
-bool kolumnaZdarzenTypVat(qx::db::Connection& c)
-{
-    // The VAT type of events comes with the events' own schema step.
-    return KolumnaIstnieje(c, QStringLiteral("RV_ZDARZENIE_GOSPODARCZE"), QStringLiteral("TYP_VAT"));
-}
-
 int numerKolumny(qx::db::Connection& c, int idZdarzenia, int rok)
 {
     const auto z = WczytajZdarzenieKsiegowania(c, idZdarzenia);
@@ -81,16 +75,14 @@ ZdarzenieKsiegowania WczytajZdarzenieKsiegowania(qx::db::Connection& c, int id)
     ZdarzenieKsiegowania z;
     if (id == 0)
         return z;
-    const bool typVat = kolumnaZdarzenTypVat(c);
-    auto r = c.exec(QStringLiteral("SELECT KOLUMNA, OPIS") + (typVat ? QStringLiteral(", TYP_VAT") : QString())
-                        + QStringLiteral(" FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
+    auto r = c.exec(QStringLiteral("SELECT KOLUMNA, OPIS, TYP_VAT FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
                     Params(QVariantList{id}));
     if (r.eof())
         return z;
     z.Jest = true;
     z.Kolumna = r.value(0).toInt();
     z.Opis = r.value(1).toString();
-    z.TypVat = typVat ? r.value(2).toInt() : 0;
+    z.TypVat = r.value(2).toInt();
     return z;
 }
 
