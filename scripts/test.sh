@@ -34,7 +34,7 @@ if [ -z "$(ls -A "$CCACHE_DIR" 2>/dev/null)" ]; then
   export CCACHE_DISABLE=1
 fi
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
-jobs=$(nproc)
+jobs=${QX_JOBS:-$(nproc)}
 
 # Line tables are enough for the sanitizers' stack traces and keep the
 # objects and links small. The benchmarks are not part of the test build.
