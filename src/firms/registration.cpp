@@ -3,6 +3,7 @@
 #include "firms/period_locks.h"
 #include "firms/users_groups.h"
 #include "firms/pkd_codes.h"
+#include "firms/firm_schema.h"
 #include <mutex>
 
 namespace qx::firms {
@@ -12,6 +13,7 @@ void registerServices()
     static std::once_flag once;
     std::call_once(once, [] {
         registerUsersSchemaSteps();
+        registerFirmSchemaSteps();
         registerPeriodLockProcedures();
         registerPkdSchemaSteps();
     });
