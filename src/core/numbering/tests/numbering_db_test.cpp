@@ -95,7 +95,11 @@ TEST_P(CounterTest, TwoSessionsDrawingAtOnceGetDistinctConsecutiveNumbers)
     std::latch start(2);
     auto draw = [&](int who) {
         try {
-            auto session = testDatabase().openSession();
+            // SQLite lets one writer in and gives the waiting one no turn: on a
+            // loaded machine the other's 150 commits can outlast the usual wait.
+            qx::db::OpenOptions options = testDatabase().options();
+            options.busyTimeoutMs = 120000;
+            auto session = qx::db::Database::open(testDatabase().profile(), options);
             qx::db::Connection& ids = session->connection(LogicalConnection::MaxValues);
             start.arrive_and_wait();
             for (int i = 0; i < kEach; ++i)
