@@ -16,6 +16,7 @@
 #include "shell/context/shell_schema.h"
 #include "shell/menu/menu_schema.h"
 #include "shell/notices/book_correction.h"
+#include "vat/registration.h"
 #include <mutex>
 
 namespace qx {
@@ -45,7 +46,7 @@ void registerProgramServices()
         registerNoticeProcedures();
         registerShellContextSchemaSteps();
         // The least of the tables of later subsystems that the program
-        // reads already: VAT registers (7), owners' shares (9), the payroll
+        // reads already: owners' shares (9), the payroll
         // booking type (12), the schedules' tasks (17).
         registerShellMenuSchemaSteps();
         registerSessionStartSchemaSteps();
@@ -54,6 +55,8 @@ void registerProgramServices()
         firms::registerServices();
         // Subsystem 5: dictionaries.
         dictionaries::registerServices();
+        // Subsystem 7: VAT registers.
+        vat::registerServices();
     });
 }
 

@@ -65,10 +65,10 @@ int intArgument(const QVariantList& args, int index, bool& ok)
 
 int RodzajEwidencjiWRoku(qx::db::Connection& connection, int firmId, int year)
 {
-    const auto rows = historiaFirmy(connection, firmId);
-    if (!rows.empty() && rows.front().first <= year)
-        return rodzajWRoku(rows, year, 0);
-    return rodzajFirmy(connection, firmId);
+    auto firma = connection.exec(QStringLiteral("SELECT 1 FROM FIRMA WHERE ID_FIRMY = ?"), Params(QVariantList{firmId}));
+    if (firma.eof())
+        return 0;
+    return rodzajWRoku(historiaFirmy(connection, firmId), year, -1);
 }
 
 QList<int> LataDanejDzialalnosci(qx::db::Connection& connection, int firmId, int kind)

@@ -58,7 +58,9 @@ const QString kInsert = QStringLiteral(
     "IDFirmyUdzialowca, IDUzytkownika, UdzialowiecProgramFirma, OpisOpcji) "
     "VALUES (:NazwaOpcji, :Wartosc, :IDTypuWartosci, :IDFirmyUdzialowca, :IDUzytkownika, "
     ":UdzialowiecProgramFirma, NULL) "
-    "ON CONFLICT (NazwaOpcji, UdzialowiecProgramFirma, IDFirmyUdzialowca, IDUzytkownika) ");
+    "ON CONFLICT (NazwaOpcji, UdzialowiecProgramFirma, IDFirmyUdzialowca, IDUzytkownika) "
+    // A firm's e-declarations are one row per code (their own unique index).
+    "WHERE NOT (NazwaOpcji = 'UzywajEDeklaracji' AND UdzialowiecProgramFirma = 1) ");
 
 } // namespace
 

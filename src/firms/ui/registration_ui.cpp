@@ -6,6 +6,9 @@
 #include "firms_ui/booking_parameters_window.h"
 #include "firms_ui/users_list_window.h"
 #include "firms_ui/users_windows.h"
+#include "firms_ui/firm_card.h"
+#include "firms_ui/firm_yearly_cards.h"
+#include "firms/firm_yearly.h"
 
 namespace qx::firms_ui {
 
@@ -16,6 +19,14 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(58, [](QObject* owner) { return new TFDaneFirmy(qobject_cast<QWidget*>(owner)); });
     registry.registerEditForm(TypKoduPKD, [](QObject* owner) -> QObject* {
         return new TFPKD(qobject_cast<QWidget*>(owner));
+    });
+    // The firm card and the yearly cards.
+    registry.registerEditForm(3, [](QObject* owner) -> QObject* { return new TFFirma(qobject_cast<QWidget*>(owner)); });
+    registry.registerEditForm(qx::firms::TypRodzajuEwidencji, [](QObject* owner) -> QObject* {
+        return new TFParametryDzialalnosci(qobject_cast<QWidget*>(owner));
+    });
+    registry.registerEditForm(qx::firms::TypSposobuOpodatkowania, [](QObject* owner) -> QObject* {
+        return new TFParametryOpodatkowania(qobject_cast<QWidget*>(owner));
     });
 }
 

@@ -47,7 +47,7 @@ TEST_P(ActivityProceduresTest, KindInForceAndChangeBetweenYears)
     addActivity(5, 2018, 1);
     addActivity(5, 2020, 3);
     struct Case { int year; int kind; };
-    for (const Case& c : {Case{2017, 2}, Case{2018, 1}, Case{2019, 1}, Case{2020, 3}, Case{2030, 3}})
+    for (const Case& c : {Case{2017, -1}, Case{2018, 1}, Case{2019, 1}, Case{2020, 3}, Case{2030, 3}})
         EXPECT_EQ(RodzajEwidencjiWRoku(edit(), 5, c.year), c.kind) << c.year;
     EXPECT_EQ(RodzajEwidencjiWRoku(edit(), 99, 2020), 0);
 

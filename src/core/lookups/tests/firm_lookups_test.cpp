@@ -51,7 +51,8 @@ TEST_P(FirmLookupsTest, KindOfRecordsAndTaxationOfAYear)
     addActivity(5, 2021, 2);
     EXPECT_EQ(RodzajEwidencji(5, 0, QStringLiteral("D")), 2);
     EXPECT_EQ(RodzajEwidencji(5, 2020, QStringLiteral("D")), 3);
-    EXPECT_EQ(RodzajEwidencji(5, 2018, QStringLiteral("D")), 1);
+    // Before the first row no kind is chosen, whatever the firm stores.
+    EXPECT_EQ(RodzajEwidencji(5, 2018, QStringLiteral("D")), -1);
     EXPECT_EQ(RodzajEwidencji(99, 0, QStringLiteral("D")), 0);
     EXPECT_EQ(ZmianaDzialalnosci(5, 2019, 2020), 0);
     EXPECT_EQ(ZmianaDzialalnosci(5, 2020, 2021), 1);

@@ -15,8 +15,8 @@ class Connection;
 namespace qx {
 
 // The kind of records in force in the year: that of the firm's latest row
-// with Rok up to the year; before the first row the kind stored with the
-// firm (FIRMA.RV_ID_RODZAJU); 0 for an unknown firm.
+// with Rok up to the year; -1 before the first row (no kind chosen for the
+// year); 0 for an unknown firm.
 int RodzajEwidencjiWRoku(qx::db::Connection& connection, int firmId, int year);
 
 // The years, ascending, in which the kind of records was in force: from the

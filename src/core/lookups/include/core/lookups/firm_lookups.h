@@ -8,7 +8,8 @@
 namespace qx {
 
 // The firm's kind of records in the year (0: the year of its working
-// month): 1 book, 2 rental, 3 lump sum; 0 when unknown. Callers pass "D".
+// month): 1 book, 2 rental, 3 lump sum; -1 when the firm has no kind up to
+// the year; 0 for an unknown firm or a failed read. Callers pass "D".
 int RodzajEwidencji(int firmId, int year, const QString& letter = QStringLiteral("D"));
 // How the owner settles income tax in the year (0: the working year).
 int SposobRozliczaniaPodatku(int ownerId, int year);

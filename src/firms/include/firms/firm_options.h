@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/connection.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <utility>
+
+// The firm's own settings (rows of RV_USTAWIENIA_SYSTEMOWE with scope 1, the
+// firm's id and user 0): the e-declarations it files, how declarations and
+// receipts print, where new e-declarations go, the sales transfer, the FG
+// and FGŚP line of payroll bills, and the first month of art. 24d
+// monitoring. Read and written on the card's connection, so a cancelled
+// card writes none of them; a missing or unreadable row reads as its
+// default.
+namespace qx::firms {
+
+struct TypEDeklaracji {
+    const char* Nazwa;
+    int Kod;
+};
+// "PIT-4R" 21, "PIT-8AR" 25, "VAT-7 lub VAT-7K" 3, "VAT-UE" 10, "VAT-UEK" 13,
+// "VAT-R" 15, "VAT-Z" 36, in the list's order.
+const QList<TypEDeklaracji>& TypyEDeklaracji();
+
+struct OpcjeFirmy {
+    QList<int> EDeklaracje;          // the codes ticked
+    int DokadEDeklaracje = 0;        // 0 test server, 1 the ministry's
+    bool DrukujUID = false;
+    bool ZapisaneJakoGotowe = false;
+    bool DrukujNaglowekUPO = false;
+    bool DrukujUPO = false;
+    int KsiegowanieReczne = 0;       // 0 by the tax-point date, 1 by the document date
+    bool UEKdoUEK = false;
+    bool DrukujFPFGSP = false;
+};
+OpcjeFirmy WczytajOpcjeFirmy(qx::db::Connection& c, int idFirmy);
+// The e-declarations one row per code ticked, every other option updated
+// or inserted.
+void ZapiszOpcjeFirmy(qx::db::Connection& c, int idFirmy, const OpcjeFirmy& o);
+
+// The art. 24d month: year 2100 means not monitored.
+constexpr int RokBezMonitorowania24d = 2100;
+// "Miesiac24dPDOF" as (year, month); a missing row is today's month, a year
+// or month that is not a number today's.
+std::pair<int, int> WczytajMiesiac24d(qx::db::Connection& c, int idFirmy, const QDate& dzis);
+// The stored value for the row: 'yyyymm01'.
+std::pair<int, int> MiesiacZTekstu24d(const QString& wartosc, const QDate& dzis);
+void ZapiszMiesiac24d(qx::db::Connection& c, int idFirmy, int rok, int miesiac);
+
+// One firm setting: its text or the default; written by update or insert.
+QString OpcjaFirmy(qx::db::Connection& c, int idFirmy, const QString& nazwa, const QString& domyslna);
+void UstawOpcjeFirmy(qx::db::Connection& c, int idFirmy, const QString& nazwa, const QString& wartosc);
+
+// The art. 24d help text of "Ustawienia ewidencji": lines separated by "|",
+// the first a heading.
+QString TekstInformacji24d();
+
+} // namespace qx::firms
