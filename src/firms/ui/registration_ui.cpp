@@ -6,6 +6,10 @@
 #include "firms_ui/booking_parameters_window.h"
 #include "firms_ui/users_list_window.h"
 #include "firms_ui/users_windows.h"
+#include "firms_ui/firm_assign_window.h"
+#include "firms_ui/firm_list_window.h"
+#include "firms_ui/office_data_window.h"
+#include "firms_ui/one_person_firms_window.h"
 
 namespace qx::firms_ui {
 
@@ -17,6 +21,11 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(TypKoduPKD, [](QObject* owner) -> QObject* {
         return new TFPKD(qobject_cast<QWidget*>(owner));
     });
+    // The firms list, the assignment, the office data, one-person firms.
+    registerFirmListWindow(registry);
+    registerFirmAssignWindow(registry);
+    registerOfficeDataWindows(registry);
+    ZarejestrujFunkcjeFirmJednoosobowych();
 }
 
 } // namespace qx::firms_ui
