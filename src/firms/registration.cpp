@@ -4,6 +4,11 @@
 #include "firms/users_groups.h"
 #include "firms/pkd_codes.h"
 #include "firms/firm_schema.h"
+#include "firms/firm_list.h"
+#include "firms/firm_delete.h"
+#include "firms/office_data.h"
+#include "firms/one_person_firms.h"
+#include "firms/opening_inventory.h"
 #include <mutex>
 
 namespace qx::firms {
@@ -16,6 +21,13 @@ void registerServices()
         registerFirmSchemaSteps();
         registerPeriodLockProcedures();
         registerPkdSchemaSteps();
+        // The firms list, its delete, the office data, one-person firms and
+        // the opening inventory on entering a firm.
+        registerFirmListSchemaSteps();
+        registerOfficeDataSchemaSteps();
+        registerOnePersonFirmProcedures();
+        registerFirmDeleteTables();
+        registerOpeningInventoryCheck();
     });
 }
 

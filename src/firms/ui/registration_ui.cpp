@@ -9,6 +9,10 @@
 #include "firms_ui/firm_card.h"
 #include "firms_ui/firm_yearly_cards.h"
 #include "firms/firm_yearly.h"
+#include "firms_ui/firm_assign_window.h"
+#include "firms_ui/firm_list_window.h"
+#include "firms_ui/office_data_window.h"
+#include "firms_ui/one_person_firms_window.h"
 
 namespace qx::firms_ui {
 
@@ -28,6 +32,11 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(qx::firms::TypSposobuOpodatkowania, [](QObject* owner) -> QObject* {
         return new TFParametryOpodatkowania(qobject_cast<QWidget*>(owner));
     });
+    // The firms list, the assignment, the office data, one-person firms.
+    registerFirmListWindow(registry);
+    registerFirmAssignWindow(registry);
+    registerOfficeDataWindows(registry);
+    ZarejestrujFunkcjeFirmJednoosobowych();
 }
 
 } // namespace qx::firms_ui

@@ -96,14 +96,20 @@ Result rezerwuj(Connection& c, const QString& nazwa, const QString& tabela, cons
     return jedenWiersz(wolny ? 1 : 0);
 }
 
+// Each table with the condition that picks the firm's rows (SQL of the
+// program naming :firma).
+using TabelaFirmy = QPair<QString, QString>;
+
 struct TabeleFirmy {
     QMutex mutex;
-    QList<QPair<QString, QString>> tabele{
-        {QStringLiteral("RV_ROZRACHUNEK"), QStringLiteral("ID_FIRMY")},
-        {QStringLiteral("RV_DOKUMENT_FINANSOWY"), QStringLiteral("ID_FIRMY")},
-        {QStringLiteral("RV_DOWOD_WEWNETRZNY"), QStringLiteral("ID_FIRMY")},
-        {QStringLiteral("RV_REMANENT"), QStringLiteral("ID_FIRMY")},
+    QList<TabelaFirmy> tabele{
+        {QStringLiteral("RV_ROZRACHUNEK"), QStringLiteral("ID_FIRMY = :firma")},
+        {QStringLiteral("RV_DOKUMENT_FINANSOWY"), QStringLiteral("ID_FIRMY = :firma")},
+        {QStringLiteral("RV_DOWOD_WEWNETRZNY"), QStringLiteral("ID_FIRMY = :firma")},
+        {QStringLiteral("RV_REMANENT"), QStringLiteral("ID_FIRMY = :firma")},
     };
+    // Tables shared with the sibling products: they go with the FIRMA row.
+    QList<TabelaFirmy> wspolne;
 };
 
 TabeleFirmy& tabeleFirmy()
@@ -112,31 +118,69 @@ TabeleFirmy& tabeleFirmy()
     return t;
 }
 
+void usunWiersze(Connection& c, const QList<TabelaFirmy>& tabele, const QVariantMap& p)
+{
+    for (const auto& [tabela, warunek] : tabele)
+        c.exec(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + warunek, p);
+}
+
+// The firm's rows of this program's tables; when no product of the family
+// serves the firm any more, also its rows of the shared tables and its FIRMA
+// row, so that nothing is left for a firm that may take its number later.
 Result usunFirme(Connection& c, const QVariantList& args)
 {
     const qlonglong firma = argument(QStringLiteral("RV_UsunFirme"), args, 0, 1);
-    QList<QPair<QString, QString>> tabele;
+    QList<TabelaFirmy> tabele;
+    QList<TabelaFirmy> wspolne;
     {
         QMutexLocker lock(&tabeleFirmy().mutex);
         tabele = tabeleFirmy().tabele;
+        wspolne = tabeleFirmy().wspolne;
     }
-    for (const auto& [tabela, kolumna] : tabele)
-        c.exec(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + kolumna
-                   + QStringLiteral(" = :firma"),
-               QVariantMap{{QStringLiteral("firma"), firma}});
+    const QVariantMap p{{QStringLiteral("firma"), firma}};
+    qx::db::Transaction t(c);
+    usunWiersze(c, tabele, p);
+    const bool nikt = !c.exec(QStringLiteral("select 1 from FIRMA where ID_FIRMY = :firma"
+                                             " and (PELTO = 2 or coalesce(PELTO, 0) = 0)"
+                                             " and (coalesce(VERTA, 0) = 0 or VERTA = 2)"
+                                             " and (coalesce(ZEMBO, 0) = 0 or ZEMBO = 2)"),
+                              p)
+                         .eof();
+    if (nikt) {
+        usunWiersze(c, wspolne, p);
+        c.exec(QStringLiteral("delete from FIRMA where ID_FIRMY = :firma"), p);
+    }
+    t.commit();
     return {};
+}
+
+void dodaj(QList<TabelaFirmy>& lista, const QString& tabela, const QString& warunek)
+{
+    if (!qx::db::sql::isIdentifier(tabela) || !warunek.contains(QLatin1String(":firma")))
+        throw std::invalid_argument("DodajTabeleDanychFirmy: not a table and a condition on :firma");
+    QMutexLocker lock(&tabeleFirmy().mutex);
+    // The newest first: a subsystem's rows go before the documents they
+    // may refer to.
+    lista.prepend({tabela, warunek});
 }
 
 } // namespace
 
 void DodajTabeleDanychFirmy(const QString& tabela, const QString& kolumnaFirmy)
 {
-    if (!qx::db::sql::isIdentifier(tabela) || !qx::db::sql::isIdentifier(kolumnaFirmy))
+    if (!qx::db::sql::isIdentifier(kolumnaFirmy))
         throw std::invalid_argument("DodajTabeleDanychFirmy: not an identifier");
-    QMutexLocker lock(&tabeleFirmy().mutex);
-    // The newest first: a subsystem's rows go before the documents they
-    // may refer to.
-    tabeleFirmy().tabele.prepend({tabela, kolumnaFirmy});
+    dodaj(tabeleFirmy().tabele, tabela, kolumnaFirmy + QStringLiteral(" = :firma"));
+}
+
+void DodajWarunekDanychFirmy(const QString& tabela, const QString& warunek)
+{
+    dodaj(tabeleFirmy().tabele, tabela, warunek);
+}
+
+void DodajTabeleWspolnaFirmy(const QString& tabela, const QString& warunek)
+{
+    dodaj(tabeleFirmy().wspolne, tabela, warunek);
 }
 
 void registerBrowserProcedures()

@@ -268,13 +268,9 @@ void UsunFirme(int typ, TCommand& polecenie, TZbiorTypow& typy, const QList<qint
         qx::db::Transaction t(c);
         for (qint64 firma : id) {
             const QVariantMap p{{QStringLiteral("id"), firma}};
-            c.exec(QStringLiteral("exec RV_UsunFirme :id"), p, 60);
-            // The row itself goes only when no product of the family still
+            // Its FIRMA row goes too when no product of the family still
             // serves the firm.
-            c.exec(QStringLiteral("delete from firma where (pelto = 2 or coalesce(pelto, 0) = 0)"
-                                  " and (coalesce(verta, 0) = 0 or verta = 2)"
-                                  " and (coalesce(zembo, 0) = 0 or zembo = 2) and id_firmy = :id"),
-                   p, 60);
+            c.exec(QStringLiteral("exec RV_UsunFirme :id"), p, 60);
         }
         t.commit();
     }

@@ -16,14 +16,7 @@ namespace {
 // with a time; NULL for anything else.
 QVariant MiesiacDatyRV(const QVariantList& a)
 {
-    const QVariant v = a.value(0);
-    QDate d;
-    if (v.typeId() == QMetaType::QDate)
-        d = v.toDate();
-    else if (v.typeId() == QMetaType::QDateTime)
-        d = v.toDateTime().date();
-    else if (!v.isNull())
-        d = QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = DataArgumentuFunkcji(a.value(0));
     return d.isValid() ? QVariant(qlonglong(d.month())) : QVariant();
 }
 
@@ -144,6 +137,17 @@ QString SkryptWidokuRyczaltu()
 }
 
 } // namespace
+
+QDate DataArgumentuFunkcji(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.isNull())
+        return {};
+    return QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
 
 void registerBookConditionSchemaSteps()
 {

@@ -68,8 +68,8 @@ int SprawdzPrzedUsunieciem(int typ, TCommand& polecenie, const QList<qint64>& id
 void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polecenie);
 
 // After a delete, for every type: the linked documents go; a firm's data
-// go with RV_UsunFirme and its FIRMA row when no sibling product keeps it
-// (in a transaction of its own); the types whose lists show the deleted
+// go with RV_UsunFirme, which also takes its FIRMA row and shared rows when
+// no sibling product keeps it (in a transaction of its own); the types whose lists show the deleted
 // records too join the refresh set.
 void UsunFirme(int typ, TCommand& polecenie, TZbiorTypow& typy, const QList<qint64>& id);
 
@@ -86,8 +86,16 @@ void PrzepnijPKDDoAdresu(int typ, bool zapisano, TCommand& polecenie, const QStr
 void registerBrowserProcedures();
 
 // A table holding a firm's data, cleared by RV_UsunFirme through the firm
-// column; subsystems add their own tables.
+// column; subsystems add their own tables when they register. The newest
+// goes first.
 void DodajTabeleDanychFirmy(const QString& tabela, const QString& kolumnaFirmy);
+// The same with a condition of the program's own SQL that names :firma
+// (rows of another kind of owner in the same table, rows reached through
+// another table).
+void DodajWarunekDanychFirmy(const QString& tabela, const QString& warunek);
+// A table shared with the sibling products (addresses, accounts): its rows
+// of the firm go only with the FIRMA row, when no product serves the firm.
+void DodajTabeleWspolnaFirmy(const QString& tabela, const QString& warunek);
 
 // The schema steps of these tables (210-219); main() and the tests call it
 // before opening a database. Safe to call again.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDate>
+#include <QVariant>
 
 namespace qx {
 
@@ -15,5 +17,9 @@ void registerFilterSchemaSteps();
 // employment dates (1200). Needs the look-up tables (120). Safe to call
 // again.
 void registerBookConditionSchemaSteps();
+
+// The date an SQL function of the program gets on SQLite (a date, a moment
+// or an ISO text); null for NULL or a text that is no date.
+QDate DataArgumentuFunkcji(const QVariant& v);
 
 } // namespace qx

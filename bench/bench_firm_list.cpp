@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The firms list's first screen over 20,000 firms, the kind of records of
+// each firm's working year included (a correlated read of the kinds by
+// year), beside a bare "select ... limit 100" of the firms on the same
+// engine. The database is made by the program's own schema. SQLite always;
+// PostgreSQL too when QX_TEST_PG_HOST names a server.
+#include "app/registration.h"
+#include "bench_profile.h"
+#include "bench_ratios.h"
+#include "core/data/connection.h"
+#include "firms/firm_list.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/dataset.h"
+#include "schema/schema.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kFirms = 20'000;
+constexpr int kScreen = 100;
+const char* const kDatabase = "qx_bench_firmy";
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    qx::TConnection browse{qx::db::LogicalConnection::Browse};
+};
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    qx::db::OpenOptions options;
+    qx::db::ConnectionProfile profile = qx::bench::benchProfile(engine, folder, QStringLiteral("firmy.qxdb"), options);
+    if (engine == qx::db::Engine::PostgreSQL) {
+        auto admin = qx::db::Database::open(profile, options);
+        auto& c = admin->connection(qx::db::LogicalConnection::Edit);
+        c.exec(QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
+        c.exec(QStringLiteral("create database %1").arg(QLatin1String(kDatabase)));
+        profile.database = QLatin1String(kDatabase);
+    }
+    auto f = std::make_unique<Fixture>();
+    f->db = qx::schema::openDatabase(profile, options);
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    for (int i = 1; i <= kFirms; ++i) {
+        // One firm in twenty is not served here; working years 2010-2025.
+        c.exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT, RV_MIESIAC_AKTUALNY, "
+                              "PELTO) values (?, ?, ?, ?, ?, ?, ?)"),
+               qx::db::Params(QVariantList{i, QStringLiteral("Firma %1").arg((i * 7919) % kFirms, 5, 10, QLatin1Char('0')),
+                                           QStringLiteral("Firma numer %1 spółka cywilna").arg(i),
+                                           QStringLiteral("%1").arg(5260000000LL + i), i % 3 == 0 ? 0 : 1,
+                                           QDate(2010 + i % 16, 1 + i % 12, 1), i % 20 == 0 ? 0 : 1}));
+        // The kinds from 2010 and from 2018 on.
+        c.exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (?, ?, 2010, ?), "
+                              "(?, ?, 2018, ?)"),
+               qx::db::Params(QVariantList{2 * i, i, 1 + i % 3, 2 * i + 1, i, 1 + (i + 1) % 3}));
+    }
+    c.commit();
+    if (engine == qx::db::Engine::SQLite) {
+        c.exec(QStringLiteral("analyze"));
+    } else {
+        c.exec(QStringLiteral("analyze FIRMA"));
+        c.exec(QStringLiteral("analyze RV_HISTORIA_DZIALALNOSCI"));
+    }
+    f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    return f;
+}
+
+void bareSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(
+            qt, QStringLiteral("select ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT, RV_MIESIAC_AKTUALNY from FIRMA "
+                               "limit 100")));
+}
+
+// What the list window does when it opens: its query with the kind of each
+// firm's year, the product-flag filter, the first page by name, and the
+// display text of every cell of the first screen.
+void firstScreen(benchmark::State& state, Fixture* f)
+{
+    const auto tryb = qx::firms::TrybListyFirm(QStringLiteral("Kontekst"), {});
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        ds.Connection = &f->browse;
+        qx::firms::UstawZrodloListyFirm(ds, tryb);
+        ds.SqlMainFilter = qx::firms::FiltrGlownyFirm(tryb.Obsluga, tryb, std::nullopt, ds.Parameters);
+        qx::BrowseModel m(ds);
+        m.Open();
+        qint64 length = 0;
+        const int end = std::min(m.rowCount(), kScreen);
+        for (int r = 0; r < end; ++r)
+            for (int col = 0; col < m.columnCount(); ++col)
+                length += m.data(m.index(r, col)).toString().size();
+        if (end < kScreen)
+            state.SkipWithError("short screen");
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qx::registerProgramServices();
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
+    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
+        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
+    std::vector<std::unique_ptr<Fixture>> fixtures;
+    for (const auto& [engine, name] : engines) {
+        fixtures.push_back(makeFixture(engine, folder));
+        Fixture* f = fixtures.back().get();
+        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/FirmsListFirstScreen").c_str(), firstScreen, f);
+    }
+    qx::bench::RatiosToBare reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fixtures.clear();
+    return 0;
+}

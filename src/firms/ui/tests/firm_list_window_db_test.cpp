@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The firms list window as the main window's firm choice opens it: only a
+// firm served here can be chosen, "Przydziel" follows the row, the
+// product-flag list changes the view; and its picture for the docs.
+#include "app/registration_windows.h"
+#include "core/messages/recording_presenter.h"
+#include "core/settings/user_files.h"
+#include "firms_ui/firm_list_window.h"
+#include "framework/browser/record_operations.h"
+#include "framework/filters/filter_node.h"
+#include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
+#include "rights_fixture.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+using qx::firms_ui::TFFirmaB;
+
+// Runs the step on the firms list once it shows modally with its rows.
+void gdyListaFirm(std::function<void(TFFirmaB*)> krok)
+{
+    auto proby = std::make_shared<int>(0);
+    auto sprawdz = std::make_shared<std::function<void()>>();
+    *sprawdz = [krok, proby, sprawdz] {
+        auto* okno = dynamic_cast<TFFirmaB*>(QApplication::activeModalWidget());
+        if (okno && okno->isVisible() && okno->DBGrid->CurrentId()) {
+            krok(okno);
+            *sprawdz = nullptr;
+            return;
+        }
+        if (++*proby < 500) {
+            QTimer::singleShot(10, *sprawdz);
+            return;
+        }
+        ADD_FAILURE() << "the firms list never opened";
+        if (auto* inne = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            inne->reject();
+        *sprawdz = nullptr;
+    };
+    QTimer::singleShot(0, *sprawdz);
+}
+
+class FirmListWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PELTO, PLATNIK_VAT, "
+                            "RV_MIESIAC_AKTUALNY) VALUES "
+                            "(1, 'Alfa', 'Alfa Jan Nowak', '5260001246', 0, 1, '2024-03-01'),"
+                            "(2, 'Beta', 'Beta sp. j.', '7740001454', 1, 1, '2024-05-01'),"
+                            "(3, 'Gamma', 'Gamma Anna Lis', '1130000126', 1, 0, '2023-12-01')"));
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) VALUES "
+                            "(1, 1, 2020, 1), (2, 2, 2020, 3), (3, 3, 2021, 2)"));
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        RightsDbTest::TearDown();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_P(FirmListWindow, TheFirmChoiceTakesOnlyServedFirms)
+{
+    RecordingPresenter boxes;
+    gdyListaFirm([&](TFFirmaB* okno) {
+        EXPECT_EQ(okno->windowTitle().isEmpty(), false);
+        EXPECT_EQ(okno->EObslugaFirm->currentIndex(), 0);
+        EXPECT_TRUE(okno->EObslugaFirm->isEnabled());
+        EXPECT_EQ(okno->DBGrid->CurrentId(), 2);
+        EXPECT_TRUE(okno->BSelect->isEnabled());
+        EXPECT_FALSE(okno->BPrzydziel->isEnabled());
+        // "Nie obsługiwane przez QX-PeLtO": seen, not chosen, assignable.
+        okno->EObslugaFirm->setCurrentIndex(1);
+        okno->EObslugaFirmChange(true);
+        QApplication::processEvents();
+        EXPECT_EQ(okno->DBGrid->CurrentId(), 1);
+        okno->DBGridChangeSelection();
+        EXPECT_FALSE(okno->BSelect->isEnabled());
+        EXPECT_TRUE(okno->BPrzydziel->isEnabled());
+        okno->EObslugaFirm->setCurrentIndex(0);
+        okno->EObslugaFirmChange(true);
+        QApplication::processEvents();
+        okno->DBGridChangeSelection();
+        EXPECT_TRUE(okno->BSelect->isEnabled());
+        okno->BSelect->click();
+    });
+    TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
+    EXPECT_EQ(SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr), QStringLiteral("2"));
+}
+
+// The list with its filter tree, for the docs, when a folder is given.
+TEST_P(FirmListWindow, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (dir.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    RecordingPresenter boxes;
+    gdyListaFirm([&](TFFirmaB* okno) {
+        okno->resize(1100, 520);
+        // The kind of records and the VAT payer groups, the lump sum chosen.
+        auto& drzewo = okno->Filtry.DrzewoFiltrow;
+        TFilterNode* ryczalt = nullptr;
+        for (int id : {601, 603}) {
+            TFilterComponent* k = okno->ZnajdzKomponent(id);
+            TFilterNode* grupa = k->DodajWezelGrupy(drzewo.Wszystkie(), k->Nazwa, 0, 0);
+            k->DodajWezlyWartosci(okno->Filtry, grupa, 0);
+            if (id == 603)
+                ryczalt = grupa->Children().back().get();
+        }
+        okno->EObslugaFirm->setCurrentIndex(3);
+        okno->EObslugaFirmChange(false);
+        drzewo.SelectOnly(ryczalt);
+        okno->PokazDrzewo();
+        okno->ProTree->expandAll();
+        okno->ProTreeChange();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(okno->grab().save(QDir(dir).filePath(QStringLiteral("firmlist-firms-list.png"))));
+        okno->reject();
+    });
+    SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, FirmListWindow, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
