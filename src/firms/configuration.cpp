@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace qx::firms {
 
@@ -94,6 +95,14 @@ void ZapiszManifest(bool zastosowany)
 int DniUsuwaniaZadan(bool wlaczone, int dni)
 {
     return wlaczone ? qAbs(dni) : -qAbs(dni);
+}
+
+bool SprawdzPrawoZapisuWKatalogu(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile proba(folder + QStringLiteral("/qxpelto_XXXXXX.tmp"));
+    return proba.open();
 }
 
 bool WymagaRestartuPoZmianieMenu(int staryStyl, int nowyStyl)

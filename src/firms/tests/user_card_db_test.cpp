@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user card and the password change: the password only as the login
 // layer's hash, the card's checks, the dialog's answers.
+#include "core/history/sql_recording.h"
 #include "core/messages/emess_out.h"
 #include "firms/user_card.h"
 #include "platform/login/user_accounts.h"
@@ -126,6 +127,44 @@ TEST_P(UserCard, PasswordDialogAnswers)
     EXPECT_EQ(qx::firms::KomunikatNoweHaslaRozne, QStringLiteral("Wprowadzone nowe hasła nie są identyczne."));
     EXPECT_EQ(qx::firms::KomunikatDotychczasoweBledne,
               QStringLiteral("Wprowadzone dotychczasowe hasło użytkownika jest nieprawidłowe."));
+}
+
+TEST_P(UserCard, NoPasswordOrHashReachesTheSqlRecordingTheHistoryOrAMessage)
+{
+    PodlaczNagrywanieSQL(*dm);
+    NagrywanieSQL().Wlacz(true);
+    const QString pierwsze = QStringLiteral("Pierwsze#Tajne1"), drugie = QStringLiteral("Drugie#Tajne2");
+    const int id = qx::firms::ZapiszUzytkownika(edit(), dane(QStringLiteral("ewa")), true, pierwsze);
+    const auto hashPierwszego = qx::ReadStoredPassword(edit(), id);
+    auto d = qx::firms::WczytajUzytkownika(edit(), id);
+    d.Telefon = QStringLiteral("12 345");
+    qx::firms::ZapiszUzytkownika(edit(), d, true, pierwsze);
+    QStringList komunikaty{sprawdz(dane(QStringLiteral("nowy")), true, QString(), pierwsze, drugie),
+                           sprawdz(d, false, QStringLiteral("ewa"), pierwsze, drugie)};
+    ASSERT_EQ(qx::firms::ZmienWlasneHaslo(edit(), id, drugie, pierwsze, pierwsze),
+              WynikZmianyHasla::DotychczasoweBledne);
+    ASSERT_EQ(qx::firms::ZmienWlasneHaslo(edit(), id, pierwsze, drugie, drugie), WynikZmianyHasla::Zmienione);
+    const auto hashDrugiego = qx::ReadStoredPassword(edit(), id);
+    komunikaty << qx::firms::KomunikatNoweHaslaRozne << qx::firms::KomunikatDotychczasoweBledne;
+    dm->ExecSql(QStringLiteral("UPDATE RV_UZYTKOWNIK SET TELEFON = '9' WHERE ID = 0"));   // recording is on
+    ASSERT_FALSE(NagrywanieSQL().Nagrane().empty());
+    dm->BeforeDestroy.front()(*dm);   // the flush the data module runs when it goes
+    dm->BeforeDestroy.clear();
+
+    QStringList zapisane = komunikaty;
+    for (const QString& tabela : {QStringLiteral("RV_FOLLOW_ME"), QStringLiteral("RV_HISTORIA")})
+        for (auto r = edit().exec(QStringLiteral("SELECT * FROM ") + tabela); !r.eof(); r.next())
+            for (int i = 0; i < r.columnCount(); ++i)
+                zapisane << r.value(i).toString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_FOLLOW_ME")).toInt(), 0);
+    const QString wszystko = zapisane.join(u'\n');
+    for (const QString& tajemnica :
+         {pierwsze, drugie, QString::fromLatin1(hashPierwszego.hash), QString::fromLatin1(hashPierwszego.salt),
+          QString::fromLatin1(hashDrugiego.hash), QString::fromLatin1(hashDrugiego.salt),
+          QString::fromLatin1(QByteArray::fromBase64(hashDrugiego.hash).toHex())}) {
+        ASSERT_FALSE(tajemnica.isEmpty());
+        EXPECT_FALSE(wszystko.contains(tajemnica, Qt::CaseInsensitive)) << tajemnica.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UserCard, ::testing::ValuesIn(engines()), engineName);

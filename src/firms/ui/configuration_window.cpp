@@ -13,12 +13,18 @@
 #include "firms_ui/users_lists.h"
 #include "framework/parameter_list.h"
 #include "shell/menu/menu_commands.h"
+#include "shell/menu/menu_items.h"
+#include "shell/ribbon/ribbon_icons.h"
+#include "shell/ribbon/ribbon_menu.h"
 #include "shell/toolbars/toolbars.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -64,6 +71,9 @@ const char* const NazwyMonitu[11] = {"Udziałowcy", "Firmy", "Zapisy w księdze"
                                      "Składniki deklaracji PIT", "Deklaracje podatkowe", "Środki trwale",
                                      "Dokumenty finansowe", "Umowy zlecenia i o dzieło",
                                      "Zapisy w rejestrach VAT", "Rachunki do umów zlecenia i o dzielo"};
+// The separator's picture in the main window's image list.
+constexpr int ObrazekSeparatora = 24;
+constexpr int ObrazekOdnosnika = 1204;
 const char* const NazwyPaskow[4] = {"Nawigacja", "Firma", "Udzialowiec", "Zawsze"};
 
 QColor zWindows(int c)
@@ -111,10 +121,11 @@ QCheckBox* pole(QVBoxLayout* v, const char* tekst)
     return c;
 }
 
-QButtonGroup* grupa(QVBoxLayout* v, const QString& tytul, const QStringList& pozycje, QWidget* rodzic)
+QButtonGroup* grupa(QVBoxLayout* v, const QString& tytul, const QStringList& pozycje, QWidget* rodzic,
+                    bool wPoziomie = false)
 {
     auto* g = new QGroupBox(tytul, rodzic);
-    auto* l = new QVBoxLayout(g);
+    QBoxLayout* l = wPoziomie ? static_cast<QBoxLayout*>(new QHBoxLayout(g)) : new QVBoxLayout(g);
     auto* bg = new QButtonGroup(rodzic);
     for (int i = 0; i < pozycje.size(); ++i) {
         auto* r = new QRadioButton(pozycje[i], g);
@@ -210,8 +221,11 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
         l->setFlow(QListView::LeftToRight);
         l->setDragDropMode(QAbstractItemView::InternalMove);
         l->setDefaultDropAction(Qt::MoveAction);
-        l->setFixedHeight(48);
+        l->setIconSize(QSize(24, 24));
         l->setGridSize(QSize(38, 40));
+        l->setFixedHeight(48);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setItemDelegate(new Przekreslenie(l));
         connect(l->model(), &QAbstractItemModel::rowsMoved, l, [l] { l->viewport()->update(); });
         KopiePaskow[size_t(b)] = l;
@@ -219,12 +233,15 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
         wiersz->addWidget(l, 1);
         vp->addLayout(wiersz);
     }
+    // In one row under the bars: four radio buttons one above the other
+    // squeezed the bars at 1024x768.
     auto* vpol = new QVBoxLayout;
     rgPolozenie = grupa(vpol, QStringLiteral("Umiejscowienie pasków narzedzi"),
                         {QStringLiteral("Góra"), QStringLiteral("Dól"), QStringLiteral("Lewo"), QStringLiteral("Prawo")},
-                        this);
+                        this, true);
     vp->addLayout(vpol);
     v[2]->addWidget(PanelPaskow);
+    connect(cbMinimalizujWstazke, &QCheckBox::clicked, this, [this] { cbMinimalizujWstazkeClick(); });
     connect(rgRodzajIkon, &QButtonGroup::idClicked, this, [this](int id) {
         PanelPaskow->setVisible(id != 2);
         cbMinimalizujWstazke->setVisible(id == 2);
@@ -282,14 +299,32 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     fm->addRow(cbUsuwajHistorie, sePoIluDniach);
     eKatalogZrzutow = new QLineEdit;
     eKatalogZrzutow->setMaxLength(500);
-    fm->addRow(QStringLiteral("Katalog przechowywania zrzutów ekranu"), eKatalogZrzutow);
+    bbKatalogZrzutow = new QPushButton(QStringLiteral("..."));
+    bbKatalogZrzutow->setFixedWidth(30);
+    auto* wierszZrzutow = new QHBoxLayout;
+    wierszZrzutow->addWidget(eKatalogZrzutow, 1);
+    wierszZrzutow->addWidget(bbKatalogZrzutow);
+    fm->addRow(QStringLiteral("Katalog przechowywania zrzutów ekranu"), wierszZrzutow);
+    WybierzFolder = [](QWidget* rodzic, const QString& tytul, const QString& start) {
+        return QFileDialog::getExistingDirectory(rodzic, tytul, start);
+    };
+    connect(bbKatalogZrzutow, &QPushButton::clicked, this, [this] { BBKDUPathClick(); });
     v[6]->addLayout(fm);
     // 7
+    cbAdresSiedziby = pole(v[7], "W dekl. PIT5/PIT5-L użyj adresów siedziby zamiast dzialalności");
+    cbAdresSiedziby->setVisible(AktualnyRok < 2007);
     cbSeparatorStron = pole(v[7], "Używaj separatora stron przy wydruku deklaracji");
     cbFiltrPoDacieDo = pole(v[7], "Jeśli data końcowa deklaracji nie jest pusta używaj jej zamiast początkowej podczas filtrowania");
     cbWyborDeklaracji = pole(v[7], "Jeśli w danym momencie dopuszczalnych jest więcej wzorców danej deklaracji - pozwól wybrać");
     auto* fd = new QFormLayout;
     seDokladnosc = liczba(fd, QStringLiteral("Przy obliczeniach deklaracji użyj wartości % udzialów z dokladnością do "), 0, 6);
+    seDokladnosc->setSuffix(QStringLiteral(" miejsc"));
+    cbStatusPapierowych = new QComboBox;
+    cbStatusPapierowych->addItems({QStringLiteral("Nie dotyczy"), QStringLiteral("Robocza"),
+                                   QStringLiteral("Gotowa do zatwierdzenia"), QStringLiteral("Zatwierdzona"),
+                                   QStringLiteral("Wysłana")});
+    fd->addRow(QStringLiteral("Nowotworzone deklaracje tradycyjne (\"papierowe\") zapisuj ze statusem :"),
+               cbStatusPapierowych);
     v[7]->addLayout(fd);
     // 8
     cbUzywajEDeklaracji = pole(v[8], "Używaj e-deklaracji");
@@ -305,6 +340,10 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
                                       "niepowodzenia sprawdź deklarację lokalnie."),
                        QStringLiteral("Włącz sprawdzanie bez łączenia się z Ministerstwem Finansów (lokalnie)")},
                       this);
+    btWymusTworzeniePlikow = new QPushButton(QStringLiteral("Uruchom tworzenie plików niezbędnych do weryfikacji "
+                                                            "deklaracji \r\nbez łączenia się z Ministerstwem Finansów"));
+    v[8]->addWidget(btWymusTworzeniePlikow);
+    connect(btWymusTworzeniePlikow, &QPushButton::clicked, this, [this] { btWymusTworzeniePlikowClick(); });
     connect(cbUzywajEDeklaracji, &QCheckBox::clicked, this, [this] { cbUzywajEDeklaracjiClick(); });
     // 9
     rgAlert = grupa(v[9], QString(),
@@ -344,6 +383,15 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     v[13]->addLayout(fs);
     rgSMSWeryfikacja = grupa(v[13], QStringLiteral("Weryfikacja wysyłki SMS"),
                              {QStringLiteral("Od ostatniej weryfikacji"), QStringLiteral("Dla konkretnej wysyłki")}, this);
+    auto* wierszBIP = new QHBoxLayout;
+    btnZalogujSieDoInfoBIP = new QPushButton(QStringLiteral("Zaloguj się do InfoBIP"));
+    btnZarejestrujSieWInfoBIP = new QPushButton(QStringLiteral("Zarejestruj się w InfoBIP"));
+    wierszBIP->addWidget(btnZalogujSieDoInfoBIP);
+    wierszBIP->addWidget(btnZarejestrujSieWInfoBIP);
+    wierszBIP->addStretch();
+    v[13]->addLayout(wierszBIP);
+    connect(btnZalogujSieDoInfoBIP, &QPushButton::clicked, this, [this] { btnZalogujSieDoInfoBIPClick(); });
+    connect(btnZarejestrujSieWInfoBIP, &QPushButton::clicked, this, [this] { btnZarejestrujSieWInfoBIPClick(); });
     for (auto* l : v)
         l->addStretch();
 
@@ -419,6 +467,8 @@ void TFKonfiguracja::wczytaj()
     cbUsuwajHistorie->setChecked(o.UsuwajHistorie != 0);
     sePoIluDniach->setValue(o.PoIluDniachUsunac);
     eKatalogZrzutow->setText(o.KatalogZrzutow);
+    cbAdresSiedziby->setChecked(i.AdresSiedzibyNaPIT5);
+    cbStatusPapierowych->setCurrentIndex(o.StatusPapierowych >= 0 && o.StatusPapierowych < 5 ? o.StatusPapierowych : 0);
     cbSeparatorStron->setChecked(o.Separator != 0);
     cbFiltrPoDacieDo->setChecked(o.FiltrPoDacieDo != 0);
     cbWyborDeklaracji->setChecked(o.WyborDeklaracji != 0);
@@ -463,12 +513,21 @@ void TFKonfiguracja::wypelnijKopie()
             auto* e = new QListWidgetItem(l);
             e->setData(Qt::UserRole, t);
             if (t == qx::firms::SeparatorKopii) {
-                e->setText(QStringLiteral("|"));
+                e->setIcon(qx::shell::IkonaZMotywu(ObrazekSeparatora));
                 e->setToolTip(QStringLiteral("Przyciski widoczne / niewidoczne"));
             } else {
                 const auto& x = pasek.Przyciski[t];
-                e->setText(QString(QChar(u'A' + x.IndeksProjektu())));
-                e->setToolTip(x.Pozycja.isEmpty() ? x.Nazwa : x.Pozycja);
+                const TPozycjaMenu* p = x.Pozycja.isEmpty() ? nullptr : ZnajdzPozycjeMenu(x.Pozycja);
+                // A button without an item opens the desktop's link: the web picture.
+                const int obrazek = !p                          ? ObrazekOdnosnika
+                                    : UslugiMenu.IndeksObrazka ? UslugiMenu.IndeksObrazka(x.Pozycja)
+                                                               : p->Obrazek;
+                const QIcon ikona = obrazek >= 0 ? qx::shell::IkonaZMotywu(obrazek) : QIcon();
+                if (ikona.isNull())
+                    e->setText(x.Nazwa.mid(1));   // no picture: the button's name without its "B"
+                else
+                    e->setIcon(ikona);
+                e->setToolTip(p ? p->TytulQ().remove(u'&') : x.Nazwa);
             }
             e->setTextAlignment(Qt::AlignCenter);
         }
@@ -500,6 +559,11 @@ void TFKonfiguracja::cbUzywajEDeklaracjiClick()
         w->setEnabled(on);
     for (auto* b : rgWaliduj->buttons())
         b->setEnabled(on);
+    btWymusTworzeniePlikow->setEnabled(on);
+    // The main window's e-declarations item follows the box at once.
+    if (auto* okno = qobject_cast<QMainWindow*>(parentWidget()))
+        if (auto* pozycja = okno->findChild<QAction*>(QStringLiteral("mEdeklaracje")))
+            pozycja->setEnabled(on);
     if (on && qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji)
         qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji(false);
 }
@@ -535,6 +599,7 @@ void TFKonfiguracja::BOKClick()
     i.ListaOkienWidoczna = cbListaOkien->isChecked();
     i.ListaOkienIkonyWidoczne = cbIkonyListy->isChecked();
     i.NumerujRecznie = cbNumerujRecznie->isChecked();
+    i.AdresSiedzibyNaPIT5 = cbAdresSiedziby->isChecked();
     i.DodanieKopiuje = cbKopiuj->isChecked();
     i.DodanieKopiujeDaty = cbKopiujDaty->isChecked();
     i.KorelacjaDatWZapisie = cbKorelacja->isChecked();
@@ -563,6 +628,7 @@ void TFKonfiguracja::BOKClick()
     o.UsuwajHistorie = cbUsuwajHistorie->isChecked();
     o.PoIluDniachUsunac = sePoIluDniach->value();
     o.NoweIkony = nowyStyl;
+    o.StatusPapierowych = cbStatusPapierowych->currentIndex();
     o.Separator = cbSeparatorStron->isChecked();
     o.FiltrPoDacieDo = cbFiltrPoDacieDo->isChecked();
     o.WyborDeklaracji = cbWyborDeklaracji->isChecked();
@@ -593,6 +659,68 @@ void TFKonfiguracja::BOKClick()
     if (restart)
         PokazKomunikat(QStringLiteral("Musisz ponownie uruchomić program, by nowe ustawienia przyniosły efekt !"),
                        QStringLiteral("Uwaga !"), MB_ICONINFORMATION | MB_OK);
+}
+
+namespace {
+void niedostepna()
+{
+    PokazKomunikat(KomunikatFunkcjaNiedostepna(), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+}
+} // namespace
+
+void TFKonfiguracja::BBKDUPathClick()
+{
+    QString start = eKatalogZrzutow->text();
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        WybierzFolder(this, QStringLiteral("Wskaż folder, w którym będą przechowywane zrzuty ekranów"), start);
+    if (folder.isEmpty())
+        return;
+    if (!qx::firms::SprawdzPrawoZapisuWKatalogu(folder)) {
+        PokazKomunikat(QStringLiteral("Brak wystarczających uprawnień do folderu ") + folder, QStringLiteral("Błąd"),
+                       MB_ICONERROR | MB_OK);
+        return;
+    }
+    eKatalogZrzutow->setText(folder);
+}
+
+void TFKonfiguracja::btWymusTworzeniePlikowClick()
+{
+    if (!qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji)
+        return niedostepna();
+    TWaitCursor kursor;
+    qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji(true);
+}
+
+void TFKonfiguracja::cbMinimalizujWstazkeClick()
+{
+    if (auto* wstazka = qx::shell::BiezacyRibbon())
+        wstazka->UstawMinimalizacje(cbMinimalizujWstazke->isChecked());
+}
+
+namespace {
+void otworzStroneSMS(const std::function<void()>& otworz, const QString& tekst)
+{
+    if (!otworz)
+        return niedostepna();
+    otworz();
+    PokazKomunikat(tekst, QStringLiteral("Wysyłanie SMS"), MB_ICONINFORMATION | MB_OK);
+}
+} // namespace
+
+void TFKonfiguracja::btnZalogujSieDoInfoBIPClick()
+{
+    otworzStroneSMS(qx::firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS,
+                    QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                                   "konfigurację aby przejść do panelu."));
+}
+
+void TFKonfiguracja::btnZarejestrujSieWInfoBIPClick()
+{
+    otworzStroneSMS(qx::firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS,
+                    QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij "
+                                   "konfigurację aby przejść do panelu."));
 }
 
 void OtworzKonfiguracje(QWidget* owner)

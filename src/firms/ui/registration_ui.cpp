@@ -13,12 +13,16 @@
 #include "firms_ui/firm_list_window.h"
 #include "firms_ui/office_data_window.h"
 #include "firms_ui/one_person_firms_window.h"
+#include "firms/configuration.h"
+#include "shell/info/ui/panel_informacyjny.h"
 
 namespace qx::firms_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     ZarejestrujFunkcjeUzytkownikow();
+    qx::firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS = [] { qx::OtworzStroneLogowaniaSMS(); };
+    qx::firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS = [] { qx::OtworzStroneRejestracjiSMS(); };
     registerUsersListType(registry);
     registry.registerEditForm(58, [](QObject* owner) { return new TFDaneFirmy(qobject_cast<QWidget*>(owner)); });
     registry.registerEditForm(TypKoduPKD, [](QObject* owner) -> QObject* {

@@ -24,6 +24,9 @@ void ZapiszManifest(bool zastosowany);
 
 // "UsuwajZadaniaZatwierdzonePoNDniach": the days, negative when switched off.
 int DniUsuwaniaZadan(bool wlaczone, int dni);
+// A file can be created in the folder (and is removed again).
+bool SprawdzPrawoZapisuWKatalogu(const QString& folder);
+
 // From or to the ribbon (style 2) the program must start again.
 bool WymagaRestartuPoZmianieMenu(int staryStyl, int nowyStyl);
 
@@ -32,6 +35,10 @@ bool WymagaRestartuPoZmianieMenu(int staryStyl, int nowyStyl);
 // to prepare yet.
 struct TUslugiKonfiguracji {
     std::function<void(bool wymus)> PrzygotujWzorceEDeklaracji;
+    // The SMS gateway's login and sign-up pages in the information desktop
+    // (set by the program's window registration).
+    std::function<void()> OtworzStroneLogowaniaSMS;
+    std::function<void()> OtworzStroneRejestracjiSMS;
 };
 extern TUslugiKonfiguracji UslugiKonfiguracji;
 

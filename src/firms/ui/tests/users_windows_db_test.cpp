@@ -20,6 +20,13 @@
 #include <QTemporaryDir>
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
+#include "firms/configuration.h"
+#include "shell/ribbon/ribbon_menu.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,14 +56,14 @@ protected:
         login(Admin);
         AktualnyUzytkownik.Login = QStringLiteral("u1000001");
     }
-    void shot(QWidget& w, const char* name)
+    void shot(QWidget& w, const char* name, const char* prefix = "users-")
     {
         const QByteArray folder = qgetenv("QX_SHOTS");
         if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite)
             return;
         w.show();
         QApplication::processEvents();
-        w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/users-") + QString::fromLatin1(name)
+        w.grab().save(QString::fromLocal8Bit(folder) + u'/' + QString::fromLatin1(prefix) + QString::fromLatin1(name)
                       + QStringLiteral(".png"));
         try {
             w.hide();
@@ -138,12 +145,32 @@ TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
 }
 
+// The configuration window's settings files in a folder of the test's own.
+class ConfigurationFiles {
+public:
+    ConfigurationFiles() : xdg_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    }
+    ~ConfigurationFiles()
+    {
+        OpcjeProgramu = {};
+        UserIni.SetFileName(QString());
+        if (xdg_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", xdg_);
+    }
+    QTemporaryDir folder;
+
+private:
+    QByteArray xdg_;
+};
+
 TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndStoresThePurgeDays)
 {
-    QTemporaryDir folder;
-    UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    ConfigurationFiles pliki;
     ReadSystemOptions(*dm);
     {
         firms_ui::TFKonfiguracja okno(nullptr, 13);
@@ -178,12 +205,6 @@ TEST_P(UsersWindows, ConfigurationWindowOpensOnItsPageRefusesEqualSeparatorsAndS
     firms_ui::TFKonfiguracja znowu(nullptr, 9);
     EXPECT_FALSE(znowu.cbUsuwajZadania->isChecked());
     EXPECT_EQ(znowu.seDniZadan->value(), 30);
-    OpcjeProgramu = {};
-    UserIni.SetFileName(QString());
-    if (xdg.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", xdg);
 }
 
 TEST_P(UsersWindows, ArchivingPagesShowTheirFramesOnceRegistered)
@@ -207,6 +228,175 @@ TEST_P(UsersWindows, ArchivingPagesShowTheirFramesOnceRegistered)
         EXPECT_TRUE(dynamic_cast<QLabel*>(okno.RamkiStron[0]));
     }
     firms_ui::RamkiArchiwizacji = {};
+}
+
+TEST_P(UsersWindows, ScreenshotFolderIsTakenOnlyWhereTheProgramMayWrite)
+{
+    ConfigurationFiles pliki;
+    ReadSystemOptions(*dm);
+    firms_ui::TFKonfiguracja okno(nullptr, 6);
+    const QString dobry = pliki.folder.filePath(QStringLiteral("zrzuty"));
+    QDir().mkpath(dobry);
+    const QString zablokowany = pliki.folder.filePath(QStringLiteral("tylko-do-odczytu"));
+    QDir().mkpath(zablokowany);
+    QFile::setPermissions(zablokowany, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool rootPisze = qx::firms::SprawdzPrawoZapisuWKatalogu(zablokowany);
+    okno.eKatalogZrzutow->setText(QStringLiteral("/stary"));
+    QString tytul, start, odpowiedz;
+    okno.WybierzFolder = [&](QWidget*, const QString& t, const QString& s) {
+        tytul = t;
+        start = s;
+        return odpowiedz;
+    };
+    RecordingPresenter presenter;
+    struct Przypadek {
+        QString wybrany, wynik, komunikat;
+    } przypadki[] = {
+        {QString(), QStringLiteral("/stary"), QString()},   // cancelled
+        {dobry, dobry, QString()},
+        {zablokowany, dobry, QStringLiteral("Brak wystarczających uprawnień do folderu ") + zablokowany},
+        {pliki.folder.filePath(QStringLiteral("nie-ma")), dobry,
+         QStringLiteral("Brak wystarczających uprawnień do folderu ") + pliki.folder.filePath(QStringLiteral("nie-ma"))},
+    };
+    for (const auto& p : przypadki) {
+        if (rootPisze && p.wybrany == zablokowany)
+            continue;   // permissions do not bind the superuser
+        const QString przed = okno.eKatalogZrzutow->text();
+        presenter.clear();
+        odpowiedz = p.wybrany;
+        okno.bbKatalogZrzutow->click();
+        EXPECT_EQ(tytul, QStringLiteral("Wskaż folder, w którym będą przechowywane zrzuty ekranów"));
+        EXPECT_EQ(start, przed);
+        EXPECT_EQ(okno.eKatalogZrzutow->text(), p.wynik) << p.wybrany.toStdString();
+        if (p.komunikat.isEmpty()) {
+            EXPECT_TRUE(presenter.messages().isEmpty());
+        } else {
+            ASSERT_EQ(presenter.messages().size(), 1);
+            EXPECT_EQ(presenter.messages().first().text, p.komunikat);
+            EXPECT_EQ(presenter.messages().first().caption, QStringLiteral("Błąd"));
+        }
+    }
+    okno.eKatalogZrzutow->clear();
+    odpowiedz.clear();
+    okno.bbKatalogZrzutow->click();
+    EXPECT_FALSE(start.isEmpty());   // an empty field starts in the user's documents
+    okno.eKatalogZrzutow->setText(dobry);
+    shot(okno, "monitoring", "config-");
+    QFile::setPermissions(zablokowany, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_P(UsersWindows, SchemaAndInfoBipButtonsCallTheirSubsystemsOrSayTheyAreNotAvailable)
+{
+    ConfigurationFiles pliki;
+    ReadSystemOptions(*dm);
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    auto uslugi = qx::firms::UslugiKonfiguracji;
+    qx::firms::UslugiKonfiguracji = {};
+    RecordingPresenter presenter;
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 8);
+        EXPECT_TRUE(presenter.messages().isEmpty());   // nothing to prepare on show, and no message
+        EXPECT_TRUE(okno.btWymusTworzeniePlikow->isEnabled());
+        for (QPushButton* b : {okno.btWymusTworzeniePlikow, okno.btnZalogujSieDoInfoBIP, okno.btnZarejestrujSieWInfoBIP}) {
+            presenter.clear();
+            b->click();
+            ASSERT_EQ(presenter.messages().size(), 1) << b->text().toStdString();
+            EXPECT_EQ(presenter.messages().first().text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        }
+        okno.cbUzywajEDeklaracji->click();
+        EXPECT_FALSE(okno.btWymusTworzeniePlikow->isEnabled());
+    }
+    QList<bool> wymuszenia;
+    QStringList strony;
+    qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji = [&](bool wymus) { wymuszenia << wymus; };
+    qx::firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS = [&] { strony << QStringLiteral("logowanie"); };
+    qx::firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS = [&] { strony << QStringLiteral("rejestracja"); };
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 13);
+        EXPECT_EQ(wymuszenia, QList<bool>{false});   // prepared on show, not forced
+        okno.btWymusTworzeniePlikow->click();
+        EXPECT_EQ(wymuszenia, (QList<bool>{false, true}));
+        presenter.clear();
+        okno.btnZalogujSieDoInfoBIP->click();
+        okno.btnZarejestrujSieWInfoBIP->click();
+        EXPECT_EQ(strony, (QStringList{QStringLiteral("logowanie"), QStringLiteral("rejestracja")}));
+        ASSERT_EQ(presenter.messages().size(), 2);
+        EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu "
+                                                               "infromacyjnym.\nZamknij konfigurację aby przejść do panelu."));
+        EXPECT_EQ(presenter.messages()[1].text, QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu "
+                                                               "infromacyjnym.\nZamknij konfigurację aby przejść do panelu."));
+        EXPECT_EQ(presenter.messages()[1].caption, QStringLiteral("Wysyłanie SMS"));
+        shot(okno, "sms", "config-");
+        okno.PokazStrone(8);
+        shot(okno, "edeclarations", "config-");
+    }
+    qx::firms::UslugiKonfiguracji = uslugi;
+}
+
+TEST_P(UsersWindows, DeclarationPageKeepsThePaperStatusAndShowsThePit5BoxBefore2007)
+{
+    ConfigurationFiles pliki;
+    ReadSystemOptions(*dm);
+    const auto rok = AktualnyRok;
+    AktualnyRok = 2006;
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 7);
+        EXPECT_FALSE(okno.cbAdresSiedziby->isHidden());
+        EXPECT_EQ(okno.cbStatusPapierowych->count(), 5);
+        EXPECT_EQ(okno.cbStatusPapierowych->itemText(2), QStringLiteral("Gotowa do zatwierdzenia"));
+        okno.cbStatusPapierowych->setCurrentIndex(3);
+        okno.cbAdresSiedziby->setChecked(true);
+        shot(okno, "declarations", "config-");
+        okno.Zatwierdz();
+        EXPECT_EQ(okno.result(), mrOk);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = "
+                                    "'StatusPapierowych'")).toString(),
+              QStringLiteral("3"));
+    EXPECT_TRUE(OpcjeIni.AdresSiedzibyNaPIT5);
+    AktualnyRok = 2024;
+    {
+        firms_ui::TFKonfiguracja okno(nullptr, 7);
+        EXPECT_TRUE(okno.cbAdresSiedziby->isHidden());
+        EXPECT_EQ(okno.cbStatusPapierowych->currentIndex(), 3);
+    }
+    AktualnyRok = rok;
+    OpcjeIni.AdresSiedzibyNaPIT5 = false;
+}
+
+TEST_P(UsersWindows, RibbonMinimisesAtOnceAndTheCopyBarsShowPictures)
+{
+    ConfigurationFiles pliki;
+    ReadSystemOptions(*dm);
+    {
+        QMainWindow glowne;
+        auto* wstazka = qx::shell::ZbudujRibbon(glowne, false);
+        ASSERT_TRUE(wstazka);
+        firms_ui::TFKonfiguracja okno(nullptr, 2);
+        okno.rgRodzajIkon->button(2)->click();
+        okno.cbMinimalizujWstazke->setChecked(false);
+        okno.cbMinimalizujWstazke->click();
+        EXPECT_TRUE(wstazka->Zminimalizowana());
+        okno.cbMinimalizujWstazke->click();
+        EXPECT_FALSE(wstazka->Zminimalizowana());
+        qx::shell::UsunRibbon();
+    }
+    firms_ui::TFKonfiguracja okno(nullptr, 2);
+    okno.rgRodzajIkon->button(1)->click();
+    okno.resize(1024, 768);
+    for (auto* bar : okno.KopiePaskow) {
+        ASSERT_GT(bar->count(), 1);
+        for (int r = 0; r < bar->count(); ++r) {
+            const auto* e = bar->item(r);
+            if (e->text().isEmpty())
+                EXPECT_FALSE(e->icon().isNull()) << e->toolTip().toStdString();
+        }
+    }
+    int zObrazkami = 0;
+    for (int r = 0; r < okno.KopiePaskow[ToolCompany]->count(); ++r)
+        zObrazkami += okno.KopiePaskow[ToolCompany]->item(r)->icon().isNull() ? 0 : 1;
+    EXPECT_EQ(zObrazkami, okno.KopiePaskow[ToolCompany]->count());   // eleven buttons and the separator
+    shot(okno, "toolbars", "config-");
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UsersWindows, ::testing::ValuesIn(engines()), engineName);

@@ -20,10 +20,34 @@ struct Ikona {
 // bar name their pictures.
 constexpr Ikona kIkony[] = {
     // The main window's own image list, where the book control takes the
-    // picture of its menu item: lump sum, book, rental records.
+    // picture of its menu item (2 lump sum, 3 book, 20 rental records) and
+    // the classic toolbars' buttons theirs (24: the copy bars' separator).
+    {0, {"go-previous"}},
+    {1, {"go-next"}},
     {2, {"x-office-spreadsheet", "accessories-text-editor"}},
     {3, {"x-office-spreadsheet", "accessories-text-editor"}},
+    {4, {"x-office-address-book", "contact-new"}},
+    {6, {"view-financial-list", "view-list-details"}},
+    {9, {"document-properties"}},
+    {10, {"system-users", "user-identity"}},
+    {11, {"go-home", "folder-open"}},
+    {12, {"applications-utilities", "find-location"}},
+    {13, {"view-calendar-list", "appointment-new"}},
+    {14, {"view-list-tree", "view-list-details"}},
+    {15, {"applications-utilities", "accessories-calculator"}},
+    {16, {"document-new", "text-x-generic"}},
+    {17, {"package-x-generic", "folder"}},
+    {19, {"accessories-calculator"}},
     {20, {"x-office-spreadsheet", "accessories-text-editor"}},
+    {21, {"user-identity", "system-users"}},
+    {22, {"x-office-document", "text-x-generic"}},
+    {23, {"wallet-open", "view-financial-list"}},
+    {24, {"view-hidden", "edit-select-all"}},
+    {25, {"system-users", "user-identity"}},
+    {26, {"document-sign", "text-x-generic"}},
+    {27, {"view-financial-list", "view-list-details"}},
+    {28, {"view-statistics", "view-list-details"}},
+    {29, {"x-office-document", "text-x-generic"}},
     {101, {"go-previous"}},
     {102, {"go-next"}},
     {103, {"system-users", "user-group-properties"}},

@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -63,11 +64,17 @@ public:
     QCheckBox* cbUsuwajHistorie;
     QSpinBox* sePoIluDniach;
     QLineEdit* eKatalogZrzutow;
+    QPushButton* bbKatalogZrzutow;   // "..."
+    // Asks for a folder (title, starting folder); empty when cancelled.
+    std::function<QString(QWidget* rodzic, const QString& tytul, const QString& start)> WybierzFolder;
+    QCheckBox* cbAdresSiedziby;   // shown only for working years before 2007
+    QComboBox* cbStatusPapierowych;
     QCheckBox *cbSeparatorStron, *cbFiltrPoDacieDo, *cbWyborDeklaracji;
     QSpinBox* seDokladnosc;
     QCheckBox *cbUzywajEDeklaracji, *cbOstrzegaj, *cbRaport;
     QSpinBox *seTimeOut, *seIleProb;
     QButtonGroup* rgWaliduj;
+    QPushButton* btWymusTworzeniePlikow;
     QButtonGroup* rgAlert;
     QCheckBox *cbTylkoWlasne, *cbWylaczSprawdzanie, *cbUsuwajZadania;
     QSpinBox* seDniZadan;
@@ -75,10 +82,16 @@ public:
     QLineEdit *eSMSLogin, *eSMSHaslo, *eSMSNadawca;
     QSpinBox* seSMSTimeout;
     QButtonGroup* rgSMSWeryfikacja;
+    QPushButton *btnZalogujSieDoInfoBIP, *btnZarejestrujSieWInfoBIP;
     // Pages 10 to 12: the archiving frames, or their "not available" text.
     std::array<QWidget*, 3> RamkiStron{};
 
     void PokazStrone(int tag);
+    void BBKDUPathClick();
+    void btWymusTworzeniePlikowClick();
+    void cbMinimalizujWstazkeClick();
+    void btnZalogujSieDoInfoBIPClick();
+    void btnZarejestrujSieWInfoBIPClick();
 
 protected:
     void BOKClick() override;
