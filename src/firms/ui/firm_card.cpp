@@ -155,6 +155,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     setWindowTitle(QStringLiteral("Edycja danych firmy"));
     Rozciagliwa = true;
     LabelName->setText(QStringLiteral("Nazwa firmy"));
+    LabelName->adjustSize();
+    LName->move(LabelName->x() + LabelName->width() + 8, LName->y());
     auto* uklad = new QHBoxLayout(Klient);
     ftDrzewoOpcji = new QTreeWidget(Klient);
     ftDrzewoOpcji->setObjectName(QStringLiteral("ftDrzewoOpcji"));
@@ -1134,9 +1136,9 @@ void TFFirma::przygotujListy()
               QStringLiteral("select h.ID, h.Rok, r.NAZWA_DZIALALNOSCI, h.RV_RYCZALT_JAKO_NAJEM from RV_HISTORIA_DZIALALNOSCI h "
                              "join RV_RODZAJ_DZIALALNOSCI r on r.ID = h.RV_ID_RODZAJU"),
               QStringLiteral("h.IDFIRMY = :firma"), QStringLiteral("h.ID"), QStringLiteral("h.Rok desc"),
-              {{QStringLiteral("Rok"), QStringLiteral("Rok"), 0},
-               {QStringLiteral("NAZWA_DZIALALNOSCI"), QStringLiteral("Rodzaj działalności"), 0},
-               {QStringLiteral("RV_RYCZALT_JAKO_NAJEM"), QStringLiteral("Najem zryczałtowany"), 0}});
+              {{QStringLiteral("Rok"), QStringLiteral("Rok"), 60},
+               {QStringLiteral("NAZWA_DZIALALNOSCI"), QStringLiteral("Rodzaj działalności"), 260},
+               {QStringLiteral("RV_RYCZALT_JAKO_NAJEM"), QStringLiteral("Najem zryczałtowany"), 140}});
     siatkaRodzajow_ = std::make_unique<SiatkaListy>(frRodzaje->DBGrid);
     frRodzaje->DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
         if (BrowseModel* m = frRodzaje->DBGrid->Model(); m && i.column() == m->ColumnIndex(QStringLiteral("RV_RYCZALT_JAKO_NAJEM")))
@@ -1472,7 +1474,8 @@ void TFFirma::ApplyChanges(TCommand& p)
     qx::firms::ZapiszOpcjeFirmy(c, firma, o);
     zapiszStawkiVAT(c);
     const int rok24 = neMiesiac24dPDOF->value();
-    const int miesiac24 = cbMiesiac24dPDOF->currentIndex() + 1;
+    // Not monitored is stored as January 2100 whatever the hidden month says.
+    const int miesiac24 = cbNieMonitoruj->isChecked() ? 1 : cbMiesiac24dPDOF->currentIndex() + 1;
     qx::firms::ZapiszMiesiac24d(c, firma, rok24, miesiac24);
     if (biezaca)
         AktualnaFirma.Miesiac24d = QDate(rok24, miesiac24, 1);
