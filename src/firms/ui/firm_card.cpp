@@ -99,6 +99,17 @@ QRadioButton* radio(QWidget* rodzic, const char* nazwa, const QString& tekst)
     return r;
 }
 
+// Two radio buttons side by side in their group.
+void paraRadio(QGroupBox* grupa, QRadioButton*& pierwszy, const char* nazwa1, const QString& tekst1, QRadioButton*& drugi,
+               const char* nazwa2, const QString& tekst2)
+{
+    auto* h = new QHBoxLayout(grupa);
+    pierwszy = radio(grupa, nazwa1, tekst1);
+    drugi = radio(grupa, nazwa2, tekst2);
+    h->addWidget(pierwszy);
+    h->addWidget(drugi);
+}
+
 QLabel* notka(QWidget* rodzic, const QString& tekst)
 {
     auto* l = new QLabel(tekst, rodzic);
@@ -825,23 +836,14 @@ void TFFirma::zbudujZUS()
     QWidget* s = dodajStrone(nullptr, QStringLiteral("ZUS, płace, umowy"), S::ZUS, QStringLiteral("&ZUS"));
     auto* v = new QVBoxLayout(s);
     auto* gr = new QGroupBox(QStringLiteral("Rodzaj rozliczenia ZUS"), s);
-    auto* hr = new QHBoxLayout(gr);
-    BRCA = radio(gr, "BRCA", QStringLiteral("Powyżej 20 pracowników"));
-    BRNA = radio(gr, "BRNA", QStringLiteral("Do 20 pracowników (dawne RNA)"));
-    hr->addWidget(BRCA);
-    hr->addWidget(BRNA);
+    paraRadio(gr, BRCA, "BRCA", QStringLiteral("Powyżej 20 pracowników"), BRNA, "BRNA",
+              QStringLiteral("Do 20 pracowników (dawne RNA)"));
     GBPlatnikZUS = new QGroupBox(QStringLiteral("Dane płatnika ZUS"), s);
-    auto* hp = new QHBoxLayout(GBPlatnikZUS);
-    WFRBDaneWlasciciela = radio(GBPlatnikZUS, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"));
-    WFRBDaneFirmy = radio(GBPlatnikZUS, "WFRBDaneFirmy", QStringLiteral("Dane firmy"));
-    hp->addWidget(WFRBDaneWlasciciela);
-    hp->addWidget(WFRBDaneFirmy);
+    paraRadio(GBPlatnikZUS, WFRBDaneWlasciciela, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"), WFRBDaneFirmy,
+              "WFRBDaneFirmy", QStringLiteral("Dane firmy"));
     GBOdliczenieZUS = new QGroupBox(QStringLiteral(" Odliczenie od dochodu udziałowców (składki na ZUS) "), s);
-    auto* ho = new QHBoxLayout(GBOdliczenieZUS);
-    CZUSdoDW = radio(GBOdliczenieZUS, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"));
-    CZUSdoPIT5 = radio(GBOdliczenieZUS, "CZUSdoPIT5", QStringLiteral("Wstaw do Składników deklaracji PIT-5"));
-    ho->addWidget(CZUSdoDW);
-    ho->addWidget(CZUSdoPIT5);
+    paraRadio(GBOdliczenieZUS, CZUSdoDW, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"), CZUSdoPIT5, "CZUSdoPIT5",
+              QStringLiteral("Wstaw do Składników deklaracji PIT-5"));
     auto* hk = new QHBoxLayout;
     EKDUPath = linia(s, "EKDUPath", 30);
     auto* bKdu = przyciskNarzedzia(s, QStringLiteral("..."), QString());
