@@ -154,6 +154,9 @@ MiesiacePrzeniesienia UstalMiesiacePrzeniesienia(const QDate& rozpoczecie, const
         return m;
     m.Rok = wejscie.year();
     m.Wejscie = wejscie.month() - 1;
+    // Activity that began after the takeover leaves nothing to carry over.
+    if (rozpoczecie.isValid() && rozpoczecie > wejscie)
+        return m;
     m.Pierwszy = !rozpoczecie.isValid() || rozpoczecie.year() < m.Rok ? 0 : rozpoczecie.month() - 1;
     // Typed from the start of activity (or January) up to the month before
     // the program took the books over.

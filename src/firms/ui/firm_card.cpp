@@ -99,6 +99,17 @@ QRadioButton* radio(QWidget* rodzic, const char* nazwa, const QString& tekst)
     return r;
 }
 
+// Two radio buttons side by side in their group.
+void paraRadio(QGroupBox* grupa, QRadioButton*& pierwszy, const char* nazwa1, const QString& tekst1, QRadioButton*& drugi,
+               const char* nazwa2, const QString& tekst2)
+{
+    auto* h = new QHBoxLayout(grupa);
+    pierwszy = radio(grupa, nazwa1, tekst1);
+    drugi = radio(grupa, nazwa2, tekst2);
+    h->addWidget(pierwszy);
+    h->addWidget(drugi);
+}
+
 QLabel* notka(QWidget* rodzic, const QString& tekst)
 {
     auto* l = new QLabel(tekst, rodzic);
@@ -155,6 +166,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     setWindowTitle(QStringLiteral("Edycja danych firmy"));
     Rozciagliwa = true;
     LabelName->setText(QStringLiteral("Nazwa firmy"));
+    LabelName->adjustSize();
+    LName->move(LabelName->x() + LabelName->width() + 8, LName->y());
     auto* uklad = new QHBoxLayout(Klient);
     ftDrzewoOpcji = new QTreeWidget(Klient);
     ftDrzewoOpcji->setObjectName(QStringLiteral("ftDrzewoOpcji"));
@@ -823,23 +836,14 @@ void TFFirma::zbudujZUS()
     QWidget* s = dodajStrone(nullptr, QStringLiteral("ZUS, płace, umowy"), S::ZUS, QStringLiteral("&ZUS"));
     auto* v = new QVBoxLayout(s);
     auto* gr = new QGroupBox(QStringLiteral("Rodzaj rozliczenia ZUS"), s);
-    auto* hr = new QHBoxLayout(gr);
-    BRCA = radio(gr, "BRCA", QStringLiteral("Powyżej 20 pracowników"));
-    BRNA = radio(gr, "BRNA", QStringLiteral("Do 20 pracowników (dawne RNA)"));
-    hr->addWidget(BRCA);
-    hr->addWidget(BRNA);
+    paraRadio(gr, BRCA, "BRCA", QStringLiteral("Powyżej 20 pracowników"), BRNA, "BRNA",
+              QStringLiteral("Do 20 pracowników (dawne RNA)"));
     GBPlatnikZUS = new QGroupBox(QStringLiteral("Dane płatnika ZUS"), s);
-    auto* hp = new QHBoxLayout(GBPlatnikZUS);
-    WFRBDaneWlasciciela = radio(GBPlatnikZUS, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"));
-    WFRBDaneFirmy = radio(GBPlatnikZUS, "WFRBDaneFirmy", QStringLiteral("Dane firmy"));
-    hp->addWidget(WFRBDaneWlasciciela);
-    hp->addWidget(WFRBDaneFirmy);
+    paraRadio(GBPlatnikZUS, WFRBDaneWlasciciela, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"), WFRBDaneFirmy,
+              "WFRBDaneFirmy", QStringLiteral("Dane firmy"));
     GBOdliczenieZUS = new QGroupBox(QStringLiteral(" Odliczenie od dochodu udziałowców (składki na ZUS) "), s);
-    auto* ho = new QHBoxLayout(GBOdliczenieZUS);
-    CZUSdoDW = radio(GBOdliczenieZUS, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"));
-    CZUSdoPIT5 = radio(GBOdliczenieZUS, "CZUSdoPIT5", QStringLiteral("Wstaw do Składników deklaracji PIT-5"));
-    ho->addWidget(CZUSdoDW);
-    ho->addWidget(CZUSdoPIT5);
+    paraRadio(GBOdliczenieZUS, CZUSdoDW, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"), CZUSdoPIT5, "CZUSdoPIT5",
+              QStringLiteral("Wstaw do Składników deklaracji PIT-5"));
     auto* hk = new QHBoxLayout;
     EKDUPath = linia(s, "EKDUPath", 30);
     auto* bKdu = przyciskNarzedzia(s, QStringLiteral("..."), QString());
@@ -1134,9 +1138,9 @@ void TFFirma::przygotujListy()
               QStringLiteral("select h.ID, h.Rok, r.NAZWA_DZIALALNOSCI, h.RV_RYCZALT_JAKO_NAJEM from RV_HISTORIA_DZIALALNOSCI h "
                              "join RV_RODZAJ_DZIALALNOSCI r on r.ID = h.RV_ID_RODZAJU"),
               QStringLiteral("h.IDFIRMY = :firma"), QStringLiteral("h.ID"), QStringLiteral("h.Rok desc"),
-              {{QStringLiteral("Rok"), QStringLiteral("Rok"), 0},
-               {QStringLiteral("NAZWA_DZIALALNOSCI"), QStringLiteral("Rodzaj działalności"), 0},
-               {QStringLiteral("RV_RYCZALT_JAKO_NAJEM"), QStringLiteral("Najem zryczałtowany"), 0}});
+              {{QStringLiteral("Rok"), QStringLiteral("Rok"), 60},
+               {QStringLiteral("NAZWA_DZIALALNOSCI"), QStringLiteral("Rodzaj działalności"), 260},
+               {QStringLiteral("RV_RYCZALT_JAKO_NAJEM"), QStringLiteral("Najem zryczałtowany"), 140}});
     siatkaRodzajow_ = std::make_unique<SiatkaListy>(frRodzaje->DBGrid);
     frRodzaje->DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
         if (BrowseModel* m = frRodzaje->DBGrid->Model(); m && i.column() == m->ColumnIndex(QStringLiteral("RV_RYCZALT_JAKO_NAJEM")))
@@ -1472,7 +1476,8 @@ void TFFirma::ApplyChanges(TCommand& p)
     qx::firms::ZapiszOpcjeFirmy(c, firma, o);
     zapiszStawkiVAT(c);
     const int rok24 = neMiesiac24dPDOF->value();
-    const int miesiac24 = cbMiesiac24dPDOF->currentIndex() + 1;
+    // Not monitored is stored as January 2100 whatever the hidden month says.
+    const int miesiac24 = cbNieMonitoruj->isChecked() ? 1 : cbMiesiac24dPDOF->currentIndex() + 1;
     qx::firms::ZapiszMiesiac24d(c, firma, rok24, miesiac24);
     if (biezaca)
         AktualnaFirma.Miesiac24d = QDate(rok24, miesiac24, 1);

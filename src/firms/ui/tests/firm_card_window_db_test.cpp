@@ -9,6 +9,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include "firms_ui/firm_card.h"
 #include "firms_ui/firm_yearly_cards.h"
 #include "framework/browser/record_operations.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -46,9 +48,14 @@ protected:
         qx::AktualnyUzytkownik.Id = 1000001;
         qx::AktualnyUzytkownik.Administrator = true;
         qx::DataM = dm.get();
+        ASSERT_TRUE(folder.isValid());
+        qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        qx::TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
     }
     void TearDown() override
     {
+        qx::UserIni.SetFileName(QString());
+        qx::TQXDBGrid::IniFileName.clear();
         qx::DataM = nullptr;
         qx::AktualnyUzytkownik = {};
         qx::AktualnaFirma = {};
@@ -115,21 +122,20 @@ protected:
         w.grab().save(katalog + QStringLiteral("/firmcard-") + QLatin1String(nazwa) + QStringLiteral(".png"));
     }
     std::unique_ptr<qx::TDataM> dm;
+    QTemporaryDir folder;
 };
 
 TEST_P(FirmCardWindow, ANewFirmCancelledAtOnceLeavesNoRow)
 {
     const qlonglong przed = liczba(QStringLiteral("select count(*) from FIRMA"));
     int id = 0;
-    QTimer::singleShot(0, [&] {
-        auto* f = dynamic_cast<TFFirma*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        id = f->PobierzIdObiektu();
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodawanie nowej firmy"));
-        f->BAnuluj->click();
-    });
     qx::RecordingPresenter r({qx::IDNO});
-    EXPECT_EQ(qx::AddRecord(*dm, 3, nullptr, &dm->EditCommand, true, true), QString());
+    EXPECT_EQ(karta(qx::TrybDodawania, 0, [&](TFFirma& f) {
+                  id = f.PobierzIdObiektu();
+                  EXPECT_EQ(f.windowTitle(), QStringLiteral("Dodawanie nowej firmy"));
+                  f.BAnuluj->click();
+              }),
+              QString());
     EXPECT_GT(id, 0);
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from FIRMA")), przed);
     EXPECT_EQ(wierszeFirmy(id), 0);
@@ -291,7 +297,7 @@ TEST_P(FirmCardWindow, AStoredFirmOpensAsStoredAndSavesItsSettings)
 TEST_P(FirmCardWindow, CarryOverPageFollowsTheDates)
 {
     firma(5, QStringLiteral("Alfa"));
-    qx::RecordingPresenter r;
+    qx::RecordingPresenter r({qx::IDNO});
     karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
         f.EDataRozpoczecia->setDate(QDate(2010, 3, 10));
         EXPECT_EQ(f.EDataWPeltoze->date(), QDate(2010, 3, 10));
@@ -305,6 +311,8 @@ TEST_P(FirmCardWindow, CarryOverPageFollowsTheDates)
                                                     "w roku 2010 na zakładce  \"Rodzaj działalności\"."));
         f.BAnuluj->click();
     });
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_EQ(r.messages()[0].text, QStringLiteral("Czy chcesz zapisać zmiany ?"));
 }
 
 TEST_P(FirmCardWindow, YearlyCardsStoreWhatTheirControlsSay)
@@ -336,6 +344,7 @@ TEST_P(FirmCardWindow, YearlyCardsStoreWhatTheirControlsSay)
             f.BOK->click();
             ASSERT_FALSE(r.messages().isEmpty());
             EXPECT_EQ(r.messages().back().text, QStringLiteral("Rodzaj działalności w tym roku został już określony"));
+            r.answer(qx::IDNO);
             f.BAnuluj->click();
         });
     EXPECT_TRUE(drugi.isEmpty());
@@ -377,6 +386,9 @@ TEST_P(FirmCardWindow, Screenshots)
                                "values (5, 'D', ?, 'Radom', '26-600', 'Żeromskiego', '12')"),
                 qx::db::Params(QVariantList{QDate(2021, 4, 1)}));
     edit().exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU, RV_RYCZALT_JAKO_NAJEM) values (5, 2023, 3, 1)"));
+    for (int stawka : {2, 5, 8, 10, 12})
+        edit().exec(QStringLiteral("insert into RV_STAWKI_VAT_AKTYWNOSC (IDFirmy, IDStawki, Pierwotne, Korygujace) values (5, ?, 1, ?)"),
+                    qx::db::Params(QVariantList{stawka, stawka != 12 ? 1 : 0}));
     qx::RecordingPresenter r;
     karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
         f.resize(1000, 640);
