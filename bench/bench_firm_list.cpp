@@ -83,7 +83,7 @@ void bareSelect(benchmark::State& state, Fixture* f)
 // What the list window does when it opens: its query with the kind of each
 // firm's year, the product-flag filter, the first page by name, and the
 // display text of every cell of the first screen.
-void firstScreen(benchmark::State& state, Fixture* f)
+void firstScreen(benchmark::State& state, Fixture* f, int wariant)
 {
     const auto tryb = qx::firms::TrybListyFirm(QStringLiteral("Kontekst"), {});
     for (auto _ : state) {
@@ -91,6 +91,11 @@ void firstScreen(benchmark::State& state, Fixture* f)
         ds.Connection = &f->browse;
         qx::firms::UstawZrodloListyFirm(ds, tryb);
         ds.SqlMainFilter = qx::firms::FiltrGlownyFirm(tryb.Obsluga, tryb, std::nullopt, ds.Parameters);
+        // For comparison: the same list without its kind-of-records column.
+        if (wariant == 1) {
+            ds.SqlMainJoin.clear();
+            ds.SqlSource.replace(QStringLiteral("r.NAZWA_DZIALALNOSCI"), QStringLiteral("' ' as NAZWA_DZIALALNOSCI"));
+        }
         qx::BrowseModel m(ds);
         m.Open();
         qint64 length = 0;
@@ -120,7 +125,8 @@ int main(int argc, char** argv)
         fixtures.push_back(makeFixture(engine, folder));
         Fixture* f = fixtures.back().get();
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
-        benchmark::RegisterBenchmark((name + "/FirmsListFirstScreen").c_str(), firstScreen, f);
+        benchmark::RegisterBenchmark((name + "/FirmsListFirstScreen").c_str(), firstScreen, f, 0);
+        benchmark::RegisterBenchmark((name + "/FirmsListNoKind").c_str(), firstScreen, f, 1);
     }
     qx::bench::RatiosToBare reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
