@@ -163,30 +163,10 @@ void registerBookConditionSchemaSteps()
         steps.add({201, QStringLiteral("Funkcja RV_MonthOf"), {}, {}, {}, [](qx::db::Connection& c) {
                        qx::schema::createPostgresFunctions(c, {QStringLiteral("RV_MonthOf")});
                    }});
+        // The classification tables moved to the dictionaries' steps (560),
+        // which make them where this step made them before.
         steps.add({500, QStringLiteral("Kategorie i klasyfikacje, pełna nazwa kontrahenta"),
-            QStringLiteral(
-                "CREATE TABLE RV_GRUPA_KLASYFIKACJI ("
-                " ID INTEGER NOT NULL PRIMARY KEY,"
-                " NAZWA VARCHAR(30) NOT NULL,"
-                " ID_FIRMY INTEGER NOT NULL,"
-                " AKTYWNA SMALLINT);"
-                "CREATE INDEX IX_GRUPA_KLASYFIKACJI_FIRMA ON RV_GRUPA_KLASYFIKACJI (ID_FIRMY);"
-                "CREATE TABLE RV_KLASYFIKACJA ("
-                " ID INTEGER NOT NULL PRIMARY KEY,"
-                " ID_KORZENIA INTEGER NOT NULL DEFAULT 0,"
-                " ID_GRUPY_KLASYFIKACJI INTEGER NOT NULL,"
-                " NAZWA VARCHAR(100) NOT NULL,"
-                " POZIOM INTEGER NOT NULL DEFAULT 1);"
-                "CREATE INDEX IX_KLASYFIKACJA_GRUPA ON RV_KLASYFIKACJA (ID_GRUPY_KLASYFIKACJI);"
-                // ID is the classified entry; ID_KLASYFIKACJI a classification,
-                // or the negated category (the category's marker row).
-                "CREATE TABLE RV_KLASYFIKACJA_ZAPISU ("
-                " ID INTEGER NOT NULL,"
-                " ID_KLASYFIKACJI INTEGER NOT NULL);"
-                "CREATE INDEX IX_KLASYFIKACJA_ZAPISU_KLASYFIKACJA ON RV_KLASYFIKACJA_ZAPISU (ID_KLASYFIKACJI, ID);"
-                "CREATE INDEX IX_KLASYFIKACJA_ZAPISU_ZAPIS ON RV_KLASYFIKACJA_ZAPISU (ID);"
-                "ALTER TABLE KONTRAHENT ADD COLUMN NAZWA_PELNA VARCHAR(100)"),
-            {}, {}, {}});
+                   QStringLiteral("ALTER TABLE KONTRAHENT ADD COLUMN NAZWA_PELNA VARCHAR(100)"), {}, {}, {}});
         steps.add({600, QStringLiteral("Kolumny zapisu księgi i rejestru VAT"), SkryptKolumnZapisu(), {}, {}, {}});
         // The firm of booked and buffered rows alike, kept by the database.
         steps.add({601, QStringLiteral("Firma zapisu bez znaku bufora"), {},

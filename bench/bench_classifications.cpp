@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Assigning one classification to 10,000 entries through ZapiszPrzypisania
+// (the assignment window's save: every category of the firm, links and
+// markers, one transaction), beside one bare QSqlQuery batch inserting the
+// same link and marker rows in one transaction. Each round starts with no
+// links. The save's bar is 3 times the batch. SQLite always; PostgreSQL too
+// when QX_TEST_PG_HOST (QX_TEST_PG_PORT, QX_TEST_PG_USER) names a server
+// (database qx_bench_classifications, made anew).
+#include "app/registration.h"
+#include "bench_profile.h"
+#include "dictionaries/classifications.h"
+#include "schema/schema.h"
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int kEntries =
+    qEnvironmentVariableIsSet("QX_BENCH_ENTRIES") ? qEnvironmentVariableIntValue("QX_BENCH_ENTRIES") : 10000;
+constexpr int kFirm = 501, kCategory = 7, kClassification = 1;
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    QList<qint64> entries;
+    qx::dictionaries::StanyKlasyfikacji states;
+};
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    auto f = std::make_unique<Fixture>();
+    qx::db::OpenOptions options;
+    qx::db::ConnectionProfile profile =
+        qx::bench::benchProfile(engine, folder, QStringLiteral("bench_classifications.qxdb"), options);
+    if (engine == qx::db::Engine::PostgreSQL) {
+        auto server = qx::db::Database::open(profile, options);
+        auto& c = server->connection(qx::db::LogicalConnection::Edit);
+        c.exec(QStringLiteral("DROP DATABASE IF EXISTS qx_bench_classifications"));
+        c.exec(QStringLiteral("CREATE DATABASE qx_bench_classifications"));
+        profile.database = QStringLiteral("qx_bench_classifications");
+    }
+    f->db = qx::schema::openDatabase(profile, options);
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    {
+        qx::db::Transaction t(c);
+        c.exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) VALUES "
+                              "(7, 'Koszty', 501, 1), (8, 'Projekty', 501, 1)"));
+        c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                              "VALUES (1, 0, 7, 'Auto', 1), (2, 0, 7, 'Biuro', 1), (10, 0, 8, 'Alfa', 1)"));
+        t.commit();
+    }
+    for (int i = 1; i <= kEntries; ++i)
+        f->entries << 100000 + i;
+    for (const auto& k : qx::dictionaries::WczytajAktywneKategorie(c, kFirm))
+        for (const auto& x : k.Klasyfikacje)
+            f->states.Dodaj(k.Id, x);
+    f->states.Zmien(kClassification, qx::dictionaries::StanyKlasyfikacji::Zaznaczony);
+    return f;
+}
+
+void clearLinks(Fixture* f)
+{
+    f->db->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU"));
+}
+
+void assign(benchmark::State& state, Fixture* f)
+{
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearLinks(f);
+        state.ResumeTiming();
+        qx::dictionaries::ZapiszPrzypisania(c, f->entries, f->states);
+    }
+    state.counters["rows"] = double(2 * f->entries.size());
+}
+
+void bareInsert(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Edit).qt();
+    QVariantList ids, classifications;
+    for (qint64 e : f->entries) {
+        ids << e << e;
+        classifications << kClassification << -kCategory;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearLinks(f);
+        state.ResumeTiming();
+        qt.transaction();
+        QSqlQuery q(qt);
+        q.prepare(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"));
+        q.addBindValue(ids);
+        q.addBindValue(classifications);
+        if (!q.execBatch()) {
+            std::fprintf(stderr, "batch: %s\n", qPrintable(q.lastError().text()));
+            std::exit(1);
+        }
+        qt.commit();
+    }
+    state.counters["rows"] = double(ids.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    qx::registerProgramServices();
+    QTemporaryDir folder;
+    std::vector<std::pair<const char*, std::unique_ptr<Fixture>>> fixtures;
+    fixtures.emplace_back("SQLite", makeFixture(qx::db::Engine::SQLite, folder));
+    if (!qEnvironmentVariableIsEmpty("QX_TEST_PG_HOST"))
+        fixtures.emplace_back("PostgreSQL", makeFixture(qx::db::Engine::PostgreSQL, folder));
+    for (auto& [name, fixture] : fixtures) {
+        Fixture* f = fixture.get();
+        benchmark::RegisterBenchmark((std::string(name) + "/BareInsert").c_str(), bareInsert, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string(name) + "/ZapiszPrzypisania").c_str(), assign, f)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
