@@ -2,6 +2,7 @@
 #include "vat/registration.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/procedures.h"
+#include "vat/rate_summary.h"
 #include "vat/rates.h"
 #include "vat/schema_steps.h"
 #include <mutex>
@@ -14,6 +15,7 @@ void registerServices()
     std::call_once(once, [] {
         registerVatSchemaSteps();
         qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_UzupelnijStawkiVAT"), RV_UzupelnijStawkiVAT);
+        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_StawkiZapisu"), RV_StawkiZapisu);
         // A deleted firm leaves none of these rows for a new firm of its id.
         DodajTabeleDanychFirmy(QStringLiteral("RV_STAWKI_VAT_AKTYWNOSC"), QStringLiteral("IDFirmy"));
         DodajTabeleDanychFirmy(QStringLiteral("HistoriaMP"), QStringLiteral("id_firmy"));

@@ -22,6 +22,8 @@
 #include "shell/menu/shell_menu_install.h"
 #include "shell/notices/ui/reminder_popup.h"
 #include "shell/wiring/shell_wiring.h"
+#include "vat/vat_period.h"
+#include "vat_ui/registration.h"
 #include <mutex>
 
 namespace qx {
@@ -38,6 +40,9 @@ void registerProgramWindows()
         dictionaries_ui::registerObjectTypes(types);
         ZainstalujStroneMenuOknaGlownego();
         ZainstalujPowiazaniaOknaGlownego();
+        // Subsystem 7: the VAT forms and the VAT status of the context.
+        vat_ui::registerObjectTypes(types);
+        vat::ZainstalujUslugiKontekstuVAT();
     });
 }
 

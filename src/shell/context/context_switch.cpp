@@ -179,7 +179,7 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
         const TAktualnaFirma& f = AktualnaFirma;
         widok_.UstawMenuPaskaStatusu(true);
         if (UslugiKontekstu.OpisOkresuVATUE)
-            krok(blad, [&] { UslugiKontekstu.OpisOkresuVATUE(OkresRoboczy.Data); });
+            krok(blad, [&] { UslugiKontekstu.OpisOkresuVATUE(widok_, OkresRoboczy.Data); });
         UstawPanelVAT();
         widok_.UstawWidocznosc(QStringLiteral("mZdefiniowaneRejestryVAT"), f.PlatnikVAT);
         widok_.UstawWidocznosc(QStringLiteral("mKonfiguracjaRejestrowVAT"), f.PlatnikVAT);
@@ -308,7 +308,7 @@ void TKontekstPracy::UstawPaneleStatusu(int k, const QString& nazwa, const QStri
 void TKontekstPracy::UstawPanelVAT()
 {
     const bool vat = AktualnaFirma.PlatnikVAT;
-    widok_.UstawPanel(2, vat && UslugiKontekstu.OpisOkresuVAT ? UslugiKontekstu.OpisOkresuVAT(OkresRoboczy.Data)
+    widok_.UstawPanel(2, vat && UslugiKontekstu.OpisOkresuVAT ? UslugiKontekstu.OpisOkresuVAT(widok_, OkresRoboczy.Data)
                                                               : QString());
     widok_.UstawSzerokoscPanelu(2, vat ? 140 : 0);
 }

@@ -31,7 +31,7 @@ void TKontekstPracy::PokazMiesiac(const QDate& d)
     if (rodzaj_ == KontekstFirmy) {
         UstawPanelVAT();
         if (UslugiKontekstu.OpisOkresuVATUE)
-            UslugiKontekstu.OpisOkresuVATUE(d);
+            UslugiKontekstu.OpisOkresuVATUE(widok_, d);
     }
     widok_.OdswiezOknaListPoZmianieMiesiaca();
     if (rodzaj_ == KontekstFirmy)

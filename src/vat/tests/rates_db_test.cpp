@@ -92,6 +92,17 @@ TEST_P(VatRateActivity, EventMayBeUsedInTheFirm)
     EXPECT_FALSE(lista.CzyStawkaZdarzeniaAktywna(edit(), 4, 2));   // another firm has no row
 }
 
+TEST_P(VatRateActivity, StatementInvoiceTotalsComeFromItsAmounts)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_FAKTURY (ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU, N23, V23, N5N, V5N, NZW) "
+                               "VALUES (1, 1, 'F/1', 1000000, 230000, 100000, 5000, 20000)"));
+    auto r = edit().exec(QStringLiteral("SELECT WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO FROM RV_FAKTURY"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toLongLong(), 1120000);
+    EXPECT_EQ(r.value(1).toLongLong(), 235000);
+    EXPECT_EQ(r.value(2).toLongLong(), 1355000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, VatRateActivity, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

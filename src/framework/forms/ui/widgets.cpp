@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/widgets.h"
+#include "core/common/formatter.h"
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -113,6 +114,21 @@ double TPBNumEdit::Value() const
 void TPBNumEdit::SetValue(double value)
 {
     setText(QLocale(QLocale::Polish).toString(value, 'f', Decimals).remove(QChar(0xA0)));
+}
+
+TQXNumEdit::TQXNumEdit(QWidget* parent) : TPBNumEdit(parent)
+{
+    UstawKwote(Currency());
+}
+
+Currency TQXNumEdit::Kwota() const
+{
+    return ParsujKwote(text()).value_or(Currency());
+}
+
+void TQXNumEdit::UstawKwote(Currency kwota)
+{
+    setText(FormatujKwote(kwota, Decimals));
 }
 
 namespace {

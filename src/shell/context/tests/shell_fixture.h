@@ -23,6 +23,7 @@ public:
     QMap<QString, bool> widoczne;
     QMap<QString, bool> dostepne;
     QMap<QString, QString> opisy;
+    QMap<QString, QString> podpowiedzi;
     QMap<QString, int> obrazki;
     QString domyslna;
     QStringList panele = QStringList(7, QString());
@@ -41,6 +42,7 @@ public:
     void UstawWidocznosc(const QString& n, bool v) override { widoczne[n] = v; }
     void UstawDostepnosc(const QString& n, bool v) override { dostepne[n] = v; }
     void UstawOpis(const QString& n, const QString& o) override { opisy[n] = o; }
+    void UstawPodpowiedz(const QString& n, const QString& p) override { podpowiedzi[n] = p; }
     void UstawIndeksObrazka(const QString& n, int i) override { obrazki[n] = i; }
     void UstawDomyslna(const QString& n) override { domyslna = n; }
     void UstawPanel(int p, const QString& t) override { panele[p] = t; }

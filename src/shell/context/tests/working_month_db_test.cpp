@@ -22,7 +22,7 @@ TEST_P(WorkingMonthTest, MarchInTheFirmContextIsStoredShownAndPropagated)
 {
     firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
     QList<QDate> opisyVat;
-    UslugiKontekstu.OpisOkresuVAT = [&](const QDate& d) {
+    UslugiKontekstu.OpisOkresuVAT = [&](TWidokKontekstu&, const QDate& d) {
         opisyVat << d;
         return QStringLiteral("VAT ") + d.toString(QStringLiteral("MM"));
     };

@@ -31,6 +31,7 @@ struct TAktualnaFirma {
     int RCA = 0;
     int MalyPodatnik = 0;
     int KwartalnyVAT = 0;
+    int KwartalnyVATUE = 0;   // EU summary returns quarterly in the working month
     int Rozliczanie = 0;
     int OsobaFizyczna = 0;
     QString KatalogDokumentow;

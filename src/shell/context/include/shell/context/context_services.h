@@ -9,14 +9,17 @@
 // An unset hook is skipped: the switch then does only its own part.
 namespace qx {
 
+class TWidokKontekstu;
+
 struct TUslugiKontekstu {
     // The firm's VAT-rate activity (TStawkiVAT::WczytajAktywnosc).
     std::function<void(int idFirmy)> WczytajAktywnoscVAT;
     // The VAT status text of the month for status panel 2; the width is 0
-    // for a firm that is not a VAT payer, else 140.
-    std::function<QString(const QDate& miesiac)> OpisOkresuVAT;
+    // for a firm that is not a VAT payer, else 140. It also sets the VAT-7
+    // captions of the view.
+    std::function<QString(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVAT;
     // The VAT-UE captions of the menu for the month.
-    std::function<void(const QDate& miesiac)> OpisOkresuVATUE;
+    std::function<void(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVATUE;
     // The 2007 book-layout check.
     std::function<void()> SprawdzWzorKsiegi2007;
     // The art. 24d start month, its option check and its reminder.

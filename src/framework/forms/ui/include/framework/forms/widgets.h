@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/common/currency.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -74,6 +75,17 @@ public:
     double Value() const;
     void SetValue(double value);
     int Decimals = 2;
+};
+
+// The numeric edit of amounts: holds a Currency exactly, never through a
+// double. The text is read with the program's separators (an unreadable
+// text reads as 0) and shown grouped with Decimals places; setting a value
+// raises textChanged as typing does, textEdited only comes from typing.
+class TQXNumEdit : public TPBNumEdit {
+public:
+    explicit TQXNumEdit(QWidget* parent = nullptr);
+    Currency Kwota() const;
+    void UstawKwote(Currency kwota);
 };
 
 // Whether the user edited a control of the window since the last call with

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vat_ui/registration.h"
+#include "vat_ui/vat_settings_forms.h"
+
+namespace qx::vat_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registerVatSettingsTypes(registry);
+}
+
+} // namespace qx::vat_ui
