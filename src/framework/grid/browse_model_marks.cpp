@@ -7,6 +7,7 @@
 #include "core/data/connection.h"
 #include "framework/grid/marked_rows.h"
 #include "order_keys.h"
+#include "platform/db/database.h"
 #include "schema/schema.h"
 #include <QRandomGenerator>
 #include <mutex>
@@ -45,6 +46,13 @@ qint64 BrowseModel::markSet() const
     // A number no other list of any session takes: 62 random bits.
     while (markSet_ == 0)
         markSet_ = qint64(QRandomGenerator::system()->generate64() >> 2);
+    if (markDatabase_.expired()) {
+        // What the set is dropped on when the model goes: its dataset may be
+        // gone by then (the window's member, destroyed before its grid).
+        TConnection& c = dataSet_.ReadingConnection();
+        markDatabase_ = c.SharedDatabase();
+        markConnection_ = c.Which();
+    }
     return markSet_;
 }
 
@@ -53,8 +61,10 @@ void BrowseModel::dropMarkSet() noexcept
     if (markSet_ == 0)
         return;
     try {
-        dataSet_.ReadingConnection().Execute(QStringLiteral("delete from RV_ZAZNACZONE_WIERSZE where ZBIOR = :s"),
-                                             QVariantMap{{QStringLiteral("s"), markSet_}});
+        if (const auto db = markDatabase_.lock())
+            db->connection(markConnection_)
+                .exec(QStringLiteral("delete from RV_ZAZNACZONE_WIERSZE where ZBIOR = :s"),
+                      qx::db::Params(QVariantMap{{QStringLiteral("s"), markSet_}}));
     } catch (...) {
         // The session is gone: so is any use of the set.
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/grid/dataset.h"
+#include "platform/db/database.h"
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
@@ -309,6 +310,8 @@ private:
     bool search_ = false;
     QString searchText_;
     mutable qint64 markSet_ = 0;   // 0: none made yet
+    mutable std::weak_ptr<qx::db::Database> markDatabase_;
+    mutable qx::db::LogicalConnection markConnection_{};
     qint64 markCount_ = 0;
     QHash<QString, QString> captions_;
     QHash<QString, Kind> kinds_;
