@@ -54,6 +54,8 @@ void fillSqlite(qx::db::Database& db, const QString& table, int rows)
     }
     qt.commit();
     q.exec(QStringLiteral("create index %1_name on %1 (name)").arg(table));
+    // The locator's and the intuitive search's own index: case aside.
+    q.exec(QStringLiteral("create index %1_name_ci on %1 (name collate nocase)").arg(table));
     q.exec(QStringLiteral("analyze"));
 }
 
@@ -65,6 +67,7 @@ void fillPostgres(qx::db::Database& db, const QString& table, int rows)
     c.exec(QStringLiteral("insert into %1 select g, 'Kontrahent nr ' || g, (g % 9973)::bigint * 12345 "
                           "from generate_series(1, %2) g").arg(table).arg(rows));
     c.exec(QStringLiteral("create index %1_name on %1 (name)").arg(table));
+    c.exec(QStringLiteral("create index %1_name_ci on %1 (lower(name) text_pattern_ops)").arg(table));
     c.exec(QStringLiteral("vacuum analyze %1").arg(table));
 }
 
@@ -234,7 +237,10 @@ void sortByName(benchmark::State& state, Fixture* f)
     }
 }
 
-void locateText(benchmark::State& state, Fixture* f)
+// The window's locator on the list sorted by the indexed name: a whole
+// name, a keystroke of mixed case, and the first letter alone (nearly every
+// row starts with it: the list's order is walked instead).
+void locateBy(benchmark::State& state, Fixture* f, const QString& text)
 {
     qx::DataM = f->dm.get();
     qx::TQXADODataSet ds;
@@ -243,9 +249,24 @@ void locateText(benchmark::State& state, Fixture* f)
     qx::BrowseModel m(ds);
     m.Open();
     for (auto _ : state) {
-        const int row = m.MoveToText(QStringLiteral("Kontrahent nr 77777"));   // as the window's locator
+        const int row = m.MoveToText(text);
         benchmark::DoNotOptimize(readScreen(m, row));
     }
+}
+
+void locateText(benchmark::State& state, Fixture* f)
+{
+    locateBy(state, f, QStringLiteral("Kontrahent nr 77777"));
+}
+
+void locateTextMixedCase(benchmark::State& state, Fixture* f)
+{
+    locateBy(state, f, QStringLiteral("kONTRAHENT NR 4242"));
+}
+
+void locateFirstLetter(benchmark::State& state, Fixture* f)
+{
+    locateBy(state, f, QStringLiteral("k"));
 }
 
 void intuitiveFilter(benchmark::State& state, Fixture* f)
@@ -576,7 +597,8 @@ int main(int argc, char** argv)
         {"LocateIdNearEnd", locateNearEnd},    {"RefreshOnId", refreshOnId},
         {"RefreshKeepingRow", refreshKeepingRow}, {"LocateIdNearEndSettled", locateNearEndSettled},
         {"RefreshOnIdSettled", refreshOnIdSettled}, {"SortByName", sortByName},
-        {"LocateText", locateText},            {"IntuitiveFilter", intuitiveFilter},
+        {"LocateText", locateText},            {"LocateTextMixedCase", locateTextMixedCase},
+        {"LocateFirstLetter", locateFirstLetter}, {"IntuitiveFilter", intuitiveFilter},
         {"BareCount", bareCount},              {"WindowOpen", windowOpen},
         {"WindowRefresh", windowRefresh},      {"WindowLocate", windowLocate},
         {"WindowHeaderClick", windowHeaderClick}, {"CtrlEnd", ctrlEnd},

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -37,6 +39,77 @@ bool ZapiszDokumentPdf(const QTextDocument& document, const QString& path, const
         document.print(&writer);
     }
     return QFileInfo(path).size() > 0;
+}
+
+StronyTekstu::StronyTekstu(QPagedPaintDevice& device, double left, double top)
+    : device_(device), left_(left), top_(top)
+{
+    if (!painter_.begin(&device))
+        return;
+    painter_.setFont(CzcionkaTekstuRaportu());
+    const QFontMetricsF metrics(painter_.font(), &device);
+    step_ = metrics.lineSpacing();
+    ascent_ = metrics.ascent();
+    const QRectF area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    height_ = area.height();
+    painter_.setClipRect(QRectF(0, 0, area.width(), area.height()));
+    y_ = top_;
+}
+
+StronyTekstu::~StronyTekstu()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void StronyTekstu::line(const QString& text)
+{
+    if (!painter_.isActive())
+        return;
+    if (y_ > top_ && y_ + step_ > height_) {
+        device_.newPage();
+        y_ = top_;
+    }
+    if (!text.isEmpty())
+        painter_.drawText(QPointF(left_, y_ + ascent_), text);
+    y_ += step_;
+}
+
+bool StronyTekstu::finish()
+{
+    return painter_.isActive() && painter_.end();
+}
+
+bool ZapiszLiniePdf(const ZrodloLinii& lines, const QString& path, const QString& title)
+{
+    bool ok = false;
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("QX-Pelto"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        StronyTekstu pages(writer, 0, 0);
+        if (pages.active()) {
+            lines([&pages](const QString& line) { pages.line(line); });
+            ok = pages.finish();
+        }
+    }
+    return ok && QFileInfo(path).size() > 0;
+}
+
+bool ZapiszLinieTekstu(const ZrodloLinii& lines, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = true;
+    lines([&](const QString& line) {
+        const QByteArray bytes = (line + u'\n').toUtf8();
+        ok = ok && file.write(bytes) == bytes.size();
+    });
+    return ok && file.commit();
 }
 
 bool ZapiszTekst(const QString& text, const QString& path)

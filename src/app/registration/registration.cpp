@@ -12,6 +12,7 @@
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
+#include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
 #include "shell/menu/menu_schema.h"
@@ -42,6 +43,7 @@ void registerProgramServices()
         registerBrowserSchemaSteps();
         registerDispatchSchemaSteps();
         registerDispatchIniReaders();
+        registerGridSchemaSteps();
         // Subsystem 3: the shell.
         registerNoticeProcedures();
         registerShellContextSchemaSteps();

@@ -346,10 +346,10 @@ void TFBrowserTree::ProTreeChange()
         });
     }
 
-    const QSet<qint64> zaznaczone = DBGrid->MarkedIds();
-    QList<qint64> id(zaznaczone.begin(), zaznaczone.end());
-    std::sort(id.begin(), id.end());
-    const TFiltrListy filtr = ZbudujFiltrListy(Filtry, BrowseDataSet.SqlMainID, id, WarunekZaznaczonych, rok);
+    // "Zaznaczone" joins the grid's set of marks: no marked key is read here.
+    const QString klucz = BrowseDataSet.SqlMainID.isEmpty() ? QStringLiteral("ID") : BrowseDataSet.SqlMainID;
+    const TFiltrListy filtr =
+        ZbudujFiltrListy(Filtry, BrowseDataSet.SqlMainID, {}, WarunekZaznaczonych, rok, DBGrid->MarkedCondition(klucz));
     BrowseDataSet.SqlFilter = filtr.SqlFilter;
     BrowseDataSet.SqlJoin = filtr.SqlJoin;
     if (DBGrid->Active())

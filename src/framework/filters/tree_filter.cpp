@@ -61,7 +61,8 @@ QString TrwaWRoku(const QString& od, const QString& do_, int y)
 
 } // namespace
 
-SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds)
+SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds,
+                      const QString& markedSet)
 {
     SQLInfo out;
     const TFilterTree& tree = okno.DrzewoFiltrow;
@@ -69,6 +70,10 @@ SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const Q
     if (!focused)
         return out;
 
+    if (focused == tree.Zaznaczone() && !markedSet.isEmpty()) {
+        out.Where = markedSet;
+        return out;
+    }
     if (focused == tree.Zaznaczone()) {
         // -10 keeps the list valid when nothing is marked.
         out.Where = sqlMainId.isEmpty() ? QStringLiteral("ID in (-10") : sqlMainId + QStringLiteral(" in (-10");
@@ -143,9 +148,9 @@ QString WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata)
 
 TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
                              const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
-                             const QString& warunekRoku)
+                             const QString& warunekRoku, const QString& markedSet)
 {
-    const SQLInfo tree = WarunekDrzewa(okno, sqlMainId, markedIds);
+    const SQLInfo tree = WarunekDrzewa(okno, sqlMainId, markedIds, markedSet);
     QStringList parts;
     for (const QString& part : {tree.Where, warunekZaznaczonych, warunekRoku})
         if (!part.trimmed().isEmpty())

@@ -17,22 +17,9 @@ namespace qx {
 
 using grid::OrderKeys;
 using grid::SortTerm;
+using grid::lastName;
 
 namespace {
-
-// The last name of a column reference as the list's SQL writes it:
-// "k.NAZWA" -> "NAZWA", "\"Nazwa\"" -> "Nazwa".
-QString lastName(const QString& expression)
-{
-    QString e = expression.trimmed();
-    const int dot = e.lastIndexOf(u'.');
-    if (dot >= 0)
-        e = e.mid(dot + 1);
-    e = e.trimmed();
-    if (e.size() >= 2 && (e.front() == u'"' || e.front() == u'[' || e.front() == u'`'))
-        e = e.mid(1, e.size() - 2);
-    return e;
-}
 
 QStringList splitTopLevel(const QString& text)
 {
@@ -69,12 +56,67 @@ QString startsWithPattern(const QString& text)
     return p + u'%';
 }
 
-QString startsWithCondition(const QString& column, const QString& parameter)
+QString likeCondition(const QString& column, const QString& parameter)
 {
     return QStringLiteral("lower(cast(%1 as text)) like lower(:%2) escape '\\'").arg(column, parameter);
 }
 
+// Above every text that starts with the given one, in a byte-wise order.
+QString pastEveryContinuation(const QString& text)
+{
+    return text + QString::fromUcs4(U"\U0010FFFF");
+}
+
 } // namespace
+
+// "Starts with, case aside" as a half-open range the column's own
+// case-insensitive index serves: SQLite's NOCASE collation (an index on
+// "col collate nocase"), PostgreSQL's byte-wise pattern operators on
+// lower(col) (an index on "lower(col) text_pattern_ops"). Both compare
+// literally, so %, _ and quotes are plain characters. On SQLite a column
+// that holds no text keeps the comparison of its text, as no index of it
+// orders text.
+QString BrowseModel::startsWithCondition(int column, const QString& text, const QString& parameter,
+                                         QVariantMap& params) const
+{
+    const QString& c = quoted_.at(column);
+    const QString to = parameter + QStringLiteral("_do");
+    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL) {
+        params.insert(parameter, text);
+        params.insert(to, pastEveryContinuation(text));
+        return QStringLiteral("lower(cast(%1 as text)) ~>=~ lower(:%2) and lower(cast(%1 as text)) ~<~ lower(:%3)")
+            .arg(c, parameter, to);
+    }
+    if (!holdsText(column)) {
+        params.insert(parameter, startsWithPattern(text));
+        return likeCondition(c, parameter);
+    }
+    params.insert(parameter, text);
+    params.insert(to, pastEveryContinuation(text));
+    return QStringLiteral("%1 collate nocase >= :%2 and %1 collate nocase < :%3").arg(c, parameter, to);
+}
+
+bool BrowseModel::holdsText(int column) const
+{
+    bool set = false;
+    const Kind kind = KindOf(columns_.value(column), &set);
+    if (set && kind != Kind::Text)
+        return false;
+    const auto seen = textual_.constFind(column);
+    return seen == textual_.cend() || *seen;
+}
+
+void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
+{
+    if (int(textual_.size()) == columns_.size())
+        return;
+    for (const QVariantList& row : rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            if (!textual_.contains(i) && !row.at(i).isNull())
+                textual_.insert(i, row.at(i).typeId() == QMetaType::QString);
+        }
+    }
+}
 
 BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, int cachePages)
     : QAbstractTableModel(parent), dataSet_(dataSet), pageSize_(std::max(1, pageSize)),
@@ -86,6 +128,7 @@ BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, 
 BrowseModel::~BrowseModel()
 {
     latest_->store(0);   // a job still running for this list stops
+    dropMarkSet();
 }
 
 int BrowseModel::CachedRowCount() const
@@ -134,6 +177,7 @@ void BrowseModel::readColumns()
     auto r = dataSet_.ReadingConnection().Execute(QStringLiteral("select * from (%1) qx_l limit 0").arg(base), params);
     columns_.clear();
     columnKinds_.clear();
+    textual_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -199,6 +243,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     }
     columns_.clear();
     columnKinds_.clear();
+    textual_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -256,8 +301,8 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition,
         params.insert(it.key(), it.value());
     QStringList conditions;
     if (SearchActive()) {
-        params.insert(QStringLiteral("qx_szukaj"), startsWithPattern(searchText_));
-        conditions << startsWithCondition(quoted_.at(order_->terms().first().column), QStringLiteral("qx_szukaj"));
+        conditions << startsWithCondition(order_->terms().first().column, searchText_, QStringLiteral("qx_szukaj"),
+                                          params);
     }
     if (!extraCondition.isEmpty())
         conditions << extraCondition;
@@ -294,7 +339,10 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
 
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
 {
-    pages_.insert(index, Page{std::move(rows)});
+    learnTypes(rows);
+    Page page{std::move(rows), {}};
+    readMarks(page);
+    pages_.insert(index, std::move(page));
     recent_.remove(index);
     recent_.push_front(index);
     while (int(recent_.size()) > cachePages_) {
@@ -469,12 +517,22 @@ std::vector<QVariantList> BrowseModel::readByKeys(int start) const
     const int end = std::min<int>(int(sortedKeys_.size()), start + pageSize_);
     if (start >= end)
         return {};
-    // The keys are the list's own whole numbers, written as they are.
+    // The keys are the list's own whole numbers, written as they are (on
+    // SQLite, which plans a statement in no time).
     QStringList keys;
     for (int i = start; i < end; ++i)
         keys << QString::number(sortedKeys_[size_t(i)]);
     QVariantMap params;
-    const QString sql = wrapped(params, quoted_.at(key_) + QStringLiteral(" in (") + keys.join(u',') + u')');
+    QString keyCondition;
+    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL) {
+        // One array value: the statement's text is the same for every page,
+        // so the server plans it once.
+        params.insert(QStringLiteral("qx_klucze"), u'{' + keys.join(u',') + u'}');
+        keyCondition = quoted_.at(key_) + QStringLiteral(" = any(cast(:qx_klucze as bigint[]))");
+    } else {
+        keyCondition = quoted_.at(key_) + QStringLiteral(" in (") + keys.join(u',') + u')';
+    }
+    const QString sql = wrapped(params, keyCondition);
     qx::db::Params bound(params);
     bound.bounded = true;
     QHash<qint64, QVariantList> found;
@@ -1016,13 +1074,53 @@ std::optional<QVariantList> BrowseModel::textRow(const QString& text)
 {
     const SortTerm term = order_->terms().first();
     const QString& column = quoted_.at(term.column);
-    QVariantMap params{{QStringLiteral("qx_wzor"), startsWithPattern(text)}};
-    auto rows = select(startsWithCondition(column, QStringLiteral("qx_wzor")), params, false, 1);
+    QVariantMap params;
+    const QString starts = startsWithCondition(term.column, text, QStringLiteral("qx_wzor"), params);
+    // The first row in the list's order among those that start with it, not
+    // the first the index meets: the rows the index finds (a few once some
+    // letters are typed) are taken whole and ordered. Many (a letter or two
+    // typed): the list's order is walked instead.
+    constexpr int kFew = 1000;
+    std::vector<QVariantList> rows;
+    {
+        QVariantMap p = params;
+        const QString sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") + wrapped(p, starts) +
+                            QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
+                            order_->orderBy(quoted_) + QStringLiteral(" limit 1");
+        qx::db::Params bound(p);
+        bound.bounded = true;
+        auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+        if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() <= kFew) {
+            QVariantList row;
+            for (int i = 0; i + 1 < r.columnCount(); ++i)
+                row << r.value(i);
+            rows.push_back(std::move(row));
+        } else if (!r.eof()) {
+            QString walk = starts;
+            if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite &&
+                holdsText(term.column)) {
+                // SQLite orders texts by their bytes: whatever starts with
+                // the text, case aside, lies between its spelling in ASCII
+                // capitals and its spelling in small letters, so the walk
+                // along the list's order starts there.
+                QString capitals = text, small = text;
+                for (QChar& ch : capitals)
+                    if (ch >= u'a' && ch <= u'z')
+                        ch = QChar(ch.unicode() - 32);
+                for (QChar& ch : small)
+                    if (ch >= u'A' && ch <= u'Z')
+                        ch = QChar(ch.unicode() + 32);
+                params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
+                params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
+                walk += term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max").arg(column)
+                                        : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max").arg(column);
+            }
+            rows = select(walk, params, false, 1);
+        }
+    }
     if (rows.empty()) {
         // Nothing starts with it: the first row beyond it, for text columns.
-        const Page& top = page(0);
-        const QVariant sample = top.rows.empty() ? QVariant() : top.rows.front().value(term.column);
-        if (sample.isNull() || sample.typeId() == QMetaType::QString) {
+        if (holdsText(term.column)) {
             QVariantMap p{{QStringLiteral("qx_wzor"), text}};
             rows = select(column + (term.descending ? QStringLiteral(" <= :qx_wzor") : QStringLiteral(" >= :qx_wzor")),
                           p, false, 1);
@@ -1089,64 +1187,25 @@ std::optional<qint64> BrowseModel::IdAt(int row) const
     return values.value(key_).toLongLong();
 }
 
-void BrowseModel::SetMarkedIds(const QSet<qint64>& ids)
-{
-    marked_ = ids;
-    if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, 0), {Qt::CheckStateRole});
-    emit MarksChanged();
-}
-
-void BrowseModel::ToggleMark(qint64 id)
-{
-    if (!marked_.remove(id))
-        marked_.insert(id);
-    if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, 0), {Qt::CheckStateRole});
-    emit MarksChanged();
-}
-
-void BrowseModel::SelectRecords(int mode, const QString& keyColumn)
-{
-    QSet<qint64> ids;
-    if (mode == 1 || mode == 3) {
-        if (!open_)
-            return;
-        int column = keyColumn.isEmpty() ? key_ : ColumnIndex(lastName(keyColumn));
-        if (column < 0)
-            column = key_;
-        QVariantMap params;
-        QString sql = wrapped(params, {});
-        sql.replace(0, int(qstrlen("select *")), QStringLiteral("select ") + quoted_.at(column));
-        for (auto r = dataSet_.ReadingConnection().Execute(sql, qx::db::Params(params)); !r.eof(); r.next())
-            ids.insert(r.value(0).toLongLong());
-        if (mode == 3)
-            ids.subtract(marked_);
-    } else if (mode != 2) {
-        return;
-    }
-    SetMarkedIds(ids);
-}
-
-QString BrowseModel::MarkedInList() const
-{
-    QList<qint64> ids(marked_.begin(), marked_.end());
-    std::sort(ids.begin(), ids.end());
-    QString text = QStringLiteral("0");
-    for (qint64 id : ids)
-        text += u',' + QString::number(id);
-    return text;
-}
-
-QString BrowseModel::CheckedString() const
-{
-    return u'(' + MarkedInList() + u')';
-}
-
 QString BrowseModel::CurrentSQL() const
 {
     QVariantMap params;
     return wrapped(params, {}) + QStringLiteral(" order by ") + order_->orderBy(quoted_);
+}
+
+void BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row) const
+{
+    if (!open_)
+        return;
+    auto r = dataSet_.ReadingConnection().Execute(CurrentSQL(), CurrentParams());
+    QVariantList values;
+    for (const int n = r.columnCount(); !r.eof(); r.next()) {
+        values.clear();
+        for (int i = 0; i < n; ++i)
+            values << r.value(i);
+        if (!row(values))
+            return;
+    }
 }
 
 qx::db::Params BrowseModel::CurrentParams() const
@@ -1204,8 +1263,7 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole) {
         if (!marking_ || index.column() != 0)
             return {};
-        const auto id = IdAt(index.row());
-        return id && marked_.contains(*id) ? Qt::Checked : Qt::Unchecked;
+        return heldMarked(index.row()) ? Qt::Checked : Qt::Unchecked;
     }
     if (role != Qt::DisplayRole && role != ValueRole)
         return {};
@@ -1238,12 +1296,7 @@ bool BrowseModel::setData(const QModelIndex& index, const QVariant& value, int r
     const auto id = IdAt(index.row());
     if (!id)
         return false;
-    if (value.toInt() == Qt::Checked)
-        marked_.insert(*id);
-    else
-        marked_.remove(*id);
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    emit MarksChanged();
+    SetMark(*id, value.toInt() == Qt::Checked);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/data/connection.h"
 #include "order_keys.h"
 #include <algorithm>
+#include <tuple>
 
 namespace qx {
 
@@ -93,11 +94,22 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
     const int firstColumn = order_->terms().first().column;
     const bool firstNotNull = !plan.headLast.isEmpty() && !plan.headLast.value(firstColumn).isNull() &&
                               order_->nullsFirst();
-    QString above = order_->beyond(quoted_, values, true, aboveParams, counter, false, firstNotNull);
-    if (!plan.headLast.isEmpty())
-        above += QStringLiteral(" and ") + order_->beyond(quoted_, plan.headLast, false, aboveParams, counter);
+    // Towards the NULLs of the first term from a row that has a value there,
+    // the rows with values come first and the NULLs after them: each read as
+    // an arm of its own, as an "is null or" would keep the index from
+    // serving the values' arm.
+    const bool aboveNulls = !firstNotNull && order_->towardsNulls(values, true);
+    const bool belowNulls = order_->towardsNulls(values, false);
+    QString above = order_->beyond(quoted_, values, true, aboveParams, counter, false, firstNotNull || aboveNulls);
+    QString aboveNullRows = quoted_.at(firstColumn) + QStringLiteral(" is null");
+    if (!plan.headLast.isEmpty()) {
+        const QString head = order_->beyond(quoted_, plan.headLast, false, aboveParams, counter);
+        above += QStringLiteral(" and ") + head;
+        aboveNullRows += QStringLiteral(" and ") + head;
+    }
     QVariantMap belowParams;
-    const QString below = order_->beyond(quoted_, values, false, belowParams, counter, rowId.has_value());
+    const QString below = order_->beyond(quoted_, values, false, belowParams, counter, rowId.has_value(), belowNulls);
+    const QString belowNullRows = quoted_.at(firstColumn) + QStringLiteral(" is null");
     const int belowLimit = plan.belowLimit + (rowId ? 1 : 0);
     Around around;
     auto& connection = dataSet_.ReadingConnection();
@@ -116,20 +128,36 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
                           : u'(' + select + u')';
         };
-        const QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
-                            arm(2, below, false, belowLimit);
+        QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
+                      arm(2, below, false, belowLimit);
+        if (aboveNulls)
+            sql += QStringLiteral(" union all ") + arm(3, aboveNullRows, true, plan.above + 1);
+        if (belowNulls)
+            sql += QStringLiteral(" union all ") + arm(4, belowNullRows, false, belowLimit);
         qx::db::Params bound(params);
         bound.bounded = true;
         auto r = connection.Execute(sql, bound);
         const int n = r.columnCount();
         // Each arm's rows come in its own order; the arms are told apart by
         // their number, not by where they stand in the result.
+        std::vector<QVariantList> aboveNull, belowNull;
         for (; !r.eof(); r.next()) {
             QVariantList row;
             row.reserve(n - 1);
             for (int i = 1; i < n; ++i)
                 row << r.value(i);
-            (r.value(0).toInt() == 1 ? around.above : around.below).push_back(std::move(row));
+            const int number = r.value(0).toInt();
+            (number == 1 ? around.above : number == 2 ? around.below : number == 3 ? aboveNull : belowNull)
+                .push_back(std::move(row));
+        }
+        // The NULLs follow the values in the direction each arm reads.
+        for (auto [rows, nulls, limit] : {std::tuple{&around.above, &aboveNull, plan.above + 1},
+                                          std::tuple{&around.below, &belowNull, belowLimit}}) {
+            for (auto& row : *nulls) {
+                if (int(rows->size()) >= limit)
+                    break;
+                rows->push_back(std::move(row));
+            }
         }
         std::reverse(around.above.begin(), around.above.end());
     }

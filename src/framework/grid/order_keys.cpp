@@ -13,6 +13,18 @@ OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow)
     terms_ << SortTerm{keyColumn, false};
 }
 
+QString lastName(const QString& expression)
+{
+    QString e = expression.trimmed();
+    const int dot = e.lastIndexOf(u'.');
+    if (dot >= 0)
+        e = e.mid(dot + 1);
+    e = e.trimmed();
+    if (e.size() >= 2 && (e.front() == u'"' || e.front() == u'[' || e.front() == u'`'))
+        e = e.mid(1, e.size() - 2);
+    return e;
+}
+
 QString quotedColumn(const QString& name)
 {
     QString n = name;

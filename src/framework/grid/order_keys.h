@@ -40,6 +40,14 @@ public:
     // condition then leaves out "is null or", which keeps the index usable.
     QString beyond(const QStringList& quotedColumns, const QVariantList& row, bool before,
                    QVariantMap& params, int& counter, bool inclusive = false, bool firstNotNull = false) const;
+    // Whether the rows strictly before (or after) the row begin, in that
+    // direction, with those having a value in the first term and end with
+    // its NULLs: the row has a value there and the NULLs lie that way.
+    bool towardsNulls(const QVariantList& row, bool before) const
+    {
+        return terms_.size() > 1 && !row.value(terms_.first().column).isNull() &&
+               (terms_.first().descending == before) != nullsLow_;
+    }
     // Whether NULLs of the first term stand at the list's top.
     bool nullsFirst() const { return terms_.first().descending != nullsLow_; }
 
@@ -48,6 +56,10 @@ private:
     int key_ = 0;
     bool nullsLow_ = true;
 };
+
+// The last name of a column reference as the list's SQL writes it:
+// "k.NAZWA" -> "NAZWA", "\"Nazwa\"" -> "Nazwa".
+QString lastName(const QString& expression);
 
 // "q."name"" with any double quote in the name doubled.
 QString quotedColumn(const QString& name);

@@ -180,29 +180,60 @@ void TFDrukowanie::ZapiszOpcjePodsumowan(QVariantList& parametry) const
 
 void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
 {
+    obsluzWynik(
+        [&] { return tekst; },
+        [&](const QString& plik) { return ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, NazwaRaportu); },
+        [&](const QString& plik) { return ZapiszTekst(tekst, plik); },
+        [&](QPrinter& printer) { DrukujDokument(*DokumentTekstu(tekst), printer, 1000, 500); });
+}
+
+void TFDrukowanie::ObsluzWynikRaportu(const ZrodloLinii& linie)
+{
+    obsluzWynik(
+        [&] {
+            QString tekst;
+            linie([&tekst](const QString& line) { tekst += line + u'\n'; });
+            return tekst;
+        },
+        [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
+        [&](const QString& plik) { return ZapiszLinieTekstu(linie, plik); },
+        [&](QPrinter& printer) {
+            // The margins of the text reports' printing, in twips.
+            const double dpi = printer.resolution();
+            StronyTekstu strony(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi);
+            linie([&strony](const QString& line) { strony.line(line); });
+            strony.finish();
+        });
+}
+
+void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
+                               const std::function<bool(const QString&)>& pdf,
+                               const std::function<bool(const QString&)>& plikTekstowy,
+                               const std::function<void(QPrinter&)>& drukuj)
+{
     switch (TrybWyjscia) {
     case TrybPodglad: {
+        const QString t = tekst();
         TFWyniki& wyniki = Wyniki();
         wyniki.setWindowTitle(NazwaRaportu);
-        wyniki.Memo->setPlainText(tekst.isEmpty() ? QStringLiteral("Pusty raport") : tekst);
+        wyniki.Memo->setPlainText(t.isEmpty() ? QStringLiteral("Pusty raport") : t);
         wyniki.Pokaz();
         break;
     }
     case TrybPlikTekstowy:
     case TrybPlikPdf: {
-        const bool pdf = TrybWyjscia == TrybPlikPdf;
+        const bool jakoPdf = TrybWyjscia == TrybPlikPdf;
         const QString plik = PobierzUstawieniaWydruku()[UstawieniePlikWyjscia].toString();
         if (plik.isEmpty())
             return;
         QFile::remove(plik);
-        const bool zapisany = pdf ? ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, NazwaRaportu)
-                                  : ZapiszTekst(tekst, plik);
+        const bool zapisany = jakoPdf ? pdf(plik) : plikTekstowy(plik);
         if (!zapisany) {
             PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + plik, QStringLiteral("Błąd"), 16);
             return;
         }
         if (Email)
-            SendMail(plik, pdf ? QStringLiteral("eksport.pdf") : QStringLiteral("eksport.txt"), AktualnaFirma.EMail);
+            SendMail(plik, jakoPdf ? QStringLiteral("eksport.pdf") : QStringLiteral("eksport.txt"), AktualnaFirma.EMail);
         break;
     }
     case TrybDruk: {
@@ -210,7 +241,7 @@ void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
         if (!WybierzDrukarke(printer, this))
             return;
         printer.setDocName(NazwaRaportu);
-        DrukujDokument(*DokumentTekstu(tekst), printer, 1000, 500);
+        drukuj(printer);
         break;
     }
     default:

@@ -17,15 +17,23 @@ struct Kolumna {
     int width;
 };
 
+QString tekstKomorki(const BrowseModel& model, int column, const QVariant& value)
+{
+    QString v = model.DisplayText(column, value);
+    v.replace(u'\n', u' ').replace(u'\r', u' ');
+    v.truncate(kNajszerszaKolumna);
+    return v;
+}
+
 } // namespace
 
-QString TekstSiatki(TQXDBGrid& grid, const QString& title)
+void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString&)>& line)
 {
     BrowseModel* model = grid.Model();
-    QString out = title + QStringLiteral("\n\n");
+    line(title);
+    line({});
     if (!model || !model->IsOpen())
-        return out;
-    model->CountRows();
+        return;
 
     std::vector<Kolumna> columns;
     const QHeaderView* header = grid.horizontalHeader();
@@ -41,19 +49,13 @@ QString TekstSiatki(TQXDBGrid& grid, const QString& title)
                            int(std::min<qsizetype>(caption.size(), kNajszerszaKolumna))});
     }
 
-    const int rows = model->rowCount();
-    std::vector<QStringList> values(rows);
-    for (int r = 0; r < rows; ++r) {
-        for (Kolumna& c : columns) {
-            QString v = model->data(model->index(r, c.logical), Qt::DisplayRole).toString();
-            v.replace(u'\n', u' ').replace(u'\r', u' ');
-            v.truncate(kNajszerszaKolumna);
-            c.width = std::max(c.width, int(v.size()));
-            values[r] << v;
-        }
-    }
+    model->ForEachRow([&](const QVariantList& values) {
+        for (Kolumna& c : columns)
+            c.width = std::max(c.width, int(tekstKomorki(*model, c.logical, values.value(c.logical)).size()));
+        return true;
+    });
 
-    auto line = [&](auto cell) {
+    auto join = [&](auto cell) {
         QString text;
         for (size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
@@ -62,21 +64,28 @@ QString TekstSiatki(TQXDBGrid& grid, const QString& title)
         }
         while (text.endsWith(u' '))
             text.chop(1);
-        return text + u'\n';
+        return text;
     };
-    out += line([&](size_t i) {
+    line(join([&](size_t i) {
         const Kolumna& c = columns[i];
         const QString t = c.caption.left(kNajszerszaKolumna);
         return c.right ? t.rightJustified(c.width) : t.leftJustified(c.width);
-    });
-    out += line([&](size_t i) { return QString(columns[i].width, u'-'); });
-    for (int r = 0; r < rows; ++r) {
-        out += line([&](size_t i) {
+    }));
+    line(join([&](size_t i) { return QString(columns[i].width, u'-'); }));
+    model->ForEachRow([&](const QVariantList& values) {
+        line(join([&](size_t i) {
             const Kolumna& c = columns[i];
-            const QString& v = values[r][int(i)];
+            const QString v = tekstKomorki(*model, c.logical, values.value(c.logical));
             return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
-        });
-    }
+        }));
+        return true;
+    });
+}
+
+QString TekstSiatki(TQXDBGrid& grid, const QString& title)
+{
+    QString out;
+    WypiszSiatke(grid, title, [&out](const QString& line) { out += line + u'\n'; });
     return out;
 }
 

@@ -141,15 +141,14 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
     dialog.UstawDostepnoscOpcjiPodsumowan({});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QString tekst;
-    {
+    if (grid)
+        grid->viewport()->update();
+    // The rows go out as they are read, page by page, never as one text.
+    dialog.ObsluzWynikRaportu(ZrodloLinii([grid, &title](const std::function<void(const QString&)>& line) {
         TWaitCursor wait;
-        if (grid) {
-            grid->viewport()->update();
-            tekst = TekstSiatki(*grid, title);
-        }
-    }
-    dialog.ObsluzWynikRaportu(tekst);
+        if (grid)
+            WypiszSiatke(*grid, title, line);
+    }));
 }
 
 void ShowChart(const QString& reportName, const QVariant& chartData)

@@ -602,8 +602,8 @@ void TFBrowser::DBGridChangeCheckState()
 void TFBrowser::zbudujWarunekZaznaczonych()
 {
     const QString klucz = BrowseDataSet.SqlMainID.isEmpty() ? QStringLiteral("ID") : BrowseDataSet.SqlMainID;
-    const QString lista = DBGrid->MarkedInList();
-    WarunekZaznaczonych = lista.isEmpty() ? QString() : klucz + QStringLiteral(" in (") + lista + u')';
+    // The set of marks joined, not a list of every marked key.
+    WarunekZaznaczonych = DBGrid->MarkedCondition(klucz);
 }
 
 void TFBrowser::BZaznaczonyClick(QToolButton* nadawca)

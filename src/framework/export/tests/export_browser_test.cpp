@@ -9,6 +9,7 @@
 #include "support/test_database.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -260,6 +261,41 @@ TEST_P(ExportTest, AQueryErrorReachesTheExceptionHandlerAndRestoresTheSeparators
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().at(0).caption, QStringLiteral("Uwaga !"));
     EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+TEST_P(ExportTest, TenThousandRowsAreWrittenWholeAndInTheListsOrder)
+{
+    RecordingPresenter messages;
+    constexpr int kRows = 10000;
+    {
+        qx::db::Transaction t(edit());
+        edit().exec(QStringLiteral("delete from eks"));
+        for (int id = 1; id <= kRows; ++id)
+            row(id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')), QDate(2020, 1, 1).addDays(id % 366),
+                qint64(id) * 100);
+        t.commit();
+    }
+    source.Parameters.insert(QStringLiteral("pomijany"), 5000);
+    grid->RefreshIt();
+    // Read back by hand: in the list's order (id descending), the amount in
+    // 1/10000 written with two decimals after the CSV decimal separator.
+    QByteArray expected = QByteArrayLiteral("Nazwa;Data;Kwota\r\n");
+    for (int id = kRows; id >= 1; --id) {
+        if (id == 5000)
+            continue;
+        expected += QStringLiteral("Pozycja %1;%2;%3,%4\r\n")
+                        .arg(id, 5, 10, QChar(u'0'))
+                        .arg(QDate(2020, 1, 1).addDays(id % 366).toString(QStringLiteral("yyyy-MM-dd")))
+                        .arg(id / 100)
+                        .arg(id % 100, 2, 10, QChar(u'0'))
+                        .toLatin1();
+    }
+    ASSERT_TRUE(exportAs(path(QStringLiteral("duza.csv")), 1));
+    const QByteArray csv = readAll(path(QStringLiteral("duza.csv")));
+    EXPECT_EQ(csv.count('\n'), kRows);   // the header and every row but the one filtered out
+    EXPECT_TRUE(csv == expected) << "first difference at byte "
+                                 << std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first -
+                                        csv.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExportTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

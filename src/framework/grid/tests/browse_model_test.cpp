@@ -697,6 +697,141 @@ TEST_P(BrowseModelTest, TheLocatorFindsTheFirstRowOfAnySpelling)
     }
 }
 
+TEST_P(BrowseModelTest, TheLocatorFindsTheFirstRowInTheListsOrderForFewAndManyMatches)
+{
+    // Mixed spellings among the fixture's K000..K299 (ties, NULLs).
+    insert(20001, QStringLiteral("k150 mała"), 1);
+    insert(20002, QStringLiteral("K15Z"), 1);
+    insert(20003, QStringLiteral("kA"), 1);
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.Open();
+    // Few matches are ordered whole; "k" matches nearly every row, so the
+    // list's order is walked.
+    const char* texts[] = {"k", "K", "k1", "K15", "k150", "K150 M", "ka", "K29"};
+    for (bool descending : {false, true}) {
+        m.sort(1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const std::vector<qint64> order = expectedOrder(1, descending);
+        QHash<qint64, QString> names;
+        for (auto r = edit().exec(QStringLiteral("select id, name from grid_rows")); !r.eof(); r.next())
+            names.insert(r.value(0).toLongLong(), r.value(1).toString());
+        for (const char* text : texts) {
+            const QString t = QString::fromUtf8(text).toLower();
+            std::optional<qint64> first;
+            for (qint64 id : order) {
+                if (names.value(id).toLower().startsWith(t)) {
+                    first = id;
+                    break;
+                }
+            }
+            ASSERT_TRUE(first) << text;
+            const int row = m.LocateText(QString::fromUtf8(text));
+            EXPECT_EQ(m.IdAt(row), first) << text << (descending ? " descending" : "");
+        }
+    }
+}
+
+TEST_P(BrowseModelTest, MarksAreASetInTheDatabaseThatSurvivesPagingAndSorting)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);   // 200 rows held of 2,500: pages are read again
+    m.SetMarking(true);
+    m.Open();
+    m.CountRows();
+    // Every seventh row of the name order, clicked in its check box.
+    QSet<qint64> marked;
+    for (int row = 0; row < m.rowCount(); row += 7) {
+        ASSERT_TRUE(m.setData(m.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        marked.insert(*m.IdAt(row));
+    }
+    EXPECT_EQ(m.MarkedCount(), marked.size());
+    // Each order, scrolled down past the cache bound: the check boxes are
+    // the marks, whatever page a row comes back on.
+    for (auto [column, order] : {std::pair{1, Qt::AscendingOrder}, std::pair{2, Qt::DescendingOrder},
+                                 std::pair{0, Qt::AscendingOrder}}) {
+        m.sort(column, order);
+        m.CountRowsLater();
+        ASSERT_TRUE(waitCounted(m));
+        // After a header click the pages are read by the keys of the sort.
+        QElapsedTimer wait;
+        wait.start();
+        while (column > 0 && !m.OrderKeysHeld() && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(m.OrderKeysHeld(), column > 0);
+        int checked = 0;
+        for (int row = 0; row < m.rowCount(); ++row) {
+            const bool on = m.data(m.index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
+            ASSERT_EQ(on, marked.contains(*m.IdAt(row))) << "row " << row << " column " << column;
+            checked += on;
+        }
+        EXPECT_EQ(checked, marked.size());
+    }
+    EXPECT_EQ(m.MarkedIds(), marked);
+
+    // "Show marked": the condition joins the set; no key is written into it.
+    ds.SqlFilter = m.MarkedCondition(ds.SqlMainID);
+    EXPECT_LT(ds.SqlFilter.size(), 120);
+    m.Open();
+    m.CountRowsLater();
+    ASSERT_TRUE(waitCounted(m));   // counted by the other session: it sees the set
+    EXPECT_EQ(m.rowCount(), marked.size());
+    for (int row = 0; row < m.rowCount(); ++row)
+        EXPECT_TRUE(marked.contains(*m.IdAt(row)));
+}
+
+TEST_P(BrowseModelTest, MarkingAllOfAFilteredListMarksExactlyItsRows)
+{
+    TQXADODataSet ds;
+    list(ds);
+    ds.SqlFilter = QStringLiteral("g.amount < :do");
+    ds.Parameters.insert(QStringLiteral("do"), 100);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.SetMarking(true);
+    m.Open();
+    const qint64 outside = 50001;   // marked before, not in the list
+    insert(outside, QStringLiteral("poza"), 400);
+    m.SetMarkedIds({outside});
+    const std::vector<qint64> rows = expectedOrder(1, false, QStringLiteral("amount < 100"));
+    const QSet<qint64> filtered(rows.begin(), rows.end());
+    ASSERT_GT(filtered.size(), 100);
+
+    struct Case {
+        int mode;
+        QSet<qint64> before, after;
+    };
+    QSet<qint64> some;
+    for (size_t i = 0; i < rows.size(); i += 3)
+        some.insert(rows[i]);
+    const Case cases[] = {
+        {1, {outside}, filtered},                    // "Zaznacz wszystkie": the list's rows only
+        {3, some + QSet<qint64>{outside}, filtered - some},   // inverted within the list
+        {2, filtered, {}},                           // none
+    };
+    for (const Case& c : cases) {
+        m.SetMarkedIds(c.before);
+        m.SelectRecords(c.mode);
+        EXPECT_EQ(m.MarkedIds(), c.after) << c.mode;
+        EXPECT_EQ(m.MarkedCount(), c.after.size()) << c.mode;
+        for (int row = 0; row < std::min(m.rowCount(), 120); ++row)
+            EXPECT_EQ(m.IsMarked(*m.IdAt(row)), c.after.contains(*m.IdAt(row))) << c.mode << " row " << row;
+    }
+
+    // Two lists keep sets of their own; a list's set goes with it.
+    {
+        TQXADODataSet other;
+        list(other);
+        BrowseModel n(other);
+        n.SetMarking(true);
+        n.Open();
+        n.SelectRecords(1);
+        EXPECT_EQ(n.MarkedCount(), kRows + 1);
+        EXPECT_TRUE(m.MarkedIds().isEmpty());
+    }
+    EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_ZAZNACZONE_WIERSZE")).value(0).toLongLong(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

@@ -276,13 +276,18 @@ void TQXDBGrid::SetMarkedIds(const QSet<qint64>& ids)
 
 int TQXDBGrid::MarkedCount() const
 {
-    return model_ ? int(model_->MarkedIds().size()) : 0;
+    return model_ ? int(model_->MarkedCount()) : 0;
 }
 
 void TQXDBGrid::SelectRecords(int mode, const QString& keyColumn)
 {
     if (model_)
         model_->SelectRecords(mode, keyColumn);
+}
+
+QString TQXDBGrid::MarkedCondition(const QString& keyExpression) const
+{
+    return model_ ? model_->MarkedCondition(keyExpression) : QStringLiteral("1=0");
 }
 
 QString TQXDBGrid::MarkedInList() const

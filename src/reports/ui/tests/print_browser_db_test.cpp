@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,6 +108,51 @@ TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), TekstSiatki(*grid, QStringLiteral("Kontrahenci")));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
+{
+    constexpr int kRows = 10000;
+    {
+        qx::db::Transaction t(edit());
+        edit().exec(QStringLiteral("delete from druk_rows"));
+        for (int id = 1; id <= kRows; ++id)
+            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
+                                                    QStringLiteral("Łódź"), id}));
+        t.commit();
+    }
+    grid->RefreshIt();
+    const QString file = folder.filePath(QStringLiteral("widok.pdf"));
+    Drukowanie().WybierzPlik = [&](QWidget*, bool pdf) {
+        EXPECT_TRUE(pdf);
+        return file;
+    };
+    QTimer::singleShot(0, [&] {
+        TFDrukowanie& d = Drukowanie();
+        d.CBFormat->setCurrentIndex(0);
+        d.BDoPliku->click();
+    });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(120000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    // Every row once, in the list's order, under the title and the captions.
+    ASSERT_TRUE(out.startsWith(QStringLiteral("Kontrahenci"))) << out.left(200).toStdString();
+    EXPECT_LT(out.indexOf(QStringLiteral("Miejscowość")), out.indexOf(QStringLiteral("Pozycja 00001")));
+    static const QRegularExpression rowText(QStringLiteral("Łódź +Pozycja (\\d{5}) +(\\d+)"));
+    int next = 1;
+    for (auto it = rowText.globalMatch(out); it.hasNext();) {
+        const auto match = it.next();
+        ASSERT_EQ(match.captured(1).toInt(), next) << "after row " << next - 1;
+        EXPECT_EQ(match.captured(2).toInt(), next);
+        ++next;
+    }
+    EXPECT_EQ(next - 1, kRows);
+    EXPECT_GT(out.count(u'\f'), 100);   // page by page
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PrintBrowserTest, ::testing::ValuesIn(engines()), engineName);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "reports/report_output.h"
 #include <QDialog>
 #include <QVariantList>
 #include <functional>
@@ -8,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
@@ -50,6 +52,10 @@ public:
     // Previews, saves, mails or prints the text of a flexible report as the
     // dialog says; an empty text previews as "Pusty raport".
     void ObsluzWynikRaportu(const QString& tekst);
+    // The same for a text handed over line by line (a long list): files,
+    // mail and the printer take the lines page by page as they come; only
+    // the preview, a window showing the whole text, gathers them.
+    void ObsluzWynikRaportu(const ZrodloLinii& linie);
 
     // The save box of "Do pliku": the file for the format (true PDF), empty
     // when cancelled. Unset: the file dialog.
@@ -73,6 +79,9 @@ protected:
 
 private:
     bool formatPdf() const;
+    void obsluzWynik(const std::function<QString()>& tekst, const std::function<bool(const QString&)>& pdf,
+                     const std::function<bool(const QString&)>& plikTekstowy,
+                     const std::function<void(QPrinter&)>& drukuj);
 };
 
 // The dialog of the whole run; Drukowanie() creates it on first use.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <functional>
 
 // The grid report: the rows of a list window's grid as fixed-pitch text.
 namespace qx {
@@ -12,6 +13,12 @@ class TQXDBGrid;
 // those read so far). Columns are as wide as their widest value (at most
 // 60 characters, longer values cut), two blanks apart; numbers and amounts
 // stand to the right.
+//
+// WypiszSiatke hands the lines over one by one (without their line end) as
+// the rows are read: the list is read twice, once for the widths and once
+// for the lines, and no row is held. TekstSiatki is the same as one text,
+// every line ended by "\n".
+void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString& line)>& line);
 QString TekstSiatki(TQXDBGrid& grid, const QString& title);
 
 } // namespace qx

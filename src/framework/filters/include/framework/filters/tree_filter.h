@@ -16,7 +16,10 @@ class TFilterHost;
 // The tree condition and the tree joins of the current selection and focus
 // of the window's tree. markedIds: the ids marked in the grid (for
 // "Zaznaczone"); sqlMainId: the dataset's main id column.
-SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds);
+// markedSet: when not empty, the condition "the key is marked" that joins the
+// list's set of marks; "Zaznaczone" then takes it instead of the keys.
+SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const QList<qint64>& markedIds,
+                      const QString& markedSet = {});
 
 // The year condition of the list's current-year button for a window of that
 // object type on its date column (empty column: none):
@@ -46,7 +49,7 @@ struct TFiltrListy {
 };
 TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
                              const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
-                             const QString& warunekRoku);
+                             const QString& warunekRoku, const QString& markedSet = {});
 
 // The description of the active filter for report headers (lines ended by
 // CR LF). zaznaczoneWlaczone: the marked-records button is down;

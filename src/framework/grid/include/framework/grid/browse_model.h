@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/grid/dataset.h"
+#include "platform/db/database.h"
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
@@ -141,18 +142,35 @@ public:
     int RefreshAt(int currentRow);
     int RefreshAtId(qint64 id);
 
+    // Every row of the list in its current order, read as one stream and
+    // never held (print and export of a long list); each row's values by
+    // column. Stops early when the callback returns false.
+    void ForEachRow(const std::function<bool(const QVariantList& values)>& row) const;
+    // The text a cell shows for a value of that column.
+    QString DisplayText(int column, const QVariant& value) const { return display(column, value); }
+
     // The values of a row (read when not held); empty for a row outside.
     QVariantList RowValues(int row) const;
     std::optional<qint64> IdAt(int row) const;
 
-    // Marks, by identifier.
-    QSet<qint64> MarkedIds() const { return marked_; }
+    // Marks, by identifier, kept in the database as the list's own set of
+    // keys (a table the list statements join), so marking all rows of a
+    // long list reads none of them here and the marked-rows condition is a
+    // join, not a list of every key. Only the marks of the rows held are
+    // known here. The set goes with the model.
+    qint64 MarkedCount() const { return markCount_; }
+    // The marked identifiers themselves (for callers that hand them on).
+    QSet<qint64> MarkedIds() const;
     void SetMarkedIds(const QSet<qint64>& ids);
     void ToggleMark(qint64 id);
-    bool IsMarked(qint64 id) const { return marked_.contains(id); }
+    void SetMark(qint64 id, bool marked);
+    bool IsMarked(qint64 id) const;
     // 1 all rows of the list, 2 none, 3 inverted. keyColumn: the result
     // column that holds the identifiers (empty: the key column).
     void SelectRecords(int mode, const QString& keyColumn = {});
+    // The condition "key is marked" on the list's key as its SQL writes it
+    // ("k.ID"): a sub-select of the set; no row when nothing is marked.
+    QString MarkedCondition(const QString& keyExpression) const;
     // The marked identifiers ascending, after a leading 0 that keeps the list
     // valid when nothing is marked: "0,5,7" and "(0,5,7)".
     QString MarkedInList() const;
@@ -180,7 +198,14 @@ signals:
 private:
     struct Page {
         std::vector<QVariantList> rows;
+        QSet<qint64> marked;   // the marked keys among the rows
     };
+    qint64 markSet() const;   // the set's number, made on first use
+    void readMarks(Page& page) const;
+    void readHeldMarks();
+    bool heldMarked(int row) const;
+    void marksChanged();
+    void dropMarkSet() noexcept;
 
     void resetState();
     void takeTop(std::vector<QVariantList> first);
@@ -224,6 +249,9 @@ private:
     void readColumns();
     bool firstPageByNames(std::vector<QVariantList>& first);
     void applyOrder();
+    QString startsWithCondition(int column, const QString& text, const QString& parameter, QVariantMap& params) const;
+    bool holdsText(int column) const;
+    void learnTypes(const std::vector<QVariantList>& rows) const;
     QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
@@ -281,10 +309,14 @@ private:
     bool marking_ = false;
     bool search_ = false;
     QString searchText_;
-    QSet<qint64> marked_;
+    mutable qint64 markSet_ = 0;   // 0: none made yet
+    mutable std::weak_ptr<qx::db::Database> markDatabase_;
+    mutable qx::db::LogicalConnection markConnection_{};
+    qint64 markCount_ = 0;
     QHash<QString, QString> captions_;
     QHash<QString, Kind> kinds_;
     mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
+    mutable QHash<int, bool> textual_;       // by column number: its values are texts (as first seen)
 
     // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
     // known from the top (the last of them headLast_) and the rows around

@@ -83,6 +83,8 @@ public:
     void SetMarkedIds(const QSet<qint64>& ids);
     int MarkedCount() const;
     void SelectRecords(int mode, const QString& keyColumn = {});
+    // "key is marked": a join of the list's set of marks (no row when none).
+    QString MarkedCondition(const QString& keyExpression) const;
     QString MarkedInList() const;    // "0,5,7"
     QString CheckedString() const;   // "(0,5,7)"
 
