@@ -15,7 +15,9 @@ set(QX_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch of a 
 if(QX_UNITY_BUILD)
   # A batch includes its sources, so GCC takes a source's own anonymous
   # types for a header's and warns where one is a member or a base.
-  list(APPEND QX_WARNINGS -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND QX_WARNINGS -Wno-subobject-linkage)
+  endif()
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QX_UNITY_BATCH_SIZE})
 endif()

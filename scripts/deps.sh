@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build ccache mold pkg-config
+  cmake g++ clang libclang-rt-14-dev ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libsodium-dev libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

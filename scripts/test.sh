@@ -35,10 +35,14 @@ if [ -z "$(ls -A "$CCACHE_DIR" 2>/dev/null)" ]; then
 fi
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
 jobs=${QX_JOBS:-$(nproc)}
+# clang builds this configuration for about half of g++'s CPU time
+# (bench/README.md); QX_CXX=g++ builds with GCC (a build folder made with
+# the other compiler is configured anew).
+cxx=$(command -v "${QX_CXX:-clang++}" || command -v g++)
 
 # Line tables are enough for the sanitizers' stack traces and keep the
 # objects and links small. The benchmarks are not part of the test build.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON \
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQX_BUILD_BENCH=OFF >/dev/null
 phase_done configure
 

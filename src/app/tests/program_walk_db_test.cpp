@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -457,15 +458,34 @@ private:
     }
 
     // Lets what the command posted run (deferred popups included) until
-    // nothing modal is left.
+    // nothing modal is left. Waits on the event loop, not on the clock: a
+    // turn ends when a call queued behind everything posted so far has run,
+    // and four quiet turns in a row cover what each turn posts for the next.
     void uspokoj()
     {
-        for (int i = 0; i < 500; ++i) {
+        int spokojne = 0;
+        qsizetype zamkniete = zamykacz_.Zamkniete.size();
+        for (int i = 0; i < 5000 && spokojne < 4; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(i < 3 ? 5 : 20);
-            if (i >= 3 && !zamykacz_.CosOtwarte())
-                return;
+            if (zamykacz_.CosOtwarte()) {
+                spokojne = 0;
+                QTest::qWait(5);   // the closer's turn
+                continue;
+            }
+            obrot();
+            if (zamykacz_.Zamkniete.size() != zamkniete) {
+                zamkniete = zamykacz_.Zamkniete.size();
+                spokojne = 0;
+            } else {
+                ++spokojne;
+            }
         }
+    }
+    static void obrot()
+    {
+        QEventLoop petla;
+        QMetaObject::invokeMethod(&petla, &QEventLoop::quit, Qt::QueuedConnection);
+        petla.exec();
     }
 
     RecordingPresenter komunikaty_;

@@ -34,6 +34,12 @@ QString ProceduraProgramu(const QString& nazwa)
     return qx::db::ProcedureRegistry::instance().find(wynik) ? wynik : QString();
 }
 
+QString FunkcjaProgramu(const QString& nazwa)
+{
+    const QString wynik = NazwaProcedury(nazwa);
+    return qx::db::FunctionRegistry::instance().find(wynik) ? wynik : QString();
+}
+
 PodstawionaProcedura::PodstawionaProcedura(const QString& nazwa, const QString& zastepca)
     : nazwa_(nazwa.toLower())
 {

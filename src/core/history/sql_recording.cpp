@@ -166,8 +166,9 @@ void TNagrywanieSQL::FlushSqlRecording(TDataM& dm)
     for (const TFollowMe& f : lista) {
         try {
             TCommand cmd(dm.EditCommand.Connection, 2);
-            cmd.CommandText = QStringLiteral("insert into RV_FOLLOW_ME (IDUZytkownika, Command, StartTime,EndTime) "
-                                             "values (:IDUZytkownika, :Command, :StartTime, :EndTime)");
+            cmd.CommandText = QStringLiteral("insert into %1 (IDUZytkownika, Command, StartTime,EndTime) "
+                                             "values (:IDUZytkownika, :Command, :StartTime, :EndTime)")
+                                  .arg(tabela_);
             cmd.AddParameter(QStringLiteral("IDUZytkownika"), AktualnyUzytkownik.Id);
             cmd.AddParameter(QStringLiteral("Command"), f.Command);
             cmd.AddParameter(QStringLiteral("StartTime"),

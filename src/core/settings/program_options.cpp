@@ -2,6 +2,7 @@
 // Reading and writing the program-wide option set.
 #include "core/settings/program_options.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/data/scoped.h"
 #include "core/session/session_records.h"
@@ -136,12 +137,14 @@ void WriteSystemOptions(TDataM& dm)
         if (!o.Sms)
             writeOne(dm, option, o);
     if (!OpcjeProgramu.SMSLogin.isEmpty() && !OpcjeProgramu.SMSHaslo.isEmpty()) {
-        // The SMS subsystem's database function; where it is missing the
-        // quiet read gives no row and nothing is written.
-        Tex checksum(QStringLiteral("select ZQ_Func_CheckSum()"));
-        if (!checksum.Eof())
-            ZapiszOpcjeSystemowa(dm, option, QStringLiteral("SMSCheckSum"),
-                                 checksum.Field(0).AsString(), 1, 0, 0, 0);
+        // A function of the SMS subsystem's schema: until a library
+        // registers it there is no checksum to store.
+        if (const QString funkcja = FunkcjaProgramu(QStringLiteral("ZQ_Func_CheckSum")); !funkcja.isEmpty()) {
+            Tex checksum(QStringLiteral("select %1()").arg(funkcja));
+            if (!checksum.Eof())
+                ZapiszOpcjeSystemowa(dm, option, QStringLiteral("SMSCheckSum"),
+                                     checksum.Field(0).AsString(), 1, 0, 0, 0);
+        }
     }
     for (const OpcjaProgramu& o : TabelaOpcjiProgramu())
         if (o.Sms)

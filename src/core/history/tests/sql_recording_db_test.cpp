@@ -16,10 +16,10 @@ protected:
         edit().exec(sql, qx::db::Params(params));
         r.BrowseConnectionExecuteComplete();
     }
-    QStringList followMe()
+    QStringList followMe(const QString& table = QStringLiteral("RV_FOLLOW_ME"))
     {
         QStringList out;
-        for (auto q = edit().exec(QStringLiteral("SELECT IDUZytkownika, Command FROM RV_FOLLOW_ME ORDER BY StartTime, Command"));
+        for (auto q = edit().exec(QStringLiteral("SELECT IDUZytkownika, Command FROM %1 ORDER BY StartTime, Command").arg(table));
              !q.eof(); q.next())
             out << QStringLiteral("%1|%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
         return out;
@@ -73,19 +73,20 @@ TEST_P(SqlRecordingDbTest, WithRecordingOffNothingIsWritten)
 
 TEST_P(SqlRecordingDbTest, AFailingInsertDoesNotStopTheOthers)
 {
-    // A table that refuses one of the recorded texts.
-    exec(QStringLiteral("DROP TABLE RV_FOLLOW_ME"));
-    exec(QStringLiteral("CREATE TABLE RV_FOLLOW_ME (IDUZytkownika INTEGER NOT NULL, "
+    // A table of the test's own that refuses one of the recorded texts.
+    exec(QStringLiteral("CREATE TABLE QXT_FOLLOW_ME (IDUZytkownika INTEGER NOT NULL, "
                         "Command TEXT CHECK (Command <> 'select 2'), StartTime TIMESTAMP, EndTime TIMESTAMP)"));
-    TNagrywanieSQL r;
+    TNagrywanieSQL r(QStringLiteral("QXT_FOLLOW_ME"));
     r.Wlacz(true);
     run(r, QStringLiteral("select 1"));
     run(r, QStringLiteral("select 2"));
     run(r, QStringLiteral("select 3"));
     EXPECT_NO_THROW(r.FlushSqlRecording(*dm));
-    EXPECT_EQ(followMe(), (QStringList{QStringLiteral("2000|select 1"), QStringLiteral("2000|select 3")}));
+    EXPECT_EQ(followMe(QStringLiteral("QXT_FOLLOW_ME")),
+              (QStringList{QStringLiteral("2000|select 1"), QStringLiteral("2000|select 3")}));
 
-    exec(QStringLiteral("DROP TABLE RV_FOLLOW_ME"));
+    // No table at all.
+    exec(QStringLiteral("DROP TABLE QXT_FOLLOW_ME"));
     r.Wlacz(true);
     run(r, QStringLiteral("select 4"));
     EXPECT_NO_THROW(r.FlushSqlRecording(*dm));

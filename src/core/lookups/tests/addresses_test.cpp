@@ -45,7 +45,7 @@ protected:
     }
     void firmAccount(int id, int firm, const QVariant& from, const QVariant& to)
     {
-        const QVariant nullDate(QMetaType(QMetaType::QDate));
+        const QVariant nullDate{QMetaType(QMetaType::QDate)};
         exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, RV_DATA_OD, RV_DATA_DO) "
                             "VALUES (?, ?, ?, ?)"),
              {id, firm, from.isValid() ? from : nullDate, to.isValid() ? to : nullDate});

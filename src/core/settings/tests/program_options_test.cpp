@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide option set read from and written to the store.
 #include "core/common/sql_literals.h"
+#include "core/data/program_procedures.h"
 #include "core/errors/special_folders.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
+#include "platform/db/procedures.h"
+#include "schema/schema.h"
 #include "secret_box.h"
 #include "settings_fixture.h"
 #include <QFile>
@@ -202,10 +205,13 @@ TEST_P(ProgramOptionsTest, SmsChecksumOnlyWhereTheFunctionAnswers)
     WriteSystemOptions(dm());
     EXPECT_EQ(stored(QStringLiteral("SMSCheckSum")), QStringLiteral("<brak>"));
     EXPECT_EQ(stored(QStringLiteral("SMSLogin")), QStringLiteral("firma"));
-    if (GetParam() != qx::db::Engine::PostgreSQL)
-        return;
-    edit().exec(QStringLiteral("CREATE FUNCTION ZQ_Func_CheckSum() RETURNS text "
-                               "AS $$ SELECT 'suma-1'::text $$ LANGUAGE sql"));
+    // The schema's function stands in under a name of the test's own.
+    qx::db::FunctionRegistry::instance().add(
+        {QStringLiteral("QX_TEST_SumaKontrolna"), 0, [](const QVariantList&) { return QVariant(QStringLiteral("suma-1")); },
+         QStringLiteral("CREATE OR REPLACE FUNCTION QX_TEST_SumaKontrolna() RETURNS text "
+                        "AS $$ SELECT 'suma-1'::text $$ LANGUAGE sql")});
+    qx::schema::createPostgresFunctions(edit(), {QStringLiteral("QX_TEST_SumaKontrolna")});
+    PodstawionaProcedura suma(QStringLiteral("ZQ_Func_CheckSum"), QStringLiteral("QX_TEST_SumaKontrolna"));
     WriteSystemOptions(dm());
     EXPECT_EQ(stored(QStringLiteral("SMSCheckSum")), QStringLiteral("suma-1"));
 }

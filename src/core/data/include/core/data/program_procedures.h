@@ -22,6 +22,11 @@ QString ProceduraProgramu(const QString& nazwa);
 // while a test holds one, else the name itself.
 QString NazwaProcedury(const QString& nazwa);
 
+// The same for a database function called inside an SQL text: the name to
+// write (its substitute while a test holds one), or empty when no library
+// of this program registers the function.
+QString FunkcjaProgramu(const QString& nazwa);
+
 // For the lifetime of the object the procedure is run under another name;
 // the substitute it replaced, if any, comes back when it ends.
 class PodstawionaProcedura {

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include <QDateTime>
 #include <QString>
+#include <utility>
 #include <vector>
 
 // The SQL recording ("Śledzenie SQL"): while it is on, every statement run
@@ -27,6 +28,9 @@ struct TFollowMe {
 
 class TNagrywanieSQL {
 public:
+    // The table the flush writes into; a test names a table of its own.
+    explicit TNagrywanieSQL(QString tabela = QStringLiteral("RV_FOLLOW_ME")) : tabela_(std::move(tabela)) {}
+
     bool Wlaczone() const { return wlaczone_; }
     void Wlacz(bool on) { wlaczone_ = on; }
     // The menu item: inverts the flag and answers its new caption.
@@ -45,6 +49,7 @@ public:
     void FlushSqlRecording(TDataM& dm);
 
 private:
+    QString tabela_;
     bool wlaczone_ = false;
     std::vector<TFollowMe> nagrane_;
     TFollowMe* biezacy_ = nullptr;
