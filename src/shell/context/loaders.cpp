@@ -97,7 +97,8 @@ bool WczytajAktualnaFirme(int n, TKontekstPracy& kontekst, TWidokKontekstu& wido
                  &vatMiesiecznie, &auto24d))
         return false;
     const int rodzaj = RodzajEwidencji(n, bezZera(miesiac).isValid() ? miesiac.year() : 1900);
-    if (rodzaj == 0)
+    // An unknown firm (0) or no kind of records up to the year (-1).
+    if (rodzaj <= 0)
         return false;
 
     std::array<int, 3> odpowiedzialni{};

@@ -38,6 +38,9 @@ void NoticesDbTest::addFirm(int id, const QString& fullName, int kind, bool vatP
     exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_ID_RODZAJU, PLATNIK_VAT, RV_AUTO24D) "
                         "VALUES (?, ?, ?, ?, ?, ?)"),
          {id, QStringLiteral("F%1").arg(id), fullName, kind, vatPayer ? 1 : 0, auto24d});
+    // The kind of records is the firm's from its first year on.
+    if (kind > 0)
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, 2000, ?)"), {id, kind});
     enterFirm(id);
     AktualnaFirma.NazwaPelna = fullName;
     AktualnaFirma.IdRodzaju = kind;
