@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ratio of each figure to the bare read beside which it stands.
+#include "bench_profile.h"
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -39,5 +41,29 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// The benchmarks on SQLite and, when QX_TEST_PG_HOST names a server, on
+// PostgreSQL: `make(engine, folder)` gives each engine's fixture,
+// `add(name, fixture)` registers its benchmarks under the engine's name, and
+// the report ends with the ratios to the bare read.
+template <class Fixture, class Make, class Add>
+int RunOnEngines(int& argc, char** argv, Make make, Add add)
+{
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
+    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
+        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
+    std::vector<std::unique_ptr<Fixture>> fixtures;
+    for (const auto& [engine, name] : engines) {
+        fixtures.push_back(make(engine, folder));
+        add(name, fixtures.back().get());
+    }
+    RatiosToBare reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fixtures.clear();
+    return 0;
+}
 
 } // namespace qx::bench

@@ -97,15 +97,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir folder;
-    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
-    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
-        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
-    std::vector<std::unique_ptr<Fixture>> fixtures;
-    for (const auto& [engine, name] : engines) {
-        fixtures.push_back(makeFixture(engine, folder));
-        Fixture* f = fixtures.back().get();
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/KeystrokePostalCode0").c_str(), keystroke, f,
                                      qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, QStringLiteral("0"), {}});
@@ -117,10 +109,5 @@ int main(int argc, char** argv)
         const QString kod = entry(54321)[5].toString().left(5);
         benchmark::RegisterBenchmark((name + "/KeystrokeFifthOfPostalCode").c_str(), keystroke, f,
                                      qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, kod, {}});
-    }
-    qx::bench::RatiosToBare reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    fixtures.clear();
-    return 0;
+    });
 }

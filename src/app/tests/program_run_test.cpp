@@ -47,7 +47,8 @@ namespace {
 
 constexpr int IdFirmyUruchomienia = 501;
 
-// A book-keeping firm, as its card would store it.
+// A book-keeping firm, as its card would store it, with the opening
+// inventory of its working year (entering it asks nothing).
 void dodajFirme(int id)
 {
     DataM->ExecSql(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, "
@@ -57,6 +58,7 @@ void dodajFirme(int id)
     DataM->ExecSql(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) "
                                   "VALUES (%1, 2000, 1)")
                        .arg(id));
+    DataM->ExecSql(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA) VALUES (%1, %1, '2024-01-01')").arg(id));
 }
 
 enum class Tryb { Wstazka, Klasyczny };

@@ -11,6 +11,7 @@
 #include "firms/office_data.h"
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
+#include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
@@ -71,7 +72,10 @@ TFDaneBiura::TFDaneBiura(QWidget* owner) : TFFormatkaEdit(owner)
     LName->hide();
     BNastepnyRekord->hide();
     BPoprzedniRekord->hide();
+    // The office has one row, always there: an add opened from anywhere
+    // edits it too.
     UpdateCommand = AktualizacjaDanychBiura;
+    InsertCommand = AktualizacjaDanychBiura;
 }
 
 qx::db::Connection& TFDaneBiura::polaczenie()
@@ -81,9 +85,15 @@ qx::db::Connection& TFDaneBiura::polaczenie()
 
 void TFDaneBiura::PrepareForm(bool)
 {
-    if (Rekord) {
+    if (Tryb == TrybEdycji && Rekord && !Rekord->Eof()) {
         eNazwa->setText(Rekord->FieldByName(QStringLiteral("NAZWA")).AsString());
         eNIP->setText(Rekord->FieldByName(QStringLiteral("NIP")).AsString());
+    } else {
+        auto r = polaczenie().exec(QStringLiteral("select NIP, NAZWA from RV_BIURO where ID = 1"));
+        if (!r.eof()) {
+            eNIP->setText(r.value(0).toString());
+            eNazwa->setText(r.value(1).toString());
+        }
     }
     setWindowTitle(QStringLiteral("Edycja danych biura rachunkowego"));
     UstawIdObiektu(1);
