@@ -92,6 +92,21 @@ void pokolorujNieaktywny(QTreeWidgetItem* w, bool aktywna)
     w->setBackground(0, QColor(0xFE, 0xFF, 0xEF));
 }
 
+// Runs a list button's work: a refusal shows its own text, any other error
+// the error's text; nothing leaves the button.
+template <class F>
+void zKomunikatemBledu(F&& praca)
+{
+    try {
+        praca();
+    } catch (const EMessOut& e) {
+        if (!e.message().isEmpty())
+            PokazKomunikat(e.message(), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+    } catch (const std::exception& e) {
+        PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
+    }
+}
+
 } // namespace
 
 // ---- the tree frame
@@ -528,7 +543,7 @@ void TFGrupaKlasyfikacjiB::BDelClick()
 {
     if (!BDel->isEnabled())
         return;
-    try {
+    zKomunikatemBledu([&] {
         SprawdzUprawnienieFormatki(TypKategoriiKlasyfikacji, QStringLiteral(".Usu"), -1);
         const QList<qint64> ids = wybrane();
         if (ids.isEmpty())
@@ -547,18 +562,13 @@ void TFGrupaKlasyfikacjiB::BDelClick()
         UsunKategorie(c, ids);
         DBGrid->SetMarkedIds({});
         Odswiez();
-    } catch (const EMessOut& e) {
-        if (!e.message().isEmpty())
-            PokazKomunikat(e.message(), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
-    } catch (const std::exception& e) {
-        PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
-    }
+    });
     DBGrid->setFocus();
 }
 
 void TFGrupaKlasyfikacjiB::BImportujClick()
 {
-    try {
+    zKomunikatemBledu([&] {
         SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.Klas.Imp"));
         const int start = FirmaImportu ? FirmaImportu : AktualnaFirma.Id;
         TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("NoButtons"));
@@ -600,12 +610,7 @@ void TFGrupaKlasyfikacjiB::BImportujClick()
                    + QString::number(AktualnaFirma.Id));
         if (!doImportu.isEmpty())
             Odswiez();
-    } catch (const EMessOut& e) {
-        if (!e.message().isEmpty())
-            PokazKomunikat(e.message(), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
-    } catch (const std::exception& e) {
-        PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
-    }
+    });
 }
 
 // ---- the category card
