@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/registration.h"
 #include "dictionaries/address_card.h"
+#include "dictionaries/contractor_card.h"
 #include "dictionaries/schema_steps.h"
 #include "dictionaries/remarks_checks.h"
 #include "dictionaries/units_schema.h"
@@ -16,6 +17,7 @@ void registerServices()
         registerOfficeBankSchemaSteps();
         registerUnitsSchemaSteps();
         registerRemarksSchemaSteps();
+        registerContractorSchemaSteps();
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/address_card.h"
+#include "dictionaries_ui/contractor_registration.h"
 #include "dictionaries_ui/typical_addresses.h"
 #include "dictionaries_ui/office_bank_registration.h"
 #include "framework/object_type_registry.h"
@@ -16,6 +17,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerOfficeBankTypes(registry);
     registerUnitsTypes(registry);
     registerRemarksTypes(registry);
+    registerContractorTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui
