@@ -6,6 +6,7 @@
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
+#include "bench_ratios.h"
 #include "core/data/connection.h"
 #include "dictionaries/address_card.h"
 #include "dictionaries/typical_addresses.h"
@@ -15,8 +16,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -90,35 +89,6 @@ void keystroke(benchmark::State& state, Fixture* f, qx::CzesciAdresuTypowego typ
     }
 }
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* engine : {"SQLite", "PostgreSQL"}) {
-            std::string bare;
-            for (const auto& [name, time] : times_)
-                if (name.rfind(std::string(engine) + "/Bare", 0) == 0)
-                    bare = name;
-            if (bare.empty())
-                continue;
-            for (const auto& [name, time] : times_)
-                if (name.rfind(std::string(engine) + "/", 0) == 0 && name != bare)
-                    std::printf("%-60s %6.2f x bare select\n", name.c_str(), time / times_[bare]);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,7 +116,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/KeystrokeFifthOfPostalCode").c_str(), keystroke, f,
                                      qx::CzesciAdresuTypowego{QStringLiteral("PL"), {}, {}, {}, {}, kod, {}});
     }
-    Ratios reporter;
+    qx::bench::Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fixtures.clear();

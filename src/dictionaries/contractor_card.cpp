@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/contractor_card.h"
 #include "core/common/validators.h"
+#include "dictionaries/bank_accounts.h"
+#include "dictionaries/offices.h"
+#include "framework/filters/typed_conditions.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "schema/schema.h"
 #include <QHash>
 #include <QSet>
 #include <map>
@@ -39,21 +43,12 @@ QString NipBezKresek(const QString& nip)
 
 QString CyfryNip(const QString& nip)
 {
-    QString n;
-    for (QChar c : nip)
-        if (c >= u'0' && c <= u'9')
-            n += c;
-    return n;
+    return TylkoCyfry(nip);
 }
 
 QString NazwaPelnaDoZapisu(const QString& nazwa)
 {
-    QString n = nazwa;
-    n.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    n.replace(u'\n', u' ');
-    n.replace(u'\r', u' ');
-    n.replace(QChar(0x2029), u' ');
-    return n;
+    return NazwaUrzeduDoZapisu(nazwa); // line breaks become spaces, as in an office's name
 }
 
 QString NipZRodzajem(bool podlegaNip, const QString& numer)
@@ -309,25 +304,12 @@ Result listaKontrahentow(Connection& c, const QVariantList& a)
     return Result::fromRows(kolumny, std::move(wynik));
 }
 
-qlonglong pierwsza(Result r)
-{
-    return r.eof() ? 0 : r.value(0).toLongLong();
-}
-
 // The contractors' next number, above every number in the table, as the
 // placeholder rows take theirs.
 qlonglong nowyIdKontrahenta(Connection& c)
 {
-    const QVariantMap typ{{QStringLiteral("t"), TypKontrahenta}};
-    qlonglong n = pierwsza(c.exec(QStringLiteral("exec rv_max :t"), typ));
-    const qlonglong najwyzszy = pierwsza(c.exec(QStringLiteral("select coalesce(max(ID_KONTRAHENTA), 0) from KONTRAHENT")));
-    if (n <= najwyzszy) {
-        Connection& id = c.database().route(qx::db::LogicalConnection::MaxValues);
-        id.exec(QStringLiteral("update QX_ID_COUNTER set LAST_ID = :m where TABLE_NO = :t and LAST_ID < :m"),
-                QVariantMap{{QStringLiteral("m"), najwyzszy}, {QStringLiteral("t"), TypKontrahenta}});
-        n = pierwsza(c.exec(QStringLiteral("exec rv_max :t"), typ));
-    }
-    return n;
+    return qx::schema::nextNumberAboveTable(c, TypKontrahenta, QStringLiteral("KONTRAHENT"),
+                                            QStringLiteral("ID_KONTRAHENTA"));
 }
 
 // The columns an imported contractor takes from its source; its accounts,
@@ -561,13 +543,7 @@ QString ZrodloSzybkiegoWyboru()
 
 bool JestKontrahentNaPoczatek(qx::db::Connection& c, int idFirmy, bool poNip, const QString& klucz)
 {
-    QString wzor;
-    for (QChar ch : klucz) {
-        if (ch == u'\\' || ch == u'%' || ch == u'_')
-            wzor += u'\\';
-        wzor += ch;
-    }
-    wzor += u'%';
+    const QString wzor = EscapeLike(klucz) + u'%';
     // Compared as the list locates: without regard to case.
     const QString kolumna = poNip ? QStringLiteral("RV_NIPL") : QStringLiteral("NAZWA_PELNA");
     qx::db::Params p(QVariantMap{{QStringLiteral("firma"), idFirmy}, {QStringLiteral("wzor"), wzor}});

@@ -129,12 +129,10 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     ETelefonFirmowy = PoleTekstowe(TabDaneKontrahenta, 13);
     f->addRow(QStringLiteral("Nazwa krótka"), ENazwaKrotka);
     f->addRow(QStringLiteral("Nazwa pełna"), ENazwaPelna);
-    auto* nip = new QHBoxLayout;
-    nip->addWidget(ENip, 1);
     wfPobierzDaneZGUS = new QPushButton(QStringLiteral("Pobierz dane kontrahenta z bazy GUS na podstawie NIP"),
                                         TabDaneKontrahenta);
-    nip->addWidget(wfPobierzDaneZGUS);
-    f->addRow(QStringLiteral("NIP"), nip);
+    f->addRow(QStringLiteral("NIP"), ENip);
+    f->addRow(QString(), wfPobierzDaneZGUS);
     f->addRow(QStringLiteral("PESEL"), EPESEL);
     f->addRow(QStringLiteral("Regon"), ERegon);
     f->addRow(QStringLiteral("Wyróżnik"), EWyroznik);

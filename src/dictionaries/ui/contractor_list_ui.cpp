@@ -18,6 +18,7 @@
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_node.h"
 #include "framework/filters/sql_info.h"
+#include "framework/filters/typed_conditions.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "framework/progress/progress.h"
@@ -30,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <array>
 
 namespace qx::dictionaries_ui {
 
@@ -39,11 +41,12 @@ int TFKontrahentB::OstatniaFirmaImportu = 0;
 
 namespace {
 
-// A "Tak"/"Nie" list on a flag column.
-class TFCTakNie : public TFilterComponent {
+// A list of two values, each with its own condition.
+class TFCDwieWartosci : public TFilterComponent {
 public:
-    TFCTakNie(TFilterHost* owner, const QString& nazwa, int id, const QString& kolumna)
-        : TFilterComponent(owner), kolumna_(kolumna)
+    TFCDwieWartosci(TFilterHost* owner, const QString& nazwa, int id, std::array<QString, 2> etykiety,
+                    std::array<QString, 2> warunki)
+        : TFilterComponent(owner), etykiety_(std::move(etykiety)), warunki_(std::move(warunki))
     {
         Nazwa = nazwa;
         IdKomponentu = id;
@@ -51,49 +54,31 @@ public:
     }
     TFilterNode* WarunekSQL(TFilterNode* node, int code, SQLInfo& out) override
     {
-        out.Where = code == 1 || code == 2 ? kolumna_ + QStringLiteral("=") + (code == 1 ? u'1' : u'0')
-                                           : QStringLiteral("1 = 0");
+        out.Where = code == 1 || code == 2 ? warunki_[code - 1] : QStringLiteral("1 = 0");
         return node && node->Parent() ? node->Parent()->Parent() : nullptr;
     }
     void DodajWezlyWartosci(TFilterHost&, TFilterNode* group, int) override
     {
-        DodajWezel(group, QStringLiteral("Tak"), 1, 0);
-        DodajWezel(group, QStringLiteral("Nie"), 2, 0);
+        DodajWezel(group, etykiety_[0], 1, 0);
+        DodajWezel(group, etykiety_[1], 2, 0);
     }
     void WypelnijWartosciFiltru(int line, TFilterValueSink& dialog) override
     {
-        dialog.DodajWartosc(line, QStringLiteral("Tak"), 1);
-        dialog.DodajWartosc(line, QStringLiteral("Nie"), 2);
+        dialog.DodajWartosc(line, etykiety_[0], 1);
+        dialog.DodajWartosc(line, etykiety_[1], 2);
     }
 
 private:
-    QString kolumna_;
+    std::array<QString, 2> etykiety_;
+    std::array<QString, 2> warunki_;
 };
 
-class TFCTypKontrahenta : public TFilterComponent {
-public:
-    explicit TFCTypKontrahenta(TFilterHost* owner) : TFilterComponent(owner)
-    {
-        Nazwa = QStringLiteral("Typ");
-        IdKomponentu = 402;
-        Rodzaj = WarunekLista;
-    }
-    TFilterNode* WarunekSQL(TFilterNode* node, int code, SQLInfo& out) override
-    {
-        out.Where = code == 1 ? QStringLiteral("Dostawca=1") : code == 2 ? QStringLiteral("Odbiorca=1") : QStringLiteral("1 = 0");
-        return node && node->Parent() ? node->Parent()->Parent() : nullptr;
-    }
-    void DodajWezlyWartosci(TFilterHost&, TFilterNode* group, int) override
-    {
-        DodajWezel(group, QStringLiteral("Dostawca"), 1, 0);
-        DodajWezel(group, QStringLiteral("Odbiorca"), 2, 0);
-    }
-    void WypelnijWartosciFiltru(int line, TFilterValueSink& dialog) override
-    {
-        dialog.DodajWartosc(line, QStringLiteral("Dostawca"), 1);
-        dialog.DodajWartosc(line, QStringLiteral("Odbiorca"), 2);
-    }
-};
+// A "Tak"/"Nie" list on a flag column.
+void DodajTakNie(TFilterHost& filtry, const QString& nazwa, int id, const QString& kolumna)
+{
+    filtry.DodajKomponent<TFCDwieWartosci>(nazwa, id, std::array<QString, 2>{QStringLiteral("Tak"), QStringLiteral("Nie")},
+                                           std::array<QString, 2>{kolumna + QStringLiteral("=1"), kolumna + QStringLiteral("=0")});
+}
 
 // A typed text whose value reaches SQL as a parameter of the list.
 QString WarunekTekstuWiazany(TQXADODataSet& d, int id, const QString& kolumna, const QString& wartosc,
@@ -103,18 +88,10 @@ QString WarunekTekstuWiazany(TQXADODataSet& d, int id, const QString& kolumna, c
     QString wzor = wartosc;
     QString porownanie;
     if (op == QLatin1String("like") || op == QLatin1String("LIKE")) {
-        QString e;
-        for (QChar c : wartosc) {
-            if (c == u'\\' || c == u'%' || c == u'_')
-                e += u'\\';
-            e += c;
-        }
-        wzor = (op == QLatin1String("like") ? QStringLiteral("%") : QString()) + e + u'%';
+        wzor = (op == QLatin1String("like") ? QStringLiteral("%") : QString()) + EscapeLike(wartosc) + u'%';
         porownanie = QStringLiteral(" like ");
     } else {
-        static const QStringList znane{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">"),
-                                       QStringLiteral("<"), QStringLiteral(">="), QStringLiteral("<=")};
-        porownanie = u' ' + (znane.contains(op) ? op : QStringLiteral("=")) + u' ';
+        porownanie = u' ' + Porownanie(op) + u' ';
     }
     // One parameter per distinct value: a tree of several lines names each.
     const QString nazwa = QStringLiteral("k%1_%2").arg(id).arg(qHash(op + u'\x1f' + wartosc), 0, 16);
@@ -247,9 +224,11 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
         BrowseDataSet.SqlMainFilter += QStringLiteral(" and ID_KONTRAHENTA in ") + lista;
     }
 
-    Filtry.DodajKomponent<TFCTakNie>(QStringLiteral("Podlega ewidencji NIP"), 401, QStringLiteral("platnik_vat"));
-    Filtry.DodajKomponent<TFCTakNie>(QStringLiteral("Płatnik VAT"), 413, QStringLiteral("RV_platnik_vat"));
-    Filtry.DodajKomponent<TFCTypKontrahenta>();
+    DodajTakNie(Filtry, QStringLiteral("Podlega ewidencji NIP"), 401, QStringLiteral("platnik_vat"));
+    DodajTakNie(Filtry, QStringLiteral("Płatnik VAT"), 413, QStringLiteral("RV_platnik_vat"));
+    Filtry.DodajKomponent<TFCDwieWartosci>(QStringLiteral("Typ"), 402,
+                                           std::array<QString, 2>{QStringLiteral("Dostawca"), QStringLiteral("Odbiorca")},
+                                           std::array<QString, 2>{QStringLiteral("Dostawca=1"), QStringLiteral("Odbiorca=1")});
     Filtry.DodajKomponent<TFCMiejscowoscKontrahenta>(BrowseDataSet);
     Filtry.DodajKomponent<TFCWojewodztwo>();
     Filtry.DodajKomponent<TFCBool>(QStringLiteral("Incydentalny"), QStringLiteral("Incydentalny"), 405, 1);

@@ -21,6 +21,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
+#include "modal_step.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
@@ -47,30 +48,6 @@ namespace {
 using namespace qx::dictionaries;
 using namespace qx::dictionaries_ui;
 using qx::db::LogicalConnection;
-
-// Runs the step on the modal window of the class as soon as it shows.
-template <class T>
-void gdyOkno(std::function<void(T*)> krok)
-{
-    auto proby = std::make_shared<int>(0);
-    auto sprawdz = std::make_shared<std::function<void()>>();
-    *sprawdz = [krok, proby, sprawdz] {
-        if (auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget()); okno && okno->isVisible()) {
-            krok(okno);
-            *sprawdz = nullptr;
-            return;
-        }
-        if (++*proby < 500) {
-            QTimer::singleShot(10, *sprawdz);
-            return;
-        }
-        ADD_FAILURE() << "the window never opened";
-        if (auto* inne = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            inne->reject();
-        *sprawdz = nullptr;
-    };
-    QTimer::singleShot(0, *sprawdz);
-}
 
 class ContractorWindows : public RightsDbTest {
 protected:
@@ -125,7 +102,7 @@ TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCa
 {
     for (bool zapisz : {false, true}) {
         RecordingPresenter boxes({IDNO, IDNO, IDNO});
-        gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
+        gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
             EXPECT_EQ(k->windowTitle(), QStringLiteral("Dodawanie nowego kontrahenta"));
             EXPECT_EQ(k->EKraj[0]->text(), QStringLiteral("Polska"));
             EXPECT_EQ(k->EKraj[1]->text(), QStringLiteral("[Wybierz]"));
@@ -138,7 +115,7 @@ TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCa
             k->CPlatnikVAT->setChecked(true);
             k->COdbiorca->setChecked(true);
             k->PageControl->setCurrentWidget(k->TabKontakty);
-            gdyOkno<TFKontakt>([&](TFKontakt* c) {
+            gdyOtwarte<TFKontakt>([&](TFKontakt* c) {
                 EXPECT_EQ(c->windowTitle(), QStringLiteral("Dodawanie kontaktu"));
                 EXPECT_EQ(c->LName->text(), QStringLiteral("ABC"));
                 c->ENazwisko->setText(QStringLiteral("Nowak"));
@@ -147,7 +124,7 @@ TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCa
             k->Kontakty->BInsert->click();
             EXPECT_EQ(k->Kontakty->DBGrid->Model()->rowCount(), 1);
             EXPECT_TRUE(k->BDomyslny->isEnabled());
-            gdyOkno<TFRachunek>([&](TFRachunek* r) {
+            gdyOtwarte<TFRachunek>([&](TFRachunek* r) {
                 r->ERach1->setText(QStringLiteral("10201026"));
                 r->ERach2->setText(QStringLiteral("1234"));
                 r->Zatwierdz();
@@ -186,7 +163,7 @@ TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCa
 TEST_P(ContractorWindows, SaveChecksStopOnTheirTabAndGusFillsTheCard)
 {
     RecordingPresenter boxes;
-    gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
+    gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
         k->PageControl->setCurrentWidget(k->TabUwagi);
         k->PageControl1->setCurrentWidget(k->TabSheet2);
         k->ENazwaKrotka->setText(QStringLiteral("A"));
@@ -252,8 +229,8 @@ TEST_P(ContractorWindows, GroupChangeOfTheTickedContractorsOrTheLockMessage)
             c.lockRow(QStringLiteral("RV_V_KONTRAHENT"), QStringLiteral("ID_KONTRAHENTA"), 20, 2);
         }
         RecordingPresenter boxes;
-        gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
-            gdyOkno<TFZmianaDanychKontrahenta>([&](TFZmianaDanychKontrahenta* z) {
+        gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
+            gdyOtwarte<TFZmianaDanychKontrahenta>([&](TFZmianaDanychKontrahenta* z) {
                 EXPECT_EQ(z->windowTitle(), QStringLiteral("Grupowa zmiana danych kontrahenta o numerze NIP 526-025-09-95"));
                 ASSERT_EQ(z->FT->topLevelItemCount(), 2);
                 // The version like the card starts ticked with its firms; the other not.
@@ -268,7 +245,7 @@ TEST_P(ContractorWindows, GroupChangeOfTheTickedContractorsOrTheLockMessage)
             k->BWprowadzZmiany->click();
             EXPECT_FALSE(k->cbWprowadzZmiany->isChecked());
             k->EMiasto[0]->setText(QStringLiteral("Radom"));
-            gdyOkno<TFZmianaDanychKontrahenta>([&](TFZmianaDanychKontrahenta* z) {
+            gdyOtwarte<TFZmianaDanychKontrahenta>([&](TFZmianaDanychKontrahenta* z) {
                 // The card differs now: nothing starts ticked; space ticks a version with its firms.
                 QTreeWidgetItem* wersja = z->FT->topLevelItem(0);
                 EXPECT_EQ(wersja->checkState(0), Qt::Unchecked);
@@ -475,7 +452,7 @@ TEST_P(ContractorWindows, ContractorAddedFromTheFrameAndACancelledDocument)
     auto& dokument = dm->EditConnection.Physical();
     dokument.begin();
     RecordingPresenter boxes({IDNO});
-    gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
+    gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
         // Prefilled with what was typed in the name box.
         EXPECT_EQ(k->ENazwaKrotka->text(), QStringLiteral("Nowa firma"));
         EXPECT_EQ(k->ENazwaPelna->toPlainText(), QStringLiteral("Nowa firma"));
@@ -494,7 +471,7 @@ TEST_P(ContractorWindows, ContractorAddedFromTheFrameAndACancelledDocument)
     EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from KONTRAHENT")), pg ? QStringLiteral("1") : QStringLiteral("0"));
     // A cancelled card changes nothing in the frame.
     const int id = r->IdKontrahenta();
-    gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
+    gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
         boxes.answer(IDNO);
         k->BAnuluj->click();
     });
@@ -510,7 +487,7 @@ TEST_P(ContractorWindows, Screenshots)
     kontrahent(10, 1, QStringLiteral("ABC Handel"), QStringLiteral("526-025-09-95"));
     kontrahent(11, 1, QStringLiteral("ABC Serwis"), QStringLiteral("5261111111"));
     kontrahent(12, 1, QStringLiteral("Abakus"), QStringLiteral("7770001122"));
-    gdyOkno<TFKontrahent>([&](TFKontrahent* k) {
+    gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
         QApplication::processEvents();
         EXPECT_TRUE(k->grab().save(QDir(folder).filePath(QStringLiteral("contractors-card.png"))));
         k->BAnuluj->click();
