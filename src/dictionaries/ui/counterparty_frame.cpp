@@ -89,7 +89,9 @@ bool TFKontrahentBPopup::pasuje(const QString& klucz) const
 bool TFKontrahentBPopup::Otworz(int idFirmy, bool poNip, const QString& klucz)
 {
     const QString kolejnosc = poNip ? QStringLiteral("RV_NIPL") : QStringLiteral("NAZWA_PELNA");
-    const bool nowa = !GridGotowy || firma_ != idFirmy || BrowseDataSet.SqlOrder != kolejnosc;
+    // Read again each time the list appears: it outlives a change of the
+    // session's database and shows what others have added meanwhile.
+    const bool nowa = !GridGotowy || !isVisible() || firma_ != idFirmy || BrowseDataSet.SqlOrder != kolejnosc;
     firma_ = idFirmy;
     poNip_ = poNip;
     BrowseDataSet.Parameters.insert(QStringLiteral("firma"), idFirmy);
