@@ -97,11 +97,8 @@ int main(int argc, char** argv)
     qx::registerProgramServices();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
-    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
-    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
-        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
     std::vector<std::unique_ptr<Fixture>> fixtures;
-    for (const auto& [engine, name] : engines) {
+    for (const auto& [engine, name] : qx::bench::benchEngines()) {
         fixtures.push_back(makeFixture(engine, folder));
         Fixture* f = fixtures.back().get();
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
