@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qx::bench {
 
@@ -26,6 +29,16 @@ inline qx::db::ConnectionProfile benchProfile(qx::db::Engine engine, const QTemp
         profile.database = qEnvironmentVariable("QX_BENCH_PG_DATABASE", QStringLiteral("postgres"));
     }
     return profile;
+}
+
+// The engines a benchmark runs on, with the names its figures begin with:
+// SQLite always, PostgreSQL when QX_TEST_PG_HOST names a server.
+inline std::vector<std::pair<qx::db::Engine, std::string>> benchEngines()
+{
+    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
+    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
+        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
+    return engines;
 }
 
 // The bare statement a figure stands beside: every row read and every

@@ -51,11 +51,8 @@ int RunOnEngines(int& argc, char** argv, Make make, Add add)
 {
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
-    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
-    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
-        engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
     std::vector<std::unique_ptr<Fixture>> fixtures;
-    for (const auto& [engine, name] : engines) {
+    for (const auto& [engine, name] : benchEngines()) {
         fixtures.push_back(make(engine, folder));
         add(name, fixtures.back().get());
     }

@@ -2,6 +2,7 @@
 #include "dictionaries/registration.h"
 #include "dictionaries/address_card.h"
 #include "dictionaries/classifications.h"
+#include "dictionaries/contractor_card.h"
 #include "dictionaries/schema_steps.h"
 #include "dictionaries/remarks_checks.h"
 #include "dictionaries/units_schema.h"
@@ -19,6 +20,7 @@ void registerServices()
         registerRemarksSchemaSteps();
         // Classifications
         registerClassificationServices();
+        registerContractorSchemaSteps();
     });
 }
 

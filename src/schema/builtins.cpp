@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's own procedures and scalar functions, the same on both engines.
 #include "schema/schema.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/db/procedures.h"
 #include <QDate>
 #include <mutex>
@@ -95,6 +97,22 @@ void registerBuiltins()
                               "$$ SELECT CASE WHEN n < 0 OR n > 62 THEN 0 "
                               "ELSE CAST((mask >> n) & 1 AS INTEGER) END $$")});
     });
+}
+
+qlonglong nextNumberAboveTable(Connection& c, int tableNo, const QString& table, const QString& keyColumn)
+{
+    const auto first = [](Result r) { return r.eof() ? 0 : r.value(0).toLongLong(); };
+    const QVariantMap no{{QStringLiteral("t"), tableNo}};
+    qlonglong n = first(c.exec(QStringLiteral("exec rv_max :t"), no));
+    const qlonglong highest =
+        first(c.exec(QStringLiteral("select coalesce(max(") + keyColumn + QStringLiteral("), 0) from ") + table));
+    if (n <= highest) {
+        Connection& ids = c.database().route(qx::db::LogicalConnection::MaxValues);
+        ids.exec(QStringLiteral("update QX_ID_COUNTER set LAST_ID = :m where TABLE_NO = :t and LAST_ID < :m"),
+                 QVariantMap{{QStringLiteral("m"), highest}, {QStringLiteral("t"), tableNo}});
+        n = first(c.exec(QStringLiteral("exec rv_max :t"), no));
+    }
+    return n;
 }
 
 } // namespace qx::schema

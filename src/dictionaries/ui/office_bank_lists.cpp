@@ -26,7 +26,7 @@ void ulozKolumny(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolumny)
     int miejsce = 0;
     for (const KolumnaListy& k : kolumny) {
         const int i = model->ColumnIndex(k.kolumna);
-        if (i < 0)
+        if (i < 0 || i >= liczba) // a column the model has not read (yet)
             continue;
         pokazana[size_t(i)] = true;
         naglowek->moveSection(naglowek->visualIndex(i), miejsce++);

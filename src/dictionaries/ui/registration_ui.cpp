@@ -2,6 +2,7 @@
 #include "dictionaries_ui/registration.h"
 #include "dictionaries_ui/address_card.h"
 #include "dictionaries_ui/classification_windows.h"
+#include "dictionaries_ui/contractor_registration.h"
 #include "dictionaries_ui/typical_addresses.h"
 #include "dictionaries_ui/office_bank_registration.h"
 #include "framework/object_type_registry.h"
@@ -19,6 +20,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerRemarksTypes(registry);
     // Classifications
     registerClassificationTypes(registry);
+    registerContractorTypes(registry);
 }
 
 } // namespace qx::dictionaries_ui

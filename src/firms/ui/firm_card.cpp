@@ -1105,7 +1105,10 @@ void TFFirma::przygotujListy()
     if (BrowseModel* m = frRemanenty->DBGrid->Model())
         m->SetKind(QStringLiteral("KWOTA"), BrowseModel::Kind::Money);
     siatkaRemanentow_ = std::make_unique<SiatkaListy>(frRemanenty->DBGrid);
-    for (auto [f, siatka] : {std::pair{frUdzialy, siatkaUdzialow_.get()}, std::pair{frRemanenty, siatkaRemanentow_.get()}}) {
+    for (const auto& para : {std::pair{frUdzialy, siatkaUdzialow_.get()}, std::pair{frRemanenty, siatkaRemanentow_.get()}}) {
+        // Named copies: a lambda may not capture a structured binding before C++20 compilers caught up.
+        const auto f = para.first;
+        const auto siatka = para.second;
         zastap(
             f,
             [this, f] {

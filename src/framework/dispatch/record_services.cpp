@@ -49,27 +49,10 @@ const Zastepczy* znajdz(int typ)
     return nullptr;
 }
 
-qlonglong pierwsza(qx::db::Result r)
-{
-    return r.eof() ? 0 : r.value(0).toLongLong();
-}
-
-// The next number of the type's counter, above every number in the table:
-// rows written by the sibling products (highest plus one) are skipped by
-// raising the counter, which only ever grows.
+// The next number of the type's counter, above every number in the table.
 qlonglong nastepnyNumer(Connection& c, const Zastepczy& z)
 {
-    const QVariantMap typ{{QStringLiteral("t"), z.typ}};
-    qlonglong n = pierwsza(c.exec(QStringLiteral("exec rv_max :t"), typ));
-    const qlonglong najwyzszy = pierwsza(c.exec(QStringLiteral("select coalesce(max(") + QLatin1String(z.klucz)
-                                                + QStringLiteral("), 0) from ") + QLatin1String(z.tabela)));
-    if (n <= najwyzszy) {
-        Connection& id = c.database().route(qx::db::LogicalConnection::MaxValues);
-        id.exec(QStringLiteral("update QX_ID_COUNTER set LAST_ID = :m where TABLE_NO = :t and LAST_ID < :m"),
-                QVariantMap{{QStringLiteral("m"), najwyzszy}, {QStringLiteral("t"), z.typ}});
-        n = pierwsza(c.exec(QStringLiteral("exec rv_max :t"), typ));
-    }
-    return n;
+    return qx::schema::nextNumberAboveTable(c, z.typ, QLatin1String(z.tabela), QLatin1String(z.klucz));
 }
 
 void wstaw(Connection& c, int typ, qlonglong n)

@@ -6,7 +6,6 @@
 #include "framework/filters/own_filter.h"
 
 namespace qx {
-namespace {
 
 // The comparison the operator text stands for; an operator the program does
 // not know compares for equality rather than writing broken SQL.
@@ -29,8 +28,6 @@ QString EscapeLike(const QString& text)
     }
     return out;
 }
-
-} // namespace
 
 QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith)
 {

@@ -71,6 +71,12 @@ private:
 // openDatabase(), safe to call again.
 void registerBuiltins();
 
+// The next number of the table number's counter (rv_max), above every number
+// already in the key column of the table: rows written without the counter
+// (highest plus one) are skipped by raising it, and it only ever grows.
+qlonglong nextNumberAboveTable(qx::db::Connection& connection, int tableNo, const QString& table,
+                               const QString& keyColumn);
+
 // Applies the missing steps up to untilStep (all when < 0) and returns the
 // schema version reached. Throws DbError(SchemaTooNew) with a Polish message
 // for a database made by a newer program.

@@ -16,6 +16,13 @@ namespace qx {
 // ESCAPE clause on both engines).
 inline constexpr QChar ZnakEscapeLike = u'\\';
 
+// The text with %, _ and the escape character escaped, for a LIKE pattern.
+QString EscapeLike(const QString& text);
+
+// The comparison the operator text stands for ("=", "<>", "<", ">", "<=",
+// ">="); an operator the program does not know compares for equality.
+QString Porownanie(const QString& operatorSQL);
+
 // "column like '%value%' escape '\'" (contains: like=true, startsWith=false),
 // "column like 'value%' escape '\'" (startsWith), value with %, _ and the
 // escape character escaped.

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The contractors of one firm with 200,000 contractors (and 20,000 of
+// another): the contractors list's and the quick-pick list's first screen,
+// and their locate on a typed NIP or name prefix (the quick list's no-match
+// test included), beside a bare "select ... limit 100" of the same table on
+// the same engine. The database is made by the program's own schema.
+// SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
+#include "app/registration.h"
+#include "bench_profile.h"
+#include "bench_ratios.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "dictionaries/contractor_card.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/dataset.h"
+#include "schema/schema.h"
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 200'000;
+constexpr int kOther = 20'000;
+constexpr int kScreen = 30;
+const char* const kDatabase = "qx_bench_kontrahenci";
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    std::unique_ptr<qx::TDataM> dm;
+};
+
+QString nip(int i)
+{
+    return QStringLiteral("%1").arg((qlonglong(i) * 7919 + 1000000000LL) % 9000000000LL + 1000000000LL);
+}
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    qx::db::OpenOptions options;
+    qx::db::ConnectionProfile profile = qx::bench::benchProfile(engine, folder, QStringLiteral("kontrahenci.qxdb"), options);
+    if (engine == qx::db::Engine::PostgreSQL) {
+        auto admin = qx::db::Database::open(profile, options);
+        auto& c = admin->connection(qx::db::LogicalConnection::Edit);
+        c.exec(QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
+        c.exec(QStringLiteral("create database %1").arg(QLatin1String(kDatabase)));
+        profile.database = QLatin1String(kDatabase);
+    }
+    auto f = std::make_unique<Fixture>();
+    f->db = qx::schema::openDatabase(profile, options);
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    for (int i = 1; i <= kRows + kOther; ++i)
+        c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, "
+                              "NAZWA, NAZWA_PELNA, NIP, NIPL, "
+                              "KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, PLATNIK_VAT, "
+                              "ODBIORCA) values (?, ?, ?, ?, ?, ?, "
+                              "'00-001', ?, 'ul. Prosta 1', 1, 1)"),
+               QVariantList{i, i <= kRows ? 1 : 2, QStringLiteral("Kontr %1").arg(i),
+                            QStringLiteral("Kontrahent %1 sp. z o.o.").arg((qlonglong(i) * 104729) % 1000003), nip(i), nip(i),
+                            QStringLiteral("Miasto %1").arg(i % 900)});
+    c.commit();
+    c.exec(engine == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("analyze KONTRAHENT"));
+    f->dm = std::make_unique<qx::TDataM>();
+    f->dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    return f;
+}
+
+qint64 readScreen(qx::BrowseModel& m, int firstRow = 0)
+{
+    qint64 length = 0;
+    const int end = std::min(m.rowCount(), firstRow + kScreen);
+    for (int r = firstRow; r < end; ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            length += m.data(m.index(r, c)).toString().size();
+    return length;
+}
+
+void bareSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(
+            qt, QStringLiteral("select ID_KONTRAHENTA, NAZWA, NAZWA_PELNA, MIEJSCOWOSC, ULICA_LOKAL, NIPL, KOD_POCZTOWY "
+                               "from KONTRAHENT limit 100")));
+}
+
+// The list window's dataset (list) or the quick-pick list's (by NIP or name).
+void dataset(qx::TQXADODataSet& ds, int rodzaj)
+{
+    ds.SqlSource = rodzaj == 0 ? qx::dictionaries::ZrodloListyKontrahentow() : qx::dictionaries::ZrodloSzybkiegoWyboru();
+    ds.SqlMainID = QStringLiteral("id_kontrahenta");
+    ds.SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
+    ds.Parameters.insert(QStringLiteral("firma"), 1);
+    ds.SqlOrder = rodzaj == 0 ? QStringLiteral("nazwa") : rodzaj == 1 ? QStringLiteral("RV_NIPL") : QStringLiteral("NAZWA_PELNA");
+}
+
+void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
+{
+    qx::DataM = f->dm.get();
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        dataset(ds, rodzaj);
+        qx::BrowseModel m(ds);
+        m.Open();
+        benchmark::DoNotOptimize(readScreen(m));
+    }
+}
+
+// One keystroke: the open list stands on the first row beginning with the
+// text; the quick list also asks whether any begins with it.
+void locate(benchmark::State& state, Fixture* f, int rodzaj, QString klucz)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    dataset(ds, rodzaj);
+    qx::BrowseModel m(ds);
+    auto& c = f->db->connection(qx::db::LogicalConnection::Browse);
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.Open();
+        state.ResumeTiming();
+        const int row = m.MoveToText(klucz);
+        if (row < 0)
+            state.SkipWithError("nothing found");
+        qint64 length = readScreen(m, row);
+        if (rodzaj != 0 && !qx::dictionaries::JestKontrahentNaPoczatek(c, 1, rodzaj == 1, klucz))
+            state.SkipWithError("no match");
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qx::registerProgramServices();
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/ListFirstScreen").c_str(), firstScreen, f, 0);
+        benchmark::RegisterBenchmark((name + "/QuickPickFirstScreenByNip").c_str(), firstScreen, f, 1);
+        benchmark::RegisterBenchmark((name + "/QuickPickFirstScreenByName").c_str(), firstScreen, f, 2);
+        // Prefixes in the middle and near the end of the orders.
+        benchmark::RegisterBenchmark((name + "/ListLocateName").c_str(), locate, f, 0, QStringLiteral("Kontr 1777"));
+        benchmark::RegisterBenchmark((name + "/QuickPickLocateNip").c_str(), locate, f, 1, nip(150001).left(6));
+        benchmark::RegisterBenchmark((name + "/QuickPickLocateNipLate").c_str(), locate, f, 1, nip(kRows - 10).left(6));
+        benchmark::RegisterBenchmark((name + "/QuickPickLocateName").c_str(), locate, f, 2, QStringLiteral("Kontrahent 5123"));
+        benchmark::RegisterBenchmark((name + "/QuickPickLocateNameLate").c_str(), locate, f, 2,
+                                     QStringLiteral("Kontrahent 9988"));
+    });
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionaries/contractor_card.h"
+#include "dictionaries/contractor_lookups.h"
+#include "schema/schema.h"
+#include <mutex>
+
+namespace qx::dictionaries {
+
+void registerContractorSchemaSteps()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& r = qx::schema::StepRegistry::instance();
+        r.add({510, QStringLiteral("Długość pełnej nazwy kontrahenta"), {}, {},
+               QStringLiteral(":/qx/dictionaries/sql/0510_contractor_names.pg.sql"), {}});
+        r.add({511, QStringLiteral("Dane kontrahentów"),
+               QStringLiteral(":/qx/dictionaries/sql/0511_contractor_columns.sql"), {}, {}, {}});
+        r.add({512, QStringLiteral("Osoby kontaktowe kontrahentów"), {},
+               QStringLiteral(":/qx/dictionaries/sql/0512_contacts.sqlite.sql"),
+               QStringLiteral(":/qx/dictionaries/sql/0512_contacts.pg.sql"), {}});
+        r.add({513, QStringLiteral("Widok kontrahentów"),
+               QStringLiteral(":/qx/dictionaries/sql/0513_contractor_view.sql"), {}, {}, {}});
+        registerContractorProcedures();
+        registerContractorLookupProcedures();
+    });
+}
+
+} // namespace qx::dictionaries
