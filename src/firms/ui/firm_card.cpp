@@ -1106,7 +1106,7 @@ void TFFirma::przygotujListy()
         m->SetKind(QStringLiteral("KWOTA"), BrowseModel::Kind::Money);
     siatkaRemanentow_ = std::make_unique<SiatkaListy>(frRemanenty->DBGrid);
     for (const auto& para : {std::pair{frUdzialy, siatkaUdzialow_.get()}, std::pair{frRemanenty, siatkaRemanentow_.get()}}) {
-        // Named copies: a lambda may not capture a structured binding before C++20 compilers caught up.
+        // Named copies: clang 14 cannot capture a structured binding in a lambda.
         const auto f = para.first;
         const auto siatka = para.second;
         zastap(
