@@ -24,6 +24,7 @@
 #include "framework/xml/tree_xml_load.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "support/when_modal.h"
 #include "shell/info/ui/url_opener.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,31 +50,6 @@ namespace {
 using namespace qx::dictionaries;
 using namespace qx::dictionaries_ui;
 using qx::db::LogicalConnection;
-
-// Runs the step on the modal window of the class as soon as it shows.
-template <class T>
-void gdyOtwarte(std::function<void(T*)> krok)
-{
-    auto proby = std::make_shared<int>(0);
-    auto sprawdz = std::make_shared<std::function<void()>>();
-    *sprawdz = [krok, proby, sprawdz] {
-        if (auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget()); okno && okno->isVisible()) {
-            krok(okno);
-            *sprawdz = nullptr; // the function holds itself: let it go
-            return;
-        }
-        if (++*proby < 500) {
-            QTimer::singleShot(10, *sprawdz);
-            return;
-        }
-        ADD_FAILURE() << "the window never opened";
-        // Whatever stands in its place is closed, so that the test ends.
-        if (auto* inne = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            inne->reject();
-        *sprawdz = nullptr;
-    };
-    QTimer::singleShot(0, *sprawdz);
-}
 
 class OfficeBankWindows : public RightsDbTest {
 protected:
