@@ -2,6 +2,7 @@
 #pragma once
 // The ratio of each figure to the bare read beside which it stands.
 #include "bench_profile.h"
+#include "schema/schema.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <cstdio>
@@ -41,6 +42,23 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// A program database made afresh by the program's own schema: the SQLite
+// file in the run's folder, or on PostgreSQL a database of its own.
+inline std::unique_ptr<qx::db::Database> ProgramDatabase(qx::db::Engine engine, const QTemporaryDir& folder,
+                                                         const QString& fileName, const QString& pgDatabase)
+{
+    qx::db::OpenOptions options;
+    qx::db::ConnectionProfile profile = benchProfile(engine, folder, fileName, options);
+    if (engine == qx::db::Engine::PostgreSQL) {
+        auto admin = qx::db::Database::open(profile, options);
+        auto& c = admin->connection(qx::db::LogicalConnection::Edit);
+        c.exec(QStringLiteral("drop database if exists %1").arg(pgDatabase));
+        c.exec(QStringLiteral("create database %1").arg(pgDatabase));
+        profile.database = pgDatabase;
+    }
+    return qx::schema::openDatabase(profile, options);
+}
 
 // The benchmarks on SQLite and, when QX_TEST_PG_HOST names a server, on
 // PostgreSQL: `make(engine, folder)` gives each engine's fixture,

@@ -43,18 +43,8 @@ QVariantList entry(int i)
 
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
 {
-    qx::db::OpenOptions options;
-    qx::db::ConnectionProfile profile = qx::bench::benchProfile(engine, folder, QStringLiteral("adresy.qxdb"), options);
-    if (engine == qx::db::Engine::PostgreSQL) {
-        // A database of its own, made afresh by the schema.
-        auto admin = qx::db::Database::open(profile, options);
-        auto& c = admin->connection(qx::db::LogicalConnection::Edit);
-        c.exec(QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
-        c.exec(QStringLiteral("create database %1").arg(QLatin1String(kDatabase)));
-        profile.database = QLatin1String(kDatabase);
-    }
     auto f = std::make_unique<Fixture>();
-    f->db = qx::schema::openDatabase(profile, options);
+    f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("adresy.qxdb"), QLatin1String(kDatabase));
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
     c.begin();
     for (int i = 0; i < kEntries; ++i)

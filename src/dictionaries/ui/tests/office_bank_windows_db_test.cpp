@@ -25,6 +25,7 @@
 #include "modal_step.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "support/when_modal.h"
 #include "shell/info/ui/url_opener.h"
 #include <QApplication>
 #include <QButtonGroup>

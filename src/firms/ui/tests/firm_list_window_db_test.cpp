@@ -11,6 +11,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
+#include "support/when_modal.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,25 +29,7 @@ using qx::firms_ui::TFFirmaB;
 // Runs the step on the firms list once it shows modally with its rows.
 void gdyListaFirm(std::function<void(TFFirmaB*)> krok)
 {
-    auto proby = std::make_shared<int>(0);
-    auto sprawdz = std::make_shared<std::function<void()>>();
-    *sprawdz = [krok, proby, sprawdz] {
-        auto* okno = dynamic_cast<TFFirmaB*>(QApplication::activeModalWidget());
-        if (okno && okno->isVisible() && okno->DBGrid->CurrentId()) {
-            krok(okno);
-            *sprawdz = nullptr;
-            return;
-        }
-        if (++*proby < 500) {
-            QTimer::singleShot(10, *sprawdz);
-            return;
-        }
-        ADD_FAILURE() << "the firms list never opened";
-        if (auto* inne = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            inne->reject();
-        *sprawdz = nullptr;
-    };
-    QTimer::singleShot(0, *sprawdz);
+    gdyOtwarte<TFFirmaB>(std::move(krok), [](TFFirmaB* okno) { return okno->DBGrid->CurrentId().has_value(); });
 }
 
 class FirmListWindow : public RightsDbTest {

@@ -1,34 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accounting office's card on both engines: whichever way it is opened
 // it shows the office's one row and saves into it.
-#include "core/data/data_module.h"
-#include "core/session/session_records.h"
+#include "card_db_test.h"
 #include "firms_ui/office_data_window.h"
 #include "framework/forms/modal_result.h"
-#include "support/program_database.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
-class OfficeCard : public qx::test::ProgramDatabaseTest {
-protected:
-    void SetUp() override
-    {
-        ProgramDatabaseTest::SetUp();
-        dm = std::make_unique<qx::TDataM>();
-        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        qx::AktualnyUzytkownik.Id = 1000003;
-    }
-    void TearDown() override
-    {
-        qx::AktualnyUzytkownik = {};
-        dm.reset();
-        DatabaseTest::TearDown();
-    }
-    std::unique_ptr<qx::TDataM> dm;
-};
+class OfficeCard : public qx::test::CardDbTest {};
 
 TEST_P(OfficeCard, AddOrEditShowsAndSavesTheOfficesOneRow)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The PKD card on both engines, on the address card's command and inside its
 // transaction.
+#include "card_db_test.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "firms_ui/pkd_card.h"
@@ -14,21 +15,8 @@
 
 namespace {
 
-class PkdCard : public qx::test::ProgramDatabaseTest {
+class PkdCard : public qx::test::CardDbTest {
 protected:
-    void SetUp() override
-    {
-        ProgramDatabaseTest::SetUp();
-        dm = std::make_unique<qx::TDataM>();
-        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        qx::AktualnyUzytkownik.Id = 1000003;
-    }
-    void TearDown() override
-    {
-        qx::AktualnyUzytkownik = {};
-        dm.reset();
-        DatabaseTest::TearDown();
-    }
     // The address card's three values, then the card in the mode on the
     // row (edit) or without one (add).
     QString run(int tryb, int idAdresu, const QDate& min, const QDate& max, const std::function<void(qx::TFPKD&)>& naKarcie,
@@ -56,7 +44,6 @@ protected:
     {
         return edit().exec(QStringLiteral("select ") + kolumna + QStringLiteral(" from RV_PKD where ID = ?"), QVariantList{id}).value(0);
     }
-    std::unique_ptr<qx::TDataM> dm;
 };
 
 TEST_P(PkdCard, ANewCodeStartsTodayOrOnTheAddressFirstDay)
