@@ -21,6 +21,7 @@ void registerServices()
         // Classifications
         registerClassificationServices();
         registerContractorSchemaSteps();
+        registerFirmDataTables();
     });
 }
 

@@ -17,7 +17,6 @@ void registerFirmDeleteTables()
         DodajTabeleDanychFirmy(QStringLiteral("RV_HISTORIA_DZIALALNOSCI"), QStringLiteral("IDFIRMY"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_DANE_FIRMY"), QStringLiteral("ID"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_ODPOWIEDZIALNOSC"), QStringLiteral("IDFIRMY"));
-        DodajTabeleDanychFirmy(QStringLiteral("RV_REJESTR_VAT"), QStringLiteral("ID_FIRMY"));
         DodajWarunekDanychFirmy(QStringLiteral("RV_FIRMY_JEDNOOSOBOWE"),
                                 QStringLiteral("(ID_FIRMY = :firma or ID_FIRMA_MASTER = :firma)"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_ZAPIS"), QStringLiteral("ID_FIRMY_ABS"));

@@ -296,6 +296,23 @@ protected:
         exec(QStringLiteral("INSERT INTO RV_PKD (ID, IDADRESU, KOD) VALUES (?, "
                             "(SELECT MAX(ID_ADRESY_FIRMY) FROM ADRESY_FIRMY WHERE ID_FIRMY = ?), '01.11')"),
              {id, firma});
+        // The dictionaries' rows: a category with one classification, an
+        // entry's and an event's link to it and the category's marker; a
+        // contractor with a contact and an account.
+        exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) VALUES (?, 'K', ?, 1)"),
+             {id, firma});
+        exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA (ID, ID_GRUPY_KLASYFIKACJI, NAZWA) VALUES (?, ?, 'A')"),
+             {id + 1, id});
+        exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?), (?, ?)"),
+             {id, id + 1, id, -id});
+        exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZDARZENIA (ID, ID_KLASYFIKACJI) VALUES (?, ?)"), {id, id + 1});
+        exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) VALUES (?, ?, 'Odbiorca')"),
+             {id, firma});
+        exec(QStringLiteral("INSERT INTO KONTAKT (ID_KONTAKTU, ID_KONTRAHENTA, NAZWISKO) VALUES (?, ?, 'Nowak')"),
+             {id, id});
+        exec(QStringLiteral("INSERT INTO RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, NUMER_RACHUNKU) "
+                            "VALUES (?, ?, '22')"),
+             {id, id});
     }
     // How many rows of the firm each table holds, as "table:n" for n > 0.
     QStringList left(int firma)
@@ -317,6 +334,13 @@ protected:
             {"ADRESY_FIRMY", "ID_FIRMY = ?"},
             {"RACHUNEK_FIRMY", "ID_FIRMY = ?"},
             {"RV_PKD", "ID = 10 * ?"},
+            {"RV_GRUPA_KLASYFIKACJI", "ID_FIRMY = ?"},
+            {"RV_KLASYFIKACJA", "ID = 10 * ? + 1"},
+            {"RV_KLASYFIKACJA_ZAPISU", "ID = 10 * ?"},
+            {"RV_KLASYFIKACJA_ZDARZENIA", "ID = 10 * ?"},
+            {"KONTRAHENT", "ID_FIRMY = ?"},
+            {"KONTAKT", "ID_KONTAKTU = 10 * ?"},
+            {"RACHUNEK_KONTRAHENTA", "ID_RACHUNKU = 10 * ?"},
         };
         for (const auto& [tabela, warunek] : tabele) {
             QVariantList p = f;
@@ -346,7 +370,7 @@ TEST_P(FirmDelete, TheNewestFirmLeavesNothingForTheNextToInherit)
     exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, PELTO) VALUES (2, 'Następna', 1)"));
     EXPECT_EQ(left(2), QStringList{"FIRMA:1"});
     // The other firm keeps everything.
-    EXPECT_EQ(left(1).size(), 14);
+    EXPECT_EQ(left(1).size(), 21);
 }
 
 TEST_P(FirmDelete, ASiblingsFirmKeepsItsRowAndSharedData)
@@ -356,8 +380,10 @@ TEST_P(FirmDelete, ASiblingsFirmKeepsItsRowAndSharedData)
         const char* zembo;
         QStringList zostaje;
     } cases[] = {
-        {"1", "NULL", {"FIRMA:1", "ADRESY_FIRMY:1", "RACHUNEK_FIRMY:1", "RV_PKD:1"}},
-        {"2", "1", {"FIRMA:1", "ADRESY_FIRMY:1", "RACHUNEK_FIRMY:1", "RV_PKD:1"}},
+        {"1", "NULL", {"FIRMA:1", "ADRESY_FIRMY:1", "RACHUNEK_FIRMY:1", "RV_PKD:1", "KONTRAHENT:1", "KONTAKT:1",
+                       "RACHUNEK_KONTRAHENTA:1"}},
+        {"2", "1", {"FIRMA:1", "ADRESY_FIRMY:1", "RACHUNEK_FIRMY:1", "RV_PKD:1", "KONTRAHENT:1", "KONTAKT:1",
+                    "RACHUNEK_KONTRAHENTA:1"}},
         {"2", "0", {}},
     };
     int firma = 30;
