@@ -21,7 +21,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
-#include "modal_step.h"
+#include "support/when_modal.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"

@@ -22,7 +22,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "framework/xml/tree_xml_load.h"
-#include "modal_step.h"
+#include "support/when_modal.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "support/when_modal.h"
