@@ -20,6 +20,9 @@ void registerContractorSchemaSteps()
                QStringLiteral(":/qx/dictionaries/sql/0512_contacts.pg.sql"), {}});
         r.add({513, QStringLiteral("Widok kontrahentów"),
                QStringLiteral(":/qx/dictionaries/sql/0513_contractor_view.sql"), {}, {}, {}});
+        r.add({514, QStringLiteral("Indeksy wyszukiwania kontrahentów"), {},
+               QStringLiteral(":/qx/dictionaries/sql/0514_contractor_prefix_indexes.sqlite.sql"),
+               QStringLiteral(":/qx/dictionaries/sql/0514_contractor_prefix_indexes.pg.sql"), {}});
         registerContractorProcedures();
         registerContractorLookupProcedures();
     });
