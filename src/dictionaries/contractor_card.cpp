@@ -543,13 +543,20 @@ QString ZrodloSzybkiegoWyboru()
 
 bool JestKontrahentNaPoczatek(qx::db::Connection& c, int idFirmy, bool poNip, const QString& klucz)
 {
-    const QString wzor = EscapeLike(klucz) + u'%';
-    // Compared as the list locates: without regard to case.
+    // Compared as the list locates, without regard to case: a half-open
+    // range that the firm's prefix indexes serve (NOCASE on SQLite,
+    // lower(col) with the pattern operators on PostgreSQL).
     const QString kolumna = poNip ? QStringLiteral("RV_NIPL") : QStringLiteral("NAZWA_PELNA");
-    qx::db::Params p(QVariantMap{{QStringLiteral("firma"), idFirmy}, {QStringLiteral("wzor"), wzor}});
+    qx::db::Params p(QVariantMap{{QStringLiteral("firma"), idFirmy},
+                                 {QStringLiteral("od"), klucz},
+                                 {QStringLiteral("do"), klucz + QString::fromUcs4(U"\U0010FFFF")}});
     p.bounded = true;
-    return !c.exec(QStringLiteral("select 1 from RV_V_KONTRAHENT where ID_FIRMY = :firma and lower(cast(") + kolumna
-                       + QStringLiteral(" as text)) like lower(:wzor) escape '\\' limit 1"),
+    const QString zakres =
+        c.engine() == qx::db::Engine::PostgreSQL
+            ? QStringLiteral("lower(cast(%1 as text)) ~>=~ lower(:od) and lower(cast(%1 as text)) ~<~ lower(:do)")
+            : QStringLiteral("%1 collate nocase >= :od and %1 collate nocase < :do");
+    return !c.exec(QStringLiteral("select 1 from RV_V_KONTRAHENT where ID_FIRMY = :firma and ") + zakres.arg(kolumna)
+                       + QStringLiteral(" limit 1"),
                    p)
                 .eof();
 }
