@@ -152,8 +152,8 @@ void registerOnePersonFirmProcedures()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        qx::db::ProcedureRegistry::instance().add(
-            QStringLiteral("RV_FirmyJednoosobowe"), [](Connection& c, const QVariantList& a) {
+        auto& procedury = qx::db::ProcedureRegistry::instance();
+        procedury.add(QStringLiteral("RV_FirmyJednoosobowe"), [](Connection& c, const QVariantList& a) {
                 bool ok = a.size() == 2;
                 QDate data = ok ? a.at(0).toDate() : QDate();
                 if (ok && !data.isValid())

@@ -78,17 +78,23 @@ void TFFirmaBAdmin::SPrzydzieloneClick(int widok)
     UstawPrzydziel();
 }
 
+bool PrzydzielBiezacaFirme(TFBrowser& lista, const QString& prawo)
+{
+    SprawdzUprawnienie(prawo, true, 0);
+    lista.DBGrid->SynchronizeDataSet();
+    const auto id = lista.DBGrid->CurrentId();
+    if (!id || !DataM)
+        return false;
+    PrzydzielFirme(DataM->EditConnection.Physical(), static_cast<int>(*id));
+    lista.DBGrid->RefreshIt();
+    return true;
+}
+
 void TFFirmaBAdmin::BPrzydzielClick()
 {
     dictionaries_ui::Wykonaj([this] {
-        SprawdzUprawnienie(QStringLiteral("RV.Admin.PrzydzFirm.Przydz"), true, 0);
-        DBGrid->SynchronizeDataSet();
-        const auto id = DBGrid->CurrentId();
-        if (!id || !DataM)
-            return;
-        PrzydzielFirme(DataM->EditConnection.Physical(), static_cast<int>(*id));
-        DBGrid->RefreshIt();
-        UstawPrzydziel();
+        if (PrzydzielBiezacaFirme(*this, QStringLiteral("RV.Admin.PrzydzFirm.Przydz")))
+            UstawPrzydziel();
     });
 }
 

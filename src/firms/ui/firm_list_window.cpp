@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms_ui/firm_list_window.h"
+#include "firms_ui/firm_assign_window.h"
 #include "core/data/data_module.h"
 #include "core/rights/rights.h"
 #include "dictionaries_ui/office_bank_lists.h"
@@ -123,15 +124,7 @@ void TFFirmaB::BInsertFirmaClick()
 
 void TFFirmaB::BPrzydzielClick()
 {
-    dictionaries_ui::Wykonaj([this] {
-        SprawdzUprawnienie(QStringLiteral("RV.Fm.Przydz"), true, 0);
-        DBGrid->SynchronizeDataSet();
-        const auto id = DBGrid->CurrentId();
-        if (!id || !DataM)
-            return;
-        PrzydzielFirme(DataM->EditConnection.Physical(), static_cast<int>(*id));
-        DBGrid->RefreshIt();
-    });
+    dictionaries_ui::Wykonaj([this] { PrzydzielBiezacaFirme(*this, QStringLiteral("RV.Fm.Przydz")); });
 }
 
 void TFFirmaB::BHistoriaClick()

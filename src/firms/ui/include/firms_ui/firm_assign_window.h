@@ -28,6 +28,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
+// "Przydziel" of a firms list: the right asked (refused with its message),
+// then the current row assigned to this program and the list read again.
+// False when no row stands.
+bool PrzydzielBiezacaFirme(TFBrowser& lista, const QString& prawo);
+
 void registerFirmAssignWindow(ObjectTypeRegistry& registry);
 
 } // namespace qx::firms_ui
