@@ -234,16 +234,6 @@ void UsunKategorie(Connection& c, const QList<qint64>& idKategorii)
     t.commit();
 }
 
-void UsunKlasyfikacjeFirmy(Connection& c, qint64 idFirmy)
-{
-    QList<qint64> ids;
-    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_GRUPA_KLASYFIKACJI WHERE ID_FIRMY = ?"),
-                         Params(QVariantList{idFirmy}));
-         !r.eof(); r.next())
-        ids << r.value(0).toLongLong();
-    UsunKategorie(c, ids);
-}
-
 void ZmienAktywnoscKategorii(Connection& c, const QList<qint64>& idKategorii, bool aktywna)
 {
     if (idKategorii.isEmpty())

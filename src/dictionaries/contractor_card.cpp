@@ -451,15 +451,6 @@ QString KomunikatImportu(int wybranych, int zaimportowanych)
     return QStringLiteral("Wszyscy wybrani kontrahenci już istnieją w tej firmie !");
 }
 
-void UsunKontrahentowFirmy(qx::db::Connection& c, int idFirmy)
-{
-    const QVariantMap p{{QStringLiteral("f"), idFirmy}};
-    const QString ich = QStringLiteral(" where ID_KONTRAHENTA in (select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = :f)");
-    c.exec(QStringLiteral("delete from KONTAKT") + ich, p);
-    c.exec(QStringLiteral("delete from RACHUNEK_KONTRAHENTA") + ich, p);
-    c.exec(QStringLiteral("delete from KONTRAHENT where ID_FIRMY = :f"), p);
-}
-
 QString DodanieKontaktu()
 {
     return QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO, IMIE, TYTUL, STANOWISKO, TEL, TEL_KOM, FAX, "

@@ -118,7 +118,7 @@ TEST_P(Classifications, DeletedCategoriesAndAFirmsCategoriesTakeTheirTreesAndLin
     EXPECT_EQ(linki(), (QStringList{QStringLiteral("102:-8"), QStringLiteral("102:10"), QStringLiteral("103:-11"),
                                     QStringLiteral("103:30")}));
     EXPECT_TRUE(linki(TabelaKlasyfikacjiZdarzenia).isEmpty());
-    UsunKlasyfikacjeFirmy(edit(), 501);
+    edit().exec(QStringLiteral("exec RV_UsunFirme 501"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_GRUPA_KLASYFIKACJI WHERE ID_FIRMY = 501")), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_KLASYFIKACJA")), 1);   // firm 502's
     EXPECT_EQ(linki(), (QStringList{QStringLiteral("103:-11"), QStringLiteral("103:30")}));

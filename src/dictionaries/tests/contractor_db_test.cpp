@@ -176,7 +176,7 @@ TEST_P(ContractorsDb, DefaultContactAndTheFirmsDelete)
     EXPECT_EQ(pole(QStringLiteral("select NAZWISKO from KONTAKT where DOMYSLNY = 1")), QStringLiteral("Kowal"));
     edit().exec(QStringLiteral("insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO) values (20, 'Inny')"));
     edit().exec(QStringLiteral("insert into RACHUNEK_KONTRAHENTA (ID_KONTRAHENTA, NUMER_RACHUNKU) values (10, '1'), (20, '2')"));
-    UsunKontrahentowFirmy(edit(), 1);
+    edit().exec(QStringLiteral("exec RV_UsunFirme 1"));
     EXPECT_EQ(pole(QStringLiteral("select count(*) from KONTRAHENT")), QStringLiteral("1"));
     EXPECT_EQ(pole(QStringLiteral("select count(*) from KONTAKT")), QStringLiteral("1"));
     EXPECT_EQ(pole(QStringLiteral("select ID_KONTRAHENTA from RACHUNEK_KONTRAHENTA")), QStringLiteral("20"));

@@ -115,8 +115,6 @@ QString PytanieOUsunieciu(const UzycieKlasyfikacji& u, bool kategoria);
 void UsunKlasyfikacje(qx::db::Connection& c, int idKlasyfikacji);
 // The categories with their classifications, links and markers.
 void UsunKategorie(qx::db::Connection& c, const QList<qint64>& idKategorii);
-// Everything of the firm's categories: what the firm's delete calls.
-void UsunKlasyfikacjeFirmy(qx::db::Connection& c, qint64 idFirmy);
 
 void ZmienAktywnoscKategorii(qx::db::Connection& c, const QList<qint64>& idKategorii, bool aktywna);
 

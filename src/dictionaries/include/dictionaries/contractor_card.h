@@ -147,11 +147,6 @@ QString SprawdzDublowanieNazw(qx::db::Connection& c, const QList<int>& wybrani, 
 // The information after an import; empty when all were imported.
 QString KomunikatImportu(int wybranych, int zaimportowanych);
 
-// The firm's contractors and their contacts and accounts, deleted with the
-// firm's row (the shared tables have no firm delete of their own). The
-// firm delete runs it inside its transaction.
-void UsunKontrahentowFirmy(qx::db::Connection& c, int idFirmy);
-
 // ---- Contact persons ----
 
 // The contact card's commands; the insert answers the new key.
