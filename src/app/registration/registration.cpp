@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/registration.h"
+#include "assets/registration.h"
+#include "book/registration.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/numbering/numbering.h"
@@ -7,7 +9,9 @@
 #include "core/session_start/session_start.h"
 #include "core/settings/program_options.h"
 #include "core/status/status.h"
+#include "declarations/registration.h"
 #include "dictionaries/registration.h"
+#include "finance/registration.h"
 #include "firms/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
@@ -18,6 +22,7 @@
 #include "shell/menu/menu_schema.h"
 #include "shell/notices/book_correction.h"
 #include "vat/registration.h"
+#include "vehicles/registration.h"
 #include <mutex>
 
 namespace qx {
@@ -59,6 +64,15 @@ void registerProgramServices()
         dictionaries::registerServices();
         // Subsystem 7: VAT registers.
         vat::registerServices();
+        // Subsystem 6: the book (after the VAT rates it reads).
+        book::registerServices();
+        // Subsystems 10 and 11: declarations, fixed assets.
+        declarations::registerServices();
+        assets::registerServices();
+        // Subsystem 13: vehicles and internal documents.
+        vehicles::registerServices();
+        // Subsystem 14: financial documents.
+        finance::registerServices();
     });
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/registration_windows.h"
 #include "app/registration.h"
+#include "assets_ui/registration.h"
+#include "book_ui/registration.h"
 #include "core/data/data_module.h"
 #include "core/history/sql_recording.h"
 #include "core/lookups/firm_lookups.h"
@@ -8,7 +10,9 @@
 #include "core/rights/main_window_services.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
+#include "declarations_ui/registration.h"
 #include "dictionaries_ui/registration.h"
+#include "finance_ui/registration.h"
 #include "firms_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
@@ -24,6 +28,7 @@
 #include "shell/wiring/shell_wiring.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
+#include "vehicles_ui/registration.h"
 #include <mutex>
 
 namespace qx {
@@ -43,6 +48,12 @@ void registerProgramWindows()
         // Subsystem 7: the VAT forms and the VAT status of the context.
         vat_ui::registerObjectTypes(types);
         vat::ZainstalujUslugiKontekstuVAT();
+        // Subsystems 6, 10, 11, 13 and 14.
+        book_ui::registerObjectTypes(types);
+        declarations_ui::registerObjectTypes(types);
+        assets_ui::registerObjectTypes(types);
+        vehicles_ui::registerObjectTypes(types);
+        finance_ui::registerObjectTypes(types);
     });
 }
 

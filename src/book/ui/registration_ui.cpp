@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book_ui/registration.h"
+#include "parts.h"
+
+namespace qx::book_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registerRecordTypes(registry);
+    registerNumberingTypes(registry);
+    registerCarryOverTypes(registry);
+    registerBufferTypes(registry);
+    registerEntryServicesTypes(registry);
+    registerSettlementTypes(registry);
+    registerArt24dTypes(registry);
+}
+
+} // namespace qx::book_ui
