@@ -78,9 +78,6 @@ void registerSettlement()
                WidokRozrachunkow(QStringLiteral("CAST(julianday(z.DATA_PLATNOSCI) - "
                                                 "julianday(z.DATA_WYSTAWIENIA_FAKTURY) AS INTEGER)")),
                WidokRozrachunkow(QStringLiteral("(z.DATA_PLATNOSCI - z.DATA_WYSTAWIENIA_FAKTURY)")), {}});
-    // The parents of VAT positions, asked by every settlement check.
-    steps.add({633, QStringLiteral("Indeks dokumentów nadrzędnych zapisów"),
-               QStringLiteral("CREATE INDEX IX_ZAPIS_NADRZEDNY ON RV_ZAPIS (IDDOKUMENTUNADRZEDNEGO)"), {}, {}, {}});
     registerSettlementProcedures();
 }
 

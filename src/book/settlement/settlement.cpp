@@ -14,6 +14,8 @@ namespace qx::book {
 
 TStanRozliczen StanRozliczen;
 TNowyDokumentFinansowy NowyDokumentFinansowy;
+bool DrukujDokumentFinansowyPoDodaniu = false;
+std::function<void(int)> DrukujDokumentFinansowy;
 
 namespace {
 

@@ -44,6 +44,10 @@ struct TNowyDokumentFinansowy {
     bool ZPoziomuRejestru = false; // settle at register level (parents of positions)
 };
 extern TNowyDokumentFinansowy NowyDokumentFinansowy;
+// The financial-document form's "Wydrukuj po dodaniu" (remembered while the
+// program runs) and its printout, set by the form's library.
+extern bool DrukujDokumentFinansowyPoDodaniu;
+extern std::function<void(int idDokumentu)> DrukujDokumentFinansowy;
 
 // The whole numbers of a comma list (brackets and blanks ignored); anything
 // else in it is dropped, so what comes back can only ever be numbers.
