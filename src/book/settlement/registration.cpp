@@ -78,6 +78,10 @@ void registerSettlement()
                WidokRozrachunkow(QStringLiteral("CAST(julianday(z.DATA_PLATNOSCI) - "
                                                 "julianday(z.DATA_WYSTAWIENIA_FAKTURY) AS INTEGER)")),
                WidokRozrachunkow(QStringLiteral("(z.DATA_PLATNOSCI - z.DATA_WYSTAWIENIA_FAKTURY)")), {}});
+    // The settlements list of a firm in the order of its issue dates.
+    steps.add({633, QStringLiteral("Indeks zapisów firmy według daty wystawienia"),
+               QStringLiteral("CREATE INDEX IX_ZAPIS_FIRMA_WYSTAWIENIE ON RV_ZAPIS (ID_FIRMY, DATA_WYSTAWIENIA_FAKTURY, ID)"),
+               {}, {}, {}});
     registerSettlementProcedures();
 }
 

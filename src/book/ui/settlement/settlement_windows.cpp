@@ -13,6 +13,7 @@
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/record_operations.h"
@@ -421,11 +422,20 @@ void TFZapisRozliczeniaB::showEvent(QShowEvent* e)
         BUpdate->setEnabled(false);
     }
     TFBrowserTree::showEvent(e);
+    // The panels as this user left them.
+    const QString sekcja = SekcjaPozycjiOkna();
+    if (UserIni.ReadString(sekcja, QStringLiteral("SumButton"), QStringLiteral("0")) == QLatin1String("1"))
+        BShowSum->setChecked(true);
+    if (UserIni.ReadString(sekcja, QStringLiteral("PeepButton"), QStringLiteral("0")) == QLatin1String("1"))
+        BPeep->setChecked(true);
 }
 
 void TFZapisRozliczeniaB::closeEvent(QCloseEvent* e)
 {
     TFBrowserTree::closeEvent(e);
+    const QString sekcja = SekcjaPozycjiOkna();
+    UserIni.WriteString(sekcja, QStringLiteral("SumButton"), BShowSum->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UserIni.WriteString(sekcja, QStringLiteral("PeepButton"), BPeep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TFZapisRozliczeniaB::BRozliczClick()

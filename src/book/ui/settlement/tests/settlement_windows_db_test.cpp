@@ -137,6 +137,14 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
         EXPECT_TRUE(okno->grab().save(QDir(Shots).filePath(QStringLiteral("book-settle-lista112.png"))));
     }
     okno->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The panels open again as they were left.
+    TFZapisRozliczeniaB* znowu = lista();
+    ASSERT_TRUE(znowu);
+    EXPECT_TRUE(znowu->BShowSum->isChecked());
+    EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
+    EXPECT_TRUE(znowu->BPeep->isChecked());
+    znowu->close();
 }
 
 TEST_P(SettlementWindows, AnEntryHeldElsewhereIsToldInTime)
