@@ -51,7 +51,7 @@ QString WidokRozrachunkow(const QString& termin)
            + QStringLiteral(" AS termin_platnosci, z.ID_FIRMY AS id_firmy, COALESCE(z.ID_REJESTRU_VAT, 0) AS id_rejestru_vat,"
                             " z.DATA_ZAPISU AS data_zapisu, z.TROJSTRONNA AS Trojstronna,"
                             " z.TYP_KONTRAHENTA AS typ_kontrahenta, z.ID_KONTRAHENTA AS ID_KONTRAHENTA,"
-                            " z.KOLUMNA AS kolumna, z.STATUS AS status"
+                            " z.KOLUMNA AS kolumna, z.STATUS AS status, z.TYP_VAT AS typ_vat, z.ART28ART100 AS Art28Art100"
                             " FROM RV_ZAPIS z WHERE COALESCE(z.IDDOKUMENTUNADRZEDNEGO, 0) = 0 AND z.WARTOSC <> 0");
 }
 

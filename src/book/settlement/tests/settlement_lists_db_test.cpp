@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/settlement/browsers.h"
+#include "framework/filters/book_conditions.h"
+#include "framework/filters/filter_host.h"
+#include "framework/filters/sql_info.h"
 #include "settlement_fixture.h"
 
 namespace qx::test::settlement {
@@ -95,6 +98,39 @@ TEST_P(SettlementListsDbTest, SumRunsOverTheListsOwnStatement)
               QStringLiteral("x where typ_kontrahenta = 'k' and rv_zapis.id_kontrahenta in (1)"));
     EXPECT_EQ(WarunekKontrahentowWydruku({5, 6}), QStringLiteral(" and Z.ID_KONTRAHENTA in (5,6)"));
     EXPECT_EQ(WarunekKontrahentowWydruku({}), QString());
+}
+
+TEST_P(SettlementListsDbTest, ListFiltersOfDirectionStateAndVatTypeReadTheView)
+{
+    zapis({.id = 1, .kierunek = 1, .wartosc = 10000, .kontrahent = 5});
+    zapis({.id = 2, .kierunek = 2, .wartosc = 20000, .kontrahent = 5});
+    zapis({.id = 3, .kierunek = 2, .wartosc = 30000, .kontrahent = 5, .nieRozliczaj = 1});
+    zapis({.id = 4, .kierunek = 2, .wartosc = 40000, .kontrahent = 5});
+    exec(QStringLiteral("update RV_ZAPIS set TYP_VAT = 8, ART28ART100 = 1 where ID = 4"));
+    exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, KWOTA) values (1, 3, 20000)"));
+    exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA) values (1, 1, 2, 20000)"));
+    TFilterHost h;
+    TFCPR kierunek(&h);
+    TFCRozliczenie stan(&h);
+    TFCZapisTypVAT typ(&h, true);
+    struct Case {
+        TFilterComponent* c;
+        int wartosc;
+        QList<int> oczekiwane;
+    };
+    const Case cases[] = {
+        {&kierunek, 1, {1}}, {&kierunek, 2, {2, 3, 4}}, {&stan, 1, {3}}, {&stan, 2, {2}},
+        {&stan, 3, {1, 4}},  {&typ, 108, {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wartosc);
+        SQLInfo w;
+        c.c->WarunekSQL(nullptr, c.wartosc, w);
+        EXPECT_EQ(ids(ZrodloListyRozliczen() + QStringLiteral(" where (") + FiltrGlownyListyRozliczen()
+                          + QStringLiteral(") and (") + w.Where + QStringLiteral(") order by id"),
+                      {{QStringLiteral("firma"), Firma}}),
+                  c.oczekiwane);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SettlementListsDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -333,6 +333,10 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
 
     Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("data_zapisu"), QStringLiteral("Okresy"), 105);
     Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("DATA_PLATNOSCI"), QStringLiteral("Termin płatności"), 105);
+    Filtry.DodajKomponent<TFCZapisKontrahent>();
+    Filtry.DodajKomponent<TFCRozliczenie>();
+    Filtry.DodajKomponent<TFCPR>();
+    Filtry.DodajKomponent<TFCZapisTypVAT>(true);
     Filtry.DodajKomponent<TFCBool>(QStringLiteral("Trojstronna"), QStringLiteral("Trans. trójstronna"), 114, 1);
 
     BUpdate->setText(QStringLiteral("&Rozlicz"));
