@@ -50,9 +50,10 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "FROM n")
                .arg(kEntries)
                .arg(kFirms)
-               .arg(data, platnosc));
+               .arg(data, platnosc),
+           {}, 0);
     c.commit();
-    c.exec(sqlite ? QStringLiteral("analyze") : QStringLiteral("analyze RV_ZAPIS"));
+    c.exec(sqlite ? QStringLiteral("analyze") : QStringLiteral("analyze RV_ZAPIS"), {}, 0);
     f->dm = std::make_unique<qx::TDataM>();
     f->dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;

@@ -37,7 +37,9 @@ const char* const ZapisPozostaloPostgres =
     "  FOR EACH ROW EXECUTE FUNCTION RV_TR_ROZRACHUNEK_ZAPIS()";
 
 // The settlements list's rows: top-level entries with a value; column 16 is
-// the payment term in days.
+// the payment term in days. The parent test is written so that PostgreSQL
+// can estimate it from the column's statistics and page the firm's entries
+// by its index.
 QString WidokRozrachunkow(const QString& termin)
 {
     return QStringLiteral(
@@ -52,7 +54,7 @@ QString WidokRozrachunkow(const QString& termin)
                             " z.DATA_ZAPISU AS data_zapisu, z.TROJSTRONNA AS Trojstronna,"
                             " z.TYP_KONTRAHENTA AS typ_kontrahenta, z.ID_KONTRAHENTA AS ID_KONTRAHENTA,"
                             " z.KOLUMNA AS kolumna, z.STATUS AS status, z.TYP_VAT AS typ_vat, z.ART28ART100 AS Art28Art100"
-                            " FROM RV_ZAPIS z WHERE COALESCE(z.IDDOKUMENTUNADRZEDNEGO, 0) = 0 AND z.WARTOSC <> 0");
+                            " FROM RV_ZAPIS z WHERE (z.IDDOKUMENTUNADRZEDNEGO IS NULL OR z.IDDOKUMENTUNADRZEDNEGO = 0) AND z.WARTOSC <> 0");
 }
 
 } // namespace
