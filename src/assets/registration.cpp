@@ -1,10 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/registration.h"
+#include "framework/browser/record_services.h"
+#include "schema/schema.h"
+#include <mutex>
 
 namespace qx::assets {
 
 void registerServices()
 {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& steps = qx::schema::StepRegistry::instance();
+        // Fixed assets, their operations and their improvement expenses as far
+        // as the book's dependency checks read them. ID_ZAPISU_ZWERYFIKOWANE 0:
+        // the purchase document is not verified yet. An operation's RODZAJ 3 is
+        // a depreciation instalment; ID_ZAPISU_NODL its second entry.
+        steps.add({1100, QStringLiteral("Środki trwałe, operacje i wydatki"),
+                   QStringLiteral("CREATE TABLE RV_SRODEK_TRWALY ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_FIRMY INTEGER NOT NULL,"
+                                  " NAZWA VARCHAR(100),"
+                                  " ID_ZAPISU_ZWERYFIKOWANE INTEGER NOT NULL DEFAULT 0);"
+                                  "CREATE INDEX IX_SRODEK_TRWALY_FIRMA ON RV_SRODEK_TRWALY (ID_FIRMY);"
+                                  "CREATE TABLE RV_ST_OPERACJA ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_SRODKA INTEGER NOT NULL,"
+                                  " RODZAJ INTEGER NOT NULL DEFAULT 0,"
+                                  " ID_ZAPISU INTEGER NOT NULL DEFAULT 0,"
+                                  " ID_ZAPISU_NODL INTEGER NOT NULL DEFAULT 0,"
+                                  " ID_GRUPY_OPERACJI INTEGER NOT NULL DEFAULT 0);"
+                                  "CREATE INDEX IX_ST_OPERACJA_SRODEK ON RV_ST_OPERACJA (ID_SRODKA, RODZAJ);"
+                                  "CREATE INDEX IX_ST_OPERACJA_ZAPIS ON RV_ST_OPERACJA (ID_ZAPISU);"
+                                  "CREATE INDEX IX_ST_OPERACJA_ZAPIS_NODL ON RV_ST_OPERACJA (ID_ZAPISU_NODL);"
+                                  "CREATE TABLE RV_ST_WYDATEK ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_SRODKA INTEGER NOT NULL,"
+                                  " ID_ZAPISU INTEGER NOT NULL DEFAULT 0);"
+                                  "CREATE INDEX IX_ST_WYDATEK_SRODEK ON RV_ST_WYDATEK (ID_SRODKA);"
+                                  "CREATE INDEX IX_ST_WYDATEK_ZAPIS ON RV_ST_WYDATEK (ID_ZAPISU)"),
+                   {}, {}, {}});
+        // The newest goes first: the operations and expenses before their assets.
+        DodajTabeleDanychFirmy(QStringLiteral("RV_SRODEK_TRWALY"), QStringLiteral("ID_FIRMY"));
+        const QString zeSrodkaFirmy =
+            QStringLiteral("ID_SRODKA IN (SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = :firma)");
+        DodajWarunekDanychFirmy(QStringLiteral("RV_ST_OPERACJA"), zeSrodkaFirmy);
+        DodajWarunekDanychFirmy(QStringLiteral("RV_ST_WYDATEK"), zeSrodkaFirmy);
+    });
 }
 
 } // namespace qx::assets
