@@ -104,8 +104,7 @@ protected:
         AktualnaFirma = {};
         AktualnyRok = 0;
         KontekstOkna = 0;
-        BiezaceZrodloDW = 0;
-        BiezaceZdarzenieDW = 0;
+        KontekstNowegoDW.Wyczysc();
         IdSamochoduZapisu = 0;
         RightsDbTest::TearDown();
     }
@@ -203,7 +202,7 @@ TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
     exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (40, 10)"));
     AktualnaFirma.IdRodzaju = 1;
     AktualnyRok = 2024;
-    BiezaceZdarzenieDW = 12;
+    KontekstNowegoDW.IdZdarzenia = 12;
     Form::odpowiedz = mrOk;
     struct {
         int zrodlo;
@@ -220,7 +219,7 @@ TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
         SCOPED_TRACE(p.zrodlo);
         exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ZAKSIEGOWANY = 0"));
         BookEntry::otrzymane.reset();
-        BiezaceZrodloDW = p.zrodlo;
+        KontekstNowegoDW.IdZrodla = p.zrodlo;
         InternalDocument::kolumna = QString::fromLatin1(p.kolumna);
         EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
         ASSERT_TRUE(BookEntry::otrzymane.has_value());

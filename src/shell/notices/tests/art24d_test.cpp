@@ -149,7 +149,7 @@ TEST_P(Art24dTest, ReminderOnlyWhenEntriesAreDueAndTheControlIsOn)
     AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
     EXPECT_TRUE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
     ASSERT_EQ(dueAsked.size(), 1);
-    EXPECT_EQ(dueAsked[0], (QVariantList{7, QStringLiteral("20240331"), 6}));
+    EXPECT_EQ(dueAsked[0], (QVariantList{7, QDate(2024, 3, 31), 6}));
     ASSERT_EQ(popups.size(), 1);
     EXPECT_EQ(popups[0].Wysokosc, 210);
 
