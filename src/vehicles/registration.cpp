@@ -24,21 +24,17 @@ void registerServices()
                                   "CREATE INDEX IX_POZYCJA_DW_DOWOD ON RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU);"
                                   "CREATE INDEX IX_POZYCJA_DW_ZAPIS ON RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_ZAPISU)"),
                    {}, {}, {}});
-        // What the internal-document form writes, and the sources the
+        // What the internal-document form writes besides its number, date
+        // and source (step 603), the sources' names, and the sources the
         // art. 24d corrections are made in (built in: firm 0).
         const QString wspolne = QStringLiteral(
-            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NUMER VARCHAR(30);"
-            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN DATA DATE;"
             "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN RODZAJ INTEGER NOT NULL DEFAULT 2;"
             "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN OPIS1 VARCHAR(120);"
             "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZDARZENIA INTEGER NOT NULL DEFAULT 0;"
-            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZRODLA INTEGER NOT NULL DEFAULT 1;"
             "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN STATUS INTEGER NOT NULL DEFAULT 0;"
             "CREATE INDEX IX_DOWOD_WEWNETRZNY_DATA ON RV_DOWOD_WEWNETRZNY (ID_FIRMY, DATA);"
-            "ALTER TABLE RV_ZRODLO_DW ADD COLUMN ID_FIRMY INTEGER NOT NULL DEFAULT 0;"
             "ALTER TABLE RV_ZRODLO_DW ADD COLUMN NAZWA VARCHAR(60);"
             "ALTER TABLE RV_ZRODLO_DW ADD COLUMN EKSTRAOPIS VARCHAR(100);"
-            "ALTER TABLE RV_ZRODLO_DW ADD COLUMN SZABLON VARCHAR(30);"
             "INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY, NAZWA, EKSTRAOPIS, SZABLON) "
             "SELECT 10, 10, 0, 'Korekta kosztów art. 24d PDOF', 'Dowód wewnętrzny', 'KK #/$$$$' "
             "WHERE NOT EXISTS (SELECT 1 FROM RV_ZRODLO_DW WHERE Typ = 10 OR ID = 10);"

@@ -5,6 +5,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
@@ -92,7 +93,8 @@ QList<Pozycja24d> pozycjeWyniku(qx::db::Result r, int strona)
 
 qx::db::Result tryb(Connection& c, int idFirmy, const QDate& data, int n)
 {
-    return c.exec(QStringLiteral("exec RV_CzySaZapisyDoWyksiegowania ?, ?, ?"),
+    return c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"))
+                      + QStringLiteral(" ?, ?, ?"),
                   Params(QVariantList{idFirmy, data, n}));
 }
 
@@ -316,7 +318,8 @@ void WykonajWyksiegowania24d(TCommand* polecenie, const QDate& dzien)
         qx::db::Transaction t(c);
         usunWczesniejsze(c, dzien);
         // Inside the run a failing read ends it and takes the deletion back.
-        auto pit = c.exec(QStringLiteral("exec RV_PIT5Oblicz ?, ?, ?"),
+        auto pit = c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_PIT5Oblicz"))
+                              + QStringLiteral(" ?, ?, ?"),
                           Params(QVariantList{firma, poczatek(dzien), KoniecMiesiaca24d(dzien)}));
         const Currency k = pit.eof() ? Currency() : Currency::fromRaw(pit.value(1).toLongLong());
         auto suma = tryb(c, firma, dzien, 3);
@@ -329,7 +332,8 @@ void WykonajWyksiegowania24d(TCommand* polecenie, const QDate& dzien)
                                + QStringLiteral(") nadwyżka zostanie zaksięgowana jako przychód"),
                            QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
             const qint64 g = Zaokraglij(k, Currency::fromGrosze(1)).raw() / 100;
-            auto r = c.exec(QStringLiteral("exec RV_RozlozNaWyksZaks ?, ?, ?"),
+            auto r = c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_RozlozNaWyksZaks"))
+                                + QStringLiteral(" ?, ?, ?"),
                             Params(QVariantList{firma, dzien, qlonglong(g)}));
             std::vector<QVariantList> kopia;
             QStringList kolumny;
