@@ -51,11 +51,16 @@ Currency Zapis24d::NiezaplaconyKoszt(const QDate& dzien) const
 
 Currency Zapis24d::Wyksiegowanie(const QDate& dzien) const
 {
+    return Wyksiegowanie(dzien, Zaplacono(dzien));
+}
+
+Currency Zapis24d::Wyksiegowanie(const QDate& dzien, Currency zaplacono) const
+{
     const QDate t = Termin();
     // From T's month on, and only once the entry itself is in the book.
     if (dzien < QDate(t.year(), t.month(), 1) || dzien < DataZapisu)
         return {};
-    return -NiezaplaconyKoszt(dzien);
+    return -NiezaplaconaCzescKosztow(Wartosc, Koszty, zaplacono);
 }
 
 Currency Zapis24d::Zaksiegowane(const QDate& dzien) const

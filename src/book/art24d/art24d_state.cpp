@@ -63,6 +63,40 @@ private:
     QHash<int, bool> lata_;
 };
 
+// A date as the engines hand it over (QDate, or 'YYYY-MM-DD...' on SQLite),
+// read without the general parser: the write-off rows read thousands.
+QDate data(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString();
+        if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+            auto cyfry = [&t](int od, int ile) {
+                int n = 0;
+                for (int i = od; i < od + ile; ++i)
+                    n = n * 10 + (t.at(i).unicode() - u'0');
+                return n;
+            };
+            return QDate(cyfry(0, 4), cyfry(5, 2), cyfry(8, 2));
+        }
+    }
+    return v.toDate();
+}
+
+// An entry from the first seven columns of a read (ID, NR_DOKUMENTU,
+// DATA_ZAPISU, DATA_PLATNOSCI, DATAWYKSIEGOWAN, WARTOSC, its costs).
+Zapis24d zapisZWiersza(const qx::db::Result& r)
+{
+    Zapis24d z;
+    z.Id = r.value(0).toInt();
+    z.NrDokumentu = r.value(1).toString();
+    z.DataZapisu = data(r.value(2));
+    z.DataPlatnosci = data(r.value(3));
+    z.ZapisanyTermin = data(r.value(4));
+    z.Wartosc = kwota(r.value(5));
+    z.Koszty = kwota(r.value(6));
+    return z;
+}
+
 QDate dataArgumentu(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
@@ -263,17 +297,8 @@ QList<Zapis24d> WczytajZapisy24d(Connection& c, int idFirmy, const QDate& doDnia
     LataKsiegi ksiega(c, idFirmy);
     {
         auto r = c.exec(sql, Params(p));
-        for (; !r.eof(); r.next()) {
-            Zapis24d z;
-            z.Id = r.value(0).toInt();
-            z.NrDokumentu = r.value(1).toString();
-            z.DataZapisu = r.value(2).toDate();
-            z.DataPlatnosci = r.value(3).toDate();
-            z.ZapisanyTermin = r.value(4).toDate();
-            z.Wartosc = kwota(r.value(5));
-            z.Koszty = kwota(r.value(6));
-            zapisy << z;
-        }
+        for (; !r.eof(); r.next())
+            zapisy << zapisZWiersza(r);
     }
     zapisy.removeIf([&](const Zapis24d& z) { return !ksiega(z.DataZapisu.year()); });
     dolaczPlatnosci(c, idFirmy, idZapisu, zapisy);
@@ -286,42 +311,49 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
     const QDate od = PoczatekKontroli24d(c, idFirmy);
     if (od >= QDate(2100, 1, 1) || dzien < od)
         return pozycje;
-    // One read: the entries that may have a write-off by the day with what
-    // their documents paid and their booked corrections by the day.
-    const QString sql =
-        QStringLiteral("SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_PLATNOSCI, z.DATAWYKSIEGOWAN, z.WARTOSC, ")
-        + kosztyKolumn()
-        + QStringLiteral(", COALESCE(pl.S, 0), COALESCE(kr.S, 0) FROM RV_ZAPIS z"
-                         " LEFT JOIN (SELECT r.ID_ZAPISU, SUM(r.KWOTA) AS S FROM RV_ROZRACHUNEK r"
-                         " JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO"
-                         " WHERE d.ID_FIRMY = :f AND d.DATA <= :do AND COALESCE(r.MP90, 0) = 0"
-                         " GROUP BY r.ID_ZAPISU) pl ON pl.ID_ZAPISU = z.ID"
-                         " LEFT JOIN (SELECT p.ID_ZAPISU, SUM(CASE WHEN zr.TYP = 11 THEN -p.KWOTA ELSE p.KWOTA END) AS S"
-                         " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
-                         " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
-                         " WHERE dw.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11) AND dw.DATA <= :do"
-                         " GROUP BY p.ID_ZAPISU) kr ON kr.ID_ZAPISU = z.ID WHERE ")
-        + warunekZakresu()
-        + QStringLiteral(" AND z.DATA_ZAPISU <= :do AND (z.DATAWYKSIEGOWAN IS NULL OR z.DATAWYKSIEGOWAN <= :do"
-                         " OR kr.S IS NOT NULL) AND (COALESCE(pl.S, 0) < z.WARTOSC OR kr.S IS NOT NULL)"
-                         " ORDER BY z.DATA_ZAPISU, z.ID");
+    const QVariantMap p{{QStringLiteral("f"), idFirmy}, {QStringLiteral("od"), od}, {QStringLiteral("do"), dzien}};
+    // Three reads the indexes serve, joined here: what the firm's documents
+    // paid by the day per entry, the booked corrections by the day per
+    // entry, and the entries that may have a write-off by the day.
+    QHash<int, Currency> zaplacono;
+    {
+        auto r = c.exec(QStringLiteral("SELECT r.ID_ZAPISU, SUM(r.KWOTA) FROM RV_ROZRACHUNEK r"
+                                       " JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO"
+                                       " WHERE d.ID_FIRMY = :f AND d.DATA <= :do AND COALESCE(r.MP90, 0) = 0"
+                                       " GROUP BY r.ID_ZAPISU"),
+                        Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
+        for (; !r.eof(); r.next())
+            zaplacono.insert(r.value(0).toInt(), kwota(r.value(1)));
+    }
+    QHash<int, Currency> zaksiegowane;
+    {
+        auto r = c.exec(QStringLiteral("SELECT p.ID_ZAPISU, SUM(CASE WHEN zr.TYP = 11 THEN -p.KWOTA ELSE p.KWOTA END)"
+                                       " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
+                                       " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
+                                       " WHERE dw.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)"
+                                       " AND dw.DATA <= :do GROUP BY p.ID_ZAPISU"),
+                        Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
+        for (; !r.eof(); r.next())
+            zaksiegowane.insert(r.value(0).toInt(), kwota(r.value(1)));
+    }
     LataKsiegi ksiega(c, idFirmy);
-    auto r = c.exec(sql, Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("od"), od},
-                                            {QStringLiteral("do"), dzien}}));
+    auto r = c.exec(QStringLiteral("SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_PLATNOSCI, z.DATAWYKSIEGOWAN, "
+                                   "z.WARTOSC, ")
+                        + kosztyKolumn() + QStringLiteral(" FROM RV_ZAPIS z WHERE ") + warunekZakresu()
+                        + QStringLiteral(" AND z.DATA_ZAPISU <= :do ORDER BY z.DATA_ZAPISU, z.ID"),
+                    Params(p));
     for (; !r.eof(); r.next()) {
-        Zapis24d z;
-        z.Id = r.value(0).toInt();
-        z.NrDokumentu = r.value(1).toString();
-        z.DataZapisu = r.value(2).toDate();
-        z.DataPlatnosci = r.value(3).toDate();
-        z.ZapisanyTermin = r.value(4).toDate();
-        z.Wartosc = kwota(r.value(5));
-        z.Koszty = kwota(r.value(6));
-        z.Platnosci << Platnosc24d{dzien, kwota(r.value(7))};
-        z.Korekty << Korekta24d{dzien, kwota(r.value(8)), 0, {}};
-        const Currency k = z.KorektaBiezaca(dzien);
+        const int id = r.value(0).toInt();
+        const Currency b = zaksiegowane.value(id);
+        const Currency wz = kwota(r.value(5));
+        const Currency zaplata = zaplacono.value(id);
+        // Paid in full and never corrected: nothing to look at.
+        if (zaplata >= wz && b == Currency())
+            continue;
+        const Zapis24d z = zapisZWiersza(r);
+        const Currency k = z.Wyksiegowanie(dzien, zaplata) - b;
         if (k != Currency() && ksiega(z.DataZapisu.year()))
-            pozycje << Pozycja24d{z.Id, z.NrDokumentu, k};
+            pozycje << Pozycja24d{id, z.NrDokumentu, k};
     }
     return pozycje;
 }

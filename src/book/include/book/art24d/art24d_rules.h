@@ -54,6 +54,8 @@ struct Zapis24d {
     // C at the day (a month's end): the unpaid share of the costs, negated,
     // from T's month on (and once the entry is in the book); 0 before.
     Currency Wyksiegowanie(const QDate& dzien) const;
+    // The same with the amount paid by the day given.
+    Currency Wyksiegowanie(const QDate& dzien, Currency zaplacono) const;
     // B at the day: the booked corrections dated up to it.
     Currency Zaksiegowane(const QDate& dzien) const;
     Currency KorektaBiezaca(const QDate& dzien) const { return Wyksiegowanie(dzien) - Zaksiegowane(dzien); }
