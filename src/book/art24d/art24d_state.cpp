@@ -40,10 +40,6 @@ QString warunekZakresu()
                           " AND (COALESCE(z.STATUS, 0) / 16) % 2 = 0 AND z.DATA_ZAPISU >= :od");
 }
 
-Currency kwota(const QVariant& v)
-{
-    return Currency::fromRaw(v.toLongLong());
-}
 
 // Whether the firm keeps the book in the year, asked once per year.
 class LataKsiegi {
@@ -92,8 +88,8 @@ Zapis24d zapisZWiersza(const qx::db::Result& r)
     z.DataZapisu = data(r.value(2));
     z.DataPlatnosci = data(r.value(3));
     z.ZapisanyTermin = data(r.value(4));
-    z.Wartosc = kwota(r.value(5));
-    z.Koszty = kwota(r.value(6));
+    z.Wartosc = Currency::fromStored(r.value(5));
+    z.Koszty = Currency::fromStored(r.value(6));
     return z;
 }
 
@@ -136,7 +132,7 @@ void dolaczPlatnosci(Connection& c, int idFirmy, int idZapisu, QList<Zapis24d>& 
     for (; !r.eof(); r.next()) {
         auto it = indeks.constFind(r.value(0).toInt());
         if (it != indeks.constEnd())
-            zapisy[*it].Platnosci << Platnosc24d{r.value(1).toDate(), kwota(r.value(2))};
+            zapisy[*it].Platnosci << Platnosc24d{r.value(1).toDate(), Currency::fromStored(r.value(2))};
     }
     auto k = c.exec(QStringLiteral("SELECT p.ID_ZAPISU, dw.DATA, zr.TYP, p.KWOTA, dw.ID, dw.NUMER"
                                    " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
@@ -150,7 +146,7 @@ void dolaczPlatnosci(Connection& c, int idFirmy, int idZapisu, QList<Zapis24d>& 
         auto it = indeks.constFind(k.value(0).toInt());
         if (it == indeks.constEnd())
             continue;
-        const Currency a = kwota(k.value(3));
+        const Currency a = Currency::fromStored(k.value(3));
         zapisy[*it].Korekty << Korekta24d{k.value(1).toDate(), k.value(2).toInt() == 11 ? -a : a,
                                           k.value(4).toInt(), k.value(5).toString()};
     }
@@ -323,7 +319,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
                                        " GROUP BY r.ID_ZAPISU"),
                         Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
         for (; !r.eof(); r.next())
-            zaplacono.insert(r.value(0).toInt(), kwota(r.value(1)));
+            zaplacono.insert(r.value(0).toInt(), Currency::fromStored(r.value(1)));
     }
     QHash<int, Currency> zaksiegowane;
     {
@@ -334,7 +330,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
                                        " AND dw.DATA <= :do GROUP BY p.ID_ZAPISU"),
                         Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
         for (; !r.eof(); r.next())
-            zaksiegowane.insert(r.value(0).toInt(), kwota(r.value(1)));
+            zaksiegowane.insert(r.value(0).toInt(), Currency::fromStored(r.value(1)));
     }
     LataKsiegi ksiega(c, idFirmy);
     auto r = c.exec(QStringLiteral("SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_PLATNOSCI, z.DATAWYKSIEGOWAN, "
@@ -345,7 +341,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
     for (; !r.eof(); r.next()) {
         const int id = r.value(0).toInt();
         const Currency b = zaksiegowane.value(id);
-        const Currency wz = kwota(r.value(5));
+        const Currency wz = Currency::fromStored(r.value(5));
         const Currency zaplata = zaplacono.value(id);
         // Paid in full and never corrected: nothing to look at.
         if (zaplata >= wz && b == Currency())
@@ -410,8 +406,8 @@ Pit5Okresu ObliczPIT5Okresu(Connection& c, int idFirmy, const QDate& od, const Q
                     Params(QVariantList{idFirmy, od, doDnia}));
     Pit5Okresu p;
     if (!r.eof()) {
-        p.Przychody = kwota(r.value(0));
-        p.Koszty = kwota(r.value(1));
+        p.Przychody = Currency::fromStored(r.value(0));
+        p.Koszty = Currency::fromStored(r.value(1));
     }
     return p;
 }
@@ -520,7 +516,7 @@ qx::db::Result RV_ListaObiektowDoSkorygowania24dPDOF(Connection& c, const QVaria
     for (; !r.eof(); r.next()) {
         const bool zaksiegowany = r.value(4).toInt() != 0;
         wiersze.push_back({r.value(0).toString().trimmed(), r.value(1).toDate(), r.value(2).toString(),
-                           kwota(r.value(3)).toDouble(),
+                           Currency::fromStored(r.value(3)).toDouble(),
                            zaksiegowany ? QStringLiteral("Usunięcie pozycji z dowodu i korekta zapisu")
                                         : QStringLiteral("Usunięcie pozycji z dowodu")});
     }

@@ -22,10 +22,6 @@ namespace {
 using qx::db::Connection;
 using qx::db::Result;
 
-Currency kwota(const QVariant& v)
-{
-    return Currency::fromRaw(v.isNull() ? 0 : v.toLongLong());
-}
 
 Currency abs(Currency c)
 {
@@ -122,9 +118,9 @@ TSprawdzenieZaznaczonych SprawdzZaznaczone(Connection& c, const QString& l, cons
     s.Kontrahentow = r.value(0).toInt();
     s.ZKontrahentem = r.value(1).toInt();
     s.Kierunkow = r.value(2).toInt();
-    s.MinAbs = kwota(r.value(3));
-    s.Min = kwota(r.value(4));
-    s.Max = kwota(r.value(5));
+    s.MinAbs = Currency::fromStored(r.value(3));
+    s.Min = Currency::fromStored(r.value(4));
+    s.Max = Currency::fromStored(r.value(5));
     s.NieRozliczaj = r.value(6).toInt();
     s.TypowKontrahenta = r.value(7).toInt();
     s.Korekt = r.value(8).toInt();
@@ -146,7 +142,7 @@ TDaneRozliczenia PrzygotujRozliczenie(Connection& c, const QString& zapisy, bool
         if (r.eof() || r.value(0).toInt() == 0)
             throw EMessOut(QStringLiteral("Brak zapisów !"));
         d.Ilosc = r.value(0).toInt();
-        d.Pozostalo = kwota(r.value(1));
+        d.Pozostalo = Currency::fromStored(r.value(1));
         d.Rozlicz = d.Pozostalo;
     } else {
         const auto strona = [&](int kierunek) {
@@ -162,9 +158,9 @@ TDaneRozliczenia PrzygotujRozliczenie(Connection& c, const QString& zapisy, bool
             } st;
             if (!r.eof()) {
                 st.n = r.value(0).toInt();
-                st.s = kwota(r.value(1));
-                st.dodatnie = kwota(r.value(2));
-                st.korekty = kwota(r.value(3));
+                st.s = Currency::fromStored(r.value(1));
+                st.dodatnie = Currency::fromStored(r.value(2));
+                st.korekty = Currency::fromStored(r.value(3));
             }
             return st;
         };
@@ -191,8 +187,8 @@ TDaneRozliczenia PrzygotujRozliczenie(Connection& c, const QString& zapisy, bool
         z.Id = r.value(0).toInt();
         z.NrDokumentu = r.value(1).toString();
         z.DataWystawienia = r.value(2).toDate();
-        z.Wartosc = kwota(r.value(3));
-        z.Pozostalo = kwota(r.value(4));
+        z.Wartosc = Currency::fromStored(r.value(3));
+        z.Pozostalo = Currency::fromStored(r.value(4));
         z.Kontrahent = r.value(5).toString();
         d.Wiersze << z;
     }
