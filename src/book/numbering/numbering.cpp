@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/numbering/numbering.h"
+#include "core/common/calendar.h"
+#include "core/lookups/activity_procedures.h"
+#include "core/messages/emess_out.h"
+#include "platform/db/connection.h"
+#include "vat/vat_period.h"
+#include "vat/vat_settings.h"
+#include <algorithm>
+
+namespace qx::book {
+
+namespace {
+
+using qx::db::Params;
+
+// Advisory lock keys: kind in the top bits, the book's firm or the register
+// in the middle, the period's first month (year * 12 + month) at the bottom.
+constexpr qlonglong kBlokadaKsiegi = 0x51;
+constexpr qlonglong kBlokadaRejestru = 0x52;
+
+qlonglong kluczBlokady(qlonglong rodzaj, int id, const QDate& od)
+{
+    const qlonglong miesiac = qlonglong(od.year()) * 12 + od.month();
+    return (rodzaj << 48) | ((qlonglong(quint32(id))) << 16) | (miesiac & 0xFFFF);
+}
+
+void zablokuj(qx::db::Connection& c, qlonglong klucz)
+{
+    if (c.engine() != qx::db::Engine::PostgreSQL || !c.inTransaction())
+        return;
+    // The wait is bounded like a row lock's, so a holder that never ends
+    // gives the lock message instead of a hang.
+    const int sekundy = c.commandTimeout() > 0 ? c.commandTimeout() : 30;
+    c.exec(QStringLiteral("SET LOCAL lock_timeout = ") + QString::number(sekundy * 1000));
+    try {
+        // The statement's own limit lies beyond the lock's, so a wait ends
+        // with the lock's kind.
+        c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), Params(QVariantList{klucz}), sekundy + 30);
+    } catch (const qx::db::DbError& e) {
+        if (e.kind() != qx::db::ErrorKind::ConnectionLost)
+            c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+        throw;
+    }
+    c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+}
+
+int liczba(qx::db::Result r)
+{
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+int argumentCalkowity(const QVariantList& a, int i)
+{
+    return i < a.size() ? a.at(i).toInt() : 0;
+}
+
+} // namespace
+
+QDate DataArgumentu(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDate d;
+    if (v.typeId() == QMetaType::QDate)
+        d = v.toDate();
+    else if (v.typeId() == QMetaType::QDateTime)
+        d = v.toDateTime().date();
+    else {
+        const QString t = v.toString().trimmed();
+        d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            d = QDate::fromString(t.left(8), QStringLiteral("yyyyMMdd"));
+    }
+    return d.isValid() && d != DataZerowa ? d : QDate();
+}
+
+OkresNumeracji OkresNumeracjiKsiegi(qx::db::Connection& c, int idFirmy, const QDate& data)
+{
+    const int tryb = liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
+                                   Params(QVariantList{idFirmy})));
+    if (tryb == 2)
+        return {PoczatekRoku(data), KoniecRoku(data)};
+    return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
+}
+
+DefinicjaRejestru CzytajDefinicjeRejestru(qx::db::Connection& c, int idRejestru)
+{
+    auto r = c.exec(QStringLiteral("SELECT ID_FIRMY, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY FROM RV_REJESTR_VAT "
+                                   "WHERE ID = ?"),
+                    Params(QVariantList{idRejestru}));
+    if (r.eof())
+        throw EMessOut(QStringLiteral("Nie znaleziono rejestru VAT o identyfikatorze ") + QString::number(idRejestru));
+    DefinicjaRejestru d;
+    d.Id = idRejestru;
+    d.IdFirmy = r.value(0).toInt();
+    d.WariantVAT7 = r.value(1).toInt();
+    d.TrybNumeracji = r.value(2).toInt();
+    d.NrStartowy = r.value(3).toInt();
+    return d;
+}
+
+OkresNumeracji OkresNumeracjiRejestru(qx::db::Connection& c, const DefinicjaRejestru& r, const QDate& data)
+{
+    if (r.TrybNumeracji == 2)
+        return {PoczatekRoku(data), KoniecRoku(data)};
+    if (qx::vat::PobierzStatusMP(c, r.IdFirmy, data).KwartalnyVAT) {
+        const int kwartal = qx::vat::KwartalVAT(data);
+        const QDate od = qx::vat::PoczatekKwartaluVAT(data.year(), kwartal);
+        const QDate nastepny = kwartal == 4 ? qx::vat::PoczatekKwartaluVAT(data.year() + 1, 1)
+                                            : qx::vat::PoczatekKwartaluVAT(data.year(), kwartal + 1);
+        return {od, nastepny.addDays(-1)};
+    }
+    return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
+}
+
+bool KsiegaWedlugDatyPrzychodu(qx::db::Connection& c, int idFirmy, const QDate& data)
+{
+    return RodzajEwidencjiWRoku(c, idFirmy, data.year()) == 3;
+}
+
+void ZablokujNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, const OkresNumeracji& okres)
+{
+    zablokuj(c, kluczBlokady(kBlokadaKsiegi, idFirmy, okres.Od));
+}
+
+void ZablokujNumeracjeRejestru(qx::db::Connection& c, int idRejestru, const OkresNumeracji& okres)
+{
+    zablokuj(c, kluczBlokady(kBlokadaRejestru, idRejestru, okres.Od));
+}
+
+NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracji& d)
+{
+    NumeryKsiegowania n;
+    const bool przychod = d.DataZapisu.isValid() && KsiegaWedlugDatyPrzychodu(c, d.IdFirmy, d.DataZapisu);
+    const QDate dataKsiegi = przychod ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
+    if (dataKsiegi.isValid()) {
+        const OkresNumeracji okres = OkresNumeracjiKsiegi(c, d.IdFirmy, dataKsiegi);
+        ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
+        const QString kolumna = przychod ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
+        const int najwyzszy =
+            liczba(c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+                              + kolumna + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
+                          Params(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
+        int start = 1;
+        if (okres.Od.month() == 1 && okres.Do.month() == 12)
+            start = std::max(1, liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
+                                                             "WHERE ID_FIRMY = ?"),
+                                              Params(QVariantList{d.IdFirmy}))));
+        n.Ksiega = std::max(najwyzszy + 1, start);
+    }
+    if (d.IdRejestru > 0) {
+        const DefinicjaRejestru r = CzytajDefinicjeRejestru(c, d.IdRejestru);
+        const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
+        if (dataVat.isValid()) {
+            const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);
+            ZablokujNumeracjeRejestru(c, r.Id, okres);
+            const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
+                                                             : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
+            const int najwyzszy = liczba(
+                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
+                           + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
+                       Params(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));
+            n.Rejestr = std::max(najwyzszy + 1, std::max(1, r.NrStartowy));
+        }
+    }
+    return n;
+}
+
+qx::db::Result RV_NrKsiegowaniaPobierz(qx::db::Connection& c, const QVariantList& a)
+{
+    DaneNumeracji d;
+    d.IdFirmy = argumentCalkowity(a, 0);
+    d.IdRejestru = argumentCalkowity(a, 1);
+    d.IdSamochodu = argumentCalkowity(a, 2);
+    d.DataZapisu = DataArgumentu(a.value(3));
+    d.DataNaliczeniaVAT = DataArgumentu(a.value(4));
+    d.DataUzyskaniaPrzychodu = DataArgumentu(a.value(5));
+    d.MiesiacOdliczeniaVAT = DataArgumentu(a.value(6));
+    const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, d);
+    return qx::db::Result::fromRows({QStringLiteral("NR_KSIEGI"), QStringLiteral("NR_REJESTRU")},
+                                    {{QVariant(n.Ksiega), QVariant(n.Rejestr)}});
+}
+
+} // namespace qx::book
