@@ -45,7 +45,7 @@ void zablokuj(qx::db::Connection& c, qlonglong klucz)
     c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
 }
 
-int liczba(qx::db::Result r)
+int liczbaNumeracji(qx::db::Result r)
 {
     return r.eof() ? 0 : r.value(0).toInt();
 }
@@ -75,9 +75,18 @@ QDate DataArgumentu(const QVariant& v)
     return d.isValid() && d != DataZerowa ? d : QDate();
 }
 
+OkresNumeracji KwartalVATDaty(const QDate& data)
+{
+    const int kwartal = qx::vat::KwartalVAT(data);
+    const QDate od = qx::vat::PoczatekKwartaluVAT(data.year(), kwartal);
+    const QDate nastepny = kwartal == 4 ? qx::vat::PoczatekKwartaluVAT(data.year() + 1, 1)
+                                        : qx::vat::PoczatekKwartaluVAT(data.year(), kwartal + 1);
+    return {od, nastepny.addDays(-1)};
+}
+
 OkresNumeracji OkresNumeracjiKsiegi(qx::db::Connection& c, int idFirmy, const QDate& data)
 {
-    const int tryb = liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
+    const int tryb = liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
                                    Params(QVariantList{idFirmy})));
     if (tryb == 2)
         return {PoczatekRoku(data), KoniecRoku(data)};
@@ -104,13 +113,8 @@ OkresNumeracji OkresNumeracjiRejestru(qx::db::Connection& c, const DefinicjaReje
 {
     if (r.TrybNumeracji == 2)
         return {PoczatekRoku(data), KoniecRoku(data)};
-    if (qx::vat::PobierzStatusMP(c, r.IdFirmy, data).KwartalnyVAT) {
-        const int kwartal = qx::vat::KwartalVAT(data);
-        const QDate od = qx::vat::PoczatekKwartaluVAT(data.year(), kwartal);
-        const QDate nastepny = kwartal == 4 ? qx::vat::PoczatekKwartaluVAT(data.year() + 1, 1)
-                                            : qx::vat::PoczatekKwartaluVAT(data.year(), kwartal + 1);
-        return {od, nastepny.addDays(-1)};
-    }
+    if (qx::vat::PobierzStatusMP(c, r.IdFirmy, data).KwartalnyVAT)
+        return KwartalVATDaty(data);
     return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
 }
 
@@ -139,12 +143,12 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
         const QString kolumna = przychod ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
         const int najwyzszy =
-            liczba(c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+            liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
                               + kolumna + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
                           Params(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
         int start = 1;
         if (okres.Od.month() == 1 && okres.Do.month() == 12)
-            start = std::max(1, liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
+            start = std::max(1, liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
                                                              "WHERE ID_FIRMY = ?"),
                                               Params(QVariantList{d.IdFirmy}))));
         n.Ksiega = std::max(najwyzszy + 1, start);
@@ -157,7 +161,7 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
             ZablokujNumeracjeRejestru(c, r.Id, okres);
             const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
                                                              : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
-            const int najwyzszy = liczba(
+            const int najwyzszy = liczbaNumeracji(
                 c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
                            + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
                        Params(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));

@@ -5,7 +5,6 @@
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "vat/vat_period.h"
-#include "vat/vat_settings.h"
 #include <algorithm>
 
 namespace qx::book {
@@ -16,7 +15,7 @@ using qx::db::Params;
 
 // The same-day order after the date; every order ends with ID so that the
 // numbers never depend on how the engine reads the rows.
-QString porzadek(int kolejnosc)
+QString porzadekDnia(int kolejnosc)
 {
     switch (kolejnosc) {
     case WgKolejnosciWprowadzania:
@@ -30,14 +29,14 @@ QString porzadek(int kolejnosc)
 }
 
 // Column names below come from this file only.
-void numeruj(qx::db::Connection& c, const QString& kolumnaNumeru, const QString& wybor, const QString& kolumnaDaty,
+void numerujOkres(qx::db::Connection& c, const QString& kolumnaNumeru, const QString& wybor, const QString& kolumnaDaty,
              const QString& porzadekDaty, int kolejnosc, int start, const QVariantMap& wartosci)
 {
     QVariantMap p = wartosci;
     p.insert(QStringLiteral("start"), start);
     const QString sql =
         QStringLiteral("UPDATE RV_ZAPIS SET ") + kolumnaNumeru + QStringLiteral(" = n.NR FROM (SELECT ID AS ID_N, ")
-        + QStringLiteral("ROW_NUMBER() OVER (ORDER BY ") + porzadekDaty + QStringLiteral(", ") + porzadek(kolejnosc)
+        + QStringLiteral("ROW_NUMBER() OVER (ORDER BY ") + porzadekDaty + QStringLiteral(", ") + porzadekDnia(kolejnosc)
         + QStringLiteral(") + :start - 1 AS NR FROM RV_ZAPIS WHERE ") + wybor
         + QStringLiteral(") n WHERE RV_ZAPIS.ID = n.ID_N AND COALESCE(RV_ZAPIS.") + kolumnaNumeru
         + QStringLiteral(", -1) <> n.NR AND NOT EXISTS (SELECT 1 FROM RV_BLOKOWANIE_OKRESOW b WHERE b.IDFirmy = :firma "
@@ -46,25 +45,12 @@ void numeruj(qx::db::Connection& c, const QString& kolumnaNumeru, const QString&
     c.exec(sql, Params(p));
 }
 
-int liczba(qx::db::Result r, int brak = 0)
+int liczbaRenumeracji(qx::db::Result r, int brak = 0)
 {
     return r.eof() ? brak : r.value(0).toInt();
 }
 
-struct OkresKwartalu {
-    QDate Od, Do;
-};
-
-OkresKwartalu kwartalVAT(const QDate& data)
-{
-    const int k = qx::vat::KwartalVAT(data);
-    const QDate od = qx::vat::PoczatekKwartaluVAT(data.year(), k);
-    const QDate nastepny = k == 4 ? qx::vat::PoczatekKwartaluVAT(data.year() + 1, 1)
-                                  : qx::vat::PoczatekKwartaluVAT(data.year(), k + 1);
-    return {od, nastepny.addDays(-1)};
-}
-
-bool jestDubel(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
+bool jestDubelNumeru(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
         return !c.exec(sql, Params(wartosci)).eof();
@@ -87,11 +73,11 @@ void RenumerujZapisy(qx::db::Connection& c, int idFirmy, int idRejestru, const Q
         ZablokujNumeracjeKsiegi(c, idFirmy, okres);
         int numer = 1;
         if (okres.Od.month() == 1 && okres.Do.month() == 12)
-            numer = std::max(1, liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
+            numer = std::max(1, liczbaRenumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
                                                              "WHERE ID_FIRMY = ?"),
                                               Params(QVariantList{idFirmy})),
                                        1));
-        numeruj(c, QStringLiteral("NR_ZAPISU_KSIEGI"),
+        numerujOkres(c, QStringLiteral("NR_ZAPISU_KSIEGI"),
                 QStringLiteral("ID_FIRMY = :firma AND KOLUMNA > 0 AND COALESCE(RENUMERUJ, 1) <> 0 AND ") + kolumna
                     + QStringLiteral(" BETWEEN :od AND :do"),
                 kolumna, kolumna, kolejnosc, numer,
@@ -104,7 +90,7 @@ void RenumerujZapisy(qx::db::Connection& c, int idFirmy, int idRejestru, const Q
                                                          : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
         const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, start);
         ZablokujNumeracjeRejestru(c, idRejestru, okres);
-        numeruj(c, QStringLiteral("NR_ZAPISU_REJESTRU"),
+        numerujOkres(c, QStringLiteral("NR_ZAPISU_REJESTRU"),
                 QStringLiteral("ID_FIRMY = :firma AND ID_REJESTRU_VAT = :rejestr AND COALESCE(RENUMERUJ, 1) <> 0 AND ")
                     + kolumna + QStringLiteral(" BETWEEN :od AND :do"),
                 kolumna, kolumna + QStringLiteral(", DATA_ZAPISU"), kolejnosc, std::max(1, r.NrStartowy),
@@ -152,14 +138,14 @@ QList<RejestrDoRenumeracji> RejestryFirmy(qx::db::Connection& c, int idFirmy)
 bool DublujeNumeryKsiegi(qx::db::Connection& c, int idFirmy, int rok)
 {
     try {
-        const int tryb = liczba(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
+        const int tryb = liczbaRenumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
                                        Params(QVariantList{idFirmy})));
         if (tryb != 2)
             return false;
     } catch (const qx::db::DbError&) {
         return false;
     }
-    return jestDubel(c,
+    return jestDubelNumeru(c,
                      QStringLiteral("SELECT NR_ZAPISU_KSIEGI FROM RV_ZAPIS WHERE KOLUMNA > 0 AND NR_ZAPISU_KSIEGI > 0 "
                                     "AND ID_FIRMY = ? AND DATA_ZAPISU BETWEEN ? AND ? "
                                     "GROUP BY NR_ZAPISU_KSIEGI, ID_FIRMY HAVING COUNT(*) > 1 LIMIT 1"),
@@ -185,7 +171,7 @@ bool DublujeNumeryRejestru(qx::db::Connection& c, int idFirmy, int idRejestru, c
         od = QDate(miesiac.year(), 1, 1);
         doDnia = QDate(miesiac.year(), 12, 31);
     } else if (qx::vat::PobierzStatusMP(c, idFirmy, miesiac).KwartalnyVAT) {
-        const OkresKwartalu k = kwartalVAT(miesiac);
+        const OkresNumeracji k = KwartalVATDaty(miesiac);
         od = k.Od;
         doDnia = k.Do;
     } else {
@@ -193,7 +179,7 @@ bool DublujeNumeryRejestru(qx::db::Connection& c, int idFirmy, int idRejestru, c
     }
     const QString kolumna = wariant == 1 || wariant == 4 || wariant == 5 ? QStringLiteral("DATA_NALICZENIA_VAT")
                                                                         : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
-    return jestDubel(c,
+    return jestDubelNumeru(c,
                      QStringLiteral("SELECT NR_ZAPISU_REJESTRU FROM RV_ZAPIS WHERE NR_ZAPISU_REJESTRU > 0 "
                                     "AND ID_REJESTRU_VAT = ? AND ID_FIRMY = ? AND ")
                          + kolumna
@@ -205,8 +191,45 @@ bool DublujeNumeryRejestru(qx::db::Connection& c, int idFirmy, int idRejestru, c
 QDate PoczatekRenumeracjiRejestrow(qx::db::Connection& c, int idFirmy, const QDate& miesiac)
 {
     if (qx::vat::PobierzStatusMP(c, idFirmy, miesiac).KwartalnyVAT)
-        return kwartalVAT(miesiac).Od;
+        return KwartalVATDaty(miesiac).Od;
     return PierwszyDzienMiesiaca(miesiac);
+}
+
+int LiczbaKrokowRenumeracji(const ZadanieRenumeracji& z)
+{
+    return (z.Ksiega ? 1 : 0) + (z.RejestryDostepne ? int(z.Rejestry.size()) : 0);
+}
+
+QStringList WykonajRenumeracje(qx::db::Connection& c, const ZadanieRenumeracji& z,
+                               const std::function<void(const QString&)>& krok)
+{
+    struct CzasPolecenia {
+        qx::db::Connection& c;
+        int byl;
+        ~CzasPolecenia() { c.setCommandTimeout(byl); }
+    } czas{c, c.commandTimeout()};
+    QStringList ostrzezenia;
+    if (z.Ksiega) {
+        if (krok)
+            krok(QStringLiteral("[ KSIĘGA ]"));
+        c.setCommandTimeout(60);
+        RenumerujZapisy(c, z.IdFirmy, 0, z.Miesiac, z.Kolejnosci.Ksiega);
+        c.setCommandTimeout(300);
+        if (DublujeNumeryKsiegi(c, z.IdFirmy, z.Miesiac.year()))
+            ostrzezenia << KomunikatDublaKsiegi();
+    }
+    if (!z.RejestryDostepne)
+        return ostrzezenia;
+    c.setCommandTimeout(300);
+    const QDate start = PoczatekRenumeracjiRejestrow(c, z.IdFirmy, z.Miesiac);
+    for (const auto& r : z.Rejestry) {
+        if (krok)
+            krok(QStringLiteral("Rejestr ") + r.Nazwa);
+        RenumerujZapisy(c, z.IdFirmy, r.Id, start, r.WariantVAT7 == 1 ? z.Kolejnosci.Sprzedaz : z.Kolejnosci.Zakupy);
+        if (DublujeNumeryRejestru(c, z.IdFirmy, r.Id, z.Miesiac))
+            ostrzezenia << KomunikatDublaRejestru(r.Nazwa);
+    }
+    return ostrzezenia;
 }
 
 QString KomunikatDublaKsiegi()

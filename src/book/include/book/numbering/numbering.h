@@ -24,6 +24,9 @@ struct OkresNumeracji {
     bool zawiera(const QDate& d) const { return d.isValid() && Od <= d && d <= Do; }
 };
 
+// The VAT quarter holding the date (in 2004 the second one starts on 1 May).
+OkresNumeracji KwartalVATDaty(const QDate& data);
+
 // The book's period of a date: the year when FIRMA.RV_TRYB_NUMERACJI is 2,
 // else the month.
 OkresNumeracji OkresNumeracjiKsiegi(qx::db::Connection& c, int idFirmy, const QDate& data);

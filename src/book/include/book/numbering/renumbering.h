@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace qx::db {
 class Connection;
@@ -56,6 +57,28 @@ bool DublujeNumeryRejestru(qx::db::Connection& c, int idFirmy, int idRejestru, c
 // The first day for the registers: the VAT quarter's for a firm settling VAT
 // quarterly in that month, else the month's.
 QDate PoczatekRenumeracjiRejestrow(qx::db::Connection& c, int idFirmy, const QDate& miesiac);
+
+// Registers are renumbered by hand up to the working year 2013; from 2014
+// the register's report numbers them.
+inline bool RejestryRenumerowane(int rokRoboczy) { return rokRoboczy <= 2013; }
+
+// One run of the dialog.
+struct ZadanieRenumeracji {
+    int IdFirmy = 0;
+    QDate Miesiac;                              // the working month
+    bool Ksiega = false;
+    bool RejestryDostepne = true;
+    QList<RejestrDoRenumeracji> Rejestry;       // the ticked ones, in order
+    KolejnosciFirmy Kolejnosci;
+};
+int LiczbaKrokowRenumeracji(const ZadanieRenumeracji& z);
+// The book, then each register, each followed by its duplicate check; the
+// step texts go to krok ("[ KSIĘGA ]", "Rejestr " + name). Returns the
+// duplicate warnings in order; the first error of a renumbering ends it.
+// The connection's command timeout is 60 seconds for the book and 300 for
+// the registers, and as it was afterwards.
+QStringList WykonajRenumeracje(qx::db::Connection& c, const ZadanieRenumeracji& z,
+                               const std::function<void(const QString&)>& krok = {});
 
 // The messages of the run.
 QString KomunikatDublaKsiegi();
