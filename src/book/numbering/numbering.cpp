@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/numbering/numbering.h"
 #include "core/common/calendar.h"
-#include "core/lookups/activity_procedures.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "vat/vat_period.h"
@@ -29,8 +28,11 @@ void zablokuj(qx::db::Connection& c, qlonglong klucz)
 {
     if (c.engine() != qx::db::Engine::PostgreSQL || !c.inTransaction())
         return;
-    // The wait is bounded like a row lock's, so a holder that never ends
-    // gives the lock message instead of a hang.
+    // Free at once: one round trip.
+    if (c.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), Params(QVariantList{klucz})).value(0).toBool())
+        return;
+    // Held by another save: the wait is bounded like a row lock's, so a
+    // holder that never ends gives the lock message instead of a hang.
     const int sekundy = c.commandTimeout() > 0 ? c.commandTimeout() : 30;
     c.exec(QStringLiteral("SET LOCAL lock_timeout = ") + QString::number(sekundy * 1000));
     try {
@@ -84,13 +86,33 @@ OkresNumeracji KwartalVATDaty(const QDate& data)
     return {od, nastepny.addDays(-1)};
 }
 
-OkresNumeracji OkresNumeracjiKsiegi(qx::db::Connection& c, int idFirmy, const QDate& data)
+OkresNumeracji NumeracjaKsiegiFirmy::okres(const QDate& data) const
 {
-    const int tryb = liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
-                                   Params(QVariantList{idFirmy})));
-    if (tryb == 2)
+    if (Roczna)
         return {PoczatekRoku(data), KoniecRoku(data)};
     return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
+}
+
+QString NumeracjaKsiegiFirmy::kolumnaDaty() const
+{
+    return WedlugDatyPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
+}
+
+NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, int rok)
+{
+    // The kind of records in force: the firm's latest history row up to the year.
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(f.RV_TRYB_NUMERACJI, 0), COALESCE(f.RV_NUMER_STARTOWY, 1), "
+                                   "(SELECT h.RV_ID_RODZAJU FROM RV_HISTORIA_DZIALALNOSCI h WHERE h.IDFIRMY = f.ID_FIRMY "
+                                   "AND h.Rok <= ? ORDER BY h.Rok DESC, h.ID DESC LIMIT 1) "
+                                   "FROM FIRMA f WHERE f.ID_FIRMY = ?"),
+                    Params(QVariantList{rok, idFirmy}));
+    NumeracjaKsiegiFirmy n;
+    if (r.eof())
+        return n;
+    n.Roczna = r.value(0).toInt() == 2;
+    n.NumerStartowy = r.value(1).toInt();
+    n.WedlugDatyPrzychodu = r.value(2).toInt() == 3;
+    return n;
 }
 
 DefinicjaRejestru CzytajDefinicjeRejestru(qx::db::Connection& c, int idRejestru)
@@ -118,11 +140,6 @@ OkresNumeracji OkresNumeracjiRejestru(qx::db::Connection& c, const DefinicjaReje
     return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
 }
 
-bool KsiegaWedlugDatyPrzychodu(qx::db::Connection& c, int idFirmy, const QDate& data)
-{
-    return RodzajEwidencjiWRoku(c, idFirmy, data.year()) == 3;
-}
-
 void ZablokujNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, const OkresNumeracji& okres)
 {
     zablokuj(c, kluczBlokady(kBlokadaKsiegi, idFirmy, okres.Od));
@@ -136,22 +153,18 @@ void ZablokujNumeracjeRejestru(qx::db::Connection& c, int idRejestru, const Okre
 NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracji& d)
 {
     NumeryKsiegowania n;
-    const bool przychod = d.DataZapisu.isValid() && KsiegaWedlugDatyPrzychodu(c, d.IdFirmy, d.DataZapisu);
-    const QDate dataKsiegi = przychod ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
-    if (dataKsiegi.isValid()) {
-        const OkresNumeracji okres = OkresNumeracjiKsiegi(c, d.IdFirmy, dataKsiegi);
-        ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
-        const QString kolumna = przychod ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
-        const int najwyzszy =
-            liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
-                              + kolumna + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
-                          Params(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
-        int start = 1;
-        if (okres.Od.month() == 1 && okres.Do.month() == 12)
-            start = std::max(1, liczbaNumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
-                                                             "WHERE ID_FIRMY = ?"),
-                                              Params(QVariantList{d.IdFirmy}))));
-        n.Ksiega = std::max(najwyzszy + 1, start);
+    if (d.DataZapisu.isValid()) {
+        const NumeracjaKsiegiFirmy f = CzytajNumeracjeKsiegi(c, d.IdFirmy, d.DataZapisu.year());
+        const QDate data = f.WedlugDatyPrzychodu ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
+        if (data.isValid()) {
+            const OkresNumeracji okres = f.okres(data);
+            ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
+            const int najwyzszy = liczbaNumeracji(
+                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+                           + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
+                       Params(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
+            n.Ksiega = std::max(najwyzszy + 1, f.pierwszyNumer());
+        }
     }
     if (d.IdRejestru > 0) {
         const DefinicjaRejestru r = CzytajDefinicjeRejestru(c, d.IdRejestru);

@@ -28,20 +28,35 @@ QString porzadekDnia(int kolejnosc)
     }
 }
 
-// Column names below come from this file only.
+// Column names below come from this file only. The firm's locked months of
+// the period are read first and left out as date ranges, so the statement
+// asks nothing per row.
 void numerujOkres(qx::db::Connection& c, const QString& kolumnaNumeru, const QString& wybor, const QString& kolumnaDaty,
-             const QString& porzadekDaty, int kolejnosc, int start, const QVariantMap& wartosci)
+                  const QString& porzadekDaty, int kolejnosc, int start, const QVariantMap& wartosci)
 {
     QVariantMap p = wartosci;
     p.insert(QStringLiteral("start"), start);
+    QString zablokowane;
+    int i = 0;
+    for (auto r = c.exec(QStringLiteral("SELECT Data FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = :firma AND CzyFirma = 1 "
+                                        "AND Data BETWEEN :od AND :do"),
+                         Params(QVariantMap{{QStringLiteral("firma"), wartosci.value(QStringLiteral("firma"))},
+                                            {QStringLiteral("od"), PierwszyDzienMiesiaca(wartosci.value(QStringLiteral("od")).toDate())},
+                                            {QStringLiteral("do"), wartosci.value(QStringLiteral("do"))}}));
+         !r.eof(); r.next(), ++i) {
+        const QDate miesiac = PierwszyDzienMiesiaca(r.value(0).toDate());
+        const QString n = QString::number(i);
+        p.insert(QStringLiteral("zo") + n, miesiac);
+        p.insert(QStringLiteral("zd") + n, OstatniDzienMiesiaca(miesiac));
+        zablokowane += QStringLiteral(" AND NOT (RV_ZAPIS.") + kolumnaDaty + QStringLiteral(" BETWEEN :zo") + n
+                       + QStringLiteral(" AND :zd") + n + u')';
+    }
     const QString sql =
         QStringLiteral("UPDATE RV_ZAPIS SET ") + kolumnaNumeru + QStringLiteral(" = n.NR FROM (SELECT ID AS ID_N, ")
         + QStringLiteral("ROW_NUMBER() OVER (ORDER BY ") + porzadekDaty + QStringLiteral(", ") + porzadekDnia(kolejnosc)
         + QStringLiteral(") + :start - 1 AS NR FROM RV_ZAPIS WHERE ") + wybor
         + QStringLiteral(") n WHERE RV_ZAPIS.ID = n.ID_N AND COALESCE(RV_ZAPIS.") + kolumnaNumeru
-        + QStringLiteral(", -1) <> n.NR AND NOT EXISTS (SELECT 1 FROM RV_BLOKOWANIE_OKRESOW b WHERE b.IDFirmy = :firma "
-                         "AND b.CzyFirma = 1 AND b.Data = RV_BeginOfMonth(RV_ZAPIS.")
-        + kolumnaDaty + QStringLiteral("))");
+        + QStringLiteral(", -1) <> n.NR") + zablokowane;
     c.exec(sql, Params(p));
 }
 
@@ -67,16 +82,11 @@ void RenumerujZapisy(qx::db::Connection& c, int idFirmy, int idRejestru, const Q
         throw EMessOut(QStringLiteral("Nie podano daty, od której ma być wykonana renumeracja."));
     qx::db::Transaction t(c);
     if (idRejestru == 0) {
-        const bool przychod = KsiegaWedlugDatyPrzychodu(c, idFirmy, start);
-        const QString kolumna = przychod ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
-        const OkresNumeracji okres = OkresNumeracjiKsiegi(c, idFirmy, start);
+        const NumeracjaKsiegiFirmy f = CzytajNumeracjeKsiegi(c, idFirmy, start.year());
+        const QString kolumna = f.kolumnaDaty();
+        const OkresNumeracji okres = f.okres(start);
         ZablokujNumeracjeKsiegi(c, idFirmy, okres);
-        int numer = 1;
-        if (okres.Od.month() == 1 && okres.Do.month() == 12)
-            numer = std::max(1, liczbaRenumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_NUMER_STARTOWY, 1) FROM FIRMA "
-                                                             "WHERE ID_FIRMY = ?"),
-                                              Params(QVariantList{idFirmy})),
-                                       1));
+        const int numer = f.pierwszyNumer();
         numerujOkres(c, QStringLiteral("NR_ZAPISU_KSIEGI"),
                 QStringLiteral("ID_FIRMY = :firma AND KOLUMNA > 0 AND COALESCE(RENUMERUJ, 1) <> 0 AND ") + kolumna
                     + QStringLiteral(" BETWEEN :od AND :do"),

@@ -27,9 +27,18 @@ struct OkresNumeracji {
 // The VAT quarter holding the date (in 2004 the second one starts on 1 May).
 OkresNumeracji KwartalVATDaty(const QDate& data);
 
-// The book's period of a date: the year when FIRMA.RV_TRYB_NUMERACJI is 2,
-// else the month.
-OkresNumeracji OkresNumeracjiKsiegi(qx::db::Connection& c, int idFirmy, const QDate& data);
+// What the book's numbering reads of the firm for a year, in one query.
+struct NumeracjaKsiegiFirmy {
+    bool Roczna = false;               // FIRMA.RV_TRYB_NUMERACJI 2
+    int NumerStartowy = 1;             // of a yearly numbering
+    bool WedlugDatyPrzychodu = false;  // the lump-sum register that year
+    // The year for a yearly numbering, else the month.
+    OkresNumeracji okres(const QDate& data) const;
+    int pierwszyNumer() const { return Roczna && NumerStartowy > 1 ? NumerStartowy : 1; }
+    // The book's date column.
+    QString kolumnaDaty() const;
+};
+NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, int rok);
 
 // What the register's numbering needs of its definition.
 struct DefinicjaRejestru {
@@ -48,10 +57,6 @@ DefinicjaRejestru CzytajDefinicjeRejestru(qx::db::Connection& c, int idRejestru)
 // 2, else the VAT quarter for a firm settling VAT quarterly on that date,
 // else the month.
 OkresNumeracji OkresNumeracjiRejestru(qx::db::Connection& c, const DefinicjaRejestru& r, const QDate& data);
-
-// The firm's book is numbered by the revenue date (lump-sum register) in the
-// date's year, else by the booking date.
-bool KsiegaWedlugDatyPrzychodu(qx::db::Connection& c, int idFirmy, const QDate& data);
 
 // Held until the transaction ends (PostgreSQL; nothing to do on SQLite or
 // outside a transaction). A lock held elsewhere longer than the connection's
