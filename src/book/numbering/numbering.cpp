@@ -13,6 +13,14 @@ namespace {
 
 using qx::db::Params;
 
+// One row at most: read in one piece, never through a server cursor.
+Params jedenWiersz(QVariantList wartosci)
+{
+    Params p(std::move(wartosci));
+    p.bounded = true;
+    return p;
+}
+
 // Advisory lock keys: kind in the top bits, the book's firm or the register
 // in the middle, the period's first month (year * 12 + month) at the bottom.
 constexpr qlonglong kBlokadaKsiegi = 0x51;
@@ -29,7 +37,7 @@ void zablokuj(qx::db::Connection& c, qlonglong klucz)
     if (c.engine() != qx::db::Engine::PostgreSQL || !c.inTransaction())
         return;
     // Free at once: one round trip.
-    if (c.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), Params(QVariantList{klucz})).value(0).toBool())
+    if (c.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz})).value(0).toBool())
         return;
     // Held by another save: the wait is bounded like a row lock's, so a
     // holder that never ends gives the lock message instead of a hang.
@@ -38,7 +46,7 @@ void zablokuj(qx::db::Connection& c, qlonglong klucz)
     try {
         // The statement's own limit lies beyond the lock's, so a wait ends
         // with the lock's kind.
-        c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), Params(QVariantList{klucz}), sekundy + 30);
+        c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz}), sekundy + 30);
     } catch (const qx::db::DbError& e) {
         if (e.kind() != qx::db::ErrorKind::ConnectionLost)
             c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
@@ -105,7 +113,7 @@ NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, i
                                    "(SELECT h.RV_ID_RODZAJU FROM RV_HISTORIA_DZIALALNOSCI h WHERE h.IDFIRMY = f.ID_FIRMY "
                                    "AND h.Rok <= ? ORDER BY h.Rok DESC, h.ID DESC LIMIT 1) "
                                    "FROM FIRMA f WHERE f.ID_FIRMY = ?"),
-                    Params(QVariantList{rok, idFirmy}));
+                    jedenWiersz(QVariantList{rok, idFirmy}));
     NumeracjaKsiegiFirmy n;
     if (r.eof())
         return n;
@@ -119,7 +127,7 @@ DefinicjaRejestru CzytajDefinicjeRejestru(qx::db::Connection& c, int idRejestru)
 {
     auto r = c.exec(QStringLiteral("SELECT ID_FIRMY, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY FROM RV_REJESTR_VAT "
                                    "WHERE ID = ?"),
-                    Params(QVariantList{idRejestru}));
+                    jedenWiersz(QVariantList{idRejestru}));
     if (r.eof())
         throw EMessOut(QStringLiteral("Nie znaleziono rejestru VAT o identyfikatorze ") + QString::number(idRejestru));
     DefinicjaRejestru d;
@@ -162,7 +170,7 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
             const int najwyzszy = liczbaNumeracji(
                 c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
                            + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
-                       Params(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
+                       jedenWiersz(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
             n.Ksiega = std::max(najwyzszy + 1, f.pierwszyNumer());
         }
     }
@@ -177,7 +185,7 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
             const int najwyzszy = liczbaNumeracji(
                 c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
                            + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
-                       Params(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));
+                       jedenWiersz(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));
             n.Rejestr = std::max(najwyzszy + 1, std::max(1, r.NrStartowy));
         }
     }

@@ -8,14 +8,11 @@
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "firms_ui/firm_card.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
-#include "framework/grid/db_grid.h"
-#include "support/program_windows_database.h"
+#include "support/window_data_module.h"
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -29,19 +26,11 @@ Currency zl(const char* t)
     return *Currency::parse(QString::fromLatin1(t));
 }
 
-class CarryOverPage : public qx::test::ProgramWindowsDatabaseTest {
+class CarryOverPage : public qx::test::WindowDataModuleTest {
 protected:
     void SetUp() override
     {
-        ProgramWindowsDatabaseTest::SetUp();
-        dm = std::make_unique<qx::TDataM>();
-        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        qx::AktualnyUzytkownik.Id = 1000001;
-        qx::AktualnyUzytkownik.Administrator = true;
-        qx::DataM = dm.get();
-        ASSERT_TRUE(folder.isValid());
-        qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        qx::TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        WindowDataModuleTest::SetUp();
         // Activity from 10 March 2010, in the program from July: March to
         // June take amounts.
         edit().exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, RV_MIESIAC_AKTUALNY, RV_TRYB_NUMERACJI, "
@@ -50,16 +39,6 @@ protected:
         edit().exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (5, 2010, 1)"));
         edit().exec(QStringLiteral("insert into ADRESY_FIRMY (ID_FIRMY, TYP_ADRESU, RV_DATA_OD, MIEJSCOWOSC) values (5, 'S', ?, 'Kielce')"),
                     QVariantList{QDate(2010, 1, 1)});
-    }
-    void TearDown() override
-    {
-        qx::UserIni.SetFileName(QString());
-        qx::TQXDBGrid::IniFileName.clear();
-        qx::DataM = nullptr;
-        qx::AktualnyUzytkownik = {};
-        qx::AktualnaFirma = {};
-        dm.reset();
-        DatabaseTest::TearDown();
     }
     // The card in edit mode inside the opener's transaction, which is
     // committed only when asked and the card saved.
@@ -85,8 +64,6 @@ protected:
     {
         return edit().exec(QStringLiteral("select count(*) from RV_ZAPIS where ID_FIRMY_ABS = 5")).value(0).toInt();
     }
-    std::unique_ptr<qx::TDataM> dm;
-    QTemporaryDir folder;
 };
 
 TEST_P(CarryOverPage, AMonthTypedIsSavedWithTheCardAndLoadedAgain)
@@ -129,8 +106,9 @@ TEST_P(CarryOverPage, AMonthTypedIsSavedWithTheCardAndLoadedAgain)
 
 TEST_P(CarryOverPage, ARolledBackFirmSaveLeavesTheCarryOverAsItWas)
 {
-    qx::book::ZapiszPrzeniesienie(edit(), 2010, 4, 5,
-                                  qx::book::WywolaniaPrzeniesienia(1, qx::book::KwotyMiesiaca{zl("12.50")}, true));
+    qx::book::KwotyMiesiaca kwiecien;
+    kwiecien.Kol7 = zl("12.50");
+    qx::book::ZapiszPrzeniesienie(edit(), 2010, 4, 5, qx::book::WywolaniaPrzeniesienia(1, kwiecien, true));
     qx::RecordingPresenter r;
     const QString wynik = karta(false, [&](TFFirma& f) {
         EXPECT_EQ(ramka(f, 4)->neKol7->Kwota(), zl("12.50"));

@@ -10,51 +10,28 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "framework/forms/modal_result.h"
-#include "framework/grid/db_grid.h"
-#include "support/program_windows_database.h"
+#include "support/window_data_module.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 namespace qx::book_ui::renumbering_window_test {
 namespace {
 
-class RenumberingWindow : public qx::test::ProgramWindowsDatabaseTest {
+class RenumberingWindow : public qx::test::WindowDataModuleTest {
 protected:
     void SetUp() override
     {
-        ProgramWindowsDatabaseTest::SetUp();
-        dm = std::make_unique<qx::TDataM>();
-        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        qx::AktualnyUzytkownik.Id = 1000001;
-        qx::AktualnyUzytkownik.Administrator = true;
-        qx::DataM = dm.get();
-        ASSERT_TRUE(folder.isValid());
-        qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        qx::TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        WindowDataModuleTest::SetUp();
         edit().exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_TRYB_NUMERACJI) VALUES (7, 'Renum', 2)"));
         edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (7, 7, 2010, 1)"));
         qx::AktualnaFirma.Id = 7;
         ustawMiesiac(QDate(2013, 3, 1));
-    }
-    void TearDown() override
-    {
-        qx::UserIni.SetFileName(QString());
-        qx::TQXDBGrid::IniFileName.clear();
-        qx::DataM = nullptr;
-        qx::AktualnyUzytkownik = {};
-        qx::AktualnaFirma = {};
-        qx::AktualnyMiesiac = {};
-        qx::AktualnyRok = 0;
-        dm.reset();
-        DatabaseTest::TearDown();
     }
     static void ustawMiesiac(const QDate& d)
     {
@@ -115,8 +92,6 @@ protected:
         QDir().mkpath(katalog);
         w.grab().save(katalog + QStringLiteral("/book-renumeracja.png"));
     }
-    std::unique_ptr<qx::TDataM> dm;
-    QTemporaryDir folder;
 };
 
 TEST_P(RenumberingWindow, AFirmWithoutItsRowStartsAtTheFirstOrdersAndStoresThem)
