@@ -122,6 +122,44 @@ TEST_P(CarryOverPage, ARolledBackFirmSaveLeavesTheCarryOverAsItWas)
     EXPECT_EQ(wiersze(), 1);
 }
 
+TEST_P(CarryOverPage, TheKindOfRecordsLaysTheFrameOut)
+{
+    struct Przypadek {
+        int rodzaj;
+        bool ksiega, ryczalt, sumy;
+    } przypadki[] = {
+        {1, true, false, true},
+        {2, true, false, false},   // rental: columns 7 and 8 only
+        {3, false, true, false},
+        {-1, false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        QWidget rodzic;
+        TfrMiesiaceKsiega r(4, &rodzic);
+        r.UstawRodzajEwidencji(p.rodzaj);
+        EXPECT_EQ(!r.pnKsiega->isHidden(), p.ksiega) << p.rodzaj;
+        EXPECT_EQ(!r.pnRyczalt->isHidden(), p.ryczalt) << p.rodzaj;
+        EXPECT_FALSE(r.neKol7->isHidden()) << p.rodzaj;
+        EXPECT_FALSE(r.neKol8->isHidden()) << p.rodzaj;
+        for (auto* e : {r.neKol9, r.neKol10, r.neKol11, r.neKol12, r.neKol13, r.neKol14})
+            EXPECT_EQ(!e->isHidden(), p.sumy) << p.rodzaj << " " << e->objectName().toStdString();
+    }
+    // A frame not editable keeps its sums disabled and saves its month empty.
+    QWidget rodzic;
+    TfrMiesiaceKsiega r(4, &rodzic);
+    r.UstawDostepnosc(true);
+    EXPECT_FALSE(r.neKol9->isEnabled());
+    EXPECT_FALSE(r.neKol14->isEnabled());
+    EXPECT_TRUE(r.neStawka[5]->isEnabled());
+    r.neKol7->setText(QStringLiteral("5"));
+    r.ZapiszPrzeniesienie(edit(), 2010, 1, 5);
+    EXPECT_EQ(qx::book::WczytajPrzeniesienie(edit(), 2010, 4, 1, 5).Kol7, zl("5"));
+    r.UstawDostepnosc(false);
+    EXPECT_FALSE(r.neStawka[0]->isEnabled());
+    r.ZapiszPrzeniesienie(edit(), 2010, 1, 5);
+    EXPECT_EQ(qx::book::WczytajPrzeniesienie(edit(), 2010, 4, 1, 5), qx::book::KwotyMiesiaca{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, CarryOverPage, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
