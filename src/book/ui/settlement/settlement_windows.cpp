@@ -247,6 +247,8 @@ TFZapisRozrachunekB::TFZapisRozrachunekB(QWidget* owner) : TFBrowser(owner)
     setWindowTitle(QStringLiteral("Wybierz rozliczane dokumenty"));
     LBig->setText(QStringLiteral("Wybierz dokumenty"));
     UstawTypObiektu(TypWyboruRozrachunkow);
+    // The payer whose entries are offered.
+    IdKontekstu = KontekstOkna;
     UkryjEdycje(*this);
     BrowseDataSet.SqlSource = ZrodloWyboruRozrachunkow();
     BrowseDataSet.SqlOrder = QStringLiteral("data_wystawienia_faktury");

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -145,6 +146,44 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
     EXPECT_TRUE(znowu->BPeep->isChecked());
     znowu->close();
+}
+
+TEST_P(SettlementWindows, TheDocumentPicksOpenEntriesOfItsPayerForWhatIsLeft)
+{
+    zapis(1, 2, 1000000, 5, QStringLiteral("FZ/1"));
+    zapis(2, 2, 500000, 5, QStringLiteral("FZ/2"));
+    zapis(3, 2, 500000, 6, QStringLiteral("FZ/3"));
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 3"));
+    zapis(4, 1, 500000, 5, QStringLiteral("FS/4"));
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 4"));
+    book::NowyDokumentFinansowy.Kwota = Currency::fromRaw(1200000);
+    book::NowyDokumentFinansowy.IdTypu = 1;
+    book::NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
+    book::NowyDokumentFinansowy.IdPlatnika = 5;
+    int wierszy = -1;
+    QString pozostalo;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        auto* wybierz = f->findChild<QPushButton*>(QStringLiteral("BWybierz"));
+        ASSERT_TRUE(wybierz);
+        gdyOtwarte<TFZapisRozrachunekB>([&](TFZapisRozrachunekB* p) {
+            QTest::qWaitFor([p] { return p->DBGrid->Active(); }, 5000);
+            wierszy = p->DBGrid->Model()->rowCount();
+            p->DBGrid->SetMarkedIds({1, 2});
+            p->PrzeliczPozostalo();
+            pozostalo = p->EPozostalo->text();
+            p->BSelectClick();
+        });
+        wybierz->click();
+        f->BOK->click();
+    });
+    const QString id = AddRecordSimple(*dm, 36, nullptr, &dm->EditCommand, false, 0, true);
+    EXPECT_FALSE(id.isEmpty());
+    // Only the payer's open cost entries; both marked leave -30.00.
+    EXPECT_EQ(wierszy, 2);
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency::fromRaw(-300000)));
+    EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 1")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 2")), 300000);
+    EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_ROZRACHUNEK where ID_ZAPISU in (3, 4)")), 0);
 }
 
 TEST_P(SettlementWindows, AnEntryHeldElsewhereIsToldInTime)
