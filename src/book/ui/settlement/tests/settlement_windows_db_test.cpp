@@ -7,6 +7,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -113,10 +114,14 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     ASSERT_TRUE(okno);
     okno->DBGrid->SetMarkedIds({1, 2});
     zatwierdzRozliczenie(QStringLiteral("120,00"), QStringLiteral("book-settle-rozlicz.png"));
-    RecordingPresenter p;
-    ASSERT_TRUE(RozliczZaznaczoneDokumenty(&dm->EditCommand, okno->DBGrid))
-        << (p.messages().isEmpty() ? std::string() : p.messages().first().text.toStdString());
-    EXPECT_TRUE(p.messages().isEmpty());
+    {
+        // "Rozlicz" of the list: after the document, the marks go on Yes.
+        RecordingPresenter p({IDYES});
+        okno->BRozliczClick();
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text, QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie ?"));
+        EXPECT_EQ(okno->DBGrid->MarkedCount(), 0);
+    }
     EXPECT_EQ(zaproponowano, FormatujKwote(Currency::fromRaw(1500000)));
     EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 1")), 0);
     EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 2")), 300000);
