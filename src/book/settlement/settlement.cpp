@@ -263,12 +263,13 @@ TDokumentRozliczenia PrzygotujDokument(Connection& c, const QString& w, Currency
     return d;
 }
 
-bool RozliczZaznaczoneDokumenty(Connection& c, QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
+bool RozliczZaznaczoneDokumenty(Connection& c, const QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
                                 bool& odswiez)
 {
     StanRozliczen.TrybKompensaty = false;
     odswiez = false;
-    const QStringList oddac = zaznaczone;
+    // The marks stay as the grid gave them; the fixed-asset mode works on
+    // the assets' entries instead.
     QStringList m = zaznaczone;
     const QString l = ListaSQL(LiczbyListy(m.join(u',')));
     const bool srodki = StanRozliczen.RozliczanieSrodkowTrwalych;
@@ -360,7 +361,6 @@ bool RozliczZaznaczoneDokumenty(Connection& c, QStringList& zaznaczone, const TK
     } catch (const std::exception& e) {
         PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd !"), MB_ICONWARNING | MB_OK);
     }
-    zaznaczone = oddac;
     odswiez = terminZapisany && nowy == 0;
     StanRozliczen.RozliczanieSrodkowTrwalych = false;
     return nowy > 0;
