@@ -84,16 +84,16 @@ QString PobierzZapisySrodkowTrwalych(Connection& c, const QString& lista, int ko
     qx::db::Params p;
     if (kontrahent == 0) {
         sql = QStringLiteral("select ID_ZAPISU from RV_ST_OPERACJA where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null and COALESCE(ID_GRUPY_OPERACJI, 0) = 0"
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0 and COALESCE(ID_GRUPY_OPERACJI, 0) = 0"
                                " union all select ID_ZAPISU from RV_ST_WYDATEK where ID_SRODKA in (")
-              + l + QStringLiteral(") and ID_ZAPISU is not null");
+              + l + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0");
     } else {
         const QString zapisFirmy = QStringLiteral(" and ID_ZAPISU in (select ID from RV_ZAPIS where ID_FIRMY = "
                                                   ":firma and ID_KONTRAHENTA = :kontrahent)");
         sql = QStringLiteral("select ID_ZAPISU from RV_ST_OPERACJA where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null and COALESCE(ID_GRUPY_OPERACJI, 0) = 0") + zapisFirmy
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0 and COALESCE(ID_GRUPY_OPERACJI, 0) = 0") + zapisFirmy
               + QStringLiteral(" union all select ID_ZAPISU from RV_ST_WYDATEK where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null") + zapisFirmy;
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0") + zapisFirmy;
         p.named = {{QStringLiteral("firma"), firma}, {QStringLiteral("kontrahent"), kontrahent}};
     }
     QString wynik = QStringLiteral("0");
