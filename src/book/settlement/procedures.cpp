@@ -184,14 +184,14 @@ Result rozliczUsun(Connection& c, const QVariantList& a)
 
 void registerSettlementProcedures()
 {
-    auto& r = qx::db::ProcedureRegistry::instance();
-    r.add(QStringLiteral("RV_AktualizujPozostalo"), [](Connection& c, const QVariantList& a) {
+    using qx::db::ProcedureRegistry;
+    ProcedureRegistry::instance().add(QStringLiteral("RV_AktualizujPozostalo"), [](Connection& c, const QVariantList& a) {
         aktualizujPozostalo(c, argument(QStringLiteral("RV_AktualizujPozostalo"), a, 0, 1));
         return Result{};
     });
-    r.add(QStringLiteral("RV_RozliczZapisAuto"), rozliczAuto);
-    r.add(QStringLiteral("RV_RozliczZapisAktualizacja"), rozliczAktualizacja);
-    r.add(QStringLiteral("RV_RozliczZapisUsun"), rozliczUsun);
+    ProcedureRegistry::instance().add(QStringLiteral("RV_RozliczZapisAuto"), rozliczAuto);
+    ProcedureRegistry::instance().add(QStringLiteral("RV_RozliczZapisAktualizacja"), rozliczAktualizacja);
+    ProcedureRegistry::instance().add(QStringLiteral("RV_RozliczZapisUsun"), rozliczUsun);
 }
 
 } // namespace qx::book

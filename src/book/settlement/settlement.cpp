@@ -80,16 +80,16 @@ QString PobierzZapisySrodkowTrwalych(Connection& c, const QString& lista, int ko
     qx::db::Params p;
     if (kontrahent == 0) {
         sql = QStringLiteral("select ID_ZAPISU from RV_ST_OPERACJA where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null and COALESCE(ID_GRUPY_OPERACJI, 0) = 0"
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0 and COALESCE(ID_GRUPY_OPERACJI, 0) = 0"
                                " union all select ID_ZAPISU from RV_ST_WYDATEK where ID_SRODKA in (")
-              + l + QStringLiteral(") and ID_ZAPISU is not null");
+              + l + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0");
     } else {
         const QString zapisFirmy = QStringLiteral(" and ID_ZAPISU in (select ID from RV_ZAPIS where ID_FIRMY = "
                                                   ":firma and ID_KONTRAHENTA = :kontrahent)");
         sql = QStringLiteral("select ID_ZAPISU from RV_ST_OPERACJA where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null and COALESCE(ID_GRUPY_OPERACJI, 0) = 0") + zapisFirmy
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0 and COALESCE(ID_GRUPY_OPERACJI, 0) = 0") + zapisFirmy
               + QStringLiteral(" union all select ID_ZAPISU from RV_ST_WYDATEK where ID_SRODKA in (") + l
-              + QStringLiteral(") and ID_ZAPISU is not null") + zapisFirmy;
+              + QStringLiteral(") and COALESCE(ID_ZAPISU, 0) <> 0") + zapisFirmy;
         p.named = {{QStringLiteral("firma"), firma}, {QStringLiteral("kontrahent"), kontrahent}};
     }
     QString wynik = QStringLiteral("0");
@@ -259,12 +259,13 @@ TDokumentRozliczenia PrzygotujDokument(Connection& c, const QString& w, Currency
     return d;
 }
 
-bool RozliczZaznaczoneDokumenty(Connection& c, QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
+bool RozliczZaznaczoneDokumenty(Connection& c, const QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
                                 bool& odswiez)
 {
     StanRozliczen.TrybKompensaty = false;
     odswiez = false;
-    const QStringList oddac = zaznaczone;
+    // The marks stay as the grid gave them; the fixed-asset mode works on
+    // the assets' entries instead.
     QStringList m = zaznaczone;
     const QString l = ListaSQL(LiczbyListy(m.join(u',')));
     const bool srodki = StanRozliczen.RozliczanieSrodkowTrwalych;
@@ -356,7 +357,6 @@ bool RozliczZaznaczoneDokumenty(Connection& c, QStringList& zaznaczone, const TK
     } catch (const std::exception& e) {
         PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd !"), MB_ICONWARNING | MB_OK);
     }
-    zaznaczone = oddac;
     odswiez = terminZapisany && nowy == 0;
     StanRozliczen.RozliczanieSrodkowTrwalych = false;
     return nowy > 0;

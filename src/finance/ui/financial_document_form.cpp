@@ -2,7 +2,10 @@
 // The financial-document form (type 36) as far as the settlements ask: in
 // add mode it takes NowyDokumentFinansowy, locks the entries to settle and
 // settles them into the new document when saved.
+#include "book/settlement/browsers.h"
 #include "book/settlement/settlement.h"
+#include "core/ui/application_exception.h"
+#include "framework/browser/record_operations.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -24,6 +27,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -55,6 +59,9 @@ public:
         LPlatnik = new QLabel(Klient);
         LZapisy = new QLabel(Klient);
         CDrukuj = new QCheckBox(QStringLiteral("Wydrukuj po dodaniu"), Klient);
+        BWybierz = new QPushButton(QStringLiteral("Wybierz"), Klient);
+        BWybierz->setObjectName(QStringLiteral("BWybierz"));
+        connect(BWybierz, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BWybierzClick(); }); });
         f->addRow(QStringLiteral("Numer"), ENumer);
         f->addRow(QStringLiteral("Data"), EData);
         f->addRow(QStringLiteral("Rodzaj"), ETyp);
@@ -62,7 +69,31 @@ public:
         f->addRow(QStringLiteral("Tytułem"), ETytulem);
         f->addRow(QStringLiteral("Płatnik"), LPlatnik);
         f->addRow(QStringLiteral("Rozliczane zapisy"), LZapisy);
+        f->addRow(QStringLiteral("Pozostało"), LPozostalo = new QLabel(Klient));
+        f->addRow(BWybierz);
         f->addRow(CDrukuj);
+        connect(EKwota, &QLineEdit::textChanged, this, [this] { WykonajZKomunikatem([this] { PokazPozostalo(); }); });
+    }
+
+    // Picks further open entries of the payer for what is left of the
+    // amount.
+    void BWybierzClick()
+    {
+        const Currency zostalo = Pozostalo();
+        if (zostalo == Currency())
+            return;
+        book::WyborRozrachunkow.KwotaDoRozliczenia = zostalo;
+        book::WyborRozrachunkow.KierunekRozliczenia = KierunekTypu(ETyp->currentData().toInt()) == 1 ? 1 : 2;
+        book::WyborRozrachunkow.TypKontrahentaRozliczenia = dokument_.TypKontrahenta;
+        QStringList wybrane;
+        const QString jeden = SelectFromBrowser(book::TypWyboruRozrachunkow, QStringLiteral("0"), Polecenie, true,
+                                                dokument_.IdKontrahenta, &wybrane);
+        if (wybrane.isEmpty() && jeden != QLatin1String("0"))
+            wybrane << jeden;
+        for (int id : book::LiczbyListy(wybrane.join(u',')))
+            if (id != 0 && !zapisy_.contains(id))
+                zapisy_ << id;
+        PokazZapisy();
     }
 
 protected:
@@ -95,12 +126,6 @@ protected:
             n.IdTypu = 0;
             n.IdPlatnika = 0;
             n.Zapisy.clear();
-            // The entries are held until the document is saved or cancelled.
-            const auto z = ZablokujZapisy(c, zapisy_, zPoziomuRejestru_, LimitBlokadySekund);
-            QStringList numery;
-            for (const auto& w : z)
-                numery << w.NrDokumentu;
-            LZapisy->setText(numery.join(QStringLiteral(", ")));
         } else {
             setWindowTitle(QStringLiteral("Dokument finansowy"));
         }
@@ -111,6 +136,44 @@ protected:
         ETytulem->setText(dokument_.Tytulem);
         LPlatnik->setText(dokument_.TypKontrahenta + u' ' + QString::number(dokument_.IdKontrahenta));
         CDrukuj->setChecked(book::DrukujDokumentFinansowyPoDodaniu);
+        // The entries are held until the document is saved or cancelled.
+        PokazZapisy();
+        BWybierz->setVisible(trybEdycji() == 1);
+    }
+
+    Currency kwotaWpisana() const
+    {
+        QString t = EKwota->text();
+        t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
+        return Currency::parse(t).value_or(Currency());
+    }
+
+    // What the amount leaves after the listed entries, each up to its
+    // remaining amount.
+    Currency Pozostalo() const
+    {
+        Currency zostalo = kwotaWpisana();
+        for (const auto& z : wybrane_) {
+            const Currency r = z.Pozostalo < Currency() ? -z.Pozostalo : z.Pozostalo;
+            zostalo -= std::min(r, zostalo);
+        }
+        return zostalo;
+    }
+
+    void PokazPozostalo()
+    {
+        LPozostalo->setText(FormatujKwote(Pozostalo()));
+        BWybierz->setEnabled(Pozostalo() != Currency() && ETyp->currentData().toInt() != Kompensata);
+    }
+
+    void PokazZapisy()
+    {
+        wybrane_ = ZablokujZapisy(Polecenie->Connection->Physical(), zapisy_, zPoziomuRejestru_, LimitBlokadySekund);
+        QStringList numery;
+        for (const auto& w : wybrane_)
+            numery << w.NrDokumentu;
+        LZapisy->setText(numery.join(QStringLiteral(", ")));
+        PokazPozostalo();
     }
 
     void ApplyChanges(TCommand& p) override
@@ -148,7 +211,10 @@ private:
     QLabel* LPlatnik;
     QLabel* LZapisy;
     QCheckBox* CDrukuj;
+    QPushButton* BWybierz;
+    QLabel* LPozostalo;
     TDokumentFinansowy dokument_;
+    QList<TZapisDoRozliczenia> wybrane_;
     QList<int> zapisy_;
     bool zPoziomuRejestru_ = false;
 };

@@ -388,6 +388,31 @@ TEST_P(SettleActionDbTest, SettlingDocumentsOfTheEntries)
     EXPECT_EQ(p.messages()[1].text, QStringLiteral("Ten dokument nie jest rozliczony"));
 }
 
+TEST_P(SettleActionDbTest, FixedAssetsSettleTheEntriesOfTheirOperationsAndExpenses)
+{
+    zapis({.id = 1, .wartosc = zl(1000), .kontrahent = 5, .numer = QStringLiteral("FZ/ST")});
+    zapis({.id = 2, .wartosc = zl(200), .kontrahent = 5, .numer = QStringLiteral("FZ/WYD")});
+    zapis({.id = 3, .wartosc = zl(300), .kontrahent = 6});
+    exec(QStringLiteral("insert into RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU, ID_GRUPY_OPERACJI) values "
+                        "(1, 40, 1, 1, 0), (2, 40, 3, 3, 7), (3, 41, 1, 0, 0)"));
+    exec(QStringLiteral("insert into RV_ST_WYDATEK (ID, ID_SRODKA, ID_ZAPISU) values (1, 40, 2)"));
+    // The grouped operation's entry is left out, the asset without one gives nothing.
+    EXPECT_EQ(PobierzZapisySrodkowTrwalych(edit(), QStringLiteral("40,41"), 0, Firma), QStringLiteral("0,1,2"));
+    EXPECT_EQ(PobierzZapisySrodkowTrwalych(edit(), QStringLiteral("40"), 6, Firma), QStringLiteral("0"));
+    StanRozliczen.RozliczanieSrodkowTrwalych = true;
+    Przebieg b = rozlicz({"41"});
+    ASSERT_EQ(b.komunikaty.size(), 1);
+    EXPECT_EQ(b.komunikaty[0].text, QStringLiteral("Wybrane środki trwałe nie podlegają rozliczeniu"));
+    EXPECT_FALSE(StanRozliczen.RozliczanieSrodkowTrwalych);
+    StanRozliczen.RozliczanieSrodkowTrwalych = true;
+    b = rozlicz({"40"});
+    ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
+    EXPECT_EQ(NowyDokumentFinansowy.Zapisy, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Rozliczenie dokumentów : FZ/ST, FZ/WYD"));
+    EXPECT_EQ(proponowano, Currency::fromRaw(zl(1200)));
+    EXPECT_FALSE(StanRozliczen.RozliczanieSrodkowTrwalych);
+}
+
 TEST(SettlementPaymentTermTest, TermAndDateAgree)
 {
     EXPECT_EQ(DataPlatnosciTerminu(QDate(2024, 1, 15), 30), QDate(2024, 2, 14));

@@ -247,6 +247,8 @@ TFZapisRozrachunekB::TFZapisRozrachunekB(QWidget* owner) : TFBrowser(owner)
     setWindowTitle(QStringLiteral("Wybierz rozliczane dokumenty"));
     LBig->setText(QStringLiteral("Wybierz dokumenty"));
     UstawTypObiektu(TypWyboruRozrachunkow);
+    // The payer whose entries are offered.
+    IdKontekstu = KontekstOkna;
     UkryjEdycje(*this);
     BrowseDataSet.SqlSource = ZrodloWyboruRozrachunkow();
     BrowseDataSet.SqlOrder = QStringLiteral("data_wystawienia_faktury");
@@ -578,7 +580,9 @@ void PokazDokumentyRozliczajace(TQXDBGrid* siatka)
         if (const auto n = siatka->CurrentId())
             id << int(*n);
     PokazDokumentyRozliczajaceListy(polaczenie(&DataM->EditCommand), ListaSQL(id), [](const QStringList& dokumenty) {
-        OpenBrowser(36, 0, &dokumenty, 23);
+        if (!OpenBrowser(36, 0, &dokumenty, 23))
+            PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
+                           MB_ICONINFORMATION | MB_OK);
     }, true);
 }
 

@@ -130,11 +130,10 @@ struct TKrokiRozliczenia {
     std::function<void(int idDokumentu)> Drukuj;
     std::function<bool()> ZPoziomuRejestru;            // the form parameter of the caller
 };
-// The "Rozlicz" action over the marked ids (handed back as they were or,
-// in the fixed-asset mode, as the entries). odswiez: the payment-term
-// dialog changed an entry and no document was made. True when a financial
-// document was created.
-bool RozliczZaznaczoneDokumenty(qx::db::Connection& c, QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
+// The "Rozlicz" action over the marked ids (the grid keeps its marks).
+// odswiez: the payment-term dialog changed an entry and no document was
+// made. True when a financial document was created.
+bool RozliczZaznaczoneDokumenty(qx::db::Connection& c, const QStringList& zaznaczone, const TKrokiRozliczenia& kroki,
                                 bool& odswiez);
 
 // The server's procedures, on the caller's connection and transaction.

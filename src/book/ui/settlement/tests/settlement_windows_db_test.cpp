@@ -7,6 +7,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -112,10 +114,14 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     ASSERT_TRUE(okno);
     okno->DBGrid->SetMarkedIds({1, 2});
     zatwierdzRozliczenie(QStringLiteral("120,00"), QStringLiteral("book-settle-rozlicz.png"));
-    RecordingPresenter p;
-    ASSERT_TRUE(RozliczZaznaczoneDokumenty(&dm->EditCommand, okno->DBGrid))
-        << (p.messages().isEmpty() ? std::string() : p.messages().first().text.toStdString());
-    EXPECT_TRUE(p.messages().isEmpty());
+    {
+        // "Rozlicz" of the list: after the document, the marks go on Yes.
+        RecordingPresenter p({IDYES});
+        okno->BRozliczClick();
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text, QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie ?"));
+        EXPECT_EQ(okno->DBGrid->MarkedCount(), 0);
+    }
     EXPECT_EQ(zaproponowano, FormatujKwote(Currency::fromRaw(1500000)));
     EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 1")), 0);
     EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 2")), 300000);
@@ -145,6 +151,44 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
     EXPECT_TRUE(znowu->BPeep->isChecked());
     znowu->close();
+}
+
+TEST_P(SettlementWindows, TheDocumentPicksOpenEntriesOfItsPayerForWhatIsLeft)
+{
+    zapis(1, 2, 1000000, 5, QStringLiteral("FZ/1"));
+    zapis(2, 2, 500000, 5, QStringLiteral("FZ/2"));
+    zapis(3, 2, 500000, 6, QStringLiteral("FZ/3"));
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 3"));
+    zapis(4, 1, 500000, 5, QStringLiteral("FS/4"));
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 4"));
+    book::NowyDokumentFinansowy.Kwota = Currency::fromRaw(1200000);
+    book::NowyDokumentFinansowy.IdTypu = 1;
+    book::NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
+    book::NowyDokumentFinansowy.IdPlatnika = 5;
+    int wierszy = -1;
+    QString pozostalo;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        auto* wybierz = f->findChild<QPushButton*>(QStringLiteral("BWybierz"));
+        ASSERT_TRUE(wybierz);
+        gdyOtwarte<TFZapisRozrachunekB>([&](TFZapisRozrachunekB* p) {
+            QTest::qWaitFor([p] { return p->DBGrid->Active(); }, 5000);
+            wierszy = p->DBGrid->Model()->rowCount();
+            p->DBGrid->SetMarkedIds({1, 2});
+            p->PrzeliczPozostalo();
+            pozostalo = p->EPozostalo->text();
+            p->BSelectClick();
+        });
+        wybierz->click();
+        f->BOK->click();
+    });
+    const QString id = AddRecordSimple(*dm, 36, nullptr, &dm->EditCommand, false, 0, true);
+    EXPECT_FALSE(id.isEmpty());
+    // Only the payer's open cost entries; both marked leave -30.00.
+    EXPECT_EQ(wierszy, 2);
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency::fromRaw(-300000)));
+    EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 1")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("select POZOSTALO from RV_ZAPIS where ID = 2")), 300000);
+    EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_ROZRACHUNEK where ID_ZAPISU in (3, 4)")), 0);
 }
 
 TEST_P(SettlementWindows, AnEntryHeldElsewhereIsToldInTime)
