@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finance/financial_documents.h"
+#include "book/art24d/art24d_state.h"
 #include "book/settlement/settlement.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -142,6 +143,8 @@ Currency RozliczZapisy(Connection& c, const TDokumentFinansowy& d, const QList<T
                            {QStringLiteral("zapis"), z.Id},
                            {QStringLiteral("kwota"), qlonglong(kwota.raw())},
                            {QStringLiteral("numer"), d.Numer.left(60)}});
+        // A payment moves the entry's art. 24d write-off.
+        qx::book::PoZmianieZapisu24d(c, z.Id);
     }
     return razem;
 }

@@ -5,6 +5,7 @@
 #include "art24d_fixture.h"
 #include "book/art24d/art24d_state.h"
 #include "core/session/session_records.h"
+#include "finance/financial_documents.h"
 #include "platform/db/connection.h"
 
 namespace qx::test::art24d {
@@ -192,6 +193,51 @@ TEST_P(Art24dStateTest, StoredStateAndOperationsOfTheFirm)
                                     "AND DATA = '2013-02-28'")).toLongLong(),
               zl("500.00").raw());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_24D WHERE ID = 900")).toInt(), 1);
+}
+
+// A payment by a financial document brings the entry's write-off up to date
+// at once in a firm with the automatic update, and only there.
+TEST_P(Art24dStateTest, APaymentByADocumentRewritesTheEntryOfAnAutomaticFirmOnly)
+{
+    firma(2, 1);
+    for (int f : {1, 2})
+        koszt({f, {2013, 1, 10}, {2013, 1, 24}, "1230.00", "1000.00"}, f);
+    exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 1"));
+    exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 2"));
+    auto stan = [this](int id) {
+        QStringList w;
+        auto r = edit().exec(QStringLiteral("SELECT DATA, KOREKTABIEZACA FROM RV_24D WHERE TYP = 1001 AND ID_ZAPISU = :id "
+                                            "ORDER BY DATA"),
+                             qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
+        for (; !r.eof(); r.next())
+            w << r.value(0).toDate().toString(Qt::ISODate) + u' ' + QString::number(r.value(1).toLongLong());
+        w << scalar(QStringLiteral("SELECT POZOSTALODOWYKSIEGOWAN FROM RV_ZAPIS WHERE ID = %1").arg(id)).toString();
+        return w;
+    };
+    const QStringList przed = stan(1);
+    ASSERT_EQ(stan(2), przed);
+    for (int f : {1, 2}) {
+        auto r = edit().exec(QStringLiteral("exec RV_DokumentFinansowyDodaj %1").arg(f));
+        qx::finance::TDokumentFinansowy d = qx::finance::WczytajDokument(edit(), r.value(0).toInt());
+        r = {};
+        d.IdTypu = 1;
+        d.Kwota = zl("615.00");
+        d.Numer = QStringLiteral("WB/%1").arg(f);
+        d.Data = QDate(2013, 2, 10);
+        qx::finance::ZapiszDokument(edit(), d);
+        qx::db::Transaction t(edit());
+        qx::finance::RozliczZapisy(edit(), d, qx::finance::ZablokujZapisy(edit(), {f}, false, 5));
+        t.commit();
+    }
+    // Firm 1 is left as it was until its rows are prepared again; firm 2's
+    // rows are already what a new preparation gives.
+    EXPECT_EQ(stan(1), przed);
+    const QStringList poZaplacie = stan(2);
+    EXPECT_NE(poZaplacie, przed);
+    exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 2"));
+    EXPECT_EQ(stan(2), poZaplacie);
+    exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 1"));
+    EXPECT_EQ(stan(1), poZaplacie);
 }
 
 TEST_P(Art24dStateTest, ObjectsToCorrectAreTheItemsNamingTheEntry)
