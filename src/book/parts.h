@@ -10,4 +10,5 @@ void registerBuffer();
 void registerEntryServices();
 void registerSettlement();
 void registerArt24d();
+void registerEntryForm();
 } // namespace qx::book

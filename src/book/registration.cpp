@@ -16,6 +16,7 @@ void registerServices()
         registerEntryServices();
         registerSettlement();
         registerArt24d();
+        registerEntryForm();
     });
 }
 

@@ -14,4 +14,5 @@ void registerBufferTypes(ObjectTypeRegistry& registry);
 void registerEntryServicesTypes(ObjectTypeRegistry& registry);
 void registerSettlementTypes(ObjectTypeRegistry& registry);
 void registerArt24dTypes(ObjectTypeRegistry& registry);
+void registerEntryFormTypes(ObjectTypeRegistry& registry);
 } // namespace qx::book_ui

@@ -13,6 +13,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerEntryServicesTypes(registry);
     registerSettlementTypes(registry);
     registerArt24dTypes(registry);
+    registerEntryFormTypes(registry);
 }
 
 } // namespace qx::book_ui

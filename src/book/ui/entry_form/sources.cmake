@@ -1,0 +1,2 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+list(APPEND qx_book_ui_sources entry_form/registration_ui.cpp)
