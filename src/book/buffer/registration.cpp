@@ -5,6 +5,7 @@ namespace qx::book {
 
 void registerBuffer()
 {
+    // The count is a plain read: no procedure, no step of its own.
 }
 
 } // namespace qx::book

@@ -1,2 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-list(APPEND qx_book_sources numbering/registration.cpp)
+list(APPEND qx_book_sources
+  numbering/registration.cpp
+  numbering/numbering.cpp
+  numbering/renumbering.cpp
+)

@@ -281,6 +281,21 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
 
 TFFirma::~TFFirma() = default;
 
+namespace {
+
+FabrykaRamekPrzeniesienia& fabrykaRamek()
+{
+    static FabrykaRamekPrzeniesienia f;
+    return f;
+}
+
+} // namespace
+
+void UstawFabrykeRamekPrzeniesienia(FabrykaRamekPrzeniesienia fabryka)
+{
+    fabrykaRamek() = std::move(fabryka);
+}
+
 QWidget* TFFirma::dodajStrone(QTreeWidgetItem* rodzic, const QString& wezel, char16_t litera, const QString& tytul)
 {
     auto* w = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(ftDrzewoOpcji);
@@ -481,7 +496,8 @@ void TFFirma::zbudujListy()
     for (int i = 0; i < 12; ++i) {
         gp->addWidget(new QLabel(qx::firms::MiesiacRzymski(i), s), i + 2, 0);
         // The month's amounts come with the book's month frame.
-        frMiesiace[size_t(i)] = new QWidget(s);
+        RamkiPrzeniesienia[size_t(i)] = fabrykaRamek() ? fabrykaRamek()(i + 1, s) : nullptr;
+        frMiesiace[size_t(i)] = RamkiPrzeniesienia[size_t(i)] ? RamkiPrzeniesienia[size_t(i)] : new QWidget(s);
         frMiesiace[size_t(i)]->setObjectName(QStringLiteral("frMiesiac") + QString::number(i + 1));
         frMiesiace[size_t(i)]->setMinimumHeight(18);
         gp->addWidget(frMiesiace[size_t(i)], i + 2, 1, 1, 8);
@@ -929,6 +945,13 @@ void TFFirma::UstawMiesiacePrzeniesienia()
         rodzaj = -1;
     }
     Label24->setText(qx::firms::NaglowekPrzeniesienia(m.Rok, rodzaj));
+    for (int i = 0; i < 12; ++i)
+        if (auto* r = RamkiPrzeniesienia[size_t(i)]) {
+            r->UstawRodzajEwidencji(rodzaj);
+            r->UstawDostepnosc(m.Dostepny[size_t(i)]);
+        }
+    rokPrzeniesienia_ = m.Rok;
+    rodzajPrzeniesienia_ = rodzaj;
     const auto naglowki = qx::firms::NaglowkiKolumnPrzeniesienia(rodzaj);
     for (int i = 0; i < NaglowkiKolumn.size(); ++i) {
         NaglowkiKolumn[i]->setVisible(i < naglowki.size());
@@ -1345,6 +1368,9 @@ void TFFirma::PrepareForm(bool)
     CVAT_UE->setEnabled(CPlatnikVAT->isChecked());
     platnikVATClick();
     UstawMiesiacePrzeniesienia();
+    for (auto* r : RamkiPrzeniesienia)
+        if (r)
+            r->WczytajPrzeniesienie(polaczenie(), rokPrzeniesienia_, rodzajPrzeniesienia_, PobierzIdObiektu());
 
     // Per-firm settings (defaults for a new firm: its placeholder has none).
     const auto opcje = qx::firms::WczytajOpcjeFirmy(polaczenie(), PobierzIdObiektu());
@@ -1462,8 +1488,11 @@ void TFFirma::ApplyChanges(TCommand& p)
         DodajHistorie(*DataM, 3, Tryb == TrybDodawania ? 1 : 2, firma, ENazwaKrotka->text(), firma, 0,
                       ENazwaKrotka->text(), nullptr);
 
-    // The carry-over amounts come with the book's month frames; then the
-    // settings, the rates and the art. 24d month, all on the card's command.
+    // The carry-over amounts of the book's month frames, then the settings,
+    // the rates and the art. 24d month, all on the card's command.
+    for (auto* r : RamkiPrzeniesienia)
+        if (r)
+            r->ZapiszPrzeniesienie(c, rokPrzeniesienia_, rodzajPrzeniesienia_, firma);
     qx::firms::OpcjeFirmy o;
     for (int i = 0; i < clKonfiguracjaEDeklaracji->count(); ++i)
         if (clKonfiguracjaEDeklaracji->item(i)->checkState() == Qt::Checked)

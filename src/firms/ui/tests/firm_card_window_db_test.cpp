@@ -16,7 +16,7 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "support/program_windows_database.h"
+#include "support/window_data_module.h"
 #include "support/qt_printers.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -38,30 +38,8 @@ namespace {
 using qx::firms_ui::TFFirma;
 namespace S = qx::firms::Strona;
 
-class FirmCardWindow : public qx::test::ProgramWindowsDatabaseTest {
+class FirmCardWindow : public qx::test::WindowDataModuleTest {
 protected:
-    void SetUp() override
-    {
-        ProgramWindowsDatabaseTest::SetUp();
-        dm = std::make_unique<qx::TDataM>();
-        dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-        qx::AktualnyUzytkownik.Id = 1000001;
-        qx::AktualnyUzytkownik.Administrator = true;
-        qx::DataM = dm.get();
-        ASSERT_TRUE(folder.isValid());
-        qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        qx::TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-    }
-    void TearDown() override
-    {
-        qx::UserIni.SetFileName(QString());
-        qx::TQXDBGrid::IniFileName.clear();
-        qx::DataM = nullptr;
-        qx::AktualnyUzytkownik = {};
-        qx::AktualnaFirma = {};
-        dm.reset();
-        DatabaseTest::TearDown();
-    }
     // The card in the mode, inside a transaction as the record operations
     // open it: committed when it saved, else rolled back.
     template <class Karta>
@@ -121,8 +99,6 @@ protected:
         QDir().mkpath(katalog);
         w.grab().save(katalog + QStringLiteral("/firmcard-") + QLatin1String(nazwa) + QStringLiteral(".png"));
     }
-    std::unique_ptr<qx::TDataM> dm;
-    QTemporaryDir folder;
 };
 
 TEST_P(FirmCardWindow, ANewFirmCancelledAtOnceLeavesNoRow)

@@ -4,7 +4,9 @@
 #include "firms/firm_rates.h"
 #include "framework/forms/formatka_edit.h"
 #include <QHash>
+#include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -31,7 +33,27 @@ class TFrKonta;
 }
 } // namespace qx
 
+namespace qx::db {
+class Connection;
+}
+
 namespace qx::firms_ui {
+
+// One month of the carry-over page. The book's carry-over frames fill the
+// page through the factory the book's windows install; without one the page
+// shows its months empty and saves nothing.
+class RamkaPrzeniesienia : public QWidget {
+public:
+    using QWidget::QWidget;
+    virtual void UstawRodzajEwidencji(int rodzaj) = 0;
+    virtual void UstawDostepnosc(bool dostepny) = 0;
+    virtual void WczytajPrzeniesienie(qx::db::Connection& c, int rok, int rodzaj, int idFirmy) = 0;
+    // On the card's own command, inside its transaction.
+    virtual void ZapiszPrzeniesienie(qx::db::Connection& c, int rok, int rodzaj, int idFirmy) = 0;
+};
+// The frame of a month (1-12).
+using FabrykaRamekPrzeniesienia = std::function<RamkaPrzeniesienia*(int miesiac, QWidget* rodzic)>;
+void UstawFabrykeRamekPrzeniesienia(FabrykaRamekPrzeniesienia fabryka);
 
 // The firm card (form type 3): one FIRMA row with the firm's dependent data
 // on pages reached through a navigation tree. Everything the card writes,
@@ -84,6 +106,8 @@ public:
     QCheckBox* cbNajemRyczalt;        // hidden
     QLabel* Label24;
     std::array<QWidget*, 12> frMiesiace{};
+    // The months' frames when the book's factory made them, else null.
+    std::array<RamkaPrzeniesienia*, 12> RamkiPrzeniesienia{};
     QList<QLabel*> NaglowkiKolumn;
 
     // "Ustawienia ewidencji".
@@ -138,6 +162,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The carry-over page's year and kind of records, as last set.
+    int rokPrzeniesienia_ = 0;
+    int rodzajPrzeniesienia_ = -1;
     QWidget* dodajStrone(QTreeWidgetItem* rodzic, const QString& wezel, char16_t litera, const QString& tytul);
     TFrBrowser* lista(QWidget* strona, int typ);
     void zbudujOgolne();

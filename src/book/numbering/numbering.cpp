@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/numbering/numbering.h"
+#include "core/common/calendar.h"
+#include "core/messages/emess_out.h"
+#include "platform/db/connection.h"
+#include "vat/vat_period.h"
+#include "vat/vat_settings.h"
+#include <algorithm>
+
+namespace qx::book {
+
+namespace {
+
+using qx::db::Params;
+
+// One row at most: read in one piece, never through a server cursor.
+Params jedenWiersz(QVariantList wartosci)
+{
+    Params p(std::move(wartosci));
+    p.bounded = true;
+    return p;
+}
+
+// Advisory lock keys: kind in the top bits, the book's firm or the register
+// in the middle, the period's first month (year * 12 + month) at the bottom.
+constexpr qlonglong kBlokadaKsiegi = 0x51;
+constexpr qlonglong kBlokadaRejestru = 0x52;
+
+qlonglong kluczBlokady(qlonglong rodzaj, int id, const QDate& od)
+{
+    const qlonglong miesiac = qlonglong(od.year()) * 12 + od.month();
+    return (rodzaj << 48) | ((qlonglong(quint32(id))) << 16) | (miesiac & 0xFFFF);
+}
+
+void zablokuj(qx::db::Connection& c, qlonglong klucz)
+{
+    if (c.engine() != qx::db::Engine::PostgreSQL || !c.inTransaction())
+        return;
+    // Free at once: one round trip.
+    if (c.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz})).value(0).toBool())
+        return;
+    // Held by another save: the wait is bounded like a row lock's, so a
+    // holder that never ends gives the lock message instead of a hang.
+    const int sekundy = c.commandTimeout() > 0 ? c.commandTimeout() : 30;
+    c.exec(QStringLiteral("SET LOCAL lock_timeout = ") + QString::number(sekundy * 1000));
+    try {
+        // The statement's own limit lies beyond the lock's, so a wait ends
+        // with the lock's kind.
+        c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz}), sekundy + 30);
+    } catch (const qx::db::DbError& e) {
+        if (e.kind() != qx::db::ErrorKind::ConnectionLost)
+            c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+        throw;
+    }
+    c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
+}
+
+int liczbaNumeracji(qx::db::Result r)
+{
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+int argumentCalkowity(const QVariantList& a, int i)
+{
+    return i < a.size() ? a.at(i).toInt() : 0;
+}
+
+} // namespace
+
+QDate DataArgumentu(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDate d;
+    if (v.typeId() == QMetaType::QDate)
+        d = v.toDate();
+    else if (v.typeId() == QMetaType::QDateTime)
+        d = v.toDateTime().date();
+    else {
+        const QString t = v.toString().trimmed();
+        d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            d = QDate::fromString(t.left(8), QStringLiteral("yyyyMMdd"));
+    }
+    return d.isValid() && d != DataZerowa ? d : QDate();
+}
+
+OkresNumeracji KwartalVATDaty(const QDate& data)
+{
+    const int kwartal = qx::vat::KwartalVAT(data);
+    const QDate od = qx::vat::PoczatekKwartaluVAT(data.year(), kwartal);
+    const QDate nastepny = kwartal == 4 ? qx::vat::PoczatekKwartaluVAT(data.year() + 1, 1)
+                                        : qx::vat::PoczatekKwartaluVAT(data.year(), kwartal + 1);
+    return {od, nastepny.addDays(-1)};
+}
+
+OkresNumeracji NumeracjaKsiegiFirmy::okres(const QDate& data) const
+{
+    if (Roczna)
+        return {PoczatekRoku(data), KoniecRoku(data)};
+    return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
+}
+
+QString NumeracjaKsiegiFirmy::kolumnaDaty() const
+{
+    return WedlugDatyPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
+}
+
+NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, int rok)
+{
+    // The kind of records in force: the firm's latest history row up to the year.
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(f.RV_TRYB_NUMERACJI, 0), COALESCE(f.RV_NUMER_STARTOWY, 1), "
+                                   "(SELECT h.RV_ID_RODZAJU FROM RV_HISTORIA_DZIALALNOSCI h WHERE h.IDFIRMY = f.ID_FIRMY "
+                                   "AND h.Rok <= ? ORDER BY h.Rok DESC, h.ID DESC LIMIT 1) "
+                                   "FROM FIRMA f WHERE f.ID_FIRMY = ?"),
+                    jedenWiersz(QVariantList{rok, idFirmy}));
+    NumeracjaKsiegiFirmy n;
+    if (r.eof())
+        return n;
+    n.Roczna = r.value(0).toInt() == 2;
+    n.NumerStartowy = r.value(1).toInt();
+    n.WedlugDatyPrzychodu = r.value(2).toInt() == 3;
+    return n;
+}
+
+DefinicjaRejestru CzytajDefinicjeRejestru(qx::db::Connection& c, int idRejestru)
+{
+    auto r = c.exec(QStringLiteral("SELECT ID_FIRMY, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY FROM RV_REJESTR_VAT "
+                                   "WHERE ID = ?"),
+                    jedenWiersz(QVariantList{idRejestru}));
+    if (r.eof())
+        throw EMessOut(QStringLiteral("Nie znaleziono rejestru VAT o identyfikatorze ") + QString::number(idRejestru));
+    DefinicjaRejestru d;
+    d.Id = idRejestru;
+    d.IdFirmy = r.value(0).toInt();
+    d.WariantVAT7 = r.value(1).toInt();
+    d.TrybNumeracji = r.value(2).toInt();
+    d.NrStartowy = r.value(3).toInt();
+    return d;
+}
+
+OkresNumeracji OkresNumeracjiRejestru(qx::db::Connection& c, const DefinicjaRejestru& r, const QDate& data)
+{
+    if (r.TrybNumeracji == 2)
+        return {PoczatekRoku(data), KoniecRoku(data)};
+    if (qx::vat::PobierzStatusMP(c, r.IdFirmy, data).KwartalnyVAT)
+        return KwartalVATDaty(data);
+    return {PierwszyDzienMiesiaca(data), OstatniDzienMiesiaca(data)};
+}
+
+void ZablokujNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, const OkresNumeracji& okres)
+{
+    zablokuj(c, kluczBlokady(kBlokadaKsiegi, idFirmy, okres.Od));
+}
+
+void ZablokujNumeracjeRejestru(qx::db::Connection& c, int idRejestru, const OkresNumeracji& okres)
+{
+    zablokuj(c, kluczBlokady(kBlokadaRejestru, idRejestru, okres.Od));
+}
+
+NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracji& d)
+{
+    NumeryKsiegowania n;
+    if (d.DataZapisu.isValid()) {
+        const NumeracjaKsiegiFirmy f = CzytajNumeracjeKsiegi(c, d.IdFirmy, d.DataZapisu.year());
+        const QDate data = f.WedlugDatyPrzychodu ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
+        if (data.isValid()) {
+            const OkresNumeracji okres = f.okres(data);
+            ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
+            const int najwyzszy = liczbaNumeracji(
+                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+                           + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
+                       jedenWiersz(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
+            n.Ksiega = std::max(najwyzszy + 1, f.pierwszyNumer());
+        }
+    }
+    if (d.IdRejestru > 0) {
+        const DefinicjaRejestru r = CzytajDefinicjeRejestru(c, d.IdRejestru);
+        const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
+        if (dataVat.isValid()) {
+            const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);
+            ZablokujNumeracjeRejestru(c, r.Id, okres);
+            const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
+                                                             : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
+            const int najwyzszy = liczbaNumeracji(
+                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
+                           + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
+                       jedenWiersz(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));
+            n.Rejestr = std::max(najwyzszy + 1, std::max(1, r.NrStartowy));
+        }
+    }
+    return n;
+}
+
+qx::db::Result RV_NrKsiegowaniaPobierz(qx::db::Connection& c, const QVariantList& a)
+{
+    DaneNumeracji d;
+    d.IdFirmy = argumentCalkowity(a, 0);
+    d.IdRejestru = argumentCalkowity(a, 1);
+    d.IdSamochodu = argumentCalkowity(a, 2);
+    d.DataZapisu = DataArgumentu(a.value(3));
+    d.DataNaliczeniaVAT = DataArgumentu(a.value(4));
+    d.DataUzyskaniaPrzychodu = DataArgumentu(a.value(5));
+    d.MiesiacOdliczeniaVAT = DataArgumentu(a.value(6));
+    const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, d);
+    return qx::db::Result::fromRows({QStringLiteral("NR_KSIEGI"), QStringLiteral("NR_REJESTRU")},
+                                    {{QVariant(n.Ksiega), QVariant(n.Rejestr)}});
+}
+
+} // namespace qx::book
