@@ -156,8 +156,12 @@ QString zapytanieZaleznosciZbioru(int rodzaj, const QString& L)
     }
 }
 
-int pierwszeId(qx::db::Result r)
+// One row at most: read in one piece, not through a server cursor.
+int pierwszeId(qx::db::Connection& c, const QString& sql, const QVariantMap& wartosci)
 {
+    Params p(wartosci);
+    p.bounded = true;
+    auto r = c.exec(sql, p);
     return r.eof() ? 0 : r.value(0).toInt();
 }
 
@@ -170,7 +174,7 @@ int SprawdzZaleznoscZapisu(qx::db::Connection& c, int rodzaj, int id)
         return 0;
     const QVariantMap p = rodzaj == ZalKorektaUEK ? QVariantMap{{QStringLiteral("tekst"), QString::number(id)}}
                                                   : QVariantMap{{QStringLiteral("id"), id}};
-    return pierwszeId(c.exec(sql, Params(p)));
+    return pierwszeId(c, sql, p);
 }
 
 int SprawdzZaleznosciZapisow(qx::db::Connection& c, int rodzaj, const QList<int>& ids)
@@ -178,7 +182,7 @@ int SprawdzZaleznosciZapisow(qx::db::Connection& c, int rodzaj, const QList<int>
     const QString sql = zapytanieZaleznosciZbioru(rodzaj, zbiorIdentyfikatorow(c));
     if (sql.isEmpty() || ids.isEmpty())
         return 0;
-    return pierwszeId(c.exec(sql, Params(QVariantMap{{QStringLiteral("zbior"), wartoscZbioru(c, ids)}})));
+    return pierwszeId(c, sql, {{QStringLiteral("zbior"), wartoscZbioru(c, ids)}});
 }
 
 void PrzeniesPowiazaniaZapisu(qx::db::Connection& c, int rodzaj, int z, int na)
