@@ -24,6 +24,31 @@ void registerServices()
                                   "CREATE INDEX IX_POZYCJA_DW_DOWOD ON RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU);"
                                   "CREATE INDEX IX_POZYCJA_DW_ZAPIS ON RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_ZAPISU)"),
                    {}, {}, {}});
+        // What the internal-document form writes besides its number, date
+        // and source (step 603), the sources' names, and the sources the
+        // art. 24d corrections are made in (built in: firm 0).
+        const QString wspolne = QStringLiteral(
+            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN RODZAJ INTEGER NOT NULL DEFAULT 2;"
+            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN OPIS1 VARCHAR(120);"
+            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZDARZENIA INTEGER NOT NULL DEFAULT 0;"
+            "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN STATUS INTEGER NOT NULL DEFAULT 0;"
+            "CREATE INDEX IX_DOWOD_WEWNETRZNY_DATA ON RV_DOWOD_WEWNETRZNY (ID_FIRMY, DATA);"
+            "ALTER TABLE RV_ZRODLO_DW ADD COLUMN NAZWA VARCHAR(60);"
+            "ALTER TABLE RV_ZRODLO_DW ADD COLUMN EKSTRAOPIS VARCHAR(100);"
+            "INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY, NAZWA, EKSTRAOPIS, SZABLON) "
+            "SELECT 10, 10, 0, 'Korekta kosztów art. 24d PDOF', 'Dowód wewnętrzny', 'KK #/$$$$' "
+            "WHERE NOT EXISTS (SELECT 1 FROM RV_ZRODLO_DW WHERE Typ = 10 OR ID = 10);"
+            "INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY, NAZWA, EKSTRAOPIS, SZABLON) "
+            "SELECT 11, 11, 0, 'Korekta przychodów art. 24d PDOF', 'Dowód wewnętrzny', 'KR #/$$$$' "
+            "WHERE NOT EXISTS (SELECT 1 FROM RV_ZRODLO_DW WHERE Typ = 11 OR ID = 11)");
+        // PostgreSQL gives the items their identifiers as SQLite does.
+        steps.add({1301, QStringLiteral("Dowody wewnętrzne: nagłówek i źródła korekt art. 24d"), wspolne, {},
+                   wspolne + QStringLiteral(";CREATE SEQUENCE RV_POZYCJA_DW_ID_SEQ;"
+                                  "SELECT setval('RV_POZYCJA_DW_ID_SEQ', COALESCE((SELECT MAX(ID) FROM "
+                                  "RV_POZYCJA_DOWODU_WEWNETRZNEGO), 0) + 1, false);"
+                                  "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ALTER COLUMN ID SET DEFAULT "
+                                  "nextval('RV_POZYCJA_DW_ID_SEQ')"),
+                   {}});
     });
 }
 

@@ -5,7 +5,6 @@
 #include "platform/db/error.h"
 #include "schema/schema.h"
 #include <QStringList>
-#include <stdexcept>
 
 namespace qx::book {
 
@@ -36,7 +35,10 @@ void zapiszWiersz(qx::db::Connection& c, int idFirmy, int rok, int miesiac, cons
                   const std::vector<Currency>& kwoty, bool pusty)
 {
     if (miesiac < 1 || miesiac > 12 || (strona != 1 && strona != 2))
-        throw std::invalid_argument("carry-over: month or side out of range");
+        throw qx::db::DbError(qx::db::ErrorKind::Other,
+                              QStringLiteral("Dane z przeniesienia: niepoprawny miesiąc (%1) lub strona (%2).")
+                                  .arg(miesiac)
+                                  .arg(strona));
     const QDate od(rok, miesiac, 1);
     const QDate doDnia = OstatniDzienMiesiaca(od);
     qx::db::Transaction t(c);

@@ -3,8 +3,11 @@
 
 namespace qx::finance_ui {
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void registerFinancialDocumentForm(ObjectTypeRegistry& registry);
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registerFinancialDocumentForm(registry);
 }
 
 } // namespace qx::finance_ui

@@ -17,10 +17,8 @@
 
 namespace qx {
 
-TMyCreator MyCreator;
+TKontekstNowegoDW KontekstNowegoDW;
 int IdSamochoduZapisu = 0;
-int BiezaceZrodloDW = 0;
-int BiezaceZdarzenieDW = 0;
 
 namespace {
 
@@ -160,11 +158,12 @@ void zaksieguj(const DowodDoKsiegowania& dowod, const QString& id, TCommand* pol
     TKsiegowanieAutomatyczne k;
     k.Kolumna = KolumnaKsiegowania(dowod.Kolumna(), NowyWzorKPiR(AktualnyRok));
     const int amortyzacja = TListaParametrow::Pobierz(QStringLiteral("AmortyzacjaST"), 0).toInt();
-    const bool zrodloTypu3 = BiezaceZrodloDW == IdZrodlaDW(3);
-    const bool zZrodla = zrodloTypu3 || BiezaceZrodloDW == IdZrodlaDW(10) || BiezaceZrodloDW == IdZrodlaDW(11);
+    const int zrodlo = KontekstNowegoDW.IdZrodla;
+    const bool zrodloTypu3 = zrodlo == IdZrodlaDW(3);
+    const bool zZrodla = zrodloTypu3 || zrodlo == IdZrodlaDW(10) || zrodlo == IdZrodlaDW(11);
     k.IdZrodla = zZrodla || amortyzacja != 0 ? id.toInt() : 0;
     k.Rodzaj = k.IdZrodla == 0 ? 0 : (zrodloTypu3 || amortyzacja != 0 ? 6 : 4);
-    k.IdZdarzenia = BiezaceZdarzenieDW;
+    k.IdZdarzenia = KontekstNowegoDW.IdZdarzenia;
     k.Zdarzenie = dowod.Zdarzenie();
     k.Data = dowod.Data();
     k.Numer = dowod.Numer();

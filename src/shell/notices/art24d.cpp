@@ -159,7 +159,7 @@ bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)
         return false;
     try {
         auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, 6"),
-                                               qx::db::Params(QVariantList{idFirmy, data.toString(QStringLiteral("yyyyMMdd"))}));
+                                               qx::db::Params(QVariantList{idFirmy, data}));
         return !r.eof();
     } catch (const qx::db::DbError&) {
         return false;

@@ -104,8 +104,7 @@ protected:
         AktualnaFirma = {};
         AktualnyRok = 0;
         KontekstOkna = 0;
-        BiezaceZrodloDW = 0;
-        BiezaceZdarzenieDW = 0;
+        KontekstNowegoDW.Wyczysc();
         IdSamochoduZapisu = 0;
         RightsDbTest::TearDown();
     }
@@ -200,10 +199,9 @@ TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
 {
     exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
     exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (31, 3)"));
-    exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (40, 10)"));
     AktualnaFirma.IdRodzaju = 1;
     AktualnyRok = 2024;
-    BiezaceZdarzenieDW = 12;
+    KontekstNowegoDW.IdZdarzenia = 12;
     Form::odpowiedz = mrOk;
     struct {
         int zrodlo;
@@ -213,14 +211,14 @@ TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
         int kolumnaKsiegi;
     } const przypadki[] = {
         {31, "12", 6, 15, 13},   // an asset's document, the new layout moves the column
-        {40, "11", 4, 15, 11},
+        {10, "11", 4, 15, 11},   // the built-in source of the art. 24d corrections
         {77, "5", 0, 0, 5},      // a source of another kind: no source in the entry
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zrodlo);
         exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ZAKSIEGOWANY = 0"));
         BookEntry::otrzymane.reset();
-        BiezaceZrodloDW = p.zrodlo;
+        KontekstNowegoDW.IdZrodla = p.zrodlo;
         InternalDocument::kolumna = QString::fromLatin1(p.kolumna);
         EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
         ASSERT_TRUE(BookEntry::otrzymane.has_value());

@@ -149,7 +149,7 @@ TEST_P(Art24dTest, ReminderOnlyWhenEntriesAreDueAndTheControlIsOn)
     AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
     EXPECT_TRUE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
     ASSERT_EQ(dueAsked.size(), 1);
-    EXPECT_EQ(dueAsked[0], (QVariantList{7, QStringLiteral("20240331"), 6}));
+    EXPECT_EQ(dueAsked[0], (QVariantList{7, QDate(2024, 3, 31), 6}));
     ASSERT_EQ(popups.size(), 1);
     EXPECT_EQ(popups[0].Wysokosc, 210);
 
@@ -164,23 +164,31 @@ TEST_P(Art24dTest, ReminderOnlyWhenEntriesAreDueAndTheControlIsOn)
     EXPECT_EQ(popups.size(), 1);
 }
 
-// Until the book registers its procedures the start month is still stored
-// and shown, the preparation skipped, and no entry is due.
-TEST_P(Art24dTest, WithoutTheBooksProceduresThePreparationIsSkippedAndNothingIsDue)
+// With the book's own procedures the preparation runs and the reminder
+// follows the firm's entries: an unpaid cost past its deadline, then paid.
+TEST_P(Art24dTest, WithTheBooksProceduresTheReminderFollowsTheEntries)
 {
     zastepcy.clear();
-    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma")).isEmpty());
-    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania")).isEmpty());
+    ASSERT_FALSE(ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma")).isEmpty());
+    ASSERT_FALSE(ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania")).isEmpty());
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_PLATNOSCI, NR_DOKUMENTU, KIERUNEK, "
+                        "KOLUMNA, WARTOSC, WARTOSC_KOLUMNY1) VALUES (70, 7, '2024-01-10', '2024-01-24', 'FV/70', 2, 10, "
+                        "12300000, 10000000)"));
     RecordingPresenter rec;
-    ribbon = true;
-    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
-    EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
-    EXPECT_EQ(bars.size(), 1);
-    EXPECT_TRUE(prepared.isEmpty());
-    AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
-    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 3, 31)));
-    EXPECT_TRUE(dueAsked.isEmpty());
-    EXPECT_TRUE(popups.isEmpty());
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 1, 15));
+    EXPECT_EQ(storedMonth(), QStringLiteral("20240101"));
+    // The preparation stored the entry's deadline.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATAWYKSIEGOWAN FROM RV_ZAPIS WHERE ID = 70")).toDate(), QDate(2024, 2, 29));
+    AktualnaFirma.Auto24D = 1;
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 1, 31)));
+    EXPECT_TRUE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 2, 29)));
+    ASSERT_EQ(popups.size(), 1);
+    exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, DATA, KWOTA) "
+                        "VALUES (71, 7, '2024-02-20', 12300000)"));
+    exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA) "
+                        "VALUES (72, 7, 71, 70, 12300000)"));
+    EXPECT_FALSE(SprawdzPrzypomnienie24dPDOF(7, QDate(2024, 2, 29)));
+    EXPECT_EQ(popups.size(), 1);
     EXPECT_TRUE(rec.messages().isEmpty());
 }
 

@@ -67,7 +67,7 @@ void ZablokujNumeracjeRejestru(qx::db::Connection& c, int idRejestru, const Okre
 struct DaneNumeracji {
     int IdFirmy = 0;
     int IdRejestru = 0;
-    int IdSamochodu = 0;
+    int IdSamochodu = 0;           // passed along by the save; the numbers do not depend on it
     QDate DataZapisu;
     QDate DataNaliczeniaVAT;       // tax point; invalid when none
     QDate DataUzyskaniaPrzychodu;

@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ public:
     static constexpr Currency fromRaw(std::int64_t units) { return Currency(units); }
     static Currency fromGrosze(std::int64_t grosze);
     static Currency fromWhole(std::int64_t whole);
+    // A money column as the database keeps it (BIGINT in 1/10000); NULL is 0.
+    static Currency fromStored(const QVariant& v) { return Currency(v.isNull() ? 0 : v.toLongLong()); }
     // Rounds half away from zero to 1/10000; NaN, infinity or a value out of
     // range throws std::overflow_error.
     static Currency fromDouble(double value);

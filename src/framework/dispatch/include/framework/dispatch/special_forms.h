@@ -19,15 +19,9 @@ class TDataSet;
 // vehicle of the vehicle-cost list for 103. Set before each run.
 extern int IdSamochoduZapisu;
 
-// Set by the module that asks for a new internal document: its
-// RV_ZRODLO_DW source and the business event it is booked under.
-extern int BiezaceZrodloDW;
-extern int BiezaceZdarzenieDW;
-
 // One line a computation hands to the internal document it asks for (the
 // ZUS settlement, the depreciation, the art. 24d write-off, postings of
-// register entries or contract bills, an asset's write-off); the
-// internal-document form reads them when it prepares itself.
+// register entries or contract bills, an asset's write-off).
 struct TPozycjeOpis {
     QString Opis;
     Currency Kwota;
@@ -36,7 +30,24 @@ struct TPozycjeOpis {
 struct TMyCreator {
     QList<TPozycjeOpis> ListaOpisow;
 };
-extern TMyCreator MyCreator;
+
+// What the module that asks for a new internal document sets just before
+// the form opens in add mode with the prepare flag: the RV_ZRODLO_DW source
+// (preselected, and the one the posting to the book looks at), the business
+// event it is booked under (applied when above 0), items as descriptions
+// ("Opis pozycji"), "Zaksieguj" ticked, the first description line and the
+// items, which the form stores and then empties. Every filler sets the
+// whole context (Wyczysc first).
+struct TKontekstNowegoDW {
+    int IdZrodla = 0;
+    int IdZdarzenia = 0;
+    bool OpisPozycji = false;
+    bool Zaksieguj = false;
+    QString Opis1;
+    TMyCreator MyCreator;
+    void Wyczysc() { *this = TKontekstNowegoDW(); }
+};
+extern TKontekstNowegoDW KontekstNowegoDW;
 
 struct TKontrahentDowodu {
     int Id = 0;

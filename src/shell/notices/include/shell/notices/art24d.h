@@ -54,8 +54,8 @@ std::optional<Przypomnienie24d> Przypomnienie24dPDOF();
 void PokazPrzypomnienie24dPDOF();
 
 // Whether the firm has entries due for the write-off by that date: the
-// book's procedure RV_CzySaZapisyDoWyksiegowania (firm, 'yyyymmdd', 6)
-// returns a row. Until the book registers it, and when it fails, false.
+// book's procedure RV_CzySaZapisyDoWyksiegowania (firm, date, 6) returns a
+// row. Without the procedure, and when it fails, false.
 bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data);
 
 // The context switch's step 10 and the month change: when entries are due

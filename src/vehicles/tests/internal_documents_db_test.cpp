@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An internal document made from the new-document context: its items, its
+// amount, its status by the source, the date parameter and the delete of a
+// cancelled one.
+#include "support/program_database.h"
+#include "vehicles/internal_documents.h"
+#include "platform/db/connection.h"
+
+namespace qx::test {
+namespace {
+
+class InternalDocumentsTest : public ProgramDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDatabaseTest::SetUp();
+        edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (7, 1)"));
+        edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (8, 1)"));
+        edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA) "
+                                   "VALUES (100, 8, 'inna', 10000)"));
+    }
+    QVariant jedna(const QString& sql) { return edit().exec(sql).value(0); }
+};
+
+TEST_P(InternalDocumentsTest, ContextItemsBecomeTheDocumentsItemsAndAmount)
+{
+    TKontekstNowegoDW k;
+    const QString dlugi(120, QChar(u'ż'));
+    k.MyCreator.ListaOpisow = {{QStringLiteral("dok: FV/1"), Currency::fromGrosze(100000), 11},
+                               {dlugi, -Currency::fromGrosze(30001), 12},
+                               {QStringLiteral("bez zapisu"), Currency::fromGrosze(1), 0}};
+    EXPECT_EQ(qx::vehicles::ZapiszPozycjeZKontekstu(edit(), 7, k), Currency::fromGrosze(70000));
+    EXPECT_TRUE(k.MyCreator.ListaOpisow.isEmpty());
+    EXPECT_EQ(jedna(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = 7")).toLongLong(),
+              Currency::fromGrosze(70000).raw());
+    auto r = edit().exec(QStringLiteral("SELECT TEKST, KWOTA, ID_ZAPISU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                        "WHERE ID_DOWODU = 7 ORDER BY ID"));
+    QList<QVariantList> pozycje;
+    for (; !r.eof(); r.next())
+        pozycje << QVariantList{r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toInt()};
+    EXPECT_EQ(pozycje, (QList<QVariantList>{{QStringLiteral("dok: FV/1"), qlonglong(10000000), 11},
+                                            {dlugi.left(99), qlonglong(-3000100), 12},
+                                            {QStringLiteral("bez zapisu"), qlonglong(100), 0}}));
+    // The other document keeps its own item and amount.
+    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = 8")).toInt(), 1);
+}
+
+TEST_P(InternalDocumentsTest, HeaderStatusFollowsTheSource)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY) VALUES (3, 3, 0)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY) VALUES (40, 0, 1)"));
+    const struct {
+        int zrodlo;
+        int status;
+    } przypadki[] = {{10, 2}, {11, 2}, {3, 4}, {40, 0}, {999, 0}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zrodlo);
+        qx::vehicles::ZapiszNaglowekDowodu(edit(), {8, QStringLiteral(" KK 1/2013 "), QDate(2013, 3, 31), p.zrodlo, 5,
+                                                    2, QStringLiteral("Opis")});
+        auto r = edit().exec(QStringLiteral("SELECT NUMER, DATA, ID_ZRODLA, ID_ZDARZENIA, STATUS, KWOTA, OPIS1 "
+                                            "FROM RV_DOWOD_WEWNETRZNY WHERE ID = 8"));
+        EXPECT_EQ(r.value(0).toString(), QStringLiteral("KK 1/2013"));
+        EXPECT_EQ(r.value(1).toDate(), QDate(2013, 3, 31));
+        EXPECT_EQ(r.value(2).toInt(), p.zrodlo);
+        EXPECT_EQ(r.value(3).toInt(), 5);
+        EXPECT_EQ(r.value(4).toInt(), p.status);
+        EXPECT_EQ(r.value(5).toLongLong(), 10000);
+        EXPECT_EQ(r.value(6).toString(), QStringLiteral("Opis"));
+    }
+}
+
+TEST_P(InternalDocumentsTest, CancelledDocumentGoesWithItsItems)
+{
+    qx::vehicles::UsunDowod(edit(), 8);
+    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = 8")).toInt(), 0);
+    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(), 0);
+    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = 7")).toInt(), 1);
+}
+
+TEST_P(InternalDocumentsTest, DateParameterIsADayNumber)
+{
+    EXPECT_EQ(qx::vehicles::DataZParametru24d(45290), QDate(2024, 1, 1));
+    EXPECT_EQ(qx::vehicles::DataZParametru24d(0), QDate());
+    EXPECT_EQ(qx::vehicles::DataZParametru24d(QVariant()), QDate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, InternalDocumentsTest, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
