@@ -158,6 +158,8 @@ TEST_P(Dependencies, AdvancesAndSettlementsMoveWithTheCallersTransaction)
 {
     // The correction 103 is bound to 100: moved and rolled back, then
     // moved and committed.
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET WARTOSC = 2000000 WHERE ID = 100"));
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET WARTOSC = 1000000 WHERE ID = 103"));
     for (const bool zatwierdz : {false, true}) {
         edit().begin();
         PrzeniesPowiazaniaZapisu(edit(), 1, 100, 103);
@@ -174,6 +176,10 @@ TEST_P(Dependencies, AdvancesAndSettlementsMoveWithTheCallersTransaction)
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 103")), 4);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 100")), 1);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 103")), 0);
+    // The remaining amounts follow the moved settlements (200.00 with none
+    // left; 100.00 less 150.00 by documents).
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 100")), 2000000);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 103")), -500000);
     // Other rows are left alone.
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ID_ZAPISU FROM RV_ROZRACHUNEK WHERE ID = 502")), 106);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 101")), 1);
