@@ -73,13 +73,14 @@ QString zapytanieZaleznosci(int rodzaj)
         return QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ID = (SELECT IDDOKUMENTUNADRZEDNEGO FROM RV_ZAPIS"
                               " WHERE ID = :id)");
     case ZalDokumentRozliczajacy:
-        // Earliest first, an undated document before the dated ones.
-        return QStringLiteral("SELECT f.ID_DOKUMENTU_FINANSOWEGO AS ID FROM RV_ROZRACHUNEK r"
+        // The settlements of the entry, or of its parent for a VAT position
+        // (parent 0 reads as none); the earliest first, an undated document
+        // before the dated ones.
+        return QStringLiteral("SELECT f.ID_DOKUMENTU_FINANSOWEGO AS ID FROM RV_ZAPIS z"
+                              " JOIN RV_ZAPIS k ON k.ID = COALESCE(NULLIF(z.IDDOKUMENTUNADRZEDNEGO, 0), z.ID)"
+                              " JOIN RV_ROZRACHUNEK r ON r.ID_ZAPISU = k.ID"
                               " JOIN RV_DOKUMENT_FINANSOWY f ON r.ID_DOKUMENTU_FINANSOWEGO = f.ID_DOKUMENTU_FINANSOWEGO"
-                              " WHERE r.ID_ZAPISU IN (SELECT ID FROM RV_ZAPIS WHERE (ID = :id"
-                              " AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) = 0)"
-                              " OR ID IN (SELECT IDDOKUMENTUNADRZEDNEGO FROM RV_ZAPIS WHERE ID = :id))"
-                              " AND (r.MP90 = 0 OR r.MP90 IS NULL)"
+                              " WHERE z.ID = :id AND (r.MP90 = 0 OR r.MP90 IS NULL)"
                               " ORDER BY CASE WHEN f.DATA IS NULL THEN 0 ELSE 1 END, f.DATA,"
                               " f.ID_DOKUMENTU_FINANSOWEGO LIMIT 1");
     case ZalSamochodFirmy:
@@ -155,8 +156,12 @@ QString zapytanieZaleznosciZbioru(int rodzaj, const QString& L)
     }
 }
 
-int pierwszeId(qx::db::Result r)
+// One row at most: read in one piece, not through a server cursor.
+int pierwszeId(qx::db::Connection& c, const QString& sql, const QVariantMap& wartosci)
 {
+    Params p(wartosci);
+    p.bounded = true;
+    auto r = c.exec(sql, p);
     return r.eof() ? 0 : r.value(0).toInt();
 }
 
@@ -169,7 +174,7 @@ int SprawdzZaleznoscZapisu(qx::db::Connection& c, int rodzaj, int id)
         return 0;
     const QVariantMap p = rodzaj == ZalKorektaUEK ? QVariantMap{{QStringLiteral("tekst"), QString::number(id)}}
                                                   : QVariantMap{{QStringLiteral("id"), id}};
-    return pierwszeId(c.exec(sql, Params(p)));
+    return pierwszeId(c, sql, p);
 }
 
 int SprawdzZaleznosciZapisow(qx::db::Connection& c, int rodzaj, const QList<int>& ids)
@@ -177,7 +182,7 @@ int SprawdzZaleznosciZapisow(qx::db::Connection& c, int rodzaj, const QList<int>
     const QString sql = zapytanieZaleznosciZbioru(rodzaj, zbiorIdentyfikatorow(c));
     if (sql.isEmpty() || ids.isEmpty())
         return 0;
-    return pierwszeId(c.exec(sql, Params(QVariantMap{{QStringLiteral("zbior"), wartoscZbioru(c, ids)}})));
+    return pierwszeId(c, sql, {{QStringLiteral("zbior"), wartoscZbioru(c, ids)}});
 }
 
 void PrzeniesPowiazaniaZapisu(qx::db::Connection& c, int rodzaj, int z, int na)

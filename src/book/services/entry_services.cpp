@@ -12,9 +12,17 @@ using qx::db::Params;
 
 namespace {
 
+// The reads here give a row or a few: in one piece, not through a server
+// cursor.
+Params ograniczone(Params p)
+{
+    p.bounded = true;
+    return p;
+}
+
 bool maWiersz(qx::db::Connection& c, const QString& sql, const QVariantMap& p)
 {
-    return !c.exec(sql, Params(p)).eof();
+    return !c.exec(sql, ograniczone(Params(p))).eof();
 }
 
 // The rows of one document share its key: the parent, or the entry itself
@@ -22,7 +30,7 @@ bool maWiersz(qx::db::Connection& c, const QString& sql, const QVariantMap& p)
 int kluczDokumentu(qx::db::Connection& c, int idZapisu)
 {
     auto r = c.exec(QStringLiteral("SELECT COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) FROM RV_ZAPIS WHERE ID = ?"),
-                    Params(QVariantList{idZapisu}));
+                    ograniczone(Params(QVariantList{idZapisu})));
     const int rodzic = r.eof() ? 0 : r.value(0).toInt();
     return rodzic != 0 ? rodzic : idZapisu;
 }
@@ -138,7 +146,8 @@ QList<RejestrVAT> RejestryVATDlaZapisu(qx::db::Connection& c, int idFirmy, int r
                                                     kolumna, 0, marza);
     QList<RejestrVAT> out;
     try {
-        for (auto r = c.exec(z.Tekst, z.Parametry); !r.eof(); r.next())
+        // A firm has a handful of registers.
+        for (auto r = c.exec(z.Tekst, ograniczone(z.Parametry)); !r.eof(); r.next())
             out.append({r.value(QStringLiteral("ID")).toInt(), r.value(QStringLiteral("NAZWA")).toString()});
     } catch (const qx::db::DbError&) {
         return {};
@@ -199,7 +208,7 @@ int PobierzSamochodPodzapisu(qx::db::Connection& c, int idZapisu)
     try {
         auto r = c.exec(QStringLiteral("SELECT ID_SAMOCHODU FROM RV_ZAPIS WHERE IDDOKUMENTUNADRZEDNEGO = ?"
                                        " ORDER BY ID LIMIT 1"),
-                        Params(QVariantList{idZapisu}));
+                        ograniczone(Params(QVariantList{idZapisu})));
         return r.eof() ? 0 : r.value(0).toInt();
     } catch (const qx::db::DbError&) {
         return 0;

@@ -113,7 +113,7 @@ TEST_P(Dependencies, EveryKindOnOneFixture)
         {18, 10, 20}, {18, 11, 0},
         {19, 100, 104}, {19, 101, 0},
         {20, 104, 100}, {20, 109, 0}, {20, 100, 0},
-        {21, 100, 901}, {21, 104, 901}, {21, 103, 903}, {21, 101, 0},   // the earliest, the parent's for a position
+        {21, 100, 901}, {21, 104, 901}, {21, 103, 903}, {21, 101, 0}, {21, 109, 0},   // the earliest, the parent's for a position
         {22, 1, 3}, {22, 2, 0},
         {23, 100, 2}, {23, 104, 1}, {23, 112, 1}, {23, 101, 0},
         {24, 100, 105}, {24, 101, 0},
@@ -158,6 +158,8 @@ TEST_P(Dependencies, AdvancesAndSettlementsMoveWithTheCallersTransaction)
 {
     // The correction 103 is bound to 100: moved and rolled back, then
     // moved and committed.
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET WARTOSC = 2000000 WHERE ID = 100"));
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET WARTOSC = 1000000 WHERE ID = 103"));
     for (const bool zatwierdz : {false, true}) {
         edit().begin();
         PrzeniesPowiazaniaZapisu(edit(), 1, 100, 103);
@@ -174,6 +176,10 @@ TEST_P(Dependencies, AdvancesAndSettlementsMoveWithTheCallersTransaction)
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 103")), 4);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 100")), 1);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 103")), 0);
+    // The remaining amounts follow the moved settlements (200.00 with none
+    // left; 100.00 less 150.00 by documents).
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 100")), 2000000);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 103")), -500000);
     // Other rows are left alone.
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ID_ZAPISU FROM RV_ROZRACHUNEK WHERE ID = 502")), 106);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT NIE_ROZLICZAJ FROM RV_ZAPIS WHERE ID = 101")), 1);

@@ -225,6 +225,25 @@ TEST_P(EntryServices, PostingNumbersComeFromTheNumbering)
     EXPECT_EQ(ksiega, 17);
 }
 
+TEST_P(EntryServices, PostingNumbersOfTheProgramsDraw)
+{
+    edit().exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_TRYB_NUMERACJI, RV_NUMER_STARTOWY, RV_ID_RODZAJU)"
+                               " VALUES (1, 'Firma', 1, 1, 1)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (1, 1, 2013, 1)"));
+    rejestr(5, 1, "Zakupy", 2, 1, 4, 0);
+    zapis({{"ID", 1}, {"ID_FIRMY", 1}, {"DATA_ZAPISU", QDate(2013, 3, 2)}, {"DATA_UZYSKANIA_PRZYCHODU", QDate(2013, 3, 2)},
+           {"KOLUMNA", 13}, {"NR_ZAPISU_KSIEGI", 7}, {"ID_REJESTRU_VAT", 5},
+           {"MIESIAC_ODLICZENIA_VAT", QDate(2013, 3, 1)}, {"NR_ZAPISU_REJESTRU", 3}});
+    int ksiega = 0, rejestrNr = 0;
+    PobierzNumerKsiegowania(edit(), 1, 5, 0, QDate(2013, 3, 20), QDate(2013, 3, 18), QDate(2013, 3, 20),
+                            QDate(2013, 3, 1), ksiega, rejestrNr);
+    EXPECT_EQ(ksiega, 8);
+    EXPECT_EQ(rejestrNr, 4);
+    PobierzNumerKsiegowania(edit(), 1, 0, 0, QDate(2013, 4, 2), {}, QDate(2013, 4, 2), {}, ksiega, rejestrNr);
+    EXPECT_EQ(ksiega, 1);
+    EXPECT_EQ(rejestrNr, 0);
+}
+
 TEST_P(EntryServices, VehicleOfTheVatPositions)
 {
     zapis({{"ID", 1}, {"ID_FIRMY", 1}, {"ID_SAMOCHODU", 9}});

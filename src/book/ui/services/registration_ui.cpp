@@ -3,6 +3,8 @@
 
 namespace qx::book_ui {
 
+// The entry services open no window of an object type: their one window,
+// the register chooser, is asked by its callers (register_choice.h).
 void registerEntryServicesTypes(ObjectTypeRegistry&)
 {
 }
