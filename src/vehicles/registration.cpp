@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
+#include "framework/browser/record_services.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -49,6 +50,15 @@ void registerServices()
                                   "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ALTER COLUMN ID SET DEFAULT "
                                   "nextval('RV_POZYCJA_DW_ID_SEQ')"),
                    {}});
+        // The firms' vehicles as far as the book's dependency checks read
+        // them.
+        steps.add({1302, QStringLiteral("Samochody firm"),
+                   QStringLiteral("CREATE TABLE RV_SAMOCHOD ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_FIRMY INTEGER NOT NULL);"
+                                  "CREATE INDEX IX_SAMOCHOD_FIRMA ON RV_SAMOCHOD (ID_FIRMY)"),
+                   {}, {}, {}});
+        DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
     });
 }
 
