@@ -77,6 +77,15 @@ cd "$build"
 if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p Testing/Temporary && cp "$top/tests/ctest_costs.txt" Testing/Temporary/CTestCostData.txt
 fi
+# CTest has one entry per test program and engine (a program's start costs
+# about a second of CPU); a selection by name (-R, -E) is made among the
+# entries of the parts instead, one per part and engine as the parts are
+# declared (cmake/QxTargets.cmake).
+for arg in "$@"; do
+  case "$arg" in
+  -R* | -E* | --tests-regex* | --exclude-regex*) export QX_TEST_PARTS=1 ;;
+  esac
+done
 # The test processes wait on the databases much of the time: run more of
 # them than there are cores.
 status=0
