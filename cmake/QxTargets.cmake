@@ -64,6 +64,15 @@ function(qx_pch name)
 endfunction()
 
 qx_pch(qx_pch_core LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS} OPTIONS ${QX_WARNINGS})
+# Service libraries every database test runs through, optimised in a Debug
+# build whose libraries are not: their inline Qt string code, called as
+# functions at -O0, was the slower test run's largest part.
+set(QX_DEBUG_OPTIMISED_LIBRARIES qx_db CACHE STRING "Libraries compiled at -O1 in Debug builds")
+set(QX_DEBUG_OPTIMISE $<$<CONFIG:Debug>:-O1>)
+if(QX_DEBUG_OPTIMISED_LIBRARIES)
+  qx_pch(qx_pch_core_optimised LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS}
+         OPTIONS ${QX_WARNINGS} ${QX_DEBUG_OPTIMISE})
+endif()
 qx_pch(qx_pch_widgets LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDGETS_HEADERS}
        OPTIONS ${QX_WARNINGS})
 if(QX_BUILD_TESTS)
@@ -121,6 +130,10 @@ function(qx_library name)
   if(ARG_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM qx_pch_widgets)
+  elseif(name IN_LIST QX_DEBUG_OPTIMISED_LIBRARIES)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql)
+    target_compile_options(${name} PRIVATE ${QX_DEBUG_OPTIMISE})
+    target_precompile_headers(${name} REUSE_FROM qx_pch_core_optimised)
   else()
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql)
     target_precompile_headers(${name} REUSE_FROM qx_pch_core)
