@@ -216,7 +216,7 @@ function(qx_db_test name)
   _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
 endfunction()
 
-# One CTest entry, as the text of a CTest script (cmake/QxTests.cmake).
+# One CTest entry, as the text of the CTest script qx_test_entries.cmake.
 function(_qx_entry out name program args env labels timeout dir)
   set(text "  add_test([=[${name}]=] \"$<TARGET_FILE:${program}>\" ${args})\n")
   string(APPEND text "  set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT \"${env}\" TIMEOUT ${timeout}")
@@ -231,9 +231,10 @@ endfunction()
 
 # The entries of a group's program, appended to the variables named by
 # parts_out (one per part and engine, as the parts were declared) and
-# programs_out (one per program and engine: a start of a test program costs
-# about a second of CPU under the sanitizers, and a program holds many parts).
-function(_qx_test_entries group program parts parts_out programs_out)
+# programs_out (one per program and engine: each start of a program pays
+# for the static set-up of all its parts' libraries and the choice among
+# all its tests, and at five times today's code it would start 900 times).
+function(_qx_test_entries program parts parts_out programs_out)
   set(engines "sqlite;postgres")
   set(sqlite_filter "--gtest_filter=*/SQLite:*/SQLite/*")
   set(postgres_filter "--gtest_filter=*/PostgreSQL:*/PostgreSQL/*")
@@ -358,7 +359,7 @@ function(_qx_test_programs)
     if(QX_TEST_NO_PIE)
       target_link_options(${program} PRIVATE -no-pie)
     endif()
-    _qx_test_entries(${group} ${program} "${parts}" by_part by_program)
+    _qx_test_entries(${program} "${parts}" by_part by_program)
   endforeach()
   # CTest reads this script with the build folder's entries: by default one
   # entry per program and engine; with QX_TEST_PARTS set (scripts/test.sh

@@ -80,10 +80,10 @@ cd "$build"
 if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p Testing/Temporary && cp "$top/tests/ctest_costs.txt" Testing/Temporary/CTestCostData.txt
 fi
-# CTest has one entry per test program and engine (a program's start costs
-# about a second of CPU); a selection by name (-R, -E) is made among the
-# entries of the parts instead, one per part and engine as the parts are
-# declared (cmake/QxTargets.cmake).
+# CTest has one entry per test program and engine, so each program starts
+# once per engine; a selection by name (-R, -E) is made among the entries
+# of the parts instead, one per part and engine as the parts are declared
+# (cmake/QxTargets.cmake).
 for arg in "$@"; do
   case "$arg" in
   -R* | -E* | --tests-regex* | --exclude-regex*) export QX_TEST_PARTS=1 ;;
