@@ -64,6 +64,15 @@ function(qx_pch name)
 endfunction()
 
 qx_pch(qx_pch_core LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS} OPTIONS ${QX_WARNINGS})
+# Service libraries every database test runs through, optimised in a Debug
+# build whose libraries are not: their inline Qt string code, called as
+# functions at -O0, was the slower test run's largest part.
+set(QX_DEBUG_OPTIMISED_LIBRARIES qx_db CACHE STRING "Libraries compiled at -O1 in Debug builds")
+set(QX_DEBUG_OPTIMISE $<$<CONFIG:Debug>:-O1>)
+if(QX_DEBUG_OPTIMISED_LIBRARIES)
+  qx_pch(qx_pch_core_optimised LIBS Qt6::Core Qt6::Sql HEADERS ${QX_PCH_CORE_HEADERS}
+         OPTIONS ${QX_WARNINGS} ${QX_DEBUG_OPTIMISE})
+endif()
 qx_pch(qx_pch_widgets LIBS Qt6::Core Qt6::Sql Qt6::Widgets HEADERS ${QX_PCH_WIDGETS_HEADERS}
        OPTIONS ${QX_WARNINGS})
 if(QX_BUILD_TESTS)
@@ -121,6 +130,10 @@ function(qx_library name)
   if(ARG_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM qx_pch_widgets)
+  elseif(name IN_LIST QX_DEBUG_OPTIMISED_LIBRARIES)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql)
+    target_compile_options(${name} PRIVATE ${QX_DEBUG_OPTIMISE})
+    target_precompile_headers(${name} REUSE_FROM qx_pch_core_optimised)
   else()
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql)
     target_precompile_headers(${name} REUSE_FROM qx_pch_core)
@@ -133,9 +146,12 @@ endfunction()
 # framework folder (src/framework/grid, ...), not one per library, so there
 # are few links. qx_test and qx_db_test make NAME an object library of the
 # group's program (so target_compile_definitions, target_include_directories
-# and add_dependencies on NAME still work) and a CTest entry NAME that runs
-# the group's program on NAME's own sources' tests (--qx_sources, read by
-# tests/main.cpp). The programs are made once every folder is read.
+# and add_dependencies on NAME still work) and a part of the program: the
+# program's CTest entries (one for its unit tests, one per engine for its
+# database tests) run the tests of its parts' sources (--qx_sources, read by
+# tests/main.cpp); with QX_TEST_PARTS set, CTest has an entry NAME (or
+# NAME_sqlite and NAME_postgres) per part instead. The programs are made
+# once every folder is read.
 function(_qx_test_group out)
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REPLACE "/" ";" parts "${rel}")
@@ -180,20 +196,8 @@ function(_qx_test_part name kind widgets sources libs)
     list(APPEND files "${relsrc}")
   endforeach()
   list(JOIN files "," files)
-  set(program qx_tests_${group})
-  if(kind STREQUAL "db")
-    add_test(NAME ${name}_sqlite COMMAND ${program} --qx_sources=${files} --gtest_filter=*/SQLite:*/SQLite/*)
-    set_tests_properties(${name}_sqlite PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite;QX_TEST_SQLITE_SHARED_TEMPLATES=${QX_SQLITE_TEMPLATES}"
-      TIMEOUT 600 LABELS sqlite FIXTURES_REQUIRED qx_sqlite_template)
-    add_test(NAME ${name}_postgres COMMAND ${program} --qx_sources=${files} --gtest_filter=*/PostgreSQL:*/PostgreSQL/*)
-    set_tests_properties(${name}_postgres PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres;QX_TEST_PG_SHARED_TEMPLATES=qxt_shared"
-      TIMEOUT 600 LABELS postgres FIXTURES_REQUIRED qx_pg_template)
-  else()
-    add_test(NAME ${name} COMMAND ${program} --qx_sources=${files})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
-  endif()
+  # The CTest entries are written once the programs are made.
+  set_property(GLOBAL PROPERTY QX_TEST_PART_${name} "${kind}|${files}|${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 
 # qx_test(NAME SOURCES ... LIBS ... [WIDGETS])
@@ -212,6 +216,71 @@ function(qx_db_test name)
   _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
 endfunction()
 
+# One CTest entry, as the text of the CTest script qx_test_entries.cmake.
+function(_qx_entry out name program args env labels timeout dir)
+  set(text "  add_test([=[${name}]=] \"$<TARGET_FILE:${program}>\" ${args})\n")
+  string(APPEND text "  set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT \"${env}\" TIMEOUT ${timeout}")
+  string(APPEND text " WORKING_DIRECTORY \"${dir}\"")
+  if(labels STREQUAL "sqlite")
+    string(APPEND text " LABELS sqlite FIXTURES_REQUIRED qx_sqlite_template")
+  elseif(labels STREQUAL "postgres")
+    string(APPEND text " LABELS postgres FIXTURES_REQUIRED qx_pg_template")
+  endif()
+  set(${out} "${${out}}${text})\n" PARENT_SCOPE)
+endfunction()
+
+# The entries of a group's program, appended to the variables named by
+# parts_out (one per part and engine, as the parts were declared) and
+# programs_out (one per program and engine: each start of a program pays
+# for the static set-up of all its parts' libraries and the choice among
+# all its tests, and at five times today's code it would start 900 times).
+function(_qx_test_entries program parts parts_out programs_out)
+  set(engines "sqlite;postgres")
+  set(sqlite_filter "--gtest_filter=*/SQLite:*/SQLite/*")
+  set(postgres_filter "--gtest_filter=*/PostgreSQL:*/PostgreSQL/*")
+  set(sqlite_env "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite;QX_TEST_SQLITE_SHARED_TEMPLATES=${QX_SQLITE_TEMPLATES}")
+  set(postgres_env "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres;QX_TEST_PG_SHARED_TEMPLATES=qxt_shared")
+  set(unit_env "QT_QPA_PLATFORM=offscreen")
+  set(by_part "${${parts_out}}")
+  set(by_program "${${programs_out}}")
+  set(unit_files)
+  set(db_files)
+  foreach(part IN LISTS parts)
+    get_property(info GLOBAL PROPERTY QX_TEST_PART_${part})
+    string(REPLACE "|" ";" info "${info}")
+    list(GET info 0 kind)
+    list(GET info 1 files)
+    list(GET info 2 dir)
+    if(kind STREQUAL "db")
+      list(APPEND db_files ${files})
+      foreach(engine IN LISTS engines)
+        _qx_entry(by_part ${part}_${engine} ${program} "--qx_sources=${files} ${${engine}_filter}"
+                  "${${engine}_env}" ${engine} 600 "${dir}")
+      endforeach()
+    else()
+      list(APPEND unit_files ${files})
+      _qx_entry(by_part ${part} ${program} "--qx_sources=${files}" "${unit_env}" "" 600 "${dir}")
+    endif()
+  endforeach()
+  # Each program entry runs in a folder of its own, as each part did.
+  set(run ${CMAKE_BINARY_DIR}/test-runs)
+  if(unit_files)
+    list(JOIN unit_files "," files)
+    file(MAKE_DIRECTORY ${run}/${program})
+    _qx_entry(by_program ${program} ${program} "--qx_sources=${files}" "${unit_env}" "" 1800 ${run}/${program})
+  endif()
+  if(db_files)
+    list(JOIN db_files "," files)
+    foreach(engine IN LISTS engines)
+      file(MAKE_DIRECTORY ${run}/${program}_${engine})
+      _qx_entry(by_program ${program}_${engine} ${program} "--qx_sources=${files} ${${engine}_filter}"
+                "${${engine}_env}" ${engine} 1800 ${run}/${program}_${engine})
+    endforeach()
+  endif()
+  set(${parts_out} "${by_part}" PARENT_SCOPE)
+  set(${programs_out} "${by_program}" PARENT_SCOPE)
+endfunction()
+
 # Makes the group programs once every folder has declared its tests. A
 # group's program compiles the sources of all its parts itself, so a unity
 # batch spans parts: the inline code of GoogleTest, Qt and the standard
@@ -220,6 +289,8 @@ endfunction()
 # that callers configure, and lends the program its settings).
 function(_qx_test_programs)
   get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)
+  set(by_part)
+  set(by_program)
   foreach(group IN LISTS groups)
     get_property(parts GLOBAL PROPERTY QX_TEST_GROUP_${group})
     set(program qx_tests_${group})
@@ -288,7 +359,16 @@ function(_qx_test_programs)
     if(QX_TEST_NO_PIE)
       target_link_options(${program} PRIVATE -no-pie)
     endif()
+    _qx_test_entries(${program} "${parts}" by_part by_program)
   endforeach()
+  # CTest reads this script with the build folder's entries: by default one
+  # entry per program and engine; with QX_TEST_PARTS set (scripts/test.sh
+  # sets it when given -R or -E) one per part and engine, named as the parts
+  # are declared, so a part's name selects its tests.
+  set(script ${CMAKE_BINARY_DIR}/qx_test_entries.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT
+       "if(\"\$ENV{QX_TEST_PARTS}\")\n${by_part}else()\n${by_program}endif()\n")
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   if(groups)
     # The test databases' templates are made once per run and shared by its
     # processes (tests/support/test_database.cpp); none outlives the run.

@@ -46,9 +46,12 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$cxx\
 fi
 
 # Line tables are enough for the sanitizers' stack traces and keep the
-# objects and links small. The benchmarks are not part of the test build.
+# objects and links small. The libraries are compiled without optimisation
+# too: that halves their compile time, and the slower test run costs less
+# than half of what it saves (bench/README.md, "Fifth round"). The
+# benchmarks are not part of the test build.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQX_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DQX_BUILD_BENCH=OFF >/dev/null
 phase_done configure
 
 cpu_before=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
@@ -77,6 +80,15 @@ cd "$build"
 if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p Testing/Temporary && cp "$top/tests/ctest_costs.txt" Testing/Temporary/CTestCostData.txt
 fi
+# CTest has one entry per test program and engine, so each program starts
+# once per engine; a selection by name (-R, -E) is made among the entries
+# of the parts instead, one per part and engine as the parts are declared
+# (cmake/QxTargets.cmake).
+for arg in "$@"; do
+  case "$arg" in
+  -R* | -E* | --tests-regex* | --exclude-regex*) export QX_TEST_PARTS=1 ;;
+  esac
+done
 # The test processes wait on the databases much of the time: run more of
 # them than there are cores.
 status=0

@@ -2,14 +2,16 @@
 // Test entry point: one QApplication (offscreen) for every test program.
 //
 // A test program holds the tests of several libraries (one program per
-// subsystem or framework folder); CTest runs each library's part on its own
-// with --qx_sources=FILE,FILE,... (paths from the source tree's top): only
-// the tests defined in those files run, besides the usual --gtest_filter.
+// subsystem or framework folder); CTest runs it with --qx_sources=FILE,...
+// (paths from the source tree's top): only the tests defined in those files
+// run, besides the usual --gtest_filter.
 #include <QApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -41,20 +43,40 @@ bool definedIn(const char* file, const QStringList& files)
 }
 
 // Leaves out the tests of the other files by adding them to the negative
-// part of the filter.
+// part of the filter: a suite wholly outside them by its name alone, so the
+// filter stays about as long as the program's suites (GoogleTest matches
+// every test against every pattern, and a program holds thousands).
 void keepOnlyTestsFrom(const QStringList& files)
 {
     std::string excluded;
+    const auto exclude = [&excluded](const std::string& pattern) {
+        excluded += excluded.empty() ? "" : ":";
+        excluded += pattern;
+    };
+    std::unordered_map<std::string, bool> inside;   // by the file's name
+    const auto definedInside = [&](const char* file) {
+        const auto [at, added] = inside.try_emplace(file, false);
+        if (added)
+            at->second = definedIn(file, files);
+        return at->second;
+    };
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
         const ::testing::TestSuite& suite = *unit.GetTestSuite(s);
+        std::vector<const ::testing::TestInfo*> outside;
         for (int t = 0; t < suite.total_test_count(); ++t) {
-            const ::testing::TestInfo& test = *suite.GetTestInfo(t);
-            if (definedIn(test.file(), files))
-                continue;
-            excluded += excluded.empty() ? "" : ":";
-            excluded += std::string(suite.name()) + '.' + test.name();
+            const ::testing::TestInfo* test = suite.GetTestInfo(t);
+            if (!definedInside(test->file()))
+                outside.push_back(test);
         }
+        if (outside.empty())
+            continue;
+        if (int(outside.size()) == suite.total_test_count()) {
+            exclude(std::string(suite.name()) + ".*");
+            continue;
+        }
+        for (const ::testing::TestInfo* test : outside)
+            exclude(std::string(suite.name()) + '.' + test->name());
     }
     if (excluded.empty())
         return;
