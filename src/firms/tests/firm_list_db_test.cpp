@@ -162,12 +162,14 @@ TEST_P(FirmList, YearOfADateInEachFormItIsStoredIn)
         // The general reading decides where the case leaves it open (-1).
         const QDate ogolnie = DataArgumentuFunkcji(tekst);
         EXPECT_EQ(rok.isNull(), !ogolnie.isValid());
-        if (ogolnie.isValid())
+        if (ogolnie.isValid()) {
             EXPECT_EQ(rok.toInt(), ogolnie.year());
-        if (c.rok > 0)
+        }
+        if (c.rok > 0) {
             EXPECT_EQ(rok.toInt(), c.rok);
-        else if (c.rok == 0)
+        } else if (c.rok == 0) {
             EXPECT_TRUE(rok.isNull());
+        }
     }
 }
 
