@@ -118,7 +118,6 @@ void locate(benchmark::State& state, Fixture* f, int rodzaj, QString klucz)
     qx::TQXADODataSet ds;
     dataset(ds, rodzaj);
     qx::BrowseModel m(ds);
-    auto& c = f->db->connection(qx::db::LogicalConnection::Browse);
     for (auto _ : state) {
         state.PauseTiming();
         m.Open();
@@ -127,7 +126,7 @@ void locate(benchmark::State& state, Fixture* f, int rodzaj, QString klucz)
         if (row < 0)
             state.SkipWithError("nothing found");
         qint64 length = readScreen(m, row);
-        if (rodzaj != 0 && !qx::dictionaries::JestKontrahentNaPoczatek(c, 1, rodzaj == 1, klucz))
+        if (rodzaj != 0 && !qx::dictionaries::JestKontrahentNaPoczatek(ds.ReadingConnection(), 1, rodzaj == 1, klucz))
             state.SkipWithError("no match");
         benchmark::DoNotOptimize(length);
     }

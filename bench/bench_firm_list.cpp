@@ -55,8 +55,10 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     if (engine == qx::db::Engine::SQLite) {
         c.exec(QStringLiteral("analyze"));
     } else {
-        c.exec(QStringLiteral("analyze FIRMA"));
-        c.exec(QStringLiteral("analyze RV_HISTORIA_DZIALALNOSCI"));
+        // As autovacuum leaves a settled table (the bench server runs
+        // without it): the kinds' index answers from the index alone.
+        c.exec(QStringLiteral("vacuum analyze FIRMA"));
+        c.exec(QStringLiteral("vacuum analyze RV_HISTORIA_DZIALALNOSCI"));
     }
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;

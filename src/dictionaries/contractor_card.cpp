@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/contractor_card.h"
 #include "core/common/validators.h"
+#include "core/data/connection.h"
 #include "dictionaries/bank_accounts.h"
 #include "dictionaries/offices.h"
 #include "framework/filters/typed_conditions.h"
@@ -532,7 +533,7 @@ QString ZrodloSzybkiegoWyboru()
         "kontrahentUE, case PLATNIK_VAT when 1 then 'N:' else 'P:' end TypNrIP from RV_V_KONTRAHENT");
 }
 
-bool JestKontrahentNaPoczatek(qx::db::Connection& c, int idFirmy, bool poNip, const QString& klucz)
+bool JestKontrahentNaPoczatek(TConnection& c, int idFirmy, bool poNip, const QString& klucz)
 {
     // Compared as the list locates, without regard to case: a half-open
     // range that the firm's prefix indexes serve (NOCASE on SQLite,
@@ -543,12 +544,12 @@ bool JestKontrahentNaPoczatek(qx::db::Connection& c, int idFirmy, bool poNip, co
                                  {QStringLiteral("do"), klucz + QString::fromUcs4(U"\U0010FFFF")}});
     p.bounded = true;
     const QString zakres =
-        c.engine() == qx::db::Engine::PostgreSQL
+        c.Physical().engine() == qx::db::Engine::PostgreSQL
             ? QStringLiteral("lower(cast(%1 as text)) ~>=~ lower(:od) and lower(cast(%1 as text)) ~<~ lower(:do)")
             : QStringLiteral("%1 collate nocase >= :od and %1 collate nocase < :do");
-    return !c.exec(QStringLiteral("select 1 from RV_V_KONTRAHENT where ID_FIRMY = :firma and ") + zakres.arg(kolumna)
-                       + QStringLiteral(" limit 1"),
-                   p)
+    return !c.Execute(QStringLiteral("select 1 from RV_V_KONTRAHENT where ID_FIRMY = :firma and ") + zakres.arg(kolumna)
+                          + QStringLiteral(" limit 1"),
+                      p)
                 .eof();
 }
 

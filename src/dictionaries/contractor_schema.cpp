@@ -23,6 +23,8 @@ void registerContractorSchemaSteps()
         r.add({514, QStringLiteral("Indeksy wyszukiwania kontrahentów"), {},
                QStringLiteral(":/qx/dictionaries/sql/0514_contractor_prefix_indexes.sqlite.sql"),
                QStringLiteral(":/qx/dictionaries/sql/0514_contractor_prefix_indexes.pg.sql"), {}});
+        r.add({515, QStringLiteral("Indeks NIP kontrahentów do wyszukiwania"), {}, {},
+               QStringLiteral(":/qx/dictionaries/sql/0515_contractor_nip_index.pg.sql"), {}});
         registerContractorProcedures();
         registerContractorLookupProcedures();
     });

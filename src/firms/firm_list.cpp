@@ -21,9 +21,34 @@ const QString PytanieORejestryVat =
 
 namespace {
 
+// The year of a date as SQLite hands it over. The list asks it for every
+// row it reads, so the stored form "yyyy-MM-dd" is read by hand; any other
+// form goes through the general parse.
 QVariant RokDaty(const QVariantList& a)
 {
-    const QDate d = DataArgumentuFunkcji(a.value(0));
+    const QVariant& v = a.value(0);
+    if (v.typeId() == QMetaType::QString) {
+        const QString tekst = v.toString();
+        const QStringView t = QStringView(tekst).trimmed();
+        const auto cyfry = [&t](int od, int ile) {
+            int n = 0;
+            for (int i = od; i < od + ile; ++i) {
+                const char16_t ch = t[i].unicode();
+                if (ch < u'0' || ch > u'9')
+                    return -1;
+                n = n * 10 + (ch - u'0');
+            }
+            return n;
+        };
+        if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+            const int rok = cyfry(0, 4), miesiac = cyfry(5, 2), dzien = cyfry(8, 2);
+            if (rok >= 0 && miesiac >= 0 && dzien >= 0) {
+                const QDate d(rok, miesiac, dzien);
+                return d.isValid() ? QVariant(qlonglong(rok)) : QVariant();
+            }
+        }
+    }
+    const QDate d = DataArgumentuFunkcji(v);
     return d.isValid() ? QVariant(qlonglong(d.year())) : QVariant();
 }
 
@@ -226,6 +251,15 @@ void registerFirmListSchemaSteps()
             {430, QStringLiteral("Funkcja RV_YearOf"), {}, {}, {}, [](qx::db::Connection& c) {
                  qx::schema::createPostgresFunctions(c, {QStringLiteral("RV_YearOf")});
              }});
+        // The kind in force in a year is the firm's latest row up to it: an
+        // index in that order holding the kind answers it from the index
+        // alone, with no sort; the older (firm, year) index is its prefix.
+        qx::schema::StepRegistry::instance().add(
+            {433, QStringLiteral("Indeks rodzajów działalności firmy według lat"),
+             QStringLiteral("CREATE INDEX IX_HISTORIA_DZIALALNOSCI_FIRMA_ROK ON RV_HISTORIA_DZIALALNOSCI "
+                            "(IDFIRMY, Rok, ID, RV_ID_RODZAJU);"
+                            "DROP INDEX IX_HISTORIA_DZIALALNOSCI_FIRMA"),
+             {}, {}, {}});
     });
 }
 

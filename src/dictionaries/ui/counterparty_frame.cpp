@@ -80,7 +80,7 @@ TFKontrahentBPopup* FKontrahentBPopup()
 bool TFKontrahentBPopup::pasuje(const QString& klucz) const
 {
     try {
-        return JestKontrahentNaPoczatek(BrowseDataSet.ReadingConnection().Physical(), firma_, poNip_, klucz);
+        return JestKontrahentNaPoczatek(BrowseDataSet.ReadingConnection(), firma_, poNip_, klucz);
     } catch (const std::exception&) {
         return true;
     }

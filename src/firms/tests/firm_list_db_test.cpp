@@ -10,6 +10,7 @@
 #include "firms/firm_assign.h"
 #include "firms/firm_list.h"
 #include "framework/filters/filter_host.h"
+#include "framework/filters/filter_schema.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "rights_fixture.h"
@@ -128,6 +129,48 @@ TEST_P(FirmList, ProductFlagViewsWithTheKindInForceInEachFirmsYear)
     // The opener's firms, bound.
     EXPECT_EQ(rows(Wszystkie, t, QList<int>{13, 11}), (QStringList{"11:Ryczałt", "13:"}));
     EXPECT_EQ(rows(Wszystkie, t, QList<int>{}), QStringList{});
+}
+
+// The year function the kind column reads each row's year with: a date,
+// and on SQLite every text form a date may be stored in, read as the
+// general date reading reads it (a date that does not exist has no year).
+TEST_P(FirmList, YearOfADateInEachFormItIsStoredIn)
+{
+    auto yearOf = [&](const QVariant& v) {
+        return edit().exec(QStringLiteral("SELECT RV_YearOf(:d)"), QVariantMap{{QStringLiteral("d"), v}}).value(0);
+    };
+    EXPECT_EQ(yearOf(QDate(2016, 3, 1)).toInt(), 2016);
+    EXPECT_EQ(yearOf(QDate(2100, 12, 31)).toInt(), 2100);
+    EXPECT_TRUE(yearOf(QVariant()).isNull());
+    if (GetParam() != qx::db::Engine::SQLite)
+        return;
+    struct Case {
+        const char* tekst;
+        int rok;   // 0: none
+    } cases[] = {
+        {"2016-03-01", 2016},          {" 2019-12-31 ", 2019},        {"2020-02-29", 2020},
+        {"2021-02-29", 0},             {"2021-13-01", 0},             {"2021-00-10", 0},
+        {"2021-04-31", 0},             {"2018-06-01 10:20:30", 2018}, {"2018-06-01T10:20:30.000", 2018},
+        {"0999-01-01", 999},           {"20180601", 0},               {"2018-6-1", -1},
+        {"2018/06/01", 0},             {"abcd-ef-gh", 0},             {"", 0},
+        {"+018-06-01", -1},            {"2018-06-0x", -1},            {"2018-06-01x", 2018},
+    };
+    for (const Case& c : cases) {
+        const QString tekst = QString::fromUtf8(c.tekst);
+        SCOPED_TRACE(c.tekst);
+        const QVariant rok = yearOf(tekst);
+        // The general reading decides where the case leaves it open (-1).
+        const QDate ogolnie = DataArgumentuFunkcji(tekst);
+        EXPECT_EQ(rok.isNull(), !ogolnie.isValid());
+        if (ogolnie.isValid()) {
+            EXPECT_EQ(rok.toInt(), ogolnie.year());
+        }
+        if (c.rok > 0) {
+            EXPECT_EQ(rok.toInt(), c.rok);
+        } else if (c.rok == 0) {
+            EXPECT_TRUE(rok.isNull());
+        }
+    }
 }
 
 TEST_P(FirmList, ConditionsOfTheFilterTree)

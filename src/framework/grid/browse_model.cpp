@@ -1070,7 +1070,7 @@ int BrowseModel::LocateId(qint64 id)
     return settled(MoveToId(id));
 }
 
-std::optional<QVariantList> BrowseModel::textRow(const QString& text)
+BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
 {
     const SortTerm term = order_->terms().first();
     const QString& column = quoted_.at(term.column);
@@ -1078,20 +1078,34 @@ std::optional<QVariantList> BrowseModel::textRow(const QString& text)
     const QString starts = startsWithCondition(term.column, text, QStringLiteral("qx_wzor"), params);
     // The first row in the list's order among those that start with it, not
     // the first the index meets: the rows the index finds (a few once some
-    // letters are typed) are taken whole and ordered. Many (a letter or two
-    // typed): the list's order is walked instead.
+    // letters are typed) are taken and ordered, by the order's columns alone
+    // when orderOnly (what the index itself may hold; the row comes with the
+    // page around it). Many (a letter or two typed): the list's order is
+    // walked instead.
     constexpr int kFew = 1000;
     std::vector<QVariantList> rows;
     {
         QVariantMap p = params;
-        const QString sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") + wrapped(p, starts) +
-                            QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
-                            order_->orderBy(quoted_) + QStringLiteral(" limit 1");
+        QStringList what;
+        if (orderOnly) {
+            for (const SortTerm& t : order_->terms())
+                what << quoted_.at(t.column);
+        }
+        const QString sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") +
+                            wrapped(p, starts, what.join(QStringLiteral(", "))) + QStringLiteral(" limit ") +
+                            QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
+                            QStringLiteral(" limit 1");
         qx::db::Params bound(p);
         bound.bounded = true;
         auto r = dataSet_.ReadingConnection().Execute(sql, bound);
         if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() <= kFew) {
             QVariantList row;
+            if (orderOnly) {
+                row.resize(columns_.size());
+                for (int i = 0; i < order_->terms().size(); ++i)
+                    row[order_->terms().at(i).column] = r.value(i);
+                return {std::move(row), true};
+            }
             for (int i = 0; i + 1 < r.columnCount(); ++i)
                 row << r.value(i);
             rows.push_back(std::move(row));
@@ -1127,16 +1141,35 @@ std::optional<QVariantList> BrowseModel::textRow(const QString& text)
         }
     }
     if (rows.empty())
-        return std::nullopt;
-    return rows.front();
+        return {};
+    return {std::move(rows.front()), false};
 }
 
 int BrowseModel::MoveToText(const QString& text)
 {
     if (!open_)
         return -1;
-    auto values = textRow(text);
-    if (!values)
+    TextRow found = textRow(text, true);
+    if (found.orderOnly) {
+        // The row by its order's values, as a located key is read.
+        const qint64 id = found.values.value(key_).toLongLong();
+        if (const int held = heldRowOf(id); held >= 0)
+            return held;
+        const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+        const AroundPlan plan = planAround(-1);
+        Around around = readAroundId(plan, id, found.values);
+        if (around.row) {
+            return underReset([&] {
+                const QVariantList values = *around.row;
+                return placeAround(plan, values, std::move(around), -1, totalGuess);
+            });
+        }
+        found = textRow(text, false);   // gone meanwhile: asked again
+    }
+    std::optional<QVariantList> values;
+    if (!found.values.isEmpty())
+        values = std::move(found.values);
+    else
         values = lastRow();   // beyond every row: the last one
     if (!values)
         return -1;

@@ -15,7 +15,13 @@
 // A bounded statement (a list's page) is prepared on the server the first
 // time its text is seen outside a transaction and executed by name after
 // that: a list runs the same few texts again and again, and planning them
-// cost the server more than running them.
+// cost the server more than running them. The server would still plan a
+// prepared statement afresh for each run's values, since a page's estimate
+// always looks cheaper for known values, though its plan is the same walk
+// along the order's index: the session keeps one plan for the prepared
+// statements (plan_cache_mode), except those whose values decide which
+// index serves (a pattern, a limit given as a value), and plans every other
+// statement for its values as the server's settings say.
 #include "connection_base.h"
 #include "platform/db/background_reader.h"
 #include "engines.h"
@@ -299,6 +305,12 @@ struct PgLink {
     bool open = false;
     int depth = 0;
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
+    // Plans of prepared statements: the session's default, one plan each,
+    // or not known (a rollback may have taken back a change).
+    enum class PlanMode { Default, OnePlan, Unknown };
+    PlanMode planMode = PlanMode::Default;
+    bool onePlanRefused = false;   // a server without the setting
+    bool onePlanAsked = false;     // the session was set to one plan once
     PgCursor* streaming = nullptr;
 
     // Server-side cursors of this session: those being read, and those done
@@ -314,6 +326,7 @@ struct PgLink {
         QString text;
         QByteArray name;
         std::vector<Oid> types;
+        bool onePlan = false;   // its values never decide its plan
     };
     std::list<Prepared> prepared;
     QSet<QString> notPreparable;   // texts the server refused to prepare
@@ -765,6 +778,20 @@ bool readsThroughCursor(const QString& sql)
     return !refused.match(sql).hasMatch();
 }
 
+// Whether the best plan of a statement depends on its values beyond their
+// estimates: a pattern compared (LIKE, SIMILAR TO, a regular expression,
+// ^@), whose fixed beginning is what lets an index serve it, or a LIMIT or
+// OFFSET given as a value. A false alarm (the word inside a text literal)
+// only keeps the statement planned for its values.
+bool planFollowsValues(const QString& numberedText)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\b(like|ilike|similar|starts_with|regexp_\\w+)\\b|~~|!~|~\\*|\\^@|(?<![~<>=])~(?![~<>=])|"
+                       "\\b(limit|offset)\\s*\\(?\\s*\\$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(numberedText).hasMatch();
+}
+
 class PgConnection final : public ConnectionBase {
 public:
     PgConnection(Database& db, std::shared_ptr<PgLink> link, int timeout)
@@ -792,7 +819,13 @@ public:
         if (link_->depth == 1) {
             link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
-            run(QByteArrayLiteral("COMMIT"));
+            try {
+                run(QByteArrayLiteral("COMMIT"));
+            } catch (const DbError&) {
+                link_->statementTimeoutMs = -1;
+                forgetPlanMode();
+                throw;
+            }
             return;
         }
         run("RELEASE SAVEPOINT qx_t" + QByteArray::number(link_->depth - 1));
@@ -803,6 +836,7 @@ public:
     {
         requireTransaction("rollback");
         link_->statementTimeoutMs = -1;   // a rollback takes back SETs made inside
+        forgetPlanMode();
         link_->keepRowsOfCursorsAbove(link_->depth - 1);
         if (link_->depth == 1) {
             link_->depth = 0;
@@ -856,10 +890,16 @@ private:
         const bool inTransaction = link_->depth > 0;
         const PgLink::Prepared* prepared = nullptr;
         if (params.bounded && !retryUnprepared)
-            prepared = prepare(sql, text, values, inTransaction);
+            prepared = prepare(sql, numbered.text, text, values, inTransaction);
+        const bool throughCursor = !params.bounded && readsThroughCursor(numbered.text);
+        // A cursor's query is planned for its values whatever the mode.
+        if (prepared && prepared->onePlan)
+            usePlanMode(PgLink::PlanMode::OnePlan, inTransaction);
+        else if (values.count() > 0 && !throughCursor)
+            usePlanMode(PgLink::PlanMode::Default, inTransaction);
         if (inTransaction)
             run(QByteArrayLiteral("SAVEPOINT qx_stmt"));
-        if (!params.bounded && readsThroughCursor(numbered.text)) {
+        if (throughCursor) {
             if (std::optional<Result> read = openCursor(text, values, inTransaction, timeoutSeconds)) {
                 requireStandardStrings();
                 return std::move(*read);
@@ -1024,8 +1064,8 @@ private:
     // it is new; nothing when it can't be (inside a transaction a new text
     // is not prepared, so a refusal can't abort the transaction) or when a
     // value's type differs from the one it was prepared with.
-    const PgLink::Prepared* prepare(const QString& sql, const QByteArray& text, const BoundValues& values,
-                                    bool inTransaction)
+    const PgLink::Prepared* prepare(const QString& sql, const QString& numberedText, const QByteArray& text,
+                                    const BoundValues& values, bool inTransaction)
     {
         auto& cache = link_->prepared;
         auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
@@ -1055,7 +1095,7 @@ private:
             link_->notPreparable.insert(sql);
             return nullptr;
         }
-        cache.push_front({sql, name, values.typeList()});
+        cache.push_front({sql, name, values.typeList(), !planFollowsValues(numberedText)});
         return &cache.front();
     }
 
@@ -1125,6 +1165,43 @@ private:
             return;
         run("SET statement_timeout = " + QByteArray::number(ms));
         link_->statementTimeoutMs = ms;
+    }
+
+    // The session's mode for the next statement. One plan is asked for
+    // outside a transaction only, where a server that does not know the
+    // setting aborts nothing; inside one a prepared statement runs in the
+    // mode the session is in. Back to the default wherever a statement is
+    // planned for its values.
+    void usePlanMode(PgLink::PlanMode mode, bool inTransaction)
+    {
+        if (link_->planMode == mode)
+            return;
+        if (mode == PgLink::PlanMode::OnePlan) {
+            if (inTransaction || link_->onePlanRefused)
+                return;
+            try {
+                run(QByteArrayLiteral("SET plan_cache_mode = force_generic_plan"));
+            } catch (const DbError& e) {
+                if (e.kind() == ErrorKind::ConnectionLost)
+                    throw;
+                link_->onePlanRefused = true;
+                return;
+            }
+            link_->planMode = mode;
+            link_->onePlanAsked = true;
+            return;
+        }
+        if (link_->planMode == PgLink::PlanMode::Default)
+            return;
+        run(QByteArrayLiteral("RESET plan_cache_mode"));
+        link_->planMode = mode;
+    }
+
+    // A rollback takes back the changes made inside it.
+    void forgetPlanMode()
+    {
+        if (link_->onePlanAsked)
+            link_->planMode = PgLink::PlanMode::Unknown;
     }
 
     std::shared_ptr<PgLink> link_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace qx::db { class Connection; }
+namespace qx { class TConnection; }
 
 // Contractors of a firm (KONTRAHENT, object type 4) and their contact
 // persons (KONTAKT, type 78): what the card saves, the save checks, the
@@ -181,7 +182,8 @@ namespace qx::dictionaries {
 QString ZrodloListyKontrahentow();
 QString ZrodloSzybkiegoWyboru();
 // The quick-pick list's no-match test: whether a contractor of the firm
-// begins with the key in the column (NIP or full name).
-bool JestKontrahentNaPoczatek(qx::db::Connection& c, int idFirmy, bool poNip, const QString& klucz);
+// begins with the key in the column (NIP or full name). Asked on the
+// connection the list reads through, with its time limit.
+bool JestKontrahentNaPoczatek(qx::TConnection& c, int idFirmy, bool poNip, const QString& klucz);
 
 } // namespace qx::dictionaries

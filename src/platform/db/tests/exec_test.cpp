@@ -262,6 +262,80 @@ TEST_P(ExecTest, BoundedStatementsArePreparedAndStayRight)
     EXPECT_GE(preparedCount(), 30);
 }
 
+// A prepared statement keeps one plan from its first run, unless its values
+// choose the plan (a pattern, a limit given as a value); every other
+// statement with values is planned for them, also after a rollback that
+// took back the session's return to its default.
+TEST_P(ExecTest, PreparedStatementsKeepOnePlanUnlessTheirValuesChooseIt)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "server-side plans";
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_PLAN (N INTEGER, T TEXT)"));
+    for (int i = 1; i <= 20; ++i)
+        c.exec(QStringLiteral("INSERT INTO T_PLAN VALUES (?, ?)"), Params(QVariantList{i, QStringLiteral("w%1").arg(i)}));
+    Connection& b = db().connection(LogicalConnection::Browse);
+    // generic and custom plans of the prepared statement marked by its alias
+    auto plans = [&](const QString& alias) {
+        Result r = b.exec(QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements "
+                                         "WHERE statement LIKE '%") + alias + QStringLiteral("%'"));
+        return r.eof() ? std::pair{-1, -1} : std::pair{r.value(0).toInt(), r.value(1).toInt()};
+    };
+    struct Case {
+        const char* text;
+        QVariantMap values;
+        int rows;
+        bool onePlan;
+    };
+    const Case cases[] = {
+        {"SELECT N AS qx_k1 FROM T_PLAN WHERE N > :od ORDER BY N LIMIT 3", {{"od", 4}}, 3, true},
+        {"SELECT N AS qx_k2 FROM T_PLAN WHERE lower(T) ~>=~ lower(:od) AND lower(T) ~<~ lower(:do) ORDER BY N LIMIT 5",
+         {{"od", "W1"}, {"do", "W2"}}, 5, true},
+        {"SELECT N AS qx_k3 FROM T_PLAN WHERE T LIKE :w ORDER BY N LIMIT 5", {{"w", "w1%"}}, 5, false},
+        {"SELECT N AS qx_k4 FROM T_PLAN WHERE T ~ :w ORDER BY N LIMIT 5", {{"w", "^w2"}}, 2, false},
+        {"SELECT N AS qx_k5 FROM T_PLAN WHERE T ILIKE :w ORDER BY N LIMIT 5", {{"w", "W2%"}}, 2, false},
+        {"SELECT N AS qx_k6 FROM T_PLAN WHERE N > :od ORDER BY N LIMIT :ile", {{"od", 2}, {"ile", 4}}, 4, false},
+        {"SELECT N AS qx_k7 FROM T_PLAN WHERE N > :od ORDER BY N OFFSET :od LIMIT 2", {{"od", 2}}, 2, false},
+    };
+    for (int run = 1; run <= 2; ++run) {
+        for (const Case& k : cases) {
+            const QString text = QString::fromUtf8(k.text);
+            SCOPED_TRACE(text.toStdString() + " run " + std::to_string(run));
+            Params p(k.values);
+            p.bounded = true;
+            Result r = b.exec(text, p);
+            int rows = 0;
+            for (; !r.eof(); r.next())
+                ++rows;
+            EXPECT_EQ(rows, k.rows);
+            const QString alias = text.section(u' ', 3, 3);
+            EXPECT_EQ(plans(alias), (k.onePlan ? std::pair{run, 0} : std::pair{0, run}));
+        }
+    }
+    // A statement planned for its values sees the session's default, also
+    // when a rollback took back the return to it.
+    c.exec(QStringLiteral("CREATE TABLE T_PLAN_TRYB (N INTEGER, TRYB TEXT)"));
+    auto modeSeenBy = [&](int n) {
+        b.exec(QStringLiteral("INSERT INTO T_PLAN_TRYB VALUES (:n, current_setting('plan_cache_mode'))"),
+               Params(QVariantMap{{QStringLiteral("n"), n}}));
+        return b.exec(QStringLiteral("SELECT TRYB FROM T_PLAN_TRYB WHERE N = ?"), Params(QVariantList{n}))
+            .value(0)
+            .toString();
+    };
+    Params first(QVariantMap{{QStringLiteral("od"), 1}});
+    first.bounded = true;
+    const QString onePlan = QString::fromUtf8(cases[0].text);
+    b.exec(onePlan, first);
+    EXPECT_EQ(modeSeenBy(1), QStringLiteral("auto"));
+    b.exec(onePlan, first);
+    b.begin();
+    EXPECT_EQ(modeSeenBy(2), QStringLiteral("auto"));
+    b.rollback();
+    EXPECT_EQ(modeSeenBy(3), QStringLiteral("auto"));
+    b.exec(onePlan, first);
+    EXPECT_EQ(plans(QStringLiteral("qx_k1")), (std::pair{5, 0}));
+}
+
 TEST_P(ExecTest, ProcedureArgumentsArriveUnchanged)
 {
     const QString nasty = QStringLiteral("it's -- ; % _ \\ \\' ''; DROP TABLE QX_ID_COUNTER; --");

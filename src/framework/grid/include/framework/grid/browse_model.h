@@ -209,7 +209,13 @@ private:
 
     void resetState();
     void takeTop(std::vector<QVariantList> first);
-    std::optional<QVariantList> textRow(const QString& text);
+    // The row a typed text locates: whole, or only its order's values
+    // (orderOnly); empty when there is none.
+    struct TextRow {
+        QVariantList values;
+        bool orderOnly = false;
+    };
+    TextRow textRow(const QString& text, bool orderOnly);
     std::optional<QVariantList> lastRow() const;
     // Standing on a row: the page around it, read by keyset in one statement
     // (the rows above it on its page, the rest of the page below it and, low
