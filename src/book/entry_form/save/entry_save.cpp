@@ -206,7 +206,8 @@ QList<PoleKolumny> KolumnyZapisu(const OpcjeZapisu& o, int idSamochodu, Currency
     const bool wiele = wieleKolumnSprzedazy(o) || wieleKolumnZakupu(o);
     const bool wieleStawek = o.RodzajEwidencji == 3 && o.IndeksKolumny == 6;
     if ((o.RodzajEwidencji != 1 || zaliczka || !wiele) && !wieleStawek)
-        return {PoleKolumny{o.RodzajEwidencji == 1 ? kolumnaZTekstu(o) : o.IndeksKolumny + 1, kwotaDoKsiegi, true}};
+        return {PoleKolumny{o.RodzajEwidencji == 1 ? WymaganiaRejestruZapisu(o, 0).Kolumna : o.IndeksKolumny + 1,
+                            kwotaDoKsiegi, true}};
     QList<PoleKolumny> pary;
     for (const PoleKolumny& p : o.Pola) {
         if (!p.Wlaczone || p.Kwota == Currency())
@@ -276,7 +277,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
         wynik.NrRejestru = 0;
 
     const bool brakVAT = o.IndeksTypuVAT == 0;
-    const QList<PoleKolumny> kolumny = KolumnyZapisu(o, w.IdSamochodu, w.KwotaZapisu, w.Zaliczka != Currency());
+    const QList<PoleKolumny> kolumny = KolumnyZapisu(o, w.IdSamochodu, w.KwotaZapisu, o.Zaliczka);
 
     Kolumny k;
     const auto dodaj = [&k](const char* nazwa, QVariant v) { k.append({QString::fromLatin1(nazwa), std::move(v)}); };
@@ -336,7 +337,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     dodaj("TROJSTRONNA", flaga(w.Trojstronna));
     dodaj("ID_PIERWOTNEGO", w.IdPierwotnego);
     dodaj("FISKALNY", flaga(wynik.Kierunek == 1 && w.Fiskalny));
-    dodaj("ZALICZKA", kwota(w.Zaliczka));
+    dodaj("ZALICZKA", kwota(o.Zaliczka ? w.Zaliczka : Currency()));
     dodaj("STATUS_ZALICZKI", w.StatusZaliczki);
     dodaj("IDFRYKONCOWEJ", w.IdFryKoncowej);
     dodaj("MARZA", flaga(w.Marza));

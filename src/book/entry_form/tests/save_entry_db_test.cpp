@@ -149,8 +149,8 @@ TEST_P(EntrySave, VatTypesDecideRegisterAndPerRateAmounts)
         qlonglong netto, vat;
         bool stawki;
     } przypadki[] = {
-        {"one rate", 1, false, 10, 0, 1000000000, 230000000, true},
-        {"Brak", 0, false, 0, 1, 1000000000, 230000000, false},
+        {"one rate", 1, false, 10, 0, 10000000, 2300000, true},
+        {"Brak", 0, false, 0, 1, 10000000, 2300000, false},
         {"Wiele pozycji VAT", 3, true, 0, 0, 0, 0, false},
     };
     int id = 800;
@@ -168,8 +168,8 @@ TEST_P(EntrySave, VatTypesDecideRegisterAndPerRateAmounts)
         EXPECT_EQ(pole(id, QStringLiteral("WARTOSC_VAT")).toLongLong(), p.vat);
         EXPECT_EQ(pole(id, QStringLiteral("N23")).isNull(), !p.stawki);
         if (p.stawki) {
-            EXPECT_EQ(pole(id, QStringLiteral("N23")).toLongLong(), 1000000000);
-            EXPECT_EQ(pole(id, QStringLiteral("V23")).toLongLong(), 230000000);
+            EXPECT_EQ(pole(id, QStringLiteral("N23")).toLongLong(), 10000000);
+            EXPECT_EQ(pole(id, QStringLiteral("V23")).toLongLong(), 2300000);
         }
         // Rates the entry does not use stay NULL.
         for (const QString& s : KolumnyStawek())
@@ -247,8 +247,8 @@ TEST_P(EntrySave, TermZeroIsSettledAtOnce)
         qlonglong rozrachunkow;
     } przypadki[] = {
         {"term 0: settled by the server", 0, false, 0, 1},
-        {"term 14: open", 14, false, 1230000000, 0},
-        {"term 0, not subject to settlement", 0, true, 1230000000, 0},
+        {"term 14: open", 14, false, 12300000, 0},
+        {"term 0, not subject to settlement", 0, true, 12300000, 0},
     };
     int id = 1000;
     for (const auto& p : przypadki) {
@@ -277,17 +277,23 @@ TEST_P(EntrySave, BookColumnsAndRatePairs)
         bool wzor2007;
         QList<PoleKolumny> pola;
         QList<std::pair<int, qlonglong>> pary;
+        bool zaliczka;
     } przypadki[] = {
         {"lump sum, many rates: (1, a), (3, b)", 3, 6, 0, false,
          {{1, zl(10001), true}, {2, {}, true}, {3, zl(2050), true}, {4, zl(900), false}, {5, {}, true}, {6, {}, true}},
-         {{1, 100010000}, {3, 20500000}}},
-        {"lump sum, one rate: index + 1", 3, 2, 0, false, {}, {{3, 1000000000}}},
-        {"book, 2007 layout: text 13 is column 14", 1, 5, 13, true, {}, {{14, 1000000000}}},
-        {"book, older layout: text 13 stays", 1, 5, 13, false, {}, {{13, 1000000000}}},
+         {{1, 1000100}, {3, 205000}}, false},
+        {"lump sum, one rate: index + 1", 3, 2, 0, false, {}, {{3, 10000000}}, false},
+        {"book, 2007 layout: text 13 is column 14", 1, 5, 13, true, {}, {{14, 10000000}}, false},
+        {"book, older layout: text 13 stays", 1, 5, 13, false, {}, {{13, 10000000}}, false},
         {"book, purchase in many columns", 1, 9, 0, false,
          {{7, {}, true}, {8, {}, true}, {10, zl(500), true}, {11, {}, true}, {12, zl(700), true}, {13, {}, true},
           {14, {}, true}, {16, zl(100), true}},
-         {{10, 5000000}, {12, 7000000}, {16, 1000000}}},
+         {{10, 50000}, {12, 70000}, {16, 10000}}, false},
+        {"book, an advance in many purchase columns: one, 11 without goods", 1, 9, 0, false,
+         {{10, {}, true}, {12, zl(700), true}},
+         {{11, 10000000}}, true},
+        {"book, sale in many columns", 1, 8, 0, false, {{7, zl(300), true}, {8, zl(200), true}},
+         {{7, 30000}, {8, 20000}}, false},
     };
     int id = 1100;
     for (const auto& p : przypadki) {
@@ -300,6 +306,7 @@ TEST_P(EntrySave, BookColumnsAndRatePairs)
         o.NumerKolumnyZTekstu = p.tekst;
         o.NowyWzorKPiR = p.wzor2007;
         o.Pola = p.pola;
+        o.Zaliczka = p.zaliczka;
         ZapiszZapis(edit(), w, o);
         for (int i = 0; i < 6; ++i) {
             const QString kolumna = i == 0 ? QStringLiteral("KOLUMNA") : QStringLiteral("KOLUMNA%1").arg(i + 1);
@@ -397,9 +404,9 @@ TEST_P(EntrySave, VatPositionsAsChildRowsWithZeroRatesNull)
         qlonglong netto, vat;
         QList<std::pair<QString, qlonglong>> stawki;
     } pozycje[] = {
-        {1301, 150000000, 27000000, {{QStringLiteral("N23"), 100000000}, {QStringLiteral("V23"), 23000000},
-                                     {QStringLiteral("N8"), 50000000}, {QStringLiteral("V8"), 4000000}}},
-        {1302, 20000000, 1000000, {{QStringLiteral("N5"), 20000000}, {QStringLiteral("V5"), 1000000}}},
+        {1301, 1500000, 270000, {{QStringLiteral("N23"), 1000000}, {QStringLiteral("V23"), 230000},
+                                     {QStringLiteral("N8"), 500000}, {QStringLiteral("V8"), 40000}}},
+        {1302, 200000, 10000, {{QStringLiteral("N5"), 200000}, {QStringLiteral("V5"), 10000}}},
     };
     for (const auto& p : pozycje) {
         SCOPED_TRACE(p.id);

@@ -121,6 +121,7 @@ struct OpcjeZapisu {
     int PrzesuniecieKolumn = 0;
     int NumerKolumnyZTekstu = 0;
     QList<PoleKolumny> Pola;
+    bool Zaliczka = false;           // "Zaliczka" ticked: one column
 
     // VAT type: list index 0 is "Brak".
     int IndeksTypuVAT = 1;
