@@ -41,6 +41,22 @@ struct Przypadek {
     QString kontrolka;
 };
 
+// Each case changes the state and is refused with its text, tab and control.
+template <std::size_t N>
+void oczekujOdmow(const StanSprawdzen& baza, const Przypadek (&przypadki)[N])
+{
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        StanSprawdzen s = baza;
+        p.zmien(s);
+        const WynikSprawdzen w = SprawdzPrzedZapisem(s, {});
+        ASSERT_TRUE(w.Odmowa.has_value());
+        EXPECT_EQ(w.Odmowa->Tekst, p.tekst);
+        EXPECT_EQ(w.Odmowa->Zakladka, p.zakladka);
+        EXPECT_EQ(w.Odmowa->Kontrolka, p.kontrolka);
+    }
+}
+
 TEST(EntryChecks, RefusalsWithTheirTextTabAndControl)
 {
     const QString P = ZakladkaPodstawowe;
@@ -119,16 +135,7 @@ TEST(EntryChecks, RefusalsWithTheirTextTabAndControl)
          QStringLiteral("Kontrahent musi być kontrahentem UE, żeby dokonać transakcji wewnątrzunijnej !"), P,
          QStringLiteral("FrKontrahent")},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        StanSprawdzen s = poprawny();
-        p.zmien(s);
-        const WynikSprawdzen w = SprawdzPrzedZapisem(s, {});
-        ASSERT_TRUE(w.Odmowa.has_value());
-        EXPECT_EQ(w.Odmowa->Tekst, p.tekst);
-        EXPECT_EQ(w.Odmowa->Zakladka, p.zakladka);
-        EXPECT_EQ(w.Odmowa->Kontrolka, p.kontrolka);
-    }
+    oczekujOdmow(poprawny(), przypadki);
     EXPECT_FALSE(SprawdzPrzedZapisem(poprawny(), {}).Odmowa.has_value());
     // With the right of locked months the list stays empty: nothing refused.
     StanSprawdzen s = poprawny();
@@ -264,16 +271,7 @@ TEST(EntryChecks, SettledEntryBeingEdited)
                         "czego nie można zmieniać jego wartości. "),
          ZakladkaPodstawowe, {}},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        StanSprawdzen s = rozliczony();
-        p.zmien(s);
-        const WynikSprawdzen w = SprawdzPrzedZapisem(s, {});
-        ASSERT_TRUE(w.Odmowa.has_value());
-        EXPECT_EQ(w.Odmowa->Tekst, p.tekst);
-        EXPECT_EQ(w.Odmowa->Zakladka, p.zakladka);
-        EXPECT_EQ(w.Odmowa->Kontrolka, p.kontrolka);
-    }
+    oczekujOdmow(rozliczony(), przypadki);
     // Only the description changed: passes; the amount within a grosz's
     // rounding too.
     StanSprawdzen s = rozliczony();
