@@ -100,6 +100,31 @@ bool zmianaOdOstatniegoRokuVAT(qx::db::Connection& c, int idFirmy, const QDate& 
     }
 }
 
+// Purchases go only to registers whose deduction modes take the entry's.
+QList<RejestrVAT> wedlugTrybuOdliczenia(qx::db::Connection& c, const QList<RejestrVAT>& kandydaci, int odliczenie)
+{
+    if (kandydaci.isEmpty())
+        return {};
+    QStringList miejsca;
+    QVariantList wartosci{odliczenie};
+    for (const RejestrVAT& r : kandydaci) {
+        miejsca << QStringLiteral("?");
+        wartosci << r.Id;
+    }
+    QList<int> pasujace;
+    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_REJESTR_VAT WHERE (COALESCE(TRYB_ODLICZENIA, 0) & ?) > 0 "
+                                        "AND ID IN (")
+                             + miejsca.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                         qx::db::Params(wartosci));
+         !r.eof(); r.next())
+        pasujace << r.value(0).toInt();
+    QList<RejestrVAT> wynik;
+    for (const RejestrVAT& r : kandydaci)
+        if (pasujace.contains(r.Id))
+            wynik << r;
+    return wynik;
+}
+
 int wybierzRejestr(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o)
 {
     const WymaganiaRejestru wym = WymaganiaRejestruZapisu(o, w.IdSamochodu);
@@ -110,8 +135,10 @@ int wybierzRejestr(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapi
     int rodzaj = o.RodzajEwidencji;
     if (w.IdSamochodu >= 1 && o.RodzajEwidencji == 3)
         rodzaj = 0;
-    const auto kandydaci = RejestryVATDlaZapisu(c, w.IdFirmy, rodzaj, QString::number(wym.Wariant),
-                                                w.Korekta ? 2 : 1, wym.Kolumna, w.Marza ? 1 : 0);
+    QList<RejestrVAT> kandydaci = RejestryVATDlaZapisu(c, w.IdFirmy, rodzaj, QString::number(wym.Wariant),
+                                                       w.Korekta ? 2 : 1, wym.Kolumna, w.Marza ? 1 : 0);
+    if (wym.Wariant != 1)
+        kandydaci = wedlugTrybuOdliczenia(c, kandydaci, w.OdliczenieVAT);
     if (kandydaci.isEmpty()) {
         if (o.Ostrzez)
             o.Ostrzez(KomunikatBrakuRejestru(zmianaOdOstatniegoRokuVAT(c, w.IdFirmy, w.DataNaliczeniaVAT)),

@@ -326,9 +326,13 @@ TEST_P(EntrySave, BookColumnsAndRatePairs)
 TEST_P(EntrySave, VehicleCostHasNoBookNumberAndColumnZero)
 {
     rejestr(20, 2, 4);
+    rejestr(21, 2, 4);
+    // Register 20 takes full deduction (1) and partial (2); 21 only partial.
+    edit().exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET TRYB_ODLICZENIA = CASE ID WHEN 20 THEN 3 ELSE 2 END"));
     WierszZapisu w = sprzedaz();
     w.Id = 1200;
     w.IdSamochodu = 3;
+    w.OdliczenieVAT = 1;
     OpcjeZapisu o = opcjeSprzedazy();
     o.MiesiacOdliczeniaOkreslony = true;
     o.WariantVAT7 = 1;    // a vehicle cost asks variant 2 whatever the type says
@@ -340,6 +344,13 @@ TEST_P(EntrySave, VehicleCostHasNoBookNumberAndColumnZero)
     EXPECT_EQ(pole(1200, QStringLiteral("KIERUNEK")).toInt(), 2);
     EXPECT_EQ(pole(1200, QStringLiteral("ID_REJESTRU_VAT")).toInt(), 20);
     EXPECT_EQ(pole(1200, QStringLiteral("NR_ZAPISU_REJESTRU")).toInt(), 1);
+
+    // A deduction no register takes: no register, no register number.
+    w.Id = 1201;
+    w.OdliczenieVAT = 4;
+    ZapiszZapis(edit(), w, o);
+    EXPECT_EQ(pole(1201, QStringLiteral("ID_REJESTRU_VAT")).toInt(), 0);
+    EXPECT_EQ(pole(1201, QStringLiteral("NR_ZAPISU_REJESTRU")).toInt(), 0);
 }
 
 TEST_P(EntrySave, EditKeepsTheRegisterNumberWhileItsPeriodIsFixed)
