@@ -267,6 +267,71 @@ TEST_P(EntrySave, TermZeroIsSettledAtOnce)
     }
 }
 
+TEST_P(EntrySave, EditedSettledEntryFollowsTheDecision)
+{
+    struct Przypadek {
+        const char* opis;
+        int decyzja;
+        qlonglong rozrachunkow;
+        qlonglong pozostalo;
+    } przypadki[] = {
+        {"removed", 1, 0, 12300000},
+        {"no decision: kept", 0, 1, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        edit().begin();
+        WierszZapisu w = sprzedaz();
+        w.Id = 1050;
+        OpcjeZapisu o = opcjeSprzedazy();
+        o.TerminDni = 0;
+        ZapiszZapis(edit(), w, o);
+        const qlonglong rozrachunek =
+            liczba(QStringLiteral("SELECT ID FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 1050"));
+        ASSERT_GT(rozrachunek, 0);
+        o.Nowy = false;
+        o.MaRozliczenia = true;
+        o.DecyzjaRozliczenia = p.decyzja;
+        o.IdRozrachunku = int(rozrachunek);
+        w.OpisZdarzenia = QStringLiteral("opis zmieniony");
+        ZapiszZapis(edit(), w, o);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 1050")),
+                  p.rozrachunkow);
+        EXPECT_EQ(pole(1050, QStringLiteral("POZOSTALO")).toLongLong(), p.pozostalo);
+        EXPECT_EQ(pole(1050, QStringLiteral("OPIS_ZDARZENIA")).toString(), QStringLiteral("opis zmieniony"));
+        edit().rollback();
+    }
+}
+
+TEST_P(EntrySave, ReceiptDateOfTheCashMethod)
+{
+    struct Przypadek {
+        const char* opis;
+        bool wylaczona;
+        qint64 pozostalo;
+        QDate splata;
+        QDate oczekiwana;
+    } przypadki[] = {
+        {"box enabled: as typed", false, 100, QDate(2024, 4, 1), QDate(2024, 3, 20)},
+        {"something left: booking + 90 days", true, 100, QDate(2024, 4, 1), QDate(2024, 6, 13)},
+        {"paid in full before: the last payment", true, 0, QDate(2024, 4, 1), QDate(2024, 4, 1)},
+        {"paid in full later: booking + 90 days", true, 0, QDate(2024, 7, 1), QDate(2024, 6, 13)},
+    };
+    int id = 1500;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszZapisu w = sprzedaz(QStringLiteral("K/%1").arg(id));
+        w.Id = ++id;
+        w.DataOdbioruFaktury = QDate(2024, 3, 20);
+        OpcjeZapisu o = opcjeSprzedazy();
+        o.DataOtrzymaniaWylaczona = p.wylaczona;
+        o.PozostaloDoRozliczenia = zl(p.pozostalo);
+        o.DataOstatniejSplaty = p.splata;
+        ZapiszZapis(edit(), w, o);
+        EXPECT_EQ(pole(id, QStringLiteral("DATA_ODBIORU_FAKTURY")).toDate(), p.oczekiwana);
+    }
+}
+
 TEST_P(EntrySave, BookColumnsAndRatePairs)
 {
     edit().exec(QStringLiteral("UPDATE FIRMA SET RV_ID_RODZAJU = 3 WHERE ID_FIRMY = ?"),
