@@ -1,0 +1,495 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/entry_form/save/entry_save.h"
+#include "book/art24d/art24d_state.h"
+#include "book/numbering/numbering.h"
+#include "book/settlement/settlement.h"
+#include "core/messages/emess_out.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "schema/schema.h"
+#include <QStringList>
+#include <stdexcept>
+#include <utility>
+
+namespace qx::book {
+namespace {
+
+// The counter of RV_ZAPIS identifiers.
+constexpr int TabelaZapisow = 8;
+
+QVariant data(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+QVariant kwota(Currency c)
+{
+    return QVariant(qlonglong(c.raw()));
+}
+QVariant flaga(bool b)
+{
+    return b ? 1 : 0;
+}
+
+// Column name and value, in the order of the insert.
+using Kolumny = QList<std::pair<QString, QVariant>>;
+
+void sprawdzKolumnyStawek(const QMap<QString, Currency>& kwoty)
+{
+    for (auto it = kwoty.cbegin(); it != kwoty.cend(); ++it)
+        if (!KolumnyStawek().contains(it.key()))
+            throw std::invalid_argument("unknown per-rate column");
+}
+
+void wstaw(qx::db::Connection& c, const Kolumny& k)
+{
+    QStringList nazwy;
+    QStringList miejsca;
+    QVariantList wartosci;
+    for (const auto& [nazwa, wartosc] : k) {
+        nazwy << nazwa;
+        miejsca << QStringLiteral("?");
+        wartosci << wartosc;
+    }
+    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+               + miejsca.join(QStringLiteral(", ")) + QStringLiteral(")"),
+           qx::db::Params(wartosci));
+}
+
+bool wieleKolumnSprzedazy(const OpcjeZapisu& o)
+{
+    return o.RodzajEwidencji == 1 && o.IndeksKolumny == o.PrzesuniecieKolumn + 8;
+}
+bool wieleKolumnZakupu(const OpcjeZapisu& o)
+{
+    return o.RodzajEwidencji == 1 && o.IndeksKolumny == o.PrzesuniecieKolumn + 9;
+}
+
+// The book column of a one-column entry of a book firm: the number in the
+// item's text, one more above 11 in the 2007 layout.
+int kolumnaZTekstu(const OpcjeZapisu& o)
+{
+    return o.NowyWzorKPiR && o.NumerKolumnyZTekstu > 11 ? o.NumerKolumnyZTekstu + 1 : o.NumerKolumnyZTekstu;
+}
+
+Currency kwotaPola(const OpcjeZapisu& o, int numer)
+{
+    for (const PoleKolumny& p : o.Pola)
+        if (p.Numer == numer)
+            return p.Kwota;
+    return {};
+}
+
+// The firm changed its kind of records since its latest earlier VAT year.
+bool zmianaOdOstatniegoRokuVAT(qx::db::Connection& c, int idFirmy, const QDate& naliczenie)
+{
+    if (!naliczenie.isValid())
+        return false;
+    // A failing read counts as no earlier year.
+    try {
+        auto r = c.exec(QStringLiteral("SELECT DATA_NALICZENIA_VAT FROM RV_ZAPIS WHERE ID_FIRMY = ? "
+                                       "AND DATA_NALICZENIA_VAT < ? ORDER BY DATA_NALICZENIA_VAT DESC LIMIT 1"),
+                        qx::db::Params(QVariantList{idFirmy, QDate(naliczenie.year(), 1, 1)}));
+        if (r.eof())
+            return false;
+        const int rok = r.value(0).toDate().year();
+        auto z = c.exec(QStringLiteral("exec RV_CzyZmianaDzialalnosci ?, ?, ?"),
+                        qx::db::Params(QVariantList{idFirmy, naliczenie.year(), rok}));
+        return !z.eof() && z.value(0).toInt() == 1;
+    } catch (const qx::db::DbError&) {
+        return false;
+    }
+}
+
+// Purchases go only to registers whose deduction modes take the entry's.
+QList<RejestrVAT> wedlugTrybuOdliczenia(qx::db::Connection& c, const QList<RejestrVAT>& kandydaci, int odliczenie)
+{
+    if (kandydaci.isEmpty())
+        return {};
+    QStringList miejsca;
+    QVariantList wartosci{odliczenie};
+    for (const RejestrVAT& r : kandydaci) {
+        miejsca << QStringLiteral("?");
+        wartosci << r.Id;
+    }
+    QList<int> pasujace;
+    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_REJESTR_VAT WHERE (COALESCE(TRYB_ODLICZENIA, 0) & ?) > 0 "
+                                        "AND ID IN (")
+                             + miejsca.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                         qx::db::Params(wartosci));
+         !r.eof(); r.next())
+        pasujace << r.value(0).toInt();
+    QList<RejestrVAT> wynik;
+    for (const RejestrVAT& r : kandydaci)
+        if (pasujace.contains(r.Id))
+            wynik << r;
+    return wynik;
+}
+
+int wybierzRejestr(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o)
+{
+    const WymaganiaRejestru wym = WymaganiaRejestruZapisu(o, w.IdSamochodu);
+    if (o.IndeksTypuVAT == 0 || wym.Wariant == 0 || o.WielePozycjiVAT)
+        return 0;
+    // The kind of records and the column give the transfer bit the register
+    // needs; a vehicle cost of a lump-sum firm asks none.
+    int rodzaj = o.RodzajEwidencji;
+    if (w.IdSamochodu >= 1 && o.RodzajEwidencji == 3)
+        rodzaj = 0;
+    QList<RejestrVAT> kandydaci = RejestryVATDlaZapisu(c, w.IdFirmy, rodzaj, QString::number(wym.Wariant),
+                                                       w.Korekta ? 2 : 1, wym.Kolumna, w.Marza ? 1 : 0);
+    if (wym.Wariant != 1)
+        kandydaci = wedlugTrybuOdliczenia(c, kandydaci, w.OdliczenieVAT);
+    if (kandydaci.isEmpty()) {
+        if (o.Ostrzez)
+            o.Ostrzez(KomunikatBrakuRejestru(zmianaOdOstatniegoRokuVAT(c, w.IdFirmy, w.DataNaliczeniaVAT)),
+                      QStringLiteral("Uwaga!"));
+        return 0;
+    }
+    if (kandydaci.size() == 1)
+        return kandydaci.first().Id;
+    if (!o.WybierzRejestr)
+        return 0;
+    // The chooser may only answer one of the candidates.
+    const int wybrany = o.WybierzRejestr(kandydaci);
+    for (const RejestrVAT& r : kandydaci)
+        if (r.Id == wybrany)
+            return wybrany;
+    return 0;
+}
+
+QDate dataOtrzymania(const WierszZapisu& w, const OpcjeZapisu& o)
+{
+    if (!o.DataOtrzymaniaWylaczona)
+        return w.DataOdbioruFaktury;
+    const QDate granica = w.DataZapisu.addDays(90);
+    if (o.PozostaloDoRozliczenia != Currency() || !o.DataOstatniejSplaty.isValid()
+        || o.DataOstatniejSplaty > granica)
+        return granica;
+    return o.DataOstatniejSplaty;
+}
+
+} // namespace
+
+const QStringList& KolumnyStawek()
+{
+    static const QStringList k{
+        QStringLiteral("N23"), QStringLiteral("V23"), QStringLiteral("N22"), QStringLiteral("V22"),
+        QStringLiteral("N12"), QStringLiteral("V12"), QStringLiteral("N8"),  QStringLiteral("V8"),
+        QStringLiteral("N7"),  QStringLiteral("V7"),  QStringLiteral("N5"),  QStringLiteral("V5"),
+        QStringLiteral("N5N"), QStringLiteral("V5N"), QStringLiteral("N4"),  QStringLiteral("V4"),
+        QStringLiteral("N3"),  QStringLiteral("V3"),  QStringLiteral("N0"),  QStringLiteral("N0E"),
+        QStringLiteral("NZW"), QStringLiteral("NNP"), QStringLiteral("NDK")};
+    return k;
+}
+
+int KierunekZapisu(const OpcjeZapisu& o, int idSamochodu)
+{
+    if (idSamochodu != 0)
+        return 2;
+    switch (o.RodzajEwidencji) {
+    case 1:
+        return o.IndeksKolumny < 2 || wieleKolumnSprzedazy(o) ? 1 : 2;
+    case 2:
+        return o.IndeksKolumny == 0 ? 1 : 2;
+    case 3:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+WymaganiaRejestru WymaganiaRejestruZapisu(const OpcjeZapisu& o, int idSamochodu)
+{
+    if (idSamochodu >= 1)
+        return {2, 11};
+    switch (o.RodzajEwidencji) {
+    case 1: {
+        int k = kolumnaZTekstu(o);
+        if (wieleKolumnSprzedazy(o))
+            k = 7;
+        else if (wieleKolumnZakupu(o))
+            k = kwotaPola(o, 10) != Currency() ? 10 : 11;
+        if (k == 7 || k == 8)
+            return {1, k};
+        if (k == 10 || k == 11 || k == 12 || k == 14)
+            return {o.WariantVAT7, k};
+        return {0, k};
+    }
+    case 2:
+        if (o.IndeksKolumny == 0 || o.IndeksKolumny == 1)
+            return {o.WariantVAT7, o.IndeksKolumny + 1};
+        return {0, o.IndeksKolumny + 1};
+    case 3:
+        return {o.WariantVAT7, o.IndeksKolumny + 1};
+    default:
+        return {0, 0};
+    }
+}
+
+QList<PoleKolumny> KolumnyZapisu(const OpcjeZapisu& o, int idSamochodu, Currency kwotaDoKsiegi, bool zaliczka)
+{
+    if (idSamochodu != 0)
+        return {PoleKolumny{0, {}, false}};
+    const bool wiele = wieleKolumnSprzedazy(o) || wieleKolumnZakupu(o);
+    const bool wieleStawek = o.RodzajEwidencji == 3 && o.IndeksKolumny == 6;
+    if ((o.RodzajEwidencji != 1 || zaliczka || !wiele) && !wieleStawek)
+        return {PoleKolumny{o.RodzajEwidencji == 1 ? WymaganiaRejestruZapisu(o, 0).Kolumna : o.IndeksKolumny + 1,
+                            kwotaDoKsiegi, true}};
+    QList<PoleKolumny> pary;
+    for (const PoleKolumny& p : o.Pola) {
+        if (!p.Wlaczone || p.Kwota == Currency())
+            continue;
+        if (pary.size() == 6)
+            throw qx::EMessOut(QStringLiteral("Zapis może mieć najwyżej sześć kolumn z kwotą."));
+        pary.append(p);
+    }
+    return pary;
+}
+
+QString KomunikatBrakuRejestru(bool zmianaDzialalnosci)
+{
+    QString t = QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis.");
+    if (zmianaDzialalnosci)
+        t += QStringLiteral("Prawdopodobnie nastąpiła zmiana rodzaju działalności i nie dokonano weryfikacji "
+                            "struktury rejestrów VAT w nowym roku");
+    return t;
+}
+
+WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o)
+{
+    if (w.IdFirmy <= 0)
+        throw std::invalid_argument("the entry's firm must be positive");
+    sprawdzKolumnyStawek(w.KwotyStawek);
+    for (const PozycjaVAT& p : o.Pozycje)
+        sprawdzKolumnyStawek(p.KwotyStawek);
+
+    qx::db::Transaction transakcja(c);
+    WynikZapisu wynik;
+    wynik.Id = w.Id;
+    if (wynik.Id == 0) {
+        if (!o.Nowy)
+            throw std::invalid_argument("an edited entry needs its id");
+        wynik.Id = int(qx::schema::nextNumberAboveTable(c, TabelaZapisow, QStringLiteral("RV_ZAPIS"),
+                                                         QStringLiteral("ID")));
+    }
+    const bool doBufora = o.ZapisDoBufora || !o.OperacjeBezposrednie;
+    wynik.IdFirmy = doBufora ? -w.IdFirmy : w.IdFirmy;
+    wynik.Kierunek = KierunekZapisu(o, w.IdSamochodu);
+
+    wynik.IdRejestruVAT = wybierzRejestr(c, w, o);
+    // An entry placed in a VAT register loses its settling internal document.
+    const int idDW = wynik.IdRejestruVAT > 0 ? 0 : w.IdDWRozliczajacego;
+
+    DaneNumeracji dn;
+    dn.IdFirmy = w.IdFirmy;
+    dn.IdRejestru = wynik.IdRejestruVAT;
+    dn.IdSamochodu = w.IdSamochodu;
+    dn.DataZapisu = w.DataZapisu;
+    dn.DataNaliczeniaVAT = w.DataNaliczeniaVAT;
+    dn.DataUzyskaniaPrzychodu = w.DataUzyskaniaPrzychodu;
+    dn.MiesiacOdliczeniaVAT = w.MiesiacOdliczeniaVAT;
+    const NumeryKsiegowania pobrane = NrKsiegowaniaPobierz(c, dn);
+    const bool okresUstalony = (o.DataNaliczeniaZaznaczona && wynik.Kierunek == 1)
+                               || (o.MiesiacOdliczeniaOkreslony && wynik.Kierunek == 2);
+    wynik.NrRejestru = o.NrZapisuRejestru;
+    if (o.Nowy && !o.ZapisDoBufora) {
+        wynik.NrKsiegi = o.NumerWpisany != 0 ? o.NumerWpisany : pobrane.Ksiega;
+        wynik.NrRejestru = okresUstalony ? pobrane.Rejestr : 0;
+    } else {
+        wynik.NrKsiegi = o.NumerWpisany;
+        if (!o.Nowy)
+            wynik.NrRejestru = okresUstalony ? (o.NrZapisuRejestru != 0 ? o.NrZapisuRejestru : pobrane.Rejestr) : 0;
+    }
+    if (wynik.IdRejestruVAT == 0)
+        wynik.NrRejestru = 0;
+
+    const bool brakVAT = o.IndeksTypuVAT == 0;
+    const QList<PoleKolumny> kolumny = KolumnyZapisu(o, w.IdSamochodu, w.KwotaZapisu, o.Zaliczka);
+
+    Kolumny k;
+    const auto dodaj = [&k](const char* nazwa, QVariant v) { k.append({QString::fromLatin1(nazwa), std::move(v)}); };
+    dodaj("ID", wynik.Id);
+    dodaj("ID_FIRMY", wynik.IdFirmy);
+    dodaj("ID_KONTRAHENTA", w.IdKontrahenta != 0 ? QVariant(w.IdKontrahenta) : QVariant());
+    dodaj("TYP_KONTRAHENTA", w.TypKontrahenta.isEmpty() ? QStringLiteral("K") : w.TypKontrahenta);
+    dodaj("OPIS_ZDARZENIA", w.OpisZdarzenia);
+    dodaj("ID_REJESTRU_VAT", wynik.IdRejestruVAT);
+    dodaj("DATA_ODBIORU_FAKTURY", data(dataOtrzymania(w, o)));
+    dodaj("DATA_NALICZENIA_VAT", data(w.DataNaliczeniaVAT));
+    dodaj("DATA_WYSTAWIENIA_FAKTURY", data(w.DataWystawieniaFaktury));
+    dodaj("NR_DOKUMENTU_PIERWOTNEGO", w.Korekta ? w.NrDokumentuPierwotnego : QString());
+    dodaj("MIESIAC_ODLICZENIA_VAT", data(w.MiesiacOdliczeniaVAT));
+    dodaj("KOLUMNA", kolumny.isEmpty() ? QVariant() : QVariant(kolumny.first().Numer));
+    // A vehicle cost never has a book number.
+    dodaj("NR_ZAPISU_KSIEGI", w.IdSamochodu == 0 ? QVariant(wynik.NrKsiegi) : QVariant());
+    dodaj("NR_ZAPISU_REJESTRU", wynik.NrRejestru);
+    dodaj("KOD_STAWKI", w.KodStawki);
+    dodaj("WARTOSC_NETTO", kwota(o.WielePozycjiVAT ? Currency() : w.WartoscNetto));
+    dodaj("WARTOSC_VAT", kwota(o.WielePozycjiVAT ? Currency() : w.WartoscVAT));
+    dodaj("PRZELICZAJ", w.Przeliczaj);
+    dodaj("KWOTA_ZAPISU", kwota(w.KwotaZapisu));
+    dodaj("KOREKTA", w.Korekta ? 1 : 0);
+    dodaj("ODLICZENIE_VAT", w.OdliczenieVAT);
+    dodaj("BEZ_ODLICZENIA_TYP", w.BezOdliczeniaTyp);
+    dodaj("NETTOBRUTTO", w.NettoBrutto);
+    dodaj("UWAGI", w.Uwagi.left(100));
+    dodaj("KONTRAHENT_NIP", w.KontrahentNip);
+    dodaj("KONTRAHENT_NAZWA", w.KontrahentNazwa);
+    dodaj("KONTRAHENT_ADRES", w.KontrahentAdres);
+    dodaj("ID_SAMOCHODU", w.IdSamochodu);
+    dodaj("BEZ_VAT", flaga(brakVAT));
+    dodaj("DATA_ZAPISU", data(w.DataZapisu));
+    dodaj("NR_DOKUMENTU", w.NrDokumentu.trimmed());
+    dodaj("DATA_UZYSKANIA_PRZYCHODU", data(w.DataUzyskaniaPrzychodu));
+    dodaj("ZAKUP_PALIWA", w.ZakupPaliwa);
+    dodaj("TAX_FREE", w.TaxFree);
+    dodaj("KIERUNEK", wynik.Kierunek);
+    dodaj("WARTOSC", kwota(w.Wartosc));
+    dodaj("MP", flaga(w.MP));
+    const bool stawki = !brakVAT && !o.WielePozycjiVAT;
+    for (const QString& s : KolumnyStawek()) {
+        const auto it = w.KwotyStawek.constFind(s);
+        k.append({s, stawki && it != w.KwotyStawek.cend() ? kwota(*it) : QVariant()});
+    }
+    dodaj("DATA_PLATNOSCI", data(w.DataPlatnosci));
+    dodaj("NIE_ROZLICZAJ", flaga(w.NieRozliczaj));
+    for (int i = 0; i < 6; ++i) {
+        const bool jest = i < kolumny.size() && kolumny.at(i).Wlaczone;
+        if (i > 0)
+            k.append({QStringLiteral("KOLUMNA%1").arg(i + 1), i < kolumny.size() ? QVariant(kolumny.at(i).Numer)
+                                                                                   : QVariant()});
+        k.append({QStringLiteral("WARTOSC_KOLUMNY%1").arg(i + 1), jest ? kwota(kolumny.at(i).Kwota) : QVariant()});
+    }
+    dodaj("TYP_VAT", w.TypVAT);
+    dodaj("TROJSTRONNA", flaga(w.Trojstronna));
+    dodaj("ID_PIERWOTNEGO", w.IdPierwotnego);
+    dodaj("FISKALNY", flaga(wynik.Kierunek == 1 && w.Fiskalny));
+    dodaj("ZALICZKA", kwota(o.Zaliczka ? w.Zaliczka : Currency()));
+    dodaj("STATUS_ZALICZKI", w.StatusZaliczki);
+    dodaj("IDFRYKONCOWEJ", w.IdFryKoncowej);
+    dodaj("MARZA", flaga(w.Marza));
+    dodaj("MARZAZAKUP", kwota(w.MarzaZakup));
+    dodaj("MARZASPRZEDAZ", kwota(w.MarzaSprzedaz));
+    dodaj("CZYNOTA", w.CzyNota);
+    dodaj("ART28ART100", flaga(w.Art28Art100));
+    dodaj("USLUGI", flaga(w.Uslugi));
+    dodaj("OPISUSLUGI", w.Uslugi ? w.OpisUslugi.left(100) : QString());
+    dodaj("NIEDRUKUJUWAG", flaga(w.NieDrukujUwag));
+    dodaj("SPOSOB_KSIEGOWANIA_MARZY", w.Marza ? w.SposobKsiegowaniaMarzy : 0);
+    dodaj("IDDWROZLICZAJACEGO", idDW);
+    dodaj("STATUS", w.Status);
+    dodaj("NIEPODLEGA24D", flaga(o.RodzajEwidencji == 1 && w.NiePodlega24d));
+    dodaj("RODZAJKWOTYROZRACH", w.RodzajKwotyRozrach);
+    dodaj("IDVAT150", w.IdVAT150);
+    dodaj("NIEDOTYCZYVAT150", flaga(w.NieDotyczyVAT150));
+
+    if (o.Nowy) {
+        wstaw(c, k);
+    } else {
+        QStringList ustaw;
+        QVariantList wartosci;
+        for (const auto& [nazwa, wartosc] : k) {
+            if (nazwa == QLatin1String("ID"))
+                continue;
+            ustaw << nazwa + QStringLiteral(" = ?");
+            wartosci << wartosc;
+        }
+        wartosci << wynik.Id;
+        const auto r = c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + ustaw.join(QStringLiteral(", "))
+                                  + QStringLiteral(" WHERE ID = ?"),
+                              qx::db::Params(wartosci));
+        // A row deleted meanwhile is no saved entry.
+        if (r.rowsAffected() != 1)
+            throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    }
+
+    WierszZapisu zapisany = w;
+    zapisany.Id = wynik.Id;
+    for (const PozycjaVAT& p : o.Pozycje)
+        ZapiszPozycjeVAT(c, zapisany, wynik, p);
+
+    if ((o.Nowy || !o.MaRozliczenia) && o.TerminDni == 0 && !w.NieRozliczaj) {
+        RozliczZapisAutomatycznie(c, wynik.Id);
+    } else if (o.DecyzjaRozliczenia == 6) {
+        AktualizujRozliczeniaZapisu(c, wynik.Id, o.IdDokumentuRozliczenia);
+    } else if (o.DecyzjaRozliczenia != 0) {
+        UsunRozliczeniaZapisu(c, wynik.Id);
+    } else if (!w.NieRozliczaj && o.IdRozrachunku != 0) {
+        OdswiezRozrachunek(c, o.IdRozrachunku);
+    }
+    AktualizujPozostalo(c, wynik.Id);
+    PoZmianieZapisu24d(c, wynik.Id);
+
+    if (o.Historia) {
+        c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
+               qx::db::Params(QVariantList{8, o.Nowy ? 1 : 0, wynik.Id, w.NrDokumentu.left(50), w.IdFirmy,
+                                           o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
+    }
+    transakcja.commit();
+    return wynik;
+}
+
+void ZapiszPozycjeVAT(qx::db::Connection& c, const WierszZapisu& rodzic, const WynikZapisu& zapisany,
+                      const PozycjaVAT& p)
+{
+    sprawdzKolumnyStawek(p.KwotyStawek);
+    const int id = p.Id != 0 ? p.Id
+                             : int(qx::schema::nextNumberAboveTable(c, TabelaZapisow, QStringLiteral("RV_ZAPIS"),
+                                                                    QStringLiteral("ID")));
+    Currency netto;
+    Currency vat;
+    Kolumny k;
+    const auto dodaj = [&k](const char* nazwa, QVariant v) { k.append({QString::fromLatin1(nazwa), std::move(v)}); };
+    dodaj("ID", id);
+    dodaj("ID_FIRMY", zapisany.IdFirmy);
+    dodaj("ID_KONTRAHENTA", rodzic.IdKontrahenta != 0 ? QVariant(rodzic.IdKontrahenta) : QVariant());
+    dodaj("ID_REJESTRU_VAT", zapisany.IdRejestruVAT);
+    dodaj("DATA_ODBIORU_FAKTURY", data(rodzic.DataOdbioruFaktury));
+    dodaj("DATA_NALICZENIA_VAT", data(p.DataNaliczeniaVAT.isValid() ? p.DataNaliczeniaVAT : rodzic.DataNaliczeniaVAT));
+    dodaj("DATA_WYSTAWIENIA_FAKTURY", data(rodzic.DataWystawieniaFaktury));
+    dodaj("MIESIAC_ODLICZENIA_VAT",
+          data(p.MiesiacOdliczeniaVAT.isValid() ? p.MiesiacOdliczeniaVAT : rodzic.MiesiacOdliczeniaVAT));
+    dodaj("DATA_ZAPISU", data(rodzic.DataZapisu));
+    dodaj("DATA_PLATNOSCI", data(rodzic.DataPlatnosci));
+    dodaj("KOLUMNA", 0);
+    dodaj("KWOTA_ZAPISU", 0);
+    dodaj("NETTOBRUTTO", 0);
+    dodaj("BEZ_VAT", 0);
+    dodaj("NR_ZAPISU_KSIEGI", 0);
+    dodaj("NR_ZAPISU_REJESTRU", zapisany.NrRejestru);
+    dodaj("NR_DOKUMENTU", rodzic.NrDokumentu.trimmed());
+    dodaj("KOD_STAWKI", p.KodStawki);
+    dodaj("PRZELICZAJ", p.Przeliczaj);
+    dodaj("KOREKTA", rodzic.Korekta ? 1 : 0);
+    dodaj("ODLICZENIE_VAT", p.OdliczenieVAT);
+    dodaj("BEZ_ODLICZENIA_TYP", p.BezOdliczeniaTyp);
+    dodaj("KONTRAHENT_NIP", rodzic.KontrahentNip);
+    dodaj("KONTRAHENT_NAZWA", rodzic.KontrahentNazwa);
+    dodaj("KONTRAHENT_ADRES", rodzic.KontrahentAdres);
+    dodaj("ID_SAMOCHODU", rodzic.IdSamochodu);
+    dodaj("TAX_FREE", rodzic.TaxFree);
+    dodaj("KIERUNEK", p.Kierunek != 0 ? p.Kierunek : zapisany.Kierunek);
+    dodaj("MP", flaga(rodzic.MP));
+    for (const QString& s : KolumnyStawek()) {
+        const Currency a = p.KwotyStawek.value(s);
+        // A zero amount is no amount of that rate.
+        k.append({s, a != Currency() ? kwota(a) : QVariant()});
+        (s.startsWith(u'V') ? vat : netto) += a;
+    }
+    dodaj("WARTOSC_NETTO", kwota(netto));
+    dodaj("WARTOSC_VAT", kwota(vat));
+    dodaj("WARTOSC", kwota(netto + vat));
+    dodaj("NIE_ROZLICZAJ", flaga(rodzic.NieRozliczaj));
+    dodaj("TYP_VAT", p.TypVAT);
+    dodaj("TROJSTRONNA", flaga(rodzic.Trojstronna));
+    dodaj("ID_PIERWOTNEGO", rodzic.IdPierwotnego);
+    dodaj("FISKALNY", flaga(rodzic.Fiskalny));
+    dodaj("IDDOKUMENTUNADRZEDNEGO", zapisany.Id);
+    dodaj("KWOTADONADRZEDNEGO", kwota(netto + vat));
+    dodaj("RODZAJKWOTYDONADRZEDNEGO", 0);
+    dodaj("ZAKUP_PALIWA", rodzic.ZakupPaliwa);
+    dodaj("RODZAJKWOTYROZRACH", rodzic.RodzajKwotyRozrach);
+    wstaw(c, k);
+}
+
+} // namespace qx::book
