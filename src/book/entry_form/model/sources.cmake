@@ -3,3 +3,4 @@
 list(APPEND qx_book_sources entry_form/model/entry_layout.cpp)
 list(APPEND qx_book_sources entry_form/model/register_fields.cpp)
 list(APPEND qx_book_sources entry_form/model/entry_amounts.cpp)
+list(APPEND qx_book_sources entry_form/model/entry_dates.cpp)
