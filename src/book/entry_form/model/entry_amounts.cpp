@@ -2,8 +2,11 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_layout.h"
 #include "vat/vat_line.h"
+#include "code_sets.h"
 
 namespace qx::book {
+
+using entry_model::JedenZ;
 
 using qx::vat::StawkiVAT;
 
@@ -26,14 +29,6 @@ int indeksBezProcentu(const QStringList& lista, const QString& tekst)
         if (opisBezProcentu(lista[i]) == t)
             return i;
     return -1;
-}
-
-bool idWsrod(int t, std::initializer_list<int> z)
-{
-    for (int x : z)
-        if (x == t)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -241,7 +236,7 @@ void KwotyZapisu::kopiujGlownaDo(int id)
 {
     if (LiniaVatZapisu* l = Linia(id))
         l->KopiujZ(Glowna);
-    else if (idWsrod(id, {10, 12, 13, 15}))
+    else if (JedenZ(id, {10, 12, 13, 15}))
         Pole(id)->Wartosc = Glowna.Netto();
 }
 
@@ -599,8 +594,8 @@ void KwotyZapisu::ZmienTypVAT(int kod, bool wieleKolumn)
     TypVATWybrany = kod >= 0;
     TypVAT = qMax(0, kod);
     const int c = TypVAT;
-    const bool zLinia = idWsrod(c, {1, 4, 5, 6, 7, 9});
-    const bool eksport = idWsrod(c, {2, 3, 8});
+    const bool zLinia = JedenZ(c, {1, 4, 5, 6, 7, 9});
+    const bool eksport = JedenZ(c, {2, 3, 8});
     LiniaGlownaWidoczna = zLinia;
     PanelExportuWidoczny = eksport;
     ZakladkaVATWidoczna = zLinia;

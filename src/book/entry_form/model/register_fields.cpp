@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/register_fields.h"
+#include "code_sets.h"
 
 namespace qx::book {
+
+using entry_model::JedenZ;
 
 namespace {
 
 const QDate kOd2014(2014, 1, 1);
-
-bool typWsrod(int t, std::initializer_list<int> z)
-{
-    for (int x : z)
-        if (x == t)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -22,7 +17,7 @@ std::optional<PolaDatVAT> UstawPolaDatVAT(int t, bool m, bool fakturaMP, const Q
     if (t == 0)
         return std::nullopt;
     PolaDatVAT p;
-    if (typWsrod(t, {1, 2, 3, 8, 10})) {
+    if (JedenZ(t, {1, 2, 3, 8, 10})) {
         p.DataNaliczeniaWidoczna = !(m && (t == 1 || t == 10));
         p.FakturaMPDostepna = false;
         if (t == 1 && m) {
@@ -49,7 +44,7 @@ PolaOdliczenia UstawPolaOdliczenia(int t, bool m, bool fakturaMP, int indeks)
 {
     PolaOdliczenia p;
     const bool zOdliczeniem = indeks < 2;
-    if (typWsrod(t, {5, 6, 7, 9})) {
+    if (JedenZ(t, {5, 6, 7, 9})) {
         p.OdliczenieWidoczne = true;
         p.MiesiacWidoczny = zOdliczeniem;
     } else if (t == 4) {

@@ -179,12 +179,14 @@ TEST_F(EntryAmounts, ChoosingARateMovesTheMainLine)
         m.WybierzStawke(QString::fromLatin1(p.stawka));
         // Every other line is zero; the chosen one holds the main line.
         for (int id : {2, 3, 5, 6, 8, 14, 9})
-            if (id != p.idLinii)
+            if (id != p.idLinii) {
                 EXPECT_FALSE(m.Linia(id)->CzyNiezerowa()) << p.stawka << " line " << id;
+            }
         for (int id : {10, 12, 13, 15})
             EXPECT_EQ(m.Pole(id)->Wartosc, id == p.idPola ? zl("1000.00") : Currency()) << p.stawka << " " << id;
-        if (p.idLinii)
+        if (p.idLinii) {
             EXPECT_EQ(s(m.Linia(p.idLinii)->Vat()), p.vat) << p.stawka;
+        }
         EXPECT_EQ(s(m.Glowna.Vat()), p.vat) << p.stawka;
         EXPECT_EQ(s(m.NettoRazem), "1000.00") << p.stawka;
         EXPECT_EQ(s(m.VatRazem), p.vat) << p.stawka;
@@ -436,8 +438,9 @@ TEST_F(EntryAmounts, TypesWithoutVatLines)
         EXPECT_EQ(m.ZakladkaPozycjiWidoczna, p.pozycje) << p.typ;
         EXPECT_EQ(m.ZakladkaRejestruWidoczna, p.rejestr) << p.typ;
         EXPECT_EQ(m.ZakladkaVATWidoczna, p.rejestr) << p.typ;
-        if (p.typ == TypWielePozycji)
+        if (p.typ == TypWielePozycji) {
             EXPECT_EQ(m.Kwota2, Currency());
+        }
     }
 }
 

@@ -96,8 +96,9 @@ TEST(EntryLayout, StoredColumnsAgainstItems)
             ASSERT_GE(i, 0) << p.kolumna;
             EXPECT_EQ(k.Kolumny[i], u8(p.pozycja)) << p.nowyWzor << " " << p.kolumna;
             // Back to the stored number (the old 12 is reassigned, not kept).
-            if (!p.stara12)
+            if (!p.stara12) {
                 EXPECT_EQ(KolumnaZPozycji(u, k, i), p.kolumna) << p.nowyWzor << " " << p.kolumna;
+            }
         } else {
             EXPECT_EQ(i, -1) << p.kolumna;
         }
