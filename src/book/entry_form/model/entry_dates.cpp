@@ -91,4 +91,21 @@ void DatyZapisu::Plus90Dni()
     poOtrzymaniu();
 }
 
+bool DatyZapisu::PoZmianieKolumny(bool miesiacOdliczeniaBezWyboru)
+{
+    if (!miesiacOdliczeniaBezWyboru || Otrzymania <= Ksiegowania.addDays(89))
+        return false;
+    Otrzymania = Ksiegowania;
+    poOtrzymaniu();
+    return true;
+}
+
+void DatyZapisu::PoOdznaczeniuFakturyMP(bool metodaKasowa)
+{
+    if (metodaKasowa)
+        return;
+    Otrzymania = Ksiegowania;
+    poOtrzymaniu();
+}
+
 } // namespace qx::book

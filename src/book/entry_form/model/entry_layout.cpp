@@ -254,6 +254,37 @@ int WariantVAT7(int kod, int kierunek)
     return kod == TypZakupKrajowy ? 2 : 5;
 }
 
+PolaTypuVAT UstawPolaTypuVAT(int c, bool wybrany, const QDate& dataNaliczenia, bool marza, bool trojstronna,
+                            bool uslugi)
+{
+    PolaTypuVAT p;
+    p.MarzaDostepna = wybrany && c == TypSprzedazKrajowa;
+    // Without a selection the margin mark is left as it was.
+    p.Marza = marza && (p.MarzaDostepna || !wybrany);
+    p.KwotyMarzyDostepne = p.Marza && p.MarzaDostepna;
+    p.TrojstronnaDostepna = c == TypSprzedazWDT || c == TypZakupWNT || c == TypDostawaC212 || c == TypSprzedazPozaKrajem;
+    p.Trojstronna = trojstronna && p.TrojstronnaDostepna;
+    if ((c == TypSprzedazPozaKrajem || c == TypImportUslug) && dataNaliczenia >= QDate(2010, 1, 1)) {
+        p.Art28Art100Widoczny = true;
+        p.Art28Art100 = c == TypSprzedazPozaKrajem ? QStringLiteral(" Art. 100 ust.1 pkt 4")
+                                                   : QStringLiteral(" Art. 28b ustawy");
+    }
+    p.UslugiWidoczne = p.Art28Art100Widoczny && c == TypSprzedazPozaKrajem;
+    p.OpisUslugiDostepny = p.UslugiWidoczne && uslugi;
+    p.TypVATPozycji = wybrany && c == TypWielePozycji;
+    p.KwotaRozrachunkuDostepna = c != TypWielePozycji;
+    return p;
+}
+
+std::optional<bool> KsiegujBruttoPoOdliczeniu(int indeks)
+{
+    if (indeks == 0)
+        return false;
+    if (indeks >= 2)
+        return true;
+    return std::nullopt;
+}
+
 int UstawOdliczenieVAT(int kod, bool indeks)
 {
     if (indeks)

@@ -101,5 +101,33 @@ TEST(EntryDatesModel, IncomeDateAndThePositionsDates)
     EXPECT_EQ(iso(d.OtrzymaniaDoPodrzednych), "2024-03-05");
 }
 
+TEST(EntryDatesModel, ReceiptDateBackToTheBookingDate)
+{
+    struct {
+        QDate otrzymanie;
+        bool bezWyboru;
+        bool cofnieta;
+    } przypadki[] = {
+        {QDate(2024, 3, 30), true, true},    // 90 days after
+        {QDate(2024, 3, 29), true, false},   // 89 days: stays
+        {QDate(2024, 6, 1), false, false},   // a deduction month chosen
+    };
+    for (const auto& p : przypadki) {
+        DatyZapisu d;
+        d.WpiszDateKsiegowania(QDate(2023, 12, 31));
+        d.WpiszDateOtrzymania(p.otrzymanie);
+        EXPECT_EQ(d.PoZmianieKolumny(p.bezWyboru), p.cofnieta) << iso(p.otrzymanie);
+        EXPECT_EQ(d.Otrzymania, p.cofnieta ? QDate(2023, 12, 31) : p.otrzymanie) << iso(p.otrzymanie);
+        EXPECT_EQ(d.OtrzymaniaDoPodrzednych, d.Otrzymania);
+    }
+    DatyZapisu d;
+    d.WpiszDateKsiegowania(QDate(2024, 1, 10));
+    d.WpiszDateOtrzymania(QDate(2024, 2, 10));
+    d.PoOdznaczeniuFakturyMP(true);
+    EXPECT_EQ(iso(d.Otrzymania), "2024-02-10");   // the cash method keeps it
+    d.PoOdznaczeniuFakturyMP(false);
+    EXPECT_EQ(iso(d.Otrzymania), "2024-01-10");
+}
+
 } // namespace model_dates_test
 } // namespace qx::book

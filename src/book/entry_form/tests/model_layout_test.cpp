@@ -276,3 +276,54 @@ TEST(EntryLayout, DeductionCodesRoundTrip)
 
 } // namespace model_layout_test
 } // namespace qx::book
+
+namespace qx::book {
+namespace model_layout_test {
+
+TEST(EntryLayout, MarksAllowedByVatType)
+{
+    const QDate d2010(2010, 1, 1), d2009(2009, 12, 31);
+    struct {
+        int kod;
+        QDate naliczenie;
+        bool marza, trojstronna, art, uslugi;
+        const char* podpis;
+    } przypadki[] = {
+        {TypSprzedazKrajowa, d2010, true, false, false, false, ""},
+        {TypSprzedazWDT, d2010, false, true, false, false, ""},
+        {TypZakupWNT, d2010, false, true, false, false, ""},
+        {TypDostawaC212, d2010, false, true, false, false, ""},
+        {TypSprzedazPozaKrajem, d2010, false, true, true, true, " Art. 100 ust.1 pkt 4"},
+        {TypSprzedazPozaKrajem, d2009, false, true, false, false, ""},
+        {TypImportUslug, d2010, false, false, true, false, " Art. 28b ustawy"},
+        {TypEksport, d2010, false, false, false, false, ""},
+        {TypBrak, d2010, false, false, false, false, ""},
+    };
+    for (const auto& p : przypadki) {
+        // Every mark ticked before the change: those not allowed are cleared.
+        const PolaTypuVAT f = UstawPolaTypuVAT(p.kod, true, p.naliczenie, true, true, true);
+        EXPECT_EQ(f.MarzaDostepna, p.marza) << p.kod;
+        EXPECT_EQ(f.Marza, p.marza) << p.kod;
+        EXPECT_EQ(f.KwotyMarzyDostepne, p.marza) << p.kod;
+        EXPECT_EQ(f.TrojstronnaDostepna, p.trojstronna) << p.kod;
+        EXPECT_EQ(f.Trojstronna, p.trojstronna) << p.kod;
+        EXPECT_EQ(f.Art28Art100Widoczny, p.art) << p.kod;
+        EXPECT_EQ(f.Art28Art100, QString::fromLatin1(p.podpis)) << p.kod;
+        EXPECT_EQ(f.UslugiWidoczne, p.uslugi) << p.kod;
+        EXPECT_EQ(f.OpisUslugiDostepny, p.uslugi) << p.kod;
+    }
+    const PolaTypuVAT wiele = UstawPolaTypuVAT(TypWielePozycji, true, d2010, false, false, false);
+    EXPECT_TRUE(wiele.TypVATPozycji);
+    EXPECT_FALSE(wiele.KwotaRozrachunkuDostepna);
+    EXPECT_FALSE(UstawPolaTypuVAT(TypBrak, true, d2010, false, false, false).TypVATPozycji);
+    // "Usługi" unticked keeps the service name closed.
+    EXPECT_FALSE(UstawPolaTypuVAT(TypSprzedazPozaKrajem, true, d2010, false, false, false).OpisUslugiDostepny);
+
+    EXPECT_EQ(KsiegujBruttoPoOdliczeniu(0), false);
+    EXPECT_EQ(KsiegujBruttoPoOdliczeniu(1), std::nullopt);
+    for (int i : {2, 3, 4})
+        EXPECT_EQ(KsiegujBruttoPoOdliczeniu(i), true) << i;
+}
+
+} // namespace model_layout_test
+} // namespace qx::book

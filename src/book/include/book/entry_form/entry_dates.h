@@ -43,6 +43,13 @@ public:
     void WpiszTermin(int dni);
     void WpiszDatePlatnosci(const QDate& d);
     void Plus90Dni();   // "+ 90 dni"
+    // A column chosen while the deduction month has no selection: a receipt
+    // date more than 89 days after the booking date goes back to the
+    // booking date; true when it did (the month then takes its first item).
+    bool PoZmianieKolumny(bool miesiacOdliczeniaBezWyboru);
+    // "Faktura MP" unticked by the user outside the cash method: the
+    // receipt date goes back to the booking date.
+    void PoOdznaczeniuFakturyMP(bool metodaKasowa);
 
 private:
     void poTerminie();

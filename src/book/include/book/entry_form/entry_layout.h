@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // The book-entry form's lists and captions as data: the column list of the
 // firm's kind of records and book layout, the VAT-type list of a direction,
@@ -106,6 +107,30 @@ int KodTypuVAT(const QString& tekst);
 int UstawTypVAT(const QStringList& pozycje, int kod, int kierunek);
 // The VAT-7 variant of the register choice.
 int WariantVAT7(int kod, int kierunek);
+
+// The marks a VAT type c allows (CTypVATChange): "VAT marża" only for a
+// domestic sale, "Trans. trójstronna" for 2, 5, 7 and 8, the art. 100 /
+// art. 28b box for 8 and 6 from a tax-point date of 2010-01-01, "Usługi"
+// with it for 8. A mark that is not allowed is cleared.
+struct PolaTypuVAT {
+    bool MarzaDostepna = false;
+    bool Marza = false;                  // cbMarza after the change
+    bool KwotyMarzyDostepne = false;     // EZakupBrutto, ESprzedazBrutto, cbMarzaNetto, cbMarzaZBrutto
+    bool TrojstronnaDostepna = false;
+    bool Trojstronna = false;
+    bool Art28Art100Widoczny = false;
+    QString Art28Art100;                 // its caption
+    bool UslugiWidoczne = false;
+    bool OpisUslugiDostepny = false;     // EOpisUslugi, btPrzepiszOpis, lbNazwaUslugi
+    bool TypVATPozycji = false;          // "Poz&ycje VAT" shown
+    bool KwotaRozrachunkuDostepna = true;   // rgKwotaRozrachunku; for c = 10 fixed to "Inna"
+};
+PolaTypuVAT UstawPolaTypuVAT(int kod, bool wybrany, const QDate& dataNaliczenia, bool marza, bool trojstronna,
+                            bool uslugi);
+
+// COdliczenieVATChange: "Calkowite" books the net, any "Bez odliczenia" the
+// gross, "Proporcjonalne" leaves the choice (nullopt).
+std::optional<bool> KsiegujBruttoPoOdliczeniu(int indeks);
 
 // The deduction list and the stored ODLICZENIE_VAT / bez_odliczenia_typ.
 extern const std::array<const char*, 5> PozycjeOdliczeniaVAT;
