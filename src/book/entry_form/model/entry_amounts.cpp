@@ -2,6 +2,7 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_layout.h"
 #include "vat/vat_line.h"
+#include <utility>
 #include "code_sets.h"
 
 namespace qx::book {
@@ -150,20 +151,30 @@ KwotyZapisu::~KwotyZapisu()
         }
 }
 
-LiniaVatZapisu* KwotyZapisu::Linia(int idStawki)
+const LiniaVatZapisu* KwotyZapisu::Linia(int idStawki) const
 {
-    for (auto& l : linie_)
+    for (const auto& l : linie_)
         if (l.id == idStawki)
             return l.linia.get();
     return nullptr;
 }
 
-PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki)
+const PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki) const
 {
-    for (auto& p : pola_)
+    for (const auto& p : pola_)
         if (p.id == idStawki)
             return p.pole.get();
     return nullptr;
+}
+
+LiniaVatZapisu* KwotyZapisu::Linia(int idStawki)
+{
+    return const_cast<LiniaVatZapisu*>(std::as_const(*this).Linia(idStawki));
+}
+
+PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki)
+{
+    return const_cast<PoleKwotyZapisu*>(std::as_const(*this).Pole(idStawki));
 }
 
 QString KwotyZapisu::TekstStawki() const
@@ -406,6 +417,56 @@ void KwotyZapisu::EValue0EChange()
     TaxFreeDostepny = Pole(11)->Wartosc != kZero && TypVATWybrany && TypVAT == TypEksport;
     if (Zaliczka)
         KwotaZaliczki = Pole(11)->Wartosc;
+}
+
+void KwotyZapisu::WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate& dataStawek)
+{
+    SynchronizujLinieVAT = false;
+    for (const auto& st : StawkiVAT.Stawki()) {
+        if (!st->AktywnaPierwotne && !st->AktywnaKorygujace)
+            continue;
+        if (LiniaVatZapisu* l = Linia(st->Id))
+            l->UstawNettoVAT(kolumna(st->KolumnaVat()).value_or(kZero), kolumna(st->KolumnaNetto()).value_or(kZero));
+        else if (PoleKwotyZapisu* p = Pole(st->Id))
+            p->Wartosc = kolumna(st->KolumnaNetto()).value_or(kZero);
+    }
+    SynchronizujLinieVAT = true;
+    const QString dotad = TekstStawki();
+    StawkiVAT.UstawWidocznoscLinii(dataStawek, Kierunek, Korekta);
+    ListaStawek = StawkiVAT.OpisyDoWyboru(true);
+    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+}
+
+void KwotyZapisu::WybierzStawkeZZapisu(const KolumnaWiersza& kolumna)
+{
+    int id = 2;
+    for (int kandydat : {2, 3, 4, 5, 6, 7, 8, 14, 9, 10, 12, 13, 15})
+        if (const auto* st = StawkiVAT.ZnajdzPoId(kandydat); kolumna(st->KolumnaNetto()).has_value()) {
+            id = kandydat;
+            break;
+        }
+    IndeksStawki = indeksBezProcentu(ListaStawek, StawkiVAT.OpisStawki(id));
+    CStawkaVATChange(true);
+}
+
+std::vector<std::pair<QString, Currency>> KwotyZapisu::ZapiszKwotyStawek() const
+{
+    std::vector<std::pair<QString, Currency>> parametry;
+    for (const auto& st : StawkiVAT.Stawki()) {
+        if (!st->Widoczna || (!st->AktywnaPierwotne && !st->AktywnaKorygujace))
+            continue;
+        const LiniaVatZapisu* l = Linia(st->Id);
+        const PoleKwotyZapisu* p = Pole(st->Id);
+        if (l) {
+            if (l->Netto() != kZero)
+                parametry.emplace_back(st->KolumnaNetto(), l->Netto());
+            if (l->Vat() != kZero)
+                parametry.emplace_back(st->KolumnaVat(), l->Vat());
+        } else if (p && p->Wartosc != kZero) {
+            parametry.emplace_back(st->KolumnaNetto(), p->Wartosc);
+        }
+    }
+    return parametry;
 }
 
 void KwotyZapisu::WpiszNettoStawki(int id, Currency x)

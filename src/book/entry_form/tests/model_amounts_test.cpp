@@ -7,6 +7,7 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_layout.h"
 #include <gtest/gtest.h>
+#include <map>
 
 namespace qx::book {
 namespace model_amounts_test {
@@ -441,6 +442,56 @@ TEST_F(EntryAmounts, TypesWithoutVatLines)
         if (p.typ == TypWielePozycji) {
             EXPECT_EQ(m.Kwota2, Currency());
         }
+    }
+}
+
+TEST_F(EntryAmounts, RowAmountsLoadAndSave)
+{
+    przygotuj(2, TypZakupKrajowy);
+    m.WybierzStawke(QStringLiteral("8  %"));
+    const std::map<QString, Currency> wiersz = {
+        {QStringLiteral("n23"), zl("1000.00")}, {QStringLiteral("v23"), zl("230.00")},
+        {QStringLiteral("n8"), zl("100.00")},   {QStringLiteral("v8"), zl("8.00")},
+        {QStringLiteral("nZW"), zl("0.00")},    // stored 0: read, but not written back
+    };
+    const auto kolumna = [&wiersz](const QString& k) -> std::optional<Currency> {
+        const auto it = wiersz.find(k);
+        return it == wiersz.end() ? std::nullopt : std::optional<Currency>(it->second);
+    };
+    m.WczytajKwotyStawek(kolumna, QDate(2024, 3, 1));
+    EXPECT_TRUE(m.Linia(2)->Widoczna);
+    EXPECT_TRUE(m.Linia(5)->Widoczna);
+    EXPECT_TRUE(m.Linia(2)->Przeliczaj);
+    EXPECT_EQ(s(m.Linia(2)->Brutto()), "1230.00");
+    EXPECT_EQ(m.TekstStawki(), QStringLiteral("8  %"));   // the rate chosen before the refill
+    EXPECT_EQ(m.LiczbaNiezerowychStawek(), 2);
+
+    const auto zapis = m.ZapiszKwotyStawek();
+    const std::vector<std::pair<QString, Currency>> oczekiwany = {
+        {QStringLiteral("n23"), zl("1000.00")}, {QStringLiteral("v23"), zl("230.00")},
+        {QStringLiteral("n8"), zl("100.00")},   {QStringLiteral("v8"), zl("8.00")},
+    };
+    EXPECT_EQ(zapis, oczekiwany);
+
+    // The main rate is the first net column that is not NULL; none gives 23 %.
+    struct {
+        std::vector<const char*> kolumny;
+        const char* stawka;
+    } przypadki[] = {
+        {{"n8", "nZW"}, "8  %"},
+        {{"nNP"}, "NP "},
+        {{"n22", "n23"}, "23 %"},
+        {{}, "23 %"},
+    };
+    for (const auto& p : przypadki) {
+        const auto jest = [&p](const QString& k) -> std::optional<Currency> {
+            for (const char* c : p.kolumny)
+                if (k == QString::fromLatin1(c))
+                    return Currency();
+            return std::nullopt;
+        };
+        m.WybierzStawkeZZapisu(jest);
+        EXPECT_EQ(m.TekstStawki(), QString::fromLatin1(p.stawka));
     }
 }
 

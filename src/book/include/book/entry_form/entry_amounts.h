@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <memory>
 
 // The amount side of the book-entry form as state without widgets: the main
@@ -85,6 +89,8 @@ public:
     // single amounts (10, 11, 12, 13, 15); null for another id.
     LiniaVatZapisu* Linia(int idStawki);
     PoleKwotyZapisu* Pole(int idStawki);
+    const LiniaVatZapisu* Linia(int idStawki) const;
+    const PoleKwotyZapisu* Pole(int idStawki) const;
     LiniaVatZapisu Glowna;   // FrMainLiniaVAT
 
     // Direction (1 sale, 2 purchase, 0 none), correction mark, VAT type.
@@ -165,6 +171,15 @@ public:
     void UstawKwoteKsiegi(Currency x);
     void UstawNettoBrutto(int nettoBrutto);
     int NettoBrutto() const;
+
+    // The per-rate amounts of a row: kolumna("n23") is the column's amount,
+    // nullopt for NULL. Loading shows the lines of the direction and date
+    // and keeps the rate chosen before; the save gives the non-zero amounts
+    // of the rates shown, by parameter name ("n23", "v23", "nZW").
+    using KolumnaWiersza = std::function<std::optional<Currency>(const QString& kolumna)>;
+    void WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate& dataStawek);
+    void WybierzStawkeZZapisu(const KolumnaWiersza& kolumna);
+    std::vector<std::pair<QString, Currency>> ZapiszKwotyStawek() const;
 
     // The user's edits.
     void WpiszNettoStawki(int idStawki, Currency x);
