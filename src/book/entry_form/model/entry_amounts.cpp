@@ -415,8 +415,18 @@ void KwotyZapisu::EValue0EChange()
 {
     PrzeliczSumyVAT();
     TaxFreeDostepny = Pole(11)->Wartosc != kZero && TypVATWybrany && TypVAT == TypEksport;
-    if (Zaliczka)
-        KwotaZaliczki = Pole(11)->Wartosc;
+    ustawKwoteZaliczki(Pole(11)->Wartosc);
+}
+
+void KwotyZapisu::ustawKwoteZaliczki(Currency x)
+{
+    KwotaZaliczki = Zaliczka ? x : kZero;
+}
+
+void KwotyZapisu::Zamknij()
+{
+    StawkiVAT.OdwiazKontrolki();
+    qx::vat::UstawEtykietyStawekVAT(0);
 }
 
 void KwotyZapisu::WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate& dataStawek)
@@ -510,8 +520,8 @@ void KwotyZapisu::poZmianieNettoGlownego()
     if (StawkaWidoczna && ZakladkaPodstawowa)
         AktualizujLinieStawki();
     KwotyZmienione = true;
-    if (LiniaGlownaWidoczna && Zaliczka)
-        KwotaZaliczki = Glowna.Netto();
+    if (LiniaGlownaWidoczna)
+        ustawKwoteZaliczki(Glowna.Netto());
 }
 
 void KwotyZapisu::WpiszNettoGlowne(Currency x)

@@ -495,5 +495,35 @@ TEST_F(EntryAmounts, RowAmountsLoadAndSave)
     }
 }
 
+TEST_F(EntryAmounts, AdvanceAmountFollowsTheNetOnlyWhileTicked)
+{
+    przygotuj(1, TypSprzedazKrajowa);
+    m.WybierzStawke(QStringLiteral("23 %"));
+    m.Zaliczka = true;
+    m.WpiszNettoGlowne(zl("400.00"));
+    EXPECT_EQ(s(m.KwotaZaliczki), "400.00");
+    EXPECT_EQ(s(m.KwotaDoKsiegi()), "0.00");
+    m.Zaliczka = false;
+    m.WpiszNettoGlowne(zl("500.00"));
+    EXPECT_EQ(m.KwotaZaliczki, Currency());
+
+    m.ZmienTypVAT(TypEksport, false);
+    m.Zaliczka = true;
+    m.WpiszKwoteStawki(11, zl("700.00"));
+    EXPECT_EQ(s(m.KwotaZaliczki), "700.00");
+}
+
+TEST_F(EntryAmounts, ClosingFreesTheRateList)
+{
+    przygotuj(2, TypZakupKrajowy, QDate(2008, 4, 30));
+    m.DostosujStawkiDoKierunku(true, QDate(2008, 4, 30), QDate(2008, 4, 30));
+    ASSERT_EQ(StawkiVAT.OpisStawki(7), QStringLiteral("5  %"));
+    ASSERT_TRUE(StawkiVAT.LiniePrzypisane);
+    m.Zamknij();
+    EXPECT_FALSE(StawkiVAT.LiniePrzypisane);
+    EXPECT_EQ(StawkiVAT.ZnajdzPoId(2)->Linia, nullptr);
+    EXPECT_EQ(StawkiVAT.OpisStawki(7), QStringLiteral("6  %"));
+}
+
 } // namespace model_amounts_test
 } // namespace qx::book

@@ -127,7 +127,7 @@ public:
     bool Zaliczka = false;
     bool FakturaKoncowa = false;
     Currency SumaZaliczek;
-    Currency KwotaZaliczki;      // EZaliczka
+    Currency KwotaZaliczki;      // EZaliczka, the advance's amount
     Currency KwotaZalezne;       // EKwotaZalezne
 
     // "&Kolumny": EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16.
@@ -206,8 +206,13 @@ public:
     // selection. wieleKolumn: the column list stands on a multi-column item.
     void ZmienTypVAT(int kod, bool wieleKolumn);
 
+    // The form closes: the rate list is free for the next form and the rate
+    // labels return to the first set.
+    void Zamknij();
+
 private:
     void poZmianieNettoGlownego();
+    void ustawKwoteZaliczki(Currency x);   // EZaliczka: the amount while "Zaliczka" is ticked, else 0
     void kopiujGlownaDo(int idStawki);
     struct Lin {
         int id;
