@@ -289,6 +289,16 @@ bool TStawkiVAT::CzyStawkaZdarzeniaAktywna(qx::db::Connection& c, int idZdarzeni
     }
 }
 
+void UstawEtykietyStawekVAT(int zestaw)
+{
+    TStawkaVAT* s = StawkiVAT.ZnajdzPoId(7);
+    if (!s)
+        return;
+    const bool przedZmiana = zestaw == 1;
+    s->Opis = przedZmiana ? QStringLiteral("5  %") : QStringLiteral("6  %");
+    s->Wartosc = przedZmiana ? 5 : 6;
+}
+
 void WczytajAktywnoscVAT(int idFirmy)
 {
     if (!DataM)

@@ -189,3 +189,32 @@ TEST(VatRateList, LinesShownByDirectionActivityAndAmount)
 
 } // namespace
 } // namespace qx::vat
+
+namespace qx::vat {
+namespace {
+
+TEST(VatRateList, FarmersRateLabelSets)
+{
+    struct {
+        int zestaw;
+        const char* opis;
+        int procent;
+    } przypadki[] = {
+        {1, "5  %", 5},   // documents issued before 2008-05-01
+        {0, "6  %", 6},
+        {1, "5  %", 5},
+        {2, "6  %", 6},
+    };
+    for (const auto& p : przypadki) {
+        UstawEtykietyStawekVAT(p.zestaw);
+        EXPECT_EQ(StawkiVAT.OpisStawki(7), QString::fromLatin1(p.opis)) << p.zestaw;
+        EXPECT_EQ(StawkiVAT.WartoscStawki(QString::fromLatin1(p.opis)), p.procent) << p.zestaw;
+        EXPECT_EQ(StawkiVAT.ZnajdzPoId(7)->Kod, QStringLiteral("5")) << p.zestaw;
+    }
+    // The rate of code "5n" keeps its label.
+    EXPECT_EQ(StawkiVAT.OpisStawki(8), QStringLiteral("5  %"));
+    UstawEtykietyStawekVAT(0);
+}
+
+} // namespace
+} // namespace qx::vat

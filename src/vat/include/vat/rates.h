@@ -127,6 +127,11 @@ private:
 
 extern TStawkiVAT StawkiVAT;
 
+// The label sets of the rate of code "5" (the farmers' flat rate): set 1,
+// for documents issued before 2008-05-01, names it "5  %" at 5 percent;
+// any other set gives the list's own "6  %" at 6 percent.
+void UstawEtykietyStawekVAT(int zestaw);
+
 // The program's calls on the data module's editing connection (the firm
 // loader's hook); a failed read changes nothing.
 void WczytajAktywnoscVAT(int idFirmy);

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/common/currency.h"
+#include "vat/rates.h"
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+#include <memory>
+
+// The amount side of the book-entry form as state without widgets: the main
+// VAT line with its rate choice, the per-rate lines and single amounts bound
+// to the program's rate list, their totals, the book amount with
+// "Netto"/"Brutto" and "Pobieraj", the column amounts of "&Kolumny", and
+// the amount moves of a change of the VAT type. The window mirrors the
+// members and forwards the user's edits to the Wpisz*/Wybierz* calls; the
+// model's own writes raise no events, and while BlokadaZmianVAT is set the
+// per-rate handlers stay idle. GUI thread only; one model binds the rate
+// list at a time.
+namespace qx::book {
+
+// One VAT line: label (its first two characters are the percent), net, VAT,
+// gross and "Licz VAT". Wpisz* are the user's typing; the rest are the
+// form's own writes.
+class LiniaVatZapisu : public qx::vat::LiniaStawki {
+public:
+    explicit LiniaVatZapisu(QString etykieta = QString()) : Etykieta(std::move(etykieta)) {}
+
+    QString Etykieta;
+    bool Przeliczaj = true;
+    bool NettoDostepne = true;
+    bool VatDostepne = true;
+    bool BruttoDostepne = true;
+    bool PrzeliczajDostepne = true;
+    bool Widoczna = true;
+
+    void WpiszNetto(Currency netto);
+    void WpiszVat(Currency vat);
+    void WpiszBrutto(Currency brutto);
+    // The net handler with the force flag: VAT and gross follow the net
+    // while "Licz VAT" is checked.
+    void PrzeliczZNetto();
+
+    Currency Netto() const override { return netto_; }
+    Currency Vat() const override { return vat_; }
+    Currency Brutto() const override { return brutto_; }
+    void UstawNettoVAT(Currency vat, Currency netto) override;
+    void UstawKwoty(Currency brutto, Currency vat, Currency netto);
+    void UstawNetto(Currency netto) { netto_ = netto; }
+    void KopiujZ(const LiniaVatZapisu& inna);
+    void Wyzeruj() override;
+    void UstawWidocznosc(bool widoczna) override { Widoczna = widoczna; }
+    QObject* PoleNetto() override { return nullptr; }
+    bool CzyNiezerowa() const;
+    bool CzyKwotyZgodneZeStawka() const;
+    // Without force a line holding an amount stays enabled.
+    void UstawDostepnosc(bool wlacz, bool wymus);
+    int Procent() const;
+
+private:
+    Currency netto_, vat_, brutto_;
+};
+
+// One single amount of a rate without VAT (0 %, 0 % export, ZW, NP, SPZ).
+class PoleKwotyZapisu : public qx::vat::PoleKwotyStawki {
+public:
+    Currency Wartosc;
+    bool Dostepne = true;
+    bool Widoczne_ = true;
+
+    Currency Kwota() const override { return Wartosc; }
+    void UstawKwote(Currency kwota) override { Wartosc = kwota; }
+    bool Widoczne() const override { return Widoczne_; }
+    QObject* Kontrolka() override { return nullptr; }
+};
+
+class KwotyZapisu {
+public:
+    KwotyZapisu();
+    ~KwotyZapisu();
+    KwotyZapisu(const KwotyZapisu&) = delete;
+    KwotyZapisu& operator=(const KwotyZapisu&) = delete;
+
+    // The per-rate lines (rate ids 2, 3, 4, 5, 6, 7, 8, 14, 9) and the
+    // single amounts (10, 11, 12, 13, 15); null for another id.
+    LiniaVatZapisu* Linia(int idStawki);
+    PoleKwotyZapisu* Pole(int idStawki);
+    const LiniaVatZapisu* Linia(int idStawki) const;
+    const PoleKwotyZapisu* Pole(int idStawki) const;
+    LiniaVatZapisu Glowna;   // FrMainLiniaVAT
+
+    // Direction (1 sale, 2 purchase, 0 none), correction mark, VAT type.
+    int Kierunek = 1;
+    int PoprzedniKierunek = 0;
+    bool Korekta = false;
+    int TypVAT = 0;              // code, meaningful while TypVATWybrany
+    bool TypVATWybrany = false;
+
+    bool BlokadaZmianVAT = false;
+    bool SynchronizujLinieVAT = true;
+    bool KwotyZmienione = false;
+    bool ZakladkaPodstawowa = true;   // the active tab is "&Podstawowe"
+
+    // CStawkaVAT: shown while at most one rate is in use ("Wszystkie" else).
+    bool StawkaWidoczna = true;
+    QStringList ListaStawek;
+    int IndeksStawki = -1;
+    QString TekstStawki() const;
+
+    Currency NettoRazem, VatRazem, BruttoRazem;
+
+    // " Kwota w KPiR ": BBrutto checked, its enabled state, "Pobieraj", the
+    // amount (EKwota) and its first-tab mirror (EKwota2).
+    bool NaBrutto = false;
+    bool BruttoDostepne = true;
+    bool Pobieraj = true;
+    Currency Kwota;
+    Currency Kwota2;
+    bool Kwota2Widoczna = false;
+    bool KwotaDostepna = true;
+
+    // Advances and the VAT positions' amount that the book amount reads.
+    bool Zaliczka = false;
+    bool FakturaKoncowa = false;
+    Currency SumaZaliczek;
+    Currency KwotaZaliczki;      // EZaliczka, the advance's amount
+    Currency KwotaZalezne;       // EKwotaZalezne
+
+    // "&Kolumny": EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16.
+    bool ZakladkaKolumnWidoczna = false;
+    std::array<Currency, 8> KwotyKolumn{};
+    std::array<bool, 8> KolumnyDostepne{};
+    Currency KwotySuma, Pozostalo2, WartoscZVAT;
+    bool PanelZVATWidoczny = false;
+
+    // What the VAT type shows.
+    bool LiniaGlownaWidoczna = false;   // GMainVAT
+    bool PanelExportuWidoczny = false;  // P0E
+    QString EtykietaExportu;            // LExp
+    bool TaxFreeDostepny = false;
+    bool ZakladkaVATWidoczna = false;   // "Kwoty w &VAT"
+    bool ZakladkaRejestruWidoczna = false;
+    bool ZakladkaPozycjiWidoczna = false;
+    bool DKWidoczne = true;             // EValueDK, "SPZ", "Sprzedaż złomu"
+
+    // Rate lines (binding of the rate list, which lines show, label of the
+    // rate of code "5").
+    void PrzypiszLinieVAT(const QDate& dataWystawienia, const QDate& dataOtrzymania);
+    void PokazLinieVAT(const QDate& dataWystawienia, const QDate& dataOtrzymania);
+    void UstawEtykieteStawki5(bool poZmianie);
+    void DostosujStawkiDoKierunku(bool wymus, const QDate& dataWystawienia, const QDate& dataStawek);
+    static QDate DataStawek(int kierunek, const QDate& dataKsiegowania, const QDate& dataOtrzymania);
+
+    // The form's own operations.
+    void WyczyscKwotyVAT();
+    void WyzerujLinieStawek();
+    void KopiujLinieGlownaDoStawki();
+    void AktualizujLinieStawki();
+    void UstawLinieGlownaZeStawek();
+    int LiczbaNiezerowychStawek() const;
+    void PrzeliczSumyVAT();
+    void CStawkaVATChange(bool zListy);
+    void CStawkaVATDropDown();
+    void EValue0Change();
+    void EValue0EChange();
+    Currency KwotaDoKsiegi() const;
+    void UstawKwoteKsiegi(Currency x);
+    void UstawNettoBrutto(int nettoBrutto);
+    int NettoBrutto() const;
+
+    // The per-rate amounts of a row: kolumna("n23") is the column's amount,
+    // nullopt for NULL. Loading shows the lines of the direction and date
+    // and keeps the rate chosen before; the save gives the non-zero amounts
+    // of the rates shown, by parameter name ("n23", "v23", "nZW").
+    using KolumnaWiersza = std::function<std::optional<Currency>(const QString& kolumna)>;
+    void WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate& dataStawek);
+    void WybierzStawkeZZapisu(const KolumnaWiersza& kolumna);
+    std::vector<std::pair<QString, Currency>> ZapiszKwotyStawek() const;
+
+    // The user's edits.
+    void WpiszNettoStawki(int idStawki, Currency x);
+    void WpiszVatStawki(int idStawki, Currency x);
+    void WpiszBruttoStawki(int idStawki, Currency x);
+    void WpiszKwoteStawki(int idStawki, Currency x);   // 10, 11, 12, 13, 15
+    void WpiszNettoGlowne(Currency x);
+    void WpiszVatGlowny(Currency x);
+    void WpiszBruttoGlowne(Currency x);
+    void WybierzStawke(const QString& opis);           // the combo's item
+    void WybierzNettoBrutto(bool brutto);              // BNetto / BBrutto clicked
+    void ZmienPobieraj(bool pobieraj);
+    void WpiszKwote(Currency x);                       // EKwota typed
+    void WpiszKwote2(Currency x);                      // EKwota2 typed
+    void WpiszKwoteKolumny(int pole, Currency x);      // index into KwotyKolumn
+    void PokazZakladkeKolumn();                        // the user switched to "&Kolumny"
+
+    // The chosen column's direction (CKolumnaChange, steps 3, 4 and 7) and
+    // the multi-column split (step 8): dostepne as DostepneKolumnyKwot.
+    void ZmienKierunek(int kierunek, const QDate& dataWystawienia, const QDate& dataStawek);
+    void UstawWieleKolumn(bool wiele, const std::array<bool, 8>& dostepne);
+
+    // The VAT type chosen (CTypVATChange's layout and amount moves); -1 no
+    // selection. wieleKolumn: the column list stands on a multi-column item.
+    void ZmienTypVAT(int kod, bool wieleKolumn);
+
+    // The form closes: the rate list is free for the next form and the rate
+    // labels return to the first set.
+    void Zamknij();
+
+private:
+    void poZmianieNettoGlownego();
+    void ustawKwoteZaliczki(Currency x);   // EZaliczka: the amount while "Zaliczka" is ticked, else 0
+    void kopiujGlownaDo(int idStawki);
+    struct Lin {
+        int id;
+        std::unique_ptr<LiniaVatZapisu> linia;
+    };
+    struct Pol {
+        int id;
+        std::unique_ptr<PoleKwotyZapisu> pole;
+    };
+    std::array<Lin, 9> linie_;
+    std::array<Pol, 5> pola_;
+};
+
+} // namespace qx::book
