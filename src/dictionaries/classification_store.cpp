@@ -5,6 +5,7 @@
 // one statement.
 #include "dictionaries/classifications.h"
 #include "core/errors/exception.h"
+#include "platform/db/id_set.h"
 #include "platform/db/procedures.h"
 #include <QSet>
 
@@ -26,22 +27,14 @@ QString TabelaPowiazanKlasyfikacji(const QString& nazwa)
 
 namespace {
 
-// "(SELECT ... AS ID ...)" of the ids in the one parameter zbiorParametr(ids) gives.
 QString zbior(const Connection& c)
 {
-    return c.engine() == qx::db::Engine::SQLite
-               ? QStringLiteral("(SELECT CAST(value AS INTEGER) AS ID FROM json_each(?))")
-               : QStringLiteral("(SELECT CAST(x AS INTEGER) AS ID FROM unnest(string_to_array(?, ',')) AS t(x))");
+    return qx::db::ZbiorIdentyfikatorow(c.engine());
 }
 template <class T>
 QString zbiorParametr(const Connection& c, const QList<T>& ids)
 {
-    QStringList t;
-    t.reserve(ids.size());
-    for (T id : ids)
-        t << QString::number(id);
-    const QString lista = t.join(u',');
-    return c.engine() == qx::db::Engine::SQLite ? u'[' + lista + u']' : lista;
+    return qx::db::WartoscZbioru(c.engine(), ids);
 }
 
 QList<Klasyfikacja> czytajKlasyfikacje(qx::db::Result r)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms/group_rights.h"
+#include "platform/db/id_set.h"
 #include <QHash>
 
 namespace qx::firms {
@@ -220,12 +221,10 @@ void ZapiszUprawnienia(qx::db::Connection& c, const DrzewoUprawnien& drzewo, con
         }
         if (!w.Lista.isEmpty()) {
             // A listed id without a main row is kept as the window loaded it.
-            QStringList ids;
+            QList<int> ids;
             for (const QString& id : w.Lista)
-                ids << QString::number(id.toInt());
-            const QString lista = c.engine() == qx::db::Engine::SQLite
-                                      ? u'[' + ids.join(u',') + u']'
-                                      : ids.join(u',');
+                ids << id.toInt();
+            const QString lista = qx::db::WartoscZbioru(c.engine(), ids);
             c.exec(listy, Params(QVariantList{w.Kod, w.IdGrupy != 0 ? w.IdGrupy : drzewo.Grupa, w.IdFirmy, lista}),
                    CzasZapisu);
         }

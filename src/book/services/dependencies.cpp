@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/services/dependencies.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include <QStringList>
 #include <stdexcept>
 
@@ -97,23 +98,6 @@ QString zapytanieZaleznosci(int rodzaj)
     }
 }
 
-// The set as one bound value the engine unpacks: "(SELECT ID FROM ...)".
-QString zbiorIdentyfikatorow(const qx::db::Connection& c)
-{
-    return c.engine() == qx::db::Engine::SQLite
-               ? QStringLiteral("(SELECT CAST(value AS INTEGER) FROM json_each(:zbior))")
-               : QStringLiteral("(SELECT CAST(x AS INTEGER) FROM unnest(string_to_array(:zbior, ',')) AS t(x))");
-}
-
-QString wartoscZbioru(const qx::db::Connection& c, const QList<int>& ids)
-{
-    QStringList t;
-    t.reserve(ids.size());
-    for (int id : ids)
-        t << QString::number(id);
-    const QString lista = t.join(u',');
-    return c.engine() == qx::db::Engine::SQLite ? u'[' + lista + u']' : lista;
-}
 
 QString zapytanieZaleznosciZbioru(int rodzaj, const QString& L)
 {
@@ -179,10 +163,10 @@ int SprawdzZaleznoscZapisu(qx::db::Connection& c, int rodzaj, int id)
 
 int SprawdzZaleznosciZapisow(qx::db::Connection& c, int rodzaj, const QList<int>& ids)
 {
-    const QString sql = zapytanieZaleznosciZbioru(rodzaj, zbiorIdentyfikatorow(c));
+    const QString sql = zapytanieZaleznosciZbioru(rodzaj, qx::db::ZbiorIdentyfikatorow(c.engine(), QStringLiteral(":zbior")));
     if (sql.isEmpty() || ids.isEmpty())
         return 0;
-    return pierwszeId(c, sql, {{QStringLiteral("zbior"), wartoscZbioru(c, ids)}});
+    return pierwszeId(c, sql, {{QStringLiteral("zbior"), qx::db::WartoscZbioru(c.engine(), ids)}});
 }
 
 void PrzeniesPowiazaniaZapisu(qx::db::Connection& c, int rodzaj, int z, int na)
