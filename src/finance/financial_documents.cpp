@@ -17,11 +17,6 @@ using qx::db::Result;
 
 constexpr int TabelaRozrachunkow = 630;
 
-Currency bezZnaku(Currency c)
-{
-    return c < Currency() ? -c : c;
-}
-
 } // namespace
 
 int KierunekTypu(int idTypu)
@@ -129,7 +124,7 @@ Currency RozliczZapisy(Connection& c, const TDokumentFinansowy& d, const QList<T
         Currency& zostalo = pule[strona];
         if (zostalo <= Currency())
             continue;
-        const Currency wartosc = bezZnaku(z.Pozostalo) < zostalo ? bezZnaku(z.Pozostalo) : zostalo;
+        const Currency wartosc = z.Pozostalo.abs() < zostalo ? z.Pozostalo.abs() : zostalo;
         const Currency kwota = z.Pozostalo < Currency() ? -wartosc : wartosc;
         zostalo -= wartosc;
         razem += wartosc;

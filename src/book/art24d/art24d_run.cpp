@@ -258,7 +258,7 @@ void UtworzDowodWyksiegowania(const QList<Pozycja24d>& pozycje, bool stronaKoszt
         if (!st.eof())
             tekst = QStringLiteral("ST: ") + st.value(0).toString();
         suma += p.KorektaBiezaca;
-        sumaBezwzgledna += p.KorektaBiezaca < Currency() ? -p.KorektaBiezaca : p.KorektaBiezaca;
+        sumaBezwzgledna += p.KorektaBiezaca.abs();
         if (p.KorektaBiezaca != Currency())
             KontekstNowegoDW.MyCreator.ListaOpisow << TPozycjeOpis{tekst, p.KorektaBiezaca, p.IdZapisu};
     }

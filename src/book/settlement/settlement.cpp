@@ -23,11 +23,6 @@ using qx::db::Connection;
 using qx::db::Result;
 
 
-Currency abs(Currency c)
-{
-    return c < Currency() ? -c : c;
-}
-
 // The end of the operation after a message that says everything.
 struct Przerwij {};
 
@@ -176,7 +171,7 @@ TDaneRozliczenia PrzygotujRozliczenie(Connection& c, const QString& zapisy, bool
             const auto& x = a.n > 0 ? a : b;
             d.Ilosc = x.n;
             d.Pozostalo = x.s;
-            d.Rozlicz = abs(x.korekty) > x.dodatnie ? x.dodatnie : abs(x.korekty);
+            d.Rozlicz = x.korekty.abs() > x.dodatnie ? x.dodatnie : x.korekty.abs();
         }
     }
     for (Result r = c.exec(QStringLiteral("select id, nr_dokumentu, data_wystawienia_faktury, wartosc, pozostalo,"
@@ -202,7 +197,7 @@ void SprawdzKwoteRozliczenia(Currency p, Currency r, bool kompensata)
     const Currency zero;
     if (r == zero || (p > zero && r < zero) || (p < zero && r > zero))
         throw EMessOut(QStringLiteral("Nieprawidłowa wartość rozliczenia"));
-    if (abs(p) < abs(r) && !kompensata)
+    if (p.abs() < r.abs() && !kompensata)
         throw EMessOut(QStringLiteral("Kwota rozliczana jest większa od sumy wartości dokumentów."));
 }
 
@@ -330,7 +325,7 @@ bool RozliczZaznaczoneDokumenty(Connection& c, const QStringList& zaznaczone, co
         NowyDokumentFinansowy = {};
         NowyDokumentFinansowy.Tytulem = d.Tytul;
         NowyDokumentFinansowy.RodzajKontaUS.clear();
-        NowyDokumentFinansowy.Kwota = abs(StanRozliczen.KwotaRozliczana);
+        NowyDokumentFinansowy.Kwota = StanRozliczen.KwotaRozliczana.abs();
         NowyDokumentFinansowy.TypPlatnika = d.TypPlatnika;
         NowyDokumentFinansowy.IdPlatnika = d.IdPlatnika;
         NowyDokumentFinansowy.IdTypu = d.IdTypu;

@@ -154,7 +154,7 @@ protected:
     {
         Currency zostalo = kwotaWpisana();
         for (const auto& z : wybrane_) {
-            const Currency r = z.Pozostalo < Currency() ? -z.Pozostalo : z.Pozostalo;
+            const Currency r = z.Pozostalo.abs();
             zostalo -= std::min(r, zostalo);
         }
         return zostalo;

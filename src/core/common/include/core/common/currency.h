@@ -40,6 +40,7 @@ public:
     QString toPlainString() const;
 
     Currency operator-() const;
+    Currency abs() const { return units_ < 0 ? -*this : *this; }
     Currency& operator+=(Currency other);
     Currency& operator-=(Currency other);
     friend Currency operator+(Currency a, Currency b) { return a += b; }
