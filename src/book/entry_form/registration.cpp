@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../parts.h"
 #include "parts.h"
 
 namespace qx::book {
 
 void registerEntryForm()
 {
+    registerEntryFormLoad();
+    registerEntryFormCorrections();
+    registerEntryFormAdvances();
+    registerEntryFormPositions();
+    registerEntryFormMarks();
 }
 
 } // namespace qx::book

@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Advances and final invoices.
+list(APPEND qx_book_sources entry_form/advances/registration.cpp)

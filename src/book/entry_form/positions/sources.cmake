@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# VAT positions and advanced postings of an entry.
+list(APPEND qx_book_sources entry_form/positions/registration.cpp)
