@@ -36,19 +36,27 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
     // The year as a date range, so the firm's date index serves.
     const QDate od(dataZapisu.year(), 1, 1);
     const QDate doDaty = od.addYears(1);
+    // An entry without its id yet has neither itself nor VAT positions to
+    // leave out.
+    const QString wlasne = idZapisu != 0 ? QStringLiteral(" AND ID <> ? AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ?")
+                                         : QString();
+    QVariantList v{idFirmy, nrDokumentu, od, doDaty};
+    if (kierunek == 2)
+        v << idKontrahenta;
+    if (idZapisu != 0)
+        v << idZapisu << idZapisu;
     try {
         if (kierunek == 2)
             return pierwszy(c,
                             QStringLiteral("SELECT ID, DATA_ZAPISU FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"
-                                           " AND ID_KONTRAHENTA = ? AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ?"
-                                           " AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ? AND ID <> ? LIMIT 1"),
-                            {idFirmy, nrDokumentu, idKontrahenta, od, doDaty, idZapisu, idZapisu});
-        // The entry's own VAT positions carry its number too.
+                                           " AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID_KONTRAHENTA = ?")
+                                + wlasne + QStringLiteral(" LIMIT 1"),
+                            v);
         if (auto z = pierwszy(c,
                               QStringLiteral("SELECT ID, DATA_ZAPISU FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"
-                                             " AND KIERUNEK = 1 AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID <> ?"
-                                             " AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ? LIMIT 1"),
-                              {idFirmy, nrDokumentu, od, doDaty, idZapisu, idZapisu}))
+                                             " AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND KIERUNEK = 1")
+                                  + wlasne + QStringLiteral(" LIMIT 1"),
+                              v))
             return z;
         return pierwszy(c,
                         QStringLiteral("SELECT -z.ID, z.DATA_ZAPISU FROM RV_FAKTURY f JOIN RV_ZAPIS z ON z.ID = f.ID_ZAPISU"

@@ -98,6 +98,8 @@ TEST_P(EntryCheckReads, DuplicateNumberFoundAsTyped)
     } przypadki[] = {
         {"a sale with an apostrophe", 9000, 1, 0, QStringLiteral("FV/1'A"), 2001, QDate(2024, 3, 1)},
         {"the entry itself", 2001, 1, 0, QStringLiteral("FV/1'A"), 0, {}},
+        {"an entry without its id yet", 0, 1, 0, QStringLiteral("FV/1'A"), 2001, QDate(2024, 3, 1)},
+        {"a purchase without its id yet", 0, 2, 5, QStringLiteral("ZK/1'B"), 2004, QDate(2024, 2, 1)},
         {"the quote doubled is another number", 9000, 1, 0, QStringLiteral("FV/1''A"), 0, {}},
         {"a number that is SQL", 9000, 1, 0, QStringLiteral("x' OR '1'='1"), 0, {}},
         {"a row in the buffer is not seen", 9000, 1, 0, QStringLiteral("FV/BUF"), 0, {}},
