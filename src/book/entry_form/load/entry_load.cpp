@@ -606,6 +606,19 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
         s.Wiersz.WartoscNetto = s.Wiersz.WartoscVAT = Currency();
         s.Wiersz.KwotaZapisu = Currency();
         s.Wiersz.KodStawki = s.KodStawki;
+        s.Wiersz.KwotyStawek.clear();
+        const DatyZapisu& d = s.Daty;
+        s.Wiersz.DataZapisu = d.Ksiegowania;
+        s.Wiersz.DataWystawieniaFaktury = d.Wystawienia;
+        s.Wiersz.DataOdbioruFaktury = d.Otrzymania;
+        s.Wiersz.DataNaliczeniaVAT = d.CheckNaliczeniaZaznaczony ? d.Naliczenia : QDate();
+        s.Wiersz.DataPlatnosci = d.Platnosci;
+        s.Wiersz.DataUzyskaniaPrzychodu = d.UzyskaniaPrzychodu;
+        const QDate mo = s.MiesiacOdliczenia;
+        s.Wiersz.MiesiacOdliczeniaVAT =
+            s.MiesiacOdliczeniaOkreslony && mo.isValid() ? QDate(mo.year(), mo.month(), 1) : QDate();
+        if (m.IndeksStawki < 0)
+            m.Glowna.UstawDostepnosc(false, true);
     } else if (s.Wczytany) {
         const PolaWiersza r(*wiersz);
         s.Wiersz.KodStawki = r.s("KOD_STAWKI").trimmed();

@@ -240,6 +240,10 @@ TEST_P(EntryLoad, NewEntryDefaults)
             EXPECT_EQ(d, QDate(2024, 3, 1));
         EXPECT_FALSE(stan.Daty.ZnacznikNaliczenia);
         EXPECT_TRUE(stan.Daty.CheckNaliczeniaZaznaczony);
+        EXPECT_EQ(stan.Wiersz.DataZapisu, QDate(2024, 3, 1));
+        EXPECT_EQ(stan.Wiersz.MiesiacOdliczeniaVAT, QDate(2024, 3, 1));
+        // No rate chosen: the main line takes no amount yet.
+        EXPECT_FALSE(kwoty.Glowna.NettoDostepne);
         EXPECT_EQ(stan.Daty.Termin, 0);
         EXPECT_EQ(stan.IndeksKolumny, p.indeksKolumny);
         EXPECT_EQ(stan.TypyVAT.Indeks, p.indeksTypu);
@@ -472,6 +476,8 @@ TEST_P(EntryLoad, ACopyTakesTheDocumentAndStartsTheRestAfresh)
         const QDate ksiegowania = kopiujDaty ? QDate(2024, 3, 15) : QDate(2024, 3, 1);
         const QDate wystawienia = kopiujDaty ? QDate(2024, 3, 12) : QDate(2024, 3, 1);
         EXPECT_EQ(stan.Daty.Ksiegowania, ksiegowania);
+        EXPECT_EQ(stan.Wiersz.DataZapisu, ksiegowania);
+        EXPECT_TRUE(stan.Wiersz.KwotyStawek.isEmpty());
         EXPECT_EQ(stan.Daty.Wystawienia, wystawienia);
         EXPECT_EQ(stan.Daty.Platnosci, kopiujDaty ? QDate(2024, 3, 26) : QDate(2024, 3, 1));
     }
