@@ -319,11 +319,11 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
 TEST_P(EntryWindow, EditingWaitsForTheLoader)
 {
     firma(1);
-    numbering_test::Zapis z;
+    qx::book::numbering_test::Zapis z;
     z.Id = 40;
     z.IdFirmy = Firma;
     z.DataZapisu = QDate(2024, 3, 5);
-    numbering_test::dodajZapis(db().connection(qx::db::LogicalConnection::Edit), z);
+    qx::book::numbering_test::dodajZapis(db().connection(qx::db::LogicalConnection::Edit), z);
     RecordingPresenter p;
     try {
         EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, QStringLiteral("40"), true);
