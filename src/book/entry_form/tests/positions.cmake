@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The VAT positions and "Zaawansowane": the split, the columns, the locks and
+# the amount to settle without a database; the view, the amounts read from
+# the positions and the split written and cancelled on both engines.
+qx_test(qx_book_entry_positions_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/positions_split_test.cpp
+  LIBS qx_book qx_common
+)
+qx_db_test(qx_book_entry_positions_db_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/positions_db_test.cpp
+  LIBS qx_book qx_test_program qx_vat qx_core qx_schema qx_db qx_messages qx_session qx_common
+)
