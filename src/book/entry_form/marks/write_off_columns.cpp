@@ -7,9 +7,11 @@
 // rounded once to the grosz and the leftover grosz goes into the largest,
 // so the seven amounts sum to the document's amount.
 #include "marks_parts.h"
+#include "core/common/currency.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include <QList>
 #include <array>
 
 namespace qx::book {

@@ -4,6 +4,7 @@
 // acronym of a remark and the art. 24d write-off deadline shown or hidden.
 #include "book/entry_form/marks/entry_marks.h"
 #include "book/entry_form/marks/margin.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qx::book {
@@ -111,8 +112,9 @@ TEST(EntryRemarks, AcronymBetweenStars)
         SCOPED_TRACE(p.tekst);
         const auto a = AkronimUwagi(QString::fromUtf8(p.tekst));
         ASSERT_EQ(a.has_value(), p.akronim != nullptr);
-        if (a)
+        if (a) {
             EXPECT_EQ(a->toStdString(), p.akronim);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "support/program_database.h"
+#include <functional>
 
 namespace qx::book::positions_db_test {
 namespace {
