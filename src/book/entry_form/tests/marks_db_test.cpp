@@ -5,6 +5,7 @@
 // acronyms and the art. 89a source.
 #include "book/entry_form/marks/entry_marks.h"
 #include "../../numbering/tests/book_rows.h"
+#include "amount_text.h"
 #include "platform/db/connection.h"
 #include "support/program_database.h"
 
@@ -16,15 +17,8 @@ using qx::test::engines;
 
 constexpr int Firma = 1;
 
-Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
-
-qlonglong raw(const char* t)
-{
-    return zl(t).raw();
-}
+using entry_form_test::raw;
+using entry_form_test::zl;
 
 class EntryMarks : public qx::test::ProgramDatabaseTest {
 protected:

@@ -5,22 +5,17 @@
 #include "book/entry_form/marks/entry_marks.h"
 #include "book/entry_form/marks/margin.h"
 #include <functional>
+#include "amount_text.h"
 #include <gtest/gtest.h>
 
 namespace qx::book {
 namespace marks_margin_test {
 
-Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
+using entry_form_test::zl;
 
-// Amounts of whole grosze as the form shows them.
 std::string s(Currency c)
 {
-    QString t = c.toPlainString();
-    t.chop(2);
-    return t.toStdString();
+    return entry_form_test::grosze(c);
 }
 
 TEST(EntryMargin, ArithmeticAndBooking)

@@ -6,6 +6,7 @@
 #include "book/entry_form/positions/advanced_postings.h"
 #include "book/entry_form/positions/vat_positions.h"
 #include "../../numbering/tests/book_rows.h"
+#include "amount_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "support/program_database.h"
@@ -22,15 +23,8 @@ constexpr int Zapis = 100;
 constexpr int Samochod = 5;
 constexpr int Rejestr = 10;
 
-Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
-
-qlonglong raw(const char* t)
-{
-    return zl(t).raw();
-}
+using entry_form_test::raw;
+using entry_form_test::zl;
 
 class VatPositions : public qx::test::ProgramDatabaseTest {
 protected:

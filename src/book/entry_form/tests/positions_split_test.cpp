@@ -5,22 +5,17 @@
 // rozrachunków".
 #include "book/entry_form/positions/advanced_postings.h"
 #include "book/entry_form/positions/vat_positions.h"
+#include "amount_text.h"
 #include <gtest/gtest.h>
 
 namespace qx::book {
 namespace positions_split_test {
 
-Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
+using entry_form_test::zl;
 
-// Amounts of whole grosze as the form shows them.
 std::string s(Currency c)
 {
-    QString t = c.toPlainString();
-    t.chop(2);
-    return t.toStdString();
+    return entry_form_test::grosze(c);
 }
 
 TEST(AdvancedPostingsShare, LimitLowersThePercentOnlyWhenExceeded)
