@@ -8,7 +8,8 @@ QList<SamochodFirmy> SamochodyFirmy(qx::db::Connection& c, int idFirmy)
 {
     QList<SamochodFirmy> s;
     for (auto r = c.exec(QStringLiteral("SELECT ID, COALESCE(MARKA, '') || ' ' || COALESCE(NR_REJESTRACYJNY, '') "
-                                        "FROM RV_SAMOCHOD WHERE ID_FIRMY = ? ORDER BY MARKA, NR_REJESTRACYJNY, ID"),
+                                        "FROM RV_SAMOCHOD WHERE ID_FIRMY = ? "
+                                        "ORDER BY COALESCE(MARKA, ''), COALESCE(NR_REJESTRACYJNY, ''), ID"),
                          qx::db::Params(QVariantList{idFirmy}));
          !r.eof(); r.next())
         s.append({r.value(0).toInt(), r.value(1).toString().trimmed()});

@@ -270,7 +270,7 @@ QString OpisSamochodu(qx::db::Connection& c, int idSamochodu)
         auto r = c.exec(QStringLiteral("SELECT COALESCE(MARKA, '') || ' ' || COALESCE(NR_REJESTRACYJNY, '') "
                                        "FROM RV_SAMOCHOD WHERE ID = ?"),
                         jedenId(idSamochodu));
-        return r.eof() ? QString() : r.value(0).toString();
+        return r.eof() ? QString() : r.value(0).toString().trimmed();
     } catch (const qx::db::DbError&) {
         return {};
     }

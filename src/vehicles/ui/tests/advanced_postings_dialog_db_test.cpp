@@ -8,6 +8,7 @@
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -82,6 +83,12 @@ TEST_P(AdvancedPostingsDialog, AnEntrysCarIsChosenWithArt23)
     EXPECT_EQ(d.CSamochod->currentText().toStdString(), "Audi WE 2");
     EXPECT_EQ(d.CRejestr->currentData().toInt(), 10);
     EXPECT_TRUE(d.rbArt23Tak->isChecked());
+    // A picture of it when a folder is given.
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && GetParam() == qx::db::Engine::SQLite) {
+        d.adjustSize();
+        EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("entrypos-operacje-zaawansowane.png"))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AdvancedPostingsDialog, ::testing::ValuesIn(engines()), engineName);
