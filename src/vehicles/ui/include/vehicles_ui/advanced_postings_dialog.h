@@ -18,7 +18,6 @@ class Connection;
 namespace qx::vehicles_ui {
 
 class TFKsiegowaniaRozszerzone : public QDialog {
-    Q_OBJECT
 public:
     TFKsiegowaniaRozszerzone(qx::db::Connection& c, QWidget* owner);
 

@@ -18,10 +18,6 @@ class Connection;
 
 namespace qx::book {
 
-// The number in the first three characters of the column text, trimmed; 0
-// when none.
-int NumerKolumnyZTekstu(const QString& tekstKolumny);
-
 // When "Zaawansowane" is offered: a purchase of a VAT payer keeping the
 // book, the firm has a car (dependency kind 22), the VAT type is neither
 // "Brak" nor "Wiele pozycji VAT", and the column text begins with a number
