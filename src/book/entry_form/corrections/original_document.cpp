@@ -159,6 +159,11 @@ WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const Kon
     return WynikWyboruPierwotnego::Wybrano;
 }
 
+int RodzajEDokumentowZapisu(int kierunek)
+{
+    return kierunek == 1 ? 3 : 4;
+}
+
 bool CzySaNotyKorygujace(qx::db::Connection& c, int idZapisu)
 {
     qx::db::Result r = c.exec(QStringLiteral("SELECT count(*) FROM RV_NOTY_KORYGUJACE WHERE ID_ZAPISU = :id"),

@@ -129,15 +129,7 @@ TEST_P(AdvanceLinks, TheBrowsersConditionOffersOpenAdvancesOfTheContractorBooked
     k.Kierunek = 1;
     k.DataZapisu = QDate(2024, 3, 15);
     k.IdKontrahenta = 7;
-    const auto ids = [&](const WarunekWyboruZapisu& warunek) {
-        QList<int> wynik;
-        for (auto r = edit().exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE 1 = 1") + warunek.Sql
-                                      + QStringLiteral(" ORDER BY ID"),
-                                  qx::db::Params(warunek.Parametry));
-             !r.eof(); r.next())
-            wynik << r.value(0).toInt();
-        return wynik;
-    };
+    const auto ids = [&](const WarunekWyboruZapisu& w) { return corrections_test::idsWarunku(edit(), w); };
     EXPECT_EQ(ids(WarunekWyboruZaliczek(k)), (QList<int>{1, 2}));
     k.Edycja = false;   // a new entry is not yet among the rows it could pick
     EXPECT_EQ(ids(WarunekWyboruZaliczek(k)), (QList<int>{1, 2, 8}));

@@ -101,14 +101,7 @@ TEST_P(OriginalDocument, TheBrowsersConditionLeavesOutTheEntryAndLaterOnes)
     wpis(4, QStringLiteral("FZ/4"), 2);
     wpis(Korekta, QStringLiteral("KOR/1"), 1, 7, QDate(2024, 3, 15));
     const auto ids = [&](const KontekstKorekty& k) {
-        const WarunekWyboruZapisu w = WarunekWyboruPierwotnego(k);
-        QList<int> wynik;
-        for (auto r = edit().exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE 1 = 1") + w.Sql
-                                      + QStringLiteral(" ORDER BY ID"),
-                                  qx::db::Params(w.Parametry));
-             !r.eof(); r.next())
-            wynik << r.value(0).toInt();
-        return wynik;
+        return corrections_test::idsWarunku(edit(), WarunekWyboruPierwotnego(k));
     };
     EXPECT_EQ(ids(kontekst()), QList<int>{1});
     KontekstKorekty nowy = kontekst();

@@ -2,7 +2,9 @@
 #pragma once
 // Entries with the columns corrections and advances read, and a snapshot of
 // those columns to show that a cancelled form left everything as it was.
+#include "book/entry_form/corrections/original_document.h"
 #include "platform/db/connection.h"
+#include <QList>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,17 @@ inline QString stanZaliczki(qx::db::Connection& c, int id)
                     qx::db::Params(QVariantList{id}));
     return r.eof() ? QStringLiteral("<brak>")
                    : QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(r.value(1).toInt());
+}
+
+// The ids the book list's condition lets through, in id order.
+inline QList<int> idsWarunku(qx::db::Connection& c, const WarunekWyboruZapisu& w)
+{
+    QList<int> wynik;
+    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE 1 = 1") + w.Sql + QStringLiteral(" ORDER BY ID"),
+                         qx::db::Params(w.Parametry));
+         !r.eof(); r.next())
+        wynik << r.value(0).toInt();
+    return wynik;
 }
 
 } // namespace qx::book::corrections_test

@@ -56,5 +56,11 @@ TEST(CorrectionState, FlagIdAndNumber)
     EXPECT_TRUE(s.PobierzNumerPierwotnego().isEmpty());
 }
 
+TEST(CorrectionState, EDocumentsOfASaleAndOfAPurchase)
+{
+    EXPECT_EQ(RodzajEDokumentowZapisu(1), 3);
+    EXPECT_EQ(RodzajEDokumentowZapisu(2), 4);
+}
+
 } // namespace
 } // namespace qx::book::corrections_state_test
