@@ -90,7 +90,10 @@ TEST_P(AdvanceLinks, OnlyOpenAdvancesAreTakenAndTheRestNamed)
     EXPECT_EQ(OpisFakturyKoncowej(edit(), Koncowa), QStringLiteral("Faktura końcowa dla ZAL/1, ZAL/2"));
     const Currency suma = SumaZaliczek(edit(), Koncowa);
     EXPECT_EQ(suma, Currency::fromGrosze(30000));
-    EXPECT_EQ(FormatujKwote(KwotaWlasnaFakturyKoncowej(Currency::fromStored(zl(100000)), suma)),
+    auto wiersz = edit().exec(QStringLiteral("SELECT KWOTA_ZAPISU FROM RV_ZAPIS WHERE ID = ?"),
+                              qx::db::Params(QVariantList{Koncowa}));
+    ASSERT_FALSE(wiersz.eof());
+    EXPECT_EQ(FormatujKwote(KwotaWlasnaFakturyKoncowej(Currency::fromStored(wiersz.value(0)), suma)),
               QStringLiteral("700,00"));
     EXPECT_EQ(SumaZaliczek(edit(), Druga), Currency::fromGrosze(5000));
     EXPECT_EQ(NumerFakturyKoncowej(edit(), Druga), QStringLiteral("FK/2"));
