@@ -40,15 +40,17 @@ struct StanZaliczek {
     bool Pobieraj = true;               // CPobieraj
     QString Uwagi;                      // EUwagi
 
-    // Loading a row (numerKoncowej: the final invoice's number, for state 3).
-    void Wczytaj(int status, int idKoncowej, const QString& numerKoncowej);
+    // Loading a row (numerKoncowej: the final invoice's number, for state
+    // 3; kwota: ZALICZKA of the row, shown for an advance).
+    void Wczytaj(int status, int idKoncowej, const QString& numerKoncowej, Currency kwota = Currency());
     // "Zaliczka" clicked; netto: the entry's net the amount takes (the main
     // line's, the export box's or EKwota2, as the form chooses).
     void KliknijZaliczka(bool zaznaczona, Currency netto);
     // "Faktura końcowa do zaliczek" clicked; the window then refreshes the
     // list and writes OpisFakturyKoncowej into the remarks.
     void KliknijKoncowa(bool zaznaczona);
-    // EZaliczka typed.
+    // EZaliczka changed (typed, or set by the amounts): the remarks follow
+    // the amount of a ticked advance and are emptied otherwise.
     void ZmienKwoteZaliczki(Currency kwota);
     // The status the save writes when the form closes with OK.
     int StatusDoZapisu() const;
@@ -83,8 +85,8 @@ struct WynikDolaczeniaZaliczek {
 WynikDolaczeniaZaliczek DolaczZaliczki(qx::db::Connection& c, int idKoncowej, const QList<int>& wybrane);
 
 // "&Usun": the advance becomes open again. When the row is not an advance
-// of this final invoice any more, or the update fails, it throws EMessOut
-// (the database error as its text) and changes nothing.
+// of this final invoice any more, another user holds it, or the update
+// fails, it throws EMessOut saying so and changes nothing.
 void OdlaczZaliczke(qx::db::Connection& c, int idKoncowej, int idZaliczki);
 
 // One row of "Lista powiązanych zaliczek".

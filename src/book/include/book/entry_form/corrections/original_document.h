@@ -111,6 +111,10 @@ enum class WynikWyboruPierwotnego {
 WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const KontekstKorekty& k, StanKorekty& s,
                                                 const KrokiWyboruPierwotnego& kroki);
 
+// The kind of e-documents "linked documents" opens for the entry without
+// Ctrl: 3 for a sale, 4 for a purchase.
+int RodzajEDokumentowZapisu(int kierunek);
+
 // Whether the entry has correction notes (CzyNota of the save).
 bool CzySaNotyKorygujace(qx::db::Connection& c, int idZapisu);
 
