@@ -102,6 +102,14 @@ void ustawLinie(TFrLiniaVat* f, const LiniaVatZapisu& l)
     f->CPrzeliczaj->setEnabled(l.PrzeliczajDostepne);
 }
 
+// The line frames only show what the model computed: their own handlers go.
+void bezObliczen(TFrLiniaVat* f)
+{
+    for (QObject* pole : {static_cast<QObject*>(f->ENetto), static_cast<QObject*>(f->EVAT),
+                          static_cast<QObject*>(f->EBrutto), static_cast<QObject*>(f->CPrzeliczaj)})
+        QObject::disconnect(pole, nullptr, f, nullptr);
+}
+
 void ustawListe(QComboBox* c, const QStringList& pozycje, int indeks)
 {
     QStringList dotad;
@@ -264,6 +272,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     CStawkaVAT = nazwany(new QComboBox(GMainVAT), "CStawkaVAT");
     m->addWidget(CStawkaVAT);
     FrMainLiniaVAT = nazwany(new TFrLiniaVat(GMainVAT), "FrMainLiniaVAT");
+    bezObliczen(FrMainLiniaVAT);
     m->addWidget(FrMainLiniaVAT, 1);
     g->addWidget(GMainVAT, 4, 0, 1, 2);
 
@@ -319,6 +328,7 @@ void TFZapisKPVat::zbudujVAT()
     for (int i = 0; i < 9; ++i) {
         LinieVAT[std::size_t(i)] = new TFrLiniaVat(TabVAT);
         LinieVAT[std::size_t(i)]->setObjectName(QStringLiteral("FrLiniaVAT%1").arg(i));
+        bezObliczen(LinieVAT[std::size_t(i)]);
         g->addWidget(LinieVAT[std::size_t(i)], i, 0, 1, 2);
     }
     const auto pole = [this, g](const char* nazwa, const QString& etykieta, int wiersz, QLabel** l = nullptr) {
@@ -447,9 +457,11 @@ void TFZapisKPVat::zbudujKolumny()
     EWartoscZVAT = kwota(TabKolumny, "EWartoscZVAT", true);
     g->addWidget(new QLabel(QStringLiteral("Suma"), TabKolumny), 8, 0);
     g->addWidget(EKwotySuma, 8, 1);
-    g->addWidget(new QLabel(QStringLiteral("Kwota do rozksięgowania"), TabKolumny), 9, 0);
+    LWartoscZVAT = new QLabel(QStringLiteral("Kwota do rozksięgowania"), TabKolumny);
+    LPozostalo2 = new QLabel(QStringLiteral("Pozostało"), TabKolumny);
+    g->addWidget(LWartoscZVAT, 9, 0);
     g->addWidget(EWartoscZVAT, 9, 1);
-    g->addWidget(new QLabel(QStringLiteral("Pozostało"), TabKolumny), 10, 0);
+    g->addWidget(LPozostalo2, 10, 0);
     g->addWidget(EPozostalo2, 10, 1);
     g->setRowStretch(11, 1);
 }
@@ -651,6 +663,8 @@ void TFZapisKPVat::pokazKwoty()
     ustaw(EKwotySuma, k.KwotySuma);
     ustaw(EPozostalo2, k.Pozostalo2);
     ustaw(EWartoscZVAT, k.WartoscZVAT);
+    for (QWidget* w : std::initializer_list<QWidget*>{EWartoscZVAT, LWartoscZVAT, EPozostalo2, LPozostalo2})
+        w->setVisible(k.PanelZVATWidoczny);
     ustawZakladke(PageControl, TabKolumny, k.ZakladkaKolumnWidoczna);
     ustawZakladke(PageControl, TabVAT, k.ZakladkaVATWidoczna);
     ustawZakladke(PageControl, TabRejestrVAT, k.ZakladkaRejestruWidoczna);

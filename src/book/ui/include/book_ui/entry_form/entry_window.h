@@ -95,6 +95,7 @@ public:
     std::array<TQXNumEdit*, 8> EK{};
     std::array<QLabel*, 8> LK{};
     TQXNumEdit *EKwotySuma, *EPozostalo2, *EWartoscZVAT;
+    QLabel *LPozostalo2, *LWartoscZVAT;
 
     qx::dictionaries_ui::TFrKlasyfikacje* FrKlasyfikacje;
     TQXNumEdit* EPozostalo;
