@@ -3,6 +3,7 @@
 #pragma once
 
 namespace qx::book {
+void registerEntryFormSave();
 void registerEntryFormLoad();
 void registerEntryFormCorrections();
 void registerEntryFormAdvances();

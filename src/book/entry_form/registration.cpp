@@ -6,6 +6,7 @@ namespace qx::book {
 
 void registerEntryForm()
 {
+    registerEntryFormSave();
     registerEntryFormLoad();
     registerEntryFormCorrections();
     registerEntryFormAdvances();

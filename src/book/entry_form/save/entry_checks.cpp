@@ -31,8 +31,10 @@ QDate miesiacOdliczenia(const QDate& otrzymanie, int k)
 
 } // namespace
 
-WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& s, const PytaniaSprawdzen& p)
+WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& stan, const PytaniaSprawdzen& p)
 {
+    // Check 11 changes the column list and the rate boxes the later checks see.
+    StanSprawdzen s = stan;
     WynikSprawdzen w;
     w.NieRozliczaj = s.NieRozliczaj;
     w.Zaliczka = s.Zaliczka;
@@ -60,10 +62,54 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& s, const PytaniaSprawdze
         w.Zaliczka = true;
         return odmow({});
     }
+    // 8
+    if (w.Zaliczka || s.FakturaKoncowa) {
+        if (s.RodzajEwidencji == 3 && s.IndeksKolumny == 6)
+            return odmow(QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być "
+                                        "tylko w pojedynczej stawce."));
+        if (s.RodzajEwidencji == 1
+            && (s.IndeksKolumny == s.PrzesuniecieKolumn + 8 || s.IndeksKolumny == s.PrzesuniecieKolumn + 9))
+            return odmow(QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być "
+                                        "tylko w pojedynczej kolumnie"));
+    }
+    // 9
+    if (s.KwotaRoznaOdDowoduWewnetrznego
+        && !pytaj(QStringLiteral("Kwoty dokumentu wyksięgowującego zaległe należności, który zaksięgowany został w "
+                                 "związku z obowiązywaniem art 24d. ustawy PDOF nie powinno się zmieniać !"
+                                 "<LineBreak/>Czy na pewno chcesz zapisać ?")))
+        return odmow({});
     // 10
-    if ((s.Zaliczka || s.FakturaKoncowa) && s.IdKontrahenta == 0)
+    if ((w.Zaliczka || s.FakturaKoncowa) && s.IdKontrahenta == 0)
         return odmow(QStringLiteral("Faktury zaliczkowe i końcowe muszą mieć przypisanych kontrahentów z kartoteki "
                                     "kontrahentów"));
+    // 11: a No changes nothing and the checks go on.
+    if (s.RodzajEwidencji == 3 && s.Nowy && s.Przekroczono4000EUR && s.RokRoboczy < 2010
+        && pytaj(QStringLiteral("Suma przychodów przekroczyła w tym roku równowartość 4 000 EUR.\nCzy nadwyżkę "
+                                "przychodu ponad równowartość 4 000 EUR opodatkować stawką 20% ?"))) {
+        const Currency limit = s.Przekroczono4000EUR->Limit;
+        const Currency suma = s.Przekroczono4000EUR->SumaRoku;
+        Podzial4000EUR podzial;
+        if (suma >= limit) {
+            // The whole entry at the free-profession rate.
+            podzial.IndeksKolumny = 4;
+            podzial.Kolumna = QStringLiteral("Wolny zawód - ") + QString::asprintf("%5.2f", s.PiataStawkaRyczaltu)
+                              + QStringLiteral(" %");
+            s.KolumnyWidoczne = false;
+        } else {
+            // The part up to the limit at the first rate, the rest at the fifth.
+            podzial.IndeksKolumny = 6;
+            podzial.Kolumna = QStringLiteral("Wiele stawek");
+            podzial.KolumnyWidoczne = true;
+            podzial.EK7 = limit - suma;
+            podzial.EK12 = s.Kwota - *podzial.EK7;
+            s.KolumnyWidoczne = true;
+            s.SumaKolumn = s.Kwota;
+            s.PozostaloDoRozdzielenia = Currency();
+        }
+        s.IndeksKolumny = podzial.IndeksKolumny;
+        s.KolumnaWybrana = true;
+        w.Podzial = podzial;
+    }
     // 12
     if (!s.ZablokowaneMiesiace.isEmpty()) {
         const auto para = [&s](const QDate& a, const QDate& b) {
@@ -223,10 +269,17 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& s, const PytaniaSprawdze
     if ((s.KodTypuVAT == 2 || s.KodTypuVAT == 5) && !s.KontrahentUE)
         return odmow(QStringLiteral("Kontrahent musi być kontrahentem UE, żeby dokonać transakcji wewnątrzunijnej !"),
                      ZakladkaPodstawowe, QStringLiteral("FrKontrahent"));
+    // 31
+    if (s.KodTypuVAT == 0)
+        w.KasujKorekte = true;
     // 32
-    if (s.KodTypuVAT != 0 && s.IdPierwotnego == -1
-        && !pytaj(QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?")))
-        return odmow({}, ZakladkaRejestrVAT);
+    if (s.KodTypuVAT != 0) {
+        w.IdPierwotnego = s.IdPierwotnego;
+        if (s.IdPierwotnego == -1
+            && !pytaj(QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz "
+                                     "zapisać ?")))
+            return odmow({}, ZakladkaRejestrVAT);
+    }
     return w;
 }
 

@@ -272,6 +272,10 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
         wynik.Id = int(qx::schema::nextNumberAboveTable(c, TabelaZapisow, QStringLiteral("RV_ZAPIS"),
                                                          QStringLiteral("ID")));
     }
+    // An edited row held by another user gives the lock message in time,
+    // before any number is drawn; the opener's own hold passes at once.
+    if (!o.Nowy && c.lockRow(QStringLiteral("RV_ZAPIS"), QStringLiteral("ID"), wynik.Id, o.LimitBlokadySekund).eof())
+        throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
     const bool doBufora = o.ZapisDoBufora || !o.OperacjeBezposrednie;
     wynik.IdFirmy = doBufora ? -w.IdFirmy : w.IdFirmy;
     wynik.Kierunek = KierunekZapisu(o, w.IdSamochodu);
@@ -425,6 +429,8 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
                qx::db::Params(QVariantList{8, o.Nowy ? 1 : 0, wynik.Id, w.NrDokumentu.left(50), w.IdFirmy,
                                            o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
     }
+    if (o.QX_TEST_PrzedZatwierdzeniem)
+        o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();
     return wynik;
 }

@@ -65,6 +65,34 @@ TEST(EntryChecks, RefusalsWithTheirTextTabAndControl)
          QStringLiteral("Data zapisu znajduje się w okresie,w którym obowiązywała inna forma działalności firmy. "
                         "Taki zapis może być wprowadzony do bazy wyłącznie po zmianie roku aktualnego na 2024."),
          {}, {}},
+        {"an advance of a lump-sum firm at many rates",
+         [](StanSprawdzen& s) {
+             s.RodzajEwidencji = 3;
+             s.RodzajEwidencjiRokuZapisu = 3;
+             s.IndeksKolumny = 6;
+             s.Zaliczka = true;
+         },
+         QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być tylko w "
+                        "pojedynczej stawce."),
+         {}, {}},
+        {"a final invoice over many sales columns, before the contractor's check",
+         [](StanSprawdzen& s) {
+             s.IndeksKolumny = 8;
+             s.FakturaKoncowa = true;
+             s.IdKontrahenta = 0;
+         },
+         QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być tylko w "
+                        "pojedynczej kolumnie"),
+         {}, {}},
+        {"an advance over many purchase columns of the 2007 layout",
+         [](StanSprawdzen& s) {
+             s.PrzesuniecieKolumn = -1;
+             s.IndeksKolumny = 8;
+             s.Zaliczka = true;
+         },
+         QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być tylko w "
+                        "pojedynczej kolumnie"),
+         {}, {}},
         {"advance without a contractor",
          [](StanSprawdzen& s) {
              s.Zaliczka = true;
@@ -137,6 +165,15 @@ TEST(EntryChecks, RefusalsWithTheirTextTabAndControl)
     };
     oczekujOdmow(poprawny(), przypadki);
     EXPECT_FALSE(SprawdzPrzedZapisem(poprawny(), {}).Odmowa.has_value());
+    // One column of an advance passes; a rental firm's advance is not looked at.
+    for (const auto& [rodzaj, indeks] : {std::pair{1, 7}, std::pair{2, 1}, std::pair{3, 4}}) {
+        StanSprawdzen a = poprawny();
+        a.RodzajEwidencji = rodzaj;
+        a.RodzajEwidencjiRokuZapisu = rodzaj;
+        a.IndeksKolumny = indeks;
+        a.Zaliczka = true;
+        EXPECT_FALSE(SprawdzPrzedZapisem(a, {}).Odmowa.has_value()) << rodzaj << " " << indeks;
+    }
     // With the right of locked months the list stays empty: nothing refused.
     StanSprawdzen s = poprawny();
     s.DataZapisuWczytana = QDate(2024, 2, 1);
@@ -187,6 +224,11 @@ TEST(EntryChecks, QuestionsAndTheirNo)
          P, QStringLiteral("ENumerDowodu")},
         {"zero book amount", [](StanSprawdzen& s) { s.KwotaDoKsiegi = {}; },
          QStringLiteral("Zerowa kwota księgowania !\nCzy na pewno chcesz zapisać ?"), P, QStringLiteral("CStawkaVAT")},
+        {"art. 24d consequence with another amount", [](StanSprawdzen& s) { s.KwotaRoznaOdDowoduWewnetrznego = true; },
+         QStringLiteral("Kwoty dokumentu wyksięgowującego zaległe należności, który zaksięgowany został w związku z "
+                        "obowiązywaniem art 24d. ustawy PDOF nie powinno się zmieniać !<LineBreak/>Czy na pewno chcesz "
+                        "zapisać ?"),
+         {}, {}},
         {"corrected document not found", [](StanSprawdzen& s) { s.IdPierwotnego = -1; },
          QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?"),
          ZakladkaRejestrVAT, {}},
@@ -234,6 +276,111 @@ TEST(EntryChecks, QuestionsAndTheirNo)
     s.RokRoboczy = 2012;
     s.MiesiacRoboczy = 12;
     EXPECT_FALSE(SprawdzPrzedZapisem(s, {}).Odmowa.has_value());
+}
+
+// A new lump-sum entry of 2009 over the 4 000 EUR limit.
+StanSprawdzen ryczaltPonadLimit(qint64 limit, qint64 suma)
+{
+    StanSprawdzen s = poprawny();
+    s.RodzajEwidencji = 3;
+    s.RodzajEwidencjiRokuZapisu = 3;
+    s.DataZapisu = QDate(2009, 3, 15);
+    s.DataZapisuWczytana = s.DataZapisu;
+    s.RokRoboczy = 2009;
+    s.Kwota = zl(100000);
+    s.PiataStawkaRyczaltu = 20;
+    s.Przekroczono4000EUR = Limit4000EUR{zl(limit), zl(suma)};
+    // "&Stawki" shown with nothing in it yet: refused unless the split fills it.
+    s.KolumnyWidoczne = true;
+    s.SumaKolumn = {};
+    return s;
+}
+
+TEST(EntryChecks, LumpSumOverTheLimitSplitByTheAnswer)
+{
+    const QString pytanie = QStringLiteral("Suma przychodów przekroczyła w tym roku równowartość 4 000 EUR.\nCzy "
+                                           "nadwyżkę przychodu ponad równowartość 4 000 EUR opodatkować stawką 20% ?");
+    PytaniaSprawdzen tak;
+    QStringList zadane;
+    tak.Pytaj = [&zadane](const QString& t) {
+        zadane << t;
+        return true;
+    };
+    // The year already past the limit: all of it at the free-profession rate.
+    WynikSprawdzen w = SprawdzPrzedZapisem(ryczaltPonadLimit(1600000, 1600000), tak);
+    EXPECT_EQ(zadane, QStringList{pytanie});
+    EXPECT_FALSE(w.Odmowa.has_value()) << (w.Odmowa ? w.Odmowa->Tekst.toStdString() : std::string());
+    ASSERT_TRUE(w.Podzial.has_value());
+    EXPECT_EQ(w.Podzial->IndeksKolumny, 4);
+    EXPECT_EQ(w.Podzial->Kolumna, QStringLiteral("Wolny zawód - 20.00 %"));
+    EXPECT_FALSE(w.Podzial->KolumnyWidoczne);
+    EXPECT_FALSE(w.Podzial->EK7.has_value());
+
+    // 600.00 left below the limit: 600.00 at the first rate, 400.00 at the fifth.
+    zadane.clear();
+    w = SprawdzPrzedZapisem(ryczaltPonadLimit(1600000, 1540000), tak);
+    EXPECT_EQ(zadane, QStringList{pytanie});
+    EXPECT_FALSE(w.Odmowa.has_value()) << (w.Odmowa ? w.Odmowa->Tekst.toStdString() : std::string());
+    ASSERT_TRUE(w.Podzial.has_value());
+    EXPECT_EQ(w.Podzial->IndeksKolumny, 6);
+    EXPECT_EQ(w.Podzial->Kolumna, QStringLiteral("Wiele stawek"));
+    EXPECT_TRUE(w.Podzial->KolumnyWidoczne);
+    EXPECT_EQ(w.Podzial->EK7, zl(60000));
+    EXPECT_EQ(w.Podzial->EK12, zl(40000));
+
+    // No: nothing changes and the checks go on (here to the empty rates).
+    PytaniaSprawdzen nie;
+    nie.Pytaj = [](const QString& t) { return !t.startsWith(QStringLiteral("Suma przychodów")); };
+    w = SprawdzPrzedZapisem(ryczaltPonadLimit(1600000, 1540000), nie);
+    EXPECT_FALSE(w.Podzial.has_value());
+    ASSERT_TRUE(w.Odmowa.has_value());
+    EXPECT_EQ(w.Odmowa->Tekst, QStringLiteral("Wartość zapisu nie może być zerowa."));
+
+    // Not asked: from 2010 on, when editing, for a book firm.
+    const std::function<void(StanSprawdzen&)> bez[] = {
+        [](StanSprawdzen& s) { s.RokRoboczy = 2010; },
+        [](StanSprawdzen& s) { s.Nowy = false; },
+        [](StanSprawdzen& s) {
+            s.RodzajEwidencji = 1;
+            s.RodzajEwidencjiRokuZapisu = 1;
+        },
+        [](StanSprawdzen& s) { s.Przekroczono4000EUR.reset(); },
+    };
+    for (const auto& zmien : bez) {
+        StanSprawdzen s = ryczaltPonadLimit(1600000, 1540000);
+        zmien(s);
+        PytaniaSprawdzen p;
+        p.Pytaj = [](const QString& t) {
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Suma przychodów")));
+            return true;
+        };
+        EXPECT_FALSE(SprawdzPrzedZapisem(s, p).Podzial.has_value());
+    }
+}
+
+TEST(EntryChecks, NoVatTypeIsNoCorrection)
+{
+    // Code 0: the correction is cleared and no corrected document asked for.
+    StanSprawdzen s = poprawny();
+    s.KodTypuVAT = 0;
+    s.IdPierwotnego = -1;
+    WynikSprawdzen w = SprawdzPrzedZapisem(s, {});
+    EXPECT_FALSE(w.Odmowa.has_value());
+    EXPECT_TRUE(w.KasujKorekte);
+    EXPECT_FALSE(w.IdPierwotnego.has_value());
+    // Another code keeps the correction and gives the form what was found.
+    s.KodTypuVAT = 1;
+    s.IdPierwotnego = 2101;
+    w = SprawdzPrzedZapisem(s, {});
+    EXPECT_FALSE(w.Odmowa.has_value());
+    EXPECT_FALSE(w.KasujKorekte);
+    EXPECT_EQ(w.IdPierwotnego, 2101);
+    // A refusal before check 31 leaves the correction alone.
+    s.KodTypuVAT = 0;
+    s.NrDokumentu.clear();
+    w = SprawdzPrzedZapisem(s, {});
+    EXPECT_TRUE(w.Odmowa.has_value());
+    EXPECT_FALSE(w.KasujKorekte);
 }
 
 TEST(EntryChecks, SettledEntryBeingEdited)

@@ -5,7 +5,8 @@
 // tab and control the form activates. Questions go to the caller; a No
 // refuses with an empty text. What the checks read of the database (the
 // kind of records of the booking year, a duplicate number, a register for
-// goods and costs, the corrected document) comes in with the values.
+// goods and costs, the corrected document) comes in with the values;
+// WczytajDaneSprawdzen (entry_check_reads.h) reads it.
 #include "core/common/currency.h"
 #include <QDate>
 #include <QList>
@@ -21,6 +22,12 @@ inline const QString ZakladkaPodstawowe = QStringLiteral("&Podstawowe");
 inline const QString ZakladkaKolumny = QStringLiteral("&Kolumny");
 inline const QString ZakladkaRejestrVAT = QStringLiteral("&Rejestr VAT");
 
+// The 4 000 EUR limit L of a lump-sum firm's year and the year's sum S.
+struct Limit4000EUR {
+    Currency Limit;
+    Currency SumaRoku;
+};
+
 struct StanSprawdzen {
     bool Nowy = true;
     int RodzajEwidencji = 1;           // of the working year: 1 book, 2 rental, 3 lump sum
@@ -34,6 +41,14 @@ struct StanSprawdzen {
     int IdFakturyKoncowej = 0;
     bool Zaliczka = false;
     bool FakturaKoncowa = false;
+    // An art. 24d consequence entry whose amount no longer matches its
+    // posted internal document.
+    bool KwotaRoznaOdDowoduWewnetrznego = false;
+    // Given when a lump-sum firm's revenue of the year with this entry
+    // passes the 4 000 EUR limit.
+    std::optional<Limit4000EUR> Przekroczono4000EUR;
+    double PiataStawkaRyczaltu = 0;    // of the firm, in percent
+    Currency Kwota;                    // EKwota
 
     QDate DataZapisu, DataZapisuWczytana;
     QDate DataNaliczeniaVAT, DataNaliczeniaVATWczytana;
@@ -84,7 +99,9 @@ struct StanSprawdzen {
     std::optional<std::pair<int, QDate>> Dubel;
     bool NieSprawdzajDubli = false;
     bool MP = false;
-    int IdPierwotnego = 0;             // -1: a typed number found no document
+    // The corrected document found by its number: 0 none looked for, -1 a
+    // typed number found nothing, -2 two or more.
+    int IdPierwotnego = 0;
 };
 
 struct OdmowaZapisu {
@@ -101,11 +118,24 @@ struct PytaniaSprawdzen {
     std::function<int(const QString& tytul, const QString& tekst, bool zAktualizacja)> Decyzja;
 };
 
+// The lump-sum split a Yes to the 4 000 EUR question makes: the item the
+// column list selects, the rates tab, and the two rate boxes when the year
+// had not reached the limit yet.
+struct Podzial4000EUR {
+    int IndeksKolumny = 0;
+    QString Kolumna;
+    bool KolumnyWidoczne = false;
+    std::optional<Currency> EK7, EK12;
+};
+
 struct WynikSprawdzen {
     std::optional<OdmowaZapisu> Odmowa;   // none: the form closes and saves
     int DecyzjaRozliczenia = 0;
     bool NieRozliczaj = false;            // check 16 may tick it
     bool Zaliczka = false;                // check 7's No ticks it again
+    std::optional<Podzial4000EUR> Podzial;
+    bool KasujKorekte = false;            // no VAT: no correction, no corrected number
+    std::optional<int> IdPierwotnego;     // what the form stores after the lookup
 };
 
 // Runs the checks in order; stops at the first refusal.

@@ -152,6 +152,13 @@ struct OpcjeZapisu {
     WyborRejestruVAT WybierzRejestr;
     // A warning to show (no register matches); unset: not shown.
     std::function<void(const QString& tekst, const QString& tytul)> Ostrzez;
+
+    // An edited row another user holds: the lock message after this long.
+    int LimitBlokadySekund = 5;
+
+    // For tests only: runs once every write of the save is done, before its
+    // commit (a test kills the program there).
+    std::function<void()> QX_TEST_PrzedZatwierdzeniem;
 };
 
 struct WynikZapisu {
