@@ -3,6 +3,7 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
 #include "book/entry_form/entry_layout.h"
+#include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
@@ -25,10 +26,6 @@ namespace qx::book {
 extern int KierunekEdytowanegoZapisu;
 extern int ZdarzenieKontrahentaDoZastosowania;
 extern int KierunekPozycjiVAT;
-
-// The booking date a new entry starts with: today inside the working
-// month, else the month's last day.
-QDate DataKsiegowaniaNowegoZapisu(const QDate& dzisiaj, const QDate& poczatekMiesiaca);
 
 // What the form knows of the firm on opening.
 struct FirmaZapisu {
@@ -81,7 +78,15 @@ public:
     QChar RodzajKontrahenta = u'K';
     QString KontrahentNip, KontrahentNazwa, KontrahentAdres;
 
-    // Resets and fills the form for a new entry.
+    // What the loader read (the row of an edit, a copy's source, a new
+    // entry's defaults); the save starts from its row.
+    StanZapisu Wczytany;
+
+    // Takes the loader's state (Kwoty were loaded by it) and derives the
+    // fields that follow the VAT type and the dates.
+    void Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f);
+    // A new entry without a database: the layout and a blank form on the
+    // booking date.
     void Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania, int idSamochodu);
 
     // The handlers.

@@ -180,7 +180,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     };
     for (const auto& k : kolumny)
         EXPECT_EQ(pole(QString::fromLatin1(k.kolumna), w).toString(), k.oczekiwana.toString()) << k.kolumna;
-    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
 }
 
 TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
@@ -347,21 +347,41 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
     EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 1500000);
 }
 
-TEST_P(EntryWindow, EditingWaitsForTheLoader)
+TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 {
     firma(1);
-    qx::book::numbering_test::Zapis z;
-    z.Id = 40;
-    z.IdFirmy = Firma;
-    z.DataZapisu = QDate(2024, 3, 5);
-    qx::book::numbering_test::dodajZapis(db().connection(qx::db::LogicalConnection::Edit), z);
-    RecordingPresenter p;
-    try {
-        EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, QStringLiteral("40"), true);
-        ADD_FAILURE() << "the edit ran";
-    } catch (const EMessOut& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString id;
+    {
+        RecordingPresenter p;
+        id = dodaj(8);
     }
+    ASSERT_FALSE(id.isEmpty());
+    QString tytul, numer, netto, kolumna;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        tytul = f->windowTitle();
+        numer = f->ENumerDowodu->text();
+        netto = f->FrMainLiniaVAT->ENetto->text();
+        kolumna = f->CKolumna->currentText();
+        wpisz(f->ENumerDowodu, QStringLiteral("FV/1/K"));
+        zatwierdz(f);
+    });
+    {
+        RecordingPresenter p;
+        EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+    }
+    EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
+    EXPECT_EQ(numer, QStringLiteral("FV/1"));
+    EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));
+    EXPECT_EQ(kolumna, QStringLiteral("7   - sprzedaż towarów i usług"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("FV/1/K"));
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), 10000000);
+    EXPECT_EQ(pole(QStringLiteral("NR_ZAPISU_KSIEGI"), w).toInt(), 1);
+    EXPECT_EQ(zapisow(), 1);
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
 }
 

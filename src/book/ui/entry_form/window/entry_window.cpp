@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_ui/entry_form/entry_window.h"
+#include "book/entry_form/save/entry_check_reads.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
+#include "book/entry_form/load/entry_load.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -744,10 +746,8 @@ void TFZapisKPVat::Pokaz()
     pokazuje_ = false;
 }
 
-void TFZapisKPVat::PrepareForm(bool)
+void TFZapisKPVat::PrepareForm(bool flaga)
 {
-    if (trybEdycji() == TrybEdycji)
-        throw EMessOut(kNiedostepna);
     ZapisDoBufora = false;
     zapisany_ = 0;
     IdSamochodu = IdSamochoduZapisu;
@@ -756,10 +756,16 @@ void TFZapisKPVat::PrepareForm(bool)
                            EDataUzyskaniaPrzychodu})
         e->Resetuj();
     FrKontrahent->Wyczysc(false);
-    FrKontrahent->DataAdresow = QDate();
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
 
+    const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
+    const TrybWczytania tryb = trybEdycji() == TrybEdycji ? TrybWczytania::Edycja
+                               : zWiersza                 ? TrybWczytania::Kopia
+                                                          : TrybWczytania::Nowy;
+    if (tryb == TrybWczytania::Edycja && !zWiersza)
+        throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, false);
     FirmaZapisu f;
     f.Id = AktualnaFirma.Id;
     f.PlatnikVAT = AktualnaFirma.PlatnikVAT;
@@ -767,18 +773,33 @@ void TFZapisKPVat::PrepareForm(bool)
     f.OperacjeBezposrednie = AktualnyUzytkownik.OperacjeBezposrednie;
     f.Historia = OpcjeProgramu.Monitorowany(8);
     f.MiesiacRoboczy = OkresRoboczy.Data;
-    const QDate dataKsiegowania = DataKsiegowaniaNowegoZapisu(QDate::currentDate(), OkresRoboczy.Data);
-    f.MetodaKasowa = AktualnaFirma.Id > 0 && qx::vat::PobierzStatusMP(dataKsiegowania).MalyPodatnik;
-    Model.Przygotuj(UstawieniaUkladuBiezace(IdSamochodu != 0), f, dataKsiegowania, IdSamochodu);
-    UstawIdObiektu(0);
-    setWindowTitle(QStringLiteral("Dodawanie nowego zapisu"));
-    LabelName->clear();
-    btnDoBufora->setVisible(f.OperacjeBezposrednie);
-    qxslDoBufora->setVisible(f.OperacjeBezposrednie);
-    imBuforowana->setVisible(!f.OperacjeBezposrednie);
+    f.MetodaKasowa = AktualnaFirma.Id > 0 && qx::vat::PobierzStatusMP(k.DataRobocza).MalyPodatnik;
+
+    Model.Kwoty->Zamknij();
+    Model.Kwoty = std::make_unique<KwotyZapisu>();
+    StanZapisu stan;
+    auto& c = Polecenie->Connection->Physical();
+    WczytajZapis(c, tryb, zWiersza ? &Rekord->Result() : nullptr, 0, k, stan, *Model.Kwoty,
+                 [](const OstrzezenieEdycji24d& o) {
+                     return PokazKomunikat(o.Instrukcja + QStringLiteral("\n") + o.Tresc, o.Tytul,
+                                           MB_YESNO | MB_ICONWARNING) == IDYES;
+                 });
+    Model.Wczytaj(stan, k, f);
+    UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
+    setWindowTitle(stan.Tytul);
+    const WierszZapisu& w = stan.Wiersz;
+    if (w.IdKontrahenta != 0 || !w.KontrahentNazwa.isEmpty())
+        FrKontrahent->WczytajZZapisu(w.IdKontrahenta, Model.RodzajKontrahenta, w.KontrahentNip, w.KontrahentNazwa,
+                                     w.KontrahentAdres);
+    LabelName->setText(w.NrDokumentu);
+    btnDoBufora->setVisible(stan.DoBuforaWidoczny);
+    qxslDoBufora->setVisible(stan.DoBuforaWidoczny);
+    imBuforowana->setVisible(stan.Buforowana);
+    BOK->setEnabled(BOK->isEnabled() && stan.ZapiszDostepny);
     PageControl->setCurrentWidget(TabPodstawowe);
     Pokaz();
     EDataKsiegowania->setFocus();
+    (void)flaga;
 }
 
 void TFZapisKPVat::btnDoBuforaClick()
@@ -803,9 +824,25 @@ void TFZapisKPVat::BOKClick()
     std::optional<OdmowaZapisu> odmowa;
     PytaniaSprawdzen pytania;
     pytania.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
+    // The settlement decision as a three-way box: Yes updates, No deletes.
+    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
+        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
+                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
+        const int odp = PokazKomunikat(tekst + przyciski, tytul,
+                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
+        if (zAktualizacja)
+            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
+        return odp == IDYES ? 1 : 2;
+    };
+    auto& c = Polecenie->Connection->Physical();
     const bool zapisano = SprawdzIZapisz(
-        [this, &pytania] { return SprawdzPrzedZapisem(Model.Sprawdzenia(), pytania); },
-        [this](const WynikSprawdzen& w) {
+        [this, &pytania, &c] {
+            StanSprawdzen s = Model.Sprawdzenia();
+            s.NieSprawdzajDubli = PobierzParametr(QStringLiteral("NieSprawdzajDubli")).toBool();
+            WczytajDaneSprawdzen(c, Model.Wiersz(), Model.Opcje(ZapisDoBufora), s);
+            return SprawdzPrzedZapisem(s, pytania);
+        },
+        [this, &c](const WynikSprawdzen& w) {
             if (w.NieRozliczaj)
                 Model.NieRozliczaj = true;
             OpcjeZapisu o = Model.Opcje(ZapisDoBufora);
@@ -823,7 +860,7 @@ void TFZapisKPVat::BOKClick()
                     wybor.DodajWydruk(r.Nazwa, r.Id);
                 return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
             };
-            zapisany_ = ZapiszZapis(Polecenie->Connection->Physical(), Model.Wiersz(), o).Id;
+            zapisany_ = ZapiszZapis(c, Model.Wiersz(), o).Id;
         },
         [&odmowa](const OdmowaZapisu& o) { odmowa = o; },
         [](std::exception_ptr e) { std::rethrow_exception(e); });
