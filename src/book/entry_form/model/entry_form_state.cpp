@@ -8,7 +8,6 @@ using qx::vat::StawkiVAT;
 
 int KierunekEdytowanegoZapisu = 0;
 int ZdarzenieKontrahentaDoZastosowania = 0;
-int KierunekPozycjiVAT = 0;
 
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
@@ -40,6 +39,10 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     KontrahentNip = w.KontrahentNip;
     KontrahentNazwa = w.KontrahentNazwa;
     KontrahentAdres = w.KontrahentAdres;
+    Korekty.Resetuj();
+    Korekty.UstawKorekte(w.Korekta != 0);
+    Korekty.UstawIdPierwotnego(w.IdPierwotnego);
+    Korekty.UstawNumerPierwotnego(w.NrDokumentuPierwotnego);
     // The layout of the type without moving amounts: the loader put them.
     const int c = qMax(0, KodTypu());
     PolaTypu = UstawPolaTypuVAT(c, KodTypu() >= 0, Daty.Naliczenia, w.Marza, w.Trojstronna, w.Uslugi);
@@ -54,6 +57,7 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
+    Korekty.Resetuj();
     Ustawienia = u;
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
@@ -184,6 +188,34 @@ void FormularzZapisu::CMPClick(bool zaznaczony)
         Daty.PoOdznaczeniuFakturyMP(Firma.MetodaKasowa);
     if (const auto p = UstawPolaDatVAT(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
+}
+
+void FormularzZapisu::UstawKorekte(bool korekta)
+{
+    if (!Korekty.UstawKorekte(korekta))
+        return;
+    if (!korekta)
+        Korekty.Wyczysc();
+    Kwoty->Korekta = korekta;
+    Kwoty->PokazLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+}
+
+void FormularzZapisu::WpiszNumerPierwotnego(const QString& numer)
+{
+    if (Korekty.NumerEdytowalny())
+        Korekty.UstawNumerPierwotnego(numer);
+}
+
+KontekstKorekty FormularzZapisu::KontekstWyboruPierwotnego() const
+{
+    KontekstKorekty k;
+    k.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    k.Edycja = !Nowy;
+    k.IdFirmy = Firma.Id;
+    k.Kierunek = Kwoty->Kierunek;
+    k.DataZapisu = Daty.Ksiegowania;
+    k.IdKontrahenta = IdKontrahenta;
+    return k;
 }
 
 void FormularzZapisu::CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika)
@@ -369,6 +401,9 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.DataUzyskaniaPrzychodu = Daty.UzyskaniaPrzychodu;
     w.DataPlatnosci = Daty.Platnosci;
     w.IdSamochodu = IdSamochodu;
+    w.Korekta = Korekty.CzyKorekta() ? 1 : 0;
+    w.IdPierwotnego = Korekty.CzyKorekta() ? qMax(0, Korekty.PobierzIdPierwotnego()) : 0;
+    w.NrDokumentuPierwotnego = Korekty.PobierzNumerPierwotnego().trimmed();
     w.ZakupPaliwa = ZakupPaliwa ? 1 : 0;
     w.MP = MP;
     w.NiePodlega24d = NiePodlega24d;

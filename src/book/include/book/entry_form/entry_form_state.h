@@ -3,6 +3,7 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
 #include "book/entry_form/entry_layout.h"
+#include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
@@ -21,11 +22,11 @@
 namespace qx::book {
 
 // The program-wide values the form sets for the next windows: the entry's
-// direction (the VAT positions read it), a contractor's default event for
-// the event picker, the direction of a VAT position being added.
+// direction and a contractor's default event for the event picker (the
+// direction of a VAT position being added is KierunekPozycjiVAT of
+// positions/vat_positions.h).
 extern int KierunekEdytowanegoZapisu;
 extern int ZdarzenieKontrahentaDoZastosowania;
-extern int KierunekPozycjiVAT;
 
 // What the form knows of the firm on opening.
 struct FirmaZapisu {
@@ -73,6 +74,9 @@ public:
     bool Zaplacono = false;       // PZaplacono "Zapłacono przy odbiorze"
     bool PlatnosciDostepne = true;
 
+    // "Pierwotny" / "Korygujący do", the corrected document.
+    StanKorekty Korekty;
+
     // The counterparty as the frame holds it.
     int IdKontrahenta = 0;
     QChar RodzajKontrahenta = u'K';
@@ -95,6 +99,11 @@ public:
     void COdliczenieVATChange(int indeks);
     void CZakupPaliwaClick(bool zaznaczony);
     void CMPClick(bool zaznaczony);
+    // A correction shows the rates of correcting documents.
+    void UstawKorekte(bool korekta);
+    void WpiszNumerPierwotnego(const QString& numer);
+    // What the pick of the corrected document reads.
+    KontekstKorekty KontekstWyboruPierwotnego() const;
     void CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika);
     void UstawRodzajKontrahenta(QChar rodzaj);
     void UstawKontrahenta(int id);

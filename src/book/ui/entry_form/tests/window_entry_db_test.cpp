@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +384,47 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     EXPECT_EQ(pole(QStringLiteral("NR_ZAPISU_KSIEGI"), w).toInt(), 1);
     EXPECT_EQ(zapisow(), 1);
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
+{
+    firma(1);
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString pierwotny;
+    {
+        RecordingPresenter p;
+        pierwotny = dodaj(8);
+    }
+    ASSERT_FALSE(pierwotny.isEmpty());
+    bool numerPrzedKorekta = true, numerPoKorekcie = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        wpisz(f->ENumerDowodu, QStringLiteral("KOR/1"));
+        wybierz(f->CKolumna, 0);
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
+        wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("-100"));
+        f->PageControl->setCurrentWidget(f->TabRejestrVAT);
+        numerPrzedKorekta = f->ENumerPierwotnego->isEnabled();
+        f->BKorygujacy->click();
+        numerPoKorekcie = f->ENumerPierwotnego->isEnabled();
+        wpisz(f->ENumerPierwotnego, QStringLiteral("FV/1"));
+        f->BDokumentPierwotny->click();   // the pick asks for a contractor first
+        zatwierdz(f);
+    });
+    RecordingPresenter p;
+    const QString id = dodaj(8);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_FALSE(numerPrzedKorekta);
+    EXPECT_TRUE(numerPoKorekcie);
+    ASSERT_GE(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("KOREKTA"), w).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), w).toString(), QStringLiteral("FV/1"));
+    EXPECT_EQ(pole(QStringLiteral("ID_PIERWOTNEGO"), w).toString(), pierwotny);
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), -1000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

@@ -17,6 +17,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
 #include "reports/wybierz_wydruk.h"
@@ -413,11 +414,16 @@ void TFZapisKPVat::zbudujRejestr()
     auto* dd = new QHBoxLayout(dok);
     BPierwotny = nazwany(new QRadioButton(QStringLiteral("Pierwotny"), dok), "BPierwotny");
     BKorygujacy = nazwany(new QRadioButton(QStringLiteral("Korygujący do"), dok), "BKorygujacy");
+    ENumerPierwotnego = nazwany(new QLineEdit(dok), "ENumerPierwotnego");
+    ENumerPierwotnego->setMaxLength(DlugoscNumeruPierwotnego);
     BDokumentPierwotny = nazwany(new QPushButton(QStringLiteral("..."), dok), "BDokumentPierwotny");
+    BDokumentPierwotnyCancel = nazwany(new QPushButton(QStringLiteral("X"), dok), "BDokumentPierwotnyCancel");
     BPierwotny->setChecked(true);
     dd->addWidget(BPierwotny);
     dd->addWidget(BKorygujacy);
+    dd->addWidget(ENumerPierwotnego, 1);
     dd->addWidget(BDokumentPierwotny);
+    dd->addWidget(BDokumentPierwotnyCancel);
     g->addWidget(dok, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
 }
@@ -593,7 +599,7 @@ void TFZapisKPVat::polacz()
     });
 
     // Subsystems that are not here yet.
-    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BDokumentPierwotny, BZaawansowane})
+    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BZaawansowane})
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
     for (QCheckBox* c : {cbZaliczka, cbKoncowa})
         connect(c, &QCheckBox::clicked, this, [c] {
@@ -601,10 +607,13 @@ void TFZapisKPVat::polacz()
             c->setChecked(false);
             niedostepna();
         });
-    connect(BKorygujacy, &QRadioButton::clicked, this, [this] {
-        BPierwotny->setChecked(true);
-        niedostepna();
-    });
+    connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });
+    connect(BPierwotny, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(false); }); });
+    connect(ENumerPierwotnego, &QLineEdit::textEdited, this,
+            [this](const QString& t) { edycja([this, t] { Model.WpiszNumerPierwotnego(t); }); });
+    connect(BDokumentPierwotny, &QPushButton::clicked, this, [this] { edycja([this] { BDokumentPierwotnyClick(); }); });
+    connect(BDokumentPierwotnyCancel, &QPushButton::clicked, this,
+            [this] { edycja([this] { Model.Korekty.Wyczysc(); }); });
 }
 
 void TFZapisKPVat::zbierzKontrahenta()
@@ -742,8 +751,34 @@ void TFZapisKPVat::Pokaz()
     PZaplacono->setVisible(m.Zaplacono);
     ETermin->setEnabled(m.PlatnosciDostepne);
     EData_Platnosci->setEnabled(m.PlatnosciDostepne);
+    const StanKorekty& k = m.Korekty;
+    BKorygujacy->setChecked(k.CzyKorekta());
+    BPierwotny->setChecked(!k.CzyKorekta());
+    if (ENumerPierwotnego->text() != k.PobierzNumerPierwotnego())
+        ENumerPierwotnego->setText(k.PobierzNumerPierwotnego());
+    ENumerPierwotnego->setEnabled(k.WyborDostepny() && k.NumerEdytowalny());
+    BDokumentPierwotny->setEnabled(k.WyborDostepny());
+    BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
     pokazKwoty();
     pokazuje_ = false;
+}
+
+void TFZapisKPVat::BDokumentPierwotnyClick()
+{
+    zbierzKontrahenta();
+    KrokiWyboruPierwotnego kroki;
+    kroki.Wybierz = [this](const WarunekWyboruZapisu&, int biezacy) {
+        return SelectFromBrowser(8, QString::number(biezacy), Polecenie, false, 0, nullptr).toInt();
+    };
+    kroki.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
+    kroki.Informuj = [](const QString& t) { PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK); };
+    const WynikWyboruPierwotnego w = WybierzDokumentPierwotny(Polecenie->Connection->Physical(),
+                                                             Model.KontekstWyboruPierwotnego(), Model.Korekty, kroki);
+    if (w == WynikWyboruPierwotnego::BrakKontrahenta) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(FrKontrahent->BKontrahent, nullptr, TekstBrakKontrahentaPierwotnego(), QStringLiteral("Błąd!"),
+                       MB_ICONERROR);
+    }
 }
 
 void TFZapisKPVat::PrepareForm(bool flaga)
@@ -845,6 +880,10 @@ void TFZapisKPVat::BOKClick()
         [this, &c](const WynikSprawdzen& w) {
             if (w.NieRozliczaj)
                 Model.NieRozliczaj = true;
+            if (w.KasujKorekte)
+                Model.UstawKorekte(false);
+            if (w.IdPierwotnego)
+                Model.Korekty.UstawIdPierwotnego(*w.IdPierwotnego);
             OpcjeZapisu o = Model.Opcje(ZapisDoBufora);
             o.DecyzjaRozliczenia = w.DecyzjaRozliczenia;
             o.Ostrzez = [](const QString& tekst, const QString& tytul) {

@@ -85,7 +85,8 @@ public:
     QCheckBox* CPobieraj;
     TQXNumEdit *EKwota, *ENettoRazem1, *EVATRazem1, *EBruttoRazem1;
     QRadioButton *BPierwotny, *BKorygujacy;
-    QPushButton* BDokumentPierwotny;
+    QLineEdit* ENumerPierwotnego;
+    QPushButton *BDokumentPierwotny, *BDokumentPierwotnyCancel;
 
     // "Poz&ycje VAT".
     QPushButton *btDodajVAT, *btPoprawVAT, *btUsunVAT;
@@ -108,6 +109,8 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // The pick of the corrected document through the book list.
+    void BDokumentPierwotnyClick();
     // The line's rate id of LinieVAT[i].
     static int IdLinii(int i);
 
