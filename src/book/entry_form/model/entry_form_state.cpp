@@ -8,19 +8,56 @@ using qx::vat::StawkiVAT;
 
 int KierunekEdytowanegoZapisu = 0;
 int ZdarzenieKontrahentaDoZastosowania = 0;
-int KierunekPozycjiVAT = 0;
 
-QDate DataKsiegowaniaNowegoZapisu(const QDate& dzisiaj, const QDate& poczatekMiesiaca)
+void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
-    if (!poczatekMiesiaca.isValid())
-        return dzisiaj;
-    const QDate koniec = poczatekMiesiaca.addMonths(1).addDays(-1);
-    return dzisiaj >= poczatekMiesiaca && dzisiaj <= koniec ? dzisiaj : koniec;
+    Wczytany = s;
+    Ustawienia = k.Uklad;
+    Firma = f;
+    Nowy = s.Tryb != TrybWczytania::Edycja;
+    IdSamochodu = k.IdSamochodu;
+    Uklad = s.Kolumny;
+    IndeksKolumny = s.IndeksKolumny;
+    KolumnaDostepna = s.KolumnaDostepna;
+    TypyVAT = s.TypyVAT;
+    TypVATDostepny = s.TypVATDostepny;
+    IndeksOdliczenia = s.IndeksOdliczenia;
+    Daty = s.Daty;
+    const WierszZapisu& w = s.Wiersz;
+    NumerDowodu = w.NrDokumentu;
+    Opis = w.OpisZdarzenia;
+    Uwagi = w.Uwagi;
+    NumerWpisany = s.NumerWpisany;
+    ZakupPaliwa = w.ZakupPaliwa != 0;
+    MP = w.MP;
+    NiePodlega24d = w.NiePodlega24d;
+    NiePodlega24dWidoczny = s.NiePodlega24dWidoczny && Kwoty->Kierunek == 2;
+    NieRozliczaj = w.NieRozliczaj;
+    NieRozliczajRecznie = s.NieRozliczajRecznie;
+    IdKontrahenta = w.IdKontrahenta;
+    RodzajKontrahenta = w.TypKontrahenta.isEmpty() ? QChar(u'K') : w.TypKontrahenta.at(0);
+    KontrahentNip = w.KontrahentNip;
+    KontrahentNazwa = w.KontrahentNazwa;
+    KontrahentAdres = w.KontrahentAdres;
+    Korekty.Resetuj();
+    Korekty.UstawKorekte(w.Korekta != 0);
+    Korekty.UstawIdPierwotnego(w.IdPierwotnego);
+    Korekty.UstawNumerPierwotnego(w.NrDokumentuPierwotnego);
+    // The layout of the type without moving amounts: the loader put them.
+    const int c = qMax(0, KodTypu());
+    PolaTypu = UstawPolaTypuVAT(c, KodTypu() >= 0, Daty.Naliczenia, w.Marza, w.Trojstronna, w.Uslugi);
+    if (const auto p = UstawPolaDatVAT(c, Firma.MetodaKasowa, MP, Daty.Wystawienia))
+        PolaDat = *p;
+    Odliczenie = UstawPolaOdliczenia(c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
+    KierunekEdytowanegoZapisu = Kwoty->Kierunek;
+    poTerminie();
 }
 
 void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania,
                                 int idSamochodu)
 {
+    Wczytany = StanZapisu{};
+    Korekty.Resetuj();
     Ustawienia = u;
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
@@ -153,6 +190,34 @@ void FormularzZapisu::CMPClick(bool zaznaczony)
         PolaDat = *p;
 }
 
+void FormularzZapisu::UstawKorekte(bool korekta)
+{
+    if (!Korekty.UstawKorekte(korekta))
+        return;
+    if (!korekta)
+        Korekty.Wyczysc();
+    Kwoty->Korekta = korekta;
+    Kwoty->PokazLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+}
+
+void FormularzZapisu::WpiszNumerPierwotnego(const QString& numer)
+{
+    if (Korekty.NumerEdytowalny())
+        Korekty.UstawNumerPierwotnego(numer);
+}
+
+KontekstKorekty FormularzZapisu::KontekstWyboruPierwotnego() const
+{
+    KontekstKorekty k;
+    k.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    k.Edycja = !Nowy;
+    k.IdFirmy = Firma.Id;
+    k.Kierunek = Kwoty->Kierunek;
+    k.DataZapisu = Daty.Ksiegowania;
+    k.IdKontrahenta = IdKontrahenta;
+    return k;
+}
+
 void FormularzZapisu::CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika)
 {
     if (przezUzytkownika)
@@ -257,6 +322,20 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
 {
     StanSprawdzen s;
     s.Nowy = Nowy;
+    const StanZapisu& z = Wczytany;
+    s.DataZapisuWczytana = z.DataKsiegowaniaWczytana;
+    s.DataNaliczeniaVATWczytana = z.DataNaliczeniaVATWczytana;
+    s.DataOtrzymaniaWczytana = z.DataOtrzymaniaWczytana;
+    s.MiesiacOdliczeniaWczytany = z.MiesiacOdliczeniaWczytany;
+    s.TerminPlatnosciWczytany = z.TerminPlatnosciWczytany;
+    s.KierunekWczytany = z.KierunekWczytany;
+    s.TypVATWczytany = z.TypVATWczytany;
+    s.WartoscWczytana = z.WartoscWczytana;
+    s.WartoscDokumentuWczytana = z.WartoscDokumentuWczytana;
+    s.TypKontrahentaWczytany = z.TypKontrahentaWczytany;
+    s.IdKontrahentaWczytane = z.IdKontrahentaWczytane;
+    s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
+    s.KontrahentUE = z.KontrahentUE;
     s.RodzajEwidencji = Ustawienia.Rodzaj;
     s.RodzajEwidencjiRokuZapisu = Ustawienia.Rodzaj;
     s.Kierunek = Kwoty->Kierunek;
@@ -300,8 +379,13 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
 
 WierszZapisu FormularzZapisu::Wiersz() const
 {
-    WierszZapisu w;
+    // What the form does not edit stays as loaded.
+    WierszZapisu w = Wczytany.Wiersz;
+    w.Id = Nowy ? 0 : Wczytany.IdZapisu;
     w.IdFirmy = Firma.Id;
+    w.KwotyStawek.clear();
+    w.KodStawki.clear();
+    w.WartoscNetto = w.WartoscVAT = Currency();
     w.IdKontrahenta = IdKontrahenta;
     w.TypKontrahenta = QString(RodzajKontrahenta);
     w.KontrahentNip = KontrahentNip;
@@ -317,6 +401,9 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.DataUzyskaniaPrzychodu = Daty.UzyskaniaPrzychodu;
     w.DataPlatnosci = Daty.Platnosci;
     w.IdSamochodu = IdSamochodu;
+    w.Korekta = Korekty.CzyKorekta() ? 1 : 0;
+    w.IdPierwotnego = Korekty.CzyKorekta() ? qMax(0, Korekty.PobierzIdPierwotnego()) : 0;
+    w.NrDokumentuPierwotnego = Korekty.PobierzNumerPierwotnego().trimmed();
     w.ZakupPaliwa = ZakupPaliwa ? 1 : 0;
     w.MP = MP;
     w.NiePodlega24d = NiePodlega24d;
@@ -371,6 +458,9 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WielePozycjiVAT = kod == TypWielePozycji;
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
+    o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
+    o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
+    o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
     return o;

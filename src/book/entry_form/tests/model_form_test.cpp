@@ -60,21 +60,6 @@ protected:
     FormularzZapisu f;
 };
 
-TEST(EntryFormDates, ANewEntryIsBookedInsideTheWorkingMonth)
-{
-    struct {
-        QDate dzisiaj, miesiac, oczekiwana;
-    } przypadki[] = {
-        {QDate(2024, 3, 15), QDate(2024, 3, 1), QDate(2024, 3, 15)},   // today is in the month
-        {QDate(2024, 3, 1), QDate(2024, 3, 1), QDate(2024, 3, 1)},     // its first day
-        {QDate(2024, 5, 2), QDate(2024, 2, 1), QDate(2024, 2, 29)},    // a past month: its last day
-        {QDate(2023, 12, 31), QDate(2024, 1, 1), QDate(2024, 1, 31)},  // a month ahead
-        {QDate(2024, 3, 15), QDate(), QDate(2024, 3, 15)},             // no working month
-    };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(DataKsiegowaniaNowegoZapisu(p.dzisiaj, p.miesiac), p.oczekiwana) << p.dzisiaj.toString(Qt::ISODate).toStdString();
-}
-
 TEST_F(EntryForm, ANewEntryStartsAsADomesticSaleWithoutAColumn)
 {
     f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);

@@ -3,6 +3,8 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
 #include "book/entry_form/entry_layout.h"
+#include "book/entry_form/corrections/original_document.h"
+#include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
@@ -20,15 +22,11 @@
 namespace qx::book {
 
 // The program-wide values the form sets for the next windows: the entry's
-// direction (the VAT positions read it), a contractor's default event for
-// the event picker, the direction of a VAT position being added.
+// direction and a contractor's default event for the event picker (the
+// direction of a VAT position being added is KierunekPozycjiVAT of
+// positions/vat_positions.h).
 extern int KierunekEdytowanegoZapisu;
 extern int ZdarzenieKontrahentaDoZastosowania;
-extern int KierunekPozycjiVAT;
-
-// The booking date a new entry starts with: today inside the working
-// month, else the month's last day.
-QDate DataKsiegowaniaNowegoZapisu(const QDate& dzisiaj, const QDate& poczatekMiesiaca);
 
 // What the form knows of the firm on opening.
 struct FirmaZapisu {
@@ -76,12 +74,23 @@ public:
     bool Zaplacono = false;       // PZaplacono "Zapłacono przy odbiorze"
     bool PlatnosciDostepne = true;
 
+    // "Pierwotny" / "Korygujący do", the corrected document.
+    StanKorekty Korekty;
+
     // The counterparty as the frame holds it.
     int IdKontrahenta = 0;
     QChar RodzajKontrahenta = u'K';
     QString KontrahentNip, KontrahentNazwa, KontrahentAdres;
 
-    // Resets and fills the form for a new entry.
+    // What the loader read (the row of an edit, a copy's source, a new
+    // entry's defaults); the save starts from its row.
+    StanZapisu Wczytany;
+
+    // Takes the loader's state (Kwoty were loaded by it) and derives the
+    // fields that follow the VAT type and the dates.
+    void Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f);
+    // A new entry without a database: the layout and a blank form on the
+    // booking date.
     void Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania, int idSamochodu);
 
     // The handlers.
@@ -90,6 +99,11 @@ public:
     void COdliczenieVATChange(int indeks);
     void CZakupPaliwaClick(bool zaznaczony);
     void CMPClick(bool zaznaczony);
+    // A correction shows the rates of correcting documents.
+    void UstawKorekte(bool korekta);
+    void WpiszNumerPierwotnego(const QString& numer);
+    // What the pick of the corrected document reads.
+    KontekstKorekty KontekstWyboruPierwotnego() const;
     void CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika);
     void UstawRodzajKontrahenta(QChar rodzaj);
     void UstawKontrahenta(int id);

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,20 @@ void wybierz(QComboBox* c, int indeks)
 {
     c->setCurrentIndex(indeks);
     emit c->activated(indeks);
+}
+
+// "Zapisz" (or "Zapisz do bufora"); a form left open fails the test and is
+// closed, so that no refusal leaves the test waiting.
+void zatwierdz(TFZapisKPVat* f, bool doBufora = false)
+{
+    if (doBufora)
+        f->btnDoBufora->click();
+    else
+        f->BOK->click();
+    if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->QDialog::done(QDialog::Rejected);
+    }
 }
 
 int indeksPozycji(QComboBox* c, const QString& tekst)
@@ -91,11 +106,16 @@ protected:
         dodajFirme(c, Firma, 1, 1, rodzaj, 2024);
         dodajRejestr(c, 10, Firma, 1);
         dodajRejestr(c, 11, Firma, 2);
+        // Sales go to 10, goods and costs to 11.
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
+             {6, 7, 11});
         StawkiRyczaltu = {8.5, 5.5, 3, 17, 15, 10};
         AktualnaFirma.Id = Firma;
         AktualnaFirma.IdRodzaju = rodzaj;
         AktualnaFirma.PlatnikVAT = true;
         AktualnaFirma.Rozliczanie = 63;
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
         UstawOkresRoboczy(QDate(2024, 3, 1));
     }
     QVariant pole(const QString& kolumna, const QString& warunek = QStringLiteral("1 = 1"))
@@ -112,6 +132,7 @@ protected:
     {
         wpisz(f->ENumerDowodu, QStringLiteral("FV/1"));
         wybierz(f->CKolumna, 0);
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
         wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
     }
     QTemporaryDir folder;
@@ -125,10 +146,12 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
         tytul = f->windowTitle();
         sprzedaz(f);
         stawka = f->CStawkaVAT->currentText();
-        f->BOK->click();
+        zatwierdz(f);
     });
     RecordingPresenter p;
     const QString id = dodaj(8);
+    for (const RecordedMessage& m : p.messages())
+        ADD_FAILURE() << m.text.toStdString();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
     EXPECT_EQ(stawka, QStringLiteral("23 %"));
@@ -158,7 +181,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     };
     for (const auto& k : kolumny)
         EXPECT_EQ(pole(QString::fromLatin1(k.kolumna), w).toString(), k.oczekiwana.toString()) << k.kolumna;
-    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
 }
 
 TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
@@ -168,28 +191,31 @@ TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
     struct {
         const char* opis;
         int typ;
-        bool doBufora;
-        int firma, kolumna, kierunek, samochod;
+        bool doBufora, prawo;
+        int firma, kolumna, kierunek, samochod, rejestr;
     } przypadki[] = {
-        {"a sale into the book", 8, false, Firma, 7, 1, 0},
-        {"a sale into the buffer", 8, true, -Firma, 7, 1, 0},
-        {"a car cost: column 14, a purchase", 103, false, Firma, 14, 2, 7},
+        {"a sale into the book", 8, false, true, Firma, 7, 1, 0, 10},
+        {"a sale into the buffer", 8, true, true, -Firma, 7, 1, 0, 10},
+        {"without the right of direct operations: the buffer", 8, false, false, -Firma, 7, 1, 0, 10},
+        // A car cost is a purchase with no book column of its own.
+        {"a car cost", 103, false, true, Firma, 0, 2, 7, 11},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
         KontekstOkna = p.typ == 103 ? 7 : 0;
+        AktualnyUzytkownik.OperacjeBezposrednie = p.prawo;
+        bool przyciskBufora = false;
         const bool doBufora = p.doBufora;
         const int typ = p.typ;
-        gdyOtwarte<TFZapisKPVat>([doBufora, typ](TFZapisKPVat* f) {
+        gdyOtwarte<TFZapisKPVat>([doBufora, typ, &przyciskBufora](TFZapisKPVat* f) {
+            przyciskBufora = !f->btnDoBufora->isHidden();
             wpisz(f->ENumerDowodu, QStringLiteral("D/1"));
             if (typ == 8)
                 wybierz(f->CKolumna, 0);
+            wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
             wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
-            if (doBufora)
-                f->btnDoBufora->click();
-            else
-                f->BOK->click();
+            zatwierdz(f, doBufora);
         });
         RecordingPresenter pytania({IDYES, IDYES, IDYES});   // a purchase without a card contractor
         const QString id = dodaj(p.typ);
@@ -199,6 +225,8 @@ TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
         EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), p.kolumna);
         EXPECT_EQ(pole(QStringLiteral("KIERUNEK"), w).toInt(), p.kierunek);
         EXPECT_EQ(pole(QStringLiteral("COALESCE(ID_SAMOCHODU, 0)"), w).toInt(), p.samochod);
+        EXPECT_EQ(pole(QStringLiteral("ID_REJESTRU_VAT"), w).toInt(), p.rejestr);
+        EXPECT_EQ(przyciskBufora, p.prawo);
         EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 1000000);
         EXPECT_EQ(zapisow(), 1);
     }
@@ -224,6 +252,7 @@ TEST_P(EntryWindow, ARefusalKeepsTheFormOpenWithWhatWasTyped)
     bool otwarta = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         wpisz(f->ENumerDowodu, QStringLiteral("FV/2"));
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("8  %")));
         wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("10"));
         f->PageControl->setCurrentWidget(f->TabRejestrVAT);
         f->BOK->click();   // no column chosen
@@ -231,7 +260,7 @@ TEST_P(EntryWindow, ARefusalKeepsTheFormOpenWithWhatWasTyped)
         zakladka = f->PageControl->tabText(f->PageControl->currentIndex());
         numer = f->ENumerDowodu->text();
         wybierz(f->CKolumna, 1);   // "8   - inne przychody"
-        f->BOK->click();
+        zatwierdz(f);
     });
     RecordingPresenter p;
     const QString id = dodaj(8);
@@ -288,6 +317,7 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
 {
     firma(3);
     QString zakladka, pierwsza;
+    bool pozostaloUkryte = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         pierwsza = f->CKolumna->itemText(0);
         wpisz(f->ENumerDowodu, QStringLiteral("R/1"));
@@ -297,16 +327,18 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
         zakladka = f->PageControl->tabText(f->PageControl->currentIndex());
         wpisz(f->EK[0], QStringLiteral("100"));
         wpisz(f->EK[6], QStringLiteral("50"));
+        pozostaloUkryte = f->EPozostalo2->isHidden();   // without VAT nothing is left to spread
         if (GetParam() == qx::db::Engine::SQLite) {
             QDir().mkpath(Shots);
             f->grab().save(QDir(Shots).filePath(QStringLiteral("book-entry-lump-sum-rates.png")));
         }
-        f->BOK->click();
+        zatwierdz(f);
     });
     RecordingPresenter p({IDYES, IDYES});
     const QString id = dodaj(8);
     EXPECT_EQ(pierwsza, QStringLiteral("Usługi      -  8.50 %"));
     EXPECT_EQ(zakladka, QStringLiteral("&Stawki"));
+    EXPECT_TRUE(pozostaloUkryte);
     ASSERT_FALSE(id.isEmpty());
     const QString w = QStringLiteral("ID = ") + id;
     EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 1);
@@ -316,22 +348,83 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
     EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 1500000);
 }
 
-TEST_P(EntryWindow, EditingWaitsForTheLoader)
+TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 {
     firma(1);
-    qx::book::numbering_test::Zapis z;
-    z.Id = 40;
-    z.IdFirmy = Firma;
-    z.DataZapisu = QDate(2024, 3, 5);
-    qx::book::numbering_test::dodajZapis(db().connection(qx::db::LogicalConnection::Edit), z);
-    RecordingPresenter p;
-    try {
-        EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, QStringLiteral("40"), true);
-        ADD_FAILURE() << "the edit ran";
-    } catch (const EMessOut& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString id;
+    {
+        RecordingPresenter p;
+        id = dodaj(8);
     }
+    ASSERT_FALSE(id.isEmpty());
+    QString tytul, numer, netto, kolumna;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        tytul = f->windowTitle();
+        numer = f->ENumerDowodu->text();
+        netto = f->FrMainLiniaVAT->ENetto->text();
+        kolumna = f->CKolumna->currentText();
+        wpisz(f->ENumerDowodu, QStringLiteral("FV/1/K"));
+        zatwierdz(f);
+    });
+    {
+        RecordingPresenter p;
+        EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+    }
+    EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
+    EXPECT_EQ(numer, QStringLiteral("FV/1"));
+    EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));
+    EXPECT_EQ(kolumna, QStringLiteral("7   - sprzedaż towarów i usług"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("FV/1/K"));
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), 10000000);
+    EXPECT_EQ(pole(QStringLiteral("NR_ZAPISU_KSIEGI"), w).toInt(), 1);
+    EXPECT_EQ(zapisow(), 1);
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
+{
+    firma(1);
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString pierwotny;
+    {
+        RecordingPresenter p;
+        pierwotny = dodaj(8);
+    }
+    ASSERT_FALSE(pierwotny.isEmpty());
+    bool numerPrzedKorekta = true, numerPoKorekcie = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        wpisz(f->ENumerDowodu, QStringLiteral("KOR/1"));
+        wybierz(f->CKolumna, 0);
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
+        wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("-100"));
+        f->PageControl->setCurrentWidget(f->TabRejestrVAT);
+        numerPrzedKorekta = f->ENumerPierwotnego->isEnabled();
+        f->BKorygujacy->click();
+        numerPoKorekcie = f->ENumerPierwotnego->isEnabled();
+        wpisz(f->ENumerPierwotnego, QStringLiteral("FV/1"));
+        f->BDokumentPierwotny->click();   // the pick asks for a contractor first
+        zatwierdz(f);
+    });
+    RecordingPresenter p;
+    const QString id = dodaj(8);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_FALSE(numerPrzedKorekta);
+    EXPECT_TRUE(numerPoKorekcie);
+    ASSERT_GE(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("KOREKTA"), w).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), w).toString(), QStringLiteral("FV/1"));
+    EXPECT_EQ(pole(QStringLiteral("ID_PIERWOTNEGO"), w).toString(), pierwotny);
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), -1000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_ui/entry_form/entry_window.h"
+#include "book/entry_form/save/entry_check_reads.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
+#include "book/entry_form/load/entry_load.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -15,6 +17,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
 #include "reports/wybierz_wydruk.h"
@@ -100,6 +103,14 @@ void ustawLinie(TFrLiniaVat* f, const LiniaVatZapisu& l)
     f->EVAT->setEnabled(l.VatDostepne);
     f->EBrutto->setEnabled(l.BruttoDostepne);
     f->CPrzeliczaj->setEnabled(l.PrzeliczajDostepne);
+}
+
+// The line frames only show what the model computed: their own handlers go.
+void bezObliczen(TFrLiniaVat* f)
+{
+    for (QObject* pole : {static_cast<QObject*>(f->ENetto), static_cast<QObject*>(f->EVAT),
+                          static_cast<QObject*>(f->EBrutto), static_cast<QObject*>(f->CPrzeliczaj)})
+        QObject::disconnect(pole, nullptr, f, nullptr);
 }
 
 void ustawListe(QComboBox* c, const QStringList& pozycje, int indeks)
@@ -264,6 +275,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     CStawkaVAT = nazwany(new QComboBox(GMainVAT), "CStawkaVAT");
     m->addWidget(CStawkaVAT);
     FrMainLiniaVAT = nazwany(new TFrLiniaVat(GMainVAT), "FrMainLiniaVAT");
+    bezObliczen(FrMainLiniaVAT);
     m->addWidget(FrMainLiniaVAT, 1);
     g->addWidget(GMainVAT, 4, 0, 1, 2);
 
@@ -319,6 +331,7 @@ void TFZapisKPVat::zbudujVAT()
     for (int i = 0; i < 9; ++i) {
         LinieVAT[std::size_t(i)] = new TFrLiniaVat(TabVAT);
         LinieVAT[std::size_t(i)]->setObjectName(QStringLiteral("FrLiniaVAT%1").arg(i));
+        bezObliczen(LinieVAT[std::size_t(i)]);
         g->addWidget(LinieVAT[std::size_t(i)], i, 0, 1, 2);
     }
     const auto pole = [this, g](const char* nazwa, const QString& etykieta, int wiersz, QLabel** l = nullptr) {
@@ -401,11 +414,16 @@ void TFZapisKPVat::zbudujRejestr()
     auto* dd = new QHBoxLayout(dok);
     BPierwotny = nazwany(new QRadioButton(QStringLiteral("Pierwotny"), dok), "BPierwotny");
     BKorygujacy = nazwany(new QRadioButton(QStringLiteral("Korygujący do"), dok), "BKorygujacy");
+    ENumerPierwotnego = nazwany(new QLineEdit(dok), "ENumerPierwotnego");
+    ENumerPierwotnego->setMaxLength(DlugoscNumeruPierwotnego);
     BDokumentPierwotny = nazwany(new QPushButton(QStringLiteral("..."), dok), "BDokumentPierwotny");
+    BDokumentPierwotnyCancel = nazwany(new QPushButton(QStringLiteral("X"), dok), "BDokumentPierwotnyCancel");
     BPierwotny->setChecked(true);
     dd->addWidget(BPierwotny);
     dd->addWidget(BKorygujacy);
+    dd->addWidget(ENumerPierwotnego, 1);
     dd->addWidget(BDokumentPierwotny);
+    dd->addWidget(BDokumentPierwotnyCancel);
     g->addWidget(dok, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
 }
@@ -447,9 +465,11 @@ void TFZapisKPVat::zbudujKolumny()
     EWartoscZVAT = kwota(TabKolumny, "EWartoscZVAT", true);
     g->addWidget(new QLabel(QStringLiteral("Suma"), TabKolumny), 8, 0);
     g->addWidget(EKwotySuma, 8, 1);
-    g->addWidget(new QLabel(QStringLiteral("Kwota do rozksięgowania"), TabKolumny), 9, 0);
+    LWartoscZVAT = new QLabel(QStringLiteral("Kwota do rozksięgowania"), TabKolumny);
+    LPozostalo2 = new QLabel(QStringLiteral("Pozostało"), TabKolumny);
+    g->addWidget(LWartoscZVAT, 9, 0);
     g->addWidget(EWartoscZVAT, 9, 1);
-    g->addWidget(new QLabel(QStringLiteral("Pozostało"), TabKolumny), 10, 0);
+    g->addWidget(LPozostalo2, 10, 0);
     g->addWidget(EPozostalo2, 10, 1);
     g->setRowStretch(11, 1);
 }
@@ -579,7 +599,7 @@ void TFZapisKPVat::polacz()
     });
 
     // Subsystems that are not here yet.
-    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BDokumentPierwotny, BZaawansowane})
+    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BZaawansowane})
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
     for (QCheckBox* c : {cbZaliczka, cbKoncowa})
         connect(c, &QCheckBox::clicked, this, [c] {
@@ -587,10 +607,13 @@ void TFZapisKPVat::polacz()
             c->setChecked(false);
             niedostepna();
         });
-    connect(BKorygujacy, &QRadioButton::clicked, this, [this] {
-        BPierwotny->setChecked(true);
-        niedostepna();
-    });
+    connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });
+    connect(BPierwotny, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(false); }); });
+    connect(ENumerPierwotnego, &QLineEdit::textEdited, this,
+            [this](const QString& t) { edycja([this, t] { Model.WpiszNumerPierwotnego(t); }); });
+    connect(BDokumentPierwotny, &QPushButton::clicked, this, [this] { edycja([this] { BDokumentPierwotnyClick(); }); });
+    connect(BDokumentPierwotnyCancel, &QPushButton::clicked, this,
+            [this] { edycja([this] { Model.Korekty.Wyczysc(); }); });
 }
 
 void TFZapisKPVat::zbierzKontrahenta()
@@ -651,6 +674,8 @@ void TFZapisKPVat::pokazKwoty()
     ustaw(EKwotySuma, k.KwotySuma);
     ustaw(EPozostalo2, k.Pozostalo2);
     ustaw(EWartoscZVAT, k.WartoscZVAT);
+    for (QWidget* w : std::initializer_list<QWidget*>{EWartoscZVAT, LWartoscZVAT, EPozostalo2, LPozostalo2})
+        w->setVisible(k.PanelZVATWidoczny);
     ustawZakladke(PageControl, TabKolumny, k.ZakladkaKolumnWidoczna);
     ustawZakladke(PageControl, TabVAT, k.ZakladkaVATWidoczna);
     ustawZakladke(PageControl, TabRejestrVAT, k.ZakladkaRejestruWidoczna);
@@ -726,14 +751,38 @@ void TFZapisKPVat::Pokaz()
     PZaplacono->setVisible(m.Zaplacono);
     ETermin->setEnabled(m.PlatnosciDostepne);
     EData_Platnosci->setEnabled(m.PlatnosciDostepne);
+    const StanKorekty& k = m.Korekty;
+    BKorygujacy->setChecked(k.CzyKorekta());
+    BPierwotny->setChecked(!k.CzyKorekta());
+    if (ENumerPierwotnego->text() != k.PobierzNumerPierwotnego())
+        ENumerPierwotnego->setText(k.PobierzNumerPierwotnego());
+    ENumerPierwotnego->setEnabled(k.WyborDostepny() && k.NumerEdytowalny());
+    BDokumentPierwotny->setEnabled(k.WyborDostepny());
+    BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
     pokazKwoty();
     pokazuje_ = false;
 }
 
-void TFZapisKPVat::PrepareForm(bool)
+void TFZapisKPVat::BDokumentPierwotnyClick()
 {
-    if (trybEdycji() == TrybEdycji)
-        throw EMessOut(kNiedostepna);
+    zbierzKontrahenta();
+    KrokiWyboruPierwotnego kroki;
+    kroki.Wybierz = [this](const WarunekWyboruZapisu&, int biezacy) {
+        return SelectFromBrowser(8, QString::number(biezacy), Polecenie, false, 0, nullptr).toInt();
+    };
+    kroki.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
+    kroki.Informuj = [](const QString& t) { PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK); };
+    const WynikWyboruPierwotnego w = WybierzDokumentPierwotny(Polecenie->Connection->Physical(),
+                                                             Model.KontekstWyboruPierwotnego(), Model.Korekty, kroki);
+    if (w == WynikWyboruPierwotnego::BrakKontrahenta) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(FrKontrahent->BKontrahent, nullptr, TekstBrakKontrahentaPierwotnego(), QStringLiteral("Błąd!"),
+                       MB_ICONERROR);
+    }
+}
+
+void TFZapisKPVat::PrepareForm(bool flaga)
+{
     ZapisDoBufora = false;
     zapisany_ = 0;
     IdSamochodu = IdSamochoduZapisu;
@@ -742,10 +791,16 @@ void TFZapisKPVat::PrepareForm(bool)
                            EDataUzyskaniaPrzychodu})
         e->Resetuj();
     FrKontrahent->Wyczysc(false);
-    FrKontrahent->DataAdresow = QDate();
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
 
+    const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
+    const TrybWczytania tryb = trybEdycji() == TrybEdycji ? TrybWczytania::Edycja
+                               : zWiersza                 ? TrybWczytania::Kopia
+                                                          : TrybWczytania::Nowy;
+    if (tryb == TrybWczytania::Edycja && !zWiersza)
+        throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, false);
     FirmaZapisu f;
     f.Id = AktualnaFirma.Id;
     f.PlatnikVAT = AktualnaFirma.PlatnikVAT;
@@ -753,18 +808,33 @@ void TFZapisKPVat::PrepareForm(bool)
     f.OperacjeBezposrednie = AktualnyUzytkownik.OperacjeBezposrednie;
     f.Historia = OpcjeProgramu.Monitorowany(8);
     f.MiesiacRoboczy = OkresRoboczy.Data;
-    const QDate dataKsiegowania = DataKsiegowaniaNowegoZapisu(QDate::currentDate(), OkresRoboczy.Data);
-    f.MetodaKasowa = AktualnaFirma.Id > 0 && qx::vat::PobierzStatusMP(dataKsiegowania).MalyPodatnik;
-    Model.Przygotuj(UstawieniaUkladuBiezace(IdSamochodu != 0), f, dataKsiegowania, IdSamochodu);
-    UstawIdObiektu(0);
-    setWindowTitle(QStringLiteral("Dodawanie nowego zapisu"));
-    LabelName->clear();
-    btnDoBufora->setVisible(f.OperacjeBezposrednie);
-    qxslDoBufora->setVisible(f.OperacjeBezposrednie);
-    imBuforowana->setVisible(!f.OperacjeBezposrednie);
+    f.MetodaKasowa = AktualnaFirma.Id > 0 && qx::vat::PobierzStatusMP(k.DataRobocza).MalyPodatnik;
+
+    Model.Kwoty->Zamknij();
+    Model.Kwoty = std::make_unique<KwotyZapisu>();
+    StanZapisu stan;
+    auto& c = Polecenie->Connection->Physical();
+    WczytajZapis(c, tryb, zWiersza ? &Rekord->Result() : nullptr, 0, k, stan, *Model.Kwoty,
+                 [](const OstrzezenieEdycji24d& o) {
+                     return PokazKomunikat(o.Instrukcja + QStringLiteral("\n") + o.Tresc, o.Tytul,
+                                           MB_YESNO | MB_ICONWARNING) == IDYES;
+                 });
+    Model.Wczytaj(stan, k, f);
+    UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
+    setWindowTitle(stan.Tytul);
+    const WierszZapisu& w = stan.Wiersz;
+    if (w.IdKontrahenta != 0 || !w.KontrahentNazwa.isEmpty())
+        FrKontrahent->WczytajZZapisu(w.IdKontrahenta, Model.RodzajKontrahenta, w.KontrahentNip, w.KontrahentNazwa,
+                                     w.KontrahentAdres);
+    LabelName->setText(w.NrDokumentu);
+    btnDoBufora->setVisible(stan.DoBuforaWidoczny);
+    qxslDoBufora->setVisible(stan.DoBuforaWidoczny);
+    imBuforowana->setVisible(stan.Buforowana);
+    BOK->setEnabled(BOK->isEnabled() && stan.ZapiszDostepny);
     PageControl->setCurrentWidget(TabPodstawowe);
     Pokaz();
     EDataKsiegowania->setFocus();
+    (void)flaga;
 }
 
 void TFZapisKPVat::btnDoBuforaClick()
@@ -789,11 +859,31 @@ void TFZapisKPVat::BOKClick()
     std::optional<OdmowaZapisu> odmowa;
     PytaniaSprawdzen pytania;
     pytania.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
+    // The settlement decision as a three-way box: Yes updates, No deletes.
+    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
+        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
+                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
+        const int odp = PokazKomunikat(tekst + przyciski, tytul,
+                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
+        if (zAktualizacja)
+            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
+        return odp == IDYES ? 1 : 2;
+    };
+    auto& c = Polecenie->Connection->Physical();
     const bool zapisano = SprawdzIZapisz(
-        [this, &pytania] { return SprawdzPrzedZapisem(Model.Sprawdzenia(), pytania); },
-        [this](const WynikSprawdzen& w) {
+        [this, &pytania, &c] {
+            StanSprawdzen s = Model.Sprawdzenia();
+            s.NieSprawdzajDubli = PobierzParametr(QStringLiteral("NieSprawdzajDubli")).toBool();
+            WczytajDaneSprawdzen(c, Model.Wiersz(), Model.Opcje(ZapisDoBufora), s);
+            return SprawdzPrzedZapisem(s, pytania);
+        },
+        [this, &c](const WynikSprawdzen& w) {
             if (w.NieRozliczaj)
                 Model.NieRozliczaj = true;
+            if (w.KasujKorekte)
+                Model.UstawKorekte(false);
+            if (w.IdPierwotnego)
+                Model.Korekty.UstawIdPierwotnego(*w.IdPierwotnego);
             OpcjeZapisu o = Model.Opcje(ZapisDoBufora);
             o.DecyzjaRozliczenia = w.DecyzjaRozliczenia;
             o.Ostrzez = [](const QString& tekst, const QString& tytul) {
@@ -809,7 +899,7 @@ void TFZapisKPVat::BOKClick()
                     wybor.DodajWydruk(r.Nazwa, r.Id);
                 return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
             };
-            zapisany_ = ZapiszZapis(Polecenie->Connection->Physical(), Model.Wiersz(), o).Id;
+            zapisany_ = ZapiszZapis(c, Model.Wiersz(), o).Id;
         },
         [&odmowa](const OdmowaZapisu& o) { odmowa = o; },
         [](std::exception_ptr e) { std::rethrow_exception(e); });

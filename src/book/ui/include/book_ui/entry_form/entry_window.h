@@ -85,7 +85,8 @@ public:
     QCheckBox* CPobieraj;
     TQXNumEdit *EKwota, *ENettoRazem1, *EVATRazem1, *EBruttoRazem1;
     QRadioButton *BPierwotny, *BKorygujacy;
-    QPushButton* BDokumentPierwotny;
+    QLineEdit* ENumerPierwotnego;
+    QPushButton *BDokumentPierwotny, *BDokumentPierwotnyCancel;
 
     // "Poz&ycje VAT".
     QPushButton *btDodajVAT, *btPoprawVAT, *btUsunVAT;
@@ -95,6 +96,7 @@ public:
     std::array<TQXNumEdit*, 8> EK{};
     std::array<QLabel*, 8> LK{};
     TQXNumEdit *EKwotySuma, *EPozostalo2, *EWartoscZVAT;
+    QLabel *LPozostalo2, *LWartoscZVAT;
 
     qx::dictionaries_ui::TFrKlasyfikacje* FrKlasyfikacje;
     TQXNumEdit* EPozostalo;
@@ -107,6 +109,8 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // The pick of the corrected document through the book list.
+    void BDokumentPierwotnyClick();
     // The line's rate id of LinieVAT[i].
     static int IdLinii(int i);
 
