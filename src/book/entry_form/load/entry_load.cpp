@@ -688,4 +688,62 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
     s.ZrodloDostepne = SprawdzZaleznoscZapisu(c, ZalKorekta89a, id) == 0;
 }
 
+void WczytajFormularz(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Result* wiersz, int idZapisu,
+                      const KontekstWczytania& k, const FirmaZapisu& firma, FormularzZapisu& f, StanZapisu& stan,
+                      const PytanieEdycji24d& pytaj24d)
+{
+    KontekstWczytania kk = k;
+    kk.IdFirmy = firma.Id;
+    kk.PlatnikVAT = firma.PlatnikVAT;
+    kk.OperacjeBezposrednie = firma.OperacjeBezposrednie;
+    kk.Uklad.KosztySamochodu = k.IdSamochodu != 0;
+    f.Kwoty->Zamknij();
+    f.Kwoty = std::make_unique<KwotyZapisu>();
+    WczytajZapis(c, tryb, wiersz, idZapisu, kk, stan, *f.Kwoty, pytaj24d);
+
+    const WierszZapisu& w = stan.Wiersz;
+    f.Ustawienia = kk.Uklad;
+    f.Firma = firma;
+    f.Nowy = tryb != TrybWczytania::Edycja;
+    f.IdSamochodu = k.IdSamochodu;
+    f.Uklad = stan.Kolumny;
+    f.Daty = stan.Daty;
+    f.TypyVAT = stan.TypyVAT;
+    f.IndeksKolumny = stan.IndeksKolumny;
+    f.KolumnaDostepna = stan.KolumnaDostepna;
+    f.TypVATDostepny = stan.TypVATDostepny;
+    f.IndeksOdliczenia = stan.IndeksOdliczenia;
+    f.NumerDowodu = w.NrDokumentu;
+    f.Opis = w.OpisZdarzenia;
+    f.Uwagi = w.Uwagi;
+    f.NumerWpisany = stan.NumerWpisany;
+    f.ZakupPaliwa = w.ZakupPaliwa != 0;
+    f.MP = w.MP;
+    f.NiePodlega24d = w.NiePodlega24d;
+    f.NiePodlega24dWidoczny = stan.NiePodlega24dWidoczny;
+    f.NieRozliczaj = w.NieRozliczaj;
+    f.NieRozliczajRecznie = stan.NieRozliczajRecznie;
+    f.IdKontrahenta = w.IdKontrahenta;
+    f.RodzajKontrahenta = w.TypKontrahenta.isEmpty() ? QChar(u'K') : w.TypKontrahenta.at(0);
+    f.KontrahentNip = w.KontrahentNip;
+    f.KontrahentNazwa = w.KontrahentNazwa;
+    f.KontrahentAdres = w.KontrahentAdres;
+    f.Wczytany = w;
+    f.Wczytany.Id = tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0;
+    f.NrZapisuRejestru = stan.NrZapisuRejestru;
+    f.IdRejestruVATWczytane = stan.IdRejestruVATWczytane;
+
+    // What the VAT type, the dates and the deduction show; the loaded
+    // amounts and the loaded "Nie podlega rozliczaniu" stay.
+    const int kod = f.KodTypu();
+    const int c0 = qMax(0, kod);
+    f.PolaTypu = UstawPolaTypuVAT(c0, kod >= 0, f.Daty.Naliczenia, w.Marza, w.Trojstronna, w.Uslugi);
+    if (const auto p = UstawPolaDatVAT(c0, firma.MetodaKasowa, f.MP, f.Daty.Wystawienia))
+        f.PolaDat = *p;
+    f.Odliczenie = UstawPolaOdliczenia(c0, firma.MetodaKasowa, f.MP, f.IndeksOdliczenia);
+    f.Zaplacono = f.Daty.Termin == 0 && !f.NieRozliczaj;
+    f.PlatnosciDostepne = !f.NieRozliczaj;
+    KierunekEdytowanegoZapisu = f.Kwoty->Kierunek;
+}
+
 } // namespace qx::book

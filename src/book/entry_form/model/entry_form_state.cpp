@@ -49,6 +49,9 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
     KontrahentNip.clear();
     KontrahentNazwa.clear();
     KontrahentAdres.clear();
+    Wczytany = WierszZapisu();
+    NrZapisuRejestru = 0;
+    IdRejestruVATWczytane = 0;
 
     Daty.Kierunek = 1;
     Daty.Ksiegowania = dataKsiegowania;
@@ -300,7 +303,14 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
 
 WierszZapisu FormularzZapisu::Wiersz() const
 {
-    WierszZapisu w;
+    // What the form does not show stays as loaded; the amounts are the
+    // form's own.
+    WierszZapisu w = Wczytany;
+    w.KwotyStawek.clear();
+    w.KodStawki.clear();
+    w.WartoscNetto = w.WartoscVAT = Currency();
+    if (Kwoty->Zaliczka)
+        w.Zaliczka = Kwoty->KwotaZaliczki;
     w.IdFirmy = Firma.Id;
     w.IdKontrahenta = IdKontrahenta;
     w.TypKontrahenta = QString(RodzajKontrahenta);
@@ -328,7 +338,6 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.NettoBrutto = Kwoty->NettoBrutto();
     w.KwotaZapisu = Kwoty->KwotaDoKsiegi();
     w.Przeliczaj = Kwoty->Glowna.Przeliczaj ? 1 : 0;
-    w.TaxFree = 0;
     if (kod != TypBrak && kod != TypWielePozycji) {
         if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
             w.KodStawki = s->Kod;
@@ -371,6 +380,9 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WielePozycjiVAT = kod == TypWielePozycji;
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
+    o.NrZapisuRejestru = NrZapisuRejestru;
+    o.IdRejestruVATWczytane = IdRejestruVATWczytane;
+    o.Zaliczka = Kwoty->Zaliczka;
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
     return o;

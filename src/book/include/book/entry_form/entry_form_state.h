@@ -81,6 +81,13 @@ public:
     QChar RodzajKontrahenta = u'K';
     QString KontrahentNip, KontrahentNazwa, KontrahentAdres;
 
+    // The row an edit or a copy was loaded from (book/entry_form/load): the
+    // columns the form does not show are saved as they were read. Empty for
+    // a new entry.
+    WierszZapisu Wczytany;
+    int NrZapisuRejestru = 0;
+    int IdRejestruVATWczytane = 0;
+
     // Resets and fills the form for a new entry.
     void Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania, int idSamochodu);
 

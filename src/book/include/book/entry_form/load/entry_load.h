@@ -9,6 +9,7 @@
 // art. 24d question and the opener's rollback leave the row free.
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
+#include "book/entry_form/entry_form_state.h"
 #include "book/entry_form/entry_layout.h"
 #include "book/entry_form/save/entry_save.h"
 #include "core/common/currency.h"
@@ -131,6 +132,14 @@ using PytanieEdycji24d = std::function<bool(const OstrzezenieEdycji24d&)>;
 void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Result* wiersz, int idZapisu,
                   const KontekstWczytania& k, StanZapisu& stan, KwotyZapisu& kwoty,
                   const PytanieEdycji24d& pytaj24d = {});
+
+// The window's form model loaded: WczytajZapis into the form's own amounts,
+// then the state copied into its members (the loaded row kept in
+// f.Wczytany, so the save writes back what the form does not show). The
+// firm's id, VAT status and right replace those of k.
+void WczytajFormularz(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Result* wiersz, int idZapisu,
+                      const KontekstWczytania& k, const FirmaZapisu& firma, FormularzZapisu& f, StanZapisu& stan,
+                      const PytanieEdycji24d& pytaj24d = {});
 
 // The sum of the advances' amounts (ZALICZKA) linked to a final invoice.
 Currency SumaZaliczekFaktury(qx::db::Connection& c, int idFaktury);
