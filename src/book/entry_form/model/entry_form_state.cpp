@@ -415,7 +415,8 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.NettoBrutto = Kwoty->NettoBrutto();
     w.KwotaZapisu = Kwoty->KwotaDoKsiegi();
     w.Przeliczaj = Kwoty->Glowna.Przeliczaj ? 1 : 0;
-    w.TaxFree = 0;
+    if (Kwoty->Zaliczka)
+        w.Zaliczka = Kwoty->KwotaZaliczki;
     if (kod != TypBrak && kod != TypWielePozycji) {
         if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
             w.KodStawki = s->Kod;
@@ -458,6 +459,7 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WielePozycjiVAT = kod == TypWielePozycji;
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
+    o.Zaliczka = Kwoty->Zaliczka;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
