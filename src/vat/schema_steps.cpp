@@ -139,6 +139,38 @@ void registerVatSchemaSteps()
                    QStringLiteral("ALTER TABLE RV_ZDARZENIE_GOSPODARCZE ADD COLUMN STAWKA_VAT VARCHAR(10);"
                                   "ALTER TABLE RV_ZDARZENIE_GOSPODARCZE ADD COLUMN KOREKTA SMALLINT DEFAULT 0"),
                    {}, {}, {}});
+        // The VAT positions of book entries as their grid shows them, by
+        // column position: 2 number, 17 VAT date, 7 type, 4 net, 5 VAT,
+        // 9 deduction, 14 register, 12 amount to the book, 15 amount to
+        // settle (WARTOSC: net, gross or the position's own value).
+        steps.add({707, QStringLiteral("Widok pozycji VAT zapisów księgi"),
+                   QStringLiteral(
+                       "CREATE VIEW RV_V_DOKUMENTY_PODRZEDNE AS SELECT"
+                       " z.ID AS ID, z.IDDOKUMENTUNADRZEDNEGO AS IDDOKUMENTUNADRZEDNEGO,"
+                       " z.NR_ZAPISU_REJESTRU AS NR_ZAPISU_REJESTRU, z.ID_FIRMY AS ID_FIRMY,"
+                       " COALESCE(z.WARTOSC_NETTO, 0) AS WARTOSC_NETTO, COALESCE(z.WARTOSC_VAT, 0) AS WARTOSC_VAT,"
+                       " z.ID_REJESTRU_VAT AS ID_REJESTRU_VAT,"
+                       " CASE z.TYP_VAT WHEN 0 THEN 'Brak' WHEN 1 THEN 'Sprzedaż krajowa' WHEN 2 THEN 'Sprzedaż WDT'"
+                       " WHEN 3 THEN 'Eksport poza UE' WHEN 4 THEN 'Zakup krajowy' WHEN 5 THEN 'Zakup WNT'"
+                       " WHEN 6 THEN 'Import Usług' WHEN 7 THEN 'Dostawa towarów (C2.12)'"
+                       " WHEN 8 THEN 'Sprzedaż Poza Terytorium Kraju' WHEN 9 THEN 'Import towarów (art.33a)'"
+                       " WHEN 10 THEN 'Wiele pozycji VAT' ELSE '' END AS TYP_VAT_OPIS,"
+                       " z.TYP_VAT AS TYP_VAT,"
+                       " CASE z.ODLICZENIE_VAT WHEN 1 THEN 'Calkowite' WHEN 2 THEN 'Proporcjonalne'"
+                       " WHEN 4 THEN CASE z.BEZ_ODLICZENIA_TYP WHEN 1 THEN 'Bez odliczenia - paliwo'"
+                       " WHEN 2 THEN 'Bez odliczenia - pojazdy' ELSE 'Bez odliczenia' END ELSE '' END AS ODLICZENIE_OPIS,"
+                       " z.ODLICZENIE_VAT AS ODLICZENIE_VAT, z.KOREKTA AS KOREKTA,"
+                       " COALESCE(z.KWOTADONADRZEDNEGO, 0) AS KWOTADONADRZEDNEGO,"
+                       " z.RODZAJKWOTYDONADRZEDNEGO AS RODZAJKWOTYDONADRZEDNEGO,"
+                       " COALESCE(r.NAZWA, '') AS REJESTR_VAT,"
+                       " CASE COALESCE(z.RODZAJKWOTYROZRACH, 0) WHEN 0 THEN COALESCE(z.WARTOSC_NETTO, 0)"
+                       " WHEN 1 THEN COALESCE(z.WARTOSC_NETTO, 0) + COALESCE(z.WARTOSC_VAT, 0)"
+                       " ELSE COALESCE(z.WARTOSC, 0) END AS WARTOSC,"
+                       " z.RODZAJKWOTYROZRACH AS RODZAJKWOTYROZRACH, z.DATA_NALICZENIA_VAT AS DATA_VAT,"
+                       " z.ID_SAMOCHODU AS ID_SAMOCHODU, z.KIERUNEK AS KIERUNEK, z.NR_DOKUMENTU AS NR_DOKUMENTU"
+                       " FROM RV_ZAPIS z LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT"
+                       " WHERE z.IDDOKUMENTUNADRZEDNEGO IS NOT NULL AND z.IDDOKUMENTUNADRZEDNEGO <> 0"),
+                   {}, {}, {}});
     });
 }
 

@@ -58,6 +58,11 @@ void registerServices()
                                   " ID_FIRMY INTEGER NOT NULL);"
                                   "CREATE INDEX IX_SAMOCHOD_FIRMA ON RV_SAMOCHOD (ID_FIRMY)"),
                    {}, {}, {}});
+        // What "Operacje zaawansowane" and the entry's car label show.
+        steps.add({1303, QStringLiteral("Marka i numer rejestracyjny samochodu"),
+                   QStringLiteral("ALTER TABLE RV_SAMOCHOD ADD COLUMN MARKA VARCHAR(40);"
+                                  "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
+                   {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
     });
 }

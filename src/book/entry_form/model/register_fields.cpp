@@ -101,7 +101,7 @@ std::optional<bool> UstawNieRozliczaj(const StanRozliczenia& s)
         v = bez(RozliczajBezKontrahenta);
     if (s.RodzajKontrahenta == u'P')
         v = bez(RozliczajPracownika);
-    if (s.RodzajKontrahenta == u'U')
+    if (s.RodzajKontrahenta == u'W')
         v = bez(RozliczajWlasciciela);
     if (s.Status & ((1 << 6) | (1 << 7)))
         v = true;

@@ -7,5 +7,6 @@ qx_test(qx_book_entry_model_tests
     ${CMAKE_CURRENT_LIST_DIR}/model_register_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/model_amounts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/model_dates_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model_form_test.cpp
   LIBS qx_book qx_vat qx_common
 )

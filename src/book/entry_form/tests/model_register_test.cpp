@@ -145,7 +145,7 @@ TEST(EntrySettlementRule, BitsInOrder)
         {"no contractor overrides VAT", wszystkie & ~2, false, false, false, 0, u'K', 0, false},
         {"employee overrides a settled Brak", wszystkie & ~32, true, false, false, 5, u'P', 0, true},
         {"employee settled overrides Brak", 32, true, false, false, 5, u'P', 0, false},
-        {"owner follows bit 16", wszystkie & ~16, false, false, false, 5, u'U', 0, true},
+        {"owner follows bit 16", wszystkie & ~16, false, false, false, 5, u'W', 0, true},
         {"cash method with VAT: always unchecked", 0, false, false, true, 5, u'P', 1 << 6, false},
         {"cash method without VAT follows the bits", 0, true, false, true, 5, u'K', 0, true},
         {"STATUS bit 6", wszystkie, false, false, false, 5, u'K', 1 << 6, true},

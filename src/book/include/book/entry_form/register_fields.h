@@ -71,7 +71,7 @@ struct StanRozliczenia {
     bool TypBrak = false;          // VAT type "Brak"
     bool FakturaMP = false;
     int IdKontrahenta = 0;
-    QChar RodzajKontrahenta = u'K';   // 'K' contractor, 'P' employee "Pracownik", 'U' owner "Właściciel"
+    QChar RodzajKontrahenta = u'K';   // 'K' contractor, 'P' employee "Pracownik", 'W' owner "Właściciel"
     int Status = 0;                // STATUS bits of the entry
     int Rozliczanie = 0;           // the firm's rule
 };

@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/entry_form/entry_form_state.h"
+#include "vat/rates.h"
+
+namespace qx::book {
+
+using qx::vat::StawkiVAT;
+
+int KierunekEdytowanegoZapisu = 0;
+int ZdarzenieKontrahentaDoZastosowania = 0;
+
+void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
+{
+    Wczytany = s;
+    Ustawienia = k.Uklad;
+    Firma = f;
+    Nowy = s.Tryb != TrybWczytania::Edycja;
+    IdSamochodu = k.IdSamochodu;
+    Uklad = s.Kolumny;
+    IndeksKolumny = s.IndeksKolumny;
+    KolumnaDostepna = s.KolumnaDostepna;
+    TypyVAT = s.TypyVAT;
+    TypVATDostepny = s.TypVATDostepny;
+    IndeksOdliczenia = s.IndeksOdliczenia;
+    Daty = s.Daty;
+    const WierszZapisu& w = s.Wiersz;
+    NumerDowodu = w.NrDokumentu;
+    Opis = w.OpisZdarzenia;
+    Uwagi = w.Uwagi;
+    NumerWpisany = s.NumerWpisany;
+    ZakupPaliwa = w.ZakupPaliwa != 0;
+    MP = w.MP;
+    NiePodlega24d = w.NiePodlega24d;
+    NiePodlega24dWidoczny = s.NiePodlega24dWidoczny && Kwoty->Kierunek == 2;
+    NieRozliczaj = w.NieRozliczaj;
+    NieRozliczajRecznie = s.NieRozliczajRecznie;
+    IdKontrahenta = w.IdKontrahenta;
+    RodzajKontrahenta = w.TypKontrahenta.isEmpty() ? QChar(u'K') : w.TypKontrahenta.at(0);
+    KontrahentNip = w.KontrahentNip;
+    KontrahentNazwa = w.KontrahentNazwa;
+    KontrahentAdres = w.KontrahentAdres;
+    Korekty.Resetuj();
+    Korekty.UstawKorekte(w.Korekta != 0);
+    Korekty.UstawIdPierwotnego(w.IdPierwotnego);
+    Korekty.UstawNumerPierwotnego(w.NrDokumentuPierwotnego);
+    // The layout of the type without moving amounts: the loader put them.
+    const int c = qMax(0, KodTypu());
+    PolaTypu = UstawPolaTypuVAT(c, KodTypu() >= 0, Daty.Naliczenia, w.Marza, w.Trojstronna, w.Uslugi);
+    if (const auto p = UstawPolaDatVAT(c, Firma.MetodaKasowa, MP, Daty.Wystawienia))
+        PolaDat = *p;
+    Odliczenie = UstawPolaOdliczenia(c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
+    KierunekEdytowanegoZapisu = Kwoty->Kierunek;
+    poTerminie();
+}
+
+void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania,
+                                int idSamochodu)
+{
+    Wczytany = StanZapisu{};
+    Korekty.Resetuj();
+    Ustawienia = u;
+    Ustawienia.KosztySamochodu = idSamochodu != 0;
+    Firma = f;
+    Nowy = true;
+    IdSamochodu = idSamochodu;
+    Uklad = PrzygotujListyKolumn(Ustawienia);
+    Kwoty->Zamknij();
+    Kwoty = std::make_unique<KwotyZapisu>();
+    Daty = DatyZapisu();
+    TypyVAT = {};
+    PolaTypu = {};
+    PolaDat = {};
+    Odliczenie = {};
+    IndeksOdliczenia = 0;
+    NumerDowodu.clear();
+    Opis.clear();
+    Uwagi.clear();
+    NumerWpisany = 0;
+    ZakupPaliwa = false;
+    MP = false;
+    NiePodlega24d = false;
+    NieRozliczaj = false;
+    NieRozliczajRecznie = false;
+    IdKontrahenta = 0;
+    RodzajKontrahenta = u'K';
+    KontrahentNip.clear();
+    KontrahentNazwa.clear();
+    KontrahentAdres.clear();
+
+    Daty.Kierunek = 1;
+    Daty.Ksiegowania = dataKsiegowania;
+    Daty.Wystawienia = Daty.Otrzymania = Daty.Naliczenia = dataKsiegowania;
+    Daty.WystawieniaDoPodrzednych = Daty.OtrzymaniaDoPodrzednych = dataKsiegowania;
+    Daty.Platnosci = dataKsiegowania;
+    Daty.UzyskaniaPrzychodu = Ustawienia.Rodzaj == EwidencjaRyczaltu ? dataKsiegowania : Uklad.DataUzyskania;
+    Daty.CheckNaliczeniaZaznaczony = true;
+    Daty.WpiszDateKsiegowania(dataKsiegowania);
+
+    Kwoty->Kierunek = 1;
+    Kwoty->PoprzedniKierunek = 1;
+    StawkiVAT.LiniePrzypisane = false;
+    Kwoty->PrzypiszLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+    Kwoty->DostosujStawkiDoKierunku(true, Daty.Wystawienia, Daty.Ksiegowania);
+    Kwoty->WyczyscKwotyVAT();
+    Kwoty->UstawNettoBrutto(2);   // "Netto", "Pobieraj"
+
+    TypyVAT = WypelnijTypyVAT(1, {});
+    TypyVAT.Indeks = Firma.PlatnikVAT ? 1 : 0;
+    TypVATDostepny = Firma.PlatnikVAT;
+    KolumnaDostepna = true;
+    IndeksKolumny = idSamochodu != 0 ? UstawKolumne(Ustawienia, Uklad, Uklad.KolumnaSamochodu) : -1;
+    if (IndeksKolumny >= 0)
+        CKolumnaChange(IndeksKolumny);
+    else
+        CTypVATChange(TypyVAT.Indeks);
+    NiePodlega24dWidoczny = Ustawienia.Rodzaj == EwidencjaKPiR && Kwoty->Kierunek == 2;
+}
+
+int FormularzZapisu::KodTypu() const
+{
+    if (TypyVAT.Indeks < 0 || TypyVAT.Indeks >= TypyVAT.Pozycje.size())
+        return -1;
+    return KodTypuVAT(TypyVAT.Pozycje[TypyVAT.Indeks]);
+}
+
+void FormularzZapisu::CKolumnaChange(int indeks)
+{
+    IndeksKolumny = indeks;
+    const int kierunek = IdSamochodu != 0 ? 2 : KierunekZKolumny(Ustawienia, Uklad, indeks);
+    if (kierunek < 0)
+        return;
+    Daty.Kierunek = kierunek == 0 ? 1 : kierunek;
+    Kwoty->ZmienKierunek(kierunek, Daty.Wystawienia,
+                         KwotyZapisu::DataStawek(kierunek, Daty.Ksiegowania, Daty.Otrzymania));
+    NiePodlega24dWidoczny = Ustawienia.Rodzaj == EwidencjaKPiR && kierunek == 2;
+    if (!NiePodlega24dWidoczny)
+        NiePodlega24d = false;
+    const WieleKolumn w = RodzajWielu();
+    Kwoty->UstawWieleKolumn(w != WieleNie, DostepneKolumnyKwot(Ustawienia, Uklad, w));
+    TypyVAT = WypelnijTypyVAT(kierunek, TypyVAT);
+    if (!Firma.PlatnikVAT)
+        TypyVAT.Indeks = 0;
+    CTypVATChange(TypyVAT.Indeks);
+    if (kierunek == 1)
+        MP = Firma.MetodaKasowa;
+    KierunekEdytowanegoZapisu = kierunek;
+    StawkiVAT.LiniePrzypisane = false;
+    Kwoty->PrzypiszLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+}
+
+void FormularzZapisu::CTypVATChange(int indeks)
+{
+    TypyVAT.Indeks = indeks;
+    const int c = KodTypu();
+    Kwoty->ZmienTypVAT(c, RodzajWielu() != WieleNie);
+    Kwoty->PrzeliczSumyVAT();
+    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, false, false);
+    if (const auto p = UstawPolaDatVAT(c < 0 ? 0 : c, Firma.MetodaKasowa, MP, Daty.Wystawienia)) {
+        PolaDat = *p;
+        if (PolaDat.NieRozliczajWyczysc)
+            NieRozliczaj = false;
+    }
+    Odliczenie = UstawPolaOdliczenia(c < 0 ? 0 : c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
+    ustawNieRozliczaj();
+    poTerminie();
+}
+
+void FormularzZapisu::COdliczenieVATChange(int indeks)
+{
+    IndeksOdliczenia = indeks;
+    Odliczenie = UstawPolaOdliczenia(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, indeks);
+    if (const auto brutto = KsiegujBruttoPoOdliczeniu(indeks))
+        Kwoty->WybierzNettoBrutto(*brutto);
+}
+
+void FormularzZapisu::CZakupPaliwaClick(bool zaznaczony)
+{
+    ZakupPaliwa = zaznaczony;
+    if (zaznaczony)
+        CTypVATChange(0);
+}
+
+void FormularzZapisu::CMPClick(bool zaznaczony)
+{
+    MP = zaznaczony;
+    ustawNieRozliczaj();
+    if (!zaznaczony)
+        Daty.PoOdznaczeniuFakturyMP(Firma.MetodaKasowa);
+    if (const auto p = UstawPolaDatVAT(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, Daty.Wystawienia))
+        PolaDat = *p;
+}
+
+void FormularzZapisu::UstawKorekte(bool korekta)
+{
+    if (!Korekty.UstawKorekte(korekta))
+        return;
+    if (!korekta)
+        Korekty.Wyczysc();
+    Kwoty->Korekta = korekta;
+    Kwoty->PokazLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+}
+
+void FormularzZapisu::WpiszNumerPierwotnego(const QString& numer)
+{
+    if (Korekty.NumerEdytowalny())
+        Korekty.UstawNumerPierwotnego(numer);
+}
+
+KontekstKorekty FormularzZapisu::KontekstWyboruPierwotnego() const
+{
+    KontekstKorekty k;
+    k.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    k.Edycja = !Nowy;
+    k.IdFirmy = Firma.Id;
+    k.Kierunek = Kwoty->Kierunek;
+    k.DataZapisu = Daty.Ksiegowania;
+    k.IdKontrahenta = IdKontrahenta;
+    return k;
+}
+
+void FormularzZapisu::CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika)
+{
+    if (przezUzytkownika)
+        NieRozliczajRecznie = true;
+    NieRozliczaj = zaznaczony;
+    poTerminie();
+}
+
+void FormularzZapisu::UstawRodzajKontrahenta(QChar rodzaj)
+{
+    RodzajKontrahenta = rodzaj;
+    ustawNieRozliczaj();
+}
+
+void FormularzZapisu::UstawKontrahenta(int id)
+{
+    IdKontrahenta = id;
+    ustawNieRozliczaj();
+}
+
+void FormularzZapisu::ustawNieRozliczaj()
+{
+    StanRozliczenia s;
+    s.NowyZapis = Nowy;
+    s.NieRozliczajRecznie = NieRozliczajRecznie;
+    s.MetodaKasowa = Firma.MetodaKasowa;
+    s.TypBrak = KodTypu() <= 0;
+    s.FakturaMP = MP;
+    s.IdKontrahenta = IdKontrahenta;
+    s.RodzajKontrahenta = RodzajKontrahenta;
+    s.Rozliczanie = Firma.Rozliczanie;
+    if (const auto v = UstawNieRozliczaj(s))
+        NieRozliczaj = *v;
+    poTerminie();
+}
+
+void FormularzZapisu::poTerminie()
+{
+    Zaplacono = Daty.Termin == 0 && !NieRozliczaj;
+    PlatnosciDostepne = !NieRozliczaj;
+}
+
+void FormularzZapisu::poDatach()
+{
+    Kwoty->PokazLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
+    Kwoty->UstawEtykieteStawki5(StawkaRolnaPoZmianie(Daty.Wystawienia));
+    PolaTypu = UstawPolaTypuVAT(qMax(0, KodTypu()), KodTypu() >= 0, Daty.Naliczenia, false, false, false);
+}
+
+void FormularzZapisu::WpiszDateKsiegowania(const QDate& d)
+{
+    Daty.WpiszDateKsiegowania(d);
+    poDatach();
+    poTerminie();
+}
+
+void FormularzZapisu::WpiszDateWystawienia(const QDate& d)
+{
+    Daty.WpiszDateWystawienia(d);
+    poDatach();
+    poTerminie();
+}
+
+void FormularzZapisu::WpiszDateOtrzymania(const QDate& d)
+{
+    Daty.WpiszDateOtrzymania(d);
+    poDatach();
+}
+
+void FormularzZapisu::WpiszDateNaliczenia(const QDate& d)
+{
+    Daty.WpiszDateNaliczenia(d);
+    poDatach();
+}
+
+void FormularzZapisu::CzyDataNaliczeniaClick(bool zaznaczony)
+{
+    Daty.CheckNaliczeniaZaznaczony = zaznaczony;
+    const DataNaliczenia n = UstawDateNaliczenia(zaznaczony, Daty.Naliczenia, Daty.Wystawienia);
+    Daty.Naliczenia = n.Data;
+}
+
+void FormularzZapisu::WpiszTermin(int dni)
+{
+    Daty.WpiszTermin(dni);
+    poTerminie();
+}
+
+void FormularzZapisu::WpiszDatePlatnosci(const QDate& d)
+{
+    Daty.WpiszDatePlatnosci(d);
+    poTerminie();
+}
+
+void FormularzZapisu::B90Click()
+{
+    Daty.Plus90Dni();
+    poDatach();
+}
+
+StanSprawdzen FormularzZapisu::Sprawdzenia() const
+{
+    StanSprawdzen s;
+    s.Nowy = Nowy;
+    const StanZapisu& z = Wczytany;
+    s.DataZapisuWczytana = z.DataKsiegowaniaWczytana;
+    s.DataNaliczeniaVATWczytana = z.DataNaliczeniaVATWczytana;
+    s.DataOtrzymaniaWczytana = z.DataOtrzymaniaWczytana;
+    s.MiesiacOdliczeniaWczytany = z.MiesiacOdliczeniaWczytany;
+    s.TerminPlatnosciWczytany = z.TerminPlatnosciWczytany;
+    s.KierunekWczytany = z.KierunekWczytany;
+    s.TypVATWczytany = z.TypVATWczytany;
+    s.WartoscWczytana = z.WartoscWczytana;
+    s.WartoscDokumentuWczytana = z.WartoscDokumentuWczytana;
+    s.TypKontrahentaWczytany = z.TypKontrahentaWczytany;
+    s.IdKontrahentaWczytane = z.IdKontrahentaWczytane;
+    s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
+    s.KontrahentUE = z.KontrahentUE;
+    s.RodzajEwidencji = Ustawienia.Rodzaj;
+    s.RodzajEwidencjiRokuZapisu = Ustawienia.Rodzaj;
+    s.Kierunek = Kwoty->Kierunek;
+    s.MetodaKasowa = Firma.MetodaKasowa;
+    s.IdKontrahenta = IdKontrahenta;
+    s.TypKontrahenta = QString(RodzajKontrahenta);
+    s.NieRozliczaj = NieRozliczaj;
+    s.DataZapisu = Daty.Ksiegowania;
+    s.DataNaliczeniaVAT = Daty.Naliczenia;
+    s.DataOtrzymania = Daty.Otrzymania;
+    s.IndeksTypuVAT = TypyVAT.Indeks;
+    s.KodTypuVAT = qMax(0, KodTypu());
+    s.ListaKolumnWidoczna = true;
+    s.KolumnaWybrana = IndeksKolumny >= 0;
+    s.StawkaWidoczna = Kwoty->LiniaGlownaWidoczna && Kwoty->StawkaWidoczna;
+    s.StawkaWybrana = Kwoty->IndeksStawki >= 0;
+    s.IndeksKolumny = IndeksKolumny;
+    s.PrzesuniecieKolumn = Uklad.PrzesuniecieKolumn;
+    s.KolumnyWidoczne = Kwoty->ZakladkaKolumnWidoczna;
+    s.Pobieraj = Kwoty->Pobieraj;
+    s.PozostaloDoRozdzielenia = Kwoty->Pozostalo2;
+    s.SumaKolumn = Kwoty->KwotySuma;
+    s.WartoscDoRozliczenia = Kwoty->NaBrutto ? Kwoty->BruttoRazem : Kwoty->NettoRazem;
+    s.KwotaDoKsiegi = Kwoty->KwotaDoKsiegi();
+    s.Panel0EWidoczny = Kwoty->PanelExportuWidoczny;
+    s.KwotaGlownaWlaczona = Kwoty->Kwota2Widoczna;
+    s.PlatnikVAT = Firma.PlatnikVAT;
+    s.EK10 = Kwoty->KwotyKolumn[2];
+    s.EK11 = Kwoty->KwotyKolumn[3];
+    s.EK12 = Kwoty->KwotyKolumn[4];
+    s.EK14 = Kwoty->KwotyKolumn[6];
+    s.TerminPlatnosci = Daty.Termin;
+    s.DataPlatnosci = Daty.Platnosci;
+    s.NrDokumentu = NumerDowodu;
+    const QDate miesiac = Firma.MiesiacRoboczy.isValid() ? Firma.MiesiacRoboczy : Daty.Ksiegowania;
+    s.RokRoboczy = miesiac.year();
+    s.MiesiacRoboczy = miesiac.month();
+    s.MP = MP;
+    return s;
+}
+
+WierszZapisu FormularzZapisu::Wiersz() const
+{
+    // What the form does not edit stays as loaded.
+    WierszZapisu w = Wczytany.Wiersz;
+    w.Id = Nowy ? 0 : Wczytany.IdZapisu;
+    w.IdFirmy = Firma.Id;
+    w.KwotyStawek.clear();
+    w.KodStawki.clear();
+    w.WartoscNetto = w.WartoscVAT = Currency();
+    w.IdKontrahenta = IdKontrahenta;
+    w.TypKontrahenta = QString(RodzajKontrahenta);
+    w.KontrahentNip = KontrahentNip;
+    w.KontrahentNazwa = KontrahentNazwa;
+    w.KontrahentAdres = KontrahentAdres;
+    w.OpisZdarzenia = Opis;
+    w.NrDokumentu = NumerDowodu.trimmed();
+    w.Uwagi = Uwagi;
+    w.DataZapisu = Daty.Ksiegowania;
+    w.DataWystawieniaFaktury = Daty.Wystawienia;
+    w.DataOdbioruFaktury = Daty.Otrzymania;
+    w.DataNaliczeniaVAT = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny ? Daty.Naliczenia : QDate();
+    w.DataUzyskaniaPrzychodu = Daty.UzyskaniaPrzychodu;
+    w.DataPlatnosci = Daty.Platnosci;
+    w.IdSamochodu = IdSamochodu;
+    w.Korekta = Korekty.CzyKorekta() ? 1 : 0;
+    w.IdPierwotnego = Korekty.CzyKorekta() ? qMax(0, Korekty.PobierzIdPierwotnego()) : 0;
+    w.NrDokumentuPierwotnego = Korekty.PobierzNumerPierwotnego().trimmed();
+    w.ZakupPaliwa = ZakupPaliwa ? 1 : 0;
+    w.MP = MP;
+    w.NiePodlega24d = NiePodlega24d;
+    w.NieRozliczaj = NieRozliczaj;
+    const int kod = qMax(0, KodTypu());
+    w.TypVAT = kod;
+    w.OdliczenieVAT = KodOdliczeniaVAT(Kwoty->Kierunek, IndeksOdliczenia);
+    w.BezOdliczeniaTyp = BezOdliczeniaTyp(IndeksOdliczenia);
+    w.NettoBrutto = Kwoty->NettoBrutto();
+    w.KwotaZapisu = Kwoty->KwotaDoKsiegi();
+    w.Przeliczaj = Kwoty->Glowna.Przeliczaj ? 1 : 0;
+    if (Kwoty->Zaliczka)
+        w.Zaliczka = Kwoty->KwotaZaliczki;
+    if (kod != TypBrak && kod != TypWielePozycji) {
+        if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
+            w.KodStawki = s->Kod;
+        w.WartoscNetto = Kwoty->Glowna.Netto();
+        w.WartoscVAT = Kwoty->Glowna.Vat();
+        for (const auto& [nazwa, kwota] : Kwoty->ZapiszKwotyStawek())
+            w.KwotyStawek.insert(nazwa.toUpper(), kwota);
+        if (Kwoty->PanelExportuWidoczny)
+            w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
+    }
+    // The amount to settle: the gross of a VAT document, else the book amount.
+    w.Wartosc = kod == TypBrak || kod == TypWielePozycji ? w.KwotaZapisu : Kwoty->BruttoRazem;
+    w.RodzajKwotyRozrach = kod == TypBrak || kod == TypWielePozycji ? 0 : 1;
+    return w;
+}
+
+OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
+{
+    OpcjeZapisu o;
+    o.Nowy = Nowy;
+    o.ZapisDoBufora = doBufora;
+    o.OperacjeBezposrednie = Firma.OperacjeBezposrednie;
+    o.Historia = Firma.Historia;
+    o.RodzajEwidencji = Ustawienia.Rodzaj;
+    o.NowyWzorKPiR = Ustawienia.NowyWzorKPiR;
+    o.IndeksKolumny = IndeksKolumny;
+    o.PrzesuniecieKolumn = Uklad.PrzesuniecieKolumn;
+    o.NumerKolumnyZTekstu = IndeksKolumny >= 0 && IndeksKolumny < Uklad.Kolumny.size()
+                                ? NumerKolumnyPozycji(Uklad.Kolumny[IndeksKolumny])
+                                : 0;
+    static constexpr std::array<int, 8> numeryKsiegi{7, 8, 10, 11, 12, 13, 14, 16};
+    static constexpr std::array<int, 8> numeryStawek{1, 2, 3, 4, 5, 0, 6, 0};
+    for (int i = 0; i < 8; ++i) {
+        const int n = Ustawienia.Rodzaj == EwidencjaRyczaltu ? numeryStawek[i] : numeryKsiegi[i];
+        if (n != 0)
+            o.Pola.append(PoleKolumny{n, Kwoty->KwotyKolumn[i], Kwoty->KolumnyDostepne[i]});
+    }
+    const int kod = qMax(0, KodTypu());
+    o.IndeksTypuVAT = TypyVAT.Indeks;
+    o.WielePozycjiVAT = kod == TypWielePozycji;
+    o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
+    o.NumerWpisany = NumerWpisany;
+    o.Zaliczka = Kwoty->Zaliczka;
+    o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
+    o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
+    o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
+    o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
+    o.TerminDni = Daty.Termin;
+    return o;
+}
+
+} // namespace qx::book

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "book/entry_form/entry_amounts.h"
+#include "book/entry_form/entry_dates.h"
+#include "book/entry_form/entry_layout.h"
+#include "book/entry_form/corrections/original_document.h"
+#include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/register_fields.h"
+#include "book/entry_form/save/entry_checks.h"
+#include "book/entry_form/save/entry_save.h"
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The whole book-entry form as state without widgets: the layout, the
+// amounts and the dates joined by the form's handlers (the column chosen,
+// the VAT type chosen, the dates typed, "Nie podlega rozliczaniu", the
+// counterparty kind), and what the form hands to the checks and the save.
+// The window shows the members after each call and forwards the user's
+// edits; nothing here raises events.
+namespace qx::book {
+
+// The program-wide values the form sets for the next windows: the entry's
+// direction and a contractor's default event for the event picker (the
+// direction of a VAT position being added is KierunekPozycjiVAT of
+// positions/vat_positions.h).
+extern int KierunekEdytowanegoZapisu;
+extern int ZdarzenieKontrahentaDoZastosowania;
+
+// What the form knows of the firm on opening.
+struct FirmaZapisu {
+    int Id = 0;
+    bool PlatnikVAT = true;
+    int Rozliczanie = 0;        // the settlement rule's bits
+    bool MetodaKasowa = false;  // on the issue date
+    bool OperacjeBezposrednie = true;   // "RV.Fm.Op.KPiR.OperacjeBezposr"
+    bool Historia = false;
+    QDate MiesiacRoboczy;       // first day of the working month; null: none
+};
+
+class FormularzZapisu {
+public:
+    UstawieniaUkladu Ustawienia;
+    UkladKolumn Uklad;
+    // Made anew by each Przygotuj (the lines bound to the rate list again).
+    std::unique_ptr<KwotyZapisu> Kwoty = std::make_unique<KwotyZapisu>();
+    DatyZapisu Daty;
+    ListaTypowVAT TypyVAT;
+    FirmaZapisu Firma;
+
+    bool Nowy = true;
+    int IdSamochodu = 0;
+    int IndeksKolumny = -1;
+    bool KolumnaDostepna = true;
+    bool TypVATDostepny = true;
+    PolaTypuVAT PolaTypu;
+    PolaDatVAT PolaDat;
+    PolaOdliczenia Odliczenie;
+    int IndeksOdliczenia = 0;     // COdliczenieVAT, "Calkowite"
+
+    QString NumerDowodu;          // ENumerDowodu, at most 60 characters
+    QString Opis;                 // EOpis, at most 60 characters
+    QString Uwagi;                // EUwagi, at most 100 characters
+    int NumerWpisany = 0;         // ENumer
+    bool ZakupPaliwa = false;
+    bool MP = false;
+    bool NiePodlega24d = false;
+    bool NiePodlega24dWidoczny = false;
+
+    // "Płatności": the box, the hand mark, what the term shows.
+    bool NieRozliczaj = false;
+    bool NieRozliczajRecznie = false;
+    bool Zaplacono = false;       // PZaplacono "Zapłacono przy odbiorze"
+    bool PlatnosciDostepne = true;
+
+    // "Pierwotny" / "Korygujący do", the corrected document.
+    StanKorekty Korekty;
+
+    // The counterparty as the frame holds it.
+    int IdKontrahenta = 0;
+    QChar RodzajKontrahenta = u'K';
+    QString KontrahentNip, KontrahentNazwa, KontrahentAdres;
+
+    // What the loader read (the row of an edit, a copy's source, a new
+    // entry's defaults); the save starts from its row.
+    StanZapisu Wczytany;
+
+    // Takes the loader's state (Kwoty were loaded by it) and derives the
+    // fields that follow the VAT type and the dates.
+    void Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f);
+    // A new entry without a database: the layout and a blank form on the
+    // booking date.
+    void Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f, const QDate& dataKsiegowania, int idSamochodu);
+
+    // The handlers.
+    void CKolumnaChange(int indeks);
+    void CTypVATChange(int indeks);
+    void COdliczenieVATChange(int indeks);
+    void CZakupPaliwaClick(bool zaznaczony);
+    void CMPClick(bool zaznaczony);
+    // A correction shows the rates of correcting documents.
+    void UstawKorekte(bool korekta);
+    void WpiszNumerPierwotnego(const QString& numer);
+    // What the pick of the corrected document reads.
+    KontekstKorekty KontekstWyboruPierwotnego() const;
+    void CNie_RozliczajClick(bool zaznaczony, bool przezUzytkownika);
+    void UstawRodzajKontrahenta(QChar rodzaj);
+    void UstawKontrahenta(int id);
+    void WpiszDateKsiegowania(const QDate& d);
+    void WpiszDateWystawienia(const QDate& d);
+    void WpiszDateOtrzymania(const QDate& d);
+    void WpiszDateNaliczenia(const QDate& d);
+    void CzyDataNaliczeniaClick(bool zaznaczony);
+    void WpiszTermin(int dni);
+    void WpiszDatePlatnosci(const QDate& d);
+    void B90Click();
+
+    // The code of the chosen VAT type; -1 without a choice.
+    int KodTypu() const;
+    WieleKolumn RodzajWielu() const { return RodzajWieluKolumn(Ustawienia, Uklad, IndeksKolumny); }
+
+    // What the checks and the save are given.
+    StanSprawdzen Sprawdzenia() const;
+    WierszZapisu Wiersz() const;
+    OpcjeZapisu Opcje(bool doBufora) const;
+
+private:
+    void ustawNieRozliczaj();
+    void poTerminie();
+    void poDatach();
+};
+
+} // namespace qx::book

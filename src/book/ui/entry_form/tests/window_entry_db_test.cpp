@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The book-entry window as the program opens it for types 8 and 103: a new
+// entry typed and saved (rows read back), into the buffer, cancelled, a
+// refusal keeping the form open, the rate combo shown by the rates in use,
+// the keys, and the screenshots.
+#include "app/registration_windows.h"
+#include "../../../numbering/tests/book_rows.h"
+#include "book/entry_form/entry_form_state.h"
+#include "book_ui/entry_form/date_edit.h"
+#include "book_ui/entry_form/entry_window.h"
+#include "core/common/formatter.h"
+#include "core/data/command.h"
+#include "core/messages/emess_out.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "rights_fixture.h"
+#include "shell/context/working_period.h"
+#include "support/when_modal.h"
+#include "vat_ui/vat_line_frame.h"
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace qx::test {
+namespace window_entry {
+namespace {
+
+using namespace qx::book_ui;
+using qx::book::numbering_test::dodajFirme;
+using qx::book::numbering_test::dodajRejestr;
+
+const QString Shots = QStringLiteral("/work/shots");
+constexpr int Firma = 3;
+
+// What the user types, as keys and list choices.
+void wpisz(QLineEdit* e, const QString& tekst)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+}
+
+void wybierz(QComboBox* c, int indeks)
+{
+    c->setCurrentIndex(indeks);
+    emit c->activated(indeks);
+}
+
+// "Zapisz" (or "Zapisz do bufora"); a form left open fails the test and is
+// closed, so that no refusal leaves the test waiting.
+void zatwierdz(TFZapisKPVat* f, bool doBufora = false)
+{
+    if (doBufora)
+        f->btnDoBufora->click();
+    else
+        f->BOK->click();
+    if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->QDialog::done(QDialog::Rejected);
+    }
+}
+
+int indeksPozycji(QComboBox* c, const QString& tekst)
+{
+    return c->findText(tekst);
+}
+
+class EntryWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        KontekstOkna = 0;
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnaFirma = {};
+        KontekstOkna = 0;
+        RightsDbTest::TearDown();
+    }
+    // A VAT-paying firm of the kind of records in 2024, working in March,
+    // with a sales register (10) and a purchase register (11).
+    void firma(int rodzaj)
+    {
+        auto& c = db().connection(qx::db::LogicalConnection::Edit);
+        dodajFirme(c, Firma, 1, 1, rodzaj, 2024);
+        dodajRejestr(c, 10, Firma, 1);
+        dodajRejestr(c, 11, Firma, 2);
+        // Sales go to 10, goods and costs to 11.
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
+             {6, 7, 11});
+        StawkiRyczaltu = {8.5, 5.5, 3, 17, 15, 10};
+        AktualnaFirma.Id = Firma;
+        AktualnaFirma.IdRodzaju = rodzaj;
+        AktualnaFirma.PlatnikVAT = true;
+        AktualnaFirma.Rozliczanie = 63;
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        UstawOkresRoboczy(QDate(2024, 3, 1));
+    }
+    QVariant pole(const QString& kolumna, const QString& warunek = QStringLiteral("1 = 1"))
+    {
+        return scalar(QStringLiteral("SELECT ") + kolumna + QStringLiteral(" FROM RV_ZAPIS WHERE ") + warunek);
+    }
+    qlonglong zapisow() { return scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")).toLongLong(); }
+    QString dodaj(int typ)
+    {
+        return AddRecord(*dm, typ, nullptr, &dm->EditCommand, true, true);
+    }
+    // A sale of 1 000.00 net at 23 % into column 7, number FV/1.
+    static void sprzedaz(TFZapisKPVat* f)
+    {
+        wpisz(f->ENumerDowodu, QStringLiteral("FV/1"));
+        wybierz(f->CKolumna, 0);
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
+        wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+    }
+    QTemporaryDir folder;
+};
+
+TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
+{
+    firma(1);
+    QString tytul, stawka;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        tytul = f->windowTitle();
+        sprzedaz(f);
+        stawka = f->CStawkaVAT->currentText();
+        zatwierdz(f);
+    });
+    RecordingPresenter p;
+    const QString id = dodaj(8);
+    for (const RecordedMessage& m : p.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
+    EXPECT_EQ(stawka, QStringLiteral("23 %"));
+    EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+    const QString w = QStringLiteral("ID = ") + QString::number(id.toInt());
+    struct {
+        const char* kolumna;
+        QVariant oczekiwana;
+    } kolumny[] = {
+        {"ID_FIRMY", Firma},
+        {"NR_DOKUMENTU", QStringLiteral("FV/1")},
+        {"KOLUMNA", 7},
+        {"KIERUNEK", 1},
+        {"TYP_VAT", 1},
+        {"KOD_STAWKI", QStringLiteral("23")},
+        {"WARTOSC_NETTO", 10000000},
+        {"WARTOSC_VAT", 2300000},
+        {"N23", 10000000},
+        {"V23", 2300000},
+        {"KWOTA_ZAPISU", 10000000},
+        {"WARTOSC", 12300000},
+        {"NR_ZAPISU_KSIEGI", 1},
+        {"ID_REJESTRU_VAT", 10},
+        {"NR_ZAPISU_REJESTRU", 1},
+        {"COALESCE(N8, -1)", -1},   // unused rates stay NULL
+        {"COALESCE(ID_SAMOCHODU, 0)", 0},
+    };
+    for (const auto& k : kolumny)
+        EXPECT_EQ(pole(QString::fromLatin1(k.kolumna), w).toString(), k.oczekiwana.toString()) << k.kolumna;
+    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
+}
+
+TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
+{
+    firma(1);
+    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY) VALUES (7, ?)"), {Firma});
+    struct {
+        const char* opis;
+        int typ;
+        bool doBufora, prawo;
+        int firma, kolumna, kierunek, samochod, rejestr;
+    } przypadki[] = {
+        {"a sale into the book", 8, false, true, Firma, 7, 1, 0, 10},
+        {"a sale into the buffer", 8, true, true, -Firma, 7, 1, 0, 10},
+        {"without the right of direct operations: the buffer", 8, false, false, -Firma, 7, 1, 0, 10},
+        // A car cost is a purchase with no book column of its own.
+        {"a car cost", 103, false, true, Firma, 0, 2, 7, 11},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+        KontekstOkna = p.typ == 103 ? 7 : 0;
+        AktualnyUzytkownik.OperacjeBezposrednie = p.prawo;
+        bool przyciskBufora = false;
+        const bool doBufora = p.doBufora;
+        const int typ = p.typ;
+        gdyOtwarte<TFZapisKPVat>([doBufora, typ, &przyciskBufora](TFZapisKPVat* f) {
+            przyciskBufora = !f->btnDoBufora->isHidden();
+            wpisz(f->ENumerDowodu, QStringLiteral("D/1"));
+            if (typ == 8)
+                wybierz(f->CKolumna, 0);
+            wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
+            wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
+            zatwierdz(f, doBufora);
+        });
+        RecordingPresenter pytania({IDYES, IDYES, IDYES});   // a purchase without a card contractor
+        const QString id = dodaj(p.typ);
+        ASSERT_FALSE(id.isEmpty());
+        const QString w = QStringLiteral("ID = ") + id;
+        EXPECT_EQ(pole(QStringLiteral("ID_FIRMY"), w).toInt(), p.firma);
+        EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), p.kolumna);
+        EXPECT_EQ(pole(QStringLiteral("KIERUNEK"), w).toInt(), p.kierunek);
+        EXPECT_EQ(pole(QStringLiteral("COALESCE(ID_SAMOCHODU, 0)"), w).toInt(), p.samochod);
+        EXPECT_EQ(pole(QStringLiteral("ID_REJESTRU_VAT"), w).toInt(), p.rejestr);
+        EXPECT_EQ(przyciskBufora, p.prawo);
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 1000000);
+        EXPECT_EQ(zapisow(), 1);
+    }
+}
+
+TEST_P(EntryWindow, CancelLeavesNothing)
+{
+    firma(1);
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        f->BAnuluj->click();
+    });
+    RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
+    EXPECT_TRUE(dodaj(8).isEmpty());
+    EXPECT_EQ(zapisow(), 0);
+    EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+TEST_P(EntryWindow, ARefusalKeepsTheFormOpenWithWhatWasTyped)
+{
+    firma(1);
+    QString zakladka, numer;
+    bool otwarta = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        wpisz(f->ENumerDowodu, QStringLiteral("FV/2"));
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("8  %")));
+        wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("10"));
+        f->PageControl->setCurrentWidget(f->TabRejestrVAT);
+        f->BOK->click();   // no column chosen
+        otwarta = f->isVisible();
+        zakladka = f->PageControl->tabText(f->PageControl->currentIndex());
+        numer = f->ENumerDowodu->text();
+        wybierz(f->CKolumna, 1);   // "8   - inne przychody"
+        zatwierdz(f);
+    });
+    RecordingPresenter p;
+    const QString id = dodaj(8);
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(zakladka, QStringLiteral("&Podstawowe"));
+    EXPECT_EQ(numer, QStringLiteral("FV/2"));
+    ASSERT_GE(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Musisz wybrać kolumnę !"));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), QStringLiteral("ID = ") + id).toInt(), 8);
+    EXPECT_EQ(zapisow(), 1);
+}
+
+TEST_P(EntryWindow, OneRateShowsItsComboASecondHidesIt)
+{
+    firma(1);
+    QString jedna, naVAT;
+    bool widocznaPoJednej = false, widocznaPoDwoch = true, zakladkaKolumn = true;
+    int przedAltK = -1, poAltK = -1;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        wybierz(f->CKolumna, 0);
+        // The nine lines in their order: 23 % first, 8 % fourth.
+        f->PageControl->setCurrentWidget(f->TabVAT);
+        wpisz(f->LinieVAT[0]->ENetto, QStringLiteral("1000"));
+        widocznaPoJednej = !f->CStawkaVAT->isHidden();
+        jedna = f->CStawkaVAT->currentText();
+        wpisz(f->LinieVAT[3]->ENetto, QStringLiteral("100"));
+        widocznaPoDwoch = !f->CStawkaVAT->isHidden();
+        naVAT = f->EBruttoRazem->text();
+        zakladkaKolumn = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabKolumny));
+        if (GetParam() == qx::db::Engine::SQLite) {
+            QDir().mkpath(Shots);
+            f->grab().save(QDir(Shots).filePath(QStringLiteral("book-entry-2007-two-rates.png")));
+        }
+        // Alt+K does nothing without the columns tab; Alt+R goes to the register.
+        przedAltK = f->PageControl->currentIndex();
+        QTest::keyClick(f->ENumerDowodu, Qt::Key_K, Qt::AltModifier);
+        poAltK = f->PageControl->currentIndex();
+        QTest::keyClick(f->ENumerDowodu, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(f->PageControl->currentWidget(), f->TabRejestrVAT);
+        f->BAnuluj->click();
+    });
+    RecordingPresenter p({IDNO});
+    dodaj(8);
+    EXPECT_TRUE(widocznaPoJednej);
+    EXPECT_EQ(jedna, QStringLiteral("23 %"));
+    EXPECT_FALSE(widocznaPoDwoch);
+    EXPECT_EQ(naVAT, FormatujKwote(Currency::fromGrosze(133800)));
+    EXPECT_FALSE(zakladkaKolumn);
+    EXPECT_EQ(przedAltK, poAltK);
+}
+
+TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
+{
+    firma(3);
+    QString zakladka, pierwsza;
+    bool pozostaloUkryte = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        pierwsza = f->CKolumna->itemText(0);
+        wpisz(f->ENumerDowodu, QStringLiteral("R/1"));
+        wybierz(f->CTypVAT, 0);   // "Brak"
+        wybierz(f->CKolumna, indeksPozycji(f->CKolumna, QStringLiteral("Wiele stawek")));
+        f->PageControl->setCurrentWidget(f->TabKolumny);
+        zakladka = f->PageControl->tabText(f->PageControl->currentIndex());
+        wpisz(f->EK[0], QStringLiteral("100"));
+        wpisz(f->EK[6], QStringLiteral("50"));
+        pozostaloUkryte = f->EPozostalo2->isHidden();   // without VAT nothing is left to spread
+        if (GetParam() == qx::db::Engine::SQLite) {
+            QDir().mkpath(Shots);
+            f->grab().save(QDir(Shots).filePath(QStringLiteral("book-entry-lump-sum-rates.png")));
+        }
+        zatwierdz(f);
+    });
+    RecordingPresenter p({IDYES, IDYES});
+    const QString id = dodaj(8);
+    EXPECT_EQ(pierwsza, QStringLiteral("Usługi      -  8.50 %"));
+    EXPECT_EQ(zakladka, QStringLiteral("&Stawki"));
+    EXPECT_TRUE(pozostaloUkryte);
+    ASSERT_FALSE(id.isEmpty());
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY1"), w).toLongLong(), 1000000);
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA2"), w).toInt(), 6);
+    EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY2"), w).toLongLong(), 500000);
+    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 1500000);
+}
+
+TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
+{
+    firma(1);
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString id;
+    {
+        RecordingPresenter p;
+        id = dodaj(8);
+    }
+    ASSERT_FALSE(id.isEmpty());
+    QString tytul, numer, netto, kolumna;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        tytul = f->windowTitle();
+        numer = f->ENumerDowodu->text();
+        netto = f->FrMainLiniaVAT->ENetto->text();
+        kolumna = f->CKolumna->currentText();
+        wpisz(f->ENumerDowodu, QStringLiteral("FV/1/K"));
+        zatwierdz(f);
+    });
+    {
+        RecordingPresenter p;
+        EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+    }
+    EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
+    EXPECT_EQ(numer, QStringLiteral("FV/1"));
+    EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));
+    EXPECT_EQ(kolumna, QStringLiteral("7   - sprzedaż towarów i usług"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("FV/1/K"));
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), 10000000);
+    EXPECT_EQ(pole(QStringLiteral("NR_ZAPISU_KSIEGI"), w).toInt(), 1);
+    EXPECT_EQ(zapisow(), 1);
+    EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
+{
+    firma(1);
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        sprzedaz(f);
+        zatwierdz(f);
+    });
+    QString pierwotny;
+    {
+        RecordingPresenter p;
+        pierwotny = dodaj(8);
+    }
+    ASSERT_FALSE(pierwotny.isEmpty());
+    bool numerPrzedKorekta = true, numerPoKorekcie = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        wpisz(f->ENumerDowodu, QStringLiteral("KOR/1"));
+        wybierz(f->CKolumna, 0);
+        wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
+        wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("-100"));
+        f->PageControl->setCurrentWidget(f->TabRejestrVAT);
+        numerPrzedKorekta = f->ENumerPierwotnego->isEnabled();
+        f->BKorygujacy->click();
+        numerPoKorekcie = f->ENumerPierwotnego->isEnabled();
+        wpisz(f->ENumerPierwotnego, QStringLiteral("FV/1"));
+        f->BDokumentPierwotny->click();   // the pick asks for a contractor first
+        zatwierdz(f);
+    });
+    RecordingPresenter p;
+    const QString id = dodaj(8);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_FALSE(numerPrzedKorekta);
+    EXPECT_TRUE(numerPoKorekcie);
+    ASSERT_GE(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("KOREKTA"), w).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), w).toString(), QStringLiteral("FV/1"));
+    EXPECT_EQ(pole(QStringLiteral("ID_PIERWOTNEGO"), w).toString(), pierwotny);
+    EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), -1000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace window_entry
+} // namespace qx::test

@@ -1,0 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The book-entry form's window: a thin view of FormularzZapisu.
+list(APPEND qx_book_ui_sources entry_form/window/date_edit.cpp)
+list(APPEND qx_book_ui_sources entry_form/window/entry_window.cpp)

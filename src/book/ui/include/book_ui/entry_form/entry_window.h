@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "book/entry_form/entry_form_state.h"
+#include "framework/forms/formatka_edit.h"
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace qx {
+class ObjectTypeRegistry;
+}
+namespace qx::vat_ui {
+class TFrLiniaVat;
+class TPoleKwotyVat;
+class TFrPodsumowaniaWStawkach;
+}
+namespace qx::dictionaries_ui {
+class TFrKontrahent;
+class TFrKlasyfikacje;
+}
+
+// The book-entry form of object types 8 and 103. The window holds no rule:
+// FormularzZapisu (book/entry_form/entry_form_state.h) keeps the state, the
+// window forwards each edit of the user to it and shows it again (Pokaz).
+// "Zapisz" and "Zapisz do bufora" run the checks and then the save on the
+// opener's editing connection, inside its transaction; a refusal or an
+// error keeps the form open with what was typed.
+namespace qx::book_ui {
+
+class TQXDateEdit;
+
+class TFZapisKPVat : public TFFormatkaEdit {
+public:
+    explicit TFZapisKPVat(QWidget* owner = nullptr);
+    ~TFZapisKPVat() override;
+
+    qx::book::FormularzZapisu Model;
+    int IdSamochodu = 0;
+    bool ZapisDoBufora = false;
+
+    QTabWidget* PageControl;
+    QWidget *TabPodstawowe, *tsZaliczka, *TabVAT, *TabRejestrVAT, *TabPozycjeVAT, *TabKolumny, *TabKlasyfikacje,
+        *TabPlatnosci, *TabHistoria;
+
+    // "&Podstawowe".
+    QGroupBox *GroupBox1, *GZdarzenie, *GMainVAT, *gbRozliczenia, *GroupBox5;
+    QLabel *LDataUzyskaniaPrzychodu, *LKolumna, *LNumer, *LKwota2;
+    TQXDateEdit *EDataUzyskaniaPrzychodu, *EDataKsiegowania;
+    QLineEdit *ENumerDowodu, *EOpis, *EUwagi;
+    QComboBox *CKolumna, *CTypVAT, *CStawkaVAT;
+    QCheckBox *CZakupPaliwa, *CMP, *cbNiePodlega24d, *CTrojstronna, *CNie_Rozliczaj, *cbZaliczka, *cbKoncowa;
+    QSpinBox *ENumer, *ETermin;
+    QPushButton *BZdarzenie, *BZaawansowane;
+    qx::vat_ui::TFrLiniaVat* FrMainLiniaVAT;
+    QWidget* P0E;
+    QLabel* LExp;
+    qx::vat_ui::TPoleKwotyVat* EValue0E;
+    QCheckBox* CTaxFree;
+    TQXNumEdit* EKwota2;
+    TQXDateEdit* EData_Platnosci;
+    QLabel* PZaplacono;
+    qx::dictionaries_ui::TFrKontrahent* FrKontrahent;
+
+    // "Kwoty w &VAT": the nine lines in the order 23, 22, 12, 8, 7, 5, 5n,
+    // 4, 3 and the amounts 0 %, ZW, NP, SPZ.
+    std::array<qx::vat_ui::TFrLiniaVat*, 9> LinieVAT{};
+    qx::vat_ui::TPoleKwotyVat *EValue0, *EValueZW, *EValueNP, *EValueDK;
+    QLabel* LValueDK;
+    TQXNumEdit *ENettoRazem, *EVATRazem, *EBruttoRazem;
+
+    // "&Rejestr VAT".
+    QComboBox* COdliczenieVAT;
+    TQXDateEdit *EDataWystawienia, *EDataOtrzymania, *EDataNaliczeniaVAT;
+    QCheckBox* cbDataNaliczeniaVAT;
+    QPushButton* B90;
+    QGroupBox* GKwota;
+    QRadioButton *BNetto, *BBrutto;
+    QCheckBox* CPobieraj;
+    TQXNumEdit *EKwota, *ENettoRazem1, *EVATRazem1, *EBruttoRazem1;
+    QRadioButton *BPierwotny, *BKorygujacy;
+    QLineEdit* ENumerPierwotnego;
+    QPushButton *BDokumentPierwotny, *BDokumentPierwotnyCancel;
+
+    // "Poz&ycje VAT".
+    QPushButton *btDodajVAT, *btPoprawVAT, *btUsunVAT;
+    qx::vat_ui::TFrPodsumowaniaWStawkach* FrPodsumowanieWStawkach;
+
+    // "&Kolumny" / "&Stawki": EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16.
+    std::array<TQXNumEdit*, 8> EK{};
+    std::array<QLabel*, 8> LK{};
+    TQXNumEdit *EKwotySuma, *EPozostalo2, *EWartoscZVAT;
+    QLabel *LPozostalo2, *LWartoscZVAT;
+
+    qx::dictionaries_ui::TFrKlasyfikacje* FrKlasyfikacje;
+    TQXNumEdit* EPozostalo;
+
+    TQXButton* btnDoBufora;
+    TQXShortcutLabel* qxslDoBufora;
+    QLabel* imBuforowana;
+
+    // The model shown in the controls.
+    void Pokaz();
+    // "Zapisz do bufora".
+    void btnDoBuforaClick();
+    // The pick of the corrected document through the book list.
+    void BDokumentPierwotnyClick();
+    // The line's rate id of LinieVAT[i].
+    static int IdLinii(int i);
+
+protected:
+    void PrepareForm(bool flaga) override;
+    void ApplyChanges(TCommand& parametry) override;
+    void BOKClick() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+private:
+    void zbudujPodstawowe();
+    void zbudujVAT();
+    void zbudujRejestr();
+    void zbudujPozycje();
+    void zbudujKolumny();
+    void polacz();
+    void zbierzKontrahenta();
+    void pokazKwoty();
+    // Runs an edit of the user, then shows the model; nothing while the
+    // form itself writes its controls.
+    void edycja(const std::function<void()>& f);
+    void wybierzZakladke(const QString& tytul);
+    bool pokazuje_ = false;
+    int zapisany_ = 0;
+};
+
+void registerEntryWindow(ObjectTypeRegistry& registry);
+
+} // namespace qx::book_ui
