@@ -132,6 +132,7 @@ void checks(benchmark::State& state, Fixture* f)
     const qx::book::OpcjeZapisu o = qx::book::save_rows::opcjeSprzedazy();
     for (auto _ : state) {
         qx::book::StanSprawdzen s;
+        s.NrDokumentu = w.NrDokumentu;
         qx::book::WczytajDaneSprawdzen(c, w, o, s);
         if (!s.Dubel || s.IdPierwotnego != 100)
             state.SkipWithError("the reads missed the rows");
@@ -190,18 +191,16 @@ int main(int argc, char** argv)
     for (const auto& [engine, name] : qx::bench::benchEngines())
         for (int entries : {1'000, 1'000'000}) {
             fixtures.push_back(makeFixture(engine, folder, entries));
-            benchmark::RegisterBenchmark((name + "/Save" + std::to_string(entries)).c_str(), save,
-                                         fixtures.back().get())
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((name + "/Draw" + std::to_string(entries)).c_str(), draw,
-                                         fixtures.back().get())->Arg(0)->Arg(1)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((name + "/Checks" + std::to_string(entries)).c_str(), checks,
-                                         fixtures.back().get())
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((name + "/Settle" + std::to_string(entries)).c_str(), settle,
-                                         fixtures.back().get())->Arg(0)->Arg(1)
-                ->Unit(benchmark::kMicrosecond);
+            // The figures, and whether each runs without and with its option.
+            const std::pair<const char*, void (*)(benchmark::State&, Fixture*)> figures[] = {
+                {"/Save", save}, {"/Draw", draw}, {"/Checks", checks}, {"/Settle", settle}};
+            for (const auto& figure : figures) {
+                auto* b = benchmark::RegisterBenchmark((name + figure.first + std::to_string(entries)).c_str(),
+                                                       figure.second, fixtures.back().get());
+                if (figure.second == draw || figure.second == settle)
+                    b->Arg(0)->Arg(1);
+                b->Unit(benchmark::kMicrosecond);
+            }
         }
     SizeRatio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/save/entry_check_reads.h"
+#include "book/entry_form/corrections/original_document.h"
+#include "book/entry_form/marks/entry_marks.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -10,6 +12,9 @@ namespace {
 using qx::db::Params;
 
 // Each read gives a row or two.
+// The lump-sum list's "Wolny zawód - " item.
+constexpr int IndeksWolnegoZawodu = 4;
+
 Params ograniczone(const QVariantList& v)
 {
     Params p(v);
@@ -68,32 +73,6 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
     }
 }
 
-int ZnajdzDokumentPierwotny(qx::db::Connection& c, int idFirmy, int kierunek, bool korekta,
-                            const QString& nrPierwotnego, int idKontrahenta, const QDate& dataZapisu)
-{
-    const QString numer = nrPierwotnego.trimmed();
-    if (!korekta || numer.isEmpty())
-        return 0;
-    QString sql = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE KIERUNEK = ? AND ID_FIRMY = ? AND DATA_ZAPISU <= ?");
-    QVariantList v{kierunek == 1 ? 1 : 2, idFirmy, dataZapisu};
-    if (kierunek != 1) {
-        sql += QStringLiteral(" AND ID_KONTRAHENTA = ?");
-        v << idKontrahenta;
-    }
-    sql += QStringLiteral(" AND NR_DOKUMENTU = ? LIMIT 2");
-    v << numer;
-    try {
-        QList<int> znalezione;
-        for (auto r = c.exec(sql, ograniczone(v)); !r.eof(); r.next())
-            znalezione << r.value(0).toInt();
-        if (znalezione.isEmpty())
-            return -1;
-        return znalezione.size() > 1 ? -2 : znalezione.first();
-    } catch (const qx::db::DbError&) {
-        return -1;
-    }
-}
-
 void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o, StanSprawdzen& s)
 {
     // 6: a year before the firm's first kind (-1) or a failed read (0) is
@@ -122,10 +101,32 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     // 24: the number as typed.
     s.Dubel.reset();
     if (!s.NieSprawdzajDubli)
-        s.Dubel = ZnajdzDubelNumeru(c, w.Id, w.IdFirmy, s.Kierunek, w.NrDokumentu, w.IdKontrahenta, w.DataZapisu);
-    // 32
-    s.IdPierwotnego = ZnajdzDokumentPierwotny(c, w.IdFirmy, s.Kierunek, w.Korekta != 0, w.NrDokumentuPierwotnego,
-                                              w.IdKontrahenta, w.DataZapisu);
+        s.Dubel = ZnajdzDubelNumeru(c, w.Id, w.IdFirmy, s.Kierunek, s.NrDokumentu, w.IdKontrahenta, w.DataZapisu);
+    // 32: a failed read is a number that found nothing.
+    StanKorekty korekta;
+    korekta.UstawKorekte(w.Korekta != 0);
+    korekta.UstawNumerPierwotnego(w.NrDokumentuPierwotnego);
+    KontekstKorekty k;
+    k.IdZapisu = w.Id;
+    k.Edycja = !s.Nowy;
+    k.IdFirmy = w.IdFirmy;
+    k.Kierunek = s.Kierunek;
+    k.DataZapisu = w.DataZapisu;
+    k.IdKontrahenta = w.IdKontrahenta;
+    try {
+        s.IdPierwotnego = ZnajdzDokumentPierwotny(c, k, korekta);
+    } catch (const qx::db::DbError&) {
+        s.IdPierwotnego = PierwotnyNieZnaleziony;
+    }
+    // 9: an art. 24d consequence entry being edited.
+    s.KwotaRoznaOdDowoduWewnetrznego =
+        KwotaRoznaOdDowoduWewnetrznego(c, w.IdDWRozliczajacego, w.Status, !s.Nowy, s.KwotaDoKsiegi);
+    // 11: only where the check asks, a new lump-sum entry before 2010.
+    s.Przekroczono4000EUR = Limit4000EUR();
+    if (s.RodzajEwidencji == 3 && s.Nowy && s.RokRoboczy < 2010)
+        s.Przekroczono4000EUR =
+            CzyPrzekroczono4000EUR(c, w.IdFirmy, s.RokRoboczy, w.DataZapisu, s.KwotaDoKsiegi,
+                                   o.IndeksKolumny == IndeksWolnegoZawodu ? QStringLiteral("Wolny zawód") : QString());
 }
 
 } // namespace qx::book

@@ -287,7 +287,7 @@ StanSprawdzen ryczaltPonadLimit(qint64 limit, qint64 suma)
     s.DataZapisu = QDate(2009, 3, 15);
     s.DataZapisuWczytana = s.DataZapisu;
     s.RokRoboczy = 2009;
-    s.Kwota = zl(100000);
+    s.KwotaDoKsiegi = zl(100000);
     s.PiataStawkaRyczaltu = 20;
     s.Przekroczono4000EUR = Limit4000EUR{true, zl(limit), zl(suma)};
     // "&Stawki" shown with nothing in it yet: refused unless the split fills it.
@@ -344,7 +344,7 @@ TEST(EntryChecks, LumpSumOverTheLimitSplitByTheAnswer)
             s.RodzajEwidencji = 1;
             s.RodzajEwidencjiRokuZapisu = 1;
         },
-        [](StanSprawdzen& s) { s.Przekroczono4000EUR.reset(); },
+        [](StanSprawdzen& s) { s.Przekroczono4000EUR.Przekroczono = false; },
     };
     for (const auto& zmien : bez) {
         StanSprawdzen s = ryczaltPonadLimit(1600000, 1540000);
