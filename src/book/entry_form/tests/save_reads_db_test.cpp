@@ -164,12 +164,7 @@ TEST_P(EntryCheckReads, CorrectedDocumentByItsNumber)
         WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
         EXPECT_EQ(s.IdPierwotnego, p.id);
         QStringList zadane;
-        PytaniaSprawdzen pytania;
-        pytania.Pytaj = [&zadane](const QString& t) {
-            zadane << t;
-            return true;
-        };
-        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, pytania);
+        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, save_rows::odpowiadaj(zadane, true));
         EXPECT_FALSE(wynik.Odmowa.has_value());
         EXPECT_EQ(zadane, p.pytania);
         // What the form stores after the lookup.
@@ -197,12 +192,7 @@ TEST_P(EntryCheckReads, ConsequenceEntryAndTheLumpSumLimitReachTheirChecks)
         WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
         EXPECT_EQ(s.KwotaRoznaOdDowoduWewnetrznego, grosze != 100000);
         QStringList zadane;
-        PytaniaSprawdzen nie;
-        nie.Pytaj = [&zadane](const QString& t) {
-            zadane << t;
-            return false;
-        };
-        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, nie);
+        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, save_rows::odpowiadaj(zadane, false));
         EXPECT_EQ(wynik.Odmowa.has_value(), grosze != 100000);
         EXPECT_EQ(zadane.contains(pytanie24d), grosze != 100000);
     }
