@@ -58,6 +58,13 @@ auto bezBledu(F f, decltype(f()) domyslna) -> decltype(f())
     }
 }
 
+// A new entry without an id yet has no positions, cars or references; a
+// row's 0 in IDDOKUMENTUNADRZEDNEGO means no parent, not this entry.
+int zaleznosc(qx::db::Connection& c, int rodzaj, int id)
+{
+    return id > 0 ? SprawdzZaleznoscZapisu(c, rodzaj, id) : 0;
+}
+
 QString tytul(bool edycja, const KontekstWczytania& k)
 {
     QString t = edycja ? QStringLiteral("Edycja zapisu") : QStringLiteral("Dodawanie nowego zapisu");
@@ -308,7 +315,7 @@ void zWiersza(qx::db::Connection& c, const PolaWiersza& r, const KontekstWczytan
         w.IdVAT150 = r.i("IDVAT150");
         w.NieDotyczyVAT150 = r.i("NIEDOTYCZYVAT150") != 0;
     }
-    s.MaPozycje = SprawdzZaleznoscZapisu(c, ZalPodzapisy, s.IdZapisu) != 0;
+    s.MaPozycje = zaleznosc(c, ZalPodzapisy, s.IdZapisu) != 0;
     s.TypVATDostepny = k.PlatnikVAT && !s.MaPozycje;
     s.KolumnaDostepna = !(s.MaPozycje && k.Uklad.Rodzaj != EwidencjaRyczaltu);
     s.ZdarzenieDostepne = !s.MaPozycje;
@@ -569,7 +576,7 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
 
     // New entry, and the defaults a copy starts from.
     if (tryb != TrybWczytania::Edycja) {
-        s.MaPozycje = SprawdzZaleznoscZapisu(c, ZalPodzapisy, idZapisu) != 0;
+        s.MaPozycje = zaleznosc(c, ZalPodzapisy, idZapisu) != 0;
         poZmianieKolumny(k, s, m);
         domyslneNowego(k, s, m);
         s.IdSamochoduPozycji = 0;
@@ -684,8 +691,8 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
     }
 
     const int id = s.IdZapisu;
-    s.KosztySamochoduWidoczne = SprawdzZaleznoscZapisu(c, ZalSamochodyZapisu, id) != 0;
-    s.ZrodloDostepne = SprawdzZaleznoscZapisu(c, ZalKorekta89a, id) == 0;
+    s.KosztySamochoduWidoczne = zaleznosc(c, ZalSamochodyZapisu, id) != 0;
+    s.ZrodloDostepne = zaleznosc(c, ZalKorekta89a, id) == 0;
 }
 
 } // namespace qx::book

@@ -221,6 +221,12 @@ TEST_P(EntryLoad, NewEntryDefaults)
         {"2007: the layout in the caption", true, true, 0, 2007, "Dodawanie nowego zapisu - wzór", 1, true, -1},
         {"a car cost: column 14", true, true, 3, 2024, "Dodawanie nowego zapisu", 1, true, 6},
     };
+    // A row whose 0 means "no parent" is no position of an entry without an
+    // id yet.
+    WierszZapisu inny = zakup(600);
+    inny.IdSamochodu = 3;
+    ZapiszZapis(edit(), inny, opcjeZakupu());
+    ustaw("UPDATE RV_ZAPIS SET IDDOKUMENTUNADRZEDNEGO = 0 WHERE ID = ?", {600});
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         KontekstWczytania k = kontekst();
@@ -231,9 +237,12 @@ TEST_P(EntryLoad, NewEntryDefaults)
         k.RokRoboczy = p.rok;
         k.OpisWzoru = p.rok == 2007 ? QStringLiteral("wzór") : QString();
         kwoty.WpiszKwote(zl(5000));   // left from an earlier form
-        wczytaj(TrybWczytania::Nowy, 0, k, 901);
+        wczytaj(TrybWczytania::Nowy, 0, k, 0);
         EXPECT_EQ(stan.Tytul, QString::fromUtf8(p.tytul));
-        EXPECT_EQ(stan.IdZapisu, 901);
+        EXPECT_FALSE(stan.MaPozycje);
+        EXPECT_FALSE(stan.KosztySamochoduWidoczne);
+        EXPECT_TRUE(stan.ZrodloDostepne);
+        EXPECT_TRUE(stan.ZdarzenieDostepne);
         EXPECT_EQ(stan.Wiersz.IdFirmy, Firma);
         for (const QDate& d : {stan.Daty.Ksiegowania, stan.Daty.Wystawienia, stan.Daty.Otrzymania,
                                stan.Daty.Naliczenia, stan.Daty.Platnosci, stan.Daty.WystawieniaDoPodrzednych,
