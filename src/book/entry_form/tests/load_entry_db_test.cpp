@@ -660,6 +660,39 @@ TEST_P(EntryLoad, TheBufferAndTheRightOfDirectOperations)
     }
 }
 
+TEST_P(EntryLoad, TheCounterpartyCardGivesTheIntraCommunityFlag)
+{
+    ustaw("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) VALUES (?, ?, 'Lieferant', 1)",
+          {31, Firma});
+    ustaw("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) VALUES (?, ?, 'Hurtownia', 0)",
+          {32, Firma});
+    struct Przypadek {
+        const char* opis;
+        int kontrahent;
+        const char* typ;
+        bool ue;
+    } przypadki[] = {
+        {"an EU contractor", 31, "K", true},
+        {"a domestic contractor", 32, "K", false},
+        {"an employee is no card of contractors", 31, "P", false},
+        {"no contractor", 0, "K", false},
+    };
+    int id = 1250;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszZapisu w = zakup(++id);
+        w.IdKontrahenta = p.kontrahent;
+        w.TypKontrahenta = QString::fromLatin1(p.typ);
+        ZapiszZapis(edit(), w, opcjeZakupu());
+        for (TrybWczytania tryb : {TrybWczytania::Edycja, TrybWczytania::Kopia}) {
+            wczytaj(tryb, id, kontekst(), 1300);
+            EXPECT_EQ(stan.KontrahentUE, p.ue);
+            EXPECT_EQ(stan.Wiersz.IdKontrahenta, p.kontrahent);
+            EXPECT_EQ(stan.Wiersz.TypKontrahenta, QString::fromLatin1(p.typ));
+        }
+    }
+}
+
 TEST_P(EntryLoad, ACarryOverRowIsNotRead)
 {
     ZapiszZapis(edit(), zakup(1300), opcjeZakupu());
