@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/register_fields.h"
 #include "book/services/dependencies.h"
 #include "book/services/entry_services.h"
@@ -368,7 +369,7 @@ void zWiersza(qx::db::Connection& c, const PolaWiersza& r, const KontekstWczytan
     if (edycja && !k.ZachowajWartosci) {
         w.NettoBrutto = r.i("NETTOBRUTTO");
         m.UstawNettoBrutto(w.NettoBrutto);
-        m.SumaZaliczek = SumaZaliczekFaktury(c, s.IdZapisu);
+        m.SumaZaliczek = SumaZaliczek(c, s.IdZapisu);
         w.KwotaZapisu = r.k("KWOTA_ZAPISU");
     }
     if (!edycja && KodOdliczeniaVAT(m.Kierunek, s.IndeksOdliczenia) == 4) {
@@ -518,13 +519,6 @@ KontekstWczytania KontekstWczytaniaBiezacy(int idSamochodu, bool zachowajWartosc
     k.Dzisiaj = QDate::currentDate();
     k.ZachowajWartosci = zachowajWartosci;
     return k;
-}
-
-Currency SumaZaliczekFaktury(qx::db::Connection& c, int idFaktury)
-{
-    const auto r = c.exec(QStringLiteral("SELECT SUM(COALESCE(ZALICZKA, 0)) FROM RV_ZAPIS WHERE IDFRYKONCOWEJ = ?"),
-                          qx::db::Params(QVariantList{idFaktury}));
-    return r.eof() ? Currency() : Currency::fromStored(r.value(0));
 }
 
 void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Result* wiersz, int idZapisu,

@@ -4,6 +4,7 @@
 // where it must, the rate of code "5" by issue date, a final invoice less
 // its advances, entries with VAT positions, the buffer and the right of
 // direct operations, and the art. 24d question with the row lock.
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/entry_form_state.h"
 #include "book/entry_form/load/entry_load.h"
 #include "../../numbering/tests/book_rows.h"
@@ -563,8 +564,8 @@ TEST_P(EntryLoad, AFinalInvoiceShowsItsAmountLessTheAdvances)
         oz.Zaliczka = true;
         ZapiszZapis(edit(), w, oz);
     }
-    EXPECT_EQ(SumaZaliczekFaktury(edit(), 900), zl(30000));
-    EXPECT_EQ(SumaZaliczekFaktury(edit(), 904), Currency());
+    EXPECT_EQ(SumaZaliczek(edit(), 900), zl(30000));
+    EXPECT_EQ(SumaZaliczek(edit(), 904), Currency());
 
     wczytaj(TrybWczytania::Edycja, 900, kontekst());
     EXPECT_TRUE(kwoty.FakturaKoncowa);
