@@ -2,6 +2,7 @@
 #include "book/entry_form/save/entry_check_reads.h"
 #include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/marks/entry_marks.h"
+#include "book/services/dependencies.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -97,6 +98,11 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
         } catch (const qx::db::DbError&) {
             s.JestRejestrTowarowIKosztow = false;
         }
+    }
+    // 20: the settlements of an edited entry and its art. 24d link.
+    if (!s.Nowy && w.Id > 0) {
+        s.Rozrachunkow = RozrachunkiZapisuZBazy(c, w.Id).Liczba;
+        s.Powiazanie24d = SprawdzZaleznoscZapisu(c, ZalKorekta24d, w.Id) > 0;
     }
     // 24: the number as typed.
     s.Dubel.reset();

@@ -326,6 +326,49 @@ TEST_P(EntryCheckReads, UpdateAnswerUpdatesTheSettlement)
     edit().rollback();
 }
 
+// The settlements of an edited entry come from the database: the checks ask
+// about the entry settled at once, and the save updates that settlement
+// without the form having listed it.
+TEST_P(EntryCheckReads, TheSettlementsOfAnEditedEntryAreReadForTheChecksAndTheSave)
+{
+    edit().begin();
+    WierszZapisu w = save_rows::sprzedaz(Firma, 3010, QStringLiteral("FV/ROZ"));
+    OpcjeZapisu o = save_rows::opcjeSprzedazy();
+    ZapiszZapis(edit(), w, o);
+    ASSERT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
+
+    o.Nowy = false;
+    StanSprawdzen s = stanPoprawny(w);
+    s.Nowy = false;
+    WczytajDaneSprawdzen(edit(), w, o, s);
+    EXPECT_EQ(s.Rozrachunkow, 1);
+    EXPECT_FALSE(s.Powiazanie24d);
+
+    w.Wartosc = Currency::fromGrosze(200000);
+    s.WartoscDoRozliczenia = w.Wartosc;
+    QStringList tytuly;
+    PytaniaSprawdzen p;
+    p.Decyzja = [&tytuly](const QString& tytul, const QString&, bool zAktualizacja) {
+        tytuly << tytul;
+        return zAktualizacja ? 6 : 2;
+    };
+    const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, p);
+    ASSERT_FALSE(wynik.Odmowa.has_value());
+    EXPECT_EQ(tytuly, QStringList{QStringLiteral("Aktualizacja rozliczenia")});
+
+    o.DecyzjaRozliczenia = wynik.DecyzjaRozliczenia;
+    ZapiszZapis(edit(), w, o);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 20000000);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 3010")), 0);
+
+    // Unchanged on a second edit: no question, still one settlement.
+    o.DecyzjaRozliczenia = 0;
+    ZapiszZapis(edit(), w, o);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
+    edit().rollback();
+}
+
 TEST_P(EntryCheckReads, EditedRowHeldByAnotherUserGivesTheLockMessage)
 {
     if (GetParam() != qx::db::Engine::PostgreSQL)

@@ -23,7 +23,8 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
                                                        int kierunek, const QString& nrDokumentu, int idKontrahenta,
                                                        const QDate& dataZapisu);
 
-// Fills RodzajEwidencjiRokuZapisu, JestRejestrTowarowIKosztow, Dubel,
+// Fills RodzajEwidencjiRokuZapisu, JestRejestrTowarowIKosztow, Rozrachunkow
+// and Powiazanie24d of an edit, Dubel,
 // IdPierwotnego (ZnajdzDokumentPierwotny), KwotaRoznaOdDowoduWewnetrznego
 // and Przekroczono4000EUR (entry_marks.h) of the state from the database;
 // reads only what a check of that state would look at. The direction, the
