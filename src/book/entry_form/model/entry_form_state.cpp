@@ -358,7 +358,8 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.Pobieraj = Kwoty->Pobieraj;
     s.PozostaloDoRozdzielenia = Kwoty->Pozostalo2;
     s.SumaKolumn = Kwoty->KwotySuma;
-    s.WartoscDoRozliczenia = Kwoty->NaBrutto ? Kwoty->BruttoRazem : Kwoty->NettoRazem;
+    // What the save writes as WARTOSC.
+    s.WartoscDoRozliczenia = Wiersz().Wartosc;
     s.KwotaDoKsiegi = Kwoty->KwotaDoKsiegi();
     s.Panel0EWidoczny = Kwoty->PanelExportuWidoczny;
     s.KwotaGlownaWlaczona = Kwoty->Kwota2Widoczna;
