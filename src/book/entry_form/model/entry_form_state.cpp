@@ -318,6 +318,37 @@ void FormularzZapisu::B90Click()
     poDatach();
 }
 
+KolumnaZapisuDlaPozycji FormularzZapisu::KolumnaPozycji() const
+{
+    KolumnaZapisuDlaPozycji k;
+    k.RodzajEwidencji = Ustawienia.Rodzaj;
+    k.IndeksKolumny = IndeksKolumny;
+    k.PrzesuniecieKolumn = Uklad.PrzesuniecieKolumn;
+    k.TekstKolumny = Uklad.Kolumny.value(IndeksKolumny);
+    k.KwotaK10 = Kwoty->KwotyKolumn[2];
+    return k;
+}
+
+ParametryPozycjiVAT FormularzZapisu::ParametryPozycji() const
+{
+    ParametryPozycjiVAT p;
+    p.IdKontrahenta = IdKontrahenta;
+    p.IdPierwotnego = qMax(0, Korekty.PobierzIdPierwotnego());
+    p.NumerDowodu = NumerDowodu;
+    p.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    p.Kolumna = KolumnaDlaPozycji(KolumnaPozycji());
+    p.Fiskalny = Wczytany.Wiersz.Fiskalny;
+    p.Korekta = Korekty.CzyKorekta();
+    p.NumerPierwotnego = Korekty.PobierzNumerPierwotnego();
+    p.DataWystawienia = Daty.WystawieniaDoPodrzednych;
+    p.DataOtrzymania = Daty.OtrzymaniaDoPodrzednych;
+    p.DataSprzedazy = Daty.Ksiegowania;
+    p.FakturaMP = MP;
+    p.Marza = Wczytany.Wiersz.Marza;
+    p.NieRozliczaj = NieRozliczaj;
+    return p;
+}
+
 StanSprawdzen FormularzZapisu::Sprawdzenia() const
 {
     StanSprawdzen s;

@@ -5,6 +5,7 @@
 #include "book/entry_form/entry_layout.h"
 #include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/positions/vat_positions.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
@@ -119,6 +120,10 @@ public:
     // The code of the chosen VAT type; -1 without a choice.
     int KodTypu() const;
     WieleKolumn RodzajWielu() const { return RodzajWieluKolumn(Ustawienia, Uklad, IndeksKolumny); }
+
+    // What a VAT position added on "Poz&ycje VAT" is handed.
+    KolumnaZapisuDlaPozycji KolumnaPozycji() const;
+    ParametryPozycjiVAT ParametryPozycji() const;
 
     // What the checks and the save are given.
     StanSprawdzen Sprawdzenia() const;

@@ -26,6 +26,7 @@
 #include "vat_ui/vat_line_frame.h"
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -425,6 +426,32 @@ TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
     EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), w).toString(), QStringLiteral("FV/1"));
     EXPECT_EQ(pole(QStringLiteral("ID_PIERWOTNEGO"), w).toString(), pierwotny);
     EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), -1000000);
+}
+
+TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
+{
+    firma(1);
+    bool zakladka = false, glowna = true;
+    QList<RecordedMessage> komunikaty;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        RecordingPresenter p;
+        wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+        zakladka = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabPozycjeVAT));
+        glowna = !f->GMainVAT->isHidden();
+        f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        f->btDodajVAT->click();   // no column yet
+        wybierz(f->CKolumna, 0);
+        f->btDodajVAT->click();   // the register form is not here yet
+        komunikaty = p.messages();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    dodaj(8);
+    EXPECT_TRUE(zakladka);
+    EXPECT_FALSE(glowna);
+    ASSERT_EQ(komunikaty.size(), 2);
+    EXPECT_EQ(komunikaty[0].text, QStringLiteral("Nie wybrano kolumny zapisu"));
+    EXPECT_TRUE(komunikaty[1].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(zapisow(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

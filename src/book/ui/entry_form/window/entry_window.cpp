@@ -4,6 +4,7 @@
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/positions/position_operations.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -599,7 +600,9 @@ void TFZapisKPVat::polacz()
     });
 
     // Subsystems that are not here yet.
-    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BZaawansowane})
+    connect(btDodajVAT, &QPushButton::clicked, this, [this] { edycja([this] { btDodajVATClick(); }); });
+    // Changing and removing a position needs the positions' grid.
+    for (QPushButton* b : {BZdarzenie, btPoprawVAT, btUsunVAT, BZaawansowane})
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
     for (QCheckBox* c : {cbZaliczka, cbKoncowa})
         connect(c, &QCheckBox::clicked, this, [c] {
@@ -761,6 +764,22 @@ void TFZapisKPVat::Pokaz()
     BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
     pokazKwoty();
     pokazuje_ = false;
+}
+
+void TFZapisKPVat::btDodajVATClick()
+{
+    zbierzKontrahenta();
+    if (!DataM)
+        throw EMessOut(kNiedostepna);
+    const PoOperacjiPozycji w =
+        WykonajOperacjePozycji(OperacjaPozycji::Dodaj, *DataM, nullptr, Polecenie, Model.KolumnaPozycji(),
+                               Model.Kwoty->Kierunek, Model.ParametryPozycji(), Model.KodTypu() == TypWielePozycji);
+    if (w.Odmowa) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(CKolumna, nullptr, w.Odmowa->Tekst, w.Odmowa->Tytul, MB_ICONINFORMATION | MB_OK);
+    }
+    if (w.Zmieniono)
+        Model.Kwoty->KwotaZalezne = w.KwotaZalezna;
 }
 
 void TFZapisKPVat::BDokumentPierwotnyClick()

@@ -109,6 +109,8 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // "&Dodaj" of "Poz&ycje VAT": the register form of type 102.
+    void btDodajVATClick();
     // The pick of the corrected document through the book list.
     void BDokumentPierwotnyClick();
     // The line's rate id of LinieVAT[i].
