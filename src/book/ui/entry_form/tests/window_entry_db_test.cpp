@@ -17,6 +17,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -452,6 +453,45 @@ TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
     EXPECT_EQ(komunikaty[0].text, QStringLiteral("Nie wybrano kolumny zapisu"));
     EXPECT_TRUE(komunikaty[1].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
     EXPECT_EQ(zapisow(), 0);
+}
+
+TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)
+{
+    firma(1);
+    const auto* fabryka = ObjectTypeRegistry::instance().editForm(8);
+    ASSERT_TRUE(fabryka);
+    auto* f = dynamic_cast<TFZapisKPVat*>((*fabryka)(nullptr));
+    ASSERT_TRUE(f);
+    TKsiegowanieAutomatyczne a;
+    a.Data = QDate(2024, 3, 12);
+    a.Numer = QStringLiteral("DW/3");
+    a.Zdarzenie = QStringLiteral("Koszty podróży");
+    a.Kwota = Currency::fromGrosze(25000);
+    a.BezVAT = true;
+    a.Kolumna = 14;
+    f->UstawKsiegowanieAutomatyczne(a);
+    QString kolumna, typ;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) {
+        kolumna = okno->CKolumna->currentText();
+        typ = okno->CTypVAT->currentText();
+        zatwierdz(okno);
+    });
+    RecordingPresenter p({IDYES, IDYES, IDYES});
+    auto& c = db().connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    int kontekst = -1, nawigacja = 0;
+    const QString id = f->Execute(1, nullptr, &dm->EditCommand, true, kontekst, nawigacja);
+    c.commit();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(kolumna, QStringLiteral("13 - pozostałe koszty"));
+    EXPECT_EQ(typ, QStringLiteral("Brak"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("DW/3"));
+    EXPECT_EQ(pole(QStringLiteral("OPIS_ZDARZENIA"), w).toString(), QStringLiteral("Koszty podróży"));
+    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 14);
+    EXPECT_EQ(pole(QStringLiteral("TYP_VAT"), w).toInt(), 0);
+    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 2500000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

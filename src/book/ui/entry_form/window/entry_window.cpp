@@ -819,7 +819,11 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                                           : TrybWczytania::Nowy;
     if (tryb == TrybWczytania::Edycja && !zWiersza)
         throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
-    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, false);
+    std::optional<TKsiegowanieAutomatyczne> automatyczne;
+    std::swap(automatyczne, automatyczne_);
+    if (tryb != TrybWczytania::Nowy)
+        automatyczne.reset();
+    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, automatyczne.has_value());
     FirmaZapisu f;
     f.Id = AktualnaFirma.Id;
     f.PlatnikVAT = AktualnaFirma.PlatnikVAT;
@@ -832,6 +836,20 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Model.Kwoty->Zamknij();
     Model.Kwoty = std::make_unique<KwotyZapisu>();
     StanZapisu stan;
+    if (automatyczne) {
+        // What the loader keeps of a prepared form.
+        const TKsiegowanieAutomatyczne& a = *automatyczne;
+        stan.Wiersz.OpisZdarzenia = a.Zdarzenie;
+        stan.Wiersz.NrDokumentu = a.Numer;
+        stan.Wiersz.IdKontrahenta = a.Kontrahent.Id;
+        stan.Wiersz.TypKontrahenta = a.Kontrahent.Rodzaj.isEmpty() ? QStringLiteral("K") : a.Kontrahent.Rodzaj.left(1);
+        stan.Wiersz.KontrahentNip = a.Kontrahent.NIP;
+        stan.Wiersz.KontrahentNazwa = a.Kontrahent.Nazwa;
+        stan.Wiersz.KontrahentAdres = a.Kontrahent.Adres;
+        stan.Daty.Ksiegowania = a.Data;
+        stan.IndeksKolumny = a.Kolumna >= 0 ? UstawKolumne(k.Uklad, PrzygotujListyKolumn(k.Uklad), a.Kolumna) : -1;
+        Model.Kwoty->Kwota = a.Kwota;
+    }
     auto& c = Polecenie->Connection->Physical();
     WczytajZapis(c, tryb, zWiersza ? &Rekord->Result() : nullptr, 0, k, stan, *Model.Kwoty,
                  [](const OstrzezenieEdycji24d& o) {
@@ -839,6 +857,13 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                            MB_YESNO | MB_ICONWARNING) == IDYES;
                  });
     Model.Wczytaj(stan, k, f);
+    if (automatyczne) {
+        if (Model.IndeksKolumny >= 0)
+            Model.CKolumnaChange(Model.IndeksKolumny);
+        if (automatyczne->BezVAT)
+            Model.CTypVATChange(0);
+        Model.Kwoty->WpiszKwote2(automatyczne->Kwota);
+    }
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
     setWindowTitle(stan.Tytul);
     const WierszZapisu& w = stan.Wiersz;
@@ -854,6 +879,11 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Pokaz();
     EDataKsiegowania->setFocus();
     (void)flaga;
+}
+
+void TFZapisKPVat::UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane)
+{
+    automatyczne_ = dane;
 }
 
 void TFZapisKPVat::btnDoBuforaClick()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "book/entry_form/entry_form_state.h"
+#include "framework/dispatch/special_forms.h"
 #include "framework/forms/formatka_edit.h"
+#include <optional>
 #include <array>
 
 class QCheckBox;
@@ -36,7 +38,7 @@ namespace qx::book_ui {
 
 class TQXDateEdit;
 
-class TFZapisKPVat : public TFFormatkaEdit {
+class TFZapisKPVat : public TFFormatkaEdit, public ZapisAutomatyczny {
 public:
     explicit TFZapisKPVat(QWidget* owner = nullptr);
     ~TFZapisKPVat() override;
@@ -109,6 +111,10 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // A posting of another subsystem (an internal document): its date,
+    // number, description, column, amount and counterparty fill the new
+    // entry; without VAT it is "Brak".
+    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane) override;
     // "&Dodaj" of "Poz&ycje VAT": the register form of type 102.
     void btDodajVATClick();
     // The pick of the corrected document through the book list.
@@ -137,6 +143,7 @@ private:
     void wybierzZakladke(const QString& tytul);
     bool pokazuje_ = false;
     int zapisany_ = 0;
+    std::optional<TKsiegowanieAutomatyczne> automatyczne_;
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);
