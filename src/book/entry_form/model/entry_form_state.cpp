@@ -39,6 +39,9 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     KontrahentNip = w.KontrahentNip;
     KontrahentNazwa = w.KontrahentNazwa;
     KontrahentAdres = w.KontrahentAdres;
+    TaxFree = w.TaxFree == 1;
+    Zaliczki = StanZaliczek{};
+    Zaliczki.Wczytaj(w.StatusZaliczki, w.IdFryKoncowej, QString(), w.Zaliczka);
     Korekty.Resetuj();
     Korekty.UstawKorekte(w.Korekta != 0);
     Korekty.UstawIdPierwotnego(w.IdPierwotnego);
@@ -49,6 +52,7 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     if (const auto p = UstawPolaDatVAT(c, Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
     Odliczenie = UstawPolaOdliczenia(c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
+    Trojstronna = PolaTypu.Trojstronna;
     KierunekEdytowanegoZapisu = Kwoty->Kierunek;
     poTerminie();
 }
@@ -58,6 +62,8 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
 {
     Wczytany = StanZapisu{};
     Korekty.Resetuj();
+    Zaliczki = StanZaliczek{};
+    Trojstronna = TaxFree = false;
     Ustawienia = u;
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
@@ -154,7 +160,10 @@ void FormularzZapisu::CTypVATChange(int indeks)
     const int c = KodTypu();
     Kwoty->ZmienTypVAT(c, RodzajWielu() != WieleNie);
     Kwoty->PrzeliczSumyVAT();
-    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, false, false);
+    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, Trojstronna, false);
+    Trojstronna = PolaTypu.Trojstronna;
+    if (!Kwoty->TaxFreeDostepny)
+        TaxFree = false;
     if (const auto p = UstawPolaDatVAT(c < 0 ? 0 : c, Firma.MetodaKasowa, MP, Daty.Wystawienia)) {
         PolaDat = *p;
         if (PolaDat.NieRozliczajWyczysc)
@@ -188,6 +197,26 @@ void FormularzZapisu::CMPClick(bool zaznaczony)
         Daty.PoOdznaczeniuFakturyMP(Firma.MetodaKasowa);
     if (const auto p = UstawPolaDatVAT(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
+}
+
+void FormularzZapisu::CTrojstronnaClick(bool zaznaczony)
+{
+    Trojstronna = zaznaczony && PolaTypu.TrojstronnaDostepna;
+    PolaTypu.Trojstronna = Trojstronna;
+}
+
+void FormularzZapisu::cbZaliczkaClick(bool zaznaczony)
+{
+    const KwotyZapisu& k = *Kwoty;
+    const Currency netto = k.LiniaGlownaWidoczna    ? k.Glowna.Netto()
+                           : k.PanelExportuWidoczny ? k.Pole(11)->Wartosc
+                                                    : k.Kwota2;
+    Zaliczki.Uwagi = Uwagi;   // the advance's remark replaces or leaves the typed one
+    Zaliczki.KliknijZaliczka(zaznaczony, netto);
+    Kwoty->Zaliczka = zaznaczony;
+    Kwoty->KwotaZaliczki = Zaliczki.KwotaZaliczki;   // from here the amounts keep it
+    Kwoty->ZmienPobieraj(Zaliczki.Pobieraj);
+    Uwagi = Zaliczki.Uwagi;
 }
 
 void FormularzZapisu::UstawKorekte(bool korekta)
@@ -367,6 +396,9 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.IdKontrahentaWczytane = z.IdKontrahentaWczytane;
     s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
     s.KontrahentUE = z.KontrahentUE;
+    s.Zaliczka = Zaliczki.Zaliczka;
+    s.FakturaKoncowa = Zaliczki.Koncowa;
+    s.IdFakturyKoncowej = Zaliczki.IdFakturyKoncowej;
     s.RodzajEwidencji = Ustawienia.Rodzaj;
     s.RodzajEwidencjiRokuZapisu = Ustawienia.Rodzaj;
     s.Kierunek = Kwoty->Kierunek;
@@ -446,7 +478,10 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.NettoBrutto = Kwoty->NettoBrutto();
     w.KwotaZapisu = Kwoty->KwotaDoKsiegi();
     w.Przeliczaj = Kwoty->Glowna.Przeliczaj ? 1 : 0;
-    w.TaxFree = 0;
+    w.TaxFree = TaxFree ? 1 : 0;
+    w.Trojstronna = Trojstronna;
+    w.StatusZaliczki = Zaliczki.StatusDoZapisu();
+    w.Zaliczka = Zaliczki.Zaliczka ? Kwoty->KwotaZaliczki : Currency();
     if (kod != TypBrak && kod != TypWielePozycji) {
         if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
             w.KodStawki = s->Kod;
@@ -493,6 +528,7 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
+    o.Zaliczka = Zaliczki.Zaliczka;
     o.TerminDni = Daty.Termin;
     return o;
 }

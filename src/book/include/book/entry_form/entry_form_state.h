@@ -3,6 +3,7 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
 #include "book/entry_form/entry_layout.h"
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/vat_positions.h"
@@ -66,6 +67,9 @@ public:
     int NumerWpisany = 0;         // ENumer
     bool ZakupPaliwa = false;
     bool MP = false;
+    bool Trojstronna = false;     // kept only while the VAT type allows it
+    bool TaxFree = false;
+    StanZaliczek Zaliczki;
     bool NiePodlega24d = false;
     bool NiePodlega24dWidoczny = false;
 
@@ -100,6 +104,9 @@ public:
     void COdliczenieVATChange(int indeks);
     void CZakupPaliwaClick(bool zaznaczony);
     void CMPClick(bool zaznaczony);
+    void CTrojstronnaClick(bool zaznaczony);
+    // "Zaliczka": an advance books nothing and keeps its amount.
+    void cbZaliczkaClick(bool zaznaczony);
     // A correction shows the rates of correcting documents.
     void UstawKorekte(bool korekta);
     void WpiszNumerPierwotnego(const QString& numer);

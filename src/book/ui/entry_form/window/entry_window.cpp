@@ -604,12 +604,15 @@ void TFZapisKPVat::polacz()
     // Changing and removing a position needs the positions' grid.
     for (QPushButton* b : {BZdarzenie, btPoprawVAT, btUsunVAT, BZaawansowane})
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
-    for (QCheckBox* c : {cbZaliczka, cbKoncowa})
-        connect(c, &QCheckBox::clicked, this, [c] {
-            const QSignalBlocker b(c);
-            c->setChecked(false);
-            niedostepna();
-        });
+    connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
+    connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
+    connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
+    // Final invoices pick their advances through the book list.
+    connect(cbKoncowa, &QCheckBox::clicked, this, [this] {
+        const QSignalBlocker b(cbKoncowa);
+        cbKoncowa->setChecked(Model.Zaliczki.Koncowa);
+        niedostepna();
+    });
     connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });
     connect(BPierwotny, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(false); }); });
     connect(ENumerPierwotnego, &QLineEdit::textEdited, this,
@@ -717,7 +720,11 @@ void TFZapisKPVat::Pokaz()
     ustawListe(CTypVAT, m.TypyVAT.Pozycje, m.TypyVAT.Indeks);
     CTypVAT->setEnabled(m.TypVATDostepny);
     CTrojstronna->setEnabled(m.PolaTypu.TrojstronnaDostepna);
-    CTrojstronna->setChecked(m.PolaTypu.Trojstronna);
+    CTrojstronna->setChecked(m.Trojstronna);
+    CTaxFree->setChecked(m.TaxFree);
+    cbZaliczka->setChecked(m.Zaliczki.Zaliczka);
+    cbKoncowa->setChecked(m.Zaliczki.Koncowa);
+    ustawZakladke(PageControl, tsZaliczka, m.Zaliczki.ZakladkaWidoczna);
     COdliczenieVAT->setCurrentIndex(m.IndeksOdliczenia);
     COdliczenieVAT->parentWidget()->setVisible(m.Odliczenie.OdliczenieWidoczne);
     CMP->setChecked(m.MP);
