@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/art24d/art24d_delete.h"
 #include "book/art24d/art24d_state.h"
+#include "framework/browser/record_services.h"
 #include "parts.h"
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
@@ -24,6 +26,8 @@ void registerArt24d()
     r.add(QStringLiteral("RV_RozlozNaWyksZaks"), RV_RozlozNaWyksZaks);
     r.add(QStringLiteral("RV_ListaObiektowDoSkorygowania24dPDOF"), RV_ListaObiektowDoSkorygowania24dPDOF);
     r.add(QStringLiteral("RV_24D_PREPARE_ForFirma"), RV_24D_PREPARE_ForFirma);
+    // A deleted book entry takes its art. 24d consequences with it.
+    DodajPrzedUsunieciem(8, KorygujDowodyPrzedUsunieciemZapisow);
 }
 
 } // namespace qx::book

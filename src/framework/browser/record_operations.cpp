@@ -17,6 +17,7 @@
 #include "framework/object_type_traits.h"
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace qx {
 
@@ -382,10 +383,18 @@ bool DeleteRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
         if (CzyTypZSemaforem(typ))
             for (qint64 id : doUsuniecia)
                 sprawdzSemafor(*k.k, *info, QString::number(id), AktualnyUzytkownik.Id + 20000);
+        // What the type's delete brings with it goes or stays with the rows.
+        std::optional<qx::db::Transaction> razem;
+        if (JestPracaPrzedUsunieciem(typ)) {
+            razem.emplace(c);
+            WykonajPrzedUsunieciem(typ, c, doUsuniecia);
+        }
         // The identifiers are numbers of the grid, so the list is only values.
         c.exec(QStringLiteral("delete from ") + NazwaTabeli(*info) + QStringLiteral(" where ")
                    + kolumnaKlucza(*info) + QStringLiteral(" in") + listaSQL(doUsuniecia),
                {}, 60);
+        if (razem)
+            razem->commit();
     }
 
     lista->OdznaczWszystko();

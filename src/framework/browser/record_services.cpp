@@ -12,6 +12,7 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_list.h"
 #include "framework/forms/modal_result.h"
+#include <QMap>
 
 namespace qx {
 
@@ -243,6 +244,31 @@ int SprawdzPrzedUsunieciem(int typ, TCommand& polecenie, const QList<qint64>& id
         return -1;
     }
     return 1;
+}
+
+namespace {
+QMap<int, QList<PrzedUsunieciemRekordow>>& pracePrzedUsunieciem()
+{
+    static QMap<int, QList<PrzedUsunieciemRekordow>> prace;
+    return prace;
+}
+} // namespace
+
+void DodajPrzedUsunieciem(int typ, PrzedUsunieciemRekordow praca)
+{
+    pracePrzedUsunieciem()[typ].append(std::move(praca));
+}
+
+bool JestPracaPrzedUsunieciem(int typ)
+{
+    return pracePrzedUsunieciem().contains(typ);
+}
+
+void WykonajPrzedUsunieciem(int typ, qx::db::Connection& polaczenie, const QList<qint64>& id)
+{
+    const auto prace = pracePrzedUsunieciem().value(typ);
+    for (const PrzedUsunieciemRekordow& praca : prace)
+        praca(polaczenie, id);
 }
 
 void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polecenie)

@@ -42,6 +42,7 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     TaxFree = w.TaxFree == 1;
     Zaliczki = StanZaliczek{};
     Zaliczki.Wczytaj(w.StatusZaliczki, w.IdFryKoncowej, QString(), w.Zaliczka);
+    Zaliczki.Zaliczka = Kwoty->Zaliczka;   // as the loader ticked it
     Korekty.Resetuj();
     Korekty.UstawKorekte(w.Korekta != 0);
     Korekty.UstawIdPierwotnego(w.IdPierwotnego);
@@ -481,7 +482,8 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.TaxFree = TaxFree ? 1 : 0;
     w.Trojstronna = Trojstronna;
     w.StatusZaliczki = Zaliczki.StatusDoZapisu();
-    w.Zaliczka = Zaliczki.Zaliczka ? Kwoty->KwotaZaliczki : Currency();
+    // An advance keeps its amount; the book amount is then 0.
+    w.Zaliczka = Kwoty->Zaliczka ? Kwoty->KwotaZaliczki : Currency();
     if (kod != TypBrak && kod != TypWielePozycji) {
         if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
             w.KodStawki = s->Kod;
@@ -524,11 +526,11 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WielePozycjiVAT = kod == TypWielePozycji;
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
+    o.Zaliczka = Kwoty->Zaliczka;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
-    o.Zaliczka = Zaliczki.Zaliczka;
     o.TerminDni = Daty.Termin;
     return o;
 }

@@ -4,6 +4,7 @@
 // where it must, the rate of code "5" by issue date, a final invoice less
 // its advances, entries with VAT positions, the buffer and the right of
 // direct operations, and the art. 24d question with the row lock.
+#include "book/entry_form/entry_form_state.h"
 #include "book/entry_form/load/entry_load.h"
 #include "../../numbering/tests/book_rows.h"
 #include "core/messages/emess_out.h"
@@ -745,6 +746,43 @@ TEST_P(EntryLoad, AnEntryHeldByAnotherUserGivesTheLockMessageInTime)
     // Once the other user is done, the edit opens.
     wczytaj(TrybWczytania::Edycja, 1600, kontekst());
     EXPECT_EQ(stan.Wiersz.NrDokumentu, zakup(1600).NrDokumentu);
+}
+
+TEST_P(EntryLoad, AnEditThroughTheFormModelSavesTheRowAsItWas)
+{
+    WierszZapisu w = zakup(1700);
+    w.Status = 4;
+    w.IdVAT150 = 55;
+    w.TaxFree = 1;
+    w.Uslugi = true;
+    w.OpisUslugi = QStringLiteral("usługa");
+    ZapiszZapis(edit(), w, opcjeZakupu());
+    const auto przed = edit().exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = 1700"));
+    QVariantList wartosci;
+    for (int i = 0; i < przed.columnCount(); ++i)
+        wartosci << przed.value(i);
+
+    FirmaZapisu firma;
+    firma.Id = Firma;
+    FormularzZapisu f;
+    edit().begin();
+    qx::db::Result wiersz = edit().lockRow(QStringLiteral("RV_ZAPIS"), QStringLiteral("ID"), 1700, 5);
+    KontekstWczytania k = kontekst();
+    WczytajZapis(edit(), TrybWczytania::Edycja, &wiersz, 0, k, stan, *f.Kwoty);
+    f.Wczytaj(stan, k, firma);
+    EXPECT_FALSE(f.Nowy);
+    EXPECT_EQ(f.NumerDowodu, w.NrDokumentu);
+    EXPECT_EQ(f.KodTypu(), TypZakupKrajowy);
+    EXPECT_EQ(f.Kwoty->Glowna.Netto(), zl(100000));
+    EXPECT_EQ(KierunekEdytowanegoZapisu, 2);
+    WierszZapisu doZapisu = f.Wiersz();
+    doZapisu.Id = 1700;
+    ZapiszZapis(edit(), doZapisu, f.Opcje(false));
+    edit().commit();
+
+    const auto po = edit().exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = 1700"));
+    for (int i = 0; i < po.columnCount(); ++i)
+        EXPECT_EQ(po.value(i), wartosci.value(i)) << po.columnName(i).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, EntryLoad, ::testing::ValuesIn(engines()), engineName);

@@ -289,7 +289,7 @@ StanSprawdzen ryczaltPonadLimit(qint64 limit, qint64 suma)
     s.RokRoboczy = 2009;
     s.Kwota = zl(100000);
     s.PiataStawkaRyczaltu = 20;
-    s.Przekroczono4000EUR = Limit4000EUR{zl(limit), zl(suma)};
+    s.Przekroczono4000EUR = Limit4000EUR{true, zl(limit), zl(suma)};
     // "&Stawki" shown with nothing in it yet: refused unless the split fills it.
     s.KolumnyWidoczne = true;
     s.SumaKolumn = {};

@@ -3,11 +3,13 @@
 // test table, on both engines: transaction and row lock on the editing
 // connection, the form's save, commit or rollback, and the list's refresh.
 #include "core/data/program_procedures.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_services.h"
 #include "framework/forms/modal_result.h"
 #include "framework/object_type_registry.h"
 #include "platform/db/error.h"
@@ -283,6 +285,53 @@ TEST_P(RecordOperations, DeleteAsksAndDeletesTheMarkedRows)
         EXPECT_EQ(l.wiersze, p.zostaja);
         EXPECT_TRUE(l.zaznaczone.isEmpty());
     }
+}
+
+// The work a type's delete brings with it sees the rows still there and
+// goes or stays with the delete.
+TEST_P(RecordOperations, WorkBeforeTheDeleteGoesOrStaysWithIt)
+{
+    static int tryb = 0;   // 0 off, 1 renames the other rows, 2 fails after renaming
+    static QList<qint64> widziane;
+    static bool zarejestrowana = false;
+    if (!zarejestrowana) {
+        DodajPrzedUsunieciem(TypTestowy, [](qx::db::Connection& c, const QList<qint64>& id) {
+            if (tryb == 0)
+                return;
+            widziane = id;
+            auto r = c.exec(QStringLiteral("select count(*) from RV_klasyfikacja where id = ?"),
+                            qx::db::Params(QVariantList{id.value(0)}));
+            if (r.value(0).toInt() != 1)
+                throw EMessOut(QStringLiteral("wiersz już usunięty"));
+            c.exec(QStringLiteral("update RV_klasyfikacja set nazwa = 'po' where id <> ?"),
+                   qx::db::Params(QVariantList{id.value(0)}));
+            if (tryb == 2)
+                throw EMessOut(QStringLiteral("Nie można usunąć."));
+        });
+        zarejestrowana = true;
+    }
+    struct Przywroc {
+        ~Przywroc() { tryb = 0; }
+    } przywroc;
+
+    lista->idzDo(2);
+    tryb = 2;
+    {
+        RecordingPresenter tak({IDYES});
+        EXPECT_THROW(DeleteRecord(*dm, TypTestowy, lista.get(), k()), EMessOut);
+    }
+    EXPECT_EQ(widziane, QList<qint64>{2});
+    EXPECT_EQ(wierszy(), 5);
+    EXPECT_EQ(nazwa(1), QStringLiteral("K1"));
+    EXPECT_FALSE(editConnection().inTransaction());
+
+    tryb = 1;
+    RecordingPresenter tak({IDYES});
+    EXPECT_TRUE(DeleteRecord(*dm, TypTestowy, lista.get(), k()));
+    EXPECT_EQ(wierszy(), 4);
+    EXPECT_EQ(nazwa(2), QStringLiteral("<brak>"));
+    EXPECT_EQ(nazwa(1), QStringLiteral("po"));
+    EXPECT_FALSE(editConnection().inTransaction());
 }
 
 TEST_P(RecordOperations, DeletingTheCurrentRowShowsTheRowAbove)

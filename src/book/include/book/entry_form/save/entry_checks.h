@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <exception>
+#include "book/entry_form/marks/entry_marks.h"
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,12 +22,6 @@ namespace qx::book {
 inline const QString ZakladkaPodstawowe = QStringLiteral("&Podstawowe");
 inline const QString ZakladkaKolumny = QStringLiteral("&Kolumny");
 inline const QString ZakladkaRejestrVAT = QStringLiteral("&Rejestr VAT");
-
-// The 4 000 EUR limit L of a lump-sum firm's year and the year's sum S.
-struct Limit4000EUR {
-    Currency Limit;
-    Currency SumaRoku;
-};
 
 struct StanSprawdzen {
     bool Nowy = true;
@@ -46,6 +41,7 @@ struct StanSprawdzen {
     bool KwotaRoznaOdDowoduWewnetrznego = false;
     // Given when a lump-sum firm's revenue of the year with this entry
     // passes the 4 000 EUR limit.
+    // The 4 000 EUR limit L of the year and its sum S, when exceeded.
     std::optional<Limit4000EUR> Przekroczono4000EUR;
     double PiataStawkaRyczaltu = 0;    // of the firm, in percent
     Currency Kwota;                    // EKwota

@@ -3,6 +3,7 @@
 #include "framework/browser/type_set.h"
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The steps of the record operations that differ by object type: documents
 // created by a procedure before their form opens (inventories 9, internal
@@ -11,6 +12,10 @@
 // financial documents 36, owners 1), the clean-up after it (linked
 // documents of every type, the firm's data, the lists to refresh) and the
 // PKD codes of a new firm address (15).
+namespace qx::db {
+class Connection;
+}
+
 namespace qx {
 
 class TDataM;
@@ -63,6 +68,14 @@ void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik);
 // delete, 2 run the statement put into zamiast instead (firms are only
 // marked as removed from this program).
 int SprawdzPrzedUsunieciem(int typ, TCommand& polecenie, const QList<qint64>& id, QString& zamiast);
+
+// Work a type's delete brings with it: run on the delete's connection, in
+// one transaction with the delete, before the rows go (so they can still be
+// read). An exception stops the delete and undoes the work.
+using PrzedUsunieciemRekordow = std::function<void(qx::db::Connection& polaczenie, const QList<qint64>& id)>;
+void DodajPrzedUsunieciem(int typ, PrzedUsunieciemRekordow praca);
+void WykonajPrzedUsunieciem(int typ, qx::db::Connection& polaczenie, const QList<qint64>& id);
+bool JestPracaPrzedUsunieciem(int typ);
 
 // The linked documents of the records; errors are ignored.
 void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polecenie);
