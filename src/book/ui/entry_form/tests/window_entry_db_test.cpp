@@ -15,6 +15,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
@@ -32,7 +33,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace qx::test {
 namespace window_entry {
@@ -353,6 +356,10 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
 TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 {
     firma(1);
+    // Book entries monitored: the save writes their history.
+    const auto monit = OpcjeProgramu.Monit;
+    OpcjeProgramu.Monit[std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), 8) -
+                                    TypyMonitorowane.begin())] = 1;
     gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
         sprzedaz(f);
         zatwierdz(f);
@@ -364,8 +371,11 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     }
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
+    int historia = -1;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
+        f->PageControl->setCurrentWidget(f->TabHistoria);
+        historia = f->HistoriaTabela->rowCount();
         numer = f->ENumerDowodu->text();
         netto = f->FrMainLiniaVAT->ENetto->text();
         kolumna = f->CKolumna->currentText();
@@ -376,6 +386,8 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
         RecordingPresenter p;
         EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
     }
+    OpcjeProgramu.Monit = monit;
+    EXPECT_EQ(historia, 1);   // the add
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
     EXPECT_EQ(numer, QStringLiteral("FV/1"));
     EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));

@@ -18,6 +18,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
@@ -43,6 +44,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace qx::book_ui {
 
@@ -178,7 +180,9 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     EPozostalo = kwota(TabPlatnosci, "EPozostalo", true);
     p->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     auto* h = new QVBoxLayout(TabHistoria);
-    h->addWidget(new QLabel(QStringLiteral("Historia zapisu jest dostępna po zapisaniu dokumentu."), TabHistoria));
+    HistoriaTabela = nazwany(new QTableWidget(TabHistoria), "HistoriaTabela");
+    h->addWidget(HistoriaTabela);
+    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
 
     // The bottom bar: "Zapisz do bufora" before "Zapisz"; Shift+F10 is
     // taken in FormKeyDown (the labels see the key without its shift).
@@ -570,6 +574,8 @@ void TFZapisKPVat::polacz()
     for (int i = 0; i < 8; ++i)
         naKwote(EK[std::size_t(i)], [this, i](Currency c) { Model.Kwoty->WpiszKwoteKolumny(i, c); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl->widget(i) == TabHistoria && PobierzIdObiektu() > 0)
+            WykonajZKomunikatem([this] { FrHistoriaDokumentu1->WczytajHistorie(PobierzIdObiektu(), 8, std::nullopt); });
         if (PageControl->widget(i) == TabKolumny)
             edycja([this] { Model.Kwoty->PokazZakladkeKolumn(); });
         if (PageControl->widget(i) == TabKlasyfikacje && FrKlasyfikacje->DoPrzeladowania && DataM) {
@@ -819,6 +825,9 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     FrKontrahent->Wyczysc(false);
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
+    // The history of this run's entry, read anew.
+    HistoriaTabela->setRowCount(0);
+    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
 
     const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
     const TrybWczytania tryb = trybEdycji() == TrybEdycji ? TrybWczytania::Edycja

@@ -14,9 +14,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTableWidget;
 
 namespace qx {
 class ObjectTypeRegistry;
+class TFrHistoriaDokumentu;
 }
 namespace qx::vat_ui {
 class TFrLiniaVat;
@@ -102,6 +104,10 @@ public:
 
     qx::dictionaries_ui::TFrKlasyfikacje* FrKlasyfikacje;
     TQXNumEdit* EPozostalo;
+
+    // "&Historia zapisu", read when the tab is shown.
+    QTableWidget* HistoriaTabela;
+    std::unique_ptr<TFrHistoriaDokumentu> FrHistoriaDokumentu1;
 
     TQXButton* btnDoBufora;
     TQXShortcutLabel* qxslDoBufora;
