@@ -17,6 +17,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
+#include "dictionaries_ui/classification_windows.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
@@ -147,8 +148,10 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
 {
     firma(1);
     QString tytul, stawka;
+    bool klasyfikacje = true;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
+        klasyfikacje = f->FrKlasyfikacje->isEnabled();
         sprzedaz(f);
         stawka = f->CStawkaVAT->currentText();
         zatwierdz(f);
@@ -159,6 +162,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
         ADD_FAILURE() << m.text.toStdString();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
+    EXPECT_FALSE(klasyfikacje);   // no id to link them to yet
     EXPECT_EQ(stawka, QStringLiteral("23 %"));
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
     const QString w = QStringLiteral("ID = ") + QString::number(id.toInt());
@@ -372,10 +376,12 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
     int historia = -1;
+    bool klasyfikacje = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
         historia = f->HistoriaTabela->rowCount();
+        klasyfikacje = f->FrKlasyfikacje->isEnabled();
         numer = f->ENumerDowodu->text();
         netto = f->FrMainLiniaVAT->ENetto->text();
         kolumna = f->CKolumna->currentText();
@@ -388,6 +394,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     }
     OpcjeProgramu.Monit = monit;
     EXPECT_EQ(historia, 1);   // the add
+    EXPECT_TRUE(klasyfikacje);
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
     EXPECT_EQ(numer, QStringLiteral("FV/1"));
     EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));

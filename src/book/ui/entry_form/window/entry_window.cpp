@@ -881,6 +881,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
         Model.Kwoty->WpiszKwote2(automatyczne->Kwota);
     }
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
+    // The links are written under the entry's id: a new entry has none yet.
+    FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
     setWindowTitle(stan.Tytul);
     const WierszZapisu& w = stan.Wiersz;
     if (w.IdKontrahenta != 0 || !w.KontrahentNazwa.isEmpty())
