@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 
 namespace qx::test {
@@ -148,10 +149,11 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
 {
     firma(1);
     QString tytul, stawka;
-    bool klasyfikacje = true;
+    bool klasyfikacje = true, nota = true;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
+        nota = !f->BNotaKorygujaca->isHidden();
         sprzedaz(f);
         stawka = f->CStawkaVAT->currentText();
         zatwierdz(f);
@@ -163,6 +165,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
     EXPECT_FALSE(klasyfikacje);   // no id to link them to yet
+    EXPECT_FALSE(nota);           // no notes before the entry exists
     EXPECT_EQ(stawka, QStringLiteral("23 %"));
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
     const QString w = QStringLiteral("ID = ") + QString::number(id.toInt());
@@ -376,12 +379,13 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
     int historia = -1;
-    bool klasyfikacje = false;
+    bool klasyfikacje = false, nota = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
         historia = f->HistoriaTabela->rowCount();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
+        nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();
         netto = f->FrMainLiniaVAT->ENetto->text();
         kolumna = f->CKolumna->currentText();
@@ -395,6 +399,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     OpcjeProgramu.Monit = monit;
     EXPECT_EQ(historia, 1);   // the add
     EXPECT_TRUE(klasyfikacje);
+    EXPECT_TRUE(nota);   // an edit shows "Nota korygujaca"
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
     EXPECT_EQ(numer, QStringLiteral("FV/1"));
     EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));

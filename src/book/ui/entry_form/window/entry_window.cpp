@@ -5,6 +5,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/position_operations.h"
+#include "book_ui/entry_form/correction_notes_window.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -45,6 +46,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace qx::book_ui {
 
@@ -193,6 +195,22 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
         dol->insertWidget(przed, btnDoBufora);
         dol->insertWidget(przed, qxslDoBufora);
     }
+    // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
+    BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygujaca"), 4), "BNotaKorygujaca");
+    connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
+        WykonajZKomunikatem([this] {
+            zbierzKontrahenta();
+            ParametryNotKorygujacych p;
+            p.IdDokumentu = PobierzIdObiektu();
+            p.Kontrahent = Model.KontrahentNazwa;
+            p.NIPKontrahenta = Model.KontrahentNip;
+            p.AdresKontrahenta = Model.KontrahentAdres;
+            p.NumerFaktury = Model.NumerDowodu;
+            p.DataFaktury = Model.Daty.Wystawienia;
+            DodajParametryNotKorygujacych(p);
+            PokazListeNotKorygujacych(this);
+        });
+    });
     imBuforowana = nazwany(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
     imBuforowana->hide();
     connect(btnDoBufora, &QPushButton::clicked, this, [this] { btnDoBuforaClick(); });
@@ -817,6 +835,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
 {
     ZapisDoBufora = false;
     zapisany_ = 0;
+    // The header's buttons are arranged again for this run's mode.
+    BelkaUlozona = false;
     IdSamochodu = IdSamochoduZapisu;
     RodzajDokumentu = 8;
     for (TQXDateEdit* e : {EDataKsiegowania, EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT, EData_Platnosci,

@@ -15,6 +15,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 namespace qx {
 class ObjectTypeRegistry;
@@ -108,6 +109,8 @@ public:
     // "&Historia zapisu", read when the tab is shown.
     QTableWidget* HistoriaTabela;
     std::unique_ptr<TFrHistoriaDokumentu> FrHistoriaDokumentu1;
+
+    QToolButton* BNotaKorygujaca;   // "Nota korygujaca": the entry's correction notes
 
     TQXButton* btnDoBufora;
     TQXShortcutLabel* qxslDoBufora;
