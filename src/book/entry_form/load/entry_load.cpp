@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/register_fields.h"
 #include "book/services/dependencies.h"
 #include "book/services/entry_services.h"
@@ -56,6 +57,13 @@ auto bezBledu(F f, decltype(f()) domyslna) -> decltype(f())
     } catch (const qx::db::DbError&) {
         return domyslna;
     }
+}
+
+// A new entry without an id yet has no positions, cars or references; a
+// row's 0 in IDDOKUMENTUNADRZEDNEGO means no parent, not this entry.
+int zaleznosc(qx::db::Connection& c, int rodzaj, int id)
+{
+    return id > 0 ? SprawdzZaleznoscZapisu(c, rodzaj, id) : 0;
 }
 
 QString tytul(bool edycja, const KontekstWczytania& k)
@@ -308,7 +316,7 @@ void zWiersza(qx::db::Connection& c, const PolaWiersza& r, const KontekstWczytan
         w.IdVAT150 = r.i("IDVAT150");
         w.NieDotyczyVAT150 = r.i("NIEDOTYCZYVAT150") != 0;
     }
-    s.MaPozycje = SprawdzZaleznoscZapisu(c, ZalPodzapisy, s.IdZapisu) != 0;
+    s.MaPozycje = zaleznosc(c, ZalPodzapisy, s.IdZapisu) != 0;
     s.TypVATDostepny = k.PlatnikVAT && !s.MaPozycje;
     s.KolumnaDostepna = !(s.MaPozycje && k.Uklad.Rodzaj != EwidencjaRyczaltu);
     s.ZdarzenieDostepne = !s.MaPozycje;
@@ -361,7 +369,7 @@ void zWiersza(qx::db::Connection& c, const PolaWiersza& r, const KontekstWczytan
     if (edycja && !k.ZachowajWartosci) {
         w.NettoBrutto = r.i("NETTOBRUTTO");
         m.UstawNettoBrutto(w.NettoBrutto);
-        m.SumaZaliczek = SumaZaliczekFaktury(c, s.IdZapisu);
+        m.SumaZaliczek = SumaZaliczek(c, s.IdZapisu);
         w.KwotaZapisu = r.k("KWOTA_ZAPISU");
     }
     if (!edycja && KodOdliczeniaVAT(m.Kierunek, s.IndeksOdliczenia) == 4) {
@@ -513,13 +521,6 @@ KontekstWczytania KontekstWczytaniaBiezacy(int idSamochodu, bool zachowajWartosc
     return k;
 }
 
-Currency SumaZaliczekFaktury(qx::db::Connection& c, int idFaktury)
-{
-    const auto r = c.exec(QStringLiteral("SELECT SUM(COALESCE(ZALICZKA, 0)) FROM RV_ZAPIS WHERE IDFRYKONCOWEJ = ?"),
-                          qx::db::Params(QVariantList{idFaktury}));
-    return r.eof() ? Currency() : Currency::fromStored(r.value(0));
-}
-
 void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Result* wiersz, int idZapisu,
                   const KontekstWczytania& k, StanZapisu& s, KwotyZapisu& m, const PytanieEdycji24d& pytaj24d)
 {
@@ -569,7 +570,7 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
 
     // New entry, and the defaults a copy starts from.
     if (tryb != TrybWczytania::Edycja) {
-        s.MaPozycje = SprawdzZaleznoscZapisu(c, ZalPodzapisy, idZapisu) != 0;
+        s.MaPozycje = zaleznosc(c, ZalPodzapisy, idZapisu) != 0;
         poZmianieKolumny(k, s, m);
         domyslneNowego(k, s, m);
         s.IdSamochoduPozycji = 0;
@@ -684,8 +685,8 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
     }
 
     const int id = s.IdZapisu;
-    s.KosztySamochoduWidoczne = SprawdzZaleznoscZapisu(c, ZalSamochodyZapisu, id) != 0;
-    s.ZrodloDostepne = SprawdzZaleznoscZapisu(c, ZalKorekta89a, id) == 0;
+    s.KosztySamochoduWidoczne = zaleznosc(c, ZalSamochodyZapisu, id) != 0;
+    s.ZrodloDostepne = zaleznosc(c, ZalKorekta89a, id) == 0;
 }
 
 } // namespace qx::book

@@ -4,6 +4,7 @@
 // where it must, the rate of code "5" by issue date, a final invoice less
 // its advances, entries with VAT positions, the buffer and the right of
 // direct operations, and the art. 24d question with the row lock.
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/entry_form_state.h"
 #include "book/entry_form/load/entry_load.h"
 #include "../../numbering/tests/book_rows.h"
@@ -221,6 +222,12 @@ TEST_P(EntryLoad, NewEntryDefaults)
         {"2007: the layout in the caption", true, true, 0, 2007, "Dodawanie nowego zapisu - wzór", 1, true, -1},
         {"a car cost: column 14", true, true, 3, 2024, "Dodawanie nowego zapisu", 1, true, 6},
     };
+    // A row whose 0 means "no parent" is no position of an entry without an
+    // id yet.
+    WierszZapisu inny = zakup(600);
+    inny.IdSamochodu = 3;
+    ZapiszZapis(edit(), inny, opcjeZakupu());
+    ustaw("UPDATE RV_ZAPIS SET IDDOKUMENTUNADRZEDNEGO = 0 WHERE ID = ?", {600});
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         KontekstWczytania k = kontekst();
@@ -231,9 +238,12 @@ TEST_P(EntryLoad, NewEntryDefaults)
         k.RokRoboczy = p.rok;
         k.OpisWzoru = p.rok == 2007 ? QStringLiteral("wzór") : QString();
         kwoty.WpiszKwote(zl(5000));   // left from an earlier form
-        wczytaj(TrybWczytania::Nowy, 0, k, 901);
+        wczytaj(TrybWczytania::Nowy, 0, k, 0);
         EXPECT_EQ(stan.Tytul, QString::fromUtf8(p.tytul));
-        EXPECT_EQ(stan.IdZapisu, 901);
+        EXPECT_FALSE(stan.MaPozycje);
+        EXPECT_FALSE(stan.KosztySamochoduWidoczne);
+        EXPECT_TRUE(stan.ZrodloDostepne);
+        EXPECT_TRUE(stan.ZdarzenieDostepne);
         EXPECT_EQ(stan.Wiersz.IdFirmy, Firma);
         for (const QDate& d : {stan.Daty.Ksiegowania, stan.Daty.Wystawienia, stan.Daty.Otrzymania,
                                stan.Daty.Naliczenia, stan.Daty.Platnosci, stan.Daty.WystawieniaDoPodrzednych,
@@ -554,8 +564,8 @@ TEST_P(EntryLoad, AFinalInvoiceShowsItsAmountLessTheAdvances)
         oz.Zaliczka = true;
         ZapiszZapis(edit(), w, oz);
     }
-    EXPECT_EQ(SumaZaliczekFaktury(edit(), 900), zl(30000));
-    EXPECT_EQ(SumaZaliczekFaktury(edit(), 904), Currency());
+    EXPECT_EQ(SumaZaliczek(edit(), 900), zl(30000));
+    EXPECT_EQ(SumaZaliczek(edit(), 904), Currency());
 
     wczytaj(TrybWczytania::Edycja, 900, kontekst());
     EXPECT_TRUE(kwoty.FakturaKoncowa);
@@ -648,6 +658,39 @@ TEST_P(EntryLoad, TheBufferAndTheRightOfDirectOperations)
         EXPECT_EQ(stan.ZapiszDostepny, p.zapisz);
         // The firm of the form stays positive; the save negates it.
         EXPECT_EQ(stan.Wiersz.IdFirmy, Firma);
+    }
+}
+
+TEST_P(EntryLoad, TheCounterpartyCardGivesTheIntraCommunityFlag)
+{
+    ustaw("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) VALUES (?, ?, 'Lieferant', 1)",
+          {31, Firma});
+    ustaw("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) VALUES (?, ?, 'Hurtownia', 0)",
+          {32, Firma});
+    struct Przypadek {
+        const char* opis;
+        int kontrahent;
+        const char* typ;
+        bool ue;
+    } przypadki[] = {
+        {"an EU contractor", 31, "K", true},
+        {"a domestic contractor", 32, "K", false},
+        {"an employee is no card of contractors", 31, "P", false},
+        {"no contractor", 0, "K", false},
+    };
+    int id = 1250;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszZapisu w = zakup(++id);
+        w.IdKontrahenta = p.kontrahent;
+        w.TypKontrahenta = QString::fromLatin1(p.typ);
+        ZapiszZapis(edit(), w, opcjeZakupu());
+        for (TrybWczytania tryb : {TrybWczytania::Edycja, TrybWczytania::Kopia}) {
+            wczytaj(tryb, id, kontekst(), 1300);
+            EXPECT_EQ(stan.KontrahentUE, p.ue);
+            EXPECT_EQ(stan.Wiersz.IdKontrahenta, p.kontrahent);
+            EXPECT_EQ(stan.Wiersz.TypKontrahenta, QString::fromLatin1(p.typ));
+        }
     }
 }
 

@@ -132,7 +132,4 @@ void WczytajZapis(qx::db::Connection& c, TrybWczytania tryb, const qx::db::Resul
                   const KontekstWczytania& k, StanZapisu& stan, KwotyZapisu& kwoty,
                   const PytanieEdycji24d& pytaj24d = {});
 
-// The sum of the advances' amounts (ZALICZKA) linked to a final invoice.
-Currency SumaZaliczekFaktury(qx::db::Connection& c, int idFaktury);
-
 } // namespace qx::book
