@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/entry_form_state.h"
+#include "platform/db/connection.h"
 #include "vat/rates.h"
 
 namespace qx::book {
@@ -8,6 +9,37 @@ using qx::vat::StawkiVAT;
 
 int KierunekEdytowanegoZapisu = 0;
 int ZdarzenieKontrahentaDoZastosowania = 0;
+
+RozrachunkiZapisu WczytajRozrachunkiZapisu(qx::db::Connection& c, int idZapisu)
+{
+    RozrachunkiZapisu r;
+    if (idZapisu <= 0)
+        return r;
+    auto w = c.exec(QStringLiteral("SELECT COUNT(*), SUM(r.KWOTA), MAX(d.DATA), MIN(d.DATA) FROM RV_ROZRACHUNEK r "
+                                   "JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO "
+                                   "WHERE r.ID_ZAPISU = ? AND COALESCE(r.MP90, 0) = 0"),
+                    qx::db::Params(QVariantList{idZapisu}));
+    if (w.eof() || w.value(0).toInt() == 0)
+        return r;
+    r.Liczba = w.value(0).toInt();
+    r.Suma = Currency::fromStored(w.value(1));
+    r.Ostatnia = w.value(2).toDate();
+    r.Pierwsza = w.value(3).toDate();
+    return r;
+}
+
+Currency FormularzZapisu::WartoscDoRozliczenia() const
+{
+    // The amount to settle: the gross of a VAT document, else the book amount
+    // (the same value the save stores as WARTOSC and the checks compare).
+    const int kod = qMax(0, KodTypu());
+    return kod == TypBrak || kod == TypWielePozycji ? Kwoty->KwotaDoKsiegi() : Kwoty->BruttoRazem;
+}
+
+Currency FormularzZapisu::Pozostalo() const
+{
+    return WartoscDoRozliczenia() - Rozrachunki.Suma;
+}
 
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
@@ -62,6 +94,7 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
+    Rozrachunki = {};
     Korekty.Resetuj();
     Zaliczki = StanZaliczek{};
     Trojstronna = TaxFree = false;
@@ -398,6 +431,7 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
     s.KontrahentUE = z.KontrahentUE;
     s.Zaliczka = Zaliczki.Zaliczka;
+    s.Rozrachunkow = Rozrachunki.Liczba;
     s.FakturaKoncowa = Zaliczki.Koncowa;
     s.IdFakturyKoncowej = Zaliczki.IdFakturyKoncowej;
     s.RodzajEwidencji = Ustawienia.Rodzaj;
@@ -422,7 +456,7 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.Pobieraj = Kwoty->Pobieraj;
     s.PozostaloDoRozdzielenia = Kwoty->Pozostalo2;
     s.SumaKolumn = Kwoty->KwotySuma;
-    s.WartoscDoRozliczenia = Kwoty->NaBrutto ? Kwoty->BruttoRazem : Kwoty->NettoRazem;
+    s.WartoscDoRozliczenia = WartoscDoRozliczenia();
     s.KwotaDoKsiegi = Kwoty->KwotaDoKsiegi();
     s.Panel0EWidoczny = Kwoty->PanelExportuWidoczny;
     s.KwotaGlownaWlaczona = Kwoty->Kwota2Widoczna;
@@ -494,8 +528,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
         if (Kwoty->PanelExportuWidoczny)
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
     }
-    // The amount to settle: the gross of a VAT document, else the book amount.
-    w.Wartosc = kod == TypBrak || kod == TypWielePozycji ? w.KwotaZapisu : Kwoty->BruttoRazem;
+    w.Wartosc = WartoscDoRozliczenia();
     w.RodzajKwotyRozrach = kod == TypBrak || kod == TypWielePozycji ? 0 : 1;
     return w;
 }
@@ -527,6 +560,9 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
     o.Zaliczka = Kwoty->Zaliczka;
+    o.MaRozliczenia = Rozrachunki.Liczba > 0;
+    o.PozostaloDoRozliczenia = Pozostalo();
+    o.DataOstatniejSplaty = Rozrachunki.Ostatnia;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;

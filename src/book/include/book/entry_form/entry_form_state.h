@@ -41,6 +41,17 @@ struct FirmaZapisu {
     QDate MiesiacRoboczy;       // first day of the working month; null: none
 };
 
+// The financial documents settling an entry (not the art. 24d write-backs):
+// how many, their sum, the latest and earliest date (2050-01-01 when none).
+struct RozrachunkiZapisu {
+    int Liczba = 0;
+    Currency Suma;
+    QDate Ostatnia = QDate(2050, 1, 1);
+    QDate Pierwsza = QDate(2050, 1, 1);
+};
+// Read on c with the id bound; an entry without an id has none.
+RozrachunkiZapisu WczytajRozrachunkiZapisu(qx::db::Connection& c, int idZapisu);
+
 class FormularzZapisu {
 public:
     UstawieniaUkladu Ustawienia;
@@ -81,6 +92,13 @@ public:
 
     // "Pierwotny" / "Korygujący do", the corrected document.
     StanKorekty Korekty;
+
+    // "Pł&atności": what settles the edited entry.
+    RozrachunkiZapisu Rozrachunki;
+    // The amount to settle ("Kwota do rozrachunków"): the stored WARTOSC.
+    Currency WartoscDoRozliczenia() const;
+    // "Pozostało do rozliczenia": the amount to settle less the settled.
+    Currency Pozostalo() const;
 
     // The counterparty as the frame holds it.
     int IdKontrahenta = 0;

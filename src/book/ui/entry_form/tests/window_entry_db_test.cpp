@@ -27,6 +27,7 @@
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
 #include "vat_ui/vat_line_frame.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -141,6 +142,16 @@ protected:
         wybierz(f->CKolumna, 0);
         wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
         wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+    }
+    // The sale above typed and saved through the window; its id.
+    QString dodanaSprzedaz()
+    {
+        gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+            sprzedaz(f);
+            zatwierdz(f);
+        });
+        RecordingPresenter p;
+        return dodaj(8);
     }
     QTemporaryDir folder;
 };
@@ -367,15 +378,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     const auto monit = OpcjeProgramu.Monit;
     OpcjeProgramu.Monit[std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), 8) -
                                     TypyMonitorowane.begin())] = 1;
-    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        sprzedaz(f);
-        zatwierdz(f);
-    });
-    QString id;
-    {
-        RecordingPresenter p;
-        id = dodaj(8);
-    }
+    const QString id = dodanaSprzedaz();
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
     int historia = -1;
@@ -415,15 +418,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
 {
     firma(1);
-    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        sprzedaz(f);
-        zatwierdz(f);
-    });
-    QString pierwotny;
-    {
-        RecordingPresenter p;
-        pierwotny = dodaj(8);
-    }
+    const QString pierwotny = dodanaSprzedaz();
     ASSERT_FALSE(pierwotny.isEmpty());
     bool numerPrzedKorekta = true, numerPoKorekcie = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
@@ -516,6 +511,57 @@ TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)
     EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 14);
     EXPECT_EQ(pole(QStringLiteral("TYP_VAT"), w).toInt(), 0);
     EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 2500000);
+}
+
+TEST_P(EntryWindow, ASettledEntryShowsWhatIsLeftAndDropsItsSettlementsOnlyWhenAsked)
+{
+    firma(1);
+    // Term 0: the save settles the sale at once.
+    const QString id = dodanaSprzedaz();
+    ASSERT_FALSE(id.isEmpty());
+    const QString rozrachunki = QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = ") + id;
+    ASSERT_EQ(scalar(rozrachunki).toInt(), 1);
+    QString pozostalo;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        pozostalo = f->EPozostalo->text();
+        f->CNie_Rozliczaj->click();
+        zatwierdz(f);
+    });
+    {
+        // "Użycie opcji 'Nie podlega rozliczaniu'": Yes deletes them.
+        RecordingPresenter p({IDYES});
+        EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+        ASSERT_GE(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].caption, QStringLiteral("Użycie opcji 'Nie podlega rozliczaniu'"));
+    }
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency()));
+    EXPECT_EQ(scalar(rozrachunki).toInt(), 0);
+    EXPECT_EQ(pole(QStringLiteral("NIE_ROZLICZAJ"), QStringLiteral("ID = ") + id).toInt(), 1);
+
+    // The other way: cancelled, the form stays and nothing changes.
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET NIE_ROZLICZAJ = 0 WHERE ID = ?"), {id.toInt()});
+    exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, DATA, KWOTA) "
+                        "VALUES (900, ?, ?, 3000000)"),
+         {Firma, QDate(2024, 3, 20)});
+    exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
+                        "VALUES (900, ?, 900, ?, 3000000, 0)"),
+         {Firma, id.toInt()});
+    bool otwarta = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        pozostalo = f->EPozostalo->text();
+        f->CNie_Rozliczaj->click();
+        f->BOK->click();
+        otwarta = f->isVisible();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    {
+        RecordingPresenter p({IDNO});
+        EXPECT_FALSE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+    }
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency::fromGrosze(93000)));
+    EXPECT_EQ(scalar(rozrachunki).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("NIE_ROZLICZAJ"), QStringLiteral("ID = ") + id).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

@@ -793,6 +793,7 @@ void TFZapisKPVat::Pokaz()
     ENumerPierwotnego->setEnabled(k.WyborDostepny() && k.NumerEdytowalny());
     BDokumentPierwotny->setEnabled(k.WyborDostepny());
     BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
+    ustaw(EPozostalo, m.Pozostalo());
     pokazKwoty();
     pokazuje_ = false;
 }
@@ -893,6 +894,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                            MB_YESNO | MB_ICONWARNING) == IDYES;
                  });
     Model.Wczytaj(stan, k, f);
+    Model.Rozrachunki = stan.Tryb == TrybWczytania::Edycja ? WczytajRozrachunkiZapisu(c, stan.IdZapisu)
+                                                           : RozrachunkiZapisu{};
     if (automatyczne) {
         if (Model.IndeksKolumny >= 0)
             Model.CKolumnaChange(Model.IndeksKolumny);
