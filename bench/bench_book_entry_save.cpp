@@ -2,14 +2,20 @@
 // Saving one book entry through ZapiszZapis (its VAT register, the book and
 // register numbers drawn under the period's lock, the settlement made at
 // once, the remaining amount, the art. 24d state and the history) into a
-// book of 1,000,000 entries beside the same save into a book of 1,000. The
-// firm's entries fill one year numbered over the year, so the draw looks at
-// the whole year; each save is rolled back, so every iteration meets the
-// same book. SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a
-// server.
+// book of 1,000,000 entries beside the same save into a book of 1,000. In
+// both the firm's year being saved into holds the same 500 entries; the big
+// book adds the firm's earlier years and 49 other firms, so the figure shows
+// what the size of the book costs a save. Each save is rolled back, so every
+// iteration meets the same book. Draw and Settle time the numbering and the
+// settlement alone. SQLite always; PostgreSQL too when QX_TEST_PG_HOST names
+// a server.
 #include "app/registration.h"
 #include "bench_ratios.h"
+#include "book/entry_form/save/entry_check_reads.h"
 #include "book/entry_form/save/entry_save.h"
+#include "book/numbering/numbering.h"
+#include "book/settlement/settlement.h"
+#include "save_rows.h"
 #include "platform/db/connection.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -30,24 +36,30 @@ struct Fixture {
     std::unique_ptr<qx::db::Database> db;
 };
 
-// The entries of firm 1 spread over 2024, each a sale of column 7 in
-// register 10, numbered in the book and the register over the year, settled
-// (nothing left to settle).
+constexpr int kRokFirmy = 500;   // firm 1's entries of 2024, in both books
+
+// Firm 1's 500 entries of the first half of 2024 in register 10 (numbered in
+// the book and the register over the year), then the rest over 2015-2023,
+// one firm of 50 after another; each a settled sale of column 7.
 QString rowsStatement(qx::db::Engine engine, int entries)
 {
     const QString series = engine == qx::db::Engine::SQLite
                                ? QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ")
                                : QStringLiteral("WITH s(i) AS (SELECT generate_series(1, %1)) ");
     const QString day = engine == qx::db::Engine::SQLite
-                            ? QStringLiteral("date('2024-01-01', '+' || ((i * 365) / %1) || ' days')")
-                            : QStringLiteral("DATE '2024-01-01' + CAST((CAST(i AS BIGINT) * 365) / %1 AS INTEGER)");
+                            ? QStringLiteral("CASE WHEN i <= %2 THEN date('2024-01-01', '+' || ((i * 180) / %2) || ' days') "
+                                             "ELSE date('2015-01-01', '+' || (i % 3287) || ' days') END")
+                            : QStringLiteral("CASE WHEN i <= %2 THEN DATE '2024-01-01' + CAST((i * 180) / %2 AS INTEGER) "
+                                             "ELSE DATE '2015-01-01' + CAST(i % 3287 AS INTEGER) END");
     return (series + QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_UZYSKANIA_PRZYCHODU, "
                                     "DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY, KOLUMNA, KIERUNEK, NR_DOKUMENTU, "
                                     "NR_ZAPISU_KSIEGI, ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, KWOTA_ZAPISU, WARTOSC, "
-                                    "POZOSTALO, TYP_VAT) SELECT i, %2, d, d, d, d, 7, 1, 'FV/' || CAST(i AS VARCHAR(20)), "
-                                    "i, %3, i, 1000000, 1230000, 0, 1 FROM (SELECT i, ")
+                                    "POZOSTALO, TYP_VAT) SELECT i, f, d, d, d, d, 7, 1, 'FV/' || CAST(i AS VARCHAR(20)), "
+                                    "i % 5000 + 1, CASE WHEN f = %3 THEN %4 ELSE 0 END, i % 5000 + 1, 1000000, 1230000, "
+                                    "0, 1 FROM (SELECT i, CASE WHEN i <= %2 THEN %3 ELSE 1 + i % 50 END AS f, ")
             + day + QStringLiteral(" AS d FROM s) x"))
         .arg(entries)
+        .arg(kRokFirmy)
         .arg(kFirma)
         .arg(kRejestr);
 }
@@ -76,37 +88,13 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
-qx::book::WierszZapisu sprzedaz()
-{
-    qx::book::WierszZapisu w;
-    w.IdFirmy = kFirma;
-    w.NrDokumentu = QStringLiteral("FV/NOWA");
-    w.DataZapisu = QDate(2024, 7, 15);
-    w.DataWystawieniaFaktury = w.DataZapisu;
-    w.DataNaliczeniaVAT = w.DataZapisu;
-    w.DataUzyskaniaPrzychodu = w.DataZapisu;
-    w.DataPlatnosci = w.DataZapisu;
-    w.KodStawki = QStringLiteral("23");
-    w.WartoscNetto = Currency::fromGrosze(100000);
-    w.WartoscVAT = Currency::fromGrosze(23000);
-    w.KwotaZapisu = w.WartoscNetto;
-    w.Wartosc = Currency::fromGrosze(123000);
-    w.KwotyStawek = {{QStringLiteral("N23"), w.WartoscNetto}, {QStringLiteral("V23"), w.WartoscVAT}};
-    w.TypVAT = 1;
-    return w;
-}
-
 // The form's save of a new sale: register, numbers, settlement at once,
 // history; inside the opener's transaction, taken back after each.
 void save(benchmark::State& state, Fixture* f)
 {
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
-    const qx::book::WierszZapisu w = sprzedaz();
-    qx::book::OpcjeZapisu o;
-    o.NumerKolumnyZTekstu = 7;
-    o.DataNaliczeniaZaznaczona = true;
-    o.TerminDni = 0;
-    o.Historia = true;
+    const qx::book::WierszZapisu w = qx::book::save_rows::sprzedaz(kFirma, 0, QStringLiteral("FV/NOWA"));
+    const qx::book::OpcjeZapisu o = qx::book::save_rows::opcjeSprzedazy();
     for (auto _ : state) {
         c.begin();
         const qx::book::WynikZapisu wynik = qx::book::ZapiszZapis(c, w, o);
@@ -114,6 +102,55 @@ void save(benchmark::State& state, Fixture* f)
         if (wynik.IdRejestruVAT != kRejestr || wynik.NrKsiegi <= 0)
             state.SkipWithError("the save missed its register or number");
         benchmark::DoNotOptimize(wynik.NrKsiegi);
+    }
+}
+
+void draw(benchmark::State& state, Fixture* f)
+{
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    qx::book::DaneNumeracji d;
+    d.IdFirmy = kFirma;
+    d.IdRejestru = state.range(0) ? kRejestr : 0;
+    d.DataZapisu = QDate(2024, 3, 15);
+    d.DataUzyskaniaPrzychodu = d.DataZapisu;
+    d.DataNaliczeniaVAT = d.DataZapisu;
+    for (auto _ : state) {
+        c.begin();
+        benchmark::DoNotOptimize(qx::book::NrKsiegowaniaPobierz(c, d).Ksiega);
+        c.rollback();
+    }
+}
+
+// What the checks read before the save: the kind of records, another
+// entry with the number (an existing one) and the corrected document.
+void checks(benchmark::State& state, Fixture* f)
+{
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    qx::book::WierszZapisu w = qx::book::save_rows::sprzedaz(kFirma, 0, QStringLiteral("FV/250"));
+    w.Korekta = 1;
+    w.NrDokumentuPierwotnego = QStringLiteral("FV/100");
+    const qx::book::OpcjeZapisu o = qx::book::save_rows::opcjeSprzedazy();
+    for (auto _ : state) {
+        qx::book::StanSprawdzen s;
+        s.NrDokumentu = w.NrDokumentu;
+        qx::book::WczytajDaneSprawdzen(c, w, o, s);
+        if (!s.Dubel || s.IdPierwotnego != 100)
+            state.SkipWithError("the reads missed the rows");
+        benchmark::DoNotOptimize(s.Dubel);
+    }
+}
+
+void settle(benchmark::State& state, Fixture* f)
+{
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    for (auto _ : state) {
+        c.begin();
+        c.exec(QStringLiteral("UPDATE RV_ZAPIS SET POZOSTALO = WARTOSC WHERE ID = 500"));
+        if (state.range(0) == 0)
+            qx::book::AktualizujPozostalo(c, 500);
+        else
+            qx::book::RozliczZapisAutomatycznie(c, 500);
+        c.rollback();
     }
 }
 
@@ -154,9 +191,16 @@ int main(int argc, char** argv)
     for (const auto& [engine, name] : qx::bench::benchEngines())
         for (int entries : {1'000, 1'000'000}) {
             fixtures.push_back(makeFixture(engine, folder, entries));
-            benchmark::RegisterBenchmark((name + "/Save" + std::to_string(entries)).c_str(), save,
-                                         fixtures.back().get())
-                ->Unit(benchmark::kMicrosecond);
+            // The figures, and whether each runs without and with its option.
+            const std::pair<const char*, void (*)(benchmark::State&, Fixture*)> figures[] = {
+                {"/Save", save}, {"/Draw", draw}, {"/Checks", checks}, {"/Settle", settle}};
+            for (const auto& figure : figures) {
+                auto* b = benchmark::RegisterBenchmark((name + figure.first + std::to_string(entries)).c_str(),
+                                                       figure.second, fixtures.back().get());
+                if (figure.second == draw || figure.second == settle)
+                    b->Arg(0)->Arg(1);
+                b->Unit(benchmark::kMicrosecond);
+            }
         }
     SizeRatio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

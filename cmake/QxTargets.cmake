@@ -11,7 +11,10 @@ endif()
 # grows (bench/README.md, "Build and CI").
 option(QX_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(QX_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
-set(QX_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch of a test program")
+# A test batch's time is mostly the inline code of GoogleTest, Qt and the
+# standard library that every test file instantiates, paid once per batch:
+# 32 took a tenth less than 16 over the programs of more than 16 files.
+set(QX_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Test sources per unity batch of a test program")
 if(QX_UNITY_BUILD)
   # A batch includes its sources, so GCC takes a source's own anonymous
   # types for a header's and warns where one is a member or a base.
@@ -284,8 +287,8 @@ endfunction()
 # Makes the group programs once every folder has declared its tests. A
 # group's program compiles the sources of all its parts itself, so a unity
 # batch spans parts: the inline code of GoogleTest, Qt and the standard
-# library that every test file instantiates is generated once per batch of
-# 16 files instead of once per part of one to five (a part stays a target
+# library that every test file instantiates is generated once per batch
+# (QX_TEST_UNITY_BATCH_SIZE files) instead of once per part of one to five (a part stays a target
 # that callers configure, and lends the program its settings).
 function(_qx_test_programs)
   get_property(groups GLOBAL PROPERTY QX_TEST_GROUPS)

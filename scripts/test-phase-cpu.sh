@@ -13,8 +13,16 @@ pgdir=$(mktemp -d /tmp/qxpelto-pg.XXXXXX)
 trap '"$top/scripts/pg-server.sh" stop "$pgdir"' EXIT
 while IFS= read -r line; do export "$line"; done < <("$top/scripts/pg-server.sh" start "$pgdir")
 postmaster=$(head -1 "$pgdir/data/postmaster.pid")
-# The server's own and its ended backends' time (fields 14-17).
-server_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$postmaster/stat"; }
+# The server's own time, its ended backends' (fields 14-17) and that of its
+# processes still running (the checkpointer, the WAL and background writers,
+# which do a copied database's writes and live until the server stops).
+server_ticks() {
+  sleep 0.3   # lets the last backends end and be reaped
+  { awk '{print $14 + $15 + $16 + $17}' "/proc/$postmaster/stat"
+    for child in $(cat /proc/"$postmaster"/task/*/children); do
+      awk '{print $14 + $15}' "/proc/$child/stat" 2>/dev/null || true
+    done; } | awk '{s += $1} END {print s}'
+}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen

@@ -149,6 +149,15 @@ void dropStaleDatabases()
         adminExec(drops);
 }
 
+// A process's templates are kept by the steps known when each was made: a
+// test that registers the program's steps after another made the platform's
+// template gets a template of its own instead of running the new steps on
+// every copy (steps are only ever added, so their count tells them apart).
+QString knownSteps(int untilStep)
+{
+    return QStringLiteral("%1/%2").arg(untilStep).arg(qx::schema::StepRegistry::instance().steps().size());
+}
+
 // What the templates of untilStep are named by when the processes of a test
 // run share them: the steps this process knows, so that programs
 // registering other steps get templates of their own.
@@ -181,20 +190,24 @@ QString sharedTemplateName(int untilStep)
 QString postgresTemplate(int untilStep)
 {
     static std::mutex mutex;
-    static QHash<int, QString> templates;
+    static QHash<QString, QString> templates;
     std::lock_guard lock(mutex);
-    if (auto it = templates.constFind(untilStep); it != templates.constEnd())
+    if (untilStep != 0)
+        qx::schema::registerBuiltins();
+    const QString known = knownSteps(untilStep);
+    if (auto it = templates.constFind(known); it != templates.constEnd())
         return *it;
     if (templates.isEmpty())
         dropStaleDatabases();
-    if (untilStep != 0)
-        qx::schema::registerBuiltins();
     const QString shared = sharedTemplateName(untilStep);
     if (!shared.isEmpty() && databasesNamed(shared).contains(shared)) {
-        templates.insert(untilStep, shared);
+        templates.insert(known, shared);
         return shared;
     }
-    QString name = QStringLiteral("qxt_%1_tmpl%2").arg(::getpid()).arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep));
+    QString name = QStringLiteral("qxt_%1_tmpl%2_%3")
+                       .arg(::getpid())
+                       .arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep))
+                       .arg(templates.size());
     adminExec({QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name)});
     if (untilStep != 0) {
         ConnectionProfile p = postgresServerProfile();
@@ -211,7 +224,7 @@ QString postgresTemplate(int untilStep)
             // Another process published it first.
         }
     }
-    templates.insert(untilStep, name);
+    templates.insert(known, name);
     return name;
 }
 
@@ -223,17 +236,18 @@ QString postgresTemplate(int untilStep)
 QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
 {
     static std::mutex mutex;
-    static QHash<int, QString> templates;
+    static QHash<QString, QString> templates;
     std::lock_guard lock(mutex);
-    if (auto it = templates.constFind(untilStep); it != templates.constEnd())
-        return *it;
     qx::schema::registerBuiltins();
+    const QString known = knownSteps(untilStep);
+    if (auto it = templates.constFind(known); it != templates.constEnd())
+        return *it;
     const QString sharedFolder = qEnvironmentVariable("QX_TEST_SQLITE_SHARED_TEMPLATES");
     const QString shared = sharedFolder.isEmpty()
         ? QString()
         : QDir(sharedFolder).filePath(templateKey(untilStep) + QStringLiteral(".qxdb"));
     if (!shared.isEmpty() && QFile::exists(shared)) {
-        templates.insert(untilStep, shared);
+        templates.insert(known, shared);
         return shared;
     }
     static QTemporaryDir folder;
@@ -242,7 +256,9 @@ QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
     ConnectionProfile p;
     p.engine = Engine::SQLite;
     p.sqlitePath = QDir(folder.path()).filePath(
-        QStringLiteral("template_%1.qxdb").arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep)));
+        QStringLiteral("template_%1_%2.qxdb")
+            .arg(untilStep < 0 ? QStringLiteral("x") : QString::number(untilStep))
+            .arg(templates.size()));
     qx::db::OpenOptions o = options;
     o.createIfMissing = true;
     {
@@ -258,7 +274,7 @@ QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
         else
             QFile::remove(part);
     }
-    templates.insert(untilStep, path);
+    templates.insert(known, path);
     return path;
 }
 

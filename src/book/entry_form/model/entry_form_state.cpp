@@ -10,9 +10,9 @@ using qx::vat::StawkiVAT;
 int KierunekEdytowanegoZapisu = 0;
 int ZdarzenieKontrahentaDoZastosowania = 0;
 
-RozrachunkiZapisu WczytajRozrachunkiZapisu(qx::db::Connection& c, int idZapisu)
+SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu)
 {
-    RozrachunkiZapisu r;
+    SplatyZapisu r;
     if (idZapisu <= 0)
         return r;
     auto w = c.exec(QStringLiteral("SELECT COUNT(*), SUM(r.KWOTA), MAX(d.DATA), MIN(d.DATA) FROM RV_ROZRACHUNEK r "
@@ -38,7 +38,7 @@ Currency FormularzZapisu::WartoscDoRozliczenia() const
 
 Currency FormularzZapisu::Pozostalo() const
 {
-    return WartoscDoRozliczenia() - Rozrachunki.Suma;
+    return WartoscDoRozliczenia() - Splaty.Suma;
 }
 
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
@@ -94,7 +94,7 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
-    Rozrachunki = {};
+    Splaty = {};
     Korekty.Resetuj();
     Zaliczki = StanZaliczek{};
     Trojstronna = TaxFree = false;
@@ -431,7 +431,7 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
     s.KontrahentUE = z.KontrahentUE;
     s.Zaliczka = Zaliczki.Zaliczka;
-    s.Rozrachunkow = Rozrachunki.Liczba;
+    s.Rozrachunkow = Splaty.Liczba;
     s.FakturaKoncowa = Zaliczki.Koncowa;
     s.IdFakturyKoncowej = Zaliczki.IdFakturyKoncowej;
     s.RodzajEwidencji = Ustawienia.Rodzaj;
@@ -560,9 +560,10 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
     o.Zaliczka = Kwoty->Zaliczka;
-    o.MaRozliczenia = Rozrachunki.Liczba > 0;
+    // MaRozliczenia stays false: the save reads the settlement rows (with the
+    // ids it updates) from the row it holds locked.
     o.PozostaloDoRozliczenia = Pozostalo();
-    o.DataOstatniejSplaty = Rozrachunki.Ostatnia;
+    o.DataOstatniejSplaty = Splaty.Ostatnia;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/save/entry_check_reads.h"
+#include "book/entry_form/corrections/original_document.h"
+#include "book/entry_form/marks/entry_marks.h"
+#include "book/services/dependencies.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -10,6 +13,9 @@ namespace {
 using qx::db::Params;
 
 // Each read gives a row or two.
+// The lump-sum list's "Wolny zawód - " item.
+constexpr int IndeksWolnegoZawodu = 4;
+
 Params ograniczone(const QVariantList& v)
 {
     Params p(v);
@@ -36,19 +42,27 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
     // The year as a date range, so the firm's date index serves.
     const QDate od(dataZapisu.year(), 1, 1);
     const QDate doDaty = od.addYears(1);
+    // An entry without its id yet has neither itself nor VAT positions to
+    // leave out.
+    const QString wlasne = idZapisu != 0 ? QStringLiteral(" AND ID <> ? AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ?")
+                                         : QString();
+    QVariantList v{idFirmy, nrDokumentu, od, doDaty};
+    if (kierunek == 2)
+        v << idKontrahenta;
+    if (idZapisu != 0)
+        v << idZapisu << idZapisu;
     try {
         if (kierunek == 2)
             return pierwszy(c,
                             QStringLiteral("SELECT ID, DATA_ZAPISU FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"
-                                           " AND ID_KONTRAHENTA = ? AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ?"
-                                           " AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ? AND ID <> ? LIMIT 1"),
-                            {idFirmy, nrDokumentu, idKontrahenta, od, doDaty, idZapisu, idZapisu});
-        // The entry's own VAT positions carry its number too.
+                                           " AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID_KONTRAHENTA = ?")
+                                + wlasne + QStringLiteral(" LIMIT 1"),
+                            v);
         if (auto z = pierwszy(c,
                               QStringLiteral("SELECT ID, DATA_ZAPISU FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"
-                                             " AND KIERUNEK = 1 AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID <> ?"
-                                             " AND COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) <> ? LIMIT 1"),
-                              {idFirmy, nrDokumentu, od, doDaty, idZapisu, idZapisu}))
+                                             " AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND KIERUNEK = 1")
+                                  + wlasne + QStringLiteral(" LIMIT 1"),
+                              v))
             return z;
         return pierwszy(c,
                         QStringLiteral("SELECT -z.ID, z.DATA_ZAPISU FROM RV_FAKTURY f JOIN RV_ZAPIS z ON z.ID = f.ID_ZAPISU"
@@ -57,32 +71,6 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
                         {nrDokumentu, idFirmy, od, doDaty});
     } catch (const qx::db::DbError&) {
         return std::nullopt;
-    }
-}
-
-int ZnajdzDokumentPierwotny(qx::db::Connection& c, int idFirmy, int kierunek, bool korekta,
-                            const QString& nrPierwotnego, int idKontrahenta, const QDate& dataZapisu)
-{
-    const QString numer = nrPierwotnego.trimmed();
-    if (!korekta || numer.isEmpty())
-        return 0;
-    QString sql = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE KIERUNEK = ? AND ID_FIRMY = ? AND DATA_ZAPISU <= ?");
-    QVariantList v{kierunek == 1 ? 1 : 2, idFirmy, dataZapisu};
-    if (kierunek != 1) {
-        sql += QStringLiteral(" AND ID_KONTRAHENTA = ?");
-        v << idKontrahenta;
-    }
-    sql += QStringLiteral(" AND NR_DOKUMENTU = ? LIMIT 2");
-    v << numer;
-    try {
-        QList<int> znalezione;
-        for (auto r = c.exec(sql, ograniczone(v)); !r.eof(); r.next())
-            znalezione << r.value(0).toInt();
-        if (znalezione.isEmpty())
-            return -1;
-        return znalezione.size() > 1 ? -2 : znalezione.first();
-    } catch (const qx::db::DbError&) {
-        return -1;
     }
 }
 
@@ -111,13 +99,40 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
             s.JestRejestrTowarowIKosztow = false;
         }
     }
+    // 20: the settlements of an edited entry and its art. 24d link.
+    if (!s.Nowy && w.Id > 0) {
+        s.Rozrachunkow = RozrachunkiZapisuZBazy(c, w.Id).Liczba;
+        s.Powiazanie24d = SprawdzZaleznoscZapisu(c, ZalKorekta24d, w.Id) > 0;
+    }
     // 24: the number as typed.
     s.Dubel.reset();
     if (!s.NieSprawdzajDubli)
-        s.Dubel = ZnajdzDubelNumeru(c, w.Id, w.IdFirmy, s.Kierunek, w.NrDokumentu, w.IdKontrahenta, w.DataZapisu);
-    // 32
-    s.IdPierwotnego = ZnajdzDokumentPierwotny(c, w.IdFirmy, s.Kierunek, w.Korekta != 0, w.NrDokumentuPierwotnego,
-                                              w.IdKontrahenta, w.DataZapisu);
+        s.Dubel = ZnajdzDubelNumeru(c, w.Id, w.IdFirmy, s.Kierunek, s.NrDokumentu, w.IdKontrahenta, w.DataZapisu);
+    // 32: a failed read is a number that found nothing.
+    StanKorekty korekta;
+    korekta.UstawKorekte(w.Korekta != 0);
+    korekta.UstawNumerPierwotnego(w.NrDokumentuPierwotnego);
+    KontekstKorekty k;
+    k.IdZapisu = w.Id;
+    k.Edycja = !s.Nowy;
+    k.IdFirmy = w.IdFirmy;
+    k.Kierunek = s.Kierunek;
+    k.DataZapisu = w.DataZapisu;
+    k.IdKontrahenta = w.IdKontrahenta;
+    try {
+        s.IdPierwotnego = ZnajdzDokumentPierwotny(c, k, korekta);
+    } catch (const qx::db::DbError&) {
+        s.IdPierwotnego = PierwotnyNieZnaleziony;
+    }
+    // 9: an art. 24d consequence entry being edited.
+    s.KwotaRoznaOdDowoduWewnetrznego =
+        KwotaRoznaOdDowoduWewnetrznego(c, w.IdDWRozliczajacego, w.Status, !s.Nowy, s.KwotaDoKsiegi);
+    // 11: only where the check asks, a new lump-sum entry before 2010.
+    s.Przekroczono4000EUR = Limit4000EUR();
+    if (s.RodzajEwidencji == 3 && s.Nowy && s.RokRoboczy < 2010)
+        s.Przekroczono4000EUR =
+            CzyPrzekroczono4000EUR(c, w.IdFirmy, s.RokRoboczy, w.DataZapisu, s.KwotaDoKsiegi,
+                                   o.IndeksKolumny == IndeksWolnegoZawodu ? QStringLiteral("Wolny zawód") : QString());
 }
 
 } // namespace qx::book

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/save/entry_checks.h"
+#include "book/entry_form/advances/advances.h"
 #include "core/messages/emess_out.h"
 
 namespace qx::book {
@@ -63,14 +64,12 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& stan, const PytaniaSpraw
         return odmow({});
     }
     // 8
-    if (w.Zaliczka || s.FakturaKoncowa) {
-        if (s.RodzajEwidencji == 3 && s.IndeksKolumny == 6)
-            return odmow(QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być "
-                                        "tylko w pojedynczej stawce."));
-        if (s.RodzajEwidencji == 1
-            && (s.IndeksKolumny == s.PrzesuniecieKolumn + 8 || s.IndeksKolumny == s.PrzesuniecieKolumn + 9))
-            return odmow(QStringLiteral("W tej wersji programu w zaliczkach i dokumentach końcowych zapisy mogą być "
-                                        "tylko w pojedynczej kolumnie"));
+    {
+        StanZaliczek z;
+        z.Zaliczka = w.Zaliczka;
+        z.Koncowa = s.FakturaKoncowa;
+        if (const auto tekst = SprawdzZaliczkeWJednejKolumnie(z, s.RodzajEwidencji, s.IndeksKolumny, s.PrzesuniecieKolumn))
+            return odmow(*tekst);
     }
     // 9
     if (s.KwotaRoznaOdDowoduWewnetrznego
@@ -83,11 +82,11 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& stan, const PytaniaSpraw
         return odmow(QStringLiteral("Faktury zaliczkowe i końcowe muszą mieć przypisanych kontrahentów z kartoteki "
                                     "kontrahentów"));
     // 11: a No changes nothing and the checks go on.
-    if (s.RodzajEwidencji == 3 && s.Nowy && s.Przekroczono4000EUR && s.RokRoboczy < 2010
+    if (s.RodzajEwidencji == 3 && s.Nowy && s.Przekroczono4000EUR.Przekroczono && s.RokRoboczy < 2010
         && pytaj(QStringLiteral("Suma przychodów przekroczyła w tym roku równowartość 4 000 EUR.\nCzy nadwyżkę "
                                 "przychodu ponad równowartość 4 000 EUR opodatkować stawką 20% ?"))) {
-        const Currency limit = s.Przekroczono4000EUR->Limit;
-        const Currency suma = s.Przekroczono4000EUR->SumaRoku;
+        const Currency limit = s.Przekroczono4000EUR.Limit;
+        const Currency suma = s.Przekroczono4000EUR.SumaRoku;
         Podzial4000EUR podzial;
         if (suma >= limit) {
             // The whole entry at the free-profession rate.
@@ -101,9 +100,9 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& stan, const PytaniaSpraw
             podzial.Kolumna = QStringLiteral("Wiele stawek");
             podzial.KolumnyWidoczne = true;
             podzial.EK7 = limit - suma;
-            podzial.EK12 = s.Kwota - *podzial.EK7;
+            podzial.EK12 = s.KwotaDoKsiegi - *podzial.EK7;
             s.KolumnyWidoczne = true;
-            s.SumaKolumn = s.Kwota;
+            s.SumaKolumn = s.KwotaDoKsiegi;
             s.PozostaloDoRozdzielenia = Currency();
         }
         s.IndeksKolumny = podzial.IndeksKolumny;

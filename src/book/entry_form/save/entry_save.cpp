@@ -412,14 +412,19 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     for (const PozycjaVAT& p : o.Pozycje)
         ZapiszPozycjeVAT(c, zapisany, wynik, p);
 
-    if ((o.Nowy || !o.MaRozliczenia) && o.TerminDni == 0 && !w.NieRozliczaj) {
+    // An edit whose form listed no settlements takes them from the row it
+    // holds locked, so an entry settled at once is not settled twice.
+    RozrachunkiZapisu rozrachunki{o.MaRozliczenia ? 1 : 0, o.IdRozrachunku, o.IdDokumentuRozliczenia};
+    if (!o.Nowy && !o.MaRozliczenia)
+        rozrachunki = RozrachunkiZapisuZBazy(c, wynik.Id);
+    if ((o.Nowy || rozrachunki.Liczba == 0) && o.TerminDni == 0 && !w.NieRozliczaj) {
         RozliczZapisAutomatycznie(c, wynik.Id);
     } else if (o.DecyzjaRozliczenia == 6) {
-        AktualizujRozliczeniaZapisu(c, wynik.Id, o.IdDokumentuRozliczenia);
+        AktualizujRozliczeniaZapisu(c, wynik.Id, rozrachunki.IdDokumentu);
     } else if (o.DecyzjaRozliczenia != 0) {
         UsunRozliczeniaZapisu(c, wynik.Id);
-    } else if (!w.NieRozliczaj && o.IdRozrachunku != 0) {
-        OdswiezRozrachunek(c, o.IdRozrachunku);
+    } else if (!w.NieRozliczaj && rozrachunki.IdRozrachunku != 0) {
+        OdswiezRozrachunek(c, rozrachunki.IdRozrachunku);
     }
     AktualizujPozostalo(c, wynik.Id);
     PoZmianieZapisu24d(c, wynik.Id);
@@ -433,6 +438,23 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();
     return wynik;
+}
+
+RozrachunkiZapisu RozrachunkiZapisuZBazy(qx::db::Connection& c, int idZapisu)
+{
+    RozrachunkiZapisu r;
+    if (idZapisu <= 0)
+        return r;
+    auto w = c.exec(QStringLiteral("SELECT ID, ID_DOKUMENTU_FINANSOWEGO FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = ?"
+                                   " ORDER BY ID"),
+                    qx::db::Params(QVariantList{idZapisu}));
+    for (; !w.eof(); w.next()) {
+        if (r.Liczba++ == 0) {
+            r.IdRozrachunku = w.value(0).toInt();
+            r.IdDokumentu = w.value(1).toInt();
+        }
+    }
+    return r;
 }
 
 void ZapiszPozycjeVAT(qx::db::Connection& c, const WierszZapisu& rodzic, const WynikZapisu& zapisany,

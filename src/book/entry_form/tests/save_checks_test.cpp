@@ -2,6 +2,7 @@
 // The checks before a save: each refusal with its text, tab and control,
 // each question with its No, their order, and an error that is no refusal.
 #include "book/entry_form/save/entry_checks.h"
+#include "save_rows.h"
 #include "core/messages/emess_out.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -238,11 +239,7 @@ TEST(EntryChecks, QuestionsAndTheirNo)
         StanSprawdzen s = poprawny();
         p.zmien(s);
         QStringList zadane;
-        PytaniaSprawdzen nie;
-        nie.Pytaj = [&zadane](const QString& t) {
-            zadane << t;
-            return false;
-        };
+        const PytaniaSprawdzen nie = save_rows::odpowiadaj(zadane, false);
         const WynikSprawdzen w = SprawdzPrzedZapisem(s, nie);
         ASSERT_TRUE(w.Odmowa.has_value());
         EXPECT_EQ(zadane, QStringList{p.pytanie});
@@ -287,7 +284,7 @@ StanSprawdzen ryczaltPonadLimit(qint64 limit, qint64 suma)
     s.DataZapisu = QDate(2009, 3, 15);
     s.DataZapisuWczytana = s.DataZapisu;
     s.RokRoboczy = 2009;
-    s.Kwota = zl(100000);
+    s.KwotaDoKsiegi = zl(100000);
     s.PiataStawkaRyczaltu = 20;
     s.Przekroczono4000EUR = Limit4000EUR{true, zl(limit), zl(suma)};
     // "&Stawki" shown with nothing in it yet: refused unless the split fills it.
@@ -300,12 +297,8 @@ TEST(EntryChecks, LumpSumOverTheLimitSplitByTheAnswer)
 {
     const QString pytanie = QStringLiteral("Suma przychodów przekroczyła w tym roku równowartość 4 000 EUR.\nCzy "
                                            "nadwyżkę przychodu ponad równowartość 4 000 EUR opodatkować stawką 20% ?");
-    PytaniaSprawdzen tak;
     QStringList zadane;
-    tak.Pytaj = [&zadane](const QString& t) {
-        zadane << t;
-        return true;
-    };
+    const PytaniaSprawdzen tak = save_rows::odpowiadaj(zadane, true);
     // The year already past the limit: all of it at the free-profession rate.
     WynikSprawdzen w = SprawdzPrzedZapisem(ryczaltPonadLimit(1600000, 1600000), tak);
     EXPECT_EQ(zadane, QStringList{pytanie});
@@ -344,7 +337,7 @@ TEST(EntryChecks, LumpSumOverTheLimitSplitByTheAnswer)
             s.RodzajEwidencji = 1;
             s.RodzajEwidencjiRokuZapisu = 1;
         },
-        [](StanSprawdzen& s) { s.Przekroczono4000EUR.reset(); },
+        [](StanSprawdzen& s) { s.Przekroczono4000EUR.Przekroczono = false; },
     };
     for (const auto& zmien : bez) {
         StanSprawdzen s = ryczaltPonadLimit(1600000, 1540000);

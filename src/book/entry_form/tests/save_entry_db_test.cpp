@@ -4,6 +4,7 @@
 // the VAT positions, a failure inside the save and two PostgreSQL users.
 #include "book/entry_form/save/entry_save.h"
 #include "../../numbering/tests/book_rows.h"
+#include "save_rows.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -30,22 +31,7 @@ Currency zl(qint64 grosze)
 // A sale of March 2024 into column 7 of a book firm, VAT 23 %.
 WierszZapisu sprzedaz(const QString& numer = QStringLiteral("FV/1"))
 {
-    WierszZapisu w;
-    w.IdFirmy = Firma;
-    w.NrDokumentu = numer;
-    w.DataZapisu = QDate(2024, 3, 15);
-    w.DataWystawieniaFaktury = w.DataZapisu;
-    w.DataNaliczeniaVAT = w.DataZapisu;
-    w.DataUzyskaniaPrzychodu = w.DataZapisu;
-    w.DataPlatnosci = w.DataZapisu;
-    w.KodStawki = QStringLiteral("23");
-    w.WartoscNetto = zl(100000);
-    w.WartoscVAT = zl(23000);
-    w.KwotaZapisu = zl(100000);
-    w.Wartosc = zl(123000);
-    w.KwotyStawek = {{QStringLiteral("N23"), zl(100000)}, {QStringLiteral("V23"), zl(23000)}};
-    w.TypVAT = 1;
-    return w;
+    return save_rows::sprzedaz(Firma, 0, numer);
 }
 
 OpcjeZapisu opcjeSprzedazy()

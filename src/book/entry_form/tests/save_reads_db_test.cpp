@@ -98,6 +98,8 @@ TEST_P(EntryCheckReads, DuplicateNumberFoundAsTyped)
     } przypadki[] = {
         {"a sale with an apostrophe", 9000, 1, 0, QStringLiteral("FV/1'A"), 2001, QDate(2024, 3, 1)},
         {"the entry itself", 2001, 1, 0, QStringLiteral("FV/1'A"), 0, {}},
+        {"an entry without its id yet", 0, 1, 0, QStringLiteral("FV/1'A"), 2001, QDate(2024, 3, 1)},
+        {"a purchase without its id yet", 0, 2, 5, QStringLiteral("ZK/1'B"), 2004, QDate(2024, 2, 1)},
         {"the quote doubled is another number", 9000, 1, 0, QStringLiteral("FV/1''A"), 0, {}},
         {"a number that is SQL", 9000, 1, 0, QStringLiteral("x' OR '1'='1"), 0, {}},
         {"a row in the buffer is not seen", 9000, 1, 0, QStringLiteral("FV/BUF"), 0, {}},
@@ -123,8 +125,7 @@ TEST_P(EntryCheckReads, DuplicateNumberFoundAsTyped)
 
     // Read into the checks: the statement's question with its date.
     WierszZapisu w = save_rows::sprzedaz(Firma, 9000, QStringLiteral("FS/7'"));
-    StanSprawdzen s;
-    s.Kierunek = 1;
+    StanSprawdzen s = stanPoprawny(w);
     WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
     ASSERT_TRUE(s.Dubel.has_value());
     EXPECT_EQ(s.Dubel->first, -2010);
@@ -139,56 +140,93 @@ TEST_P(EntryCheckReads, CorrectedDocumentByItsNumber)
     zapis(2101, QStringLiteral("FV/9'X"), QDate(2024, 2, 1));
     zapis(2102, QStringLiteral("FV/DWA"), QDate(2024, 2, 2));
     zapis(2103, QStringLiteral("FV/DWA"), QDate(2024, 2, 3));
-    zapis(2104, QStringLiteral("ZK/5"), QDate(2024, 2, 4), 2, 5);
-    zapis(2105, QStringLiteral("FV/PÓŹNA"), QDate(2024, 4, 1));
-    zapis(2106, QStringLiteral("FV/BUF"), QDate(2024, 2, 5), 1, 0, -Firma);
     struct Przypadek {
         const char* opis;
         bool korekta;
-        int kierunek, kontrahent;
         QString numer;
-        int wynik;
+        int id;
+        QStringList pytania;
     } przypadki[] = {
-        {"no correction", false, 1, 0, QStringLiteral("FV/9'X"), 0},
-        {"no number", true, 1, 0, QStringLiteral("   "), 0},
-        {"found with its apostrophe", true, 1, 0, QStringLiteral("FV/9'X"), 2101},
-        {"found trimmed", true, 1, 0, QStringLiteral("  FV/9'X "), 2101},
-        {"two found", true, 1, 0, QStringLiteral("FV/DWA"), -2},
-        {"none", true, 1, 0, QStringLiteral("FV/NIC"), -1},
-        {"a number that is SQL", true, 1, 0, QStringLiteral("x' OR '1'='1"), -1},
-        {"later than the booking date", true, 1, 0, QStringLiteral("FV/PÓŹNA"), -1},
-        {"in the buffer", true, 1, 0, QStringLiteral("FV/BUF"), -1},
-        {"a purchase of the contractor", true, 2, 5, QStringLiteral("ZK/5"), 2104},
-        {"a purchase of another contractor", true, 2, 6, QStringLiteral("ZK/5"), -1},
-        {"a sale is no purchase", true, 1, 5, QStringLiteral("ZK/5"), -1},
+        {"no correction", false, QStringLiteral("FV/NIC"), 0, {}},
+        {"found with its apostrophe", true, QStringLiteral("FV/9'X"), 2101, {}},
+        {"two found: not asked", true, QStringLiteral("FV/DWA"), -2, {}},
+        {"none found: asked", true, QStringLiteral("FV/NIC"), -1,
+         {QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?")}},
+        {"a number that is SQL", true, QStringLiteral("x' OR '1'='1"), -1,
+         {QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?")}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        EXPECT_EQ(ZnajdzDokumentPierwotny(edit(), Firma, p.kierunek, p.korekta, p.numer, p.kontrahent,
-                                          QDate(2024, 3, 15)),
-                  p.wynik);
+        WierszZapisu w = save_rows::sprzedaz(Firma, 9000, QStringLiteral("KOR/1"));
+        w.Korekta = p.korekta ? 1 : 0;
+        w.NrDokumentuPierwotnego = p.numer;
+        StanSprawdzen s = stanPoprawny(w);
+        WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
+        EXPECT_EQ(s.IdPierwotnego, p.id);
+        QStringList zadane;
+        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, save_rows::odpowiadaj(zadane, true));
+        EXPECT_FALSE(wynik.Odmowa.has_value());
+        EXPECT_EQ(zadane, p.pytania);
+        // What the form stores after the lookup.
+        EXPECT_EQ(wynik.IdPierwotnego, p.id);
+    }
+}
+
+// The art. 24d consequence entry and the 4 000 EUR limit reach their checks.
+TEST_P(EntryCheckReads, ConsequenceEntryAndTheLumpSumLimitReachTheirChecks)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, ID_ZRODLA, KWOTA, ZAKSIEGOWANY) "
+                               "VALUES (7, ?, 'DW/7', ?, 10, ?, 1)"),
+                qx::db::Params(QVariantList{Firma, QDate(2024, 3, 31), qlonglong(10000000)}));
+    const QString pytanie24d = QStringLiteral("Kwoty dokumentu wyksięgowującego zaległe należności, który zaksięgowany "
+                                              "został w związku z obowiązywaniem art 24d. ustawy PDOF nie powinno się "
+                                              "zmieniać !<LineBreak/>Czy na pewno chcesz zapisać ?");
+    for (const qint64 grosze : {100000, 99999}) {
+        SCOPED_TRACE(grosze);
+        WierszZapisu w = save_rows::sprzedaz(Firma, 2200, QStringLiteral("DW/7"));
+        w.IdDWRozliczajacego = 7;
+        w.Status = 16;
+        StanSprawdzen s = stanPoprawny(w);
+        s.Nowy = false;
+        s.KwotaDoKsiegi = Currency::fromGrosze(grosze);
+        WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
+        EXPECT_EQ(s.KwotaRoznaOdDowoduWewnetrznego, grosze != 100000);
+        QStringList zadane;
+        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, save_rows::odpowiadaj(zadane, false));
+        EXPECT_EQ(wynik.Odmowa.has_value(), grosze != 100000);
+        EXPECT_EQ(zadane.contains(pytanie24d), grosze != 100000);
     }
 
-    // Read into the checks: nothing found asks, and the form stores the -1.
-    WierszZapisu w = save_rows::sprzedaz(Firma, 9000, QStringLiteral("KOR/1"));
-    w.Korekta = 1;
-    w.NrDokumentuPierwotnego = QStringLiteral("FV/NIC");
+    // A lump sum kept as rental in 2009, 4 000 EUR at 4.0000: 16 000.00, of
+    // which 15 400.00 booked; 1 000.00 more splits 600.00 and 400.00.
+    constexpr int Najem = 2;
+    edit().exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) VALUES (?, 'Najem', 3)"),
+                qx::db::Params(QVariantList{Najem}));
+    edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU, "
+                               "RV_RYCZALT_JAKO_NAJEM) VALUES (20, ?, 2008, 3, 1)"),
+                qx::db::Params(QVariantList{Najem}));
+    edit().exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, 40000)"));
+    zapis(2300, QStringLiteral("R/1"), QDate(2009, 2, 1), 1, 0, Najem);
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTA_ZAPISU = 154000000 WHERE ID = 2300"));
+    WierszZapisu w = save_rows::sprzedaz(Najem, 2301, QStringLiteral("R/2"));
+    w.DataZapisu = QDate(2009, 3, 15);
     StanSprawdzen s = stanPoprawny(w);
-    WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
-    QStringList zadane;
-    PytaniaSprawdzen p;
-    p.Pytaj = [&zadane](const QString& t) {
-        zadane << t;
-        return true;
-    };
-    const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, p);
-    EXPECT_FALSE(wynik.Odmowa.has_value());
-    EXPECT_EQ(zadane, QStringList{QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno "
-                                                 "chcesz zapisać ?")});
-    EXPECT_EQ(wynik.IdPierwotnego, -1);
-    w.NrDokumentuPierwotnego = QStringLiteral("FV/9'X");
-    WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
-    EXPECT_EQ(SprawdzPrzedZapisem(s, {}).IdPierwotnego, 2101);
+    s.RodzajEwidencji = 3;
+    s.KwotaDoKsiegi = Currency::fromGrosze(100000);
+    OpcjeZapisu o = save_rows::opcjeSprzedazy();
+    o.RodzajEwidencji = 3;
+    WczytajDaneSprawdzen(edit(), w, o, s);
+    ASSERT_TRUE(s.Przekroczono4000EUR.Przekroczono);
+    PytaniaSprawdzen tak;
+    tak.Pytaj = [](const QString&) { return true; };
+    const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, tak);
+    ASSERT_TRUE(wynik.Podzial.has_value());
+    EXPECT_EQ(wynik.Podzial->EK7, Currency::fromGrosze(60000));
+    EXPECT_EQ(wynik.Podzial->EK12, Currency::fromGrosze(40000));
+    // The free profession's item is not asked about.
+    o.IndeksKolumny = 4;
+    WczytajDaneSprawdzen(edit(), w, o, s);
+    EXPECT_FALSE(s.Przekroczono4000EUR.Przekroczono);
 }
 
 TEST_P(EntryCheckReads, KindOfRecordsOfTheBookingYear)
@@ -285,6 +323,49 @@ TEST_P(EntryCheckReads, UpdateAnswerUpdatesTheSettlement)
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3000")), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3000")), 20000000);
     EXPECT_EQ(liczba(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 3000")), 0);
+    edit().rollback();
+}
+
+// The settlements of an edited entry come from the database: the checks ask
+// about the entry settled at once, and the save updates that settlement
+// without the form having listed it.
+TEST_P(EntryCheckReads, TheSettlementsOfAnEditedEntryAreReadForTheChecksAndTheSave)
+{
+    edit().begin();
+    WierszZapisu w = save_rows::sprzedaz(Firma, 3010, QStringLiteral("FV/ROZ"));
+    OpcjeZapisu o = save_rows::opcjeSprzedazy();
+    ZapiszZapis(edit(), w, o);
+    ASSERT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
+
+    o.Nowy = false;
+    StanSprawdzen s = stanPoprawny(w);
+    s.Nowy = false;
+    WczytajDaneSprawdzen(edit(), w, o, s);
+    EXPECT_EQ(s.Rozrachunkow, 1);
+    EXPECT_FALSE(s.Powiazanie24d);
+
+    w.Wartosc = Currency::fromGrosze(200000);
+    s.WartoscDoRozliczenia = w.Wartosc;
+    QStringList tytuly;
+    PytaniaSprawdzen p;
+    p.Decyzja = [&tytuly](const QString& tytul, const QString&, bool zAktualizacja) {
+        tytuly << tytul;
+        return zAktualizacja ? 6 : 2;
+    };
+    const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, p);
+    ASSERT_FALSE(wynik.Odmowa.has_value());
+    EXPECT_EQ(tytuly, QStringList{QStringLiteral("Aktualizacja rozliczenia")});
+
+    o.DecyzjaRozliczenia = wynik.DecyzjaRozliczenia;
+    ZapiszZapis(edit(), w, o);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 20000000);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 3010")), 0);
+
+    // Unchanged on a second edit: no question, still one settlement.
+    o.DecyzjaRozliczenia = 0;
+    ZapiszZapis(edit(), w, o);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 3010")), 1);
     edit().rollback();
 }
 

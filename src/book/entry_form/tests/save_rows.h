@@ -2,7 +2,9 @@
 #pragma once
 // The sale the save tests write: March 2024, column 7 of a book firm, VAT
 // 23 % on 1 000.00, settled at once (a 0-day term), with the history on.
+#include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
+#include <QStringList>
 
 namespace qx::book::save_rows {
 
@@ -35,6 +37,17 @@ inline OpcjeZapisu opcjeSprzedazy()
     o.TerminDni = 0;
     o.Historia = true;
     return o;
+}
+
+// Questions answered always the same, each one asked written down.
+inline PytaniaSprawdzen odpowiadaj(QStringList& zadane, bool odpowiedz)
+{
+    PytaniaSprawdzen p;
+    p.Pytaj = [&zadane, odpowiedz](const QString& t) {
+        zadane << t;
+        return odpowiedz;
+    };
+    return p;
 }
 
 } // namespace qx::book::save_rows

@@ -43,14 +43,14 @@ struct FirmaZapisu {
 
 // The financial documents settling an entry (not the art. 24d write-backs):
 // how many, their sum, the latest and earliest date (2050-01-01 when none).
-struct RozrachunkiZapisu {
+struct SplatyZapisu {
     int Liczba = 0;
     Currency Suma;
     QDate Ostatnia = QDate(2050, 1, 1);
     QDate Pierwsza = QDate(2050, 1, 1);
 };
 // Read on c with the id bound; an entry without an id has none.
-RozrachunkiZapisu WczytajRozrachunkiZapisu(qx::db::Connection& c, int idZapisu);
+SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu);
 
 class FormularzZapisu {
 public:
@@ -94,7 +94,7 @@ public:
     StanKorekty Korekty;
 
     // "Pł&atności": what settles the edited entry.
-    RozrachunkiZapisu Rozrachunki;
+    SplatyZapisu Splaty;
     // The amount to settle ("Kwota do rozrachunków"): the stored WARTOSC.
     Currency WartoscDoRozliczenia() const;
     // "Pozostało do rozliczenia": the amount to settle less the settled.

@@ -894,8 +894,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                            MB_YESNO | MB_ICONWARNING) == IDYES;
                  });
     Model.Wczytaj(stan, k, f);
-    Model.Rozrachunki = stan.Tryb == TrybWczytania::Edycja ? WczytajRozrachunkiZapisu(c, stan.IdZapisu)
-                                                           : RozrachunkiZapisu{};
+    Model.Splaty = stan.Tryb == TrybWczytania::Edycja ? WczytajSplatyZapisu(c, stan.IdZapisu)
+                                                      : SplatyZapisu{};
     if (automatyczne) {
         if (Model.IndeksKolumny >= 0)
             Model.CKolumnaChange(Model.IndeksKolumny);

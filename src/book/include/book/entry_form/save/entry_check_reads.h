@@ -3,7 +3,8 @@
 // What the checks before a save read of the database, for the entry row the
 // form would write: the kind of records of the booking date's year, a
 // register taking both goods and costs, another entry with the document
-// number, and the corrected document by its number. Every read runs on the
+// number, the corrected document by its number, an art. 24d consequence
+// entry's internal document and the 4 000 EUR limit. Every read runs on the
 // caller's connection with its values bound (a number is found as typed,
 // apostrophes and all); a failed read counts as no row.
 #include "book/entry_form/save/entry_checks.h"
@@ -22,16 +23,13 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
                                                        int kierunek, const QString& nrDokumentu, int idKontrahenta,
                                                        const QDate& dataZapisu);
 
-// The corrected entry of a correction by its number: 0 when the entry is no
-// correction or the number is empty, -1 none found, -2 two or more, else
-// its ID. Only booked rows up to the booking date, of the contractor for a
-// purchase.
-int ZnajdzDokumentPierwotny(qx::db::Connection& c, int idFirmy, int kierunek, bool korekta,
-                            const QString& nrPierwotnego, int idKontrahenta, const QDate& dataZapisu);
-
-// Fills RodzajEwidencjiRokuZapisu, JestRejestrTowarowIKosztow, Dubel and
-// IdPierwotnego of the state from the database; reads only what a check of
-// that state would look at. The direction is the state's Kierunek.
+// Fills RodzajEwidencjiRokuZapisu, JestRejestrTowarowIKosztow, Rozrachunkow
+// and Powiazanie24d of an edit, Dubel,
+// IdPierwotnego (ZnajdzDokumentPierwotny), KwotaRoznaOdDowoduWewnetrznego
+// and Przekroczono4000EUR (entry_marks.h) of the state from the database;
+// reads only what a check of that state would look at. The direction, the
+// typed number and the book amount are the state's; the ids, dates and the
+// correction the row's.
 void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o, StanSprawdzen& s);
 
 } // namespace qx::book

@@ -7,12 +7,12 @@
 // kind of records of the booking year, a duplicate number, a register for
 // goods and costs, the corrected document) comes in with the values;
 // WczytajDaneSprawdzen (entry_check_reads.h) reads it.
+#include "book/entry_form/marks/entry_marks.h"
 #include "core/common/currency.h"
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <exception>
-#include "book/entry_form/marks/entry_marks.h"
 #include <functional>
 #include <optional>
 #include <utility>
@@ -39,12 +39,10 @@ struct StanSprawdzen {
     // An art. 24d consequence entry whose amount no longer matches its
     // posted internal document.
     bool KwotaRoznaOdDowoduWewnetrznego = false;
-    // Given when a lump-sum firm's revenue of the year with this entry
-    // passes the 4 000 EUR limit.
-    // The 4 000 EUR limit L of the year and its sum S, when exceeded.
-    std::optional<Limit4000EUR> Przekroczono4000EUR;
+    // A lump-sum firm's revenue of the year with this entry against the
+    // 4 000 EUR limit (CzyPrzekroczono4000EUR): L, the year's sum S.
+    Limit4000EUR Przekroczono4000EUR;
     double PiataStawkaRyczaltu = 0;    // of the firm, in percent
-    Currency Kwota;                    // EKwota
 
     QDate DataZapisu, DataZapisuWczytana;
     QDate DataNaliczeniaVAT, DataNaliczeniaVATWczytana;

@@ -192,6 +192,15 @@ QString KomunikatBrakuRejestru(bool zmianaDzialalnosci);
 // savepoint rolled back.
 WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& wiersz, const OpcjeZapisu& opcje);
 
+// The settlements list of an entry as the form shows it: how many rows, and
+// the first row with its financial document.
+struct RozrachunkiZapisu {
+    int Liczba = 0;
+    int IdRozrachunku = 0;
+    int IdDokumentu = 0;
+};
+RozrachunkiZapisu RozrachunkiZapisuZBazy(qx::db::Connection& c, int idZapisu);
+
 // Inserts one VAT position of the entry (its parent's document data copied).
 void ZapiszPozycjeVAT(qx::db::Connection& c, const WierszZapisu& rodzic, const WynikZapisu& zapisany,
                       const PozycjaVAT& p);
