@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/entry_form_state.h"
+#include "platform/db/connection.h"
 #include "vat/rates.h"
 
 namespace qx::book {
@@ -8,6 +9,37 @@ using qx::vat::StawkiVAT;
 
 int KierunekEdytowanegoZapisu = 0;
 int ZdarzenieKontrahentaDoZastosowania = 0;
+
+SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu)
+{
+    SplatyZapisu r;
+    if (idZapisu <= 0)
+        return r;
+    auto w = c.exec(QStringLiteral("SELECT COUNT(*), SUM(r.KWOTA), MAX(d.DATA), MIN(d.DATA) FROM RV_ROZRACHUNEK r "
+                                   "JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO "
+                                   "WHERE r.ID_ZAPISU = ? AND COALESCE(r.MP90, 0) = 0"),
+                    qx::db::Params(QVariantList{idZapisu}));
+    if (w.eof() || w.value(0).toInt() == 0)
+        return r;
+    r.Liczba = w.value(0).toInt();
+    r.Suma = Currency::fromStored(w.value(1));
+    r.Ostatnia = w.value(2).toDate();
+    r.Pierwsza = w.value(3).toDate();
+    return r;
+}
+
+Currency FormularzZapisu::WartoscDoRozliczenia() const
+{
+    // The amount to settle: the gross of a VAT document, else the book amount
+    // (the same value the save stores as WARTOSC and the checks compare).
+    const int kod = qMax(0, KodTypu());
+    return kod == TypBrak || kod == TypWielePozycji ? Kwoty->KwotaDoKsiegi() : Kwoty->BruttoRazem;
+}
+
+Currency FormularzZapisu::Pozostalo() const
+{
+    return WartoscDoRozliczenia() - Splaty.Suma;
+}
 
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
@@ -39,6 +71,10 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     KontrahentNip = w.KontrahentNip;
     KontrahentNazwa = w.KontrahentNazwa;
     KontrahentAdres = w.KontrahentAdres;
+    TaxFree = w.TaxFree == 1;
+    Zaliczki = StanZaliczek{};
+    Zaliczki.Wczytaj(w.StatusZaliczki, w.IdFryKoncowej, QString(), w.Zaliczka);
+    Zaliczki.Zaliczka = Kwoty->Zaliczka;   // as the loader ticked it
     Korekty.Resetuj();
     Korekty.UstawKorekte(w.Korekta != 0);
     Korekty.UstawIdPierwotnego(w.IdPierwotnego);
@@ -49,6 +85,7 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     if (const auto p = UstawPolaDatVAT(c, Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
     Odliczenie = UstawPolaOdliczenia(c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
+    Trojstronna = PolaTypu.Trojstronna;
     KierunekEdytowanegoZapisu = Kwoty->Kierunek;
     poTerminie();
 }
@@ -57,7 +94,10 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
+    Splaty = {};
     Korekty.Resetuj();
+    Zaliczki = StanZaliczek{};
+    Trojstronna = TaxFree = false;
     Ustawienia = u;
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
@@ -154,7 +194,10 @@ void FormularzZapisu::CTypVATChange(int indeks)
     const int c = KodTypu();
     Kwoty->ZmienTypVAT(c, RodzajWielu() != WieleNie);
     Kwoty->PrzeliczSumyVAT();
-    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, false, false);
+    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, Trojstronna, false);
+    Trojstronna = PolaTypu.Trojstronna;
+    if (!Kwoty->TaxFreeDostepny)
+        TaxFree = false;
     if (const auto p = UstawPolaDatVAT(c < 0 ? 0 : c, Firma.MetodaKasowa, MP, Daty.Wystawienia)) {
         PolaDat = *p;
         if (PolaDat.NieRozliczajWyczysc)
@@ -188,6 +231,26 @@ void FormularzZapisu::CMPClick(bool zaznaczony)
         Daty.PoOdznaczeniuFakturyMP(Firma.MetodaKasowa);
     if (const auto p = UstawPolaDatVAT(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
+}
+
+void FormularzZapisu::CTrojstronnaClick(bool zaznaczony)
+{
+    Trojstronna = zaznaczony && PolaTypu.TrojstronnaDostepna;
+    PolaTypu.Trojstronna = Trojstronna;
+}
+
+void FormularzZapisu::cbZaliczkaClick(bool zaznaczony)
+{
+    const KwotyZapisu& k = *Kwoty;
+    const Currency netto = k.LiniaGlownaWidoczna    ? k.Glowna.Netto()
+                           : k.PanelExportuWidoczny ? k.Pole(11)->Wartosc
+                                                    : k.Kwota2;
+    Zaliczki.Uwagi = Uwagi;   // the advance's remark replaces or leaves the typed one
+    Zaliczki.KliknijZaliczka(zaznaczony, netto);
+    Kwoty->Zaliczka = zaznaczony;
+    Kwoty->KwotaZaliczki = Zaliczki.KwotaZaliczki;   // from here the amounts keep it
+    Kwoty->ZmienPobieraj(Zaliczki.Pobieraj);
+    Uwagi = Zaliczki.Uwagi;
 }
 
 void FormularzZapisu::UstawKorekte(bool korekta)
@@ -318,6 +381,37 @@ void FormularzZapisu::B90Click()
     poDatach();
 }
 
+KolumnaZapisuDlaPozycji FormularzZapisu::KolumnaPozycji() const
+{
+    KolumnaZapisuDlaPozycji k;
+    k.RodzajEwidencji = Ustawienia.Rodzaj;
+    k.IndeksKolumny = IndeksKolumny;
+    k.PrzesuniecieKolumn = Uklad.PrzesuniecieKolumn;
+    k.TekstKolumny = Uklad.Kolumny.value(IndeksKolumny);
+    k.KwotaK10 = Kwoty->KwotyKolumn[2];
+    return k;
+}
+
+ParametryPozycjiVAT FormularzZapisu::ParametryPozycji() const
+{
+    ParametryPozycjiVAT p;
+    p.IdKontrahenta = IdKontrahenta;
+    p.IdPierwotnego = qMax(0, Korekty.PobierzIdPierwotnego());
+    p.NumerDowodu = NumerDowodu;
+    p.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    p.Kolumna = KolumnaDlaPozycji(KolumnaPozycji());
+    p.Fiskalny = Wczytany.Wiersz.Fiskalny;
+    p.Korekta = Korekty.CzyKorekta();
+    p.NumerPierwotnego = Korekty.PobierzNumerPierwotnego();
+    p.DataWystawienia = Daty.WystawieniaDoPodrzednych;
+    p.DataOtrzymania = Daty.OtrzymaniaDoPodrzednych;
+    p.DataSprzedazy = Daty.Ksiegowania;
+    p.FakturaMP = MP;
+    p.Marza = Wczytany.Wiersz.Marza;
+    p.NieRozliczaj = NieRozliczaj;
+    return p;
+}
+
 StanSprawdzen FormularzZapisu::Sprawdzenia() const
 {
     StanSprawdzen s;
@@ -336,6 +430,10 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.IdKontrahentaWczytane = z.IdKontrahentaWczytane;
     s.DataPlatnosciWczytana = z.DataPlatnosciWczytana;
     s.KontrahentUE = z.KontrahentUE;
+    s.Zaliczka = Zaliczki.Zaliczka;
+    s.Rozrachunkow = Splaty.Liczba;
+    s.FakturaKoncowa = Zaliczki.Koncowa;
+    s.IdFakturyKoncowej = Zaliczki.IdFakturyKoncowej;
     s.RodzajEwidencji = Ustawienia.Rodzaj;
     s.RodzajEwidencjiRokuZapisu = Ustawienia.Rodzaj;
     s.Kierunek = Kwoty->Kierunek;
@@ -358,8 +456,7 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.Pobieraj = Kwoty->Pobieraj;
     s.PozostaloDoRozdzielenia = Kwoty->Pozostalo2;
     s.SumaKolumn = Kwoty->KwotySuma;
-    // What the save writes as WARTOSC.
-    s.WartoscDoRozliczenia = Wiersz().Wartosc;
+    s.WartoscDoRozliczenia = WartoscDoRozliczenia();
     s.KwotaDoKsiegi = Kwoty->KwotaDoKsiegi();
     s.Panel0EWidoczny = Kwoty->PanelExportuWidoczny;
     s.KwotaGlownaWlaczona = Kwoty->Kwota2Widoczna;
@@ -416,8 +513,11 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.NettoBrutto = Kwoty->NettoBrutto();
     w.KwotaZapisu = Kwoty->KwotaDoKsiegi();
     w.Przeliczaj = Kwoty->Glowna.Przeliczaj ? 1 : 0;
-    if (Kwoty->Zaliczka)
-        w.Zaliczka = Kwoty->KwotaZaliczki;
+    w.TaxFree = TaxFree ? 1 : 0;
+    w.Trojstronna = Trojstronna;
+    w.StatusZaliczki = Zaliczki.StatusDoZapisu();
+    // An advance keeps its amount; the book amount is then 0.
+    w.Zaliczka = Kwoty->Zaliczka ? Kwoty->KwotaZaliczki : Currency();
     if (kod != TypBrak && kod != TypWielePozycji) {
         if (const auto* s = StawkiVAT.ZnajdzPoOpisie(Kwoty->TekstStawki()); s && Kwoty->StawkaWidoczna)
             w.KodStawki = s->Kod;
@@ -428,8 +528,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
         if (Kwoty->PanelExportuWidoczny)
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
     }
-    // The amount to settle: the gross of a VAT document, else the book amount.
-    w.Wartosc = kod == TypBrak || kod == TypWielePozycji ? w.KwotaZapisu : Kwoty->BruttoRazem;
+    w.Wartosc = WartoscDoRozliczenia();
     w.RodzajKwotyRozrach = kod == TypBrak || kod == TypWielePozycji ? 0 : 1;
     return w;
 }
@@ -461,6 +560,10 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.WariantVAT7 = WariantVAT7(kod, Kwoty->Kierunek);
     o.NumerWpisany = NumerWpisany;
     o.Zaliczka = Kwoty->Zaliczka;
+    // MaRozliczenia stays false: the save reads the settlement rows (with the
+    // ids it updates) from the row it holds locked.
+    o.PozostaloDoRozliczenia = Pozostalo();
+    o.DataOstatniejSplaty = Splaty.Ostatnia;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;

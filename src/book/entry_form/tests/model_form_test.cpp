@@ -191,5 +191,47 @@ TEST_F(EntryForm, TheSettlementRuleFollowsTheCounterpartyUntilTheBoxIsClicked)
     EXPECT_TRUE(f.Wiersz().NieRozliczaj);
 }
 
+TEST_F(EntryForm, AnAdvanceBooksNothingAndKeepsItsAmount)
+{
+    f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+    f.CKolumnaChange(0);
+    f.Kwoty->WybierzStawke(QStringLiteral("23 %"));
+    f.Kwoty->WpiszNettoGlowne(zl("1000.00"));
+    f.cbZaliczkaClick(true);
+    EXPECT_FALSE(f.Kwoty->Pobieraj);
+    EXPECT_EQ(f.Uwagi, UwagiZaliczki(zl("1000.00")));
+    const WierszZapisu w = f.Wiersz();
+    EXPECT_EQ(w.StatusZaliczki, ZaliczkaOtwarta);
+    EXPECT_EQ(w.Zaliczka, zl("1000.00"));
+    EXPECT_EQ(w.KwotaZapisu, Currency());
+    EXPECT_TRUE(f.Opcje(false).Zaliczka);
+    // A changed net moves the advance's amount with it.
+    f.Kwoty->WpiszNettoGlowne(zl("800.00"));
+    EXPECT_EQ(f.Wiersz().Zaliczka, zl("800.00"));
+    // Without a card contractor the checks refuse it.
+    const WynikSprawdzen s = SprawdzPrzedZapisem(f.Sprawdzenia(), {});
+    ASSERT_TRUE(s.Odmowa);
+    EXPECT_EQ(s.Odmowa->Tekst, QStringLiteral("Faktury zaliczkowe i końcowe muszą mieć przypisanych kontrahentów z "
+                                              "kartoteki kontrahentów"));
+    // Unticked: the remark goes, the amount books again.
+    f.cbZaliczkaClick(false);
+    EXPECT_TRUE(f.Uwagi.isEmpty());
+    EXPECT_EQ(f.Wiersz().StatusZaliczki, ZaliczkaBrak);
+    EXPECT_EQ(f.Wiersz().Zaliczka, Currency());
+}
+
+TEST_F(EntryForm, TriangularTradeStaysOnlyWhereTheTypeAllowsIt)
+{
+    f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+    f.CKolumnaChange(0);
+    f.CTrojstronnaClick(true);   // "Sprzedaż krajowa" allows none
+    EXPECT_FALSE(f.Wiersz().Trojstronna);
+    f.CTypVATChange(f.TypyVAT.Pozycje.indexOf(QStringLiteral("Sprzedaż WDT")));
+    f.CTrojstronnaClick(true);
+    EXPECT_TRUE(f.Wiersz().Trojstronna);
+    f.CTypVATChange(f.TypyVAT.Pozycje.indexOf(QStringLiteral("Sprzedaż krajowa")));
+    EXPECT_FALSE(f.Wiersz().Trojstronna);
+}
+
 } // namespace model_form_test
 } // namespace qx::book

@@ -3,8 +3,10 @@
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_dates.h"
 #include "book/entry_form/entry_layout.h"
+#include "book/entry_form/advances/advances.h"
 #include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/positions/vat_positions.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
@@ -39,6 +41,17 @@ struct FirmaZapisu {
     QDate MiesiacRoboczy;       // first day of the working month; null: none
 };
 
+// The financial documents settling an entry (not the art. 24d write-backs):
+// how many, their sum, the latest and earliest date (2050-01-01 when none).
+struct SplatyZapisu {
+    int Liczba = 0;
+    Currency Suma;
+    QDate Ostatnia = QDate(2050, 1, 1);
+    QDate Pierwsza = QDate(2050, 1, 1);
+};
+// Read on c with the id bound; an entry without an id has none.
+SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu);
+
 class FormularzZapisu {
 public:
     UstawieniaUkladu Ustawienia;
@@ -65,6 +78,9 @@ public:
     int NumerWpisany = 0;         // ENumer
     bool ZakupPaliwa = false;
     bool MP = false;
+    bool Trojstronna = false;     // kept only while the VAT type allows it
+    bool TaxFree = false;
+    StanZaliczek Zaliczki;
     bool NiePodlega24d = false;
     bool NiePodlega24dWidoczny = false;
 
@@ -76,6 +92,13 @@ public:
 
     // "Pierwotny" / "Korygujący do", the corrected document.
     StanKorekty Korekty;
+
+    // "Pł&atności": what settles the edited entry.
+    SplatyZapisu Splaty;
+    // The amount to settle ("Kwota do rozrachunków"): the stored WARTOSC.
+    Currency WartoscDoRozliczenia() const;
+    // "Pozostało do rozliczenia": the amount to settle less the settled.
+    Currency Pozostalo() const;
 
     // The counterparty as the frame holds it.
     int IdKontrahenta = 0;
@@ -99,6 +122,9 @@ public:
     void COdliczenieVATChange(int indeks);
     void CZakupPaliwaClick(bool zaznaczony);
     void CMPClick(bool zaznaczony);
+    void CTrojstronnaClick(bool zaznaczony);
+    // "Zaliczka": an advance books nothing and keeps its amount.
+    void cbZaliczkaClick(bool zaznaczony);
     // A correction shows the rates of correcting documents.
     void UstawKorekte(bool korekta);
     void WpiszNumerPierwotnego(const QString& numer);
@@ -119,6 +145,10 @@ public:
     // The code of the chosen VAT type; -1 without a choice.
     int KodTypu() const;
     WieleKolumn RodzajWielu() const { return RodzajWieluKolumn(Ustawienia, Uklad, IndeksKolumny); }
+
+    // What a VAT position added on "Poz&ycje VAT" is handed.
+    KolumnaZapisuDlaPozycji KolumnaPozycji() const;
+    ParametryPozycjiVAT ParametryPozycji() const;
 
     // What the checks and the save are given.
     StanSprawdzen Sprawdzenia() const;

@@ -15,8 +15,11 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
+#include "dictionaries_ui/classification_windows.h"
 #include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -24,13 +27,18 @@
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
 #include "vat_ui/vat_line_frame.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 
 namespace qx::test {
 namespace window_entry {
@@ -135,6 +143,16 @@ protected:
         wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QStringLiteral("23 %")));
         wpisz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
     }
+    // The sale above typed and saved through the window; its id.
+    QString dodanaSprzedaz()
+    {
+        gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+            sprzedaz(f);
+            zatwierdz(f);
+        });
+        RecordingPresenter p;
+        return dodaj(8);
+    }
     QTemporaryDir folder;
 };
 
@@ -142,8 +160,11 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
 {
     firma(1);
     QString tytul, stawka;
+    bool klasyfikacje = true, nota = true;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
+        klasyfikacje = f->FrKlasyfikacje->isEnabled();
+        nota = !f->BNotaKorygujaca->isHidden();
         sprzedaz(f);
         stawka = f->CStawkaVAT->currentText();
         zatwierdz(f);
@@ -154,6 +175,8 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
         ADD_FAILURE() << m.text.toStdString();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
+    EXPECT_FALSE(klasyfikacje);   // no id to link them to yet
+    EXPECT_FALSE(nota);           // no notes before the entry exists
     EXPECT_EQ(stawka, QStringLiteral("23 %"));
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
     const QString w = QStringLiteral("ID = ") + QString::number(id.toInt());
@@ -351,19 +374,21 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
 TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 {
     firma(1);
-    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        sprzedaz(f);
-        zatwierdz(f);
-    });
-    QString id;
-    {
-        RecordingPresenter p;
-        id = dodaj(8);
-    }
+    // Book entries monitored: the save writes their history.
+    const auto monit = OpcjeProgramu.Monit;
+    OpcjeProgramu.Monit[std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), 8) -
+                                    TypyMonitorowane.begin())] = 1;
+    const QString id = dodanaSprzedaz();
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
+    int historia = -1;
+    bool klasyfikacje = false, nota = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
+        f->PageControl->setCurrentWidget(f->TabHistoria);
+        historia = f->HistoriaTabela->rowCount();
+        klasyfikacje = f->FrKlasyfikacje->isEnabled();
+        nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();
         netto = f->FrMainLiniaVAT->ENetto->text();
         kolumna = f->CKolumna->currentText();
@@ -374,6 +399,10 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
         RecordingPresenter p;
         EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
     }
+    OpcjeProgramu.Monit = monit;
+    EXPECT_EQ(historia, 1);   // the add
+    EXPECT_TRUE(klasyfikacje);
+    EXPECT_TRUE(nota);   // an edit shows "Nota korygujaca"
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
     EXPECT_EQ(numer, QStringLiteral("FV/1"));
     EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));
@@ -389,15 +418,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
 TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
 {
     firma(1);
-    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        sprzedaz(f);
-        zatwierdz(f);
-    });
-    QString pierwotny;
-    {
-        RecordingPresenter p;
-        pierwotny = dodaj(8);
-    }
+    const QString pierwotny = dodanaSprzedaz();
     ASSERT_FALSE(pierwotny.isEmpty());
     bool numerPrzedKorekta = true, numerPoKorekcie = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
@@ -425,6 +446,122 @@ TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
     EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU_PIERWOTNEGO"), w).toString(), QStringLiteral("FV/1"));
     EXPECT_EQ(pole(QStringLiteral("ID_PIERWOTNEGO"), w).toString(), pierwotny);
     EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), -1000000);
+}
+
+TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
+{
+    firma(1);
+    bool zakladka = false, glowna = true;
+    QList<RecordedMessage> komunikaty;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        RecordingPresenter p;
+        wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+        zakladka = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabPozycjeVAT));
+        glowna = !f->GMainVAT->isHidden();
+        f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        f->btDodajVAT->click();   // no column yet
+        wybierz(f->CKolumna, 0);
+        f->btDodajVAT->click();   // the register form is not here yet
+        komunikaty = p.messages();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    dodaj(8);
+    EXPECT_TRUE(zakladka);
+    EXPECT_FALSE(glowna);
+    ASSERT_EQ(komunikaty.size(), 2);
+    EXPECT_EQ(komunikaty[0].text, QStringLiteral("Nie wybrano kolumny zapisu"));
+    EXPECT_TRUE(komunikaty[1].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(zapisow(), 0);
+}
+
+TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)
+{
+    firma(1);
+    const auto* fabryka = ObjectTypeRegistry::instance().editForm(8);
+    ASSERT_TRUE(fabryka);
+    auto* f = dynamic_cast<TFZapisKPVat*>((*fabryka)(nullptr));
+    ASSERT_TRUE(f);
+    TKsiegowanieAutomatyczne a;
+    a.Data = QDate(2024, 3, 12);
+    a.Numer = QStringLiteral("DW/3");
+    a.Zdarzenie = QStringLiteral("Koszty podróży");
+    a.Kwota = Currency::fromGrosze(25000);
+    a.BezVAT = true;
+    a.Kolumna = 14;
+    f->UstawKsiegowanieAutomatyczne(a);
+    QString kolumna, typ;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) {
+        kolumna = okno->CKolumna->currentText();
+        typ = okno->CTypVAT->currentText();
+        zatwierdz(okno);
+    });
+    RecordingPresenter p({IDYES, IDYES, IDYES});
+    auto& c = db().connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    int kontekst = -1, nawigacja = 0;
+    const QString id = f->Execute(1, nullptr, &dm->EditCommand, true, kontekst, nawigacja);
+    c.commit();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(kolumna, QStringLiteral("13 - pozostałe koszty"));
+    EXPECT_EQ(typ, QStringLiteral("Brak"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("DW/3"));
+    EXPECT_EQ(pole(QStringLiteral("OPIS_ZDARZENIA"), w).toString(), QStringLiteral("Koszty podróży"));
+    EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 14);
+    EXPECT_EQ(pole(QStringLiteral("TYP_VAT"), w).toInt(), 0);
+    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 2500000);
+}
+
+TEST_P(EntryWindow, ASettledEntryShowsWhatIsLeftAndDropsItsSettlementsOnlyWhenAsked)
+{
+    firma(1);
+    // Term 0: the save settles the sale at once.
+    const QString id = dodanaSprzedaz();
+    ASSERT_FALSE(id.isEmpty());
+    const QString rozrachunki = QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = ") + id;
+    ASSERT_EQ(scalar(rozrachunki).toInt(), 1);
+    QString pozostalo;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        pozostalo = f->EPozostalo->text();
+        f->CNie_Rozliczaj->click();
+        zatwierdz(f);
+    });
+    {
+        // "Użycie opcji 'Nie podlega rozliczaniu'": Yes deletes them.
+        RecordingPresenter p({IDYES});
+        EXPECT_TRUE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+        ASSERT_GE(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].caption, QStringLiteral("Użycie opcji 'Nie podlega rozliczaniu'"));
+    }
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency()));
+    EXPECT_EQ(scalar(rozrachunki).toInt(), 0);
+    EXPECT_EQ(pole(QStringLiteral("NIE_ROZLICZAJ"), QStringLiteral("ID = ") + id).toInt(), 1);
+
+    // The other way: cancelled, the form stays and nothing changes.
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET NIE_ROZLICZAJ = 0 WHERE ID = ?"), {id.toInt()});
+    exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, DATA, KWOTA) "
+                        "VALUES (900, ?, ?, 3000000)"),
+         {Firma, QDate(2024, 3, 20)});
+    exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
+                        "VALUES (900, ?, 900, ?, 3000000, 0)"),
+         {Firma, id.toInt()});
+    bool otwarta = false;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        pozostalo = f->EPozostalo->text();
+        f->CNie_Rozliczaj->click();
+        f->BOK->click();
+        otwarta = f->isVisible();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    {
+        RecordingPresenter p({IDNO});
+        EXPECT_FALSE(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true));
+    }
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(pozostalo, FormatujKwote(Currency::fromGrosze(93000)));
+    EXPECT_EQ(scalar(rozrachunki).toInt(), 1);
+    EXPECT_EQ(pole(QStringLiteral("NIE_ROZLICZAJ"), QStringLiteral("ID = ") + id).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindow, ::testing::ValuesIn(engines()), engineName);

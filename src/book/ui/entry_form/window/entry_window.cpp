@@ -4,6 +4,8 @@
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/positions/position_operations.h"
+#include "book_ui/entry_form/correction_notes_window.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -17,6 +19,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
@@ -42,6 +45,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace qx::book_ui {
 
@@ -177,7 +182,9 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     EPozostalo = kwota(TabPlatnosci, "EPozostalo", true);
     p->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     auto* h = new QVBoxLayout(TabHistoria);
-    h->addWidget(new QLabel(QStringLiteral("Historia zapisu jest dostępna po zapisaniu dokumentu."), TabHistoria));
+    HistoriaTabela = nazwany(new QTableWidget(TabHistoria), "HistoriaTabela");
+    h->addWidget(HistoriaTabela);
+    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
 
     // The bottom bar: "Zapisz do bufora" before "Zapisz"; Shift+F10 is
     // taken in FormKeyDown (the labels see the key without its shift).
@@ -188,6 +195,22 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
         dol->insertWidget(przed, btnDoBufora);
         dol->insertWidget(przed, qxslDoBufora);
     }
+    // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
+    BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygujaca"), 4), "BNotaKorygujaca");
+    connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
+        WykonajZKomunikatem([this] {
+            zbierzKontrahenta();
+            ParametryNotKorygujacych p;
+            p.IdDokumentu = PobierzIdObiektu();
+            p.Kontrahent = Model.KontrahentNazwa;
+            p.NIPKontrahenta = Model.KontrahentNip;
+            p.AdresKontrahenta = Model.KontrahentAdres;
+            p.NumerFaktury = Model.NumerDowodu;
+            p.DataFaktury = Model.Daty.Wystawienia;
+            DodajParametryNotKorygujacych(p);
+            PokazListeNotKorygujacych(this);
+        });
+    });
     imBuforowana = nazwany(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
     imBuforowana->hide();
     connect(btnDoBufora, &QPushButton::clicked, this, [this] { btnDoBuforaClick(); });
@@ -569,6 +592,8 @@ void TFZapisKPVat::polacz()
     for (int i = 0; i < 8; ++i)
         naKwote(EK[std::size_t(i)], [this, i](Currency c) { Model.Kwoty->WpiszKwoteKolumny(i, c); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl->widget(i) == TabHistoria && PobierzIdObiektu() > 0)
+            WykonajZKomunikatem([this] { FrHistoriaDokumentu1->WczytajHistorie(PobierzIdObiektu(), 8, std::nullopt); });
         if (PageControl->widget(i) == TabKolumny)
             edycja([this] { Model.Kwoty->PokazZakladkeKolumn(); });
         if (PageControl->widget(i) == TabKlasyfikacje && FrKlasyfikacje->DoPrzeladowania && DataM) {
@@ -599,14 +624,19 @@ void TFZapisKPVat::polacz()
     });
 
     // Subsystems that are not here yet.
-    for (QPushButton* b : {BZdarzenie, btDodajVAT, btPoprawVAT, btUsunVAT, BZaawansowane})
+    connect(btDodajVAT, &QPushButton::clicked, this, [this] { edycja([this] { btDodajVATClick(); }); });
+    // Changing and removing a position needs the positions' grid.
+    for (QPushButton* b : {BZdarzenie, btPoprawVAT, btUsunVAT, BZaawansowane})
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
-    for (QCheckBox* c : {cbZaliczka, cbKoncowa})
-        connect(c, &QCheckBox::clicked, this, [c] {
-            const QSignalBlocker b(c);
-            c->setChecked(false);
-            niedostepna();
-        });
+    connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
+    connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
+    connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
+    // Final invoices pick their advances through the book list.
+    connect(cbKoncowa, &QCheckBox::clicked, this, [this] {
+        const QSignalBlocker b(cbKoncowa);
+        cbKoncowa->setChecked(Model.Zaliczki.Koncowa);
+        niedostepna();
+    });
     connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });
     connect(BPierwotny, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(false); }); });
     connect(ENumerPierwotnego, &QLineEdit::textEdited, this,
@@ -714,7 +744,11 @@ void TFZapisKPVat::Pokaz()
     ustawListe(CTypVAT, m.TypyVAT.Pozycje, m.TypyVAT.Indeks);
     CTypVAT->setEnabled(m.TypVATDostepny);
     CTrojstronna->setEnabled(m.PolaTypu.TrojstronnaDostepna);
-    CTrojstronna->setChecked(m.PolaTypu.Trojstronna);
+    CTrojstronna->setChecked(m.Trojstronna);
+    CTaxFree->setChecked(m.TaxFree);
+    cbZaliczka->setChecked(m.Zaliczki.Zaliczka);
+    cbKoncowa->setChecked(m.Zaliczki.Koncowa);
+    ustawZakladke(PageControl, tsZaliczka, m.Zaliczki.ZakladkaWidoczna);
     COdliczenieVAT->setCurrentIndex(m.IndeksOdliczenia);
     COdliczenieVAT->parentWidget()->setVisible(m.Odliczenie.OdliczenieWidoczne);
     CMP->setChecked(m.MP);
@@ -759,8 +793,25 @@ void TFZapisKPVat::Pokaz()
     ENumerPierwotnego->setEnabled(k.WyborDostepny() && k.NumerEdytowalny());
     BDokumentPierwotny->setEnabled(k.WyborDostepny());
     BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
+    ustaw(EPozostalo, m.Pozostalo());
     pokazKwoty();
     pokazuje_ = false;
+}
+
+void TFZapisKPVat::btDodajVATClick()
+{
+    zbierzKontrahenta();
+    if (!DataM)
+        throw EMessOut(kNiedostepna);
+    const PoOperacjiPozycji w =
+        WykonajOperacjePozycji(OperacjaPozycji::Dodaj, *DataM, nullptr, Polecenie, Model.KolumnaPozycji(),
+                               Model.Kwoty->Kierunek, Model.ParametryPozycji(), Model.KodTypu() == TypWielePozycji);
+    if (w.Odmowa) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(CKolumna, nullptr, w.Odmowa->Tekst, w.Odmowa->Tytul, MB_ICONINFORMATION | MB_OK);
+    }
+    if (w.Zmieniono)
+        Model.Kwoty->KwotaZalezne = w.KwotaZalezna;
 }
 
 void TFZapisKPVat::BDokumentPierwotnyClick()
@@ -785,6 +836,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
 {
     ZapisDoBufora = false;
     zapisany_ = 0;
+    // The header's buttons are arranged again for this run's mode.
+    BelkaUlozona = false;
     IdSamochodu = IdSamochoduZapisu;
     RodzajDokumentu = 8;
     for (TQXDateEdit* e : {EDataKsiegowania, EDataWystawienia, EDataOtrzymania, EDataNaliczeniaVAT, EData_Platnosci,
@@ -793,6 +846,9 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     FrKontrahent->Wyczysc(false);
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
+    // The history of this run's entry, read anew.
+    HistoriaTabela->setRowCount(0);
+    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
 
     const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
     const TrybWczytania tryb = trybEdycji() == TrybEdycji ? TrybWczytania::Edycja
@@ -800,7 +856,11 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                                           : TrybWczytania::Nowy;
     if (tryb == TrybWczytania::Edycja && !zWiersza)
         throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
-    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, false);
+    std::optional<TKsiegowanieAutomatyczne> automatyczne;
+    std::swap(automatyczne, automatyczne_);
+    if (tryb != TrybWczytania::Nowy)
+        automatyczne.reset();
+    const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, automatyczne.has_value());
     FirmaZapisu f;
     f.Id = AktualnaFirma.Id;
     f.PlatnikVAT = AktualnaFirma.PlatnikVAT;
@@ -813,6 +873,20 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Model.Kwoty->Zamknij();
     Model.Kwoty = std::make_unique<KwotyZapisu>();
     StanZapisu stan;
+    if (automatyczne) {
+        // What the loader keeps of a prepared form.
+        const TKsiegowanieAutomatyczne& a = *automatyczne;
+        stan.Wiersz.OpisZdarzenia = a.Zdarzenie;
+        stan.Wiersz.NrDokumentu = a.Numer;
+        stan.Wiersz.IdKontrahenta = a.Kontrahent.Id;
+        stan.Wiersz.TypKontrahenta = a.Kontrahent.Rodzaj.isEmpty() ? QStringLiteral("K") : a.Kontrahent.Rodzaj.left(1);
+        stan.Wiersz.KontrahentNip = a.Kontrahent.NIP;
+        stan.Wiersz.KontrahentNazwa = a.Kontrahent.Nazwa;
+        stan.Wiersz.KontrahentAdres = a.Kontrahent.Adres;
+        stan.Daty.Ksiegowania = a.Data;
+        stan.IndeksKolumny = a.Kolumna >= 0 ? UstawKolumne(k.Uklad, PrzygotujListyKolumn(k.Uklad), a.Kolumna) : -1;
+        Model.Kwoty->Kwota = a.Kwota;
+    }
     auto& c = Polecenie->Connection->Physical();
     WczytajZapis(c, tryb, zWiersza ? &Rekord->Result() : nullptr, 0, k, stan, *Model.Kwoty,
                  [](const OstrzezenieEdycji24d& o) {
@@ -820,7 +894,18 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                            MB_YESNO | MB_ICONWARNING) == IDYES;
                  });
     Model.Wczytaj(stan, k, f);
+    Model.Splaty = stan.Tryb == TrybWczytania::Edycja ? WczytajSplatyZapisu(c, stan.IdZapisu)
+                                                      : SplatyZapisu{};
+    if (automatyczne) {
+        if (Model.IndeksKolumny >= 0)
+            Model.CKolumnaChange(Model.IndeksKolumny);
+        if (automatyczne->BezVAT)
+            Model.CTypVATChange(0);
+        Model.Kwoty->WpiszKwote2(automatyczne->Kwota);
+    }
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
+    // The links are written under the entry's id: a new entry has none yet.
+    FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
     setWindowTitle(stan.Tytul);
     const WierszZapisu& w = stan.Wiersz;
     if (w.IdKontrahenta != 0 || !w.KontrahentNazwa.isEmpty())
@@ -835,6 +920,11 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Pokaz();
     EDataKsiegowania->setFocus();
     (void)flaga;
+}
+
+void TFZapisKPVat::UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane)
+{
+    automatyczne_ = dane;
 }
 
 void TFZapisKPVat::btnDoBuforaClick()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "book/entry_form/entry_form_state.h"
+#include "framework/dispatch/special_forms.h"
 #include "framework/forms/formatka_edit.h"
+#include <optional>
 #include <array>
 
 class QCheckBox;
@@ -12,9 +14,12 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTableWidget;
+class QToolButton;
 
 namespace qx {
 class ObjectTypeRegistry;
+class TFrHistoriaDokumentu;
 }
 namespace qx::vat_ui {
 class TFrLiniaVat;
@@ -36,7 +41,7 @@ namespace qx::book_ui {
 
 class TQXDateEdit;
 
-class TFZapisKPVat : public TFFormatkaEdit {
+class TFZapisKPVat : public TFFormatkaEdit, public ZapisAutomatyczny {
 public:
     explicit TFZapisKPVat(QWidget* owner = nullptr);
     ~TFZapisKPVat() override;
@@ -101,6 +106,12 @@ public:
     qx::dictionaries_ui::TFrKlasyfikacje* FrKlasyfikacje;
     TQXNumEdit* EPozostalo;
 
+    // "&Historia zapisu", read when the tab is shown.
+    QTableWidget* HistoriaTabela;
+    std::unique_ptr<TFrHistoriaDokumentu> FrHistoriaDokumentu1;
+
+    QToolButton* BNotaKorygujaca;   // "Nota korygujaca": the entry's correction notes
+
     TQXButton* btnDoBufora;
     TQXShortcutLabel* qxslDoBufora;
     QLabel* imBuforowana;
@@ -109,6 +120,12 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // A posting of another subsystem (an internal document): its date,
+    // number, description, column, amount and counterparty fill the new
+    // entry; without VAT it is "Brak".
+    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane) override;
+    // "&Dodaj" of "Poz&ycje VAT": the register form of type 102.
+    void btDodajVATClick();
     // The pick of the corrected document through the book list.
     void BDokumentPierwotnyClick();
     // The line's rate id of LinieVAT[i].
@@ -135,6 +152,7 @@ private:
     void wybierzZakladke(const QString& tytul);
     bool pokazuje_ = false;
     int zapisany_ = 0;
+    std::optional<TKsiegowanieAutomatyczne> automatyczne_;
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);
