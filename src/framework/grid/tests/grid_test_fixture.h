@@ -11,6 +11,7 @@
 #include <thread>
 #include "support/test_database.h"
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -50,12 +51,23 @@ protected:
         edit().exec(QStringLiteral("create table grid_rows (id integer primary key, name varchar(60), amount bigint)"));
         edit().exec(QStringLiteral("create index grid_rows_name on grid_rows (name)"));
         qx::db::Transaction t(edit());
-        for (int i = 1; i <= kRows; ++i) {
-            // Ids not in name order, ties of names, a NULL name now and then.
-            const qint64 id = qint64((i * 7919) % 10007);
-            QVariant name = i % 41 == 0 ? QVariant() : QVariant(QStringLiteral("K%1").arg(i % 300, 3, 10, QChar(u'0')));
-            QVariant amount = i % 13 == 0 ? QVariant() : QVariant(qint64((i * 31) % 500));
-            insert(id, name, amount);
+        // A few statements of many rows each: one statement a row cost the
+        // PostgreSQL tests two seconds of set-up each.
+        constexpr int wPaczce = 500;
+        for (int od = 1; od <= kRows; od += wPaczce) {
+            QStringList wiersze;
+            QVariantList wartosci;
+            for (int i = od; i < od + wPaczce && i <= kRows; ++i) {
+                // Ids not in name order, ties of names, a NULL name now and then.
+                const qint64 id = qint64((i * 7919) % 10007);
+                QVariant name = i % 41 == 0 ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(QStringLiteral("K%1").arg(i % 300, 3, 10, QChar(u'0')));
+                QVariant amount = i % 13 == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(qint64((i * 31) % 500));
+                wiersze << QStringLiteral("(?, ?, ?)");
+                wartosci << id << name << amount;
+            }
+            edit().exec(QStringLiteral("insert into grid_rows (id, name, amount) values ") + wiersze.join(u','),
+                        qx::db::Params(wartosci));
         }
     }
     void TearDown() override
