@@ -24,6 +24,8 @@ constexpr int kFirms = 50;
 const char* const kDatabase = "qx_bench_art24d";
 const QDate kDay(2014, 6, 30);
 constexpr int kFirm = 17;
+// The fixture's million-row statements outlast a loaded machine's 30 s.
+constexpr int kNoTimeout = 0;
 
 struct Fixture {
     std::unique_ptr<qx::db::Database> db;
@@ -60,19 +62,22 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                             "800000 + (i % 997) * 8000, 800000 + (i % 997) * 8000 from n")
                  .arg(kFirms)
                  .arg(dzien(engine, QStringLiteral("(i / %1) % 730").arg(kFirms)),
-                      dzien(engine, QStringLiteral("(i / %1) % 730 + i % 90").arg(kFirms))));
+                      dzien(engine, QStringLiteral("(i / %1) % 730 + i % 90").arg(kFirms))),
+           {}, kNoTimeout);
     // Two entries of three are paid, in full or by half, 0-119 days after.
     c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, DATA, ID_TYPU, KWOTA) ")
            + liczby
            + QStringLiteral("select i, 1 + i % %1, %2, 1, case when i % 3 = 0 then 1000000 + (i % 997) * 10000 "
                             "else 500000 + (i % 997) * 5000 end from n where i % 3 <> 2")
                  .arg(kFirms)
-                 .arg(dzien(engine, QStringLiteral("(i / %1) % 730 + i % 120").arg(kFirms))));
+                 .arg(dzien(engine, QStringLiteral("(i / %1) % 730 + i % 120").arg(kFirms))),
+           {}, kNoTimeout);
     c.exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
                           "select ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_DOKUMENTU_FINANSOWEGO, "
-                          "KWOTA, 0 from RV_DOKUMENT_FINANSOWY"));
+                          "KWOTA, 0 from RV_DOKUMENT_FINANSOWY"),
+           {}, kNoTimeout);
     c.commit();
-    c.exec(QStringLiteral("analyze"));
+    c.exec(QStringLiteral("analyze"), {}, kNoTimeout);
     return f;
 }
 

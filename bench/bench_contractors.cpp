@@ -111,7 +111,8 @@ void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
 }
 
 // One keystroke: the open list stands on the first row beginning with the
-// text; the quick list also asks whether any begins with it.
+// text; the quick list also tells whether any begins with it, as its window
+// does: from the locate's own read.
 void locate(benchmark::State& state, Fixture* f, int rodzaj, QString klucz)
 {
     qx::DataM = f->dm.get();
@@ -126,7 +127,7 @@ void locate(benchmark::State& state, Fixture* f, int rodzaj, QString klucz)
         if (row < 0)
             state.SkipWithError("nothing found");
         qint64 length = readScreen(m, row);
-        if (rodzaj != 0 && !qx::dictionaries::JestKontrahentNaPoczatek(ds.ReadingConnection(), 1, rodzaj == 1, klucz))
+        if (rodzaj != 0 && !m.TextMatched())
             state.SkipWithError("no match");
         benchmark::DoNotOptimize(length);
     }

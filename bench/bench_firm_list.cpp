@@ -37,6 +37,11 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     auto f = std::make_unique<Fixture>();
     f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("firmy.qxdb"), QLatin1String(kDatabase));
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    // The bench server commits asynchronously; a vacuum marks no page all
+    // visible while the rows' commit is not yet on disk (their hint bits
+    // wait for it), so these rows are committed as an office server would.
+    if (engine == qx::db::Engine::PostgreSQL)
+        c.exec(QStringLiteral("set synchronous_commit = on"));
     c.begin();
     for (int i = 1; i <= kFirms; ++i) {
         // One firm in twenty is not served here; working years 2010-2025.
@@ -59,6 +64,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
         // without it): the kinds' index answers from the index alone.
         c.exec(QStringLiteral("vacuum analyze FIRMA"));
         c.exec(QStringLiteral("vacuum analyze RV_HISTORIA_DZIALALNOSCI"));
+        c.exec(QStringLiteral("vacuum analyze RV_RODZAJ_DZIALALNOSCI"));
     }
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;

@@ -260,6 +260,15 @@ void registerFirmListSchemaSteps()
                             "(IDFIRMY, Rok, ID, RV_ID_RODZAJU);"
                             "DROP INDEX IX_HISTORIA_DZIALALNOSCI_FIRMA"),
              {}, {}, {}});
+        // The list's first screen in its name order read from one index:
+        // the listed columns ride in it, so no firm's row is visited.
+        qx::schema::StepRegistry::instance().add(
+            {434, QStringLiteral("Indeks listy firm według nazwy"), {},
+             QStringLiteral("CREATE INDEX IX_FIRMA_LISTA ON FIRMA (NAZWA, ID_FIRMY, NAZWA_PELNA, NIP, PLATNIK_VAT, "
+                            "RV_MIESIAC_AKTUALNY, PELTO, ZEMBO, VERTA)"),
+             QStringLiteral("CREATE INDEX IX_FIRMA_LISTA ON FIRMA (NAZWA, ID_FIRMY) INCLUDE (NAZWA_PELNA, NIP, "
+                            "PLATNIK_VAT, RV_MIESIAC_AKTUALNY, PELTO, ZEMBO, VERTA)"),
+             {}});
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/error.h"
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 namespace qx::book {
 
@@ -23,16 +24,24 @@ constexpr int TypKorekty = 23;
 QString kosztyKolumn()
 {
     QStringList czesci;
+    QStringList puste;
     for (int k = 1; k <= 6; ++k) {
         const QString kolumna = k == 1 ? QStringLiteral("z.KOLUMNA") : QStringLiteral("z.KOLUMNA%1").arg(k);
         czesci << QStringLiteral("CASE WHEN %1 BETWEEN 10 AND 16 THEN COALESCE(z.WARTOSC_KOLUMNY%2, 0) ELSE 0 END")
                       .arg(kolumna)
                       .arg(k);
+        if (k > 1)
+            puste << kolumna + QStringLiteral(" IS NULL");
     }
-    return u'(' + czesci.join(QStringLiteral(" + ")) + u')';
+    // Most entries fill the first slot only: the other five are not summed.
+    return QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)")
+        .arg(puste.join(QStringLiteral(" AND ")), czesci.first(), czesci.join(QStringLiteral(" + ")));
 }
 
-// The scope's conditions on RV_ZAPIS z, with :f and :od.
+// The scope's conditions on RV_ZAPIS z, with :f and :od. The index
+// IX_ZAPIS_KOSZTY_24D (SQLite) holds the entries these terms select, so
+// SQLite reads them from it only while the terms stay as its condition
+// writes them.
 QString warunekZakresu()
 {
     return QStringLiteral("z.ID_FIRMY = :f AND z.KIERUNEK = 2 AND z.WARTOSC > 0"
@@ -59,10 +68,15 @@ private:
     QHash<int, bool> lata_;
 };
 
-// A date as the engines hand it over (QDate, or 'YYYY-MM-DD...' on SQLite),
-// read without the general parser: the write-off rows read thousands.
+// A date as the engines hand it over (QDate; on SQLite a Julian day number
+// or 'YYYY-MM-DD...'), read without the general parser: the write-off rows
+// read thousands.
 QDate data(const QVariant& v)
 {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return QDate::fromJulianDay(qint64(std::floor(v.toDouble() + 0.5)));
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString();
         if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
@@ -78,8 +92,22 @@ QDate data(const QVariant& v)
     return v.toDate();
 }
 
-// An entry from the first seven columns of a read (ID, NR_DOKUMENTU,
-// DATA_ZAPISU, DATA_PLATNOSCI, DATAWYKSIEGOWAN, WARTOSC, its costs).
+// The seven columns zapisZWiersza reads, of RV_ZAPIS z. SQLite hands its
+// dates over as day numbers: a text column costs the driver a conversion
+// and a string per value, about a third of the read of a firm's entries.
+QString kolumnyZapisu(const Connection& c)
+{
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
+    const auto dzien = [sqlite](const char* kolumna) {
+        const QString k = QStringLiteral("z.") + QLatin1String(kolumna);
+        return sqlite ? QStringLiteral("julianday(%1)").arg(k) : k;
+    };
+    return QStringLiteral("z.ID, z.NR_DOKUMENTU, %1, %2, %3, z.WARTOSC, ")
+               .arg(dzien("DATA_ZAPISU"), dzien("DATA_PLATNOSCI"), dzien("DATAWYKSIEGOWAN"))
+           + kosztyKolumn();
+}
+
+// An entry from the first seven columns of a read (kolumnyZapisu).
 Zapis24d zapisZWiersza(const qx::db::Result& r)
 {
     Zapis24d z;
@@ -281,9 +309,8 @@ QList<Zapis24d> WczytajZapisy24d(Connection& c, int idFirmy, const QDate& doDnia
     if (od >= QDate(2100, 1, 1) || doDnia < od)
         return zapisy;
     QVariantMap p{{QStringLiteral("f"), idFirmy}, {QStringLiteral("od"), od}, {QStringLiteral("do"), doDnia}};
-    QString sql = QStringLiteral("SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_PLATNOSCI, z.DATAWYKSIEGOWAN, "
-                                 "z.WARTOSC, ")
-                  + kosztyKolumn() + QStringLiteral(" FROM RV_ZAPIS z WHERE ") + warunekZakresu()
+    QString sql = QStringLiteral("SELECT ") + kolumnyZapisu(c) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
+                  + warunekZakresu()
                   + QStringLiteral(" AND z.DATA_ZAPISU <= :do");
     if (idZapisu > 0) {
         sql += QStringLiteral(" AND z.ID = :id");
@@ -333,9 +360,8 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
             zaksiegowane.insert(r.value(0).toInt(), Currency::fromStored(r.value(1)));
     }
     LataKsiegi ksiega(c, idFirmy);
-    auto r = c.exec(QStringLiteral("SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_PLATNOSCI, z.DATAWYKSIEGOWAN, "
-                                   "z.WARTOSC, ")
-                        + kosztyKolumn() + QStringLiteral(" FROM RV_ZAPIS z WHERE ") + warunekZakresu()
+    auto r = c.exec(QStringLiteral("SELECT ") + kolumnyZapisu(c) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
+                        + warunekZakresu()
                         + QStringLiteral(" AND z.DATA_ZAPISU <= :do ORDER BY z.DATA_ZAPISU, z.ID"),
                     Params(p));
     for (; !r.eof(); r.next()) {

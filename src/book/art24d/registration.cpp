@@ -20,6 +20,19 @@ void registerArt24d()
                               "ALTER TABLE RV_24D ALTER COLUMN ID SET DEFAULT nextval('RV_24D_ID_SEQ');"
                               "CREATE INDEX IX_24D_FIRMA ON RV_24D (ID_FIRMY, TYP, DATA)"),
                {}});
+    // SQLite: the firm's cost entries in the rules' scope, with every column
+    // the rules read, in one index of their own in date order, so the
+    // write-off rows of a month read no entry's row (the firm's entries lie
+    // apart among the other firms', a page each). Its condition is the
+    // scope's, term by term, as the reads write it.
+    steps.add({651, QStringLiteral("Indeks zapisów kosztowych art. 24d"), {},
+               QStringLiteral("CREATE INDEX IX_ZAPIS_KOSZTY_24D ON RV_ZAPIS (ID_FIRMY, DATA_ZAPISU, ID, WARTOSC, "
+                              "DATA_PLATNOSCI, DATAWYKSIEGOWAN, NR_DOKUMENTU, KOLUMNA, WARTOSC_KOLUMNY1, KOLUMNA2, "
+                              "WARTOSC_KOLUMNY2, KOLUMNA3, WARTOSC_KOLUMNY3, KOLUMNA4, WARTOSC_KOLUMNY4, KOLUMNA5, "
+                              "WARTOSC_KOLUMNY5, KOLUMNA6, WARTOSC_KOLUMNY6, KIERUNEK, NIEPODLEGA24D, NIE_ROZLICZAJ, "
+                              "STATUS) WHERE KIERUNEK = 2 AND WARTOSC > 0 AND COALESCE(NIEPODLEGA24D, 0) = 0 "
+                              "AND COALESCE(NIE_ROZLICZAJ, 0) = 0 AND (COALESCE(STATUS, 0) / 16) % 2 = 0"),
+               {}, {}});
     auto& r = qx::db::ProcedureRegistry::instance();
     r.add(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"), RV_CzySaZapisyDoWyksiegowania);
     r.add(QStringLiteral("RV_PIT5Oblicz"), RV_PIT5Oblicz);

@@ -113,7 +113,11 @@ bool TFKontrahentBPopup::Otworz(int idFirmy, bool poNip, const QString& klucz)
 
 bool TFKontrahentBPopup::Szukaj(const QString& klucz)
 {
-    DBGrid->Locate(klucz);
+    // The locate's own read tells whether a contractor starts with the
+    // text (the list holds the firm's contractors, compared as the question
+    // compares); asked apart only when the list did not locate.
+    if (DBGrid->Locate(klucz) && DBGrid->Model())
+        return DBGrid->Model()->TextMatched();
     return pasuje(klucz);
 }
 

@@ -1104,7 +1104,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
                 row.resize(columns_.size());
                 for (int i = 0; i < order_->terms().size(); ++i)
                     row[order_->terms().at(i).column] = r.value(i);
-                return {std::move(row), true};
+                return {std::move(row), true, true};
             }
             for (int i = 0; i + 1 < r.columnCount(); ++i)
                 row << r.value(i);
@@ -1132,6 +1132,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
             rows = select(walk, params, false, 1);
         }
     }
+    const bool matched = !rows.empty();
     if (rows.empty()) {
         // Nothing starts with it: the first row beyond it, for text columns.
         if (holdsText(term.column)) {
@@ -1142,14 +1143,16 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
     }
     if (rows.empty())
         return {};
-    return {std::move(rows.front()), false};
+    return {std::move(rows.front()), false, matched};
 }
 
 int BrowseModel::MoveToText(const QString& text)
 {
+    textMatched_ = false;
     if (!open_)
         return -1;
     TextRow found = textRow(text, true);
+    textMatched_ = found.starts;
     if (found.orderOnly) {
         // The row by its order's values, as a located key is read.
         const qint64 id = found.values.value(key_).toLongLong();
@@ -1165,6 +1168,7 @@ int BrowseModel::MoveToText(const QString& text)
             });
         }
         found = textRow(text, false);   // gone meanwhile: asked again
+        textMatched_ = found.starts;
     }
     std::optional<QVariantList> values;
     if (!found.values.isEmpty())
@@ -1173,7 +1177,10 @@ int BrowseModel::MoveToText(const QString& text)
         values = lastRow();   // beyond every row: the last one
     if (!values)
         return -1;
-    return moveTo(*values);
+    const int row = moveTo(*values);
+    if (row < 0)
+        textMatched_ = false;
+    return row;
 }
 
 int BrowseModel::LocateText(const QString& text)

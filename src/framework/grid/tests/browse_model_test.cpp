@@ -732,6 +732,40 @@ TEST_P(BrowseModelTest, TheLocatorFindsTheFirstRowInTheListsOrderForFewAndManyMa
     }
 }
 
+TEST_P(BrowseModelTest, TheLocatorTellsWhetherItsRowStartsWithTheText)
+{
+    insert(20001, QStringLiteral("k150 mała"), 1);
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    EXPECT_EQ(m.MoveToText(QStringLiteral("K1")), -1);   // not open
+    EXPECT_FALSE(m.TextMatched());
+    m.Open();
+    struct Case {
+        const char* text;
+        bool matched;
+    } cases[] = {
+        {"k", true},          // many matches: the order is walked
+        {"K15", true},        // few: taken from the index
+        {"k150 M", true},     // case aside
+        {"K15Y", false},      // none: the next row stands
+        {"K150 mała!", false},
+        {"k1", true},         // a match after a miss
+        {"~~~", false},       // beyond every row: the last one
+    };
+    for (bool descending : {false, true}) {
+        m.sort(1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        for (const Case& c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            const int row = m.MoveToText(text);
+            ASSERT_GE(row, 0) << c.text;
+            EXPECT_EQ(m.TextMatched(), c.matched) << c.text << (descending ? " descending" : "");
+            const QString name = m.RowValues(row).value(1).toString();
+            EXPECT_EQ(name.toLower().startsWith(text.toLower()), c.matched) << c.text << " stood on " << name.toStdString();
+        }
+    }
+}
+
 TEST_P(BrowseModelTest, MarksAreASetInTheDatabaseThatSurvivesPagingAndSorting)
 {
     TQXADODataSet ds;

@@ -121,6 +121,10 @@ public:
     // row at or beyond the text in the order; -1 for an empty list.
     int LocateText(const QString& text);
     int MoveToText(const QString& text);
+    // Whether the row the last LocateText/MoveToText stood on starts with
+    // its text (the question a quick list asks of every keystroke, answered
+    // by the locate's own read).
+    bool TextMatched() const { return textMatched_; }
 
     // Intuitive search: when on and the text is not empty, the list holds
     // only the rows whose sort column starts with the text (case aside;
@@ -214,6 +218,7 @@ private:
     struct TextRow {
         QVariantList values;
         bool orderOnly = false;
+        bool starts = false;   // the row starts with the text
     };
     TextRow textRow(const QString& text, bool orderOnly);
     std::optional<QVariantList> lastRow() const;
@@ -315,6 +320,7 @@ private:
     bool marking_ = false;
     bool search_ = false;
     QString searchText_;
+    bool textMatched_ = false;
     mutable qint64 markSet_ = 0;   // 0: none made yet
     mutable std::weak_ptr<qx::db::Database> markDatabase_;
     mutable qx::db::LogicalConnection markConnection_{};
