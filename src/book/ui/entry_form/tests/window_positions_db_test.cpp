@@ -17,6 +17,10 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/modal_result.h"
+#include "framework/forms/record_edit.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -68,6 +72,48 @@ void wybierzPozycje(QComboBox* c, const QString& tekst)
     emit c->activated(i);
 }
 
+// The register form (type 102) as the book form opens it for a position:
+// on OK it writes a new child row or changes the one edited.
+class PozycjaRejestruZastepcza : public QObject, public RecordEdit {
+public:
+    static inline QStringList odczytane;
+    explicit PozycjaRejestruZastepcza(qx::db::Connection& c) : c_(c) { InsertCommand = QStringLiteral("select 1"); }
+
+protected:
+    void PrepareForm(bool) override
+    {
+        const auto p = [](const char* n) {
+            return TListaParametrow::Pobierz(QString::fromLatin1(n), LicznikFormatek + 1).toString();
+        };
+        odczytane << p("IDDokumentuNadrzednego") + u'/' + p("PoprzedniTypVATPodrzednego");
+        nadrzedny_ = p("IDDokumentuNadrzednego").toInt();
+        id_ = Rekord && trybEdycji() == 2 ? Rekord->FieldByName(QStringLiteral("ID")).AsInteger() : 9100;
+        UstawIdObiektu(id_);
+    }
+    void ApplyChanges(TCommand&) override { WykonajPolecenie = false; }
+    void PoZapisie() override
+    {
+        if (trybEdycji() == 2) {
+            c_.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
+                    qx::db::Params(QVariantList{r("50.00"), id_}));
+            return;
+        }
+        c_.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, TYP_VAT, WARTOSC_NETTO, WARTOSC_VAT, "
+                               "WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
+                               "VALUES (?, ?, 2, 4, ?, ?, ?, ?, ?, 1)"),
+                qx::db::Params(QVariantList{id_, Firma, r("10.00"), r("2.30"), r("12.30"), nadrzedny_, r("10.00")}));
+    }
+    int PokazModalnie() override { return mrOk; }
+    int numerFormatki() const override { return 1; }
+    void ustawNumerFormatki(int) override {}
+    void Zwolnij() override { deleteLater(); }
+
+private:
+    qx::db::Connection& c_;
+    int id_ = 0;
+    int nadrzedny_ = 0;
+};
+
 class EntryPositions : public RightsDbTest {
 protected:
     void SetUp() override
@@ -97,6 +143,8 @@ protected:
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The register form is not built: no stand-in outlives its test.
+        ObjectTypeRegistry::instance().registerEditForm(102, {});
         UserIni.SetFileName(QString());
         TQXDBGrid::IniFileName.clear();
         AktualnaFirma = {};
@@ -225,6 +273,49 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
     EXPECT_EQ(liczba(QStringLiteral("ID = 9002")), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ID) FROM RV_ZAPIS")).toString(), przed);
     EXPECT_EQ(polaczenie().transactionDepth(), 0);
+}
+
+TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSums)
+{
+    const int id = zakup();
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
+    pozycja(9001, id, 41, "100.00", "23.00", "123.00");
+    qx::db::Connection* c = &dm->EditConnection.Physical();
+    ObjectTypeRegistry::instance().registerEditForm(
+        102, [c](QObject*) -> QObject* { return new PozycjaRejestruZastepcza(*c); });
+    PozycjaRejestruZastepcza::odczytane.clear();
+    int poDodaniu = -1;
+    QString zaleznaPoDodaniu, zaleznaPoPoprawie, rozrachunkiPoPoprawie, wartoscPoPoprawie;
+    QList<RecordedMessage> komunikaty;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        qx::RecordingPresenter p;
+        f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        f->btDodajVAT->click();
+        poDodaniu = f->dbgPozycjeVAT->rowCount();
+        zaleznaPoDodaniu = f->EKwotaZalezne->text();
+        f->dbgPozycjeVAT->setCurrentCell(0, 0);
+        f->btPoprawVAT->click();
+        zaleznaPoPoprawie = f->EKwotaZalezne->text();
+        rozrachunkiPoPoprawie = f->EKwotaRozrachunkow->text();
+        wartoscPoPoprawie = f->EWartoscDokumentu->text();
+        komunikaty = p.messages();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(popraw(id));
+    for (const RecordedMessage& m : komunikaty)
+        ADD_FAILURE() << m.text.toStdString();
+    // Both runs are told the entry and the current position's VAT type.
+    const QString oczekiwane = QString::number(id) + QStringLiteral("/4");
+    EXPECT_EQ(PozycjaRejestruZastepcza::odczytane, (QStringList{oczekiwane, oczekiwane}));
+    EXPECT_EQ(poDodaniu, 2);
+    EXPECT_EQ(zaleznaPoDodaniu, FormatujKwote(*Currency::parse(QStringLiteral("133.00"))));
+    EXPECT_EQ(zaleznaPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("60.00"))));
+    // "Wiele pozycji VAT" settles what its positions settle.
+    EXPECT_EQ(rozrachunkiPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("135.30"))));
+    EXPECT_EQ(wartoscPoPoprawie, rozrachunkiPoPoprawie);
+    EXPECT_EQ(pozycji(id), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTADONADRZEDNEGO FROM RV_ZAPIS WHERE ID = 9001")).toLongLong(),
+              r("123.00"));
 }
 
 TEST_P(EntryPositions, TheChosenAmountToSettleIsWhatTheSaveWrites)
