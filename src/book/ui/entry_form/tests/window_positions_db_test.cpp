@@ -17,10 +17,8 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
-#include "framework/forms/modal_result.h"
-#include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
-#include "framework/parameter_list.h"
+#include "../../../entry_form/tests/register_form_stand_in.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -72,47 +70,33 @@ void wybierzPozycje(QComboBox* c, const QString& tekst)
     emit c->activated(i);
 }
 
-// The register form (type 102) as the book form opens it for a position:
-// on OK it writes a new child row or changes the one edited.
-class PozycjaRejestruZastepcza : public QObject, public RecordEdit {
-public:
-    static inline QStringList odczytane;
-    explicit PozycjaRejestruZastepcza(qx::db::Connection& c) : c_(c) { InsertCommand = QStringLiteral("select 1"); }
+using qx::book::entry_form_test::PozycjaRejestruZastepcza;
 
-protected:
-    void PrepareForm(bool) override
-    {
-        const auto p = [](const char* n) {
-            return TListaParametrow::Pobierz(QString::fromLatin1(n), LicznikFormatek + 1).toString();
-        };
-        odczytane << p("IDDokumentuNadrzednego") + u'/' + p("PoprzedniTypVATPodrzednego");
-        nadrzedny_ = p("IDDokumentuNadrzednego").toInt();
-        id_ = Rekord && trybEdycji() == 2 ? Rekord->FieldByName(QStringLiteral("ID")).AsInteger() : 9100;
-        UstawIdObiektu(id_);
-    }
-    void ApplyChanges(TCommand&) override { WykonajPolecenie = false; }
-    void PoZapisie() override
-    {
-        if (trybEdycji() == 2) {
-            c_.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
-                    qx::db::Params(QVariantList{r("50.00"), id_}));
-            return;
-        }
-        c_.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, TYP_VAT, WARTOSC_NETTO, WARTOSC_VAT, "
-                               "WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
-                               "VALUES (?, ?, 2, 4, ?, ?, ?, ?, ?, 1)"),
-                qx::db::Params(QVariantList{id_, Firma, r("10.00"), r("2.30"), r("12.30"), nadrzedny_, r("10.00")}));
-    }
-    int PokazModalnie() override { return mrOk; }
-    int numerFormatki() const override { return 1; }
-    void ustawNumerFormatki(int) override {}
-    void Zwolnij() override { deleteLater(); }
+// What the register form's stand-in was handed: the entry and the VAT type
+// of the position it starts from.
+QStringList odczytane;
 
-private:
-    qx::db::Connection& c_;
-    int id_ = 0;
-    int nadrzedny_ = 0;
-};
+// On OK the stand-in adds a position of 10.00 net or sets 50.00 as what
+// the edited one carries to the entry.
+PozycjaRejestruZastepcza::Kroki krokiRejestru()
+{
+    PozycjaRejestruZastepcza::Kroki k;
+    k.Przygotuj = [] {
+        odczytane << PozycjaRejestruZastepcza::Parametr("IDDokumentuNadrzednego") + u'/' +
+                         PozycjaRejestruZastepcza::Parametr("PoprzedniTypVATPodrzednego");
+    };
+    k.Popraw = [](qx::db::Connection& c, int id) {
+        c.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
+               qx::db::Params(QVariantList{r("50.00"), id}));
+    };
+    k.Dodaj = [](qx::db::Connection& c, int id, int nadrzedny) {
+        c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, TYP_VAT, WARTOSC_NETTO, WARTOSC_VAT, "
+                              "WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
+                              "VALUES (?, ?, 2, 4, ?, ?, ?, ?, ?, 1)"),
+               qx::db::Params(QVariantList{id, Firma, r("10.00"), r("2.30"), r("12.30"), nadrzedny, r("10.00")}));
+    };
+    return k;
+}
 
 class EntryPositions : public RightsDbTest {
 protected:
@@ -282,8 +266,9 @@ TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSum
     pozycja(9001, id, 41, "100.00", "23.00", "123.00");
     qx::db::Connection* c = &dm->EditConnection.Physical();
     ObjectTypeRegistry::instance().registerEditForm(
-        102, [c](QObject*) -> QObject* { return new PozycjaRejestruZastepcza(*c); });
-    PozycjaRejestruZastepcza::odczytane.clear();
+        102, [c](QObject*) -> QObject* { return new PozycjaRejestruZastepcza(*c, krokiRejestru()); });
+    PozycjaRejestruZastepcza::idNowej = 9100;
+    odczytane.clear();
     int poDodaniu = -1;
     QString zaleznaPoDodaniu, zaleznaPoPoprawie, rozrachunkiPoPoprawie, wartoscPoPoprawie;
     QList<RecordedMessage> komunikaty;
@@ -306,7 +291,7 @@ TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSum
         ADD_FAILURE() << m.text.toStdString();
     // Both runs are told the entry and the current position's VAT type.
     const QString oczekiwane = QString::number(id) + QStringLiteral("/4");
-    EXPECT_EQ(PozycjaRejestruZastepcza::odczytane, (QStringList{oczekiwane, oczekiwane}));
+    EXPECT_EQ(odczytane, (QStringList{oczekiwane, oczekiwane}));
     EXPECT_EQ(poDodaniu, 2);
     EXPECT_EQ(zaleznaPoDodaniu, FormatujKwote(*Currency::parse(QStringLiteral("133.00"))));
     EXPECT_EQ(zaleznaPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("60.00"))));
