@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace qx::test {
 namespace window_positions {
@@ -204,7 +205,8 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
     bool typDostepny = true, usunDostepne = false, typPoUsunieciu = false, wTransakcji = false;
     int wierszePo = -1;
     qlonglong pozycjiPo = -1;
-    QList<RecordedMessage> komunikaty;
+    QList<RecordedMessage> komunikaty, info;
+    QList<bool> infoPrzed, infoPo;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         QTableWidget* g = f->dbgPozycjeVAT;
         for (int k = 0; k < g->columnCount(); ++k)
@@ -217,6 +219,13 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
         typDostepny = f->CTypVAT->isEnabled();
         usunDostepne = f->btUsunVAT->isEnabled();
         zalezna = f->EKwotaZalezne->text();
+        for (QToolButton* b : {f->BInfoTypVAT, f->BInfoKsiega, f->BInfoZdarzenie})
+            infoPrzed << !b->isHidden();
+        {
+            qx::RecordingPresenter p;
+            f->BInfoTypVAT->click();
+            info = p.messages();
+        }
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
         g->setCurrentCell(1, 0);
         {
@@ -234,6 +243,8 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
             f->btUsunVAT->click();
         }
         typPoUsunieciu = f->CTypVAT->isEnabled();
+        for (QToolButton* b : {f->BInfoTypVAT, f->BInfoKsiega, f->BInfoZdarzenie})
+            infoPo << !b->isHidden();
         f->QDialog::done(QDialog::Rejected);
     });
     EXPECT_FALSE(popraw(id));
@@ -252,6 +263,14 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
     EXPECT_TRUE(wTransakcji);
     EXPECT_EQ(zaleznaPo, FormatujKwote(*Currency::parse(QStringLiteral("123.00"))));
     EXPECT_TRUE(typPoUsunieciu);
+    // The info buttons say why while there are positions.
+    EXPECT_EQ(infoPrzed, (QList<bool>{true, true, true}));
+    EXPECT_EQ(infoPo, (QList<bool>{false, false, false}));
+    ASSERT_EQ(info.size(), 1);
+    const QString tekst = info[0].text + info[0].caption;
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Aby móc zmienić typ VAT należy najpierw usunąć wszystkie pozycje")))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Zmiana typu VAT jest zablokowana"))) << tekst.toStdString();
     // Cancel: both positions are back, nothing else changed.
     EXPECT_EQ(pozycji(id), 2);
     EXPECT_EQ(liczba(QStringLiteral("ID = 9002")), 1);

@@ -13,6 +13,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
+#include "framework/dialogs/task_dialog.h"
 #include "framework/browser/record_list.h"
 #include "vat_ui/rate_summary_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qx::book_ui {
@@ -56,6 +58,19 @@ QTableWidgetItem* komorka(const QString& tekst, bool kwota)
     if (kwota)
         i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
+}
+
+// The box layout holding w, searched through l's nested layouts.
+QBoxLayout* ukladZ(QLayout* l, QWidget* w)
+{
+    if (!l)
+        return nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(w) >= 0)
+        return b;
+    for (int i = 0; i < l->count(); ++i)
+        if (QBoxLayout* b = ukladZ(l->itemAt(i)->layout(), w))
+            return b;
+    return nullptr;
 }
 
 // Item data of the grid's first cell and of its "Typ VAT" cell.
@@ -135,7 +150,32 @@ void TFZapisKPVat::zbudujPozycje()
 
     listaPozycji_ = std::make_shared<ListaPozycji>(*this);
     zbudujKwoteRozrachunku();
+    zbudujInfo();
     polaczPozycje();
+}
+
+void TFZapisKPVat::zbudujInfo()
+{
+    const auto info = [this](QWidget* rodzic, const char* nazwa, InfoPozycji i) {
+        auto* b = new QToolButton(rodzic);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setText(QStringLiteral("?"));
+        b->hide();
+        connect(b, &QToolButton::clicked, this, [i] {
+            const QStringList t = TekstInfoPozycji(i);
+            PokazKomunikatTaskDialog(64, t.value(0), t.value(1));
+        });
+        return b;
+    };
+    BInfoTypVAT = info(CTypVAT->parentWidget(), "BInfoTypVAT", InfoPozycji::TypVAT);
+    if (QBoxLayout* l = ukladZ(CTypVAT->parentWidget()->layout(), CTypVAT))
+        l->insertWidget(l->indexOf(CTypVAT) + 1, BInfoTypVAT);
+    BInfoKsiega = info(GroupBox1, "BInfoKsiega", InfoPozycji::Ksiega);
+    if (auto* g = qobject_cast<QGridLayout*>(GroupBox1->layout()))
+        g->addWidget(BInfoKsiega, 3, 4);
+    BInfoZdarzenie = info(GZdarzenie, "BInfoZdarzenie", InfoPozycji::Zdarzenie);
+    if (QBoxLayout* l = ukladZ(GZdarzenie->layout(), BZdarzenie))
+        l->addWidget(BInfoZdarzenie);
 }
 
 void TFZapisKPVat::zbudujKwoteRozrachunku()
@@ -349,6 +389,9 @@ void TFZapisKPVat::pokazPozycje()
     CKolumna->setEnabled(CKolumna->isEnabled() && b.KolumnaDostepna);
     CKolumna->setToolTip(b.PodpowiedzKolumny);
     BZdarzenie->setEnabled(b.ZdarzenieDostepne);
+    BInfoTypVAT->setVisible(b.InfoTypVAT);
+    BInfoKsiega->setVisible(b.InfoKsiega);
+    BInfoZdarzenie->setVisible(b.InfoZdarzenie);
     btPoprawVAT->setEnabled(b.PoprawDostepne);
     btUsunVAT->setEnabled(b.UsunDostepne);
     pokazKwote(EKwotaZalezne, Model.Kwoty->KwotaZalezne);

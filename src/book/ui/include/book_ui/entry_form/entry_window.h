@@ -165,6 +165,8 @@ public:
     QGroupBox* rgKwotaRozrachunku = nullptr;
     std::array<QRadioButton*, 3> BKwotaRozrachunku{};   // "Netto", "Brutto", "Inna"
     TQXNumEdit* EWartoscDokumentu = nullptr;
+    // Why the VAT type, the column and the event are locked by positions.
+    QToolButton *BInfoTypVAT = nullptr, *BInfoKsiega = nullptr, *BInfoZdarzenie = nullptr;
     void btPoprawVATClick();
     void btUsunVATClick();
     // The car-cost split into D and N on the form's connection.
@@ -175,6 +177,7 @@ public:
 private:
     class ListaPozycji;
     void zbudujKwoteRozrachunku();
+    void zbudujInfo();
     void polaczPozycje();
     void pokazPozycje();
     void operacjaPozycji(qx::book::OperacjaPozycji op);
