@@ -198,8 +198,13 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
     exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
     pozycja(9001, id, 41, "100.00", "23.00", "123.00");
     pozycja(9002, id, 42, "10.00", "0.80", "10.80");
+    // The first position carries a car: "Samochód" names it.
+    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
+         {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET ID_SAMOCHODU = ? WHERE ID = 9001"), {Samochod});
     const QString przed = scalar(QStringLiteral("SELECT SUM(ID) FROM RV_ZAPIS")).toString();
 
+    QString samochod;
     QStringList tytuly, numery, netto;
     QString zalezna, zaleznaPo, typ;
     bool typDostepny = true, usunDostepne = false, typPoUsunieciu = false, wTransakcji = false;
@@ -216,6 +221,7 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
             netto << g->item(w, 3)->text();
         }
         typ = f->CTypVAT->currentText();
+        samochod = f->gbKosztySamochodu->isHidden() ? QString() : f->lbOpisSamochodu->text();
         typDostepny = f->CTypVAT->isEnabled();
         usunDostepne = f->btUsunVAT->isEnabled();
         zalezna = f->EKwotaZalezne->text();
@@ -253,6 +259,7 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
     EXPECT_EQ(numery, (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
     EXPECT_EQ(netto, (QStringList{FormatujKwote(Currency::fromWhole(100)), FormatujKwote(Currency::fromWhole(10))}));
     EXPECT_EQ(typ, QStringLiteral("Wiele pozycji VAT"));
+    EXPECT_EQ(samochod, QStringLiteral("Skoda WE 12345"));
     EXPECT_FALSE(typDostepny);
     EXPECT_TRUE(usunDostepne);
     EXPECT_EQ(zalezna, FormatujKwote(*Currency::parse(QStringLiteral("133.80"))));
@@ -368,7 +375,8 @@ TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
     const int id = zakup();
     exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
          {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
-    QString kolumna, typPo;
+    QString kolumna, typPo, samochodPo;
+    bool samochodPrzed = true;
     bool widoczny = false, dostepnyPo = true, typDostepnyPo = true;
     int wiersze = -1;
     QList<QVariantList> pozycjePo;
@@ -377,6 +385,7 @@ TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
         qx::RecordingPresenter p;
         kolumna = f->CKolumna->currentText();
         widoczny = !f->BZaawansowane->isHidden();
+        samochodPrzed = !f->gbKosztySamochodu->isHidden();
         gdyOtwarte<qx::vehicles_ui::TFKsiegowaniaRozszerzone>([](qx::vehicles_ui::TFKsiegowaniaRozszerzone* o) {
             o->CSamochod->setCurrentIndex(o->CSamochod->findData(Samochod));
             o->CRejestr->setCurrentIndex(o->CRejestr->findData(Zakupy));
@@ -398,6 +407,7 @@ TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
         typPo = f->CTypVAT->currentText();
         typDostepnyPo = f->CTypVAT->isEnabled();
         dostepnyPo = f->BZaawansowane->isEnabled();
+        samochodPo = f->gbKosztySamochodu->isHidden() ? QString() : f->lbOpisSamochodu->text();
         komunikaty = p.messages();
         f->QDialog::done(QDialog::Rejected);
     });
@@ -414,6 +424,8 @@ TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
     EXPECT_EQ(typPo, QStringLiteral("Wiele pozycji VAT"));
     EXPECT_FALSE(typDostepnyPo);
     EXPECT_FALSE(dostepnyPo);   // once per editing
+    EXPECT_FALSE(samochodPrzed);
+    EXPECT_EQ(samochodPo, QStringLiteral("Skoda WE 12345"));
     // Cancel: no position, the entry as it was.
     EXPECT_EQ(pozycji(id), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TYP_VAT FROM RV_ZAPIS WHERE ID = ?"), {id}).toInt(), 4);

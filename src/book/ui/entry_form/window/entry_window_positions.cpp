@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -196,8 +197,25 @@ void TFZapisKPVat::zbudujKwoteRozrachunku()
     }
     EWartoscDokumentu = kwotaPozycji(rgKwotaRozrachunku, "EWartoscDokumentu", false);
     h->addWidget(EWartoscDokumentu);
-    if (auto* g = qobject_cast<QGridLayout*>(t->layout()))
+    gbKosztySamochodu = new QGroupBox(QStringLiteral("Samochód"), t);
+    gbKosztySamochodu->setObjectName(QStringLiteral("gbKosztySamochodu"));
+    lbOpisSamochodu = new QLabel(gbKosztySamochodu);
+    lbOpisSamochodu->setObjectName(QStringLiteral("lbOpisSamochodu"));
+    (new QHBoxLayout(gbKosztySamochodu))->addWidget(lbOpisSamochodu);
+    gbKosztySamochodu->hide();
+    if (auto* g = qobject_cast<QGridLayout*>(t->layout())) {
         g->addWidget(rgKwotaRozrachunku, 8, 0);
+        g->addWidget(gbKosztySamochodu, 9, 0);
+    }
+}
+
+void TFZapisKPVat::ustawSamochodPozycji(int idSamochodu, bool grupa)
+{
+    samochodPozycji_ = idSamochodu;
+    const QString opis = idSamochodu != 0 ? OpisSamochodu(polaczeniePozycji(), idSamochodu) : QString();
+    lbOpisSamochodu->setText(opis);
+    lbOpisSamochodu->setVisible(!opis.isEmpty());
+    gbKosztySamochodu->setVisible(grupa);
 }
 
 void TFZapisKPVat::polaczPozycje()
@@ -377,12 +395,16 @@ void TFZapisKPVat::BZaawansowaneClick()
     // "Nie" of art. 23: the car stays on the positions only.
     IdSamochodu = Model.IdSamochodu = w.IdSamochodu;
     PrzygotujPozycjeVAT();
+    ustawSamochodPozycji(a.IdSamochodu, w.GrupaSamochoduWidoczna);
 }
 
 void TFZapisKPVat::pokazPozycje()
 {
-    if (wczytanePozycje_ != PobierzIdObiektu())
+    if (wczytanePozycje_ != PobierzIdObiektu()) {
         PrzygotujPozycjeVAT();
+        const int samochod = PobierzIdObiektu() > 0 ? Model.Wczytany.IdSamochoduPozycji : 0;
+        ustawSamochodPozycji(samochod, samochod != 0);
+    }
     const BlokadyPozycjiVAT b = BlokadyPozycji(dbgPozycjeVAT->rowCount() > 0, Model.Ustawienia.Rodzaj);
     CTypVAT->setEnabled(CTypVAT->isEnabled() && b.TypVATDostepny);
     CTypVAT->setToolTip(b.PodpowiedzTypuVAT);
@@ -424,7 +446,8 @@ void TFZapisKPVat::pokazPozycje()
         warunkiZaawansowanych_ = klucz;
         zaawansowaneDostepne_ = PobierzIdObiektu() > 0 && CzyZaawansowaneDostepne(polaczeniePozycji(), w);
     }
-    BZaawansowane->setVisible(*zaawansowaneDostepne_ || zaawansowaneWykonane_);
+    // A car on the positions takes "Zaawansowane" away.
+    BZaawansowane->setVisible((*zaawansowaneDostepne_ && samochodPozycji_ == 0) || zaawansowaneWykonane_);
     BZaawansowane->setEnabled(!zaawansowaneWykonane_);
 }
 

@@ -167,6 +167,9 @@ public:
     TQXNumEdit* EWartoscDokumentu = nullptr;
     // Why the VAT type, the column and the event are locked by positions.
     QToolButton *BInfoTypVAT = nullptr, *BInfoKsiega = nullptr, *BInfoZdarzenie = nullptr;
+    // "Samochód": the car of the positions.
+    QGroupBox* gbKosztySamochodu = nullptr;
+    QLabel* lbOpisSamochodu = nullptr;
     void btPoprawVATClick();
     void btUsunVATClick();
     // The car-cost split into D and N on the form's connection.
@@ -183,7 +186,9 @@ private:
     void operacjaPozycji(qx::book::OperacjaPozycji op);
     qx::db::Connection& polaczeniePozycji();
     std::shared_ptr<ListaPozycji> listaPozycji_;
+    void ustawSamochodPozycji(int idSamochodu, bool grupa);
     int wczytanePozycje_ = -1;          // the entry whose grid is shown
+    int samochodPozycji_ = 0;
     bool zaawansowaneWykonane_ = false;
     std::optional<bool> zaawansowaneDostepne_;
     QString warunkiZaawansowanych_;
