@@ -28,6 +28,7 @@
 #include "vat_ui/vat_line_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,6 +234,10 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
             info = p.messages();
         }
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        if (GetParam() == qx::db::Engine::SQLite) {
+            QDir().mkpath(QStringLiteral("/work/shots"));
+            f->grab().save(QStringLiteral("/work/shots/winpos-positions-grid.png"));
+        }
         g->setCurrentCell(1, 0);
         {
             qx::RecordingPresenter p({IDYES});
