@@ -28,12 +28,60 @@ SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu)
     return r;
 }
 
+int FormularzZapisu::RodzajKwoty() const
+{
+    // "Wiele pozycji VAT" settles what its positions settle ("Inna", fixed).
+    const int kod = qMax(0, KodTypu());
+    if (kod == TypWielePozycji)
+        return 2;
+    return RodzajKwotyRozrachunku >= 0 ? RodzajKwotyRozrachunku : DomyslnyRodzajKwotyRozrachunku(kod);
+}
+
+void FormularzZapisu::rgKwotaRozrachunkuClick(int rodzaj)
+{
+    RodzajKwotyRozrachunku = qBound(0, rodzaj, 2);
+    KwotaRozrachunkuWybrana = true;
+    // "Inna" starts from the positions' amount to settle.
+    if (RodzajKwotyRozrachunku == 2)
+        WartoscInna = KwotaRozrachunkow;
+}
+
+void FormularzZapisu::WpiszWartoscDokumentu(Currency x)
+{
+    if (RodzajKwoty() == 2)
+        WartoscInna = x;
+}
+
+void FormularzZapisu::PoZmianiePozycji(Currency kwotaZalezna, Currency kwotaRozrachunkow, int rodzaj)
+{
+    Kwoty->KwotaZalezne = kwotaZalezna;
+    if (Kwoty->TypVATWybrany && Kwoty->TypVAT == TypWielePozycji)
+        Kwoty->Kwota2 = kwotaZalezna;
+    KwotaRozrachunkow = kwotaRozrachunkow;
+    RodzajKwotyRozrachunku = qBound(0, rodzaj, 2);
+    if (RodzajKwotyRozrachunku == 2)
+        WartoscInna = kwotaRozrachunkow;
+}
+
+KwotaRozrachunku FormularzZapisu::KwotaDoRozrachunku() const
+{
+    ZrodlaKwotyRozrachunku z;
+    z.NettoRazem = Kwoty->NettoRazem;
+    z.BruttoRazem = Kwoty->BruttoRazem;
+    z.BruttoLiniiGlownej = Kwoty->BruttoRazem;
+    // Without VAT lines the gross is the book amount (EKwota2's value).
+    z.Kwota2 = Kwoty->KwotaDoKsiegi();
+    const int kod = qMax(0, KodTypu());
+    z.KwotaRozrachunkow = kod == TypWielePozycji ? KwotaRozrachunkow : WartoscInna;
+    const bool bezVAT = kod == TypBrak || kod == TypWielePozycji;
+    z.ZakladkaVATWidoczna = !bezVAT && Kwoty->ZakladkaVATWidoczna;
+    z.LiniaGlownaWidoczna = !bezVAT && !z.ZakladkaVATWidoczna;
+    return WartoscDokumentu(RodzajKwoty(), z);
+}
+
 Currency FormularzZapisu::WartoscDoRozliczenia() const
 {
-    // The amount to settle: the gross of a VAT document, else the book amount
-    // (the same value the save stores as WARTOSC and the checks compare).
-    const int kod = qMax(0, KodTypu());
-    return kod == TypBrak || kod == TypWielePozycji ? Kwoty->KwotaDoKsiegi() : Kwoty->BruttoRazem;
+    return KwotaDoRozrachunku().Wartosc;
 }
 
 Currency FormularzZapisu::Pozostalo() const
@@ -58,6 +106,12 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     const WierszZapisu& w = s.Wiersz;
     NumerDowodu = w.NrDokumentu;
     Opis = w.OpisZdarzenia;
+    // An edit shows the row's kind and, under "Inna", its WARTOSC; a new
+    // entry and a copy follow the VAT type.
+    KwotaRozrachunkuWybrana = false;
+    KwotaRozrachunkow = {};
+    RodzajKwotyRozrachunku = Nowy ? -1 : qBound(0, w.RodzajKwotyRozrach, 2);
+    WartoscInna = Nowy ? Currency() : w.Wartosc;
     Uwagi = w.Uwagi;
     NumerWpisany = s.NumerWpisany;
     ZakupPaliwa = w.ZakupPaliwa != 0;
@@ -102,6 +156,9 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
     Nowy = true;
+    RodzajKwotyRozrachunku = -1;
+    WartoscInna = KwotaRozrachunkow = {};
+    KwotaRozrachunkuWybrana = false;
     IdSamochodu = idSamochodu;
     Uklad = PrzygotujListyKolumn(Ustawienia);
     Kwoty->Zamknij();
@@ -529,7 +586,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
     }
     w.Wartosc = WartoscDoRozliczenia();
-    w.RodzajKwotyRozrach = kod == TypBrak || kod == TypWielePozycji ? 0 : 1;
+    w.RodzajKwotyRozrach = RodzajKwoty();
     return w;
 }
 

@@ -150,6 +150,51 @@ TEST_F(EntryForm, ATypedSaleBecomesTheRowTheSaveWrites)
     EXPECT_EQ(f.Wiersz().Wartosc, zl("1338.00"));
 }
 
+TEST_F(EntryForm, TheAmountToSettleFollowsTheChosenKind)
+{
+    f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+    f.CKolumnaChange(0);
+    f.Kwoty->WpiszNettoStawki(2, zl("1000.00"));
+    // What the checks compare and the save writes is the one value shown.
+    const auto sprawdz = [this](int rodzaj, const char* wartosc, bool wpisywana) {
+        SCOPED_TRACE(rodzaj);
+        EXPECT_EQ(f.RodzajKwoty(), rodzaj);
+        EXPECT_EQ(f.KwotaDoRozrachunku().Wartosc, zl(wartosc));
+        EXPECT_EQ(f.KwotaDoRozrachunku().WartoscDostepna, wpisywana);
+        EXPECT_EQ(f.Wiersz().Wartosc, zl(wartosc));
+        EXPECT_EQ(f.Wiersz().RodzajKwotyRozrach, rodzaj);
+        EXPECT_EQ(f.Sprawdzenia().WartoscDoRozliczenia, zl(wartosc));
+    };
+    sprawdz(1, "1230.00", false);   // a sale settles its gross
+    f.rgKwotaRozrachunkuClick(0);
+    EXPECT_TRUE(f.KwotaRozrachunkuWybrana);
+    sprawdz(0, "1000.00", false);
+    f.WpiszWartoscDokumentu(zl("5.00"));   // typed only under "Inna"
+    sprawdz(0, "1000.00", false);
+    f.rgKwotaRozrachunkuClick(2);
+    sprawdz(2, "0.00", true);
+    f.WpiszWartoscDokumentu(zl("500.01"));
+    sprawdz(2, "500.01", true);
+    f.rgKwotaRozrachunkuClick(1);
+    sprawdz(1, "1230.00", false);
+
+    // Many positions: "Inna", fixed, holding what the positions settle.
+    f.CTypVATChange(int(f.TypyVAT.Pozycje.indexOf(NazwaTypuVAT(TypWielePozycji))));
+    ASSERT_EQ(f.KodTypu(), int(TypWielePozycji));
+    f.PoZmianiePozycji(zl("100.00"), zl("123.00"), 1);
+    sprawdz(2, "123.00", true);
+    EXPECT_EQ(f.Wiersz().KwotaZapisu, zl("100.00"));
+
+    // A new form follows the VAT type again: an intra-EU purchase settles its net.
+    f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+    EXPECT_FALSE(f.KwotaRozrachunkuWybrana);
+    f.CKolumnaChange(2);
+    f.CTypVATChange(int(f.TypyVAT.Pozycje.indexOf(NazwaTypuVAT(TypZakupWNT))));
+    ASSERT_EQ(f.KodTypu(), int(TypZakupWNT));
+    f.Kwoty->WpiszNettoStawki(2, zl("1000.00"));
+    sprawdz(0, "1000.00", false);
+}
+
 TEST_F(EntryForm, LumpSumRatesGoToTheirNumbers)
 {
     f.Przygotuj(ryczalt(), firma(), QDate(2024, 3, 15), 0);

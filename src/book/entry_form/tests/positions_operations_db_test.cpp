@@ -6,16 +6,13 @@
 #include "book/entry_form/positions/position_operations.h"
 #include "rights_fixture.h"
 #include "amount_text.h"
+#include "register_form_stand_in.h"
 #include "core/messages/recording_presenter.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/dispatch/special_forms.h"
-#include "framework/forms/modal_result.h"
-#include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
-#include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include <QCoreApplication>
-#include <QObject>
 
 namespace qx::book::positions_operations_test {
 namespace {
@@ -25,50 +22,34 @@ using entry_form_test::zl;
 
 constexpr int Zapis = 100;
 
-// The register form as the book form opens it for a position: it reads the
-// direction and the parameters, and on OK writes or changes the child row.
-class RegisterFormDouble : public QObject, public RecordEdit {
-public:
-    static inline int odpowiedz = mrOk;
-    static inline QStringList odczytane;
-    explicit RegisterFormDouble(qx::db::Connection& c) : c_(c) { InsertCommand = QStringLiteral("select 1"); }
+using Zastepcza = entry_form_test::PozycjaRejestruZastepcza;
 
-protected:
-    void PrepareForm(bool) override
-    {
-        const auto p = [](const char* n) {
-            return TListaParametrow::Pobierz(QString::fromLatin1(n), LicznikFormatek + 1).toString();
-        };
-        odczytane = {QString::number(KierunekPozycjiVAT()), p("IDDokumentuNadrzednego"), p("NumerDowoduKsiegowego"),
-                     p("KolumnaDokumentuNadrzednego"), p("KorygujacyDoPodrzednych")};
-        nadrzedny_ = p("IDDokumentuNadrzednego").toInt();
-        id_ = Rekord && trybEdycji() == 2 ? Rekord->FieldByName(QStringLiteral("ID")).AsInteger() : 900;
-        UstawIdObiektu(id_);
-    }
-    void ApplyChanges(TCommand&) override { WykonajPolecenie = false; }
-    void PoZapisie() override
-    {
-        if (trybEdycji() == 2) {
-            c_.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
-                    qx::db::Params(QVariantList{raw("50.00"), id_}));
-            return;
-        }
-        c_.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, WARTOSC_NETTO, WARTOSC_VAT, "
-                               "IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
-                               "VALUES (?, 1, ?, ?, ?, ?, ?, 1)"),
-                qx::db::Params(QVariantList{id_, KierunekPozycjiVAT(), raw("100.00"), raw("23.00"), nadrzedny_,
-                                            raw("100.00")}));
-    }
-    int PokazModalnie() override { return odpowiedz; }
-    int numerFormatki() const override { return 1; }
-    void ustawNumerFormatki(int) override {}
-    void Zwolnij() override { deleteLater(); }
+// What the stand-in read of its parameters.
+QStringList odczytane;
 
-private:
-    qx::db::Connection& c_;
-    int id_ = 0;
-    int nadrzedny_ = 0;
-};
+// The register form's stand-in: it reads the direction and the parameters,
+// and on OK writes or changes the child row.
+Zastepcza::Kroki krokiFormularza()
+{
+    Zastepcza::Kroki k;
+    k.Przygotuj = [] {
+        odczytane = {QString::number(KierunekPozycjiVAT()), Zastepcza::Parametr("IDDokumentuNadrzednego"),
+                     Zastepcza::Parametr("NumerDowoduKsiegowego"), Zastepcza::Parametr("KolumnaDokumentuNadrzednego"),
+                     Zastepcza::Parametr("KorygujacyDoPodrzednych")};
+    };
+    k.Popraw = [](qx::db::Connection& c, int id) {
+        c.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
+               qx::db::Params(QVariantList{raw("50.00"), id}));
+    };
+    k.Dodaj = [](qx::db::Connection& c, int id, int nadrzedny) {
+        c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, WARTOSC_NETTO, WARTOSC_VAT, "
+                              "IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
+                              "VALUES (?, 1, ?, ?, ?, ?, ?, 1)"),
+               qx::db::Params(QVariantList{id, KierunekPozycjiVAT(), raw("100.00"), raw("23.00"), nadrzedny,
+                                           raw("100.00")}));
+    };
+    return k;
+}
 
 class PositionOperations : public qx::test::RightsDbTest {
 protected:
@@ -82,8 +63,8 @@ protected:
         exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KIERUNEK, KOLUMNA) "
                             "VALUES (?, 1, ?, 1, 7)"),
              {Zapis, QDate(2024, 3, 15)});
-        RegisterFormDouble::odpowiedz = mrOk;
-        RegisterFormDouble::odczytane.clear();
+        Zastepcza::odpowiedz = mrOk;
+        odczytane.clear();
         auto& r = ObjectTypeRegistry::instance();
         r.clear();
         registerDispatchRunners(r);
@@ -98,7 +79,7 @@ protected:
     {
         qx::db::Connection* c = &polaczenie();
         ObjectTypeRegistry::instance().registerEditForm(
-            102, [c](QObject*) -> QObject* { return new RegisterFormDouble(*c); });
+            102, [c](QObject*) -> QObject* { return new Zastepcza(*c, krokiFormularza()); });
     }
     qx::db::Connection& polaczenie() { return dm->EditConnection.Physical(); }
     static KolumnaZapisuDlaPozycji sprzedaz()
@@ -159,7 +140,7 @@ TEST_P(PositionOperations, AddAndChangeInsideTheOpenersTransaction)
 
     const PoOperacjiPozycji dodana = wykonaj(OperacjaPozycji::Dodaj, sprzedaz());
     EXPECT_TRUE(dodana.Zmieniono);
-    EXPECT_EQ(RegisterFormDouble::odczytane,
+    EXPECT_EQ(odczytane,
               (QStringList{QStringLiteral("1"), QString::number(Zapis), QStringLiteral("FV/1'A"), QStringLiteral("7"),
                            QStringLiteral("1")}));
     EXPECT_EQ(dodana.KwotaZalezna, zl("100.00"));
@@ -171,7 +152,7 @@ TEST_P(PositionOperations, AddAndChangeInsideTheOpenersTransaction)
     EXPECT_TRUE(zmieniona.Zmieniono);
     EXPECT_EQ(zmieniona.KwotaZalezna, zl("50.00"));
 
-    RegisterFormDouble::odpowiedz = mrCancel;
+    Zastepcza::odpowiedz = mrCancel;
     const PoOperacjiPozycji anulowana = wykonaj(OperacjaPozycji::Dodaj, sprzedaz());
     EXPECT_FALSE(anulowana.Zmieniono);
     EXPECT_EQ(anulowana.KwotaZalezna, zl("50.00"));

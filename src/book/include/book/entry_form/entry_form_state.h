@@ -95,7 +95,24 @@ public:
 
     // "Pł&atności": what settles the edited entry.
     SplatyZapisu Splaty;
-    // The amount to settle ("Kwota do rozrachunków"): the stored WARTOSC.
+    // "Kwota do rozrachunków" on "&Podstawowe": the kind chosen (0 "Netto",
+    // 1 "Brutto", 2 "Inna"; -1 the VAT type's default, kept by a new entry
+    // until the user or the positions choose), what "Inna" holds
+    // (EWartoscDokumentu) and the positions' sum (EKwotaRozrachunkow). A
+    // "Wiele pozycji VAT" entry is always "Inna" with the positions' sum.
+    int RodzajKwotyRozrachunku = -1;
+    Currency WartoscInna;
+    Currency KwotaRozrachunkow;
+    bool KwotaRozrachunkuWybrana = false;
+    int RodzajKwoty() const;
+    // The user's click on the group, the amount typed under "Inna".
+    void rgKwotaRozrachunkuClick(int rodzaj);
+    void WpiszWartoscDokumentu(Currency x);
+    // After an operation on the positions: their sums and their kind.
+    void PoZmianiePozycji(Currency kwotaZalezna, Currency kwotaRozrachunkow, int rodzaj);
+    // The amount to settle and whether it is typed ("Inna"): the stored
+    // WARTOSC, the one value the checks compare and the save writes.
+    KwotaRozrachunku KwotaDoRozrachunku() const;
     Currency WartoscDoRozliczenia() const;
     // "Pozostało do rozliczenia": the amount to settle less the settled.
     Currency Pozostalo() const;

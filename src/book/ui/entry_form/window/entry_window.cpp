@@ -451,22 +451,6 @@ void TFZapisKPVat::zbudujRejestr()
     g->setRowStretch(3, 1);
 }
 
-void TFZapisKPVat::zbudujPozycje()
-{
-    auto* g = new QVBoxLayout(TabPozycjeVAT);
-    auto* przyciski = new QHBoxLayout;
-    btDodajVAT = nazwany(new QPushButton(QStringLiteral("&Dodaj"), TabPozycjeVAT), "btDodajVAT");
-    btPoprawVAT = nazwany(new QPushButton(QStringLiteral("&Popraw"), TabPozycjeVAT), "btPoprawVAT");
-    btUsunVAT = nazwany(new QPushButton(QStringLiteral("&Usun"), TabPozycjeVAT), "btUsunVAT");
-    przyciski->addWidget(btDodajVAT);
-    przyciski->addWidget(btPoprawVAT);
-    przyciski->addWidget(btUsunVAT);
-    przyciski->addStretch(1);
-    g->addLayout(przyciski);
-    FrPodsumowanieWStawkach = nazwany(new qx::vat_ui::TFrPodsumowaniaWStawkach(TabPozycjeVAT), "FrPodsumowanieWStawkach");
-    g->addWidget(FrPodsumowanieWStawkach, 1);
-}
-
 void TFZapisKPVat::zbudujKolumny()
 {
     auto* g = new QGridLayout(TabKolumny);
@@ -623,11 +607,11 @@ void TFZapisKPVat::polacz()
         });
     });
 
-    // Subsystems that are not here yet.
-    connect(btDodajVAT, &QPushButton::clicked, this, [this] { edycja([this] { btDodajVATClick(); }); });
-    // Changing and removing a position needs the positions' grid.
-    for (QPushButton* b : {BZdarzenie, btPoprawVAT, btUsunVAT, BZaawansowane})
-        connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
+    // "Poz&ycje VAT" and "Zaawansowane" connect in entry_window_positions.cpp.
+    connect(btDodajVAT, &QPushButton::clicked, this,
+            [this] { edycja([this] { operacjaPozycji(OperacjaPozycji::Dodaj); }); });
+    // Business events come with their own subsystem.
+    connect(BZdarzenie, &QPushButton::clicked, this, [] { niedostepna(); });
     connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
     connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
     connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
@@ -795,6 +779,7 @@ void TFZapisKPVat::Pokaz()
     BDokumentPierwotnyCancel->setEnabled(k.WyborDostepny());
     ustaw(EPozostalo, m.Pozostalo());
     pokazKwoty();
+    pokazPozycje();
     pokazuje_ = false;
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 #include "book/entry_form/entry_form_state.h"
 #include "framework/dispatch/special_forms.h"
+#include "book/entry_form/positions/position_operations.h"
 #include "framework/forms/formatka_edit.h"
 #include <optional>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -153,6 +155,43 @@ private:
     bool pokazuje_ = false;
     int zapisany_ = 0;
     std::optional<TKsiegowanieAutomatyczne> automatyczne_;
+
+    // "Poz&ycje VAT" and "Zaawansowane"
+public:
+    // The positions' grid (the nine titles over RV_V_DOKUMENTY_PODRZEDNE),
+    // their amounts, and "Kwota do rozrachunków" on "&Podstawowe".
+    QTableWidget* dbgPozycjeVAT = nullptr;
+    TQXNumEdit *EKwotaZalezne = nullptr, *EKwotaRozrachunkow = nullptr;
+    QGroupBox* rgKwotaRozrachunku = nullptr;
+    std::array<QRadioButton*, 3> BKwotaRozrachunku{};   // "Netto", "Brutto", "Inna"
+    TQXNumEdit* EWartoscDokumentu = nullptr;
+    // Why the VAT type, the column and the event are locked by positions.
+    QToolButton *BInfoTypVAT = nullptr, *BInfoKsiega = nullptr, *BInfoZdarzenie = nullptr;
+    // "Samochód": the car of the positions.
+    QGroupBox* gbKosztySamochodu = nullptr;
+    QLabel* lbOpisSamochodu = nullptr;
+    void btPoprawVATClick();
+    void btUsunVATClick();
+    // The car-cost split into D and N on the form's connection.
+    void BZaawansowaneClick();
+    // The grid read again on the form's command.
+    void PrzygotujPozycjeVAT();
+
+private:
+    class ListaPozycji;
+    void zbudujKwoteRozrachunku();
+    void zbudujInfo();
+    void polaczPozycje();
+    void pokazPozycje();
+    void operacjaPozycji(qx::book::OperacjaPozycji op);
+    qx::db::Connection& polaczeniePozycji();
+    std::shared_ptr<ListaPozycji> listaPozycji_;
+    void ustawSamochodPozycji(int idSamochodu, bool grupa);
+    int wczytanePozycje_ = -1;          // the entry whose grid is shown
+    int samochodPozycji_ = 0;
+    bool zaawansowaneWykonane_ = false;
+    std::optional<bool> zaawansowaneDostepne_;
+    QString warunkiZaawansowanych_;
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);

@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Poz&ycje VAT", "Kwota do rozrachunków" and "Zaawansowane" of the
+// book-entry window as the program opens it, on both engines: the grid of
+// an entry's positions, "&Usun" inside the opener's transaction and undone
+// by cancel, the chosen amount to settle written as WARTOSC, and the car-cost
+// split writing D and N that a cancel takes away again.
+#include "app/registration_windows.h"
+#include "../../../numbering/tests/book_rows.h"
+#include "book/entry_form/positions/vat_positions.h"
+#include "book_ui/entry_form/entry_window.h"
+#include "core/common/formatter.h"
+#include "core/data/command.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
+#include "../../../entry_form/tests/register_form_stand_in.h"
+#include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "rights_fixture.h"
+#include "shell/context/working_period.h"
+#include "support/when_modal.h"
+#include "vat_ui/vat_line_frame.h"
+#include "vehicles_ui/advanced_postings_dialog.h"
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace qx::test {
+namespace window_positions {
+namespace {
+
+using namespace qx::book_ui;
+using qx::book::numbering_test::dodajFirme;
+using qx::book::numbering_test::dodajRejestr;
+
+constexpr int Firma = 3;
+constexpr int Zakupy = 11;
+constexpr int Samochod = 7;
+
+// Amounts as the book stores them, in 1/10000.
+qlonglong r(const char* kwota)
+{
+    return Currency::parse(QString::fromLatin1(kwota))->raw();
+}
+
+void wpiszTekst(QLineEdit* e, const QString& tekst)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+}
+
+void wybierzPozycje(QComboBox* c, const QString& tekst)
+{
+    const int i = c->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+using qx::book::entry_form_test::PozycjaRejestruZastepcza;
+
+// What the register form's stand-in was handed: the entry and the VAT type
+// of the position it starts from.
+QStringList odczytane;
+
+// On OK the stand-in adds a position of 10.00 net or sets 50.00 as what
+// the edited one carries to the entry.
+PozycjaRejestruZastepcza::Kroki krokiRejestru()
+{
+    PozycjaRejestruZastepcza::Kroki k;
+    k.Przygotuj = [] {
+        odczytane << PozycjaRejestruZastepcza::Parametr("IDDokumentuNadrzednego") + u'/' +
+                         PozycjaRejestruZastepcza::Parametr("PoprzedniTypVATPodrzednego");
+    };
+    k.Popraw = [](qx::db::Connection& c, int id) {
+        c.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
+               qx::db::Params(QVariantList{r("50.00"), id}));
+    };
+    k.Dodaj = [](qx::db::Connection& c, int id, int nadrzedny) {
+        c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, TYP_VAT, WARTOSC_NETTO, WARTOSC_VAT, "
+                              "WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
+                              "VALUES (?, ?, 2, 4, ?, ?, ?, ?, ?, 1)"),
+               qx::db::Params(QVariantList{id, Firma, r("10.00"), r("2.30"), r("12.30"), nadrzedny, r("10.00")}));
+    };
+    return k;
+}
+
+class EntryPositions : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        KontekstOkna = 0;
+        auto& c = polaczenie();
+        dodajFirme(c, Firma, 1, 1, 1, 2024);
+        dodajRejestr(c, 10, Firma, 1, 1, 1, QStringLiteral("Sprzedaż"));
+        dodajRejestr(c, Zakupy, Firma, 2, 1, 1, QStringLiteral("Zakupy"));
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
+             {6, 7, Zakupy});
+        AktualnaFirma.Id = Firma;
+        AktualnaFirma.IdRodzaju = 1;
+        AktualnaFirma.PlatnikVAT = true;
+        AktualnaFirma.Rozliczanie = 63;
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        UstawOkresRoboczy(QDate(2024, 3, 1));
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The register form is not built: no stand-in outlives its test.
+        ObjectTypeRegistry::instance().registerEditForm(102, {});
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnaFirma = {};
+        KontekstOkna = 0;
+        RightsDbTest::TearDown();
+    }
+    qx::db::Connection& polaczenie() { return db().connection(qx::db::LogicalConnection::Edit); }
+    qlonglong liczba(const QString& warunek, const QVariantList& p = {})
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ") + warunek, p).toLongLong();
+    }
+    qlonglong pozycji(int id) { return liczba(QStringLiteral("IDDOKUMENTUNADRZEDNEGO = ?"), {id}); }
+    // A sale of 1 000.00 net at 23 % typed into a new form.
+    static void sprzedaz(TFZapisKPVat* f)
+    {
+        wpiszTekst(f->ENumerDowodu, QStringLiteral("FV/1"));
+        wybierzPozycje(f->CKolumna, f->CKolumna->itemText(0));
+        wybierzPozycje(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+    }
+    // "Zapisz"; a form left open fails the test and is closed.
+    static void zatwierdz(TFZapisKPVat* f)
+    {
+        f->BOK->click();
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            f->QDialog::done(QDialog::Rejected);
+        }
+    }
+    QString dodaj() { return AddRecord(*dm, 8, nullptr, &dm->EditCommand, true, true); }
+    bool popraw(int id) { return EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, QString::number(id), true); }
+    // A saved sale made a domestic purchase of 100.01 net, 23.00 VAT, into
+    // the column of other costs; its id.
+    int zakup()
+    {
+        gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+            sprzedaz(f);
+            zatwierdz(f);
+        });
+        qx::RecordingPresenter p;
+        const int id = dodaj().toInt();
+        EXPECT_GT(id, 0);
+        exec(QStringLiteral("UPDATE RV_ZAPIS SET KIERUNEK = 2, KOLUMNA = 14, TYP_VAT = 4, ID_REJESTRU_VAT = ?, "
+                            "N23 = ?, V23 = ?, WARTOSC_NETTO = ?, WARTOSC_VAT = ?, KWOTA_ZAPISU = ?, WARTOSC = ?, "
+                            "NR_DOKUMENTU = ? WHERE ID = ?"),
+             {Zakupy, r("100.01"), r("23.00"), r("100.01"), r("23.00"), r("100.01"), r("123.01"),
+              QStringLiteral("FZ/7"), id});
+        return id;
+    }
+    // A position of the entry as the register form writes one.
+    void pozycja(int id, int rodzic, int nr, const char* netto, const char* vat, const char* doNadrzednego)
+    {
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_NALICZENIA_VAT, KIERUNEK, "
+                            "ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, TYP_VAT, ODLICZENIE_VAT, WARTOSC_NETTO, "
+                            "WARTOSC_VAT, WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
+                            "VALUES (?, ?, ?, ?, 2, ?, ?, 4, 1, ?, ?, ?, ?, ?, 1)"),
+             {id, Firma, QDate(2024, 3, 15), QDate(2024, 3, 16), Zakupy, nr, r(netto), r(vat), r(doNadrzednego),
+              rodzic, r(doNadrzednego)});
+    }
+    QTemporaryDir folder;
+};
+
+TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
+{
+    const int id = zakup();
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
+    pozycja(9001, id, 41, "100.00", "23.00", "123.00");
+    pozycja(9002, id, 42, "10.00", "0.80", "10.80");
+    // The first position carries a car: "Samochód" names it.
+    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
+         {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET ID_SAMOCHODU = ? WHERE ID = 9001"), {Samochod});
+    const QString przed = scalar(QStringLiteral("SELECT SUM(ID) FROM RV_ZAPIS")).toString();
+
+    QString samochod;
+    QStringList tytuly, numery, netto;
+    QString zalezna, zaleznaPo, typ;
+    bool typDostepny = true, usunDostepne = false, typPoUsunieciu = false, wTransakcji = false;
+    int wierszePo = -1;
+    qlonglong pozycjiPo = -1;
+    QList<RecordedMessage> komunikaty, info;
+    QList<bool> infoPrzed, infoPo;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        QTableWidget* g = f->dbgPozycjeVAT;
+        for (int k = 0; k < g->columnCount(); ++k)
+            tytuly << g->horizontalHeaderItem(k)->text();
+        for (int w = 0; w < g->rowCount(); ++w) {
+            numery << g->item(w, 0)->text();
+            netto << g->item(w, 3)->text();
+        }
+        typ = f->CTypVAT->currentText();
+        samochod = f->gbKosztySamochodu->isHidden() ? QString() : f->lbOpisSamochodu->text();
+        typDostepny = f->CTypVAT->isEnabled();
+        usunDostepne = f->btUsunVAT->isEnabled();
+        zalezna = f->EKwotaZalezne->text();
+        for (QToolButton* b : {f->BInfoTypVAT, f->BInfoKsiega, f->BInfoZdarzenie})
+            infoPrzed << !b->isHidden();
+        {
+            qx::RecordingPresenter p;
+            f->BInfoTypVAT->click();
+            info = p.messages();
+        }
+        f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        if (GetParam() == qx::db::Engine::SQLite) {
+            QDir().mkpath(QStringLiteral("/work/shots"));
+            f->grab().save(QStringLiteral("/work/shots/winpos-positions-grid.png"));
+        }
+        g->setCurrentCell(1, 0);
+        {
+            qx::RecordingPresenter p({IDYES});
+            f->btUsunVAT->click();
+            komunikaty = p.messages();
+        }
+        wierszePo = g->rowCount();
+        pozycjiPo = pozycji(id);
+        wTransakcji = polaczenie().inTransaction();
+        zaleznaPo = f->EKwotaZalezne->text();
+        // The last position removed as well: the VAT type is free again.
+        {
+            qx::RecordingPresenter p({IDYES});
+            f->btUsunVAT->click();
+        }
+        typPoUsunieciu = f->CTypVAT->isEnabled();
+        for (QToolButton* b : {f->BInfoTypVAT, f->BInfoKsiega, f->BInfoZdarzenie})
+            infoPo << !b->isHidden();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(popraw(id));
+    EXPECT_EQ(tytuly, qx::book::TytulyKolumnPozycjiVAT());
+    EXPECT_EQ(tytuly.size(), 9);
+    EXPECT_EQ(numery, (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
+    EXPECT_EQ(netto, (QStringList{FormatujKwote(Currency::fromWhole(100)), FormatujKwote(Currency::fromWhole(10))}));
+    EXPECT_EQ(typ, QStringLiteral("Wiele pozycji VAT"));
+    EXPECT_EQ(samochod, QStringLiteral("Skoda WE 12345"));
+    EXPECT_FALSE(typDostepny);
+    EXPECT_TRUE(usunDostepne);
+    EXPECT_EQ(zalezna, FormatujKwote(*Currency::parse(QStringLiteral("133.80"))));
+    ASSERT_FALSE(komunikaty.isEmpty());
+    EXPECT_TRUE(komunikaty[0].text.startsWith(QStringLiteral("Czy potwierdzasz")));
+    EXPECT_EQ(wierszePo, 1);
+    EXPECT_EQ(pozycjiPo, 1);
+    EXPECT_TRUE(wTransakcji);
+    EXPECT_EQ(zaleznaPo, FormatujKwote(*Currency::parse(QStringLiteral("123.00"))));
+    EXPECT_TRUE(typPoUsunieciu);
+    // The info buttons say why while there are positions.
+    EXPECT_EQ(infoPrzed, (QList<bool>{true, true, true}));
+    EXPECT_EQ(infoPo, (QList<bool>{false, false, false}));
+    ASSERT_EQ(info.size(), 1);
+    const QString tekst = info[0].text + info[0].caption;
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Aby móc zmienić typ VAT należy najpierw usunąć wszystkie pozycje")))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Zmiana typu VAT jest zablokowana"))) << tekst.toStdString();
+    // Cancel: both positions are back, nothing else changed.
+    EXPECT_EQ(pozycji(id), 2);
+    EXPECT_EQ(liczba(QStringLiteral("ID = 9002")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ID) FROM RV_ZAPIS")).toString(), przed);
+    EXPECT_EQ(polaczenie().transactionDepth(), 0);
+}
+
+TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSums)
+{
+    const int id = zakup();
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
+    pozycja(9001, id, 41, "100.00", "23.00", "123.00");
+    qx::db::Connection* c = &dm->EditConnection.Physical();
+    ObjectTypeRegistry::instance().registerEditForm(
+        102, [c](QObject*) -> QObject* { return new PozycjaRejestruZastepcza(*c, krokiRejestru()); });
+    PozycjaRejestruZastepcza::idNowej = 9100;
+    odczytane.clear();
+    int poDodaniu = -1;
+    QString zaleznaPoDodaniu, zaleznaPoPoprawie, rozrachunkiPoPoprawie, wartoscPoPoprawie;
+    QList<RecordedMessage> komunikaty;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        qx::RecordingPresenter p;
+        f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        f->btDodajVAT->click();
+        poDodaniu = f->dbgPozycjeVAT->rowCount();
+        zaleznaPoDodaniu = f->EKwotaZalezne->text();
+        f->dbgPozycjeVAT->setCurrentCell(0, 0);
+        f->btPoprawVAT->click();
+        zaleznaPoPoprawie = f->EKwotaZalezne->text();
+        rozrachunkiPoPoprawie = f->EKwotaRozrachunkow->text();
+        wartoscPoPoprawie = f->EWartoscDokumentu->text();
+        komunikaty = p.messages();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(popraw(id));
+    for (const RecordedMessage& m : komunikaty)
+        ADD_FAILURE() << m.text.toStdString();
+    // Both runs are told the entry and the current position's VAT type.
+    const QString oczekiwane = QString::number(id) + QStringLiteral("/4");
+    EXPECT_EQ(odczytane, (QStringList{oczekiwane, oczekiwane}));
+    EXPECT_EQ(poDodaniu, 2);
+    EXPECT_EQ(zaleznaPoDodaniu, FormatujKwote(*Currency::parse(QStringLiteral("133.00"))));
+    EXPECT_EQ(zaleznaPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("60.00"))));
+    // "Wiele pozycji VAT" settles what its positions settle.
+    EXPECT_EQ(rozrachunkiPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("135.30"))));
+    EXPECT_EQ(wartoscPoPoprawie, rozrachunkiPoPoprawie);
+    EXPECT_EQ(pozycji(id), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTADONADRZEDNEGO FROM RV_ZAPIS WHERE ID = 9001")).toLongLong(),
+              r("123.00"));
+}
+
+TEST_P(EntryPositions, TheChosenAmountToSettleIsWhatTheSaveWrites)
+{
+    struct Przypadek {
+        int rodzaj;              // "Netto", "Brutto", "Inna"
+        const char* wpisana;     // typed under "Inna"
+        const char* wartosc;     // WARTOSC written
+        bool dostepna;           // EWartoscDokumentu editable
+    } const przypadki[] = {
+        {0, nullptr, "1000.00", false},
+        {1, nullptr, "1230.00", false},
+        {2, "500,01", "500.01", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.rodzaj);
+        exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+        QString pokazana;
+        bool dostepna = !p.dostepna;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            sprzedaz(f);
+            f->BKwotaRozrachunku[std::size_t(p.rodzaj)]->click();
+            dostepna = f->EWartoscDokumentu->isEnabled();
+            if (p.wpisana)
+                wpiszTekst(f->EWartoscDokumentu, QString::fromLatin1(p.wpisana));
+            pokazana = f->EWartoscDokumentu->text();
+            zatwierdz(f);
+        });
+        qx::RecordingPresenter komunikaty;
+        const QString id = dodaj();
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(dostepna, p.dostepna);
+        EXPECT_EQ(pokazana, FormatujKwote(*Currency::parse(QString::fromLatin1(p.wartosc))));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS WHERE ID = ?"), {id.toInt()}).toLongLong(),
+                  r(p.wartosc));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT RODZAJKWOTYROZRACH FROM RV_ZAPIS WHERE ID = ?"), {id.toInt()}).toInt(),
+                  p.rodzaj);
+        // The net stays the net: only the amount to settle follows the choice.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT N23 FROM RV_ZAPIS WHERE ID = ?"), {id.toInt()}).toLongLong(),
+                  r("1000.00"));
+    }
+}
+
+TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
+{
+    const int id = zakup();
+    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
+         {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
+    QString kolumna, typPo, samochodPo;
+    bool samochodPrzed = true;
+    bool widoczny = false, dostepnyPo = true, typDostepnyPo = true;
+    int wiersze = -1;
+    QList<QVariantList> pozycjePo;
+    QList<RecordedMessage> komunikaty;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        qx::RecordingPresenter p;
+        kolumna = f->CKolumna->currentText();
+        widoczny = !f->BZaawansowane->isHidden();
+        samochodPrzed = !f->gbKosztySamochodu->isHidden();
+        gdyOtwarte<qx::vehicles_ui::TFKsiegowaniaRozszerzone>([](qx::vehicles_ui::TFKsiegowaniaRozszerzone* o) {
+            o->CSamochod->setCurrentIndex(o->CSamochod->findData(Samochod));
+            o->CRejestr->setCurrentIndex(o->CRejestr->findData(Zakupy));
+            o->EProcent->setText(QStringLiteral("50"));
+            o->rbArt23Tak->setChecked(true);
+            o->accept();
+            if (o->isVisible()) {
+                ADD_FAILURE() << o->OstatniaOdmowa.toStdString();
+                o->reject();
+            }
+        });
+        f->BZaawansowane->click();
+        for (auto w = polaczenie().exec(QStringLiteral("SELECT ODLICZENIE_VAT, N23, V23, ID_SAMOCHODU FROM RV_ZAPIS "
+                                                       "WHERE IDDOKUMENTUNADRZEDNEGO = ? ORDER BY ODLICZENIE_VAT"),
+                                        qx::db::Params(QVariantList{id}));
+             !w.eof(); w.next())
+            pozycjePo.append({w.value(0).toInt(), w.value(1).toLongLong(), w.value(2).toLongLong(), w.value(3).toInt()});
+        wiersze = f->dbgPozycjeVAT->rowCount();
+        typPo = f->CTypVAT->currentText();
+        typDostepnyPo = f->CTypVAT->isEnabled();
+        dostepnyPo = f->BZaawansowane->isEnabled();
+        samochodPo = f->gbKosztySamochodu->isHidden() ? QString() : f->lbOpisSamochodu->text();
+        komunikaty = p.messages();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(popraw(id));
+    for (const RecordedMessage& m : komunikaty)
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(kolumna.contains(QStringLiteral("pozostałe koszty"))) << kolumna.toStdString();
+    EXPECT_TRUE(widoczny);
+    // D deducts half, N takes the odd grosz; VAT 11.50 each.
+    ASSERT_EQ(pozycjePo.size(), 2);
+    EXPECT_EQ(pozycjePo[0], (QVariantList{1, r("50.00"), r("11.50"), Samochod}));
+    EXPECT_EQ(pozycjePo[1], (QVariantList{4, r("50.01"), r("11.50"), Samochod}));
+    EXPECT_EQ(wiersze, 2);
+    EXPECT_EQ(typPo, QStringLiteral("Wiele pozycji VAT"));
+    EXPECT_FALSE(typDostepnyPo);
+    EXPECT_FALSE(dostepnyPo);   // once per editing
+    EXPECT_FALSE(samochodPrzed);
+    EXPECT_EQ(samochodPo, QStringLiteral("Skoda WE 12345"));
+    // Cancel: no position, the entry as it was.
+    EXPECT_EQ(pozycji(id), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TYP_VAT FROM RV_ZAPIS WHERE ID = ?"), {id}).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT N23 FROM RV_ZAPIS WHERE ID = ?"), {id}).toLongLong(), r("100.01"));
+    EXPECT_EQ(liczba(QStringLiteral("1 = 1")), 1);
+    EXPECT_EQ(polaczenie().transactionDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryPositions, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace window_positions
+} // namespace qx::test
