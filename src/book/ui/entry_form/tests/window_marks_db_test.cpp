@@ -12,6 +12,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
@@ -399,6 +400,91 @@ TEST_P(EntryWindowMarks, ALumpSumOverFourThousandEuroBefore2010SavesTheSplit)
     EXPECT_EQ(pole(QStringLiteral("KOLUMNA2"), id).toInt(), 5);
     EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY2"), id).toLongLong(), 20000000);
     EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), id).toLongLong(), 30000000);
+}
+
+TEST_P(EntryWindowMarks, RemarksExpandTheirAcronymsAndStayOffPrintoutsWhenAsked)
+{
+    firma(1, QDate(2024, 3, 1));
+    exec(QStringLiteral("INSERT INTO RV_UWAGI (AKRONIM, TEKST) VALUES ('FV', 'Faktura za usługi serwisowe')"));
+    const int akronimy = OpcjeProgramu.Akronimy;
+    struct {
+        const char* opis;
+        bool wlaczone;
+        const char* wpisane;
+        const char* zapisane;
+        bool komunikat;
+    } przypadki[] = {
+        {"a known acronym", true, "*FV*", "Faktura za usługi serwisowe", false},
+        {"an unknown one: the message, the text as typed", true, "*XY*", "*XY*", true},
+        {"the option off: as typed", false, "*FV*", "*FV*", false},
+        {"two stars alone", true, "**", "**", false},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        OpcjeProgramu.Akronimy = p.wlaczone ? 1 : 0;
+        const QString numer = QStringLiteral("UW/%1").arg(++n);
+        const QString wpisane = QString::fromUtf8(p.wpisane);
+        gdyOtwarte<TFZapisKPVat>([numer, wpisane](TFZapisKPVat* f) {
+            wpiszZnak(f->ENumerDowodu, numer);
+            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
+            wybierzZListy(f->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszZnak(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
+            wpiszZnak(f->EUwagi, wpisane);
+            f->cbNieDrukujUwagi->click();
+            zapiszForme(f);
+        });
+        RecordingPresenter odp({IDOK, IDYES, IDYES});
+        const QString id = dodaj();
+        ASSERT_FALSE(id.isEmpty());
+        bool brak = false;
+        for (const RecordedMessage& m : odp.messages())
+            brak = brak || m.text == QStringLiteral("Brak w kartotece uwagi o akronimie 'XY'");
+        EXPECT_EQ(brak, p.komunikat);
+        EXPECT_EQ(pole(QStringLiteral("UWAGI"), id).toString(), QString::fromUtf8(p.zapisane));
+        EXPECT_EQ(pole(QStringLiteral("NIEDRUKUJUWAG"), id).toInt(), 1);
+    }
+    OpcjeProgramu.Akronimy = akronimy;
+}
+
+TEST_P(EntryWindowMarks, TheArt89aBoxForgetsTheSourceUnlessOthersNameThisEntry)
+{
+    firma(1, QDate(2024, 3, 1));
+    const QString zrodlo = sprzedaz(QStringLiteral("FV/Z"));
+    const QString korekta = sprzedaz(QStringLiteral("FV/K"));
+    ASSERT_FALSE(zrodlo.isEmpty());
+    ASSERT_FALSE(korekta.isEmpty());
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET IDVAT150 = ? WHERE ID = ?"), {zrodlo.toInt(), korekta.toInt()});
+
+    // The source named by the correction: the box stays cleared.
+    bool zaznaczone = true;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        f->cbNieDotyczyArt89->click();
+        zaznaczone = f->cbNieDotyczyArt89->isChecked();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    {
+        RecordingPresenter p({IDOK, IDNO});
+        popraw(zrodlo);
+        ASSERT_GE(p.messages().size(), 1);
+        EXPECT_TRUE(p.messages()[0].text.startsWith(QStringLiteral("Nie można zmienić tego ustawienia")));
+    }
+    EXPECT_FALSE(zaznaczone);
+
+    // The correction shows its source's number; the box forgets it.
+    QString numerPrzed, numerPo;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        numerPrzed = f->edNrZrodlowego->text();
+        f->cbNieDotyczyArt89->click();
+        numerPo = f->edNrZrodlowego->text();
+        zapiszForme(f);
+    });
+    RecordingPresenter p({IDYES, IDYES});
+    EXPECT_TRUE(popraw(korekta));
+    EXPECT_EQ(numerPrzed, QStringLiteral("FV/Z"));
+    EXPECT_TRUE(numerPo.isEmpty());
+    EXPECT_EQ(pole(QStringLiteral("COALESCE(IDVAT150, 0)"), korekta).toInt(), 0);
+    EXPECT_EQ(pole(QStringLiteral("NIEDOTYCZYVAT150"), korekta).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindowMarks, ::testing::ValuesIn(engines()), engineName);

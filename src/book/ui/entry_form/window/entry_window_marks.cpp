@@ -44,7 +44,7 @@ W* nazwanyZnacznik(W* w, const char* nazwa)
     return w;
 }
 
-QTableWidget* tabela(QWidget* rodzic, const char* nazwa)
+QTableWidget* tabelaZnacznikow(QWidget* rodzic, const char* nazwa)
 {
     auto* t = nazwanyZnacznik(new QTableWidget(0, 3, rodzic), nazwa);
     t->setHorizontalHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Data"), QStringLiteral("Kwota")});
@@ -58,7 +58,7 @@ QTableWidget* tabela(QWidget* rodzic, const char* nazwa)
 }
 
 // One row: number, date "yyyy-mm-dd", amount "#,##0.00"; the id on the first cell.
-void wiersz(QTableWidget* t, int r, int id, const QString& numer, const QDate& data, Currency kwota)
+void wierszZnacznikow(QTableWidget* t, int r, int id, const QString& numer, const QDate& data, Currency kwota)
 {
     auto* n = new QTableWidgetItem(numer);
     n->setData(Qt::UserRole, id);
@@ -130,7 +130,7 @@ void TFZapisKPVat::zbudujZnaczniki()
 
     // "Lista powiązanych zaliczek".
     auto* z = new QVBoxLayout(tsZaliczka);
-    lvZaliczki = tabela(tsZaliczka, "lvZaliczki");
+    lvZaliczki = tabelaZnacznikow(tsZaliczka, "lvZaliczki");
     z->addWidget(lvZaliczki, 1);
     auto* zp = new QHBoxLayout;
     btDodajZaliczke = nazwanyZnacznik(new QPushButton(QStringLiteral("&Dodaj"), tsZaliczka), "btDodajZaliczke");
@@ -142,7 +142,7 @@ void TFZapisKPVat::zbudujZnaczniki()
 
     // "Pł&atności": the settling documents above the amount left.
     auto* p = qobject_cast<QFormLayout*>(TabPlatnosci->layout());
-    BSet = tabela(TabPlatnosci, "BSet");
+    BSet = tabelaZnacznikow(TabPlatnosci, "BSet");
     p->insertRow(0, BSet);
     lbDataWyksiegowania = nazwanyZnacznik(new QLabel(QStringLiteral("Termin wyksięgowania"), TabPlatnosci),
                                           "lbDataWyksiegowania");
@@ -258,7 +258,7 @@ void TFZapisKPVat::wczytajZaliczki()
     const QList<ZaliczkaFaktury> lista = ListaZaliczek(Polecenie->Connection->Physical(), id);
     lvZaliczki->setRowCount(int(lista.size()));
     for (int r = 0; r < lista.size(); ++r)
-        wiersz(lvZaliczki, r, lista[r].Id, lista[r].Numer, lista[r].Data, lista[r].Kwota);
+        wierszZnacznikow(lvZaliczki, r, lista[r].Id, lista[r].Numer, lista[r].Data, lista[r].Kwota);
     if (!lista.isEmpty())
         lvZaliczki->selectRow(0);
 }
@@ -269,7 +269,7 @@ void TFZapisKPVat::wczytajPlatnosci()
     const QList<DokumentSplaty> lista = DokumentySplatZapisu(Polecenie->Connection->Physical(), PobierzIdObiektu());
     BSet->setRowCount(int(lista.size()));
     for (int r = 0; r < lista.size(); ++r)
-        wiersz(BSet, r, lista[r].IdDokumentu, lista[r].Numer, lista[r].Data, lista[r].Kwota);
+        wierszZnacznikow(BSet, r, lista[r].IdDokumentu, lista[r].Numer, lista[r].Data, lista[r].Kwota);
 }
 
 void TFZapisKPVat::btUwagiClick()
