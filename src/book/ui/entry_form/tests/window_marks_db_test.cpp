@@ -6,6 +6,7 @@
 #include "../../../entry_form/tests/corrections_rows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book_ui/entry_form/entry_window.h"
+#include "entry_window_fixture.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -41,7 +42,6 @@ using namespace qx::book_ui;
 using qx::book::corrections_test::dodajWpis;
 using qx::book::corrections_test::stanZaliczki;
 using qx::book::corrections_test::Wpis;
-using qx::book::numbering_test::dodajFirme;
 using qx::book::numbering_test::dodajRejestr;
 
 constexpr int Firma = 3;
@@ -78,45 +78,12 @@ QStringList wiersze(QTableWidget* t)
     return w;
 }
 
-class EntryWindowMarks : public RightsDbTest {
+class EntryWindowMarks : public entry_window_fixture::OknoZapisuDbTest {
 protected:
-    void SetUp() override
-    {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        KontekstOkna = 0;
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        AktualnaFirma = {};
-        KontekstOkna = 0;
-        RightsDbTest::TearDown();
-    }
     qx::db::Connection& edit() { return db().connection(qx::db::LogicalConnection::Edit); }
-    // A VAT-paying firm of the kind of records in the year, working in the month.
     void firma(int rodzaj, const QDate& miesiac, bool platnikVAT = true)
     {
-        dodajFirme(edit(), Firma, 1, 1, rodzaj, miesiac.year());
-        dodajRejestr(edit(), 10, Firma, 1);
-        dodajRejestr(edit(), 11, Firma, 2);
-        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
-        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
-             {6, 7, 11});
-        StawkiRyczaltu = {8.5, 5.5, 3, 17, 20, 10};
-        AktualnaFirma.Id = Firma;
-        AktualnaFirma.IdRodzaju = rodzaj;
-        AktualnaFirma.PlatnikVAT = platnikVAT;
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-        UstawOkresRoboczy(miesiac);
+        przygotujFirme(rodzaj, miesiac, platnikVAT);
     }
     QVariant pole(const QString& kolumna, const QString& id)
     {
@@ -137,7 +104,6 @@ protected:
         RecordingPresenter p({IDYES, IDYES});
         return dodaj();
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(EntryWindowMarks, TheMarginBooksItsNetOrTheGrossSaleLessItsVat)
@@ -373,33 +339,50 @@ TEST_P(EntryWindowMarks, ThePaymentsTabListsTheSettlingDocumentsByDate)
 TEST_P(EntryWindowMarks, ALumpSumOverFourThousandEuroBefore2010SavesTheSplit)
 {
     firma(3, QDate(2009, 6, 1), false);
-    exec(QStringLiteral("UPDATE RV_HISTORIA_DZIALALNOSCI SET RV_RYCZALT_JAKO_NAJEM = 1 WHERE IDFIRMY = ?"), {Firma});
-    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, 40000)"));
-    Wpis w;
-    w.Id = 801;
-    w.IdFirmy = Firma;
-    w.Numer = QStringLiteral("R/0");
-    w.Data = QDate(2009, 2, 1);
-    w.Kwota = 150000000;   // 15 000.00 of a limit of 16 000.00
-    dodajWpis(edit(), w);
-    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        wpiszZnak(f->ENumerDowodu, QStringLiteral("R/1"));
-        wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-        wpiszZnak(f->EKwota2, QStringLiteral("3000"));
-        zapiszForme(f);
-    });
-    RecordingPresenter p({IDYES, IDYES, IDYES, IDYES});
-    const QString id = dodaj();
-    ASSERT_FALSE(id.isEmpty());
-    bool zapytano = false;
-    for (const RecordedMessage& m : p.messages())
-        zapytano = zapytano || m.text.startsWith(QStringLiteral("Suma przychodów przekroczyła w tym roku"));
-    EXPECT_TRUE(zapytano);
-    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), id).toInt(), 1);
-    EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY1"), id).toLongLong(), 10000000);
-    EXPECT_EQ(pole(QStringLiteral("KOLUMNA2"), id).toInt(), 5);
-    EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY2"), id).toLongLong(), 20000000);
-    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), id).toLongLong(), 30000000);
+    exec(QStringLiteral("UPDATE RV_HISTORIA_DZIALALNOSCI SET RV_RYCZALT_JAKO_NAJEM = 1 WHERE IDFIRMY = ?"), {FirmaOkna});
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, 40000)"));   // limit 16 000.00
+    struct {
+        const char* opis;
+        qint64 rok;          // the year's income before, 1/10000
+        int odpowiedz;
+        int kolumna;
+        qint64 kwota1;
+        int kolumna2;
+        qint64 kwota2;
+    } przypadki[] = {
+        {"below the limit: up to it at the first rate, the rest at the fifth", 150000000, IDYES, 1, 10000000, 5,
+         20000000},
+        {"the answer No: as typed", 150000000, IDNO, 1, 30000000, 0, 0},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+        Wpis w;
+        w.Id = 801;
+        w.IdFirmy = FirmaOkna;
+        w.Numer = QStringLiteral("R/0");
+        w.Data = QDate(2009, 2, 1);
+        w.Kwota = p.rok;
+        dodajWpis(edit(), w);
+        const QString numer = QStringLiteral("R/%1").arg(++n);
+        gdyOtwarte<TFZapisKPVat>([numer](TFZapisKPVat* f) {
+            wpiszZnak(f->ENumerDowodu, numer);
+            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
+            wpiszZnak(f->EKwota2, QStringLiteral("3000"));
+            zapiszForme(f);
+        });
+        RecordingPresenter odp({p.odpowiedz, IDYES, IDYES, IDYES});
+        const QString id = dodaj();
+        ASSERT_FALSE(id.isEmpty());
+        ASSERT_GE(odp.messages().size(), 1);
+        EXPECT_TRUE(odp.messages()[0].text.startsWith(QStringLiteral("Suma przychodów przekroczyła w tym roku")));
+        EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), id).toInt(), p.kolumna);
+        EXPECT_EQ(pole(QStringLiteral("WARTOSC_KOLUMNY1"), id).toLongLong(), p.kwota1);
+        EXPECT_EQ(pole(QStringLiteral("COALESCE(KOLUMNA2, 0)"), id).toInt(), p.kolumna2);
+        EXPECT_EQ(pole(QStringLiteral("COALESCE(WARTOSC_KOLUMNY2, 0)"), id).toLongLong(), p.kwota2);
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), id).toLongLong(), 30000000);
+    }
 }
 
 TEST_P(EntryWindowMarks, RemarksExpandTheirAcronymsAndStayOffPrintoutsWhenAsked)
