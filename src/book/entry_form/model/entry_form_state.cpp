@@ -583,8 +583,12 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.MarzaSprzedaz = Marza.Marza ? Marza.SprzedazBrutto : Currency();
     w.MarzaZakup = Marza.Marza ? Marza.ZakupBrutto : Currency();
     w.SposobKsiegowaniaMarzy = Marza.Marza ? Marza.Sposob : 0;
-    w.Uslugi = Uslugi.DoZapisu();
-    w.OpisUslugi = w.Uslugi ? Uslugi.Opis : QString();
+    // Hidden by the type the row was loaded with, the mark is not the
+    // form's: it stays as it was; otherwise only ticked and shown.
+    if (Uslugi.Widoczne || Nowy || kod != Wczytany.Wiersz.TypVAT) {
+        w.Uslugi = Uslugi.DoZapisu();
+        w.OpisUslugi = w.Uslugi ? Uslugi.Opis : QString();
+    }
     w.NieDrukujUwag = NieDrukujUwag;
     w.IdVAT150 = Art89a.IdVAT150;
     w.NieDotyczyVAT150 = Art89a.NieDotyczy;

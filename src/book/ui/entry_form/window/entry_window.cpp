@@ -93,8 +93,7 @@ W* nazwany(W* w, const char* nazwa)
 // stays where it is while typing).
 void ustaw(TQXNumEdit* e, Currency c)
 {
-    if (e->Kwota() != c || e->text().isEmpty())
-        e->UstawKwote(c);
+    TFZapisKPVat::ustawKwoteZnacznika(e, c);
 }
 
 void ustawLinie(TFrLiniaVat* f, const LiniaVatZapisu& l)

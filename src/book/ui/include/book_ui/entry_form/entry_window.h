@@ -183,6 +183,10 @@ private:
     void wczytajPlatnosci();
     // Before the save: the split of the checks and the released advances.
     void przedZapisem(const qx::book::WynikSprawdzen& w);
+
+public:
+    // Sets an amount box unless it already reads so (the cursor stays
+    // where it is while typing).
     static void ustawKwoteZnacznika(TQXNumEdit* e, Currency c);
 };
 
