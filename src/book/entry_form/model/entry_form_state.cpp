@@ -79,6 +79,21 @@ KwotaRozrachunku FormularzZapisu::KwotaDoRozrachunku() const
     return WartoscDokumentu(RodzajKwoty(), z);
 }
 
+QList<DokumentSplaty> DokumentySplatZapisu(qx::db::Connection& c, int idZapisu)
+{
+    QList<DokumentSplaty> lista;
+    if (idZapisu <= 0)
+        return lista;
+    auto w = c.exec(QStringLiteral("SELECT d.ID_DOKUMENTU_FINANSOWEGO, r.ID, d.NUMER, d.DATA, r.KWOTA FROM RV_ROZRACHUNEK r "
+                                   "JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO "
+                                   "WHERE r.ID_ZAPISU = ? AND COALESCE(r.MP90, 0) = 0 ORDER BY d.DATA, r.ID"),
+                    qx::db::Params(QVariantList{idZapisu}));
+    for (; !w.eof(); w.next())
+        lista.append(DokumentSplaty{w.value(0).toInt(), w.value(1).toInt(), w.value(2).toString(), w.value(3).toDate(),
+                                    Currency::fromStored(w.value(4))});
+    return lista;
+}
+
 Currency FormularzZapisu::WartoscDoRozliczenia() const
 {
     return KwotaDoRozrachunku().Wartosc;
@@ -126,6 +141,23 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     KontrahentNazwa = w.KontrahentNazwa;
     KontrahentAdres = w.KontrahentAdres;
     TaxFree = w.TaxFree == 1;
+    Marza = MarzaZapisu{};
+    Marza.RodzajEwidencji = Ustawienia.Rodzaj;
+    MarzaWidoczna = s.MarzaWidoczna;
+    DomyslnySposobMarzy = k.SposobKsiegowaniaMarzy;
+    Marza.SprzedazBrutto = w.MarzaSprzedaz;
+    Marza.ZakupBrutto = w.MarzaZakup;
+    if (w.Marza) {
+        Marza.Kliknij(true, w.SposobKsiegowaniaMarzy);
+        Marza.SprzedazBrutto = w.MarzaSprzedaz;
+        Marza.ZakupBrutto = w.MarzaZakup;
+    }
+    Marza.UstawSposobKsiegowaniaMarzy(w.Marza ? w.SposobKsiegowaniaMarzy : 0);
+    KwotaMarzy = qx::book::ObliczMarze(Marza.SprzedazBrutto, Marza.ZakupBrutto, Kwoty->Glowna.Etykieta).KwotaMarzy;
+    NieDrukujUwag = w.NieDrukujUwag;
+    Art89a = ZrodloArt89a{};
+    Art89a.IdVAT150 = w.IdVAT150;
+    Art89a.NieDotyczy = w.NieDotyczyVAT150;
     Zaliczki = StanZaliczek{};
     Zaliczki.Wczytaj(w.StatusZaliczki, w.IdFryKoncowej, QString(), w.Zaliczka);
     Zaliczki.Zaliczka = Kwoty->Zaliczka;   // as the loader ticked it
@@ -140,6 +172,10 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
         PolaDat = *p;
     Odliczenie = UstawPolaOdliczenia(c, Firma.MetodaKasowa, MP, IndeksOdliczenia);
     Trojstronna = PolaTypu.Trojstronna;
+    Uslugi = UslugiZapisu{};
+    Uslugi.Widoczne = PolaTypu.UslugiWidoczne;
+    Uslugi.Opis = w.OpisUslugi;
+    Uslugi.Kliknij(w.Uslugi);
     KierunekEdytowanegoZapisu = Kwoty->Kierunek;
     poTerminie();
 }
@@ -152,6 +188,12 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
     Korekty.Resetuj();
     Zaliczki = StanZaliczek{};
     Trojstronna = TaxFree = false;
+    Marza = MarzaZapisu{};
+    Marza.RodzajEwidencji = u.Rodzaj;
+    KwotaMarzy = Currency();
+    Uslugi = UslugiZapisu{};
+    NieDrukujUwag = false;
+    Art89a = ZrodloArt89a{};
     Ustawienia = u;
     Ustawienia.KosztySamochodu = idSamochodu != 0;
     Firma = f;
@@ -251,8 +293,13 @@ void FormularzZapisu::CTypVATChange(int indeks)
     const int c = KodTypu();
     Kwoty->ZmienTypVAT(c, RodzajWielu() != WieleNie);
     Kwoty->PrzeliczSumyVAT();
-    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, false, Trojstronna, false);
+    PolaTypu = UstawPolaTypuVAT(c < 0 ? 0 : c, c >= 0, Daty.Naliczenia, Marza.Marza, Trojstronna, Uslugi.Zaznaczone);
     Trojstronna = PolaTypu.Trojstronna;
+    // A type without the margin clears it; "Usługi" shows with its type.
+    if (Marza.Marza && !PolaTypu.Marza)
+        cbMarzaClick(false);
+    Uslugi.Widoczne = PolaTypu.UslugiWidoczne;
+    Uslugi.Kliknij(Uslugi.Zaznaczone);
     if (!Kwoty->TaxFreeDostepny)
         TaxFree = false;
     if (const auto p = UstawPolaDatVAT(c < 0 ? 0 : c, Firma.MetodaKasowa, MP, Daty.Wystawienia)) {
@@ -384,7 +431,11 @@ void FormularzZapisu::poDatach()
 {
     Kwoty->PokazLinieVAT(Daty.Wystawienia, Daty.Otrzymania);
     Kwoty->UstawEtykieteStawki5(StawkaRolnaPoZmianie(Daty.Wystawienia));
-    PolaTypu = UstawPolaTypuVAT(qMax(0, KodTypu()), KodTypu() >= 0, Daty.Naliczenia, false, false, false);
+    PolaTypu = UstawPolaTypuVAT(qMax(0, KodTypu()), KodTypu() >= 0, Daty.Naliczenia, Marza.Marza, false,
+                                Uslugi.Zaznaczone);
+    // "Usługi" follows the tax-point date.
+    Uslugi.Widoczne = PolaTypu.UslugiWidoczne;
+    Uslugi.Kliknij(Uslugi.Zaznaczone);
 }
 
 void FormularzZapisu::WpiszDateKsiegowania(const QDate& d)
@@ -585,6 +636,19 @@ WierszZapisu FormularzZapisu::Wiersz() const
         if (Kwoty->PanelExportuWidoczny)
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
     }
+    w.Marza = Marza.Marza;
+    w.MarzaSprzedaz = Marza.Marza ? Marza.SprzedazBrutto : Currency();
+    w.MarzaZakup = Marza.Marza ? Marza.ZakupBrutto : Currency();
+    w.SposobKsiegowaniaMarzy = Marza.Marza ? Marza.Sposob : 0;
+    // Hidden by the type the row was loaded with, the mark is not the
+    // form's: it stays as it was; otherwise only ticked and shown.
+    if (Uslugi.Widoczne || Nowy || kod != Wczytany.Wiersz.TypVAT) {
+        w.Uslugi = Uslugi.DoZapisu();
+        w.OpisUslugi = w.Uslugi ? Uslugi.Opis : QString();
+    }
+    w.NieDrukujUwag = NieDrukujUwag;
+    w.IdVAT150 = Art89a.IdVAT150;
+    w.NieDotyczyVAT150 = Art89a.NieDotyczy;
     w.Wartosc = WartoscDoRozliczenia();
     w.RodzajKwotyRozrach = RodzajKwoty();
     return w;
@@ -627,6 +691,69 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
     return o;
+}
+
+void FormularzZapisu::cbMarzaClick(bool zaznaczona)
+{
+    Marza.RodzajEwidencji = Ustawienia.Rodzaj;
+    Marza.Kliknij(zaznaczona, DomyslnySposobMarzy);
+    if (Marza.ZaliczkaOdznaczona && Zaliczki.Zaliczka)
+        cbZaliczkaClick(false);
+    Marza.ZaliczkaOdznaczona = false;
+    Kwoty->ZmienPobieraj(Marza.Pobieraj);
+    if (!zaznaczona)
+        KwotaMarzy = Currency();
+    else
+        ObliczMarze();
+}
+
+void FormularzZapisu::WpiszCenyMarzy(Currency sprzedazBrutto, Currency zakupBrutto)
+{
+    Marza.SprzedazBrutto = sprzedazBrutto;
+    Marza.ZakupBrutto = zakupBrutto;
+    ObliczMarze();
+}
+
+void FormularzZapisu::WybierzSposobMarzy(int sposob)
+{
+    Marza.UstawSposobKsiegowaniaMarzy(sposob);
+    const LiniaVatZapisu& g = Kwoty->Glowna;
+    if (Marza.Sposob == 1)
+        Kwoty->UstawKwoteKsiegi(g.Netto());
+    else if (Marza.Sposob == 2)
+        Kwoty->UstawKwoteKsiegi(Marza.SprzedazBrutto - g.Vat());
+}
+
+void FormularzZapisu::ObliczMarze()
+{
+    const WynikMarzy m = qx::book::ObliczMarze(Marza.SprzedazBrutto, Marza.ZakupBrutto, Kwoty->Glowna.Etykieta);
+    KwotaMarzy = m.KwotaMarzy;
+    Kwoty->Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
+    if (Kwoty->IndeksStawki >= 0)
+        Kwoty->AktualizujLinieStawki();
+    Kwoty->PrzeliczSumyVAT();
+    Kwoty->UstawKwoteKsiegi(KwotaKsiegiMarzy(Marza.Sposob, m, Marza.SprzedazBrutto, Kwoty->Kwota));
+}
+
+void FormularzZapisu::cbKoncowaClick(bool zaznaczona, Currency sumaZaliczek)
+{
+    Zaliczki.Uwagi = Uwagi;
+    Zaliczki.KliknijKoncowa(zaznaczona);
+    Uwagi = Zaliczki.Uwagi;
+    Kwoty->Zaliczka = Zaliczki.Zaliczka;
+    Kwoty->KwotaZaliczki = Zaliczki.KwotaZaliczki;
+    Kwoty->FakturaKoncowa = zaznaczona;
+    Kwoty->SumaZaliczek = zaznaczona ? sumaZaliczek : Currency();
+    Kwoty->ZmienPobieraj(Zaliczki.Pobieraj);
+}
+
+void FormularzZapisu::UstawPodzial4000EUR(const Podzial4000EUR& p)
+{
+    CKolumnaChange(p.IndeksKolumny);
+    if (p.EK7)
+        Kwoty->WpiszKwoteKolumny(0, *p.EK7);
+    if (p.EK12)
+        Kwoty->WpiszKwoteKolumny(4, *p.EK12);
 }
 
 } // namespace qx::book

@@ -195,6 +195,82 @@ TEST_F(EntryForm, TheAmountToSettleFollowsTheChosenKind)
     sprawdz(0, "1000.00", false);
 }
 
+TEST_F(EntryForm, TheMarginGoesOntoTheMainLineAndTheBookAmount)
+{
+    struct {
+        const char* opis;
+        int sposob;
+        const char* sprzedaz;
+        const char* zakup;
+        const char *marza, *netto, *vat, *ksiega;
+    } przypadki[] = {
+        {"the net margin", 1, "1230.00", "1000.00", "230.00", "186.99", "43.01", "186.99"},
+        {"the gross sale minus the margin's VAT", 2, "1230.00", "1000.00", "230.00", "186.99", "43.01", "1186.99"},
+        {"a purchase above the sale", 1, "900.00", "1000.00", "0.00", "0.00", "0.00", "0.00"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+        f.DomyslnySposobMarzy = p.sposob;
+        f.CKolumnaChange(0);
+        f.Kwoty->WybierzStawke(QStringLiteral("23 %"));
+        f.cbMarzaClick(true);
+        EXPECT_FALSE(f.Kwoty->Pobieraj);
+        EXPECT_EQ(f.Marza.Sposob, p.sposob);
+        f.WpiszCenyMarzy(zl(p.sprzedaz), zl(p.zakup));
+        EXPECT_EQ(f.KwotaMarzy, zl(p.marza));
+        EXPECT_EQ(TekstMarzy(f.KwotaMarzy), TekstMarzy(zl(p.marza)));
+        EXPECT_EQ(f.Kwoty->Glowna.Netto(), zl(p.netto));
+        EXPECT_EQ(f.Kwoty->Glowna.Vat(), zl(p.vat));
+        const WierszZapisu w = f.Wiersz();
+        EXPECT_TRUE(w.Marza);
+        EXPECT_EQ(w.SposobKsiegowaniaMarzy, p.sposob);
+        EXPECT_EQ(w.MarzaSprzedaz, zl(p.sprzedaz));
+        EXPECT_EQ(w.MarzaZakup, zl(p.zakup));
+        EXPECT_EQ(w.KwotaZapisu, zl(p.ksiega));
+        EXPECT_EQ(w.WartoscNetto, zl(p.netto));
+    }
+    // The other way picked afterwards books the other amount; clearing the
+    // box forgets the prices and the way.
+    f.WybierzSposobMarzy(1);
+    EXPECT_EQ(f.Kwoty->Kwota, zl("0.00"));
+    f.WpiszCenyMarzy(zl("1230.00"), zl("1000.00"));
+    f.WybierzSposobMarzy(2);
+    EXPECT_EQ(f.Kwoty->Kwota, zl("1186.99"));
+    f.cbMarzaClick(false);
+    EXPECT_TRUE(f.Kwoty->Pobieraj);
+    const WierszZapisu w = f.Wiersz();
+    EXPECT_FALSE(w.Marza);
+    EXPECT_EQ(w.MarzaSprzedaz, Currency());
+    EXPECT_EQ(w.SposobKsiegowaniaMarzy, 0);
+    // Another VAT type clears the margin.
+    f.cbMarzaClick(true);
+    f.CTypVATChange(f.TypyVAT.Pozycje.indexOf(QStringLiteral("Eksport poza UE")));
+    EXPECT_FALSE(f.Marza.Marza);
+}
+
+TEST_F(EntryForm, ServicesAndTheArt89aSourceReachTheRow)
+{
+    f.Przygotuj(ksiega2007(), firma(), QDate(2024, 3, 15), 0);
+    f.CKolumnaChange(0);
+    f.Uslugi.Widoczne = true;
+    f.Uslugi.Kliknij(true);
+    f.Opis = QStringLiteral("Naprawa maszyny");
+    f.Uslugi.PrzepiszOpis(f.Opis);
+    f.Art89a.IdVAT150 = 17;
+    f.NieDrukujUwag = true;
+    WierszZapisu w = f.Wiersz();
+    EXPECT_TRUE(w.Uslugi);
+    EXPECT_EQ(w.OpisUslugi, QStringLiteral("Naprawa maszyny"));
+    EXPECT_EQ(w.IdVAT150, 17);
+    EXPECT_TRUE(w.NieDrukujUwag);
+    // Hidden, the mark and its name are not written.
+    f.Uslugi.Widoczne = false;
+    w = f.Wiersz();
+    EXPECT_FALSE(w.Uslugi);
+    EXPECT_TRUE(w.OpisUslugi.isEmpty());
+}
+
 TEST_F(EntryForm, LumpSumRatesGoToTheirNumbers)
 {
     f.Przygotuj(ryczalt(), firma(), QDate(2024, 3, 15), 0);

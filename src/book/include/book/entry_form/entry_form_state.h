@@ -6,6 +6,8 @@
 #include "book/entry_form/advances/advances.h"
 #include "book/entry_form/corrections/original_document.h"
 #include "book/entry_form/load/entry_load.h"
+#include "book/entry_form/marks/entry_marks.h"
+#include "book/entry_form/marks/margin.h"
 #include "book/entry_form/positions/vat_positions.h"
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
@@ -51,6 +53,15 @@ struct SplatyZapisu {
 };
 // Read on c with the id bound; an entry without an id has none.
 SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu);
+// The settling documents themselves ("Pł&atności"), by date.
+struct DokumentSplaty {
+    int IdDokumentu = 0;
+    int IdRozrachunku = 0;
+    QString Numer;
+    QDate Data;
+    Currency Kwota;
+};
+QList<DokumentSplaty> DokumentySplatZapisu(qx::db::Connection& c, int idZapisu);
 
 class FormularzZapisu {
 public:
@@ -89,6 +100,32 @@ public:
     bool NieRozliczajRecznie = false;
     bool Zaplacono = false;       // PZaplacono "Zapłacono przy odbiorze"
     bool PlatnosciDostepne = true;
+
+    // "VAT marża" (its group shown while MarzaWidoczna), "Usługi", the
+    // remark kept off printouts and the art. 89a source.
+    MarzaZapisu Marza;
+    bool MarzaWidoczna = true;
+    int DomyslnySposobMarzy = 0;   // the firm's margin booking
+    Currency KwotaMarzy;           // stMarza
+    UslugiZapisu Uslugi;
+    bool NieDrukujUwag = false;
+    ZrodloArt89a Art89a;
+    // cbMarzaClick; the prices typed (ObliczMarze follows); "Kwotę netto
+    // marży" / "Sprzedaż brutto minus VAT marża" selected.
+    void cbMarzaClick(bool zaznaczona);
+    void WpiszCenyMarzy(Currency sprzedazBrutto, Currency zakupBrutto);
+    void WybierzSposobMarzy(int sposob);
+    // The margin onto the main VAT line and the book amount.
+    void ObliczMarze();
+    // "Faktura końcowa do zaliczek" clicked, or its advances changed: the
+    // book amount adds sumaZaliczek while ticked.
+    void cbKoncowaClick(bool zaznaczona, Currency sumaZaliczek);
+    // A Yes to the 4 000 EUR question: the column item and the two rate
+    // boxes of the split.
+    void UstawPodzial4000EUR(const Podzial4000EUR& p);
+    // The loaded final invoice is one no more: its advances are released
+    // before the save.
+    bool ZwolnicZaliczki() const { return !Nowy && Wczytany.Wiersz.StatusZaliczki == ZaliczkaFakturaKoncowa && !Zaliczki.Koncowa; }
 
     // "Pierwotny" / "Korygujący do", the corrected document.
     StanKorekty Korekty;

@@ -8,6 +8,7 @@
 #include "book/entry_form/entry_form_state.h"
 #include "book_ui/entry_form/date_edit.h"
 #include "book_ui/entry_form/entry_window.h"
+#include "entry_window_fixture.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/messages/emess_out.h"
@@ -45,8 +46,6 @@ namespace window_entry {
 namespace {
 
 using namespace qx::book_ui;
-using qx::book::numbering_test::dodajFirme;
-using qx::book::numbering_test::dodajRejestr;
 
 const QString Shots = QStringLiteral("/work/shots");
 constexpr int Firma = 3;
@@ -84,48 +83,10 @@ int indeksPozycji(QComboBox* c, const QString& tekst)
     return c->findText(tekst);
 }
 
-class EntryWindow : public RightsDbTest {
+class EntryWindow : public entry_window_fixture::OknoZapisuDbTest {
 protected:
-    void SetUp() override
-    {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        KontekstOkna = 0;
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        AktualnaFirma = {};
-        KontekstOkna = 0;
-        RightsDbTest::TearDown();
-    }
-    // A VAT-paying firm of the kind of records in 2024, working in March,
-    // with a sales register (10) and a purchase register (11).
-    void firma(int rodzaj)
-    {
-        auto& c = db().connection(qx::db::LogicalConnection::Edit);
-        dodajFirme(c, Firma, 1, 1, rodzaj, 2024);
-        dodajRejestr(c, 10, Firma, 1);
-        dodajRejestr(c, 11, Firma, 2);
-        // Sales go to 10, goods and costs to 11.
-        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
-        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
-             {6, 7, 11});
-        StawkiRyczaltu = {8.5, 5.5, 3, 17, 15, 10};
-        AktualnaFirma.Id = Firma;
-        AktualnaFirma.IdRodzaju = rodzaj;
-        AktualnaFirma.PlatnikVAT = true;
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-        UstawOkresRoboczy(QDate(2024, 3, 1));
-    }
+    // A VAT-paying firm of the kind of records in 2024, working in March.
+    void firma(int rodzaj) { przygotujFirme(rodzaj, QDate(2024, 3, 1)); }
     QVariant pole(const QString& kolumna, const QString& warunek = QStringLiteral("1 = 1"))
     {
         return scalar(QStringLiteral("SELECT ") + kolumna + QStringLiteral(" FROM RV_ZAPIS WHERE ") + warunek);
@@ -153,7 +114,6 @@ protected:
         RecordingPresenter p;
         return dodaj(8);
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)

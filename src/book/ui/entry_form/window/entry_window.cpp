@@ -93,8 +93,7 @@ W* nazwany(W* w, const char* nazwa)
 // stays where it is while typing).
 void ustaw(TQXNumEdit* e, Currency c)
 {
-    if (e->Kwota() != c || e->text().isEmpty())
-        e->UstawKwote(c);
+    TFZapisKPVat::ustawKwoteZnacznika(e, c);
 }
 
 void ustawLinie(TFrLiniaVat* f, const LiniaVatZapisu& l)
@@ -214,6 +213,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     imBuforowana = nazwany(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
     imBuforowana->hide();
     connect(btnDoBufora, &QPushButton::clicked, this, [this] { btnDoBuforaClick(); });
+    zbudujZnaczniki();
     polacz();
 }
 
@@ -325,6 +325,12 @@ void TFZapisKPVat::zbudujPodstawowe()
     EUwagi = nazwany(new QLineEdit(t), "EUwagi");
     EUwagi->setMaxLength(100);
     uw->addWidget(EUwagi, 1);
+    btUwagi = nazwany(new QPushButton(QStringLiteral("..."), t), "btUwagi");
+    uw->addWidget(btUwagi);
+    cbNieDrukujUwagi = nazwany(
+        new QCheckBox(QStringLiteral("Uwagi  (zaznacz pole opcji, jeśli uwaga ma nie być widoczna na wydruku)"), t),
+        "cbNieDrukujUwagi");
+    uw->addWidget(cbNieDrukujUwagi);
     g->addLayout(uw, 6, 0, 1, 2);
 
     gbRozliczenia = nazwany(new QGroupBox(QStringLiteral("Płatności"), t), "gbRozliczenia");
@@ -615,11 +621,16 @@ void TFZapisKPVat::polacz()
     connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
     connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
     connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
-    // Final invoices pick their advances through the book list.
-    connect(cbKoncowa, &QCheckBox::clicked, this, [this] {
-        const QSignalBlocker b(cbKoncowa);
-        cbKoncowa->setChecked(Model.Zaliczki.Koncowa);
-        niedostepna();
+    // A final invoice lists its advances; the remarks name them.
+    connect(cbKoncowa, &QCheckBox::clicked, this, [this](bool b) {
+        edycja([this, b] {
+            auto& c = Polecenie->Connection->Physical();
+            const int id = PobierzIdObiektu();
+            Model.cbKoncowaClick(b, SumaZaliczek(c, id));
+            wczytajZaliczki();
+            if (b && id > 0)
+                Model.Uwagi = OpisFakturyKoncowej(c, id).left(100);
+        });
     });
     connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });
     connect(BPierwotny, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(false); }); });
@@ -628,6 +639,7 @@ void TFZapisKPVat::polacz()
     connect(BDokumentPierwotny, &QPushButton::clicked, this, [this] { edycja([this] { BDokumentPierwotnyClick(); }); });
     connect(BDokumentPierwotnyCancel, &QPushButton::clicked, this,
             [this] { edycja([this] { Model.Korekty.Wyczysc(); }); });
+    polaczZnaczniki();
 }
 
 void TFZapisKPVat::zbierzKontrahenta()
@@ -780,6 +792,7 @@ void TFZapisKPVat::Pokaz()
     ustaw(EPozostalo, m.Pozostalo());
     pokazKwoty();
     pokazPozycje();
+    pokazZnaczniki();
     pokazuje_ = false;
 }
 
@@ -889,6 +902,7 @@ void TFZapisKPVat::PrepareForm(bool flaga)
         Model.Kwoty->WpiszKwote2(automatyczne->Kwota);
     }
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
+    wczytajZnaczniki();
     // The links are written under the entry's id: a new entry has none yet.
     FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
     setWindowTitle(stan.Tytul);
@@ -959,6 +973,7 @@ void TFZapisKPVat::BOKClick()
                 Model.UstawKorekte(false);
             if (w.IdPierwotnego)
                 Model.Korekty.UstawIdPierwotnego(*w.IdPierwotnego);
+            przedZapisem(w);
             OpcjeZapisu o = Model.Opcje(ZapisDoBufora);
             o.DecyzjaRozliczenia = w.DecyzjaRozliczenia;
             o.Ostrzez = [](const QString& tekst, const QString& tytul) {

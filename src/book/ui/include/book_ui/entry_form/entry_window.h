@@ -192,6 +192,40 @@ private:
     bool zaawansowaneWykonane_ = false;
     std::optional<bool> zaawansowaneDostepne_;
     QString warunkiZaawansowanych_;
+    // Margin, services, art. 89a, advances and payments
+public:
+    QGroupBox *gbMarza, *gbUslugi, *gbArt89a;
+    QCheckBox *cbMarza, *CBUslugi, *cbNieDrukujUwagi, *cbNieDotyczyArt89;
+    TQXNumEdit *ESprzedazBrutto, *EZakupBrutto;
+    QRadioButton *cbMarzaNetto, *cbMarzaZBrutto;
+    QLabel *stMarza, *lbNazwaUslugi, *lbDataWyksiegowania;
+    QLineEdit *EOpisUslugi, *edNrZrodlowego, *eDataWyksiegowania;
+    QPushButton *btPrzepiszOpis, *btUwagi, *btWybierzZrodlowy, *btUsunDokZrodlowy;
+    // "Lista powiązanych zaliczek" and the settling documents of "Pł&atności".
+    QTableWidget *lvZaliczki, *BSet;
+    QPushButton *btDodajZaliczke, *btUsunZaliczke;
+    void btUwagiClick();
+    void EUwagiChange();
+    void btWybierzZrodlowyClick();
+    void cbNieDotyczyArt89Click(bool zaznaczony);
+    void btDodajZaliczkeClick();
+    void btUsunZaliczkeClick();
+
+private:
+    void zbudujZnaczniki();
+    void polaczZnaczniki();
+    void pokazZnaczniki();
+    // After loading: the source's number, the advances and the settlements.
+    void wczytajZnaczniki();
+    void wczytajZaliczki();
+    void wczytajPlatnosci();
+    // Before the save: the split of the checks and the released advances.
+    void przedZapisem(const qx::book::WynikSprawdzen& w);
+
+public:
+    // Sets an amount box unless it already reads so (the cursor stays
+    // where it is while typing).
+    static void ustawKwoteZnacznika(TQXNumEdit* e, Currency c);
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The entry window's database tests: the program's windows registered, a
+// logged-in user, the grid and user files in a folder of the test, and a
+// firm with a sales register (10) and a purchase register (11).
+#include "app/registration_windows.h"
+#include "../../../numbering/tests/book_rows.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "rights_fixture.h"
+#include "shell/context/working_period.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qx::test::entry_window_fixture {
+
+class OknoZapisuDbTest : public RightsDbTest {
+protected:
+    static constexpr int FirmaOkna = 3;
+
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        KontekstOkna = 0;
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnaFirma = {};
+        KontekstOkna = 0;
+        RightsDbTest::TearDown();
+    }
+    // A firm of the kind of records in the month's year, working in that
+    // month; sales go to 10, goods and costs to 11.
+    void przygotujFirme(int rodzaj, const QDate& miesiac, bool platnikVAT = true)
+    {
+        auto& c = db().connection(qx::db::LogicalConnection::Edit);
+        qx::book::numbering_test::dodajFirme(c, FirmaOkna, 1, 1, rodzaj, miesiac.year());
+        qx::book::numbering_test::dodajRejestr(c, 10, FirmaOkna, 1);
+        qx::book::numbering_test::dodajRejestr(c, 11, FirmaOkna, 2);
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ? WHERE ID = ?"), {1, 10});
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET PRZENIESIENIE_ZAPISU = ?, TRYB_ODLICZENIA = ? WHERE ID = ?"),
+             {6, 7, 11});
+        StawkiRyczaltu = {8.5, 5.5, 3, 17, 15, 10};
+        AktualnaFirma.Id = FirmaOkna;
+        AktualnaFirma.IdRodzaju = rodzaj;
+        AktualnaFirma.PlatnikVAT = platnikVAT;
+        AktualnaFirma.Rozliczanie = 63;
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        UstawOkresRoboczy(miesiac);
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace qx::test::entry_window_fixture
