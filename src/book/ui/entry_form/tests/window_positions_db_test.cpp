@@ -112,6 +112,8 @@ protected:
         UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
         TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
         KontekstOkna = 0;
+        // The stand-in's answer is shared by every test of the program.
+        PozycjaRejestruZastepcza::odpowiedz = mrOk;
         auto& c = polaczenie();
         dodajFirme(c, Firma, 1, 1, 1, 2024);
         dodajRejestr(c, 10, Firma, 1, 1, 1, QStringLiteral("Sprzedaż"));
