@@ -4,8 +4,7 @@
 // an entry's positions, "&Usun" inside the opener's transaction and undone
 // by cancel, the chosen amount to settle written as WARTOSC, and the car-cost
 // split writing D and N that a cancel takes away again.
-#include "app/registration_windows.h"
-#include "../../../numbering/tests/book_rows.h"
+#include "entry_window_fixture.h"
 #include "book/entry_form/positions/vat_positions.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "core/common/formatter.h"
@@ -100,18 +99,11 @@ PozycjaRejestruZastepcza::Kroki krokiRejestru()
     return k;
 }
 
-class EntryPositions : public RightsDbTest {
+class EntryPositions : public entry_window_fixture::OknoZapisuDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        KontekstOkna = 0;
+        OknoZapisuDbTest::SetUp();
         // The stand-in's answer is shared by every test of the program.
         PozycjaRejestruZastepcza::odpowiedz = mrOk;
         auto& c = polaczenie();
@@ -130,14 +122,9 @@ protected:
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The register form is not built: no stand-in outlives its test.
         ObjectTypeRegistry::instance().registerEditForm(102, {});
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        AktualnaFirma = {};
-        KontekstOkna = 0;
-        RightsDbTest::TearDown();
+        OknoZapisuDbTest::TearDown();
     }
     qx::db::Connection& polaczenie() { return db().connection(qx::db::LogicalConnection::Edit); }
     qlonglong liczba(const QString& warunek, const QVariantList& p = {})
@@ -192,7 +179,6 @@ protected:
              {id, Firma, QDate(2024, 3, 15), QDate(2024, 3, 16), Zakupy, nr, r(netto), r(vat), r(doNadrzednego),
               rodzic, r(doNadrzednego)});
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
