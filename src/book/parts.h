@@ -11,4 +11,7 @@ void registerEntryServices();
 void registerSettlement();
 void registerArt24d();
 void registerEntryForm();
+void registerEvents();
+void registerArt24dOperations();
+void registerArt24dCheck();
 } // namespace qx::book

@@ -17,6 +17,9 @@ void registerServices()
         registerSettlement();
         registerArt24d();
         registerEntryForm();
+        registerEvents();
+        registerArt24dOperations();
+        registerArt24dCheck();
     });
 }
 

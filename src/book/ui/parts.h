@@ -15,4 +15,7 @@ void registerEntryServicesTypes(ObjectTypeRegistry& registry);
 void registerSettlementTypes(ObjectTypeRegistry& registry);
 void registerArt24dTypes(ObjectTypeRegistry& registry);
 void registerEntryFormTypes(ObjectTypeRegistry& registry);
+void registerEventsTypes(ObjectTypeRegistry& registry);
+void registerArt24dOperationsTypes(ObjectTypeRegistry& registry);
+void registerArt24dCheckTypes(ObjectTypeRegistry& registry);
 } // namespace qx::book_ui

@@ -14,6 +14,9 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerSettlementTypes(registry);
     registerArt24dTypes(registry);
     registerEntryFormTypes(registry);
+    registerEventsTypes(registry);
+    registerArt24dOperationsTypes(registry);
+    registerArt24dCheckTypes(registry);
 }
 
 } // namespace qx::book_ui

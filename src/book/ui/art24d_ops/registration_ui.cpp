@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "parts.h"
+
+namespace qx::book_ui {
+
+void registerArt24dOperationsTypes(ObjectTypeRegistry&)
+{
+}
+
+} // namespace qx::book_ui
