@@ -5,6 +5,7 @@
 #include "vat/rate_summary.h"
 #include "vat/rates.h"
 #include "vat/schema_steps.h"
+#include "parts.h"
 #include <mutex>
 
 namespace qx::vat {
@@ -22,6 +23,8 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_D_VATUE"), QStringLiteral("IDFirmy"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_REJESTR_VAT"), QStringLiteral("ID_FIRMY"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_FAKTURY"), QStringLiteral("ID_FIRMY"));
+        registerRegisters();
+        registerSumming();
     });
 }
 

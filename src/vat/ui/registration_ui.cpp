@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat_ui/registration.h"
 #include "vat_ui/vat_settings_forms.h"
+#include "parts.h"
 
 namespace qx::vat_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerVatSettingsTypes(registry);
+    registerRegistersTypes(registry);
+    registerSummingTypes(registry);
 }
 
 } // namespace qx::vat_ui

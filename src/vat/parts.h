@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each part of the VAT registers registers its own steps and procedures.
+#pragma once
+
+namespace qx::vat {
+void registerRegisters();
+void registerSumming();
+} // namespace qx::vat

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each part of the VAT registers registers its own windows and object types.
+#pragma once
+
+namespace qx {
+class ObjectTypeRegistry;
+}
+
+namespace qx::vat_ui {
+void registerRegistersTypes(ObjectTypeRegistry& registry);
+void registerSummingTypes(ObjectTypeRegistry& registry);
+} // namespace qx::vat_ui
