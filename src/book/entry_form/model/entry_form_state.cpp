@@ -639,8 +639,14 @@ WierszZapisu FormularzZapisu::Wiersz() const
         w.WartoscVAT = Kwoty->Glowna.Vat();
         for (const auto& [nazwa, kwota] : Kwoty->ZapiszKwotyStawek())
             w.KwotyStawek.insert(nazwa.toUpper(), kwota);
-        if (Kwoty->PanelExportuWidoczny)
+        // The export amount is the row's "0E" line: the loader reads it
+        // back into the export box by that code.
+        if (Kwoty->PanelExportuWidoczny) {
+            w.KodStawki = QStringLiteral("0E");
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
+            w.WartoscVAT = Currency();
+            w.Przeliczaj = 1;
+        }
     }
     w.Marza = Marza.Marza;
     w.MarzaSprzedaz = Marza.Marza ? Marza.SprzedazBrutto : Currency();

@@ -144,6 +144,8 @@ TEST_P(EntryWindowDeduction, APurchaseSavesThePickedDeductionMonthAndReadsItBack
     EXPECT_EQ(wczytany.Tekst, QStringLiteral("maj"));
     EXPECT_EQ(wczytany.Rok, 2025);
     EXPECT_TRUE(pole("MIESIAC_ODLICZENIA_VAT", id).isNull());
+    // No longer a fixed VAT period: the register number goes.
+    EXPECT_EQ(pole("COALESCE(NR_ZAPISU_REJESTRU, 0)", id).toInt(), 0);
 
     // Undetermined it reads back so; "Faktura MP" puts the note in its place.
     Miesiac pusty;
@@ -196,18 +198,23 @@ TEST_P(EntryWindowDeduction, TheArt100BoxIsSavedWhileShownAndReadBack)
     EXPECT_EQ(podpis, QStringLiteral(" Art. 100 ust.1 pkt 4"));
     EXPECT_EQ(pole("TYP_VAT", id).toInt(), 8);
     EXPECT_EQ(pole("ART28ART100", id).toInt(), 1);
+    // The export amount is stored as the "0E" line, to be read back so.
+    EXPECT_EQ(pole("KOD_STAWKI", id).toString().trimmed(), QStringLiteral("0E"));
+    EXPECT_EQ(pole("WARTOSC_NETTO", id).toLongLong(), surowa("1000.00"));
 
     // Edited: ticked as saved; another type hides it and the row loses it.
     bool wczytany = false, ukryty = false, powrot = false;
+    QString eksport, netto;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         wczytany = !f->CArt28Art100->isHidden() && f->CArt28Art100->isChecked();
+        eksport = f->EValue0E->text();
         wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
         ukryty = f->CArt28Art100->isHidden();
         wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
         powrot = !f->CArt28Art100->isHidden() && f->CArt28Art100->isChecked();
         wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
-        wybierzZListyOdliczenia(f->CStawkaVAT, QStringLiteral("23 %"));
-        wpiszTekstOdliczenia(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+        // The export amount moved to the main line at the list's first rate.
+        netto = f->FrMainLiniaVAT->ENetto->text();
         zapiszOdliczenie(f);
     });
     {
@@ -217,7 +224,10 @@ TEST_P(EntryWindowDeduction, TheArt100BoxIsSavedWhileShownAndReadBack)
     EXPECT_TRUE(wczytany);
     EXPECT_TRUE(ukryty);
     EXPECT_TRUE(powrot);
+    EXPECT_EQ(eksport, FormatujKwote(Currency::fromGrosze(100000)));
+    EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));
     EXPECT_EQ(pole("TYP_VAT", id).toInt(), 1);
+    EXPECT_EQ(pole("WARTOSC_NETTO", id).toLongLong(), surowa("1000.00"));
     EXPECT_EQ(pole("ART28ART100", id).toInt(), 0);
 }
 
