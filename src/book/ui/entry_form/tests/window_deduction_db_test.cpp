@@ -29,34 +29,13 @@ namespace window_deduction {
 namespace {
 
 using namespace qx::book_ui;
+using entry_window_fixture::wpiszTekst;
+using entry_window_fixture::wybierzTekst;
+using entry_window_fixture::zapiszFormularz;
 
 qlonglong surowa(const char* kwota)
 {
     return Currency::parse(QString::fromLatin1(kwota))->raw();
-}
-
-void wpiszTekstOdliczenia(QLineEdit* e, const QString& tekst)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, tekst);
-}
-
-void wybierzZListyOdliczenia(QComboBox* c, const QString& tekst)
-{
-    const int i = c->findText(tekst);
-    ASSERT_GE(i, 0) << tekst.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-void zapiszOdliczenie(TFZapisKPVat* f)
-{
-    f->BOK->click();
-    if (f->isVisible()) {
-        ADD_FAILURE() << "the form stayed open";
-        f->QDialog::done(QDialog::Rejected);
-    }
 }
 
 // What the deduction-month picker shows.
@@ -94,10 +73,10 @@ TEST_P(EntryWindowDeduction, APurchaseSavesThePickedDeductionMonthAndReadsItBack
     przygotujFirme(1, QDate(2024, 3, 1));
     Miesiac nowy, poWyborze;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
-        wpiszTekstOdliczenia(f->ENumerDowodu, QStringLiteral("FZ/1"));
-        wybierzZListyOdliczenia(f->CKolumna, QStringLiteral("10 - zakup towarów"));
-        wybierzZListyOdliczenia(f->CStawkaVAT, QStringLiteral("23 %"));
-        wpiszTekstOdliczenia(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+        wpiszTekst(f->ENumerDowodu, QStringLiteral("FZ/1"));
+        wybierzTekst(f->CKolumna, QStringLiteral("10 - zakup towarów"));
+        wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
         f->PageControl->setCurrentWidget(f->TabRejestrVAT);
         nowy = miesiac(f);
         TfrMonthYearCombo* m = f->CMiesiacOdliczeniaFr;
@@ -109,7 +88,7 @@ TEST_P(EntryWindowDeduction, APurchaseSavesThePickedDeductionMonthAndReadsItBack
             QDir().mkpath(QStringLiteral("/work/shots"));
             f->grab().save(QStringLiteral("/work/shots/entrywin3-deduction.png"));
         }
-        zapiszOdliczenie(f);
+        zapiszFormularz(f);
     });
     QString id;
     {
@@ -134,7 +113,7 @@ TEST_P(EntryWindowDeduction, APurchaseSavesThePickedDeductionMonthAndReadsItBack
         f->PageControl->setCurrentWidget(f->TabRejestrVAT);
         wczytany = miesiac(f);
         f->CMiesiacOdliczeniaFr->cbOkreslony->click();
-        zapiszOdliczenie(f);
+        zapiszFormularz(f);
     });
     {
         RecordingPresenter p({IDYES, IDYES, IDYES});
@@ -177,15 +156,15 @@ TEST_P(EntryWindowDeduction, TheArt100BoxIsSavedWhileShownAndReadBack)
     bool krajowa = true, poTypie = false;
     QString podpis;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
-        wpiszTekstOdliczenia(f->ENumerDowodu, QStringLiteral("FE/1"));
-        wybierzZListyOdliczenia(f->CKolumna, f->CKolumna->itemText(0));
+        wpiszTekst(f->ENumerDowodu, QStringLiteral("FE/1"));
+        wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
         krajowa = !f->CArt28Art100->isHidden();
-        wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
+        wybierzTekst(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
         poTypie = !f->CArt28Art100->isHidden();
         podpis = f->CArt28Art100->text();
-        wpiszTekstOdliczenia(f->EValue0E, QStringLiteral("1000"));
+        wpiszTekst(f->EValue0E, QStringLiteral("1000"));
         f->CArt28Art100->click();
-        zapiszOdliczenie(f);
+        zapiszFormularz(f);
     });
     QString id;
     {
@@ -208,14 +187,14 @@ TEST_P(EntryWindowDeduction, TheArt100BoxIsSavedWhileShownAndReadBack)
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         wczytany = !f->CArt28Art100->isHidden() && f->CArt28Art100->isChecked();
         eksport = f->EValue0E->text();
-        wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
+        wybierzTekst(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
         ukryty = f->CArt28Art100->isHidden();
-        wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
+        wybierzTekst(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
         powrot = !f->CArt28Art100->isHidden() && f->CArt28Art100->isChecked();
-        wybierzZListyOdliczenia(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
+        wybierzTekst(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
         // The export amount moved to the main line at the list's first rate.
         netto = f->FrMainLiniaVAT->ENetto->text();
-        zapiszOdliczenie(f);
+        zapiszFormularz(f);
     });
     {
         RecordingPresenter p({IDYES, IDYES, IDYES});
@@ -235,11 +214,11 @@ TEST_P(EntryWindowDeduction, ThePositionsSummaryShowsTheirSumsByRate)
 {
     przygotujFirme(1, QDate(2024, 3, 1));
     gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
-        wpiszTekstOdliczenia(f->ENumerDowodu, QStringLiteral("FW/1"));
-        wybierzZListyOdliczenia(f->CKolumna, f->CKolumna->itemText(0));
-        wybierzZListyOdliczenia(f->CStawkaVAT, QStringLiteral("23 %"));
-        wpiszTekstOdliczenia(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
-        zapiszOdliczenie(f);
+        wpiszTekst(f->ENumerDowodu, QStringLiteral("FW/1"));
+        wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+        wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
+        zapiszFormularz(f);
     });
     QString id;
     {
