@@ -232,8 +232,10 @@ TEST_P(EntryWindowDeduction, ThePositionsSummaryShowsTheirSumsByRate)
                                      const char* vat) {
         exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KIERUNEK, ID_REJESTRU_VAT, TYP_VAT, ")
                  + QString::fromLatin1(kolumnaN) + u',' + QString::fromLatin1(kolumnaV)
-                 + QStringLiteral(", IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO) VALUES (?, ?, ?, 1, 10, 1, ?, ?, ?, ?)"),
-             {nr, FirmaOkna, QDate(2024, 3, 15), surowa(netto), surowa(vat), id.toInt(), surowa(netto)});
+                 + QStringLiteral(", WARTOSC_NETTO, WARTOSC_VAT, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO) "
+                                  "VALUES (?, ?, ?, 1, 10, 1, ?, ?, ?, ?, ?, ?)"),
+             {nr, FirmaOkna, QDate(2024, 3, 15), surowa(netto), surowa(vat), surowa(netto), surowa(vat), id.toInt(),
+              surowa(netto)});
     };
     pozycja(9001, "N23", "V23", "100.01", "23.00");
     pozycja(9002, "N8", "V8", "10.05", "0.80");
