@@ -176,6 +176,7 @@ void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, c
     Uslugi.Widoczne = PolaTypu.UslugiWidoczne;
     Uslugi.Opis = w.OpisUslugi;
     Uslugi.Kliknij(w.Uslugi);
+    wczytajOdliczenie(s);
     KierunekEdytowanegoZapisu = Kwoty->Kierunek;
     poTerminie();
 }
@@ -234,6 +235,7 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
     Daty.UzyskaniaPrzychodu = Ustawienia.Rodzaj == EwidencjaRyczaltu ? dataKsiegowania : Uklad.DataUzyskania;
     Daty.CheckNaliczeniaZaznaczony = true;
     Daty.WpiszDateKsiegowania(dataKsiegowania);
+    przygotujOdliczenie(dataKsiegowania);
 
     Kwoty->Kierunek = 1;
     Kwoty->PoprzedniKierunek = 1;
@@ -335,6 +337,7 @@ void FormularzZapisu::CMPClick(bool zaznaczony)
         Daty.PoOdznaczeniuFakturyMP(Firma.MetodaKasowa);
     if (const auto p = UstawPolaDatVAT(qMax(0, KodTypu()), Firma.MetodaKasowa, MP, Daty.Wystawienia))
         PolaDat = *p;
+    poFakturzeMP();
 }
 
 void FormularzZapisu::CTrojstronnaClick(bool zaznaczony)
@@ -436,6 +439,7 @@ void FormularzZapisu::poDatach()
     // "Usługi" follows the tax-point date.
     Uslugi.Widoczne = PolaTypu.UslugiWidoczne;
     Uslugi.Kliknij(Uslugi.Zaznaczone);
+    poDacieOtrzymania();
 }
 
 void FormularzZapisu::WpiszDateKsiegowania(const QDate& d)
@@ -529,6 +533,7 @@ StanSprawdzen FormularzZapisu::Sprawdzenia() const
     s.DataNaliczeniaVATWczytana = z.DataNaliczeniaVATWczytana;
     s.DataOtrzymaniaWczytana = z.DataOtrzymaniaWczytana;
     s.MiesiacOdliczeniaWczytany = z.MiesiacOdliczeniaWczytany;
+    s.IndeksMiesiacaOdliczenia = IndeksMiesiacaOdliczenia();
     s.TerminPlatnosciWczytany = z.TerminPlatnosciWczytany;
     s.KierunekWczytany = z.KierunekWczytany;
     s.TypVATWczytany = z.TypVATWczytany;
@@ -606,6 +611,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
     w.DataNaliczeniaVAT = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny ? Daty.Naliczenia : QDate();
     w.DataUzyskaniaPrzychodu = Daty.UzyskaniaPrzychodu;
     w.DataPlatnosci = Daty.Platnosci;
+    w.MiesiacOdliczeniaVAT = MiesiacOdliczeniaDoZapisu();
     w.IdSamochodu = IdSamochodu;
     w.Korekta = Korekty.CzyKorekta() ? 1 : 0;
     w.IdPierwotnego = Korekty.CzyKorekta() ? qMax(0, Korekty.PobierzIdPierwotnego()) : 0;
@@ -633,8 +639,14 @@ WierszZapisu FormularzZapisu::Wiersz() const
         w.WartoscVAT = Kwoty->Glowna.Vat();
         for (const auto& [nazwa, kwota] : Kwoty->ZapiszKwotyStawek())
             w.KwotyStawek.insert(nazwa.toUpper(), kwota);
-        if (Kwoty->PanelExportuWidoczny)
+        // The export amount is the row's "0E" line: the loader reads it
+        // back into the export box by that code.
+        if (Kwoty->PanelExportuWidoczny) {
+            w.KodStawki = QStringLiteral("0E");
             w.WartoscNetto = Kwoty->Pole(11)->Wartosc;
+            w.WartoscVAT = Currency();
+            w.Przeliczaj = 1;
+        }
     }
     w.Marza = Marza.Marza;
     w.MarzaSprzedaz = Marza.Marza ? Marza.SprzedazBrutto : Currency();
@@ -646,6 +658,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
         w.Uslugi = Uslugi.DoZapisu();
         w.OpisUslugi = w.Uslugi ? Uslugi.Opis : QString();
     }
+    w.Art28Art100 = Art28Art100 && PolaTypu.Art28Art100Widoczny;
     w.NieDrukujUwag = NieDrukujUwag;
     w.IdVAT150 = Art89a.IdVAT150;
     w.NieDotyczyVAT150 = Art89a.NieDotyczy;
@@ -687,7 +700,7 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.DataOstatniejSplaty = Splaty.Ostatnia;
     o.IdRejestruVATWczytane = Wczytany.IdRejestruVATWczytane;
     o.NrZapisuRejestru = Wczytany.NrZapisuRejestru;
-    o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
+    o.MiesiacOdliczeniaOkreslony = MiesiacOdliczenia.Okreslony();
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
     return o;

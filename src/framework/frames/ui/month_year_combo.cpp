@@ -79,6 +79,12 @@ void TfrMonthYearCombo::UstawDate(const QDate& data)
     pokaz();
 }
 
+void TfrMonthYearCombo::UstawStan(const WyborMiesiacaRoku& stan)
+{
+    stan_ = stan;
+    pokaz();
+}
+
 QDate TfrMonthYearCombo::PobierzDate()
 {
     return stan_.PobierzDate();

@@ -12,6 +12,8 @@
 #include "book/entry_form/register_fields.h"
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
+#include "framework/frames/month_year.h"
+#include "vat/rate_summary.h"
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -209,10 +211,42 @@ public:
     WierszZapisu Wiersz() const;
     OpcjeZapisu Opcje(bool doBufora) const;
 
+    // Deduction month, art. 28/100 and the per-rate summary
+    // (entry_form_deduction.cpp). The month picker of "&Rejestr VAT"
+    // (CMiesiacOdliczeniaFr) takes the receipt date as its reference: a
+    // change of that date rebuilds its months. CArt28Art100 keeps its tick
+    // while the VAT type hides it; the save writes it only while shown.
+    WyborMiesiacaRoku MiesiacOdliczenia;
+    bool Art28Art100 = false;
+    // The user's edits of the picker and of the box.
+    void cbOkreslonyOdliczeniaClick(bool zaznaczony);
+    void WybierzMiesiacOdliczenia(int indeks);
+    void WpiszRokOdliczenia(int rok);
+    void CArt28Art100Click(bool zaznaczony);
+    // MIESIAC_ODLICZENIA_VAT as the save writes it (null: NULL): none for a
+    // cash-method firm; the picker's month while it lists months or has its
+    // box ticked.
+    QDate MiesiacOdliczeniaDoZapisu() const;
+    // How many months after the receipt date's month the deduction month
+    // lies, for the locked-months check.
+    int IndeksMiesiacaOdliczenia() const;
+
+private:
+    void wczytajOdliczenie(const StanZapisu& s);
+    void przygotujOdliczenie(const QDate& dataKsiegowania);
+    void poDacieOtrzymania();
+    void poFakturzeMP();
+
 private:
     void ustawNieRozliczaj();
     void poTerminie();
     void poDatach();
 };
+
+// The per-rate summary of "Poz&ycje VAT": the ids of the entry's VAT
+// positions the frame is given ("" unless "Wiele pozycji VAT"), and their
+// sums by rate ("Razem" first for two rates or more), exact.
+QString IdentyfikatoryPodsumowaniaStawek(qx::db::Connection& c, int idZapisu, bool wielePozycji);
+qx::vat::PodsumowanieZapisu PodsumowanieStawekPozycji(qx::db::Connection& c, int idZapisu, bool wielePozycji);
 
 } // namespace qx::book

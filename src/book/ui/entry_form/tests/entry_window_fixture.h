@@ -4,6 +4,7 @@
 // logged-in user, the grid and user files in a folder of the test, and a
 // firm with a sales register (10) and a purchase register (11).
 #include "app/registration_windows.h"
+#include "book_ui/entry_form/entry_window.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -12,12 +13,42 @@
 #include "platform/db/database.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qx::test::entry_window_fixture {
+
+// What the user does in the form: types into a box (its text replaced),
+// picks a list item by its text, presses "Zapisz" (a form left open fails
+// the test and is closed, so that no refusal leaves the test waiting).
+inline void wpiszTekst(QLineEdit* e, const QString& tekst)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+}
+
+inline void wybierzTekst(QComboBox* c, const QString& tekst)
+{
+    const int i = c->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+inline void zapiszFormularz(qx::book_ui::TFZapisKPVat* f)
+{
+    f->BOK->click();
+    if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->QDialog::done(QDialog::Rejected);
+    }
+}
 
 class OknoZapisuDbTest : public RightsDbTest {
 protected:

@@ -43,32 +43,11 @@ using qx::book::corrections_test::dodajWpis;
 using qx::book::corrections_test::stanZaliczki;
 using qx::book::corrections_test::Wpis;
 using qx::book::numbering_test::dodajRejestr;
+using entry_window_fixture::wpiszTekst;
+using entry_window_fixture::wybierzTekst;
+using entry_window_fixture::zapiszFormularz;
 
 constexpr int Firma = 3;
-
-void wpiszZnak(QLineEdit* e, const QString& tekst)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, tekst);
-}
-
-void wybierzZListy(QComboBox* c, const QString& tekst)
-{
-    const int i = c->findText(tekst);
-    ASSERT_GE(i, 0) << tekst.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-void zapiszForme(TFZapisKPVat* f)
-{
-    f->BOK->click();
-    if (f->isVisible()) {
-        ADD_FAILURE() << "the form stayed open";
-        f->QDialog::done(QDialog::Rejected);
-    }
-}
 
 QStringList wiersze(QTableWidget* t)
 {
@@ -95,11 +74,11 @@ protected:
     QString sprzedaz(const QString& numer)
     {
         gdyOtwarte<TFZapisKPVat>([numer](TFZapisKPVat* f) {
-            wpiszZnak(f->ENumerDowodu, numer);
-            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-            wybierzZListy(f->CStawkaVAT, QStringLiteral("23 %"));
-            wpiszZnak(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
-            zapiszForme(f);
+            wpiszTekst(f->ENumerDowodu, numer);
+            wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+            wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+            zapiszFormularz(f);
         });
         RecordingPresenter p({IDYES, IDYES});
         return dodaj();
@@ -129,21 +108,21 @@ TEST_P(EntryWindowMarks, TheMarginBooksItsNetOrTheGrossSaleLessItsVat)
         const bool zBrutto = p.zBrutto;
         const QString numer = QString::fromLatin1(p.numer);
         gdyOtwarte<TFZapisKPVat>([&, zBrutto, numer](TFZapisKPVat* f) {
-            wpiszZnak(f->ENumerDowodu, numer);
-            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-            wybierzZListy(f->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszTekst(f->ENumerDowodu, numer);
+            wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+            wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
             f->PageControl->setCurrentWidget(f->TabRejestrVAT);
             cenyPrzed = f->ESprzedazBrutto->isEnabled();
             f->cbMarza->click();
             cenyPo = f->ESprzedazBrutto->isEnabled();
             (zBrutto ? f->cbMarzaZBrutto : f->cbMarzaNetto)->click();
-            wpiszZnak(f->ESprzedazBrutto, QStringLiteral("1230"));
-            wpiszZnak(f->EZakupBrutto, QStringLiteral("1000"));
+            wpiszTekst(f->ESprzedazBrutto, QStringLiteral("1230"));
+            wpiszTekst(f->EZakupBrutto, QStringLiteral("1000"));
             marza = f->stMarza->text();
             netto = f->FrMainLiniaVAT->ENetto->text();
             vat = f->FrMainLiniaVAT->EVAT->text();
             kwota = f->EKwota->text();
-            zapiszForme(f);
+            zapiszFormularz(f);
         });
         RecordingPresenter odp({IDYES, IDYES, IDYES});
         const QString id = dodaj();
@@ -189,17 +168,17 @@ TEST_P(EntryWindowMarks, AServiceAbroadSavesItsNameCopiedFromTheEvent)
     firma(1, QDate(2024, 3, 1));
     bool widoczneKrajowa = true, opisPrzed = true, opisPo = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
-        wpiszZnak(f->ENumerDowodu, QStringLiteral("U/1"));
-        wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-        wpiszZnak(f->EOpis, QStringLiteral("Projekt instalacji"));
+        wpiszTekst(f->ENumerDowodu, QStringLiteral("U/1"));
+        wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+        wpiszTekst(f->EOpis, QStringLiteral("Projekt instalacji"));
         f->PageControl->setCurrentWidget(f->TabRejestrVAT);
         widoczneKrajowa = !f->gbUslugi->isHidden();
-        wybierzZListy(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
+        wybierzTekst(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
         opisPrzed = f->EOpisUslugi->isEnabled();
         f->CBUslugi->click();
         opisPo = f->EOpisUslugi->isEnabled();
         f->btPrzepiszOpis->click();
-        zapiszForme(f);
+        zapiszFormularz(f);
     });
     RecordingPresenter odp({IDYES, IDYES, IDYES});
     const QString id = dodaj();
@@ -297,7 +276,7 @@ TEST_P(EntryWindowMarks, AnEntryNoLongerAFinalInvoiceReleasesItsAdvancesOnSave)
     dodajWpis(edit(), w);
     gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
         f->cbKoncowa->click();
-        zapiszForme(f);
+        zapiszFormularz(f);
     });
     RecordingPresenter p({IDYES, IDYES, IDYES});
     EXPECT_TRUE(popraw(id));
@@ -367,10 +346,10 @@ TEST_P(EntryWindowMarks, ALumpSumOverFourThousandEuroBefore2010SavesTheSplit)
         dodajWpis(edit(), w);
         const QString numer = QStringLiteral("R/%1").arg(++n);
         gdyOtwarte<TFZapisKPVat>([numer](TFZapisKPVat* f) {
-            wpiszZnak(f->ENumerDowodu, numer);
-            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-            wpiszZnak(f->EKwota2, QStringLiteral("3000"));
-            zapiszForme(f);
+            wpiszTekst(f->ENumerDowodu, numer);
+            wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+            wpiszTekst(f->EKwota2, QStringLiteral("3000"));
+            zapiszFormularz(f);
         });
         RecordingPresenter odp({p.odpowiedz, IDYES, IDYES, IDYES});
         const QString id = dodaj();
@@ -409,13 +388,13 @@ TEST_P(EntryWindowMarks, RemarksExpandTheirAcronymsAndStayOffPrintoutsWhenAsked)
         const QString numer = QStringLiteral("UW/%1").arg(++n);
         const QString wpisane = QString::fromUtf8(p.wpisane);
         gdyOtwarte<TFZapisKPVat>([numer, wpisane](TFZapisKPVat* f) {
-            wpiszZnak(f->ENumerDowodu, numer);
-            wybierzZListy(f->CKolumna, f->CKolumna->itemText(0));
-            wybierzZListy(f->CStawkaVAT, QStringLiteral("23 %"));
-            wpiszZnak(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
-            wpiszZnak(f->EUwagi, wpisane);
+            wpiszTekst(f->ENumerDowodu, numer);
+            wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+            wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("100"));
+            wpiszTekst(f->EUwagi, wpisane);
             f->cbNieDrukujUwagi->click();
-            zapiszForme(f);
+            zapiszFormularz(f);
         });
         RecordingPresenter odp({IDOK, IDYES, IDYES});
         const QString id = dodaj();
@@ -460,7 +439,7 @@ TEST_P(EntryWindowMarks, TheArt89aBoxForgetsTheSourceUnlessOthersNameThisEntry)
         numerPrzed = f->edNrZrodlowego->text();
         f->cbNieDotyczyArt89->click();
         numerPo = f->edNrZrodlowego->text();
-        zapiszForme(f);
+        zapiszFormularz(f);
     });
     RecordingPresenter p({IDYES, IDYES});
     EXPECT_TRUE(popraw(korekta));

@@ -45,6 +45,9 @@ namespace {
 using namespace qx::book_ui;
 using qx::book::numbering_test::dodajFirme;
 using qx::book::numbering_test::dodajRejestr;
+using entry_window_fixture::wpiszTekst;
+using entry_window_fixture::wybierzTekst;
+using entry_window_fixture::zapiszFormularz;
 
 constexpr int Firma = 3;
 constexpr int Zakupy = 11;
@@ -54,21 +57,6 @@ constexpr int Samochod = 7;
 qlonglong r(const char* kwota)
 {
     return Currency::parse(QString::fromLatin1(kwota))->raw();
-}
-
-void wpiszTekst(QLineEdit* e, const QString& tekst)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, tekst);
-}
-
-void wybierzPozycje(QComboBox* c, const QString& tekst)
-{
-    const int i = c->findText(tekst);
-    ASSERT_GE(i, 0) << tekst.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
 }
 
 using qx::book::entry_form_test::PozycjaRejestruZastepcza;
@@ -136,8 +124,8 @@ protected:
     static void sprzedaz(TFZapisKPVat* f)
     {
         wpiszTekst(f->ENumerDowodu, QStringLiteral("FV/1"));
-        wybierzPozycje(f->CKolumna, f->CKolumna->itemText(0));
-        wybierzPozycje(f->CStawkaVAT, QStringLiteral("23 %"));
+        wybierzTekst(f->CKolumna, f->CKolumna->itemText(0));
+        wybierzTekst(f->CStawkaVAT, QStringLiteral("23 %"));
         wpiszTekst(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
     }
     // "Zapisz"; a form left open fails the test and is closed.

@@ -291,6 +291,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     typ->addWidget(CTypVAT, 1);
     CTrojstronna = nazwany(new QCheckBox(QStringLiteral("Trans. trójstronna"), t), "CTrojstronna");
     typ->addWidget(CTrojstronna);
+    typ->addWidget(zbudujArt28Art100(t));
     g->addLayout(typ, 3, 0);
 
     GMainVAT = nazwany(new QGroupBox(QStringLiteral(" Stawka VAT "), t), "GMainVAT");
@@ -397,6 +398,7 @@ void TFZapisKPVat::zbudujRejestr()
     for (const char* p : PozycjeOdliczeniaVAT)
         COdliczenieVAT->addItem(QString::fromUtf8(p));
     o->addWidget(COdliczenieVAT);
+    zbudujMiesiacOdliczenia(od);
     g->addWidget(od, 0, 0);
 
     auto* daty = nazwany(new QGroupBox(QStringLiteral(" Daty "), TabRejestrVAT), "GDaty");
@@ -640,6 +642,7 @@ void TFZapisKPVat::polacz()
     connect(BDokumentPierwotnyCancel, &QPushButton::clicked, this,
             [this] { edycja([this] { Model.Korekty.Wyczysc(); }); });
     polaczZnaczniki();
+    polaczOdliczenie();
 }
 
 void TFZapisKPVat::zbierzKontrahenta()
@@ -793,6 +796,7 @@ void TFZapisKPVat::Pokaz()
     pokazKwoty();
     pokazPozycje();
     pokazZnaczniki();
+    pokazOdliczenie();
     pokazuje_ = false;
 }
 
@@ -903,6 +907,7 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     }
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
     wczytajZnaczniki();
+    przygotujPodsumowanie();
     // The links are written under the entry's id: a new entry has none yet.
     FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
     setWindowTitle(stan.Tytul);

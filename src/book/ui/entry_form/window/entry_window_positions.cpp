@@ -284,6 +284,7 @@ void TFZapisKPVat::PrzygotujPozycjeVAT()
         Model.Kwoty->KwotaZalezne = PrzeliczKwoteZalezna(c, id, wiele);
         Model.KwotaRozrachunkow = PrzeliczKwoteRozrachunkow(c, id, wiele);
     }
+    PrzeliczPodsumowanieStawek();
 }
 
 void TFZapisKPVat::operacjaPozycji(OperacjaPozycji op)

@@ -22,6 +22,7 @@ class QToolButton;
 namespace qx {
 class ObjectTypeRegistry;
 class TFrHistoriaDokumentu;
+class TfrMonthYearCombo;
 }
 namespace qx::vat_ui {
 class TFrLiniaVat;
@@ -226,6 +227,24 @@ public:
     // Sets an amount box unless it already reads so (the cursor stays
     // where it is while typing).
     static void ustawKwoteZnacznika(TQXNumEdit* e, Currency c);
+
+    // Deduction month, art. 28/100 and the per-rate summary
+public:
+    // " Odliczenie VAT ": "M-c odliczenia VAT" and the note that replaces it
+    // for an MP invoice; "&Podstawowe": the art. 28b / art. 100 box.
+    QLabel* LMiesiacOdliczenia = nullptr;
+    qx::TfrMonthYearCombo* CMiesiacOdliczeniaFr = nullptr;
+    QLabel* pnOdliczenieWgRozrach = nullptr;
+    QCheckBox* CArt28Art100 = nullptr;
+    // The summary of "Poz&ycje VAT" told the positions' ids again.
+    void PrzeliczPodsumowanieStawek();
+
+private:
+    void zbudujMiesiacOdliczenia(QGroupBox* grupa);
+    QCheckBox* zbudujArt28Art100(QWidget* rodzic);
+    void polaczOdliczenie();
+    void pokazOdliczenie();
+    void przygotujPodsumowanie();
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);

@@ -26,6 +26,9 @@ public:
     void cbOkreslonyClick();
 
     const WyborMiesiacaRoku& Stan() const { return stan_; }
+    // Shows a state its owner keeps (the owner forwards the user's edits
+    // there and hands the state back).
+    void UstawStan(const WyborMiesiacaRoku& stan);
 
     QCheckBox* cbOkreslony;
     QComboBox* cbMiesiace;
