@@ -168,8 +168,9 @@ TEST(VatRegisterDefinition, ClicksGiveTheSavedColumns)
         const QVariantMap k = kolumny(e);
         for (auto it = p.oczekiwane.begin(); it != p.oczekiwane.end(); ++it)
             EXPECT_EQ(k.value(it.key()).toString(), it.value().toString()) << p.nazwa << ": " << it.key().toStdString();
-        if (p.dostepne)
+        if (p.dostepne) {
             EXPECT_EQ(dostepnosc(e), QString::fromUtf8(p.dostepne)) << p.nazwa;
+        }
     }
 }
 
