@@ -361,6 +361,20 @@ TEST_P(OpenLists, AQueryOpensTheListWithItsRecordsMarked)
     EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
 }
 
+// The query's values are bound: a typed name with an apostrophe is found.
+TEST_P(OpenLists, AQueryWithBoundValuesFindsATextWithAnApostrophe)
+{
+    exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (9, 1, 'O''Brien')"));
+    RecordingPresenter boxes;
+    auto* okno = dynamic_cast<TFBrowser*>(OtworzBrowserWgZapytania(
+        TypTestowy, 3, QStringLiteral("select id from RV_klasyfikacja where nazwa = :nazwa"),
+        qx::db::Params(QVariantMap{{QStringLiteral("nazwa"), QStringLiteral("O'Brien")}})));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(wierszy(*okno), 1);
+    EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
+}
+
 // No rows, or a query that fails: nothing opens and the user is told.
 TEST_P(OpenLists, AQueryWithoutRowsOpensNothingAndWarns)
 {
