@@ -4,6 +4,7 @@
 // event into another firm once (also from two sessions at once) and the
 // entries of chosen events are found by their bound descriptions.
 #include "book/events/events.h"
+#include "book/entry_form/entry_layout.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"

@@ -199,9 +199,10 @@ void TFZdarzenieB::mPokazClick()
         if (ok && n != 0)
             id << n;
     }
-    if (id.isEmpty())
+    if (id.isEmpty()) {
         if (const auto biezacy = DBGrid->CurrentId(); biezacy && *biezacy != 0)
             id << *biezacy;
+    }
     if (id.isEmpty()) {
         PokazKomunikat(QStringLiteral("Nie wybrano zdarzeń gospodarczych"), QStringLiteral("Uwaga !"),
                        MB_ICONWARNING | MB_OK);

@@ -281,8 +281,9 @@ TEST_P(EventWindows, TheListWithItsTree)
     EXPECT_TRUE(lista.mPokaz->isVisible());
     EXPECT_GT(lista.ProTree->topLevelItemCount(), 0);
     EXPECT_EQ(lista.DBGrid->model()->rowCount(), 3);
-    if (GetParam() == qx::db::Engine::SQLite && QDir(QStringLiteral("/work/shots")).exists())
+    if (GetParam() == qx::db::Engine::SQLite && QDir(QStringLiteral("/work/shots")).exists()) {
         EXPECT_TRUE(lista.grab().save(QStringLiteral("/work/shots/events-list.png")));
+    }
     lista.close();
 }
 
