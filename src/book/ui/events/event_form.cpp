@@ -10,6 +10,7 @@
 #include "dictionaries_ui/counterparty_frame.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/record_operations.h"
+#include "platform/db/connection.h"
 #include "vat/rates.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,9 +205,7 @@ void TFZdarzenie::PrepareForm(bool)
     EOpis->setFocus();
     bool kolumna12 = false;
     if (Tryb == TrybDodawania) {
-        UstawIdObiektu(int(book::NowyIdZdarzenia(Polecenie && Polecenie->Connection
-                                                     ? Polecenie->Connection->Physical()
-                                                     : DataM->EditConnection.Physical())));
+        UstawIdObiektu(int(book::NowyIdZdarzenia(polaczenie())));
         setWindowTitle(QStringLiteral("Dodawanie nowego zdarzenia"));
         stan_->Dodawanie();
     } else {
@@ -247,12 +246,17 @@ void TFZdarzenie::PrepareForm(bool)
     FrKontrahent->Wyczysc(false);
     if (stan_->IdKontrahenta != 0)
         FrKontrahent->WczytajZZapisu(stan_->IdKontrahenta, stan_->RodzajKontrahenta, QString(), QString(), QString());
-    if (DataM)
-        FrKlasyfikacje->Wczytaj([]() -> qx::db::Connection& { return DataM->EditConnection.Physical(); },
-                                QStringLiteral("RV_klasyfikacja_zdarzenia"), 0, PobierzIdObiektu());
+    // The links belong to the edit's transaction.
+    FrKlasyfikacje->Wczytaj([this]() -> qx::db::Connection& { return polaczenie(); },
+                            QStringLiteral("RV_klasyfikacja_zdarzenia"), 0, PobierzIdObiektu());
     EOpisChange(false);
     qx::vat::UstawEtykietyStawekVAT(0);
     pokaz();
+}
+
+qx::db::Connection& TFZdarzenie::polaczenie() const
+{
+    return Polecenie && Polecenie->Connection ? Polecenie->Connection->Physical() : DataM->EditConnection.Physical();
 }
 
 void TFZdarzenie::pokaz()

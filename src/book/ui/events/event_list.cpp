@@ -3,20 +3,16 @@
 #include "book_ui/events/event_windows.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
-#include "core/data/scoped.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
-#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "dictionaries_ui/office_bank_lists.h"
-#include "framework/browser/object_nouns.h"
+#include "framework/browser/import_from_firm.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/grid/db_grid.h"
-#include "framework/parameter_list.h"
-#include "framework/progress/progress.h"
 #include "platform/db/connection.h"
 #include <QAction>
 #include <QBoxLayout>
@@ -115,78 +111,25 @@ TFZdarzenieB::~TFZdarzenieB() = default;
 
 void TFZdarzenieB::BImportujClick()
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.ZdGosp.Imp"));
-    if (OstatniaFirmaImportuZdarzen == 0)
-        OstatniaFirmaImportuZdarzen = AktualnaFirma.Id;
-    TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("TylkoPelto"));
-    const QString firma = SelectFromBrowser(3, QString::number(OstatniaFirmaImportuZdarzen), nullptr, true, 0, nullptr);
-    const int idFirmy = firma.toInt();
-    if (idFirmy == AktualnaFirma.Id) {
-        PokazKomunikat(QStringLiteral("Musisz wybrać inną firmę niż aktualna !"), QStringLiteral("Uwaga !"),
-                       MB_ICONINFORMATION | MB_OK);
-        return;
-    }
-    if (idFirmy == 0)
-        return;
-    OstatniaFirmaImportuZdarzen = idFirmy;
-    TListaParametrow::Dodaj(QStringLiteral("InnaFirma"), idFirmy);
     QStringList zaznaczone;
-    const QString wybrany =
-        SelectFromBrowser(book::TypZdarzenia, QStringLiteral("0"), nullptr, true, 0, &zaznaczone);
-    if (wybrany.isEmpty() || wybrany == QLatin1String("0"))
+    const QString wybrany = WybierzZInnejFirmy(QStringLiteral("RV.Fm.KartotFirm.ZdGosp.Imp"),
+                                               QStringLiteral("TylkoPelto"), book::TypZdarzenia,
+                                               OstatniaFirmaImportuZdarzen, zaznaczone);
+    if (wybrany.isEmpty())
         return;
     Importuj(wybrany, zaznaczone);
 }
 
 void TFZdarzenieB::Importuj(const QString& wybrany, const QStringList& zaznaczone)
 {
-    QStringList id = zaznaczone;
-    if (!id.isEmpty()) {
-        QChar rodzaj;
-        const QString noun = NazwaObiektu(book::TypZdarzenia, u'B', id.size() > 1, rodzaj);
-        if (PokazKomunikat(QStringLiteral("Zaznaczono (") + QString::number(id.size()) + QStringLiteral(") ") + noun
-                               + QStringLiteral("\nCzy dokonać importu ?"),
-                           QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION)
-            != IDYES)
-            return;
-    } else {
-        id = {wybrany};
-    }
-    TWaitCursor czekaj;
-    const bool postep = id.size() > 1;
-    if (postep) {
-        Postep().PokazZOpisem(QStringLiteral("Proszę czekać..."), int(id.size()), 1);
-        Postep().UstawOpis1(QStringLiteral("Trwa import zdarzeń gospodarczych"));
-        Postep().UstawOpis2(QString());
-    }
-    QStringList nowe;
-    try {
-        qx::db::Connection& c = polaczenieListy(Polecenie);
-        for (int i = 0; i < id.size(); ++i) {
-            // Identifiers of the list only: a number, or nothing is asked.
-            bool ok = false;
-            const qlonglong k = id[i].trimmed().toLongLong(&ok);
-            if (ok) {
-                if (const auto n = book::ImportujZdarzenie(c, DataM->DatabaseName, k, AktualnaFirma.Id))
-                    nowe << QString::number(*n);
-            }
-            if (postep)
-                Postep().KrokZOpisem(QStringLiteral("Postęp : ") + QString::number(i + 1) + QStringLiteral(" z ")
-                                     + QString::number(id.size()));
-        }
-    } catch (...) {
-        if (postep)
-            Postep().Ukryj();
-        throw;
-    }
-    if (postep)
-        Postep().Ukryj();
-    Zaimportowane = nowe;
-    const QString info = book::KomunikatImportuZdarzen(int(id.size()), int(nowe.size()));
-    if (!info.isEmpty())
-        PokazKomunikat(info, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
-    if (!nowe.isEmpty())
-        ZaznaczRekordy(nowe, true);
+    // Outside any transaction of the list: each call commits its copy.
+    qx::db::Connection& c = polaczenieListy(Polecenie);
+    OpisImportu opis;
+    opis.Typ = book::TypZdarzenia;
+    opis.OpisPostepu = QStringLiteral("Trwa import zdarzeń gospodarczych");
+    opis.Importuj = [&c](qlonglong id) { return book::ImportujZdarzenie(c, DataM->DatabaseName, id, AktualnaFirma.Id); };
+    opis.Komunikat = book::KomunikatImportuZdarzen;
+    Zaimportowane = ImportujZInnejFirmy(*this, wybrany, zaznaczone, opis);
 }
 
 void TFZdarzenieB::mPokazClick()

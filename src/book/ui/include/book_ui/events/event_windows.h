@@ -15,6 +15,10 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
+namespace qx::db {
+class Connection;
+}
+
 namespace qx::dictionaries_ui {
 class TFrKlasyfikacje;
 class TFrKontrahent;
@@ -76,6 +80,8 @@ protected:
 private:
     // The widgets from the state, without running their handlers.
     void pokaz();
+    // The edit's connection: the opener's command, else the editing one.
+    qx::db::Connection& polaczenie() const;
     std::unique_ptr<book::TZdarzenieStan> stan_;
 };
 
