@@ -138,6 +138,73 @@ TEST_P(EventWindows, AnEventAddedThroughTheListSavesWhatTheFormShows)
     EXPECT_FALSE(z->IdKontrahenta.has_value());
 }
 
+// What the form saves for firms of other kinds: a lump-sum firm has no
+// column and no type, a firm that pays no VAT keeps type 0 with the VAT
+// tab hidden, a rental firm stores its kind.
+TEST_P(EventWindows, TheFormSavesWhatEachKindOfFirmAllows)
+{
+    struct Przypadek {
+        const char* opis;
+        int rodzaj;
+        bool platnik;
+        int kolumna;
+        int typVat;
+        const char* stawka;
+    } przypadki[] = {
+        {"lump sum", book::EwidencjaRyczaltu, true, 0, 0, "?"},
+        {"no VAT", book::EwidencjaKPiR, false, 10, 0, "23"},
+        {"rental", book::EwidencjaNajmu, true, 2, 4, "23"},
+    };
+    int id = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AktualnaFirma.IdRodzaju = p.rodzaj;
+        AktualnaFirma.PlatnikVAT = p.platnik;
+        TFZdarzenieB lista;
+        lista.DBGrid->Init();
+        RecordingPresenter boxes;
+        bool vatWidoczna = true;
+        gdyOtwarte<TFZdarzenie>([&p, &vatWidoczna](TFZdarzenie* f) {
+            f->EOpis->setPlainText(QString::fromUtf8(p.opis));
+            if (p.rodzaj == book::EwidencjaKPiR)
+                f->CKolumna->setCurrentIndex(f->CKolumna->findText(QStringLiteral("10 - zakup towarów")));
+            if (p.rodzaj == book::EwidencjaNajmu) {
+                f->CKolumna->setCurrentIndex(1);
+                f->CTypVAT->setCurrentIndex(f->CTypVAT->findText(QStringLiteral("Zakup krajowy")));
+            }
+            vatWidoczna = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabVAT));
+            f->Zatwierdz();
+        });
+        lista.BInsertClick();
+        for (const auto& m : boxes.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        auto r = edit().exec(QStringLiteral("select max(ID) from RV_ZDARZENIE_GOSPODARCZE"));
+        ASSERT_GT(r.value(0).toInt(), id);
+        id = r.value(0).toInt();
+        const auto z = book::WczytajZdarzenie(edit(), id);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->Kolumna, p.kolumna);
+        EXPECT_EQ(z->TypVAT, std::optional<int>(p.typVat));
+        EXPECT_EQ(z->StawkaVAT, QString::fromUtf8(p.stawka));
+        EXPECT_EQ(vatWidoczna, p.typVat > 0);
+    }
+}
+
+// The sales-invoice statement's pick list: its fragment narrows the list
+// and the tree is hidden.
+TEST_P(EventWindows, AColumnFilterOfTheCallerNarrowsTheList)
+{
+    zdarzenie(1, 1, QStringLiteral("Sprzedaż krajowa"), 7, 1);
+    zdarzenie(2, 1, QStringLiteral("Sprzedaż WDT"), 7, 2);
+    zdarzenie(3, 1, QStringLiteral("Inne przychody"), 8, 1);
+    TListaParametrow::Dodaj(QStringLiteral("FiltrListyKolumn"), QStringLiteral(" and KOLUMNA = 7 and TYP_VAT = 1"));
+    TFZdarzenieB lista;
+    lista.DBGrid->Init();
+    EXPECT_TRUE(lista.TreePanel->isHidden());
+    EXPECT_EQ(lista.DBGrid->model()->rowCount(), 1);
+    EXPECT_EQ(lista.DBGrid->CurrentId(), std::optional<qint64>(1));
+}
+
 TEST_P(EventWindows, TheOlderColumn12UnderThe2007LayoutIsShownAndAsked)
 {
     AktualnyRok = 2013;
