@@ -10,6 +10,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "framework/browser/browser.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
@@ -294,6 +295,54 @@ TEST_P(EventWindows, ImportingThreeWithOneExistingMarksTheTwoNew)
                   .value(0)
                   .toInt(),
               3);
+}
+
+// "&Importuj z firmy" from the start: the firms list, the current firm
+// refused, then the other firm's events picked with marks and copied.
+TEST_P(EventWindows, ImportThroughTheFirmsListOfTheProgramsFirms)
+{
+    edit().exec(QStringLiteral("update FIRMA set PELTO = 1"));
+    zdarzenie(11, 2, QStringLiteral("Obce pierwsze"), 10);
+    zdarzenie(12, 2, QStringLiteral("Obce drugie"), 7, 1);
+    TFZdarzenieB::OstatniaFirmaImportuZdarzen = 0;
+    TFZdarzenieB lista;
+    lista.DBGrid->Init();
+    const auto gotowa = [](int typ) {
+        return std::function<bool(TFBrowser*)>([typ](TFBrowser* b) { return b->TypObiektu == typ && b->DBGrid->Active(); });
+    };
+    {
+        RecordingPresenter boxes;
+        gdyOtwarte<TFBrowser>([](TFBrowser* firmy) {
+            EXPECT_TRUE(firmy->DBGrid->LocateId(1));
+            firmy->BSelectClick();
+        }, gotowa(3));
+        lista.BImportujClick();
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Musisz wybrać inną firmę niż aktualna !"));
+        EXPECT_EQ(TFZdarzenieB::OstatniaFirmaImportuZdarzen, 1);
+    }
+    RecordingPresenter boxes({IDYES});
+    int wierszyObcych = 0;
+    gdyOtwarte<TFBrowser>([&wierszyObcych, gotowa](TFBrowser* firmy) {
+        EXPECT_TRUE(firmy->DBGrid->LocateId(2));
+        gdyOtwarte<TFBrowser>([&wierszyObcych](TFBrowser* zdarzenia) {
+            wierszyObcych = zdarzenia->DBGrid->model()->rowCount();
+            zdarzenia->DBGrid->SetMarkedIds({11, 12});
+            zdarzenia->BSelectClick();
+        }, gotowa(book::TypZdarzenia));
+        firmy->BSelectClick();
+    }, gotowa(3));
+    lista.BImportujClick();
+    EXPECT_EQ(wierszyObcych, 2);
+    ASSERT_EQ(boxes.messages().size(), 1);   // all copied: no summary
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Zaznaczono (2) zdarzenia gospodarcze\nCzy dokonać importu ?"));
+    EXPECT_EQ(TFZdarzenieB::OstatniaFirmaImportuZdarzen, 2);
+    EXPECT_EQ(lista.Zaimportowane.size(), 2);
+    EXPECT_EQ(lista.DBGrid->MarkedCount(), 2);
+    EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_ZDARZENIE_GOSPODARCZE where ID_FIRMY = 1"))
+                  .value(0)
+                  .toInt(),
+              2);
 }
 
 TEST_P(EventWindows, EntriesOfAnEventWithAnApostropheAreFound)
