@@ -297,6 +297,7 @@ void TFZdarzenie::EOpisChange(bool zmiana)
         stan_->Opis = EOpis->toPlainText();
     const QStringList linie = EOpis->toPlainText().split(u'\n');
     LName->setText(linie.isEmpty() ? QString() : linie.first());
+    LName->adjustSize();
 }
 
 void TFZdarzenie::CKolumnaChange()

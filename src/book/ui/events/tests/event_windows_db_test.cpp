@@ -119,6 +119,10 @@ TEST_P(EventWindows, AnEventAddedThroughTheListSavesWhatTheFormShows)
         f->CZaplacono->click();       // not paid: a week
         EXPECT_EQ(f->ETermin->value(), 7);
         EXPECT_TRUE(f->ETermin->isEnabled());
+        if (QDir(QStringLiteral("/work/shots")).exists()) {
+            f->PageControl->setCurrentWidget(f->TabVAT);
+            f->grab().save(QStringLiteral("/work/shots/events-form.png"));
+        }
         f->Zatwierdz();
     });
     lista.BInsertClick();
