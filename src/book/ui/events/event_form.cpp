@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qx::book_ui {
@@ -122,6 +123,7 @@ TFZdarzenie::TFZdarzenie(QWidget* owner) : TFFormatkaEdit(owner)
     auto* kl = new QVBoxLayout(TabKlasyfikacje);
     FrKlasyfikacje = new dictionaries_ui::TFrKlasyfikacje(TabKlasyfikacje);
     FrKlasyfikacje->setObjectName(QStringLiteral("FrKlasyfikacje"));
+    FrKlasyfikacje->Kategorie->installEventFilter(this);
     kl->addWidget(FrKlasyfikacje);
     PageControl->addTab(TabKlasyfikacje, QStringLiteral("&Klasyfikacje"));
 
@@ -355,11 +357,17 @@ void TFZdarzenie::showEvent(QShowEvent* e)
 
 bool TFZdarzenie::eventFilter(QObject* o, QEvent* e)
 {
-    // The description takes no typed line breaks.
-    if (o == EOpis && e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(e)->key();
-        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)
+        const bool enter = klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter;
+        // The description takes no typed line breaks.
+        if (o == EOpis && enter)
             return true;
+        // Enter on the classifications goes on to saving.
+        if (o == FrKlasyfikacje->Kategorie && enter) {
+            BOK->setFocus();
+            return true;
+        }
     }
     return TFFormatkaEdit::eventFilter(o, e);
 }
