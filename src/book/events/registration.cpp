@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
+#include "events/event_procedures.h"
 #include "schema/schema.h"
 
 namespace qx::book {
@@ -21,6 +22,10 @@ void registerEvents()
                               "ALTER TABLE RV_ZDARZENIE_GOSPODARCZE ADD COLUMN TYP_KONTRAHENTA VARCHAR(1);"
                               "CREATE INDEX IX_ZDARZENIE_FIRMA_OPIS ON RV_ZDARZENIE_GOSPODARCZE (ID_FIRMY, OPIS)"),
                {}, {}, {}});
+    // "Zapisy w księdze" finds a big book's entries by their event's description.
+    steps.add({641, QStringLiteral("Indeks zapisów według opisu zdarzenia"),
+               QStringLiteral("CREATE INDEX IX_ZAPIS_OPIS_ZDARZENIA ON RV_ZAPIS (OPIS_ZDARZENIA)"), {}, {}, {}});
+    registerEventProcedures();
 }
 
 } // namespace qx::book

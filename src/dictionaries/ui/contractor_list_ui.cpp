@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/contractor_list_ui.h"
 #include "core/data/connection.h"
-#include "core/data/scoped.h"
 #include "core/data/data_module.h"
 #include "core/lookups/addresses.h"
 #include "core/messages/message_box_flags.h"
@@ -11,7 +10,7 @@
 #include "dictionaries/address_conditions.h"
 #include "dictionaries/contractor_card.h"
 #include "dictionaries_ui/office_bank_lists.h"
-#include "framework/browser/object_nouns.h"
+#include "framework/browser/import_from_firm.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/filters/book_conditions.h"
@@ -21,7 +20,6 @@
 #include "framework/filters/typed_conditions.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/progress/progress.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
@@ -270,24 +268,11 @@ void TFKontrahentB::BDrukujClick()
 
 void TFKontrahentB::BImportujClick()
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.Kontr.ImportZInnejFmy"));
-    if (OstatniaFirmaImportu == 0)
-        OstatniaFirmaImportu = AktualnaFirma.Id;
-    TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("NoButtons"));
-    const QString firma = SelectFromBrowser(3, QString::number(OstatniaFirmaImportu), nullptr, true, 0, nullptr);
-    const int idFirmy = firma.toInt();
-    if (idFirmy == AktualnaFirma.Id) {
-        PokazKomunikat(QStringLiteral("Musisz wybrać inną firmę niż aktualna !"), QStringLiteral("Uwaga !"),
-                       MB_ICONINFORMATION | MB_OK);
-        return;
-    }
-    if (idFirmy == 0)
-        return;
-    OstatniaFirmaImportu = idFirmy;
-    TListaParametrow::Dodaj(QStringLiteral("InnaFirma"), idFirmy);
     QStringList zaznaczone;
-    const QString wybrany = SelectFromBrowser(TypKontrahenta, QStringLiteral("0"), nullptr, true, 0, &zaznaczone);
-    if (wybrany.isEmpty() || wybrany == QLatin1String("0"))
+    const QString wybrany = WybierzZInnejFirmy(QStringLiteral("RV.Fm.KartotFirm.Kontr.ImportZInnejFmy"),
+                                               QStringLiteral("NoButtons"), TypKontrahenta, OstatniaFirmaImportu,
+                                               zaznaczone);
+    if (wybrany.isEmpty())
         return;
     Importuj(wybrany, zaznaczone);
 }
@@ -305,52 +290,14 @@ void TFKontrahentB::BImportujSamodzielnieClick()
 
 void TFKontrahentB::Importuj(const QString& wybrany, const QStringList& zaznaczone)
 {
-    QStringList id = zaznaczone;
-    if (!id.isEmpty()) {
-        QChar rodzaj;
-        const QString noun = NazwaObiektu(TypKontrahenta, u'B', id.size() > 1, rodzaj);
-        if (PokazKomunikat(QStringLiteral("Zaznaczono (") + QString::number(id.size()) + QStringLiteral(") ") + noun
-                               + QStringLiteral("\nCzy dokonać importu ?"),
-                           QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION)
-            != IDYES)
-            return;
-    } else {
-        id = {wybrany};
-    }
-    TWaitCursor czekaj;
-    const bool postep = id.size() > 1;
-    if (postep) {
-        Postep().PokazZOpisem(QStringLiteral("Proszę czekać..."), int(id.size()), 1);
-        Postep().UstawOpis1(QStringLiteral("Trwa import kontrahentów"));
-        Postep().UstawOpis2(QString());
-    }
-    QStringList nowe;
-    try {
-        for (int i = 0; i < id.size(); ++i) {
-            bool ok = false;
-            const qlonglong k = id[i].toLongLong(&ok);
-            if (ok) {
-                if (const auto n = ImportujKontrahenta(DataM->BrowseConnection.Physical(), DataM->DatabaseName, k,
-                                                       AktualnaFirma.Id))
-                    nowe << QString::number(*n);
-            }
-            if (postep)
-                Postep().KrokZOpisem(QStringLiteral("Postęp : ") + QString::number(i + 1) + QStringLiteral(" z ")
-                                     + QString::number(id.size()));
-        }
-    } catch (...) {
-        if (postep)
-            Postep().Ukryj();
-        throw;
-    }
-    if (postep)
-        Postep().Ukryj();
-    Zaimportowani = nowe;
-    const QString info = KomunikatImportu(int(id.size()), int(nowe.size()));
-    if (!info.isEmpty())
-        PokazKomunikat(info, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
-    if (!nowe.isEmpty())
-        ZaznaczRekordy(nowe, true);
+    OpisImportu opis;
+    opis.Typ = TypKontrahenta;
+    opis.OpisPostepu = QStringLiteral("Trwa import kontrahentów");
+    opis.Importuj = [](qlonglong k) {
+        return ImportujKontrahenta(DataM->BrowseConnection.Physical(), DataM->DatabaseName, k, AktualnaFirma.Id);
+    };
+    opis.Komunikat = KomunikatImportu;
+    Zaimportowani = ImportujZInnejFirmy(*this, wybrany, zaznaczone, opis);
 }
 
 void TFKontrahentB::mPokazDokumenty(int typ)

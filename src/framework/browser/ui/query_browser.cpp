@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/query_browser.h"
-#include "core/data/query.h"
+#include "core/data/data_module.h"
+#include "core/data/dataset.h"
+#include "core/data/scoped.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "framework/browser/object_nouns.h"
@@ -10,9 +12,29 @@ namespace qx {
 
 OknoListy* OtworzBrowserWgZapytania(int typ, int kontekst, const QString& zapytanie)
 {
-    // The query object swallows a failure: it reads as no rows.
-    Tex q(zapytanie);
-    const QStringList id = q.ColumnToList().value_or(QStringList());
+    return OtworzBrowserWgZapytania(typ, kontekst, zapytanie, qx::db::Params());
+}
+
+OknoListy* OtworzBrowserWgZapytania(int typ, int kontekst, const QString& zapytanie, const qx::db::Params& parametry)
+{
+    QStringList id;
+    {
+        // As the query object reads: a failure reads as no rows.
+        TWaitCursor czekaj;
+        TDataSet d;
+        d.Connection = DataM ? DataM->EC.Connection : nullptr;
+        d.CommandText = zapytanie;
+        d.Parameters = parametry;
+        try {
+            if (d.Connection) {
+                d.Open();
+                for (; !d.Eof(); d.Next())
+                    id << d.Field(0).AsString();
+            }
+        } catch (...) {
+            id.clear();
+        }
+    }
     if (id.isEmpty()) {
         QChar rodzaj;
         PokazKomunikat(QStringLiteral("Brak ") + NazwaObiektu(typ, u'D', true, rodzaj)

@@ -8,6 +8,7 @@
 #include "core/settings/user_files.h"
 #include "core/settings/ini_options.h"
 #include "framework/browser/browser.h"
+#include "framework/browser/import_from_firm.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/modal_result.h"
@@ -15,6 +16,8 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "framework/progress/progress.h"
+#include "platform/db/error.h"
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QLineEdit>
@@ -361,6 +364,20 @@ TEST_P(OpenLists, AQueryOpensTheListWithItsRecordsMarked)
     EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
 }
 
+// The query's values are bound: a typed name with an apostrophe is found.
+TEST_P(OpenLists, AQueryWithBoundValuesFindsATextWithAnApostrophe)
+{
+    exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (9, 1, 'O''Brien')"));
+    RecordingPresenter boxes;
+    auto* okno = dynamic_cast<TFBrowser*>(OtworzBrowserWgZapytania(
+        TypTestowy, 3, QStringLiteral("select id from RV_klasyfikacja where nazwa = :nazwa"),
+        qx::db::Params(QVariantMap{{QStringLiteral("nazwa"), QStringLiteral("O'Brien")}})));
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(wierszy(*okno), 1);
+    EXPECT_TRUE(okno->BZaznaczonyA->isChecked());
+}
+
 // No rows, or a query that fails: nothing opens and the user is told.
 TEST_P(OpenLists, AQueryWithoutRowsOpensNothingAndWarns)
 {
@@ -375,6 +392,47 @@ TEST_P(OpenLists, AQueryWithoutRowsOpensNothingAndWarns)
         EXPECT_EQ(boxes.messages()[0].caption, QStringLiteral("Uwaga !"));
         EXPECT_EQ(boxes.messages()[0].flags, MB_ICONWARNING | MB_OK);
     }
+}
+
+// An import from another firm: the records asked one by one, those that
+// are no numbers skipped; a failing call ends it there with the progress
+// gone and no summary, and its error reaches the caller.
+TEST_P(OpenLists, AFailingImportCallEndsTheImportWithTheProgressHidden)
+{
+    auto* okno = dynamic_cast<TFBrowser*>(OpenBrowser(TypTestowy, 0, nullptr, 0));
+    ASSERT_NE(okno, nullptr);
+    QList<qlonglong> wolane;
+    OpisImportu opis;
+    opis.Typ = TypTestowy;
+    opis.OpisPostepu = QStringLiteral("Trwa import");
+    opis.Importuj = [&wolane](qlonglong id) -> std::optional<qlonglong> {
+        wolane << id;
+        if (id == 3)
+            throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("błąd"));
+        return id == 1 ? std::nullopt : std::optional<qlonglong>(id);
+    };
+    opis.Komunikat = [](int wybranych, int zaimportowanych) {
+        return QStringLiteral("%1 z %2").arg(zaimportowanych).arg(wybranych);
+    };
+    {
+        RecordingPresenter boxes({IDYES});
+        EXPECT_THROW(ImportujZInnejFirmy(*okno, QStringLiteral("2"),
+                                         {QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("3"), QStringLiteral("4")},
+                                         opis),
+                     qx::db::DbError);
+        EXPECT_EQ(wolane, (QList<qlonglong>{2, 3}));
+        EXPECT_FALSE(Postep().Stan().Widoczny);
+        EXPECT_EQ(boxes.messages().size(), 1);   // the question only
+    }
+    wolane.clear();
+    RecordingPresenter boxes({IDYES});
+    const QStringList nowe = ImportujZInnejFirmy(*okno, QStringLiteral("1"),
+                                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, opis);
+    EXPECT_EQ(nowe, (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+    ASSERT_EQ(boxes.messages().size(), 2);
+    EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("2 z 3"));
+    EXPECT_EQ(okno->DBGrid->MarkedIds(), (QSet<qint64>{2, 4}));
+    EXPECT_FALSE(Postep().Stan().Widoczny);
 }
 
 TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
