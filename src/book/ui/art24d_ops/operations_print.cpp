@@ -10,6 +10,8 @@
 #include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include <QFontDatabase>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace qx::book_ui {
@@ -115,6 +117,9 @@ QString pytanieOObjasnienia()
 void TFrWyksiegowania::DopiszObjasnienia(QTextEdit* edit)
 {
     UstawRozmiarCzcionki(edit, 7);
+    // An empty text takes its first line into its one empty block: the
+    // leading empty line is put back in front afterwards.
+    const bool pusty = edit->document()->isEmpty();
     for (const char* l : Objasnienia) {
         const QString tekst = QString::fromUtf8(l);
         if (tekst.startsWith(u'#')) {
@@ -125,6 +130,11 @@ void TFrWyksiegowania::DopiszObjasnienia(QTextEdit* edit)
         } else {
             linia(edit, tekst);
         }
+    }
+    if (pusty) {
+        QTextCursor c(edit->document());
+        c.movePosition(QTextCursor::Start);
+        c.insertBlock();
     }
 }
 
