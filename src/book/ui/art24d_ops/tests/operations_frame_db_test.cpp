@@ -8,7 +8,9 @@
 #include "framework/dialogs/markup_label.h"
 #include "operations_frame_fixture.h"
 #include "platform/db/connection.h"
+#include "support/when_modal.h"
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
 
 namespace qx::test::art24d {
@@ -335,6 +337,43 @@ TEST_P(OperationsFrame, AssetStatusMessagesFollowTheChecks)
         }
         EXPECT_EQ(komunikatySrodka(7), k.komunikaty);
     }
+}
+
+// The window of an entry written off and back, as the internal-document
+// item window opens it. With QX_SCREENSHOT_DIR set (or /work/shots present)
+// its picture is written as art24d-operations.png.
+TEST_P(OperationsFrame, TheWindowShowsAnEntryWrittenOffAndBack)
+{
+    koszt({1, {2013, 1, 10}, {2013, 1, 24}, "1230.00", "1000.00"});
+    zaplata(1, {2013, 2, 10}, "615.00");
+    korekta(10, {2013, 2, 28}, {{1, "-500.00"}});
+    zaplata(1, {2013, 4, 5}, "615.00");
+    korekta(10, {2013, 4, 30}, {{1, "500.00"}});
+    exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 1"));
+    int wiersze = 0;
+    QStringList operacje;
+    gdyOtwarte<qx::book_ui::TFWyksiegowania24dPDOF>(
+        [&](qx::book_ui::TFWyksiegowania24dPDOF* okno) {
+            TFrWyksiegowania& f = *okno->FrWyksiegowania;
+            wiersze = f.FTV->topLevelItemCount();
+            for (int i = 0; i < wiersze; ++i)
+                operacje << f.FTV->topLevelItem(i)->text(1);
+            QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+            if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
+                katalog = QStringLiteral("/work/shots");
+            if (!katalog.isEmpty()) {
+                QDir().mkpath(katalog);
+                okno->grab().save(katalog + QStringLiteral("/art24d-operations.png"));
+            }
+            okno->reject();
+        },
+        [](qx::book_ui::TFWyksiegowania24dPDOF* okno) {
+            return okno->FrWyksiegowania->LiczbaWczytan > 0 && !okno->FrWyksiegowania->tmWyksiegowania.isActive();
+        });
+    qx::book_ui::PokazOperacje24dZapisu(nullptr, 1);
+    EXPECT_EQ(wiersze, 8);
+    EXPECT_EQ(operacje.count(QStringLiteral("DW -zm. kosztów")), 2);
+    EXPECT_EQ(operacje.count(QStringLiteral("Termin art. 24d")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OperationsFrame, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -3,6 +3,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -12,6 +13,8 @@ void OperationsFrameTest::SetUp()
 {
     Art24dDbTest::SetUp();
     qx::DataM = dm.get();
+    ASSERT_TRUE(folder.isValid());
+    qx::UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
     presenter = std::make_unique<RecordingPresenter>();
     AktualnaFirma.NazwaPelna = QStringLiteral("Firma Testowa Sp. z o.o.");
 }
@@ -19,6 +22,7 @@ void OperationsFrameTest::SetUp()
 void OperationsFrameTest::TearDown()
 {
     presenter.reset();
+    qx::UserIni.SetFileName(QString());
     qx::DataM = nullptr;
     Art24dDbTest::TearDown();
 }

@@ -5,6 +5,7 @@
 #include "art24d_fixture.h"
 #include "book_ui/art24d_ops/operations_frame.h"
 #include "core/messages/recording_presenter.h"
+#include <QTemporaryDir>
 #include <memory>
 
 namespace qx::test::art24d {
@@ -23,6 +24,8 @@ protected:
     // 10:11:12.
     void zapisWzorcowy();
     std::unique_ptr<RecordingPresenter> presenter;
+    // The user's settings file (window positions) in a private folder.
+    QTemporaryDir folder;
 };
 
 } // namespace qx::test::art24d
