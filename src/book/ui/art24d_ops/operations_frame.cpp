@@ -240,7 +240,7 @@ void TFrWyksiegowania::WczytajOperacje()
         hide();
         return;
     }
-    poczatekKontroli_ = PoczatekKontroli24d(polaczenie(), AktualnaFirma.Id);
+    poczatekKontroli_ = qx::book::PoczatekKontroli24d(polaczenie(), AktualnaFirma.Id);
     if (CzySrodekTrwaly ? sprawdzSrodek(id) : sprawdzZapis(id))
         wczytajListe(id);
 }
