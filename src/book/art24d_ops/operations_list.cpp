@@ -102,6 +102,21 @@ Dokument wczytajDokument(Connection& c, int idZapisu, int* idFirmy = nullptr)
     return d;
 }
 
+// The booking of a cost: what it asks to book and books into costs.
+Operacja24d wierszKosztu(const QDate& data, Currency kwota, const QString& numer, int idZapisu)
+{
+    Operacja24d o;
+    o.Data = data;
+    o.OpisTypu = QStringLiteral("Księgowanie kosztu");
+    o.NrDokumentu = numer;
+    o.Kwota = kwota;
+    o.DoZaksWKoszty = kwota;
+    o.Kolumna10 = kwota;
+    o.Typ = TypKsiegowaniaKosztu;
+    o.IdOperacji = idZapisu;
+    return o;
+}
+
 void dodajPlatnosci(QList<Operacja24d>& lista, const Dokument& d, bool numerWTerminie)
 {
     const Zapis24d& z = d.Zapis;
@@ -292,16 +307,7 @@ QList<Operacja24d> ListaRozliczenZapisu(Connection& c, int idZapisu, const QDate
     if (d.Zapis.Id == 0)
         return wynik;
     const Zapis24d& z = d.Zapis;
-    Operacja24d k;
-    k.Data = z.DataZapisu;
-    k.OpisTypu = QStringLiteral("Księgowanie kosztu");
-    k.NrDokumentu = z.NrDokumentu;
-    k.Kwota = z.Koszty;
-    k.DoZaksWKoszty = z.Koszty;
-    k.Kolumna10 = z.Koszty;
-    k.Typ = TypKsiegowaniaKosztu;
-    k.IdOperacji = z.Id;
-    wynik << k;
+    wynik << wierszKosztu(z.DataZapisu, z.Koszty, z.NrDokumentu, z.Id);
     dodajPlatnosci(wynik, d, false);
     // The deadlines only for an entry the rules cover.
     if (!WczytajZapisy24d(c, firma, Nigdy, idZapisu).isEmpty()) {
@@ -361,15 +367,8 @@ QList<Operacja24d> ListaRozliczenST(Connection& c, int idSrodka, const QDate& do
                                        " WHERE o.ID_SRODKA = ? AND o.RODZAJ = 3 ORDER BY 1, o.ID"),
                         Params(QVariantList{idSrodka}));
         for (; !r.eof(); r.next()) {
-            Operacja24d o;
-            o.Data = r.value(0).toDate();
-            o.OpisTypu = QStringLiteral("Księgowanie kosztu");
-            o.Kwota = Currency::fromStored(r.value(1));
-            o.DoZaksWKoszty = o.Kwota;
-            o.Kolumna10 = o.Kwota;
-            o.IdOperacji = r.value(2).toInt();
-            o.NrDokumentu = r.value(3).toString().trimmed();
-            o.Typ = TypKsiegowaniaKosztu;
+            const Operacja24d o = wierszKosztu(r.value(0).toDate(), Currency::fromStored(r.value(1)),
+                                               r.value(3).toString().trimmed(), r.value(2).toInt());
             wynik << o;
             raty << Rata{o.Data, o.Kwota};
         }
