@@ -5,6 +5,7 @@
 // waiting, both layouts, the sort order and the asset status messages.
 #include "book_ui/art24d_ops/operations_window.h"
 #include "core/session/session_records.h"
+#include "framework/browser/browser.h"
 #include "framework/dialogs/markup_label.h"
 #include "operations_frame_fixture.h"
 #include "platform/db/connection.h"
@@ -337,6 +338,42 @@ TEST_P(OperationsFrame, AssetStatusMessagesFollowTheChecks)
         }
         EXPECT_EQ(komunikatySrodka(7), k.komunikaty);
     }
+}
+
+TEST_P(OperationsFrame, UnderAListWindowTheMenuOpensTheRowsDocuments)
+{
+    zapisWzorcowy();
+    TFBrowser lista;
+    TFrWyksiegowania f(&lista);
+    wczytaj(f, 1);
+    QList<std::pair<int, int>> pokazane;
+    qx::book_ui::UslugiWlasciwosciObiektu.PokazWlasciwosciObiektu = [&](QWidget*, int typ, int id) {
+        pokazane << std::make_pair(typ, id);
+    };
+    struct {
+        int typ;
+        bool dokument;
+        bool wlasciwosci;
+    } const przypadki[] = {{8, false, true}, {36, true, true}, {1000, false, false}, {1001, false, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.typ);
+        const int w = wiersz(f, p.typ);
+        ASSERT_GE(w, 0);
+        f.FTV->setCurrentItem(f.FTV->topLevelItem(w));
+        f.pmWyksiegowaniaPopup();
+        // The entry's own booking row is the entry shown: nothing to open.
+        EXPECT_EQ(f.mPokazDokument->isEnabled(), p.dokument);
+        EXPECT_EQ(f.mPokazPowiazania->isEnabled(), p.wlasciwosci);
+        f.mPokazPowiazaniaClick();
+    }
+    const int wplata = TFrWyksiegowania::Dane(f.FTV->topLevelItem(wiersz(f, 36)))->IdOperacji;
+    EXPECT_EQ(pokazane, (QList<std::pair<int, int>>{{8, 1}, {36, wplata}}));
+    // Without the properties window: it says so.
+    qx::book_ui::UslugiWlasciwosciObiektu = {};
+    f.FTV->setCurrentItem(f.FTV->topLevelItem(wiersz(f, 8)));
+    f.mPokazPowiazaniaClick();
+    ASSERT_FALSE(presenter->messages().isEmpty());
+    EXPECT_EQ(presenter->messages().last().text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
 }
 
 // The window of an entry written off and back, as the internal-document
