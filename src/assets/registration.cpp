@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/registration.h"
+#include "assets/asset_services.h"
 #include "framework/browser/record_services.h"
 #include "schema/schema.h"
+#include "platform/db/connection.h"
 #include <mutex>
 
 namespace qx::assets {
+
+int PobierzIdOperacjiPrzyjecia(qx::db::Connection& c, int idSrodka)
+{
+    auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ST_OPERACJA WHERE RODZAJ = 1 AND ID_SRODKA = ? ORDER BY ID LIMIT 1"),
+                    qx::db::Params(QVariantList{idSrodka}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
 
 void registerServices()
 {
@@ -38,6 +47,20 @@ void registerServices()
                                   " ID_ZAPISU INTEGER NOT NULL DEFAULT 0);"
                                   "CREATE INDEX IX_ST_WYDATEK_SRODEK ON RV_ST_WYDATEK (ID_SRODKA);"
                                   "CREATE INDEX IX_ST_WYDATEK_ZAPIS ON RV_ST_WYDATEK (ID_ZAPISU)"),
+                   {}, {}, {}});
+        // What the art. 24d rules read of an asset: its number for the
+        // write-off documents, its purchase date, its exclusion, and the
+        // dates and amounts of its operations (a depreciation instalment's
+        // amount) and expenses. RODZAJ 1 acceptance, 2 modernisation.
+        steps.add({1101, QStringLiteral("Środki trwałe: numer, zakup, wyłączenie z art. 24d, kwoty operacji"),
+                   QStringLiteral("ALTER TABLE RV_SRODEK_TRWALY ADD COLUMN NR_INWENTARZOWY VARCHAR(30);"
+                                  "ALTER TABLE RV_SRODEK_TRWALY ADD COLUMN DATA_ZAKUPU DATE;"
+                                  "ALTER TABLE RV_SRODEK_TRWALY ADD COLUMN WARTOSC_POCZATKOWA BIGINT NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_SRODEK_TRWALY ADD COLUMN NIEPODLEGA24D SMALLINT NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_ST_OPERACJA ADD COLUMN DATA DATE;"
+                                  "ALTER TABLE RV_ST_OPERACJA ADD COLUMN KWOTA BIGINT NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_ST_WYDATEK ADD COLUMN DATA DATE;"
+                                  "ALTER TABLE RV_ST_WYDATEK ADD COLUMN KWOTA BIGINT NOT NULL DEFAULT 0"),
                    {}, {}, {}});
         // The newest goes first: the operations and expenses before their assets.
         DodajTabeleDanychFirmy(QStringLiteral("RV_SRODEK_TRWALY"), QStringLiteral("ID_FIRMY"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A deleted firm takes its fixed assets with their operations and expenses,
 // and its vehicles; another firm's stay.
+#include "assets/asset_services.h"
 #include "support/program_database.h"
 
 namespace qx::assets {
@@ -37,6 +38,21 @@ TEST_P(AssetTables, GoWithTheirFirm)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM RV_SAMOCHOD WHERE ID_FIRMY = 2"), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM RV_SAMOCHOD"), 1);
     EXPECT_EQ(ile("SELECT ID_ZAPISU_ZWERYFIKOWANE FROM RV_SRODEK_TRWALY"), 0);   // not verified until set
+}
+
+// The acceptance operation of an asset: the first of kind 1, none for an
+// asset with only other kinds or no operations.
+TEST_P(AssetTables, AcceptanceOperationOfAnAsset)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU) VALUES "
+                               "(5, 1, 3, 0), (9, 1, 1, 4), (7, 1, 1, 3), (6, 2, 2, 0)"));
+    EXPECT_EQ(PobierzIdOperacjiPrzyjecia(edit(), 1), 7);
+    EXPECT_EQ(PobierzIdOperacjiPrzyjecia(edit(), 2), 0);
+    EXPECT_EQ(PobierzIdOperacjiPrzyjecia(edit(), 3), 0);
+    // The columns the art. 24d rules read start empty.
+    edit().exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (1, 1, 'Koparka')"));
+    EXPECT_EQ(ile("SELECT NIEPODLEGA24D FROM RV_SRODEK_TRWALY WHERE ID = 1"), 0);
+    EXPECT_EQ(ile("SELECT KWOTA FROM RV_ST_OPERACJA WHERE ID = 5"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetTables, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

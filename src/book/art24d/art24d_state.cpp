@@ -2,9 +2,11 @@
 // The art. 24d state of the firm's cost entries: reads, the stored columns
 // and the RV_24D rows.
 #include "book/art24d/art24d_state.h"
+#include "book/art24d_ops/asset_operations.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include <QDateTime>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -227,17 +229,19 @@ QList<Wiersz24d> wierszeZapisu(int idFirmy, const Zapis24d& z)
 void zapiszWiersze(Connection& c, const QList<Wiersz24d>& wiersze)
 {
     constexpr int Paczka = 100;
+    const QDateTime teraz = QDateTime::currentDateTime();
     for (qsizetype od = 0; od < wiersze.size(); od += Paczka) {
         const qsizetype ile = std::min<qsizetype>(Paczka, wiersze.size() - od);
         QStringList wartosci;
         QVariantList p;
         for (qsizetype i = od; i < od + ile; ++i) {
             const Wiersz24d& w = wiersze[i];
-            wartosci << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
-            p << w.IdFirmy << w.IdZapisu << w.Typ << w.Opis << w.Numer << w.Data << qlonglong(w.Korekta.raw());
+            wartosci << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+            p << w.IdFirmy << w.IdZapisu << w.Typ << w.Opis << w.Numer << w.Data << qlonglong(w.Korekta.raw())
+              << teraz;
         }
         c.exec(QStringLiteral("INSERT INTO RV_24D (ID_FIRMY, ID_ZAPISU, TYP, OPISTYPU, NR_DOKUMENTU, DATA, "
-                              "KOREKTABIEZACA) VALUES ")
+                              "KOREKTABIEZACA, DATAWYKONANIA) VALUES ")
                    + wartosci.join(QStringLiteral(", ")),
                Params(p));
     }
@@ -326,6 +330,17 @@ QList<Zapis24d> WczytajZapisy24d(Connection& c, int idFirmy, const QDate& doDnia
     zapisy.removeIf([&](const Zapis24d& z) { return !ksiega(z.DataZapisu.year()); });
     dolaczPlatnosci(c, idFirmy, idZapisu, zapisy);
     return zapisy;
+}
+
+Zapis24d WczytajZapis24d(Connection& c, int idZapisu, int* idFirmy)
+{
+    auto r = c.exec(QStringLiteral("SELECT ") + kolumnyZapisu(c) + QStringLiteral(", z.ID_FIRMY FROM RV_ZAPIS z WHERE z.ID = ?"),
+                    Params(QVariantList{idZapisu}));
+    if (r.eof())
+        return {};
+    if (idFirmy)
+        *idFirmy = r.value(7).toInt();
+    return zapisZWiersza(r);
 }
 
 QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QDate& dzien)
@@ -448,7 +463,9 @@ void AktualizujOperacje24dZapisu(Connection& c, int idZapisu)
 
 void AktualizujOperacje24dFirmy(Connection& c, int idFirmy)
 {
+    qx::db::Transaction t(c);
     aktualizuj(c, idFirmy, 0);
+    AktualizujWierszeSrodkow24d(c, idFirmy);
 }
 
 void PoZmianieZapisu24d(Connection& c, int idZapisu)

@@ -32,6 +32,11 @@ QDate PoczatekKontroli24d(qx::db::Connection& c, int idFirmy);
 // that entry only (nothing when it is out of the scope).
 QList<Zapis24d> WczytajZapisy24d(qx::db::Connection& c, int idFirmy, const QDate& doDnia, int idZapisu = 0);
 
+// The entry's own row (number, dates, amount, costs), whether in the scope
+// or not, without payments and corrections; Id 0 when there is no entry.
+// idFirmy, when given, receives the row's firm.
+Zapis24d WczytajZapis24d(qx::db::Connection& c, int idZapisu, int* idFirmy = nullptr);
+
 // Mode 2: the entries whose correction at the day is not 0, in the order
 // of their dates, as one set-based read.
 QList<Pozycja24d> PozycjeDoWyksiegowania24d(qx::db::Connection& c, int idFirmy, const QDate& dzien);
@@ -63,11 +68,13 @@ Pit5Okresu ObliczPIT5Okresu(qx::db::Connection& c, int idFirmy, const QDate& od,
 // of the scope, and rewrites its RV_24D rows: TYP 1001 for each month in
 // which its write-off or its booked corrections change (KorektaBiezaca:
 // what is still due at that month's end), TYP 23 for each booked
-// correction document naming it. Other RV_24D rows stay.
+// correction document naming it, every row with the moment of the rewrite
+// (DATAWYKONANIA). Other RV_24D rows stay.
 void AktualizujOperacje24dZapisu(qx::db::Connection& c, int idZapisu);
 
 // The same for every entry of the firm (RV_24D_PREPARE_ForFirma), in one
-// transaction.
+// transaction, with the rows of the firm's fixed assets
+// (AktualizujWierszeSrodkow24d, art24d_ops/asset_operations.h).
 void AktualizujOperacje24dFirmy(qx::db::Connection& c, int idFirmy);
 
 // What the entry save and the settlement services call after they change
