@@ -107,6 +107,9 @@ Currency FormularzZapisu::Pozostalo() const
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
     Wczytany = s;
+    IdZdarzenia = 0;
+    KlasyfikacjeNowego.clear();
+    DomyslneZastosowane = false;
     Ustawienia = k.Uklad;
     Firma = f;
     Nowy = s.Tryb != TrybWczytania::Edycja;
@@ -184,6 +187,9 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
+    IdZdarzenia = 0;
+    KlasyfikacjeNowego.clear();
+    DomyslneZastosowane = false;
     Splaty = {};
     Korekty.Resetuj();
     Zaliczki = StanZaliczek{};
@@ -690,6 +696,8 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.MiesiacOdliczeniaOkreslony = Wczytany.MiesiacOdliczeniaOkreslony;
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
+    if (Nowy)
+        o.Klasyfikacje = KlasyfikacjeNowego;
     return o;
 }
 
