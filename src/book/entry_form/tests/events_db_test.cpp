@@ -378,6 +378,239 @@ TEST_P(EntryEvents, ALumpSumEventSetsNoColumnAndNoVatType)
     EXPECT_EQ(f.Opis, QStringLiteral("Zakup towaru"));
 }
 
+TEST_P(EntryEvents, PreparedPostingsArriveAsTheirCallersSetThem)
+{
+    // An art. 24d write-off document over two entries' cost columns.
+    for (const auto& [id, kolumny] : std::vector<std::pair<int, QList<std::pair<int, const char*>>>>{
+             {501, {{10, "200.00"}, {13, "100.00"}}}, {502, {{14, "50.00"}}}}) {
+        numbering_test::Zapis z;
+        z.Id = id;
+        z.IdFirmy = Firma;
+        z.DataZapisu = QDate(2024, 1, 10);
+        z.Kolumna = kolumny.first().first;
+        numbering_test::dodajZapis(edit(), z);
+        for (int i = 0; i < kolumny.size(); ++i) {
+            const QString k = i == 0 ? QStringLiteral("KOLUMNA") : QStringLiteral("KOLUMNA%1").arg(i + 1);
+            edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + k
+                            + QStringLiteral(" = ?, WARTOSC_KOLUMNY%1 = ? WHERE ID = ?").arg(i + 1),
+                        qx::db::Params(QVariantList{kolumny[i].first, raw(kolumny[i].second), id}));
+        }
+    }
+    edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, ID_ZRODLA, KWOTA, "
+                               "ZAKSIEGOWANY) VALUES (3, 1, 'DW/3', ?, 10, ?, 0)"),
+                qx::db::Params(QVariantList{QDate(2024, 3, 31), raw("-100.00")}));
+    edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+                               "VALUES (31, 3, 'a', ?, 501), (32, 3, 'b', ?, 502)"),
+                qx::db::Params(QVariantList{raw("-60.00"), raw("-40.00")}));
+
+    struct Przypadek {
+        const char* opis;
+        int kolumna;
+        bool bezVAT;
+        int dowod;
+        int bit;
+        const char* kolumnaPozycji;   // "" none chosen
+        const char* typ;
+        const char* uwagi;
+        std::array<const char*, 8> kwotyKolumn;
+    } przypadki[] = {
+        {"a payroll list: bit 0, Brak, the event's column", 13, true, 0, 0, "13 - wynagrodzenia", "Brak", "",
+         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"an art. 24d internal document: its columns, bit 4 and the remark", 10, true, 3, 4, "10 - zakup towarów",
+         "Brak", "Zapis wprowadzono dn. 2024.03.20", {"0", "0", "-40.00", "0", "0", "-20.00", "-40.00", "0"}},
+        {"a depreciation document: bit 6, no columns read", 14, true, 3, 6, "14 - pozostałe koszty", "Brak", "",
+         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"a lost column (\"!12!\"): none chosen", -1, true, 0, 0, "", "Brak", "",
+         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"with VAT: the domestic type of the direction", 10, false, 0, 0, "10 - zakup towarów", "Zakup krajowy", "",
+         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KsiegowanieAutomatyczne a;
+        a.IdZdarzenia = 40;
+        a.Opis = QStringLiteral("Lista płac");
+        a.Kolumna = p.kolumna;
+        a.BezVAT = p.bezVAT;
+        a.Kwota = zl("5000.00");
+        a.NumerDowodu = QStringLiteral("LP/3/2024");
+        a.DataKsiegowania = QDate(2024, 3, 29);
+        a.IdDowoduWewnetrznego = p.dowod;
+        a.BitStatusu = p.bit;
+        a.IdKontrahenta = 9;
+        a.RodzajKontrahenta = QStringLiteral("Pracownik");
+        a.KontrahentNazwa = QStringLiteral("Jan Kowalski");
+        wczytaj(TrybWczytania::Nowy, 0, EwidencjaKPiR, &a);
+        EXPECT_EQ(f.IdZdarzenia, 40);
+        EXPECT_EQ(kolumna(), QString::fromUtf8(p.kolumnaPozycji));
+        EXPECT_EQ(typ(), QString::fromUtf8(p.typ));
+        EXPECT_TRUE(f.KolumnaDostepna);
+        EXPECT_EQ(f.Opis, QStringLiteral("Lista płac"));
+        EXPECT_EQ(f.NumerDowodu, QStringLiteral("LP/3/2024"));
+        EXPECT_EQ(f.Daty.Ksiegowania, QDate(2024, 3, 29));
+        EXPECT_EQ(f.Kwoty->Kwota2, zl("5000.00"));
+        EXPECT_EQ(f.IdKontrahenta, 9);
+        EXPECT_EQ(f.RodzajKontrahenta, QChar(u'P'));
+        EXPECT_EQ(f.Uwagi, QString::fromUtf8(p.uwagi));
+        EXPECT_EQ(f.NieDrukujUwag, p.bit == 4);
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(f.Kwoty->KwotyKolumn[i], zl(p.kwotyKolumn[i])) << i;
+        if (p.kolumna < 0)
+            continue;
+        const int id = zapisz();
+        EXPECT_EQ(pole(id, "STATUS").toInt(), 1 << p.bit);
+        EXPECT_EQ(pole(id, "IDDWROZLICZAJACEGO").toInt(), p.dowod);
+        EXPECT_EQ(pole(id, "KWOTA_ZAPISU").toLongLong(), raw("5000.00"));
+        EXPECT_EQ(pole(id, "DATA_ZAPISU").toDate(), QDate(2024, 3, 29));
+        EXPECT_EQ(pole(id, "KOLUMNA").toInt(), p.kolumna);
+        EXPECT_EQ(pole(id, "NR_DOKUMENTU").toString(), QStringLiteral("LP/3/2024"));
+    }
+    KsiegowanieAutomatyczne zly;
+    zly.BitStatusu = 32;
+    EXPECT_THROW(wczytaj(TrybWczytania::Nowy, 0, EwidencjaKPiR, &zly), std::invalid_argument);
+}
+
+QVariantList domyslne()
+{
+    QVariantList d;
+    for (int i = 0; i < 88; ++i)
+        d << QVariant();
+    return d;
+}
+
+TEST_P(EntryEvents, DefaultsOfALumpSumFirmFillSeveralRates)
+{
+    Zdarzenie z;
+    z.id = 20;
+    zdarzenie(z, FirmaRyczaltowa);
+    klasyfikacjeZdarzenia(20, {-5, 101});
+    wczytaj(TrybWczytania::Nowy, 0, EwidencjaRyczaltu);
+    QVariantList d = domyslne();
+    d[13] = QStringLiteral(" Sprzedaż detaliczna ");
+    d[16] = QStringLiteral("s");
+    d[17] = QDate(2024, 3, 5);
+    d[23] = QStringLiteral("RK/5");
+    d[31] = 20;
+    d[32] = 103;
+    // Rates 1, 3 and 6; a rate number 0 is skipped.
+    d[41] = 1;
+    d[42] = 100.0;
+    d[43] = 3;
+    d[44] = QStringLiteral("50.25");
+    d[45] = 0;
+    d[46] = 999.0;
+    d[47] = 6;
+    d[48] = 7.5;
+    ZastosujDomyslne(edit(), f, d);
+    EXPECT_TRUE(f.DomyslneZastosowane);
+    EXPECT_EQ(kolumna(), QStringLiteral("Wiele stawek"));
+    const std::array<const char*, 8> kwoty{"100.00", "0", "50.25", "0", "0", "0", "7.50", "0"};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(f.Kwoty->KwotyKolumn[i], zl(kwoty[i])) << i;
+    EXPECT_EQ(f.Opis, QStringLiteral("Sprzedaż detaliczna"));
+    EXPECT_EQ(f.NumerDowodu, QStringLiteral("RK/5"));
+    EXPECT_EQ(f.Daty.Ksiegowania, QDate(2024, 3, 5));
+    // A lump-sum firm takes only the single classification.
+    EXPECT_EQ(f.KlasyfikacjeNowego, QList<int>{103});
+
+    // Element 43 empty: the single rate of element 41.
+    wczytaj(TrybWczytania::Nowy, 0, EwidencjaRyczaltu);
+    d[41] = 3;
+    d[43] = QVariant();
+    ZastosujDomyslne(edit(), f, d);
+    EXPECT_EQ(f.IndeksKolumny, 2);
+}
+
+TEST_P(EntryEvents, DefaultsOfABookFirmFillTheVatLinesWhoseNetIsGiven)
+{
+    Zdarzenie z;
+    z.id = 20;
+    zdarzenie(z);
+    klasyfikacjeZdarzenia(20, {-5, 101, 102});
+    edit().exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, NAZWA, KONTRAHENTUE) VALUES (61, 'UE', 1)"));
+    wczytaj();
+    QVariantList d = domyslne();
+    d[8] = 61;
+    d[9] = QStringLiteral("Kontrahent");
+    d[11] = QStringLiteral("Dostawca UE");
+    d[13] = QStringLiteral("Zakup z importu");
+    d[16] = QStringLiteral("z");
+    d[17] = QStringLiteral("2024-03-07");
+    d[18] = QDate(2024, 3, 4);
+    d[20] = QDate(2024, 3, 18);
+    d[23] = QStringLiteral("FZ/61");
+    d[24] = 4;
+    d[25] = 2;
+    d[26] = 108.0;
+    d[28] = 2;
+    d[31] = 20;
+    d[41] = 10;
+    // 23 %: the net empty, its VAT given; 8 %: both.
+    d[72] = 23.0;
+    d[73] = 100.0;
+    d[74] = 8.0;
+    d[87] = 5;
+    ZastosujDomyslne(edit(), f, d);
+    EXPECT_EQ(kolumna(), QStringLiteral("10 - zakup towarów"));
+    EXPECT_EQ(typ(), QStringLiteral("Zakup krajowy"));
+    EXPECT_EQ(f.Kwoty->Linia(2)->Netto(), Currency());
+    EXPECT_EQ(f.Kwoty->Linia(2)->Vat(), Currency());
+    EXPECT_EQ(f.Kwoty->Linia(5)->Netto(), zl("100.00"));
+    EXPECT_EQ(f.Kwoty->Linia(5)->Vat(), zl("8.00"));
+    EXPECT_EQ(f.Kwoty->VatRazem, zl("8.00"));
+    EXPECT_EQ(f.IndeksOdliczenia, 1);
+    EXPECT_EQ(f.Daty.Ksiegowania, QDate(2024, 3, 7));
+    EXPECT_EQ(f.Daty.Wystawienia, QDate(2024, 3, 4));
+    EXPECT_EQ(f.Daty.Platnosci, QDate(2024, 3, 18));
+    EXPECT_EQ(f.Daty.Termin, 14);
+    EXPECT_EQ(f.IdKontrahenta, 61);
+    EXPECT_EQ(f.KontrahentNazwa, QStringLiteral("Dostawca UE"));
+    EXPECT_TRUE(f.Wczytany.KontrahentUE);
+    // A book firm takes all of the event's classifications.
+    EXPECT_EQ(f.KlasyfikacjeNowego, (QList<int>{-5, 101, 102}));
+    const int id = zapisz();
+    EXPECT_EQ(pole(id, "STATUS").toInt(), 1 << 5);
+    EXPECT_EQ(pole(id, "N8").toLongLong(), raw("100.00"));
+    EXPECT_TRUE(pole(id, "N23").isNull());
+    EXPECT_EQ(klasyfikacjeZapisu(id), (QList<int>{-5, 101, 102}));
+}
+
+TEST_P(EntryEvents, DefaultsWithAnElementOfTheWrongKindAreRefusedWhole)
+{
+    struct Przypadek {
+        int element;
+        QVariant wartosc;
+        const char* rodzaj;
+    } przypadki[] = {
+        {8, QStringLiteral("abc"), "liczba całkowita"},
+        {17, QStringLiteral("jutro"), "data"},
+        {26, QVariantList{1, 2}, "kwota"},
+        {2, QDate(2024, 1, 1), "wartość logiczna"},
+        {87, 40, "numer bitu 0 ... 31"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.element);
+        wczytaj();
+        f.Opis = QStringLiteral("bez zmian");
+        QVariantList d = domyslne();
+        d[13] = QStringLiteral("z importu");
+        d[41] = 10;
+        d[p.element] = p.wartosc;
+        try {
+            ZastosujDomyslne(edit(), f, d);
+            ADD_FAILURE() << "accepted";
+        } catch (const qx::EMessOut& e) {
+            EXPECT_EQ(e.message(), TekstBlednegoElementuDomyslnych(p.element, QString::fromUtf8(p.rodzaj)));
+        }
+        EXPECT_FALSE(f.DomyslneZastosowane);
+        EXPECT_EQ(f.Opis, QStringLiteral("bez zmian"));
+        EXPECT_EQ(f.IndeksKolumny, -1);
+    }
+    EXPECT_EQ(TekstBlednegoElementuDomyslnych(8, QStringLiteral("liczba całkowita")),
+              QStringLiteral("Dane przekazane do zapisu są nieprawidłowe: element nr 8 (\"Defaults\") nie jest "
+                             "wartością typu: liczba całkowita. Zapis nie został wczytany."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, EntryEvents, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
