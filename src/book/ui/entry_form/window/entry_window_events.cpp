@@ -78,6 +78,7 @@ void TFZapisKPVat::BZdarzenieClick()
         zbierzKontrahenta();
     }
     pokazKlasyfikacje();
+    Pokaz();
     if (FrKontrahent->ENip->isEnabled())
         FrKontrahent->ENip->setFocus();
     else
