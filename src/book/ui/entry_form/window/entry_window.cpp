@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -607,6 +608,7 @@ void TFZapisKPVat::polacz()
     // "Poz&ycje VAT" and "Zaawansowane" connect in entry_window_positions.cpp.
     connect(btDodajVAT, &QPushButton::clicked, this,
             [this] { edycja([this] { operacjaPozycji(OperacjaPozycji::Dodaj); }); });
+    BZdarzenie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(BZdarzenie, &QPushButton::clicked, this, [this] { edycja([this] { BZdarzenieClick(); }); });
     connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
     connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
