@@ -415,6 +415,8 @@ void FormularzZapisu::ustawNieRozliczaj()
 {
     StanRozliczenia s;
     s.NowyZapis = Nowy;
+    s.DomyslneZastosowane = DomyslneZastosowane;
+    s.Status = Wczytany.Wiersz.Status;
     s.NieRozliczajRecznie = NieRozliczajRecznie;
     s.MetodaKasowa = Firma.MetodaKasowa;
     s.TypBrak = KodTypu() <= 0;

@@ -93,6 +93,7 @@ protected:
         FirmaZapisu firma;
         firma.Id = k.IdFirmy;
         firma.PlatnikVAT = platnik;
+        firma.Rozliczanie = rozliczanie;
         f.Kwoty->Zamknij();
         f.Kwoty = std::make_unique<KwotyZapisu>();
         StanZapisu s;
@@ -149,6 +150,7 @@ protected:
     void wybierzKolumne(const QString& tekst) { f.CKolumnaChange(int(f.Uklad.Kolumny.indexOf(tekst))); }
 
     bool platnik = true;
+    int rozliczanie = 0;
     FormularzZapisu f;
 };
 
@@ -255,8 +257,9 @@ TEST_P(EntryEvents, TheEventsVatTypeOnNewAndEditedEntries)
         }
         ZastosujZdarzenieGospodarcze(edit(), f, z.id, false);
         EXPECT_EQ(typ(), QString::fromUtf8(p.typ));
-        EXPECT_EQ(f.Kwoty->ZakladkaVATWidoczna, QString::fromUtf8(p.typ) != QStringLiteral("Brak")
-                                                    && QString::fromUtf8(p.typ) != QStringLiteral("Eksport poza UE"));
+        const QString t = QString::fromUtf8(p.typ);
+        EXPECT_EQ(f.Kwoty->ZakladkaVATWidoczna, t != QStringLiteral("Brak") && t != QStringLiteral("Eksport poza UE"));
+        EXPECT_EQ(f.Kwoty->ZakladkaRejestruWidoczna, t != QStringLiteral("Brak"));
     }
 }
 
@@ -413,18 +416,21 @@ TEST_P(EntryEvents, PreparedPostingsArriveAsTheirCallersSetThem)
         const char* typ;
         const char* uwagi;
         std::array<const char*, 8> kwotyKolumn;
+        bool nieRozliczaj;
     } przypadki[] = {
         {"a payroll list: bit 0, Brak, the event's column", 13, true, 0, 0, "13 - wynagrodzenia", "Brak", "",
-         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+         {"0", "0", "0", "0", "0", "0", "0", "0"}, false},
         {"an art. 24d internal document: its columns, bit 4 and the remark", 10, true, 3, 4, "10 - zakup towarów",
-         "Brak", "Zapis wprowadzono dn. 2024.03.20", {"0", "0", "-40.00", "0", "0", "-20.00", "-40.00", "0"}},
-        {"a depreciation document: bit 6, no columns read", 14, true, 3, 6, "14 - pozostałe koszty", "Brak", "",
-         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+         "Brak", "Zapis wprowadzono dn. 2024.03.20", {"0", "0", "-40.00", "0", "0", "-20.00", "-40.00", "0"}, false},
+        {"a depreciation document: bit 6, no columns read, not settled", 14, true, 3, 6, "14 - pozostałe koszty",
+         "Brak", "", {"0", "0", "0", "0", "0", "0", "0", "0"}, true},
         {"a lost column (\"!12!\"): none chosen", -1, true, 0, 0, "", "Brak", "",
-         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+         {"0", "0", "0", "0", "0", "0", "0", "0"}, false},
         {"with VAT: the domestic type of the direction", 10, false, 0, 0, "10 - zakup towarów", "Zakup krajowy", "",
-         {"0", "0", "0", "0", "0", "0", "0", "0"}},
+         {"0", "0", "0", "0", "0", "0", "0", "0"}, false},
     };
+    // The firm settles everything: only STATUS bit 6 keeps an entry out.
+    rozliczanie = 63;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         KsiegowanieAutomatyczne a;
@@ -453,6 +459,7 @@ TEST_P(EntryEvents, PreparedPostingsArriveAsTheirCallersSetThem)
         EXPECT_EQ(f.RodzajKontrahenta, QChar(u'P'));
         EXPECT_EQ(f.Uwagi, QString::fromUtf8(p.uwagi));
         EXPECT_EQ(f.NieDrukujUwag, p.bit == 4);
+        EXPECT_EQ(f.NieRozliczaj, p.nieRozliczaj);
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_EQ(f.Kwoty->KwotyKolumn[i], zl(p.kwotyKolumn[i])) << i;
         if (p.kolumna < 0)
