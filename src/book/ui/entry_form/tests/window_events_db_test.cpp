@@ -272,8 +272,9 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
 {
     firma(QDate(2013, 3, 1));
     AktualnaFirma.IdRodzaju = 1;
-    // The write-off event of the firm's booking parameters: column 10.
-    zdarzenie(70, "Wyksięgowanie art. 24d", 10, 0, "?", 0);
+    // The write-off event of the firm's booking parameters: column 14,
+    // "13 - pozostałe koszty" of the 2007 layout.
+    zdarzenie(70, "Wyksięgowanie art. 24d", 14, 0, "?", 0);
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DANE_FIRMY WHERE ID = 3")).toInt() == 0)
         exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID) VALUES (3)"));
     exec(QStringLiteral("UPDATE RV_DANE_FIRMY SET ID_ZDARZENIA_WKOSZTY = 70 WHERE ID = 3"));
@@ -326,7 +327,7 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
     for (const RecordedMessage& m : p.messages())
         EXPECT_EQ(m.text, QStringLiteral("Nie wybrano kontrahenta z kartoteki kontrahentów !"));
     EXPECT_TRUE(zaksieguj);
-    EXPECT_EQ(kolumna, QStringLiteral("10 - zakup towarów"));
+    EXPECT_EQ(kolumna, QStringLiteral("13 - pozostałe koszty"));
     EXPECT_EQ(typ, QStringLiteral("Brak"));
     EXPECT_EQ(numer, QStringLiteral("DW/1/2013"));
     const QString dzis = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
@@ -338,7 +339,7 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
     const QString w = QStringLiteral("IDDWROZLICZAJACEGO = %1").arg(dowod);
     ASSERT_EQ(pole("COUNT(*)", w).toInt(), 1);
     EXPECT_EQ(pole("STATUS", w).toInt() & 16, 16);
-    EXPECT_EQ(pole("KOLUMNA", w).toInt(), 10);
+    EXPECT_EQ(pole("KOLUMNA", w).toInt(), 14);
     EXPECT_EQ(pole("KWOTA_ZAPISU", w).toLongLong(), -surowa("1000.00"));
     EXPECT_EQ(pole("TYP_VAT", w).toInt(), 0);
     EXPECT_EQ(pole("NIEDRUKUJUWAG", w).toInt(), 1);
