@@ -4,7 +4,8 @@
 // type 12 not here yet; a counterparty's default event applied, one of an
 // inactive rate dropped with its message), a copy taking its source's
 // classifications of active groups, a "Defaults" record of the wrong kind
-// refused with nothing saved, and the monthly art. 24d run ending in its
+// refused with nothing saved, an internal document of the old column 12
+// arriving without a column, and the monthly art. 24d run ending in its
 // consequence entry (STATUS bit 4) after the internal document is saved
 // with "Zaksieguj".
 #include "app/registration_windows.h"
@@ -346,6 +347,39 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
     EXPECT_EQ(pole("DATA_ZAPISU", w).toDate(), QDate(2013, 3, 31));
     // The month is settled: no entry's current correction is left.
     EXPECT_TRUE(doKorekty().isEmpty());
+}
+
+TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWithoutOne)
+{
+    firma(QDate(2013, 3, 1));
+    // Stored 12: "koszty reprezentacji i reklamy" of the layout before 2007.
+    zdarzenie(71, "Reklama", 12, 0, "?", 0);
+    int indeks = 0;
+    QString opis;
+    gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
+        d->ENumer->setText(QStringLiteral("DW/7/2013"));
+        d->CZdarzenie->setCurrentIndex(d->CZdarzenie->findData(71));
+        d->CZaksieguj->setChecked(true);
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            indeks = f->CKolumna->currentIndex();
+            opis = f->EOpis->text();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        zapiszOkno(d, d->BOK);
+    });
+    RecordingPresenter p;
+    const QString dowod = AddRecordSimple(*dm, 23, nullptr, &dm->EditCommand, true, 0, true);
+    ASSERT_FALSE(dowod.isEmpty());
+    ASSERT_GE(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("To zdarzenie gospodarcze jest przypisane do kolumny, która nie "
+                                                   "istnieje w nowym wzorze KPiR. Wybierz inną kolumnę."));
+    EXPECT_EQ(indeks, -1);
+    EXPECT_EQ(opis, QStringLiteral("Reklama"));
+    // The entry was cancelled: the document stays unbooked.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZAKSIEGOWANY FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {dowod.toInt()})
+                  .toInt(),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryWindowEvents, ::testing::ValuesIn(engines()), engineName);
