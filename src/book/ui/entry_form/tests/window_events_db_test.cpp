@@ -3,11 +3,11 @@
 // dispatcher on both engines, rows read back: the event button (the list of
 // type 12 not here yet; a counterparty's default event applied, one of an
 // inactive rate dropped with its message), a copy taking its source's
-// classifications of active groups, a "Defaults" record of the wrong kind
-// refused with nothing saved, an internal document of the old column 12
-// arriving without a column, and the monthly art. 24d run ending in its
-// consequence entry (STATUS bit 4) after the internal document is saved
-// with "Zaksieguj".
+// classifications of active groups, a "Defaults" record filling the new
+// entry and its counterparty, one of the wrong kind refused with nothing
+// saved, an internal document of the old column 12 arriving without a
+// column, and the monthly art. 24d run ending in its consequence entry
+// (STATUS bit 4) after the internal document is saved with "Zaksieguj".
 #include "app/registration_windows.h"
 #include "book/art24d/art24d_run.h"
 #include "book/entry_form/entry_form_state.h"
@@ -267,6 +267,48 @@ TEST_P(EntryWindowEvents, DefaultsOfTheWrongKindAreRefusedAndNothingIsSaved)
         pokazany = pokazany || m.text == qx::book::TekstBlednegoElementuDomyslnych(17, QStringLiteral("data"));
     EXPECT_TRUE(pokazany);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")).toInt(), 0);
+}
+
+TEST_P(EntryWindowEvents, DefaultsFillTheNewEntryAndItsCounterparty)
+{
+    firma();
+    exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, NAZWA, KONTRAHENTUE) VALUES (61, 'Hurtownia', 0)"));
+    QVariantList d;
+    for (int i = 0; i < 88; ++i)
+        d << QVariant();
+    d[8] = 61;
+    d[9] = QStringLiteral("K");
+    d[11] = QStringLiteral("Hurtownia");
+    d[13] = QStringLiteral("Zakup z importu");
+    d[16] = QStringLiteral("z");
+    d[17] = QDate(2024, 3, 8);
+    d[23] = QStringLiteral("FZ/61");
+    d[24] = 4;
+    d[41] = 10;
+    d[73] = 200.0;
+    d[74] = 16.0;
+    TListaParametrow::Dodaj(QStringLiteral("Defaults"), d);
+    QString opis, numer, kolumna, nazwa;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        opis = f->EOpis->text();
+        numer = f->ENumerDowodu->text();
+        kolumna = f->CKolumna->currentText();
+        nazwa = f->FrKontrahent->ENazwa->text();
+        zapiszOkno(f, f->BOK);
+    });
+    RecordingPresenter p({IDYES, IDYES, IDYES});
+    const QString id = dodaj();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(opis, QStringLiteral("Zakup z importu"));
+    EXPECT_EQ(numer, QStringLiteral("FZ/61"));
+    EXPECT_EQ(kolumna, QStringLiteral("10 - zakup towarów"));
+    EXPECT_EQ(nazwa, QStringLiteral("Hurtownia"));
+    const QString w = QStringLiteral("ID = ") + id;
+    EXPECT_EQ(pole("ID_KONTRAHENTA", w).toInt(), 61);
+    EXPECT_EQ(pole("DATA_ZAPISU", w).toDate(), QDate(2024, 3, 8));
+    EXPECT_EQ(pole("N8", w).toLongLong(), surowa("200.00"));
+    EXPECT_EQ(pole("V8", w).toLongLong(), surowa("16.00"));
+    EXPECT_EQ(pole("TYP_VAT", w).toInt(), 4);
 }
 
 TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
