@@ -60,6 +60,12 @@ void wpiszTekst(QLineEdit* e, const QString& tekst)
     QTest::keyClicks(e, tekst);
 }
 
+// A "Defaults" record of 88 empty elements.
+QVariantList pusteDomyslne()
+{
+    return QVariantList(88);
+}
+
 void zapiszOkno(QDialog* f, QAbstractButton* ok)
 {
     ok->click();
@@ -235,9 +241,7 @@ TEST_P(EntryWindowEvents, ACopyTakesTheSourcesClassificationsOfActiveGroups)
 TEST_P(EntryWindowEvents, DefaultsOfTheWrongKindAreRefusedAndNothingIsSaved)
 {
     firma();
-    QVariantList d;
-    for (int i = 0; i < 88; ++i)
-        d << QVariant();
+    QVariantList d = pusteDomyslne();
     d[13] = QStringLiteral("Import");
     d[17] = QStringLiteral("nie data");
     TListaParametrow::Dodaj(QStringLiteral("Defaults"), d);
@@ -273,9 +277,7 @@ TEST_P(EntryWindowEvents, DefaultsFillTheNewEntryAndItsCounterparty)
 {
     firma();
     exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, NAZWA, KONTRAHENTUE) VALUES (61, 'Hurtownia', 0)"));
-    QVariantList d;
-    for (int i = 0; i < 88; ++i)
-        d << QVariant();
+    QVariantList d = pusteDomyslne();
     d[8] = 61;
     d[9] = QStringLiteral("K");
     d[11] = QStringLiteral("Hurtownia");
