@@ -3,6 +3,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/lookups/firm_lookups.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_services.h"
 #include "framework/forms/modal_result.h"
@@ -192,7 +193,19 @@ QString TFDowodWewnetrzny::Kolumna() const
         return QString();
     auto r = DataM->EditConnection.Physical().exec(
         QStringLiteral("SELECT KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"), Params(QVariantList{zdarzenie}));
-    return r.eof() ? QString() : r.value(0).toString();
+    if (r.eof() || r.value(0).isNull())
+        return QString();
+    // The column as the working year's layout shows it (the posting to the
+    // book moves it back): the 2007 layout has no 12 and numbers the later
+    // columns one lower.
+    const int n = r.value(0).toInt();
+    if (NowyWzorKPiR(AktualnyRok)) {
+        if (n == 12)
+            return QStringLiteral("!12!");
+        if (n > 12)
+            return QString::number(n - 1);
+    }
+    return QString::number(n);
 }
 
 QString TFDowodWewnetrzny::Zdarzenie() const

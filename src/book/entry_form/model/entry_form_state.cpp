@@ -107,6 +107,9 @@ Currency FormularzZapisu::Pozostalo() const
 void FormularzZapisu::Wczytaj(const StanZapisu& s, const KontekstWczytania& k, const FirmaZapisu& f)
 {
     Wczytany = s;
+    IdZdarzenia = 0;
+    KlasyfikacjeNowego.clear();
+    DomyslneZastosowane = false;
     Ustawienia = k.Uklad;
     Firma = f;
     Nowy = s.Tryb != TrybWczytania::Edycja;
@@ -185,6 +188,9 @@ void FormularzZapisu::Przygotuj(const UstawieniaUkladu& u, const FirmaZapisu& f,
                                 int idSamochodu)
 {
     Wczytany = StanZapisu{};
+    IdZdarzenia = 0;
+    KlasyfikacjeNowego.clear();
+    DomyslneZastosowane = false;
     Splaty = {};
     Korekty.Resetuj();
     Zaliczki = StanZaliczek{};
@@ -412,6 +418,8 @@ void FormularzZapisu::ustawNieRozliczaj()
 {
     StanRozliczenia s;
     s.NowyZapis = Nowy;
+    s.DomyslneZastosowane = DomyslneZastosowane;
+    s.Status = Wczytany.Wiersz.Status;
     s.NieRozliczajRecznie = NieRozliczajRecznie;
     s.MetodaKasowa = Firma.MetodaKasowa;
     s.TypBrak = KodTypu() <= 0;
@@ -703,6 +711,8 @@ OpcjeZapisu FormularzZapisu::Opcje(bool doBufora) const
     o.MiesiacOdliczeniaOkreslony = MiesiacOdliczenia.Okreslony();
     o.DataNaliczeniaZaznaczona = Daty.CheckNaliczeniaZaznaczony || !Daty.CheckNaliczeniaWidoczny;
     o.TerminDni = Daty.Termin;
+    if (Nowy)
+        o.Klasyfikacje = KlasyfikacjeNowego;
     return o;
 }
 

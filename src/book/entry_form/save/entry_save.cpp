@@ -411,6 +411,10 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     zapisany.Id = wynik.Id;
     for (const PozycjaVAT& p : o.Pozycje)
         ZapiszPozycjeVAT(c, zapisany, wynik, p);
+    if (o.Nowy)
+        for (int klasyfikacja : o.Klasyfikacje)
+            c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"),
+                   qx::db::Params(QVariantList{wynik.Id, klasyfikacja}));
 
     // An edit whose form listed no settlements takes them from the row it
     // holds locked, so an entry settled at once is not settled twice.

@@ -156,6 +156,13 @@ public:
     // "Pozostało do rozliczenia": the amount to settle less the settled.
     Currency Pozostalo() const;
 
+    // The business event applied (in memory only), the classification links
+    // a new entry takes with its save (a saved one has them written at
+    // once), and whether the "Defaults" record filled the form.
+    int IdZdarzenia = 0;
+    QList<int> KlasyfikacjeNowego;
+    bool DomyslneZastosowane = false;
+
     // The counterparty as the frame holds it.
     int IdKontrahenta = 0;
     QChar RodzajKontrahenta = u'K';

@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,11 +59,6 @@ using qx::vat_ui::TPoleKwotyVat;
 namespace {
 
 const QString kNiedostepna = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
-
-void niedostepna()
-{
-    PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
-}
 
 // The rate ids of the nine lines and their labels on "Kwoty w &VAT".
 constexpr std::array<int, 9> kIdLinii{2, 3, 4, 5, 6, 7, 8, 14, 9};
@@ -607,19 +603,15 @@ void TFZapisKPVat::polacz()
         edycja([this] {
             zbierzKontrahenta();
             Model.UstawKontrahenta(Model.IdKontrahenta);
-            if (FrKontrahent->IdDomyslnegoZdarzenia != 0) {
-                // Business events come with their own window.
-                FrKontrahent->IdDomyslnegoZdarzenia = 0;
-                niedostepna();
-            }
+            ZastosujZdarzenieKontrahenta();
         });
     });
 
     // "Poz&ycje VAT" and "Zaawansowane" connect in entry_window_positions.cpp.
     connect(btDodajVAT, &QPushButton::clicked, this,
             [this] { edycja([this] { operacjaPozycji(OperacjaPozycji::Dodaj); }); });
-    // Business events come with their own subsystem.
-    connect(BZdarzenie, &QPushButton::clicked, this, [] { niedostepna(); });
+    BZdarzenie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(BZdarzenie, &QPushButton::clicked, this, [this] { edycja([this] { BZdarzenieClick(); }); });
     connect(cbZaliczka, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.cbZaliczkaClick(b); }); });
     connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.CTrojstronnaClick(b); }); });
     connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
@@ -875,20 +867,8 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Model.Kwoty->Zamknij();
     Model.Kwoty = std::make_unique<KwotyZapisu>();
     StanZapisu stan;
-    if (automatyczne) {
-        // What the loader keeps of a prepared form.
-        const TKsiegowanieAutomatyczne& a = *automatyczne;
-        stan.Wiersz.OpisZdarzenia = a.Zdarzenie;
-        stan.Wiersz.NrDokumentu = a.Numer;
-        stan.Wiersz.IdKontrahenta = a.Kontrahent.Id;
-        stan.Wiersz.TypKontrahenta = a.Kontrahent.Rodzaj.isEmpty() ? QStringLiteral("K") : a.Kontrahent.Rodzaj.left(1);
-        stan.Wiersz.KontrahentNip = a.Kontrahent.NIP;
-        stan.Wiersz.KontrahentNazwa = a.Kontrahent.Nazwa;
-        stan.Wiersz.KontrahentAdres = a.Kontrahent.Adres;
-        stan.Daty.Ksiegowania = a.Data;
-        stan.IndeksKolumny = a.Kolumna >= 0 ? UstawKolumne(k.Uklad, PrzygotujListyKolumn(k.Uklad), a.Kolumna) : -1;
-        Model.Kwoty->Kwota = a.Kwota;
-    }
+    if (automatyczne)
+        przygotujAutomatyczne(*automatyczne, k, stan);
     auto& c = Polecenie->Connection->Physical();
     WczytajZapis(c, tryb, zWiersza ? &Rekord->Result() : nullptr, 0, k, stan, *Model.Kwoty,
                  [](const OstrzezenieEdycji24d& o) {
@@ -898,13 +878,7 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     Model.Wczytaj(stan, k, f);
     Model.Splaty = stan.Tryb == TrybWczytania::Edycja ? WczytajSplatyZapisu(c, stan.IdZapisu)
                                                       : SplatyZapisu{};
-    if (automatyczne) {
-        if (Model.IndeksKolumny >= 0)
-            Model.CKolumnaChange(Model.IndeksKolumny);
-        if (automatyczne->BezVAT)
-            Model.CTypVATChange(0);
-        Model.Kwoty->WpiszKwote2(automatyczne->Kwota);
-    }
+    poWczytaniuZdarzen(automatyczne, stan);
     UstawIdObiektu(stan.Tryb == TrybWczytania::Edycja ? stan.IdZapisu : 0);
     wczytajZnaczniki();
     przygotujPodsumowanie();

@@ -147,6 +147,9 @@ struct OpcjeZapisu {
     int IdRozrachunku = 0;           // 0: the list is at its end
 
     QList<PozycjaVAT> Pozycje;
+    // A new entry's classification links (RV_KLASYFIKACJA_ZAPISU), written
+    // with its row.
+    QList<int> Klasyfikacje;
 
     // Two or more registers: the user's choice (0: none). Unset: none.
     WyborRejestruVAT WybierzRejestr;

@@ -245,6 +245,25 @@ private:
     void polaczOdliczenie();
     void pokazOdliczenie();
     void przygotujPodsumowanie();
+
+    // Business events and automatic postings
+public:
+    // "Wybierz" of " Opis zdarzenia gospodarczego " (Ctrl+W): the event list
+    // of type 12 to choose from, or, when ZdarzenieKontrahentaDoZastosowania
+    // is set, that counterparty's default event (taken and cleared).
+    void BZdarzenieClick();
+    // After the counterparty's "Wybierz": its default event, unless the
+    // description is typed or its rate is not active in the firm.
+    void ZastosujZdarzenieKontrahenta();
+
+private:
+    // The prepared posting handed to the loader, then, after the load, the
+    // rest of it, the "Defaults" record of a new entry and a copy's
+    // classifications.
+    void przygotujAutomatyczne(const TKsiegowanieAutomatyczne& a, const qx::book::KontekstWczytania& k,
+                               qx::book::StanZapisu& stan);
+    void poWczytaniuZdarzen(const std::optional<TKsiegowanieAutomatyczne>& a, const qx::book::StanZapisu& stan);
+    void pokazKlasyfikacje();
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);

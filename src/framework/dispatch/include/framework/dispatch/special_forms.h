@@ -75,7 +75,7 @@ public:
 struct TKsiegowanieAutomatyczne {
     int IdZdarzenia = 0;
     QString Zdarzenie;
-    int Rodzaj = 0;      // 0 none, 4 from a document, 6 from an asset or the depreciation
+    int Rodzaj = 0;      // the STATUS bit it adds: 0, 4 an art. 24d document, 6 an asset or the depreciation
     int IdZrodla = 0;
     QDate Data;
     QString Numer;
