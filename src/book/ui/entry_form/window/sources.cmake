@@ -4,8 +4,5 @@ list(APPEND qx_book_ui_sources entry_form/window/date_edit.cpp)
 list(APPEND qx_book_ui_sources entry_form/window/entry_window.cpp)
 list(APPEND qx_book_ui_sources entry_form/window/entry_window_positions.cpp)
 list(APPEND qx_book_ui_sources entry_form/window/entry_window_marks.cpp)
-<<<<<<< HEAD
 list(APPEND qx_book_ui_sources entry_form/window/entry_window_deduction.cpp)
-=======
 list(APPEND qx_book_ui_sources entry_form/window/entry_window_events.cpp)
->>>>>>> book-autopost
