@@ -38,33 +38,6 @@ const QString kAktywne = QStringLiteral(
 
 } // namespace zdarzenie_zapisu
 
-using namespace zdarzenie_zapisu;
-
-ZdarzenieGospodarcze WczytajZdarzenie(qx::db::Connection& c, int id)
-{
-    ZdarzenieGospodarcze z;
-    z.Id = id;
-    auto r = c.exec(QStringLiteral("SELECT OPIS, STAWKA_VAT, KOLUMNA, TYP_VAT, KOREKTA, ODLICZENIE_VAT, NETTOBRUTTO,"
-                                   " NIE_ROZLICZAJ, TERMIN, ID_KONTRAHENTA, TYP_KONTRAHENTA"
-                                   " FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
-                    qx::db::Params(QVariantList{id}));
-    if (r.eof())
-        return z;
-    z.Istnieje = true;
-    z.Opis = r.value(0).toString();
-    z.StawkaVAT = r.value(1).toString().trimmed();
-    z.Kolumna = liczba(r.value(2));
-    if (!r.value(3).isNull())
-        z.TypVAT = r.value(3).toInt();
-    z.Korekta = liczba(r.value(4));
-    z.OdliczenieVAT = liczba(r.value(5));
-    z.NettoBrutto = r.value(6).isNull() ? -1 : r.value(6).toInt();
-    z.NieRozliczaj = liczba(r.value(7)) != 0;
-    z.Termin = liczba(r.value(8));
-    z.IdKontrahenta = liczba(r.value(9));
-    z.TypKontrahenta = r.value(10).toString().trimmed();
-    return z;
-}
 
 QChar RodzajKontrahentaZdarzenia(const QString& typ)
 {
@@ -81,7 +54,7 @@ QList<int> KlasyfikacjeDoSkopiowania(qx::db::Connection& c, bool zeZdarzenia, in
         return lista;
     const QString tabela = zeZdarzenia ? QStringLiteral("RV_KLASYFIKACJA_ZDARZENIA")
                                        : QStringLiteral("RV_KLASYFIKACJA_ZAPISU");
-    auto r = c.exec(QStringLiteral("SELECT ID_KLASYFIKACJI FROM ") + tabela + QStringLiteral(" WHERE ID = ?") + kAktywne
+    auto r = c.exec(QStringLiteral("SELECT ID_KLASYFIKACJI FROM ") + tabela + QStringLiteral(" WHERE ID = ?") + zdarzenie_zapisu::kAktywne
                         + QStringLiteral(" ORDER BY ID_KLASYFIKACJI"),
                     qx::db::Params(QVariantList{idZrodla}));
     for (; !r.eof(); r.next())
@@ -100,7 +73,7 @@ void KopiujKlasyfikacjeDoZapisu(qx::db::Connection& c, int idZapisu, bool zeZdar
                                        : QStringLiteral("RV_KLASYFIKACJA_ZAPISU");
     // One statement for the whole batch.
     c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) SELECT ?, ID_KLASYFIKACJI FROM ")
-               + tabela + QStringLiteral(" WHERE ID = ?") + kAktywne,
+               + tabela + QStringLiteral(" WHERE ID = ?") + zdarzenie_zapisu::kAktywne,
            qx::db::Params(QVariantList{idZapisu, idZrodla}));
 }
 
@@ -138,12 +111,12 @@ void ZastosujZdarzenie(FormularzZapisu& f, const ZdarzenieGospodarcze& z, bool z
     // The amounts typed by the user, and the rate they were typed with, stay.
     const bool kwotyWpisane = k.KwotyZmienione;
     k.CStawkaVATDropDown();
-    f.IdZdarzenia = z.Id;
+    f.IdZdarzenia = int(z.Id);
     f.Opis = z.Opis.trimmed().left(60);
     const auto wybierzStawke = [&] {
         if (kwotyWpisane)
             return;
-        k.IndeksStawki = indeksStawki(k.ListaStawek, z.StawkaVAT);
+        k.IndeksStawki = zdarzenie_zapisu::indeksStawki(k.ListaStawek, z.StawkaVAT);
         k.CStawkaVATChange(true);
     };
     wybierzStawke();
@@ -176,9 +149,9 @@ void ZastosujZdarzenie(FormularzZapisu& f, const ZdarzenieGospodarcze& z, bool z
     }
     // The counterparty before the settlement flag: the firm's rule that
     // follows a new counterparty must not undo the event's flag.
-    if (!zKontrahenta && f.IdKontrahenta == 0 && z.IdKontrahenta != 0) {
+    if (!zKontrahenta && f.IdKontrahenta == 0 && z.IdKontrahenta.value_or(0) != 0) {
         f.UstawRodzajKontrahenta(RodzajKontrahentaZdarzenia(z.TypKontrahenta));
-        f.UstawKontrahenta(z.IdKontrahenta);
+        f.UstawKontrahenta(*z.IdKontrahenta);
         f.KontrahentNip.clear();
         f.KontrahentNazwa.clear();
         f.KontrahentAdres.clear();
@@ -199,7 +172,9 @@ WynikZdarzenia ZastosujZdarzenieGospodarcze(qx::db::Connection& c, FormularzZapi
         w.Odmowa = TekstStawkiZdarzeniaNieaktywnej();
         return w;
     }
-    const ZdarzenieGospodarcze z = WczytajZdarzenie(c, idZdarzenia);
+    // A template deleted meanwhile applies as an empty one.
+    ZdarzenieGospodarcze z = WczytajZdarzenie(c, idZdarzenia).value_or(ZdarzenieGospodarcze{});
+    z.Id = idZdarzenia;
     ZastosujZdarzenie(f, z, zKontrahenta, &w.KontrahentZeZdarzenia);
     PrzypiszKlasyfikacje(c, f, true, idZdarzenia);
     return w;

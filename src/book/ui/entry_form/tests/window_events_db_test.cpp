@@ -16,6 +16,7 @@
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "book_ui/entry_form/entry_window.h"
+#include "book_ui/events/event_windows.h"
 #include "entry_window_fixture.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -123,7 +124,7 @@ protected:
     QString dodaj() { return AddRecord(*dm, 8, nullptr, &dm->EditCommand, true, true); }
 };
 
-TEST_P(EntryWindowEvents, TheEventButtonAppliesTheCounterpartysEventOrSaysTheListIsNotHereYet)
+TEST_P(EntryWindowEvents, TheEventButtonOpensTheEventsListOrAppliesTheCounterpartysEvent)
 {
     firma();
     zdarzenie(5, "Zakup towaru", 10, 4, "23", 14);
@@ -132,7 +133,14 @@ TEST_P(EntryWindowEvents, TheEventButtonAppliesTheCounterpartysEventOrSaysTheLis
     int termin = -1;
     QList<RecordedMessage> komunikaty;
     RecordingPresenter p({IDYES, IDYES, IDYES});
+    bool lista = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+        // Without a counterparty's event the button picks from the events
+        // list; leaving it changes nothing.
+        gdyOtwarte<qx::book_ui::TFZdarzenieB>([&](qx::book_ui::TFZdarzenieB* b) {
+            lista = true;
+            b->reject();
+        });
         f->BZdarzenie->click();
         opisPrzed = f->EOpis->text();
         komunikaty = p.messages();
@@ -149,9 +157,8 @@ TEST_P(EntryWindowEvents, TheEventButtonAppliesTheCounterpartysEventOrSaysTheLis
     });
     const QString id = dodaj();
     ASSERT_FALSE(id.isEmpty());
-    ASSERT_GE(komunikaty.size(), 1);
-    EXPECT_TRUE(komunikaty[0].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")))
-        << komunikaty[0].text.toStdString();
+    EXPECT_TRUE(lista);
+    EXPECT_TRUE(komunikaty.isEmpty());
     EXPECT_TRUE(opisPrzed.isEmpty());
     EXPECT_EQ(qx::book::ZdarzenieKontrahentaDoZastosowania, 0);
     EXPECT_EQ(opis, QStringLiteral("Zakup towaru"));

@@ -6,6 +6,7 @@
 // links of a saved entry are written at once on the caller's connection
 // (the opener's transaction); a new entry has no id yet, so the model keeps
 // the links and the save writes them with the row.
+#include "book/events/events.h"
 #include <QList>
 #include <QString>
 #include <optional>
@@ -18,25 +19,7 @@ namespace qx::book {
 
 class FormularzZapisu;
 
-// One event template as the entry form reads it. A row that no longer
-// exists reads as empty fields (Istnieje false).
-struct ZdarzenieGospodarcze {
-    int Id = 0;
-    bool Istnieje = false;
-    QString Opis;
-    QString StawkaVAT;               // the rate label without "%"
-    int Kolumna = 0;                 // older-layout column, rental kind or 0
-    std::optional<int> TypVAT;       // NULL: the domestic type of the event's side
-    int Korekta = 0;
-    int OdliczenieVAT = 0;           // the deduction list's index
-    int NettoBrutto = 0;             // 0 net, 1 gross, other values leave the choice
-    bool NieRozliczaj = false;
-    int Termin = 0;
-    int IdKontrahenta = 0;
-    QString TypKontrahenta;          // "K", "P", otherwise an owner
-};
-
-ZdarzenieGospodarcze WczytajZdarzenie(qx::db::Connection& c, int id);
+// The event template is read by book/events (WczytajZdarzenie).
 
 // The counterparty kind letter of a stored kind: K contractor, P employee,
 // W owner (any other letter); empty reads as K.
