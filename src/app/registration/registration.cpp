@@ -2,6 +2,7 @@
 #include "app/registration.h"
 #include "assets/registration.h"
 #include "book/registration.h"
+#include "book_browse/registration.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/numbering/numbering.h"
@@ -66,6 +67,8 @@ void registerProgramServices()
         vat::registerServices();
         // Subsystem 6: the book (after the VAT rates it reads).
         book::registerServices();
+        // Subsystem 8: the book list.
+        book_browse::registerServices();
         // Subsystems 10 and 11: declarations, fixed assets.
         declarations::registerServices();
         assets::registerServices();

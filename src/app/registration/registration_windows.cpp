@@ -3,6 +3,7 @@
 #include "app/registration.h"
 #include "assets_ui/registration.h"
 #include "book_ui/registration.h"
+#include "book_browse_ui/registration.h"
 #include "core/data/data_module.h"
 #include "core/history/sql_recording.h"
 #include "core/lookups/firm_lookups.h"
@@ -50,6 +51,7 @@ void registerProgramWindows()
         vat::ZainstalujUslugiKontekstuVAT();
         // Subsystems 6, 10, 11, 13 and 14.
         book_ui::registerObjectTypes(types);
+        book_browse_ui::registerObjectTypes(types);
         declarations_ui::registerObjectTypes(types);
         assets_ui::registerObjectTypes(types);
         vehicles_ui::registerObjectTypes(types);

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "parts.h"
+
+namespace qx::book_browse {
+
+void registerHistory()
+{
+}
+
+} // namespace qx::book_browse

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each part of the book list registers its own steps and procedures.
+#pragma once
+
+namespace qx::book_browse {
+void registerBookList();
+void registerSumming();
+void registerHistory();
+} // namespace qx::book_browse

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each part of the book list registers its own windows and object types.
+#pragma once
+
+namespace qx {
+class ObjectTypeRegistry;
+}
+
+namespace qx::book_browse_ui {
+void registerBookListTypes(ObjectTypeRegistry& registry);
+void registerSummingTypes(ObjectTypeRegistry& registry);
+void registerHistoryTypes(ObjectTypeRegistry& registry);
+} // namespace qx::book_browse_ui

@@ -1,0 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+list(APPEND qx_book_browse_ui_sources
+  summing/registration_ui.cpp
+)
