@@ -5,6 +5,7 @@
 #include "book/art24d/art24d_state.h"
 #include "book/art24d_check/art24d_check.h"
 #include "book/entry_form/marks/entry_marks.h"
+#include "core/data/dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include <QSet>
@@ -86,28 +87,11 @@ QString zapytanieRodzaju(int punkt, bool jednaFirma)
 const int Rodzaje[] = {BrakDowodu,        DowodNiezaksiegowany,    BezDowodu,        DowodZPozycjamiBezZapisow,
                        ZapisWBuforze,     NiezaksiegowanyDowod24d, PozycjaBezZapisu, KwotaNiezgodna};
 
+// A date argument: a date, 'yyyymmdd' or ISO text.
 QDate dataArgumentu(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    const QString tekst = v.toString().trimmed();
-    QDate d = QDate::fromString(tekst.left(8), QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        d = QDate::fromString(tekst.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-QDate dataWartosci(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = QDate::fromString(v.toString().trimmed().left(8), QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? d : qx::TField(v).AsDate();
 }
 
 struct Wiersz {
@@ -322,7 +306,7 @@ qx::db::Result RV_ListaBlednych24dPDOF(Connection& c, const QVariantList& args)
         if ((maska & (1 << (punkt - 1))) == 0)
             continue;
         for (auto r = c.exec(zapytanieRodzaju(punkt, jednaFirma), Params(wartosci)); !r.eof(); r.next())
-            wiersze.push_back({r.value(1).toInt(), punkt, dataWartosci(r.value(2)), r.value(0).toInt(),
+            wiersze.push_back({r.value(1).toInt(), punkt, qx::TField(r.value(2)).AsDate(), r.value(0).toInt(),
                                r.value(4).toInt(), r.value(3).toString()});
     }
     std::sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {

@@ -65,22 +65,11 @@ void naZaznaczany(QTreeWidgetItem* w)
 
 TFBledy24PDOF::TFBledy24PDOF(QWidget* owner) : TFFormatka(owner)
 {
-    setObjectName(QStringLiteral("FBledy24PDOF"));
-    setWindowTitle(QStringLiteral("Rozbieżności w zapisach związane z art 24d PDOF"));
-    Rozciagliwa = true;
-    resize(1000, 640);
-    BOK->hide();
-    QXLZapisz->hide();
-    BAnuluj->setText(QStringLiteral("Zamknij"));
-    LabelName->setText(QString());
-
-
+    UstawOknoListy(*this, QStringLiteral("FBledy24PDOF"), QStringLiteral("Rozbieżności w zapisach związane z art 24d PDOF"),
+                   QSize(1000, 640));
     auto* uklad = new QVBoxLayout(Klient);
     uklad->setContentsMargins(0, 0, 0, 0);
-    FT2 = new TFlyTreeView(Klient);
-    FT2->setObjectName(QStringLiteral("FT2"));
-    FT2->setWordWrap(true);
-    FT2->setAllColumnsShowFocus(true);
+    FT2 = UtworzDrzewoListy(Klient, QStringLiteral("FT2"));
     UtworzKolumnyDrzewa(FT2, {{QStringLiteral("Firma"), KolumnaTekst},
                               {QStringLiteral("Rodzaj błędu"), KolumnaTekst},
                               {QStringLiteral("Nr Dokumentu"), KolumnaTekst},
@@ -89,7 +78,6 @@ TFBledy24PDOF::TFBledy24PDOF(QWidget* owner) : TFFormatka(owner)
                               {QStringLiteral("Akceptuj rekomendację"), KolumnaZnacznik},
                               {QString(), KolumnaTekst}});
     FT2->setColumnHidden(KolStan, true);
-    UstawRysowanieHtml(FT2, true);
     uklad->addWidget(FT2, 1);
 
     pnPrzyciski = new QWidget(Klient);
@@ -286,26 +274,19 @@ void TFBledy24PDOF::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 
 void TFBledy24PDOF::DrukujNaglowek(int szerokosc)
 {
-    TFWyniki& w = Wyniki();
-    w.Memo->clear();
-    const QColor kolor = w.Memo->palette().color(QPalette::WindowText);
-    const auto linia = [&](const QString& t) {
-        DodajLinieRichEdit(w.Memo, t, kolor, TStylCzcionki{}, 0, TNumeracja::Brak, Qt::AlignLeft);
-    };
-    linia(QString(szerokosc, u'='));
-    linia(QStringLiteral("Firma   :\t") + AktualnaFirma.Nazwa);
-    linia(QStringLiteral("Rejestr :\t"));
-    linia(QString(szerokosc, u'='));
-    linia(QString());
+    Wyniki().Memo->clear();
+    DopiszLinieWynikow(QString(szerokosc, u'='));
+    DopiszLinieWynikow(QStringLiteral("Firma   :\t") + AktualnaFirma.Nazwa);
+    DopiszLinieWynikow(QStringLiteral("Rejestr :\t"));
+    DopiszLinieWynikow(QString(szerokosc, u'='));
+    DopiszLinieWynikow(QString());
 }
 
 void TFBledy24PDOF::DrukujLegende(int szerokosc)
 {
-    TFWyniki& w = Wyniki();
-    const QColor kolor = w.Memo->palette().color(QPalette::WindowText);
-    DodajLinieRichEdit(w.Memo, QString(szerokosc, u'-'), kolor, TStylCzcionki{}, 0, TNumeracja::Brak, Qt::AlignLeft);
+    DopiszLinieWynikow(QString(szerokosc, u'-'));
     for (const QString& l : reLegenda->toPlainText().split(u'\n'))
-        DodajLinieRichEdit(w.Memo, l, kolor, TStylCzcionki{}, 0, TNumeracja::Brak, Qt::AlignLeft);
+        DopiszLinieWynikow(l);
 }
 
 void TFBledy24PDOF::Drukuj()

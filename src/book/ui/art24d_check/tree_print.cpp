@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_ui/art24d_check/tree_print.h"
+#include "framework/forms/formatka.h"
+#include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include <QHeaderView>
 #include <QStyle>
@@ -28,6 +30,35 @@ int glebokosc(const TFlyTreeView* drzewo)
 }
 
 } // namespace
+
+void UstawOknoListy(TFFormatka& okno, const QString& nazwa, const QString& tytul, const QSize& rozmiar)
+{
+    okno.setObjectName(nazwa);
+    okno.setWindowTitle(tytul);
+    okno.Rozciagliwa = true;
+    okno.resize(rozmiar);
+    okno.BOK->hide();
+    okno.QXLZapisz->hide();
+    okno.BAnuluj->setText(QStringLiteral("Zamknij"));
+    okno.LabelName->setText(QString());
+}
+
+TFlyTreeView* UtworzDrzewoListy(QWidget* rodzic, const QString& nazwa)
+{
+    auto* drzewo = new TFlyTreeView(rodzic);
+    drzewo->setObjectName(nazwa);
+    drzewo->setWordWrap(true);
+    drzewo->setAllColumnsShowFocus(true);
+    UstawRysowanieHtml(drzewo, true);
+    return drzewo;
+}
+
+void DopiszLinieWynikow(const QString& tekst)
+{
+    QTextEdit* memo = Wyniki().Memo;
+    DodajLinieRichEdit(memo, tekst, memo->palette().color(QPalette::WindowText), TStylCzcionki{}, 0, TNumeracja::Brak,
+                       Qt::AlignLeft);
+}
 
 QString TekstKomorki(const QTreeWidgetItem* wezel, int kolumna)
 {

@@ -45,8 +45,6 @@ TFSrodkiTrwaleNieprzypisane::TFSrodkiTrwaleNieprzypisane(QWidget* owner) : TFFor
     QPalette p = FTV->palette();
     p.setColor(QPalette::Base, TQXDBGrid::KolorWindows(Tlo));
     FTV->setPalette(p);
-    FTV->setStyleSheet(QStringLiteral("QTreeView::branch { border-color: navy; }"));
-    UstawRysowanieHtml(FTV, true);
     uklad->addWidget(FTV);
 
     auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout());
@@ -109,24 +107,18 @@ void TFSrodkiTrwaleNieprzypisane::Wczytaj(int idFirmy)
 
 void TFSrodkiTrwaleNieprzypisane::DrukujNaglowek(int szerokosc)
 {
-    TFWyniki& w = Wyniki();
-    w.Memo->clear();
-    const QColor kolor = w.Memo->palette().color(QPalette::WindowText);
-    const auto linia = [&](const QString& t) {
-        DodajLinieRichEdit(w.Memo, t, kolor, TStylCzcionki{}, 0, TNumeracja::Brak, Qt::AlignLeft);
-    };
-    linia(QString(szerokosc, u'='));
-    linia(QStringLiteral("Na dzień    :\t") + FormatujDate(QDate::currentDate(), u"dd MMMM yyyy"));
-    linia(QString(szerokosc, u'='));
-    linia(QString());
+    Wyniki().Memo->clear();
+    DopiszLinieWynikow(QString(szerokosc, u'='));
+    DopiszLinieWynikow(QStringLiteral("Na dzień    :\t") + FormatujDate(QDate::currentDate(), u"dd MMMM yyyy"));
+    DopiszLinieWynikow(QString(szerokosc, u'='));
+    DopiszLinieWynikow(QString());
 }
 
 void TFSrodkiTrwaleNieprzypisane::DrukujSeparator(int szerokosc)
 {
-    TFWyniki& w = Wyniki();
-    const QColor kolor = w.Memo->palette().color(QPalette::WindowText);
-    for (const QString& t : {QString(), QString(), QString(szerokosc, u'-')})
-        DodajLinieRichEdit(w.Memo, t, kolor, TStylCzcionki{}, 0, TNumeracja::Brak, Qt::AlignLeft);
+    DopiszLinieWynikow(QString());
+    DopiszLinieWynikow(QString());
+    DopiszLinieWynikow(QString(szerokosc, u'-'));
 }
 
 void TFSrodkiTrwaleNieprzypisane::Drukuj()

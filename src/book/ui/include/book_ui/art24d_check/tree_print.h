@@ -7,13 +7,27 @@
 class QTextEdit;
 class QTreeWidgetItem;
 
+class QSize;
+
 namespace qx {
+class TFFormatka;
 class TFlyTreeView;
 }
 
-// The art. 24d check windows print their trees the same way: the shown
-// rows as fixed-width lines into the text results window.
+// What the art. 24d check windows share: their look, and the print of
+// their trees (the shown rows as fixed-width lines into the text results
+// window).
 namespace qx::book_ui {
+
+// A resizable list window: "Zapisz" hidden, the cancel button "Zamknij",
+// no name in the header bar.
+void UstawOknoListy(TFFormatka& okno, const QString& nazwa, const QString& tytul, const QSize& rozmiar);
+// A word-wrapping tree drawing its cells' rich text, as the whole of the
+// client area's layout gives it room.
+TFlyTreeView* UtworzDrzewoListy(QWidget* rodzic, const QString& nazwa);
+
+// A plain line in the window-text colour at the end of the results text.
+void DopiszLinieWynikow(const QString& tekst);
 
 // The plain text of a cell (its rich text without the markup).
 QString TekstKomorki(const QTreeWidgetItem* wezel, int kolumna);
