@@ -2,7 +2,7 @@
 // RV_ListaBlednych24dPDOF for all firms over a book of 1,000,000 cost
 // entries of 50 firms with 5,000 art. 24d correction documents, their items
 // and consequence entries (a share of each discrepancy kind among them),
-// beside the bare joins that find the same rows, read as one statement.
+// beside the bare joins that find the same rows, a statement per kind.
 // The database is made by the program's own schema. SQLite always;
 // PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
@@ -92,41 +92,45 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
-// The kinds' joins as one statement, no firm rows, no order.
-const QString kBare = QStringLiteral(
-    "select z.ID, 1 from RV_ZAPIS z where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d"
-    " and z.ID_FIRMY > 0 and coalesce(z.IDDWROZLICZAJACEGO, 0) > 0"
-    " and not exists (select 1 from RV_DOWOD_WEWNETRZNY dw where dw.ID = z.IDDWROZLICZAJACEGO)"
-    " union all select z.ID, 2 from RV_ZAPIS z join RV_DOWOD_WEWNETRZNY dw on dw.ID = z.IDDWROZLICZAJACEGO"
-    " where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d and z.ID_FIRMY > 0"
-    " and coalesce(dw.ZAKSIEGOWANY, 0) = 0"
-    " union all select z.ID, 3 from RV_ZAPIS z where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d"
-    " and z.ID_FIRMY > 0 and coalesce(z.IDDWROZLICZAJACEGO, 0) <= 0"
-    " union all select z.ID, 4 from RV_ZAPIS z join RV_DOWOD_WEWNETRZNY dw on dw.ID = z.IDDWROZLICZAJACEGO"
-    " where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d and z.ID_FIRMY > 0 and dw.ZAKSIEGOWANY = 1"
-    " and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_DOWODU = dw.ID and p.ID_ZAPISU > 0"
-    " and not exists (select 1 from RV_ZAPIS x where x.ID = p.ID_ZAPISU))"
-    " union all select z.ID, 5 from RV_ZAPIS z where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d"
-    " and z.ID_FIRMY < 0"
-    " union all select dw.ID, 6 from RV_DOWOD_WEWNETRZNY dw where dw.DATA <= :d and dw.ID_ZRODLA in (10, 11)"
-    " and coalesce(dw.ZAKSIEGOWANY, 0) = 0 and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
-    " join RV_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_DOWODU = dw.ID)"
-    " union all select p.ID, 7 from RV_DOWOD_WEWNETRZNY dw join RV_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_DOWODU = dw.ID"
-    " where dw.DATA <= :d and dw.ID_ZRODLA in (10, 11) and dw.ZAKSIEGOWANY = 1 and p.ID_ZAPISU > 0"
-    " and not exists (select 1 from RV_ZAPIS x where x.ID = p.ID_ZAPISU)"
-    " union all select z.ID, 9 from RV_ZAPIS z join RV_DOWOD_WEWNETRZNY dw on dw.ID = z.IDDWROZLICZAJACEGO"
-    " where (coalesce(z.STATUS, 0) / 16) % 2 = 1 and z.DATA_ZAPISU <= :d and z.ID_FIRMY > 0 and dw.ZAKSIEGOWANY = 1"
-    " and dw.KWOTA <> coalesce(z.KWOTA_ZAPISU, 0)");
+// The kinds' joins, one statement each, read one after the other: no firm
+// rows, no order.
+const QString kWyks = QStringLiteral(" from RV_ZAPIS z where (coalesce(z.STATUS, 0) / 16) % 2 = 1"
+                                     " and z.DATA_ZAPISU <= :d");
+const QString kDowod = QStringLiteral(" and exists (select 1 from RV_DOWOD_WEWNETRZNY dw where dw.ID = z.IDDWROZLICZAJACEGO"
+                                      " and %1)");
+const QString kDowody24d = QStringLiteral(" where dw.DATA <= :d and dw.ID_ZRODLA in (select zr.ID from RV_ZRODLO_DW zr"
+                                          " where zr.Typ in (10, 11))");
+const QString kBrakZapisu = QStringLiteral("p.ID_ZAPISU > 0 and not exists (select 1 from RV_ZAPIS x where x.ID = p.ID_ZAPISU)");
+const QStringList kBare = {
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0 and coalesce(z.IDDWROZLICZAJACEGO, 0) > 0"
+                                           " and not exists (select 1 from RV_DOWOD_WEWNETRZNY dw"
+                                           " where dw.ID = z.IDDWROZLICZAJACEGO)"),
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0")
+        + kDowod.arg(QStringLiteral("coalesce(dw.ZAKSIEGOWANY, 0) = 0")),
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0 and coalesce(z.IDDWROZLICZAJACEGO, 0) <= 0"),
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0")
+        + kDowod.arg(QStringLiteral("dw.ZAKSIEGOWANY = 1 and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
+                                    " where p.ID_DOWODU = dw.ID and ")
+                     + kBrakZapisu + QStringLiteral(")")),
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY < 0"),
+    QStringLiteral("select dw.ID from RV_DOWOD_WEWNETRZNY dw") + kDowody24d
+        + QStringLiteral(" and coalesce(dw.ZAKSIEGOWANY, 0) = 0 and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
+                         " join RV_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_DOWODU = dw.ID)"),
+    QStringLiteral("select p.ID from RV_DOWOD_WEWNETRZNY dw join RV_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_DOWODU = dw.ID")
+        + kDowody24d + QStringLiteral(" and dw.ZAKSIEGOWANY = 1 and ") + kBrakZapisu,
+    QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0")
+        + kDowod.arg(QStringLiteral("dw.ZAKSIEGOWANY = 1 and dw.KWOTA <> coalesce(z.KWOTA_ZAPISU, 0)")),
+};
 
 void bareJoins(benchmark::State& state, Fixture* f)
 {
     auto& c = f->db->connection(qx::db::LogicalConnection::Browse);
     qint64 wierszy = 0;
     for (auto _ : state) {
-        auto r = c.exec(kBare, qx::db::Params(QVariantMap{{QStringLiteral("d"), kDay}}));
         wierszy = 0;
-        for (; !r.eof(); r.next())
-            wierszy += r.value(0).toLongLong() != 0 ? 1 : 0;
+        for (const QString& sql : kBare)
+            for (auto r = c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("d"), kDay}})); !r.eof(); r.next())
+                wierszy += r.value(0).toLongLong() != 0 ? 1 : 0;
         benchmark::DoNotOptimize(wierszy);
     }
     state.counters["rows"] = double(wierszy);

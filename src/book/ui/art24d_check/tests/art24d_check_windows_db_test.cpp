@@ -196,6 +196,37 @@ TEST_P(Art24dCheckWindows, F10ClosesWithOk)
     EXPECT_TRUE(jest(12));
 }
 
+TEST_P(Art24dCheckWindows, ThePreviewWritesTheTreeWithItsHeaderAndLegend)
+{
+    firma(1, QStringLiteral("Alfa"));
+    wyksiegowujacy(12, 1, 999);
+    AktualnaFirma.Nazwa = QStringLiteral("Alfa");
+    TFBledy24PDOF okno;
+    EXPECT_TRUE(okno.BDrukuj->isHidden());
+    okno.DataKontroli = QDate(2013, 3, 31);
+    okno.Odswiez();
+    auto tekst = std::make_shared<QString>();
+    gdyOtwarte<TFWyniki>([tekst](TFWyniki* w) {
+        *tekst = w->Memo->toPlainText();
+        w->reject();
+    });
+    okno.Drukuj();
+    const QStringList linie = tekst->split(u'\n');
+    ASSERT_GE(linie.size(), 12) << tekst->toStdString();
+    EXPECT_TRUE(!linie[0].isEmpty() && linie[0].count(u'=') == linie[0].size());
+    EXPECT_EQ(linie[1], QStringLiteral("Firma   :\tAlfa"));
+    EXPECT_EQ(linie[2], QStringLiteral("Rejestr :\t"));
+    EXPECT_EQ(linie[3], linie[0]);
+    EXPECT_TRUE(linie[6].startsWith(QStringLiteral("Alfa..."))) << linie[6].toStdString();
+    EXPECT_TRUE(linie[8].contains(QStringLiteral("zapisy wyksięgowujące powiązane z nieistniejącymi DW; rekomendacja "
+                                                 "- usunięcie zapisu")))
+        << linie[8].toStdString();
+    EXPECT_TRUE(linie[9].contains(QStringLiteral("KK/12")) && linie[9].contains(QStringLiteral("2013-03-31")))
+        << linie[9].toStdString();
+    EXPECT_EQ(linie[10].count(u'-'), linie[0].size());
+    EXPECT_EQ(linie.mid(11, 2), (QStringList{"Oznaczenie skrótów", "DW - dowód wewnętrzny"}));
+}
+
 class UnverifiedAssetsWindow : public Art24dCheckWindows {
 protected:
     void srodek(int id, int firma, const QString& nazwa, int zweryfikowane, int zapis = 0)
