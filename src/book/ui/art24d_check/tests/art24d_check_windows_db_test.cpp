@@ -217,8 +217,10 @@ TEST_P(Art24dCheckWindows, ThePreviewWritesTheTreeWithItsHeaderAndLegend)
     EXPECT_EQ(linie[1], QStringLiteral("Firma   :\tAlfa"));
     EXPECT_EQ(linie[2], QStringLiteral("Rejestr :\t"));
     EXPECT_EQ(linie[3], linie[0]);
-    EXPECT_TRUE(linie[6].startsWith(QStringLiteral("Alfa..."))) << linie[6].toStdString();
-    EXPECT_TRUE(linie[8].contains(QStringLiteral("zapisy wyksięgowujące powiązane z nieistniejącymi DW; rekomendacja "
+    // The first column filled with dots to its width, a level deeper indented.
+    EXPECT_TRUE(linie[6].startsWith(QStringLiteral("Alfa."))) << linie[6].toStdString();
+    EXPECT_TRUE(linie[8].startsWith(u' ') && linie[8].trimmed().startsWith(u'.')) << linie[8].toStdString();
+    EXPECT_TRUE(linie[8].contains(QStringLiteral("zapisy wyksięgowujące powiązane z nieistniejącymi DW;  rekomendacja "
                                                  "- usunięcie zapisu")))
         << linie[8].toStdString();
     EXPECT_TRUE(linie[9].contains(QStringLiteral("KK/12")) && linie[9].contains(QStringLiteral("2013-03-31")))
