@@ -22,6 +22,7 @@ using qx::db::Params;
 constexpr int TypZapisu = 8;
 constexpr int TypDowodu = 23;
 constexpr int TypPozycjiDowodu = 24;
+constexpr int CzasBlokady = 5;   // seconds
 
 // Consequence entries of the firm (all firms without :f) dated up to :d;
 // the partial index of step 660 holds exactly these.
@@ -163,6 +164,9 @@ void usunPozycje(Connection& c, int id)
     if (r.eof())
         return;
     const int dowod = r.value(0).toInt();
+    // The document's amount is the sum of its items: another session's
+    // change of its items waits for this one.
+    c.lockRow(QStringLiteral("RV_DOWOD_WEWNETRZNY"), QStringLiteral("ID"), dowod, CzasBlokady);
     c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"), Params(QVariantList{id}));
     auto s = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"),
                     Params(QVariantList{dowod}));
