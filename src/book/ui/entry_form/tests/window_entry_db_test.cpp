@@ -342,11 +342,15 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
     int historia = -1;
+    QString operacja;
     bool klasyfikacje = false, nota = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
         historia = f->HistoriaTabela->rowCount();
+        // The row is shown, not only counted: the table has its columns.
+        if (auto* k = f->HistoriaTabela->item(0, 1))
+            operacja = k->text();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
         nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();
@@ -361,6 +365,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     }
     OpcjeProgramu.Monit = monit;
     EXPECT_EQ(historia, 1);   // the add
+    EXPECT_FALSE(operacja.isEmpty());
     EXPECT_TRUE(klasyfikacje);
     EXPECT_TRUE(nota);   // an edit shows "Nota korygujaca"
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));

@@ -177,7 +177,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     EPozostalo = kwota(TabPlatnosci, "EPozostalo", true);
     p->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     auto* h = new QVBoxLayout(TabHistoria);
-    HistoriaTabela = nazwany(new QTableWidget(TabHistoria), "HistoriaTabela");
+    HistoriaTabela = nazwany(new QTableWidget(0, 5, TabHistoria), "HistoriaTabela");
     h->addWidget(HistoriaTabela);
     FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
 
