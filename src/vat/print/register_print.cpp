@@ -311,7 +311,7 @@ QDate DataZWydruku(const QVariant& v)
     return t.size() == 8 ? QDate::fromString(t, QStringLiteral("yyyyMMdd")) : QDate();
 }
 
-TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, int tag)
+TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, int tag, const QDate& miesiac)
 {
     TKontekstWydrukuRejestru k;
     k.IdRejestru = idRejestru;
@@ -323,12 +323,13 @@ TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, 
         k.Wariant = r.value(1).toInt();
         k.Marza = r.value(2).toInt() != 0;
     }
-    k.Miesiac = QDate(AktualnyMiesiac.year(), AktualnyMiesiac.month(), 1);
+    const QDate m = miesiac.isValid() ? miesiac : AktualnyMiesiac;
+    k.Miesiac = QDate(m.year(), m.month(), 1);
     k.IdFirmy = AktualnaFirma.Id;
     k.NazwaPelna = AktualnaFirma.NazwaPelna;
     k.AdresFirmy = AktualnaFirma.AdresPelny;
-    const AdresFirmy adres = PobierzAdresFirmy(AktualnyKoniecMiesiaca);
-    k.AdresNaKoniec = (adres.KodPocztowy + u' ' + adres.Miejscowosc + QStringLiteral(", ") + adres.AdresUlica).trimmed();
+    const AdresFirmy adres = PobierzAdresFirmy(koniecMiesiaca(k.Miesiac));
+    k.AdresNaKoniec = adres.Znaleziony ? adres.AdresPelny : AktualnaFirma.AdresPelny;
     k.NIP = AktualnaFirma.NIP;
     k.IdUzytkownika = AktualnyUzytkownik.Id;
     k.KwartalnyVAT = AktualnaFirma.KwartalnyVAT != 0;

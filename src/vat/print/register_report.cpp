@@ -3,6 +3,9 @@
 #include "core/common/formatter.h"
 #include "platform/db/connection.h"
 #include "vat/print/register_print.h"
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace qx::vat {
 
@@ -222,9 +225,13 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
 {
     const bool sprzedaz = p.value(7).toInt() == 1;
     TTabelaRaportu t;
+    QStringList firma;
+    for (const QString& s : {p.value(3).toString(), p.value(4).toString()})
+        if (!s.isEmpty())
+            firma << s;
     t.Naglowek << (kk ? QStringLiteral("Lista transakcji VAT według kategorii i klasyfikacji")
                       : QStringLiteral("Lista transakcji VAT"))
-               << p.value(8).toString() << p.value(3).toString() + QStringLiteral(", ") + p.value(4).toString()
+               << p.value(8).toString() << firma.join(QStringLiteral(", "))
                << QStringLiteral("NIP: ") + p.value(9).toString();
     if (p.value(0).toInt() < 0)
         t.Naglowek << QStringLiteral("Dokumenty niezaksięgowane (w buforze)");
@@ -232,6 +239,7 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
         t.Naglowek << QStringLiteral("Filtr: ") + p.value(6).toString();
     if (kk)
         t.Kolumny << QStringLiteral("Kategoria") << QStringLiteral("Klasyfikacja");
+    const int pierwsza = int(t.Kolumny.size());
     t.Kolumny << QStringLiteral("Nr") << QStringLiteral("Data wyst.")
               << (sprzedaz ? QStringLiteral("Obow. pod.") : QStringLiteral("Data wpływu")) << QStringLiteral("Dokument")
               << QStringLiteral("Kontrahent") << QStringLiteral("NIP") << QStringLiteral("Netto") << QStringLiteral("VAT")
@@ -239,46 +247,93 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
     t.DoPrawej.assign(std::size_t(t.Kolumny.size()), false);
     for (std::size_t i = t.DoPrawej.size() - 3; i < t.DoPrawej.size(); ++i)
         t.DoPrawej[i] = true;
-    t.DoPrawej[kk ? 2 : 0] = true;
+    t.DoPrawej[std::size_t(pierwsza)] = true;
 
-    // The list's own statement and values; the categories join it from outside.
+    // The list's own statement with its own values, in its own order.
     const QString zdanie = p.value(5).toString();
-    const QString sql =
-        kk ? QStringLiteral("SELECT COALESCE(g.NAZWA, 'Bez kategorii'), COALESCE(k.NAZWA, 'Bez klasyfikacji'), Z.* FROM (")
-                 + zdanie
-                 + QStringLiteral(") Z LEFT JOIN RV_KLASYFIKACJA_ZAPISU kz ON kz.ID = Z.ID AND kz.ID_KLASYFIKACJI > 0"
-                                  " LEFT JOIN RV_KLASYFIKACJA k ON k.ID = kz.ID_KLASYFIKACJI"
-                                  " LEFT JOIN RV_GRUPA_KLASYFIKACJI g ON g.ID = k.ID_GRUPY_KLASYFIKACJI")
-           : zdanie;
-    auto r = c.exec(sql, Params(p.value(36).toMap()));
-    const auto pole = [&r](const char* nazwa) {
-        const int i = r.indexOf(QString::fromLatin1(nazwa));
-        return i < 0 ? QVariant() : r.value(i);
+    const qx::db::Params wartosci(p.value(36).toMap());
+    struct Wiersz {
+        qint64 id = 0;
+        QStringList pola;
+        Currency netto, vat;
     };
-    Currency n, v;
-    int ile = 0;
-    std::vector<std::pair<QStringList, QStringList>> wiersze;
-    for (; !r.eof(); r.next()) {
-        const Currency netto = Currency::fromRaw(pole("WARTOSC_NETTO").toLongLong());
-        const Currency vat = Currency::fromRaw(pole("WARTOSC_VAT").toLongLong());
-        QStringList w;
-        if (kk)
-            w << r.value(0).toString() << r.value(1).toString();
-        w << pole("NR_ZAPISU_REJESTRU").toString() << data(pole("DATA_WYSTAWIENIA_FAKTURY").toDate())
-          << data((sprzedaz ? pole("DATA_NALICZENIA_VAT") : pole("DATA_ODBIORU_FAKTURY")).toDate())
-          << pole("NR_DOKUMENTU").toString() << pole("KONTRAHENT_NAZWA").toString() << pole("KONTRAHENT_NIP").toString()
-          << kwota(netto) << kwota(vat) << kwota(netto + vat);
-        n += netto;
-        v += vat;
-        ++ile;
-        t.Wiersze.push_back(w);
+    std::vector<Wiersz> wiersze;
+    {
+        auto r = c.exec(zdanie, wartosci);
+        const auto pole = [&r](const char* nazwa) {
+            const int i = r.indexOf(QString::fromLatin1(nazwa));
+            return i < 0 ? QVariant() : r.value(i);
+        };
+        for (; !r.eof(); r.next()) {
+            Wiersz w;
+            w.id = pole("ID").toLongLong();
+            w.netto = Currency::fromRaw(pole("WARTOSC_NETTO").toLongLong());
+            w.vat = Currency::fromRaw(pole("WARTOSC_VAT").toLongLong());
+            w.pola << pole("NR_ZAPISU_REJESTRU").toString() << data(pole("DATA_WYSTAWIENIA_FAKTURY").toDate())
+                   << data((sprzedaz ? pole("DATA_NALICZENIA_VAT") : pole("DATA_ODBIORU_FAKTURY")).toDate())
+                   << pole("NR_DOKUMENTU").toString() << pole("KONTRAHENT_NAZWA").toString()
+                   << pole("KONTRAHENT_NIP").toString() << kwota(w.netto) << kwota(w.vat) << kwota(w.netto + w.vat);
+            wiersze.push_back(std::move(w));
+        }
     }
-    QStringList s;
-    for (int i = 0; i < t.Kolumny.size() - 3; ++i)
-        s << (i == 0 ? QStringLiteral("Razem") : QString());
-    s << kwota(n) << kwota(v) << kwota(n + v);
-    t.Sumy.push_back(s);
-    t.Stopka << QStringLiteral("Liczba dokumentów: ") + QString::number(ile);
+    Currency n, v;
+    for (const auto& w : wiersze) {
+        n += w.netto;
+        v += w.vat;
+    }
+    const auto sumaWiersza = [&t](const QString& a, const QString& b, Currency netto, Currency vat) {
+        QStringList s{a, b};
+        while (s.size() < t.Kolumny.size() - 3)
+            s << QString();
+        s << kwota(netto) << kwota(vat) << kwota(netto + vat);
+        return s;
+    };
+
+    if (!kk) {
+        for (const auto& w : wiersze)
+            t.Wiersze.push_back(w.pola);
+    } else {
+        // The classifications of the listed entries; an entry stands under
+        // each of its classifications, once under "Bez kategorii" without
+        // any; each classification closes with its own sum.
+        std::map<qint64, std::vector<std::pair<QString, QString>>> klasyfikacje;
+        auto r = c.exec(QStringLiteral("SELECT kz.ID, g.NAZWA, k.NAZWA FROM RV_KLASYFIKACJA_ZAPISU kz"
+                                       " JOIN RV_KLASYFIKACJA k ON k.ID = kz.ID_KLASYFIKACJI"
+                                       " JOIN RV_GRUPA_KLASYFIKACJI g ON g.ID = k.ID_GRUPY_KLASYFIKACJI"
+                                       " WHERE kz.ID IN (SELECT QX_L.ID FROM (")
+                            + zdanie + QStringLiteral(") QX_L)"),
+                        wartosci);
+        for (; !r.eof(); r.next())
+            klasyfikacje[r.value(0).toLongLong()].emplace_back(r.value(1).toString(), r.value(2).toString());
+        // Categories and classifications by name, those without at the end;
+        // within each the list's order.
+        using Klucz = std::tuple<bool, QString, QString>;
+        std::map<Klucz, std::vector<const Wiersz*>> grupy;
+        for (const auto& w : wiersze) {
+            const auto it = klasyfikacje.find(w.id);
+            if (it == klasyfikacje.end()) {
+                grupy[Klucz{true, QStringLiteral("Bez kategorii"), QStringLiteral("Bez klasyfikacji")}].push_back(&w);
+                continue;
+            }
+            auto pary = it->second;
+            std::sort(pary.begin(), pary.end());
+            pary.erase(std::unique(pary.begin(), pary.end()), pary.end());
+            for (const auto& [kategoria, klasyfikacja] : pary)
+                grupy[Klucz{false, kategoria, klasyfikacja}].push_back(&w);
+        }
+        for (const auto& [klucz, lista] : grupy) {
+            Currency gn, gv;
+            for (const Wiersz* w : lista) {
+                t.Wiersze.push_back(QStringList{std::get<1>(klucz), std::get<2>(klucz)} + w->pola);
+                gn += w->netto;
+                gv += w->vat;
+            }
+            t.Wiersze.push_back(sumaWiersza(QStringLiteral("Razem"), std::get<2>(klucz), gn, gv));
+        }
+    }
+    // Each entry once, however many classifications it has.
+    t.Sumy.push_back(sumaWiersza(QStringLiteral("Razem"), QString(), n, v));
+    t.Stopka << QStringLiteral("Liczba dokumentów: ") + QString::number(wiersze.size());
     return t;
 }
 

@@ -251,7 +251,7 @@ TEST_P(VatRegisterReport, TransactionListRunsTheListsStatementWithItsValues)
     const QString t = TekstTabeli(RaportListyTransakcji(edit(), w->Parametry, false));
     EXPECT_EQ(t, QStringLiteral("Lista transakcji VAT\n"
                                 "Rejestr VAT - Sprzedaż\n"
-                                "Firma Sp. z o.o., \n"
+                                "Firma Sp. z o.o.\n"
                                 "NIP: 123-456-78-90\n"
                                 "Filtr: NIP\n"
                                 "\n"
@@ -267,6 +267,46 @@ TEST_P(VatRegisterReport, TransactionListRunsTheListsStatementWithItsValues)
     // With categories: every row once under "Bez kategorii" when none is assigned.
     const QString kk = TekstTabeli(RaportListyTransakcji(edit(), w->Parametry, true));
     EXPECT_EQ(kk.count(QStringLiteral("Bez kategorii")), 2) << kk.toStdString();
+}
+
+TEST_P(VatRegisterReport, TransactionListByCategoriesCountsEachEntryOnceInItsTotal)
+{
+    sprzedaz();
+    edit().exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) VALUES "
+                               "(1, 'Region', 1, 1), (2, 'Branża', 1, 1)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA (ID, ID_GRUPY_KLASYFIKACJI, NAZWA) VALUES "
+                               "(10, 1, 'Mazowsze'), (20, 2, 'Usługi'), (21, 2, 'Handel')"));
+    // Entry 1 in two classifications of one category and one of another,
+    // with the categories' marker rows; entry 3 (not listed) classified too.
+    edit().exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES "
+                               "(1, 20), (1, 21), (1, 10), (1, -1), (1, -2), (3, 10)"));
+    auto k = kontekst(7, 1, QDate(2014, 3, 1), 1);
+    k.SqlListy = QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = :rejestr AND ID IN (1, 2) AND ID_FIRMY = :firma");
+    k.WartosciListy = QVariantMap{{QStringLiteral("rejestr"), 7}, {QStringLiteral("firma"), 1}};
+    const auto w = WydrukRejestru(k, WydrukListaTransakcjiKK);
+    ASSERT_TRUE(w);
+    const QString t = TekstTabeli(RaportListyTransakcji(edit(), w->Parametry, true));
+    EXPECT_EQ(t, QStringLiteral(
+                     "Lista transakcji VAT według kategorii i klasyfikacji\n"
+                     "\n"
+                     "Firma Sp. z o.o.\n"
+                     "NIP: 123-456-78-90\n"
+                     "\n"
+                     "Kategoria     Klasyfikacja     Nr Data wyst. Obow. pod. Dokument  Kontrahent   NIP              Netto    VAT   Brutto\n"
+                     "---------------------------------------------------------------------------------------------------------------------\n"
+                     "Branża        Handel            1 2014-03-04 2014-03-05 FV/1/2014 Kontrahent 1 525-000-00-01 1 100,00 238,00 1 338,00\n"
+                     "Razem         Handel                                                                         1 100,00 238,00 1 338,00\n"
+                     "Branża        Usługi            1 2014-03-04 2014-03-05 FV/1/2014 Kontrahent 1 525-000-00-01 1 100,00 238,00 1 338,00\n"
+                     "Razem         Usługi                                                                         1 100,00 238,00 1 338,00\n"
+                     "Region        Mazowsze          1 2014-03-04 2014-03-05 FV/1/2014 Kontrahent 1 525-000-00-01 1 100,00 238,00 1 338,00\n"
+                     "Razem         Mazowsze                                                                       1 100,00 238,00 1 338,00\n"
+                     "Bez kategorii Bez klasyfikacji  2 2014-03-30 2014-03-31 FV/2/2014 Kontrahent 2 525-000-00-02   500,00   0,00   500,00\n"
+                     "Razem         Bez klasyfikacji                                                                 500,00   0,00   500,00\n"
+                     "---------------------------------------------------------------------------------------------------------------------\n"
+                     "Razem                                                                                        1 600,00 238,00 1 838,00\n"
+                     "\n"
+                     "Liczba dokumentów: 2\n"))
+        << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, VatRegisterReport, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

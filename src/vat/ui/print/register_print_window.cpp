@@ -14,41 +14,38 @@ namespace qx::vat_ui {
 
 namespace {
 
-using namespace qx::vat;
-
 // Reports read what was committed, on the reading connection.
 qx::db::Connection& polaczenieRaportu()
 {
     return DataM->BrowseConnection.Physical();
 }
 
-void tekstDokumentu(QTextDocument& d, const TTabelaRaportu& t)
+void tekstDokumentu(QTextDocument& d, const qx::vat::TTabelaRaportu& t)
 {
     d.setDefaultFont(CzcionkaTekstuRaportu());
-    d.setPlainText(TekstTabeli(t));
+    d.setPlainText(qx::vat::TekstTabeli(t));
 }
 
 } // namespace
 
 bool DrukujRejestrVAT(QWidget* owner, const TWydrukListyRejestru& lista)
 {
-    TKontekstWydrukuRejestru k = KontekstBiezacy(DataM->EditConnection.Physical(), lista.IdRejestru, lista.Tag);
-    if (lista.Miesiac.isValid())
-        k.Miesiac = QDate(lista.Miesiac.year(), lista.Miesiac.month(), 1);
+    qx::vat::TKontekstWydrukuRejestru k =
+        qx::vat::KontekstBiezacy(polaczenieRaportu(), lista.IdRejestru, lista.Tag, lista.Miesiac);
     k.SqlListy = lista.Sql;
     k.WartosciListy = lista.Wartosci;
     k.OpisFiltru = lista.OpisFiltru;
     k.Podpis = lista.Podpis;
 
     TFWybierzWydruk wybor(owner);
-    wybor.TrybDanych = WydrukOd2014(k);
-    wybor.UstawNazwy(EtykietaWyboruWydruku(k.Tag), QString());
-    for (const auto& p : PozycjeWyboruWydruku(k))
+    wybor.TrybDanych = qx::vat::WydrukOd2014(k);
+    wybor.UstawNazwy(qx::vat::EtykietaWyboruWydruku(k.Tag), QString());
+    for (const auto& p : qx::vat::PozycjeWyboruWydruku(k))
         wybor.DodajWydruk(p.Podpis, p.Id);
     if (wybor.exec() != QDialog::Accepted)
         return false;
-    const int wybrany = wybor.TrybDanych ? wybor.Tag.toInt() : WyborPrzed2014(k, wybor.Tag.toInt());
-    const auto wydruk = WydrukRejestru(k, wybrany);
+    const int wybrany = wybor.TrybDanych ? wybor.Tag.toInt() : qx::vat::WyborPrzed2014(k, wybor.Tag.toInt());
+    const auto wydruk = qx::vat::WydrukRejestru(k, wybrany);
     if (!wydruk)
         return false;
     SprawdzUprawnienie(wydruk->Prawo);
@@ -57,13 +54,13 @@ bool DrukujRejestrVAT(QWidget* owner, const TWydrukListyRejestru& lista)
 
 void ZarejestrujRaportyRejestrow()
 {
-    QStringList nazwy = RaportyRejestruSprzedazy();
-    nazwy << RaportyRejestruZakupu();
+    QStringList nazwy = qx::vat::RaportyRejestruSprzedazy();
+    nazwy << qx::vat::RaportyRejestruZakupu();
     for (const QString& nazwa : nazwy) {
         ReportDefinition r;
         r.name = nazwa;
         r.document = [nazwa](QTextDocument& d, int, const QVariantList& p) {
-            tekstDokumentu(d, RaportRejestruVAT(polaczenieRaportu(), nazwa, p));
+            tekstDokumentu(d, qx::vat::RaportRejestruVAT(polaczenieRaportu(), nazwa, p));
         };
         Reports().add(std::move(r));
     }
@@ -71,7 +68,7 @@ void ZarejestrujRaportyRejestrow()
         ReportDefinition r;
         r.name = kk ? QStringLiteral("ListaTransakcjiVATKK") : QStringLiteral("ListaTransakcjiVAT");
         r.document = [kk](QTextDocument& d, int, const QVariantList& p) {
-            tekstDokumentu(d, RaportListyTransakcji(polaczenieRaportu(), p, kk));
+            tekstDokumentu(d, qx::vat::RaportListyTransakcji(polaczenieRaportu(), p, kk));
         };
         Reports().add(std::move(r));
     }

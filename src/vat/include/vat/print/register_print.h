@@ -86,8 +86,9 @@ std::optional<TWydrukRejestru> WydrukRejestru(const TKontekstWydrukuRejestru& k,
 QString DataSQLWydruku(const QDate& d);
 QDate DataZWydruku(const QVariant& v);
 
-// The current firm and month with the register's row (NAZWA, WARIANT_VAT7,
-// MARZA, read with a bound id).
-TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, int tag);
+// The current firm in the month (the working month when null) with the
+// register's row (NAZWA, WARIANT_VAT7, MARZA, read with a bound id); the
+// seat address recomposed for the month's last day.
+TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, int tag, const QDate& miesiac = {});
 
 } // namespace qx::vat

@@ -48,8 +48,10 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
 TTabelaRaportu RaportRejestruVAT(qx::db::Connection& c, const QString& raport, const QVariantList& p);
 
 // The transaction list: the list's statement (slot 5) run with the values
-// it binds (slot 36), never re-read as a text; with kk the rows go under
-// their category and classification.
+// it binds (slot 36), never re-read as a text, in its own order; with kk
+// each entry stands under each of its classifications (categories and
+// classifications by name, those without last), every classification with
+// its sum, and the total counts each entry once.
 TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& p, bool kk);
 
 // The names of the register reports of either side (both eras).

@@ -10,9 +10,10 @@ class QWidget;
 // "Drukuj (bufor)" (tag -1, the buffer).
 namespace qx::vat_ui {
 
-// What the list hands over: its register, the working month, and its
-// statement (without its order) with the values that statement binds, the
-// description of its filter and its caption.
+// What the list hands over: its register, the button's tag, its month (the
+// working month when null), its statement (without its order) with the
+// values that statement binds (TQXADODataSet::SelectWithoutOrder and
+// Parameters), the description of its filter and its caption.
 struct TWydrukListyRejestru {
     int IdRejestru = 0;
     int Tag = 1;
