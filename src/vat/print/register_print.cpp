@@ -29,12 +29,12 @@ QString slowoOkresu(bool kwartalny)
     return kwartalny ? QStringLiteral(" za kwartał") : QStringLiteral(" za miesiąc");
 }
 
-QVariant krotka(int v)
+QVariant slotKrotki(int v)
 {
     return QVariant::fromValue(short(v));
 }
 
-QDate koniecMiesiaca(const QDate& d)
+QDate ostatniDzienWydruku(const QDate& d)
 {
     return QDate(d.year(), d.month(), d.daysInMonth());
 }
@@ -61,8 +61,8 @@ TWydrukRejestru listaTransakcji(const TKontekstWydrukuRejestru& k, bool kk)
     w.Parametry = QVariantList(37);
     auto& p = w.Parametry;
     p[0] = k.IdFirmy * k.Tag;
-    p[1] = krotka(k.Miesiac.year());
-    p[2] = krotka(k.Miesiac.month());
+    p[1] = slotKrotki(k.Miesiac.year());
+    p[2] = slotKrotki(k.Miesiac.month());
     p[3] = k.NazwaPelna;
     p[4] = k.AdresNaKoniec;
     p[5] = k.SqlListy + QStringLiteral(" order by ")
@@ -93,7 +93,7 @@ TWydrukRejestru wydruk2014(const TKontekstWydrukuRejestru& k, int id)
     p[3] = k.NIP;
     p[6] = k.IdUzytkownika;
     p[9] = k.IdRejestru * k.Tag;
-    p[10] = DataSQLWydruku(kwartal ? KoniecOkresuKwartalnego(rok, miesiac) : koniecMiesiaca(k.Miesiac));
+    p[10] = DataSQLWydruku(kwartal ? KoniecOkresuKwartalnego(rok, miesiac) : ostatniDzienWydruku(k.Miesiac));
     p[12] = DataSQLWydruku(kwartal ? PoczatekOkresuKwartalnego(rok, miesiac) : k.Miesiac);
     p[15] = k.Marza;
     p[16] = QStringLiteral("DEFAULT");
@@ -194,10 +194,10 @@ std::optional<TWydrukRejestru> wydrukPrzed2014(const TKontekstWydrukuRejestru& k
         p[12] = FormatujDate(KoniecKwartalu(rok, miesiac, true), u"yyyyMMdd");
     } else {
         w.Tryb = 1;
-        p[2] = krotka(rok);
-        p[3] = krotka(miesiac);
+        p[2] = slotKrotki(rok);
+        p[3] = slotKrotki(miesiac);
         p[11] = FormatujDate(k.Miesiac, u"yyyyMMdd");
-        p[12] = FormatujDate(koniecMiesiaca(k.Miesiac), u"yyyyMMdd");
+        p[12] = FormatujDate(ostatniDzienWydruku(k.Miesiac), u"yyyyMMdd");
     }
     bool podsumowania = false;
     if (wybor == PrzedRejestrNalezny) {
@@ -328,7 +328,7 @@ TKontekstWydrukuRejestru KontekstBiezacy(qx::db::Connection& c, int idRejestru, 
     k.IdFirmy = AktualnaFirma.Id;
     k.NazwaPelna = AktualnaFirma.NazwaPelna;
     k.AdresFirmy = AktualnaFirma.AdresPelny;
-    const AdresFirmy adres = PobierzAdresFirmy(koniecMiesiaca(k.Miesiac));
+    const AdresFirmy adres = PobierzAdresFirmy(ostatniDzienWydruku(k.Miesiac));
     k.AdresNaKoniec = adres.Znaleziony ? adres.AdresPelny : AktualnaFirma.AdresPelny;
     k.NIP = AktualnaFirma.NIP;
     k.IdUzytkownika = AktualnyUzytkownik.Id;

@@ -13,12 +13,12 @@ namespace {
 
 using qx::db::Params;
 
-QString kwota(Currency c)
+QString tekstKwoty(Currency c)
 {
     return FormatujKwote(c);
 }
 
-QString data(const QDate& d)
+QString tekstDaty(const QDate& d)
 {
     return FormatujDate(d, u"yyyy-MM-dd");
 }
@@ -40,7 +40,7 @@ bool od2014(const QString& raport)
 
 QString tekstNaglowkaOkresu(const QDate& od, const QDate& doDnia)
 {
-    return QStringLiteral("Okres: ") + data(od) + QStringLiteral(" - ") + data(doDnia);
+    return QStringLiteral("Okres: ") + tekstDaty(od) + QStringLiteral(" - ") + tekstDaty(doDnia);
 }
 
 } // namespace
@@ -171,14 +171,14 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
     int lp = 0;
     for (const auto& e : z.Zapisy) {
         QStringList w;
-        w << QString::number(++lp) << QString::number(e.NrZapisu) << data(e.DataWystawienia)
-          << data(sprzedaz ? e.DataNaliczenia : e.DataOdbioru)
+        w << QString::number(++lp) << QString::number(e.NrZapisu) << tekstDaty(e.DataWystawienia)
+          << tekstDaty(sprzedaz ? e.DataNaliczenia : e.DataOdbioru)
           << (e.Korekta ? e.NrDokumentu + QStringLiteral(" (korekta)") : e.NrDokumentu)
           << (e.Adres.isEmpty() ? e.Kontrahent : e.Kontrahent + QStringLiteral(", ") + e.Adres) << e.NIP;
         for (std::size_t i = 0; i < ile; ++i) {
-            w << kwota(e.Kwoty[i].Netto);
+            w << tekstKwoty(e.Kwoty[i].Netto);
             if (z.Kolumny[i].MaVAT)
-                w << kwota(e.Kwoty[i].Vat);
+                w << tekstKwoty(e.Kwoty[i].Vat);
             razem[i].Netto += e.Kwoty[i].Netto;
             razem[i].Vat += e.Kwoty[i].Vat;
             if (e.Korekta) {
@@ -186,7 +186,7 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
                 korekty[i].Vat += e.Kwoty[i].Vat;
             }
         }
-        w << kwota(e.NettoRazem()) << kwota(e.VatRazem());
+        w << tekstKwoty(e.NettoRazem()) << tekstKwoty(e.VatRazem());
         if (!sprzedaz)
             w << odliczenie(e.Odliczenie);
         nRazem += e.NettoRazem();
@@ -201,11 +201,11 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
     const auto suma = [&](const QString& podpis, const std::vector<TKwotyStawki>& k, Currency n, Currency v) {
         QStringList w{QString(), QString(), podpis, QString(), QString(), QString(), QString()};
         for (std::size_t i = 0; i < ile; ++i) {
-            w << kwota(k[i].Netto);
+            w << tekstKwoty(k[i].Netto);
             if (z.Kolumny[i].MaVAT)
-                w << kwota(k[i].Vat);
+                w << tekstKwoty(k[i].Vat);
         }
-        w << kwota(n) << kwota(v);
+        w << tekstKwoty(n) << tekstKwoty(v);
         return w;
     };
     t.Sumy.push_back(suma(QStringLiteral("Razem"), razem, nRazem, vRazem));
@@ -269,10 +269,10 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
             w.id = pole("ID").toLongLong();
             w.netto = Currency::fromRaw(pole("WARTOSC_NETTO").toLongLong());
             w.vat = Currency::fromRaw(pole("WARTOSC_VAT").toLongLong());
-            w.pola << pole("NR_ZAPISU_REJESTRU").toString() << data(pole("DATA_WYSTAWIENIA_FAKTURY").toDate())
-                   << data((sprzedaz ? pole("DATA_NALICZENIA_VAT") : pole("DATA_ODBIORU_FAKTURY")).toDate())
+            w.pola << pole("NR_ZAPISU_REJESTRU").toString() << tekstDaty(pole("DATA_WYSTAWIENIA_FAKTURY").toDate())
+                   << tekstDaty((sprzedaz ? pole("DATA_NALICZENIA_VAT") : pole("DATA_ODBIORU_FAKTURY")).toDate())
                    << pole("NR_DOKUMENTU").toString() << pole("KONTRAHENT_NAZWA").toString()
-                   << pole("KONTRAHENT_NIP").toString() << kwota(w.netto) << kwota(w.vat) << kwota(w.netto + w.vat);
+                   << pole("KONTRAHENT_NIP").toString() << tekstKwoty(w.netto) << tekstKwoty(w.vat) << tekstKwoty(w.netto + w.vat);
             wiersze.push_back(std::move(w));
         }
     }
@@ -285,7 +285,7 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
         QStringList s{a, b};
         while (s.size() < t.Kolumny.size() - 3)
             s << QString();
-        s << kwota(netto) << kwota(vat) << kwota(netto + vat);
+        s << tekstKwoty(netto) << tekstKwoty(vat) << tekstKwoty(netto + vat);
         return s;
     };
 

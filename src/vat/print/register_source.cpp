@@ -29,12 +29,12 @@ std::vector<KolumnaOdczytu> stawkiStrony(bool sprzedaz)
     return w;
 }
 
-Currency kwota(const QVariant& v)
+Currency kwotaZPola(const QVariant& v)
 {
     return v.isNull() ? Currency() : Currency::fromRaw(v.toLongLong());
 }
 
-int calkowity(const QString& procedura, const QVariantList& a, int i)
+int argumentCalkowity(const QString& procedura, const QVariantList& a, int i)
 {
     bool ok = false;
     const int v = a.value(i).toInt(&ok);
@@ -44,7 +44,7 @@ int calkowity(const QString& procedura, const QVariantList& a, int i)
     return v;
 }
 
-QDate data(const QString& procedura, const QVariantList& a, int i)
+QDate argumentData(const QString& procedura, const QVariantList& a, int i)
 {
     QDate d = DataZWydruku(a.value(i));
     if (!d.isValid())
@@ -61,19 +61,22 @@ TZakresRejestru zakresProcedury(const QString& procedura, const QVariantList& a,
         throw qx::db::DbError(qx::db::ErrorKind::Syntax,
                               QStringLiteral("Procedura %1 oczekuje %2 argumentów.").arg(procedura).arg(ile));
     TZakresRejestru z;
-    const int firma = calkowity(procedura, a, 0);
+    const int firma = argumentCalkowity(procedura, a, 0);
     z.IdFirmy = firma < 0 ? -firma : firma;
     z.Bufor = firma < 0;
-    z.Od = data(procedura, a, 1);
-    z.Do = data(procedura, a, 2);
-    z.IdRejestru = calkowity(procedura, a, 3);
+    z.Od = argumentData(procedura, a, 1);
+    z.Do = argumentData(procedura, a, 2);
+    z.IdRejestru = argumentCalkowity(procedura, a, 3);
     z.Sprzedaz = sprzedaz;
     return z;
 }
 
 qx::db::Result wynikSum(const std::vector<TWierszSumyRejestru>& sumy, bool sprzedaz)
 {
-    QStringList kolumny{QStringLiteral("Stawka"), QStringLiteral("LPStawki"), QStringLiteral("Sumuj")};
+    // The summings read the fourth set; the one result tells it by Zbior as
+    // RV_VAT_RejestrRaport does.
+    QStringList kolumny{QStringLiteral("Zbior"), QStringLiteral("Stawka"), QStringLiteral("LPStawki"),
+                        QStringLiteral("Sumuj")};
     if (sprzedaz)
         kolumny << QStringLiteral("Netto") << QStringLiteral("VAT");
     else
@@ -83,7 +86,7 @@ qx::db::Result wynikSum(const std::vector<TWierszSumyRejestru>& sumy, bool sprze
             << QStringLiteral("JakDrukowac");
     std::vector<QVariantList> wiersze;
     for (const auto& s : sumy) {
-        QVariantList w{s.Stawka, s.LPStawki, s.Sumuj};
+        QVariantList w{4, s.Stawka, s.LPStawki, s.Sumuj};
         for (int i = 0; i < (sprzedaz ? 1 : 3); ++i)
             w << QVariant(qlonglong(s.Netto[i].raw())) << QVariant(qlonglong(s.Vat[i].raw()));
         w << s.CzyKorekta << s.TypOdlicz << s.MaVAT << s.JakDrukowac;
@@ -146,10 +149,10 @@ TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& 
             s.vat = kolumna++;
         }
     }
-    const QString data = z.Sprzedaz ? QStringLiteral("z.DATA_NALICZENIA_VAT") : QStringLiteral("z.MIESIAC_ODLICZENIA_VAT");
+    const QString kolumnaDaty = z.Sprzedaz ? QStringLiteral("z.DATA_NALICZENIA_VAT") : QStringLiteral("z.MIESIAC_ODLICZENIA_VAT");
     const QString porzadek = z.Sprzedaz ? QStringLiteral("z.DATA_NALICZENIA_VAT") : QStringLiteral("z.DATA_ODBIORU_FAKTURY");
-    sql += QStringLiteral(" FROM RV_ZAPIS z WHERE z.ID_REJESTRU_VAT = ? AND z.ID_FIRMY = ? AND ") + data
-           + QStringLiteral(" >= ? AND ") + data + QStringLiteral(" <= ? ORDER BY z.NR_ZAPISU_REJESTRU, ") + porzadek
+    sql += QStringLiteral(" FROM RV_ZAPIS z WHERE z.ID_REJESTRU_VAT = ? AND z.ID_FIRMY = ? AND ") + kolumnaDaty
+           + QStringLiteral(" >= ? AND ") + kolumnaDaty + QStringLiteral(" <= ? ORDER BY z.NR_ZAPISU_REJESTRU, ") + porzadek
            + QStringLiteral(", z.ID");
     auto r = c.exec(sql, Params(QVariantList{z.IdRejestru, z.Bufor ? -z.IdFirmy : z.IdFirmy, z.Od, z.Do}));
 
@@ -170,7 +173,7 @@ TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& 
         e.Korekta = r.value(10).toInt() != 0;
         e.Odliczenie = r.value(11).toInt();
         for (std::size_t i = 0; i < stawki.size(); ++i) {
-            TKwotyStawki k{kwota(r.value(stawki[i].netto)), stawki[i].vat < 0 ? Currency() : kwota(r.value(stawki[i].vat))};
+            TKwotyStawki k{kwotaZPola(r.value(stawki[i].netto)), stawki[i].vat < 0 ? Currency() : kwotaZPola(r.value(stawki[i].vat))};
             if (k.Netto != Currency() || k.Vat != Currency())
                 zKwota[i] = true;
             e.Kwoty.push_back(k);
@@ -258,7 +261,7 @@ qx::db::Result RV_RP_RejestrSprzedazy(qx::db::Connection& c, const QVariantList&
 {
     const QString nazwa = QStringLiteral("RV_RP_RejestrSprzedazy");
     const TZakresRejestru z = zakresProcedury(nazwa, args, 5, true);
-    calkowity(nazwa, args, 4);
+    argumentCalkowity(nazwa, args, 4);
     return wynikSum(SumyRejestruVAT(ZapisyRejestruVAT(c, z), true), true);
 }
 

@@ -162,26 +162,26 @@ TEST_P(VatRegisterReport, SalesProcedureSumsPerRateToTheGrosz)
 {
     sprzedaz();
     const QString posted = wiersze(edit().exec(QStringLiteral("exec RV_RP_RejestrSprzedazy 1, '20140301', '20140331', 7, 0")));
-    EXPECT_EQ(posted, QStringLiteral("Dokumenty pierwotne|0|0|0|0|0|0|0|2\n"
-                                     "23 %|1|1|10000000|2300000|0|0|1|1\n"
-                                     "8  %|2|1|1000000|80000|0|0|1|1\n"
-                                     "5  %|3|1|0|0|0|0|1|1\n"
-                                     "4  %|4|1|500000|20000|0|0|1|1\n"
-                                     "0  %|5|1|0|0|0|0|0|1\n"
-                                     "ZW|6|1|5000000|0|0|0|0|1\n"
-                                     "Razem dokumenty pierwotne|0|0|16500000|2400000|0|0|1|4\n"
-                                     "Dokumenty korygujące|0|0|0|0|1|0|0|2\n"
-                                     "23 %|1|1|-1000100|-230000|1|0|1|1\n"
-                                     "8  %|2|1|0|0|1|0|1|1\n"
-                                     "5  %|3|1|0|0|1|0|1|1\n"
-                                     "4  %|4|1|0|0|1|0|1|1\n"
-                                     "0  %|5|1|0|0|1|0|0|1\n"
-                                     "ZW|6|1|0|0|1|0|0|1\n"
-                                     "Razem korekty|0|0|-1000100|-230000|1|0|1|4\n"
-                                     "Razem rejestr|0|0|15499900|2170000|0|0|1|7"));
+    EXPECT_EQ(posted, QStringLiteral("4|Dokumenty pierwotne|0|0|0|0|0|0|0|2\n"
+                                     "4|23 %|1|1|10000000|2300000|0|0|1|1\n"
+                                     "4|8  %|2|1|1000000|80000|0|0|1|1\n"
+                                     "4|5  %|3|1|0|0|0|0|1|1\n"
+                                     "4|4  %|4|1|500000|20000|0|0|1|1\n"
+                                     "4|0  %|5|1|0|0|0|0|0|1\n"
+                                     "4|ZW|6|1|5000000|0|0|0|0|1\n"
+                                     "4|Razem dokumenty pierwotne|0|0|16500000|2400000|0|0|1|4\n"
+                                     "4|Dokumenty korygujące|0|0|0|0|1|0|0|2\n"
+                                     "4|23 %|1|1|-1000100|-230000|1|0|1|1\n"
+                                     "4|8  %|2|1|0|0|1|0|1|1\n"
+                                     "4|5  %|3|1|0|0|1|0|1|1\n"
+                                     "4|4  %|4|1|0|0|1|0|1|1\n"
+                                     "4|0  %|5|1|0|0|1|0|0|1\n"
+                                     "4|ZW|6|1|0|0|1|0|0|1\n"
+                                     "4|Razem korekty|0|0|-1000100|-230000|1|0|1|4\n"
+                                     "4|Razem rejestr|0|0|15499900|2170000|0|0|1|7"));
     // The buffer by the negated firm; dates as dates.
     const QString bufor = wiersze(RV_RP_RejestrSprzedazy(edit(), {-1, QDate(2014, 3, 1), QDate(2014, 3, 31), 7, 1}));
-    EXPECT_TRUE(bufor.endsWith(QStringLiteral("Razem rejestr|0|0|100000|23000|0|0|1|7"))) << bufor.toStdString();
+    EXPECT_TRUE(bufor.endsWith(QStringLiteral("4|Razem rejestr|0|0|100000|23000|0|0|1|7"))) << bufor.toStdString();
 }
 
 TEST_P(VatRegisterReport, PurchaseRegisterByDeductionMonthSplitsTheDeduction)
@@ -199,11 +199,11 @@ TEST_P(VatRegisterReport, PurchaseRegisterByDeductionMonthSplitsTheDeduction)
     const QString sumy = wiersze(edit().exec(QStringLiteral("exec RV_RP_RejestrZakupu 1, '20120501', '20120531', 9")));
     const QStringList linie = sumy.split(u'\n');
     ASSERT_GE(linie.size(), 3);
-    EXPECT_EQ(linie[0], QStringLiteral("Dokumenty pierwotne|0|0|0|0|0|0|0|0|0|0|0|102"));
-    EXPECT_EQ(linie[1], QStringLiteral("23 %|1|1|2000000|460000|1000000|230000|100|100|0|7|1|101"));
-    EXPECT_TRUE(linie.contains(QStringLiteral("8  %|2|1|0|0|100000|8000|0|0|0|2|1|101"))) << sumy.toStdString();
-    EXPECT_TRUE(linie.contains(QStringLiteral("23 %|1|1|-500000|-115000|0|0|0|0|1|1|1|101"))) << sumy.toStdString();
-    EXPECT_EQ(linie.last(), QStringLiteral("Razem rejestr|0|0|1500000|345000|1100000|238000|100|100|0|7|1|103"));
+    EXPECT_EQ(linie[0], QStringLiteral("4|Dokumenty pierwotne|0|0|0|0|0|0|0|0|0|0|0|102"));
+    EXPECT_EQ(linie[1], QStringLiteral("4|23 %|1|1|2000000|460000|1000000|230000|100|100|0|7|1|101"));
+    EXPECT_TRUE(linie.contains(QStringLiteral("4|8  %|2|1|0|0|100000|8000|0|0|0|2|1|101"))) << sumy.toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("4|23 %|1|1|-500000|-115000|0|0|0|0|1|1|1|101"))) << sumy.toStdString();
+    EXPECT_EQ(linie.last(), QStringLiteral("4|Razem rejestr|0|0|1500000|345000|1100000|238000|100|100|0|7|1|103"));
 
     // Before 2014 the purchase print reads its period from the slots: the
     // quarter April-June holds all five.

@@ -91,9 +91,13 @@ std::vector<TWierszSumyRejestru> SumyRejestruVAT(const TZapisyRejestru& z, bool 
 
 // exec RV_RP_RejestrSprzedazy firm (negative: the buffer), start, end,
 // register, cash method (0/1); exec RV_RP_RejestrZakupu firm, start, end,
-// register. Dates as dates or 'yyyymmdd'. Rows: Stawka, LPStawki, Sumuj,
+// register. Dates as dates or 'yyyymmdd'. Rows (all of set 4, Zbior 4):
+// Zbior, Stawka, LPStawki, Sumuj,
 // Netto, VAT (sales) or NettoC, VATC, NettoP, VATP, NettoB, VATB
-// (purchases) in 1/10000, CzyKorekta, TypOdlicz, MaVAT, JakDrukowac.
+// (purchases) in 1/10000, CzyKorekta, TypOdlicz, MaVAT, JakDrukowac. The
+// cash-method flag is checked as a whole number only: the sums go by the
+// tax point either way (VAT due by payment is the current-period
+// register's).
 qx::db::Result RV_RP_RejestrSprzedazy(qx::db::Connection& c, const QVariantList& args);
 qx::db::Result RV_RP_RejestrZakupu(qx::db::Connection& c, const QVariantList& args);
 
