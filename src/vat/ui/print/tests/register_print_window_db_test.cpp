@@ -10,9 +10,11 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "reports/drukowanie.h"
+#include "reports/report_registry.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_fixture.h"
 #include "support/when_modal.h"
+#include "vat/print/register_print.h"
 #include "vat_ui/print/register_print_window.h"
 
 #include <QComboBox>
@@ -215,6 +217,38 @@ TEST_P(VatRegisterPrintWindow, RefusedRightStopsBeforeThePrintDialog)
     straz.stop();
     EXPECT_EQ(dialogi, 0);
     EXPECT_FALSE(QFile::exists(plik));
+}
+
+TEST_P(VatRegisterPrintWindow, EveryReportAChooserCanPrintIsRegistered)
+{
+    const QDate miesiace[] = {QDate(2004, 4, 1), QDate(2004, 5, 1), QDate(2005, 7, 1), QDate(2005, 9, 1),
+                              QDate(2008, 12, 1), QDate(2009, 12, 1), QDate(2010, 1, 1), QDate(2011, 1, 1),
+                              QDate(2013, 1, 1), QDate(2014, 1, 1)};
+    QStringList brak;
+    int wydrukow = 0;
+    for (int wariant = 0; wariant <= 5; ++wariant)
+        for (const QDate& m : miesiace)
+            for (const bool marza : {false, true})
+                for (const bool kwartalny : {false, true}) {
+                    qx::vat::TKontekstWydrukuRejestru k;
+                    k.IdRejestru = 7;
+                    k.Wariant = wariant;
+                    k.Marza = marza;
+                    k.Miesiac = m;
+                    k.KwartalnyVAT = kwartalny;
+                    const auto lista = qx::vat::PozycjeWyboruWydruku(k);
+                    for (int i = 0; i < lista.size(); ++i) {
+                        const int wybor = qx::vat::WydrukOd2014(k) ? lista[i].Id : qx::vat::WyborPrzed2014(k, i);
+                        const auto w = qx::vat::WydrukRejestru(k, wybor);
+                        if (!w)
+                            continue;
+                        ++wydrukow;
+                        if (!Reports().find(w->Raport))
+                            brak << w->Raport;
+                    }
+                }
+    EXPECT_GT(wydrukow, 400);
+    EXPECT_TRUE(brak.isEmpty()) << brak.join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, VatRegisterPrintWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
