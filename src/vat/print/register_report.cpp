@@ -130,6 +130,7 @@ TParametryRaportuRejestru ParametryRaportuRejestru(const QString& raport, const 
         if (!p.value(6).toString().isEmpty())
             w.Okres += QStringLiteral(" (") + p.value(6).toString() + u')';
     }
+    w.Marza = z.Sprzedaz && !nalezny && p.value(15).toBool();
     w.Tytul = nalezny ? QStringLiteral("Rejestr VAT należny")
               : z.Sprzedaz ? QStringLiteral("Rejestr sprzedaży VAT")
                            : QStringLiteral("Rejestr zakupu VAT");
@@ -148,6 +149,12 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
               << (sprzedaz ? QStringLiteral("Obow. pod.") : QStringLiteral("Data wpływu")) << QStringLiteral("Dokument")
               << QStringLiteral("Kontrahent") << QStringLiteral("NIP");
     t.DoPrawej = {true, true, false, false, false, false, false};
+    // A margin register shows what its taxable margin comes from.
+    if (p.Marza) {
+        t.Kolumny << QStringLiteral("Sprzedaż brutto") << QStringLiteral("Zakup brutto");
+        t.DoPrawej.push_back(true);
+        t.DoPrawej.push_back(true);
+    }
     for (const auto& k : z.Kolumny) {
         t.Kolumny << QStringLiteral("Netto ") + k.Opis;
         t.DoPrawej.push_back(true);
@@ -166,7 +173,7 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
 
     const std::size_t ile = z.Kolumny.size();
     std::vector<TKwotyStawki> razem(ile), korekty(ile);
-    Currency nRazem, vRazem, nKorekty, vKorekty;
+    Currency nRazem, vRazem, nKorekty, vKorekty, mSprzedaz, mZakup, mSprzedazKorekty, mZakupKorekty;
     bool saKorekty = false;
     int lp = 0;
     for (const auto& e : z.Zapisy) {
@@ -175,6 +182,15 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
           << tekstDaty(sprzedaz ? e.DataNaliczenia : e.DataOdbioru)
           << (e.Korekta ? e.NrDokumentu + QStringLiteral(" (korekta)") : e.NrDokumentu)
           << (e.Adres.isEmpty() ? e.Kontrahent : e.Kontrahent + QStringLiteral(", ") + e.Adres) << e.NIP;
+        if (p.Marza) {
+            w << tekstKwoty(e.MarzaSprzedaz) << tekstKwoty(e.MarzaZakup);
+            mSprzedaz += e.MarzaSprzedaz;
+            mZakup += e.MarzaZakup;
+            if (e.Korekta) {
+                mSprzedazKorekty += e.MarzaSprzedaz;
+                mZakupKorekty += e.MarzaZakup;
+            }
+        }
         for (std::size_t i = 0; i < ile; ++i) {
             w << tekstKwoty(e.Kwoty[i].Netto);
             if (z.Kolumny[i].MaVAT)
@@ -198,8 +214,11 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
         }
         t.Wiersze.push_back(w);
     }
-    const auto suma = [&](const QString& podpis, const std::vector<TKwotyStawki>& k, Currency n, Currency v) {
+    const auto suma = [&](const QString& podpis, const std::vector<TKwotyStawki>& k, Currency n, Currency v,
+                          Currency ms, Currency mz) {
         QStringList w{QString(), QString(), podpis, QString(), QString(), QString(), QString()};
+        if (p.Marza)
+            w << tekstKwoty(ms) << tekstKwoty(mz);
         for (std::size_t i = 0; i < ile; ++i) {
             w << tekstKwoty(k[i].Netto);
             if (z.Kolumny[i].MaVAT)
@@ -208,9 +227,10 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
         w << tekstKwoty(n) << tekstKwoty(v);
         return w;
     };
-    t.Sumy.push_back(suma(QStringLiteral("Razem"), razem, nRazem, vRazem));
+    t.Sumy.push_back(suma(QStringLiteral("Razem"), razem, nRazem, vRazem, mSprzedaz, mZakup));
     if (saKorekty)
-        t.Sumy.push_back(suma(QStringLiteral("w tym korekty"), korekty, nKorekty, vKorekty));
+        t.Sumy.push_back(
+            suma(QStringLiteral("w tym korekty"), korekty, nKorekty, vKorekty, mSprzedazKorekty, mZakupKorekty));
     t.Stopka << QStringLiteral("Liczba dokumentów: ") + QString::number(lp);
     return t;
 }

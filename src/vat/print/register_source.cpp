@@ -139,8 +139,8 @@ TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& 
     QString sql = QStringLiteral(
         "SELECT z.ID, z.NR_ZAPISU_REJESTRU, z.DATA_WYSTAWIENIA_FAKTURY, z.DATA_NALICZENIA_VAT, z.DATA_ODBIORU_FAKTURY,"
         " z.MIESIAC_ODLICZENIA_VAT, z.NR_DOKUMENTU, z.KONTRAHENT_NAZWA, z.KONTRAHENT_ADRES, z.KONTRAHENT_NIP,"
-        " z.KOREKTA, z.ODLICZENIE_VAT");
-    int kolumna = 12;
+        " z.KOREKTA, z.ODLICZENIE_VAT, z.MARZASPRZEDAZ, z.MARZAZAKUP");
+    int kolumna = 14;
     for (auto& s : stawki) {
         sql += QStringLiteral(", z.N") + s.k.Kod.toUpper();
         s.netto = kolumna++;
@@ -172,6 +172,8 @@ TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& 
         e.NIP = r.value(9).toString();
         e.Korekta = r.value(10).toInt() != 0;
         e.Odliczenie = r.value(11).toInt();
+        e.MarzaSprzedaz = kwotaZPola(r.value(12));
+        e.MarzaZakup = kwotaZPola(r.value(13));
         for (std::size_t i = 0; i < stawki.size(); ++i) {
             TKwotyStawki k{kwotaZPola(r.value(stawki[i].netto)), stawki[i].vat < 0 ? Currency() : kwotaZPola(r.value(stawki[i].vat))};
             if (k.Netto != Currency() || k.Vat != Currency())

@@ -197,6 +197,27 @@ TEST(VatRegisterPrint, AcquisitionRegister2014QuarterlyBufferGolden)
     EXPECT_FALSE(WydrukRejestru(k, 3));
 }
 
+TEST(VatRegisterPrint, QuarterlyFirmPrintingMonthlyPrintsItsMonth)
+{
+    for (const bool miesiecznie : {false, true}) {
+        auto k = kontekst(1, QDate(2014, 5, 1));
+        k.KwartalnyVAT = true;
+        k.DrukujMiesiecznie = miesiecznie;
+        const auto w = WydrukRejestru(k, WydrukNalezny);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Parametry[12], QVariant(miesiecznie ? QStringLiteral("'20140501'") : QStringLiteral("'20140401'")));
+        EXPECT_EQ(w->Parametry[10], QVariant(miesiecznie ? QStringLiteral("'20140531'") : QStringLiteral("'20140630'")));
+        k.Miesiac = QDate(2013, 5, 1);
+        const auto p = WydrukRejestru(k, PrzedRejestr);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->Tryb, miesiecznie ? 1 : 3);
+        EXPECT_EQ(p->Parametry[2].typeId(), miesiecznie ? QMetaType::Short : QMetaType::QDate);
+        EXPECT_EQ(p->Parametry[11], QVariant(miesiecznie ? QStringLiteral("20130501") : QStringLiteral("20130401")));
+        EXPECT_EQ(p->Parametry[12], QVariant(miesiecznie ? QStringLiteral("20130531") : QStringLiteral("20130630")));
+        EXPECT_EQ(p->Parametry[6].isValid(), !miesiecznie);
+    }
+}
+
 TEST(VatRegisterPrint, TransactionListGoldenBothEras)
 {
     auto k = kontekst(2, QDate(2014, 3, 1), -1);

@@ -148,6 +148,33 @@ TEST_P(VatRegisterReport, SalesRegister2014TextIsGolden)
     EXPECT_EQ(raport(kontekst(7, 1, QDate(2014, 3, 1), 1), WydrukNalezny), oczekiwany);
 }
 
+TEST_P(VatRegisterReport, MarginRegisterShowsTheGrossSaleAndPurchasePrices)
+{
+    rejestr(5, QStringLiteral("Marża"), 1);
+    const QDate d(2014, 3, 10);
+    zapis({1, 1, 5, 1, QStringLiteral("VM/1"), d, {}, 0, 0, {QStringLiteral("N23=186.99"), QStringLiteral("V23=43.01")}});
+    zapis({2, 1, 5, 2, QStringLiteral("VM/2"), d, {}, 1, 0, {QStringLiteral("N23=-8.13"), QStringLiteral("V23=-1.87")}});
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET MARZASPRZEDAZ = ?, MARZAZAKUP = ? WHERE ID = 1"),
+                Params(QVariantList{qint64(12300000), qint64(10000000)}));
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET MARZASPRZEDAZ = ?, MARZAZAKUP = ? WHERE ID = 2"),
+                Params(QVariantList{qint64(-100000), qint64(0)}));
+    auto k = kontekst(5, 1, QDate(2014, 3, 1), 1);
+    k.Marza = true;
+    const QStringList linie = raport(k, WydrukNalezny).split(u'\n');
+    ASSERT_GT(linie.size(), 12);
+    EXPECT_TRUE(linie[5].contains(QStringLiteral(" NIP           Sprzedaż brutto Zakup brutto Netto 23 % VAT 23 % ")))
+        << linie[5].toStdString();
+    EXPECT_TRUE(linie[7].contains(QStringLiteral("525-000-00-01        1 230,00     1 000,00     186,99    43,01")))
+        << linie[7].toStdString();
+    EXPECT_TRUE(linie[8].contains(QStringLiteral("525-000-00-02          -10,00         0,00      -8,13    -1,87")))
+        << linie[8].toStdString();
+    EXPECT_TRUE(linie[10].contains(QStringLiteral("       1 220,00     1 000,00     178,86    41,14"))) << linie[10].toStdString();
+    EXPECT_TRUE(linie[11].contains(QStringLiteral("         -10,00         0,00      -8,13    -1,87"))) << linie[11].toStdString();
+    // The same register printed without the margin flag keeps its usual columns.
+    k.Marza = false;
+    EXPECT_FALSE(raport(k, WydrukNalezny).contains(QStringLiteral("Sprzedaż brutto")));
+}
+
 TEST_P(VatRegisterReport, BufferPrintShowsOnlyTheBufferedEntries)
 {
     sprzedaz();

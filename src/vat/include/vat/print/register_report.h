@@ -41,6 +41,7 @@ struct TParametryRaportuRejestru {
     QString Adres;
     QString NIP;
     QString Okres;
+    bool Marza = false;   // slot 15: the margin's gross sale and purchase prices are shown
 };
 TParametryRaportuRejestru ParametryRaportuRejestru(const QString& raport, const QVariantList& p);
 

@@ -53,6 +53,8 @@ struct TZapisRejestruVAT {
     QString NIP;
     bool Korekta = false;
     int Odliczenie = 0;   // ODLICZENIE_VAT: 1 full, 2 proportional, 4 none
+    Currency MarzaSprzedaz;   // a margin document's gross sale and purchase prices
+    Currency MarzaZakup;
     std::vector<TKwotyStawki> Kwoty;   // by the columns of the read
     Currency NettoRazem() const;
     Currency VatRazem() const;
