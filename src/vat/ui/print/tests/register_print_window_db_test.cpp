@@ -210,9 +210,24 @@ TEST_P(VatRegisterPrintWindow, RefusedRightStopsBeforeThePrintDialog)
     addUser(1000002, {7});
     login(1000002);
     pilnujDialogu();
-    for (const int pozycja : {0, 1}) {
-        wybierz(pozycja, false);
-        EXPECT_THROW(qx::vat_ui::DrukujRejestrVAT(nullptr, lista(1)), EMessOut) << pozycja;
+    // Each print asks its own right, by its text in the rights catalogue.
+    const struct {
+        int pozycja;
+        const char* prawo;
+    } przypadki[] = {{0, "Wydruk rejestru sprzedaży VAT"},
+                     {1, "Wydruk listy transakcji VAT"},
+                     {2, "Wydruk listy transakcji VAT z klasyfikacjami"}};
+    for (const auto& p : przypadki) {
+        wybierz(p.pozycja, false);
+        QString komunikat;
+        try {
+            qx::vat_ui::DrukujRejestrVAT(nullptr, lista(1));
+        } catch (const EMessOut& e) {
+            komunikat = e.message();
+        }
+        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Brak uprawnień do wykonania operacji")))
+            << komunikat.toStdString();
+        EXPECT_TRUE(komunikat.endsWith(u'"' + QString::fromUtf8(p.prawo) + u'"')) << komunikat.toStdString();
     }
     straz.stop();
     EXPECT_EQ(dialogi, 0);
