@@ -6,6 +6,7 @@
 #include "vat/summing/register_report.h"
 #include "platform/db/connection.h"
 #include "summing_buckets.h"
+#include "vat/summing/summing_layout.h"
 #include <QHash>
 #include <map>
 
@@ -437,6 +438,9 @@ qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie)
                    QStringLiteral("LPStawki"),  QStringLiteral("Sumuj"),      QStringLiteral("CzyKorekta"),
                    QStringLiteral("TypOdlicz"), QStringLiteral("MaVAT"),      QStringLiteral("JakDrukowac")};
     kolumny << zbior.KolumnyKwot;
+    // The empty cells of a layout read a column of their own.
+    if (kategorie)
+        kolumny << KolumnaPusta;
     std::vector<QVariantList> wiersze;
     wiersze.reserve(std::size_t(zbior.Wiersze.size()));
     for (const WierszRaportu& w : zbior.Wiersze) {
@@ -448,6 +452,8 @@ qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie)
               << w.JakDrukowac;
         for (int i = 0; i < zbior.KolumnyKwot.size(); ++i)
             v << qlonglong(i < w.Kwoty.size() ? w.Kwoty[i].raw() : 0);
+        if (kategorie)
+            v << qlonglong(0);
         wiersze.push_back(std::move(v));
     }
     return qx::db::Result::fromRows(kolumny, std::move(wiersze));

@@ -6,4 +6,5 @@ list(APPEND qx_vat_sources
   summing/current_period.cpp
   summing/procedure.cpp
   summing/summing_period.cpp
+  summing/summing_layout.cpp
 )
