@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 3 of RV_VAT_RejestrRaport: the entries whose VAT falls due in a
 // period, written into the user's rows of RV_VAT_REJESTR_POZYCJE.
+#include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "summing_buckets.h"
 #include "vat/summing/register_report.h"
@@ -96,7 +97,8 @@ void PozycjeKasowe(qx::db::Connection& c, const Pozycja& p, bool sprzedaz, const
                    QList<Pozycja>& wynik)
 {
     const Currency brutto = p.Netto + p.Vat;
-    const QDate termin = p.DataWystawienia.addDays(p.DataWystawienia.year() >= 2013 ? 180 : 90);
+    const QDate wystawienie = DataMetody(p);
+    const QDate termin = wystawienie.addDays(wystawienie.year() >= 2013 ? 180 : 90);
     Currency zaplacono, nettoDotad, vatDotad;
     for (auto r = c.exec(QStringLiteral("SELECT d.DATA, r.KWOTA FROM RV_ROZRACHUNEK r JOIN RV_DOKUMENT_FINANSOWY d"
                                         " ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO"
@@ -147,9 +149,8 @@ int GenerujPozycjeOkresu(qx::db::Connection& c, const ArgumentyRaportu& a)
         auto r = c.exec(QStringLiteral("SELECT WARIANT_VAT7, ID_FIRMY FROM RV_REJESTR_VAT WHERE ID = ?"),
                         Params({qAbs(a.IdRejestru)}));
         if (r.eof())
-            throw qx::db::DbError(qx::db::ErrorKind::Other,
-                                  QStringLiteral("Nie znaleziono rejestru VAT o identyfikatorze %1.")
-                                      .arg(qAbs(a.IdRejestru)));
+            throw qx::EMessOut(QStringLiteral("Nie znaleziono rejestru VAT o identyfikatorze %1.")
+                                   .arg(qAbs(a.IdRejestru)));
         wariant = r.value(0).toInt();
         idFirmy = r.value(1).toInt();
     }
@@ -167,7 +168,7 @@ int GenerujPozycjeOkresu(qx::db::Connection& c, const ArgumentyRaportu& a)
                          Params(okres));
          !r.eof(); r.next()) {
         const Pozycja p = CzytajPozycje(r, sprzedaz);
-        if (!historia.Kasowa(DataMetody(p)) || p.Netto + p.Vat == Currency())
+        if (!historia.Kasowa(DataMetody(p)) || p.Netto + p.Vat <= Currency())
             wynik.append(p);
     }
     if (historia.KiedykolwiekKasowa()) {
@@ -186,7 +187,7 @@ int GenerujPozycjeOkresu(qx::db::Connection& c, const ArgumentyRaportu& a)
         auto czytaj = [&](const QString& warunek, const QVariantMap& p) {
             for (auto r = c.exec(PolaZapisu + WarunekRejestru(a.IdRejestru) + warunek, Params(p)); !r.eof(); r.next()) {
                 const Pozycja poz = CzytajPozycje(r, sprzedaz);
-                if (historia.Kasowa(DataMetody(poz)) && poz.Netto + poz.Vat != Currency() && !wzieci.contains(poz.IdZapisu)) {
+                if (historia.Kasowa(DataMetody(poz)) && poz.Netto + poz.Vat > Currency() && !wzieci.contains(poz.IdZapisu)) {
                     wzieci.insert(poz.IdZapisu);
                     kandydaci.append(poz);
                 }

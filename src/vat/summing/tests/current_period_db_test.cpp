@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entries whose VAT falls due in the current period: the cash method's
 // payments and its 90/180-day term, the replacement of the user's rows.
+#include "core/messages/emess_out.h"
 #include "summing_fixture.h"
 #include "vat/summing/register_report.h"
 
@@ -122,7 +123,7 @@ TEST_P(CurrentPeriod, ReplacesOnlyTheUsersRowsAndReportsAFailure)
     EXPECT_EQ(wiersze(7, 1, 1), QStringLiteral("41 2013-03-15 666.67 153.33 - 1 2013-02-10\n"));
     EXPECT_EQ(wiersze(7, 1, 2), QStringLiteral("41 2013-02-20 333.33 76.67 - 2 \n"));
     // An unknown register is reported and the rows stay as they were.
-    EXPECT_THROW(generuj(QDate(2013, 2, 1), QDate(2013, 2, 28), 8, 1, 99), qx::db::DbError);
+    EXPECT_THROW(generuj(QDate(2013, 2, 1), QDate(2013, 2, 28), 8, 1, 99), qx::EMessOut);
     EXPECT_EQ(wiersze(8), innego);
     // The exec form reports the rows written.
     auto r = c().exec(QStringLiteral("exec RV_VAT_RejestrRaport 1, 1, '20130101', '20130131', 3, 7"));

@@ -26,9 +26,10 @@ struct Zapis {
     int nr = 0;
 };
 
-class SummingDb : public qx::test::ProgramDatabaseTest {
+template <class Baza>
+class SummingDbT : public Baza {
 protected:
-    qx::db::Connection& c() { return edit(); }
+    qx::db::Connection& c() { return this->edit(); }
     void rejestr(int id, int wariant, const QString& nazwa, int firma = 1)
     {
         c().exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7) VALUES (?, ?, ?, ?)"),
@@ -94,5 +95,7 @@ protected:
                  qx::db::Params({id, id, zapis, grosze * 100, mp90}));
     }
 };
+
+using SummingDb = SummingDbT<qx::test::ProgramDatabaseTest>;
 
 } // namespace qx::vat::summing_test

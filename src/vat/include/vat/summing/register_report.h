@@ -105,8 +105,9 @@ qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie);
 // VAT of a sale with each payment (settlements with MP90 0, dated by their
 // financial document, pro rata to the gross value) and at the latest on the
 // 90th day after issue, the 180th for documents issued from 2013 (the rest
-// then, marked MP90); its input VAT is deducted with each payment. Returns
-// the number of rows written; a failure rolls back and throws.
+// then, marked MP90); its input VAT is deducted with each payment. A
+// correction (gross not above 0) falls due by its date as usual. Returns
+// the number of rows written; a failure rolls back and throws (EMessOut for a register that does not exist).
 int GenerujPozycjeOkresu(qx::db::Connection& c, const ArgumentyRaportu& a);
 
 // exec RV_VAT_RejestrRaport register, mode (NULL for none), from, to, kind,
