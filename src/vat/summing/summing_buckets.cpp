@@ -84,18 +84,26 @@ void SumujGrupy(qx::db::Connection& c, const WarunekZapisow& w, int tryb, const 
     sumy << QStringLiteral("COUNT(*)");
     for (const char* k : SumowaneKolumny)
         sumy << QStringLiteral("CAST(COALESCE(SUM(z.%1), 0) AS BIGINT)").arg(QString::fromLatin1(k));
+    // The register's entries of the period drive the links, never the other
+    // way round (SQLite keeps the order of a CROSS JOIN).
     const QString zrodlo = klucz.isEmpty()
                                ? QStringLiteral(" FROM RV_ZAPIS z")
-                               : QStringLiteral(" FROM RV_ZAPIS z JOIN RV_KLASYFIKACJA_ZAPISU k ON k.ID = z.ID");
+                               : QStringLiteral(" FROM RV_ZAPIS z CROSS JOIN RV_KLASYFIKACJA_ZAPISU k");
     const QString sql = QStringLiteral("SELECT ") + sumy.join(QStringLiteral(", ")) + zrodlo + QStringLiteral(" WHERE ")
-                        + WarunekRejestru(w.IdRejestru) + QStringLiteral(" AND ") + data
+                        + WarunekRejestru(w.IdRejestru)
+                        + (klucz.isEmpty() ? QString() : QStringLiteral(" AND k.ID = z.ID")) + QStringLiteral(" AND ")
+                        + data
                         + QStringLiteral(" >= :od AND ") + data + QStringLiteral(" <= :do GROUP BY ")
                         + grupuj.join(QStringLiteral(", "));
     QVariantMap p{{QStringLiteral("rejestr"), qAbs(w.IdRejestru)},
                   {QStringLiteral("od"), w.Od},
                   {QStringLiteral("do"), w.Do}};
     const int przesuniecie = klucz.isEmpty() ? 0 : 1;
-    for (auto r = c.exec(sql, qx::db::Params(p)); !r.eof(); r.next()) {
+    // One row per combination of the grouping: read at once, not through
+    // a cursor.
+    qx::db::Params parametry(p);
+    parametry.bounded = true;
+    for (auto r = c.exec(sql, parametry); !r.eof(); r.next()) {
         std::array<Currency, LiczbaKolumn> a;
         for (int i = 0; i < LiczbaKolumn; ++i)
             a[std::size_t(i)] = Currency::fromStored(r.value(przesuniecie + 6 + i));

@@ -100,9 +100,11 @@ TEST_P(RegisterReport, SalesVerticalSetToTheGrosz)
                              "2100<2000 Stawki opodatkowane [3] Netto=-100.00 VAT=-23.00\n"
                              "2101<2100 23% [1] Netto=-100.00 VAT=-23.00\n"));
     // What the monthly summing reads: the VAT of a rate row only with MaVAT.
-    for (const WierszRaportu& w : r.Zbiory[4].Wiersze)
-        if (w.Sumuj == 1)
+    for (const WierszRaportu& w : r.Zbiory[4].Wiersze) {
+        if (w.Sumuj == 1) {
             EXPECT_EQ(w.MaVAT, w.LPStawki <= 9 ? 1 : 0) << w.Tekst.toStdString();
+        }
+    }
 }
 
 TEST_P(RegisterReport, SalesHorizontalSetAndCategories)

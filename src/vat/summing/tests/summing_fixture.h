@@ -12,15 +12,15 @@ namespace qx::vat::summing_test {
 struct Zapis {
     int id = 0;
     int rejestr = 1;
-    QDate naliczenie;
-    QDate odliczenie;
+    QDate naliczenie{};
+    QDate odliczenie{};
     int korekta = 0;
     int typ = 1;
     int odliczenieVat = 0;
     // column -> amount in grosze
-    QList<QPair<QString, qint64>> kwoty;
+    QList<QPair<QString, qint64>> kwoty{};
     int firma = 1;
-    QDate wystawienie;
+    QDate wystawienie{};
     int taxFree = 0;
     int art28 = 0;
     int nr = 0;
