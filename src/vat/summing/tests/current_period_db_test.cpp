@@ -4,6 +4,8 @@
 #include "core/messages/emess_out.h"
 #include "summing_fixture.h"
 #include "vat/summing/register_report.h"
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace qx::vat::summing_test {
 namespace {
@@ -128,6 +130,34 @@ TEST_P(CurrentPeriod, ReplacesOnlyTheUsersRowsAndReportsAFailure)
     // The exec form reports the rows written.
     auto r = c().exec(QStringLiteral("exec RV_VAT_RejestrRaport 1, 1, '20130101', '20130131', 3, 7"));
     EXPECT_EQ(r.value(QStringLiteral("Wierszy")).toInt(), 1);
+}
+
+// A write failing halfway leaves the rows generated before, not a part of
+// the new ones.
+TEST_P(CurrentPeriod, AFailedGenerationKeepsTheEarlierRows)
+{
+    generuj(QDate(2013, 1, 1), QDate(2013, 1, 31));
+    const QString styczen = wiersze();
+    ASSERT_EQ(styczen, QStringLiteral("42 2013-01-15 50.00 11.50 - 1 2012-11-05\n"));
+    // February writes entry 41 first, then 42's rest on its term: that one fails.
+    QSqlQuery q(c().qt());
+    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
+    ASSERT_TRUE(q.exec(sqlite ? QStringLiteral("CREATE TEMP TRIGGER qxt_awaria_pozycji BEFORE INSERT ON "
+                                               "RV_VAT_REJESTR_POZYCJE WHEN NEW.IDZapisu = 42 AND NEW.MP90 = 1 "
+                                               "BEGIN SELECT RAISE(ABORT, 'awaria'); END")
+                              : QStringLiteral("CREATE FUNCTION qxt_awaria_pozycji() RETURNS trigger LANGUAGE plpgsql "
+                                               "AS $$ BEGIN IF NEW.IDZapisu = 42 AND NEW.MP90 = 1 THEN RAISE "
+                                               "EXCEPTION 'awaria'; END IF; RETURN NEW; END $$")))
+        << q.lastError().text().toStdString();
+    if (!sqlite)
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER qxt_awaria_pozycji BEFORE INSERT ON RV_VAT_REJESTR_POZYCJE "
+                                          "FOR EACH ROW EXECUTE FUNCTION qxt_awaria_pozycji()")))
+            << q.lastError().text().toStdString();
+    EXPECT_THROW(generuj(QDate(2013, 2, 1), QDate(2013, 2, 28)), qx::db::DbError);
+    EXPECT_EQ(c().transactionDepth(), 0);
+    q.exec(sqlite ? QStringLiteral("DROP TRIGGER qxt_awaria_pozycji")
+                  : QStringLiteral("DROP TRIGGER qxt_awaria_pozycji ON RV_VAT_REJESTR_POZYCJE"));
+    EXPECT_EQ(wiersze(), styczen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CurrentPeriod, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
