@@ -149,10 +149,11 @@ TEST_P(CurrentPeriod, AFailedGenerationKeepsTheEarlierRows)
                                                "AS $$ BEGIN IF NEW.IDZapisu = 42 AND NEW.MP90 = 1 THEN RAISE "
                                                "EXCEPTION 'awaria'; END IF; RETURN NEW; END $$")))
         << q.lastError().text().toStdString();
-    if (!sqlite)
+    if (!sqlite) {
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER qxt_awaria_pozycji BEFORE INSERT ON RV_VAT_REJESTR_POZYCJE "
                                           "FOR EACH ROW EXECUTE FUNCTION qxt_awaria_pozycji()")))
             << q.lastError().text().toStdString();
+    }
     EXPECT_THROW(generuj(QDate(2013, 2, 1), QDate(2013, 2, 28)), qx::db::DbError);
     EXPECT_EQ(c().transactionDepth(), 0);
     q.exec(sqlite ? QStringLiteral("DROP TRIGGER qxt_awaria_pozycji")
