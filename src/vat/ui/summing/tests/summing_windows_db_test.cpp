@@ -204,6 +204,17 @@ TEST_P(SummingWindows, PrintPreviewFollowsTheTree)
     ASSERT_GT(wciecie, 0);
     EXPECT_TRUE(tekst.contains(QLatin1Char('\n') + QString(3 * wciecie, QLatin1Char(' ')) + QStringLiteral("23%...")))
         << tekst.toStdString();
+    // The horizontal layout asks for landscape, and the request is cleared after.
+    w->rbPoziomy->click();
+    qx::test::gdyOtwarte<TFWyniki>([&](TFWyniki* r) {
+        tekst = r->Memo->toPlainText();
+        orientacja = r->OrientacjaWydruku;
+        r->reject();
+    });
+    w->BDrukujClick();
+    EXPECT_EQ(orientacja, 1);
+    EXPECT_EQ(Wyniki().OrientacjaWydruku, 0);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("N 23%")));
 }
 
 TEST_P(SummingWindows, QuarterlyFirmSumsItsQuarter)
