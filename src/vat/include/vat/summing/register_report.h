@@ -71,12 +71,12 @@ struct ZbiorRaportu {
     QList<WierszRaportu> Wiersze;
 };
 
-// Result sets 1 to 7 of kind 2 (index 0 unused):
-//  1 the register and the period (one row: IDRejestru, Nazwa, WariantVAT7,
-//    Tryb, Od, Do, Bufor);
-//  2 the summed entries per group (Grupa, Liczba);
-//  3 entries of the register left out for want of the period's date
-//    (Grupa, Liczba; modes 1 and 4);
+// Result sets 1 to 7 of kind 2 (index 0 unused), in the rate rows' columns:
+//  1 the register (one row: ID the register, Stawka its name, LPStawki its
+//    variant, Sumuj the mode, CzyKorekta 1 for the buffer);
+//  2 the summed entries per group (ID 1 or 2, LPStawki their number);
+//  3 entries of the register left out for want of a tax point (ID 1 or 2,
+//    LPStawki their number; modes 1 and 4);
 //  4 rate rows, vertical: ID, ParentID, Stawka, LPStawki, Sumuj, CzyKorekta,
 //    TypOdlicz, MaVAT, JakDrukowac (layout codes of the monthly summing:
 //    4/103 total, 2/102 group heading, 3/103 subtotal, 1/101 rate) and
