@@ -21,8 +21,6 @@
 
 namespace qx::vat_ui {
 
-using namespace qx::vat;
-
 namespace {
 
 const QString NiedostepnaFunkcja = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
@@ -71,7 +69,7 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner) : TFBrowser(owner)
 void TFZapisKasowyB::UtworzZapisyRejestru(bool kolumny)
 {
     const QDate miesiac = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
-    const OkresBiezacy okres = OkresRejestruBiezacego(miesiac, AktualnaFirma.KwartalnyVAT != 0,
+    const vat::OkresBiezacy okres = vat::OkresRejestruBiezacego(miesiac, AktualnaFirma.KwartalnyVAT != 0,
                                                       AktualnaFirma.VATDrukujMiesiecznie != 0);
     OkresOd = okres.Od;
     OkresDo = okres.Do;
@@ -85,9 +83,9 @@ void TFZapisKasowyB::UtworzZapisyRejestru(bool kolumny)
     try {
         if (!DataM)
             throw qx::EMessOut(QStringLiteral("Brak połączenia z bazą danych."));
-        ArgumentyRaportu a{IdRejestru, liczba && tryb != 0 ? std::optional<int>(tryb) : std::nullopt, OkresOd,
-                           OkresDo, RaportPozycjeOkresu, AktualnyUzytkownik.Id};
-        GenerujPozycjeOkresu(DataM->EditConnection.Physical(), a);
+        vat::ArgumentyRaportu a{IdRejestru, liczba && tryb != 0 ? std::optional<int>(tryb) : std::nullopt, OkresOd,
+                           OkresDo, vat::RaportPozycjeOkresu, AktualnyUzytkownik.Id};
+        vat::GenerujPozycjeOkresu(DataM->EditConnection.Physical(), a);
         Wygenerowane = true;
     } catch (const qx::EMessOut& e) {
         PokazEMessOut(e);

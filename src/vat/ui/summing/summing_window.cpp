@@ -28,8 +28,6 @@
 
 namespace qx::vat_ui {
 
-using namespace qx::vat;
-
 namespace {
 
 const QString FormatKwotSumowania = QStringLiteral("# ### ##0.00");
@@ -42,11 +40,11 @@ QRadioButton* Radio(const QString& tekst, QGroupBox* grupa, QBoxLayout* uklad)
 }
 
 // The rows of a set as a dataset the tree helpers read.
-void WypelnijZbiorem(TFlyTreeView* drzewo, const ZbiorRaportu& zbior, bool kategorie, TFlyTreeNode* rodzic,
+void WypelnijZbiorem(TFlyTreeView* drzewo, const vat::ZbiorRaportu& zbior, bool kategorie, TFlyTreeNode* rodzic,
                      const QStringList& kolumny)
 {
     TDataSet dane;
-    dane.Attach(WynikZbioru(zbior, kategorie));
+    dane.Attach(vat::WynikZbioru(zbior, kategorie));
     OpisWierszyDrzewa opis;
     opis.PoleId = QStringLiteral("ID");
     opis.PoleRodzica = kategorie ? QStringLiteral("ID_Korzenia") : QStringLiteral("ParentID");
@@ -178,7 +176,7 @@ void TFSumowanieZapisow::WczytajRejestr()
             NazwaRejestru = r.value(1).toString();
         }
     }
-    Tryb = TrybSumowania(WariantVat7, BNaliczony->isChecked());
+    Tryb = vat::TrybSumowania(WariantVat7, BNaliczony->isChecked());
 }
 
 bool TFSumowanieZapisow::Poziomy() const
@@ -204,14 +202,14 @@ void TFSumowanieZapisow::FormShow()
 {
     EDataOd->setFocus();
     const QDate miesiac = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
-    const OkresSumowania okres = OkresSumowaniaRejestru(miesiac, AktualnaFirma.KwartalnyVAT != 0,
+    const vat::OkresSumowania okres = vat::OkresSumowaniaRejestru(miesiac, AktualnaFirma.KwartalnyVAT != 0,
                                                         AktualnaFirma.VATDrukujMiesiecznie != 0, IdRejestru);
     wTrakcie_ = true;
     EDataOd->setDate(okres.Od);
     EDataDo->setDate(okres.Do);
     wTrakcie_ = false;
     GVAT->setVisible(WariantVat7 == 4 || WariantVat7 == 5);
-    Tytul = TytulSumowania(AktualnaFirma.NazwaPelna, NazwaRejestru, okres);
+    Tytul = vat::TytulSumowania(AktualnaFirma.NazwaPelna, NazwaRejestru, okres);
     setWindowTitle(Tytul);
     PrzeliczSumowanie();
 }
@@ -222,19 +220,19 @@ void TFSumowanieZapisow::PrzeliczSumowanie()
         return;
     TWaitCursor klepsydra;
     if (!GVAT->isHidden())
-        Tryb = BNaliczony->isChecked() ? TrybNaliczony : TrybNalezny;
+        Tryb = BNaliczony->isChecked() ? vat::TrybNaliczony : vat::TrybNalezny;
     FT->clear();
-    ArgumentyRaportu a;
+    vat::ArgumentyRaportu a;
     a.IdRejestru = WBuforze() ? -qAbs(IdRejestru) : IdRejestru;
-    if (Tryb == TrybNalezny)
+    if (Tryb == vat::TrybNalezny)
         a.Tryb = 1;
     a.Od = EDataOd->date();
     a.Do = EDataDo->date();
-    a.Rodzaj = RaportSumowanie;
+    a.Rodzaj = vat::RaportSumowanie;
     a.IdUzytkownika = AktualnyUzytkownik.Id;
     if (!DataM)
         throw qx::EMessOut(QStringLiteral("Brak połączenia z bazą danych."));
-    raport_ = SumujRejestr(DataM->BrowseConnection.Physical(), a);
+    raport_ = vat::SumujRejestr(DataM->BrowseConnection.Physical(), a);
     // The procedure decides the mode of a register it finds.
     if (GVAT->isHidden())
         Tryb = raport_.Tryb;
@@ -251,7 +249,7 @@ void TFSumowanieZapisow::PrzeliczSumowanie()
 
 void TFSumowanieZapisow::wypelnijDrzewo()
 {
-    const UkladDrzewaSumowania u = UkladSumowania(Tryb, Poziomy());
+    const vat::UkladDrzewaSumowania u = vat::UkladSumowania(Tryb, Poziomy());
     QList<PodpisKolumny> podpisy{{QStringLiteral("Opis"), KolumnaTekst}};
     for (const QString& p : u.Podpisy)
         podpisy.append({p, KolumnaKwota});
@@ -259,7 +257,7 @@ void TFSumowanieZapisow::wypelnijDrzewo()
     pokazLegende();
     FT->BeginUpdate();
     WypelnijZbiorem(FT, raport_.Zbiory[std::size_t(u.Zbior)], false, nullptr, u.KolumnyStawek);
-    for (const KotwicaKategorii& k : u.Kotwice) {
+    for (const vat::KotwicaKategorii& k : u.Kotwice) {
         auto* wezel = TFlyTreeView::Node(ZnajdzWezelWgId(FT, k.Klucz));
         if (!wezel)
             continue;
@@ -296,8 +294,8 @@ void TFSumowanieZapisow::UstawWygladWierszy()
 void TFSumowanieZapisow::pokazLegende()
 {
     reLegenda->clear();
-    legenda_ = LegendaSumowania(Tryb, Poziomy(), WBuforze());
-    for (const LiniaLegendy& l : legenda_) {
+    legenda_ = vat::LegendaSumowania(Tryb, Poziomy(), WBuforze());
+    for (const vat::LiniaLegendy& l : legenda_) {
         TStylCzcionki styl;
         styl.Pogrubiona = l.Naglowek;
         DodajLinieRichEdit(reLegenda, l.Tekst, l.Naglowek ? QColor(Qt::red) : palette().color(QPalette::WindowText),
@@ -322,7 +320,7 @@ void TFSumowanieZapisow::PokazPoziom(int tag)
 
 void TFSumowanieZapisow::UstawPoziomDrzewa()
 {
-    const int poziom = PoziomDlaPozycjiMenu(WyborPoziomu, Poziomy());
+    const int poziom = vat::PoziomDlaPozycjiMenu(WyborPoziomu, Poziomy());
     if (poziom == -2)
         return;
     RozwinDrzewoDoPoziomu(FT, true, poziom);
@@ -335,12 +333,12 @@ void TFSumowanieZapisow::IndentDrzewaChange(int wciecie)
         FT->resizeColumnToContents(k);
 }
 
-DaneWydrukuSumowania TFSumowanieZapisow::DaneWydruku()
+vat::DaneWydrukuSumowania TFSumowanieZapisow::DaneWydruku()
 {
     for (int k = 0; k < FT->columnCount(); ++k)
         FT->resizeColumnToContents(k);
     const QFontMetrics miara(FT->font());
-    DaneWydrukuSumowania d;
+    vat::DaneWydrukuSumowania d;
     d.Firma = AktualnaFirma.NazwaPelna;
     d.Rejestr = NazwaRejestru;
     d.Od = EDataOd->date();
@@ -358,24 +356,24 @@ DaneWydrukuSumowania TFSumowanieZapisow::DaneWydruku()
             widoczny = p->isExpanded() && !p->isHidden();
         if (!widoczny)
             continue;
-        WierszWydruku r;
+        vat::WierszWydruku r;
         r.Tekst = w->text(0);
         r.Poziom = PoziomWezla(w);
         for (int k = 1; k < FT->columnCount(); ++k)
             r.Kwoty << w->text(k);
         d.Wiersze << r;
     }
-    for (const LiniaLegendy& l : legenda_)
+    for (const vat::LiniaLegendy& l : legenda_)
         d.Legenda << l.Tekst;
     return d;
 }
 
 void TFSumowanieZapisow::BDrukujClick()
 {
-    const DaneWydrukuSumowania d = DaneWydruku();
+    const vat::DaneWydrukuSumowania d = DaneWydruku();
     TFWyniki& w = Wyniki();
     w.Memo->clear();
-    for (const LiniaWydruku& l : WydrukSumowania(d)) {
+    for (const vat::LiniaWydruku& l : vat::WydrukSumowania(d)) {
         for (int i = 0; i < l.PustePrzed; ++i)
             DodajLinieRichEdit(w.Memo, QString(), palette().color(QPalette::WindowText), {}, 0, TNumeracja::Brak,
                                Qt::AlignLeft);
