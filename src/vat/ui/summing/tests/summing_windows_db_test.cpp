@@ -269,6 +269,33 @@ TEST_P(SummingWindows, CurrentPeriodListShowsTheGeneratedRows)
     KontekstOknaTekst.clear();
 }
 
+// May 2012, monthly, input VAT: the month's period, the quarter named, the
+// 90-day term and the purchase date's caption, the mode's filter.
+TEST_P(SummingWindows, CurrentPeriodListOfPurchasesInAMonth)
+{
+    UstawOkresRoboczy(QDate(2012, 5, 1));
+    KontekstOkna = 1;
+    KontekstOknaTekst = QStringLiteral("Rejestr VAT Sprzedaż - pozycje za bieżący okres");
+    TListaParametrow::Dodaj(QStringLiteral("TrybRejestruOO"), 2);
+    TFZapisKasowyB l;
+    EXPECT_TRUE(l.Wygenerowane);
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Rejestr VAT Sprzedaż - pozycje za bieżący okres II kwartał roku 2012"));
+    EXPECT_EQ(l.OkresOd, QDate(2012, 5, 1));
+    EXPECT_EQ(l.OkresDo, QDate(2012, 5, 31));
+    EXPECT_TRUE(l.BrowseDataSet.SqlMainFilter.startsWith(QStringLiteral(" TrybRejestru = :tryb and")));
+    EXPECT_EQ(l.BrowseDataSet.Parameters.value(QStringLiteral("tryb")).toInt(), 2);
+    l.show();
+    EXPECT_TRUE(QTest::qWaitFor([&l] { return l.DBGrid->Active(); }, 5000));
+    BrowseModel* m = l.DBGrid->Model();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("MP90")), Qt::Horizontal).toString(),
+              QStringLiteral("90 dni"));
+    EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("DataNaWydruk")), Qt::Horizontal).toString(),
+              QStringLiteral("Data odb. dok."));
+    KontekstOkna = 0;
+    KontekstOknaTekst.clear();
+}
+
 TEST_P(SummingWindows, Screenshot)
 {
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
