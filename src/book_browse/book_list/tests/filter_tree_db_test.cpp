@@ -142,8 +142,9 @@ TEST_P(BookTreeConditions, EachKindOfRecordsGetsItsConditionsInMenuOrder)
     for (const auto& c : cases) {
         zbuduj(c.rodzaj);
         EXPECT_EQ(numery(), c.oczekiwane) << "kind " << c.rodzaj;
-        if (!c.kolumna.isEmpty())
+        if (!c.kolumna.isEmpty()) {
             EXPECT_EQ(host->ZnajdzKomponent(102)->Nazwa, c.kolumna);
+        }
         EXPECT_EQ(host->ZnajdzKomponent(704)->Nazwa, QStringLiteral("W buforze"));
         EXPECT_EQ(host->ZnajdzKomponent(122)->Nazwa, QStringLiteral("Zaliczka,dokument końcowy"));
         EXPECT_EQ(host->ZnajdzKomponent(121)->Nazwa, QStringLiteral("Z przeniesienia"));
@@ -236,10 +237,11 @@ TEST_P(BookTreeConditions, EachConditionsValuesSelectTheirRows)
         qx::TFilterComponent* warunek = host->ZnajdzKomponent(c.id);
         ASSERT_NE(warunek, nullptr) << c.id;
         qx::SQLInfo info;
-        if (c.tekst)
+        if (c.tekst) {
             warunek->WarunekSQLWartosci(QString::fromUtf8(c.tekst), QString::fromLatin1(c.op), info);
-        else
+        } else {
             EXPECT_EQ(warunek->WarunekSQL(nullptr, c.kod, info), nullptr);
+        }
         EXPECT_TRUE(info.Join.isEmpty());
         EXPECT_EQ(ids(info.Where, c.rodzaj), c.oczekiwane)
             << "kind " << c.rodzaj << ", condition " << c.id << ", value " << c.kod << ": " << info.Where.toStdString();
