@@ -138,28 +138,36 @@ QString KomunikatOdrzuconychNumerow(const QStringList& numery)
            + QStringLiteral("\r\nznajdują się już w ewidencji.\r\nOperacja przeniesienia nie została dla nich wykonana.");
 }
 
+namespace {
+
+// The records the two move items name, by the kind of records.
+struct TTytulyPrzeniesienia {
+    const char* doKsiegi;
+    const char* doBufora;
+};
+
+const TTytulyPrzeniesienia& tytulyPrzeniesienia(int rodzajEwidencji)
+{
+    static const TTytulyPrzeniesienia tytuly[] = {
+        {"Przenieś zaznaczone zapisy z bufora do księgi", "Przenieś zaznaczone zapisy z księgi do bufora"},
+        {"Przenieś zaznaczone zapisy z bufora do ewidencji przychodów i rozchodów",
+         "Przenieś zaznaczone zapisy z ewidencji przychodów i rozchodów do bufora"},
+        {"Przenieś zaznaczone zapisy z bufora do ewidencji ryczałtowej",
+         "Przenieś zaznaczone zapisy z ewidencji ryczałtowej do bufora"},
+    };
+    return tytuly[rodzajEwidencji == 2 ? 1 : rodzajEwidencji == 3 ? 2 : 0];
+}
+
+} // namespace
+
 QString TytulPrzeniesieniaDoKsiegi(int rodzajEwidencji)
 {
-    switch (rodzajEwidencji) {
-    case 2:
-        return QStringLiteral("Przenieś zaznaczone zapisy z bufora do ewidencji przychodów i rozchodów");
-    case 3:
-        return QStringLiteral("Przenieś zaznaczone zapisy z bufora do ewidencji ryczałtowej");
-    default:
-        return QStringLiteral("Przenieś zaznaczone zapisy z bufora do księgi");
-    }
+    return QString::fromUtf8(tytulyPrzeniesienia(rodzajEwidencji).doKsiegi);
 }
 
 QString TytulPrzeniesieniaDoBufora(int rodzajEwidencji)
 {
-    switch (rodzajEwidencji) {
-    case 2:
-        return QStringLiteral("Przenieś zaznaczone zapisy z ewidencji przychodów i rozchodów do bufora");
-    case 3:
-        return QStringLiteral("Przenieś zaznaczone zapisy z ewidencji ryczałtowej do bufora");
-    default:
-        return QStringLiteral("Przenieś zaznaczone zapisy z księgi do bufora");
-    }
+    return QString::fromUtf8(tytulyPrzeniesienia(rodzajEwidencji).doBufora);
 }
 
 } // namespace qx::book_browse
