@@ -8,6 +8,8 @@
 #include "core/settings/program_options.h"
 #include "support/program_database.h"
 #include "support/qt_printers.h"
+#include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -112,6 +114,33 @@ TEST_P(BufferMoves, OfThreeSalesWithOneTakenNumberTwoMoveAndTheThirdIsNamed)
     EXPECT_TRUE(bb::KomunikatOdrzuconychNumerow({}).isEmpty());
     // One modification row per moved entry, marked "into the book".
     EXPECT_EQ(historia(), QStringList({"2 FV/8/2024 1 0 11", "4 FV/9/2024 1 0 11"}));
+}
+
+// An entry's move and its history row commit together: when the history
+// row of the second entry cannot be written, the first stays in the buffer
+// too.
+TEST_P(BufferMoves, AFailingHistoryRowLeavesTheWholeMoveUndone)
+{
+    QSqlQuery q(edit().qt());
+    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
+    ASSERT_TRUE(q.exec(sqlite ? QStringLiteral("CREATE TEMP TRIGGER qx_test_historia BEFORE INSERT ON RV_HISTORIA "
+                                               "WHEN NEW.IDOryginalu = 4 BEGIN SELECT RAISE(ABORT, 'awaria'); END")
+                              : QStringLiteral("CREATE FUNCTION qx_test_historia() RETURNS trigger LANGUAGE plpgsql "
+                                               "AS $$ BEGIN IF NEW.IDOryginalu = 4 THEN RAISE EXCEPTION 'awaria'; "
+                                               "END IF; RETURN NEW; END $$")))
+        << q.lastError().text().toStdString();
+    if (!sqlite) {
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER qx_test_historia BEFORE INSERT ON RV_HISTORIA FOR EACH ROW "
+                                          "EXECUTE FUNCTION qx_test_historia()")))
+            << q.lastError().text().toStdString();
+    }
+    EXPECT_ANY_THROW(bb::PrzeniesDoKsiegi(*dm, 11, 1, {2, 4}));
+    EXPECT_ANY_THROW(bb::PrzeniesDoBufora(*dm, 11, {1, 4}));
+    EXPECT_EQ(edit().transactionDepth(), 0);
+    EXPECT_EQ(firmaZapisu(2), -11);
+    EXPECT_EQ(firmaZapisu(4), -11);
+    EXPECT_EQ(firmaZapisu(1), 11);
+    EXPECT_TRUE(historia().isEmpty());
 }
 
 TEST_P(BufferMoves, APurchaseNeverWarnsAndAnotherYearsNumberIsFree)
