@@ -34,19 +34,34 @@ TFilterNode* TFCZaliczka::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& w
     return warunki::Dziadek(wezel);
 }
 
+namespace {
+
+// The values with their codes; "Nie dotyczy" stands only in the tree.
+struct TWartoscZaliczki {
+    const char* nazwa;
+    int kod;
+    bool wDialogu;
+};
+constexpr TWartoscZaliczki WartosciZaliczki[] = {
+    {"Zaliczka rozliczona", 1, true},
+    {"Zaliczka nierozliczona", 2, true},
+    {"Dokument końcowy", 3, true},
+    {"Nie dotyczy", 4, false},
+};
+
+} // namespace
+
 void TFCZaliczka::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
 {
-    DodajWezel(grupa, QStringLiteral("Zaliczka rozliczona"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Zaliczka nierozliczona"), 2, 0);
-    DodajWezel(grupa, QStringLiteral("Dokument końcowy"), 3, 0);
-    DodajWezel(grupa, QStringLiteral("Nie dotyczy"), 4, 0);
+    for (const auto& w : WartosciZaliczki)
+        DodajWezel(grupa, QString::fromUtf8(w.nazwa), w.kod, 0);
 }
 
 void TFCZaliczka::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
 {
-    dialog.DodajWartosc(linia, QStringLiteral("Zaliczka rozliczona"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Zaliczka nierozliczona"), 2);
-    dialog.DodajWartosc(linia, QStringLiteral("Dokument końcowy"), 3);
+    for (const auto& w : WartosciZaliczki)
+        if (w.wDialogu)
+            dialog.DodajWartosc(linia, QString::fromUtf8(w.nazwa), w.kod);
 }
 
 namespace {
