@@ -5,4 +5,5 @@
 namespace qx::vat {
 void registerRegisters();
 void registerSumming();
+void registerList();
 } // namespace qx::vat

@@ -25,6 +25,7 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_FAKTURY"), QStringLiteral("ID_FIRMY"));
         registerRegisters();
         registerSumming();
+        registerList();
     });
 }
 

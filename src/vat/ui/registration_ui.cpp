@@ -10,6 +10,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerVatSettingsTypes(registry);
     registerRegistersTypes(registry);
     registerSummingTypes(registry);
+    registerListTypes(registry);
 }
 
 } // namespace qx::vat_ui

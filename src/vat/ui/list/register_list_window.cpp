@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vat_ui/list/register_list_window.h"
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/user_files.h"
+#include "core/ui/application_exception.h"
+#include "framework/forms/form_services.h"
+#include "framework/forms/widgets.h"
+#include "framework/grid/cell_icon.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include "vat/list/register_filters.h"
+#include "vat/rates.h"
+#include "vat_ui/rate_summary_frame.h"
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace qx::vat_ui {
+namespace {
+
+std::function<TRamkaBuforaRejestru(TFBrowser*)>& fabrykaBufora()
+{
+    static std::function<TRamkaBuforaRejestru(TFBrowser*)> f;
+    return f;
+}
+
+// Image of the browser image list drawn for an entry waiting in the buffer.
+constexpr int ObrazekBufora = 30;
+
+QLineEdit* poleSumy(QWidget* rodzic, const char* nazwa)
+{
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setText(FormatujKwote(Currency{}));
+    return e;
+}
+
+bool jedynka(const QString& s, const QString& klucz)
+{
+    return UserIni.ReadString(s, klucz, QStringLiteral("0")).trimmed() == QLatin1String("1");
+}
+
+} // namespace
+
+void UstawFabrykeRamkiBuforaRejestru(std::function<TRamkaBuforaRejestru(TFBrowser*)> fabryka)
+{
+    fabrykaBufora() = std::move(fabryka);
+}
+
+TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
+{
+    setObjectName(QStringLiteral("FZapisRejestrB"));
+    UstawTypObiektu(qx::vat::TypListyRejestru);
+    IdRejestru = KontekstOkna;
+
+    PPeep = new TFrPodsumowaniaWStawkach(this);
+    PPeep->setObjectName(QStringLiteral("PPeep"));
+    PPeep->UstawKolory(TQXDBGrid::KolorWindows(OpcjeIni.BrowserLiniaParzysta),
+                       TQXDBGrid::KolorWindows(OpcjeIni.BrowserLiniaParzysta2));
+    PPeep->PrzygotujKolumny(int(qx::vat::StawkiVAT.Stawki().size()) - 2);
+    PPeep->PokazNrKsiegi = true;
+
+    // Picker mode: the register of the caller's parameter, read-only.
+    const int wybor = PobierzParametr(QStringLiteral("NrRejestruVAT")).toInt();
+    Wybor = wybor != 0;
+    if (Wybor)
+        IdRejestru = wybor;
+
+    ustawPrzyciski();
+
+    std::optional<qx::vat::TDaneRejestru> dane;
+    WykonajZKomunikatem([&] {
+        dane = qx::vat::WczytajDaneRejestru(DataM->EditConnection.Physical(), AktualnaFirma.Id, IdRejestru, Wybor);
+    });
+    if (!dane) {
+        Usuniety = true;
+        PokazKomunikat(qx::vat::KomunikatUsunietegoRejestru(), QStringLiteral("Uwaga !"), MB_ICONERROR | MB_OKCANCEL);
+        return;
+    }
+    Rejestr = *dane;
+    setWindowTitle(QStringLiteral("Rejestr ") + Rejestr.Nazwa);
+    LBig->setText(windowTitle());
+    LBig->setToolTip(QString::number(IdRejestru));
+
+    Ustawienia = qx::vat::UstawieniaWariantu(Rejestr.Wariant_Vat7, AktualnyRok, Wybor);
+    KolumnaRoku = Ustawienia.KolumnaRoku;
+    if (!Ustawienia.PodpowiedzRoku.isEmpty())
+        BRokFiltruj->setToolTip(Ustawienia.PodpowiedzRoku);
+    BRokFiltruj->setVisible(!KolumnaRoku.isEmpty());
+    BDoKsiegi->setVisible(Ustawienia.DoKsiegi);
+    BKasowy->setVisible(Ustawienia.Kasowy && !Wybor);
+    DBGrid->Tag = Ustawienia.TagSiatki;
+    if (AktualnaFirma.IdRodzaju == 2 || AktualnaFirma.IdRodzaju == 3) {
+        BDoKsiegi->setText(QStringLiteral("Do Ewidencji"));
+        BDoKsiegi->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    }
+
+    if (Wybor) {
+        const QString nip = PobierzParametr(QStringLiteral("NIPKontrahenta")).toString();
+        const QDate data = PobierzParametr(QStringLiteral("DataDokumentuKorygujacego")).toDate();
+        const qint64 biezacy = PobierzParametr(QStringLiteral("IDBiezacegoZapisu")).toLongLong();
+        FiltrGlowny = qx::vat::FiltrWyboruRejestru(AktualnaFirma.Id, IdRejestru, data, nip, biezacy);
+    } else {
+        FiltrGlowny = qx::vat::FiltrGlownyRejestru(AktualnaFirma.Id, IdRejestru);
+    }
+    BrowseDataSet.SqlMainFilter = FiltrGlowny.Sql;
+    for (auto it = FiltrGlowny.Parametry.cbegin(); it != FiltrGlowny.Parametry.cend(); ++it)
+        BrowseDataSet.Parameters.insert(it.key(), it.value());
+    BrowseDataSet.SqlMainID = QStringLiteral("ID");
+    BrowseDataSet.SqlOrder = qx::vat::PorzadekRejestru;
+
+    qx::vat::DodajKomponentyRejestru(Filtry, Rejestr.Wariant_Vat7);
+    ustawKolumny();
+    // The buffer column shows only the buffer's picture.
+    DBGrid->OnDrawCell = [this](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
+        const BrowseModel* m = DBGrid->Model();
+        if (!m || index.column() != m->ColumnIndex(QStringLiteral("ID_FIRMY")))
+            return;
+        DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id), ObrazekBufora,
+                     index.column(), painter, rect, text);
+    };
+    if (Wybor)
+        UstawTylkoDoOdczytu();
+}
+
+void TFZapisRejestrB::ustawPrzyciski()
+{
+    auto* pasek = BInsert->parentWidget();
+    auto* uklad = qobject_cast<QBoxLayout*>(pasek->layout());
+    TQXShortcutLabel* l = nullptr;
+    const auto dodaj = [&](const char* nazwa, const char* tekst, const char* skrot, int klawisz) {
+        TQXButton* b = DodajPrzyciskZeSkrotem(pasek, uklad, QString::fromUtf8(tekst), QString::fromLatin1(skrot), klawisz, l);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        connect(b, &QAbstractButton::clicked, this, [this] { NiedostepneClick(); });
+        return b;
+    };
+    BSumowanie = dodaj("BSumowanie", "&Sumowanie", "Ctrl+S", QKeyCombination(Qt::CTRL | Qt::Key_S).toCombined());
+    BDoKsiegi = dodaj("BDoKsiegi", "Do &księgi", "Ctrl+K", QKeyCombination(Qt::CTRL | Qt::Key_K).toCombined());
+    BDoKsiegi->setToolTip(QStringLiteral("Dodanie do księgi zapisu zawierającego sumę ręcznych wpisów do rejestru"));
+    BRozlicz = dodaj("BRozlicz", "Rozlicz", "Ctrl+R", QKeyCombination(Qt::CTRL | Qt::Key_R).toCombined());
+    BKasowy = dodaj("BKasowy", "Rejestr za bieżąc&y okres", "Ctrl+Y", QKeyCombination(Qt::CTRL | Qt::Key_Y).toCombined());
+    BKlasyfikacje = dodaj("BKlasyfikacje", "Klasyfikacje &zapisów", "Ctrl+Z", QKeyCombination(Qt::CTRL | Qt::Key_Z).toCombined());
+    btOperacje = dodaj("btOperacje", "&Operacje", "Ctrl+O", QKeyCombination(Qt::CTRL | Qt::Key_O).toCombined());
+    btOperacje->setVisible(AktualnyUzytkownik.OperacjeBezposrednie);
+    BDrukujBufor = dodaj("BDrukujBufor", "Drukuj (bufor)", "Shift+Ctrl+D", QKeyCombination(Qt::SHIFT | Qt::CTRL | Qt::Key_D).toCombined());
+    BHistoria = dodaj("BHistoria", "&Historia", "Ctrl+H", QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined());
+    uklad->removeWidget(BClose);
+    uklad->addWidget(BClose);
+
+    // Add, edit and delete wait for the register entry form.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(BInsert), static_cast<QAbstractButton*>(BUpdate),
+                               static_cast<QAbstractButton*>(BDel)}) {
+        disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+        connect(b, &QAbstractButton::clicked, this, [this] { NiedostepneClick(); });
+    }
+    for (QAction* a : {mDodaj, mPopraw, mUsun}) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, [this] { NiedostepneClick(); });
+    }
+
+    BShowSum = new QToolButton(this);
+    BShowSum->setObjectName(QStringLiteral("BShowSum"));
+    BShowSum->setText(QStringLiteral("Σ"));
+    BShowSum->setToolTip(QStringLiteral("Sumowanie w bieżącym filtrze"));
+    BShowSum->setCheckable(true);
+    BPeep = new QToolButton(this);
+    BPeep->setObjectName(QStringLiteral("BPeep"));
+    BPeep->setText(QStringLiteral("%"));
+    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
+    BPeep->setCheckable(true);
+    // The art. 24d write-off frame takes its place under the grid once the
+    // book's frame can be embedded; until then its button stays hidden.
+    BWyksiegowania = new QToolButton(this);
+    BWyksiegowania->setObjectName(QStringLiteral("BWyksiegowania"));
+    BWyksiegowania->setCheckable(true);
+    BWyksiegowania->hide();
+    if (auto* gora = qobject_cast<QBoxLayout*>(BRokFiltruj->parentWidget() ? BRokFiltruj->parentWidget()->layout() : nullptr)) {
+        gora->addWidget(BShowSum);
+        gora->addWidget(BPeep);
+        gora->addWidget(BWyksiegowania);
+    }
+
+    PSum = new QWidget(this);
+    PSum->setObjectName(QStringLiteral("PSum"));
+    PSum->setToolTip(QStringLiteral("Suma wartości w bieżącym filtrze"));
+    auto* ls = new QHBoxLayout(PSum);
+    ls->setContentsMargins(4, 2, 4, 2);
+    auto* suma = new QLabel(QStringLiteral("<b><u>SUMA:</u></b>"), PSum);
+    suma->setToolTip(QStringLiteral("Sumy zapisów w bieżącym widoku"));
+    ls->addWidget(suma);
+    LSumNetto = poleSumy(PSum, "LSumNetto");
+    LSumVAT = poleSumy(PSum, "LSumVAT");
+    LSumBrutto = poleSumy(PSum, "LSumBrutto");
+    for (const auto& [etykieta, pole] : {std::pair{"Netto:", LSumNetto}, std::pair{"VAT:", LSumVAT},
+                                         std::pair{"Brutto:", LSumBrutto}}) {
+        ls->addWidget(new QLabel(QString::fromLatin1(etykieta), PSum));
+        ls->addWidget(pole);
+    }
+    ls->addStretch();
+
+    if (fabrykaBufora())
+        IleWBuforze = fabrykaBufora()(this);
+
+    // The frames go into the list area: the buffer counter above the grid,
+    // the summary and the sums under it.
+    if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget())) {
+        auto* obszar = new QWidget;
+        auto* lo = new QVBoxLayout(obszar);
+        lo->setContentsMargins(0, 0, 0, 0);
+        s->replaceWidget(s->indexOf(DBGrid), obszar);
+        if (IleWBuforze.Ramka)
+            lo->addWidget(IleWBuforze.Ramka);
+        lo->addWidget(DBGrid, 1);
+        lo->addWidget(PPeep);
+        lo->addWidget(PSum);
+        DBGrid->show();
+    }
+    PPeep->hide();
+    PSum->hide();
+    connect(BShowSum, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BShowSumClick(); }); });
+    connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    if (auto* m = DBGrid->Model())
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { WykonajZKomunikatem([this] { DBGridReload(); }); });
+    connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
+    if (DBGrid->selectionModel())
+        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
+
+    if (Wybor) {
+        for (QWidget* b : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, BDrukuj, BSumowanie, BDoKsiegi, BRozlicz,
+                                                          BKasowy, BKlasyfikacje, BDrukujBufor, btOperacje, BHistoria})
+            b->setEnabled(false);
+        DBGrid->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+}
+
+void TFZapisRejestrB::ustawKolumny()
+{
+    Kolumny = qx::vat::KolumnyRejestru(Rejestr.Wariant_Vat7, Rejestr.Marza);
+    const QStringList widok = qx::vat::KolumnyWidokuRejestru();
+    BrowseDataSet.SqlSource = qx::vat::ZrodloRejestru(Kolumny);
+    BrowseModel* m = DBGrid->Model();
+    if (!m)
+        return;
+    for (const qx::vat::TKolumnaRejestru& k : Kolumny) {
+        const QString nazwa = widok.value(k.Pozycja);
+        m->SetCaption(nazwa, k.Naglowek);
+        if (k.Rodzaj == qx::vat::RodzajKolumny::Kwota)
+            m->SetKind(nazwa, BrowseModel::Kind::Money);
+    }
+}
+
+void TFZapisRejestrB::UstawFiltrSQL(bool reset)
+{
+    TFBrowserTree::UstawFiltrSQL(reset);
+}
+
+void TFZapisRejestrB::showEvent(QShowEvent* e)
+{
+    TFBrowserTree::showEvent(e);
+    if (Usuniety)
+        return;
+    // Marker and buffer columns at their widths, once the grid has columns.
+    if (BrowseModel* m = DBGrid->Model()) {
+        const QStringList widok = qx::vat::KolumnyWidokuRejestru();
+        for (const qx::vat::TKolumnaRejestru& k : Kolumny) {
+            const int i = m->ColumnIndex(widok.value(k.Pozycja));
+            if (i >= 0 && k.Szerokosc > 0)
+                DBGrid->setColumnWidth(i, k.Szerokosc);
+            if (i >= 0 && !k.Podpowiedz.isEmpty())
+                m->setHeaderData(i, Qt::Horizontal, k.Podpowiedz, Qt::ToolTipRole);
+        }
+        const int id = m->ColumnIndex(QStringLiteral("ID"));
+        if (id >= 0)
+            DBGrid->setColumnHidden(id, true);
+    }
+    if (!ukladWczytany_) {
+        ukladWczytany_ = true;
+        wczytajUklad();
+    }
+}
+
+void TFZapisRejestrB::closeEvent(QCloseEvent* e)
+{
+    TFBrowserTree::closeEvent(e);
+    if (!Usuniety && e->isAccepted())
+        zapiszUklad();
+}
+
+void TFZapisRejestrB::wczytajUklad()
+{
+    const QString s = qx::vat::SekcjaUkladuRejestru(Rejestr.Nazwa);
+    if (UserIni.ReadString(s, QStringLiteral("BRokFiltrujRV"), QStringLiteral("0")).trimmed().toInt() != 0
+        && BRokFiltruj->isVisibleTo(this))
+        BRokFiltruj->setChecked(true);
+    BShowSum->setChecked(jedynka(s, QStringLiteral("SumButton")));
+    BPeep->setChecked(jedynka(s, QStringLiteral("PeepButton")));
+}
+
+void TFZapisRejestrB::zapiszUklad()
+{
+    const QString s = qx::vat::SekcjaUkladuRejestru(Rejestr.Nazwa);
+    const auto jako = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    UserIni.WriteString(s, QStringLiteral("BRokFiltrujRV"), jako(BRokFiltruj->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("SumButton"), jako(BShowSum->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("PeepButton"), jako(BPeep->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("BWyksiegowania"), jako(BWyksiegowania->isChecked()));
+}
+
+void TFZapisRejestrB::odswiezBufor()
+{
+    if (!IleWBuforze.Odswiez || KolumnaRoku.isEmpty())
+        return;
+    const qx::vat::TOkresBufora okres = qx::vat::OkresBuforaRejestru(AktualnyMiesiac, AktualnaFirma.KwartalnyVAT != 0);
+    IleWBuforze.Odswiez(KolumnaRoku, IdRejestru, okres.Od, okres.Do);
+}
+
+void TFZapisRejestrB::DBGridReload()
+{
+    if (Usuniety)
+        return;
+    odswiezBufor();
+    if (!BShowSum->isChecked())
+        return;
+    const qx::vat::TSumyRejestru s =
+        qx::vat::SumyRejestru((BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical(),
+                              BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlMainJoin + u' ' + BrowseDataSet.SqlJoin,
+                              BrowseDataSet.SqlFilter, BrowseDataSet.Parameters);
+    LSumNetto->setText(FormatujKwote(s.Netto));
+    LSumVAT->setText(FormatujKwote(s.Vat));
+    LSumBrutto->setText(FormatujKwote(s.Brutto));
+}
+
+void TFZapisRejestrB::PoZmianieMiesiaca()
+{
+    WykonajZKomunikatem([this] { odswiezBufor(); });
+}
+
+void TFZapisRejestrB::IleWBuforzesbBuforClick()
+{
+    if (IleWBuforze.PrzyciskBufora)
+        IleWBuforze.PrzyciskBufora();
+}
+
+void TFZapisRejestrB::BShowSumClick()
+{
+    PSum->setVisible(BShowSum->isChecked());
+    DBGridReload();
+}
+
+void TFZapisRejestrB::BPeepClick()
+{
+    PPeep->setVisible(BPeep->isChecked());
+    if (BPeep->isChecked())
+        DBGridChangeSelection();
+}
+
+void TFZapisRejestrB::SumujZapisy()
+{
+    if (!BPeep->isChecked())
+        return;
+    const std::optional<qint64> id = DBGrid->CurrentId();
+    PPeep->UstawZapis(DBGrid->MarkedInList(), id ? QString::number(*id) : QStringLiteral("0"), false);
+}
+
+void TFZapisRejestrB::DBGridChangeSelection()
+{
+    SumujZapisy();
+}
+
+void TFZapisRejestrB::NiedostepneClick()
+{
+    PokazBrakUslugi();
+}
+
+void registerRegisterListTypes(ObjectTypeRegistry& registry)
+{
+    registry.registerListWindow(qx::vat::TypListyRejestru,
+                                [](QObject* owner) -> QObject* { return new TFZapisRejestrB(qobject_cast<QWidget*>(owner)); });
+}
+
+} // namespace qx::vat_ui

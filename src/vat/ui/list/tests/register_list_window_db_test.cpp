@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The register entries list as the program opens it, on each engine: one
+// window per register with its caption and columns, the buffered entries
+// listed with their picture's text, the sums of the filter against the raw
+// sum, the picker narrowed to the counterparty and read-only, the
+// functions still to come, a removed register, and the layout kept per
+// register name.
+#include "app/registration_windows.h"
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
+#include "rights_fixture.h"
+#include "support/qt_printers.h"
+#include "vat/list/register_entries.h"
+#include "vat_ui/list/register_list_window.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace qx::test {
+namespace register_list_window {
+namespace {
+
+using namespace qx::vat_ui;
+
+QStringList teksty(const RecordingPresenter& p)
+{
+    QStringList t;
+    for (const auto& m : p.messages())
+        t << m.text;
+    return t;
+}
+
+class VatRegisterListWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
+             {QDate(2024, 3, 1)});
+        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
+        enterFirm(3);
+        AktualnaFirma.IdRodzaju = 1;
+        AktualnyRok = 2024;
+        AktualnyMiesiac = QDate(2024, 3, 1);
+        exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                            "TRYB_ODLICZENIA, PRZENIESIENIE_ZAPISU, MARZA) values (10, 3, 'Sprzedaż', 1, 3, 0, 1, 1), "
+                            "(11, 3, 'Sprzedaż 2', 1, 3, 0, 1, 0), (20, 3, 'Zakupy', 2, 3, 7, 6, 0)"));
+        zapis(1, 3, 10, "FV 1/2024", "2024-03-02", 100000000, 23000000);
+        zapis(2, -3, 10, "FV 2/2024", "2024-03-05", 50000, 11500);
+        zapis(3, 3, 11, "FV 9/2024", "2024-03-05", 70000, 16100);
+        zapis(4, 3, 10, "FV 3/2024", "2024-03-06", 12345, 2839);
+        exec(QStringLiteral("update RV_ZAPIS set KONTRAHENT_NIP = ?, KONTRAHENT_NAZWA = 'Kowal O''Brien' where ID in (1, 3)"),
+             {QStringLiteral("526-00'1")});
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> okna;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<TFZapisRejestrB*>(w))
+                okna << w;
+        for (const QPointer<QWidget>& w : okna)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnyRok = 0;
+        AktualnyMiesiac = QDate();
+        RightsDbTest::TearDown();
+    }
+    void zapis(int id, int firma, int rejestr, const char* numer, const char* data, qint64 netto, qint64 vat)
+    {
+        exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, NR_DOKUMENTU, DATA_ZAPISU, "
+                            "DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC) "
+                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {id, firma, rejestr, QString::fromLatin1(numer), QDate::fromString(QString::fromLatin1(data), Qt::ISODate),
+              QDate::fromString(QString::fromLatin1(data), Qt::ISODate), id, netto, vat, netto + vat});
+    }
+    TFZapisRejestrB* otworz(int rejestr)
+    {
+        auto* o = dynamic_cast<TFZapisRejestrB*>(OpenBrowser(qx::vat::TypListyRejestru, rejestr, nullptr, 6));
+        EXPECT_NE(o, nullptr);
+        if (o)
+            EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+        return o;
+    }
+    static QStringList kolumna(TFZapisRejestrB* o, const QString& nazwa)
+    {
+        QStringList t;
+        BrowseModel* m = o->DBGrid->Model();
+        const int c = m->ColumnIndex(nazwa);
+        for (int r = 0; r < m->rowCount(); ++r)
+            t << m->data(m->index(r, c), BrowseModel::ValueRole).toString();
+        return t;
+    }
+    static QStringList naglowki(TFZapisRejestrB* o)
+    {
+        QStringList t;
+        BrowseModel* m = o->DBGrid->Model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!o->DBGrid->isColumnHidden(c))
+                t << m->headerData(c, Qt::Horizontal).toString();
+        return t;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntries)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Rejestr Sprzedaż"));
+    QStringList oczekiwane;
+    for (const qx::vat::TKolumnaRejestru& k : qx::vat::KolumnyRejestru(1, true))
+        oczekiwane << k.Naglowek;
+    EXPECT_EQ(naglowki(o).size(), 38);
+    EXPECT_EQ(naglowki(o), oczekiwane);
+    // Buffered and posted entries of the register, by their number.
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 1/2024", "FV 2/2024", "FV 3/2024"}));
+    EXPECT_EQ(kolumna(o, QStringLiteral("ID_FIRMY")), QStringList({"3", "-3", "3"}));
+    EXPECT_TRUE(o->BDoKsiegi->isVisibleTo(o));
+    EXPECT_TRUE(o->BKasowy->isVisibleTo(o));
+
+    // The same register again: the open window.
+    EXPECT_EQ(otworz(10), o);
+    TFZapisRejestrB* zakupy = otworz(20);
+    ASSERT_NE(zakupy, nullptr);
+    EXPECT_NE(zakupy, o);
+    EXPECT_EQ(naglowki(zakupy).size(), 35);
+    EXPECT_FALSE(zakupy->BDoKsiegi->isVisibleTo(zakupy));
+}
+
+TEST_P(VatRegisterListWindow, SumsOfTheFilterEqualTheRawSum)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    o->BShowSum->click();
+    auto r = edit().exec(QStringLiteral("select sum(WARTOSC_NETTO), sum(WARTOSC_VAT) from RV_ZAPIS where ID_REJESTRU_VAT = 10"));
+    const Currency netto = Currency::fromStored(r.value(0));
+    const Currency vat = Currency::fromStored(r.value(1));
+    EXPECT_EQ(o->LSumNetto->text(), FormatujKwote(netto));
+    EXPECT_EQ(o->LSumVAT->text(), FormatujKwote(vat));
+    EXPECT_EQ(o->LSumBrutto->text(), FormatujKwote(netto + vat));
+    EXPECT_EQ(o->LSumNetto->text(), FormatujKwote(Currency::fromRaw(100000000 + 50000 + 12345)));
+    EXPECT_TRUE(o->PSum->isVisibleTo(o));
+}
+
+TEST_P(VatRegisterListWindow, PickerShowsTheCounterpartysEntriesReadOnly)
+{
+    TListaParametrow::Dodaj(QStringLiteral("NrRejestruVAT"), 11);
+    TListaParametrow::Dodaj(QStringLiteral("DataDokumentuKorygujacego"), QDate(2024, 3, 31));
+    TListaParametrow::Dodaj(QStringLiteral("NIPKontrahenta"), QStringLiteral("526-00'1"));
+    TListaParametrow::Dodaj(QStringLiteral("IDBiezacegoZapisu"), 3);
+    auto* o = new TFZapisRejestrB;
+    o->Polecenie = &dm->EditCommand;
+    o->show();
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+    EXPECT_TRUE(o->Wybor);
+    EXPECT_EQ(o->IdRejestru, 11);
+    // Entry 1 of the other sales register; entry 3 is the one being edited.
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 1/2024"}));
+    for (QWidget* b : std::initializer_list<QWidget*>{o->BInsert, o->BUpdate, o->BDel, o->BSumowanie, o->BDoKsiegi,
+                                                      o->BKasowy, o->btOperacje, o->BHistoria})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(o->BDoKsiegi->isVisibleTo(o));
+    delete o;
+}
+
+TEST_P(VatRegisterListWindow, FunctionsStillToComeSaySo)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    RecordingPresenter p;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->BInsert), static_cast<QAbstractButton*>(o->BUpdate),
+                               static_cast<QAbstractButton*>(o->BDel), static_cast<QAbstractButton*>(o->BRozlicz)})
+        b->click();
+    EXPECT_EQ(teksty(p), QStringList(4, QStringLiteral("Ta funkcja nie jest jeszcze dostępna.")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toInt(), 4);
+}
+
+TEST_P(VatRegisterListWindow, ARemovedRegisterIsReported)
+{
+    RecordingPresenter p({IDOK});
+    KontekstOkna = 99;
+    auto* o = new TFZapisRejestrB;
+    EXPECT_TRUE(o->Usuniety);
+    EXPECT_EQ(teksty(p), QStringList({"Ten rejestr został usunięty !!!"}));
+    ASSERT_EQ(p.messages().size(), 1);
+    EXPECT_EQ(p.messages().front().caption, QStringLiteral("Uwaga !"));
+    delete o;
+}
+
+TEST_P(VatRegisterListWindow, LayoutIsKeptPerRegisterName)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    o->BShowSum->click();
+    o->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(UserIni.ReadString(QStringLiteral("BROW_POS RV_RV Sprzedaż"), QStringLiteral("SumButton"), {}),
+              QStringLiteral("1"));
+    TFZapisRejestrB* druga = otworz(11);
+    ASSERT_NE(druga, nullptr);
+    EXPECT_FALSE(druga->BShowSum->isChecked());
+    TFZapisRejestrB* znowu = otworz(10);
+    ASSERT_NE(znowu, nullptr);
+    EXPECT_TRUE(znowu->BShowSum->isChecked());
+    EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
+}
+
+TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    o->resize(1200, 600);
+    o->BShowSum->click();
+    o->BPeep->click();
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
+    o->PPeep->Odswiez();
+    QTest::qWait(100);
+    EXPECT_TRUE(o->grab().save(QDir(katalog).filePath(QStringLiteral("vat-register-list.png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, VatRegisterListWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace register_list_window
+} // namespace qx::test
