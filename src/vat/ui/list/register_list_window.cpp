@@ -14,15 +14,18 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "search_ui/properties_frame.h"
 #include "vat/list/register_filters.h"
 #include "vat/rates.h"
 #include "vat_ui/rate_summary_frame.h"
 #include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
+#include <cstdlib>
 
 namespace qx::vat_ui {
 namespace {
@@ -212,6 +215,19 @@ void TFZapisRejestrB::ustawPrzyciski()
     if (fabrykaBufora())
         IleWBuforze = fabrykaBufora()(this);
 
+    pnInfos = new QWidget(this);
+    pnInfos->setObjectName(QStringLiteral("pnInfos"));
+    auto* li = new QVBoxLayout(pnInfos);
+    li->setContentsMargins(0, 0, 0, 0);
+    FrWlasciwosciObiektu = new qx::search_ui::TFrWlasciwosciObiektu(pnInfos);
+    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
+        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
+    };
+    li->addWidget(FrWlasciwosciObiektu);
+    pnInfos->hide();
+    BWlasciwosciObiektu->show();
+    BWlasciwosciObiektu->setText(QStringLiteral("i"));
+
     // The frames go into the list area: the buffer counter above the grid,
     // the summary and the sums under it.
     if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget())) {
@@ -225,11 +241,15 @@ void TFZapisRejestrB::ustawPrzyciski()
         lo->addWidget(PPeep);
         lo->addWidget(PSum);
         DBGrid->show();
+        s->addWidget(pnInfos);
+        pnInfos->hide();
     }
     PPeep->hide();
     PSum->hide();
     connect(BShowSum, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BShowSumClick(); }); });
     connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
+            [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (auto* m = DBGrid->Model())
         connect(m, &QAbstractItemModel::modelReset, this, [this] { WykonajZKomunikatem([this] { DBGridReload(); }); });
     connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
@@ -268,9 +288,13 @@ void TFZapisRejestrB::UstawFiltrSQL(bool reset)
 
 void TFZapisRejestrB::showEvent(QShowEvent* e)
 {
-    TFBrowserTree::showEvent(e);
-    if (Usuniety)
+    if (Usuniety) {
+        // Nothing to list: the window closes once shown.
+        QDialog::showEvent(e);
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
+    }
+    TFBrowserTree::showEvent(e);
     // Marker and buffer columns at their widths, once the grid has columns.
     if (BrowseModel* m = DBGrid->Model()) {
         const QStringList widok = qx::vat::KolumnyWidokuRejestru();
@@ -306,6 +330,8 @@ void TFZapisRejestrB::wczytajUklad()
         BRokFiltruj->setChecked(true);
     BShowSum->setChecked(jedynka(s, QStringLiteral("SumButton")));
     BPeep->setChecked(jedynka(s, QStringLiteral("PeepButton")));
+    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QString()));
+    BWlasciwosciObiektu->setChecked(jedynka(s, QStringLiteral("BWlasciwosciObiektu")));
 }
 
 void TFZapisRejestrB::zapiszUklad()
@@ -316,6 +342,8 @@ void TFZapisRejestrB::zapiszUklad()
     UserIni.WriteString(s, QStringLiteral("SumButton"), jako(BShowSum->isChecked()));
     UserIni.WriteString(s, QStringLiteral("PeepButton"), jako(BPeep->isChecked()));
     UserIni.WriteString(s, QStringLiteral("BWyksiegowania"), jako(BWyksiegowania->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"), jako(BWlasciwosciObiektu->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
 }
 
 void TFZapisRejestrB::odswiezBufor()
@@ -374,9 +402,22 @@ void TFZapisRejestrB::SumujZapisy()
     PPeep->UstawZapis(DBGrid->MarkedInList(), id ? QString::number(*id) : QStringLiteral("0"), false);
 }
 
+void TFZapisRejestrB::BWlasciwosciObiektuClick()
+{
+    pnInfos->setVisible(BWlasciwosciObiektu->isChecked());
+    if (!BWlasciwosciObiektu->isChecked())
+        return;
+    const std::optional<qint64> id = DBGrid->CurrentId();
+    FrWlasciwosciObiektu->PokazObiekt(6, id ? std::abs(*id) : 0, false);
+}
+
 void TFZapisRejestrB::DBGridChangeSelection()
 {
     SumujZapisy();
+    if (BWlasciwosciObiektu->isChecked()) {
+        const std::optional<qint64> id = DBGrid->CurrentId();
+        FrWlasciwosciObiektu->PokazObiekt(8, id.value_or(0), false);
+    }
 }
 
 void TFZapisRejestrB::NiedostepneClick()

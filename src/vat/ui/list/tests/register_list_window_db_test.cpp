@@ -15,6 +15,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "search_ui/properties_frame.h"
 #include "rights_fixture.h"
 #include "support/qt_printers.h"
 #include "vat/list/register_entries.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace qx::test {
 namespace register_list_window {
@@ -203,6 +205,12 @@ TEST_P(VatRegisterListWindow, ARemovedRegisterIsReported)
     EXPECT_EQ(teksty(p), QStringList({"Ten rejestr został usunięty !!!"}));
     ASSERT_EQ(p.messages().size(), 1);
     EXPECT_EQ(p.messages().front().caption, QStringLiteral("Uwaga !"));
+    // Shown, it lists nothing and closes: no query, no further message.
+    o->Polecenie = &dm->EditCommand;
+    o->show();
+    EXPECT_TRUE(QTest::qWaitFor([o] { return !o->isVisible(); }, 5000));
+    EXPECT_FALSE(o->DBGrid->Active());
+    EXPECT_EQ(p.messages().size(), 1u);
     delete o;
 }
 
@@ -222,6 +230,51 @@ TEST_P(VatRegisterListWindow, LayoutIsKeptPerRegisterName)
     ASSERT_NE(znowu, nullptr);
     EXPECT_TRUE(znowu->BShowSum->isChecked());
     EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
+}
+
+TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKept)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->pnInfos->isVisibleTo(o));
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(1, 1));
+    o->BWlasciwosciObiektu->click();
+    EXPECT_TRUE(o->pnInfos->isVisibleTo(o));
+    const auto pole = [o](const QString& kategoria, const QString& nazwa) {
+        QTreeWidget* d = o->FrWlasciwosciObiektu->Drzewo;
+        for (int i = 0; i < d->topLevelItemCount(); ++i)
+            if (d->topLevelItem(i)->text(0) == kategoria)
+                for (int j = 0; j < d->topLevelItem(i)->childCount(); ++j)
+                    if (d->topLevelItem(i)->child(j)->text(0) == nazwa)
+                        return d->topLevelItem(i)->child(j)->text(1);
+        return QStringLiteral("<brak>");
+    };
+    EXPECT_EQ(pole(QStringLiteral("Dokument"), QStringLiteral("NR_DOKUMENTU")), QStringLiteral("FV 2/2024"));
+    EXPECT_EQ(pole(QStringLiteral("Kwoty"), QStringLiteral("WARTOSC_NETTO")), FormatujKwote(Currency::fromRaw(50000)));
+    // Moving to another entry shows it.
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
+    EXPECT_EQ(pole(QStringLiteral("Dokument"), QStringLiteral("NR_DOKUMENTU")), QStringLiteral("FV 1/2024"));
+    // Read-only.
+    EXPECT_EQ(o->FrWlasciwosciObiektu->Drzewo->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    o->FrWlasciwosciObiektu->Drzewo->topLevelItem(3)->setExpanded(false);
+    EXPECT_EQ(o->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101"));
+    o->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString sekcja = QStringLiteral("BROW_POS RV_RV Sprzedaż");
+    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), {}), QStringLiteral("11101"));
+    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("BWlasciwosciObiektu"), {}), QStringLiteral("1"));
+    TFZapisRejestrB* znowu = otworz(10);
+    ASSERT_NE(znowu, nullptr);
+    EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked());
+    EXPECT_TRUE(znowu->pnInfos->isVisibleTo(znowu));
+    EXPECT_EQ(znowu->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101"));
+    EXPECT_FALSE(znowu->FrWlasciwosciObiektu->Drzewo->topLevelItem(3)->isExpanded());
+    // Another register keeps its own.
+    TFZapisRejestrB* druga = otworz(11);
+    ASSERT_NE(druga, nullptr);
+    EXPECT_FALSE(druga->BWlasciwosciObiektu->isChecked());
+    EXPECT_EQ(druga->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11111"));
 }
 
 TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)

@@ -11,6 +11,9 @@ class QToolButton;
 namespace qx {
 class ObjectTypeRegistry;
 }
+namespace qx::search_ui {
+class TFrWlasciwosciObiektu;
+}
 
 // "Rejestr " + name: the entries of one VAT register of the current firm
 // (list type 102), one window per register (the opening context is the
@@ -43,6 +46,7 @@ public:
     void DBGridChangeSelection();
     void BShowSumClick();
     void BPeepClick();
+    void BWlasciwosciObiektuClick();
     void SumujZapisy();
     void IleWBuforzesbBuforClick();
     // "Ta funkcja nie jest jeszcze dostępna."
@@ -72,6 +76,9 @@ public:
     QLineEdit* LSumVAT = nullptr;
     QLineEdit* LSumBrutto = nullptr;
     TFrPodsumowaniaWStawkach* PPeep = nullptr;
+    // The side panel with the properties of the current entry.
+    QWidget* pnInfos = nullptr;
+    qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu = nullptr;
     TRamkaBuforaRejestru IleWBuforze;
 
 protected:
