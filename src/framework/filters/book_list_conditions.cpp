@@ -340,12 +340,6 @@ TFCMiesiacOdliczeniaVAT::TFCMiesiacOdliczeniaVAT(TFilterHost* wlasciciel)
 {
 }
 
-} // namespace qx
-
-namespace qx {
-
-using namespace warunki;
-
 // ---- TFCNieLiczVAT ----
 
 namespace {
@@ -385,11 +379,9 @@ QString WarunekVATWyliczony(const QList<TParaStawkiVAT>& pary)
     return u'(' + rowne.join(QStringLiteral(" and ")) + u')';
 }
 
-TFCNieLiczVAT::TFCNieLiczVAT(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+TFCNieLiczVAT::TFCNieLiczVAT(TFilterHost* wlasciciel)
+    : TFCBool(wlasciciel, QString(), QStringLiteral("Licz VAT"), 120, 1)
 {
-    Nazwa = QStringLiteral("Licz VAT");
-    IdKomponentu = 120;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCNieLiczVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -397,18 +389,6 @@ TFilterNode* TFCNieLiczVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo&
     const QString wyliczony = WarunekVATWyliczony(StawkiLiczVAT());
     wynik.Where = wartosc == 1 ? wyliczony : QStringLiteral("not ") + wyliczony;
     return Dziadek(wezel);
-}
-
-void TFCNieLiczVAT::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Tak"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Nie"), 0, 0);
-}
-
-void TFCNieLiczVAT::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Tak"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Nie"), 0);
 }
 
 } // namespace qx

@@ -219,12 +219,10 @@ void UstawZrodloStawekVAT(std::function<QList<TParaStawkiVAT>()> zrodlo);
 // "Licz VAT" (120): "Tak" (1) when the VAT of every rate pair equals its net
 // times the rate rounded half away from zero to the grosz (an empty amount
 // counts as 0), "Nie" (0) when any of them differs.
-class TFCNieLiczVAT : public TFilterComponent {
+class TFCNieLiczVAT : public TFCBool {
 public:
     explicit TFCNieLiczVAT(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 // The "Tak" condition of TFCNieLiczVAT over the given pairs.
 QString WarunekVATWyliczony(const QList<TParaStawkiVAT>& pary);
