@@ -138,6 +138,12 @@ QList<TKolumnaRejestru> KolumnyRejestru(int wariant, bool marza)
     return k;
 }
 
+bool ZnacznikZaznaczony(int styl, const QVariant& wartosc)
+{
+    const bool zero = wartosc.isNull() || wartosc.toLongLong() == 0;
+    return styl == 2 ? zero : !zero;
+}
+
 QString ZrodloRejestru(const QList<TKolumnaRejestru>& kolumny)
 {
     const QStringList widok = KolumnyWidokuRejestru();

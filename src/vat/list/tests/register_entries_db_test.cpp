@@ -155,6 +155,16 @@ TEST_P(VatRegisterEntries, ColumnsByVariant)
     EXPECT_EQ(r.Rodzaj, RodzajKolumny::Znacznik);
     EXPECT_EQ(r.Szerokosc, 10);
     EXPECT_EQ(r.Podpowiedz, QStringLiteral("Zapis ręczny"));
+    // Markers: "N" and "Noty kor." mark a set flag, "R" a manual entry
+    // (book column 0).
+    const struct {
+        int styl;
+        QVariant wartosc;
+        bool znak;
+    } znaczniki[] = {{1, 1, true},  {1, 0, false}, {1, QVariant(), false},
+                     {2, 0, true},  {2, QVariant(), true}, {2, 9, false}};
+    for (const auto& z : znaczniki)
+        EXPECT_EQ(ZnacznikZaznaczony(z.styl, z.wartosc), z.znak) << z.styl << " " << z.wartosc.toString().toStdString();
     // Variant 0 hides the current-period register; only sales go to the book.
     EXPECT_FALSE(UstawieniaWariantu(0, 2024, false).Kasowy);
     for (int w : {1, 2, 3, 4, 5})

@@ -128,13 +128,29 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
     // The buffer column shows only the buffer's picture.
     DBGrid->OnDrawCell = [this](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
         const BrowseModel* m = DBGrid->Model();
-        if (!m || index.column() != m->ColumnIndex(QStringLiteral("ID_FIRMY")))
+        if (!m)
             return;
-        DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id), ObrazekBufora,
-                     index.column(), painter, rect, text);
+        if (index.column() == m->ColumnIndex(QStringLiteral("ID_FIRMY"))) {
+            DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id), ObrazekBufora,
+                         index.column(), painter, rect, text);
+            return;
+        }
+        const int styl = StylZnacznika(index.column());
+        if (styl != 0)
+            text = qx::vat::ZnacznikZaznaczony(styl, index.data(BrowseModel::ValueRole)) ? QStringLiteral("✓") : QString();
     };
     if (Wybor)
         UstawTylkoDoOdczytu();
+}
+
+int TFZapisRejestrB::StylZnacznika(int kolumna) const
+{
+    const BrowseModel* m = DBGrid->Model();
+    const QStringList widok = qx::vat::KolumnyWidokuRejestru();
+    for (const qx::vat::TKolumnaRejestru& k : Kolumny)
+        if (k.Rodzaj == qx::vat::RodzajKolumny::Znacznik && m && m->ColumnIndex(widok.value(k.Pozycja)) == kolumna)
+            return k.StylZnacznika;
+    return 0;
 }
 
 void TFZapisRejestrB::ustawPrzyciski()
@@ -372,7 +388,14 @@ void TFZapisRejestrB::DBGridReload()
 
 void TFZapisRejestrB::PoZmianieMiesiaca()
 {
-    WykonajZKomunikatem([this] { odswiezBufor(); });
+    WykonajZKomunikatem([this] {
+        odswiezBufor();
+        // The main filter anew, narrowed again while the buffer button is down.
+        if (!Usuniety && IleWBuforze.PrzyciskBufora) {
+            BrowseDataSet.SqlMainFilter = FiltrGlowny.Sql;
+            IleWBuforze.PrzyciskBufora();
+        }
+    });
 }
 
 void TFZapisRejestrB::IleWBuforzesbBuforClick()

@@ -60,6 +60,11 @@ struct TKolumnaRejestru {
     QString Podpowiedz;
     int StylZnacznika = 0;
 };
+// Whether a marker column marks the row: style 1 marks a set flag ("N" not
+// subject to settlement, "Noty kor."), style 2 a zero ("R": a manual entry,
+// without a book column).
+bool ZnacznikZaznaczony(int styl, const QVariant& wartosc);
+
 // The leading set of the variant (A sales, B purchase-like, C tax-point),
 // the margin pair of a margin sales register, then the trailing columns.
 QList<TKolumnaRejestru> KolumnyRejestru(int wariant, bool marza);

@@ -138,6 +138,27 @@ TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntri
     EXPECT_EQ(kolumna(o, QStringLiteral("ID_FIRMY")), QStringList({"3", "-3", "3"}));
     EXPECT_TRUE(o->BDoKsiegi->isVisibleTo(o));
     EXPECT_TRUE(o->BKasowy->isVisibleTo(o));
+    // The buffer counter: one entry of March waits; its button narrows the
+    // list to it and back.
+    ASSERT_NE(o->IleWBuforze.Ramka, nullptr);
+    EXPECT_TRUE(o->IleWBuforze.Ramka->isVisibleTo(o));
+    auto* bufor = o->IleWBuforze.Ramka->findChild<QToolButton*>();
+    ASSERT_NE(bufor, nullptr);
+    EXPECT_EQ(bufor->text(), QStringLiteral("1 od 01.03.2024 do 31.03.2024"));
+    bufor->click();
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 2/2024"}));
+    bufor->click();
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")).size(), 3);
+    // A month change keeps the narrowed list while entries wait, and lets it
+    // go in a month without any.
+    bufor->click();
+    o->PoZmianieMiesiaca();
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 2/2024"}));
+    AktualnyMiesiac = QDate(2024, 4, 1);
+    o->PoZmianieMiesiaca();
+    EXPECT_FALSE(o->IleWBuforze.Ramka->isVisibleTo(o));
+    EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")).size(), 3);
+    AktualnyMiesiac = QDate(2024, 3, 1);
 
     // The same register again: the open window.
     EXPECT_EQ(otworz(10), o);
@@ -282,14 +303,15 @@ TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)
     const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
     if (katalog.isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    exec(QStringLiteral("update RV_ZAPIS set N23 = WARTOSC_NETTO, V23 = WARTOSC_VAT"));
     TFZapisRejestrB* o = otworz(10);
     ASSERT_NE(o, nullptr);
-    o->resize(1200, 600);
+    o->resize(1600, 700);
     o->BShowSum->click();
     o->BPeep->click();
     o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
     o->PPeep->Odswiez();
-    QTest::qWait(100);
+    QTest::qWait(1000);
     EXPECT_TRUE(o->grab().save(QDir(katalog).filePath(QStringLiteral("vat-register-list.png"))));
 }
 

@@ -51,6 +51,8 @@ public:
     void IleWBuforzesbBuforClick();
     // "Ta funkcja nie jest jeszcze dostępna."
     void NiedostepneClick();
+    // The marker style of a grid column (0: not a marker column).
+    int StylZnacznika(int kolumna) const;
 
     int IdRejestru = 0;
     bool Wybor = false;          // picker mode
