@@ -8,6 +8,8 @@
 #include "core/settings/ini_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
+#include "dictionaries/classifications.h"
+#include "dictionaries_ui/classification_windows.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/cell_icon.h"
@@ -231,15 +233,31 @@ void TFZapisRejestrB::ustawPrzyciski()
     if (fabrykaBufora())
         IleWBuforze = fabrykaBufora()(this);
 
+    BCategory = new QToolButton(this);
+    BCategory->setObjectName(QStringLiteral("BCategory"));
+    BCategory->setText(QStringLiteral("K"));
+    BCategory->setToolTip(QStringLiteral("Podgląd przypisanych klasyfikacji"));
+    BCategory->setCheckable(true);
+    if (auto* gora = qobject_cast<QBoxLayout*>(BRokFiltruj->parentWidget() ? BRokFiltruj->parentWidget()->layout() : nullptr))
+        gora->addWidget(BCategory);
+
     pnInfos = new QWidget(this);
     pnInfos->setObjectName(QStringLiteral("pnInfos"));
-    auto* li = new QVBoxLayout(pnInfos);
+    auto* li = new QHBoxLayout(pnInfos);
     li->setContentsMargins(0, 0, 0, 0);
+    FrKlasyfikacjeTree = new qx::dictionaries_ui::TFrKlasyfikacjeTree(pnInfos);
+    FrKlasyfikacjeTree->setObjectName(QStringLiteral("FrKlasyfikacjeTree"));
+    FrKlasyfikacjeTree->Polaczenie = [this]() -> qx::db::Connection& {
+        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
+    };
+    FrKlasyfikacjeTree->hide();
+    li->addWidget(FrKlasyfikacjeTree);
     FrWlasciwosciObiektu = new qx::search_ui::TFrWlasciwosciObiektu(pnInfos);
     FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
         return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
     };
     li->addWidget(FrWlasciwosciObiektu);
+    FrWlasciwosciObiektu->hide();
     pnInfos->hide();
     BWlasciwosciObiektu->show();
     BWlasciwosciObiektu->setText(QStringLiteral("i"));
@@ -264,6 +282,7 @@ void TFZapisRejestrB::ustawPrzyciski()
     PSum->hide();
     connect(BShowSum, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BShowSumClick(); }); });
     connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    connect(BCategory, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BCategoryClick(); }); });
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (auto* m = DBGrid->Model())
@@ -348,6 +367,7 @@ void TFZapisRejestrB::wczytajUklad()
     BPeep->setChecked(jedynka(s, QStringLiteral("PeepButton")));
     FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QString()));
     BWlasciwosciObiektu->setChecked(jedynka(s, QStringLiteral("BWlasciwosciObiektu")));
+    BCategory->setChecked(jedynka(s, QStringLiteral("CategoryButton")));
 }
 
 void TFZapisRejestrB::zapiszUklad()
@@ -359,6 +379,7 @@ void TFZapisRejestrB::zapiszUklad()
     UserIni.WriteString(s, QStringLiteral("PeepButton"), jako(BPeep->isChecked()));
     UserIni.WriteString(s, QStringLiteral("BWyksiegowania"), jako(BWyksiegowania->isChecked()));
     UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"), jako(BWlasciwosciObiektu->isChecked()));
+    UserIni.WriteString(s, QStringLiteral("CategoryButton"), jako(BCategory->isChecked()));
     UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
 }
 
@@ -425,9 +446,24 @@ void TFZapisRejestrB::SumujZapisy()
     PPeep->UstawZapis(DBGrid->MarkedInList(), id ? QString::number(*id) : QStringLiteral("0"), false);
 }
 
+void TFZapisRejestrB::pokazKlasyfikacje()
+{
+    const std::optional<qint64> id = DBGrid->CurrentId();
+    FrKlasyfikacjeTree->PokazDlaRekordu(qx::dictionaries::TabelaKlasyfikacjiZapisu, int(id.value_or(0)));
+}
+
+void TFZapisRejestrB::BCategoryClick()
+{
+    pnInfos->setVisible(BCategory->isChecked() || BWlasciwosciObiektu->isChecked());
+    FrKlasyfikacjeTree->setVisible(BCategory->isChecked());
+    if (BCategory->isChecked())
+        pokazKlasyfikacje();
+}
+
 void TFZapisRejestrB::BWlasciwosciObiektuClick()
 {
-    pnInfos->setVisible(BWlasciwosciObiektu->isChecked());
+    pnInfos->setVisible(BCategory->isChecked() || BWlasciwosciObiektu->isChecked());
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
     if (!BWlasciwosciObiektu->isChecked())
         return;
     const std::optional<qint64> id = DBGrid->CurrentId();
@@ -437,6 +473,8 @@ void TFZapisRejestrB::BWlasciwosciObiektuClick()
 void TFZapisRejestrB::DBGridChangeSelection()
 {
     SumujZapisy();
+    if (BCategory->isChecked())
+        pokazKlasyfikacje();
     if (BWlasciwosciObiektu->isChecked()) {
         const std::optional<qint64> id = DBGrid->CurrentId();
         FrWlasciwosciObiektu->PokazObiekt(8, id.value_or(0), false);

@@ -11,6 +11,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "dictionaries_ui/classification_windows.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace qx::test {
 namespace register_list_window {
@@ -296,6 +298,38 @@ TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKe
     ASSERT_NE(druga, nullptr);
     EXPECT_FALSE(druga->BWlasciwosciObiektu->isChecked());
     EXPECT_EQ(druga->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11111"));
+}
+
+TEST_P(VatRegisterListWindow, ClassificationsOfTheCurrentEntryBesideTheGrid)
+{
+    exec(QStringLiteral("insert into RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (1, 'Działy', 3, 1)"));
+    exec(QStringLiteral("insert into RV_KLASYFIKACJA (ID, ID_GRUPY_KLASYFIKACJI, NAZWA) values (10, 1, 'Handel'), "
+                        "(11, 1, 'Usługi')"));
+    exec(QStringLiteral("insert into RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) values (1, 10), (2, 11)"));
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    const auto drzewo = [o] {
+        QStringList t;
+        for (QTreeWidgetItemIterator it(o->FrKlasyfikacjeTree->ProTree); *it; ++it)
+            t << (*it)->text(0);
+        return t;
+    };
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
+    o->BCategory->click();
+    EXPECT_TRUE(o->pnInfos->isVisibleTo(o));
+    EXPECT_TRUE(o->FrKlasyfikacjeTree->isVisibleTo(o));
+    EXPECT_FALSE(o->FrWlasciwosciObiektu->isVisibleTo(o));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drzewo().contains(QStringLiteral("Handel")); }, 5000)) << drzewo().join(u',').toStdString();
+    EXPECT_FALSE(drzewo().contains(QStringLiteral("Usługi")));
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drzewo().contains(QStringLiteral("Usługi")); }, 5000)) << drzewo().join(u',').toStdString();
+    o->BCategory->click();
+    EXPECT_FALSE(o->pnInfos->isVisibleTo(o));
+    o->BCategory->click();
+    o->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(UserIni.ReadString(QStringLiteral("BROW_POS RV_RV Sprzedaż"), QStringLiteral("CategoryButton"), {}),
+              QStringLiteral("1"));
 }
 
 TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)

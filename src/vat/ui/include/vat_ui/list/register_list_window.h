@@ -14,6 +14,9 @@ class ObjectTypeRegistry;
 namespace qx::search_ui {
 class TFrWlasciwosciObiektu;
 }
+namespace qx::dictionaries_ui {
+class TFrKlasyfikacjeTree;
+}
 
 // "Rejestr " + name: the entries of one VAT register of the current firm
 // (list type 102), one window per register (the opening context is the
@@ -47,6 +50,7 @@ public:
     void BShowSumClick();
     void BPeepClick();
     void BWlasciwosciObiektuClick();
+    void BCategoryClick();
     void SumujZapisy();
     void IleWBuforzesbBuforClick();
     // "Ta funkcja nie jest jeszcze dostępna."
@@ -65,6 +69,7 @@ public:
     QToolButton* BPeep = nullptr;
     QToolButton* BShowSum = nullptr;
     QToolButton* BWyksiegowania = nullptr;
+    QToolButton* BCategory = nullptr;
     TQXButton* BSumowanie = nullptr;
     TQXButton* BDoKsiegi = nullptr;
     TQXButton* BRozlicz = nullptr;
@@ -78,8 +83,10 @@ public:
     QLineEdit* LSumVAT = nullptr;
     QLineEdit* LSumBrutto = nullptr;
     TFrPodsumowaniaWStawkach* PPeep = nullptr;
-    // The side panel with the properties of the current entry.
+    // The side panel with the classifications and the properties of the
+    // current entry.
     QWidget* pnInfos = nullptr;
+    qx::dictionaries_ui::TFrKlasyfikacjeTree* FrKlasyfikacjeTree = nullptr;
     qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu = nullptr;
     TRamkaBuforaRejestru IleWBuforze;
 
@@ -91,6 +98,7 @@ private:
     void ustawKolumny();
     void ustawPrzyciski();
     void odswiezBufor();
+    void pokazKlasyfikacje();
     void wczytajUklad();
     void zapiszUklad();
     bool ukladWczytany_ = false;
