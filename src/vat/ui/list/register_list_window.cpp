@@ -103,12 +103,15 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
     if (!Ustawienia.PodpowiedzRoku.isEmpty())
         BRokFiltruj->setToolTip(Ustawienia.PodpowiedzRoku);
     BRokFiltruj->setVisible(!KolumnaRoku.isEmpty());
-    BDoKsiegi->setVisible(Ustawienia.DoKsiegi);
-    BKasowy->setVisible(Ustawienia.Kasowy && !Wybor);
+    PokazPrzycisk(BDoKsiegi, Ustawienia.DoKsiegi);
+    PokazPrzycisk(BKasowy, Ustawienia.Kasowy && !Wybor);
     DBGrid->Tag = Ustawienia.TagSiatki;
     if (AktualnaFirma.IdRodzaju == 2 || AktualnaFirma.IdRodzaju == 3) {
         BDoKsiegi->setText(QStringLiteral("Do Ewidencji"));
-        BDoKsiegi->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+        if (TQXShortcutLabel* e = Etykiety_.value(BDoKsiegi)) {
+            e->setText(QStringLiteral("Ctrl+E"));
+            e->Shortcut = QKeyCombination(Qt::CTRL | Qt::Key_E).toCombined();
+        }
     }
 
     if (Wybor) {
@@ -145,6 +148,15 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
         UstawTylkoDoOdczytu();
 }
 
+void TFZapisRejestrB::PokazPrzycisk(QAbstractButton* b, bool widoczny)
+{
+    // A hidden button takes no key either.
+    b->setVisible(widoczny);
+    b->setEnabled(widoczny && !Wybor);
+    if (TQXShortcutLabel* e = Etykiety_.value(b))
+        e->setVisible(widoczny);
+}
+
 int TFZapisRejestrB::StylZnacznika(int kolumna) const
 {
     const BrowseModel* m = DBGrid->Model();
@@ -164,6 +176,7 @@ void TFZapisRejestrB::ustawPrzyciski()
         TQXButton* b = DodajPrzyciskZeSkrotem(pasek, uklad, QString::fromUtf8(tekst), QString::fromLatin1(skrot), klawisz, l);
         b->setObjectName(QString::fromLatin1(nazwa));
         connect(b, &QAbstractButton::clicked, this, [this] { NiedostepneClick(); });
+        Etykiety_.insert(b, l);
         return b;
     };
     BSumowanie = dodaj("BSumowanie", "&Sumowanie", "Ctrl+S", QKeyCombination(Qt::CTRL | Qt::Key_S).toCombined());
@@ -173,7 +186,7 @@ void TFZapisRejestrB::ustawPrzyciski()
     BKasowy = dodaj("BKasowy", "Rejestr za bieżąc&y okres", "Ctrl+Y", QKeyCombination(Qt::CTRL | Qt::Key_Y).toCombined());
     BKlasyfikacje = dodaj("BKlasyfikacje", "Klasyfikacje &zapisów", "Ctrl+Z", QKeyCombination(Qt::CTRL | Qt::Key_Z).toCombined());
     btOperacje = dodaj("btOperacje", "&Operacje", "Ctrl+O", QKeyCombination(Qt::CTRL | Qt::Key_O).toCombined());
-    btOperacje->setVisible(AktualnyUzytkownik.OperacjeBezposrednie);
+    PokazPrzycisk(btOperacje, AktualnyUzytkownik.OperacjeBezposrednie);
     BDrukujBufor = dodaj("BDrukujBufor", "Drukuj (bufor)", "Shift+Ctrl+D", QKeyCombination(Qt::SHIFT | Qt::CTRL | Qt::Key_D).toCombined());
     BHistoria = dodaj("BHistoria", "&Historia", "Ctrl+H", QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined());
     uklad->removeWidget(BClose);

@@ -168,7 +168,24 @@ TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntri
     ASSERT_NE(zakupy, nullptr);
     EXPECT_NE(zakupy, o);
     EXPECT_EQ(naglowki(zakupy).size(), 35);
+    // A purchase register has no "Do księgi": neither its label nor its key.
     EXPECT_FALSE(zakupy->BDoKsiegi->isVisibleTo(zakupy));
+    ASSERT_NE(zakupy->Etykieta(zakupy->BDoKsiegi), nullptr);
+    EXPECT_FALSE(zakupy->Etykieta(zakupy->BDoKsiegi)->isVisibleTo(zakupy));
+    EXPECT_FALSE(zakupy->BDoKsiegi->isEnabled());
+    EXPECT_TRUE(zakupy->Etykieta(zakupy->BKasowy)->isVisibleTo(zakupy));
+    EXPECT_TRUE(o->Etykieta(o->BDoKsiegi)->isVisibleTo(o));
+    EXPECT_EQ(o->Etykieta(o->BDoKsiegi)->text(), QStringLiteral("Ctrl+K"));
+}
+
+TEST_P(VatRegisterListWindow, ARentalFirmPostsToItsRecords)
+{
+    AktualnaFirma.IdRodzaju = 2;
+    TFZapisRejestrB* o = otworz(11);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->BDoKsiegi->text(), QStringLiteral("Do Ewidencji"));
+    EXPECT_EQ(o->Etykieta(o->BDoKsiegi)->text(), QStringLiteral("Ctrl+E"));
+    EXPECT_EQ(o->Etykieta(o->BDoKsiegi)->Shortcut, QKeyCombination(Qt::CTRL | Qt::Key_E).toCombined());
 }
 
 TEST_P(VatRegisterListWindow, SumsOfTheFilterEqualTheRawSum)

@@ -3,8 +3,10 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "vat/list/register_entries.h"
 #include <QDate>
+#include <QHash>
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 class QToolButton;
 
@@ -57,6 +59,9 @@ public:
     void NiedostepneClick();
     // The marker style of a grid column (0: not a marker column).
     int StylZnacznika(int kolumna) const;
+    // A button of the bottom bar with its shortcut label.
+    void PokazPrzycisk(QAbstractButton* b, bool widoczny);
+    TQXShortcutLabel* Etykieta(QAbstractButton* b) const { return Etykiety_.value(b); }
 
     int IdRejestru = 0;
     bool Wybor = false;          // picker mode
@@ -102,6 +107,7 @@ private:
     void wczytajUklad();
     void zapiszUklad();
     bool ukladWczytany_ = false;
+    QHash<QAbstractButton*, TQXShortcutLabel*> Etykiety_;
 };
 
 void registerRegisterListTypes(ObjectTypeRegistry& registry);
