@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -37,6 +38,24 @@ std::function<TRamkaBuforaRejestru(TFBrowser*)>& fabrykaBufora()
     static std::function<TRamkaBuforaRejestru(TFBrowser*)> f;
     return f;
 }
+
+// Keys pressed in the grid, before the grid sees them.
+class KlawiszSiatki : public QObject {
+public:
+    KlawiszSiatki(QObject* rodzic, std::function<bool(QKeyEvent*)> obsluga)
+        : QObject(rodzic), obsluga_(std::move(obsluga))
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && obsluga_(static_cast<QKeyEvent*>(e)))
+            return true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> obsluga_;
+};
 
 // Image of the browser image list drawn for an entry waiting in the buffer.
 constexpr int ObrazekBufora = 30;
@@ -295,6 +314,16 @@ void TFZapisRejestrB::ustawPrzyciski()
     PSum->hide();
     connect(BShowSum, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BShowSumClick(); }); });
     connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    // Alt+M on the grid: the summary sums the marked entries or the current one.
+    DBGrid->installEventFilter(new KlawiszSiatki(DBGrid, [this](QKeyEvent* k) {
+        if (k->key() != Qt::Key_M || k->modifiers() != Qt::AltModifier)
+            return false;
+        PPeep->sbZaznaczone->toggle();
+        DBGrid->viewport()->update();
+        DBGrid->setFocus();
+        WykonajZKomunikatem([this] { PPeep->Odswiez(); });
+        return true;
+    }));
     connect(BCategory, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BCategoryClick(); }); });
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });

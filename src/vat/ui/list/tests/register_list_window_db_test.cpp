@@ -17,6 +17,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "search_ui/properties_frame.h"
+#include "vat_ui/rate_summary_frame.h"
 #include "rights_fixture.h"
 #include "support/qt_printers.h"
 #include "vat/list/register_entries.h"
@@ -176,6 +177,20 @@ TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntri
     EXPECT_TRUE(zakupy->Etykieta(zakupy->BKasowy)->isVisibleTo(zakupy));
     EXPECT_TRUE(o->Etykieta(o->BDoKsiegi)->isVisibleTo(o));
     EXPECT_EQ(o->Etykieta(o->BDoKsiegi)->text(), QStringLiteral("Ctrl+K"));
+}
+
+TEST_P(VatRegisterListWindow, AltMOnTheGridSwitchesTheSummaryToTheMarkedEntries)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    o->show();
+    o->activateWindow();
+    o->DBGrid->setFocus();
+    EXPECT_FALSE(o->PPeep->sbZaznaczone->isChecked());
+    QTest::keyClick(o->DBGrid, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(o->PPeep->sbZaznaczone->isChecked());
+    QTest::keyClick(o->DBGrid, Qt::Key_M, Qt::AltModifier);
+    EXPECT_FALSE(o->PPeep->sbZaznaczone->isChecked());
 }
 
 TEST_P(VatRegisterListWindow, ARentalFirmPostsToItsRecords)
