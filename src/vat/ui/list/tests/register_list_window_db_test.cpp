@@ -20,6 +20,7 @@
 #include "vat_ui/rate_summary_frame.h"
 #include "rights_fixture.h"
 #include "support/qt_printers.h"
+#include "support/when_modal.h"
 #include "vat/list/register_entries.h"
 #include "vat_ui/list/register_list_window.h"
 
@@ -237,6 +238,24 @@ TEST_P(VatRegisterListWindow, PickerShowsTheCounterpartysEntriesReadOnly)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(o->BDoKsiegi->isVisibleTo(o));
     delete o;
+}
+
+TEST_P(VatRegisterListWindow, PickerAnswersTheChosenEntrysId)
+{
+    TListaParametrow::Dodaj(QStringLiteral("NrRejestruVAT"), 10);
+    TListaParametrow::Dodaj(QStringLiteral("DataDokumentuKorygujacego"), QDate(2024, 3, 31));
+    TListaParametrow::Dodaj(QStringLiteral("NIPKontrahenta"), QStringLiteral("526-00'1"));
+    TListaParametrow::Dodaj(QStringLiteral("IDBiezacegoZapisu"), 1);
+    gdyOtwarte<TFZapisRejestrB>(
+        [&](TFZapisRejestrB* o) {
+            EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 9/2024"}));
+            EXPECT_TRUE(o->BSelect->isEnabled());
+            EXPECT_FALSE(o->BInsert->isEnabled());
+            o->BSelect->click();
+        },
+        [](TFZapisRejestrB* o) { return o->DBGrid->Active(); });
+    EXPECT_EQ(SelectFromBrowser(qx::vat::TypListyRejestru, QStringLiteral("0"), &dm->EditCommand, false, 0, nullptr),
+              QStringLiteral("3"));
 }
 
 TEST_P(VatRegisterListWindow, FunctionsStillToComeSaySo)
