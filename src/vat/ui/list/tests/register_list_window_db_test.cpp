@@ -102,8 +102,9 @@ protected:
     {
         auto* o = dynamic_cast<TFZapisRejestrB*>(OpenBrowser(qx::vat::TypListyRejestru, rejestr, nullptr, 6));
         EXPECT_NE(o, nullptr);
-        if (o)
+        if (o) {
             EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+        }
         return o;
     }
     static QStringList kolumna(TFZapisRejestrB* o, const QString& nazwa)
