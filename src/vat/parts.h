@@ -6,4 +6,5 @@ namespace qx::vat {
 void registerRegisters();
 void registerSumming();
 void registerPrint();
+void registerList();
 } // namespace qx::vat

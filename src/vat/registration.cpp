@@ -26,6 +26,7 @@ void registerServices()
         registerRegisters();
         registerSumming();
         registerPrint();
+        registerList();
     });
 }
 

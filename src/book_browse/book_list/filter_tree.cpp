@@ -37,7 +37,7 @@ void DodajWarunkiKsiegi(TFilterHost& okno, int rodzajEwidencji)
     okno.DodajKomponent<TFCData>(QStringLiteral("data_zapisu"), QStringLiteral("Data zapisu"), 108);
     okno.DodajKomponent<TFCZapisOpis>();
     okno.DodajKomponent<TFCRozliczenie>();
-    DodajWarunekWgNumeru(okno, IdWarunkuLiczVAT);
+    okno.DodajKomponent<TFCNieLiczVAT>();
     okno.DodajKomponent<TFCPR>();
     okno.DodajKomponent<TFCZapisTypVAT>(true);
     tak(QStringLiteral("Trojstronna"), QStringLiteral("Trans. trójstronna"), 114);

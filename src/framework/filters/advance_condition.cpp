@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/advance_condition.h"
 #include "book_conditions_common.h"
-#include <QHash>
-#include <mutex>
 
 namespace qx {
 
@@ -62,43 +60,6 @@ void TFCZaliczka::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
     for (const auto& w : WartosciZaliczki)
         if (w.wDialogu)
             dialog.DodajWartosc(linia, QString::fromUtf8(w.nazwa), w.kod);
-}
-
-namespace {
-
-struct RejestrWarunkow {
-    std::mutex lock;
-    QHash<int, FabrykaWarunku> fabryki;
-};
-
-RejestrWarunkow& rejestr()
-{
-    static RejestrWarunkow r;
-    return r;
-}
-
-} // namespace
-
-void ZarejestrujWarunek(int idKomponentu, FabrykaWarunku fabryka)
-{
-    std::lock_guard<std::mutex> g(rejestr().lock);
-    rejestr().fabryki.insert(idKomponentu, std::move(fabryka));
-}
-
-bool DodajWarunekWgNumeru(TFilterHost& okno, int idKomponentu)
-{
-    FabrykaWarunku fabryka;
-    {
-        std::lock_guard<std::mutex> g(rejestr().lock);
-        fabryka = rejestr().fabryki.value(idKomponentu);
-    }
-    if (!fabryka)
-        return false;
-    auto warunek = fabryka(&okno);
-    if (!warunek)
-        return false;
-    okno.Komponenty.push_back(std::move(warunek));
-    return true;
 }
 
 } // namespace qx

@@ -11,6 +11,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerRegistersTypes(registry);
     registerSummingTypes(registry);
     registerPrintTypes(registry);
+    registerListTypes(registry);
 }
 
 } // namespace qx::vat_ui

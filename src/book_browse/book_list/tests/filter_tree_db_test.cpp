@@ -16,7 +16,6 @@ namespace filter_tree_db_test {
 
 using L = QList<int>;
 // QX_TEST: a component number no condition of the program has.
-constexpr int kNumerTestowy = 9901;
 
 class BookTreeConditions : public qx::test::ProgramDatabaseTest {
 protected:
@@ -120,15 +119,8 @@ protected:
 
 TEST_P(BookTreeConditions, EachKindOfRecordsGetsItsConditionsInMenuOrder)
 {
-    // "Licz VAT" stands after "Stan Rozliczenia" once its library registers it.
-    qx::TFilterHost probe;
-    const bool liczVat = qx::DodajWarunekWgNumeru(probe, qx::book_browse::IdWarunkuLiczVAT);
-    auto lista = [liczVat](L przed, L po) {
-        L out = przed;
-        if (liczVat)
-            out << 120;
-        return out << po;
-    };
+    // "Licz VAT" stands after "Stan Rozliczenia".
+    auto lista = [](L przed, L po) { return (przed << 120) << po; };
     const L wspolne = {112, 113, 114, 124, 115, 116, 117, 118, 121, 123, 704, 122};
     const struct {
         int rodzaj;
@@ -151,24 +143,6 @@ TEST_P(BookTreeConditions, EachKindOfRecordsGetsItsConditionsInMenuOrder)
         EXPECT_EQ(host->ZnajdzKomponent(119)->Nazwa, QStringLiteral("Numer dok. pierwotnego"));
         EXPECT_EQ(host->ZnajdzKomponent(124)->Nazwa, QStringLiteral("Usługi świadczone PT"));
     }
-}
-
-// A condition made by another library joins a list by its number.
-TEST_P(BookTreeConditions, AConditionRegisteredByNumberIsAppendedOnlyOnceRegistered)
-{
-    qx::TFilterHost okno;
-    EXPECT_FALSE(qx::DodajWarunekWgNumeru(okno, kNumerTestowy));
-    EXPECT_TRUE(okno.Komponenty.empty());
-    qx::ZarejestrujWarunek(kNumerTestowy, [](qx::TFilterHost* w) {
-        auto c = std::make_unique<qx::TFilterComponent>(w);
-        c->IdKomponentu = kNumerTestowy;
-        c->Nazwa = QStringLiteral("QX_TEST");
-        return c;
-    });
-    EXPECT_TRUE(qx::DodajWarunekWgNumeru(okno, kNumerTestowy));
-    ASSERT_EQ(okno.Komponenty.size(), 1u);
-    EXPECT_EQ(okno.Komponenty.front()->Wlasciciel, &okno);
-    EXPECT_EQ(okno.ZnajdzKomponent(kNumerTestowy)->Nazwa, QStringLiteral("QX_TEST"));
 }
 
 TEST_P(BookTreeConditions, EachConditionsValuesSelectTheirRows)

@@ -8,10 +8,6 @@ class TFilterHost;
 // The conditions of the book list's filter tree (list type 8).
 namespace qx::book_browse {
 
-// Component number of "Licz VAT": the book tree appends it by number (see
-// DodajWarunekWgNumeru), so it appears once its library registers it.
-inline constexpr int IdWarunkuLiczVAT = 120;
-
 // Appends the book list's conditions to the window in menu order for the
 // firm's kind of records in the working year (1 book, 2 income records of
 // rental, 3 lump sum): no "Odliczenie VAT" for a lump sum, no "Kolumna" for

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/filters/filter_component.h"
-#include <functional>
-#include <memory>
 
 namespace qx {
 
@@ -17,14 +15,5 @@ public:
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
     void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
-
-// Conditions known by their component number: a list that offers a condition
-// another library makes appends it by number, and it appears once that
-// library registers it. Registering a number again replaces its maker.
-using FabrykaWarunku = std::function<std::unique_ptr<TFilterComponent>(TFilterHost* wlasciciel)>;
-void ZarejestrujWarunek(int idKomponentu, FabrykaWarunku fabryka);
-// Appends the condition registered under the number to the window; false
-// (and nothing appended) when no library registered it.
-bool DodajWarunekWgNumeru(TFilterHost& okno, int idKomponentu);
 
 } // namespace qx
