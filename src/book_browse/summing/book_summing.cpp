@@ -3,10 +3,12 @@
 // to the end of the range, grouped by the six column slots of an entry, and
 // the amounts spread to the columns they name.
 #include "book_browse/summing/book_summing.h"
+#include "book/numbering/numbering.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "schema/schema.h"
 #include <map>
 
 namespace qx::book_browse {
@@ -24,19 +26,6 @@ constexpr int WierszIlosci = 17;
                           QStringLiteral("Procedura RV_KsiegaSumowanie oczekuje identyfikatora firmy i dwóch dat."));
 }
 
-QDate dataArgumentu(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    const QString t = v.toString().trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
 // Sums within the range and from 1 January, per column number.
 struct Sumy {
     std::map<int, std::pair<qint64, qint64>> kolumny;
@@ -44,43 +33,52 @@ struct Sumy {
     qint64 iloscNarastajaco = 0;
 };
 
-QString zapytanie(const QString& data)
+// Grouped by the six slots and by whether the entry lies within the range,
+// so each row of the year is read once and the range is a subset of it.
+// PostgreSQL sums BIGINT as NUMERIC, which comes back as a double: the cast
+// keeps the sums exact. SQLite sums integers exactly and the cast costs a
+// fifth of the pass there.
+QString zapytanie(qx::db::Engine silnik, const QString& data)
 {
+    const bool pg = silnik == qx::db::Engine::PostgreSQL;
     QString sql = QStringLiteral("SELECT KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, "
-                                 "CAST(SUM(CASE WHEN %1 >= :od THEN 1 ELSE 0 END) AS BIGINT), "
-                                 "CAST(COUNT(*) AS BIGINT)")
+                                 "(%1 >= :od), COUNT(*)")
                       .arg(data);
     for (int k = 1; k <= 6; ++k)
-        sql += QStringLiteral(", CAST(SUM(CASE WHEN %1 >= :od THEN COALESCE(WARTOSC_KOLUMNY%2, 0) ELSE 0 END) "
-                              "AS BIGINT), CAST(SUM(COALESCE(WARTOSC_KOLUMNY%2, 0)) AS BIGINT)")
-                   .arg(data)
+        sql += (pg ? QStringLiteral(", CAST(SUM(WARTOSC_KOLUMNY%1) AS BIGINT)") : QStringLiteral(", SUM(WARTOSC_KOLUMNY%1)"))
                    .arg(k);
-    // The index (firm, date) serves the range; the year is read from its
-    // first day so that the running totals come in the same pass.
+    // The index (firm, date) serves the year from its first day to the end
+    // of the range.
     return sql
            + QStringLiteral(" FROM RV_ZAPIS WHERE ID_FIRMY = :firma AND %1 >= :rok AND %1 < :do AND KOLUMNA <> 0 "
-                            "GROUP BY KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6")
+                            "GROUP BY 1, 2, 3, 4, 5, 6, 7")
                  .arg(data);
 }
 
 Sumy policz(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia, bool wgPrzychodu)
 {
     Sumy s;
-    auto r = c.exec(zapytanie(wgPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU")),
+    auto r = c.exec(zapytanie(c.engine(), wgPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU")),
                     qx::db::Params(QVariantMap{{QStringLiteral("firma"), firma},
                                                {QStringLiteral("od"), od},
                                                {QStringLiteral("rok"), QDate(od.year(), 1, 1)},
                                                {QStringLiteral("do"), doDnia}}));
     for (; !r.eof(); r.next()) {
-        s.iloscWOkresie += r.value(6).toLongLong();
-        s.iloscNarastajaco += r.value(7).toLongLong();
+        const bool wOkresie = r.value(6).toInt() != 0;   // 0/1, or a boolean on PostgreSQL
+        const qint64 ilosc = r.value(7).toLongLong();
+        s.iloscNarastajaco += ilosc;
+        if (wOkresie)
+            s.iloscWOkresie += ilosc;
         for (int k = 0; k < 6; ++k) {
             const QVariant kolumna = r.value(k);
             if (kolumna.isNull() || kolumna.toInt() == 0)
                 continue;
+            // A slot of no entry sums to NULL.
+            const qint64 kwota = r.value(8 + k).toLongLong();
             auto& para = s.kolumny[kolumna.toInt()];
-            para.first += r.value(8 + 2 * k).toLongLong();
-            para.second += r.value(9 + 2 * k).toLongLong();
+            para.second += kwota;
+            if (wOkresie)
+                para.first += kwota;
         }
     }
     return s;
@@ -106,8 +104,8 @@ qx::db::Result RV_KsiegaSumowanie(qx::db::Connection& c, const QVariantList& arg
         zleArgumenty();
     bool ok = false;
     const int firma = args[0].toInt(&ok);
-    const QDate od = dataArgumentu(args[1]);
-    const QDate doDnia = dataArgumentu(args[2]);
+    const QDate od = qx::book::DataArgumentu(args[1]);
+    const QDate doDnia = qx::book::DataArgumentu(args[2]);
     if (!ok || !od.isValid() || !doDnia.isValid())
         zleArgumenty();
     const QStringList kolumny{QStringLiteral("KOLUMNA"), QStringLiteral("W_OKRESIE"), QStringLiteral("NARASTAJACO")};
@@ -173,6 +171,18 @@ WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
 void registerBookSummingProcedures()
 {
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KsiegaSumowanie"), RV_KsiegaSumowanie);
+}
+
+void registerBookSummingSchemaSteps()
+{
+    // PostgreSQL takes the six column slots for independent and plans the
+    // summing's grouping for a group per entry, sorting a year on disk; the
+    // slots' own statistics give it the few groups there are.
+    qx::schema::StepRegistry::instance().add(
+        {820, QStringLiteral("Statystyka kolumn zapisu dla sumowania księgi"), {}, {},
+         QStringLiteral("CREATE STATISTICS ST_ZAPIS_KOLUMNY (ndistinct) ON KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, "
+                        "KOLUMNA5, KOLUMNA6 FROM RV_ZAPIS"),
+         {}});
 }
 
 } // namespace qx::book_browse

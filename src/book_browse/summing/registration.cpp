@@ -6,6 +6,7 @@ namespace qx::book_browse {
 
 void registerSumming()
 {
+    registerBookSummingSchemaSteps();
     registerBookSummingProcedures();
 }
 

@@ -88,5 +88,7 @@ struct ZadanieSumowania {
 WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z);
 
 void registerBookSummingProcedures();
+// Schema steps 820-839.
+void registerBookSummingSchemaSteps();
 
 } // namespace qx::book_browse
