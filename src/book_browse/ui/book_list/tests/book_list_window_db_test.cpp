@@ -6,6 +6,7 @@
 #include "book_browse/book_list/book_list.h"
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "app/registration_windows.h"
+#include "book/entry_form/advances/advances.h"
 #include "book_ui/buffer/buffer_frame.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
@@ -212,6 +213,38 @@ TEST_P(BookListWindow, APickingCallerNarrowsTheListAndKeepsOnlySelect)
     EXPECT_EQ(SelectFromBrowser(8, QStringLiteral("0"), &dm->EditCommand, false, 0, nullptr), QStringLiteral("3"));
     EXPECT_EQ(pokazane, (QList<int>{3}));
     EXPECT_TRUE(ukryte);
+}
+
+// What the entry form hands over when it picks a contractor's advances:
+// the condition with its values bound, never pasted into the text.
+TEST_P(BookListWindow, TheEntryFormsAdvancePickBindsItsValues)
+{
+    exec(QStringLiteral("update RV_ZAPIS set KIERUNEK = 1, ID_KONTRAHENTA = 7"));
+    zapis(6, 1, 7, 500, QDate(2013, 3, 20), 2);   // after the entry's date
+    zapis(8, 1, 7, 700, QDate(2013, 3, 2), 2);
+    exec(QStringLiteral("update RV_ZAPIS set KIERUNEK = 1, ID_KONTRAHENTA = 7 where ID in (6, 8)"));
+    zapis(9, 1, 7, 900, QDate(2013, 3, 2), 2);    // another contractor
+    exec(QStringLiteral("update RV_ZAPIS set KIERUNEK = 1, ID_KONTRAHENTA = 8 where ID = 9"));
+    book::KontekstKorekty k;
+    k.IdZapisu = 8;
+    k.Edycja = true;
+    k.IdFirmy = 1;
+    k.Kierunek = 1;
+    k.DataZapisu = QDate(2013, 3, 15);
+    k.IdKontrahenta = 7;
+    const book::WarunekWyboruZapisu w = book::WarunekWyboruZaliczek(k);
+    EXPECT_FALSE(w.Sql.contains(QStringLiteral("2013")));
+    TListaParametrow::Dodaj(QStringLiteral("ParametrWyboruZapisu"), w.Sql);
+    TListaParametrow::Dodaj(QStringLiteral("ParametryWyboruZapisu"), w.Parametry);
+    QList<int> pokazane;
+    gdyOtwarte<TFZapisKPVatB>(
+        [&](TFZapisKPVatB* o) {
+            pokazane = wiersze(*o);
+            o->BCloseClick();
+        },
+        [](TFZapisKPVatB* o) { return o->DBGrid->Active(); });
+    EXPECT_EQ(SelectFromBrowser(8, QStringLiteral("0"), &dm->EditCommand, false, 0, nullptr), QStringLiteral("0"));
+    EXPECT_EQ(pokazane, (QList<int>{3}));
 }
 
 TEST_P(BookListWindow, TheTogglesComeBackAsTheyWereLeft)
