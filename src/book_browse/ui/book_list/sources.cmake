@@ -2,6 +2,11 @@
 list(APPEND qx_book_browse_ui_sources
   book_list/registration_ui.cpp
 )
+# filter tree and moves
+list(APPEND qx_book_browse_ui_sources
+  book_list/moves_ui.cpp
+)
+list(APPEND qx_book_browse_ui_private_libs qx_notices qx_rights)
 # window
 list(APPEND qx_book_browse_ui_sources
   book_list/book_list_window.cpp
