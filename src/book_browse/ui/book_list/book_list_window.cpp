@@ -2,6 +2,7 @@
 // The book list window: construction, columns, cells and the sum.
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "book_browse/book_list/book_list.h"
+#include "book_browse/book_list/filter_tree.h"
 #include "book_ui/art24d_ops/operations_frame.h"
 #include "book_ui/buffer/buffer_frame.h"
 #include "core/common/formatter.h"
@@ -12,6 +13,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/office_bank_lists.h"
+#include "framework/browser/record_operations.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/cell_icon.h"
@@ -83,7 +85,12 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner) : TFBrowserTree(owner)
     btOperacje->setVisible(AktualnyUzytkownik.OperacjeBezposrednie);
     QXShortcutOperacje->setVisible(AktualnyUzytkownik.OperacjeBezposrednie);
 
-    // 6. The filter tree's conditions come with the book's tree.
+    // 6. The filter tree's conditions by the kind; the picked ones open
+    // their lists for picking.
+    Filtry.WybierzRekord = [](int typ, int biezacy) {
+        return SelectFromBrowser(typ, QString::number(biezacy), nullptr, false, 0, nullptr).toInt();
+    };
+    bb::DodajWarunkiKsiegi(Filtry, rodzaj_);
 
     // 7. No chart of the income records.
     if (rodzaj_ == 2) {
@@ -146,8 +153,13 @@ TFZapisKPVatB::~TFZapisKPVatB() = default;
 void TFZapisKPVatB::ustawSiatke()
 {
     const bb::ZapytanieListyKsiegi z = bb::ZapytanieListyKsiegiRodzaju(rodzaj_);
-    if (z.Pusty())
+    if (z.Pusty()) {
+        // No records in the year: an empty list without a column set.
+        BrowseDataSet.SqlSource = QStringLiteral("select id from rv_zapis");
+        BrowseDataSet.SqlMainID = QStringLiteral("id");
+        BrowseDataSet.SqlMainFilter = QStringLiteral("1 = 0");
         return;
+    }
     BrowseDataSet.SqlSource = z.Zrodlo;
     BrowseDataSet.SqlMainID = QStringLiteral("id");
     BrowseDataSet.SqlOrder = z.Kolejnosc;

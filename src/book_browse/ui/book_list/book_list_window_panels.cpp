@@ -2,6 +2,9 @@
 // The book list window's panels: the sum, the details under the grid, the
 // information beside it, their toggles and saved states, the bottom bar.
 #include "book_browse_ui/book_list/book_list_window.h"
+#include "book_browse/book_list/book_list.h"
+#include "book_browse/book_list/moves.h"
+#include "book_browse_ui/book_list/moves_ui.h"
 #include "book_ui/art24d_ops/operations_frame.h"
 #include "book_ui/buffer/buffer_frame.h"
 #include "core/data/data_module.h"
@@ -212,11 +215,10 @@ void TFZapisKPVatB::zbudujPrzyciski()
 
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
-    mDoKsiegi = OperacjeMenu->addAction(rodzaj_ == 1 ? QStringLiteral("Przenieś z bufora do księgi")
-                                                     : QStringLiteral("Przenieś z bufora do ewidencji"));
+    // 12. The moves' captions by the kind.
+    mDoKsiegi = OperacjeMenu->addAction(book_browse::TytulPrzeniesieniaDoKsiegi(rodzaj_));
     mDoKsiegi->setObjectName(QStringLiteral("mDoKsiegi"));
-    mDoBufora = OperacjeMenu->addAction(rodzaj_ == 1 ? QStringLiteral("Przenieś z księgi do bufora")
-                                                     : QStringLiteral("Przenieś z ewidencji do bufora"));
+    mDoBufora = OperacjeMenu->addAction(book_browse::TytulPrzeniesieniaDoBufora(rodzaj_));
     mDoBufora->setObjectName(QStringLiteral("mDoBufora"));
     connect(mDoKsiegi, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { przeniesienie(true); }); });
     connect(mDoBufora, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { przeniesienie(false); }); });
@@ -231,10 +233,18 @@ void TFZapisKPVatB::zbudujPrzyciski()
     mPokaz->setVisible(true);
 }
 
-void TFZapisKPVatB::przeniesienie(bool)
+void TFZapisKPVatB::przeniesienie(bool doKsiegi)
 {
-    // The moves between the buffer and the book come with the book's tree.
-    PokazBrakUslugi();
+    // The marked entries, or the current one when none is marked.
+    const QString zaznaczenie = DBGrid->MarkedCount() > 0 ? DBGrid->CheckedString() : QString::number(biezacyId());
+    const auto poPrzeniesieniu = [this] {
+        if (BWyksiegowania->isChecked())
+            FrWyksiegowania->PokazOperacje(QString::number(biezacyId()), false, true, false);
+    };
+    if (doKsiegi)
+        PrzeniesZaznaczoneDoKsiegi(zaznaczenie, poPrzeniesieniu);
+    else
+        PrzeniesZaznaczoneDoBufora(zaznaczenie, poPrzeniesieniu);
 }
 
 QString TFZapisKPVatB::klucz(const QString& nazwa, const QString& domyslna) const

@@ -4,11 +4,14 @@
 // buffer picture, picking an advance, the toggles kept in the settings and
 // the other kinds' captions and columns.
 #include "book_browse/book_list/book_list.h"
+#include "book_browse/book_list/filter_tree.h"
+#include "book_browse/book_list/moves.h"
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "app/registration_windows.h"
 #include "book/entry_form/advances/advances.h"
 #include "book_ui/buffer/buffer_frame.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -26,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -76,6 +80,7 @@ protected:
         UserIni.SetFileName(QString());
         TQXDBGrid::IniFileName.clear();
         AktualnaFirma = {};
+        AktualnyUzytkownik.OperacjeBezposrednie = false;
         UstawOkresRoboczy(QDate());
         StawkiRyczaltu = {};
         RightsDbTest::TearDown();
@@ -131,6 +136,13 @@ protected:
         QStringList w;
         for (const auto& k : book_browse::KolumnyListyKsiegi(rodzaj, StawkiRyczaltu))
             w << k.Podpis;
+        return w;
+    }
+    static QList<int> warunki(const TFilterHost& h)
+    {
+        QList<int> w;
+        for (const auto& k : h.Komponenty)
+            w << k->IdKomponentu;
         return w;
     }
     QTemporaryDir folder;
@@ -247,6 +259,55 @@ TEST_P(BookListWindow, TheEntryFormsAdvancePickBindsItsValues)
     EXPECT_EQ(pokazane, (QList<int>{3}));
 }
 
+TEST_P(BookListWindow, TheTreeHoldsTheKindsConditionsAndTheMovesFlipTheBuffer)
+{
+    AktualnyUzytkownik.OperacjeBezposrednie = true;
+    auto* okno = new TFZapisKPVatB;
+    okno->OtworzJakoOkno(nullptr);
+    okno->PoOtwarciu();   // in the window list, as the dispatcher leaves it
+    TFilterHost ksiega;
+    book_browse::DodajWarunkiKsiegi(ksiega, 1);
+    EXPECT_FALSE(ksiega.Komponenty.empty());
+    EXPECT_EQ(warunki(okno->Filtry), warunki(ksiega));
+    EXPECT_TRUE(okno->btOperacje->isVisibleTo(okno));
+    EXPECT_EQ(okno->mDoKsiegi->text(), book_browse::TytulPrzeniesieniaDoKsiegi(1));
+    EXPECT_EQ(okno->mDoBufora->text(), book_browse::TytulPrzeniesieniaDoBufora(1));
+
+    // The current entry, none marked: the buffered FV/2 goes into the book.
+    ASSERT_TRUE(okno->DBGrid->LocateId(2) >= 0);
+    okno->DBGrid->setCurrentIndex(okno->DBGrid->model()->index(okno->DBGrid->LocateId(2), 1));
+    {
+        RecordingPresenter boxes({IDOK, IDOK, IDOK});
+        okno->mDoKsiegi->trigger();
+        for (const auto& m : boxes.messages())
+            EXPECT_EQ(m.caption, QStringLiteral("Informacja")) << m.text.toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY from RV_ZAPIS where ID = 2")).toInt(), 1);
+    EXPECT_EQ(komorka(*okno, 2, QStringLiteral("ID_Firmy")), std::make_pair(QString(), false));
+    // Marked entries go back to the buffer.
+    okno->DBGrid->SetMarkedIds({1, 2});
+    {
+        RecordingPresenter boxes({IDOK, IDOK, IDOK});
+        okno->mDoBufora->trigger();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY from RV_ZAPIS where ID = 1")).toInt(), -1);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY from RV_ZAPIS where ID = 2")).toInt(), -1);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY from RV_ZAPIS where ID = 3")).toInt(), 1);
+    EXPECT_TRUE(komorka(*okno, 1, QStringLiteral("ID_Firmy")).second);
+    okno->close();
+
+    // The income records' tree is theirs.
+    AktualnaFirma.IdRodzaju = 2;
+    exec(QStringLiteral("update RV_HISTORIA_DZIALALNOSCI set RV_ID_RODZAJU = 2"));
+    auto* ewidencja = new TFZapisKPVatB;
+    TFilterHost najem;
+    book_browse::DodajWarunkiKsiegi(najem, 2);
+    EXPECT_EQ(warunki(ewidencja->Filtry), warunki(najem));
+    EXPECT_NE(warunki(najem), warunki(ksiega));
+    EXPECT_EQ(ewidencja->mDoKsiegi->text(), book_browse::TytulPrzeniesieniaDoKsiegi(2));
+    delete ewidencja;
+}
+
 TEST_P(BookListWindow, TheTogglesComeBackAsTheyWereLeft)
 {
     AktualnaFirma.Miesiac24d = QDate(2013, 1, 1);
@@ -337,6 +398,20 @@ TEST_P(BookListWindow, EachKindHasItsCaptionColumnsAndButtons)
         okno->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_P(BookListWindow, WithoutAKindOfRecordsTheListIsEmptyAndKeepsItsCaption)
+{
+    AktualnaFirma.IdRodzaju = 0;
+    auto* okno = new TFZapisKPVatB;
+    const QString tytul = okno->windowTitle();
+    RecordingPresenter boxes;
+    okno->OtworzJakoOkno(nullptr);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(okno->windowTitle(), tytul);
+    EXPECT_TRUE(okno->DBGrid->Active());
+    EXPECT_EQ(okno->DBGrid->model()->rowCount(), 0);
+    okno->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, BookListWindow, ::testing::ValuesIn(engines()), engineName);
