@@ -107,7 +107,9 @@ QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, con
         warunek = nawias(filtrGlowny) + QStringLiteral(" and ") + nawias(filtr);
     if (!warunek.isEmpty())
         warunek = QStringLiteral("where ") + warunek;
-    const QString tabela = rodzaj == 3 ? QStringLiteral("rv_v_zapis_ryczalt") : QStringLiteral("rv_zapis");
+    QString tabela = ZapytanieListyKsiegiRodzaju(rodzaj).TabelaSumy;
+    if (tabela.isEmpty())
+        tabela = QStringLiteral("rv_zapis");
     QString sql = QStringLiteral("select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from ") + tabela;
     for (const QString& czesc : {zlaczenieGlowne, zlaczenie, warunek})
         if (!czesc.trimmed().isEmpty())

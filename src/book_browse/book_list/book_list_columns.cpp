@@ -129,32 +129,28 @@ ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj)
 {
     const QString dataPlatnosci = QString::fromLatin1(kDataPlatnosci);
     ZapytanieListyKsiegi z;
-    switch (rodzaj) {
-    case 1:
+    if (rodzaj == 1 || rodzaj == 2) {
+        // The book and the income records read the entries by booking date.
         z.Zrodlo = QStringLiteral("select id, nr_dokumentu, data_zapisu, kolumna, opis_zdarzenia, kontrahent_nazwa, "
                                   "kwota_zapisu, nr_zapisu_ksiegi, wartosc_vat, wartosc, pozostalo, ")
-                   + dataPlatnosci
-                   + QStringLiteral(", nie_rozliczaj, wartosc_kolumny1, kolumna2, wartosc_kolumny2, kolumna3, "
-                                    "wartosc_kolumny3, kolumna4, wartosc_kolumny4, kolumny, bez_vat, "
-                                    "NR_DOKUMENTU_PIERWOTNEGO, UWAGI, KONTRAHENT_NIP, DATA_NALICZENIA_VAT, RENUMERUJ, "
-                                    "CzyNota, ID_Firmy, IDDWRozliczajacego, KIERUNEK, ZEST_SPRZED from rv_zapis ");
+                   + dataPlatnosci + QStringLiteral(", nie_rozliczaj, ");
         z.Kolejnosc = QStringLiteral("data_zapisu");
-        z.FiltrGlowny = QStringLiteral("rv_zapis.id_firmy_abs = :firma and COALESCE(Kolumna, 0) <> 0");
         z.KolumnaRoku = QStringLiteral("data_zapisu");
         z.TabelaSumy = QStringLiteral("rv_zapis");
+    }
+    switch (rodzaj) {
+    case 1:
+        z.Zrodlo += QStringLiteral("wartosc_kolumny1, kolumna2, wartosc_kolumny2, kolumna3, wartosc_kolumny3, kolumna4, "
+                                   "wartosc_kolumny4, kolumny, bez_vat, NR_DOKUMENTU_PIERWOTNEGO, UWAGI, "
+                                   "KONTRAHENT_NIP, DATA_NALICZENIA_VAT, RENUMERUJ, CzyNota, ID_Firmy, "
+                                   "IDDWRozliczajacego, KIERUNEK, ZEST_SPRZED from rv_zapis ");
+        z.FiltrGlowny = QStringLiteral("rv_zapis.id_firmy_abs = :firma and COALESCE(Kolumna, 0) <> 0");
         z.KolumnaBufora = 28;
         break;
     case 2:
-        z.Zrodlo = QStringLiteral("select id, nr_dokumentu, data_zapisu, kolumna, opis_zdarzenia, kontrahent_nazwa, "
-                                  "kwota_zapisu, nr_zapisu_ksiegi, wartosc_vat, wartosc, pozostalo, ")
-                   + dataPlatnosci
-                   + QStringLiteral(", nie_rozliczaj, bez_vat, NR_DOKUMENTU_PIERWOTNEGO, UWAGI, KONTRAHENT_NIP, "
-                                    "RENUMERUJ, CzyNota, ID_Firmy, IDDWRozliczajacego, MIESIAC_ODLICZENIA_VAT, "
-                                    "KIERUNEK from rv_zapis ");
-        z.Kolejnosc = QStringLiteral("data_zapisu");
+        z.Zrodlo += QStringLiteral("bez_vat, NR_DOKUMENTU_PIERWOTNEGO, UWAGI, KONTRAHENT_NIP, RENUMERUJ, CzyNota, "
+                                   "ID_Firmy, IDDWRozliczajacego, MIESIAC_ODLICZENIA_VAT, KIERUNEK from rv_zapis ");
         z.FiltrGlowny = QStringLiteral("rv_zapis.id_firmy_abs = :firma and Kolumna <> 0");
-        z.KolumnaRoku = QStringLiteral("data_zapisu");
-        z.TabelaSumy = QStringLiteral("rv_zapis");
         z.KolumnaBufora = 19;
         break;
     case 3:

@@ -145,7 +145,6 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner) : TFBrowserTree(owner)
     connect(DBGrid, &TQXDBGrid::HaveRows, this, &TFZapisKPVatB::DBGridReload);
     connect(DBGrid, &TQXDBGrid::DontHaveRows, this, &TFZapisKPVatB::DBGridReload);
     DBGrid->horizontalHeader()->viewport()->installEventFilter(this);
-    DBGrid->installEventFilter(this);
 }
 
 TFZapisKPVatB::~TFZapisKPVatB() = default;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
@@ -163,6 +164,15 @@ void TFZapisKPVatB::zbudujPanele()
             [this] { WykonajZKomunikatem([this] { BWyksiegowaniaClick(); }); });
     connect(PPeep->sbZaznaczone, &QToolButton::clicked, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
     connect(spSzczegolyGrid, &QSplitter::splitterMoved, this, [this] { spSzczegolyGridMoved(); });
+    // Alt+M in the grid: the summary of the marked entries on and off.
+    auto* altM = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this);
+    connect(altM, &QShortcut::activated, this, [this] {
+        if (!DBGrid->hasFocus())
+            return;
+        PPeep->sbZaznaczone->toggle();
+        DBGrid->setFocus();
+        WykonajZKomunikatem([this] { PPeep->Odswiez(); });
+    });
     if (QItemSelectionModel* wybor = DBGrid->selectionModel())
         connect(wybor, &QItemSelectionModel::currentRowChanged, this,
                 [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
@@ -343,15 +353,6 @@ bool TFZapisKPVatB::eventFilter(QObject* o, QEvent* e)
         }
         QToolTip::hideText();
         return true;
-    }
-    if (o == DBGrid && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_M && k->modifiers() == Qt::AltModifier) {
-            // The summary of the marked entries on and off.
-            PPeep->sbZaznaczone->toggle();
-            DBGrid->setFocus();
-            WykonajZKomunikatem([this] { PPeep->Odswiez(); });
-        }
     }
     return TFBrowserTree::eventFilter(o, e);
 }

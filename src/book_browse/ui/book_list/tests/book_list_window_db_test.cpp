@@ -195,7 +195,7 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
     EXPECT_EQ(okno->FrWlasciwosciObiektu->IdObiektu(), int(okno->DBGrid->CurrentId().value_or(0)));
     EXPECT_NE(okno->FrWlasciwosciObiektu->IdObiektu(), 0);
     okno->BCategory->click();
-    okno->resize(1100, 560);
+    okno->resize(1400, 600);
     if (QDir(QStringLiteral("/work/shots")).exists())
         okno->grab().save(QStringLiteral("/work/shots/book-list.png"));
     okno->BWlasciwosciObiektu->click();
