@@ -69,10 +69,10 @@ QString nawias(const QString& warunek)
 KomorkaListyKsiegi TekstKomorkiListyKsiegi(int rodzaj, bool nowyWzor, int kolumna, const QString& tekst, int idFirmy,
                                            const std::array<double, 6>& stawki)
 {
-    const ZapytanieListyKsiegi z = ZapytanieListyKsiegiRodzaju(rodzaj);
-    if (z.Pusty())
+    const int kolumnaBufora = KolumnaBuforaListyKsiegi(rodzaj);
+    if (kolumnaBufora < 0)
         return {tekst, false};
-    if (kolumna == z.KolumnaBufora) {
+    if (kolumna == kolumnaBufora) {
         if (tekst.trimmed() == QStringLiteral("-") + QString::number(idFirmy))
             return {QString(), true};
         return {QString(), false};

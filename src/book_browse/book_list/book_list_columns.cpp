@@ -145,13 +145,13 @@ ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj)
                                    "KONTRAHENT_NIP, DATA_NALICZENIA_VAT, RENUMERUJ, CzyNota, ID_Firmy, "
                                    "IDDWRozliczajacego, KIERUNEK, ZEST_SPRZED from rv_zapis ");
         z.FiltrGlowny = QStringLiteral("rv_zapis.id_firmy_abs = :firma and COALESCE(Kolumna, 0) <> 0");
-        z.KolumnaBufora = 28;
+        z.KolumnaBufora = KolumnaBuforaListyKsiegi(1);
         break;
     case 2:
         z.Zrodlo += QStringLiteral("bez_vat, NR_DOKUMENTU_PIERWOTNEGO, UWAGI, KONTRAHENT_NIP, RENUMERUJ, CzyNota, "
                                    "ID_Firmy, IDDWRozliczajacego, MIESIAC_ODLICZENIA_VAT, KIERUNEK from rv_zapis ");
         z.FiltrGlowny = QStringLiteral("rv_zapis.id_firmy_abs = :firma and Kolumna <> 0");
-        z.KolumnaBufora = 19;
+        z.KolumnaBufora = KolumnaBuforaListyKsiegi(2);
         break;
     case 3:
         z.Zrodlo = QStringLiteral("select id, nr_dokumentu, data_uzyskania_przychodu, kolumny, kontrahent_nazwa, "
@@ -164,12 +164,27 @@ ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj)
         z.FiltrGlowny = QStringLiteral("id_firmy_abs = :firma and Kolumna <> 0");
         z.KolumnaRoku = QStringLiteral("data_uzyskania_przychodu");
         z.TabelaSumy = QStringLiteral("rv_v_zapis_ryczalt");
-        z.KolumnaBufora = 24;
+        z.KolumnaBufora = KolumnaBuforaListyKsiegi(3);
         break;
     default:
         break;
     }
     return z;
+}
+
+int KolumnaBuforaListyKsiegi(int rodzaj)
+{
+    // Where ID_Firmy stands in each kind's source text.
+    switch (rodzaj) {
+    case 1:
+        return 28;
+    case 2:
+        return 19;
+    case 3:
+        return 24;
+    default:
+        return -1;
+    }
 }
 
 QString TytulListyKsiegi(int rodzaj, int rok, const QString& opisWzoru)

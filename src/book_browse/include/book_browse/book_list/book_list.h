@@ -51,6 +51,10 @@ struct ZapytanieListyKsiegi {
     bool Pusty() const { return Zrodlo.isEmpty(); }
 };
 ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj);
+// Its buffer column alone (-1 for a kind other than 1-3), as every cell asks.
+int KolumnaBuforaListyKsiegi(int rodzaj);
+// Schema steps 810-819: the indexes the list's first screen reads by.
+void registerBookListSchemaSteps();
 
 // The window's caption. In 2007 the book's caption names the layout chosen
 // for that year (opisWzoru: "NOWY wzór" or "STARY wzór", OpisWzoruKPiR
