@@ -240,11 +240,6 @@ void TFZapisKPVatB::PoZmianieMiesiaca()
     WykonajZKomunikatem([this] { OdswiezIleWBuforze(); });
 }
 
-void TFZapisKPVatB::IleWBuforzesbBuforClick()
-{
-    IleWBuforze->sbBuforClick();
-}
-
 int TFZapisKPVatB::biezacyId() const
 {
     const auto id = DBGrid->CurrentId();

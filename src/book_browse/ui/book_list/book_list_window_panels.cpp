@@ -173,6 +173,10 @@ void TFZapisKPVatB::zbudujPanele()
         DBGrid->setFocus();
         WykonajZKomunikatem([this] { PPeep->Odswiez(); });
     });
+    // Marking rows (one by one or the tree's "Zaznacz wszystkie") is a
+    // change of the selection the summary sums.
+    connect(DBGrid, &TQXDBGrid::ChangeCheckState, this,
+            [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
     if (QItemSelectionModel* wybor = DBGrid->selectionModel())
         connect(wybor, &QItemSelectionModel::currentRowChanged, this,
                 [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
@@ -397,12 +401,6 @@ void TFZapisKPVatB::DBGridChangeSelection()
         FrWlasciwosciObiektu->PokazObiekt(book_browse::TypListyKsiegi, id, false);
     if (BWyksiegowania->isChecked())
         FrWyksiegowania->PokazOperacje(QString::number(id), false, false, false);
-}
-
-void TFZapisKPVatB::mZClick(int tag)
-{
-    TFBrowserTree::mZClick(tag);
-    DBGridChangeSelection();
 }
 
 void TFZapisKPVatB::BPeepClick()

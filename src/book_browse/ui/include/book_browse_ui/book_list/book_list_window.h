@@ -61,8 +61,6 @@ public:
     void BCategoryClick();
     void BWlasciwosciObiektuClick();
     void BWyksiegowaniaClick();
-    void mZClick(int tag);
-    void IleWBuforzesbBuforClick();
     void spSzczegolyGridMoved();
 
     // The sum of the filter now (0 when its query fails).
