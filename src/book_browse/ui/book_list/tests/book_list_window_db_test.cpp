@@ -26,6 +26,8 @@
 #include "vat_ui/rate_summary_frame.h"
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,9 +197,17 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
     EXPECT_EQ(okno->FrWlasciwosciObiektu->IdObiektu(), int(okno->DBGrid->CurrentId().value_or(0)));
     EXPECT_NE(okno->FrWlasciwosciObiektu->IdObiektu(), 0);
     okno->BCategory->click();
-    okno->resize(1400, 600);
-    if (QDir(QStringLiteral("/work/shots")).exists())
+    if (QDir(QStringLiteral("/work/shots")).exists()) {
+        exec(QStringLiteral("update RV_ZAPIS set OPIS_ZDARZENIA = 'Sprzedaż towarów', KONTRAHENT_NAZWA = 'Alfa sp. z o.o.', "
+                            "N23 = 1000000, V23 = 230000, WARTOSC_KOLUMNY1 = KWOTA_ZAPISU"));
+        okno->resize(1400, 600);
+        okno->DBGrid->RefreshIt();
+        // The summary and the classifications load on their timers.
+        QEventLoop petla;
+        QTimer::singleShot(900, &petla, &QEventLoop::quit);
+        petla.exec();
         okno->grab().save(QStringLiteral("/work/shots/book-list.png"));
+    }
     okno->BWlasciwosciObiektu->click();
     okno->BCategory->click();
     EXPECT_FALSE(okno->pnInfos->isVisibleTo(okno));
