@@ -24,7 +24,7 @@
 #include "support/when_modal.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,18 +49,14 @@ using namespace qx::dictionaries;
 using namespace qx::dictionaries_ui;
 using qx::db::LogicalConnection;
 
-class ContractorWindows : public RightsDbTest {
+class ContractorWindows : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         dm->ConnectionStrings.Set(2, testDatabase().profileText());
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
         exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('PL', 'Polska'), ('DE', 'Niemcy')"));
         exec(QStringLiteral("insert into waluty (sym_waluty, sym_kraju, nazwa) values ('PLN', 'PL', 'złoty')"));
         exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA, NUMER_BANKU) values (1, 'PKO', '10201026')"));
@@ -74,10 +70,7 @@ protected:
         TypWlascicielaRachunku = IdWlascicielaRachunku = 0;
         FKontrahentBPopup()->hide();
         FKontrahentBPopup()->RamkaKontrahenta = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     void kontrahent(int id, int firma, const QString& nazwa, const QString& nip, int platnik = 1)
     {
@@ -95,7 +88,6 @@ protected:
         auto r = s->connection(LogicalConnection::Browse).exec(sql);
         return r.eof() ? QStringLiteral("<brak>") : r.value(0).toString();
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCard)

@@ -24,7 +24,7 @@
 #include "framework/xml/tree_xml_load.h"
 #include "support/when_modal.h"
 #include "platform/db/connection.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "support/when_modal.h"
 #include "shell/info/ui/url_opener.h"
 #include <QApplication>
@@ -52,20 +52,16 @@ using namespace qx::dictionaries;
 using namespace qx::dictionaries_ui;
 using qx::db::LogicalConnection;
 
-class OfficeBankWindows : public RightsDbTest {
+class OfficeBankWindows : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Without a command each operation runs on a private connection
         // (the login's second string), as the program's do.
         dm->ConnectionStrings.Set(2, testDatabase().profileText());
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
         exec(QStringLiteral("insert into kraje (sym_kraju, nazwa) values ('PL', 'Polska'), ('DE', 'Niemcy'), "
                             "('FR', 'Francja')"));
         exec(QStringLiteral("insert into waluty (sym_waluty, sym_kraju, nazwa) values ('PLN', 'PL', 'złoty'), "
@@ -76,10 +72,7 @@ protected:
     {
         TypWlascicielaRachunku = IdWlascicielaRachunku = 0;
         ParametrListy.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     qlonglong zZewnatrz(const QString& sql)
     {
@@ -87,7 +80,6 @@ protected:
         auto r = s->connection(LogicalConnection::Browse).exec(sql);
         return r.eof() ? -1 : r.value(0).toLongLong();
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(OfficeBankWindows, AccountCardFindsTheBankByItsSortCodeAndChecksTheDates)

@@ -10,7 +10,7 @@
 #include "framework/filters/filter_node.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QComboBox>
@@ -32,17 +32,13 @@ void gdyListaFirm(std::function<void(TFFirmaB*)> krok)
     gdyOtwarte<TFFirmaB>(std::move(krok), [](TFFirmaB* okno) { return okno->DBGrid->CurrentId().has_value(); });
 }
 
-class FirmListWindow : public RightsDbTest {
+class FirmListWindow : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PELTO, PLATNIK_VAT, "
                             "RV_MIESIAC_AKTUALNY) VALUES "
                             "(1, 'Alfa', 'Alfa Jan Nowak', '5260001246', 0, 1, '2024-03-01'),"
@@ -53,12 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(FirmListWindow, TheFirmChoiceTakesOnlyServedFirms)

@@ -11,7 +11,7 @@
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,29 +50,22 @@ inline void zapiszFormularz(qx::book_ui::TFZapisKPVat* f)
     }
 }
 
-class OknoZapisuDbTest : public RightsDbTest {
+class OknoZapisuDbTest : public qx::test::RightsWindowsDbTest {
 protected:
     static constexpr int FirmaOkna = 3;
 
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         KontekstOkna = 0;
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnaFirma = {};
         KontekstOkna = 0;
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     // A firm of the kind of records in the month's year, working in that
     // month; sales go to 10, goods and costs to 11.
@@ -93,7 +86,6 @@ protected:
         AktualnyUzytkownik.OperacjeBezposrednie = true;
         UstawOkresRoboczy(miesiac);
     }
-    QTemporaryDir folder;
 };
 
 } // namespace qx::test::entry_window_fixture

@@ -18,7 +18,7 @@
 #include "support/when_modal.h"
 #include "app/registration_windows.h"
 #include "core/settings/user_files.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include <QComboBox>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,18 +36,14 @@ using qx::test::engineName;
 using qx::test::engines;
 using qx::test::gdyOtwarte;
 
-class EventWindows : public qx::test::RightsDbTest {
+class EventWindows : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         dm->ConnectionStrings.Set(2, testDatabase().profileText());
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
         for (int f : {1, 2})
             edit().exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (?, ?)"),
                         qx::db::Params(QVariantList{f, QStringLiteral("Firma %1").arg(f)}));
@@ -58,14 +54,10 @@ protected:
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnaFirma = {};
         AktualnyRok = 0;
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
-    QTemporaryDir folder;
     void zdarzenie(int id, int firma, const QString& opis, int kolumna, int typVat = 4,
                    const QString& stawka = QStringLiteral("23"))
     {

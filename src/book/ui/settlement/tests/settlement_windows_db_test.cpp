@@ -18,7 +18,7 @@
 #include "reports/report_output.h"
 #include "reports/report_registry.h"
 #include "reports/settlement_reports.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include <QDateEdit>
@@ -43,17 +43,13 @@ using namespace qx::book_ui;
 
 const QString Shots = QStringLiteral("/work/shots");
 
-class SettlementWindows : public RightsDbTest {
+class SettlementWindows : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Firma 3')"));
         AktualnaFirma.Id = 3;
         AktualnaFirma.IdRodzaju = 1;
@@ -63,10 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     void zapis(int id, int kierunek, qlonglong wartosc, int kontrahent, const QString& numer, int nieRozliczaj = 0)
     {
@@ -101,7 +94,6 @@ protected:
             d->BOKClick();
         });
     }
-    QTemporaryDir folder;
     QString zaproponowano;
 };
 

@@ -18,7 +18,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
@@ -44,17 +44,13 @@ using qx::test::engineName;
 using qx::test::engines;
 using qx::test::gdyOtwarte;
 
-class BookListWindow : public qx::test::RightsDbTest {
+class BookListWindow : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (int f : {1, 2})
             exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (?, ?)"), {f, QStringLiteral("Firma %1").arg(f)});
         // The book's years: the list shows the years of the firm's kind.
@@ -79,14 +75,11 @@ protected:
                 okna << w;
         for (const QPointer<QWidget>& w : okna)
             delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnaFirma = {};
         AktualnyUzytkownik.OperacjeBezposrednie = false;
         UstawOkresRoboczy(QDate());
         StawkiRyczaltu = {};
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     void zapis(int id, int firma, int kolumna, qint64 grosze, const QDate& data, int zaliczka = 0)
     {
@@ -148,7 +141,6 @@ protected:
             w << k->IdKomponentu;
         return w;
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)

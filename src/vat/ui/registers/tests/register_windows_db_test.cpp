@@ -16,7 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "shell/context/context_view.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
@@ -62,17 +62,13 @@ QStringList teksty(const RecordingPresenter& p)
     return t;
 }
 
-class VatRegisterWindows : public RightsDbTest {
+class VatRegisterWindows : public qx::test::RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
              {QDate(2024, 3, 1)});
         exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
@@ -83,12 +79,9 @@ protected:
     }
     void TearDown() override
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnyRok = 0;
         AktualnyMiesiac = QDate();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     void rejestr(int id, const QString& nazwa, int wariant, int rodzaj, int tryb, int przeniesienie, int numer = 0)
     {
@@ -131,7 +124,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
         return o;
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(VatRegisterWindows, TheFormSavesTheColumnsOfWhatWasClicked)
