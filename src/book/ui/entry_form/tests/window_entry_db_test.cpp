@@ -19,6 +19,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "dictionaries_ui/classification_windows.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
@@ -346,7 +347,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
-        historia = f->HistoriaTabela->rowCount();
+        historia = f->FrHistoriaDokumentu1->Wiersze();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
         nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();
