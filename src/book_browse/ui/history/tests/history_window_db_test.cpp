@@ -6,6 +6,7 @@
 #include "app/registration_windows.h"
 #include "book_browse/history/history_list.h"
 #include "book_browse_ui/history/history_window.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -14,10 +15,13 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -57,6 +61,14 @@ protected:
                             "values (?, ?, 1, ?, ?, ?, 1, ?, 'Firma A', ?)"),
              {id, typ, obiekt, QStringLiteral("D/%1").arg(id), bufor,
               prywatna.isValid() ? prywatna : QVariant(QMetaType(QMetaType::Int)), kiedy});
+    }
+    // The list of every year, open.
+    static std::unique_ptr<TFHistoriaZapisowB> otwarta()
+    {
+        auto l = std::make_unique<TFHistoriaZapisowB>();
+        l->BRokFiltruj->setChecked(false);
+        l->DBGrid->Init();
+        return l;
     }
     QList<qint64> identyfikatory(TFHistoriaZapisowB& l)
     {
@@ -122,9 +134,7 @@ TEST_P(HistoryWindow, HistoriaShowsTheRowsOfTheRowsObject)
     wpis(4, 8, 60, QDateTime(QDate(2026, 3, 4), QTime(9, 0, 0)));
     wpis(5, 8, 60, QDateTime(QDate(2026, 3, 5), QTime(9, 0, 0)));
     wpis(6, 8, 61, QDateTime(QDate(2026, 3, 6), QTime(9, 0, 0)));
-    TFHistoriaZapisowB lista;
-    lista.BRokFiltruj->setChecked(false);
-    lista.DBGrid->Init();
+    auto lista = otwarta();
     struct Przypadek {
         qint64 wiersz;
         int wierszy;
@@ -133,7 +143,7 @@ TEST_P(HistoryWindow, HistoriaShowsTheRowsOfTheRowsObject)
     };
     for (const Przypadek& p : {Przypadek{2, 2, 3, QStringLiteral("Firma D/3 (Firma A)")},
                                Przypadek{4, 2, 8, QStringLiteral("Zapis w księdze D/5 (Firma A)")}}) {
-        ASSERT_TRUE(lista.DBGrid->LocateId(p.wiersz));
+        ASSERT_TRUE(lista->DBGrid->LocateId(p.wiersz));
         int wierszy = -1, typ = -1;
         QString naglowek;
         gdyOtwarte<TFHistoriaDokumentu>([&](TFHistoriaDokumentu* h) {
@@ -142,7 +152,7 @@ TEST_P(HistoryWindow, HistoriaShowsTheRowsOfTheRowsObject)
             naglowek = h->LName->text();
             h->reject();
         });
-        lista.BUpdate->click();
+        lista->BUpdate->click();
         EXPECT_EQ(wierszy, p.wierszy) << p.wiersz;
         EXPECT_EQ(typ, p.typ) << p.wiersz;
         EXPECT_EQ(naglowek, p.naglowek) << p.wiersz;
@@ -157,12 +167,10 @@ TEST_P(HistoryWindow, DeleteNeedsItsRight)
     grant(2, QStringLiteral("RV.Admin.HistZapis"), 1);
     login(3);
     {
-        TFHistoriaZapisowB lista;
-        lista.BRokFiltruj->setChecked(false);
-        lista.DBGrid->Init();
-        ASSERT_TRUE(lista.DBGrid->LocateId(1));
+        auto lista = otwarta();
+        ASSERT_TRUE(lista->DBGrid->LocateId(1));
         RecordingPresenter p({IDYES});
-        lista.BDel->click();
+        lista->BDel->click();
         ASSERT_EQ(p.messages().size(), 1);
         EXPECT_TRUE(p.messages()[0].text.contains(QStringLiteral("RV.Admin.HistZapis.Usu"))
                     || p.messages()[0].text.contains(QStringLiteral("Usuwanie zapisów z historii")))
@@ -170,20 +178,48 @@ TEST_P(HistoryWindow, DeleteNeedsItsRight)
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_HISTORIA")).toInt(), 2);
         // Printing has a right of its own, refused as well.
         RecordingPresenter druk;
-        lista.BDrukuj->click();
+        lista->BDrukuj->click();
         EXPECT_EQ(druk.messages().size(), 1);
     }
     login(1);
-    TFHistoriaZapisowB lista;
-    lista.BRokFiltruj->setChecked(false);
-    lista.DBGrid->Init();
-    ASSERT_TRUE(lista.DBGrid->LocateId(1));
+    auto lista = otwarta();
+    ASSERT_TRUE(lista->DBGrid->LocateId(1));
     RecordingPresenter p({IDYES});
-    lista.BDel->click();
+    lista->BDel->click();
     ASSERT_EQ(p.messages().size(), 1);   // the question, answered yes
     EXPECT_EQ(p.messages()[0].caption, QStringLiteral("Pytanie")) << p.messages()[0].text.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_HISTORIA")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select ID from RV_HISTORIA")).toInt(), 2);
+}
+
+TEST_P(HistoryWindow, TheMenuItemOpensTheListForTheHistoryRight)
+{
+    QMdiArea obszar;
+    TFBrowser::ObszarOkien = &obszar;
+    const auto otwarte = [&] {
+        int n = 0;
+        for (QMdiSubWindow* w : obszar.subWindowList())
+            n += dynamic_cast<TFHistoriaZapisowB*>(w->widget()) != nullptr;
+        return n;
+    };
+    addUser(3, {2});
+    login(3);
+    try {
+        UruchomPozycjeMenu(QStringLiteral("mHistoriaZapisow"));
+        ADD_FAILURE() << "opened without the right";
+    } catch (const EMessOut& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Historia zapisów"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(otwarte(), 0);
+    login(1);
+    {
+        RecordingPresenter p;
+        EXPECT_TRUE(UruchomPozycjeMenu(QStringLiteral("mHistoriaZapisow")));
+        EXPECT_TRUE(p.messages().isEmpty()) << p.messages()[0].text.toStdString();
+        EXPECT_EQ(otwarte(), 1);
+    }
+    obszar.closeAllSubWindows();
+    TFBrowser::ObszarOkien = nullptr;
 }
 
 TEST_P(HistoryWindow, ThePrintGetsTodaysDateAndThirtySixEmptySlots)
