@@ -18,6 +18,7 @@
 #include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -84,6 +85,18 @@ protected:
         l.DBGrid->OnDrawCell(i, nullptr, QRect(), t);
         return t;
     }
+    // With QX_SCREENSHOT_DIR set (or /work/shots present) the window's
+    // picture is written there under the name.
+    static void zdjecie(QWidget& okno, const QString& nazwa)
+    {
+        QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+        if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
+            katalog = QStringLiteral("/work/shots");
+        if (katalog.isEmpty())
+            return;
+        okno.resize(okno.size().expandedTo(QSize(715, 514)));
+        okno.grab().save(katalog + u'/' + nazwa);
+    }
     QTemporaryDir folder;
 };
 
@@ -135,6 +148,7 @@ TEST_P(HistoryWindow, HistoriaShowsTheRowsOfTheRowsObject)
     wpis(5, 8, 60, QDateTime(QDate(2026, 3, 5), QTime(9, 0, 0)));
     wpis(6, 8, 61, QDateTime(QDate(2026, 3, 6), QTime(9, 0, 0)));
     auto lista = otwarta();
+    zdjecie(*lista, QStringLiteral("bbhist-history-list.png"));
     struct Przypadek {
         qint64 wiersz;
         int wierszy;
@@ -150,6 +164,7 @@ TEST_P(HistoryWindow, HistoriaShowsTheRowsOfTheRowsObject)
             wierszy = h->FrHistoriaDokumentu1->Wiersze();
             typ = h->FrHistoriaDokumentu1->TypHistorii();
             naglowek = h->LName->text();
+            zdjecie(*h, QStringLiteral("bbhist-document-history-%1.png").arg(typ));
             h->reject();
         });
         lista->BUpdate->click();
