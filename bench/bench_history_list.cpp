@@ -72,8 +72,20 @@ void bareSelect(benchmark::State& state, Fixture* f)
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select ID, IDUzytkownika, IDTypu, TypOperacji, NrDokumentu, DataModyfikacji, "
-                               "NazwaWlasciciela, ZapisDoBufora from RV_HISTORIA order by DataModyfikacji desc limit 100")));
+            qt, QStringLiteral("select ID, IDOryginalu, IDTypu, TypOperacji, IDUzytkownika, NrDokumentu, "
+                               "DataModyfikacji, IDWlasciciela, NazwaWlasciciela, TypWlasciciela, ZapisDoBufora, "
+                               "IDPrivFirmy from RV_HISTORIA order by DataModyfikacji desc limit 100")));
+}
+
+// The list's own query, read bare: what the view and its order cost apart
+// from the list model.
+void viewSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    const QString sql = qx::book_browse::ZrodloHistoriiZapisow() + QStringLiteral(" order by ")
+                        + qx::book_browse::KolejnoscHistoriiZapisow() + QStringLiteral(", ID desc limit 100");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(qt, sql));
 }
 
 // What the list window does when it opens: its query over the view, the
@@ -108,6 +120,7 @@ int main(int argc, char** argv)
     qx::registerProgramServices();
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/ViewSelectLimit100").c_str(), viewSelect, f);
         benchmark::RegisterBenchmark((name + "/HistoryListFirstScreen").c_str(), firstScreen, f);
     });
 }
