@@ -3,7 +3,6 @@
 // the note shown only without rows, one load per frame, the cells it draws
 // as pictures or texts, and the window hosting it.
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "framework/browser/document_history.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
