@@ -33,6 +33,7 @@ void historiaDokumentow(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
     c.insertHtml(QStringLiteral("<h3>Historia dokumentów</h3>"));
+    c.insertBlock();
     c.insertText(QStringLiteral("Data wydruku: ") + p.value(0).toString() + u'\n');
     if (!DataM)
         return;

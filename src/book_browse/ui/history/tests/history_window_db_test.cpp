@@ -14,6 +14,7 @@
 #include "framework/browser/document_history.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "reports/report_registry.h"
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -237,13 +239,29 @@ TEST_P(HistoryWindow, TheMenuItemOpensTheListForTheHistoryRight)
     TFBrowser::ObszarOkien = nullptr;
 }
 
-TEST_P(HistoryWindow, ThePrintGetsTodaysDateAndThirtySixEmptySlots)
+TEST_P(HistoryWindow, ThePrintGetsTodaysDateAndListsTheHistoryNewestFirst)
 {
     const QVariantList p = ParametryWydrukuHistorii();
     ASSERT_EQ(p.size(), 37);
     EXPECT_EQ(p[0].toString(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     for (int i = 1; i < p.size(); ++i)
         EXPECT_TRUE(p[i].toString().isEmpty()) << i;
+
+    wpis(1, 8, 10, QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12)));
+    wpis(2, 3, 11, QDateTime(QDate(2026, 3, 5), QTime(8, 0, 0)));
+    const ReportDefinition* r = Reports().find(QStringLiteral("HistoriaDokumentow"));
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->document);
+    QTextDocument d;
+    r->document(d, 1, p);
+    const QString t = d.toPlainText();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Historia dokumentów\nData wydruku: ") + p[0].toString())) << t.toStdString();
+    const qsizetype nowszy = t.indexOf(QStringLiteral("05.03.2026 08:00:00"));
+    const qsizetype starszy = t.indexOf(QStringLiteral("04.03.2026 10:11:12"));
+    EXPECT_GE(nowszy, 0) << t.toStdString();
+    EXPECT_GT(starszy, nowszy) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zapis w księdze")));
+    EXPECT_TRUE(t.contains(QStringLiteral("D/2")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HistoryWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
