@@ -6,7 +6,9 @@ namespace qx::book_browse {
 
 namespace {
 
-// The view of the audit history. The time of the change and its day come
+// The view of the audit history. A row written without a private-firm
+// identifier (the writer gives none) is the firm's own: 0. The time of the
+// change and its day come
 // per engine: SQLite keeps the ISO text, PostgreSQL a timestamp (a day as a
 // DATE lets the period conditions compare and take the month of it).
 QString widokHistorii(const QString& czas, const QString& dzien)
@@ -22,7 +24,7 @@ QString widokHistorii(const QString& czas, const QString& dzien)
                " AS DzienModyfikacji, h.IDWlasciciela AS IDWlasciciela, "
                "CASE h.TypOperacji WHEN 1 THEN 'Dodanie' WHEN 0 THEN 'Modyfikacja' WHEN -1 THEN 'Usunięcie' END "
                "AS TypOpis, h.NazwaWlasciciela AS NazwaWlasciciela, h.TypWlasciciela AS TypWlasciciela, "
-               "h.ZapisDoBufora AS ZapisDoBufora, h.IDPrivFirmy AS IDPrivFirmy, "
+               "h.ZapisDoBufora AS ZapisDoBufora, COALESCE(h.IDPrivFirmy, 0) AS IDPrivFirmy, "
                "CAST(NULL AS VARCHAR(20)) AS StatusEDeklaracji, CAST(NULL AS VARCHAR(20)) AS StatusDokumentu "
                "FROM RV_HISTORIA h "
                "LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika "

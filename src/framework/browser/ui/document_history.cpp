@@ -315,7 +315,7 @@ QString NaglowekHistorii(int idObiektu, int typ, int idFirmy, const QString& pre
             warunekFirmy(idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt, p);
         try {
             qx::db::Result r = DataM->BrowseConnection.Execute(
-                QStringLiteral("select NrDokumentu, NazwaWlasciciela from RV_HISTORIA "
+                QStringLiteral("select NrDokumentu, NazwaWlasciciela from RV_V_HISTORIA "
                                "where IDOryginalu = :id")
                     + warunek
                     + QStringLiteral(" and IDTypu = :typ order by DataModyfikacji desc, ID desc limit 1"),

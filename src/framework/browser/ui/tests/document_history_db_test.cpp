@@ -159,8 +159,8 @@ TEST_P(DocumentHistoryFrame, APrivateFirmNarrowsTheRows)
 {
     wpis(1, 3, 5, 1, QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)), 0, 0);
     wpis(2, 3, 5, 0, QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0)), 0, 12);
-    wpis(3, 3, 5, 0, QDateTime(QDate(2026, 3, 6), QTime(10, 0, 0)));
-    for (const auto& [firma, wierszy] : std::vector<std::pair<std::optional<int>, int>>{{0, 1}, {12, 1}, {std::nullopt, 3}}) {
+    wpis(3, 3, 5, 0, QDateTime(QDate(2026, 3, 6), QTime(10, 0, 0)));   // as the writer leaves it: the firm's own
+    for (const auto& [firma, wierszy] : std::vector<std::pair<std::optional<int>, int>>{{0, 2}, {12, 1}, {std::nullopt, 3}}) {
         TFrHistoriaDokumentu f;
         f.WczytajHistorie(5, 3, firma);
         EXPECT_EQ(f.Wiersze(), wierszy) << firma.value_or(-1);
