@@ -5,4 +5,6 @@
 namespace qx::vat {
 void registerRegisters();
 void registerSumming();
+void registerPrint();
+void registerList();
 } // namespace qx::vat

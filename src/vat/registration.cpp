@@ -25,6 +25,8 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_FAKTURY"), QStringLiteral("ID_FIRMY"));
         registerRegisters();
         registerSumming();
+        registerPrint();
+        registerList();
     });
 }
 

@@ -27,10 +27,9 @@ QList<int> liczby(qx::db::Result r)
     return wynik;
 }
 
-// The booked consequence entry of a corrected document takes the
-// document's new amount and its write-off columns: columns it already has
-// keep their places, a new one takes the first free pair.
-void przeliczZapisDowodu(Connection& c, int idZapisu, Currency kwota, const std::array<Currency, 7>& kolumny)
+} // namespace
+
+void UstawKwoteZapisuDowodu(Connection& c, int idZapisu, Currency kwota, const std::array<Currency, 7>& kolumny)
 {
     auto r = c.exec(QStringLiteral("SELECT KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6"
                                    " FROM RV_ZAPIS WHERE ID = ?"),
@@ -73,8 +72,6 @@ void przeliczZapisDowodu(Connection& c, int idZapisu, Currency kwota, const std:
     AktualizujPozostalo(c, idZapisu);
     PoZmianieZapisu24d(c, idZapisu);
 }
-
-} // namespace
 
 void KorygujDowodyPrzedUsunieciemZapisow(Connection& c, const QList<qint64>& idZapisow)
 {
@@ -119,7 +116,7 @@ void KorygujDowodyPrzedUsunieciemZapisow(Connection& c, const QList<qint64>& idZ
             QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ? AND ID NOT IN ") + zbior,
             Params(QVariantList{dowod, wartosc})));
         for (int zapis : zapisy)
-            przeliczZapisDowodu(c, zapis, kwota, kolumny);
+            UstawKwoteZapisuDowodu(c, zapis, kwota, kolumny);
     }
 
     // The deleted entries' own operations.

@@ -2,6 +2,7 @@
 // The art. 24d state of the firm's cost entries: reads, the stored columns
 // and the RV_24D rows.
 #include "book/art24d/art24d_state.h"
+#include "book/numbering/numbering.h"
 #include "book/art24d_ops/asset_operations.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
@@ -121,19 +122,6 @@ Zapis24d zapisZWiersza(const qx::db::Result& r)
     z.Wartosc = Currency::fromStored(r.value(5));
     z.Koszty = Currency::fromStored(r.value(6));
     return z;
-}
-
-QDate dataArgumentu(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    const QString tekst = v.toString().trimmed();
-    QDate d = QDate::fromString(tekst.left(8), QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        d = QDate::fromString(tekst.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d;
 }
 
 int idFirmyZapisu(Connection& c, int idZapisu)
@@ -480,7 +468,7 @@ void PoZmianieZapisu24d(Connection& c, int idZapisu)
 qx::db::Result RV_CzySaZapisyDoWyksiegowania(Connection& c, const QVariantList& args)
 {
     const int firma = args.value(0).toInt();
-    const QDate dzien = dataArgumentu(args.value(1));
+    const QDate dzien = DataArgumentu(args.value(1));
     const int tryb = args.value(2).toInt();
     if (!dzien.isValid())
         throw qx::db::DbError(qx::db::ErrorKind::Syntax,
@@ -521,8 +509,8 @@ qx::db::Result RV_CzySaZapisyDoWyksiegowania(Connection& c, const QVariantList& 
 
 qx::db::Result RV_PIT5Oblicz(Connection& c, const QVariantList& args)
 {
-    const QDate od = dataArgumentu(args.value(1));
-    const QDate doDnia = dataArgumentu(args.value(2));
+    const QDate od = DataArgumentu(args.value(1));
+    const QDate doDnia = DataArgumentu(args.value(2));
     if (!od.isValid() || !doDnia.isValid())
         throw qx::db::DbError(qx::db::ErrorKind::Syntax, QStringLiteral("Procedura RV_PIT5Oblicz: nieprawidłowa data."));
     const Pit5Okresu p = ObliczPIT5Okresu(c, args.value(0).toInt(), od, doDnia);
@@ -532,7 +520,7 @@ qx::db::Result RV_PIT5Oblicz(Connection& c, const QVariantList& args)
 
 qx::db::Result RV_RozlozNaWyksZaks(Connection& c, const QVariantList& args)
 {
-    const QDate dzien = dataArgumentu(args.value(1));
+    const QDate dzien = DataArgumentu(args.value(1));
     if (!dzien.isValid())
         throw qx::db::DbError(qx::db::ErrorKind::Syntax,
                               QStringLiteral("Procedura RV_RozlozNaWyksZaks: nieprawidłowa data."));

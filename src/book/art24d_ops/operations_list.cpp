@@ -2,6 +2,7 @@
 // The art. 24d operations of an entry or a fixed asset, in date order with
 // running amounts.
 #include "book/art24d_ops/operations_list.h"
+#include "book/numbering/numbering.h"
 #include "book/art24d/art24d_state.h"
 #include "book/art24d_ops/asset_operations.h"
 #include "core/common/formatter.h"
@@ -236,15 +237,6 @@ QDateTime ostatnieWykonanie(Connection& c, const QString& warunek, const QVarian
     return r.eof() ? QDateTime() : MomentZWartosci(r.value(0));
 }
 
-QDate dataArgumentu(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed();
-    const QDate d = QDate::fromString(t.left(8), QStringLiteral("yyyyMMdd"));
-    return d.isValid() ? d : QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
 qx::db::Result wynik(const QList<Operacja24d>& lista)
 {
     std::vector<QVariantList> wiersze;
@@ -427,7 +419,7 @@ QList<Operacja24d> ListaRozliczenST(Connection& c, int idSrodka, const QDate& do
 qx::db::Result RV_ListaRozliczenZapisu(Connection& c, const QVariantList& args)
 {
     const int lista = args.value(2).toInt();
-    const QDate doDnia = dataArgumentu(args.value(1));
+    const QDate doDnia = DataArgumentu(args.value(1));
     sprawdzArgumenty("RV_ListaRozliczenZapisu", doDnia, lista);
     return wynik(ListaRozliczenZapisu(c, args.value(0).toInt(), doDnia, lista));
 }
@@ -435,7 +427,7 @@ qx::db::Result RV_ListaRozliczenZapisu(Connection& c, const QVariantList& args)
 qx::db::Result RV_ListaRozliczenST(Connection& c, const QVariantList& args)
 {
     const int lista = args.value(2).toInt();
-    const QDate doDnia = dataArgumentu(args.value(1));
+    const QDate doDnia = DataArgumentu(args.value(1));
     sprawdzArgumenty("RV_ListaRozliczenST", doDnia, lista);
     return wynik(ListaRozliczenST(c, args.value(0).toInt(), doDnia, lista));
 }

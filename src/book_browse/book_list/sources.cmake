@@ -2,3 +2,15 @@
 list(APPEND qx_book_browse_sources
   book_list/registration.cpp
 )
+# filter tree and moves
+list(APPEND qx_book_browse_sources
+  book_list/filter_tree.cpp
+  book_list/moves.cpp
+)
+list(APPEND qx_book_browse_private_libs qx_history qx_settings)
+# window
+list(APPEND qx_book_browse_sources
+  book_list/book_list_columns.cpp
+  book_list/book_list_cells.cpp
+  book_list/book_list_schema.cpp
+)

@@ -5,7 +5,9 @@
 #include "book_conditions_common.h"
 #include "core/common/calendar.h"
 #include "core/common/sql_literals.h"
+#include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
+#include <QStringList>
 
 namespace qx {
 
@@ -336,6 +338,57 @@ TFCMiesiacOdliczeniaVAT::TFCMiesiacOdliczeniaVAT(TFilterHost* wlasciciel)
     : TFCDataOkreslona(wlasciciel, QStringLiteral("MIESIAC_ODLICZENIA_VAT"), QStringLiteral("Moment odliczenia VAT"),
                        716)
 {
+}
+
+// ---- TFCNieLiczVAT ----
+
+namespace {
+
+std::function<QList<TParaStawkiVAT>()>& ZrodloStawekVAT()
+{
+    static std::function<QList<TParaStawkiVAT>()> zrodlo;
+    return zrodlo;
+}
+
+} // namespace
+
+QList<TParaStawkiVAT> StawkiLiczVAT()
+{
+    if (!ZrodloStawekVAT())
+        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    return ZrodloStawekVAT()();
+}
+
+void UstawZrodloStawekVAT(std::function<QList<TParaStawkiVAT>()> zrodlo)
+{
+    ZrodloStawekVAT() = std::move(zrodlo);
+}
+
+QString WarunekVATWyliczony(const QList<TParaStawkiVAT>& pary)
+{
+    // Amounts in 1/10000: net × percent / 10000 is the VAT in grosze, rounded
+    // half away from zero in integers (both engines truncate towards zero).
+    QStringList rowne;
+    for (const TParaStawkiVAT& p : pary) {
+        const QString iloczyn = QStringLiteral("COALESCE(%1,0)*%2").arg(p.Netto).arg(p.Procent);
+        rowne << QStringLiteral("COALESCE(%1,0) = 100*(CASE WHEN %2 >= 0 THEN (%2 + 5000)/10000 ELSE -((5000 - %2)/10000) END)")
+                     .arg(p.Vat, iloczyn);
+    }
+    if (rowne.isEmpty())
+        return QStringLiteral("(1=1)");
+    return u'(' + rowne.join(QStringLiteral(" and ")) + u')';
+}
+
+TFCNieLiczVAT::TFCNieLiczVAT(TFilterHost* wlasciciel)
+    : TFCBool(wlasciciel, QString(), QStringLiteral("Licz VAT"), 120, 1)
+{
+}
+
+TFilterNode* TFCNieLiczVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    const QString wyliczony = WarunekVATWyliczony(StawkiLiczVAT());
+    wynik.Where = wartosc == 1 ? wyliczony : QStringLiteral("not ") + wyliczony;
+    return Dziadek(wezel);
 }
 
 } // namespace qx

@@ -263,6 +263,8 @@ std::vector<P> zbuduj()
               "RV.Narz.ZmianaStVATWZdarz"),
         akcja("mKontrola24dPDOF", "Kontrola zapisów z uwagi na art.24d PDOF (wszystkie firmy)",
               "mNarzedziaZmianGrupowych", h::Funkcja),
+        akcja("mKontrolaST24dPDOF", "Diagnostyka srodków trwalych ze uwagi na art 24d PDOF",
+              "mNarzedziaZmianGrupowych", h::Funkcja),
         akcja("mDiagnostykaZapisow", "Diagnostyka zapisów", "mNarzedzia", h::Funkcja),
         akcja("mNagrywanieSQL", "Śledzenie SQL", "mNarzedzia", h::NagrywanieSQL),
 

@@ -9,4 +9,6 @@ class ObjectTypeRegistry;
 namespace qx::vat_ui {
 void registerRegistersTypes(ObjectTypeRegistry& registry);
 void registerSummingTypes(ObjectTypeRegistry& registry);
+void registerPrintTypes(ObjectTypeRegistry& registry);
+void registerListTypes(ObjectTypeRegistry& registry);
 } // namespace qx::vat_ui

@@ -10,6 +10,8 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerVatSettingsTypes(registry);
     registerRegistersTypes(registry);
     registerSummingTypes(registry);
+    registerPrintTypes(registry);
+    registerListTypes(registry);
 }
 
 } // namespace qx::vat_ui

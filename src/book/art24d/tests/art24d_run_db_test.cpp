@@ -17,10 +17,12 @@
 #include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "support/object_types_kept.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "vehicles/internal_documents.h"
+#include <optional>
 #include <QCoreApplication>
 #include <QObject>
 
@@ -97,6 +99,7 @@ protected:
         Art24dDbTest::SetUp();
         InternalDocumentDouble::otwarcia.clear();
         InternalDocumentDouble::odpowiedz = mrOk;
+        typy_.emplace();
         auto& r = ObjectTypeRegistry::instance();
         r.clear();
         registerDispatchRunners(r);
@@ -108,10 +111,11 @@ protected:
                                                                             QStringLiteral("awaria"));
                                                   });
     }
+    std::optional<qx::test::ZachowaneTypyObiektow> typy_;
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ObjectTypeRegistry::instance().clear();
+        typy_.reset();
         qx::book::WykonajOperacje24dWMiesiacu = nullptr;
         KontekstNowegoDW.Wyczysc();
         Art24dDbTest::TearDown();

@@ -11,7 +11,9 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
+#include "support/object_types_kept.h"
 #include "platform/db/connection.h"
+#include <optional>
 #include <QCoreApplication>
 
 namespace qx::book::positions_operations_test {
@@ -65,14 +67,16 @@ protected:
              {Zapis, QDate(2024, 3, 15)});
         Zastepcza::odpowiedz = mrOk;
         odczytane.clear();
+        typy_.emplace();
         auto& r = ObjectTypeRegistry::instance();
         r.clear();
         registerDispatchRunners(r);
     }
+    std::optional<qx::test::ZachowaneTypyObiektow> typy_;
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ObjectTypeRegistry::instance().clear();
+        typy_.reset();
         RightsDbTest::TearDown();
     }
     void zarejestrujFormularz()

@@ -2,3 +2,15 @@
 list(APPEND qx_book_browse_ui_sources
   book_list/registration_ui.cpp
 )
+# filter tree and moves
+list(APPEND qx_book_browse_ui_sources
+  book_list/moves_ui.cpp
+)
+list(APPEND qx_book_browse_ui_private_libs qx_notices qx_rights)
+# window
+list(APPEND qx_book_browse_ui_sources
+  book_list/book_list_window.cpp
+  book_list/book_list_window_panels.cpp
+  include/book_browse_ui/book_list/book_list_window.h
+)
+list(APPEND qx_book_browse_ui_private_libs qx_dictionaries_ui qx_search_ui qx_lookups qx_settings qx_xml_ui)

@@ -343,11 +343,18 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     ASSERT_FALSE(id.isEmpty());
     QString tytul, numer, netto, kolumna;
     int historia = -1;
+    QString operacja;
     bool klasyfikacje = false, nota = false;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
         historia = f->FrHistoriaDokumentu1->Wiersze();
+        // The row is shown, not only counted: the grid has its columns.
+        if (historia > 0)
+            operacja = f->FrHistoriaDokumentu1->DBGrid->model()
+                           ->index(0, TFrHistoriaDokumentu::KolumnaSiatki(2))
+                           .data()
+                           .toString();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
         nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();
@@ -362,6 +369,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     }
     OpcjeProgramu.Monit = monit;
     EXPECT_EQ(historia, 1);   // the add
+    EXPECT_FALSE(operacja.isEmpty());
     EXPECT_TRUE(klasyfikacje);
     EXPECT_TRUE(nota);   // an edit shows "Nota korygujaca"
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));

@@ -23,6 +23,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
 #include "shell/context/working_period.h"
 #include "vat/rates.h"
@@ -811,7 +812,10 @@ void TFZapisKPVat::BDokumentPierwotnyClick()
 {
     zbierzKontrahenta();
     KrokiWyboruPierwotnego kroki;
-    kroki.Wybierz = [this](const WarunekWyboruZapisu&, int biezacy) {
+    kroki.Wybierz = [this](const WarunekWyboruZapisu& w, int biezacy) {
+        // The book list narrows itself to the condition, its values bound.
+        TListaParametrow::Dodaj(QStringLiteral("ParametrWyboruZapisu"), w.Sql);
+        TListaParametrow::Dodaj(QStringLiteral("ParametryWyboruZapisu"), w.Parametry);
         return SelectFromBrowser(8, QString::number(biezacy), Polecenie, false, 0, nullptr).toInt();
     };
     kroki.Pytaj = [](const QString& t) { return ZadajPytanie(t); };

@@ -326,6 +326,10 @@ void TFZapisKPVat::btDodajZaliczkeClick()
     if (id <= 0)
         throw EMessOut(QStringLiteral("Zaliczki można dołączyć do zapisanego dokumentu końcowego."));
     zbierzKontrahenta();
+    // The contractor's open advances up to the entry's date.
+    const WarunekWyboruZapisu warunek = WarunekWyboruZaliczek(Model.KontekstWyboruPierwotnego());
+    TListaParametrow::Dodaj(QStringLiteral("ParametrWyboruZapisu"), warunek.Sql);
+    TListaParametrow::Dodaj(QStringLiteral("ParametryWyboruZapisu"), warunek.Parametry);
     QStringList zaznaczone;
     const QString wybrany = SelectFromBrowser(8, QStringLiteral("0"), Polecenie, false, 0, &zaznaczone);
     QList<int> ids;

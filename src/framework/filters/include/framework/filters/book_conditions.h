@@ -3,6 +3,7 @@
 #include "framework/filters/filter_component.h"
 #include "framework/filters/typed_conditions.h"
 #include <QDate>
+#include <QList>
 #include <array>
 #include <functional>
 
@@ -202,6 +203,29 @@ public:
     // Cancelling the picker clears the value (0).
     int WybierzWartosc(int biezacy, QString& opis) override;
 };
+
+// One pair of rate columns as "Licz VAT" checks it: the net and VAT columns
+// of RV_ZAPIS and the rate's whole percent.
+struct TParaStawkiVAT {
+    QString Netto;
+    QString Vat;
+    int Procent = 0;
+};
+// The pairs of the program's rate list, each at its own percent. The VAT
+// registers set the source; without one "Licz VAT" is not available.
+QList<TParaStawkiVAT> StawkiLiczVAT();
+void UstawZrodloStawekVAT(std::function<QList<TParaStawkiVAT>()> zrodlo);
+
+// "Licz VAT" (120): "Tak" (1) when the VAT of every rate pair equals its net
+// times the rate rounded half away from zero to the grosz (an empty amount
+// counts as 0), "Nie" (0) when any of them differs.
+class TFCNieLiczVAT : public TFCBool {
+public:
+    explicit TFCNieLiczVAT(TFilterHost* wlasciciel);
+    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
+};
+// The "Tak" condition of TFCNieLiczVAT over the given pairs.
+QString WarunekVATWyliczony(const QList<TParaStawkiVAT>& pary);
 
 // "Kwota zapisu" (106) on kwota_zapisu.
 class TFCZapisKwota : public TFCKwota {

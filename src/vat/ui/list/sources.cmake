@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+list(APPEND qx_vat_ui_sources
+  list/registration_ui.cpp
+  list/register_list_window.cpp
+)
+list(APPEND qx_vat_ui_private_libs qx_browser_tree_ui qx_browser_ui qx_grid_ui qx_settings qx_filters qx_search_ui qx_dictionaries qx_dictionaries_ui)

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vat_ui/summing/current_period_window.h"
+#include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
+#include "core/ui/application_exception.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
+#include "shell/context/working_period.h"
+#include "vat/summing/register_report.h"
+#include "vat/summing/summing_period.h"
+#include "vat_ui/summing/summing_window.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace qx::vat_ui {
+
+namespace {
+
+const QString NiedostepnaFunkcja = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
+
+} // namespace
+
+TFZapisKasowyB::TFZapisKasowyB(QWidget* owner) : TFBrowser(owner)
+{
+    setObjectName(QStringLiteral("FZapisKasowyB"));
+    setWindowTitle(QStringLiteral("Rejestr Kasowy"));
+    const QVariant tryb = PobierzParametr(QStringLiteral("TrybRejestruOO"));
+    TrybTekst = tryb.isValid() && !tryb.isNull() ? tryb.toString() : QString();
+    UstawTypObiektu(139);
+    IdRejestru = KontekstOkna;
+    Kontekst = KontekstOknaTekst;
+    for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BUpdate, BDel, QXShortcutIns, QXShortcutUpd,
+                                                       QXShortcutDel, BZaznaczonyA, BZaznaczonyB})
+        w->hide();
+    for (QAction* a : {mDodaj, mPopraw, mUsun})
+        a->setVisible(false);
+    BDrukuj->show();
+    BGeneruj = new TQXButton(QStringLiteral("Generuj"), this);
+    BGeneruj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    BSumowanie = new TQXButton(QStringLiteral("Sumowanie"), this);
+    BSumowanie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    BWlasciwosciObiektu = new QToolButton(this);
+    BWlasciwosciObiektu->setText(QStringLiteral("Właściwości"));
+    BWlasciwosciObiektu->setCheckable(true);
+    if (auto* pasek = qobject_cast<QBoxLayout*>(BDrukuj->parentWidget() ? BDrukuj->parentWidget()->layout() : nullptr)) {
+        pasek->insertWidget(0, BWlasciwosciObiektu);
+        pasek->insertWidget(0, BSumowanie);
+        pasek->insertWidget(0, BGeneruj);
+    }
+    connect(BGeneruj, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BGenerujClick(); }); });
+    connect(BSumowanie, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BSumowanieClick(); }); });
+    connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
+    // The list's print button is this window's own.
+    BDrukuj->disconnect();
+    connect(BDrukuj, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
+    BrowseDataSet.SqlMainID = QStringLiteral("ID");
+    UtworzZapisyRejestru(true);
+    LBig->setText(QStringLiteral("Rejestr za bieżący okres"));
+}
+
+void TFZapisKasowyB::UtworzZapisyRejestru(bool kolumny)
+{
+    const QDate miesiac = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
+    const vat::OkresBiezacy okres = vat::OkresRejestruBiezacego(miesiac, AktualnaFirma.KwartalnyVAT != 0,
+                                                      AktualnaFirma.VATDrukujMiesiecznie != 0);
+    OkresOd = okres.Od;
+    OkresDo = okres.Do;
+    DniMP = okres.DniMP;
+    OpisOkresu = okres.OpisOkresu;
+    bool liczba = false;
+    const int tryb = TrybTekst.toInt(&liczba);
+
+    // A failed generation is told and leaves no stale rows on the screen.
+    Wygenerowane = false;
+    try {
+        if (!DataM)
+            throw qx::EMessOut(QStringLiteral("Brak połączenia z bazą danych."));
+        vat::ArgumentyRaportu a{IdRejestru, liczba && tryb != 0 ? std::optional<int>(tryb) : std::nullopt, OkresOd,
+                           OkresDo, vat::RaportPozycjeOkresu, AktualnyUzytkownik.Id};
+        vat::GenerujPozycjeOkresu(DataM->EditConnection.Physical(), a);
+        Wygenerowane = true;
+    } catch (const qx::EMessOut& e) {
+        PokazEMessOut(e);
+    } catch (const std::exception& e) {
+        ApplicationException(e);
+    }
+
+    BrowseDataSet.SqlSource = QStringLiteral(
+        "select ID, Nr_Zapisu_rejestru, DataNaWydruk, Kontrahent_nazwa, NR_DOKUMENTU, Wartosc_netto, Wartosc_vat,"
+        " CASE WHEN MP90 = 1 THEN 'Tak' ELSE '' END AS MP90, DATA_WYSTAWIENIA_FAKTURY,"
+        " CASE WHEN TROJSTRONNA = 1 THEN 'Tak' ELSE '' END AS TROJSTRONNA, IDZapisu from RV_VAT_REJESTR_POZYCJE");
+    BrowseDataSet.SqlOrder = QStringLiteral("Nr_Zapisu_rejestru");
+    QString filtr = QStringLiteral(" ID_Rejestru = :rejestr and IDUzytkownika = :uzytkownik and DataObowiazkuVAT"
+                                   " between :od and :do and ID_Firmy = :firma");
+    if (liczba && tryb != 0)
+        filtr = QStringLiteral(" TrybRejestru = :tryb and") + filtr;
+    if (!Wygenerowane)
+        filtr += QStringLiteral(" and 1 = 0");
+    BrowseDataSet.SqlMainFilter = filtr;
+    BrowseDataSet.Parameters = {{QStringLiteral("rejestr"), IdRejestru},
+                                {QStringLiteral("uzytkownik"), AktualnyUzytkownik.Id},
+                                {QStringLiteral("od"), OkresOd},
+                                {QStringLiteral("do"), OkresDo},
+                                {QStringLiteral("firma"), AktualnaFirma.Id}};
+    if (liczba && tryb != 0)
+        BrowseDataSet.Parameters.insert(QStringLiteral("tryb"), tryb);
+    if (kolumny) {
+        BrowseDataSet.SqlMainJoin.clear();
+        ustawKolumny();
+    }
+    setWindowTitle(Kontekst + QStringLiteral(" ") + OpisOkresu);
+    if (DBGrid->Active())
+        DBGrid->RefreshIt();
+}
+
+void TFZapisKasowyB::ustawKolumny()
+{
+    BrowseModel* m = DBGrid->Model();
+    if (!m)
+        return;
+    const struct {
+        const char* kolumna;
+        QString podpis;
+    } kolumny[] = {
+        {"Nr_Zapisu_rejestru", QStringLiteral("Numer")},
+        {"DataNaWydruk", TrybTekst == QLatin1String("1") ? QStringLiteral("Data VAT") : QStringLiteral("Data odb. dok.")},
+        {"Kontrahent_nazwa", QStringLiteral("Kontrahent")},
+        {"NR_DOKUMENTU", QStringLiteral("Nr dokumentu")},
+        {"Wartosc_netto", QStringLiteral("Netto")},
+        {"Wartosc_vat", QStringLiteral("VAT")},
+        {"MP90", QString::number(DniMP) + QStringLiteral(" dni")},
+        {"DATA_WYSTAWIENIA_FAKTURY", QStringLiteral("Data dokumentu")},
+        {"TROJSTRONNA", QStringLiteral("Trójstronna")},
+    };
+    for (const auto& k : kolumny)
+        m->SetCaption(QString::fromLatin1(k.kolumna), k.podpis);
+    m->SetKind(QStringLiteral("Wartosc_netto"), BrowseModel::Kind::Money);
+    m->SetKind(QStringLiteral("Wartosc_vat"), BrowseModel::Kind::Money);
+    m->SetKind(QStringLiteral("DataNaWydruk"), BrowseModel::Kind::Date);
+    m->SetKind(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), BrowseModel::Kind::Date);
+    auto ukryj = [this, m] {
+        for (const QString& k : {QStringLiteral("ID"), QStringLiteral("IDZapisu")})
+            if (const int i = m->ColumnIndex(k); i >= 0)
+                DBGrid->setColumnHidden(i, true);
+    };
+    connect(m, &QAbstractItemModel::modelReset, this, ukryj);
+    ukryj();
+}
+
+void TFZapisKasowyB::BGenerujClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.RejVAT.Kasowy.Gener"));
+    UtworzZapisyRejestru(false);
+}
+
+void TFZapisKasowyB::BSumowanieClick()
+{
+    if (!SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.RejVAT.Kasowy.Sum")))
+        return;
+    TListaParametrow::Dodaj(QStringLiteral("IDRejestruVAT"), IdRejestru);
+    auto* okno = new TFSumowanieZapisow(this);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->exec();
+}
+
+void TFZapisKasowyB::BDrukujClick()
+{
+    if (!SprawdzUprawnienie(QStringLiteral("RV.Rap.RejVAT.RejKas")))
+        return;
+    // The register prints are built with the register's reports.
+    PokazUwage(NiedostepnaFunkcja);
+}
+
+void TFZapisKasowyB::BWlasciwosciObiektuClick()
+{
+    if (BWlasciwosciObiektu->isChecked()) {
+        BWlasciwosciObiektu->setChecked(false);
+        PokazUwage(NiedostepnaFunkcja);
+    }
+}
+
+} // namespace qx::vat_ui
