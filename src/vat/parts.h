@@ -7,4 +7,5 @@ void registerRegisters();
 void registerSumming();
 void registerPrint();
 void registerList();
+void registerEntries();
 } // namespace qx::vat

@@ -27,6 +27,7 @@ void registerServices()
         registerSumming();
         registerPrint();
         registerList();
+        registerEntries();
     });
 }
 

@@ -19,8 +19,11 @@ TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* owner) : QWidget(owner)
     Drzewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Drzewo->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     l->addWidget(Drzewo);
-    // Every category starts expanded.
-    stan_ = QString(int(qx::search::KategorieWlasciwosci().size()), u'1');
+    // Every category shown starts expanded; the state keeps room for all
+    // the categories of the full property grid, the others closed.
+    stan_ = QString(LiczbaKategorii, u'0');
+    for (int i = 0; i < int(qx::search::KategorieWlasciwosci().size()) && i < LiczbaKategorii; ++i)
+        stan_[i] = u'1';
     for (const QString& k : qx::search::KategorieWlasciwosci()) {
         auto* w = new QTreeWidgetItem(Drzewo, {k});
         w->setExpanded(true);
@@ -67,7 +70,8 @@ void TFrWlasciwosciObiektu::UstawStanKategorii(const QString& stan)
         if (stan.at(i) != u'0' && stan.at(i) != u'1')
             continue;
         stan_[i] = stan.at(i);
-        Drzewo->topLevelItem(i)->setExpanded(stan_.at(i) == u'1');
+        if (i < Drzewo->topLevelItemCount())
+            Drzewo->topLevelItem(i)->setExpanded(stan_.at(i) == u'1');
     }
 }
 

@@ -11,4 +11,5 @@ void registerRegistersTypes(ObjectTypeRegistry& registry);
 void registerSummingTypes(ObjectTypeRegistry& registry);
 void registerPrintTypes(ObjectTypeRegistry& registry);
 void registerListTypes(ObjectTypeRegistry& registry);
+void registerEntriesTypes(ObjectTypeRegistry& registry);
 } // namespace qx::vat_ui

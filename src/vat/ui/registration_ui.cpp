@@ -12,6 +12,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerSummingTypes(registry);
     registerPrintTypes(registry);
     registerListTypes(registry);
+    registerEntriesTypes(registry);
 }
 
 } // namespace qx::vat_ui

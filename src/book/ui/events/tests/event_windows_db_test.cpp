@@ -10,6 +10,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/browser.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
@@ -366,12 +367,21 @@ TEST_P(EventWindows, EntriesOfAnEventWithAnApostropheAreFound)
         EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("Brak "))) << boxes.messages()[0].text.toStdString();
     }
     {
-        // Found: the book list opens (or says it is not available yet).
+        // Found: the book list opens on the event's entries.
         RecordingPresenter boxes;
         lista.DBGrid->SetMarkedIds({1});
         lista.mPokazClick();
         for (const auto& m : boxes.messages())
             EXPECT_FALSE(m.text.startsWith(QStringLiteral("Brak "))) << m.text.toStdString();
+        OknoListy* ksiega = nullptr;
+        for (OknoListy* o : ListaOkien())
+            if (o->TypObiektuOkna() == 8)
+                ksiega = o;
+        ASSERT_NE(ksiega, nullptr);
+        if (auto* w = dynamic_cast<QWidget*>(ksiega)) {
+            w->close();
+            delete w;
+        }
     }
 }
 

@@ -352,7 +352,7 @@ TEST_P(BookListWindow, TheTogglesComeBackAsTheyWereLeft)
         EXPECT_TRUE(okno->BWyksiegowania->isChecked());
         EXPECT_TRUE(okno->pnSzczegoly->isVisibleTo(okno));
         EXPECT_FALSE(okno->BCategory->isChecked());
-        EXPECT_EQ(okno->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("101") + QString(18, u'0'));
+        EXPECT_EQ(okno->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("10111") + QString(16, u'0'));
         okno->BShowSum->click();
         okno->close();
     }

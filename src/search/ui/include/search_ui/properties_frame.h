@@ -18,6 +18,10 @@ class TFrWlasciwosciObiektu : public QWidget {
 public:
     explicit TFrWlasciwosciObiektu(QWidget* owner = nullptr);
 
+    // The categories whose state the text holds ('1' expanded), at most 21
+    // characters read.
+    static constexpr int LiczbaKategorii = 21;
+
     // The connection the frame reads through (the owner list's).
     std::function<qx::db::Connection&()> Polaczenie;
 

@@ -333,23 +333,23 @@ TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKe
     EXPECT_EQ(o->FrWlasciwosciObiektu->Drzewo->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     o->FrWlasciwosciObiektu->Drzewo->topLevelItem(3)->setExpanded(false);
-    EXPECT_EQ(o->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101"));
+    EXPECT_EQ(o->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101") + QString(16, u'0'));
     o->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString sekcja = QStringLiteral("BROW_POS RV_RV Sprzedaż");
-    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), {}), QStringLiteral("11101"));
+    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), {}), QStringLiteral("11101") + QString(16, u'0'));
     EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("BWlasciwosciObiektu"), {}), QStringLiteral("1"));
     TFZapisRejestrB* znowu = otworz(10);
     ASSERT_NE(znowu, nullptr);
     EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked());
     EXPECT_TRUE(znowu->pnInfos->isVisibleTo(znowu));
-    EXPECT_EQ(znowu->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101"));
+    EXPECT_EQ(znowu->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11101") + QString(16, u'0'));
     EXPECT_FALSE(znowu->FrWlasciwosciObiektu->Drzewo->topLevelItem(3)->isExpanded());
     // Another register keeps its own.
     TFZapisRejestrB* druga = otworz(11);
     ASSERT_NE(druga, nullptr);
     EXPECT_FALSE(druga->BWlasciwosciObiektu->isChecked());
-    EXPECT_EQ(druga->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11111"));
+    EXPECT_EQ(druga->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("11111") + QString(16, u'0'));
 }
 
 TEST_P(VatRegisterListWindow, ClassificationsOfTheCurrentEntryBesideTheGrid)
