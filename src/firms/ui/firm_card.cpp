@@ -22,6 +22,7 @@
 #include "firms/firm_rates.h"
 #include "dictionaries/bank_accounts.h"
 #include "core/rights/locked_periods.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/type_set.h"
@@ -199,6 +200,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
                 WykonajZKomunikatem([this] { odswiezUdzialy(); });
             else if (litera == S::Remanenty)
                 WykonajZKomunikatem([this] { odswiezListe(frRemanenty); });
+            else if (litera == S::Historia && PobierzIdObiektu() > 0)
+                WykonajZKomunikatem([this] { FrHistoriaDokumentu1->WczytajHistorie(PobierzIdObiektu(), 3, 0); });
         }
     });
 
@@ -531,11 +534,14 @@ void TFFirma::zbudujListy()
     s = dodajStrone(wezly_.value(S::DaneOgolne), QStringLiteral("Historia zmian danych"), S::Historia,
                     QStringLiteral("&Historia zmian danych"));
     auto* vh = new QVBoxLayout(s);
-    vh->addWidget(notka(s, QStringLiteral(
-                               "Uwaga: brak pozycji w historii może wynikać z usunięcia z niej wpisów starszych niż "
-                               "ustawiony przez użytkownika okres ich zapamiętywania  (Konfiguracja/Interfejs/Program/"
-                               "Monitoring) bądź niewłączenia opcji śledzenia zmian w danych firmy.")));
-    vh->addStretch();
+    FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(s);
+    FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
+    // The card's own wording of the note.
+    FrHistoriaDokumentu1->stKomunikatOBraku->setText(QStringLiteral(
+        "Uwaga: brak pozycji w historii może wynikać z usunięcia z niej wpisów starszych niż "
+        "ustawiony przez użytkownika okres ich zapamiętywania  (Konfiguracja/Interfejs/Program/"
+        "Monitoring) bądź niewłączenia opcji śledzenia zmian w danych firmy."));
+    vh->addWidget(FrHistoriaDokumentu1);
     s = dodajStrone(wezly_.value(S::DaneOgolne), QStringLiteral("Uwagi"), S::Uwagi, QStringLiteral("Uwa&gi"));
     EUwagi = new QPlainTextEdit(s);
     EUwagi->setObjectName(QStringLiteral("EUwagi"));

@@ -11,6 +11,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "firms_ui/firm_card.h"
+#include "framework/browser/document_history.h"
 #include "firms_ui/firm_yearly_cards.h"
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
@@ -22,8 +23,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -351,6 +354,32 @@ TEST_P(FirmCardWindow, YearlyCardsStoreWhatTheirControlsSay)
 }
 
 // Pictures of the card's pages for the closing note.
+TEST_P(FirmCardWindow, TheHistoryPageShowsTheFirmsOwnRowsWhenFirstShown)
+{
+    firma(5, QStringLiteral("Alfa"));
+    const auto wpis = [&](int id, int obiekt, const QVariant& prywatna) {
+        edit().exec(QStringLiteral("insert into RV_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, IDUzytkownika, "
+                                   "IDPrivFirmy, DataModyfikacji) values (?, 3, 0, ?, 1, ?, ?)"),
+                    QVariantList{id, obiekt, prywatna, QDateTime(QDate(2026, 3, id), QTime(10, 0, 0))});
+    };
+    wpis(1, 5, QVariant(QMetaType(QMetaType::Int)));   // as the writer leaves it
+    wpis(2, 5, 0);
+    wpis(3, 5, 12);   // another private firm's
+    wpis(4, 6, 0);    // another firm
+    int przed = -1, wierszy = -1;
+    bool notka = true;
+    karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        przed = f.FrHistoriaDokumentu1->Wczytana() ? 1 : 0;
+        f.PokazStrone(S::Historia);
+        wierszy = f.FrHistoriaDokumentu1->Wiersze();
+        notka = !f.FrHistoriaDokumentu1->stKomunikatOBraku->isHidden();
+        f.BAnuluj->click();
+    });
+    EXPECT_EQ(przed, 0);
+    EXPECT_EQ(wierszy, 2);
+    EXPECT_FALSE(notka);
+}
+
 TEST_P(FirmCardWindow, Screenshots)
 {
     if (GetParam() != qx::db::Engine::SQLite || qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())

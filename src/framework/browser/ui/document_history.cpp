@@ -2,91 +2,308 @@
 #include "framework/browser/document_history.h"
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 
+#include <QDateTime>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <array>
 
 namespace qx {
 
 namespace {
 
-QString rodzajOperacji(int typ)
+// The frame's columns by position, as the view names them.
+const std::array<const char*, 9> KolumnyRamki{"NAZWA",           "Dotyczy",       "TypOperacji",
+                                               "NrDokumentu",     "DataModyfikacji", "CzasModyfikacji",
+                                               "ZapisDoBufora",   "StatusEDeklaracji", "StatusDokumentu"};
+const std::array<const char*, 9> PodpisyRamki{"Użytkownik", "Typ obiektu", "Operacja",       "Nr dokum", "Data",
+                                              "Godzina",    "Bufor",       "Status e-dekl.", "Status dokumentu"};
+constexpr std::array<int, 9> SzerokosciRamki{120, 120, 60, 100, 80, 70, 50, 90, 120};
+
+constexpr int PozycjaNumeru = 3;
+constexpr int PozycjaBufora = 6;
+constexpr int PozycjaStatusuEDeklaracji = 7;
+constexpr int PozycjaStatusu = 8;
+
+bool TypZBuforem(int typ)
 {
-    switch (typ) {
-    case 1:
-        return QStringLiteral("Dodanie");
-    case -1:
-        return QStringLiteral("Usunięcie");
-    default:
-        return QStringLiteral("Zmiana");
-    }
+    return typ == 8 || typ == 102;
 }
 
-// The condition of firm entries and its parameter; none for other types.
+// The condition of one private firm and its parameter; none without one.
 QString warunekFirmy(std::optional<int> idFirmy, QVariantMap& p)
 {
     if (!idFirmy)
         return {};
     p.insert(QStringLiteral("firma"), *idFirmy);
-    return QStringLiteral(" and h.IDPrivFirmy = :firma");
+    return QStringLiteral(" and IDPrivFirmy = :firma");
+}
+
+QPixmap rysuj(int indeks)
+{
+    return MalyObrazek([indeks](QPainter& p) {
+        switch (indeks) {
+        case 30:   // the buffer: a tray
+            p.setPen(QPen(QColor(0x60, 0x40, 0x10), 1.5));
+            p.setBrush(QColor(0xf0, 0xc0, 0x60));
+            p.drawRect(QRectF(2, 7, 12, 6));
+            p.drawLine(QPointF(5, 10), QPointF(11, 10));
+            break;
+        case 31:   // modification: a pencil
+            p.setPen(QPen(QColor(0x20, 0x40, 0xa0), 2.5));
+            p.drawLine(QPointF(3, 13), QPointF(13, 3));
+            break;
+        case 32:   // deletion: a red cross
+            p.setPen(QPen(QColor(0xc0, 0x10, 0x10), 2.5));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            break;
+        case 33:   // addition: a green plus
+            p.setPen(QPen(QColor(0x10, 0x90, 0x20), 2.5));
+            p.drawLine(QPointF(8, 3), QPointF(8, 13));
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+            break;
+        case 34:   // declaration status: a seal
+            p.setPen(QPen(QColor(0x10, 0x60, 0x10), 1.5));
+            p.setBrush(QColor(0x90, 0xd0, 0x90));
+            p.drawEllipse(QRectF(3, 3, 10, 10));
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QLabel* obrazek(int indeks, QWidget* rodzic)
+{
+    auto* l = new QLabel(rodzic);
+    l->setPixmap(ObrazekHistorii(indeks));
+    return l;
 }
 
 } // namespace
+
+QPixmap ObrazekHistorii(int indeks)
+{
+    static const std::array<QPixmap, 5> obrazki{rysuj(30), rysuj(31), rysuj(32), rysuj(33), rysuj(34)};
+    return indeks >= 30 && indeks <= 34 ? obrazki[std::size_t(indeks - 30)] : QPixmap();
+}
+
+QString TekstCzasuHistorii(const QVariant& wartosc, QStringView wzor)
+{
+    if (wartosc.isNull() || !wartosc.isValid())
+        return {};
+    QDateTime czas;
+    if (wartosc.typeId() == QMetaType::QDateTime) {
+        czas = wartosc.toDateTime();
+    } else {
+        // SQLite keeps the ISO text, with a blank or a "T" before the time.
+        QString t = wartosc.toString().trimmed();
+        if (t.size() > 10 && t.at(10) == u' ')
+            t[10] = u'T';
+        czas = QDateTime::fromString(t, Qt::ISODateWithMs);
+        if (!czas.isValid())
+            czas = QDateTime::fromString(t, Qt::ISODate);
+        if (!czas.isValid())
+            return wartosc.toString();
+    }
+    return czas.toString(wzor.toString());
+}
+
+KomorkaHistorii KomorkaRamkiHistorii(int typ, const QString& kolumna, const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (kolumna.compare(QLatin1String("TypOperacji"), Qt::CaseInsensitive) == 0) {
+        if (t == QLatin1String("0"))
+            return {QString(), 31};
+        if (t == QLatin1String("-1"))
+            return {QString(), 32};
+        if (t == QLatin1String("1"))
+            return {QString(), 33};
+        return {tekst, -1};
+    }
+    if (kolumna.compare(QLatin1String("ZapisDoBufora"), Qt::CaseInsensitive) == 0) {
+        if (!TypZBuforem(typ))
+            return {tekst, -1};
+        return t == QLatin1String("-1") ? KomorkaHistorii{QString(), 30} : KomorkaHistorii{QString(), -1};
+    }
+    if (kolumna.compare(QLatin1String("StatusDokumentu"), Qt::CaseInsensitive) == 0) {
+        bool liczba = false;
+        long long kod = t.toLongLong(&liczba);
+        if (!liczba)
+            kod = 0;
+        const long long reszta = kod - static_cast<long long>(typ) * 1000;
+        if (reszta < 0)
+            return {tekst, -1};
+        if (typ == 30)
+            return t == QLatin1String("30000") ? KomorkaHistorii{QString(), 34} : KomorkaHistorii{QString(), -1};
+        if (typ == 121)
+            return {reszta == 0 ? QStringLiteral("Niezaksięgowany") : QStringLiteral("Zaksięgowany"), -1};
+        return {tekst, -1};
+    }
+    return {tekst, -1};
+}
+
+TFrHistoriaDokumentu::TFrHistoriaDokumentu(QWidget* owner) : QFrame(owner)
+{
+    setObjectName(QStringLiteral("FrHistoriaDokumentu"));
+    DataSet.SqlSource = QStringLiteral("select ID, NAZWA, Dotyczy, TypOperacji, NrDokumentu, DataModyfikacji, "
+                                       "CzasModyfikacji, ZapisDoBufora, StatusEDeklaracji, StatusDokumentu "
+                                       "from RV_V_HISTORIA");
+    DataSet.SqlMainID = QStringLiteral("ID");
+    // Newest first: the change a user looks for is mostly the last one.
+    DataSet.SqlOrder = QStringLiteral("DataModyfikacji desc");
+
+    DBGrid = new TQXDBGrid(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->SetLayoutName(QStringLiteral("FrHistoriaDokumentu"));
+    DBGrid->SetDataSet(&DataSet);
+    DBGrid->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid->horizontalHeader()->setFixedHeight(18);
+    if (BrowseModel* m = DBGrid->Model())
+        for (std::size_t i = 0; i < KolumnyRamki.size(); ++i)
+            m->SetCaption(QString::fromLatin1(KolumnyRamki[i]), QString::fromUtf8(PodpisyRamki[i]));
+    DBGrid->OnDrawCell = [this](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
+        DBGridDrawCell(index, painter, rect, text);
+    };
+    connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { DBGridHaveRows(); });
+    connect(DBGrid, &TQXDBGrid::DontHaveRows, this, [this] { DBGridDontHaveRows(); });
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* legenda = new QVBoxLayout;
+    const auto linia = [&](int indeks, const QString& tekst, QLabel*& ikona, QLabel*& etykieta) {
+        auto* l = new QHBoxLayout;
+        ikona = obrazek(indeks, Panel1);
+        etykieta = new QLabel(tekst, Panel1);
+        l->addWidget(ikona);
+        l->addWidget(etykieta);
+        l->addStretch();
+        legenda->addLayout(l);
+    };
+    linia(33, QStringLiteral("Wprowadzenie dokumentu"), IWprowadzenie, LWprowadzenie);
+    linia(31, QStringLiteral("Modyfikacja dokumentu"), IModyfikacja, LModyfikacja);
+    linia(32, QStringLiteral("Usuniecie dokumentu"), IUsuniecie, LUsuniecie);
+    stKomunikatOBraku = new QLabel(
+        QStringLiteral("Uwaga: brak pozycji w historii dokumentów moze wynikac z usuniecia z niej wpisów starszych niz "
+                       "ustawiony przez uzytkownika okres ich zapamietywania  (Konfiguracja/Interfejs/Program/Monitoring) "
+                       "badz niewlaczenia opcji sledzenia zmian w tym typie dokumentu"),
+        Panel1);
+    stKomunikatOBraku->setObjectName(QStringLiteral("stKomunikatOBraku"));
+    stKomunikatOBraku->setWordWrap(true);
+    stKomunikatOBraku->hide();
+    auto* dol = new QHBoxLayout(Panel1);
+    dol->setContentsMargins(4, 2, 4, 2);
+    dol->addLayout(legenda);
+    dol->addWidget(stKomunikatOBraku, 1);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(DBGrid, 1);
+    uklad->addWidget(Panel1);
+}
+
+TFrHistoriaDokumentu::~TFrHistoriaDokumentu() = default;
+
+QString TFrHistoriaDokumentu::KolumnaPozycji(int pozycja)
+{
+    return pozycja >= 0 && pozycja < int(KolumnyRamki.size()) ? QString::fromLatin1(KolumnyRamki[std::size_t(pozycja)])
+                                                              : QString();
+}
 
 void TFrHistoriaDokumentu::WczytajHistorie(int idObiektu, int typ, std::optional<int> idFirmy)
 {
     if (wczytana_ || !DataM)
         return;
-    wczytana_ = true;
+    typ_ = typ;
     QVariantMap p{{QStringLiteral("id"), idObiektu}, {QStringLiteral("typ"), typ}};
-    const QString warunek = warunekFirmy(idFirmy, p);
-    qx::db::Result r = DataM->BrowseConnection.Execute(
-        QStringLiteral("select h.DataModyfikacji, h.TypOperacji, h.NrDokumentu, u.NAZWA, h.NazwaWlasciciela "
-                       "from RV_HISTORIA h left join RV_UZYTKOWNIK u on u.ID = h.IDUzytkownika "
-                       "where h.IDOryginalu = :id and h.IDTypu = :typ")
-            + warunek + QStringLiteral(" order by h.DataModyfikacji desc, h.ID desc"),
-        p);
-    tabela_->setRowCount(0);
-    for (; !r.eof(); r.next()) {
-        const int w = tabela_->rowCount();
-        tabela_->insertRow(w);
-        tabela_->setItem(w, 0, new QTableWidgetItem(r.value(0).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
-        tabela_->setItem(w, 1, new QTableWidgetItem(rodzajOperacji(r.value(1).toInt())));
-        tabela_->setItem(w, 2, new QTableWidgetItem(r.value(2).toString()));
-        tabela_->setItem(w, 3, new QTableWidgetItem(r.value(3).toString()));
-        tabela_->setItem(w, 4, new QTableWidgetItem(r.value(4).toString()));
-    }
+    DataSet.SqlMainFilter = QStringLiteral("IDOryginalu = :id and IDTypu = :typ") + warunekFirmy(idFirmy, p);
+    DataSet.Parameters = p;
+    BrowseModel* m = DBGrid->Model();
+    const bool deklaracja = typ == 30;
+    m->SetCaption(KolumnaPozycji(PozycjaStatusu), deklaracja ? QStringLiteral("R/A")
+                                                              : QString::fromUtf8(PodpisyRamki[PozycjaStatusu]));
+    DBGrid->horizontalHeader()->setToolTip(
+        deklaracja ? QStringLiteral("R - deklaracja zapisana przy wyłączonym trybie autoobliczania\r\n"
+                                    "A - deklaracja zapisana przy włączonym trybie autoobliczania")
+                   : QString());
+    DBGrid->Init();
+    DBGrid->setColumnHidden(0, true);   // the key
+    for (std::size_t i = 0; i < SzerokosciRamki.size(); ++i)
+        DBGrid->setColumnWidth(KolumnaSiatki(int(i)), SzerokosciRamki[i]);
+    for (int pozycja : {PozycjaBufora, PozycjaStatusuEDeklaracji, PozycjaStatusu, PozycjaNumeru})
+        DBGrid->setColumnHidden(KolumnaSiatki(pozycja), true);
+    QList<int> widoczne;
+    if (TypZBuforem(typ))
+        widoczne = {PozycjaBufora, PozycjaNumeru};
+    else if (deklaracja)
+        widoczne = {PozycjaStatusuEDeklaracji, PozycjaStatusu, PozycjaNumeru};
+    else if (typ == 121)
+        widoczne = {PozycjaStatusu, PozycjaNumeru};
+    for (int pozycja : widoczne)
+        DBGrid->setColumnHidden(KolumnaSiatki(pozycja), false);
+    wczytana_ = true;
+}
+
+void TFrHistoriaDokumentu::Wyczysc()
+{
+    DBGrid->Stop();
+    stKomunikatOBraku->hide();
+    wczytana_ = false;
+    typ_ = 0;
 }
 
 int TFrHistoriaDokumentu::Wiersze() const
 {
-    return tabela_->rowCount();
+    return DBGrid->Active() ? DBGrid->model()->rowCount() : 0;
+}
+
+void TFrHistoriaDokumentu::DBGridDrawCell(const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text)
+{
+    const BrowseModel* m = DBGrid->Model();
+    if (!m || index.column() < 0 || index.column() >= m->ColumnNames().size())
+        return;
+    const QString kolumna = m->ColumnNames().at(index.column());
+    if (kolumna.compare(QLatin1String("DataModyfikacji"), Qt::CaseInsensitive) == 0) {
+        text = TekstCzasuHistorii(index.data(BrowseModel::ValueRole), u"dd.MM.yyyy");
+        return;
+    }
+    const KomorkaHistorii k = KomorkaRamkiHistorii(typ_, kolumna, text);
+    text = k.Tekst;
+    if (painter && k.Obrazek >= 0)
+        painter->drawPixmap(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2,
+                            ObrazekHistorii(k.Obrazek));
+}
+
+void TFrHistoriaDokumentu::DBGridHaveRows()
+{
+    stKomunikatOBraku->hide();
+}
+
+void TFrHistoriaDokumentu::DBGridDontHaveRows()
+{
+    stKomunikatOBraku->show();
 }
 
 TFHistoriaDokumentu::TFHistoriaDokumentu(QWidget* owner)
-    : TFFormatka(owner), Tabela(new QTableWidget(0, 5, Klient)), FrHistoriaDokumentu1(Tabela)
+    : TFFormatka(owner), FrHistoriaDokumentu1(new TFrHistoriaDokumentu(Klient))
 {
     setObjectName(QStringLiteral("FHistoriaDokumentu"));
     setWindowTitle(QStringLiteral("Historia dokumentu"));
     Rozciagliwa = true;
-    resize(640, 400);
-    Tabela->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
-    Tabela->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Operacja"),
-                                       QStringLiteral("Numer dokumentu"), QStringLiteral("Użytkownik"),
-                                       QStringLiteral("Właściciel")});
-    Tabela->horizontalHeader()->setStretchLastSection(true);
-    Tabela->verticalHeader()->hide();
-    Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resize(715, 514);
+    FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
     auto* uklad = new QVBoxLayout(Klient);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(Tabela);
-    // A viewer: nothing to save.
+    uklad->addWidget(FrHistoriaDokumentu1);
+    // A viewer: only "Anuluj" (Esc) closes it.
     BOK->hide();
     QXLZapisz->hide();
-    BAnuluj->setText(QStringLiteral("Zamknij"));
 }
 
 QString NaglowekHistorii(int idObiektu, int typ, int idFirmy, const QString& prefiks)
@@ -98,10 +315,10 @@ QString NaglowekHistorii(int idObiektu, int typ, int idFirmy, const QString& pre
             warunekFirmy(idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt, p);
         try {
             qx::db::Result r = DataM->BrowseConnection.Execute(
-                QStringLiteral("select h.NrDokumentu, h.NazwaWlasciciela from RV_HISTORIA h "
-                               "where h.IDOryginalu = :id")
+                QStringLiteral("select NrDokumentu, NazwaWlasciciela from RV_V_HISTORIA "
+                               "where IDOryginalu = :id")
                     + warunek
-                    + QStringLiteral(" and h.IDTypu = :typ order by h.DataModyfikacji desc, h.ID desc limit 1"),
+                    + QStringLiteral(" and IDTypu = :typ order by DataModyfikacji desc, ID desc limit 1"),
                 p);
             if (!r.eof()) {
                 numer = r.value(0).toString();
@@ -132,7 +349,7 @@ void PokazHistorieDokumentu(TQXDBGrid* siatka, int typ, int idFirmy)
         id = static_cast<int>(siatka->CurrentId().value_or(0));
     }
     const std::optional<int> firma = typ == 3 && idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt;
-    okno.FrHistoriaDokumentu1.WczytajHistorie(id, typ, firma);
+    okno.FrHistoriaDokumentu1->WczytajHistorie(id, typ, firma);
     okno.LName->setText(NaglowekHistorii(id, typ, idFirmy, prefiks));
     okno.LName->adjustSize();
     okno.exec();

@@ -19,6 +19,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "dictionaries_ui/classification_windows.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
@@ -347,10 +348,13 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         tytul = f->windowTitle();
         f->PageControl->setCurrentWidget(f->TabHistoria);
-        historia = f->HistoriaTabela->rowCount();
-        // The row is shown, not only counted: the table has its columns.
-        if (auto* k = f->HistoriaTabela->item(0, 1))
-            operacja = k->text();
+        historia = f->FrHistoriaDokumentu1->Wiersze();
+        // The row is shown, not only counted: the grid has its columns.
+        if (historia > 0)
+            operacja = f->FrHistoriaDokumentu1->DBGrid->model()
+                           ->index(0, TFrHistoriaDokumentu::KolumnaSiatki(2))
+                           .data()
+                           .toString();
         klasyfikacje = f->FrKlasyfikacje->isEnabled();
         nota = !f->BNotaKorygujaca->isHidden();
         numer = f->ENumerDowodu->text();

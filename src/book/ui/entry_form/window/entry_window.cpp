@@ -178,9 +178,8 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     EPozostalo = kwota(TabPlatnosci, "EPozostalo", true);
     p->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     auto* h = new QVBoxLayout(TabHistoria);
-    HistoriaTabela = nazwany(new QTableWidget(0, 5, TabHistoria), "HistoriaTabela");
-    h->addWidget(HistoriaTabela);
-    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
+    FrHistoriaDokumentu1 = nazwany(new TFrHistoriaDokumentu(TabHistoria), "FrHistoriaDokumentu1");
+    h->addWidget(FrHistoriaDokumentu1);
 
     // The bottom bar: "Zapisz do bufora" before "Zapisz"; Shift+F10 is
     // taken in FormKeyDown (the labels see the key without its shift).
@@ -845,8 +844,7 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
     // The history of this run's entry, read anew.
-    HistoriaTabela->setRowCount(0);
-    FrHistoriaDokumentu1 = std::make_unique<TFrHistoriaDokumentu>(HistoriaTabela);
+    FrHistoriaDokumentu1->Wyczysc();
 
     const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
     const TrybWczytania tryb = trybEdycji() == TrybEdycji ? TrybWczytania::Edycja

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 
 namespace qx {
 class TFrBrowser;
+class TFrHistoriaDokumentu;
 class TPBNumEdit;
 class SiatkaListy;
 namespace dictionaries_ui {
@@ -98,6 +99,9 @@ public:
     QCheckBox *cbDzialalnosci, *cbSiedziby, *cbKorespondencji, *CBiezace;
     TFrBrowser *frAdresy, *frDokumentacja, *frUdzialy, *frRemanenty, *frRodzaje, *frRozliczanieVAT, *frVATUE;
     qx::dictionaries_ui::TFrKonta* FrKonta;
+    // "&Historia zmian danych": the firm's own rows (private firm 0), read
+    // when the page is first shown.
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
 
     // "Rodzaj działalności" and the carry-over page.
     QWidget* pnAkceptacjaHistorii;

@@ -239,9 +239,10 @@ TEST_P(BrowserMenu, DocumentHistoryOfTheCurrentRowNewestFirst)
         auto* h = dynamic_cast<TFHistoriaDokumentu*>(w);
         if (!h)
             return;
-        wierszy = h->FrHistoriaDokumentu1.Wiersze();
+        wierszy = h->FrHistoriaDokumentu1->Wiersze();
         naglowek = h->LName->text();
-        pierwszy = h->Tabela->item(0, 2)->text();
+        const QAbstractItemModel* m = h->FrHistoriaDokumentu1->DBGrid->model();
+        pierwszy = m->index(0, TFrHistoriaDokumentu::KolumnaSiatki(3)).data().toString();
     });
     PokazHistorieDokumentu(b->DBGrid, TypTestowy, -1);
     EXPECT_EQ(wierszy, 2);
@@ -253,8 +254,8 @@ TEST_P(BrowserMenu, DocumentHistoryOfTheCurrentRowNewestFirst)
     EXPECT_EQ(NaglowekHistorii(3, TypTestowy, 7, QStringLiteral("Dotyczy")), QStringLiteral("Dotyczy K3/1 (Firma A)"));
     EXPECT_EQ(NaglowekHistorii(3, TypTestowy, 8, QString()), QStringLiteral(" "));
     TFHistoriaDokumentu okno;
-    okno.FrHistoriaDokumentu1.WczytajHistorie(3, TypTestowy, 7);
-    EXPECT_EQ(okno.FrHistoriaDokumentu1.Wiersze(), 1);
+    okno.FrHistoriaDokumentu1->WczytajHistorie(3, TypTestowy, 7);
+    EXPECT_EQ(okno.FrHistoriaDokumentu1->Wiersze(), 1);
 }
 
 // An edit form with a linked-documents button for every mode.

@@ -110,8 +110,7 @@ public:
     TQXNumEdit* EPozostalo;
 
     // "&Historia zapisu", read when the tab is shown.
-    QTableWidget* HistoriaTabela;
-    std::unique_ptr<TFrHistoriaDokumentu> FrHistoriaDokumentu1;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
 
     QToolButton* BNotaKorygujaca;   // "Nota korygujaca": the entry's correction notes
 
