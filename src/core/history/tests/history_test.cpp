@@ -117,6 +117,8 @@ TEST_P(HistoryTest, TheEntryBelongsToTheSavesTransaction)
 
 TEST_P(HistoryTest, AFailingEntryReachesTheCaller)
 {
+    // The history list's view stands on the table.
+    exec(QStringLiteral("DROP VIEW IF EXISTS RV_V_HISTORIA"));
     exec(QStringLiteral("DROP TABLE RV_HISTORIA"));
     EXPECT_THROW(DodajHistorie(*dm, 8, 1, 1, QString(), 5, 0, QString(), nullptr), qx::db::DbError);
 }
