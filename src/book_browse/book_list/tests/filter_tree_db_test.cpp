@@ -222,6 +222,26 @@ TEST_P(BookTreeConditions, EachConditionsValuesSelectTheirRows)
     }
 }
 
+// "Licz VAT" in the book: 100,00 at 22 % and at 23 %, the exact VAT "Tak", a
+// grosz less "Nie"; entries without VAT amounts agree with every rate.
+TEST_P(BookTreeConditions, ComputedVatOfTheBooksEntries)
+{
+    exec("insert into RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, KOLUMNA, DATA_ZAPISU, N22, V22) values "
+         "(20, 11, 1, 7, '2024-02-06', 1000000, 220000), (21, 11, 1, 7, '2024-02-06', 1000000, 219900)");
+    exec("insert into RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, KOLUMNA, DATA_ZAPISU, N23, V23) values "
+         "(22, 11, 1, 7, '2024-02-06', 1000000, 230000), (23, 11, 1, 7, '2024-02-06', 1000000, 229900)");
+    zbuduj(1);
+    qx::TFilterComponent* licz = host->ZnajdzKomponent(120);
+    ASSERT_NE(licz, nullptr);
+    EXPECT_EQ(licz->Nazwa, QStringLiteral("Licz VAT"));
+    qx::SQLInfo tak;
+    qx::SQLInfo nie;
+    licz->WarunekSQL(nullptr, 1, tak);
+    licz->WarunekSQL(nullptr, 0, nie);
+    EXPECT_EQ(ids(tak.Where, 1), (L{1, 2, 3, 4, 5, 6, 7, 20, 22}));
+    EXPECT_EQ(ids(nie.Where, 1), (L{21, 23}));
+}
+
 TEST_P(BookTreeConditions, AdvanceStatusOffersNotApplicableOnlyInTheTree)
 {
     zbuduj(1);
