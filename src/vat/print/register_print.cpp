@@ -132,7 +132,9 @@ QString raportNaleznyPrzed2014(int wariant, const QDate& d, bool& podsumowania)
     return QStringLiteral("RejestrTransakcjiPozostalychVAT201001");
 }
 
-QString raportSprzedazyPrzed2014(bool marza, bool kwartal, const QDate& d, bool& podsumowania)
+} // namespace
+
+QString RaportSprzedazyPrzed2014(bool marza, bool kwartal, const QDate& d, bool& podsumowania)
 {
     podsumowania = false;
     if (marza) {
@@ -154,6 +156,8 @@ QString raportSprzedazyPrzed2014(bool marza, bool kwartal, const QDate& d, bool&
     return d < QDate(2013, 1, 1) ? QStringLiteral("RejestrSprzedazyVAT_201101")
                                  : QStringLiteral("RejestrSprzedazyVAT_201301");
 }
+
+namespace {
 
 QString raportZakupuPrzed2014(const QDate& d, bool& podsumowania)
 {
@@ -215,7 +219,7 @@ std::optional<TWydrukRejestru> wydrukPrzed2014(const TKontekstWydrukuRejestru& k
             w.Prawo = kPrawoSprzedaz;
             if (k.Marza)
                 p[15] = true;
-            w.Raport = raportSprzedazyPrzed2014(k.Marza, kwartal, k.Miesiac, podsumowania);
+            w.Raport = RaportSprzedazyPrzed2014(k.Marza, kwartal, k.Miesiac, podsumowania);
         } else {
             p[10] = QStringLiteral("RV_RP_RejestrZakupu");
             p[16] = k.Wariant;

@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "vat/print/register_print.h"
 #include "vat/rates.h"
+#include "vat/summing/register_report.h"
 #include <QSet>
 
 namespace qx::vat {
@@ -71,33 +72,33 @@ TZakresRejestru zakresProcedury(const QString& procedura, const QVariantList& a,
     return z;
 }
 
-qx::db::Result wynikSum(const std::vector<TWierszSumyRejestru>& sumy, bool sprzedaz)
+// The sums of the monthly summing, in its print order: the register's set
+// 4 (RV_VAT_RejestrRaport) laid out by WierszeDruku, told by Zbior 4 as the
+// exec form of that procedure tells its sets.
+qx::db::Result wynikSum(qx::db::Connection& c, const TZakresRejestru& z)
 {
-    // The summings read the fourth set; the one result tells it by Zbior as
-    // RV_VAT_RejestrRaport does.
-    QStringList kolumny{QStringLiteral("Zbior"), QStringLiteral("Stawka"), QStringLiteral("LPStawki"),
-                        QStringLiteral("Sumuj")};
-    if (sprzedaz)
-        kolumny << QStringLiteral("Netto") << QStringLiteral("VAT");
-    else
-        kolumny << QStringLiteral("NettoC") << QStringLiteral("VATC") << QStringLiteral("NettoP") << QStringLiteral("VATP")
-                << QStringLiteral("NettoB") << QStringLiteral("VATB");
-    kolumny << QStringLiteral("CzyKorekta") << QStringLiteral("TypOdlicz") << QStringLiteral("MaVAT")
-            << QStringLiteral("JakDrukowac");
+    ArgumentyRaportu a;
+    a.IdRejestru = z.Bufor ? -z.IdRejestru : z.IdRejestru;
+    a.Od = z.Od;
+    a.Do = z.Do;
+    a.TrybSumy = z.Sprzedaz ? TrybSprzedaz : TrybNaliczony;
+    a.IdFirmy = z.IdFirmy;
+    const RaportRejestru raport = SumujRejestr(c, a);
+    ZbiorRaportu druk;
+    druk.KolumnyKwot = raport.Zbiory[4].KolumnyKwot;
+    druk.Wiersze = WierszeDruku(raport.Zbiory[4]);
+    qx::db::Result r = WynikZbioru(druk, false);
+    QStringList kolumny{QStringLiteral("Zbior")};
+    for (int i = 0; i < r.columnCount(); ++i)
+        kolumny << r.columnName(i);
     std::vector<QVariantList> wiersze;
-    for (const auto& s : sumy) {
-        QVariantList w{4, s.Stawka, s.LPStawki, s.Sumuj};
-        for (int i = 0; i < (sprzedaz ? 1 : 3); ++i)
-            w << QVariant(qlonglong(s.Netto[i].raw())) << QVariant(qlonglong(s.Vat[i].raw()));
-        w << s.CzyKorekta << s.TypOdlicz << s.MaVAT << s.JakDrukowac;
+    for (; !r.eof(); r.next()) {
+        QVariantList w{4};
+        for (int i = 0; i < r.columnCount(); ++i)
+            w << r.value(i);
         wiersze.push_back(std::move(w));
     }
     return qx::db::Result::fromRows(kolumny, std::move(wiersze));
-}
-
-int indeksOdliczenia(int odliczenie)
-{
-    return odliczenie == 2 ? 1 : odliczenie == 4 ? 2 : 0;
 }
 
 } // namespace
@@ -204,73 +205,18 @@ TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& 
     return w;
 }
 
-std::vector<TWierszSumyRejestru> SumyRejestruVAT(const TZapisyRejestru& z, bool sprzedaz)
-{
-    const int naglowek = sprzedaz ? 2 : 102;
-    const int stawka = sprzedaz ? 1 : 101;
-    const int suma = sprzedaz ? 4 : 103;
-    const int razem = sprzedaz ? 7 : 103;
-    std::vector<TWierszSumyRejestru> w;
-    TWierszSumyRejestru ogolem;
-    ogolem.Stawka = QStringLiteral("Razem rejestr");
-    ogolem.JakDrukowac = razem;
-    ogolem.MaVAT = 1;
-    for (int korekta = 0; korekta <= 1; ++korekta) {
-        TWierszSumyRejestru n;
-        n.Stawka = korekta ? QStringLiteral("Dokumenty korygujące") : QStringLiteral("Dokumenty pierwotne");
-        n.CzyKorekta = korekta;
-        n.JakDrukowac = naglowek;
-        w.push_back(n);
-        TWierszSumyRejestru blok;
-        blok.Stawka = korekta ? QStringLiteral("Razem korekty") : QStringLiteral("Razem dokumenty pierwotne");
-        blok.CzyKorekta = korekta;
-        blok.MaVAT = 1;
-        blok.JakDrukowac = suma;
-        for (std::size_t i = 0; i < z.Kolumny.size(); ++i) {
-            TWierszSumyRejestru s;
-            s.Stawka = z.Kolumny[i].Opis;
-            s.LPStawki = int(i) + 1;
-            s.Sumuj = 1;
-            s.CzyKorekta = korekta;
-            s.MaVAT = z.Kolumny[i].MaVAT ? 1 : 0;
-            s.JakDrukowac = stawka;
-            for (const auto& e : z.Zapisy) {
-                if (e.Korekta != bool(korekta))
-                    continue;
-                const int o = sprzedaz ? 0 : indeksOdliczenia(e.Odliczenie);
-                s.Netto[o] += e.Kwoty[i].Netto;
-                s.Vat[o] += e.Kwoty[i].Vat;
-                if (!sprzedaz && (e.Kwoty[i].Netto != Currency() || e.Kwoty[i].Vat != Currency()))
-                    s.TypOdlicz |= e.Odliczenie;
-            }
-            for (int o = 0; o < 3; ++o) {
-                blok.Netto[o] += s.Netto[o];
-                blok.Vat[o] += s.Vat[o];
-                ogolem.Netto[o] += s.Netto[o];
-                ogolem.Vat[o] += s.Vat[o];
-            }
-            blok.TypOdlicz |= s.TypOdlicz;
-            w.push_back(s);
-        }
-        ogolem.TypOdlicz |= blok.TypOdlicz;
-        w.push_back(blok);
-    }
-    w.push_back(ogolem);
-    return w;
-}
-
 qx::db::Result RV_RP_RejestrSprzedazy(qx::db::Connection& c, const QVariantList& args)
 {
     const QString nazwa = QStringLiteral("RV_RP_RejestrSprzedazy");
     const TZakresRejestru z = zakresProcedury(nazwa, args, 5, true);
     argumentCalkowity(nazwa, args, 4);
-    return wynikSum(SumyRejestruVAT(ZapisyRejestruVAT(c, z), true), true);
+    return wynikSum(c, z);
 }
 
 qx::db::Result RV_RP_RejestrZakupu(qx::db::Connection& c, const QVariantList& args)
 {
     const TZakresRejestru z = zakresProcedury(QStringLiteral("RV_RP_RejestrZakupu"), args, 4, false);
-    return wynikSum(SumyRejestruVAT(ZapisyRejestruVAT(c, z), false), false);
+    return wynikSum(c, z);
 }
 
 } // namespace qx::vat

@@ -5,6 +5,7 @@
 // art. 28b/100), and laid out into the sets here.
 #include "vat/summing/register_report.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "summing_buckets.h"
 #include "vat/summing/summing_layout.h"
 #include <QHash>
@@ -188,6 +189,15 @@ ZbiorRaportu ZbiorPionowy(int tryb, const SumyRejestru& s)
                 w.CzyKorekta = g;
                 w.MaVAT = zVat ? 1 : 0;
                 w.Kwoty = kwoty({g}, slotN, slotV);
+                if (zakup) {
+                    // The deductions the rate row holds: 1 full, 2 proportional, 4 none.
+                    for (int o = 0; o < 3; ++o)
+                        if (w.Kwoty[2 * o] != Currency() || w.Kwoty[2 * o + 1] != Currency())
+                            w.TypOdlicz |= 1 << o;
+                    z.Wiersze[iPodgrupy].TypOdlicz |= w.TypOdlicz;
+                    z.Wiersze[iGrupy].TypOdlicz |= w.TypOdlicz;
+                    z.Wiersze[iSumy].TypOdlicz |= w.TypOdlicz;
+                }
                 suma(z.Wiersze[iPodgrupy].Kwoty, w.Kwoty);
                 z.Wiersze.append(w);
             }
@@ -396,9 +406,12 @@ RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
             idFirmy = r.value(2).toInt();
         }
     }
-    raport.Tryb = a.Tryb.value_or(0) == 1 ? TrybNalezny : TrybSumowania(raport.WariantVat7, true);
+    raport.Tryb = a.TrybSumy != 0            ? a.TrybSumy
+                  : a.Tryb.value_or(0) == 1 ? TrybNalezny
+                                            : TrybSumowania(raport.WariantVat7, true);
 
-    WarunekZapisow w{a.IdRejestru, raport.Tryb == TrybNaliczony ? DataOdliczenia : DataNaliczenia, a.Od, a.Do};
+    WarunekZapisow w{a.IdRejestru, raport.Tryb == TrybNaliczony ? DataOdliczenia : DataNaliczenia, a.Od, a.Do,
+                     a.IdFirmy};
     SumyRejestru s;
     SumujGrupy(c, w, raport.Tryb, {}, nullptr, &s);
 
@@ -425,6 +438,81 @@ RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
     raport.Zbiory[5] = ZbiorPoziomy(raport.Tryb, s);
     ZbioryKategorii(c, w, raport.Tryb, idFirmy, raport.Zbiory[6], raport.Zbiory[7]);
     return raport;
+}
+
+QList<WierszRaportu> WierszeDruku(const ZbiorRaportu& zbior)
+{
+    QList<WierszRaportu> w;
+    if (zbior.Wiersze.isEmpty())
+        return w;
+    auto dzieci = [&](int id) {
+        QList<const WierszRaportu*> d;
+        for (const WierszRaportu& x : zbior.Wiersze)
+            if (x.Rodzic == id && x.Id != id)
+                d << &x;
+        return d;
+    };
+    const WierszRaportu& razem = zbior.Wiersze.first();
+    const bool zakup = razem.JakDrukowac == 103;
+    for (const WierszRaportu* grupa : dzieci(razem.Id)) {
+        w << *grupa;
+        for (const WierszRaportu* podgrupa : dzieci(grupa->Id)) {
+            const QList<const WierszRaportu*> stawki = dzieci(podgrupa->Id);
+            bool zKwota = false;
+            for (const WierszRaportu* s : stawki) {
+                w << *s;
+                for (const Currency& k : s->Kwoty)
+                    zKwota = zKwota || k != Currency();
+            }
+            // A subgroup without amounts has no total of its own.
+            if (zKwota)
+                w << *podgrupa;
+        }
+        WierszRaportu suma = *grupa;
+        suma.Id = grupa->Id + 900;
+        suma.Tekst = grupa->CzyKorekta ? QStringLiteral("Razem korekty") : QStringLiteral("Razem dokumenty pierwotne");
+        suma.JakDrukowac = zakup ? 103 : 4;
+        w << suma;
+    }
+    WierszRaportu ogolem = razem;
+    ogolem.JakDrukowac = zakup ? 103 : 7;
+    w << ogolem;
+    return w;
+}
+
+ZbiorRaportu ZbiorZWyniku(qx::db::Result& r, int zbior, const QStringList& kolumnyKwot)
+{
+    const QStringList klucze{QStringLiteral("ID"),        QStringLiteral("ParentID"), QStringLiteral("Stawka"),
+                             QStringLiteral("LPStawki"),  QStringLiteral("Sumuj"),    QStringLiteral("CzyKorekta"),
+                             QStringLiteral("TypOdlicz"), QStringLiteral("MaVAT"),    QStringLiteral("JakDrukowac")};
+    QList<int> k, kw;
+    for (const QString& n : klucze + kolumnyKwot) {
+        const int i = r.indexOf(n);
+        if (i < 0)
+            throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("Brak kolumny %1 w wyniku raportu.").arg(n));
+        (k.size() < klucze.size() ? k : kw) << i;
+    }
+    const int kolumnaZbioru = r.indexOf(QStringLiteral("Zbior"));
+    ZbiorRaportu z;
+    z.KolumnyKwot = kolumnyKwot;
+    for (; !r.eof(); r.next()) {
+        if (kolumnaZbioru >= 0 && r.value(kolumnaZbioru).toInt() != zbior)
+            continue;
+        WierszRaportu w;
+        w.Id = r.value(k[0]).toInt();
+        w.Rodzic = r.value(k[1]).toInt();
+        w.Tekst = r.value(k[2]).toString();
+        w.LPStawki = r.value(k[3]).toInt();
+        w.Sumuj = r.value(k[4]).toInt();
+        w.CzyKorekta = r.value(k[5]).toInt();
+        w.TypOdlicz = r.value(k[6]).toInt();
+        w.MaVAT = r.value(k[7]).toInt();
+        w.JakDrukowac = r.value(k[8]).toInt();
+        for (int i : kw)
+            w.Kwoty << Currency::fromStored(r.value(i));
+        z.Wiersze << w;
+    }
+    return z;
 }
 
 qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie)

@@ -91,6 +91,7 @@ void SumujGrupy(qx::db::Connection& c, const WarunekZapisow& w, int tryb, const 
                                : QStringLiteral(" FROM RV_ZAPIS z CROSS JOIN RV_KLASYFIKACJA_ZAPISU k");
     const QString sql = QStringLiteral("SELECT ") + sumy.join(QStringLiteral(", ")) + zrodlo + QStringLiteral(" WHERE ")
                         + WarunekRejestru(w.IdRejestru)
+                        + (w.IdFirmy != 0 ? QStringLiteral(" AND z.ID_FIRMY = :firma") : QString())
                         + (klucz.isEmpty() ? QString() : QStringLiteral(" AND k.ID = z.ID")) + QStringLiteral(" AND ")
                         + data
                         + QStringLiteral(" >= :od AND ") + data + QStringLiteral(" <= :do GROUP BY ")
@@ -98,6 +99,8 @@ void SumujGrupy(qx::db::Connection& c, const WarunekZapisow& w, int tryb, const 
     QVariantMap p{{QStringLiteral("rejestr"), qAbs(w.IdRejestru)},
                   {QStringLiteral("od"), w.Od},
                   {QStringLiteral("do"), w.Do}};
+    if (w.IdFirmy != 0)
+        p.insert(QStringLiteral("firma"), w.IdRejestru < 0 ? -qAbs(w.IdFirmy) : qAbs(w.IdFirmy));
     const int przesuniecie = klucz.isEmpty() ? 0 : 1;
     // One row per combination of the grouping: read at once, not through
     // a cursor.

@@ -31,6 +31,7 @@ struct WarunekZapisow {
     int IdRejestru = 0;   // negative: buffered entries
     KolumnaDaty Data = DataNaliczenia;
     QDate Od, Do;
+    int IdFirmy = 0;      // not 0: only the entries of this firm (signed as the register id)
 };
 
 // Sums the entries of the condition for the mode; with a key expression

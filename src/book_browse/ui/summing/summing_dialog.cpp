@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/summing/summing_dialog.h"
 #include "book_browse/summing/book_summing.h"
+#include "book_browse/summing/vat_summing.h"
 #include "core/common/tax_periods.h"
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
@@ -41,7 +42,6 @@ qx::db::Connection& polaczenie()
     return DataM->EditConnection.Physical();
 }
 
-const QString Niedostepna = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
 
 } // namespace
 
@@ -151,9 +151,15 @@ int TFZapisyKonfiguracjaSum::WykonajSumowanie(const QString& caption, int idReje
             if (!SumujKsiege())
                 return 0;
         } else {
-            // The register summings come with their own layouts.
-            PokazKomunikat(Niedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
-            return 0;
+            const qx::book_browse::ZadanieSumowaniaVAT z{AktualnaFirma.Id,   AktualnaFirma.NazwaPelna, idRejestru,
+                                                         NazwaRejestru,      WariantVat7,              EDataOd->date(),
+                                                         EDataDo->date(),    JakieSumowac() == 1,
+                                                         AktualnaFirma.MalyPodatnik != 0};
+            const bool nalezny = (WariantVat7 == 4 || WariantVat7 == 5) && BNalezny->isChecked();
+            Wyniki().Memo->clear();
+            DopiszLinie(Wyniki().Memo, WariantVat7 == 1 ? qx::book_browse::SumujRejestrSprzedazy(polaczenie(), z)
+                                       : nalezny        ? qx::book_browse::SumujVATNalezny(polaczenie(), z)
+                                                        : qx::book_browse::SumujRejestrZakupu(polaczenie(), z));
         }
     }
     TFWyniki& w = Wyniki();

@@ -123,6 +123,20 @@ protected:
         }
         return t.join(u'\n');
     }
+    // The rows without the rate rows (codes 1 and 101) whose amounts are all 0.
+    static QString zKwotami(const QString& wiersze)
+    {
+        QStringList t;
+        for (const QString& w : wiersze.split(u'\n')) {
+            const QStringList pola = w.split(u'|');
+            bool zero = true;
+            for (int i = 10; i < pola.size(); ++i)
+                zero = zero && pola[i] == QLatin1String("0");
+            if (!(zero && (pola.value(9) == QLatin1String("1") || pola.value(9) == QLatin1String("101"))))
+                t << w;
+        }
+        return t.join(u'\n');
+    }
 };
 
 TEST_P(VatRegisterReport, SalesRegister2014TextIsGolden)
@@ -188,27 +202,27 @@ TEST_P(VatRegisterReport, BufferPrintShowsOnlyTheBufferedEntries)
 TEST_P(VatRegisterReport, SalesProcedureSumsPerRateToTheGrosz)
 {
     sprzedaz();
+    // Every rate row of the register's set comes; those with amounts, the
+    // headings and the totals, in print order, another firm's entry left out.
     const QString posted = wiersze(edit().exec(QStringLiteral("exec RV_RP_RejestrSprzedazy 1, '20140301', '20140331', 7, 0")));
-    EXPECT_EQ(posted, QStringLiteral("4|Dokumenty pierwotne|0|0|0|0|0|0|0|2\n"
-                                     "4|23 %|1|1|10000000|2300000|0|0|1|1\n"
-                                     "4|8  %|2|1|1000000|80000|0|0|1|1\n"
-                                     "4|5  %|3|1|0|0|0|0|1|1\n"
-                                     "4|4  %|4|1|500000|20000|0|0|1|1\n"
-                                     "4|0  %|5|1|0|0|0|0|0|1\n"
-                                     "4|ZW|6|1|5000000|0|0|0|0|1\n"
-                                     "4|Razem dokumenty pierwotne|0|0|16500000|2400000|0|0|1|4\n"
-                                     "4|Dokumenty korygujące|0|0|0|0|1|0|0|2\n"
-                                     "4|23 %|1|1|-1000100|-230000|1|0|1|1\n"
-                                     "4|8  %|2|1|0|0|1|0|1|1\n"
-                                     "4|5  %|3|1|0|0|1|0|1|1\n"
-                                     "4|4  %|4|1|0|0|1|0|1|1\n"
-                                     "4|0  %|5|1|0|0|1|0|0|1\n"
-                                     "4|ZW|6|1|0|0|1|0|0|1\n"
-                                     "4|Razem korekty|0|0|-1000100|-230000|1|0|1|4\n"
-                                     "4|Razem rejestr|0|0|15499900|2170000|0|0|1|7"));
+    EXPECT_EQ(posted.count(u'\n') + 1, 44);
+    EXPECT_EQ(zKwotami(posted), QStringLiteral("4|1000|1|Dokumenty pierwotne|0|0|0|0|1|2|16500000|2400000\n"
+                                               "4|1101|1100|23%|1|1|0|0|1|1|10000000|2300000\n"
+                                               "4|1104|1100|8%|4|1|0|0|1|1|1000000|80000\n"
+                                               "4|1108|1100|4%|8|1|0|0|1|1|500000|20000\n"
+                                               "4|1100|1000|Stawki opodatkowane|0|0|0|0|1|3|11500000|2400000\n"
+                                               "4|1115|1190|Zwolnione|15|1|0|0|0|1|5000000|0\n"
+                                               "4|1190|1000|Stawki 0%, zwolnione i niepodlegające|0|0|0|0|1|3|5000000|0\n"
+                                               "4|1900|1|Razem dokumenty pierwotne|0|0|0|0|1|4|16500000|2400000\n"
+                                               "4|2000|1|Dokumenty korygujące|0|0|1|0|1|2|-1000100|-230000\n"
+                                               "4|2101|2100|23%|1|1|1|0|1|1|-1000100|-230000\n"
+                                               "4|2100|2000|Stawki opodatkowane|0|0|1|0|1|3|-1000100|-230000\n"
+                                               "4|2900|1|Razem korekty|0|0|1|0|1|4|-1000100|-230000\n"
+                                               "4|1|0|Sprzedaż razem|0|0|0|0|1|7|15499900|2170000"))
+        << posted.toStdString();
     // The buffer by the negated firm; dates as dates.
     const QString bufor = wiersze(RV_RP_RejestrSprzedazy(edit(), {-1, QDate(2014, 3, 1), QDate(2014, 3, 31), 7, 1}));
-    EXPECT_TRUE(bufor.endsWith(QStringLiteral("4|Razem rejestr|0|0|100000|23000|0|0|1|7"))) << bufor.toStdString();
+    EXPECT_TRUE(bufor.endsWith(QStringLiteral("4|1|0|Sprzedaż razem|0|0|0|0|1|7|100000|23000"))) << bufor.toStdString();
 }
 
 TEST_P(VatRegisterReport, PurchaseRegisterByDeductionMonthSplitsTheDeduction)
@@ -224,13 +238,17 @@ TEST_P(VatRegisterReport, PurchaseRegisterByDeductionMonthSplitsTheDeduction)
     zapis({4, 1, 9, 4, QStringLiteral("Z/4"), QDate(2012, 5, 4), maj, 1, 1, {QStringLiteral("N23=-50.00"), QStringLiteral("V23=-11.50")}});
     zapis({5, 1, 9, 5, QStringLiteral("Z/5"), QDate(2012, 5, 4), QDate(2012, 6, 1), 0, 1, {QStringLiteral("N23=9.00")}});
     const QString sumy = wiersze(edit().exec(QStringLiteral("exec RV_RP_RejestrZakupu 1, '20120501', '20120531', 9")));
-    const QStringList linie = sumy.split(u'\n');
-    ASSERT_GE(linie.size(), 3);
-    EXPECT_EQ(linie[0], QStringLiteral("4|Dokumenty pierwotne|0|0|0|0|0|0|0|0|0|0|0|102"));
-    EXPECT_EQ(linie[1], QStringLiteral("4|23 %|1|1|2000000|460000|1000000|230000|100|100|0|7|1|101"));
-    EXPECT_TRUE(linie.contains(QStringLiteral("4|8  %|2|1|0|0|100000|8000|0|0|0|2|1|101"))) << sumy.toStdString();
-    EXPECT_TRUE(linie.contains(QStringLiteral("4|23 %|1|1|-500000|-115000|0|0|0|0|1|1|1|101"))) << sumy.toStdString();
-    EXPECT_EQ(linie.last(), QStringLiteral("4|Razem rejestr|0|0|1500000|345000|1100000|238000|100|100|0|7|1|103"));
+    EXPECT_EQ(zKwotami(sumy), QStringLiteral("4|1000|1|Dokumenty pierwotne|0|0|0|7|1|102|2000000|460000|1100000|238000|100|100\n"
+                                             "4|1101|1100|23%|1|1|0|7|1|101|2000000|460000|1000000|230000|100|100\n"
+                                             "4|1104|1100|8%|4|1|0|2|1|101|0|0|100000|8000|0|0\n"
+                                             "4|1100|1000|Stawki opodatkowane|0|0|0|7|1|103|2000000|460000|1100000|238000|100|100\n"
+                                             "4|1900|1|Razem dokumenty pierwotne|0|0|0|7|1|103|2000000|460000|1100000|238000|100|100\n"
+                                             "4|2000|1|Dokumenty korygujące|0|0|1|1|1|102|-500000|-115000|0|0|0|0\n"
+                                             "4|2101|2100|23%|1|1|1|1|1|101|-500000|-115000|0|0|0|0\n"
+                                             "4|2100|2000|Stawki opodatkowane|0|0|1|1|1|103|-500000|-115000|0|0|0|0\n"
+                                             "4|2900|1|Razem korekty|0|0|1|1|1|103|-500000|-115000|0|0|0|0\n"
+                                             "4|1|0|Zakupy razem|0|0|0|7|1|103|1500000|345000|1100000|238000|100|100"))
+        << sumy.toStdString();
 
     // Before 2014 the purchase print reads its period from the slots: the
     // quarter April-June holds all five.

@@ -9,6 +9,8 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "reports/print_report.h"
+#include "reports/wybierz_wydruk.h"
 #include "shell/context/working_period.h"
 #include "vat/summing/register_report.h"
 #include "vat/summing/summing_period.h"
@@ -175,8 +177,82 @@ void TFZapisKasowyB::BDrukujClick()
 {
     if (!SprawdzUprawnienie(QStringLiteral("RV.Rap.RejVAT.RejKas")))
         return;
-    // The register prints are built with the register's reports.
-    PokazUwage(NiedostepnaFunkcja);
+    if (OkresRoboczy.Rok >= 2014) {
+        BDrukujNew();
+        return;
+    }
+    const vat::TKontekstWydrukuRejestru k = vat::KontekstBiezacy(DataM->BrowseConnection.Physical(), IdRejestru, 1,
+                                                                 OkresRoboczy.Data);
+    const vat::TWydrukRejestru w = WydrukKasowyPrzed2014(k, OkresOd, OkresDo, OpisOkresu);
+    PrintReport(w.Raport, w.Tryb, w.Parametry, true);
+}
+
+void TFZapisKasowyB::BDrukujNew()
+{
+    const vat::TKontekstWydrukuRejestru k = vat::KontekstBiezacy(DataM->BrowseConnection.Physical(), IdRejestru, 1,
+                                                                 OkresRoboczy.Data);
+    const QList<vat::TPozycjaWyboruWydruku> pozycje = PozycjeWydrukuBiezacego(k, TrybTekst);
+    if (pozycje.isEmpty())
+        return;
+    int wybrany = pozycje.first().Id;
+    if (pozycje.size() > 1) {
+        TFWybierzWydruk wybor(this);
+        wybor.TrybDanych = true;
+        wybor.UstawNazwy(QStringLiteral("Wydruki rejestru."), QString());
+        for (const auto& p : pozycje)
+            wybor.DodajWydruk(p.Podpis, p.Id);
+        if (wybor.exec() != QDialog::Accepted)
+            return;
+        wybrany = wybor.Tag.toInt();
+    }
+    if (const auto w = vat::WydrukRejestru(k, wybrany))
+        PrintReport(w->Raport, w->Tryb, w->Parametry, true);
+}
+
+QList<vat::TPozycjaWyboruWydruku> PozycjeWydrukuBiezacego(const vat::TKontekstWydrukuRejestru& k, const QString& tryb)
+{
+    const bool obie = k.Wariant == 4 || k.Wariant == 5;
+    QList<vat::TPozycjaWyboruWydruku> w;
+    for (const auto& p : vat::PozycjeWyboruWydruku(k)) {
+        if (p.Id != vat::WydrukNalezny && p.Id != vat::WydrukNaliczony)
+            continue;
+        if (obie && (tryb == QLatin1String("1") || tryb == QLatin1String("2")) && p.Id != tryb.toInt())
+            continue;
+        w << p;
+    }
+    return w;
+}
+
+vat::TWydrukRejestru WydrukKasowyPrzed2014(const vat::TKontekstWydrukuRejestru& k, const QDate& od, const QDate& doDnia,
+                                           const QString& opisOkresu)
+{
+    vat::TWydrukRejestru w;
+    w.Tryb = 2;
+    w.Prawo = QStringLiteral("RV.Rap.RejVAT.RejKas");
+    w.Parametry = QVariantList(37);
+    auto& p = w.Parametry;
+    p[0] = k.IdRejestru;
+    p[1] = k.IdFirmy;
+    p[2] = od;
+    p[3] = doDnia.addDays(1);
+    p[4] = k.NazwaPelna;
+    p[5] = k.AdresNaKoniec;
+    p[6] = opisOkresu;
+    p[7] = k.NIP;
+    p[9] = true;
+    p[10] = QStringLiteral("RV_RP_RejestrSprzedazy");
+    p[11] = vat::DataSQLWydruku(od);
+    p[12] = vat::DataSQLWydruku(doDnia);
+    p[13] = k.Nazwa;
+    p[14] = true;
+    p[18] = QStringLiteral("DEFAULT");
+    bool podsumowania = false;
+    w.Raport = vat::RaportSprzedazyPrzed2014(false, k.KwartalnyVAT, k.Miesiac, podsumowania);
+    if (podsumowania) {
+        p[30] = true;
+        p[31] = true;
+    }
+    return w;
 }
 
 void TFZapisKasowyB::BWlasciwosciObiektuClick()

@@ -262,8 +262,8 @@ TEST_P(SummingDialog, ARefusalShowsTheErrorAndNothingElse)
     Wyniki().Memo->clear();
 }
 
-// A register's rows go through their layouts; not built yet, its summing
-// says so and shows nothing.
+// A register's rows go through their layouts; "Oblicz" for a register runs
+// the summing of its variant and side.
 TEST_P(SummingDialog, RegisterRowsByLayoutCode)
 {
     QTextEdit e;
@@ -288,11 +288,44 @@ TEST_P(SummingDialog, RegisterRowsByLayoutCode)
     for (int i : {0, 1, 2, 4})
         EXPECT_TRUE(pogrubiona(e.document(), i)) << i;
 
-    rejestr(21, 1);
-    test::gdyOtwarte<TFZapisyKonfiguracjaSum>([](TFZapisyKonfiguracjaSum* d) { d->BOK->click(); });
-    EXPECT_EQ(WykonajSumowanie(nullptr, QStringLiteral("Sumowanie rejestru"), 21), 0);
-    ASSERT_EQ(presenter->messages().size(), 1);
-    EXPECT_EQ(presenter->messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    // "Oblicz" for a register: the summing of its variant and side.
+    const struct {
+        int id, wariant;
+        bool naliczony;
+        const char* naglowek;
+    } rejestry[] = {{21, 1, false, " SPRZEDAŻ W STAWKACH"},
+                    {22, 5, false, " Rejestr VAT: Rejestr VAT należny"},
+                    {23, 5, true, "    ZAKUPY W STAWKACH"},
+                    {24, 2, false, "    ZAKUPY W STAWKACH"}};
+    // One purchase of February 2006 in register 23, full deduction at 22 %.
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, MIESIAC_ODLICZENIA_VAT, ODLICZENIE_VAT,"
+                        " N22, V22, WARTOSC_NETTO, WARTOSC_VAT) VALUES (901, ?, 23, ?, 1, 10000000, 2200000, 10000000, 2200000)"),
+         {Firma, QDate(2006, 2, 1)});
+    for (const auto& r : rejestry) {
+        rejestr(r.id, r.wariant);
+        QString tekst;
+        const bool naliczony = r.naliczony;
+        const bool zdjecie = r.id == 23;
+        test::gdyOtwarte<TFZapisyKonfiguracjaSum>([&tekst, naliczony, zdjecie](TFZapisyKonfiguracjaSum* d) {
+            test::gdyOtwarte<TFWyniki>([&tekst, zdjecie](TFWyniki* w) {
+                tekst = w->windowTitle() + u'\n' + w->Memo->toPlainText();
+                if (zdjecie) {
+                    w->resize(900, 480);
+                    QDir().mkpath(QStringLiteral("/work/shots"));
+                    w->grab().save(QStringLiteral("/work/shots/bbvat-purchase-summing.png"));
+                }
+                w->reject();
+            });
+            if (naliczony)
+                d->BNaliczony->click();
+            d->BOK->click();
+        });
+        EXPECT_EQ(WykonajSumowanie(nullptr, QStringLiteral("Sumowanie rejestru"), r.id), 1);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Sumowanie rejestru VAT\n Sklep Pod Lipą s.c.\n"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(u'\n' + QString::fromUtf8(r.naglowek))) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(QStringLiteral("22%..........  1 000,00    220,00")), r.id == 23) << tekst.toStdString();
+    }
+    EXPECT_TRUE(presenter->messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SummingDialog, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

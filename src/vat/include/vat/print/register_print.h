@@ -81,6 +81,11 @@ struct TWydrukRejestru {
 // none when the register prints nothing (variant 0 before 2014).
 std::optional<TWydrukRejestru> WydrukRejestru(const TKontekstWydrukuRejestru& k, int wybor);
 
+// The sales register's layout before 2014 by the month (margin registers
+// their own); podsumowania tells the layouts from 2011 that take slots 30
+// and 31.
+QString RaportSprzedazyPrzed2014(bool marza, bool kwartal, const QDate& d, bool& podsumowania);
+
 // "'20140131'": the dates of the 2014 prints' slots 10 and 12, and their
 // reading back (a null date for any other text).
 QString DataSQLWydruku(const QDate& d);

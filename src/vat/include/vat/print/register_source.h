@@ -73,33 +73,16 @@ std::vector<TKolumnaStawki> StawkiOkresu(const QDate& od, bool sprzedaz);
 // other rate of the side that carries an amount in them.
 TZapisyRejestru ZapisyRejestruVAT(qx::db::Connection& c, const TZakresRejestru& z);
 
-// One summary line as the register summings read it (JakDrukowac the
-// layout code of its line). Amounts exact.
-struct TWierszSumyRejestru {
-    QString Stawka;
-    int LPStawki = 0;
-    int Sumuj = 0;
-    Currency Netto[3];   // sales: [0]; purchases: full, proportional, none
-    Currency Vat[3];
-    int CzyKorekta = 0;
-    int TypOdlicz = 0;   // purchases: the deduction kinds met (1, 2, 4 or'ed)
-    int MaVAT = 0;
-    int JakDrukowac = 0;
-};
-
-// Per-rate lines for original documents, then for corrections, each block
-// under its heading and closed by its subtotal, then the register's total.
-std::vector<TWierszSumyRejestru> SumyRejestruVAT(const TZapisyRejestru& z, bool sprzedaz);
-
 // exec RV_RP_RejestrSprzedazy firm (negative: the buffer), start, end,
 // register, cash method (0/1); exec RV_RP_RejestrZakupu firm, start, end,
-// register. Dates as dates or 'yyyymmdd'. Rows (all of set 4, Zbior 4):
-// Zbior, Stawka, LPStawki, Sumuj,
-// Netto, VAT (sales) or NettoC, VATC, NettoP, VATP, NettoB, VATB
-// (purchases) in 1/10000, CzyKorekta, TypOdlicz, MaVAT, JakDrukowac. The
-// cash-method flag is checked as a whole number only: the sums go by the
-// tax point either way (VAT due by payment is the current-period
-// register's).
+// register. Dates as dates or 'yyyymmdd'. The rows are those of set 4 of
+// RV_VAT_RejestrRaport for the signed register (the buffer by the negated
+// firm), in print order (WierszeDruku), with Zbior 4 first: Zbior, ID,
+// ParentID, Stawka, LPStawki, Sumuj, CzyKorekta, TypOdlicz, MaVAT,
+// JakDrukowac, then Netto, VAT (sales) or NettoC, VATC, NettoP, VATP,
+// NettoB, VATB (purchases) in 1/10000. The cash-method flag is checked as a
+// whole number only: the sums go by the tax point either way (VAT due by
+// payment is the current-period register's).
 qx::db::Result RV_RP_RejestrSprzedazy(qx::db::Connection& c, const QVariantList& args);
 qx::db::Result RV_RP_RejestrZakupu(qx::db::Connection& c, const QVariantList& args);
 

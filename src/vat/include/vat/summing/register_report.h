@@ -46,7 +46,9 @@ struct ArgumentyRaportu {
     std::optional<int> Tryb;       // kind 2: 1 VAT due of a variant 4/5 register; kind 3: 1 or 2
     QDate Od, Do;
     int Rodzaj = RaportSumowanie;
-    int IdUzytkownika = 0;
+    int IdUzytkownika = 0;   // kind 2 reads none
+    int TrybSumy = 0;        // kind 2: 0 by the register's variant and Tryb, else the mode itself
+    int IdFirmy = 0;         // kind 2: not 0, only that firm's entries of the register
 };
 
 // One row of a result set: the tree key and its parent (ParentID of the rate
@@ -94,6 +96,19 @@ struct RaportRejestru {
 
 // Kind 2. Throws DbError on a failing read.
 RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a);
+
+// Set 4 in the order of a printed summing (the monthly summings and the
+// register procedures of the prints): per group its heading, the rate rows
+// of each subgroup closed by the subgroup's total (when it has amounts),
+// the group's total ("Razem ..." with code 4, purchases 103); the
+// register's total last (code 7, purchases 103). Purchase rate rows carry
+// in TypOdlicz the deductions they hold (1, 2, 4 or'ed).
+QList<WierszRaportu> WierszeDruku(const ZbiorRaportu& zbior);
+
+// The rows of one set of a result (the exec form's Zbior, or every row when
+// it has no such column) back into a set: ID, ParentID, Stawka, the codes and
+// the amount columns named (money raw). Throws DbError when one is missing.
+ZbiorRaportu ZbiorZWyniku(qx::db::Result& r, int zbior, const QStringList& kolumnyKwot);
 
 // A set as a result of its own (money raw), for a dataset to read.
 qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie);

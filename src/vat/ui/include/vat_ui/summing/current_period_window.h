@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/browser/browser.h"
+#include "vat/print/register_print.h"
 #include <QDate>
+#include <QList>
 
 class QToolButton;
 
@@ -34,11 +36,25 @@ public:
     void UtworzZapisyRejestru(bool kolumny);
     void BGenerujClick();
     void BSumowanieClick();
+    // "RV.Rap.RejVAT.RejKas", then the print of the working year's kind.
     void BDrukujClick();
+    void BDrukujNew();
     void BWlasciwosciObiektuClick();
 
 private:
     void ustawKolumny();
 };
+
+// The prints "Drukuj" offers from 2014: VAT due (1) for a sales register,
+// input VAT (2) for variants 2 and 3, for variants 4 and 5 the list's mode's
+// ("1", "2") or both; none for other variants.
+QList<qx::vat::TPozycjaWyboruWydruku> PozycjeWydrukuBiezacego(const qx::vat::TKontekstWydrukuRejestru& k,
+                                                              const QString& tryb);
+
+// Before 2014: the cash-method register of the period [od, doDnia] (report
+// kind 2, the sales layout of the working month). Slot 3 is the day after
+// the period, as every print of that era reads it.
+qx::vat::TWydrukRejestru WydrukKasowyPrzed2014(const qx::vat::TKontekstWydrukuRejestru& k, const QDate& od,
+                                               const QDate& doDnia, const QString& opisOkresu);
 
 } // namespace qx::vat_ui
