@@ -133,7 +133,7 @@ void TFZleDlugi::wypelnij(TFlyTreeView* drzewo, const vat::PozycjeArt89a& pozycj
     dane.Attach(vat::WierszePozycjiArt89a(pozycje));
     drzewo->BeginUpdate();
     WypelnijDrzewoZDanych(drzewo, dane, nullptr, &opis);
-    // The period's rows: their markup drawn as red underlined text.
+    // The period's rows: the number's markup drawn as red underlined text.
     for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
         QTreeWidgetItem* w = *it;
         const QString tekst = w->text(0);
@@ -144,10 +144,8 @@ void TFZleDlugi::wypelnij(TFlyTreeView* drzewo, const vat::PozycjeArt89a& pozycj
         w->setText(0, bez);
         QFont f = drzewo->font();
         f.setUnderline(true);
-        for (int k = 0; k < drzewo->columnCount(); ++k) {
-            w->setForeground(k, QColor(Qt::red));
-            w->setFont(k, f);
-        }
+        w->setForeground(0, QColor(Qt::red));
+        w->setFont(0, f);
     }
     drzewo->EndUpdate();
 }

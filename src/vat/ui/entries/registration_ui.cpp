@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
-#include "shell/menu/menu_commands.h"
 #include "vat_ui/entries/art89a_window.h"
+#include "shell/menu/menu_commands.h"
 #include <QApplication>
 
 namespace qx::vat_ui {
