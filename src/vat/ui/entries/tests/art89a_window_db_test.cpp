@@ -2,17 +2,23 @@
 // The bad-debt relief window: both tabs from the procedure with the
 // period's rows in red, the explanations, the print of the active tab
 // (title, headings, the markup stripped, the columns in their widths), the
-// message of an empty tab and the main menu's item.
+// message of an empty tab, the main menu's item and the register list
+// picking an art. 89a source.
 #include "art89a_fixture.h"
 #include "core/messages/message_presenter.h"
 #include "core/messages/recording_presenter.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
 #include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
+#include "vat/entries/art89a.h"
 #include "vat_ui/entries/art89a_window.h"
+#include "vat_ui/list/register_list_window.h"
 #include "vat_ui/registration.h"
 
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
+#include <QtTest/QTest>
 
 namespace qx::vat::art89a_test {
 namespace {
@@ -149,6 +156,32 @@ TEST_P(Art89aWindow, TheMenuItemOpensTheWindowOnTheWorkingMonth)
     EXPECT_TRUE(naglowek.contains(QStringLiteral("w związku z art 89a ustawy o VAT")));
     EXPECT_EQ(wierszy, 3);
     EXPECT_EQ(poczatek, QDate(2013, 6, 1));
+}
+
+TEST_P(Art89aWindow, TheSourcePickerOffersNoEntryThatNamesASource)
+{
+    // Entry 3 is being edited; 90 names 1 as its source.
+    const auto wybierz = [this](bool art89a) {
+        TListaParametrow::Dodaj(QStringLiteral("NrRejestruVAT"), 10);
+        TListaParametrow::Dodaj(QStringLiteral("DataDokumentuKorygujacego"), QDate(2013, 6, 1));
+        TListaParametrow::Dodaj(QStringLiteral("NIPKontrahenta"), QStringLiteral("123"));
+        TListaParametrow::Dodaj(QStringLiteral("IDBiezacegoZapisu"), 3);
+        if (art89a)
+            TListaParametrow::Dodaj(ParametrWyboruArt89a, true);
+        auto o = std::make_unique<qx::vat_ui::TFZapisRejestrB>();
+        o->Polecenie = &dm->EditCommand;
+        o->show();
+        EXPECT_TRUE(QTest::qWaitFor([&o] { return o->DBGrid->Active(); }, 5000));
+        QStringList numery;
+        BrowseModel* m = o->DBGrid->Model();
+        const int c = m->ColumnIndex(QStringLiteral("NR_DOKUMENTU"));
+        for (int r = 0; r < m->rowCount(); ++r)
+            numery << m->data(m->index(r, c), BrowseModel::ValueRole).toString();
+        numery.sort();
+        return numery.join(u',');
+    };
+    EXPECT_EQ(wybierz(true), QStringLiteral("FV/1,FV/12,FV/2,FV/4,FV/5,FV/6,FV/7,FV/8"));
+    EXPECT_EQ(wybierz(false), QStringLiteral("FV/1,FV/12,FV/2,FV/4,FV/5,FV/6,FV/7,FV/8,FV/90"));
 }
 
 TEST_P(Art89aWindow, Screenshot)
