@@ -250,11 +250,6 @@ void mWysylanieSMSClick()
     PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 
-void mUlgaNaZleDlugiClick()
-{
-    PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
-}
-
 QString mGenerujSkryptSrcKomunikatowClick()
 {
     return GenerujSkryptKomunikatow();

@@ -146,7 +146,6 @@ void ustawUslugiOkna(TFMain& o)
     ZarejestrujFunkcjeMenu(QStringLiteral("mZaksiegowanieZapisowZXMLa"), zModulem(shell::mZaksiegowanieZapisowZXMLaClick));
     ZarejestrujFunkcjeMenu(QStringLiteral("mDiagnostykaZapisow"), [](int) { shell::mDiagnostykaZapisowClick(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mWysylanieSMS"), [](int) { shell::mWysylanieSMSClick(); });
-    ZarejestrujFunkcjeMenu(QStringLiteral("mUlgaNaZleDlugi"), [](int) { shell::mUlgaNaZleDlugiClick(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mGenerujSkryptSrcKomunikatow"),
                            [](int) { shell::mGenerujSkryptSrcKomunikatowClick(); });
 }

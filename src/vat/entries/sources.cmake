@@ -5,3 +5,9 @@
 list(APPEND qx_vat_sources
   entries/registration.cpp
 )
+# art. 89a
+list(APPEND qx_vat_sources
+  entries/art89a.cpp
+  entries/art89a_print.cpp
+)
+list(APPEND qx_vat_private_libs qx_tree_grid)

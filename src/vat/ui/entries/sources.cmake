@@ -2,3 +2,8 @@
 list(APPEND qx_vat_ui_sources
   entries/registration_ui.cpp
 )
+# art. 89a
+list(APPEND qx_vat_ui_sources
+  entries/art89a_window.cpp
+)
+list(APPEND qx_vat_ui_private_libs qx_tree_grid_ui qx_results_ui qx_shell_menu qx_shell_context qx_core_ui)

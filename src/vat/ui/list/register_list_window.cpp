@@ -17,6 +17,7 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "search_ui/properties_frame.h"
+#include "vat/entries/art89a.h"
 #include "vat/list/register_filters.h"
 #include "vat/rates.h"
 #include "vat_ui/rate_summary_frame.h"
@@ -137,7 +138,10 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
         const QString nip = PobierzParametr(QStringLiteral("NIPKontrahenta")).toString();
         const QDate data = PobierzParametr(QStringLiteral("DataDokumentuKorygujacego")).toDate();
         const qint64 biezacy = PobierzParametr(QStringLiteral("IDBiezacegoZapisu")).toLongLong();
-        FiltrGlowny = qx::vat::FiltrWyboruRejestru(AktualnaFirma.Id, IdRejestru, data, nip, biezacy);
+        // The art. 89a source never names a source itself.
+        FiltrGlowny = PobierzParametr(qx::vat::ParametrWyboruArt89a).toBool()
+                          ? qx::vat::FiltrWyboruArt89a(AktualnaFirma.Id, IdRejestru, data, nip, biezacy)
+                          : qx::vat::FiltrWyboruRejestru(AktualnaFirma.Id, IdRejestru, data, nip, biezacy);
     } else {
         FiltrGlowny = qx::vat::FiltrGlownyRejestru(AktualnaFirma.Id, IdRejestru);
     }

@@ -75,7 +75,6 @@ QString PrzelaczSledzenieSQL();
 // Windows of subsystems not built yet say so; the SMS window checks its right first.
 void mDiagnostykaZapisowClick();
 void mWysylanieSMSClick();
-void mUlgaNaZleDlugiClick();
 // The refill script of the status messages; answers the file written.
 QString mGenerujSkryptSrcKomunikatowClick();
 
