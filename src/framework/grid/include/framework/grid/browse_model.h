@@ -237,9 +237,21 @@ private:
         std::vector<QVariantList> above;   // in list order
         std::vector<QVariantList> below;
         bool belowEnded = false;           // fewer than asked: the list ends there
+        int rank = 0;                      // how a located row was found (Located)
     };
+    // A row the statement that reads around it finds itself (a typed
+    // text's), its order's values read from "qx_m": rank 1 the first of few
+    // rows that start with the text, 2 the first of many, 3 the first row
+    // beyond the text, 4 the last row.
+    struct Located {
+        QString with;          // the statement's head, ending in "qx_m"
+        QVariantMap params;
+        QStringList values;    // by column: the row's order values as SQL
+    };
+    std::optional<Located> locatedByText(const QString& text) const;
     AroundPlan planAround(int guess) const;
-    Around readAround(const AroundPlan& plan, const QVariantList& values, std::optional<qint64> rowId) const;
+    Around readAround(const AroundPlan& plan, const QVariantList& values, std::optional<qint64> rowId,
+                      const Located* located = nullptr) const;
     Around readAroundId(const AroundPlan& plan, qint64 id, const QVariantList& known) const;
     int placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess, int totalGuess);
     int standOn(const QVariantList& values, int guess, int totalGuess);
