@@ -1070,7 +1070,31 @@ int BrowseModel::LocateId(qint64 id)
     return settled(MoveToId(id));
 }
 
-BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
+// The rows that start with the text (`starts`), as the list's order is
+// walked to the first of many of them.
+QString BrowseModel::walkCondition(const QString& starts, const QString& text, QVariantMap& params) const
+{
+    const SortTerm term = order_->terms().first();
+    if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column))
+        return starts;
+    // SQLite orders texts by their bytes: whatever starts with the text, case
+    // aside, lies between its spelling in ASCII capitals and its spelling in
+    // small letters, so the walk along the list's order starts there.
+    QString capitals = text, small = text;
+    for (QChar& ch : capitals)
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(ch.unicode() - 32);
+    for (QChar& ch : small)
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + 32);
+    params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
+    params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
+    return starts + (term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max")
+                                     : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max"))
+                        .arg(quoted_.at(term.column));
+}
+
+BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, std::optional<qint64> matches)
 {
     const SortTerm term = order_->terms().first();
     const QString& column = quoted_.at(term.column);
@@ -1082,9 +1106,11 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
     // when orderOnly (what the index itself may hold; the row comes with the
     // page around it). Many (a letter or two typed): the list's order is
     // walked instead.
-    constexpr int kFew = 1000;
     std::vector<QVariantList> rows;
-    {
+    if (matches) {
+        if (*matches > kFew)
+            rows = select(walkCondition(starts, text, params), params, false, 1);
+    } else {
         QVariantMap p = params;
         QStringList what;
         if (orderOnly) {
@@ -1110,26 +1136,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
                 row << r.value(i);
             rows.push_back(std::move(row));
         } else if (!r.eof()) {
-            QString walk = starts;
-            if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite &&
-                holdsText(term.column)) {
-                // SQLite orders texts by their bytes: whatever starts with
-                // the text, case aside, lies between its spelling in ASCII
-                // capitals and its spelling in small letters, so the walk
-                // along the list's order starts there.
-                QString capitals = text, small = text;
-                for (QChar& ch : capitals)
-                    if (ch >= u'a' && ch <= u'z')
-                        ch = QChar(ch.unicode() - 32);
-                for (QChar& ch : small)
-                    if (ch >= u'A' && ch <= u'Z')
-                        ch = QChar(ch.unicode() + 32);
-                params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
-                params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
-                walk += term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max").arg(column)
-                                        : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max").arg(column);
-            }
-            rows = select(walk, params, false, 1);
+            rows = select(walkCondition(starts, text, params), params, false, 1);
         }
     }
     const bool matched = !rows.empty();
@@ -1146,80 +1153,31 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
     return {std::move(rows.front()), false, matched};
 }
 
-// The row a typed text locates, found by the statement that reads the page
-// around it (one round trip): the first of the few rows that start with it,
-// taken and ordered as textRow takes them; the first in the list's order of
-// many; else the first row beyond the text (text columns), else the last row.
-// Only the case that holds is read: the engines evaluate a CASE's branches,
-// and the subqueries in them, only when they are reached. Orders of more
+// The first of the few rows that start with a typed text, taken and ordered
+// as textRow takes them, found by the statement that reads the page around
+// it (one round trip); with more or none, the count alone. Orders of more
 // than one term beside the key are located by textRow.
 std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& text) const
 {
     const QList<SortTerm>& terms = order_->terms();
     if (terms.size() > 2)
         return std::nullopt;
-    const SortTerm term = terms.first();
-    const QString& column = quoted_.at(term.column);
     Located l;
     QVariantMap& p = l.params;
-    const QString starts = startsWithCondition(term.column, text, QStringLiteral("qx_wzor"), p);
+    const QString starts = startsWithCondition(terms.first().column, text, QStringLiteral("qx_wzor"), p);
     QStringList what;
-    for (const SortTerm& t : terms)
-        what << quoted_.at(t.column);
-    const QString order = what.join(QStringLiteral(", "));
-    // The first row of the list's rows under `condition`, its order's values.
-    auto first = [&](const QString& condition, bool reversed) {
-        return u'(' + wrapped(p, condition, order) + QStringLiteral(" order by ") + order_->orderBy(quoted_, reversed) +
-               QStringLiteral(" limit 1) qx_l");
-    };
-    QString walk = starts;
-    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite && holdsText(term.column)) {
-        // As textRow walks: between the spellings in capitals and in small letters.
-        QString capitals = text, small = text;
-        for (QChar& ch : capitals)
-            if (ch >= u'a' && ch <= u'z')
-                ch = QChar(ch.unicode() - 32);
-        for (QChar& ch : small)
-            if (ch >= u'A' && ch <= u'Z')
-                ch = QChar(ch.unicode() + 32);
-        p.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
-        p.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
-        walk += term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max").arg(column)
-                                : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max").arg(column);
-    }
-    const QString many = first(walk, false);
-    QString beyond;
-    if (holdsText(term.column)) {
-        p.insert(QStringLiteral("qx_wzor_od"), text);
-        beyond = first(column + (term.descending ? QStringLiteral(" <= :qx_wzor_od") : QStringLiteral(" >= :qx_wzor_od")),
-                       false);
-    }
-    const QString last = first({}, true);
-    constexpr int kFew = 1000;
-    const QString few = QString::number(kFew);
-    QString rank = QStringLiteral("case when (select qx_ile from qx_f) <= ") + few +
-                   QStringLiteral(" then 1 when (select qx_ile from qx_f) > ") + few + QStringLiteral(" then 2");
-    if (!beyond.isEmpty())
-        rank += QStringLiteral(" when exists (select 1 from ") + beyond + QStringLiteral(") then 3");
-    rank += QStringLiteral(" else 4 end");
-    QStringList values;
     l.values.resize(columns_.size());
     for (int i = 0; i < terms.size(); ++i) {
         const QString& c = quoted_.at(terms.at(i).column);
-        const QString v = QStringLiteral("qx_v") + QString::number(i);
-        QString value = QStringLiteral("case qx_p when 1 then (select ") + c + QStringLiteral(" from qx_f qx_l) when 2 then (select ") +
-                        c + QStringLiteral(" from ") + many + u')';
-        if (!beyond.isEmpty())
-            value += QStringLiteral(" when 3 then (select ") + c + QStringLiteral(" from ") + beyond + u')';
-        value += QStringLiteral(" else (select ") + c + QStringLiteral(" from ") + last + QStringLiteral(") end as ") + v;
-        values << value;
-        l.values[terms.at(i).column] = QStringLiteral("(select ") + v + QStringLiteral(" from qx_m)");
+        what << c;
+        l.values[terms.at(i).column] = QStringLiteral("(select ") + c + QStringLiteral(" from qx_m qx_l)");
     }
-    l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") + wrapped(p, starts, order) +
-             QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
-             order_->orderBy(quoted_) + QStringLiteral(" limit 1), qx_r as (select ") + rank +
-             QStringLiteral(" as qx_p), qx_m as (select qx_p, ") + values.join(QStringLiteral(", ")) +
-             QStringLiteral(" from qx_r) ");
+    l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") +
+             wrapped(p, starts, what.join(QStringLiteral(", "))) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
+             QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
+             QStringLiteral(" limit 1), qx_m as (select * from qx_f where qx_ile <= ") + QString::number(kFew) +
+             QStringLiteral(") ");
+    l.count = QStringLiteral("coalesce((select qx_ile from qx_f), 0)");
     return l;
 }
 
@@ -1228,12 +1186,13 @@ int BrowseModel::MoveToText(const QString& text)
     textMatched_ = false;
     if (!open_)
         return -1;
+    std::optional<qint64> matches;
     if (const auto located = locatedByText(text)) {
         const int totalGuess = counted_ || !exact_ ? rows_ : -1;
         const AroundPlan plan = planAround(-1);
         Around around = readAround(plan, {}, std::nullopt, &*located);
         if (around.row) {
-            textMatched_ = around.rank <= 2;
+            textMatched_ = true;
             if (const int held = heldRowOf(around.row->value(key_).toLongLong()); held >= 0)
                 return held;
             return underReset([&] {
@@ -1241,10 +1200,11 @@ int BrowseModel::MoveToText(const QString& text)
                 return placeAround(plan, values, std::move(around), -1, totalGuess);
             });
         }
-        // An empty list, or a last row without a value in its first term:
-        // asked step by step.
+        // More or none: their reads, the count known.
+        if (around.matches == 0 || around.matches > kFew)
+            matches = around.matches;
     }
-    TextRow found = textRow(text, true);
+    TextRow found = textRow(text, true, matches);
     textMatched_ = found.starts;
     if (found.orderOnly) {
         // The row by its order's values, as a located key is read.

@@ -143,11 +143,9 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         params.insert(belowParams);
         if (located)
             params.insert(located->params);
-        // A located row's rank rides on the arm's number.
-        const QString rank = located ? QStringLiteral(" + 10 * (select qx_p from qx_m)") : QString();
         auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
             // Concatenated, not arg(): the list's own text may hold "%1".
-            const QString what = QString::number(number) + rank + QStringLiteral(" as qx_arm, qx_l.*");
+            const QString what = QString::number(number) + QStringLiteral(" as qx_arm, qx_l.*");
             const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
                                    order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
                                    QString::number(limit);
@@ -156,6 +154,16 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         };
         QString sql = (located ? located->with : QString()) + arm(1, above, true, plan.above + 1) +
                       QStringLiteral(" union all ") + arm(2, below, false, belowLimit);
+        if (located) {
+            // One row of its own, the list's columns NULL: how many start
+            // with the text, as the arm's number below 1. (Not a join to an
+            // empty read of the list: SQLite walks the firm's rows for it.)
+            QString count = QStringLiteral("select 0 - ") + located->count + QStringLiteral(" as qx_arm");
+            for (qsizetype i = 0; i < columns_.size(); ++i)
+                count += QStringLiteral(", null");
+            sql += QStringLiteral(" union all ") + (sqlite ? QStringLiteral("select * from (") + count + QStringLiteral(") qx_a0")
+                                                           : u'(' + count + u')');
+        }
         if (aboveNulls)
             sql += QStringLiteral(" union all ") + arm(3, aboveNullRows, true, plan.above + 1);
         if (belowNulls)
@@ -173,9 +181,12 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             for (int i = 1; i < n; ++i)
                 row << r.value(i);
             const int number = r.value(0).toInt();
-            around.rank = number / 10;
-            const int a = number % 10;
-            (a == 1 ? around.above : a == 2 ? around.below : a == 3 ? aboveNull : belowNull).push_back(std::move(row));
+            if (number <= 0) {
+                around.matches = -number;
+                continue;
+            }
+            (number == 1 ? around.above : number == 2 ? around.below : number == 3 ? aboveNull : belowNull)
+                .push_back(std::move(row));
         }
         // The located row heads the rows from it downwards, before any NULLs.
         if (located && !around.below.empty()) {
