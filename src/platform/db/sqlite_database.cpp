@@ -155,13 +155,10 @@ QVariant fromSqlite(sqlite3_value* v)
     }
 }
 
-void toSqlite(sqlite3_context* ctx, const QVariant& r)
+// Booleans and integers of every width: SQLite's INTEGER.
+bool wholeNumber(const QVariant& v)
 {
-    if (!r.isValid() || r.isNull()) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    switch (r.typeId()) {
+    switch (v.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -169,8 +166,23 @@ void toSqlite(sqlite3_context* ctx, const QVariant& r)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& r)
+{
+    if (!r.isValid() || r.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (wholeNumber(r)) {
         sqlite3_result_int64(ctx, r.toLongLong());
         return;
+    }
+    switch (r.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
         sqlite3_result_double(ctx, r.toDouble());
@@ -218,15 +230,9 @@ int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return sqlite3_bind_null(st, index);
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (wholeNumber(v))
         return sqlite3_bind_int64(st, index, v.toLongLong());
+    switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(st, index, v.toDouble());
