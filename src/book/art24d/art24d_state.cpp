@@ -95,9 +95,10 @@ QDate data(const QVariant& v)
 // The seven columns zapisZWiersza reads, of RV_ZAPIS z. SQLite hands its
 // dates over as day numbers: a text column costs the driver a conversion
 // and a string per value, about a third of the read of a firm's entries.
-QString kolumnyZapisu(const Connection& c)
+// Rows stepped in place (zapisZWidoku) read the dates' text as it stands.
+QString kolumnyZapisu(const Connection& c, bool wMiejscu = false)
 {
-    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite && !wMiejscu;
     const auto dzien = [sqlite](const char* kolumna) {
         const QString k = QStringLiteral("z.") + QLatin1String(kolumna);
         return sqlite ? QStringLiteral("julianday(%1)").arg(k) : k;
@@ -121,12 +122,12 @@ Zapis24d zapisZWiersza(const qx::db::Result& r)
     return z;
 }
 
-// The same from a row stepped in place (the write-off rows of a month).
+// The same from a row stepped in place (the write-off rows of a month),
+// without its number: read only for the entries listed.
 Zapis24d zapisZWidoku(const qx::db::RowView& r)
 {
     Zapis24d z;
     z.Id = int(r.integer(0));
-    z.NrDokumentu = r.text(1);
     z.DataZapisu = r.date(2);
     z.DataPlatnosci = r.date(3);
     z.ZapisanyTermin = r.date(4);
@@ -369,7 +370,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
                  Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}),
                  [&](const qx::db::RowView& r) { zaksiegowane.insert(int(r.integer(0)), Currency::fromRaw(r.integer(1))); });
     LataKsiegi ksiega(c, idFirmy);
-    c.forEachRow(QStringLiteral("SELECT ") + kolumnyZapisu(c) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
+    c.forEachRow(QStringLiteral("SELECT ") + kolumnyZapisu(c, true) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
                      + warunekZakresu()
                      + QStringLiteral(" AND z.DATA_ZAPISU <= :do ORDER BY z.DATA_ZAPISU, z.ID"),
                  Params(p), [&](const qx::db::RowView& r) {
@@ -383,7 +384,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
                      const Zapis24d z = zapisZWidoku(r);
                      const Currency k = z.Wyksiegowanie(dzien, zaplata) - b;
                      if (k != Currency() && ksiega(z.DataZapisu.year()))
-                         pozycje << Pozycja24d{id, z.NrDokumentu, k};
+                         pozycje << Pozycja24d{id, r.text(1), k};
                  });
     return pozycje;
 }
