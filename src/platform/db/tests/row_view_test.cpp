@@ -3,6 +3,7 @@
 // bind what exec() binds, and fail as exec() fails, on both engines.
 #include "platform/db/procedures.h"
 #include "support/test_database.h"
+#include "error_of.h"
 #include <optional>
 #include <stdexcept>
 
@@ -26,17 +27,6 @@ protected:
             edit().exec(QStringLiteral("INSERT INTO T_WIDOK (ID, B, T, D) VALUES (?, ?, ?, ?)"), Params(row));
     }
 };
-
-DbError failureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no DbError";
-    return DbError(ErrorKind::Other, {});
-}
 
 struct Seen {
     qint64 id = 0;
@@ -120,27 +110,27 @@ TEST_P(RowViewTest, ValuesSelectTheRowsExecSelects)
 TEST_P(RowViewTest, FailuresAreTheLayersErrors)
 {
     auto none = [](const RowView&) {};
-    const DbError missing = failureOf([&] {
+    const DbError missing = qx::db::test::errorOf([&] {
         edit().forEachRow(QStringLiteral("SELECT ID FROM T_WIDOK WHERE ID = :a OR ID = :b"),
                           Params(QVariantMap{{QStringLiteral("a"), 1}}), none);
     });
     EXPECT_EQ(missing.kind(), ErrorKind::Syntax);
     EXPECT_TRUE(missing.message().contains(QStringLiteral(":b"))) << missing.message().toStdString();
-    EXPECT_EQ(failureOf([&] { edit().forEachRow(QStringLiteral("SELECT ID FROM T_WIDOK WHERE ID = ?"), {}, none); }).kind(),
+    EXPECT_EQ(qx::db::test::errorOf([&] { edit().forEachRow(QStringLiteral("SELECT ID FROM T_WIDOK WHERE ID = ?"), {}, none); }).kind(),
               ErrorKind::Syntax);
-    EXPECT_EQ(failureOf([&] { edit().forEachRow(QStringLiteral("SELEC ID FROM T_WIDOK"), {}, none); }).kind(),
+    EXPECT_EQ(qx::db::test::errorOf([&] { edit().forEachRow(QStringLiteral("SELEC ID FROM T_WIDOK"), {}, none); }).kind(),
               ErrorKind::Syntax);
     // A second statement never runs.
-    failureOf([&] { edit().forEachRow(QStringLiteral("SELECT ID FROM T_WIDOK; DELETE FROM T_WIDOK"), {}, none); });
+    qx::db::test::errorOf([&] { edit().forEachRow(QStringLiteral("SELECT ID FROM T_WIDOK; DELETE FROM T_WIDOK"), {}, none); });
     EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_WIDOK")).value(0).toInt(), 4);
     const QString slow = GetParam() == Engine::SQLite
         ? QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C) SELECT MAX(N) FROM C")
         : QStringLiteral("SELECT pg_sleep(30)");
-    EXPECT_EQ(failureOf([&] { edit().forEachRow(slow, {}, none, 1); }).kind(), ErrorKind::StatementTimeout);
+    EXPECT_EQ(qx::db::test::errorOf([&] { edit().forEachRow(slow, {}, none, 1); }).kind(), ErrorKind::StatementTimeout);
     // Rows that stop coming half way (a division by zero on SQLite is NULL).
     if (GetParam() == Engine::PostgreSQL) {
         int rows = 0;
-        EXPECT_EQ(failureOf([&] {
+        EXPECT_EQ(qx::db::test::errorOf([&] {
                       edit().forEachRow(QStringLiteral("SELECT 10 / (3 - ID) FROM T_WIDOK ORDER BY ID"), {},
                                         [&](const RowView&) { ++rows; });
                   }).kind(),
