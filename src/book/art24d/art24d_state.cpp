@@ -98,9 +98,10 @@ QDate data(const QVariant& v)
 // The seven columns zapisZWiersza reads, of RV_ZAPIS z. SQLite hands its
 // dates over as day numbers: a text column costs the driver a conversion
 // and a string per value, about a third of the read of a firm's entries.
-QString kolumnyZapisu(const Connection& c)
+// Rows stepped in place (zapisZWidoku) read the dates' text as it stands.
+QString kolumnyZapisu(const Connection& c, bool wMiejscu = false)
 {
-    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite && !wMiejscu;
     const auto dzien = [sqlite](const char* kolumna) {
         const QString k = QStringLiteral("z.") + QLatin1String(kolumna);
         return sqlite ? QStringLiteral("julianday(%1)").arg(k) : k;
@@ -121,6 +122,20 @@ Zapis24d zapisZWiersza(const qx::db::Result& r)
     z.ZapisanyTermin = data(r.value(4));
     z.Wartosc = Currency::fromStored(r.value(5));
     z.Koszty = Currency::fromStored(r.value(6));
+    return z;
+}
+
+// The same from a row stepped in place (the write-off rows of a month),
+// without its number: read only for the entries listed.
+Zapis24d zapisZWidoku(const qx::db::RowView& r)
+{
+    Zapis24d z;
+    z.Id = int(r.integer(0));
+    z.DataZapisu = r.date(2);
+    z.DataPlatnosci = r.date(3);
+    z.ZapisanyTermin = r.date(4);
+    z.Wartosc = Currency::fromRaw(r.integer(5));
+    z.Koszty = Currency::fromRaw(r.integer(6));
     return z;
 }
 
@@ -341,45 +356,39 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
     // Three reads the indexes serve, joined here: what the firm's documents
     // paid by the day per entry, the booked corrections by the day per
     // entry, and the entries that may have a write-off by the day.
+    // Thousands of rows of numbers: stepped in place, not a QVariant each.
     QHash<int, Currency> zaplacono;
-    {
-        auto r = c.exec(QStringLiteral("SELECT r.ID_ZAPISU, SUM(r.KWOTA) FROM RV_ROZRACHUNEK r"
-                                       " JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO"
-                                       " WHERE d.ID_FIRMY = :f AND d.DATA <= :do AND COALESCE(r.MP90, 0) = 0"
-                                       " GROUP BY r.ID_ZAPISU"),
-                        Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
-        for (; !r.eof(); r.next())
-            zaplacono.insert(r.value(0).toInt(), Currency::fromStored(r.value(1)));
-    }
+    c.forEachRow(QStringLiteral("SELECT r.ID_ZAPISU, SUM(r.KWOTA) FROM RV_ROZRACHUNEK r"
+                                " JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO"
+                                " WHERE d.ID_FIRMY = :f AND d.DATA <= :do AND COALESCE(r.MP90, 0) = 0"
+                                " GROUP BY r.ID_ZAPISU"),
+                 Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}),
+                 [&](const qx::db::RowView& r) { zaplacono.insert(int(r.integer(0)), Currency::fromRaw(r.integer(1))); });
     QHash<int, Currency> zaksiegowane;
-    {
-        auto r = c.exec(QStringLiteral("SELECT p.ID_ZAPISU, SUM(CASE WHEN zr.TYP = 11 THEN -p.KWOTA ELSE p.KWOTA END)"
-                                       " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
-                                       " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
-                                       " WHERE dw.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)"
-                                       " AND dw.DATA <= :do GROUP BY p.ID_ZAPISU"),
-                        Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}));
-        for (; !r.eof(); r.next())
-            zaksiegowane.insert(r.value(0).toInt(), Currency::fromStored(r.value(1)));
-    }
+    c.forEachRow(QStringLiteral("SELECT p.ID_ZAPISU, SUM(CASE WHEN zr.TYP = 11 THEN -p.KWOTA ELSE p.KWOTA END)"
+                                " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
+                                " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
+                                " WHERE dw.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)"
+                                " AND dw.DATA <= :do GROUP BY p.ID_ZAPISU"),
+                 Params(QVariantMap{{QStringLiteral("f"), idFirmy}, {QStringLiteral("do"), dzien}}),
+                 [&](const qx::db::RowView& r) { zaksiegowane.insert(int(r.integer(0)), Currency::fromRaw(r.integer(1))); });
     LataKsiegi ksiega(c, idFirmy);
-    auto r = c.exec(QStringLiteral("SELECT ") + kolumnyZapisu(c) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
-                        + warunekZakresu()
-                        + QStringLiteral(" AND z.DATA_ZAPISU <= :do ORDER BY z.DATA_ZAPISU, z.ID"),
-                    Params(p));
-    for (; !r.eof(); r.next()) {
-        const int id = r.value(0).toInt();
-        const Currency b = zaksiegowane.value(id);
-        const Currency wz = Currency::fromStored(r.value(5));
-        const Currency zaplata = zaplacono.value(id);
-        // Paid in full and never corrected: nothing to look at.
-        if (zaplata >= wz && b == Currency())
-            continue;
-        const Zapis24d z = zapisZWiersza(r);
-        const Currency k = z.Wyksiegowanie(dzien, zaplata) - b;
-        if (k != Currency() && ksiega(z.DataZapisu.year()))
-            pozycje << Pozycja24d{id, z.NrDokumentu, k};
-    }
+    c.forEachRow(QStringLiteral("SELECT ") + kolumnyZapisu(c, true) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
+                     + warunekZakresu()
+                     + QStringLiteral(" AND z.DATA_ZAPISU <= :do ORDER BY z.DATA_ZAPISU, z.ID"),
+                 Params(p), [&](const qx::db::RowView& r) {
+                     const int id = int(r.integer(0));
+                     const Currency b = zaksiegowane.value(id);
+                     const Currency wz = Currency::fromRaw(r.integer(5));
+                     const Currency zaplata = zaplacono.value(id);
+                     // Paid in full and never corrected: nothing to look at.
+                     if (zaplata >= wz && b == Currency())
+                         return;
+                     const Zapis24d z = zapisZWidoku(r);
+                     const Currency k = z.Wyksiegowanie(dzien, zaplata) - b;
+                     if (k != Currency() && ksiega(z.DataZapisu.year()))
+                         pozycje << Pozycja24d{id, r.text(1), k};
+                 });
     return pozycje;
 }
 

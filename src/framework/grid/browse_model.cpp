@@ -1070,7 +1070,31 @@ int BrowseModel::LocateId(qint64 id)
     return settled(MoveToId(id));
 }
 
-BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
+// The rows that start with the text (`starts`), as the list's order is
+// walked to the first of many of them.
+QString BrowseModel::walkCondition(const QString& starts, const QString& text, QVariantMap& params) const
+{
+    const SortTerm term = order_->terms().first();
+    if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column))
+        return starts;
+    // SQLite orders texts by their bytes: whatever starts with the text, case
+    // aside, lies between its spelling in ASCII capitals and its spelling in
+    // small letters, so the walk along the list's order starts there.
+    QString capitals = text, small = text;
+    for (QChar& ch : capitals)
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(ch.unicode() - 32);
+    for (QChar& ch : small)
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + 32);
+    params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
+    params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
+    return starts + (term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max")
+                                     : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max"))
+                        .arg(quoted_.at(term.column));
+}
+
+BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, std::optional<qint64> matches)
 {
     const SortTerm term = order_->terms().first();
     const QString& column = quoted_.at(term.column);
@@ -1082,9 +1106,11 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
     // when orderOnly (what the index itself may hold; the row comes with the
     // page around it). Many (a letter or two typed): the list's order is
     // walked instead.
-    constexpr int kFew = 1000;
     std::vector<QVariantList> rows;
-    {
+    if (matches) {
+        if (*matches > kFew)
+            rows = select(walkCondition(starts, text, params), params, false, 1);
+    } else {
         QVariantMap p = params;
         QStringList what;
         if (orderOnly) {
@@ -1110,26 +1136,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
                 row << r.value(i);
             rows.push_back(std::move(row));
         } else if (!r.eof()) {
-            QString walk = starts;
-            if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite &&
-                holdsText(term.column)) {
-                // SQLite orders texts by their bytes: whatever starts with
-                // the text, case aside, lies between its spelling in ASCII
-                // capitals and its spelling in small letters, so the walk
-                // along the list's order starts there.
-                QString capitals = text, small = text;
-                for (QChar& ch : capitals)
-                    if (ch >= u'a' && ch <= u'z')
-                        ch = QChar(ch.unicode() - 32);
-                for (QChar& ch : small)
-                    if (ch >= u'A' && ch <= u'Z')
-                        ch = QChar(ch.unicode() + 32);
-                params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
-                params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
-                walk += term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max").arg(column)
-                                        : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max").arg(column);
-            }
-            rows = select(walk, params, false, 1);
+            rows = select(walkCondition(starts, text, params), params, false, 1);
         }
     }
     const bool matched = !rows.empty();
@@ -1146,12 +1153,58 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly)
     return {std::move(rows.front()), false, matched};
 }
 
+// The first of the few rows that start with a typed text, taken and ordered
+// as textRow takes them, found by the statement that reads the page around
+// it (one round trip); with more or none, the count alone. Orders of more
+// than one term beside the key are located by textRow.
+std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& text) const
+{
+    const QList<SortTerm>& terms = order_->terms();
+    if (terms.size() > 2)
+        return std::nullopt;
+    Located l;
+    QVariantMap& p = l.params;
+    const QString starts = startsWithCondition(terms.first().column, text, QStringLiteral("qx_wzor"), p);
+    QStringList what;
+    l.values.resize(columns_.size());
+    for (int i = 0; i < terms.size(); ++i) {
+        const QString& c = quoted_.at(terms.at(i).column);
+        what << c;
+        l.values[terms.at(i).column] = QStringLiteral("(select ") + c + QStringLiteral(" from qx_m qx_l)");
+    }
+    l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") +
+             wrapped(p, starts, what.join(QStringLiteral(", "))) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
+             QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
+             QStringLiteral(" limit 1), qx_m as (select * from qx_f where qx_ile <= ") + QString::number(kFew) +
+             QStringLiteral(") ");
+    l.count = QStringLiteral("coalesce((select qx_ile from qx_f), 0)");
+    return l;
+}
+
 int BrowseModel::MoveToText(const QString& text)
 {
     textMatched_ = false;
     if (!open_)
         return -1;
-    TextRow found = textRow(text, true);
+    std::optional<qint64> matches;
+    if (const auto located = locatedByText(text)) {
+        const int totalGuess = counted_ || !exact_ ? rows_ : -1;
+        const AroundPlan plan = planAround(-1);
+        Around around = readAround(plan, {}, std::nullopt, &*located);
+        if (around.row) {
+            textMatched_ = true;
+            if (const int held = heldRowOf(around.row->value(key_).toLongLong()); held >= 0)
+                return held;
+            return underReset([&] {
+                const QVariantList values = *around.row;
+                return placeAround(plan, values, std::move(around), -1, totalGuess);
+            });
+        }
+        // More or none: their reads, the count known.
+        if (around.matches == 0 || around.matches > kFew)
+            matches = around.matches;
+    }
+    TextRow found = textRow(text, true, matches);
     textMatched_ = found.starts;
     if (found.orderOnly) {
         // The row by its order's values, as a located key is read.

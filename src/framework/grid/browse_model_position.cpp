@@ -82,25 +82,41 @@ BrowseModel::AroundPlan BrowseModel::planAround(int guess) const
 }
 
 // The rows around `values`. With rowId the rows below start at them, so the
-// row comes with them while it still stands there.
+// row comes with them while it still stands there. With `located` the
+// statement finds the row itself and reads around it; the rows below start
+// with it.
 BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVariantList& values,
-                                            std::optional<qint64> rowId) const
+                                            std::optional<qint64> rowId, const Located* located) const
 {
     QVariantMap aboveParams;
     int counter = 0;
+    const int firstColumn = order_->terms().first().column;
+    // A located row has a value in every term of its order (its arms read
+    // nothing otherwise); what the conditions' form asks of its values.
+    QVariantList stub;
+    if (located) {
+        stub.resize(columns_.size());
+        for (const grid::SortTerm& t : order_->terms())
+            stub[t.column] = 0;
+    }
+    const QVariantList& known = located ? stub : values;
+    auto beyondOf = [&](bool before, QVariantMap& params, bool inclusive, bool firstNotNull) {
+        return located ? order_->beyondExpressions(quoted_, located->values, before, inclusive, firstNotNull)
+                       : order_->beyond(quoted_, values, before, params, counter, inclusive, firstNotNull);
+    };
+    const bool withRow = rowId.has_value() || located;
     // Below a top page whose last row has a first term, rows with a NULL
     // there (at the list's top) are above that row: the bound alone keeps
     // them out, and the condition stays one the index serves.
-    const int firstColumn = order_->terms().first().column;
     const bool firstNotNull = !plan.headLast.isEmpty() && !plan.headLast.value(firstColumn).isNull() &&
                               order_->nullsFirst();
     // Towards the NULLs of the first term from a row that has a value there,
     // the rows with values come first and the NULLs after them: each read as
     // an arm of its own, as an "is null or" would keep the index from
     // serving the values' arm.
-    const bool aboveNulls = !firstNotNull && order_->towardsNulls(values, true);
-    const bool belowNulls = order_->towardsNulls(values, false);
-    QString above = order_->beyond(quoted_, values, true, aboveParams, counter, false, firstNotNull || aboveNulls);
+    const bool aboveNulls = !firstNotNull && order_->towardsNulls(known, true);
+    const bool belowNulls = order_->towardsNulls(known, false);
+    QString above = beyondOf(true, aboveParams, false, firstNotNull || aboveNulls);
     QString aboveNullRows = quoted_.at(firstColumn) + QStringLiteral(" is null");
     if (!plan.headLast.isEmpty()) {
         const QString head = order_->beyond(quoted_, plan.headLast, false, aboveParams, counter);
@@ -108,9 +124,15 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         aboveNullRows += QStringLiteral(" and ") + head;
     }
     QVariantMap belowParams;
-    const QString below = order_->beyond(quoted_, values, false, belowParams, counter, rowId.has_value(), belowNulls);
-    const QString belowNullRows = quoted_.at(firstColumn) + QStringLiteral(" is null");
-    const int belowLimit = plan.belowLimit + (rowId ? 1 : 0);
+    const QString below = beyondOf(false, belowParams, withRow, belowNulls);
+    QString belowNullRows = quoted_.at(firstColumn) + QStringLiteral(" is null");
+    if (located) {
+        // Only beside a row that is there.
+        const QString there = QStringLiteral(" and ") + located->values.at(firstColumn) + QStringLiteral(" is not null");
+        aboveNullRows += there;
+        belowNullRows += there;
+    }
+    const int belowLimit = plan.belowLimit + (withRow ? 1 : 0);
     Around around;
     auto& connection = dataSet_.ReadingConnection();
     // SQLite takes no ORDER BY or LIMIT in an arm of a union, only in a
@@ -119,6 +141,8 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
     {
         QVariantMap params = aboveParams;
         params.insert(belowParams);
+        if (located)
+            params.insert(located->params);
         auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
             // Concatenated, not arg(): the list's own text may hold "%1".
             const QString what = QString::number(number) + QStringLiteral(" as qx_arm, qx_l.*");
@@ -128,8 +152,18 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
                           : u'(' + select + u')';
         };
-        QString sql = arm(1, above, true, plan.above + 1) + QStringLiteral(" union all ") +
-                      arm(2, below, false, belowLimit);
+        QString sql = (located ? located->with : QString()) + arm(1, above, true, plan.above + 1) +
+                      QStringLiteral(" union all ") + arm(2, below, false, belowLimit);
+        if (located) {
+            // One row of its own, the list's columns NULL: how many start
+            // with the text, as the arm's number below 1. (Not a join to an
+            // empty read of the list: SQLite walks the firm's rows for it.)
+            QString count = QStringLiteral("select 0 - ") + located->count + QStringLiteral(" as qx_arm");
+            for (qsizetype i = 0; i < columns_.size(); ++i)
+                count += QStringLiteral(", null");
+            sql += QStringLiteral(" union all ") + (sqlite ? QStringLiteral("select * from (") + count + QStringLiteral(") qx_a0")
+                                                           : u'(' + count + u')');
+        }
         if (aboveNulls)
             sql += QStringLiteral(" union all ") + arm(3, aboveNullRows, true, plan.above + 1);
         if (belowNulls)
@@ -147,12 +181,21 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             for (int i = 1; i < n; ++i)
                 row << r.value(i);
             const int number = r.value(0).toInt();
+            if (number <= 0) {
+                around.matches = -number;
+                continue;
+            }
             (number == 1 ? around.above : number == 2 ? around.below : number == 3 ? aboveNull : belowNull)
                 .push_back(std::move(row));
         }
+        // The located row heads the rows from it downwards, before any NULLs.
+        if (located && !around.below.empty()) {
+            around.row = std::move(around.below.front());
+            around.below.erase(around.below.begin());
+        }
         // The NULLs follow the values in the direction each arm reads.
         for (auto [rows, nulls, limit] : {std::tuple{&around.above, &aboveNull, plan.above + 1},
-                                          std::tuple{&around.below, &belowNull, belowLimit}}) {
+                                          std::tuple{&around.below, &belowNull, belowLimit - (around.row ? 1 : 0)}}) {
             for (auto& row : *nulls) {
                 if (int(rows->size()) >= limit)
                     break;
@@ -160,6 +203,10 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             }
         }
         std::reverse(around.above.begin(), around.above.end());
+    }
+    if (located) {
+        around.belowEnded = int(around.below.size()) + 1 < belowLimit;
+        return around;
     }
     around.belowEnded = int(around.below.size()) < belowLimit;
     if (rowId && !around.below.empty() && around.below.front().value(key_).toLongLong() == *rowId) {

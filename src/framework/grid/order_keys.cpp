@@ -45,18 +45,32 @@ QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
 QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool before,
                           QVariantMap& params, int& counter, bool inclusive, bool firstNotNull) const
 {
-    auto bind = [&](const QVariant& v) {
-        const QString name = QStringLiteral("qx_k%1").arg(counter++);
-        params.insert(name, v);
-        return u':' + name;
-    };
+    return beyondWith(
+        cols, before, inclusive, firstNotNull, [&](int column) { return row.value(column).isNull(); },
+        [&](int column) {
+            const QString name = QStringLiteral("qx_k%1").arg(counter++);
+            params.insert(name, row.value(column));
+            return u':' + name;
+        });
+}
+
+QString OrderKeys::beyondExpressions(const QStringList& cols, const QStringList& values, bool before,
+                                     bool inclusive, bool firstNotNull) const
+{
+    return beyondWith(
+        cols, before, inclusive, firstNotNull, [](int) { return false; },
+        [&](int column) { return values.at(column); });
+}
+
+QString OrderKeys::beyondWith(const QStringList& cols, bool before, bool inclusive, bool firstNotNull,
+                              const std::function<bool(int)>& nullAt, const std::function<QString(int)>& bind) const
+{
     QStringList alternatives;
     QStringList equalSoFar;
     for (int i = 0; i < terms_.size(); ++i) {
         const SortTerm& t = terms_.at(i);
         const QString& c = cols.at(t.column);
-        const QVariant v = row.value(t.column);
-        const bool isNull = v.isNull();
+        const bool isNull = nullAt(t.column);
         // Greater in the ascending sense (NULL the lowest or the highest value)?
         const bool greater = t.descending == before;
         QString step;
@@ -65,25 +79,25 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
             // (an "is null or" would make the engine scan).
             const QString op = inclusive ? (greater ? QStringLiteral(" >= ") : QStringLiteral(" <= "))
                                          : (greater ? QStringLiteral(" > ") : QStringLiteral(" < "));
-            step = c + op + bind(v);
+            step = c + op + bind(t.column);
         } else if (greater == nullsLow_) {
             // Towards the side away from the NULLs: every value beyond v, and
             // all values when v is NULL.
             step = isNull ? c + QStringLiteral(" is not null")
-                          : c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+                          : c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(t.column);
         } else if (!isNull && i == 0 && firstNotNull) {
-            step = c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(v);
+            step = c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) + bind(t.column);
         } else if (!isNull) {
             // Towards the NULLs: the values beyond v and the NULLs.
             step = u'(' + c + QStringLiteral(" is null or ") + c + (greater ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
-                   bind(v) + u')';
+                   bind(t.column) + u')';
         }
         if (!step.isEmpty()) {
             QStringList all = equalSoFar;
             all << step;
             alternatives << u'(' + all.join(QStringLiteral(" and ")) + u')';
         }
-        equalSoFar << (isNull ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + bind(v));
+        equalSoFar << (isNull ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + bind(t.column));
     }
     if (alternatives.isEmpty())
         return QStringLiteral("1=0");
@@ -91,14 +105,13 @@ QString OrderKeys::beyond(const QStringList& cols, const QVariantList& row, bool
     // A plain range on the first term as well, so an index on it serves the
     // scan and the engine stops after the page instead of sorting the rest.
     const SortTerm& first = terms_.first();
-    const QVariant v = row.value(first.column);
-    if (terms_.size() > 1 && !v.isNull()) {
+    if (terms_.size() > 1 && !nullAt(first.column)) {
         const QString& c = cols.at(first.column);
         const bool greater = first.descending == before;
         const QString op = greater ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
         const QString bound = greater == nullsLow_ || firstNotNull
-                                  ? c + op + bind(v)
-                                  : u'(' + c + QStringLiteral(" is null or ") + c + op + bind(v) + u')';
+                                  ? c + op + bind(first.column)
+                                  : u'(' + c + QStringLiteral(" is null or ") + c + op + bind(first.column) + u')';
         condition = bound + QStringLiteral(" and ") + condition;
     }
     return condition;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 
 // The order of a list as terms over result columns, ended by the key, and the
 // conditions "strictly after / before this row" in that order, so pages are
@@ -40,6 +41,10 @@ public:
     // condition then leaves out "is null or", which keeps the index usable.
     QString beyond(const QStringList& quotedColumns, const QVariantList& row, bool before,
                    QVariantMap& params, int& counter, bool inclusive = false, bool firstNotNull = false) const;
+    // The same for a row the statement reads itself: its values are the SQL
+    // expressions `values` (indexed by column), none of them NULL.
+    QString beyondExpressions(const QStringList& quotedColumns, const QStringList& values, bool before,
+                              bool inclusive = false, bool firstNotNull = false) const;
     // Whether the rows strictly before (or after) the row begin, in that
     // direction, with those having a value in the first term and end with
     // its NULLs: the row has a value there and the NULLs lie that way.
@@ -52,6 +57,11 @@ public:
     bool nullsFirst() const { return terms_.first().descending != nullsLow_; }
 
 private:
+    // isNull(column) and value(column), the text standing for the value at
+    // each of its uses.
+    QString beyondWith(const QStringList& cols, bool before, bool inclusive, bool firstNotNull,
+                       const std::function<bool(int)>& isNull, const std::function<QString(int)>& value) const;
+
     QList<SortTerm> terms_;
     int key_ = 0;
     bool nullsLow_ = true;

@@ -4,6 +4,7 @@
 #include "platform/db/sqltext.h"
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cmath>
 
 namespace qx::db::detail {
 
@@ -18,6 +19,79 @@ Result ConnectionBase::exec(const QString& sql, const Params& params, int timeou
     return execStatement(statement, params, timeoutSeconds < 0 ? commandTimeout_ : timeoutSeconds);
 }
 
+void ConnectionBase::forEachRow(const QString& sql, const Params& params,
+                                const std::function<void(const RowView&)>& row, int timeoutSeconds)
+{
+    if (auto call = sql::parseProcedureCall(sql, params)) {
+        const Procedure* procedure = ProcedureRegistry::instance().find(call->name);
+        forEachRowOfResult((*procedure)(*this, call->arguments), row);
+        return;
+    }
+    const QString statement = sql::singleStatement(sql);
+    sql::refuseStringSettingChange(statement);
+    forEachRowOf(statement, params, row, timeoutSeconds < 0 ? commandTimeout_ : timeoutSeconds);
+}
+
+void ConnectionBase::forEachRowOf(const QString& sql, const Params& params,
+                                  const std::function<void(const RowView&)>& row, int timeoutSeconds)
+{
+    forEachRowOfResult(execStatement(sql, params, timeoutSeconds), row);
+}
+
+namespace {
+
+class ResultRow final : public RowView {
+public:
+    explicit ResultRow(const Result& r) : r_(r) {}
+    bool isNull(int index) const override { return r_.value(index).isNull(); }
+    qint64 integer(int index) const override { return r_.value(index).toLongLong(); }
+    QDate date(int index) const override
+    {
+        const QVariant v = r_.value(index);
+        if (v.isNull())
+            return {};
+        switch (v.typeId()) {
+        case QMetaType::Double:
+            return QDate::fromJulianDay(qint64(std::floor(v.toDouble() + 0.5)));
+        case QMetaType::QString: {
+            const QByteArray t = v.toString().toLatin1();
+            return isoDate(t.constData(), t.size());
+        }
+        default:
+            return v.toDate();
+        }
+    }
+    QString text(int index) const override { return r_.value(index).toString(); }
+
+private:
+    const Result& r_;
+};
+
+} // namespace
+
+void forEachRowOfResult(Result result, const std::function<void(const RowView&)>& row)
+{
+    const ResultRow view(result);
+    for (; !result.eof(); result.next())
+        row(view);
+}
+
+QDate isoDate(const char* t, qsizetype size)
+{
+    if (size < 10 || t[4] != '-' || t[7] != '-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int at[3][2] = {{0, 4}, {5, 2}, {8, 2}};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = at[p][0]; i < at[p][0] + at[p][1]; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return {};
+            parts[p] = parts[p] * 10 + (t[i] - '0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 void ConnectionBase::requireTransaction(const char* operation) const
 {
     if (transactionDepth() == 0)
@@ -27,6 +101,22 @@ void ConnectionBase::requireTransaction(const char* operation) const
 }
 
 bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, bool prepare)
+{
+    const QStringList names = checkParameters(sql, params);
+    if (prepare && !query.prepare(sql))
+        return false;
+    for (const QString& name : names) {
+        auto it = params.named.constFind(name);
+        if (it == params.named.constEnd())
+            it = params.named.constFind(u':' + name);
+        query.bindValue(u':' + name, *it);
+    }
+    for (int i = 0; i < params.positional.size(); ++i)
+        query.bindValue(i, params.positional.at(i));
+    return true;
+}
+
+QStringList checkParameters(const QString& sql, const Params& params)
 {
     const QStringList names = sql::namedPlaceholders(sql);
     const int positional = sql::positionalPlaceholderCount(sql);
@@ -40,17 +130,7 @@ bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, 
                       QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
                           .arg(positional)
                           .arg(params.positional.size()));
-    if (prepare && !query.prepare(sql))
-        return false;
-    for (const QString& name : names) {
-        auto it = params.named.constFind(name);
-        if (it == params.named.constEnd())
-            it = params.named.constFind(u':' + name);
-        query.bindValue(u':' + name, *it);
-    }
-    for (int i = 0; i < params.positional.size(); ++i)
-        query.bindValue(i, params.positional.at(i));
-    return true;
+    return names;
 }
 
 QString rowSelect(const QString& table, const QString& keyColumn)

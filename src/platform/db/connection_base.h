@@ -18,12 +18,17 @@ public:
 
     Database& database() override { return database_; }
     Result exec(const QString& sql, const Params& params = {}, int timeoutSeconds = -1) override;
+    void forEachRow(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
+                    int timeoutSeconds = -1) override;
     void setCommandTimeout(int seconds) override { commandTimeout_ = seconds < 0 ? 0 : seconds; }
     int commandTimeout() const override { return commandTimeout_; }
 
 protected:
     // One SQL statement with its parameters; timeoutSeconds 0 means none.
     virtual Result execStatement(const QString& sql, const Params& params, int timeoutSeconds) = 0;
+    // forEachRow's one statement: by default over execStatement's Result.
+    virtual void forEachRowOf(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
+                              int timeoutSeconds);
     void requireTransaction(const char* operation) const;
 
 private:
@@ -36,6 +41,16 @@ private:
 // error is then in query.lastError()). prepare false: `query` holds `sql`
 // prepared already, only the values are bound.
 bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, bool prepare = true);
+
+// Throws DbError(Syntax) when a placeholder of `sql` has no value or the
+// positional values are not as many as its "?"; the named placeholders.
+QStringList checkParameters(const QString& sql, const Params& params);
+
+// Every row of `result` handed to `row` as a RowView of its values.
+void forEachRowOfResult(Result result, const std::function<void(const RowView&)>& row);
+
+// 'YYYY-MM-DD' at the start of the text (an invalid date otherwise).
+QDate isoDate(const char* text, qsizetype size);
 
 // "SELECT * FROM table WHERE keyColumn = ?" for validated identifiers; throws
 // DbError(Syntax) for names that are not plain identifiers.

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <sqlite3.h>
+#include <cmath>
 #include <list>
 #include <memory>
 #include <optional>
@@ -154,13 +155,10 @@ QVariant fromSqlite(sqlite3_value* v)
     }
 }
 
-void toSqlite(sqlite3_context* ctx, const QVariant& r)
+// Booleans and integers of every width: SQLite's INTEGER.
+bool wholeNumber(const QVariant& v)
 {
-    if (!r.isValid() || r.isNull()) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    switch (r.typeId()) {
+    switch (v.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -168,8 +166,23 @@ void toSqlite(sqlite3_context* ctx, const QVariant& r)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& r)
+{
+    if (!r.isValid() || r.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (wholeNumber(r)) {
         sqlite3_result_int64(ctx, r.toLongLong());
         return;
+    }
+    switch (r.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
         sqlite3_result_double(ctx, r.toDouble());
@@ -210,6 +223,71 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_error(ctx, e.what(), -1);
     }
 }
+
+// A value bound as the driver binds it: NULLs (null texts and dates too),
+// whole numbers, reals, blobs, dates and moments as ISO texts, the rest as text.
+int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(st, index);
+    if (wholeNumber(v))
+        return sqlite3_bind_int64(st, index, v.toLongLong());
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, index, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return b.isNull() ? sqlite3_bind_null(st, index)
+                          : sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        QString t;
+        if (v.typeId() == QMetaType::QDate)
+            t = v.toDate().toString(Qt::ISODate);
+        else if (v.typeId() == QMetaType::QDateTime)
+            t = v.toDateTime().toString(Qt::ISODateWithMs);
+        else
+            t = v.toString();
+        if (t.isNull())
+            return sqlite3_bind_null(st, index);
+        const QByteArray u = t.toUtf8();
+        return sqlite3_bind_text(st, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// The row a raw statement stands on.
+class StatementRow final : public RowView {
+public:
+    explicit StatementRow(sqlite3_stmt* st) : st_(st), columns_(sqlite3_column_count(st)) {}
+    bool isNull(int i) const override { return type(i) == SQLITE_NULL; }
+    qint64 integer(int i) const override { return type(i) == SQLITE_NULL ? 0 : sqlite3_column_int64(st_, i); }
+    QDate date(int i) const override
+    {
+        switch (type(i)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return QDate::fromJulianDay(qint64(std::floor(sqlite3_column_double(st_, i) + 0.5)));
+        case SQLITE_TEXT:
+            return isoDate(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i));
+        default:
+            return {};
+        }
+    }
+    QString text(int i) const override
+    {
+        if (type(i) == SQLITE_NULL)
+            return {};
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+        return QString::fromUtf8(t, sqlite3_column_bytes(st_, i));
+    }
+
+private:
+    int type(int i) const { return i >= 0 && i < columns_ ? sqlite3_column_type(st_, i) : SQLITE_NULL; }
+    sqlite3_stmt* st_;
+    int columns_;
+};
 
 int progressHandler(void* p);
 
@@ -390,8 +468,64 @@ protected:
         return Result(std::make_unique<SqliteCursor>(std::move(q)));
     }
 
+    // A query stepped on the handle itself: the driver would turn every
+    // column of every row into a QVariant as it steps.
+    void forEachRowOf(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
+                      int timeoutSeconds) override
+    {
+        if (!isQueryText(sql)) {
+            ConnectionBase::forEachRowOf(sql, params, row, timeoutSeconds);
+            return;
+        }
+        if (!s_.handle)
+            throw DbError(ErrorKind::ConnectionLost,
+                          QStringLiteral("Baza danych jest już zamknięta."));
+        checkParameters(sql, params);
+        s_.syncFunctions();
+        DeadlineScope deadline(s_, timeoutSeconds);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* st = nullptr;
+        const int prepared = sqlite3_prepare_v2(s_.handle, text.constData(), int(text.size()), &st, nullptr);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(st, sqlite3_finalize);
+        if (prepared != SQLITE_OK || !st)
+            fail(timeoutSeconds);
+        int positional = 0;
+        for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(st, i);
+            QVariant value;
+            if (!name || name[0] == '?') {
+                value = params.positional.value(positional++);
+            } else {
+                const QString key = QString::fromUtf8(name + 1);
+                auto it = params.named.constFind(key);
+                if (it == params.named.constEnd())
+                    it = params.named.constFind(u':' + key);
+                if (it != params.named.constEnd())
+                    value = *it;
+            }
+            if (bindValue(st, i, value) != SQLITE_OK)
+                fail(timeoutSeconds);
+        }
+        const StatementRow view(st);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            row(view);
+        if (rc != SQLITE_DONE)
+            fail(timeoutSeconds);
+    }
+
 private:
     void run(const QString& sql) { execStatement(sql, {}, 0); }
+    // The handle's last error, as a failed statement reports it.
+    [[noreturn]] void fail(int timeoutSeconds)
+    {
+        s_.armed = false;
+        if (s_.depth > 0 && sqlite3_get_autocommit(s_.handle))
+            s_.depth = 0;
+        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(s_.handle)), QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(s_.handle)));
+        throw sqliteError(s_.handle, e, s_.fired, timeoutSeconds);
+    }
     SqlitePhysical& s_;
 };
 

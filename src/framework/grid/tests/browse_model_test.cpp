@@ -766,6 +766,60 @@ TEST_P(BrowseModelTest, TheLocatorTellsWhetherItsRowStartsWithTheText)
     }
 }
 
+// A typed text's row is found by the statement that reads the page around
+// it: the rows from it downwards are the list's, whichever way it was found
+// (few or many rows start with the text, none does, the text is beyond
+// every row), at the top, in the middle and at the end of the list, among
+// names that tie and beside the NULLs.
+TEST_P(BrowseModelTest, TheLocatedRowComesWithTheRowsBelowIt)
+{
+    insert(20001, QStringLiteral("K299 ostatni"), 1);
+    TQXADODataSet ds;
+    list(ds);
+    QHash<qint64, QString> names;
+    for (auto r = edit().exec(QStringLiteral("select id, name from grid_rows")); !r.eof(); r.next())
+        names.insert(r.value(0).toLongLong(), r.value(1).isNull() ? QString() : r.value(1).toString());
+    const char* texts[] = {"K000", "k15", "K", "K15Y", "k299", "K299 O", "~~~", "!"};
+    for (bool descending : {false, true}) {
+        const std::vector<qint64> order = expectedOrder(1, descending);
+        const int n = int(order.size());
+        for (const char* text : texts) {
+            const QString t = QString::fromUtf8(text);
+            // The first row that starts with it; else the first beyond it in
+            // the order's direction; else the last row.
+            int pos = -1;
+            for (int i = 0; i < n && pos < 0; ++i)
+                if (!names.value(order[size_t(i)]).isNull() && names.value(order[size_t(i)]).toLower().startsWith(t.toLower()))
+                    pos = i;
+            const bool matched = pos >= 0;
+            for (int i = 0; i < n && pos < 0; ++i) {
+                const QString& name = names.value(order[size_t(i)]);
+                if (!name.isNull() && (descending ? name <= t : name >= t))
+                    pos = i;
+            }
+            if (pos < 0)
+                pos = n - 1;
+            BrowseModel m(ds, nullptr, 50, 4);
+            m.sort(1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+            m.Open();
+            const int row = m.MoveToText(t);
+            const std::string what = std::string(text) + (descending ? " descending" : "");
+            ASSERT_GE(row, 0) << what;
+            EXPECT_EQ(m.TextMatched(), matched) << what;
+            EXPECT_EQ(m.IdAt(row), order[size_t(pos)]) << what;
+            // The rest of its page, read with it, and where the list ends.
+            for (int d = 1; d < 49 && pos + d < n; ++d)
+                ASSERT_EQ(m.IdAt(row + d), order[size_t(pos + d)]) << what << " +" << d;
+            if (n - pos <= 50)
+                EXPECT_EQ(m.rowCount(), row + n - pos) << what;
+            const QPersistentModelIndex at(m.index(row, 0));
+            m.CountRows();
+            EXPECT_EQ(m.rowCount(), n) << what;
+            EXPECT_EQ(at.row(), pos) << what;
+        }
+    }
+}
+
 TEST_P(BrowseModelTest, MarksAreASetInTheDatabaseThatSurvivesPagingAndSorting)
 {
     TQXADODataSet ds;

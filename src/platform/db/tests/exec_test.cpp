@@ -3,6 +3,7 @@
 #include "platform/db/procedures.h"
 #include "support/server_session.h"
 #include "support/test_database.h"
+#include "error_of.h"
 #include <QElapsedTimer>
 
 using namespace qx::db;
@@ -27,17 +28,6 @@ protected:
         });
     }
 };
-
-DbError errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no DbError";
-    return DbError(ErrorKind::Other, {});
-}
 
 } // namespace
 
@@ -103,7 +93,7 @@ TEST_P(ExecTest, AwkwardValuesRoundTrip)
 
 TEST_P(ExecTest, MissingParameterIsReported)
 {
-    const DbError e = errorOf([&] {
+    const DbError e = qx::db::test::errorOf([&] {
         edit().exec(QStringLiteral("SELECT :a, :b"), Params(QVariantMap{{QStringLiteral("a"), 1}}));
     });
     EXPECT_EQ(e.kind(), ErrorKind::Syntax);
@@ -360,7 +350,7 @@ TEST_P(ExecTest, ProcedureArgumentsArriveUnchanged)
 
 TEST_P(ExecTest, UnknownProcedureIsReportedInPolish)
 {
-    const DbError e = errorOf([&] { edit().exec(QStringLiteral("exec RV_NieMaTakiej 1, 'a'")); });
+    const DbError e = qx::db::test::errorOf([&] { edit().exec(QStringLiteral("exec RV_NieMaTakiej 1, 'a'")); });
     EXPECT_EQ(e.kind(), ErrorKind::UnknownProcedure);
     EXPECT_TRUE(e.message().startsWith(QStringLiteral("Brak procedury RV_NieMaTakiej"))) << e.message().toStdString();
 }
@@ -370,7 +360,7 @@ TEST_P(ExecTest, UnparsableProcedureArgumentsRunNothing)
     edit().exec(QStringLiteral("CREATE TABLE T_OFIARA (X INTEGER)"));
     for (const char* text : {"exec qx_test_echo 1; DROP TABLE T_OFIARA", "exec qx_test_echo (SELECT 1)",
                              "exec qx_test_echo 'a' DROP TABLE T_OFIARA", "qx_test_echo 1 drop table T_OFIARA"}) {
-        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        const DbError e = qx::db::test::errorOf([&] { edit().exec(QString::fromUtf8(text)); });
         EXPECT_EQ(e.kind(), ErrorKind::Syntax) << text;
     }
     EXPECT_NO_THROW(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_OFIARA")));
@@ -381,7 +371,7 @@ TEST_P(ExecTest, SecondStatementIsNeverRun)
     edit().exec(QStringLiteral("CREATE TABLE T_X (X INTEGER)"));
     for (const char* text : {"select 1; drop table T_X", "select 1;drop table T_X;", "insert into T_X values (1); drop table T_X",
                              "select 1 /* ; */ ; drop table T_X -- ;"}) {
-        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        const DbError e = qx::db::test::errorOf([&] { edit().exec(QString::fromUtf8(text)); });
         EXPECT_EQ(e.kind(), ErrorKind::Syntax) << text;
     }
     Result r = edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_X"));
@@ -392,7 +382,7 @@ TEST_P(ExecTest, SecondStatementIsNeverRun)
 
 TEST_P(ExecTest, SyntaxErrorIsReported)
 {
-    const DbError e = errorOf([&] { edit().exec(QStringLiteral("SELEC 1")); });
+    const DbError e = qx::db::test::errorOf([&] { edit().exec(QStringLiteral("SELEC 1")); });
     EXPECT_EQ(e.kind(), ErrorKind::Syntax);
 }
 
@@ -403,12 +393,12 @@ TEST_P(ExecTest, DuplicateKeyNamesTheUniqueIndex)
     c.exec(QStringLiteral("CREATE UNIQUE INDEX AK_URZAD_NAZWA_URZEDY ON T_URZEDY (NAZWA)"));
     c.exec(QStringLiteral("CREATE UNIQUE INDEX AK_URZAD_KOD ON T_URZEDY (KOD, NAZWA)"));
     c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (1, 'US Kraków', '1201')"));
-    DbError e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (2, 'US Kraków', '1202')")); });
+    DbError e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (2, 'US Kraków', '1202')")); });
     EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
     EXPECT_EQ(e.constraint(), QStringLiteral("AK_URZAD_NAZWA_URZEDY"));
     EXPECT_TRUE(e.message().contains(QStringLiteral("AK_URZAD_NAZWA_URZEDY"))) << e.message().toStdString();
 
-    e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (1, 'US Tarnów', '1203')")); });
+    e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_URZEDY VALUES (1, 'US Tarnów', '1203')")); });
     EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
     EXPECT_FALSE(e.constraint().isEmpty());
 }
@@ -422,28 +412,28 @@ TEST_P(ExecTest, ForeignKeyAndNotNullAreReported)
     c.exec(QStringLiteral("CREATE TABLE T_WNUK (ID INTEGER NOT NULL PRIMARY KEY, "
                           "ID_DZIECKA INTEGER CONSTRAINT FK_T_WNUK_DZIECKO REFERENCES T_DZIECKO (ID), "
                           "ID_RODZICA INTEGER, CONSTRAINT FK_T_WNUK_RODZIC FOREIGN KEY (ID_RODZICA) REFERENCES T_RODZIC (ID))"));
-    DbError e = errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, 99)")); });
+    DbError e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, 99)")); });
     EXPECT_EQ(e.kind(), ErrorKind::ForeignKey);
     EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_DZIECKO_RODZIC"));
     EXPECT_TRUE(e.message().contains(QStringLiteral("FK_T_DZIECKO_RODZIC"))) << e.message().toStdString();
-    EXPECT_EQ(errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, NULL)")); }).kind(), ErrorKind::Constraint);
+    EXPECT_EQ(qx::db::test::errorOf([&] { c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (1, NULL)")); }).kind(), ErrorKind::Constraint);
 
     // Deleting a parent that still has children names the key that holds it.
     c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (1)"));
     c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (2)"));
     c.exec(QStringLiteral("INSERT INTO T_DZIECKO VALUES (10, 1)"));
     c.exec(QStringLiteral("INSERT INTO T_WNUK VALUES (100, 10, 2)"));
-    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = ?"), Params(QVariantList{2})); });
+    e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = ?"), Params(QVariantList{2})); });
     EXPECT_EQ(e.kind(), ErrorKind::ForeignKey);
     EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_WNUK_RODZIC")) << e.message().toStdString();
-    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_DZIECKO")); });
+    e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_DZIECKO")); });
     EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_WNUK_DZIECKO")) << e.message().toStdString();
     // Nothing of the failed statements stayed behind.
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_RODZIC")).value(0).toInt(), 2);
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_DZIECKO")).value(0).toInt(), 1);
     // Inside a transaction too, and the transaction goes on.
     Transaction tx(c);
-    e = errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = 1")); });
+    e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = 1")); });
     EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_DZIECKO_RODZIC")) << e.message().toStdString();
     c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (3)"));
     tx.commit();
@@ -457,14 +447,14 @@ TEST_P(ExecTest, StatementTimeoutIsReported)
         : QStringLiteral("SELECT pg_sleep(30)");
     QElapsedTimer timer;
     timer.start();
-    const DbError e = errorOf([&] { edit().exec(slow, {}, 1); });
+    const DbError e = qx::db::test::errorOf([&] { edit().exec(slow, {}, 1); });
     EXPECT_EQ(e.kind(), ErrorKind::StatementTimeout);
     EXPECT_TRUE(e.message().contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
     EXPECT_LT(timer.elapsed(), 5000);
     // The connection's own timeout applies when the statement gives none.
     edit().setCommandTimeout(1);
     EXPECT_EQ(edit().commandTimeout(), 1);
-    EXPECT_EQ(errorOf([&] { edit().exec(slow); }).kind(), ErrorKind::StatementTimeout);
+    EXPECT_EQ(qx::db::test::errorOf([&] { edit().exec(slow); }).kind(), ErrorKind::StatementTimeout);
     edit().setCommandTimeout(30);
     EXPECT_EQ(edit().exec(QStringLiteral("SELECT 5")).value(0).toInt(), 5);
 }
@@ -492,7 +482,7 @@ TEST_P(ExecTest, StandardStringsStayOn)
     for (const char* text : {"SET standard_conforming_strings = off", "set session standard_conforming_strings to off",
                              "SET LOCAL standard_conforming_strings = 'off'", "RESET standard_conforming_strings",
                              "select set_config('standard_conforming_strings', 'off', false)"}) {
-        const DbError e = errorOf([&] { edit().exec(QString::fromUtf8(text)); });
+        const DbError e = qx::db::test::errorOf([&] { edit().exec(QString::fromUtf8(text)); });
         EXPECT_EQ(e.kind(), ErrorKind::Other) << text;
         EXPECT_TRUE(e.message().contains(QStringLiteral("standard_conforming_strings"))) << text;
     }
@@ -500,7 +490,7 @@ TEST_P(ExecTest, StandardStringsStayOn)
         return;
     // What the layer can't see in the text, the session's own report catches
     // at once: the setting is put back before the next statement.
-    const DbError e = errorOf([&] { edit().exec(QStringLiteral("SET U&\"\\0073tandard_conforming_strings\" = off")); });
+    const DbError e = qx::db::test::errorOf([&] { edit().exec(QStringLiteral("SET U&\"\\0073tandard_conforming_strings\" = off")); });
     EXPECT_TRUE(e.message().contains(QStringLiteral("przywrócił"))) << e.message().toStdString();
     EXPECT_EQ(edit().exec(QStringLiteral("SHOW standard_conforming_strings")).value(0).toString(), QStringLiteral("on"));
 
@@ -575,11 +565,11 @@ TEST_P(ExecTest, HostileValuesStayValues)
     } else {
         for (const QString& text : {QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"),
                                     QStringLiteral("SELECT ?")}) {
-            const DbError e = errorOf([&] { c.exec(text, Params(QVariantList{nul})); });
+            const DbError e = qx::db::test::errorOf([&] { c.exec(text, Params(QVariantList{nul})); });
             EXPECT_EQ(e.kind(), ErrorKind::Other);
             EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
         }
-        const DbError e = errorOf([&] { c.exec(QStringLiteral("SELECT 'a") + QChar(u'\0') + QStringLiteral("'")); });
+        const DbError e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("SELECT 'a") + QChar(u'\0') + QStringLiteral("'")); });
         EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
         EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI WHERE ID = 100")).value(0).toInt(), 0);
     }

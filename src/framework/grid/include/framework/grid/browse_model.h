@@ -213,6 +213,9 @@ private:
 
     void resetState();
     void takeTop(std::vector<QVariantList> first);
+    // Up to this many rows that start with a typed text are ordered whole;
+    // more are walked in the list's order.
+    static constexpr int kFew = 1000;
     // The row a typed text locates: whole, or only its order's values
     // (orderOnly); empty when there is none.
     struct TextRow {
@@ -220,7 +223,10 @@ private:
         bool orderOnly = false;
         bool starts = false;   // the row starts with the text
     };
-    TextRow textRow(const QString& text, bool orderOnly);
+    // matches: how many rows start with the text (up to kFew + 1), when a
+    // read already told.
+    TextRow textRow(const QString& text, bool orderOnly, std::optional<qint64> matches = std::nullopt);
+    QString walkCondition(const QString& starts, const QString& text, QVariantMap& params) const;
     std::optional<QVariantList> lastRow() const;
     // Standing on a row: the page around it, read by keyset in one statement
     // (the rows above it on its page, the rest of the page below it and, low
@@ -237,9 +243,21 @@ private:
         std::vector<QVariantList> above;   // in list order
         std::vector<QVariantList> below;
         bool belowEnded = false;           // fewer than asked: the list ends there
+        qint64 matches = -1;               // with Located: the rows that start with the text, up to kFew + 1
     };
+    // A row the statement that reads around it finds itself: the first of
+    // the few rows that start with a typed text, its order's values read
+    // from "qx_m" (none when more or none start with it).
+    struct Located {
+        QString with;          // the statement's head, ending in "qx_m"
+        QVariantMap params;
+        QStringList values;    // by column: the row's order values as SQL
+        QString count;         // the rows that start with it, as SQL
+    };
+    std::optional<Located> locatedByText(const QString& text) const;
     AroundPlan planAround(int guess) const;
-    Around readAround(const AroundPlan& plan, const QVariantList& values, std::optional<qint64> rowId) const;
+    Around readAround(const AroundPlan& plan, const QVariantList& values, std::optional<qint64> rowId,
+                      const Located* located = nullptr) const;
     Around readAroundId(const AroundPlan& plan, qint64 id, const QVariantList& known) const;
     int placeAround(const AroundPlan& plan, const QVariantList& values, Around around, int guess, int totalGuess);
     int standOn(const QVariantList& values, int guess, int totalGuess);

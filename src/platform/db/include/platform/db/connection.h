@@ -3,8 +3,10 @@
 #include "platform/db/error.h"
 #include "platform/db/profile.h"
 #include "platform/db/result.h"
+#include <QDate>
 #include <QSqlDatabase>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace qx::db {
@@ -24,6 +26,20 @@ struct Params {
 };
 
 class Database;
+
+// One row of a read stepped by Connection::forEachRow, its values read where
+// they stand instead of a QVariant each (long reads of numbers and dates).
+// Valid only inside the call it is handed to.
+class RowView {
+public:
+    virtual ~RowView() = default;
+    virtual bool isNull(int index) const = 0;
+    virtual qint64 integer(int index) const = 0;   // 0 for NULL
+    // A date as the engine gives it (on SQLite 'YYYY-MM-DD...' or a Julian
+    // day number); invalid for NULL.
+    virtual QDate date(int index) const = 0;
+    virtual QString text(int index) const = 0;
+};
 
 // One logical connection (reading, editing, identifiers, payroll sibling).
 // Owned by its Database; callers keep references, never copies.
@@ -60,6 +76,12 @@ public:
     // statement running longer throws DbError(StatementTimeout).
     // Named parameters may be given with or without the colon.
     virtual Result exec(const QString& sql, const Params& params = {}, int timeoutSeconds = -1) = 0;
+    // The statement's rows, `row` called for each in turn, as exec() would
+    // give them (a procedure call too); what `row` throws ends the read and
+    // leaves the call. On SQLite a query's rows are stepped without the
+    // driver's conversion of every column.
+    virtual void forEachRow(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
+                            int timeoutSeconds = -1) = 0;
 
     // Nested calls become savepoints; commit/rollback end the innermost level.
     // commit/rollback without an open level throw DbError(Other). When the
