@@ -140,15 +140,16 @@ QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids, List
     return przeniesione;
 }
 
-QString KomunikatOdrzuconychNumerow(const QStringList& numery)
+QString KomunikatOdrzuconychNumerow(const QStringList& numery, ListaPrzeniesienia lista)
 {
     if (numery.isEmpty())
         return {};
-    QString lista;
+    QString tekst;
     for (const QString& n : numery)
-        lista += QStringLiteral("\r\n") + n;
-    return QStringLiteral("Dokumenty o numerach : ") + lista
-           + QStringLiteral("\r\nznajdują się już w ewidencji.\r\nOperacja przeniesienia nie została dla nich wykonana.");
+        tekst += QStringLiteral("\r\n") + n;
+    const QString gdzie = lista == ListaPrzeniesienia::Rejestr ? QStringLiteral("w rejestrze") : QStringLiteral("w ewidencji");
+    return QStringLiteral("Dokumenty o numerach : ") + tekst + QStringLiteral("\r\nznajdują się już ") + gdzie
+           + QStringLiteral(".\r\nOperacja przeniesienia nie została dla nich wykonana.");
 }
 
 namespace {

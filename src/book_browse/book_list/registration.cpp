@@ -26,7 +26,8 @@ void ustawUslugiRejestru()
     };
     u.PrzeniesDoRejestru = [](TDataM& dm, int idFirmy, int rodzajEwidencji, const QList<int>& ids) {
         const TWynikPrzeniesienia w = PrzeniesDoKsiegi(dm, idFirmy, rodzajEwidencji, ids, ListaPrzeniesienia::Rejestr);
-        return vat::TWynikPrzeniesieniaRejestru{w.Przeniesione, w.OdrzuconeNumery};
+        return vat::TWynikPrzeniesieniaRejestru{w.Przeniesione, w.OdrzuconeNumery,
+                                                KomunikatOdrzuconychNumerow(w.OdrzuconeNumery, ListaPrzeniesienia::Rejestr)};
     };
     u.PrzeniesDoBufora = [](TDataM& dm, int idFirmy, const QList<int>& ids) {
         return book_browse::PrzeniesDoBufora(dm, idFirmy, ids, ListaPrzeniesienia::Rejestr);

@@ -155,17 +155,6 @@ QList<int> PrzeniesZRejestruDoBufora(TDataM& dm, int idFirmy, const QList<int>& 
     return uslugiOperacji().PrzeniesDoBufora(dm, idFirmy, ids);
 }
 
-QString KomunikatZatrzymanychNumerow(const QStringList& numery)
-{
-    if (numery.isEmpty())
-        return {};
-    QString lista;
-    for (const QString& n : numery)
-        lista += QStringLiteral("\r\n") + n;
-    return QStringLiteral("Dokumenty o numerach : ") + lista
-           + QStringLiteral("\r\nznajdują się już w rejestrze.\r\nOperacja przeniesienia nie została dla nich wykonana.");
-}
-
 QString ZapytanieZapisowWKsiedze(const QString& widenie)
 {
     return QStringLiteral("select distinct ID from RV_ZAPIS z where KOLUMNA > 0 and (ID in ") + widenie

@@ -252,13 +252,8 @@ TEST_P(VatListOperations, FromTheBufferADuplicateSaleStaysBehindAndIsNamed)
     EXPECT_EQ(firmaZapisu(3), 3);
     EXPECT_EQ(firmaZapisu(5), 3);
     EXPECT_EQ(firmaZapisu(6), -4);
-    EXPECT_EQ(v::KomunikatZatrzymanychNumerow(w.OdrzuconeNumery),
-              QStringLiteral("Dokumenty o numerach : \r\nFV/7/2024\r\nznajdują się już w rejestrze.\r\n"
-                             "Operacja przeniesienia nie została dla nich wykonana."));
-    EXPECT_EQ(v::KomunikatZatrzymanychNumerow({QStringLiteral("A"), QStringLiteral("B")}),
-              QStringLiteral("Dokumenty o numerach : \r\nA\r\nB\r\nznajdują się już w rejestrze.\r\n"
-                             "Operacja przeniesienia nie została dla nich wykonana."));
-    EXPECT_TRUE(v::KomunikatZatrzymanychNumerow({}).isEmpty());
+    EXPECT_EQ(w.Komunikat, QStringLiteral("Dokumenty o numerach : \r\nFV/7/2024\r\nznajdują się już w rejestrze.\r\n"
+                                          "Operacja przeniesienia nie została dla nich wykonana."));
     EXPECT_EQ(historia(), QStringList({"102 3 FV/8/2024 1", "102 5 FZ/1 1"}));
 }
 
@@ -278,6 +273,7 @@ TEST_P(VatListOperations, IntoTheBufferAndBack)
     const v::TWynikPrzeniesieniaRejestru w = v::PrzeniesZBuforaDoRejestru(*dm, 3, 1, {1, 2});
     EXPECT_EQ(w.Przeniesione, L({1, 2}));
     EXPECT_TRUE(w.OdrzuconeNumery.isEmpty());
+    EXPECT_TRUE(w.Komunikat.isEmpty());
     EXPECT_EQ(firmaZapisu(1), 3);
     EXPECT_EQ(firmaZapisu(2), 3);
 }

@@ -246,7 +246,7 @@ void PrzeniesDoRejestru(TFZapisRejestrB& okno)
                                                    ZaznaczoneZapisy(*okno.DBGrid));
     }
     if (!wynik.OdrzuconeNumery.isEmpty())
-        PokazKomunikat(qx::vat::KomunikatZatrzymanychNumerow(wynik.OdrzuconeNumery), QStringLiteral("Uwaga"),
+        PokazKomunikat(wynik.Komunikat, QStringLiteral("Uwaga"),
                        MB_ICONWARNING | MB_OK);
     poPrzeniesieniuListy();
 }

@@ -47,8 +47,10 @@ TWynikPrzeniesienia PrzeniesDoKsiegi(TDataM& dm, int idFirmy, int rodzajEwidencj
 QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids,
                             ListaPrzeniesienia lista = ListaPrzeniesienia::Ksiega);
 
-// The warning for the refused numbers (empty when none was refused).
-QString KomunikatOdrzuconychNumerow(const QStringList& numery);
+// The warning for the refused numbers (empty when none was refused); the
+// register list's says they are already "w rejestrze".
+QString KomunikatOdrzuconychNumerow(const QStringList& numery,
+                                    ListaPrzeniesienia lista = ListaPrzeniesienia::Ksiega);
 
 // The captions of the two move items by the kind of records (1 book,
 // 2 income records, 3 lump sum).

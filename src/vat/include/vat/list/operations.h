@@ -25,6 +25,7 @@ namespace qx::vat {
 struct TWynikPrzeniesieniaRejestru {
     QList<int> Przeniesione;       // in the order given
     QStringList OdrzuconeNumery;   // numbers another entry of the register already carries
+    QString Komunikat;             // the warning naming them; empty for none
 };
 struct TUslugiKsiegiRejestru {
     // A dependency of one entry / of a set (the book's numbered kinds).
@@ -85,8 +86,6 @@ QString OpisObrotuRejestru(const QDate& miesiac);
 TWynikPrzeniesieniaRejestru PrzeniesZBuforaDoRejestru(TDataM& dm, int idFirmy, int rodzajEwidencji,
                                                       const QList<int>& ids);
 QList<int> PrzeniesZRejestruDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids);
-// The warning naming the numbers kept in the buffer; empty for none.
-QString KomunikatZatrzymanychNumerow(const QStringList& numery);
 
 // The book entries behind the entries (a book column, or the parent of one),
 // for the book list limited by a query; the ids are the widened list.

@@ -11,6 +11,8 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "rights_fixture.h"
@@ -178,7 +180,8 @@ TEST_P(VatListOperationsWindow, BufferMovesBothWaysThroughTheOperationsMenu)
         doRejestru->trigger();
         const QStringList t = tekstyKomunikatow(prezenter);
         ASSERT_GE(t.size(), 2);
-        EXPECT_EQ(t[0], qx::vat::KomunikatZatrzymanychNumerow({QStringLiteral("FV 1/2024")}));
+        EXPECT_EQ(t[0], QStringLiteral("Dokumenty o numerach : \r\nFV 1/2024\r\nznajdują się już w rejestrze.\r\n"
+                                       "Operacja przeniesienia nie została dla nich wykonana."));
         EXPECT_EQ(prezenter.messages()[0].caption, QStringLiteral("Uwaga"));
         EXPECT_EQ(t[1], przypomnienie);
         EXPECT_EQ(firmaZapisu(2), 3);
@@ -238,6 +241,53 @@ TEST_P(VatListOperationsWindow, DoKsiegiNeedsTheEventAndOpensTheInternalDocument
     EXPECT_TRUE(opisPozycji);
     EXPECT_EQ(kwota, Currency::fromGrosze(100500));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS where KOLUMNA > 0")).toInt(), dowodyPrzed);
+}
+
+// Editing a VAT position of a book document says where it is edited and
+// opens that document as a book entry instead of the register entry form.
+TEST_P(VatListOperationsWindow, EditingAVatPositionOpensItsParentBookEntry)
+{
+    zapis(5, 3, "FV 1/2024", QDate(2024, 3, 2), 0, 1);
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->DBGrid->LocateId(5));
+    QString otwarte;
+    gdyOtwarte<QDialog>(
+        [&](QDialog* d) {
+            otwarte = QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        },
+        [](QDialog* d) { return TFBrowser::PobierzTypObiektu(d) != qx::vat::TypListyRejestru; });
+    RecordingPresenter prezenter;
+    o->BUpdate->click();
+    const QStringList t = tekstyKomunikatow(prezenter);
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t[0], QStringLiteral("Edycji tego dokumentu można dokonać wyłącznie przez edycję dokumentu nadrzędnego"));
+    EXPECT_EQ(prezenter.messages()[0].caption, QStringLiteral("Informacja"));
+    EXPECT_FALSE(t.contains(KomunikatBrakuFunkcji(qx::vat::TypListyRejestru)));
+    EXPECT_FALSE(otwarte.isEmpty());
+}
+
+// Editing an entry of a fixed asset asks first: No ends the edit, Yes goes
+// on to the register entry form (still to come: the dispatcher says so).
+TEST_P(VatListOperationsWindow, EditingAnAssetsEntryAsksFirst)
+{
+    exec(QStringLiteral("insert into RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU) values (80, 70, 1, 4)"));
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->DBGrid->LocateId(4));
+    for (const int odpowiedz : {IDNO, IDYES}) {
+        RecordingPresenter prezenter({odpowiedz});
+        o->BUpdate->click();
+        const QStringList t = tekstyKomunikatow(prezenter);
+        ASSERT_EQ(t.size(), odpowiedz == IDYES ? 2 : 1) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t[0].contains(QStringLiteral("Ten zapis powiązany jest ze środkiem trwałym.")));
+        EXPECT_TRUE(t[0].contains(QStringLiteral("kwota netto tego dokumentu wprowadzana jest do księgi poprzez "
+                                                 "odpisy amortyzacyjne.")));
+        EXPECT_TRUE(t[0].contains(QStringLiteral("Czy kontynuować?")));
+        if (odpowiedz == IDYES)
+            EXPECT_EQ(t[1], KomunikatBrakuFunkcji(qx::vat::TypListyRejestru));
+    }
 }
 
 // With no row the views of "Pokaż" say so and open nothing.
