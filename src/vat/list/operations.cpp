@@ -114,6 +114,12 @@ std::optional<TPowiazanieSrodka> PowiazanieZeSrodkiemTrwalym(qx::db::Connection&
     return std::nullopt;
 }
 
+int KierunekZapisu(qx::db::Connection& c, int idZapisu)
+{
+    auto r = c.exec(QStringLiteral("select KIERUNEK from RV_ZAPIS where ID = ?"), Params(QVariantList{idZapisu}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
 int ZdarzenieObrotuRejestru(qx::db::Connection& c, int idFirmy)
 {
     auto r = c.exec(QStringLiteral("select ID_ZDARZENIA_REJESTR from RV_DANE_FIRMY where ID = ?"),

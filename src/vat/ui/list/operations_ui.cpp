@@ -382,7 +382,8 @@ void EDokumenty(TFZapisRejestrB& okno)
     const std::optional<qint64> id = okno.DBGrid->CurrentId();
     if (!id)
         return;
-    const int kierunek = okno.DBGrid->FieldValue(QStringLiteral("KIERUNEK")).toInt();
+    // The list's view does not carry the direction.
+    const int kierunek = qx::vat::KierunekZapisu(polaczenieListy(), int(*id));
     PokazEDokumentyObiektu(qx::vat::TypListyRejestru, int(*id), kierunek == 1 ? 3 : 4);
 }
 

@@ -68,6 +68,9 @@ struct TPowiazanieSrodka {
 };
 std::optional<TPowiazanieSrodka> PowiazanieZeSrodkiemTrwalym(qx::db::Connection& c, int idZapisu);
 
+// The entry's direction (1 sale, 2 purchase; 0 when it is gone).
+int KierunekZapisu(qx::db::Connection& c, int idZapisu);
+
 // "Do księgi": the business event of the firm for the register's turnover
 // (0 when none is configured).
 int ZdarzenieObrotuRejestru(qx::db::Connection& c, int idFirmy);

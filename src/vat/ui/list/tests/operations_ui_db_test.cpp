@@ -20,7 +20,10 @@
 #include "support/when_modal.h"
 #include "vat/list/operations.h"
 #include "vat/list/register_entries.h"
+#include "framework/forms/form_services.h"
+#include "vat_ui/list/operations_ui.h"
 #include "vat_ui/list/register_list_window.h"
+#include "vat_ui/summing/summing_window.h"
 #include "vehicles_ui/internal_document_form.h"
 
 #include <QAction>
@@ -105,8 +108,9 @@ protected:
     {
         auto* o = dynamic_cast<vat_ui::TFZapisRejestrB*>(OpenBrowser(qx::vat::TypListyRejestru, rejestr, nullptr, 6));
         EXPECT_NE(o, nullptr);
-        if (o)
+        if (o) {
             EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+        }
         return o;
     }
     static QAction* akcja(QWidget* okno, const char* menu, const QString& nazwa)
@@ -285,9 +289,87 @@ TEST_P(VatListOperationsWindow, EditingAnAssetsEntryAsksFirst)
         EXPECT_TRUE(t[0].contains(QStringLiteral("kwota netto tego dokumentu wprowadzana jest do księgi poprzez "
                                                  "odpisy amortyzacyjne.")));
         EXPECT_TRUE(t[0].contains(QStringLiteral("Czy kontynuować?")));
-        if (odpowiedz == IDYES)
+        if (odpowiedz == IDYES) {
             EXPECT_EQ(t[1], KomunikatBrakuFunkcji(qx::vat::TypListyRejestru));
+        }
     }
+}
+
+// Settling hands the marked entries to the book's settlement and, once it
+// settled them, offers to unmark them; the list's part is tried with a
+// settlement of the test's own.
+TEST_P(VatListOperationsWindow, AfterSettlingTheMarksMayBeCleared)
+{
+    vat_ui::TUslugiRozliczenRejestru& u = vat_ui::UslugiRozliczenRejestru();
+    const auto zapamietane = u.RozliczZaznaczoneDokumenty;
+    QList<QSet<qint64>> rozliczone;
+    u.RozliczZaznaczoneDokumenty = [&](TCommand*, TQXDBGrid* siatka) {
+        rozliczone << siatka->MarkedIds();
+        return true;
+    };
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    for (const int odpowiedz : {IDNO, IDYES}) {
+        RecordingPresenter prezenter({odpowiedz});
+        o->DBGrid->SetMarkedIds({1, 4});
+        o->BRozlicz->click();
+        ASSERT_EQ(prezenter.messages().size(), 1);
+        EXPECT_EQ(prezenter.messages()[0].text, QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie ?"));
+        EXPECT_EQ(prezenter.messages()[0].caption, QStringLiteral("Pytanie"));
+        EXPECT_EQ(o->DBGrid->MarkedCount(), odpowiedz == IDYES ? 0 : 2);
+    }
+    // Nothing marked: no question.
+    RecordingPresenter prezenter;
+    o->BRozlicz->click();
+    EXPECT_TRUE(prezenter.messages().isEmpty());
+    u.RozliczZaznaczoneDokumenty = zapamietane;
+    EXPECT_EQ(rozliczone, (QList<QSet<qint64>>{{1, 4}, {1, 4}, {}}));
+}
+
+// The summing window opens for the list's register; the e-documents of a
+// sale are of kind 3, of a purchase 4.
+TEST_P(VatListOperationsWindow, SummingAndEDocumentsAreOpenedForTheEntry)
+{
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    int rejestr = 0;
+    gdyOtwarte<vat_ui::TFSumowanieZapisow>([&](vat_ui::TFSumowanieZapisow* s) {
+        rejestr = s->IdRejestru;
+        s->reject();
+    });
+    o->BSumowanie->click();
+    EXPECT_EQ(rejestr, 10);
+
+    const auto zapamietane = UslugiFormatek.PokazEDokumentyObiektu;
+    QStringList pokazane;
+    UslugiFormatek.PokazEDokumentyObiektu = [&](int typ, int id, int rodzaj) {
+        pokazane << QStringLiteral("%1 %2 %3").arg(typ).arg(id).arg(rodzaj);
+    };
+    exec(QStringLiteral("update RV_ZAPIS set KIERUNEK = 2 where ID = 4"));
+    o->DBGrid->RefreshIt();
+    for (const qint64 id : {1, 4}) {
+        ASSERT_TRUE(o->DBGrid->LocateId(id));
+        o->BEDokumenty->click();
+    }
+    UslugiFormatek.PokazEDokumentyObiektu = zapamietane;
+    EXPECT_EQ(pokazane, QStringList({"102 1 3", "102 4 4"}));
+}
+
+// Before 2014 the current-period register is the cash-method view, only for
+// a small taxpayer.
+TEST_P(VatListOperationsWindow, TheCashMethodViewBefore2014IsForASmallTaxpayerOnly)
+{
+    miesiac(QDate(2013, 3, 1));
+    AktualnaFirma.MalyPodatnik = 0;
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    RecordingPresenter prezenter;
+    o->BKasowy->setVisible(true);
+    o->BKasowy->setEnabled(true);
+    o->BKasowy->click();
+    ASSERT_EQ(prezenter.messages().size(), 1);
+    EXPECT_EQ(prezenter.messages()[0].text, QStringLiteral("Aktualnie Firma nie jest Małym Podatnikiem"));
+    EXPECT_EQ(prezenter.messages()[0].caption, QStringLiteral("Uwaga !"));
 }
 
 // With no row the views of "Pokaż" say so and open nothing.
