@@ -247,6 +247,52 @@ TEST_P(VatListOperationsWindow, DoKsiegiNeedsTheEventAndOpensTheInternalDocument
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS where KOLUMNA > 0")).toInt(), dowodyPrzed);
 }
 
+// With the firm's option "KsiegowanieReczne" an invoice issued in February
+// and taxed in March counts in March's turnover, one issued in March and
+// taxed in April does not.
+TEST_P(VatListOperationsWindow, WithTheOptionTheTurnoverFollowsTheTaxPoint)
+{
+    miesiac(QDate(2013, 3, 1));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_REJESTR) values (3, 44)"));
+    exec(QStringLiteral("insert into RV_USTAWIENIA_SYSTEMOWE (NazwaOpcji, IDTypuWartosci, Wartosc, IDFirmyUdzialowca, "
+                        "IDUzytkownika, UdzialowiecProgramFirma) values ('KsiegowanieReczne', 1, '1', 3, 0, 1)"));
+    zapis(11, 3, "FV 1/2013", QDate(2013, 3, 1), 70000);
+    zapis(12, 3, "FV 2/2013", QDate(2013, 3, 31), 900);
+    exec(QStringLiteral("update RV_ZAPIS set DATA_WYSTAWIENIA_FAKTURY = ? where ID = 11"), {QDate(2013, 2, 27)});
+    exec(QStringLiteral("update RV_ZAPIS set DATA_NALICZENIA_VAT = ? where ID = 12"), {QDate(2013, 4, 2)});
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    Currency kwota;
+    gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&](vehicles_ui::TFDowodWewnetrzny* f) {
+        kwota = f->Kwota();
+        f->reject();
+    });
+    RecordingPresenter prezenter;
+    o->BDoKsiegi->click();
+    EXPECT_EQ(kwota, Currency::fromGrosze(70000));
+}
+
+// A month with only buffered and book-linked entries has a zero turnover:
+// the user is asked, and No opens nothing.
+TEST_P(VatListOperationsWindow, AZeroTurnoverAsksBeforeTheDocument)
+{
+    miesiac(QDate(2013, 3, 1));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_REJESTR) values (3, 44)"));
+    zapis(11, -3, "FV 1/2013", QDate(2013, 3, 4), 70000);
+    zapis(12, 3, "FV 2/2013", QDate(2013, 3, 5), 900);
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 12"));
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    const int dowody = scalar(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")).toInt();
+    RecordingPresenter prezenter({IDNO});
+    o->BDoKsiegi->click();
+    ASSERT_EQ(prezenter.messages().size(), 1);
+    EXPECT_EQ(prezenter.messages()[0].text,
+              QStringLiteral("Suma wartości zapisów ręcznych jest zerowa. Czy chcesz kontynuować tworzenie dokumentu ?"));
+    EXPECT_EQ(prezenter.messages()[0].caption, QStringLiteral("Pytanie"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")).toInt(), dowody);
+}
+
 // Editing a VAT position of a book document says where it is edited and
 // opens that document as a book entry instead of the register entry form.
 TEST_P(VatListOperationsWindow, EditingAVatPositionOpensItsParentBookEntry)
