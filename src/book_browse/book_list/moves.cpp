@@ -13,6 +13,7 @@ namespace qx::book_browse {
 namespace {
 
 constexpr int kTypZapisowKsiegi = 8;
+constexpr int kTypZapisowRejestru = 102;
 // One update serves this many entries of a move into the buffer.
 constexpr int kPaczkaPrzeniesienia = 500;
 
@@ -21,9 +22,14 @@ qx::db::Connection& polaczenieEdycji(TDataM& dm)
     return dm.EditConnection.Physical();
 }
 
-void zapiszHistorie(TDataM& dm, int idFirmy, int id, const QString& numer, bool doKsiegi)
+int typHistorii(ListaPrzeniesienia lista)
 {
-    DodajHistorie(dm, kTypZapisowKsiegi, 0, id, numer, idFirmy, doKsiegi ? 1 : -1, QString(), nullptr);
+    return lista == ListaPrzeniesienia::Rejestr ? kTypZapisowRejestru : kTypZapisowKsiegi;
+}
+
+void zapiszHistorie(TDataM& dm, int typ, int idFirmy, int id, const QString& numer, bool doKsiegi)
+{
+    DodajHistorie(dm, typ, 0, id, numer, idFirmy, doKsiegi ? 1 : -1, QString(), nullptr);
 }
 
 void zablokujKsiege(qx::db::Connection& c, int idFirmy)
@@ -51,43 +57,50 @@ QList<int> IdentyfikatoryZaznaczenia(const QString& zaznaczenie)
     return ids;
 }
 
-TWynikPrzeniesienia PrzeniesDoKsiegi(TDataM& dm, int idFirmy, int rodzajEwidencji, const QList<int>& ids)
+TWynikPrzeniesienia PrzeniesDoKsiegi(TDataM& dm, int idFirmy, int rodzajEwidencji, const QList<int>& ids,
+                                     ListaPrzeniesienia lista)
 {
     TWynikPrzeniesienia wynik;
     auto& c = polaczenieEdycji(dm);
-    const bool historia = OpcjeProgramu.Monitorowany(kTypZapisowKsiegi);
+    const int typ = typHistorii(lista);
+    const bool historia = OpcjeProgramu.Monitorowany(typ);
+    const bool rejestr = lista == ListaPrzeniesienia::Rejestr;
+    // A register entry's number belongs to its issue date.
+    const QString data = rejestr ? QStringLiteral("DATA_WYSTAWIENIA_FAKTURY") : QStringLiteral("DATA_ZAPISU");
     qx::db::Transaction t(c);
     zablokujKsiege(c, idFirmy);
     for (int id : ids) {
         qx::db::Params p(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), idFirmy}});
         p.bounded = true;
-        auto r = c.exec(QStringLiteral("SELECT NR_DOKUMENTU, ID_KONTRAHENTA, DATA_ZAPISU, KIERUNEK FROM RV_ZAPIS"
-                                       " WHERE ID = :id AND ID_FIRMY_ABS = :firma"),
+        auto r = c.exec(QStringLiteral("SELECT NR_DOKUMENTU, ID_KONTRAHENTA, ") + data
+                            + QStringLiteral(", KIERUNEK FROM RV_ZAPIS WHERE ID = :id AND ID_FIRMY_ABS = :firma"),
                         p);
         if (r.eof())
             continue;
         const QString numer = r.value(0).toString();
         // Only a revenue entry's number is checked.
         if (r.value(3).toInt() == 1
-            && qx::book::SprawdzDublNumeruDokumentu(c, 0, id, idFirmy, rodzajEwidencji, numer, r.value(1).toInt(),
+            && qx::book::SprawdzDublNumeruDokumentu(c, rejestr ? 1 : 0, id, idFirmy, rodzajEwidencji, numer,
+                                                    r.value(1).toInt(),
                                                     r.value(2).toDate(), 1)) {
             wynik.OdrzuconeNumery << numer;
             continue;
         }
         c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ID_FIRMY = :firma WHERE ID = :id"), p);
         if (historia)
-            zapiszHistorie(dm, idFirmy, id, numer, true);
+            zapiszHistorie(dm, typ, idFirmy, id, numer, true);
         wynik.Przeniesione << id;
     }
     t.commit();
     return wynik;
 }
 
-QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids)
+QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids, ListaPrzeniesienia lista)
 {
     QList<int> przeniesione;
     auto& c = polaczenieEdycji(dm);
-    const bool historia = OpcjeProgramu.Monitorowany(kTypZapisowKsiegi);
+    const int typ = typHistorii(lista);
+    const bool historia = OpcjeProgramu.Monitorowany(typ);
     qx::db::Transaction t(c);
     zablokujKsiege(c, idFirmy);
     for (qsizetype od = 0; od < ids.size(); od += kPaczkaPrzeniesienia) {
@@ -119,7 +132,7 @@ QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids)
             if (z == numery.cend())
                 continue;
             if (historia)
-                zapiszHistorie(dm, idFirmy, id, z.value(), false);
+                zapiszHistorie(dm, typ, idFirmy, id, z.value(), false);
             przeniesione << id;
         }
     }
@@ -127,15 +140,16 @@ QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids)
     return przeniesione;
 }
 
-QString KomunikatOdrzuconychNumerow(const QStringList& numery)
+QString KomunikatOdrzuconychNumerow(const QStringList& numery, ListaPrzeniesienia lista)
 {
     if (numery.isEmpty())
         return {};
-    QString lista;
+    QString tekst;
     for (const QString& n : numery)
-        lista += QStringLiteral("\r\n") + n;
-    return QStringLiteral("Dokumenty o numerach : ") + lista
-           + QStringLiteral("\r\nznajdują się już w ewidencji.\r\nOperacja przeniesienia nie została dla nich wykonana.");
+        tekst += QStringLiteral("\r\n") + n;
+    const QString gdzie = lista == ListaPrzeniesienia::Rejestr ? QStringLiteral("w rejestrze") : QStringLiteral("w ewidencji");
+    return QStringLiteral("Dokumenty o numerach : ") + tekst + QStringLiteral("\r\nznajdują się już ") + gdzie
+           + QStringLiteral(".\r\nOperacja przeniesienia nie została dla nich wykonana.");
 }
 
 namespace {

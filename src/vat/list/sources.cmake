@@ -4,5 +4,6 @@ list(APPEND qx_vat_sources
   list/list_schema.cpp
   list/register_entries.cpp
   list/register_filters.cpp
+  list/operations.cpp
 )
 list(APPEND qx_vat_private_libs qx_filters)

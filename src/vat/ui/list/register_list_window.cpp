@@ -20,6 +20,7 @@
 #include "vat/entries/art89a.h"
 #include "vat/list/register_filters.h"
 #include "vat/rates.h"
+#include "vat_ui/list/operations_ui.h"
 #include "vat_ui/rate_summary_frame.h"
 #include <QBoxLayout>
 #include <QDialog>
@@ -215,16 +216,7 @@ void TFZapisRejestrB::ustawPrzyciski()
     uklad->removeWidget(BClose);
     uklad->addWidget(BClose);
 
-    // Add, edit and delete wait for the register entry form.
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(BInsert), static_cast<QAbstractButton*>(BUpdate),
-                               static_cast<QAbstractButton*>(BDel)}) {
-        disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-        connect(b, &QAbstractButton::clicked, this, [this] { NiedostepneClick(); });
-    }
-    for (QAction* a : {mDodaj, mPopraw, mUsun}) {
-        disconnect(a, &QAction::triggered, nullptr, nullptr);
-        connect(a, &QAction::triggered, this, [this] { NiedostepneClick(); });
-    }
+    PolaczOperacje(*this);
 
     BShowSum = new QToolButton(this);
     BShowSum->setObjectName(QStringLiteral("BShowSum"));

@@ -24,6 +24,11 @@ inline constexpr int CzasBlokadyKsiegi = 30;
 // are no numbers are left out.
 QList<int> IdentyfikatoryZaznaczenia(const QString& zaznaczenie);
 
+// Whose entries move: the book list's (book mode of the number check, the
+// booking date, history of type 8) or a VAT register list's (register mode,
+// the issue date, history of type 102).
+enum class ListaPrzeniesienia { Ksiega, Rejestr };
+
 struct TWynikPrzeniesienia {
     QList<int> Przeniesione;        // in the order given
     QStringList OdrzuconeNumery;    // document numbers already in the book
@@ -34,14 +39,18 @@ struct TWynikPrzeniesienia {
 // carries in the entry's year (SprawdzDublNumeruDokumentu, book mode) stays
 // in the buffer; any other entry moves. Entries of other firms are left
 // alone.
-TWynikPrzeniesienia PrzeniesDoKsiegi(TDataM& dm, int idFirmy, int rodzajEwidencji, const QList<int>& ids);
+TWynikPrzeniesienia PrzeniesDoKsiegi(TDataM& dm, int idFirmy, int rodzajEwidencji, const QList<int>& ids,
+                                     ListaPrzeniesienia lista = ListaPrzeniesienia::Ksiega);
 
 // From the book into the buffer, without a number check. Returns the ids
 // moved.
-QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids);
+QList<int> PrzeniesDoBufora(TDataM& dm, int idFirmy, const QList<int>& ids,
+                            ListaPrzeniesienia lista = ListaPrzeniesienia::Ksiega);
 
-// The warning for the refused numbers (empty when none was refused).
-QString KomunikatOdrzuconychNumerow(const QStringList& numery);
+// The warning for the refused numbers (empty when none was refused); the
+// register list's says they are already "w rejestrze".
+QString KomunikatOdrzuconychNumerow(const QStringList& numery,
+                                    ListaPrzeniesienia lista = ListaPrzeniesienia::Ksiega);
 
 // The captions of the two move items by the kind of records (1 book,
 // 2 income records, 3 lump sum).

@@ -13,6 +13,7 @@
 #include "core/session/session_records.h"
 #include "dictionaries_ui/classification_windows.h"
 #include "core/settings/user_files.h"
+#include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
@@ -264,10 +265,11 @@ TEST_P(VatRegisterListWindow, FunctionsStillToComeSaySo)
     TFZapisRejestrB* o = otworz(10);
     ASSERT_NE(o, nullptr);
     RecordingPresenter p;
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->BInsert), static_cast<QAbstractButton*>(o->BUpdate),
-                               static_cast<QAbstractButton*>(o->BDel), static_cast<QAbstractButton*>(o->BRozlicz)})
+    // Adding and editing wait for the register entry form: the dispatcher
+    // says so.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->BInsert), static_cast<QAbstractButton*>(o->BUpdate)})
         b->click();
-    EXPECT_EQ(teksty(p), QStringList(4, QStringLiteral("Ta funkcja nie jest jeszcze dostępna.")));
+    EXPECT_EQ(teksty(p), QStringList(2, KomunikatBrakuFunkcji(qx::vat::TypListyRejestru)));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toInt(), 4);
 }
 
