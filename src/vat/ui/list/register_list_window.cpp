@@ -41,6 +41,12 @@ std::function<TRamkaBuforaRejestru(TFBrowser*)>& fabrykaBufora()
     return f;
 }
 
+std::function<TRamkaWyksiegowanRejestru(TFBrowser*)>& fabrykaWyksiegowan()
+{
+    static std::function<TRamkaWyksiegowanRejestru(TFBrowser*)> f;
+    return f;
+}
+
 // Keys pressed in the grid, before the grid sees them.
 class KlawiszSiatki : public QObject {
 public:
@@ -82,6 +88,11 @@ bool jedynka(const QString& s, const QString& klucz)
 void UstawFabrykeRamkiBuforaRejestru(std::function<TRamkaBuforaRejestru(TFBrowser*)> fabryka)
 {
     fabrykaBufora() = std::move(fabryka);
+}
+
+void UstawFabrykeRamkiWyksiegowanRejestru(std::function<TRamkaWyksiegowanRejestru(TFBrowser*)> fabryka)
+{
+    fabrykaWyksiegowan() = std::move(fabryka);
 }
 
 TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
@@ -260,6 +271,13 @@ void TFZapisRejestrB::ustawPrzyciski()
 
     if (fabrykaBufora())
         IleWBuforze = fabrykaBufora()(this);
+    if (fabrykaWyksiegowan())
+        Wyksiegowania = fabrykaWyksiegowan()(this);
+    if (Wyksiegowania.Ramka) {
+        BWyksiegowania->setText(QStringLiteral("24d"));
+        BWyksiegowania->setToolTip(QStringLiteral("Wyksięgowania art. 24d PDOF"));
+        BWyksiegowania->show();
+    }
 
     BCategory = new QToolButton(this);
     BCategory->setObjectName(QStringLiteral("BCategory"));
@@ -301,6 +319,8 @@ void TFZapisRejestrB::ustawPrzyciski()
             lo->addWidget(IleWBuforze.Ramka);
         lo->addWidget(DBGrid, 1);
         lo->addWidget(PPeep);
+        if (Wyksiegowania.Ramka)
+            lo->addWidget(Wyksiegowania.Ramka);
         lo->addWidget(PSum);
         DBGrid->show();
         s->addWidget(pnInfos);
@@ -310,6 +330,11 @@ void TFZapisRejestrB::ustawPrzyciski()
     PSum->hide();
     connect(BShowSum, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BShowSumClick(); }); });
     connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    if (Wyksiegowania.Ramka) {
+        Wyksiegowania.Ramka->hide();
+        connect(BWyksiegowania, &QToolButton::toggled, this,
+                [this] { WykonajZKomunikatem([this] { BWyksiegowaniaClick(); }); });
+    }
     // Alt+M on the grid: the summary sums the marked entries or the current one.
     DBGrid->installEventFilter(new KlawiszSiatki(DBGrid, [this](QKeyEvent* k) {
         if (k->key() != Qt::Key_M || k->modifiers() != Qt::AltModifier)
@@ -403,6 +428,8 @@ void TFZapisRejestrB::wczytajUklad()
         BRokFiltruj->setChecked(true);
     BShowSum->setChecked(jedynka(s, QStringLiteral("SumButton")));
     BPeep->setChecked(jedynka(s, QStringLiteral("PeepButton")));
+    if (Wyksiegowania.Ramka)
+        BWyksiegowania->setChecked(jedynka(s, QStringLiteral("BWyksiegowania")));
     FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QString()));
     BWlasciwosciObiektu->setChecked(jedynka(s, QStringLiteral("BWlasciwosciObiektu")));
     BCategory->setChecked(jedynka(s, QStringLiteral("CategoryButton")));
@@ -476,6 +503,15 @@ void TFZapisRejestrB::BPeepClick()
         DBGridChangeSelection();
 }
 
+void TFZapisRejestrB::BWyksiegowaniaClick()
+{
+    if (!Wyksiegowania.Ramka)
+        return;
+    Wyksiegowania.Ramka->setVisible(BWyksiegowania->isChecked());
+    if (BWyksiegowania->isChecked())
+        DBGridChangeSelection();
+}
+
 void TFZapisRejestrB::SumujZapisy()
 {
     if (!BPeep->isChecked())
@@ -517,6 +553,8 @@ void TFZapisRejestrB::DBGridChangeSelection()
         const std::optional<qint64> id = DBGrid->CurrentId();
         FrWlasciwosciObiektu->PokazObiekt(8, id.value_or(0), false);
     }
+    if (BWyksiegowania->isChecked() && Wyksiegowania.Pokaz)
+        Wyksiegowania.Pokaz(DBGrid->CurrentId().value_or(0));
 }
 
 void TFZapisRejestrB::NiedostepneClick()

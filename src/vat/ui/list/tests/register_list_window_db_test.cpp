@@ -5,6 +5,7 @@
 // sum, the picker narrowed to the counterparty and read-only, the
 // functions still to come, a removed register, and the layout kept per
 // register name.
+#include "book_ui/art24d_ops/operations_frame.h"
 #include "app/registration_windows.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
@@ -128,6 +129,33 @@ protected:
     }
     QTemporaryDir folder;
 };
+
+// The book's art. 24d frame under the grid follows the current entry, and
+// its button comes back as it was left.
+TEST_P(VatRegisterListWindow, TheArt24dFrameShowsTheCurrentEntrysWriteOffs)
+{
+    TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    auto* ramka = dynamic_cast<qx::book_ui::TFrWyksiegowania*>(o->Wyksiegowania.Ramka);
+    ASSERT_NE(ramka, nullptr);
+    EXPECT_TRUE(o->BWyksiegowania->isVisibleTo(o));
+    EXPECT_FALSE(ramka->isVisibleTo(o));
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(1, 1));
+    o->BWyksiegowania->click();
+    EXPECT_TRUE(ramka->isVisibleTo(o));
+    const QString pierwszy = QString::number(o->DBGrid->CurrentId().value_or(0));
+    EXPECT_NE(pierwszy, QStringLiteral("0"));
+    EXPECT_EQ(ramka->IdObiektu, pierwszy);
+    o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
+    EXPECT_NE(ramka->IdObiektu, pierwszy);
+    EXPECT_EQ(ramka->IdObiektu, QString::number(o->DBGrid->CurrentId().value_or(0)));
+    o->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TFZapisRejestrB* znowu = otworz(10);
+    ASSERT_NE(znowu, nullptr);
+    EXPECT_TRUE(znowu->BWyksiegowania->isChecked());
+    EXPECT_TRUE(znowu->Wyksiegowania.Ramka->isVisibleTo(znowu));
+}
 
 TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntries)
 {

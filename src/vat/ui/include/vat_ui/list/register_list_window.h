@@ -39,6 +39,14 @@ struct TRamkaBuforaRejestru {
 };
 void UstawFabrykeRamkiBuforaRejestru(std::function<TRamkaBuforaRejestru(TFBrowser* wlasciciel)> fabryka);
 
+// The book's art. 24d write-off frame under the grid, showing the current
+// entry's operations; installed by the book's windows like the counter.
+struct TRamkaWyksiegowanRejestru {
+    QWidget* Ramka = nullptr;
+    std::function<void(qint64 idZapisu)> Pokaz;
+};
+void UstawFabrykeRamkiWyksiegowanRejestru(std::function<TRamkaWyksiegowanRejestru(TFBrowser* wlasciciel)> fabryka);
+
 class TFZapisRejestrB : public TFBrowserTree {
 public:
     explicit TFZapisRejestrB(QWidget* owner = nullptr);
@@ -51,6 +59,7 @@ public:
     void DBGridChangeSelection();
     void BShowSumClick();
     void BPeepClick();
+    void BWyksiegowaniaClick();
     void BWlasciwosciObiektuClick();
     void BCategoryClick();
     void SumujZapisy();
@@ -94,6 +103,7 @@ public:
     qx::dictionaries_ui::TFrKlasyfikacjeTree* FrKlasyfikacjeTree = nullptr;
     qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu = nullptr;
     TRamkaBuforaRejestru IleWBuforze;
+    TRamkaWyksiegowanRejestru Wyksiegowania;
 
 protected:
     void showEvent(QShowEvent* e) override;
