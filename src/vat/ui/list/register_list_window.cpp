@@ -526,10 +526,29 @@ void TFZapisRejestrB::pokazKlasyfikacje()
     FrKlasyfikacjeTree->PokazDlaRekordu(qx::dictionaries::TabelaKlasyfikacjiZapisu, int(id.value_or(0)));
 }
 
+void TFZapisRejestrB::UstawSzerokoscInfo()
+{
+    auto* s = qobject_cast<QSplitter*>(pnInfos->parentWidget());
+    if (!s || !pnInfos->isVisibleTo(this) || !DBGrid->parentWidget())
+        return;
+    const int i = s->indexOf(pnInfos);
+    const int j = s->indexOf(DBGrid->parentWidget());
+    if (i < 0 || j < 0)
+        return;
+    const int szerokosc = (BCategory->isChecked() ? TreePanel->width() : 0)
+                          + (BWlasciwosciObiektu->isChecked() ? FrWlasciwosciObiektu->width() : 0);
+    QList<int> r = s->sizes();
+    const int razem = r[i] + r[j];
+    r[i] = std::min(szerokosc, razem);
+    r[j] = razem - r[i];
+    s->setSizes(r);
+}
+
 void TFZapisRejestrB::BCategoryClick()
 {
     pnInfos->setVisible(BCategory->isChecked() || BWlasciwosciObiektu->isChecked());
     FrKlasyfikacjeTree->setVisible(BCategory->isChecked());
+    UstawSzerokoscInfo();
     if (BCategory->isChecked())
         pokazKlasyfikacje();
 }
@@ -538,6 +557,7 @@ void TFZapisRejestrB::BWlasciwosciObiektuClick()
 {
     pnInfos->setVisible(BCategory->isChecked() || BWlasciwosciObiektu->isChecked());
     FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    UstawSzerokoscInfo();
     if (!BWlasciwosciObiektu->isChecked())
         return;
     const std::optional<qint64> id = DBGrid->CurrentId();

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -401,6 +402,11 @@ TEST_P(VatRegisterListWindow, ClassificationsOfTheCurrentEntryBesideTheGrid)
     EXPECT_TRUE(o->pnInfos->isVisibleTo(o));
     EXPECT_TRUE(o->FrKlasyfikacjeTree->isVisibleTo(o));
     EXPECT_FALSE(o->FrWlasciwosciObiektu->isVisibleTo(o));
+    // The side panel takes the filter tree's width.
+    auto* boki = qobject_cast<QSplitter*>(o->pnInfos->parentWidget());
+    ASSERT_NE(boki, nullptr);
+    EXPECT_GT(o->TreePanel->width(), 0);
+    EXPECT_EQ(boki->sizes().at(boki->indexOf(o->pnInfos)), o->TreePanel->width());
     EXPECT_TRUE(QTest::qWaitFor([&] { return drzewo().contains(QStringLiteral("Handel")); }, 5000)) << drzewo().join(u',').toStdString();
     EXPECT_FALSE(drzewo().contains(QStringLiteral("Usługi")));
     o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(1, 1));

@@ -60,6 +60,9 @@ public:
     void BShowSumClick();
     void BPeepClick();
     void BWyksiegowaniaClick();
+    // The side panel as wide as the filter tree (classifications shown) plus
+    // the properties frame (properties shown).
+    void UstawSzerokoscInfo();
     void BWlasciwosciObiektuClick();
     void BCategoryClick();
     void SumujZapisy();
