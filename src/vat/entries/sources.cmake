@@ -5,3 +5,10 @@
 list(APPEND qx_vat_sources
   entries/registration.cpp
 )
+# model
+list(APPEND qx_vat_sources
+  entries/model_rules.cpp
+  entries/model_amounts.cpp
+  entries/model_types.cpp
+  entries/model_payments.cpp
+)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "vat/rates.h"
 #include <QString>
 #include <optional>
+#include <utility>
 
 // The arithmetic of one VAT line: exact, rounded once to the grosz, half away
 // from zero (negative amounts too). The rate is the whole percent written in
@@ -20,5 +22,64 @@ Currency NettoZBrutto(Currency brutto, int procent);
 // The three amounts agree with the rate: from net (or, working from gross,
 // from gross) the rate gives exactly the other two, to the grosz.
 bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, bool odBrutto);
+
+// One VAT line as state without widgets: label (its first two characters
+// are the percent), net, VAT, gross and "Licz VAT". Wpisz* are the user's
+// typing; the rest are the form's own writes. In gross mode (OdBrutto, the
+// margin scheme) the amounts agree with the rate when counted from gross,
+// and a typed VAT keeps the gross.
+class LiniaVatZapisu : public LiniaStawki {
+public:
+    explicit LiniaVatZapisu(QString etykieta = QString()) : Etykieta(std::move(etykieta)) {}
+
+    QString Etykieta;
+    bool Przeliczaj = true;
+    bool NettoDostepne = true;
+    bool VatDostepne = true;
+    bool BruttoDostepne = true;
+    bool PrzeliczajDostepne = true;
+    bool Widoczna = true;
+    bool OdBrutto = false;
+
+    void WpiszNetto(Currency netto);
+    void WpiszVat(Currency vat);
+    void WpiszBrutto(Currency brutto);
+    // The net (gross) handler with the force flag: the other amounts follow
+    // while "Licz VAT" is checked.
+    void PrzeliczZNetto();
+    void PrzeliczZBrutto();
+
+    Currency Netto() const override { return netto_; }
+    Currency Vat() const override { return vat_; }
+    Currency Brutto() const override { return brutto_; }
+    void UstawNettoVAT(Currency vat, Currency netto) override;
+    void UstawKwoty(Currency brutto, Currency vat, Currency netto);
+    void UstawNetto(Currency netto) { netto_ = netto; }
+    void KopiujZ(const LiniaVatZapisu& inna);
+    void Wyzeruj() override;
+    void UstawWidocznosc(bool widoczna) override { Widoczna = widoczna; }
+    QObject* PoleNetto() override { return nullptr; }
+    bool CzyNiezerowa() const;
+    bool CzyKwotyZgodneZeStawka() const;
+    // Without force a line holding an amount stays enabled.
+    void UstawDostepnosc(bool wlacz, bool wymus);
+    int Procent() const;
+
+private:
+    Currency netto_, vat_, brutto_;
+};
+
+// One single amount of a rate without VAT (0 %, 0 % export, ZW, NP, SPZ).
+class PoleKwotyZapisu : public PoleKwotyStawki {
+public:
+    Currency Wartosc;
+    bool Dostepne = true;
+    bool Widoczne_ = true;
+
+    Currency Kwota() const override { return Wartosc; }
+    void UstawKwote(Currency kwota) override { Wartosc = kwota; }
+    bool Widoczne() const override { return Widoczne_; }
+    QObject* Kontrolka() override { return nullptr; }
+};
 
 } // namespace qx::vat
