@@ -80,6 +80,7 @@ void FormularzZapisuRejestru::Przygotuj(const TRejestrBiezacy& rejestr, const QS
 void FormularzZapisuRejestru::poTerminie()
 {
     DataPlatnosci = DataWystawienia.addDays(Termin);
+    DataPlatnosciWTabulacji = Termin != 0;
     if (Termin != 0) {
         ZaplaconoWidoczne = false;
         PrzeliczPozostalo(Splaty);

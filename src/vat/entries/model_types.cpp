@@ -150,6 +150,16 @@ void FormularzZapisuRejestru::WybierzOdliczenie(int indeks)
 {
     IndeksOdliczenia = indeks;
     OdswiezPolaDatIOdliczenia();
+    RodzajKwotyDoNadrzednego = indeks == 0 ? KwotaNetto : KwotaBrutto;
+}
+
+FormularzZapisuRejestru::CelFokusu FormularzZapisuRejestru::FokusPoWyborzeKontrahenta() const
+{
+    if (TypVATDostepny && !TypyVAT.isEmpty())
+        return CelFokusu::TypVAT;
+    if (!GrupaStawkiWidoczna)
+        return CelFokusu::Eksport;
+    return StawkaWidoczna ? CelFokusu::Stawka : CelFokusu::ZakladkaVAT;
 }
 
 void FormularzZapisuRejestru::UstawPolaDatFormularza()
@@ -202,6 +212,7 @@ void FormularzZapisuRejestru::KliknijZnacznik(Pole3 ktore, bool zaznaczone)
     }
     UstawDomyslneRozliczanie(ktore == Pole3::FakturaMP ? NadawcaFakturaMP : NadawcaInny);
     OdswiezPolaDatIOdliczenia();
+    NumerPierwotnegoDostepny = Korekta;
     if (ktore == Pole3::FakturaMP && !zaznaczone && !MalyPodatnik) {
         DataOtrzymania = DataWystawienia;
         EDataOtrzymaniaChange(false);

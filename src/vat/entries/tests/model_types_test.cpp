@@ -308,5 +308,48 @@ TEST_F(RegisterEntryTypes, TheTaxPointBoxUndetermined)
     EXPECT_EQ(f.DataNaliczenia, QDate(2014, 3, 1));
 }
 
+TEST_F(RegisterEntryTypes, DeductionCorrectionAndFocusAfterTheCounterparty)
+{
+    auto& f = nowy(rejestr(5));
+    f.WybierzTypVAT(QStringLiteral("Import Usług"));
+    struct {
+        int indeks;
+        int doNadrzednego;
+        bool miesiac;
+        int odliczenie, bez;
+    } przypadki[] = {
+        {0, KwotaNetto, true, 1, 0}, {1, KwotaBrutto, true, 2, 0}, {2, KwotaBrutto, false, 4, 0},
+        {3, KwotaBrutto, false, 4, 1}, {4, KwotaBrutto, false, 4, 2},
+    };
+    for (const auto& p : przypadki) {
+        f.WybierzOdliczenie(p.indeks);
+        EXPECT_EQ(f.RodzajKwotyDoNadrzednego, p.doNadrzednego) << p.indeks;
+        EXPECT_EQ(f.PolaOdliczenia.MiesiacWidoczny, p.miesiac) << p.indeks;
+        EXPECT_EQ(f.TrybOdliczeniaRejestru(), p.odliczenie) << p.indeks;
+        EXPECT_EQ(f.BezOdliczeniaTypZapisu(), p.bez) << p.indeks;
+    }
+    f.UstawOdliczenieVATZSumy(5);
+    EXPECT_EQ(f.IndeksOdliczenia, 3);
+
+    f.KliknijZnacznik(FormularzZapisuRejestru::Pole3::Korekta, true);
+    EXPECT_TRUE(f.NumerPierwotnegoDostepny);
+    f.KliknijZnacznik(FormularzZapisuRejestru::Pole3::Korekta, false);
+    EXPECT_FALSE(f.NumerPierwotnegoDostepny);
+
+    using Cel = FormularzZapisuRejestru::CelFokusu;
+    EXPECT_EQ(f.FokusPoWyborzeKontrahenta(), Cel::TypVAT);
+    // A register of one type leaves the combo as it was: enabled.
+    EXPECT_TRUE(nowy(rejestr(2)).TypVATDostepny);
+    auto& z = nowy(rejestr(1, 3, true));   // margin: the type is fixed
+    EXPECT_FALSE(z.TypVATDostepny);
+    EXPECT_EQ(z.FokusPoWyborzeKontrahenta(), Cel::Stawka);
+    z.ZakladkaPodstawowa = false;
+    z.WpiszNettoStawki(2, zl("1.00"));
+    z.WpiszNettoStawki(5, zl("1.00"));
+    EXPECT_EQ(z.FokusPoWyborzeKontrahenta(), Cel::ZakladkaVAT);
+    z.GrupaStawkiWidoczna = false;
+    EXPECT_EQ(z.FokusPoWyborzeKontrahenta(), Cel::Eksport);
+}
+
 } // namespace model_types_test
 } // namespace qx::vat

@@ -221,7 +221,10 @@ public:
     int TrybOdliczeniaRejestru() const;
     int BezOdliczeniaTypZapisu() const;
     void UstawOdliczenieVATZSumy(int suma);
+    // COdliczenieVATChange: also the amount a VAT position passes to its
+    // parent, "Netto" for "Całkowite", "Brutto" for the others.
     void WybierzOdliczenie(int indeks);
+    int RodzajKwotyDoNadrzednego = KwotaNetto;
 
     bool GrupaStawkiWidoczna = true;      // GMainVAT
     bool PanelEksportuWidoczny = false;   // P0E
@@ -251,6 +254,12 @@ public:
     // "Faktura MP", "Korekta do", "Paragon fisk." clicked (CMPClick).
     enum class Pole3 { FakturaMP, Korekta, Fiskalny };
     void KliknijZnacznik(Pole3 ktore, bool zaznaczone);
+    bool NumerPierwotnegoDostepny = false;    // ENumerPierwotnego, BDokumentPierwotny
+
+    // Where the focus goes once the counterparty frame chose a
+    // counterparty from the typed NIP.
+    enum class CelFokusu { TypVAT, Stawka, Eksport, ZakladkaVAT };
+    CelFokusu FokusPoWyborzeKontrahenta() const;
 
     // --- dates ---
     QDate DataWystawienia, DataWystawienia2, DataOtrzymania, DataZapisu, DataNaliczenia, DataPlatnosci;
@@ -273,6 +282,7 @@ public:
     // --- payments and settlement ---
     int Termin = 0;
     bool ZaplaconoWidoczne = false;           // PZaplacono
+    bool DataPlatnosciWTabulacji = true;      // EData_Platnosci takes part in tabbing
     bool RozliczeniaDostepne = true;          // the controls of PRozliczenia
     bool NieRozliczaj = false;                // CNie_Rozliczaj
     bool RozliczanieUstalone = false;
