@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/vat_line.h"
+#include <utility>
 
 namespace qx::vat {
 namespace {
@@ -138,6 +139,134 @@ void LiniaVatZapisu::UstawDostepnosc(bool wlacz, bool wymus)
     if (!wymus && (netto_ != zero || vat_ != zero))
         wlacz = true;
     NettoDostepne = VatDostepne = BruttoDostepne = PrzeliczajDostepne = wlacz;
+}
+
+namespace {
+
+QString bezProcentu(QString t)
+{
+    t.remove(u'%');
+    return t.trimmed();
+}
+
+} // namespace
+
+int IndeksStawkiWLiscie(const QStringList& lista, const QString& opis)
+{
+    const QString t = bezProcentu(opis);
+    if (t.isEmpty())
+        return -1;
+    for (int i = 0; i < lista.size(); ++i)
+        if (bezProcentu(lista[i]) == t)
+            return i;
+    return -1;
+}
+
+LinieStawekZapisu::LinieStawekZapisu()
+    : linie{{{2, std::make_unique<LiniaVatZapisu>(QStringLiteral("23 %"))},
+             {3, std::make_unique<LiniaVatZapisu>(QStringLiteral("22 %"))},
+             {4, std::make_unique<LiniaVatZapisu>(QStringLiteral("12 %"))},
+             {5, std::make_unique<LiniaVatZapisu>(QStringLiteral("8 %"))},
+             {6, std::make_unique<LiniaVatZapisu>(QStringLiteral("7 %"))},
+             {7, std::make_unique<LiniaVatZapisu>(QStringLiteral("6 %"))},
+             {8, std::make_unique<LiniaVatZapisu>(QStringLiteral("5 %"))},
+             {14, std::make_unique<LiniaVatZapisu>(QStringLiteral("4 %"))},
+             {9, std::make_unique<LiniaVatZapisu>(QStringLiteral("3 %"))}}},
+      pola{{{10, std::make_unique<PoleKwotyZapisu>()},
+            {11, std::make_unique<PoleKwotyZapisu>()},
+            {12, std::make_unique<PoleKwotyZapisu>()},
+            {13, std::make_unique<PoleKwotyZapisu>()},
+            {15, std::make_unique<PoleKwotyZapisu>()}}}
+{
+}
+
+LinieStawekZapisu::~LinieStawekZapisu()
+{
+    // The rate list must not keep pointers into lines that are gone.
+    for (const auto& s : StawkiVAT.Stawki())
+        if ((s->Linia && s->Linia == Linia(s->Id)) || (s->Pole && s->Pole == Pole(s->Id))) {
+            StawkiVAT.OdwiazKontrolki();
+            StawkiVAT.LiniePrzypisane = false;
+            break;
+        }
+}
+
+const LiniaVatZapisu* LinieStawekZapisu::Linia(int id) const
+{
+    for (const auto& l : linie)
+        if (l.id == id)
+            return l.linia.get();
+    return nullptr;
+}
+
+const PoleKwotyZapisu* LinieStawekZapisu::Pole(int id) const
+{
+    for (const auto& p : pola)
+        if (p.id == id)
+            return p.pole.get();
+    return nullptr;
+}
+
+LiniaVatZapisu* LinieStawekZapisu::Linia(int id)
+{
+    return const_cast<LiniaVatZapisu*>(std::as_const(*this).Linia(id));
+}
+
+PoleKwotyZapisu* LinieStawekZapisu::Pole(int id)
+{
+    return const_cast<PoleKwotyZapisu*>(std::as_const(*this).Pole(id));
+}
+
+void LinieStawekZapisu::Przypisz(int kierunek)
+{
+    StawkiVAT.OdwiazKontrolki();
+    for (auto& l : linie)
+        StawkiVAT.PrzypiszKontrolke(l.id, l.linia.get(), nullptr);
+    for (auto& p : pola)
+        if (p.id != 15 || kierunek == 1)
+            StawkiVAT.PrzypiszKontrolke(p.id, nullptr, p.pole.get());
+    Pole(15)->Widoczne_ = kierunek == 1;
+}
+
+void LinieStawekZapisu::Wyzeruj()
+{
+    for (auto& l : linie)
+        l.linia->Wyzeruj();
+    for (auto& p : pola)
+        p.pole->Wartosc = Currency();
+}
+
+int LinieStawekZapisu::LiczbaNiezerowych() const
+{
+    int n = 0;
+    for (const auto& l : linie)
+        n += l.linia->CzyNiezerowa() ? 1 : 0;
+    for (const auto& p : pola)
+        n += p.id != 11 && p.pole->Wartosc != Currency() ? 1 : 0;
+    return n;
+}
+
+void LinieStawekZapisu::KopiujDoStawki(int id, const LiniaVatZapisu& glowna)
+{
+    if (LiniaVatZapisu* l = Linia(id))
+        l->KopiujZ(glowna);
+    else if (id == 10 || id == 12 || id == 13 || id == 15)
+        Pole(id)->Wartosc = glowna.Netto();
+}
+
+LinieStawekZapisu::Sumy LinieStawekZapisu::Policz() const
+{
+    Sumy s;
+    for (const auto& l : linie) {
+        s.Netto += l.linia->Netto();
+        s.Vat += l.linia->Vat();
+        s.Brutto += l.linia->Brutto();
+    }
+    for (const auto& p : pola) {
+        s.Netto += p.pole->Wartosc;
+        s.Brutto += p.pole->Wartosc;
+    }
+    return s;
 }
 
 } // namespace qx::vat

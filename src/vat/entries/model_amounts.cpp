@@ -11,84 +11,30 @@ namespace qx::vat {
 using entries_model::kZero;
 using entries_model::kOd2014;
 
-namespace entries_model {
-
-QString bezProcentu(QString t)
-{
-    t.remove(u'%');
-    return t.trimmed();
-}
-
-int indeksBezProcentu(const QStringList& lista, const QString& tekst)
-{
-    const QString t = bezProcentu(tekst);
-    if (t.isEmpty())
-        return -1;
-    for (int i = 0; i < lista.size(); ++i)
-        if (bezProcentu(lista[i]) == t)
-            return i;
-    return -1;
-}
-
-} // namespace entries_model
-
-using entries_model::bezProcentu;
-using entries_model::indeksBezProcentu;
 
 FormularzZapisuRejestru::FormularzZapisuRejestru()
-    : linie_{{{2, std::make_unique<LiniaVatZapisu>(QStringLiteral("23 %"))},
-              {3, std::make_unique<LiniaVatZapisu>(QStringLiteral("22 %"))},
-              {4, std::make_unique<LiniaVatZapisu>(QStringLiteral("12 %"))},
-              {5, std::make_unique<LiniaVatZapisu>(QStringLiteral("8 %"))},
-              {6, std::make_unique<LiniaVatZapisu>(QStringLiteral("7 %"))},
-              {7, std::make_unique<LiniaVatZapisu>(QStringLiteral("6 %"))},
-              {8, std::make_unique<LiniaVatZapisu>(QStringLiteral("5 %"))},
-              {14, std::make_unique<LiniaVatZapisu>(QStringLiteral("4 %"))},
-              {9, std::make_unique<LiniaVatZapisu>(QStringLiteral("3 %"))}}},
-      pola_{{{10, std::make_unique<PoleKwotyZapisu>()},
-             {11, std::make_unique<PoleKwotyZapisu>()},
-             {12, std::make_unique<PoleKwotyZapisu>()},
-             {13, std::make_unique<PoleKwotyZapisu>()},
-             {15, std::make_unique<PoleKwotyZapisu>()}}}
 {
     StatusNaDzien = [](const QDate& d) { return PobierzStatusMP(d); };
 }
 
-FormularzZapisuRejestru::~FormularzZapisuRejestru()
-{
-    // The rate list must not keep pointers into a form that is gone.
-    for (const auto& s : StawkiVAT.Stawki())
-        if ((s->Linia && s->Linia == Linia(s->Id)) || (s->Pole && s->Pole == Pole(s->Id))) {
-            StawkiVAT.OdwiazKontrolki();
-            StawkiVAT.LiniePrzypisane = false;
-            break;
-        }
-}
-
 const LiniaVatZapisu* FormularzZapisuRejestru::Linia(int id) const
 {
-    for (const auto& l : linie_)
-        if (l.id == id)
-            return l.linia.get();
-    return nullptr;
+    return stawki_.Linia(id);
 }
 
 const PoleKwotyZapisu* FormularzZapisuRejestru::Pole(int id) const
 {
-    for (const auto& p : pola_)
-        if (p.id == id)
-            return p.pole.get();
-    return nullptr;
+    return stawki_.Pole(id);
 }
 
 LiniaVatZapisu* FormularzZapisuRejestru::Linia(int id)
 {
-    return const_cast<LiniaVatZapisu*>(std::as_const(*this).Linia(id));
+    return stawki_.Linia(id);
 }
 
 PoleKwotyZapisu* FormularzZapisuRejestru::Pole(int id)
 {
-    return const_cast<PoleKwotyZapisu*>(std::as_const(*this).Pole(id));
+    return stawki_.Pole(id);
 }
 
 QString FormularzZapisuRejestru::TekstStawki() const
@@ -98,56 +44,32 @@ QString FormularzZapisuRejestru::TekstStawki() const
 
 void FormularzZapisuRejestru::PrzeliczSumy()
 {
-    Currency n, v, b;
-    for (const auto& l : linie_) {
-        n += l.linia->Netto();
-        v += l.linia->Vat();
-        b += l.linia->Brutto();
-    }
-    for (const auto& p : pola_) {
-        n += p.pole->Wartosc;
-        b += p.pole->Wartosc;
-    }
-    NettoRazem = n;
-    VatRazem = v;
-    BruttoRazem = b;
+    const auto s = stawki_.Policz();
+    NettoRazem = s.Netto;
+    VatRazem = s.Vat;
+    BruttoRazem = s.Brutto;
 }
 
 int FormularzZapisuRejestru::PoliczNiezeroweStawki() const
 {
-    int n = 0;
-    for (const auto& l : linie_)
-        n += l.linia->CzyNiezerowa() ? 1 : 0;
     // The export amount does not count for the shape.
-    for (const auto& p : pola_)
-        n += p.id != 11 && p.pole->Wartosc != kZero ? 1 : 0;
-    return n;
+    return stawki_.LiczbaNiezerowych();
 }
 
 void FormularzZapisuRejestru::WyzerujKwotyStawek()
 {
     const bool byla = BlokadaZdarzenKwot;
     BlokadaZdarzenKwot = true;
-    for (auto& l : linie_)
-        l.linia->Wyzeruj();
-    for (auto& p : pola_)
-        p.pole->Wartosc = kZero;
+    stawki_.Wyzeruj();
     BlokadaZdarzenKwot = byla;
 }
 
-void FormularzZapisuRejestru::kopiujGlownaDo(int id)
-{
-    if (LiniaVatZapisu* l = Linia(id))
-        l->KopiujZ(Glowna);
-    else if (id == 10 || id == 12 || id == 13 || id == 15)
-        Pole(id)->Wartosc = Glowna.Netto();
-}
 
 void FormularzZapisuRejestru::WpiszKwotyDoStawki()
 {
     BlokadaZdarzenKwot = true;
     if (IndeksStawki >= 0)
-        kopiujGlownaDo(StawkiVAT.IdStawki(TekstStawki()));
+        stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
     NettoGlowneWczytane = Glowna.Netto();
     BlokadaZdarzenKwot = false;
 }
@@ -157,7 +79,7 @@ void FormularzZapisuRejestru::AktualizujKwotyStawki()
     BlokadaZdarzenKwot = true;
     if (Glowna.NettoDostepne || Glowna.VatDostepne || Glowna.BruttoDostepne)
         if (IndeksStawki >= 0)
-            kopiujGlownaDo(StawkiVAT.IdStawki(TekstStawki()));
+            stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
     PrzeliczSumy();
     BlokadaZdarzenKwot = false;
 }
@@ -219,7 +141,7 @@ void FormularzZapisuRejestru::UstawGlownaLinie()
                 const bool zKwota = s->Wartosc > 0 ? (l && l->CzyNiezerowa()) : (p && p->Wartosc != kZero);
                 if (!zKwota)
                     continue;
-                IndeksStawki = indeksBezProcentu(ListaStawek, s->Opis);
+                IndeksStawki = IndeksStawkiWLiscie(ListaStawek, s->Opis);
                 if (!Glowna.NettoDostepne)
                     Glowna.UstawDostepnosc(true, true);
                 if (l)
@@ -276,7 +198,7 @@ void FormularzZapisuRejestru::PokazLinieStawek()
     StawkiVAT.UstawWidocznoscLinii(Kierunek == 1 ? DataNaliczenia : DataWystawienia, Kierunek, Korekta);
     const QString dotad = TekstStawki();
     ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+    IndeksStawki = IndeksStawkiWLiscie(ListaStawek, dotad);
 }
 
 void FormularzZapisuRejestru::UstawWariantStawki5(bool od2008)
@@ -299,7 +221,7 @@ void FormularzZapisuRejestru::UstawWariantStawki5(bool od2008)
     l->Etykieta = EtykietaStawki5;
     if (!ListaStawek.isEmpty()) {
         ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-        IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+        IndeksStawki = IndeksStawkiWLiscie(ListaStawek, dotad);
     }
 }
 
@@ -310,7 +232,7 @@ void FormularzZapisuRejestru::OdswiezListeStawek()
     const QString dotad = TekstStawki();
     StawkiVAT.UstawWidocznoscLinii(DataOdniesienia(), Kierunek, Korekta);
     ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+    IndeksStawki = IndeksStawkiWLiscie(ListaStawek, dotad);
     if (Kierunek == 1) {
         Linia(7)->Wyzeruj();
         PrzeliczSumy();
@@ -320,7 +242,7 @@ void FormularzZapisuRejestru::OdswiezListeStawek()
 
 void FormularzZapisuRejestru::WybierzStawke(const QString& opis)
 {
-    IndeksStawki = indeksBezProcentu(ListaStawek, opis);
+    IndeksStawki = IndeksStawkiWLiscie(ListaStawek, opis);
     CStawkaVATChange(true);
 }
 
@@ -414,7 +336,7 @@ void FormularzZapisuRejestru::WczytajKwotyStawek(const KolumnaWiersza& kolumna)
     const QString dotad = TekstStawki();
     StawkiVAT.UstawWidocznoscLinii(DataOdniesienia(), Kierunek, Korekta);
     ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+    IndeksStawki = IndeksStawkiWLiscie(ListaStawek, dotad);
     PrzeliczSumy();
     StawkaWidoczna = PoliczNiezeroweStawki() < 2;
     UstawGlownaLinie();
@@ -426,7 +348,7 @@ QString FormularzZapisuRejestru::KodStawki() const
         return QStringLiteral("0E");
     if (!StawkaWidoczna)
         return QStringLiteral("*");
-    return bezProcentu(TekstStawki());
+    return TekstStawki().remove(u'%').trimmed();
 }
 
 std::vector<std::pair<QString, std::optional<Currency>>> FormularzZapisuRejestru::KolumnyStawek() const

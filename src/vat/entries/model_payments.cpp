@@ -42,19 +42,13 @@ void FormularzZapisuRejestru::Przygotuj(const TRejestrBiezacy& rejestr, const QS
 
     // Every line of a margin register counts from gross.
     Glowna.OdBrutto = rejestr.Marza;
-    for (auto& l : linie_)
+    for (auto& l : stawki_.linie)
         l.linia->OdBrutto = rejestr.Marza;
     GrupaMarzyWidoczna = rejestr.Marza;
     Marza = rejestr.Marza;
 
     if (!StawkiVAT.LiniePrzypisane) {
-        StawkiVAT.OdwiazKontrolki();
-        for (auto& l : linie_)
-            StawkiVAT.PrzypiszKontrolke(l.id, l.linia.get(), nullptr);
-        for (auto& p : pola_)
-            if (p.id != 15 || Kierunek == 1)
-                StawkiVAT.PrzypiszKontrolke(p.id, nullptr, p.pole.get());
-        Pole(15)->Widoczne_ = Kierunek == 1;
+        stawki_.Przypisz(Kierunek);
         StawkiVAT.LiniePrzypisane = true;
     }
     const StatusMP s = status(DataWystawienia);

@@ -81,7 +81,7 @@ void FormularzZapisuRejestru::CTypVATChange()
             if (eksport->Wartosc == kZero)
                 eksport->Wartosc = Glowna.Netto();
             Glowna.Wyzeruj();
-            for (auto& l : linie_)
+            for (auto& l : stawki_.linie)
                 l.linia->Wyzeruj();
             for (int id : {10, 12, 13, 15})
                 Pole(id)->Wartosc = kZero;

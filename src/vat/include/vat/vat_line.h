@@ -3,6 +3,9 @@
 #include "core/common/currency.h"
 #include "vat/rates.h"
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -80,6 +83,57 @@ public:
     void UstawKwote(Currency kwota) override { Wartosc = kwota; }
     bool Widoczne() const override { return Widoczne_; }
     QObject* Kontrolka() override { return nullptr; }
+};
+
+// The position of a rate label in a combo's items, labels compared without
+// "%" and trimmed; -1 for none or an empty label.
+int IndeksStawkiWLiscie(const QStringList& lista, const QString& opis);
+
+// The nine per-rate lines (rate ids 2, 3, 4, 5, 6, 7, 8, 14, 9) and the five
+// single amounts (10 0 %, 11 0 % export, 12 ZW, 13 NP, 15 SPZ) of one entry
+// form, in that order, and their binding to the program's rate list. Going
+// away, it unbinds the list when the list still holds its lines.
+class LinieStawekZapisu {
+public:
+    LinieStawekZapisu();
+    ~LinieStawekZapisu();
+    LinieStawekZapisu(const LinieStawekZapisu&) = delete;
+    LinieStawekZapisu& operator=(const LinieStawekZapisu&) = delete;
+
+    // Null for another id.
+    LiniaVatZapisu* Linia(int idStawki);
+    PoleKwotyZapisu* Pole(int idStawki);
+    const LiniaVatZapisu* Linia(int idStawki) const;
+    const PoleKwotyZapisu* Pole(int idStawki) const;
+
+    // Binds every line and single amount to StawkiVAT, the scrap sale's
+    // only for a sale (kierunek 1; else it is hidden).
+    void Przypisz(int kierunek);
+    // Every line zeroed with "Licz VAT" again, every single amount 0.
+    void Wyzeruj();
+    // The lines holding an amount and the single amounts but the export
+    // amount that are not 0.
+    int LiczbaNiezerowych() const;
+    // Net and gross count the single amounts too.
+    struct Sumy {
+        Currency Netto, Vat, Brutto;
+    };
+    Sumy Policz() const;
+    // The main line into the rate: a line copies its three amounts, the
+    // single amounts 0 %, ZW, NP and SPZ take its net; the export amount and
+    // an id of no rate take nothing.
+    void KopiujDoStawki(int idStawki, const LiniaVatZapisu& glowna);
+
+    struct Lin {
+        int id;
+        std::unique_ptr<LiniaVatZapisu> linia;
+    };
+    struct Pol {
+        int id;
+        std::unique_ptr<PoleKwotyZapisu> pole;
+    };
+    std::array<Lin, 9> linie;
+    std::array<Pol, 5> pola;
 };
 
 } // namespace qx::vat

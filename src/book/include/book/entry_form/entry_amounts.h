@@ -164,17 +164,7 @@ public:
 private:
     void poZmianieNettoGlownego();
     void ustawKwoteZaliczki(Currency x);   // EZaliczka: the amount while "Zaliczka" is ticked, else 0
-    void kopiujGlownaDo(int idStawki);
-    struct Lin {
-        int id;
-        std::unique_ptr<LiniaVatZapisu> linia;
-    };
-    struct Pol {
-        int id;
-        std::unique_ptr<PoleKwotyZapisu> pole;
-    };
-    std::array<Lin, 9> linie_;
-    std::array<Pol, 5> pola_;
+    qx::vat::LinieStawekZapisu stawki_;
 };
 
 } // namespace qx::book

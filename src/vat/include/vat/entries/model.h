@@ -109,7 +109,6 @@ enum NadawcaRozliczenia { NadawcaInny = 0, NadawcaFakturaMP, NadawcaWybierzKontr
 class FormularzZapisuRejestru {
 public:
     FormularzZapisuRejestru();
-    ~FormularzZapisuRejestru();
     FormularzZapisuRejestru(const FormularzZapisuRejestru&) = delete;
     FormularzZapisuRejestru& operator=(const FormularzZapisuRejestru&) = delete;
 
@@ -316,20 +315,10 @@ public:
     void Zamknij();
 
 private:
-    void kopiujGlownaDo(int idStawki);
     void ustawCNieRozliczaj();
     void poTerminie();
     StatusMP status(const QDate& d) const;
-    struct Lin {
-        int id;
-        std::unique_ptr<LiniaVatZapisu> linia;
-    };
-    struct Pol {
-        int id;
-        std::unique_ptr<PoleKwotyZapisu> pole;
-    };
-    std::array<Lin, 9> linie_;
-    std::array<Pol, 5> pola_;
+    LinieStawekZapisu stawki_;
     bool blokadaPolDat_ = false;
 };
 
