@@ -181,8 +181,6 @@ void FormularzZapisuRejestru::EValue0EChange()
 {
     PrzeliczSumy();
     TaxFreeDostepny = Pole(11)->Wartosc != kZero && KodTypuVAT() == 3;
-    if (!TaxFreeDostepny)
-        TaxFree = TaxFree && TaxFreeDostepny;
     UstawDomyslnaKwoteRozrachunku();
 }
 

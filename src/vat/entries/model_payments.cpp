@@ -130,6 +130,8 @@ void FormularzZapisuRejestru::ustawCNieRozliczaj()
 
 void FormularzZapisuRejestru::KliknijNieRozliczaj(bool zaznaczone)
 {
+    // The user decided: later defaults leave the box alone.
+    RozliczanieUstalone = true;
     NieRozliczaj = zaznaczone;
     ustawCNieRozliczaj();
 }

@@ -124,7 +124,7 @@ void FormularzZapisuRejestru::CTypVATChange()
         Art28Art100Widoczny = !PodpisArt28.isEmpty();
         UslugiWidoczne = Art28Art100Widoczny && kod == TypSprzedazPozaKrajem;
         OpisUslugiWidoczny = UslugiWidoczne && Uslugi;
-        KliknijNieRozliczaj(NieRozliczaj);
+        ustawCNieRozliczaj();
         UstawDomyslneRozliczanie(NadawcaInny);
     }
     if (PoPrzygotowaniu)

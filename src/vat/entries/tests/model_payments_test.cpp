@@ -136,8 +136,8 @@ TEST_F(RegisterEntryPayments, CounterpartyKindsAndTheUsersClick)
     f.WybranoKontrahenta(12, u'P');
     EXPECT_TRUE(f.NieRozliczaj);
     // The user's click stays against later changes.
-    f.RozliczanieUstalone = true;
     f.KliknijNieRozliczaj(false);
+    EXPECT_TRUE(f.RozliczanieUstalone);
     f.WybranoKontrahenta(0, u'P');
     EXPECT_FALSE(f.NieRozliczaj);
     // An edited entry keeps what was stored.

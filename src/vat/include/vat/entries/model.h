@@ -303,7 +303,7 @@ public:
     void PrzeliczPozostalo(const std::optional<SplatyZapisu>& splaty);
     Currency WartoscDokumentu() const;
     void WpiszKwoteRozrachunku(Currency x);   // typed, only with "Inna"
-    void KliknijNieRozliczaj(bool zaznaczone);
+    void KliknijNieRozliczaj(bool zaznaczone);   // the user's click
     void UstawDomyslneRozliczanie(NadawcaRozliczenia nadawca);
     void WybierzKwoteRozrachunku(int rodzaj);   // rgKwotaRozrachunkuClick
     void UstawDomyslnaKwoteRozrachunku();
