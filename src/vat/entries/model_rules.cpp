@@ -145,6 +145,40 @@ bool StawkaSzescProcent(const QDate& dataWystawienia)
     return dataWystawienia >= QDate(2008, 5, 1);
 }
 
+QStringList KolumnyZapisuRejestru(bool wstawianie)
+{
+    struct Kolumna {
+        const char* nazwa;
+        bool tylkoWstawianie;
+    };
+    static const Kolumna kolumny[] = {
+        {"ID", true}, {"ID_KONTRAHENTA", false}, {"Typ_Kontrahenta", false}, {"ID_FIRMY", false},
+        {"OPIS_ZDARZENIA", true}, {"ID_REJESTRU_VAT", false}, {"DATA_ZAPISU", false},
+        {"DATA_ODBIORU_FAKTURY", false}, {"DATA_NALICZENIA_VAT", false}, {"DATA_WYSTAWIENIA_FAKTURY", false},
+        {"NR_DOKUMENTU", false}, {"NR_DOKUMENTU_PIERWOTNEGO", false}, {"MIESIAC_ODLICZENIA_VAT", false},
+        {"KOLUMNA", true}, {"NR_ZAPISU_KSIEGI", true}, {"NR_ZAPISU_REJESTRU", false}, {"KOD_STAWKI", false},
+        {"WARTOSC_NETTO", false}, {"WARTOSC_VAT", false}, {"Przeliczaj", false}, {"KWOTA_ZAPISU", true},
+        {"KOREKTA", false}, {"ODLICZENIE_VAT", false}, {"bez_odliczenia_typ", false}, {"NETTOBRUTTO", true},
+        {"UWAGI", false}, {"Kontrahent_Nip", false}, {"Kontrahent_Nazwa", false}, {"Kontrahent_Adres", false},
+        {"ID_Samochodu", false}, {"Bez_VAT", true}, {"Tax_Free", false}, {"Kierunek", false},
+        {"Data_Platnosci", false}, {"MP", false}, {"Wartosc", false}, {"n23", false}, {"v23", false},
+        {"n22", false}, {"v22", false}, {"n12", false}, {"v12", false}, {"n8", false}, {"v8", false},
+        {"n7", false}, {"v7", false}, {"n5", false}, {"v5", false}, {"n5n", false}, {"v5n", false},
+        {"n4", false}, {"v4", false}, {"n3", false}, {"v3", false}, {"n0", false}, {"n0e", false},
+        {"nzw", false}, {"nnp", false}, {"ndk", false}, {"nie_rozliczaj", false}, {"typ_vat", false},
+        {"trojstronna", false}, {"ID_PIERWOTNEGO", false}, {"FISKALNY", false}, {"Marza", false},
+        {"MarzaSprzedaz", false}, {"MarzaZakup", false}, {"CzyNota", false}, {"Art28Art100", false},
+        {"Uslugi", false}, {"OpisUslugi", false}, {"IDDokumentuNadrzednego", false},
+        {"KwotaDoNadrzednego", false}, {"RodzajKwotyDoNadrzednego", false}, {"Zakup_paliwa", true},
+        {"RodzajKwotyRozrach", false}, {"IDVAT150", false}, {"NieDotyczyVAT150", false},
+    };
+    QStringList l;
+    for (const Kolumna& k : kolumny)
+        if (wstawianie || !k.tylkoWstawianie)
+            l << QString::fromLatin1(k.nazwa);
+    return l;
+}
+
 QString PodpisFormularzaRejestru(bool dodawanie)
 {
     return dodawanie ? QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT")

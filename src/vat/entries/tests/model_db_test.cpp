@@ -136,6 +136,13 @@ TEST_P(RegisterEntryModelDb, TheCashMethodByIssueDate)
     f.Zamknij();
 }
 
+TEST_P(RegisterEntryModelDb, TheEntryTableHoldsEveryColumnTheFormWrites)
+{
+    for (const QString& k : KolumnyZapisuRejestru(true))
+        EXPECT_NO_THROW(edit().exec(QStringLiteral("SELECT ") + k + QStringLiteral(" FROM RV_ZAPIS WHERE 1 = 0")))
+            << k.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, RegisterEntryModelDb, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace model_db_test

@@ -183,5 +183,30 @@ TEST_F(RegisterEntryPayments, ModesByRegisterRightAndBuffer)
     }
 }
 
+TEST(RegisterEntryColumns, TheUpdateLeavesOutTheInsertOnlyColumns)
+{
+    const QStringList wstaw = KolumnyZapisuRejestru(true);
+    const QStringList popraw = KolumnyZapisuRejestru(false);
+    EXPECT_EQ(wstaw.size(), 78);
+    QStringList bezPowtorzen = wstaw;
+    EXPECT_EQ(bezPowtorzen.removeDuplicates(), 0);
+    QStringList tylkoWstaw;
+    for (const QString& k : wstaw)
+        if (!popraw.contains(k))
+            tylkoWstaw << k;
+    EXPECT_EQ(tylkoWstaw, (QStringList{"ID", "OPIS_ZDARZENIA", "KOLUMNA", "NR_ZAPISU_KSIEGI", "KWOTA_ZAPISU",
+                                       "NETTOBRUTTO", "Bez_VAT", "Zakup_paliwa"}));
+    for (const QString& k : popraw)
+        EXPECT_TRUE(wstaw.contains(k)) << k.toStdString();
+    // Every per-rate column of the rate list is written.
+    for (const auto& s : StawkiVAT.Stawki()) {
+        if (!s->Sprzedaz && !s->Zakup)
+            continue;
+        EXPECT_TRUE(popraw.contains(s->KolumnaNetto(), Qt::CaseInsensitive)) << s->Opis.toStdString();
+        if (s->MaKwoteVAT)
+            EXPECT_TRUE(popraw.contains(s->KolumnaVat(), Qt::CaseInsensitive)) << s->Opis.toStdString();
+    }
+}
+
 } // namespace model_payments_test
 } // namespace qx::vat

@@ -91,6 +91,12 @@ bool StawkaSzescProcent(const QDate& dataWystawienia);
 // Caption of the window by mode.
 QString PodpisFormularzaRejestru(bool dodawanie);
 
+// The columns of RV_ZAPIS the form writes, in the table's order: the insert
+// lists every one, the update (keyed by ID) leaves out ID and the insert-only
+// OPIS_ZDARZENIA, KOLUMNA, NR_ZAPISU_KSIEGI, KWOTA_ZAPISU, NETTOBRUTTO,
+// Bez_VAT and Zakup_paliwa.
+QStringList KolumnyZapisuRejestru(bool wstawianie);
+
 // "Kwota do rozrachunków ".
 enum RodzajKwotyRozrachunku { KwotaNetto = 0, KwotaBrutto = 1, KwotaInna = 2, KwotaBrak = -1 };
 
