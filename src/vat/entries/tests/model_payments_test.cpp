@@ -183,6 +183,29 @@ TEST_F(RegisterEntryPayments, ModesByRegisterRightAndBuffer)
     }
 }
 
+TEST(RegisterEntryColumns, TheRegisterAndTheFirmAsWritten)
+{
+    struct {
+        int nadrzedny, rejestrPozycji;
+        bool bezposrednie, doBufora;
+        int rejestr, firma;
+    } przypadki[] = {
+        {0, 0, true, false, 7, 3},   {0, 9, true, true, 7, -3},  {0, 0, false, false, 7, -3},
+        {12, 9, true, false, 9, 3},  {12, 9, false, true, 9, -3},
+    };
+    for (const auto& p : przypadki) {
+        FormularzZapisuRejestru f;
+        f.Rejestr = model_fixture::rejestr(1);
+        f.IdDokumentuNadrzednego = p.nadrzedny;
+        f.IdRejestruPozycji = p.rejestrPozycji;
+        f.OperacjeBezposrednie = p.bezposrednie;
+        f.ZapisDoBufora = p.doBufora;
+        EXPECT_EQ(f.IdRejestruDoZapisu(), p.rejestr) << p.nadrzedny << p.bezposrednie << p.doBufora;
+        EXPECT_EQ(f.IdFirmyDoZapisu(3), p.firma) << p.nadrzedny << p.bezposrednie << p.doBufora;
+        EXPECT_EQ(f.IdFirmyDoZapisu(-3), p.firma);   // a buffered entry leaving the buffer
+    }
+}
+
 TEST(RegisterEntryColumns, TheUpdateLeavesOutTheInsertOnlyColumns)
 {
     const QStringList wstaw = KolumnyZapisuRejestru(true);

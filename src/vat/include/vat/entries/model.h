@@ -149,6 +149,30 @@ public:
     bool TypVATDostepny = true;
     bool PozycjaVAT() const { return IdDokumentuNadrzednego != 0; }
 
+    // The form's own state that loading fills and saving reads.
+    int IdPierwotnego = 0;             // ID_PIERWOTNEGO; -1 not found and saved anyway
+    int IdRejestruPozycji = 0;         // register of a VAT position
+    bool ZapisDoBufora = false;        // the save began with "Zapisz do bufora"
+    int RodzajOperacjiSTPowiazanego = 0, IDOperacjiSTPowiazanego = 0, IDSTPowiazanego = 0;
+    int IdSamochodu = 0;
+    int DecyzjaRozliczenia = 0;        // 0 none, 6 update, 2 cancel, else remove
+    int IdVat150 = 0;                  // art. 89a source
+    struct Stan {
+        Currency WartoscDokumentu;
+        int Termin = 0;
+        int Kierunek = 0;
+        QChar TypKontrahenta;
+        int IdKontrahenta = 0;
+        QDate DataPlatnosci, DataNaliczenia, DataOtrzymania, MiesiacOdliczenia;
+    } StanPierwotny;                   // an edited entry as loaded
+    // The register that numbers the entry: a VAT position's own, else the
+    // browser's.
+    int IdRejestruDoZapisu() const { return PozycjaVAT() ? IdRejestruPozycji : Rejestr.Id; }
+    // A user without the direct right saves to the buffer only.
+    bool ZapisWBuforze() const { return ZapisDoBufora || !OperacjeBezposrednie; }
+    // ID_FIRMY as written: negative in the buffer.
+    int IdFirmyDoZapisu(int idFirmy) const { return ZapisWBuforze() ? -qAbs(idFirmy) : qAbs(idFirmy); }
+
     // The small-taxpayer status on a date: the current firm's history unless
     // a test or a caller sets another source.
     std::function<StatusMP(const QDate&)> StatusNaDzien;
