@@ -169,6 +169,12 @@ void FormularzZapisuRejestru::WybranoKontrahenta(int id, QChar typ)
     UstawDomyslneRozliczanie(NadawcaWybierzKontrahenta);
 }
 
+void FormularzZapisuRejestru::WybranoRodzajKontrahenta(QChar typ)
+{
+    TypKontrahenta = typ;
+    UstawDomyslneRozliczanie(NadawcaInny);
+}
+
 void FormularzZapisuRejestru::WybierzKwoteRozrachunku(int rodzaj)
 {
     if (!PoPrzygotowaniu)

@@ -140,6 +140,14 @@ TEST_F(RegisterEntryPayments, CounterpartyKindsAndTheUsersClick)
     EXPECT_TRUE(f.RozliczanieUstalone);
     f.WybranoKontrahenta(0, u'P');
     EXPECT_FALSE(f.NieRozliczaj);
+    // A kind button alone follows only the MP rule.
+    AktualnaFirma.Rozliczanie = 63 & ~(1 | 32);
+    auto& k = nowy(rejestr(2));
+    k.WybranoRodzajKontrahenta(u'P');
+    EXPECT_FALSE(k.NieRozliczaj);
+    k.FakturaMP = true;
+    k.WybranoRodzajKontrahenta(u'K');
+    EXPECT_TRUE(k.NieRozliczaj);
     // An edited entry keeps what was stored.
     auto& e = nowy(rejestr(1));
     e.Tryb = 2;

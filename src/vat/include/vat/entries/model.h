@@ -339,6 +339,8 @@ public:
     void UstawDomyslnaKwoteRozrachunku();
     // The counterparty frame chose (id 0: none) a kind 'K', 'P' or 'W'.
     void WybranoKontrahenta(int id, QChar typ);
+    // One of the frame's kind buttons was pressed.
+    void WybranoRodzajKontrahenta(QChar typ);
 
     // The form closes: the rate list is free for the next form and the
     // labels return to the first set.
