@@ -145,7 +145,7 @@ void FormularzZapisuRejestru::UstawDomyslneRozliczanie(NadawcaRozliczenia nadawc
     if (status(DataWystawienia).MalyPodatnik) {
         v = false;
     } else if (nadawca == NadawcaFakturaMP) {
-        v = FakturaMP ? bez(RozliczajFakturyMP) : bez(RozliczajDokumentyVAT);
+        v = FakturaMP ? bez(RozliczajZVatMP) : bez(RozliczajZVatBezMP);
     } else if (nadawca == NadawcaWybierzKontrahenta) {
         if (IdKontrahenta == 0)
             v = bez(RozliczajBezKontrahenta);
@@ -154,7 +154,7 @@ void FormularzZapisuRejestru::UstawDomyslneRozliczanie(NadawcaRozliczenia nadawc
         if (TypKontrahenta == u'W')
             v = bez(RozliczajWlasciciela);
     } else if (FakturaMP) {
-        v = bez(RozliczajFakturyMP);
+        v = bez(RozliczajZVatMP);
     }
     if (v != NieRozliczaj) {
         NieRozliczaj = v;

@@ -11,6 +11,17 @@ class Connection;
 // form and the VAT register entry show them under "Pł&atności".
 namespace qx::vat {
 
+// The firm's settlement rule (RV_DANE_FIRMY.Rozliczanie): a set bit means
+// documents of that kind are settled by default.
+enum BitRozliczania {
+    RozliczajZVatMP = 1,
+    RozliczajZVatBezMP = 2,
+    RozliczajBezVat = 4,
+    RozliczajBezKontrahenta = 8,
+    RozliczajWlasciciela = 16,
+    RozliczajPracownika = 32,
+};
+
 // The settlements linked to financial documents (not the art. 24d
 // write-backs, mp90 0 or NULL): how many, their sum, the latest and earliest
 // document date (2050-01-01 when none).

@@ -100,14 +100,6 @@ QStringList KolumnyZapisuRejestru(bool wstawianie);
 // "Kwota do rozrachunków ".
 enum RodzajKwotyRozrachunku { KwotaNetto = 0, KwotaBrutto = 1, KwotaInna = 2, KwotaBrak = -1 };
 
-// The firm's settlement bits (RV_DANE_FIRMY.Rozliczanie) the form reads.
-enum BitRozliczaniaRejestru {
-    RozliczajFakturyMP = 1,
-    RozliczajDokumentyVAT = 2,
-    RozliczajBezKontrahenta = 8,
-    RozliczajWlasciciela = 16,
-    RozliczajPracownika = 32,
-};
 
 // What UstawDomyslneRozliczanie is called for.
 enum NadawcaRozliczenia { NadawcaInny = 0, NadawcaFakturaMP, NadawcaWybierzKontrahenta };
