@@ -5,6 +5,7 @@
 // amount, and the firm's settlement-method history deciding the
 // small-taxpayer rules as the issue date moves.
 #include "core/session/session_records.h"
+#include "support/amount_text.h"
 #include "support/program_database.h"
 #include "support/qt_printers.h"
 #include "vat/entries/model.h"
@@ -16,10 +17,7 @@ namespace model_db_test {
 
 using qx::db::Params;
 
-Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
+using qx::test::zl;
 
 class RegisterEntryModelDb : public qx::test::ProgramDatabaseTest {
 protected:
@@ -49,7 +47,7 @@ protected:
     {
         edit().exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
                                    "VALUES (?, 1, ?, ?, ?, ?)"),
-                    Params(QVariantList{id, dokument, zapis, qlonglong(zl(kwota).raw()), mp90}));
+                    Params(QVariantList{id, dokument, zapis, qx::test::raw(kwota), mp90}));
     }
     TAktualnaFirma zapisanaFirma;
 };

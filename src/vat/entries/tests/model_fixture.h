@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/session/session_records.h"
+#include "support/amount_text.h"
 #include "vat/entries/model.h"
 #include "vat/rates.h"
 #include "vat/vat_types.h"
@@ -11,16 +12,11 @@
 // status of the firm given by a table of dates.
 namespace qx::vat::model_fixture {
 
-inline Currency zl(const char* t)
-{
-    return *Currency::parse(QString::fromLatin1(t));
-}
-
+using qx::test::zl;
+// Shown in whole grosze as the form shows them.
 inline std::string kw(Currency c)
 {
-    QString t = c.toPlainString();
-    t.chop(2);   // the form's amounts are whole grosze
-    return t.toStdString();
+    return qx::test::grosze(c);
 }
 
 inline TRejestrBiezacy rejestr(int wariant, int rodzaj = 3, bool marza = false)
