@@ -135,9 +135,6 @@ void FormularzZapisuRejestru::UstawGlownaLinie()
                     continue;
                 LiniaVatZapisu* l = Linia(s->Id);
                 PoleKwotyZapisu* p = Pole(s->Id);
-                // The export amount has its own panel, never the combo.
-                if (s->Id == 11)
-                    continue;
                 const bool zKwota = s->Wartosc > 0 ? (l && l->CzyNiezerowa()) : (p && p->Wartosc != kZero);
                 if (!zKwota)
                     continue;
