@@ -11,3 +11,10 @@ list(APPEND qx_vat_sources
   entries/art89a_print.cpp
 )
 list(APPEND qx_vat_private_libs qx_tree_grid)
+# model
+list(APPEND qx_vat_sources
+  entries/model_rules.cpp
+  entries/model_amounts.cpp
+  entries/model_types.cpp
+  entries/model_payments.cpp
+)

@@ -15,166 +15,32 @@ namespace {
 
 const Currency kZero;
 
-QString opisBezProcentu(QString t)
-{
-    t.remove(u'%');
-    return t.trimmed();
-}
-
-int indeksBezProcentu(const QStringList& lista, const QString& tekst)
-{
-    const QString t = opisBezProcentu(tekst);
-    if (t.isEmpty())
-        return -1;
-    for (int i = 0; i < lista.size(); ++i)
-        if (opisBezProcentu(lista[i]) == t)
-            return i;
-    return -1;
-}
-
 } // namespace
-
-// --- one line ---
-
-int LiniaVatZapisu::Procent() const
-{
-    return qx::vat::ProcentZOpisu(Etykieta).value_or(0);
-}
-
-void LiniaVatZapisu::WpiszNetto(Currency netto)
-{
-    netto_ = netto;
-    if (NettoDostepne)
-        PrzeliczZNetto();
-}
-
-void LiniaVatZapisu::PrzeliczZNetto()
-{
-    if (Przeliczaj) {
-        brutto_ = qx::vat::BruttoZNetto(netto_, Procent());
-        vat_ = brutto_ - netto_;
-    } else {
-        brutto_ = netto_ + vat_;
-    }
-}
-
-void LiniaVatZapisu::WpiszBrutto(Currency brutto)
-{
-    brutto_ = brutto;
-    if (!BruttoDostepne)
-        return;
-    if (Przeliczaj) {
-        netto_ = qx::vat::NettoZBrutto(brutto_, Procent());
-        vat_ = brutto_ - netto_;
-    } else {
-        netto_ = brutto_ - vat_;
-    }
-}
-
-void LiniaVatZapisu::WpiszVat(Currency vat)
-{
-    vat_ = vat;
-    if (!VatDostepne)
-        return;
-    Przeliczaj = false;
-    brutto_ = netto_ + vat_;
-}
-
-void LiniaVatZapisu::UstawNettoVAT(Currency vat, Currency netto)
-{
-    UstawKwoty(netto + vat, vat, netto);
-}
-
-void LiniaVatZapisu::UstawKwoty(Currency brutto, Currency vat, Currency netto)
-{
-    netto_ = netto;
-    vat_ = vat;
-    brutto_ = brutto;
-    Przeliczaj = CzyKwotyZgodneZeStawka();
-}
-
-void LiniaVatZapisu::KopiujZ(const LiniaVatZapisu& inna)
-{
-    UstawKwoty(inna.Brutto(), inna.Vat(), inna.Netto());
-}
-
-void LiniaVatZapisu::Wyzeruj()
-{
-    netto_ = vat_ = brutto_ = kZero;
-    Przeliczaj = true;
-}
-
-bool LiniaVatZapisu::CzyNiezerowa() const
-{
-    return netto_ != kZero || vat_ != kZero || brutto_ != kZero;
-}
-
-bool LiniaVatZapisu::CzyKwotyZgodneZeStawka() const
-{
-    return qx::vat::CzyKwotyZgodne(netto_, vat_, brutto_, Procent(), false);
-}
-
-void LiniaVatZapisu::UstawDostepnosc(bool wlacz, bool wymus)
-{
-    if (!wymus && (netto_ != kZero || vat_ != kZero))
-        wlacz = true;
-    NettoDostepne = VatDostepne = BruttoDostepne = PrzeliczajDostepne = wlacz;
-}
 
 // --- the model ---
 
-KwotyZapisu::KwotyZapisu()
-    : linie_{{{2, std::make_unique<LiniaVatZapisu>(QStringLiteral("23 %"))},
-              {3, std::make_unique<LiniaVatZapisu>(QStringLiteral("22 %"))},
-              {4, std::make_unique<LiniaVatZapisu>(QStringLiteral("12 %"))},
-              {5, std::make_unique<LiniaVatZapisu>(QStringLiteral("8 %"))},
-              {6, std::make_unique<LiniaVatZapisu>(QStringLiteral("7 %"))},
-              {7, std::make_unique<LiniaVatZapisu>(QStringLiteral("6 %"))},
-              {8, std::make_unique<LiniaVatZapisu>(QStringLiteral("5 %"))},
-              {14, std::make_unique<LiniaVatZapisu>(QStringLiteral("4 %"))},
-              {9, std::make_unique<LiniaVatZapisu>(QStringLiteral("3 %"))}}},
-      pola_{{{10, std::make_unique<PoleKwotyZapisu>()},
-             {11, std::make_unique<PoleKwotyZapisu>()},
-             {12, std::make_unique<PoleKwotyZapisu>()},
-             {13, std::make_unique<PoleKwotyZapisu>()},
-             {15, std::make_unique<PoleKwotyZapisu>()}}}
-{
-}
+KwotyZapisu::KwotyZapisu() = default;
 
-KwotyZapisu::~KwotyZapisu()
-{
-    // The rate list must not keep pointers into a model that is gone.
-    for (const auto& s : StawkiVAT.Stawki())
-        if ((s->Linia && s->Linia == Linia(s->Id)) || (s->Pole && s->Pole == Pole(s->Id))) {
-            StawkiVAT.OdwiazKontrolki();
-            break;
-        }
-}
+KwotyZapisu::~KwotyZapisu() = default;
 
 const LiniaVatZapisu* KwotyZapisu::Linia(int idStawki) const
 {
-    for (const auto& l : linie_)
-        if (l.id == idStawki)
-            return l.linia.get();
-    return nullptr;
+    return stawki_.Linia(idStawki);
 }
 
 const PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki) const
 {
-    for (const auto& p : pola_)
-        if (p.id == idStawki)
-            return p.pole.get();
-    return nullptr;
+    return stawki_.Pole(idStawki);
 }
 
 LiniaVatZapisu* KwotyZapisu::Linia(int idStawki)
 {
-    return const_cast<LiniaVatZapisu*>(std::as_const(*this).Linia(idStawki));
+    return stawki_.Linia(idStawki);
 }
 
 PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki)
 {
-    return const_cast<PoleKwotyZapisu*>(std::as_const(*this).Pole(idStawki));
+    return stawki_.Pole(idStawki);
 }
 
 QString KwotyZapisu::TekstStawki() const
@@ -191,14 +57,8 @@ void KwotyZapisu::PrzypiszLinieVAT(const QDate& dataWystawienia, const QDate& da
 {
     if (StawkiVAT.LiniePrzypisane)
         return;
-    StawkiVAT.OdwiazKontrolki();
-    for (auto& l : linie_)
-        StawkiVAT.PrzypiszKontrolke(l.id, l.linia.get(), nullptr);
-    for (auto& p : pola_)
-        if (p.id != 15 || Kierunek == 1)
-            StawkiVAT.PrzypiszKontrolke(p.id, nullptr, p.pole.get());
+    stawki_.Przypisz(Kierunek);
     DKWidoczne = Kierunek == 1;
-    Pole(15)->Widoczne_ = DKWidoczne;
     PokazLinieVAT(dataWystawienia, dataOtrzymania);
     StawkiVAT.LiniePrzypisane = true;
 }
@@ -237,25 +97,18 @@ void KwotyZapisu::DostosujStawkiDoKierunku(bool wymus, const QDate& dataWystawie
     const QString dotad = TekstStawki();
     StawkiVAT.UstawWidocznoscLinii(dataStawek, Kierunek, Korekta);
     ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+    IndeksStawki = qx::vat::IndeksStawkiWLiscie(ListaStawek, dotad);
     if (Kierunek == 1)
         Linia(7)->UstawNetto(kZero);
     CStawkaVATDropDown();
 }
 
-void KwotyZapisu::kopiujGlownaDo(int id)
-{
-    if (LiniaVatZapisu* l = Linia(id))
-        l->KopiujZ(Glowna);
-    else if (JedenZ(id, {10, 12, 13, 15}))
-        Pole(id)->Wartosc = Glowna.Netto();
-}
 
 void KwotyZapisu::KopiujLinieGlownaDoStawki()
 {
     BlokadaZmianVAT = true;
     if (IndeksStawki >= 0)
-        kopiujGlownaDo(StawkiVAT.IdStawki(TekstStawki()));
+        stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
     BlokadaZmianVAT = false;
 }
 
@@ -263,7 +116,7 @@ void KwotyZapisu::AktualizujLinieStawki()
 {
     BlokadaZmianVAT = true;
     if (Glowna.NettoDostepne || Glowna.VatDostepne || Glowna.BruttoDostepne)
-        kopiujGlownaDo(StawkiVAT.IdStawki(TekstStawki()));
+        stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
     PrzeliczSumyVAT();
     BlokadaZmianVAT = false;
 }
@@ -271,10 +124,7 @@ void KwotyZapisu::AktualizujLinieStawki()
 void KwotyZapisu::WyzerujLinieStawek()
 {
     BlokadaZmianVAT = true;
-    for (auto& l : linie_)
-        l.linia->Wyzeruj();
-    for (auto& p : pola_)
-        p.pole->Wartosc = kZero;
+    stawki_.Wyzeruj();
     BlokadaZmianVAT = false;
 }
 
@@ -283,10 +133,7 @@ void KwotyZapisu::WyczyscKwotyVAT()
     BlokadaZmianVAT = true;
     StawkaWidoczna = false;
     Glowna.Wyzeruj();
-    for (auto& l : linie_)
-        l.linia->Wyzeruj();
-    for (auto& p : pola_)
-        p.pole->Wartosc = kZero;
+    stawki_.Wyzeruj();
     Pole(11)->Dostepne = true;
     TaxFreeDostepny = false;
     IndeksStawki = -1;
@@ -297,29 +144,15 @@ void KwotyZapisu::WyczyscKwotyVAT()
 
 int KwotyZapisu::LiczbaNiezerowychStawek() const
 {
-    int n = 0;
-    for (const auto& l : linie_)
-        n += l.linia->CzyNiezerowa() ? 1 : 0;
-    for (const auto& p : pola_)
-        n += p.id != 11 && p.pole->Wartosc != kZero ? 1 : 0;
-    return n;
+    return stawki_.LiczbaNiezerowych();
 }
 
 void KwotyZapisu::PrzeliczSumyVAT()
 {
-    Currency netto, vat, brutto;
-    for (const auto& l : linie_) {
-        netto += l.linia->Netto();
-        vat += l.linia->Vat();
-        brutto += l.linia->Brutto();
-    }
-    for (const auto& p : pola_) {
-        netto += p.pole->Wartosc;
-        brutto += p.pole->Wartosc;
-    }
-    NettoRazem = netto;
-    VatRazem = vat;
-    BruttoRazem = brutto;
+    const auto s = stawki_.Policz();
+    NettoRazem = s.Netto;
+    VatRazem = s.Vat;
+    BruttoRazem = s.Brutto;
     WybierzNettoBrutto(NaBrutto);
 }
 
@@ -444,7 +277,7 @@ void KwotyZapisu::WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate&
     const QString dotad = TekstStawki();
     StawkiVAT.UstawWidocznoscLinii(dataStawek, Kierunek, Korekta);
     ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = indeksBezProcentu(ListaStawek, dotad);
+    IndeksStawki = qx::vat::IndeksStawkiWLiscie(ListaStawek, dotad);
 }
 
 void KwotyZapisu::WybierzStawkeZZapisu(const KolumnaWiersza& kolumna)
@@ -455,7 +288,7 @@ void KwotyZapisu::WybierzStawkeZZapisu(const KolumnaWiersza& kolumna)
             id = kandydat;
             break;
         }
-    IndeksStawki = indeksBezProcentu(ListaStawek, StawkiVAT.OpisStawki(id));
+    IndeksStawki = qx::vat::IndeksStawkiWLiscie(ListaStawek, StawkiVAT.OpisStawki(id));
     CStawkaVATChange(true);
 }
 
@@ -681,7 +514,7 @@ void KwotyZapisu::ZmienTypVAT(int kod, bool wieleKolumn)
         if (eks->Wartosc == kZero)
             eks->Wartosc = Glowna.Netto();
         Glowna.Wyzeruj();
-        for (auto& l : linie_)
+        for (auto& l : stawki_.linie)
             l.linia->Wyzeruj();
         StawkaWidoczna = false;
         for (int id : {10, 12, 13, 15})

@@ -7,19 +7,6 @@
 
 namespace qx::book {
 
-const std::array<const char*, 11> NazwyTypowVAT = {
-    "Brak",
-    "Sprzedaż krajowa",
-    "Sprzedaż WDT",
-    "Eksport poza UE",
-    "Zakup krajowy",
-    "Zakup WNT",
-    "Import Usług",
-    "Dostawa towarów (C2.12)",
-    "Sprzedaż Poza Terytorium Kraju",
-    "Import towarów (art.33a)",
-    "Wiele pozycji VAT",
-};
 
 const std::array<const char*, 5> PozycjeOdliczeniaVAT = {
     "Calkowite", "Proporcjonalne", "Bez odliczenia", "Bez odliczenia - paliwo", "Bez odliczenia - pojazdy",
@@ -209,10 +196,6 @@ std::array<bool, 8> DostepneKolumnyKwot(const UstawieniaUkladu& u, const UkladKo
     }
 }
 
-QString NazwaTypuVAT(int kod)
-{
-    return kod >= 0 && kod < int(NazwyTypowVAT.size()) ? u8(NazwyTypowVAT[std::size_t(kod)]) : QString();
-}
 
 ListaTypowVAT WypelnijTypyVAT(int kierunek, const ListaTypowVAT& dotad)
 {
@@ -230,13 +213,6 @@ ListaTypowVAT WypelnijTypyVAT(int kierunek, const ListaTypowVAT& dotad)
     return l;
 }
 
-int KodTypuVAT(const QString& tekst)
-{
-    for (std::size_t i = 0; i < NazwyTypowVAT.size(); ++i)
-        if (tekst == u8(NazwyTypowVAT[i]))
-            return int(i);
-    return 0;
-}
 
 int UstawTypVAT(const QStringList& pozycje, int kod, int kierunek)
 {
@@ -283,40 +259,6 @@ std::optional<bool> KsiegujBruttoPoOdliczeniu(int indeks)
     if (indeks >= 2)
         return true;
     return std::nullopt;
-}
-
-int UstawOdliczenieVAT(int kod, bool indeks)
-{
-    if (indeks)
-        return kod;
-    switch (kod) {
-    case 2:
-        return 1;
-    case 4:
-        return 2;
-    case 5:
-        return 3;
-    case 6:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int KodOdliczeniaVAT(int kierunek, int indeks)
-{
-    if (kierunek == 1)
-        return 0;
-    if (indeks == 1)
-        return 2;
-    if (indeks >= 2 && indeks <= 4)
-        return 4;
-    return 1;
-}
-
-int BezOdliczeniaTyp(int indeks)
-{
-    return indeks >= 2 && indeks <= 4 ? indeks - 2 : 0;
 }
 
 } // namespace qx::book

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/common/currency.h"
 #include "vat/rates.h"
+#include "vat/vat_line.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -23,60 +24,10 @@
 // list at a time.
 namespace qx::book {
 
-// One VAT line: label (its first two characters are the percent), net, VAT,
-// gross and "Licz VAT". Wpisz* are the user's typing; the rest are the
-// form's own writes.
-class LiniaVatZapisu : public qx::vat::LiniaStawki {
-public:
-    explicit LiniaVatZapisu(QString etykieta = QString()) : Etykieta(std::move(etykieta)) {}
-
-    QString Etykieta;
-    bool Przeliczaj = true;
-    bool NettoDostepne = true;
-    bool VatDostepne = true;
-    bool BruttoDostepne = true;
-    bool PrzeliczajDostepne = true;
-    bool Widoczna = true;
-
-    void WpiszNetto(Currency netto);
-    void WpiszVat(Currency vat);
-    void WpiszBrutto(Currency brutto);
-    // The net handler with the force flag: VAT and gross follow the net
-    // while "Licz VAT" is checked.
-    void PrzeliczZNetto();
-
-    Currency Netto() const override { return netto_; }
-    Currency Vat() const override { return vat_; }
-    Currency Brutto() const override { return brutto_; }
-    void UstawNettoVAT(Currency vat, Currency netto) override;
-    void UstawKwoty(Currency brutto, Currency vat, Currency netto);
-    void UstawNetto(Currency netto) { netto_ = netto; }
-    void KopiujZ(const LiniaVatZapisu& inna);
-    void Wyzeruj() override;
-    void UstawWidocznosc(bool widoczna) override { Widoczna = widoczna; }
-    QObject* PoleNetto() override { return nullptr; }
-    bool CzyNiezerowa() const;
-    bool CzyKwotyZgodneZeStawka() const;
-    // Without force a line holding an amount stays enabled.
-    void UstawDostepnosc(bool wlacz, bool wymus);
-    int Procent() const;
-
-private:
-    Currency netto_, vat_, brutto_;
-};
-
-// One single amount of a rate without VAT (0 %, 0 % export, ZW, NP, SPZ).
-class PoleKwotyZapisu : public qx::vat::PoleKwotyStawki {
-public:
-    Currency Wartosc;
-    bool Dostepne = true;
-    bool Widoczne_ = true;
-
-    Currency Kwota() const override { return Wartosc; }
-    void UstawKwote(Currency kwota) override { Wartosc = kwota; }
-    bool Widoczne() const override { return Widoczne_; }
-    QObject* Kontrolka() override { return nullptr; }
-};
+// The VAT line and the single amount as state: shared with the VAT register
+// entry.
+using qx::vat::LiniaVatZapisu;
+using qx::vat::PoleKwotyZapisu;
 
 class KwotyZapisu {
 public:
@@ -213,17 +164,7 @@ public:
 private:
     void poZmianieNettoGlownego();
     void ustawKwoteZaliczki(Currency x);   // EZaliczka: the amount while "Zaliczka" is ticked, else 0
-    void kopiujGlownaDo(int idStawki);
-    struct Lin {
-        int id;
-        std::unique_ptr<LiniaVatZapisu> linia;
-    };
-    struct Pol {
-        int id;
-        std::unique_ptr<PoleKwotyZapisu> pole;
-    };
-    std::array<Lin, 9> linie_;
-    std::array<Pol, 5> pola_;
+    qx::vat::LinieStawekZapisu stawki_;
 };
 
 } // namespace qx::book

@@ -13,6 +13,7 @@
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/save/entry_save.h"
 #include "framework/frames/month_year.h"
+#include "vat/entry_settlements.h"
 #include "vat/rate_summary.h"
 #include <QDate>
 #include <QString>
@@ -45,16 +46,9 @@ struct FirmaZapisu {
     QDate MiesiacRoboczy;       // first day of the working month; null: none
 };
 
-// The financial documents settling an entry (not the art. 24d write-backs):
-// how many, their sum, the latest and earliest date (2050-01-01 when none).
-struct SplatyZapisu {
-    int Liczba = 0;
-    Currency Suma;
-    QDate Ostatnia = QDate(2050, 1, 1);
-    QDate Pierwsza = QDate(2050, 1, 1);
-};
-// Read on c with the id bound; an entry without an id has none.
-SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu);
+// The settling documents of an entry: shared with the VAT register entry.
+using qx::vat::SplatyZapisu;
+using qx::vat::WczytajSplatyZapisu;
 // The settling documents themselves ("Pł&atności"), by date.
 struct DokumentSplaty {
     int IdDokumentu = 0;

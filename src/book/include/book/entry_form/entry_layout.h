@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "vat/vat_types.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -75,22 +76,11 @@ int KierunekZKolumny(const UstawieniaUkladu& u, const UkladKolumn& k, int indeks
 // order EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16.
 std::array<bool, 8> DostepneKolumnyKwot(const UstawieniaUkladu& u, const UkladKolumn& k, WieleKolumn w);
 
-// VAT types: the code is the position in NazwyTypowVAT.
-enum TypVAT {
-    TypBrak = 0,
-    TypSprzedazKrajowa = 1,
-    TypSprzedazWDT = 2,
-    TypEksport = 3,
-    TypZakupKrajowy = 4,
-    TypZakupWNT = 5,
-    TypImportUslug = 6,
-    TypDostawaC212 = 7,
-    TypSprzedazPozaKrajem = 8,
-    TypImportTowarow = 9,
-    TypWielePozycji = 10,
-};
-extern const std::array<const char*, 11> NazwyTypowVAT;
-QString NazwaTypuVAT(int kod);
+// VAT types and their 11 labels live with the VAT registers.
+using qx::vat::TypVAT;
+using enum qx::vat::TypVAT;
+using qx::vat::NazwyTypowVAT;
+using qx::vat::NazwaTypuVAT;
 
 // WypelnijTypyVAT: the items of CTypVAT for the direction; the position, not
 // the name, survives a refill (-1 when the new list is shorter).
@@ -100,8 +90,7 @@ struct ListaTypowVAT {
 };
 ListaTypowVAT WypelnijTypyVAT(int kierunek, const ListaTypowVAT& dotad);
 
-// The code of the chosen text; 0 when it is no VAT type's text.
-int KodTypuVAT(const QString& tekst);
+using qx::vat::KodTypuVAT;
 // The list index UstawTypVAT selects: code 0 is the domestic type of the
 // direction; -1 when the list has no such text.
 int UstawTypVAT(const QStringList& pozycje, int kod, int kierunek);
@@ -134,10 +123,10 @@ std::optional<bool> KsiegujBruttoPoOdliczeniu(int indeks);
 
 // The deduction list and the stored ODLICZENIE_VAT / bez_odliczenia_typ.
 extern const std::array<const char*, 5> PozycjeOdliczeniaVAT;
-// The item of a code read back (ODLICZENIE_VAT + bez_odliczenia_typ), or the
-// index itself when indeks is set.
-int UstawOdliczenieVAT(int kod, bool indeks);
-int KodOdliczeniaVAT(int kierunek, int indeks);
-int BezOdliczeniaTyp(int indeks);
+// The item of a code read back, the stored codes of an item: shared with
+// the VAT register entry.
+using qx::vat::UstawOdliczenieVAT;
+using qx::vat::KodOdliczeniaVAT;
+using qx::vat::BezOdliczeniaTyp;
 
 } // namespace qx::book

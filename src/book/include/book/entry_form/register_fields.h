@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "vat/entry_settlements.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -52,16 +53,9 @@ int TerminPlatnosci(const QDate& dataWystawienia, const QDate& dataPlatnosci);
 // "+ 90 dni": the receipt date from the booking date.
 QDate DataOtrzymaniaPlus90(const QDate& dataKsiegowania);
 
-// The firm's settlement rule (RV_DANE_FIRMY.Rozliczanie): a set bit means
-// documents of that kind are settled.
-enum BitRozliczania {
-    RozliczajZVatMP = 1,
-    RozliczajZVatBezMP = 2,
-    RozliczajBezVat = 4,
-    RozliczajBezKontrahenta = 8,
-    RozliczajWlasciciela = 16,
-    RozliczajPracownika = 32,
-};
+// The firm's settlement rule's bits: shared with the VAT register entry.
+using qx::vat::BitRozliczania;
+using enum qx::vat::BitRozliczania;
 
 struct StanRozliczenia {
     bool NowyZapis = false;
