@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
+#include "entry_parts.h"
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include "vat/entries/art89a.h"
@@ -16,6 +17,12 @@ void registerEntries()
                               " WHERE POZOSTALO > 0"),
                {}, {}, {}});
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_VAT_UZD_POZYCJE"), RV_VAT_UZD_POZYCJE);
+    registerEntriesLoad();
+    registerEntriesSave();
+    registerEntriesChecks();
+    registerEntriesPositions();
+    registerEntriesCorrections();
+    registerEntriesDefaults();
 }
 
 } // namespace qx::vat

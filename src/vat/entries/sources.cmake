@@ -18,3 +18,7 @@ list(APPEND qx_vat_sources
   entries/model_types.cpp
   entries/model_payments.cpp
 )
+# The form's parts, a folder each.
+foreach(entry_part load save checks positions corrections defaults)
+  include(${CMAKE_CURRENT_LIST_DIR}/${entry_part}/sources.cmake)
+endforeach()

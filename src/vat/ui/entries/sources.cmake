@@ -7,3 +7,5 @@ list(APPEND qx_vat_ui_sources
   entries/art89a_window.cpp
 )
 list(APPEND qx_vat_ui_private_libs qx_tree_grid_ui qx_results_ui qx_shell_menu qx_shell_context qx_core_ui)
+# The form's window.
+include(${CMAKE_CURRENT_LIST_DIR}/form/sources.cmake)

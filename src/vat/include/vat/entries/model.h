@@ -334,6 +334,14 @@ public:
     // One of the frame's kind buttons was pressed.
     void WybranoRodzajKontrahenta(QChar typ);
 
+    // Each part of the form below keeps its own state in a block of its own.
+    // --- loading ---
+    // --- saving ---
+    // --- checks ---
+    // --- positions ---
+    // --- corrections ---
+    // --- margin, remarks, defaults ---
+
     // The form closes: the rate list is free for the next form and the
     // labels return to the first set.
     void Zamknij();

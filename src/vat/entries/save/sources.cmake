@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The register entry form: saving the form in one transaction.
+list(APPEND qx_vat_sources entries/save/registration.cpp)
