@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The VAT registers: deduction coefficients and rate changes in business events.
+list(APPEND qx_vat_sources settings/registration.cpp)
