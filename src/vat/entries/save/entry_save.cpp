@@ -26,6 +26,11 @@ QVariant flaga(bool b)
 {
     return b ? 1 : 0;
 }
+// Texts are written as texts, an empty one too, the same on each engine.
+QVariant tekst(const QString& t)
+{
+    return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+}
 QVariant brak()
 {
     return QVariant(QMetaType(QMetaType::Int));
@@ -246,6 +251,7 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     using entry_save::data;
     using entry_save::flaga;
     using entry_save::kwota;
+    using entry_save::tekst;
     const int kod = m.KodTypuVAT();
     const bool eksport = m.PanelEksportuWidoczny;
     const bool uslugi = m.Uslugi && m.UslugiWidoczne;
@@ -267,8 +273,8 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("DATA_ODBIORU_FAKTURY", data(entry_save::dataOtrzymania(m)));
     ustaw("DATA_NALICZENIA_VAT", data(entry_save::dataNaliczenia(m)));
     ustaw("DATA_WYSTAWIENIA_FAKTURY", data(m.DataWystawienia));
-    ustaw("NR_DOKUMENTU", p.NrDowodu);
-    ustaw("NR_DOKUMENTU_PIERWOTNEGO", m.Korekta ? p.NumerPierwotnego.trimmed() : QString());
+    ustaw("NR_DOKUMENTU", tekst(p.NrDowodu));
+    ustaw("NR_DOKUMENTU_PIERWOTNEGO", tekst(m.Korekta ? p.NumerPierwotnego.trimmed() : QString()));
     ustaw("MIESIAC_ODLICZENIA_VAT", data(entry_save::miesiacOdliczenia(m, p)));
     ustaw("KOLUMNA", 0);
     ustaw("NR_ZAPISU_KSIEGI", nrKsiegi.isValid() ? nrKsiegi : brak());
@@ -282,10 +288,10 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("ODLICZENIE_VAT", m.Kierunek == 1 ? 0 : KodOdliczeniaVAT(m.Kierunek, m.IndeksOdliczenia));
     ustaw("bez_odliczenia_typ", m.Kierunek == 1 ? 0 : m.BezOdliczeniaTypZapisu());
     ustaw("NETTOBRUTTO", 0);
-    ustaw("UWAGI", p.Uwagi);
-    ustaw("Kontrahent_Nip", p.KontrahentNip);
-    ustaw("Kontrahent_Nazwa", p.KontrahentNazwa);
-    ustaw("Kontrahent_Adres", p.KontrahentAdres);
+    ustaw("UWAGI", tekst(p.Uwagi));
+    ustaw("Kontrahent_Nip", tekst(p.KontrahentNip));
+    ustaw("Kontrahent_Nazwa", tekst(p.KontrahentNazwa));
+    ustaw("Kontrahent_Adres", tekst(p.KontrahentAdres));
     ustaw("ID_Samochodu", m.IdSamochodu);
     ustaw("Bez_VAT", 0);
     ustaw("Tax_Free", flaga(m.TaxFree));
@@ -304,7 +310,7 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("CzyNota", o.CzyNota);
     ustaw("Art28Art100", flaga(m.Art28Art100 && m.Art28Art100Widoczny));
     ustaw("Uslugi", flaga(uslugi));
-    ustaw("OpisUslugi", uslugi ? p.OpisUslugi.left(100) : QString());
+    ustaw("OpisUslugi", tekst(uslugi ? p.OpisUslugi.left(100) : QString()));
     ustaw("IDDokumentuNadrzednego", m.IdDokumentuNadrzednego);
     ustaw("KwotaDoNadrzednego", kwota(p.KwotaDoNadrzednego));
     ustaw("RodzajKwotyDoNadrzednego", m.RodzajKwotyDoNadrzednego);
