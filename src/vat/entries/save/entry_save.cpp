@@ -2,6 +2,7 @@
 #include "vat/entries/save.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/status/status.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
@@ -232,6 +233,14 @@ void zapiszPozycjeVAT(qx::db::Connection& c, const TStrukturaZapisuVAT& r)
 }
 
 } // namespace entry_save
+
+OpcjeZapisuRejestru OpcjeZapisuRejestruBiezace()
+{
+    OpcjeZapisuRejestru o;
+    o.IdFirmy = AktualnaFirma.Id;
+    o.Historia = OpcjeProgramu.Monitorowany(entry_save::TypFormularza);
+    return o;
+}
 
 bool CzyNumerowac(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)
 {

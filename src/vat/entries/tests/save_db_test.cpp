@@ -330,6 +330,52 @@ TEST_P(RegisterEntrySave, ACancelledCopyLeavesNoCopiedClassification)
     }
 }
 
+TEST_P(RegisterEntrySave, PositionsAndDefaultClassificationsGoWithTheRowOrNotAtAll)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY) VALUES (1, 'Działy', 1)"));
+    edit().exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA (ID, ID_GRUPY_KLASYFIKACJI, NAZWA) VALUES (100, 1, 'Sklep')"));
+    // The non-deductible half of a car purchase, as "Zaawansowane" builds it.
+    TStrukturaZapisuVAT poz;
+    poz.Id = 761;
+    poz.IdFirmy = Firma;
+    poz.IdKontrahenta = 5;
+    poz.IdRejestru = save_form::Zakupy;
+    poz.DataWystawienia = poz.DataOtrzymania = poz.DataZapisu = poz.DataPlatnosci = QDate(2024, 3, 15);
+    poz.NrDokumentu = QStringLiteral("FZ/8");
+    poz.Kwoty = {{QStringLiteral("N23"), zl(5000)}, {QStringLiteral("V23"), zl(1150)}};
+    poz.SumujNetto();
+    poz.SumujVAT();
+    poz.Kierunek = 2;
+    poz.TypVAT = TypZakupKrajowy;
+    poz.OdliczenieVAT = 4;
+    poz.BezOdliczeniaTyp = 2;
+    poz.NieRozliczaj = true;
+    poz.RodzajKwotyRozrach = 2;
+    for (bool anuluj : {true, false}) {
+        SCOPED_TRACE(anuluj ? "cancelled" : "saved");
+        formularz();
+        save_form::sprzedaz(edit(), *m, p, 760);
+        OpcjeZapisuRejestru o = opcje();
+        o.Pozycje = {poz};
+        o.Klasyfikacje = {100};
+        if (anuluj)
+            o.QX_TEST_PrzedZatwierdzeniem = [] { throw std::runtime_error("anulowano"); };
+        if (anuluj)
+            EXPECT_THROW(zapisz(o), std::runtime_error);
+        else
+            zapisz(o);
+        const int jest = anuluj ? 0 : 1;
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID IN (760, 761)")), 2 * jest);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_KLASYFIKACJA_ZAPISU WHERE ID = 760 AND ID_KLASYFIKACJI = 100")),
+                  jest);
+    }
+    const QStringList pozycja = {"ID_REJESTRU_VAT=20", "NR_DOKUMENTU=FZ/8", "n23=50.00", "v23=11.50", "n8=NULL",
+                                 "WARTOSC_NETTO=50.00", "WARTOSC_VAT=11.50", "ODLICZENIE_VAT=4",
+                                 "BEZ_ODLICZENIA_TYP=2", "NIE_ROZLICZAJ=1", "KOD_STAWKI=NULL", "UWAGI=NULL",
+                                 "IDDOKUMENTUNADRZEDNEGO=NULL", "MIESIAC_ODLICZENIA_VAT=NULL", "KOLUMNA=0"};
+    EXPECT_EQ(zTabeli(pozycja, 761), pozycja);
+}
+
 TEST_P(RegisterEntrySave, AnEditedSettledEntryIsNeverSettledAgain)
 {
     formularz();

@@ -48,6 +48,10 @@ struct OpcjeZapisuRejestru {
     std::function<void()> QX_TEST_PrzedZatwierdzeniem;
 };
 
+// The session's firm and the history switch of object type 102; the rest
+// stays as the window fills it.
+OpcjeZapisuRejestru OpcjeZapisuRejestruBiezace();
+
 struct WynikZapisuRejestru {
     int Id = 0;
     int IdFirmy = 0;                    // as written: negative in the buffer
