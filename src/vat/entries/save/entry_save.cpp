@@ -170,6 +170,39 @@ void aktualizujSrodekTrwaly(qx::db::Connection& c, const FormularzZapisuRejestru
            qx::db::Params(QVariantList{TypSrodkaTrwalego, srodek, KomunikatPlanAmortyzacji}));
 }
 
+// One row of RV_ZAPIS: inserted, or its columns but ID updated.
+void wstaw(qx::db::Connection& c, const KolumnyWiersza& k)
+{
+    QStringList nazwy;
+    QStringList miejsca;
+    QVariantList wartosci;
+    for (const auto& [nazwa, wartosc] : k) {
+        nazwy << nazwa;
+        miejsca << QStringLiteral("?");
+        wartosci << wartosc;
+    }
+    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+               + miejsca.join(QStringLiteral(", ")) + u')',
+           qx::db::Params(wartosci));
+}
+
+void zmien(qx::db::Connection& c, const KolumnyWiersza& k, int id)
+{
+    QStringList ustaw;
+    QVariantList wartosci;
+    for (const auto& [nazwa, wartosc] : k) {
+        ustaw << nazwa + QStringLiteral(" = ?");
+        wartosci << wartosc;
+    }
+    wartosci << id;
+    const auto r = c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + ustaw.join(QStringLiteral(", "))
+                              + QStringLiteral(" WHERE ID = ?"),
+                          qx::db::Params(wartosci));
+    // A row deleted meanwhile is no saved entry.
+    if (r.rowsAffected() != 1)
+        throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+}
+
 // A VAT position of "Zaawansowane": its record as the insert's columns,
 // those it gives no value NULL.
 void zapiszPozycjeVAT(qx::db::Connection& c, const TStrukturaZapisuVAT& r)
@@ -219,17 +252,7 @@ void zapiszPozycjeVAT(qx::db::Connection& c, const TStrukturaZapisuVAT& r)
     dodaj("FISKALNY", flaga(r.Fiskalny));
     dodaj("ZAKUP_PALIWA", r.ZakupPaliwa);
     dodaj("RODZAJKWOTYROZRACH", r.RodzajKwotyRozrach);
-    QStringList nazwy;
-    QStringList miejsca;
-    QVariantList wartosci;
-    for (const auto& [nazwa, wartosc] : k) {
-        nazwy << nazwa;
-        miejsca << QStringLiteral("?");
-        wartosci << wartosc;
-    }
-    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-               + miejsca.join(QStringLiteral(", ")) + u')',
-           qx::db::Params(wartosci));
+    wstaw(c, k);
 }
 
 } // namespace entry_save
@@ -382,31 +405,10 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
     }
 
     const KolumnyWiersza k = WartosciZapisuRejestru(m, p, o, nowy, wynik.NrRejestru, nrKsiegi);
-    QStringList nazwy;
-    QVariantList wartosci;
-    for (const auto& [nazwa, wartosc] : k) {
-        nazwy << nazwa;
-        wartosci << wartosc;
-    }
-    if (nowy) {
-        QStringList miejsca;
-        for (int i = 0; i < nazwy.size(); ++i)
-            miejsca << QStringLiteral("?");
-        c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                   + miejsca.join(QStringLiteral(", ")) + u')',
-               qx::db::Params(wartosci));
-    } else {
-        QStringList ustaw;
-        for (const QString& n : nazwy)
-            ustaw << n + QStringLiteral(" = ?");
-        wartosci << p.IdZapisu;
-        const auto r = c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + ustaw.join(QStringLiteral(", "))
-                                  + QStringLiteral(" WHERE ID = ?"),
-                              qx::db::Params(wartosci));
-        // A row deleted meanwhile is no saved entry.
-        if (r.rowsAffected() != 1)
-            throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
-    }
+    if (nowy)
+        entry_save::wstaw(c, k);
+    else
+        entry_save::zmien(c, k, p.IdZapisu);
 
     entry_save::rozlicz(c, m, wynik.Id, nowy);
     if (o.AktualizujSrodekTrwaly && m.RodzajOperacjiSTPowiazanego != 0 && m.IDOperacjiSTPowiazanego != 0)

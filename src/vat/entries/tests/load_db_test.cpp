@@ -3,71 +3,32 @@
 // the shapes of a stored entry (one rate, several rates, export), a copy
 // with and without its dates, and a stored row that goes back unchanged
 // through load and save.
-#include "../../../book/numbering/tests/book_rows.h"
-#include "core/session/session_records.h"
 #include "platform/db/connection.h"
-#include "save_form.h"
-#include "support/program_database.h"
+#include "save_fixture.h"
 #include "support/qt_printers.h"
-#include "vat/rates.h"
 #include "vat/vat_types.h"
-#include <memory>
 
 namespace qx::vat::load_db_test {
 namespace {
 
-using qx::book::numbering_test::dodajFirme;
-using qx::book::numbering_test::dodajRejestr;
 using qx::test::engineName;
 using qx::test::engines;
 using save_form::Firma;
 
-Currency zl(qint64 grosze)
-{
-    return Currency::fromGrosze(grosze);
-}
+using save_fixture::zl;
 // The amount as the column stores it.
 QVariant kw(qint64 grosze)
 {
     return qlonglong(zl(grosze).raw());
 }
 
-class RegisterEntryLoad : public qx::test::ProgramDatabaseTest {
+class RegisterEntryLoad : public save_fixture::RegisterEntryDb {
 protected:
     void SetUp() override
     {
-        ProgramDatabaseTest::SetUp();
-        StawkiVAT.OdwiazKontrolki();
-        StawkiVAT.LiniePrzypisane = false;
-        StawkiVAT.PrzywrocAktywnoscPoczatkowa();
-        UstawEtykietyStawekVAT(0);
-        zapisanaFirma = AktualnaFirma;
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-        dodajFirme(edit(), Firma, 1, 1, 1, 2024);
-        dodajRejestr(edit(), save_form::Sprzedaz, Firma, 1);
-        dodajRejestr(edit(), save_form::Zakupy, Firma, 2);
+        RegisterEntryDb::SetUp();
         edit().exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) "
                                    "VALUES (5, 1, 'Lipa', 1)"));
-    }
-    void TearDown() override
-    {
-        zamknij();
-        AktualnaFirma = zapisanaFirma;
-        ProgramDatabaseTest::TearDown();
-    }
-    FormularzZapisuRejestru& formularz()
-    {
-        zamknij();
-        m = std::make_unique<FormularzZapisuRejestru>();
-        p = PolaZapisuRejestru{};
-        return *m;
-    }
-    void zamknij()
-    {
-        if (m)
-            m->Zamknij();
-        m.reset();
     }
     // A stored entry: its columns over a sale of register 10 issued
     // 2024-03-15 to contractor 5.
@@ -111,10 +72,6 @@ protected:
         formularz();
         save_form::wczytaj(edit(), tryb, &r, noweId, save_form::Sprzedaz, k, *m, p);
     }
-
-    std::unique_ptr<FormularzZapisuRejestru> m;
-    PolaZapisuRejestru p;
-    TAktualnaFirma zapisanaFirma;
 };
 
 TEST_P(RegisterEntryLoad, ANewEntryStartsOnTheWorkingDate)

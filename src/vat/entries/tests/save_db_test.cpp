@@ -3,33 +3,20 @@
 // tables (a sale, the buffer, a sale without a tax point, small-taxpayer
 // purchases, several rates, a copy, an edited settled entry), and the one
 // transaction (a cancelled copy, a killed save, a cancelled asset update).
-#include "../../../book/numbering/tests/book_rows.h"
-#include "core/session/session_records.h"
 #include "platform/db/connection.h"
-#include "platform/db/database.h"
-#include "save_form.h"
-#include "support/program_database.h"
+#include "save_fixture.h"
+#include "support/child_kill.h"
 #include "support/qt_printers.h"
-#include "vat/rates.h"
-#include <QProcess>
-#include <csignal>
-#include <memory>
 #include <stdexcept>
-#include <sys/types.h>
 
 namespace qx::vat::save_db_test {
 namespace {
 
-using qx::book::numbering_test::dodajFirme;
-using qx::book::numbering_test::dodajRejestr;
 using qx::test::engineName;
 using qx::test::engines;
 using save_form::Firma;
 
-Currency zl(qint64 grosze)
-{
-    return Currency::fromGrosze(grosze);
-}
+using save_fixture::zl;
 
 // The money columns of RV_ZAPIS, shown in złoty.
 bool kolumnaKwoty(const QString& k)
@@ -58,45 +45,8 @@ QString tekst(const QString& kolumna, const QVariant& v)
     return v.toString().left(v.typeId() == QMetaType::QString ? -1 : 10);
 }
 
-class RegisterEntrySave : public qx::test::ProgramDatabaseTest {
+class RegisterEntrySave : public save_fixture::RegisterEntryDb {
 protected:
-    void SetUp() override
-    {
-        ProgramDatabaseTest::SetUp();
-        StawkiVAT.OdwiazKontrolki();
-        StawkiVAT.LiniePrzypisane = false;
-        StawkiVAT.PrzywrocAktywnoscPoczatkowa();
-        UstawEtykietyStawekVAT(0);
-        zapisanaFirma = AktualnaFirma;
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnaFirma.Nazwa = QStringLiteral("Firma 1");
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-        dodajFirme(edit(), Firma, 1, 1, 1, 2024);
-        dodajRejestr(edit(), save_form::Sprzedaz, Firma, 1);
-        dodajRejestr(edit(), save_form::Zakupy, Firma, 2);
-        dodajRejestr(edit(), save_form::Odwrotne, Firma, 5);
-    }
-    void TearDown() override
-    {
-        zamknij();
-        AktualnaFirma = zapisanaFirma;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-        ProgramDatabaseTest::TearDown();
-    }
-    // A fresh form; the previous one lets the rate list go.
-    FormularzZapisuRejestru& formularz()
-    {
-        zamknij();
-        m = std::make_unique<FormularzZapisuRejestru>();
-        p = PolaZapisuRejestru{};
-        return *m;
-    }
-    void zamknij()
-    {
-        if (m)
-            m->Zamknij();
-        m.reset();
-    }
     OpcjeZapisuRejestru opcje() const
     {
         OpcjeZapisuRejestru o;
@@ -133,11 +83,6 @@ protected:
             kolumny << t.section(u'=', 0, 0);
         return wiersz(id, kolumny);
     }
-    qlonglong liczba(const QString& sql, const QVariantList& a = {})
-    {
-        auto r = edit().exec(sql, qx::db::Params(a));
-        return r.eof() ? -1 : r.value(0).toLongLong();
-    }
     // A booked entry of register 10 numbered n in March 2024.
     void wczesniejszaSprzedaz(int id, int n)
     {
@@ -156,10 +101,6 @@ protected:
         edit().exec(QStringLiteral("INSERT INTO HistoriaMP (id_firmy, rv_data_od, mp, kwartalny_vat) VALUES (?, ?, 1, 0)"),
                     qx::db::Params(QVariantList{Firma, QDate(2024, 1, 1)}));
     }
-
-    std::unique_ptr<FormularzZapisuRejestru> m;
-    PolaZapisuRejestru p;
-    TAktualnaFirma zapisanaFirma;
 };
 
 TEST_P(RegisterEntrySave, ANewSaleAsItsWholeRow)
@@ -461,34 +402,10 @@ TEST_P(RegisterEntrySave, TheAssetFollowsTheNetOnlyWithTheSave)
     }
 }
 
-// The child saves and is killed before its commit; SQLite's file is closed
-// here while the child holds it.
-std::string zabijZapisWTrakcie(qx::test::TestDatabase& baza, int id)
-{
-    const bool sqlite = baza.profile().engine == qx::db::Engine::SQLite;
-    if (sqlite)
-        baza.close();
-    std::string blad;
-    {
-        QProcess dziecko;
-        dziecko.start(QStringLiteral(QX_VAT_ENTRY_SAVE_CHILD), {baza.profileText(), QString::number(id)});
-        if (!dziecko.waitForStarted(10000) || !dziecko.waitForReadyRead(120000))
-            blad = "dziecko nie doszło do zapisu: " + dziecko.readAllStandardError().toStdString();
-        else if (dziecko.readLine().trimmed() != QByteArray("w trakcie"))
-            blad = "nieoczekiwana odpowiedź dziecka: " + dziecko.readAllStandardError().toStdString();
-        if (dziecko.state() != QProcess::NotRunning) {
-            ::kill(pid_t(dziecko.processId()), SIGKILL);
-            dziecko.waitForFinished(10000);
-        }
-    }
-    if (sqlite)
-        baza.reopen();
-    return blad;
-}
-
 TEST_P(RegisterEntrySave, AKilledSaveLeavesNoRowSettlementOrHistory)
 {
-    ASSERT_EQ(zabijZapisWTrakcie(testDatabase(), 750), "");
+    ASSERT_EQ(qx::test::zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_VAT_ENTRY_SAVE_CHILD), QStringLiteral("750")),
+              "");
     for (const char* sql : {"SELECT count(*) FROM RV_ZAPIS", "SELECT count(*) FROM RV_ROZRACHUNEK",
                             "SELECT count(*) FROM RV_DOKUMENT_FINANSOWY", "SELECT count(*) FROM RV_HISTORIA"})
         EXPECT_EQ(liczba(QString::fromLatin1(sql)), 0) << sql;
