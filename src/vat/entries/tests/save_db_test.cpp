@@ -7,6 +7,7 @@
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
+#include "vat/vat_types.h"
 #include <stdexcept>
 
 namespace qx::vat::save_db_test {
@@ -25,8 +26,8 @@ bool kolumnaKwoty(const QString& k)
         QStringList l{QStringLiteral("WARTOSC_NETTO"), QStringLiteral("WARTOSC_VAT"), QStringLiteral("KWOTA_ZAPISU"),
                       QStringLiteral("WARTOSC"), QStringLiteral("MARZASPRZEDAZ"), QStringLiteral("MARZAZAKUP"),
                       QStringLiteral("KWOTADONADRZEDNEGO"), QStringLiteral("POZOSTALO")};
-        for (const QString& s : {"23", "22", "12", "8", "7", "5", "5N", "4", "3"})
-            l << QStringLiteral("N") + s << QStringLiteral("V") + s;
+        for (const char* s : {"23", "22", "12", "8", "7", "5", "5N", "4", "3"})
+            l << QStringLiteral("N") + QLatin1String(s) << QStringLiteral("V") + QLatin1String(s);
         l << QStringLiteral("N0") << QStringLiteral("N0E") << QStringLiteral("NZW") << QStringLiteral("NNP")
           << QStringLiteral("NDK");
         return l;
