@@ -217,6 +217,72 @@ TEST_P(RegisterEntrySave, SeveralRatesGoAsAStarWithTheTotals)
     EXPECT_EQ(zTabeli(oczekiwany, 710), oczekiwany);
 }
 
+TEST_P(RegisterEntrySave, TheServiceNameOnlyWhileServicesAreTickedAndShown)
+{
+    const QString dluga = QString(120, u'x');
+    struct Przypadek {
+        const char* opis;
+        int typ;
+        bool uslugi;
+        QString nazwa;
+        QStringList kolumny;
+    } przypadki[] = {
+        {"ticked and shown", TypSprzedazPozaKrajem, true, QStringLiteral("Montaż linii"),
+         {"typ_vat=8", "Uslugi=1", "OpisUslugi=Montaż linii"}},
+        {"the first 100 characters", TypSprzedazPozaKrajem, true, dluga,
+         {"typ_vat=8", "Uslugi=1", "OpisUslugi=" + dluga.left(100)}},
+        {"not ticked: the typed name goes", TypSprzedazPozaKrajem, false, QStringLiteral("Montaż linii"),
+         {"typ_vat=8", "Uslugi=0", "OpisUslugi="}},
+        {"ticked but hidden by the type", TypSprzedazKrajowa, true, QStringLiteral("Montaż linii"),
+         {"typ_vat=1", "Uslugi=0", "OpisUslugi="}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        edit().begin();
+        formularz();
+        save_form::sprzedaz(edit(), *m, p, 705);
+        m->WybierzTypVAT(NazwaTypuVAT(c.typ));
+        m->KliknijUslugi(c.uslugi);
+        p.OpisUslugi = c.nazwa;
+        zapisz();
+        EXPECT_EQ(zTabeli(c.kolumny, 705), c.kolumny);
+        edit().rollback();
+    }
+}
+
+TEST_P(RegisterEntrySave, APositionOpenedFromTheBookTakesItsParentsDocument)
+{
+    ParametryFormularzaRejestru par;
+    par.OperacjaZPoziomuKsiegi = true;
+    par.IdDokumentuNadrzednego = 600;
+    par.DataWystawieniaDoPodrzednych = QDate(2024, 3, 10);
+    par.DataOtrzymaniaDoPodrzednych = QDate(2024, 3, 12);
+    par.DataSprzedazyDoPodrzednych = QDate(2024, 3, 10);
+    par.IDKontrahentaZKsiegi = 5;
+    par.KorygujacyDoPodrzednych = false;
+    formularz();
+    save_form::wczytaj(edit(), TrybWczytaniaRejestru::Nowy, nullptr, 770, save_form::Zakupy,
+                       save_form::kontekst(QDate(2024, 3, 1)), *m, p, par);
+    EXPECT_TRUE(m->PozycjaVAT());
+    EXPECT_FALSE(p.ZakladkaPlatnosciWidoczna);
+    EXPECT_TRUE(p.PanelKwotyDoNadrzednegoWidoczny);
+    EXPECT_EQ(m->DataWystawienia, QDate(2024, 3, 10));
+    EXPECT_EQ(m->DataOtrzymania, QDate(2024, 3, 12));
+    EXPECT_EQ(m->IdKontrahenta, 5);
+    m->WybierzStawke(QStringLiteral("23 %"));
+    m->WpiszNettoGlowne(zl(40000));
+    p.KwotaDoNadrzednego = zl(40000);
+    m->IdRejestruPozycji = save_form::Zakupy;   // chosen at validation
+    zapisz();
+    const QStringList oczekiwany = {"ID_REJESTRU_VAT=20", "IDDokumentuNadrzednego=600", "ID_KONTRAHENTA=5",
+                                    "DATA_WYSTAWIENIA_FAKTURY=2024-03-10", "DATA_ODBIORU_FAKTURY=2024-03-12",
+                                    "Data_Platnosci=NULL", "nie_rozliczaj=1", "Kierunek=2", "typ_vat=4",
+                                    "KwotaDoNadrzednego=400.00", "RodzajKwotyDoNadrzednego=0",
+                                    "NR_ZAPISU_REJESTRU=1", "n23=400.00", "v23=92.00"};
+    EXPECT_EQ(zTabeli(oczekiwany, 770), oczekiwany);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 770")), 0);
+}
+
 TEST_P(RegisterEntrySave, ACopyTakesANewNumberAndTheTemplatesClassifications)
 {
     edit().exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY) VALUES (1, 'Działy', 1)"));
@@ -328,22 +394,42 @@ TEST_P(RegisterEntrySave, AnEditedSettledEntryIsNeverSettledAgain)
     ASSERT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 730")), 1);
     ASSERT_EQ(liczba(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 730")), 0);
 
-    edit().begin();
-    auto stary = edit().exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = 730"));
-    formularz();
-    save_form::wczytaj(edit(), TrybWczytaniaRejestru::Edycja, &stary, 0, save_form::Sprzedaz,
-                       save_form::kontekst(QDate(2024, 3, 1)), *m, p);
-    ASSERT_EQ(m->Splaty->Liczba, 1);
-    EXPECT_EQ(m->Termin, 0);
-    p.Uwagi = QStringLiteral("poprawiony");
-    const WynikZapisuRejestru w = zapisz();
-    edit().commit();
-    EXPECT_FALSE(w.Numerowany);
-    const QStringList oczekiwany = {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=0.00",
-                                    "nie_rozliczaj=0"};
-    EXPECT_EQ(zTabeli(oczekiwany, 730), oczekiwany);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 730")), 1);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 730 AND TypOperacji = 2")), 1);
+    // The decision taken at validation: none, " A&ktualizuj " after the
+    // amount changed, "  &Usuń  ".
+    struct Przypadek {
+        const char* opis;
+        int decyzja;
+        qint64 netto;
+        int rozrachunkow;
+        QStringList kolumny;
+    } przypadki[] = {
+        {"no decision: kept as it is", 0, 100000, 1,
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=0.00", "nie_rozliczaj=0"}},
+        {"update: the settlement follows the new amount", 6, 200000, 1,
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=2460.00", "POZOSTALO=0.00", "nie_rozliczaj=0"}},
+        {"remove: nothing settles it any more", 1, 100000, 0,
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=1230.00", "nie_rozliczaj=0"}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        edit().begin();
+        auto stary = edit().exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = 730"));
+        formularz();
+        save_form::wczytaj(edit(), TrybWczytaniaRejestru::Edycja, &stary, 0, save_form::Sprzedaz,
+                           save_form::kontekst(QDate(2024, 3, 1)), *m, p);
+        ASSERT_EQ(m->Splaty->Liczba, 1);
+        EXPECT_EQ(m->Termin, 0);
+        p.Uwagi = QStringLiteral("poprawiony");
+        m->WpiszNettoGlowne(zl(c.netto));
+        m->DecyzjaRozliczenia = c.decyzja;
+        const WynikZapisuRejestru w = zapisz();
+        EXPECT_FALSE(w.Numerowany);
+        EXPECT_EQ(zTabeli(c.kolumny, 730), c.kolumny);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 730")), c.rozrachunkow);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 730 AND TypOperacji = 2")),
+                  1);
+        edit().rollback();
+    }
 }
 
 TEST_P(RegisterEntrySave, TheAssetFollowsTheNetOnlyWithTheSave)

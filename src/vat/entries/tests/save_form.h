@@ -45,10 +45,9 @@ inline void zHistorii(qx::db::Connection& c, FormularzZapisuRejestru& m)
 
 inline void wczytaj(qx::db::Connection& c, TrybWczytaniaRejestru tryb, const qx::db::Result* wiersz, int id,
                     int idRejestru, const KontekstWczytaniaRejestru& k, FormularzZapisuRejestru& m,
-                    PolaZapisuRejestru& p)
+                    PolaZapisuRejestru& p, ParametryFormularzaRejestru par = {})
 {
     zHistorii(c, m);
-    ParametryFormularzaRejestru par;
     par.NazwaRejestru = idRejestru == Sprzedaz ? QStringLiteral("Sprzedaż") : QStringLiteral("Zakupy");
     WczytajZapisRejestru(c, tryb, wiersz, id, rejestr(idRejestru), par, k, m, p);
 }
