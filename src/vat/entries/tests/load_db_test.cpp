@@ -148,6 +148,63 @@ TEST_P(RegisterEntryLoad, AStoredEntryShowsItsShape)
     }
 }
 
+TEST_P(RegisterEntryLoad, TheTaxPointOfAStoredSale)
+{
+    struct Przypadek {
+        const char* opis;
+        QDate wystawienie;
+        QVariant naliczenie;
+        bool okreslone, reczna;
+        QDate data;
+    } przypadki[] = {
+        {"before 2014 always written: the issue date", QDate(2013, 12, 20), QVariant(), true, false,
+         QDate(2013, 12, 20)},
+        {"from 2014 none stored: not set", QDate(2024, 3, 15), QVariant(), false, false, QDate(2024, 3, 15)},
+        {"one of its own: kept against the issue date", QDate(2024, 3, 15), QDate(2024, 4, 2), true, true,
+         QDate(2024, 4, 2)},
+        {"the issue date itself: follows it", QDate(2024, 3, 15), QDate(2024, 3, 15), true, false,
+         QDate(2024, 3, 15)},
+    };
+    int id = 0;
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        ++id;
+        zapis(id, {{QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), c.wystawienie},
+                   {QStringLiteral("DATA_NALICZENIA_VAT"), c.naliczenie}});
+        wczytaj(TrybWczytaniaRejestru::Edycja, id);
+        EXPECT_EQ(m->NaliczenieOkreslone, c.okreslone);
+        EXPECT_EQ(m->RecznaNaliczenia, c.reczna);
+        EXPECT_EQ(m->DataNaliczenia, c.data);
+        // A later issue date moves only a tax point that follows it.
+        m->WpiszDateWystawienia(c.wystawienie.addDays(3));
+        EXPECT_EQ(m->DataNaliczenia, c.reczna ? c.data : c.wystawienie.addDays(3));
+    }
+}
+
+TEST_P(RegisterEntryLoad, WithoutTheDirectRightOnlyTheBufferOrACopyCanBeSaved)
+{
+    AktualnyUzytkownik.OperacjeBezposrednie = false;
+    zapis(1, {});
+    zapis(2, {{QStringLiteral("ID_FIRMY"), -Firma}});
+    struct Przypadek {
+        const char* opis;
+        int id;
+        TrybWczytaniaRejestru tryb;
+        bool zapisz, obraz;
+    } przypadki[] = {
+        {"booked: read only", 1, TrybWczytaniaRejestru::Edycja, false, true},
+        {"in the buffer", 2, TrybWczytaniaRejestru::Edycja, true, true},
+        {"a copy of a booked one", 1, TrybWczytaniaRejestru::Kopia, true, true},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        wczytaj(c.tryb, c.id, 960);
+        EXPECT_EQ(m->ZapiszDostepny, c.zapisz);
+        EXPECT_EQ(m->ObrazBuforaWidoczny, c.obraz);
+        EXPECT_FALSE(m->DoBuforaWidoczny);
+    }
+}
+
 TEST_P(RegisterEntryLoad, ACopyKeepsTheDocumentButNotItsAmountsOrNumber)
 {
     zapis(1, {{QStringLiteral("KOD_STAWKI"), QStringLiteral("8")},
