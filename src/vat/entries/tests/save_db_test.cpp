@@ -4,11 +4,15 @@
 // purchases, several rates, a copy, an edited settled entry), and the one
 // transaction (a cancelled copy, a killed save, a cancelled asset update).
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
 #include "vat/vat_types.h"
+#include <QSet>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 namespace qx::vat::save_db_test {
 namespace {
@@ -502,6 +506,50 @@ TEST_P(RegisterEntrySave, AKilledSaveLeavesNoRowSettlementOrHistory)
     m->WpiszTermin(0);
     EXPECT_EQ(zapisz().NrRejestru, 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 750")), 1);
+}
+
+// One prepared form saved again and again under new ids, each save its own
+// transaction, on a session of its own.
+void zapiszWiele(qx::db::Database& db, const FormularzZapisuRejestru& m, PolaZapisuRejestru p, int pierwszyId,
+                 int ile, std::atomic<int>& bledy)
+{
+    auto& c = db.connection(qx::db::LogicalConnection::Edit);
+    OpcjeZapisuRejestru o;
+    o.IdFirmy = Firma;
+    for (int i = 0; i < ile; ++i) {
+        try {
+            qx::db::Transaction t(c);
+            p.IdZapisu = pierwszyId + i;
+            ZapiszZapisRejestru(c, m, p, o);
+            t.commit();
+        } catch (const std::exception&) {
+            ++bledy;
+        }
+    }
+}
+
+TEST_P(RegisterEntrySave, TwoSessionsSavingIntoOneRegisterGetDistinctNumbers)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer for every session";
+    formularz();
+    save_form::sprzedaz(edit(), *m, p, 1);
+    auto a = testDatabase().openSession();
+    auto b = testDatabase().openSession();
+    std::atomic<int> bledy{0};
+    std::thread ta([&] { zapiszWiele(*a, *m, p, 3000, 30, bledy); });
+    std::thread tb([&] { zapiszWiele(*b, *m, p, 4000, 30, bledy); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(bledy.load(), 0);
+    QSet<int> numery;
+    for (auto r = edit().exec(QStringLiteral("SELECT NR_ZAPISU_REJESTRU FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = 10"));
+         !r.eof(); r.next())
+        numery.insert(r.value(0).toInt());
+    QSet<int> oczekiwane;
+    for (int i = 1; i <= 60; ++i)
+        oczekiwane.insert(i);
+    EXPECT_EQ(numery, oczekiwane);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, RegisterEntrySave, ::testing::ValuesIn(engines()), engineName);
