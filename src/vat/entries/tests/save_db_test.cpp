@@ -5,10 +5,12 @@
 // transaction (a cancelled copy, a killed save, a cancelled asset update).
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
 #include "vat/vat_types.h"
+#include <QElapsedTimer>
 #include <QSet>
 #include <atomic>
 #include <stdexcept>
@@ -506,6 +508,44 @@ TEST_P(RegisterEntrySave, AKilledSaveLeavesNoRowSettlementOrHistory)
     m->WpiszTermin(0);
     EXPECT_EQ(zapisz().NrRejestru, 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 750")), 1);
+}
+
+TEST_P(RegisterEntrySave, ASecondEditorGetsTheLockMessageInTime)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer for every session";
+    formularz();
+    save_form::sprzedaz(edit(), *m, p, 780);
+    zapisz();
+    auto druga = testDatabase().openSession();
+    auto& b = druga->connection(qx::db::LogicalConnection::Edit);
+    b.begin();
+    ASSERT_FALSE(b.lockRow(QStringLiteral("RV_ZAPIS"), QStringLiteral("ID"), 780, 5).eof());
+
+    auto stary = edit().exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = 780"));
+    formularz();
+    save_form::wczytaj(edit(), TrybWczytaniaRejestru::Edycja, &stary, 0, save_form::Sprzedaz,
+                       save_form::kontekst(QDate(2024, 3, 1)), *m, p);
+    p.Uwagi = QStringLiteral("zmieniony");
+    OpcjeZapisuRejestru o = opcje();
+    o.LimitBlokadySekund = 1;
+    QElapsedTimer zegar;
+    zegar.start();
+    try {
+        zapisz(o);
+        ADD_FAILURE() << "saved over another user's lock";
+    } catch (const qx::db::DbError& e) {
+        EXPECT_EQ(e.kind(), qx::db::ErrorKind::LockTimeout);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("rekord jest zajęty przez innego użytkownika")))
+            << e.what();
+    }
+    EXPECT_LT(zegar.elapsed(), 10000);
+    EXPECT_EQ(edit().transactionDepth(), 0);
+    b.rollback();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 780 AND UWAGI = 'zmieniony'")), 0);
+    // Let go, the same save passes.
+    zapisz(o);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 780 AND UWAGI = 'zmieniony'")), 1);
 }
 
 // One prepared form saved again and again under new ids, each save its own
