@@ -62,6 +62,8 @@ void ustawDokumentNadrzedny(FormularzZapisuRejestru& m, PolaZapisuRejestru& pola
     if (id == m.IdDokumentuNadrzednego)
         return;
     m.IdDokumentuNadrzednego = id;
+    // The VAT types are those of a position now (or of the register again).
+    m.TypyVAT.clear();
     if (id == 0)
         return;
     m.NieRozliczaj = true;

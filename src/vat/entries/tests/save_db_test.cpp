@@ -270,6 +270,9 @@ TEST_P(RegisterEntrySave, APositionOpenedFromTheBookTakesItsParentsDocument)
     save_form::wczytaj(edit(), TrybWczytaniaRejestru::Nowy, nullptr, 770, save_form::Zakupy,
                        save_form::kontekst(QDate(2024, 3, 1)), *m, p, par);
     EXPECT_TRUE(m->PozycjaVAT());
+    // A purchase position offers the purchase types of a position.
+    EXPECT_EQ(m->TypyVAT, TypyVATDoWyboru(true, 2, 2).Pozycje);
+    EXPECT_EQ(m->TypyVAT.size(), 5);
     EXPECT_FALSE(p.ZakladkaPlatnosciWidoczna);
     EXPECT_TRUE(p.PanelKwotyDoNadrzednegoWidoczny);
     EXPECT_EQ(m->DataWystawienia, QDate(2024, 3, 10));
