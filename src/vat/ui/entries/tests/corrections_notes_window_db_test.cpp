@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The correction-notes list opened from the entry form: it reads what the
 // form handed it and lists that entry's notes, by date, and only them.
-#include "book_ui/entry_form/correction_notes_window.h"
+#include "vat_ui/entries/correction_notes_window.h"
 #include "framework/parameter_list.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-namespace qx::book_ui::corrections_notes_window_test {
+namespace qx::vat_ui::corrections_notes_window_test {
 namespace {
 
 class CorrectionNotesWindow : public qx::test::WindowDataModuleTest {
@@ -28,7 +28,7 @@ TEST_P(CorrectionNotesWindow, ListsTheNotesOfTheEntryItWasGiven)
     nota(1, 10, QStringLiteral("NK/2/2024"), QDate(2024, 4, 9));
     nota(2, 10, QStringLiteral("NK/1/2024"), QDate(2024, 4, 2));
     nota(3, 11, QStringLiteral("NK/9/2024"), QDate(2024, 4, 1));
-    book::ParametryNotKorygujacych p;
+    vat::ParametryNotKorygujacych p;
     p.IdDokumentu = 10;
     p.Kontrahent = QStringLiteral("Hurtownia Żuraw sp. z o.o.");
     p.NIPKontrahenta = QStringLiteral("5260250274");
@@ -63,4 +63,4 @@ TEST_P(CorrectionNotesWindow, ListsTheNotesOfTheEntryItWasGiven)
 INSTANTIATE_TEST_SUITE_P(Db, CorrectionNotesWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
-} // namespace qx::book_ui::corrections_notes_window_test
+} // namespace qx::vat_ui::corrections_notes_window_test
