@@ -106,19 +106,8 @@ WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const Kon
     s.UstawNumerPierwotnego(r.value(0).toString());
     s.UstawIdPierwotnego(wybrany);
 
-    const struct {
-        int rodzaj;
-        QString pytanie;
-    } przeniesienia[] = {{ZalFakturaKoncowaZaliczki, TekstPierwotnyMaZaliczki()},
-                         {ZalRozliczenieDokumentem, TekstPierwotnyMaRozrachunki()}};
-    for (const auto& p : przeniesienia) {
-        if (SprawdzZaleznoscZapisu(c, p.rodzaj, wybrany) == 0)
-            continue;
-        if (kroki.Pytaj && kroki.Pytaj(p.pytanie))
-            PrzeniesPowiazaniaZapisu(c, p.rodzaj, wybrany, k.IdZapisu);
-        else if (kroki.Informuj)
-            kroki.Informuj(TekstOdmowaOdnotowana());
-    }
+    qx::vat::ZaproponujPrzeniesieniaPierwotnego(c, wybrany, k.IdZapisu, SprawdzZaleznoscZapisu,
+                                                PrzeniesPowiazaniaZapisu, kroki.Pytaj, kroki.Informuj);
     return WynikWyboruPierwotnego::Wybrano;
 }
 

@@ -100,6 +100,27 @@ QString TekstBrakPierwotnegoZapisz()
     return QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?");
 }
 
+void ZaproponujPrzeniesieniaPierwotnego(
+    qx::db::Connection& c, int idPierwotnego, int idZapisu,
+    const std::function<int(qx::db::Connection&, int rodzaj, int id)>& sprawdz,
+    const std::function<void(qx::db::Connection&, int rodzaj, int zZapisu, int naZapis)>& przenies,
+    const std::function<bool(const QString& pytanie)>& pytaj, const std::function<void(const QString& informacja)>& informuj)
+{
+    const struct {
+        int rodzaj;
+        QString pytanie;
+    } przeniesienia[] = {{ZaleznoscZaliczki, TekstPierwotnyMaZaliczki()},
+                         {ZaleznoscRozrachunki, TekstPierwotnyMaRozrachunki()}};
+    for (const auto& p : przeniesienia) {
+        if (sprawdz(c, p.rodzaj, idPierwotnego) == 0)
+            continue;
+        if (pytaj && pytaj(p.pytanie))
+            przenies(c, p.rodzaj, idPierwotnego, idZapisu);
+        else if (informuj)
+            informuj(TekstOdmowaOdnotowana());
+    }
+}
+
 WynikWyboruPierwotnegoRejestru WybierzDokumentPierwotnyRejestru(qx::db::Connection& c, FormularzZapisuRejestru& f,
                                                                 int idZapisu, const QString& nipKontrahenta,
                                                                 const KrokiWyboruPierwotnegoRejestru& kroki)
@@ -119,21 +140,10 @@ WynikWyboruPierwotnegoRejestru WybierzDokumentPierwotnyRejestru(qx::db::Connecti
     f.NumerPierwotnego = r.value(0).toString();
 
     const TUslugiKsiegiRejestru& u = UslugiKsiegiRejestru();
-    const struct {
-        int rodzaj;
-        QString pytanie;
-    } przeniesienia[] = {{ZaleznoscZaliczki, TekstPierwotnyMaZaliczki()},
-                         {ZaleznoscRozrachunki, TekstPierwotnyMaRozrachunki()}};
-    for (const auto& p : przeniesienia) {
-        if (!u.SprawdzZaleznoscZapisu || !u.PrzeniesPowiazaniaZapisu)
-            throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
-        if (u.SprawdzZaleznoscZapisu(c, p.rodzaj, wybrany) == 0)
-            continue;
-        if (kroki.Pytaj && kroki.Pytaj(p.pytanie))
-            u.PrzeniesPowiazaniaZapisu(c, p.rodzaj, wybrany, idZapisu);
-        else if (kroki.Informuj)
-            kroki.Informuj(TekstOdmowaOdnotowana());
-    }
+    if (!u.SprawdzZaleznoscZapisu || !u.PrzeniesPowiazaniaZapisu)
+        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    ZaproponujPrzeniesieniaPierwotnego(c, wybrany, idZapisu, u.SprawdzZaleznoscZapisu, u.PrzeniesPowiazaniaZapisu,
+                                       kroki.Pytaj, kroki.Informuj);
     return WynikWyboruPierwotnegoRejestru::Wybrano;
 }
 

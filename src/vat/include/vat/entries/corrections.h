@@ -86,6 +86,16 @@ enum class WynikWyboruPierwotnegoRejestru {
     Wybrano,           // IdPierwotnego and NumerPierwotnego set; the moves asked and done
 };
 
+// After the pick of an original: offers to move its advances (kind 1) and
+// then its settlements (kind 2) to the entry, each only when it has them and
+// on its own Yes; a No is answered with TekstOdmowaOdnotowana. `sprawdz` and
+// `przenies` are the book's dependency check and move.
+void ZaproponujPrzeniesieniaPierwotnego(
+    qx::db::Connection& c, int idPierwotnego, int idZapisu,
+    const std::function<int(qx::db::Connection&, int rodzaj, int id)>& sprawdz,
+    const std::function<void(qx::db::Connection&, int rodzaj, int zZapisu, int naZapis)>& przenies,
+    const std::function<bool(const QString& pytanie)>& pytaj, const std::function<void(const QString& informacja)>& informuj);
+
 // BDokumentPierwotnyClick without widgets: sets the model's IdPierwotnego and
 // NumerPierwotnego from the chosen entry, then offers to move its advances
 // (kind 1) and its settlements (kind 2) to the entry, each on its own Yes,
