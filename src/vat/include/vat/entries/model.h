@@ -340,6 +340,7 @@ public:
     // --- checks ---
     // --- positions ---
     // --- corrections ---
+    QString NumerPierwotnego;          // ENumerPierwotnego: the typed number of the corrected document
     // --- margin, remarks, defaults ---
 
     // The form closes: the rate list is free for the next form and the
