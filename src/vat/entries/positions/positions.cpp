@@ -271,6 +271,19 @@ TStrukturaZapisuVAT RozdzielZakupSamochodu(FormularzZapisuRejestru& f, const TDo
     return s;
 }
 
+std::optional<TStrukturaZapisuVAT> KliknijZaawansowane(qx::db::Connection& c, FormularzZapisuRejestru& f,
+                                                       const TDokumentZaawansowanych& d)
+{
+    const OknoZakupuSamochodu& okno = OknoOperacjiZaawansowanych();
+    if (!okno)
+        throw qx::EMessOut(pozycje_detail::niedostepna());
+    const TZakupSamochodu z{d.IdFirmy, f.IdRejestruDoZapisu(), d.MiesiacOdliczenia, f.Marza, f.Korekta ? 2 : 1};
+    const std::optional<TOdpowiedzZakupuSamochodu> o = okno(c, z);
+    if (!o)
+        return std::nullopt;
+    return RozdzielZakupSamochodu(f, d, *o);
+}
+
 void ZapiszPozycjeVAT(qx::db::Connection& c, TStrukturaZapisuVAT& s)
 {
     if (s.Id == 0)

@@ -276,6 +276,58 @@ TEST_P(RegisterEntryPositionsDb, APositionFromTheBookFindsItsRegisterByVariant)
     f.Zamknij();
 }
 
+TEST_P(RegisterEntryPositionsDb, ZaawansowaneAsksTheDialogAndSplitsOnOk)
+{
+    FormularzZapisuRejestru f;
+    f.StatusNaDzien = [](const QDate&) { return StatusMP{}; };
+    f.DataWystawienia = f.DataOtrzymania = f.DataZapisu = f.DataNaliczenia = QDate(2013, 3, 5);
+    f.Przygotuj(TRejestrBiezacy{7, 7, 2, 3, false}, QStringLiteral("Zakupy"), 1);
+    f.CTypVATChange();
+    f.PoPrzygotowaniu = true;
+    f.Korekta = true;
+    f.WybierzStawke(QStringLiteral("23 %"));
+    f.WpiszNettoGlowne(zl("100.00"));
+    TDokumentZaawansowanych d;
+    d.IdFirmy = 1;
+    d.MiesiacOdliczenia = QDate(2013, 3, 1);
+
+    const OknoZakupuSamochodu zachowane = OknoOperacjiZaawansowanych();
+    OknoOperacjiZaawansowanych() = nullptr;
+    try {
+        KliknijZaawansowane(edit(), f, d);
+        ADD_FAILURE() << "no refusal";
+    } catch (const qx::EMessOut& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    }
+
+    std::optional<TOdpowiedzZakupuSamochodu> odpowiedz;
+    TZakupSamochodu zapytano;
+    OknoOperacjiZaawansowanych() = [&](qx::db::Connection&, const TZakupSamochodu& z) {
+        zapytano = z;
+        return odpowiedz;
+    };
+    // Cancelled: the entry stays as it was.
+    EXPECT_FALSE(KliknijZaawansowane(edit(), f, d).has_value());
+    EXPECT_EQ(zapytano.IdFirmy, 1);
+    EXPECT_EQ(zapytano.IdRejestru, 7);
+    EXPECT_EQ(zapytano.MiesiacOdliczenia, QDate(2013, 3, 1));
+    EXPECT_EQ(zapytano.RodzajDokumentu, 2);
+    EXPECT_FALSE(zapytano.Marza);
+    EXPECT_EQ(f.Linia(2)->Netto(), zl("100.00"));
+    EXPECT_TRUE(f.PozycjeZaawansowane.empty());
+    EXPECT_EQ(f.IdSamochodu, 0);
+
+    odpowiedz = TOdpowiedzZakupuSamochodu{12, zl("50")};
+    const auto s = KliknijZaawansowane(edit(), f, d);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->Kwoty.value(QStringLiteral("N23")), zl("50.00"));
+    EXPECT_EQ(f.Linia(2)->Netto(), zl("50.00"));
+    EXPECT_EQ(f.IdSamochodu, 12);
+    EXPECT_EQ(f.PozycjeZaawansowane.size(), 1u);
+    OknoOperacjiZaawansowanych() = zachowane;
+    f.Zamknij();
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, RegisterEntryPositionsDb, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace positions_db_test

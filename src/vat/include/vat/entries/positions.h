@@ -155,6 +155,13 @@ struct TDokumentZaawansowanych {
 TStrukturaZapisuVAT RozdzielZakupSamochodu(FormularzZapisuRejestru& f, const TDokumentZaawansowanych& d,
                                            const TOdpowiedzZakupuSamochodu& o);
 
+// BZaawansowaneClick: the dialog prepared for a car purchase with the
+// register (IdRejestruDoZapisu), the month of deduction, the margin and the
+// document kind; cancelled: nullopt and the entry unchanged; OK: the split
+// above. The window closes the form after a split.
+std::optional<TStrukturaZapisuVAT> KliknijZaawansowane(qx::db::Connection& c, FormularzZapisuRejestru& f,
+                                                       const TDokumentZaawansowanych& d);
+
 // The program-wide id of the last position written for "Zaawansowane";
 // the fixed-asset acceptance reads it after the form closes and clears it.
 extern int IdOstatniejPozycjiVAT;
