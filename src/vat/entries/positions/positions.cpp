@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "schema/schema.h"
 #include "vat/vat_types.h"
+#include <QHash>
 
 namespace qx::vat {
 // Named, not anonymous: the files of the library build in unity batches.
@@ -288,95 +289,63 @@ void ZapiszPozycjeVAT(qx::db::Connection& c, TStrukturaZapisuVAT& s)
 {
     if (s.Id == 0)
         s.Id = int(qx::schema::nextNumberAboveTable(c, pozycje_detail::TabelaZapisow, QStringLiteral("RV_ZAPIS"), QStringLiteral("ID")));
-    const auto wartosc = [&s](const QString& kolumna) -> QVariant {
-        const QString k = kolumna.toUpper();
-        if (k == u"ID")
-            return s.Id;
-        if (k == u"ID_KONTRAHENTA")
-            return s.IdKontrahenta != 0 ? QVariant(s.IdKontrahenta) : QVariant();
-        if (k == u"TYP_KONTRAHENTA")
-            return s.TypKontrahenta;
-        if (k == u"ID_FIRMY")
-            return s.IdFirmy;
-        if (k == u"ID_REJESTRU_VAT")
-            return s.IdRejestru;
-        if (k == u"DATA_ZAPISU")
-            return pozycje_detail::data(s.DataZapisu);
-        if (k == u"DATA_ODBIORU_FAKTURY")
-            return pozycje_detail::data(s.DataOtrzymania);
-        if (k == u"DATA_NALICZENIA_VAT")
-            return pozycje_detail::data(s.DataNaliczeniaVAT);
-        if (k == u"DATA_WYSTAWIENIA_FAKTURY")
-            return pozycje_detail::data(s.DataWystawienia);
-        if (k == u"MIESIAC_ODLICZENIA_VAT")
-            return pozycje_detail::data(s.MiesiacOdliczenia);
-        if (k == u"DATA_PLATNOSCI")
-            return pozycje_detail::data(s.DataPlatnosci);
-        if (k == u"NR_DOKUMENTU")
-            return s.NrDokumentu;
-        if (k == u"KOLUMNA" || k == u"KWOTA_ZAPISU" || k == u"NETTOBRUTTO" || k == u"BEZ_VAT")
-            return 0;
-        if (k == u"NR_ZAPISU_KSIEGI")
-            return s.NrKsiegi;
-        if (k == u"NR_ZAPISU_REJESTRU")
-            return s.NrRejestru;
-        if (k == u"WARTOSC_NETTO")
-            return pozycje_detail::kwota(s.Netto);
-        if (k == u"WARTOSC_VAT")
-            return pozycje_detail::kwota(s.Vat);
-        if (k == u"PRZELICZAJ")
-            return s.Przeliczaj;
-        if (k == u"KOREKTA")
-            return pozycje_detail::flaga(s.Korekta != 0);
-        if (k == u"ODLICZENIE_VAT")
-            return s.OdliczenieVAT;
-        if (k == u"BEZ_ODLICZENIA_TYP")
-            return s.BezOdliczeniaTyp;
-        if (k == u"KONTRAHENT_NIP")
-            return s.KontrahentNip;
-        if (k == u"KONTRAHENT_NAZWA")
-            return s.KontrahentNazwa;
-        if (k == u"KONTRAHENT_ADRES")
-            return s.KontrahentAdres;
-        if (k == u"ID_SAMOCHODU")
-            return s.IdSamochodu;
-        if (k == u"ZAKUP_PALIWA")
-            return s.ZakupPaliwa;
-        if (k == u"TAX_FREE")
-            return pozycje_detail::flaga(s.TaxFree != 0);
-        if (k == u"KIERUNEK")
-            return s.Kierunek;
-        if (k == u"MP")
-            return pozycje_detail::flaga(s.MP);
-        if (k == u"WARTOSC")
-            return pozycje_detail::kwota(s.Wartosc);
-        if (k == u"RODZAJKWOTYROZRACH")
-            return s.RodzajKwotyRozrach;
-        if (k == u"NIE_ROZLICZAJ")
-            return pozycje_detail::flaga(s.NieRozliczaj);
-        if (k == u"TYP_VAT")
-            return s.TypVAT;
-        if (k == u"TROJSTRONNA")
-            return pozycje_detail::flaga(s.Trojstronna);
-        if (k == u"ID_PIERWOTNEGO")
-            return s.IdPierwotnego;
-        if (k == u"FISKALNY")
-            return pozycje_detail::flaga(s.Fiskalny);
-        if (TStrukturaZapisuVAT::KolumnyNetto().contains(k) || TStrukturaZapisuVAT::KolumnyVAT().contains(k))
-            return pozycje_detail::kwotaLubNull(s.Kwoty.value(k));
-        // What a position does not carry.
-        return QVariant();
+    namespace d = pozycje_detail;
+    // By column, upper case; the per-rate amounts come from Kwoty and what
+    // a position does not carry stays NULL.
+    const QHash<QString, QVariant> wartosci = {
+        {QStringLiteral("ID"), s.Id},
+        {QStringLiteral("ID_KONTRAHENTA"), s.IdKontrahenta != 0 ? QVariant(s.IdKontrahenta) : QVariant()},
+        {QStringLiteral("TYP_KONTRAHENTA"), s.TypKontrahenta},
+        {QStringLiteral("ID_FIRMY"), s.IdFirmy},
+        {QStringLiteral("ID_REJESTRU_VAT"), s.IdRejestru},
+        {QStringLiteral("DATA_ZAPISU"), d::data(s.DataZapisu)},
+        {QStringLiteral("DATA_ODBIORU_FAKTURY"), d::data(s.DataOtrzymania)},
+        {QStringLiteral("DATA_NALICZENIA_VAT"), d::data(s.DataNaliczeniaVAT)},
+        {QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), d::data(s.DataWystawienia)},
+        {QStringLiteral("MIESIAC_ODLICZENIA_VAT"), d::data(s.MiesiacOdliczenia)},
+        {QStringLiteral("DATA_PLATNOSCI"), d::data(s.DataPlatnosci)},
+        {QStringLiteral("NR_DOKUMENTU"), s.NrDokumentu},
+        {QStringLiteral("KOLUMNA"), 0},
+        {QStringLiteral("KWOTA_ZAPISU"), 0},
+        {QStringLiteral("NETTOBRUTTO"), 0},
+        {QStringLiteral("BEZ_VAT"), 0},
+        {QStringLiteral("NR_ZAPISU_KSIEGI"), s.NrKsiegi},
+        {QStringLiteral("NR_ZAPISU_REJESTRU"), s.NrRejestru},
+        {QStringLiteral("WARTOSC_NETTO"), d::kwota(s.Netto)},
+        {QStringLiteral("WARTOSC_VAT"), d::kwota(s.Vat)},
+        {QStringLiteral("PRZELICZAJ"), s.Przeliczaj},
+        {QStringLiteral("KOREKTA"), d::flaga(s.Korekta != 0)},
+        {QStringLiteral("ODLICZENIE_VAT"), s.OdliczenieVAT},
+        {QStringLiteral("BEZ_ODLICZENIA_TYP"), s.BezOdliczeniaTyp},
+        {QStringLiteral("KONTRAHENT_NIP"), s.KontrahentNip},
+        {QStringLiteral("KONTRAHENT_NAZWA"), s.KontrahentNazwa},
+        {QStringLiteral("KONTRAHENT_ADRES"), s.KontrahentAdres},
+        {QStringLiteral("ID_SAMOCHODU"), s.IdSamochodu},
+        {QStringLiteral("ZAKUP_PALIWA"), s.ZakupPaliwa},
+        {QStringLiteral("TAX_FREE"), d::flaga(s.TaxFree != 0)},
+        {QStringLiteral("KIERUNEK"), s.Kierunek},
+        {QStringLiteral("MP"), d::flaga(s.MP)},
+        {QStringLiteral("WARTOSC"), d::kwota(s.Wartosc)},
+        {QStringLiteral("RODZAJKWOTYROZRACH"), s.RodzajKwotyRozrach},
+        {QStringLiteral("NIE_ROZLICZAJ"), d::flaga(s.NieRozliczaj)},
+        {QStringLiteral("TYP_VAT"), s.TypVAT},
+        {QStringLiteral("TROJSTRONNA"), d::flaga(s.Trojstronna)},
+        {QStringLiteral("ID_PIERWOTNEGO"), s.IdPierwotnego},
+        {QStringLiteral("FISKALNY"), d::flaga(s.Fiskalny)},
     };
     QStringList nazwy, miejsca;
-    QVariantList wartosci;
+    QVariantList parametry;
     for (const QString& kolumna : KolumnyZapisuRejestru(true)) {
+        const QString k = kolumna.toUpper();
         nazwy << kolumna;
         miejsca << QStringLiteral("?");
-        wartosci << wartosc(kolumna);
+        const bool stawki =
+            TStrukturaZapisuVAT::KolumnyNetto().contains(k) || TStrukturaZapisuVAT::KolumnyVAT().contains(k);
+        parametry << (stawki ? d::kwotaLubNull(s.Kwoty.value(k)) : wartosci.value(k));
     }
     c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                + miejsca.join(QStringLiteral(", ")) + u')',
-           qx::db::Params(wartosci));
+           qx::db::Params(parametry));
 }
 
 void ZapiszPozycjeZaawansowane(qx::db::Connection& c, std::vector<TStrukturaZapisuVAT>& pozycje,

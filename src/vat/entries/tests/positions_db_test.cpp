@@ -4,6 +4,7 @@
 // "Zaawansowane" numbered and written inside the save's transaction and
 // gone with its rollback, and the register of a position opened from the
 // book chosen by its VAT-7 variant through the book's choice.
+#include "model_fixture.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
 #include "support/amount_text.h"
@@ -40,12 +41,7 @@ protected:
     void SetUp() override
     {
         ProgramDatabaseTest::SetUp();
-        StawkiVAT.OdwiazKontrolki();
-        StawkiVAT.LiniePrzypisane = false;
-        StawkiVAT.PrzywrocAktywnoscPoczatkowa();
-        UstawEtykietyStawekVAT(0);
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        model_fixture::przygotujStawkiIFirme();
     }
 
     std::map<QString, QString> wiersz(int id, const QStringList& kolumny)

@@ -21,15 +21,21 @@ namespace {
 
 using qx::vehicles_ui::TFKsiegowaniaRozszerzone;
 
+// The firm's two cars and two purchase registers.
+void samochodyIRejestry(qx::db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES "
+                          "(1, 1, 'Skoda', 'WE 1'), (2, 1, 'Audi', 'WE 2')"));
+    c.exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, RODZAJ_DOKUMENTU) VALUES "
+                          "(10, 1, 'Zakupy', 1), (11, 1, 'Zakupy 2', 1)"));
+}
+
 class AdvancedPostingsDialog : public ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
         ProgramDatabaseTest::SetUp();
-        edit().exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES "
-                                   "(1, 1, 'Skoda', 'WE 1'), (2, 1, 'Audi', 'WE 2')"));
-        edit().exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, RODZAJ_DOKUMENTU) VALUES "
-                                   "(10, 1, 'Zakupy', 1), (11, 1, 'Zakupy 2', 1)"));
+        samochodyIRejestry(edit());
     }
 };
 
@@ -122,10 +128,7 @@ protected:
     void SetUp() override
     {
         ProgramWindowsDatabaseTest::SetUp();
-        edit().exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES "
-                                   "(1, 1, 'Skoda', 'WE 1')"));
-        edit().exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, RODZAJ_DOKUMENTU) VALUES "
-                                   "(10, 1, 'Zakupy', 1)"));
+        samochodyIRejestry(edit());
     }
 };
 
