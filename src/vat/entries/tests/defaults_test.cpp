@@ -79,8 +79,9 @@ TEST(RegisterEntryRemarks, WhatIsAnAcronym)
         SCOPED_TRACE(p.tekst);
         const auto a = AkronimUwagi(QString::fromUtf8(p.tekst));
         EXPECT_EQ(a.has_value(), p.akronim != nullptr);
-        if (a && p.akronim)
+        if (a && p.akronim) {
             EXPECT_EQ(*a, QString::fromUtf8(p.akronim));
+        }
     }
 }
 
