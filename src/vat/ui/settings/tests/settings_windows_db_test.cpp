@@ -313,6 +313,31 @@ TEST_P(VatSettingsWindows, TheListHandsTheMarkedEventsToTheDialog)
     EXPECT_EQ(lista.DBGrid->model()->rowCount(), 5);
 }
 
+TEST_P(VatSettingsWindows, WithoutMarksTheCurrentEventGoesAndACancelChangesNothing)
+{
+    zdarzenie(1, 3, "Sprzedaż", "22", 0);
+    zdarzenie(2, 4, "Abonament", "22", 0);
+    TFZdarzenieToolsB lista;
+    lista.show();
+    lista.DBGrid->Init();
+    QString przekazane;
+    gdyOtwarte<TFZmianaVAT>([&](TFZmianaVAT* d) {
+        przekazane = d->ZdarzeniaDoZmianyVAT;
+        d->LBStawkiVAT->setCurrentIndex(d->LBStawkiVAT->findText(QStringLiteral("8  %")));
+        d->BAnuluj->click();
+    });
+    lista.BZmianaStawekVAT->click();
+    EXPECT_EQ(przekazane, QStringLiteral("2"));   // the first row by description
+    EXPECT_EQ(stawki(), QStringLiteral("1=22 2=22"));
+
+    gdyOtwarte<TFZmianaVAT>([](TFZmianaVAT* d) {
+        d->LBStawkiVAT->setCurrentIndex(d->LBStawkiVAT->findText(QStringLiteral("8  %")));
+        d->Zatwierdz();
+    });
+    lista.BZmianaStawekVAT->click();
+    EXPECT_EQ(stawki(), QStringLiteral("1=22 2=8"));
+}
+
 TEST_P(VatSettingsWindows, AnEmptyListAsksForMarkedEvents)
 {
     TFZdarzenieToolsB lista;
