@@ -4,6 +4,7 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -106,6 +107,13 @@ void TFWspolczynnikOdliczeniaVAT::showEvent(QShowEvent* e)
 {
     TFFormatkaEdit::showEvent(e);
     ERok->setFocus();
+}
+
+void TFWspolczynnikOdliczeniaVAT::BOKClick()
+{
+    const int rok = liczba(ERok);
+    if (rok < 2004 || rok > 2050)
+        throw EMessOut(ERok, nullptr, QStringLiteral("Podaj rok z zakresu 2004 - 2050."), QString(), 0);
 }
 
 void TFWspolczynnikOdliczeniaVAT::ApplyChanges(TCommand& p)

@@ -150,13 +150,17 @@ TEST_P(VatSettingsWindows, TheFormAddsWithTheProposalFromThePreviousYearAndEdits
     EXPECT_TRUE(EditRecord(*dm, 75, nullptr, &dm->EditCommand, true, id, true));
     EXPECT_EQ(wspolczynniki(), QStringLiteral("3/2027/100/80"));
 
-    // A second row for a year is not refused.
+    // A second row for a year is not refused; a half-typed year is.
     gdyOtwarte<TFWspolczynnikOdliczeniaVAT>([](TFWspolczynnikOdliczeniaVAT* f) {
+        f->ERok->setText(QStringLiteral("20"));
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
         f->ERok->SetValue(2027);
         f->Zatwierdz();
     });
     EXPECT_FALSE(AddRecord(*dm, 75, nullptr, &dm->EditCommand, true, true).isEmpty());
     EXPECT_EQ(wspolczynniki(), QStringLiteral("3/2027/100/80 3/2027/0/0"));
+    EXPECT_EQ(teksty(komunikaty), QStringList{QStringLiteral("Uwaga !: Podaj rok z zakresu 2004 - 2050.")});
 }
 
 TEST_P(VatSettingsWindows, NoSalesOrACancelledRangeChangeNothing)

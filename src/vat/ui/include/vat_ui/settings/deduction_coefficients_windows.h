@@ -30,6 +30,9 @@ public:
     TQXNumEdit* EStawka_POZ;
     TQXButton* BOblicz;
     void BObliczClick();
+    // Only a year the edit's range holds (a half-typed one is refused); the
+    // rows themselves are not checked.
+    void BOKClick() override;
 
 protected:
     void PrepareForm(bool flaga) override;
