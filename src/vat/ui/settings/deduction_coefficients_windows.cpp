@@ -171,6 +171,8 @@ TFWspolczynnikOdliczeniaVATB::TFWspolczynnikOdliczeniaVATB(QWidget* owner) : TFB
     if (BrowseModel* m = DBGrid->Model()) {
         m->SetKind(QStringLiteral("stawka_st"), BrowseModel::Kind::Integer);
         m->SetKind(QStringLiteral("stawka_poz"), BrowseModel::Kind::Integer);
+        m->SetHint(QStringLiteral("stawka_st"), QStringLiteral("Współczynnik procentowy odliczenia środków trwałych"));
+        m->SetHint(QStringLiteral("stawka_poz"), QStringLiteral("Współczynnik procentowy odliczenia zakupów pozostałych"));
     }
 }
 

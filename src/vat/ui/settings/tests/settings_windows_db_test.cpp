@@ -202,6 +202,12 @@ TEST_P(VatSettingsWindows, TheListShowsTheCurrentFirmsYears)
         if (!lista.DBGrid->isColumnHidden(c))
             naglowki << m->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(naglowki, (QStringList{"Rok", "Środki Trwałe", "Zakupy Pozostałe"}));
+    QStringList podpowiedzi;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!lista.DBGrid->isColumnHidden(c))
+            podpowiedzi << m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_EQ(podpowiedzi, (QStringList{"", "Współczynnik procentowy odliczenia środków trwałych",
+                                        "Współczynnik procentowy odliczenia zakupów pozostałych"}));
     QStringList wiersze;
     for (int r = 0; r < m->rowCount(); ++r)
         wiersze << m->index(r, 1).data().toString() + u'/' + m->index(r, 2).data().toString();
