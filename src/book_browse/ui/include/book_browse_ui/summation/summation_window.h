@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Sumowanie z uwzględnieniem kategorii i klasyfikacji": the sums of a date
+// range broken down by classification categories and classifications, in
+// one of six modes (book, sales register, lump sum, rental, VAT due, VAT
+// input), shown in two tree layouts and printed into the results window.
+#include "core/common/currency.h"
+#include "framework/forms/formatka.h"
+#include "framework/xml/tree_xml_load.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QMenu;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace qx::book_browse_ui {
+
+// One row of a summation procedure. A negative IdKlasyfikacji is a category
+// (its id negated), 0 the totals row, a positive one a classification.
+struct TDaneWezla {
+    int IdKlasyfikacji = 0;
+    int Korekta = 0;
+    int IdKorzenia = 0;
+    int IdGrupyKlasyfikacji = 0;
+    int TypVat = 0;
+    QString Nazwa;
+    std::array<Currency, 30> Kwoty{};
+};
+
+// The data of a tree node: a record of the window's list it only points at,
+// or a record made for the node alone, which it owns.
+class TDaneWezlaNode : public TFlyTreeNodeData {
+public:
+    explicit TDaneWezlaNode(TDaneWezla* wskazany) : wskazany_(wskazany) {}
+    explicit TDaneWezlaNode(std::unique_ptr<TDaneWezla> wlasny) : wlasny_(std::move(wlasny)) {}
+    TDaneWezla* Dane() const { return wlasny_ ? wlasny_.get() : wskazany_; }
+    bool Wlasny() const { return bool(wlasny_); }
+
+private:
+    TDaneWezla* wskazany_ = nullptr;
+    std::unique_ptr<TDaneWezla> wlasny_;
+};
+
+// The node's record; nullptr when it has none (any more).
+TDaneWezla* DaneWezla(QTreeWidgetItem* wezel);
+
+class TFZapisyKonfiguracjaSumKK : public TFFormatka {
+public:
+    explicit TFZapisyKonfiguracjaSumKK(QWidget* owner = nullptr);
+    ~TFZapisyKonfiguracjaSumKK() override;
+
+    // The entry point: with a register id its variant decides the mode
+    // (1 for variant 1, 4 for variants 4 and 5, 5 otherwise). Modal.
+    int ShowMe(const QString& caption, int idRejestru, int tryb);
+
+    QGroupBox* GVAT;
+    QRadioButton* BNalezny;
+    QRadioButton* BNaliczony;
+    QGroupBox* GSumowanie;
+    QDateEdit* EDataOd;
+    QDateEdit* EDataDo;
+    QGroupBox* rgJakieSumowac;
+    QButtonGroup* bgJakieSumowac; // 0 "zaksięgowane", 1 "niezaksięgowane (w buforze)"
+    TQXButton* BSumowanie;
+    TQXButton* BDrukuj;
+    QCheckBox* cbUzyjKolorow;
+    QTabWidget* pcSumowania;
+    QWidget* tsSprzedaz;
+    QWidget* TabSheet2;
+    TFlyTreeView* FT;
+    TFlyTreeView* FT1;
+
+    QMenu* pmMenuKsiega;
+    QMenu* pmMenuKsiega01;
+    QMenu* pmMenuRyczalt;
+    QMenu* pmMenuRyczalt01;
+    QMenu* pmMenuNajem;
+    QMenu* pmMenuNajem01;
+    QMenu* pmMenuRejestr;
+    QMenu* pmMenuRejestr01;
+    QMenu* pmMenuVatNalezny;
+    QMenu* pmMenuVatNaliczony;
+    // The cumulative-range switches; their data is the tag (1: layout 2
+    // shows the period amounts, 0: the amounts from 1 January).
+    QAction* NarastKsiega;
+    QAction* NarastRyczalt;
+    QAction* NarastNajem;
+
+    int Tryb = 0;
+    int IdRejestru = 0;
+    int WariantRejestru = 0;
+    QString NazwaRejestru;
+    int RodzajDokumentuRejestru = 0;
+    std::vector<std::unique_ptr<TDaneWezla>> ListaWezlow;
+    TDaneWezla* WierszSumy = nullptr;
+    bool BezKategorii = false;
+
+    void WczytajRejestr();
+    void FormShow();
+    void BSumowanieClick();
+    void BDrukujClick();
+    void ZmianaZakresu(QAction* pozycja);
+    void BNaleznyClick();
+    void BNaliczonyClick();
+    void cbUzyjKolorowClick();
+
+    static void RozwinDoPoziomu(TFlyTreeView* drzewo, int poziom);
+    bool CzyBezKategorii(int wariant) const;
+    void DrukujNaglowek(QTextEdit* edit) const;
+    // Releases the records the subtree's nodes own and forgets the records
+    // they point at.
+    static void ZwolnijDaneWezla(TFlyTreeView* drzewo, QTreeWidgetItem* wezel);
+    // Every node of both trees forgets its record, then the list goes.
+    void ZwolnijRekordy();
+
+    // The book (mode 0).
+    void PrzygotujUkladKsiegi(const QDate& od, const QDate& doDnia);
+    void PobierzSumyKsiegi(int idFirmy, const QDate& od, const QDate& doDnia);
+    // The trees from the records of ListaWezlow (the query's second half).
+    void WypelnijKsiege();
+    void WypelnijUklad2Ksiegi(int narastajaco);
+    void DrukujKsiege();
+    static int IndeksKolumnyKsiegi(int tag);
+
+    // The rental register (mode 3).
+    void PrzygotujUkladNajmu(const QDate& od, const QDate& doDnia);
+    void PobierzSumyNajmu(int idFirmy, const QDate& od, const QDate& doDnia);
+    void WypelnijNajem();
+    void WypelnijUklad2Najmu(int narastajaco);
+    void DrukujNajem();
+    // Income, expense and difference: period, cumulative (0-1 income, 2-3
+    // expense by the record's places, 4-5 the difference).
+    std::array<Currency, 6> SumyNajmu{};
+
+    // The rows a print-out writes: displayed and not marked 1.
+    static QList<QTreeWidgetItem*> WierszeWydruku(const TFlyTreeView* drzewo);
+    // The line written, its style and the empty lines before it.
+    void Drukuj(QTextEdit* edit, const QString& tekst, bool pogrubiona = false, bool podkreslona = false) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void WypelnijWierszKsiegi(int tag);
+    void DodajKlasyfikacjeWiersza(int tag, TFlyTreeNode* wezel);
+    void PoliczWierszeWyliczane();
+    void DodajKlasyfikacjeUkladu2(TFlyTreeNode* wezel, int narastajaco);
+    void WypelnijWierszNajmu(int rodzaj);
+    void DodajKlasyfikacjeNajmu(int rodzaj, TFlyTreeNode* wezel);
+    void WypelnijDochodNajmu();
+    void DodajKlasyfikacjeUkladu2Najmu(TFlyTreeNode* wezel, int narastajaco);
+    void UstawNarastanie(QAction* pozycja, int tag);
+    void OdswiezAtrybuty(TFlyTreeView* drzewo) const;
+    QMenu* menu(const QString& nazwa, const QList<std::pair<QString, int>>& pozycje, TFlyTreeView* drzewo);
+    void ustawMenu(TFlyTreeView* drzewo, QMenu* menu);
+    int JakieSumowac() const;
+
+    bool nowyWzor_ = false;
+    QMenu* menuFT_ = nullptr;
+    QMenu* menuFT1_ = nullptr;
+};
+
+// Modal; what ShowMe returns. The book list's entry point (register 0 and
+// the mode by the firm's kind of records).
+int PokazSumowanieKK(QWidget* owner, const QString& caption, int idRejestru, int tryb);
+
+} // namespace qx::book_browse_ui

@@ -1,0 +1,666 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summation window by categories offscreen: the mode by the register's
+// variant, the date and activity checks (a refusal leaves the trees whole),
+// the book's two layouts by date, the derived rows, the categories and
+// classifications below the columns, the expand levels, the colours, the
+// cumulative-range switch and the print-outs of both layouts.
+#include "book_browse_ui/summation/summation_window.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/results/wyniki.h"
+#include "framework/tree_grid/tree_grid_helpers.h"
+#include "rights_fixture.h"
+#include "shell/context/working_period.h"
+#include "support/when_modal.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidgetItemIterator>
+
+namespace qx::book_browse_ui::summation_window_test {
+namespace {
+
+constexpr int Firma = 7;
+
+Currency zl(const char* tekst)
+{
+    return *Currency::parse(QString::fromLatin1(tekst));
+}
+
+QString bezTwardych(QString s)
+{
+    return s.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
+// A procedure row of the book: id, category, root, name, and the period /
+// cumulative amount at places (K7=0, K8=2, ... K16=18, count=20).
+std::unique_ptr<TDaneWezla> rekord(int id, int grupa, int korzen, const QString& nazwa,
+                                   std::initializer_list<std::pair<int, Currency>> kwoty)
+{
+    auto d = std::make_unique<TDaneWezla>();
+    d->IdKlasyfikacji = id;
+    d->IdGrupyKlasyfikacji = grupa;
+    d->IdKorzenia = korzen;
+    d->Nazwa = nazwa;
+    for (const auto& k : kwoty)
+        d->Kwoty[size_t(k.first)] = k.second;
+    return d;
+}
+
+// Each displayed row as "level|label|col1|col2".
+QStringList wiersze(TFlyTreeView* t, int kolumny = 3)
+{
+    QStringList w;
+    for (QTreeWidgetItem* i : WyswietloneWiersze(t)) {
+        QString s = QString::number(PoziomWezla(i));
+        for (int k = 0; k < kolumny; ++k)
+            s += u'|' + bezTwardych(i->text(k));
+        w << s;
+    }
+    return w;
+}
+
+QTreeWidgetItem* poTagu(TFlyTreeView* t, int tag)
+{
+    return WezelWgTagu(t, tag);
+}
+
+class SummationWindow : public qx::test::RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        DataM = dm.get();
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        presenter = std::make_unique<RecordingPresenter>();
+        Wyniki().PrzygotujPrzyStarcie();
+        AktualnaFirma = TAktualnaFirma{};
+        AktualnaFirma.Id = Firma;
+        AktualnaFirma.NazwaPelna = QStringLiteral("Hurtownia Zając sp.j.");
+        AktualnaFirma.IdRodzaju = 1;
+        UstawOkresRoboczy(QDate(2006, 3, 10));
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) VALUES (?, 'Hurtownia', 1)"), {Firma});
+        historia(2000, 1);
+        okno = std::make_unique<TFZapisyKonfiguracjaSumKK>();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        presenter.reset();
+        AktualnaFirma = TAktualnaFirma{};
+        UstawOkresRoboczy(QDate());
+        UserIni.SetFileName(QString());
+        DataM = nullptr;
+        RightsDbTest::TearDown();
+    }
+    void historia(int rok, int rodzaj)
+    {
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, ?, ?, ?)"),
+             {++licznik, Firma, rok, rodzaj});
+    }
+    void rejestr(int id, int wariant)
+    {
+        exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                            "VALUES (?, ?, 'Sprzedaż krajowa', ?, 1)"),
+             {id, Firma, wariant});
+    }
+
+    // The book laid out for the range and filled from the records.
+    void ksiega(const QDate& od, const QDate& doDnia, std::vector<std::unique_ptr<TDaneWezla>> rekordy)
+    {
+        okno->Tryb = 0;
+        okno->EDataOd->setDate(od);
+        okno->EDataDo->setDate(doDnia);
+        okno->ZwolnijRekordy();
+        okno->PrzygotujUkladKsiegi(od, doDnia);
+        okno->ListaWezlow = std::move(rekordy);
+        okno->WypelnijKsiege();
+    }
+    // A totals row, a category (id 5) with K10 only, a second category (6)
+    // with K7 and K9 whose classification 61 has a child 62 (one level
+    // down) and a zero classification 63.
+    std::vector<std::unique_ptr<TDaneWezla>> przyklad()
+    {
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(rekord(0, 0, 0, QStringLiteral("Razem"),
+                           {{0, zl("1000")}, {1, zl("3000")}, {4, zl("1000")}, {5, zl("3000")}, {6, zl("200")},
+                            {7, zl("400")}, {14, zl("100")}, {15, zl("150")}, {20, Currency::fromWhole(4)},
+                            {21, Currency::fromWhole(9)}}));
+        v.push_back(rekord(-5, 5, 0, QStringLiteral("Towary"), {{6, zl("200")}, {7, zl("400")}}));
+        v.push_back(rekord(-6, 6, 0, QStringLiteral("Sklepy"), {{0, zl("1000")}, {4, zl("1000")}, {5, zl("1000")}}));
+        v.push_back(rekord(61, 6, 0, QStringLiteral("Kraków"), {{0, zl("700")}, {4, zl("700")}}));
+        v.push_back(rekord(62, 6, 61, QStringLiteral("Kazimierz"), {{0, zl("300")}, {4, zl("300")}}));
+        v.push_back(rekord(63, 6, 0, QStringLiteral("Gdańsk"), {}));
+        return v;
+    }
+    QString druk(int strona)
+    {
+        okno->pcSumowania->setCurrentIndex(strona);
+        QString tekst;
+        int orientacja = -1;
+        test::gdyOtwarte<TFWyniki>([&tekst, &orientacja](TFWyniki* w) {
+            tekst = bezTwardych(w->Memo->toPlainText());
+            orientacja = w->OrientacjaWydruku;
+            w->reject();
+        });
+        okno->BDrukujClick();
+        orientacjaWydruku = orientacja;
+        return tekst;
+    }
+
+    std::unique_ptr<RecordingPresenter> presenter;
+    std::unique_ptr<TFZapisyKonfiguracjaSumKK> okno;
+    QTemporaryDir folder;
+    int licznik = 100;
+    int orientacjaWydruku = -1;
+};
+
+TEST_P(SummationWindow, TheModeFollowsTheRegistersVariant)
+{
+    rejestr(11, 1);
+    rejestr(14, 4);
+    rejestr(15, 5);
+    rejestr(12, 2);
+    struct Przypadek {
+        int rejestr;
+        int tryb;
+        int oczekiwany;
+        bool gvat;
+    };
+    const Przypadek przypadki[] = {{11, 0, 1, false}, {14, 0, 4, true}, {15, 3, 4, true},
+                                   {12, 1, 5, false}, {0, 3, 3, false}, {0, 2, 2, false}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.rejestr);
+        TFZapisyKonfiguracjaSumKK o;
+        int tryb = -1;
+        bool gvat = false;
+        bool nalezny = false;
+        test::gdyOtwarte<TFZapisyKonfiguracjaSumKK>([&](TFZapisyKonfiguracjaSumKK* w) {
+            tryb = w->Tryb;
+            gvat = w->GVAT->isVisible();
+            nalezny = w->BNalezny->isChecked();
+            w->BAnuluj->click();
+        });
+        o.ShowMe(QStringLiteral("Sumowanie"), p.rejestr, p.tryb);
+        EXPECT_EQ(tryb, p.oczekiwany);
+        EXPECT_EQ(gvat, p.gvat);
+        EXPECT_TRUE(nalezny);
+        EXPECT_EQ(o.windowTitle(), QStringLiteral("Sumowanie"));
+    }
+}
+
+TEST_P(SummationWindow, AStartAfterTheEndIsRefusedAndTheTreesStay)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    const QStringList przed = wiersze(okno->FT);
+    okno->EDataOd->setDate(QDate(2006, 4, 1));
+    okno->BSumowanieClick();
+    ASSERT_EQ(presenter->messages().size(), 1);
+    EXPECT_EQ(presenter->messages()[0].text, QStringLiteral("Data początkowa musi poprzedzać datę końcową"));
+    EXPECT_EQ(presenter->messages()[0].caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(presenter->messages()[0].flags, MB_ICONERROR | MB_OKCANCEL);
+    EXPECT_EQ(wiersze(okno->FT), przed);
+    EXPECT_EQ(okno->ListaWezlow.size(), 6u);
+    EXPECT_NE(DaneWezla(okno->FT->topLevelItem(0)->child(0)), nullptr);
+}
+
+TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalModes)
+{
+    historia(2007, 3);
+    const QString zmiana = QStringLiteral("W podanym okresie nastąpiła zmiana charakteru działalności. Nie można "
+                                          "dokonać sumowania w takim przedziale dat");
+    const QString niedostepna = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
+    struct Przypadek {
+        int tryb;
+        QString komunikat;
+    };
+    const Przypadek przypadki[] = {{0, zmiana}, {2, zmiana}, {3, zmiana},
+                                   {1, niedostepna}, {4, niedostepna}, {5, niedostepna}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tryb);
+        presenter->clear();
+        ksiega({2006, 12, 1}, {2007, 1, 31}, przyklad());
+        const QStringList przed = wiersze(okno->FT);
+        okno->Tryb = p.tryb;
+        okno->BSumowanieClick();
+        ASSERT_FALSE(presenter->messages().isEmpty());
+        EXPECT_EQ(presenter->messages()[0].text, p.komunikat);
+        if (p.tryb == 0 || p.tryb == 2 || p.tryb == 3) {
+            EXPECT_EQ(presenter->messages()[0].caption, QStringLiteral("Błąd"));
+            EXPECT_EQ(presenter->messages()[0].flags, MB_ICONERROR | MB_OK);
+            // Refused before the previous sum went: the rows keep their records.
+            EXPECT_EQ(wiersze(okno->FT), przed);
+            EXPECT_EQ(okno->ListaWezlow.size(), 6u);
+            EXPECT_NE(DaneWezla(okno->FT->topLevelItem(0)->child(0)), nullptr);
+        } else {
+            EXPECT_TRUE(okno->ListaWezlow.empty());
+        }
+    }
+}
+
+TEST_P(SummationWindow, TheBooksRowsFollowTheDates)
+{
+    struct Przypadek {
+        QDate od;
+        QDate doDnia;
+        int ksiega2007;
+        QString wiersz5; // empty: hidden
+        bool limity;
+        QString wiersz9;
+        QString wiersz12;
+        QString kolumna6; // layout 2's K12 column, empty when hidden
+    };
+    const Przypadek przypadki[] = {
+        {{2006, 3, 1}, {2006, 3, 31}, 0, QStringLiteral("12.Koszty reprezentacji i reklamy"), true,
+         QStringLiteral("13.Koszty wynagrodzenia w gotówce"), QStringLiteral("   Razem koszty  (10-14)"),
+         QStringLiteral("Kolumna 12")},
+        {{2006, 12, 1}, {2007, 1, 31}, 0, QStringLiteral("12.Koszty reklamy"), false,
+         QStringLiteral("13.Koszty wynagrodzenia w gotówce"), QStringLiteral("   Razem koszty  (10-14)"),
+         QStringLiteral("Kolumna 12")},
+        {{2008, 5, 1}, {2008, 5, 31}, 0, QString(), false, QStringLiteral("12.Koszty wynagrodzenia w gotówce"),
+         QStringLiteral("   Razem koszty  (10-13)"), QString()},
+        {{2007, 4, 1}, {2007, 4, 30}, 0, QStringLiteral("12.Koszty reklamy"), false,
+         QStringLiteral("13.Koszty wynagrodzenia w gotówce"), QStringLiteral("   Razem koszty  (10-14)"),
+         QStringLiteral("Kolumna 12")},
+        {{2007, 4, 1}, {2007, 4, 30}, 1, QString(), false, QStringLiteral("12.Koszty wynagrodzenia w gotówce"),
+         QStringLiteral("   Razem koszty  (10-13)"), QString()},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.od.toString() + QString::number(p.ksiega2007)));
+        AktualnaFirma.Ksiega2007 = p.ksiega2007;
+        ksiega(p.od, p.doDnia, przyklad());
+        QTreeWidgetItem* w5 = poTagu(okno->FT, 5);
+        EXPECT_EQ(w5->isHidden(), p.wiersz5.isEmpty());
+        EXPECT_EQ(IndeksObrazkaStanu(w5), p.wiersz5.isEmpty() ? 1 : 2);
+        if (!p.wiersz5.isEmpty())
+            EXPECT_EQ(w5->text(0), p.wiersz5);
+        for (int tag = 6; tag <= 8; ++tag)
+            EXPECT_EQ(poTagu(okno->FT, tag)->isHidden(), !p.limity);
+        EXPECT_EQ(poTagu(okno->FT, 9)->text(0), p.wiersz9);
+        EXPECT_EQ(poTagu(okno->FT, 12)->text(0), p.wiersz12);
+        EXPECT_EQ(okno->FT1->isColumnHidden(6), p.kolumna6.isEmpty());
+        if (!p.kolumna6.isEmpty())
+            EXPECT_EQ(okno->FT1->headerItem()->text(6), p.kolumna6);
+        EXPECT_EQ(okno->FT->headerItem()->text(1),
+                  p.od.toString(QStringLiteral("dd.MM.yyyy")) + " - " + p.doDnia.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(okno->FT->headerItem()->text(2),
+                  "01.01." + QString::number(p.od.year()) + " - " + p.doDnia.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+TEST_P(SummationWindow, TheLimitRowsComeFromTheExactLimit)
+{
+    struct Przypadek {
+        const char* k9;
+        const char* k12;
+        QString limit;
+        QString ponad;
+        QString niewykorzystane;
+    };
+    const Przypadek przypadki[] = {
+        {"100000", "300", "250,00", "50,00", "0,00"},
+        {"100000", "200", "250,00", "0,00", "50,00"},
+        {"100000", "250", "250,00", "0,00", "0,00"},
+        // 250,005 exact: the excess over it is 0,005 and shows 0,01, which a
+        // limit rounded first (250,01) would lose.
+        {"100002", "250.01", "250,01", "0,01", "0,00"},
+        {"100002", "250", "250,01", "0,00", "0,01"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.k12);
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(rekord(0, 0, 0, QString(), {{4, zl(p.k9)}, {5, zl(p.k9)}, {10, zl(p.k12)}, {11, zl("0")}}));
+        ksiega({2006, 3, 1}, {2006, 3, 31}, std::move(v));
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 6)->text(1)), p.limit);
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 7)->text(1)), p.ponad);
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 8)->text(1)), p.niewykorzystane);
+        // The cumulative K12 is 0: all of the cumulative limit is unused.
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 7)->text(2)), QStringLiteral("0,00"));
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 8)->text(2)), bezTwardych(poTagu(okno->FT, 6)->text(2)));
+    }
+}
+
+TEST_P(SummationWindow, CostsIncomeAndTheCountAreDerivedFromTheTotals)
+{
+    std::vector<std::unique_ptr<TDaneWezla>> v;
+    v.push_back(rekord(0, 0, 0, QString(),
+                       {{4, zl("10000")}, {5, zl("20000")}, {6, zl("1000")}, {7, zl("2000")}, {8, zl("100.50")},
+                        {9, zl("200")}, {10, zl("50")}, {11, zl("60")}, {12, zl("3000")}, {13, zl("6000")},
+                        {14, zl("7000")}, {15, zl("14000")}, {16, zl("999")}, {20, Currency::fromWhole(1234)},
+                        {21, Currency::fromWhole(5)}}));
+    ksiega({2006, 3, 1}, {2006, 3, 31}, std::move(v));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 12)->text(1)), QStringLiteral("11 150,50"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 12)->text(2)), QStringLiteral("22 260,00"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 13)->text(1)), QStringLiteral("-1 150,50"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 13)->text(2)), QStringLiteral("-2 260,00"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 15)->text(1)), QStringLiteral("1 234"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 15)->text(2)), QStringLiteral("5"));
+}
+
+TEST_P(SummationWindow, CategoriesAndClassificationsHangBelowTheirColumns)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    const QStringList w = wiersze(okno->FT);
+    // "Towary" (K10 only) below column 10 alone; "Sklepy" below 7 and 9
+    // with its classification and the child one level down; the zero
+    // classification nowhere.
+    const QStringList oczekiwane{
+        "0| 7.Przychód ze sprzedaży towarów|1 000,00|3 000,00",
+        "1|Sklepy|1 000,00|0,00",
+        "2|Kraków|700,00|0,00",
+        "3|Kazimierz|300,00|0,00",
+        "0| 8.Pozostałe przychody|0,00|0,00",
+        "0| 9.Razem przychody|1 000,00|3 000,00",
+        "1|Sklepy|1 000,00|1 000,00",
+        "2|Kraków|700,00|0,00",
+        "3|Kazimierz|300,00|0,00",
+        "0|10.Zakup towarow handlowych|200,00|400,00",
+        "1|Towary|200,00|400,00",
+        "0|11.Koszty uboczne zakupu|0,00|0,00",
+        "0|12.Koszty reprezentacji i reklamy|0,00|0,00",
+        "0|   Limit 0.25% sumy z kolumny 9|2,50|7,50",
+        "0|   Kwota przekroczenia limitu|0,00|0,00",
+        "0|   Kwota niewykorzystania limitu|2,50|7,50",
+        "0|13.Koszty wynagrodzenia w gotówce|0,00|0,00",
+        "0|14.Pozostałe wydatki|100,00|150,00",
+        "0|15.Razem wydatki (12-14)|0,00|0,00",
+        "0|   Razem koszty  (10-14)|300,00|550,00",
+        "0|   DOCHÓD|700,00|2 450,00",
+        "0|16.Inne|0,00|0,00",
+        "0|   Ilość zaksięgowanych dokumentów|4|9",
+    };
+    EXPECT_EQ(w, oczekiwane);
+    // Layout 2 shows every category and classification, zero or not.
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    QStringList u2;
+    for (const QString& s : wiersze(okno->FT1, 5))
+        u2 << s;
+    EXPECT_EQ(u2, (QStringList{"0|Całość|1 000,00|0,00|1 000,00|200,00", "1|Towary|0,00|0,00|0,00|200,00",
+                               "1|Sklepy|1 000,00|0,00|1 000,00|0,00", "2|Kraków|700,00|0,00|700,00|0,00",
+                               "3|Kazimierz|300,00|0,00|300,00|0,00", "2|Gdańsk|0,00|0,00|0,00|0,00"}));
+}
+
+TEST_P(SummationWindow, EveryRecordIsOwnedOnceAndForgottenOnRelease)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    int wlasne = 0;
+    int wskazane = 0;
+    for (TFlyTreeView* t : {okno->FT, okno->FT1}) {
+        for (QTreeWidgetItemIterator it(t); *it; ++it) {
+            auto* n = TFlyTreeView::Node(*it);
+            auto* d = n ? dynamic_cast<TDaneWezlaNode*>(n->Data()) : nullptr;
+            if (!d)
+                continue;
+            if (d->Wlasny()) {
+                ++wlasne;
+                EXPECT_EQ(t, okno->FT);
+                EXPECT_GT(d->Dane()->IdKlasyfikacji, 0);
+            } else {
+                ++wskazane;
+                const bool zListy = std::any_of(okno->ListaWezlow.begin(), okno->ListaWezlow.end(),
+                                                [d](const auto& r) { return r.get() == d->Dane(); });
+                EXPECT_TRUE(zListy);
+            }
+        }
+    }
+    // FT: Kraków and Kazimierz below columns 7 and 9 own theirs; Sklepy
+    // twice and Towary point. FT1: Całość and all five rows point.
+    EXPECT_EQ(wlasne, 4);
+    EXPECT_EQ(wskazane, 3 + 6);
+    okno->ZwolnijRekordy();
+    EXPECT_TRUE(okno->ListaWezlow.empty());
+    EXPECT_EQ(okno->WierszSumy, nullptr);
+    for (TFlyTreeView* t : {okno->FT, okno->FT1})
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            EXPECT_EQ(DaneWezla(*it), nullptr);
+    // A second release has nothing left to free.
+    okno->ZwolnijRekordy();
+}
+
+TEST_P(SummationWindow, TheMenusExpandToTheirLevels)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    auto pozycja = [](QMenu* m, const QString& tekst) {
+        for (QAction* a : m->actions())
+            if (a->text() == tekst)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    struct Przypadek {
+        QString tekst;
+        int wierszy;
+    };
+    // 16 rows of which tag 5 is shown before 2007 and none hidden: 16 top
+    // rows; level 1 adds Sklepy twice and Towary; all adds 4 classifications.
+    const Przypadek przypadki[] = {{QStringLiteral("Pokaż wszystko"), 23},
+                                   {QStringLiteral("Kolumny i kategorie"), 19},
+                                   {QStringLiteral("Tylko kolumny księgi"), 16},
+                                   {QStringLiteral("Ukryj wszystko"), 16},
+                                   {QStringLiteral("Pokaż wszystko"), 23}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.tekst));
+        QAction* a = pozycja(okno->pmMenuKsiega, p.tekst);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(WyswietloneWiersze(okno->FT).size(), p.wierszy);
+    }
+    const Przypadek uklad2[] = {{QStringLiteral("Pokaż wszystko"), 6},
+                                {QStringLiteral("Kategorie bez klasyfikacji"), 3},
+                                {QStringLiteral("Ukryj wszystko"), 1}};
+    for (const Przypadek& p : uklad2) {
+        SCOPED_TRACE(qPrintable(p.tekst));
+        QAction* a = pozycja(okno->pmMenuKsiega01, p.tekst);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(WyswietloneWiersze(okno->FT1).size(), p.wierszy);
+    }
+    EXPECT_TRUE(okno->pmMenuKsiega01->actions().contains(okno->NarastKsiega));
+}
+
+TEST_P(SummationWindow, ColoursFollowTheLevelWhenTicked)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    QTreeWidgetItem* g = poTagu(okno->FT, 0);
+    QTreeWidgetItem* k = g->child(0)->child(0)->child(0);
+    okno->cbUzyjKolorow->setChecked(true);
+    EXPECT_EQ(g->background(1).color(), QColor(100, 100, 254));
+    EXPECT_EQ(g->child(0)->background(0).color(), QColor(100, 130, 254));
+    EXPECT_EQ(k->background(2).color(), QColor(100, 190, 254));
+    EXPECT_TRUE(g->font(0).bold());
+    EXPECT_FALSE(g->child(0)->font(0).bold());
+    EXPECT_EQ(okno->FT1->topLevelItem(0)->background(0).color(), QColor(100, 100, 254));
+    okno->cbUzyjKolorow->setChecked(false);
+    EXPECT_EQ(g->data(1, Qt::BackgroundRole), QVariant());
+}
+
+TEST_P(SummationWindow, TheRangeSwitchFlipsCaptionsAndANewSumPutsThemBack)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    okno->FormShow(); // the opening captions; its sum fails without a procedure and changes nothing here
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    presenter->clear();
+    QAction* n = okno->NarastKsiega;
+    EXPECT_EQ(n->text(), QStringLiteral("Zakres od :  01.01.2006 do 31.03.2006"));
+    EXPECT_EQ(n->data().toInt(), 1);
+    QTreeWidgetItem* calosc = okno->FT1->topLevelItem(0);
+    EXPECT_EQ(bezTwardych(calosc->text(1)), QStringLiteral("1 000,00"));
+    n->trigger();
+    EXPECT_EQ(n->data().toInt(), 0);
+    EXPECT_EQ(n->text(), QStringLiteral("Zakres od :  01.03.2006 do 31.03.2006"));
+    EXPECT_EQ(okno->FT1->headerItem()->text(0), QStringLiteral("Opis. Kwoty za okres od 01.01.2006 do 31.03.2006"));
+    calosc = okno->FT1->topLevelItem(0);
+    EXPECT_EQ(bezTwardych(calosc->text(1)), QStringLiteral("3 000,00"));
+    EXPECT_EQ(calosc->childCount(), 2);
+    // The print of layout 2 heads the period with 1 January; layout 1 not.
+    EXPECT_TRUE(druk(1).section(u'\n', 1, 1) == QStringLiteral("Zakres od :  01.01.2006 do 31.03.2006"));
+    EXPECT_TRUE(druk(0).section(u'\n', 1, 1) == QStringLiteral("Zakres od :  01.03.2006 do 31.03.2006"));
+    n->trigger();
+    EXPECT_EQ(n->data().toInt(), 1);
+    EXPECT_EQ(n->text(), QStringLiteral("Zakres od :  01.01.2006 do 31.03.2006"));
+    EXPECT_EQ(okno->FT1->headerItem()->text(0), QStringLiteral("Opis. Kwoty za okres od 01.03.2006 do 31.03.2006"));
+    EXPECT_EQ(bezTwardych(okno->FT1->topLevelItem(0)->text(1)), QStringLiteral("1 000,00"));
+    n->trigger();
+    ASSERT_EQ(n->data().toInt(), 0);
+    // A new sum: the switch and the caption are back at the period.
+    okno->BSumowanieClick();
+    EXPECT_EQ(n->data().toInt(), 1);
+    EXPECT_EQ(n->text(), QStringLiteral("Zakres od :  01.01.2006 do 31.03.2006"));
+    EXPECT_EQ(okno->FT1->headerItem()->text(0), QStringLiteral("Opis. Kwoty za okres od 01.03.2006 do 31.03.2006"));
+}
+
+TEST_P(SummationWindow, TheLayoutOnePrintOut)
+{
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 1);
+    const QString tekst = druk(0);
+    EXPECT_EQ(orientacjaWydruku, 0);
+    const QStringList l = tekst.split(u'\n');
+    ASSERT_GE(l.size(), 12);
+    EXPECT_EQ(l[0], QStringLiteral("Hurtownia Zając sp.j."));
+    EXPECT_EQ(l[1], QStringLiteral("Zakres od :  01.03.2006 do 31.03.2006"));
+    EXPECT_EQ(l[2], QStringLiteral("Sumowanie księgi "));
+    EXPECT_EQ(l[3], QString(80, u'='));
+    EXPECT_EQ(l[4], QString());
+    EXPECT_EQ(l[5], "Kol" + QString(20, u' ') + "Określenie" + QString(21, u' ') + "01.03-31.03  01.01 - 31.03");
+    EXPECT_EQ(l[6], QString(80, u'='));
+    EXPECT_EQ(l[7], QString());
+    const QString siodma = " 7.Przychód ze sprzedaży towarów" + QString(18, u'_') + "       1 000,00       3 000,00";
+    EXPECT_EQ(l[8], siodma);
+    EXPECT_EQ(l[9], "    Sklepy" + QString(40, u'_') + "       1 000,00           0,00");
+    EXPECT_EQ(l[10], QString());
+    EXPECT_EQ(l.last(), QString(80, u'='));
+    // Printing again gives the same text.
+    EXPECT_EQ(druk(0), tekst);
+    // Only the top rows: each regular, without empty lines between.
+    okno->pmMenuKsiega->actions().at(2)->trigger();
+    const QStringList g = druk(0).split(u'\n');
+    EXPECT_EQ(g.size(), 7 + 16 + 1);
+    EXPECT_EQ(g[7], siodma);
+    EXPECT_EQ(g[8], " 8.Pozostałe przychody" + QString(28, u'_') + "           0,00           0,00");
+}
+
+TEST_P(SummationWindow, TheLayoutTwoPrintOutsWidthByTheBooksLayout)
+{
+    struct Przypadek {
+        QDate od;
+        int szerokosc;
+        QString ostatnia;
+    };
+    const Przypadek przypadki[] = {{{2006, 3, 1}, 150, QStringLiteral("Kol. 16")},
+                                   {{2008, 3, 1}, 138, QStringLiteral("Kol. 15")}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.szerokosc);
+        ksiega(p.od, p.od.addDays(30), przyklad());
+        TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+        const QStringList l = druk(1).split(u'\n');
+        EXPECT_EQ(orientacjaWydruku, 1);
+        EXPECT_EQ(Wyniki().OrientacjaWydruku, 0);
+        ASSERT_GE(l.size(), 12);
+        EXPECT_EQ(l[3], QString(p.szerokosc, u'='));
+        EXPECT_EQ(l[5].size(), p.szerokosc);
+        EXPECT_TRUE(l[5].startsWith("POZYCJA" + QString(29, u' ') + "Kol. 7      Kol. 8"));
+        EXPECT_TRUE(l[5].endsWith(QStringLiteral("     ") + p.ostatnia));
+        EXPECT_EQ(l[7], QString());
+        EXPECT_EQ(l[8].size(), p.szerokosc);
+        EXPECT_TRUE(l[8].startsWith("Całość" + QString(24, u'_') + "    1 000,00        0,00    1 000,00"));
+        EXPECT_EQ(l[9], QString());
+        EXPECT_TRUE(l[10].startsWith("   Towary" + QString(21, u'_') + "        0,00"));
+        EXPECT_TRUE(l[13].startsWith("         Kazimierz" + QString(12, u'.') + "      300,00"));
+        EXPECT_EQ(l.last(), QString(p.szerokosc, u'='));
+    }
+}
+
+// The rental register: places 0 income, 1 expense, 2 and 3 the same from
+// 1 January. Categories first, then the totals, then classifications; a
+// category after the totals row is left out of layout 1.
+class SummationWindowRental : public SummationWindow {
+protected:
+    void najem(std::vector<std::unique_ptr<TDaneWezla>> rekordy)
+    {
+        okno->Tryb = 3;
+        okno->EDataOd->setDate(QDate(2006, 3, 1));
+        okno->EDataDo->setDate(QDate(2006, 3, 31));
+        okno->ZwolnijRekordy();
+        okno->PrzygotujUkladNajmu(QDate(2006, 3, 1), QDate(2006, 3, 31));
+        okno->ListaWezlow = std::move(rekordy);
+        okno->WypelnijNajem();
+    }
+    std::vector<std::unique_ptr<TDaneWezla>> przykladNajmu()
+    {
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(rekord(-1, 1, 0, QStringLiteral("Lokale"), {{0, zl("500")}, {2, zl("1500")}}));
+        v.push_back(rekord(-2, 2, 0, QStringLiteral("Remonty"), {{1, zl("0")}, {3, zl("2500")}}));
+        v.push_back(rekord(0, 0, 0, QString(), {{0, zl("500")}, {1, zl("800")}, {2, zl("1500")}, {3, zl("2500")}}));
+        v.push_back(rekord(-3, 3, 0, QStringLiteral("Po sumie"), {{0, zl("9")}, {2, zl("9")}}));
+        v.push_back(rekord(11, 1, 0, QStringLiteral("Biuro"), {{0, zl("200")}, {2, zl("200")}}));
+        v.push_back(rekord(21, 2, 0, QStringLiteral("Dach"), {{3, zl("100")}}));
+        return v;
+    }
+};
+
+TEST_P(SummationWindowRental, IncomeExpenseAndTheirCategories)
+{
+    najem(przykladNajmu());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    EXPECT_EQ(wiersze(okno->FT), (QStringList{"0|Przychód|500,00|1 500,00", "1|Lokale|500,00|1 500,00",
+                                              "2|Biuro|200,00|200,00", "0|Rozchód|800,00|2 500,00",
+                                              "1|Remonty|0,00|2 500,00", "2|Dach|0,00|100,00",
+                                              "0|Dochód|-300,00|-1 000,00"}));
+    EXPECT_EQ(okno->FT->headerItem()->text(0), QStringLiteral("Określenie"));
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    EXPECT_EQ(wiersze(okno->FT1, 4),
+              (QStringList{"0|Całość|500,00|800,00|-300,00", "1|Lokale|500,00|0,00|500,00", "2|Biuro|200,00|0,00|200,00",
+                           "1|Remonty|0,00|0,00|0,00", "2|Dach|0,00|0,00|0,00", "1|Po sumie|9,00|0,00|9,00"}));
+    okno->NarastNajem->trigger();
+    // The refill rebuilds the rows below "Całość" collapsed.
+    EXPECT_EQ(wiersze(okno->FT1, 4).at(2), QStringLiteral("1|Remonty|0,00|2 500,00|-2 500,00"));
+    // "Bez kategorii" leaves the three fixed rows; the print follows.
+    okno->pmMenuNajem->actions().at(2)->trigger();
+    EXPECT_EQ(WyswietloneWiersze(okno->FT).size(), 3);
+}
+
+TEST_P(SummationWindowRental, BothPrintOuts)
+{
+    najem(przykladNajmu());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 1);
+    const QStringList l = druk(0).split(u'\n');
+    EXPECT_EQ(orientacjaWydruku, 0);
+    ASSERT_EQ(l.size(), 16);
+    EXPECT_EQ(l[2], QStringLiteral("Sumowanie ewidencji przychodu i rozchodu "));
+    EXPECT_EQ(l[3], QString(50, u'='));
+    EXPECT_EQ(l[5], "Kol" + QString(20, u' ') + "Określenie" + QString(21, u' ') + "01.03-31.03  01.01 - 31.03");
+    EXPECT_EQ(l[6], QString(80, u'='));
+    EXPECT_EQ(l[7], QString());
+    EXPECT_EQ(l[8], "Przychód" + QString(42, u'_') + "         500,00       1 500,00");
+    EXPECT_EQ(l[9], "    Lokale" + QString(40, u'_') + "         500,00       1 500,00");
+    EXPECT_EQ(l[14], "Dochód" + QString(44, u'_') + "        -300,00      -1 000,00");
+    EXPECT_EQ(l[15], QString(80, u'='));
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    const QStringList u = druk(1).split(u'\n');
+    ASSERT_EQ(u.size(), 15);
+    EXPECT_EQ(u[3], QString(80, u'='));
+    EXPECT_EQ(u[5], "POZYCJA" + QString(23, u' ') + "    Przychód     Rozchód      Dochód");
+    EXPECT_EQ(u[8], "Całość" + QString(24, u'_') + "      500,00      800,00     -300,00");
+    EXPECT_EQ(u[10], "      Biuro" + QString(19, u'.') + "      200,00        0,00      200,00");
+    EXPECT_EQ(orientacjaWydruku, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, SummationWindowRental, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+INSTANTIATE_TEST_SUITE_P(Db, SummationWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::book_browse_ui::summation_window_test
