@@ -5,11 +5,12 @@
 #include "framework/browser/query_browser.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/grid/browse_model.h"
-#include "framework/grid/cell_icon.h"
+#include "framework/browser/document_history.h"
 #include "framework/grid/db_grid.h"
 #include "vat/statements/statement_items.h"
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 namespace qx::vat_ui {
@@ -130,9 +131,15 @@ void TFPozycjeZestawieniaB::DBGridDrawCell(const QModelIndex& index, QPainter* p
     const BrowseModel* m = DBGrid->Model();
     if (!m)
         return;
-    const int kolumna = m->ColumnIndex(QStringLiteral("ID_FIRMY"));
-    DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id), ObrazekBufora, kolumna,
-                 painter, rect, text);
+    if (index.column() != m->ColumnIndex(QStringLiteral("ID_FIRMY")))
+        return;
+    // The buffer mark of the history's pictures: the grid's own list has
+    // no picture of that number.
+    const bool bufor = text.trimmed() == QStringLiteral("-") + QString::number(AktualnaFirma.Id);
+    text.clear();
+    if (bufor && painter)
+        painter->drawPixmap(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2,
+                            ObrazekHistorii(ObrazekBufora));
 }
 
 } // namespace qx::vat_ui
