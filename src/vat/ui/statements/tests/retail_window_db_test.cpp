@@ -103,6 +103,11 @@ TEST_P(RetailWindow, AQuarterlyBookFirmBooksTheSplitOfTheQuartersPurchases)
             gdyOtwarte<TFWyniki>([&wynik](TFWyniki* w) {
                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Sprzedaż detaliczna"));
                 wynik = w->Memo->toPlainText();
+                const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+                if (!folder.isEmpty()) {
+                    w->resize(620, 760);
+                    w->grab().save(folder + QStringLiteral("/vat-detal.png"));
+                }
                 w->done(0);
             });
             d->EKwota->UstawKwote(zl("1338.00"));

@@ -36,6 +36,19 @@ Currency zl(const char* t)
     return *Currency::parse(QString::fromLatin1(t));
 }
 
+// The form's picture for the documentation, when QX_SCREENSHOT_DIR names
+// a folder.
+void zdjecie(TFFakturaSprzedazy* f, QWidget* zakladka)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QWidget* byla = f->pcFaktura->currentWidget();
+    f->pcFaktura->setCurrentWidget(zakladka);
+    f->grab().save(folder + QStringLiteral("/vat-faktura-ryczalt.png"));
+    f->pcFaktura->setCurrentWidget(byla);
+}
+
 QStringList teksty(const RecordingPresenter& p)
 {
     QStringList t;
@@ -188,6 +201,7 @@ TEST_P(StatementInvoiceForm, ANetChangeClearsAManualSplitAndTheSaveRefusesUntilI
     RecordingPresenter p;
     ASSERT_TRUE(popraw(id, [&p](TFFakturaSprzedazy* f) {
         ASSERT_EQ(f->CKolumna->currentText(), QStringLiteral("Wiele stawek"));
+        zdjecie(f, f->tbStawkiRyczaltu);
         // The hidden 12 % and 6 % lines count: 100 + 5 + 7 net.
         EXPECT_EQ(f->EWartoscZVAT->Kwota(), zl("112.00"));
         EXPECT_EQ(f->EPozostalo2->Kwota(), zl("0.00"));
