@@ -7,7 +7,7 @@ namespace qx::vat {
 
 namespace {
 
-using int128 = __int128;
+__extension__ typedef __int128 int128;
 
 // The floor of n / d for any signs (d non-zero).
 int128 podzielWDol(int128 n, int128 d)

@@ -15,7 +15,7 @@
 #include "core/settings/user_files.h"
 #include "framework/dialogs/choose.h"
 #include "framework/results/wyniki.h"
-#include "rights_fixture.h"
+#include "statements_ui_fixture.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
 #include "support/qt_printers.h"
@@ -23,6 +23,7 @@
 #include "vat_ui/statements/retail_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,21 +40,11 @@ Currency zl(const char* t)
     return *Currency::parse(QString::fromLatin1(t));
 }
 
-class RetailWindow : public RightsDbTest {
+class RetailWindow : public statements_ui::StatementsUiDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
-             {QDate(2011, 5, 1)});
-        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
-        enterFirm(3);
-        zapamietana = AktualnaFirma;
+        wejdz(QDate(2011, 5, 1));
         okres = OkresRoboczy.Data;
         UstawOkresRoboczy(QDate(2011, 5, 1));
         AktualnaFirma.IdRodzaju = 1;
@@ -66,10 +57,8 @@ protected:
     }
     void TearDown() override
     {
-        AktualnaFirma = zapamietana;
         UstawOkresRoboczy(okres);
-        UserIni.SetFileName(QString());
-        RightsDbTest::TearDown();
+        StatementsUiDbTest::TearDown();
     }
     // Purchases of goods in grosze.
     void zakup(int id, const char* data, qint64 n23, qint64 v23, qint64 n8, qint64 v8)
@@ -78,8 +67,6 @@ protected:
                             "values (?, 3, 2, 10, ?, 0, ?, ?, ?, ?)"),
              {id, QDate::fromString(QString::fromLatin1(data), Qt::ISODate), n23 * 100, v23 * 100, n8 * 100, v8 * 100});
     }
-    QTemporaryDir folder;
-    TAktualnaFirma zapamietana;
     QDate okres;
 };
 
@@ -105,6 +92,9 @@ TEST_P(RetailWindow, AQuarterlyBookFirmBooksTheSplitOfTheQuartersPurchases)
                 wynik = w->Memo->toPlainText();
                 const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
                 if (!folder.isEmpty()) {
+                    // The user's font decides in the program; the picture
+                    // shows the fixed-width columns.
+                    w->Memo->document()->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
                     w->resize(620, 760);
                     w->grab().save(folder + QStringLiteral("/vat-detal.png"));
                 }

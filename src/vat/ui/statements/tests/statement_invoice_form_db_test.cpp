@@ -12,7 +12,7 @@
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/parameter_list.h"
-#include "rights_fixture.h"
+#include "statements_ui_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
@@ -49,29 +49,11 @@ void zdjecie(TFFakturaSprzedazy* f, QWidget* zakladka)
     f->pcFaktura->setCurrentWidget(byla);
 }
 
-QStringList teksty(const RecordingPresenter& p)
-{
-    QStringList t;
-    for (const auto& m : p.messages())
-        t << m.text;
-    return t;
-}
-
-class StatementInvoiceForm : public RightsDbTest {
+class StatementInvoiceForm : public statements_ui::StatementsUiDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
-             {QDate(2024, 3, 1)});
-        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
-        enterFirm(3);
-        zapiszRodzaj = AktualnaFirma.IdRodzaju;
+        wejdz(QDate(2024, 3, 1));
         zapiszStawki = StawkiRyczaltu;
         StawkiRyczaltu = {8.5, 5.5, 3, 17, 20, 10};
         exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, ZEST_SPRZED) "
@@ -79,10 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        AktualnaFirma.IdRodzaju = zapiszRodzaj;
         StawkiRyczaltu = zapiszStawki;
-        UserIni.SetFileName(QString());
-        RightsDbTest::TearDown();
+        StatementsUiDbTest::TearDown();
     }
     void parametry(const QDate& data = QDate(2024, 3, 31))
     {
@@ -120,8 +100,6 @@ protected:
               ryczalt[5]});
         return scalar(QStringLiteral("select max(ID) from RV_FAKTURY")).toInt();
     }
-    QTemporaryDir folder;
-    int zapiszRodzaj = 0;
     std::array<double, 6> zapiszStawki{};
 };
 

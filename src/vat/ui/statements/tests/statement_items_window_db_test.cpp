@@ -11,7 +11,7 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
-#include "rights_fixture.h"
+#include "statements_ui_fixture.h"
 #include "support/qt_printers.h"
 #include "vat/statements/statement_items.h"
 #include "vat_ui/statements/statement_items_window.h"
@@ -30,21 +30,11 @@ namespace {
 
 using vat_ui::TFPozycjeZestawieniaB;
 
-class StatementItemsWindow : public RightsDbTest {
+class StatementItemsWindow : public statements_ui::StatementsUiDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
-             {QDate(2024, 3, 1)});
-        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
-        enterFirm(3);
+        wejdz(QDate(2024, 3, 1));
         AktualnyRok = 2024;
         AktualnyMiesiac = QDate(2024, 3, 1);
         zestawienie(1, 3, "Z/1/2024", "2024-03-31");
@@ -65,11 +55,9 @@ protected:
         for (const QPointer<QWidget>& w : okna)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnyRok = 0;
         AktualnyMiesiac = QDate();
-        RightsDbTest::TearDown();
+        StatementsUiDbTest::TearDown();
     }
     void zestawienie(int id, int firma, const char* numer, const char* data)
     {
@@ -101,7 +89,6 @@ protected:
             t << m->data(m->index(r, c), BrowseModel::ValueRole).toString();
         return t;
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(StatementItemsWindow, TheFirmsInvoicesOfPostedAndBufferedStatementsAreListedByDate)
