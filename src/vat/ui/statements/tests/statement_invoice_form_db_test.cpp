@@ -8,6 +8,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
+#include "core/numbering/numbering.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
@@ -305,6 +306,28 @@ TEST_P(StatementInvoiceForm, AnAutomaticNumberIsDrawnOnlyOnSave)
     });
     ASSERT_GT(id, 0);
     EXPECT_EQ(wiersz(id, QStringLiteral("NR_DOKUMENTU")), QStringLiteral("NR_DOKUMENTU=FS/1/2024"));
+}
+
+TEST_P(StatementInvoiceForm, ADrawnNumberAnsweredNoStaysInTheEnabledField)
+{
+    AktualnaFirma.IdRodzaju = 1;
+    faktura("FS/1/2024", {});
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, PF_AUTO, PF_SZABLON) values (3, 1, 'FS/#/$$$$')"));
+    // The counter's first number is taken: "&Zapisz" keeps it, then No to
+    // the invoice question keeps the form open with it.
+    RecordingPresenter p({IDNO});
+    UstawPokazInformacjeNumeracji([](const TPytanieNumeracji&) { return WynikB2; });
+    EXPECT_EQ(dodaj([](TFFakturaSprzedazy* f) {
+                  f->Zatwierdz();
+                  EXPECT_TRUE(f->isVisible());
+                  EXPECT_EQ(f->ENumerFaktury->text(), QStringLiteral("FS/1/2024"));
+                  EXPECT_TRUE(f->ENumerFaktury->isEnabled());
+                  f->reject();
+              }),
+              0);
+    UstawPokazInformacjeNumeracji({});
+    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Faktura o takim numerze została już wprowadzona. Czy na pewno "
+                                                    "chcesz zapisać?")});
 }
 
 TEST_P(StatementInvoiceForm, AMissingNumberIsRefused)

@@ -9,6 +9,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/dispatcher.h"
+#include "framework/browser/record_list.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "statements_ui_fixture.h"
@@ -173,6 +174,21 @@ TEST_P(StatementItemsWindow, ADeletedStatementIsReportedAndNothingOpens)
     EXPECT_TRUE(p.messages().front().text.startsWith(QStringLiteral("Brak "))) << p.messages().front().text.toStdString();
     EXPECT_TRUE(p.messages().front().text.contains(QStringLiteral("Dokument mógł zostać już usunięty")));
     EXPECT_EQ(int(QApplication::topLevelWidgets().size()), okien);
+}
+
+TEST_P(StatementItemsWindow, TheStatementOfTheRowOpensInTheBookList)
+{
+    TFPozycjeZestawieniaB* o = otworz();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->DBGrid->LocateId(12));
+    RecordingPresenter p({IDOK});
+    o->mZestawienieSprzedazy->trigger();
+    EXPECT_TRUE(p.messages().isEmpty());
+    int ksiegi = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = dynamic_cast<OknoListy*>(w); l && l->TypObiektuOkna() == 8)
+            ++ksiegi;
+    EXPECT_EQ(ksiegi, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StatementItemsWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
