@@ -87,6 +87,11 @@ TEST_P(RetailWindow, AQuarterlyBookFirmBooksTheSplitOfTheQuartersPurchases)
             EXPECT_EQ(d->BOK->text(), QStringLiteral("Zaksięguj"));
             EXPECT_EQ(d->Zakupy.Netto[0], zl("1000.00"));
             EXPECT_EQ(d->Zakupy.Netto[2], zl("100.00"));
+            // Computed twice: the last split is the one booked.
+            gdyOtwarte<TFWyniki>([](TFWyniki* w) { w->done(0); });
+            d->EKwota->UstawKwote(zl("10.00"));
+            d->BWyniki->click();
+            EXPECT_EQ(d->Podzial.Brutto[0], zl("9.19"));
             gdyOtwarte<TFWyniki>([&wynik](TFWyniki* w) {
                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Sprzedaż detaliczna"));
                 wynik = w->Memo->toPlainText();
