@@ -7,9 +7,9 @@
 #include "core/session/session_records.h"
 #include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/record_operations.h"
-#include "vat_ui/vat_line_frame.h"
+#include "vat/vat_line.h"
 #include <QComboBox>
-#include <QLineEdit>
+#include <QLabel>
 #include <optional>
 
 namespace qx::book_ui {
@@ -45,23 +45,33 @@ void TFZapisKPVat::zastosujDetal()
         return;
     const qx::vat::TKsiegowanieDetalu k = *oczekujacyDetal;
     oczekujacyDetal.reset();
-    EKwota->UstawKwote(Currency());
-    EKwota2->UstawKwote(Currency());
+    // Through the model, as the user's edits go: the window only shows it.
+    qx::book::KwotyZapisu& kw = *Model.Kwoty;
+    kw.UstawKwoteKsiegi(Currency());
     const bool vat = AktualnaFirma.PlatnikVAT;
-    CTypVAT->setCurrentIndex(vat ? 1 : 0);
-    CTypVAT->setEnabled(vat);
-    Model.Kwoty->WyczyscKwotyVAT();
-    CKolumna->setCurrentIndex(0);
+    Model.CTypVATChange(vat ? 1 : 0);
+    kw.WyczyscKwotyVAT();
+    Model.CKolumnaChange(0);
     const int* linie = k.Od2011 ? LinieOd2011 : LinieDo2010;
     for (int i = 0; i < 4; ++i)
-        LinieVAT[size_t(linie[i])]->UstawKwoty(k.Podzial.Brutto[i], k.Podzial.Vat(i), k.Podzial.Netto[i]);
-    EValue0->UstawKwote(k.Podzial.Brutto[4]);
-    EValueZW->UstawKwote(k.Podzial.Brutto[5]);
-    EValueNP->UstawKwote(k.Podzial.Brutto[6]);
-    EDataKsiegowania->UstawDate(k.DataKsiegowania);
-    EOpis->setText(k.Opis);
+        if (qx::vat::LiniaVatZapisu* l = kw.Linia(IdLinii(linie[i])))
+            l->UstawKwoty(k.Podzial.Brutto[i], k.Podzial.Vat(i), k.Podzial.Netto[i]);
+    // 0 %, ZW, NP (each also recounts the totals and the main line).
+    kw.WpiszKwoteStawki(10, k.Podzial.Brutto[4]);
+    kw.WpiszKwoteStawki(12, k.Podzial.Brutto[5]);
+    kw.WpiszKwoteStawki(13, k.Podzial.Brutto[6]);
+    Model.WpiszDateKsiegowania(k.DataKsiegowania);
+    Model.Opis = k.Opis;
+    Model.NumerDowodu.clear();
+    Model.IdKontrahenta = 0;
+    Model.RodzajKontrahenta = u'K';
+    Model.KontrahentNip.clear();
+    Model.KontrahentNazwa.clear();
+    Model.KontrahentAdres.clear();
+    Pokaz();
     FrKontrahent->WczytajZZapisu(0, u'K', QString(), QString(), QString());
-    ENumerDowodu->clear();
+    LabelName->clear();
+    CTypVAT->setEnabled(vat);
 }
 
 void registerRetailBooking()

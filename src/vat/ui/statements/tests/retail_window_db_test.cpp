@@ -136,6 +136,43 @@ TEST_P(RetailWindow, AQuarterlyBookFirmBooksTheSplitOfTheQuartersPurchases)
         ADD_FAILURE() << m.text.toStdString();
 }
 
+// The prefilled entry saves with the split: the values reach the entry's
+// model, not only its controls.
+TEST_P(RetailWindow, ThePrefilledEntrySavesTheSplit)
+{
+    exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                        "PRZENIESIENIE_ZAPISU) values (10, 3, 'Sprzedaż', 1, 3, 1)"));
+    // "Brak numeru dokumentu." answered Yes.
+    RecordingPresenter p({IDYES});
+    gdyOtwarte<TFChoose>([](TFChoose* c) { c->Button1->click(); });
+    gdyOtwarte<TFDetal>(
+        [](TFDetal* d) {
+            gdyOtwarte<TFWyniki>([](TFWyniki* w) { w->done(0); });
+            d->EKwota->UstawKwote(zl("1338.00"));
+            d->BWyniki->click();
+            gdyOtwarte<book_ui::TFZapisKPVat>([](book_ui::TFZapisKPVat* z) {
+                z->Zatwierdz();
+                if (z->isVisible())
+                    z->reject();
+            });
+            d->BOK->click();
+        },
+        [](TFDetal* d) { return d->Aktywowano && !FChoose; });
+    UruchomFunkcjeMenu(QStringLiteral("mKsiegowanieDetalu"));
+    ASSERT_EQ(p.messages().size(), 1);
+    EXPECT_TRUE(p.messages()[0].text.startsWith(QStringLiteral("Brak numeru dokumentu."))) << p.messages()[0].text.toStdString();
+    const QString wiersz = QStringLiteral(" from RV_ZAPIS where OPIS_ZDARZENIA = 'Sprzedaż nieudokumentowana za maj 2011'");
+    EXPECT_EQ(scalar(QStringLiteral("select count(*)") + wiersz).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select N23") + wiersz).toLongLong(), 10000000);
+    EXPECT_EQ(scalar(QStringLiteral("select V23") + wiersz).toLongLong(), 2300000);
+    EXPECT_EQ(scalar(QStringLiteral("select N8") + wiersz).toLongLong(), 1000000);
+    EXPECT_EQ(scalar(QStringLiteral("select V8") + wiersz).toLongLong(), 80000);
+    EXPECT_EQ(scalar(QStringLiteral("select KIERUNEK") + wiersz).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select KOLUMNA") + wiersz).toInt(), 7);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_REJESTRU_VAT") + wiersz).toInt(), 10);
+    EXPECT_EQ(scalar(QStringLiteral("select DATA_ZAPISU") + wiersz).toDate(), QDate(2011, 5, 31));
+}
+
 TEST_P(RetailWindow, ALumpSumFirmWithoutAStructureRegisterIsToldSoAndNothingIsBooked)
 {
     AktualnaFirma.IdRodzaju = 3;
