@@ -5,10 +5,12 @@
 // and "Zestawienie sprzedaży " reporting a statement deleted meanwhile.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/dispatcher.h"
+#include "framework/browser/record_operations.h"
 #include "framework/browser/record_list.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -18,6 +20,7 @@
 #include "vat_ui/statements/statement_items_window.h"
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
