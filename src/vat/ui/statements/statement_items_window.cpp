@@ -6,6 +6,7 @@
 #include "framework/filters/book_conditions.h"
 #include "framework/grid/browse_model.h"
 #include "framework/browser/document_history.h"
+#include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "vat/statements/statement_items.h"
 #include <QAction>
@@ -135,11 +136,8 @@ void TFPozycjeZestawieniaB::DBGridDrawCell(const QModelIndex& index, QPainter* p
         return;
     // The buffer mark of the history's pictures: the grid's own list has
     // no picture of that number.
-    const bool bufor = text.trimmed() == QStringLiteral("-") + QString::number(AktualnaFirma.Id);
-    text.clear();
-    if (bufor && painter)
-        painter->drawPixmap(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2,
-                            ObrazekHistorii(ObrazekBufora));
+    DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id),
+                 ObrazekHistorii(ObrazekBufora), index.column(), painter, rect, text);
 }
 
 } // namespace qx::vat_ui
