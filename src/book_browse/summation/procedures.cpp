@@ -4,6 +4,7 @@
 // section.
 #include "book_browse/summation/procedures.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "summation_sums.h"
 #include <cstdlib>
@@ -249,12 +250,17 @@ qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool ta
     const QStringList& kolumny = KolumnyRejestruSprzedazyKK(taxFree);
     const std::size_t n = std::size_t(kolumny.size());
     constexpr std::size_t N0 = 18, N0E = 19, N0ETF = 20, N0EWDT = 21, NZW = 22, NNP = 23, NSP = 24;
+    // The kind of documents the register keeps (originals 1, corrections
+    // 2, both 3), whatever the range holds.
+    auto def = c.exec(QStringLiteral("SELECT RODZAJ_DOKUMENTU FROM RV_REJESTR_VAT WHERE ID = ? AND ID_FIRMY = ?"),
+                      qx::db::Params(QVariantList{rejestr, std::abs(firma)}));
+    if (def.eof())
+        throw qx::db::DbError(qx::db::ErrorKind::Other,
+                              QStringLiteral("Firma nie ma rejestru VAT o identyfikatorze %1.").arg(rejestr));
+    const int rodzajDokumentu = def.value(0).toInt();
     KwotySekcji sekcje[2];
-    bool sa[2] = {false, false};
     for (const GrupaSum& g : summation::SumujGrupy(c, z)) {
         const int s = g.Klucz[0] == 1 ? 1 : 0;
-        if (g.Id == 0)
-            sa[s] = true;
         auto& kw = sekcje[s][g.Id];
         kw.resize(n, 0);
         for (std::size_t i = 0; i < 18; ++i)
@@ -282,7 +288,7 @@ qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool ta
     QVariantList rodzaj{2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
     for (std::size_t i = 0; i < n; ++i)
         rodzaj << QVariant();
-    rodzaj << (sa[0] && !sa[1] ? 1 : sa[1] && !sa[0] ? 2 : 3);
+    rodzaj << rodzajDokumentu;
     w.push_back(std::move(rodzaj));
     return qx::db::Result::fromRows(naglowek + kolumny + QStringList{QStringLiteral("RODZAJ_DOKUMENTU")}, std::move(w));
 }

@@ -96,6 +96,12 @@ protected:
         klasyfikacja(20, 2, 0, QStringLiteral("Projekt A"));
         klasyfikacja(21, 2, 0, QStringLiteral("Projekt B"));
         klasyfikacja(40, 4, 0, QStringLiteral("Obca klasyfikacja"));
+        exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                            "VALUES (?, ?, ?, 1, 3)"),
+             {Rejestr, Ksiega, QStringLiteral("Sprzedaż")});
+        exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                            "VALUES (?, ?, ?, 2, 3)"),
+             {RejestrNaleznego, Ksiega, QStringLiteral("Zakupy")});
         const QDate m5(2014, 3, 5), m20(2014, 3, 20), m31(2014, 3, 31), m10(2014, 3, 10), f10(2014, 2, 10);
         using M = QVariantMap;
         // Two classifications of category 1 (10 and its child 11), the
@@ -342,10 +348,19 @@ TEST_P(SummationProcedures, SalesRegisterSectionsAndKinds)
                 w = r.value(QStringLiteral("RODZAJ_DOKUMENTU")).toInt();
         return w;
     };
-    EXPECT_EQ(rodzaj(taxFree, {Ksiega, Rejestr, Od, Do}), 3);
-    EXPECT_EQ(rodzaj(taxFree, {Ksiega, Rejestr, Od, QDate(2014, 3, 19)}), 1);
-    EXPECT_EQ(rodzaj(taxFree, {Ksiega, Rejestr, QDate(2014, 3, 20), QDate(2014, 3, 20)}), 2);
-    EXPECT_EQ(rodzaj(taxFree, {Ksiega, Rejestr, QDate(2015, 1, 1), QDate(2015, 1, 2)}), 3);
+    // The kind is the register's definition, not what the range holds:
+    // a range of corrections only still gives the register's 1.
+    for (int zdefinicji : {1, 2, 3}) {
+        exec(QStringLiteral("UPDATE RV_REJESTR_VAT SET RODZAJ_DOKUMENTU = ? WHERE ID = ?"), {zdefinicji, Rejestr});
+        for (const QString& sql : {taxFree, QStringLiteral("exec RV_SumowanieRejestruSprzedazyKK ?, ?, ?, ?")}) {
+            EXPECT_EQ(rodzaj(sql, {Ksiega, Rejestr, Od, Do}), zdefinicji);
+            EXPECT_EQ(rodzaj(sql, {-Ksiega, Rejestr, QDate(2014, 3, 20), QDate(2014, 3, 20)}), zdefinicji);
+            EXPECT_EQ(rodzaj(sql, {Ksiega, Rejestr, QDate(2015, 1, 1), QDate(2015, 1, 2)}), zdefinicji);
+        }
+    }
+    // Another firm's register, or none, is refused rather than summed.
+    EXPECT_THROW(rodzaj(taxFree, {Ryczalt, Rejestr, Od, Do}), qx::db::DbError);
+    EXPECT_THROW(rodzaj(taxFree, {Ksiega, 999, Od, Do}), qx::db::DbError);
     // The older procedure: no NSP column, NDK in NNP.
     const QString starsza = QStringLiteral("exec RV_SumowanieRejestruSprzedazyKK ?, ?, ?, ?");
     auto r = edit().exec(starsza, Params({Ksiega, Rejestr, Od, Do}));

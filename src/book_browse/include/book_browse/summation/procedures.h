@@ -87,8 +87,9 @@ qx::db::Result RV_SumowanieNajmuKK(qx::db::Connection& c, const QVariantList& ar
 //     section KOREKTA 0 (original documents) first, then KOREKTA 1; each
 //     section has its totals row (zeros when it has no entry), its
 //     categories before it and its classifications after it.
-//   Zbior 2, one row: RODZAJ_DOKUMENTU 1 when the range has only original
-//     documents, 2 only corrections, 3 both or none.
+//   Zbior 2, one row: RODZAJ_DOKUMENTU of the register's definition (1
+//     original documents, 2 corrections, 3 both); a register that is not
+//     the firm's is refused (DbError).
 // The rate pairs are the entries' own columns. The entry's 0 % base goes to
 // exactly one column: N0EWDT for an intra-community supply (TYP_VAT 2),
 // N0ETF for a Tax Free sale, N0 otherwise; N0E is the export base. The
