@@ -3,6 +3,7 @@
 // entries, spreads the grouped sums to its columns and lays the rows out by
 // section.
 #include "book_browse/summation/procedures.h"
+#include "book/entry_form/save/entry_save.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -243,10 +244,10 @@ qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool ta
     const QDate doDnia = summation::ArgumentDaty(args, 3, nazwa);
     ZapytanieSum z = zapisyRejestru(firma, rejestr, od, doDnia, QStringLiteral("z.DATA_NALICZENIA_VAT"));
     z.Grupy = {QStringLiteral("z.KOREKTA"), QStringLiteral("z.TYP_VAT"), QStringLiteral("z.TAX_FREE")};
-    const char* const entryCols[] = {"N23", "V23", "N22", "V22", "N12", "V12", "N8", "V8", "N7", "V7", "N5", "V5",
-                                     "N5N", "V5N", "N4",  "V4",  "N3",  "V3",  "N0", "N0E", "NZW", "NNP", "NDK"};
-    for (const char* k : entryCols)
-        z.Sumy << QStringLiteral("z.") + QString::fromLatin1(k);
+    // The entry's rate columns: the pairs N23 ... V3, then N0, N0E, NZW, NNP,
+    // NDK.
+    for (const QString& k : qx::book::KolumnyStawek())
+        z.Sumy << QStringLiteral("z.") + k;
     const QStringList& kolumny = KolumnyRejestruSprzedazyKK(taxFree);
     const std::size_t n = std::size_t(kolumny.size());
     constexpr std::size_t N0 = 18, N0E = 19, N0ETF = 20, N0EWDT = 21, NZW = 22, NNP = 23, NSP = 24;
@@ -350,10 +351,9 @@ qx::db::Result RV_SumowanieVATNaliczonyKK(qx::db::Connection& c, const QVariantL
     summation::ArgumentCalkowity(args, 4, nazwa);
     ZapytanieSum z = zapisyRejestru(firma, rejestr, od, doDnia, QStringLiteral("z.MIESIAC_ODLICZENIA_VAT"));
     z.Grupy = {QStringLiteral("z.KOREKTA"), QStringLiteral("z.ODLICZENIE_VAT")};
-    const char* const entryCols[] = {"N22", "V22", "N12", "V12", "N7",  "V7", "N5", "V5", "N3",  "V3", "N0",
-                                     "N0E", "NZW", "NNP", "N23", "V23", "N8", "V8", "N5N", "V5N", "N4", "V4"};
-    for (const char* k : entryCols)
-        z.Sumy << QStringLiteral("z.") + QString::fromLatin1(k);
+    // Each column of the result is the entry's column of that name.
+    for (const QString& k : KolumnyVATNaliczonyKK())
+        z.Sumy << QStringLiteral("z.") + k.toUpper();
     const std::size_t n = std::size_t(KolumnyVATNaliczonyKK().size());
     // Blocks per correction flag: 0 every entry, then by the deduction.
     const int bloki[4] = {0, 1, 2, 4};
