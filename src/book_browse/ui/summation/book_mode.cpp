@@ -27,24 +27,6 @@ constexpr int MiejscaUkladu2Ksiegi[] = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
 const QDate Rok2007KK(2007, 1, 1);
 
 
-// An amount of 1/10^8 (a product of two amounts in 1/10000), rounded once
-// half away from zero to the grosz.
-Currency zaokraglij8KK(__int128 v)
-{
-    constexpr __int128 grosz = 1000000; // 0.01 in 1/10^8
-    const __int128 modul = v < 0 ? -v : v;
-    const __int128 zaokr = (modul + grosz / 2) / grosz;
-    const __int128 wynik = v < 0 ? -zaokr : zaokr;
-    return Currency::fromGrosze(static_cast<std::int64_t>(wynik));
-}
-
-__int128 surowe8KK(Currency c)
-{
-    return static_cast<__int128>(c.raw()) * Currency::Scale;
-}
-
-
-
 QString etykietaKsiegi(int tag, bool nowy, bool po2006)
 {
     switch (tag) {
@@ -188,9 +170,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyKsiegi(int idFirmy, const QDate& od, 
     auto r = DataM->BrowseConnection.Physical().exec(
         QStringLiteral("exec RV_SumowanieKsiegiKK ?, ?, ?, ?"),
         qx::db::Params(QVariantList{firma, od, doDnia, nowyWzor_ ? 1 : 0}));
-    static const char* const kolumny[] = {"K7",  "K7a",  "K8",  "K8a",  "K9",  "K9a",  "K10", "K10a",
-                                          "K11", "K11a", "K12", "K12a", "K13", "K13a", "K14", "K14a",
-                                          "K15", "K15a", "K16", "K16a"};
+    const QStringList& kolumny = qx::book_browse::KolumnyKsiegiKK();
     for (; !r.eof(); r.next()) {
         auto d = std::make_unique<TDaneWezla>();
         d->IdKlasyfikacji = r.value(QStringLiteral("ID_KLASYFIKACJI")).toInt();
@@ -199,8 +179,9 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyKsiegi(int idFirmy, const QDate& od, 
         d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
         if (d->Nazwa.isEmpty())
             d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
-        for (size_t i = 0; i < 20; ++i)
-            d->Kwoty[i] = Currency::fromStored(r.value(QString::fromLatin1(kolumny[i])));
+        // The counts come whole and are kept as amounts of whole units.
+        for (int i = 0; i < 20 && i < kolumny.size(); ++i)
+            d->Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
         d->Kwoty[20] = Currency::fromWhole(r.value(QStringLiteral("Ilosc")).toLongLong());
         d->Kwoty[21] = Currency::fromWhole(r.value(QStringLiteral("Ilosca")).toLongLong());
         ListaWezlow.push_back(std::move(d));
@@ -276,13 +257,11 @@ void TFZapisyKonfiguracjaSumKK::PoliczWierszeWyliczane()
     const auto& k = WierszSumy->Kwoty;
     for (int a = 0; a < 2; ++a) {
         const size_t s = size_t(a);
-        // The limit stays exact (1/10^8) until it is shown.
-        const __int128 limit = static_cast<__int128>(k[4 + s].raw()) * 25;
-        const __int128 przekroczenie = surowe8KK(k[10 + s]) - limit;
-        const __int128 ponad = przekroczenie > 0 ? przekroczenie : 0;
-        const __int128 niewykorzystane = przekroczenie >= 0 ? 0 : -przekroczenie;
+        // The limit stays exact until it is shown.
         const Currency koszty = k[6 + s] + k[8 + s] + k[10 + s] + k[12 + s] + k[14 + s];
-        const Currency wartosci[] = {zaokraglij8KK(limit), zaokraglij8KK(ponad), zaokraglij8KK(niewykorzystane),
+        const Currency wartosci[] = {qx::book_browse::LimitReklamyKK(k[4 + s]).Zaokraglona(),
+                                     qx::book_browse::PrzekroczenieLimituKK(k[10 + s], k[4 + s]).Zaokraglona(),
+                                     qx::book_browse::NiewykorzystanieLimituKK(k[10 + s], k[4 + s]).Zaokraglona(),
                                      koszty, k[4 + s] - koszty};
         const int tagi[] = {6, 7, 8, 12, 13};
         for (int i = 0; i < 5; ++i) {

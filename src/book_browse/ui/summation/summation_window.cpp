@@ -389,9 +389,22 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
             PrzygotujUkladKsiegi(od, doDnia);
             PobierzSumyKsiegi(AktualnaFirma.Id, od, doDnia);
             break;
+        case 2:
+            WczytajStawkiRyczaltu(od.year());
+            PrzygotujUkladRyczaltu(od, doDnia);
+            PobierzSumyRyczaltu(AktualnaFirma.Id, od, doDnia);
+            break;
         case 3:
             PrzygotujUkladNajmu(od, doDnia);
             PobierzSumyNajmu(AktualnaFirma.Id, od, doDnia);
+            break;
+        case 4:
+            PrzygotujUkladVatNaleznego();
+            PobierzSumyVatNaleznego(AktualnaFirma.Id, od, doDnia);
+            break;
+        case 5:
+            PrzygotujUkladVatNaliczonego();
+            PobierzSumyVatNaliczonego(AktualnaFirma.Id, od, doDnia);
             break;
         default:
             PokazKomunikat(NiedostepneSumowanieKK, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
@@ -408,8 +421,15 @@ void TFZapisyKonfiguracjaSumKK::BDrukujClick()
     case 0:
         DrukujKsiege();
         break;
+    case 2:
+        DrukujRyczalt();
+        break;
     case 3:
         DrukujNajem();
+        break;
+    case 4:
+    case 5:
+        DrukujVat();
         break;
     default:
         PokazKomunikat(NiedostepneSumowanieKK, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
@@ -423,6 +443,8 @@ void TFZapisyKonfiguracjaSumKK::ZmianaZakresu(QAction* pozycja)
     const int tag = pozycja->data().toInt();
     if (Tryb == 0 && pozycja == NarastKsiega)
         WypelnijUklad2Ksiegi(tag);
+    else if (Tryb == 2 && pozycja == NarastRyczalt)
+        WypelnijUklad2Ryczaltu(tag);
     else if (Tryb == 3 && pozycja == NarastNajem)
         WypelnijUklad2Najmu(tag);
     const QDate od = EDataOd->date();
@@ -455,11 +477,16 @@ void TFZapisyKonfiguracjaSumKK::cbUzyjKolorowClick()
 void TFZapisyKonfiguracjaSumKK::OdswiezAtrybuty(TFlyTreeView* drzewo) const
 {
     const bool kolory = cbUzyjKolorow->isChecked();
+    // Layout 2 and the book, lump sum and rental: the top rows bold; VAT
+    // due two levels, VAT input three; the sales register four, its third
+    // level underlined too.
+    const int grube = drzewo == FT1 ? 1 : Tryb == 1 ? 4 : Tryb == 4 ? 2 : Tryb == 5 ? 3 : 1;
     for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
         QTreeWidgetItem* w = *it;
         const int poziom = PoziomWezla(w);
         QFont f = drzewo->font();
-        f.setBold(poziom == 0);
+        f.setBold(poziom < grube);
+        f.setUnderline(drzewo == FT && Tryb == 1 && poziom == 2);
         for (int k = 0; k < drzewo->columnCount(); ++k) {
             w->setFont(k, f);
             if (kolory)

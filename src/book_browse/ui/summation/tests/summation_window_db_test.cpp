@@ -226,8 +226,9 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
         int tryb;
         QString komunikat;
     };
-    const Przypadek przypadki[] = {{0, zmiana}, {2, zmiana}, {3, zmiana},
-                                   {1, niedostepna}, {4, niedostepna}, {5, niedostepna}};
+    // Modes 4 and 5 sum over the change without a word.
+    const Przypadek przypadki[] = {{0, zmiana}, {2, zmiana},         {3, zmiana},
+                                   {1, niedostepna}, {4, QString()}, {5, QString()}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.tryb);
         presenter->clear();
@@ -235,6 +236,12 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
         const QStringList przed = wiersze(okno->FT);
         okno->Tryb = p.tryb;
         okno->BSumowanieClick();
+        if (p.komunikat.isEmpty()) {
+            EXPECT_TRUE(presenter->messages().isEmpty());
+            EXPECT_EQ(okno->FT->columnCount(), 4);
+            EXPECT_FALSE(okno->ListaWezlow.empty());
+            continue;
+        }
         ASSERT_FALSE(presenter->messages().isEmpty());
         EXPECT_EQ(presenter->messages()[0].text, p.komunikat);
         if (p.tryb == 0 || p.tryb == 2 || p.tryb == 3) {
@@ -489,7 +496,7 @@ TEST_P(SummationWindow, ColoursFollowTheLevelWhenTicked)
 TEST_P(SummationWindow, TheRangeSwitchFlipsCaptionsAndANewSumPutsThemBack)
 {
     ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
-    okno->FormShow(); // the opening captions; its sum fails without a procedure and changes nothing here
+    okno->FormShow(); // the opening captions, over the empty book
     ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
     presenter->clear();
     QAction* n = okno->NarastKsiega;
@@ -658,7 +665,367 @@ TEST_P(SummationWindowRental, BothPrintOuts)
     EXPECT_EQ(orientacjaWydruku, 0);
 }
 
+// The lump-sum register: places 0-5 the period revenue at ST20 ... ST2,
+// 6-11 the cumulative.
+class SummationWindowLumpSum : public SummationWindow {
+protected:
+    void stawki(int rok, const QVariantList& s)
+    {
+        QVariantList p{++licznik, rok};
+        p.append(s);
+        exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, "
+                            "STAWKA6) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+             p);
+    }
+    void SetUp() override
+    {
+        SummationWindow::SetUp();
+        // The register's columns 1-6 at their rates before 2021, and a
+        // later year whose columns 5 and 6 changed.
+        stawki(2003, {8.5, 5.5, 3, 17, 20, 10});
+        stawki(2022, {8.5, 5.5, 3, 17, 15, 12.5});
+    }
+    void ryczalt(const QDate& od, std::vector<std::unique_ptr<TDaneWezla>> rekordy)
+    {
+        const QDate doDnia = od.addMonths(1).addDays(-1);
+        okno->Tryb = 2;
+        okno->EDataOd->setDate(od);
+        okno->EDataDo->setDate(doDnia);
+        okno->ZwolnijRekordy();
+        okno->WczytajStawkiRyczaltu(od.year());
+        okno->PrzygotujUkladRyczaltu(od, doDnia);
+        okno->ListaWezlow = std::move(rekordy);
+        okno->WypelnijRyczalt();
+    }
+    // A category at 8.5 % only (period zero, cumulative not), a category
+    // at 20 % with a classification and its child, the totals, and a
+    // category after the totals that layout 1 leaves out.
+    std::vector<std::unique_ptr<TDaneWezla>> przykladRyczaltu()
+    {
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(rekord(-1, 1, 0, QStringLiteral("Handel"), {{8, zl("400")}}));
+        v.push_back(rekord(-2, 2, 0, QStringLiteral("Usługi"), {{0, zl("1000")}, {6, zl("1500")}}));
+        v.push_back(rekord(0, 0, 0, QString(),
+                           {{0, zl("1000")}, {2, zl("0.05")}, {5, zl("1234.56")}, {6, zl("1500")}, {8, zl("400")},
+                            {11, zl("1234.56")}}));
+        v.push_back(rekord(-3, 3, 0, QStringLiteral("Po sumie"), {{0, zl("7")}, {6, zl("7")}}));
+        v.push_back(rekord(21, 2, 0, QStringLiteral("Kraków"), {{0, zl("600")}, {6, zl("600")}}));
+        v.push_back(rekord(22, 2, 21, QStringLiteral("Nowa Huta"), {{0, zl("100")}, {6, zl("100")}}));
+        return v;
+    }
+};
+
+TEST_P(SummationWindowLumpSum, TheYearsRatesNameTheRowsAndTaxTheRevenue)
+{
+    struct Przypadek {
+        QDate od;
+        QStringList przychody;
+        QString podatek20; // the tax of the first rate on 1 000,00
+        QStringList naglowki;
+    };
+    const Przypadek przypadki[] = {
+        {{2006, 3, 1},
+         {"Przychód opodatkowany 20.0%", "Przychód opodatkowany 10.0%", "Przychód opodatkowany  8.5%",
+          "Przychód opodatkowany  5.5%", "Przychód opodatkowany  3.0%", "Przychód opodatkowany 17.0%"},
+         "200,00",
+         {"20.0%", "10.0%", "8.5%", "5.5%", "3.0%", "17.0%"}},
+        {{2022, 3, 1},
+         {"Przychód opodatkowany 15.0%", "Przychód opodatkowany 12.5%", "Przychód opodatkowany  8.5%",
+          "Przychód opodatkowany  5.5%", "Przychód opodatkowany  3.0%", "Przychód opodatkowany 17.0%"},
+         "150,00",
+         {"15.0%", "12.5%", "8.5%", "5.5%", "3.0%", "17.0%"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.od.year());
+        ryczalt(p.od, przykladRyczaltu());
+        QStringList przychody;
+        for (int tag = 0; tag < 6; ++tag)
+            przychody << poTagu(okno->FT, tag)->text(0);
+        EXPECT_EQ(przychody, p.przychody);
+        EXPECT_EQ(poTagu(okno->FT, 7)->text(0), "Podatek w stawce      " + p.przychody[0].mid(22));
+        EXPECT_EQ(poTagu(okno->FT, 9)->text(0), QStringLiteral("Podatek w stawce       8.5%"));
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 7)->text(1)), p.podatek20);
+        QStringList naglowki;
+        for (int i = 1; i <= 6; ++i)
+            naglowki << okno->FT1->headerItem()->text(i);
+        EXPECT_EQ(naglowki, p.naglowki);
+    }
+    EXPECT_TRUE(presenter->messages().isEmpty());
+}
+
+TEST_P(SummationWindowLumpSum, TaxesAreRoundedWhenShownAndTheirTotalIsOfTheUnroundedOnes)
+{
+    ryczalt({2006, 3, 1}, przykladRyczaltu());
+    // 1 234,56 at 17 % is 209,8752.
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 12)->text(1)), QStringLiteral("209,88"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 12)->text(2)), QStringLiteral("209,88"));
+    // 0,05 at 8.5 % is 0,00425: shown 0,00, yet it counts in the total.
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 9)->text(1)), QStringLiteral("0,00"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 8)->text(1)), QStringLiteral("0,00"));
+    // 200 + 0,00425 + 209,8752 = 409,87945 -> 409,88; cumulative 300 + 34
+    // + 209,8752 -> 543,88.
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 13)->text(1)), QStringLiteral("409,88"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 13)->text(2)), QStringLiteral("543,88"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 6)->text(1)), QStringLiteral("2 234,61"));
+    EXPECT_EQ(bezTwardych(poTagu(okno->FT, 6)->text(2)), QStringLiteral("3 134,56"));
+}
+
+TEST_P(SummationWindowLumpSum, CategoriesHangBelowTheirRatesOnly)
+{
+    ryczalt({2006, 3, 1}, przykladRyczaltu());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    const QStringList w = wiersze(okno->FT);
+    ASSERT_EQ(w.size(), 14 + 4);
+    EXPECT_EQ(w.mid(0, 4), (QStringList{"0|Przychód opodatkowany 20.0%|1 000,00|1 500,00", "1|Usługi|1 000,00|1 500,00",
+                                        "2|Kraków|600,00|600,00", "3|Nowa Huta|100,00|100,00"}));
+    // Handel: nothing in the period at 8.5 %, yet shown there for its
+    // cumulative revenue, and nowhere else; "Po sumie" nowhere.
+    EXPECT_EQ(w[5], QStringLiteral("0|Przychód opodatkowany  8.5%|0,05|400,00"));
+    EXPECT_EQ(w[6], QStringLiteral("1|Handel|0,00|400,00"));
+    EXPECT_EQ(w.filter(QStringLiteral("|Handel|")).size(), 1);
+    EXPECT_TRUE(w.filter(QStringLiteral("Po sumie")).isEmpty());
+    // Layout 2: every category once with all six rates, "Po sumie" too.
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    const QStringList u = wiersze(okno->FT1, 7);
+    EXPECT_EQ(u, (QStringList{"0|Całość|1 000,00|0,00|0,05|0,00|0,00|1 234,56",
+                              "1|Handel|0,00|0,00|0,00|0,00|0,00|0,00",
+                              "1|Usługi|1 000,00|0,00|0,00|0,00|0,00|0,00", "2|Kraków|600,00|0,00|0,00|0,00|0,00|0,00",
+                              "3|Nowa Huta|100,00|0,00|0,00|0,00|0,00|0,00",
+                              "1|Po sumie|7,00|0,00|0,00|0,00|0,00|0,00"}));
+    okno->NarastRyczalt->trigger();
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, 1);
+    EXPECT_EQ(wiersze(okno->FT1, 7).at(1), QStringLiteral("1|Handel|0,00|0,00|400,00|0,00|0,00|0,00"));
+    // "Bez kategorii" leaves the 14 fixed rows.
+    okno->pmMenuRyczalt->actions().at(2)->trigger();
+    EXPECT_EQ(WyswietloneWiersze(okno->FT).size(), 14);
+}
+
+TEST_P(SummationWindowLumpSum, BothPrintOuts)
+{
+    ryczalt({2006, 3, 1}, przykladRyczaltu());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 0);
+    const QStringList l = druk(0).split(u'\n');
+    EXPECT_EQ(orientacjaWydruku, 0);
+    ASSERT_EQ(l.size(), 7 + 14 * 2 + 1);
+    EXPECT_EQ(l[2], QStringLiteral("Sumowanie ewidencji ryczałtowej "));
+    EXPECT_EQ(l[3], QString(80, u'='));
+    EXPECT_EQ(l[5], QString(15, u' ') + "Określenie" + QString(25, u' ') + "    01.03-31.03  01.01 - 31.03");
+    EXPECT_EQ(l[7], QString());
+    EXPECT_EQ(l[8], "Przychód opodatkowany 20.0%" + QString(23, u'_') + "       1 000,00       1 500,00");
+    EXPECT_EQ(l[34], "Podatek ogółem" + QString(36, u'_') + "         409,88         543,88");
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, 1);
+    const QStringList u = druk(1).split(u'\n');
+    EXPECT_EQ(orientacjaWydruku, 1);
+    ASSERT_EQ(u.size(), 7 + 2 + 3 + 1);
+    EXPECT_EQ(u[3], QString(110, u'='));
+    EXPECT_EQ(u[5], "POZYCJA" + QString(23, u' ') + "       20.0%       10.0%        8.5%        5.5%        3.0%"
+                                                     "       17.0%");
+    EXPECT_EQ(u[7], QString());
+    EXPECT_EQ(u[8], "Całość" + QString(24, u'_') + "    1 000,00        0,00        0,05        0,00        0,00"
+                                                   "    1 234,56");
+    EXPECT_EQ(u[9], "   Handel" + QString(21, u'_') + "        0,00        0,00        0,00        0,00        0,00"
+                                                      "        0,00");
+    EXPECT_EQ(u.last(), QString(110, u'='));
+    // Printing again gives the same text.
+    EXPECT_EQ(druk(1).split(u'\n'), u);
+}
+
+// VAT: a record of one row with its correction flag and kind of deduction.
+std::unique_ptr<TDaneWezla> rekordVat(int id, int grupa, int korzen, const QString& nazwa, int korekta, int typ,
+                                      std::initializer_list<std::pair<int, Currency>> kwoty)
+{
+    auto d = rekord(id, grupa, korzen, nazwa, kwoty);
+    d->Korekta = korekta;
+    d->TypVat = typ;
+    return d;
+}
+
+class SummationWindowVat : public SummationWindow {
+protected:
+    void vat(int tryb, const QDate& od, const QDate& doDnia, std::vector<std::unique_ptr<TDaneWezla>> rekordy)
+    {
+        okno->Tryb = tryb;
+        okno->NazwaRejestru = QStringLiteral("Zakupy krajowe");
+        okno->EDataOd->setDate(od);
+        okno->EDataDo->setDate(doDnia);
+        okno->ZwolnijRekordy();
+        if (tryb == 4) {
+            okno->PrzygotujUkladVatNaleznego();
+            okno->ListaWezlow = std::move(rekordy);
+            okno->WypelnijVatNalezny();
+        } else {
+            okno->PrzygotujUkladVatNaliczonego();
+            okno->ListaWezlow = std::move(rekordy);
+            okno->WypelnijVatNaliczony();
+        }
+    }
+    QStringList teksty(QTreeWidgetItem* w)
+    {
+        QStringList t;
+        for (int i = 0; i < w->childCount(); ++i)
+            t << w->child(i)->text(0);
+        return t;
+    }
+    // Purchases of deduction 1 and 4, purchases not subject to VAT, and a
+    // correction of deduction 2; the blocks in the procedure's order.
+    std::vector<std::unique_ptr<TDaneWezla>> przykladNaliczonego(bool zakupy = true)
+    {
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        if (zakupy) {
+            v.push_back(rekordVat(0, 0, 0, QString(), 0, 0, {{13, zl("30")}}));
+            v.push_back(rekordVat(-1, 1, 0, QStringLiteral("Biuro"), 0, 1, {{0, zl("100")}, {1, zl("22")}, {3, zl("5")}}));
+            v.push_back(rekordVat(0, 0, 0, QString(), 0, 1,
+                                  {{0, zl("1000")}, {1, zl("220")}, {3, zl("9")}, {10, zl("50")}, {11, zl("7")}}));
+            v.push_back(rekordVat(11, 1, 0, QStringLiteral("Papier"), 0, 1, {{0, zl("100")}, {1, zl("22")}, {3, zl("5")}}));
+            v.push_back(rekordVat(0, 0, 0, QString(), 0, 2, {}));
+            v.push_back(rekordVat(0, 0, 0, QString(), 0, 4, {{12, zl("40")}, {13, zl("8")}}));
+        }
+        v.push_back(rekordVat(0, 0, 0, QString(), 1, 0, {{13, zl("-3")}}));
+        v.push_back(rekordVat(0, 0, 0, QString(), 1, 1, {}));
+        v.push_back(rekordVat(0, 0, 0, QString(), 1, 2, {{4, zl("-100")}, {5, zl("-7")}}));
+        v.push_back(rekordVat(0, 0, 0, QString(), 1, 4, {}));
+        return v;
+    }
+};
+
+TEST_P(SummationWindowVat, VatDueRowsByTheEndDate)
+{
+    struct Przypadek {
+        QDate doDnia;
+        int wierszy;
+    };
+    for (const Przypadek& p : {Przypadek{{2008, 11, 30}, 4}, Przypadek{{2008, 12, 1}, 5}}) {
+        SCOPED_TRACE(p.wierszy);
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(rekord(-1, 1, 0, QStringLiteral("Import"), {{2, zl("10")}, {3, zl("2.30")}}));
+        v.push_back(rekord(0, 0, 0, QString(),
+                           {{0, zl("1000")}, {1, zl("230")}, {2, zl("10")}, {3, zl("2.30")}, {6, zl("50")}, {7, zl("4")}}));
+        v.push_back(rekord(11, 1, 0, QStringLiteral("Usługi IT"), {{2, zl("10")}, {3, zl("2.30")}}));
+        vat(4, {2008, 11, 1}, p.doDnia, std::move(v));
+        ASSERT_EQ(okno->FT->topLevelItemCount(), p.wierszy);
+        QTreeWidgetItem* razem = okno->FT->topLevelItem(p.wierszy - 1);
+        EXPECT_EQ(razem->text(0), QStringLiteral("Razem"));
+        EXPECT_EQ(okno->FT->topLevelItem(1)->text(0), QStringLiteral("Import usług"));
+        // The art. 33 import counts only where its row is.
+        EXPECT_EQ(bezTwardych(razem->text(1)), p.wierszy == 5 ? QStringLiteral("1 060,00") : QStringLiteral("1 010,00"));
+        EXPECT_EQ(bezTwardych(razem->text(3)), p.wierszy == 5 ? QStringLiteral("1 296,30") : QStringLiteral("1 242,30"));
+        TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+        EXPECT_EQ(wiersze(okno->FT, 4).mid(1, 3), (QStringList{"0|Import usług|10,00|2,30|12,30", "1|Import|10,00|2,30|12,30",
+                                                               "2|Usługi IT|10,00|2,30|12,30"}));
+        EXPECT_FALSE(okno->pcSumowania->isTabVisible(1));
+    }
+}
+
+TEST_P(SummationWindowVat, TheFifthRateRowByTheRangeAndTheRatesFrom2011)
+{
+    struct Przypadek {
+        QDate od;
+        QDate doDnia;
+        QStringList stawki;
+    };
+    const QStringList dawne{"22%", "12%", " 7%"};
+    const Przypadek przypadki[] = {
+        {{2008, 4, 20}, {2008, 5, 20}, dawne + QStringList{" 5% i 6%", " 3%", " 0%"}},
+        {{2008, 5, 31}, {2008, 6, 30}, dawne + QStringList{" 5% i 6%", " 3%", " 0%"}},
+        {{2008, 4, 1}, {2008, 4, 30}, dawne + QStringList{" 5%", " 3%", " 0%"}},
+        {{2008, 6, 1}, {2008, 6, 30}, dawne + QStringList{" 6%", " 3%", " 0%"}},
+        {{2010, 12, 1}, {2011, 1, 31},
+         {"23%", "22%", "12%", " 8%", " 7%", " 6%", " 5%", " 4%", " 3%", " 0%"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.od.toString()));
+        vat(5, p.od, p.doDnia, przykladNaliczonego());
+        EXPECT_EQ(teksty(poTagu(okno->FT, 110)), p.stawki);
+        EXPECT_EQ(teksty(poTagu(okno->FT, 1140)), p.stawki + QStringList{" ZW"});
+    }
+}
+
+TEST_P(SummationWindowVat, VatInputTotalsAndTheRowsWithoutTax)
+{
+    vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego());
+    auto wiersz = [this](int tag) {
+        QTreeWidgetItem* w = poTagu(okno->FT, tag);
+        return w ? bezTwardych(w->text(1) + u'|' + w->text(2) + u'|' + w->text(3)) : QStringLiteral("brak");
+    };
+    EXPECT_EQ(wiersz(111), QStringLiteral("1 000,00|220,00|1 220,00"));
+    // 0 % and exempt rows and those not subject to VAT have no tax: the
+    // columns after their nets are not theirs.
+    EXPECT_EQ(wiersz(116), QStringLiteral("50,00|0,00|50,00"));
+    EXPECT_EQ(wiersz(148), QStringLiteral("40,00|0,00|40,00"));
+    EXPECT_EQ(wiersz(209), QStringLiteral("30,00|0,00|30,00"));
+    // The 12 % row has a tax without a net; the group adds it.
+    EXPECT_EQ(wiersz(112), QStringLiteral("0,00|9,00|9,00"));
+    EXPECT_EQ(wiersz(110), QStringLiteral("1 050,00|229,00|1 279,00"));
+    EXPECT_EQ(wiersz(120), QStringLiteral("0,00|0,00|0,00"));
+    EXPECT_EQ(wiersz(140), QStringLiteral("40,00|0,00|40,00"));
+    EXPECT_EQ(wiersz(100), QStringLiteral("1 090,00|229,00|1 319,00"));
+    EXPECT_EQ(wiersz(0), QStringLiteral("1 120,00|229,00|1 349,00"));
+    EXPECT_EQ(wiersz(1123), QStringLiteral("-100,00|-7,00|-107,00"));
+    EXPECT_EQ(wiersz(1209), QStringLiteral("-3,00|0,00|-3,00"));
+    EXPECT_EQ(wiersz(1000), QStringLiteral("-103,00|-7,00|-110,00"));
+    EXPECT_EQ(wiersz(2100), QStringLiteral("990,00|222,00|1 212,00"));
+    EXPECT_EQ(wiersz(2200), QStringLiteral("27,00|0,00|27,00"));
+    EXPECT_EQ(wiersz(2000), QStringLiteral("1 017,00|222,00|1 239,00"));
+    // Biuro has a net at 22 % and so hangs there with its classification;
+    // at 12 % it has only a tax and is left out.
+    QTreeWidgetItem* r22 = poTagu(okno->FT, 111);
+    ASSERT_EQ(r22->childCount(), 1);
+    EXPECT_EQ(r22->child(0)->text(0), QStringLiteral("Biuro"));
+    ASSERT_EQ(r22->child(0)->childCount(), 1);
+    EXPECT_EQ(r22->child(0)->child(0)->text(0), QStringLiteral("Papier"));
+    EXPECT_EQ(poTagu(okno->FT, 112)->childCount(), 0);
+}
+
+TEST_P(SummationWindowVat, CorrectionsOnlyLeaveTheCorrections)
+{
+    vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego(false));
+    ASSERT_EQ(okno->FT->topLevelItemCount(), 1);
+    EXPECT_EQ(okno->FT->topLevelItem(0)->text(0), QStringLiteral("KOREKTY"));
+    EXPECT_EQ(bezTwardych(okno->FT->topLevelItem(0)->text(1)), QStringLiteral("-103,00"));
+    // No rows at all: an empty tree.
+    vat(5, {2008, 4, 1}, {2008, 4, 30}, {});
+    EXPECT_EQ(okno->FT->topLevelItemCount(), 0);
+}
+
+TEST_P(SummationWindowVat, ThePrintOutsTitleByModeAndItsLevels)
+{
+    struct Przypadek {
+        int tryb;
+        QString tytul;
+    };
+    for (const Przypadek& p : {Przypadek{4, QStringLiteral("Rejestr VAT: Zakupy krajowe (VAT należny)")},
+                               Przypadek{5, QStringLiteral("Rejestr VAT: Zakupy krajowe (VAT naliczony)")}}) {
+        SCOPED_TRACE(p.tryb);
+        vat(p.tryb, {2008, 4, 1}, {2008, 4, 30}, p.tryb == 5 ? przykladNaliczonego() : std::vector<std::unique_ptr<TDaneWezla>>{});
+        okno->pmMenuVatNaliczony->actions().at(3)->trigger();
+        okno->pmMenuVatNalezny->actions().at(3)->trigger();
+        const QStringList l = druk(0).split(u'\n');
+        EXPECT_EQ(orientacjaWydruku, 1);
+        EXPECT_EQ(Wyniki().windowTitle(), p.tytul);
+        ASSERT_GE(l.size(), 10);
+        EXPECT_EQ(l[2], p.tytul);
+        EXPECT_EQ(l[3], QString(110, u'='));
+        EXPECT_EQ(l[5], "POZYCJA" + QString(53, u' ') + "  Wartość netto    Wartość VAT Wartość brutto");
+        // Only the top rows, each after an empty line.
+        EXPECT_EQ(l[7], QString());
+        if (p.tryb == 5) {
+            ASSERT_EQ(l.size(), 7 + 3 * 2 + 1);
+            EXPECT_EQ(l[8], "NABYCIA" + QString(43 + 10, u'_').left(43) + QString(10, u' ')
+                                + "       1 120,00         229,00       1 349,00");
+            EXPECT_EQ(l[12], "RAZEM NABYCIA I KOREKTY" + QString(27, u'_') + QString(10, u' ')
+                                 + "       1 017,00         222,00       1 239,00");
+        } else {
+            ASSERT_EQ(l.size(), 7 + 4 * 2 + 1);
+            EXPECT_EQ(l[14], "Razem" + QString(45, u'_') + QString(10, u' ') + "           0,00           0,00           0,00");
+        }
+        EXPECT_EQ(l.last(), QString(110, u'='));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SummationWindowRental, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+INSTANTIATE_TEST_SUITE_P(Db, SummationWindowLumpSum, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Db, SummationWindowVat, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 INSTANTIATE_TEST_SUITE_P(Db, SummationWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 

@@ -4,11 +4,13 @@
 // range broken down by classification categories and classifications, in
 // one of six modes (book, sales register, lump sum, rental, VAT due, VAT
 // input), shown in two tree layouts and printed into the results window.
+#include "book_browse/summation/procedures.h"
 #include "core/common/currency.h"
 #include "framework/forms/formatka.h"
 #include "framework/xml/tree_xml_load.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -143,6 +145,48 @@ public:
     // expense by the record's places, 4-5 the difference).
     std::array<Currency, 6> SumyNajmu{};
 
+    // The lump-sum register (mode 2). The rates are the year's, in the
+    // procedure's order (ST20 ... ST2).
+    void WczytajStawkiRyczaltu(int rok);
+    QString EtykietaStawkiRyczaltu(int i, bool podatek) const;
+    void PrzygotujUkladRyczaltu(const QDate& od, const QDate& doDnia);
+    void PobierzSumyRyczaltu(int idFirmy, const QDate& od, const QDate& doDnia);
+    void WypelnijRyczalt();
+    void WypelnijUklad2Ryczaltu(int narastajaco);
+    void DrukujRyczalt();
+    std::array<Currency, 6> StawkiRyczaltu{};
+    // Revenue and its tax, period and cumulative; the taxes unrounded.
+    struct TSumyRyczaltu {
+        Currency PrzychodOkres;
+        Currency PrzychodNarast;
+        qx::book_browse::KwotaDokladna PodatekOkres;
+        qx::book_browse::KwotaDokladna PodatekNarast;
+    };
+    TSumyRyczaltu SumyRyczaltu;
+
+    // VAT due (mode 4) and VAT input (mode 5), layout 1 only.
+    void PrzygotujUkladVatNaleznego();
+    void PobierzSumyVatNaleznego(int idFirmy, const QDate& od, const QDate& doDnia);
+    void WypelnijVatNalezny();
+    void PrzygotujUkladVatNaliczonego();
+    void PobierzSumyVatNaliczonego(int idFirmy, const QDate& od, const QDate& doDnia);
+    void WypelnijVatNaliczony();
+    void DrukujVat();
+    static int IndeksSumyVatNaliczonego(int grupa);
+    Currency SumaNettoVatNaleznego;
+    Currency SumaVatNaleznego;
+    std::array<Currency, 15> SumyNettoVatNaliczonego{};
+    std::array<Currency, 15> SumyVatNaliczonego{};
+    // One rate row below a group of VAT input: its tag (offset from the
+    // group's), text, net's place in Kwoty and whether it has a tax.
+    struct StawkaVatKK {
+        int Przesuniecie;
+        QString Tekst;
+        int Pozycja;
+        bool ZPodatkiem;
+    };
+    QList<StawkaVatKK> StawkiVatNaliczonego(bool zw) const;
+
     // The rows a print-out writes: displayed and not marked 1.
     static QList<QTreeWidgetItem*> WierszeWydruku(const TFlyTreeView* drzewo);
     // The line written, its style and the empty lines before it.
@@ -161,6 +205,17 @@ private:
     void DodajKlasyfikacjeNajmu(int rodzaj, TFlyTreeNode* wezel);
     void WypelnijDochodNajmu();
     void DodajKlasyfikacjeUkladu2Najmu(TFlyTreeNode* wezel, int narastajaco);
+    void WypelnijStawkeRyczaltu(int i);
+    void DodajKlasyfikacjeStawkiRyczaltu(int i, TFlyTreeNode* wezel);
+    void WypelnijSumyRyczaltu();
+    void DodajKlasyfikacjeUkladu2Ryczaltu(TFlyTreeNode* wezel, int narastajaco);
+    void WypelnijRodzajVatNaleznego(int rodzaj);
+    void WypelnijRazemVatNaleznego(int tag);
+    void DodajStawkiVat(TFlyTreeNode* grupa, bool zw);
+    void WypelnijStawkeVatNaliczonego(TFlyTreeNode* r, int korekta, int odliczenie, size_t p, bool bezPodatku,
+                                      int indeks);
+    void WypelnijSumyVatNaliczonego();
+    void DodajKlasyfikacjeVat(TFlyTreeNode* wezel, size_t p, int korekta, int odliczenie, bool bezPodatku);
     void UstawNarastanie(QAction* pozycja, int tag);
     void OdswiezAtrybuty(TFlyTreeView* drzewo) const;
     QMenu* menu(const QString& nazwa, const QList<std::pair<QString, int>>& pozycje, TFlyTreeView* drzewo);
