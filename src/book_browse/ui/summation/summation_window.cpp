@@ -266,7 +266,10 @@ QMenu* TFZapisyKonfiguracjaSumKK::menu(const QString& nazwa, const QList<std::pa
     for (const auto& p : pozycje) {
         const int poziom = p.second;
         QAction* a = m->addAction(p.first);
-        connect(a, &QAction::triggered, this, [drzewo, poziom] { RozwinDoPoziomu(drzewo, poziom); });
+        if (p.first == QStringLiteral("Tylko stawki"))
+            connect(a, &QAction::triggered, this, [this] { TylkoStawki(); });
+        else
+            connect(a, &QAction::triggered, this, [drzewo, poziom] { RozwinDoPoziomu(drzewo, poziom); });
     }
     return m;
 }
@@ -389,6 +392,15 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
             PrzygotujUkladKsiegi(od, doDnia);
             PobierzSumyKsiegi(AktualnaFirma.Id, od, doDnia);
             break;
+        case 1:
+            if (od < QDate(2005, 9, 1)) {
+                PrzygotujUkladRejestru();
+                PobierzSumyRejestru(AktualnaFirma.Id, od, doDnia);
+            } else {
+                PrzygotujUkladRejestruTaxFree();
+                PobierzSumyRejestruTaxFree(AktualnaFirma.Id, od, doDnia);
+            }
+            break;
         case 2:
             WczytajStawkiRyczaltu(od.year());
             PrzygotujUkladRyczaltu(od, doDnia);
@@ -420,6 +432,9 @@ void TFZapisyKonfiguracjaSumKK::BDrukujClick()
     switch (Tryb) {
     case 0:
         DrukujKsiege();
+        break;
+    case 1:
+        DrukujRejestr();
         break;
     case 2:
         DrukujRyczalt();
@@ -504,10 +519,13 @@ void TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(TFlyTreeView* drzewo, int poziom
 
 bool TFZapisyKonfiguracjaSumKK::CzyBezKategorii(int wariant) const
 {
-    if (wariant != 2)
+    // The book's categories are at level 1, the sales register's at 4
+    // (beside its two Tax Free rows).
+    const int poziom = wariant == 2 ? 1 : wariant == 1 ? 4 : -1;
+    if (poziom < 0)
         return false;
     for (QTreeWidgetItem* w : WyswietloneWiersze(FT)) {
-        if (PoziomWezla(w) == 1 && IndeksObrazkaStanu(w) == 2)
+        if (PoziomWezla(w) == poziom && IndeksObrazkaStanu(w) == 2 && !(wariant == 1 && CzyPodwiersz(w)))
             return false;
     }
     return true;

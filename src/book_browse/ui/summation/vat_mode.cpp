@@ -283,13 +283,11 @@ void TFZapisyKonfiguracjaSumKK::WypelnijVatNaliczony()
     for (int korekta = 0; korekta < 2; ++korekta) {
         const int b = korekta * 1000;
         for (int g : {110, 120, 140}) {
-            TFlyTreeNode* grupa = WezelWgTagu(FT, b + g);
             for (const StawkaVatKK& s : StawkiVatNaliczonego(g == 140)) {
                 const int tag = s.Przesuniecie >= TagiNowychStawekKK ? s.Przesuniecie + b + g : b + g + s.Przesuniecie;
                 WypelnijStawkeVatNaliczonego(WezelWgTagu(FT, tag), korekta, g / 10 % 10, size_t(s.Pozycja),
                                              !s.ZPodatkiem, IndeksSumyVatNaliczonego(b + g));
             }
-            (void)grupa;
         }
         WypelnijStawkeVatNaliczonego(WezelWgTagu(FT, b + 209), korekta, 0, 13, true, IndeksSumyVatNaliczonego(b + 209));
     }
@@ -300,6 +298,8 @@ void TFZapisyKonfiguracjaSumKK::WypelnijVatNaliczony()
 void TFZapisyKonfiguracjaSumKK::WypelnijStawkeVatNaliczonego(TFlyTreeNode* r, int korekta, int odliczenie, size_t p,
                                                             bool bezPodatku, int indeks)
 {
+    if (!r)
+        return;
     for (const auto& d : ListaWezlow) {
         if (d->Korekta != korekta)
             continue;

@@ -11,6 +11,7 @@
 #include "core/settings/user_files.h"
 #include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
+#include "framework/tree_grid/tree_grid_rules.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
@@ -41,6 +42,11 @@ Currency zl(const char* tekst)
 QString bezTwardych(QString s)
 {
     return s.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
+QString sumkk_test_kwota(Currency c)
+{
+    return bezTwardych(FormatujWgWzorca(c, QStringLiteral("# ### ### ##0.00")));
 }
 
 // A procedure row of the book: id, category, root, name, and the period /
@@ -221,14 +227,15 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
     historia(2007, 3);
     const QString zmiana = QStringLiteral("W podanym okresie nastąpiła zmiana charakteru działalności. Nie można "
                                           "dokonać sumowania w takim przedziale dat");
-    const QString niedostepna = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
     struct Przypadek {
         int tryb;
         QString komunikat;
     };
-    // Modes 4 and 5 sum over the change without a word.
-    const Przypadek przypadki[] = {{0, zmiana}, {2, zmiana},         {3, zmiana},
-                                   {1, niedostepna}, {4, QString()}, {5, QString()}};
+    // Modes 1, 4 and 5 sum over the change without a word.
+    rejestr(11, 1);
+    okno->IdRejestru = 11;
+    const Przypadek przypadki[] = {{0, zmiana},    {2, zmiana},    {3, zmiana},
+                                   {1, QString()}, {4, QString()}, {5, QString()}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.tryb);
         presenter->clear();
@@ -238,7 +245,15 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
         okno->BSumowanieClick();
         if (p.komunikat.isEmpty()) {
             EXPECT_TRUE(presenter->messages().isEmpty());
-            EXPECT_EQ(okno->FT->columnCount(), 4);
+            // VAT input of nothing is an empty tree.
+            if (p.tryb == 5)
+                EXPECT_EQ(okno->FT->topLevelItemCount(), 0);
+            else
+                EXPECT_EQ(okno->FT->topLevelItem(0)->text(0), p.tryb == 1 ? QStringLiteral("SPRZEDAŻ")
+                                                                          : QStringLiteral("Wewnątrzwspólnotowe nabycie towarów"));
+            EXPECT_EQ(okno->FT->headerItem()->text(0), p.tryb == 1   ? QStringLiteral("Pozycja")
+                                                       : p.tryb == 4 ? QStringLiteral("OKREŚLENIE")
+                                                                     : QStringLiteral("Pozycja"));
             EXPECT_FALSE(okno->ListaWezlow.empty());
             continue;
         }
@@ -1022,8 +1037,300 @@ TEST_P(SummationWindowVat, ThePrintOutsTitleByModeAndItsLevels)
     }
 }
 
+// The sales register: places 0-17 the rate pairs N23/V23 ... N3/V3, then
+// N0 18, N0E 19, N0ETF 20, N0EWDT 21, NZW 22, NNP 23, NSP 24.
+class SummationWindowSales : public SummationWindow {
+protected:
+    void sprzedaz(const QDate& od, const QDate& doDnia, std::vector<std::unique_ptr<TDaneWezla>> rekordy, int rodzaj = 3)
+    {
+        okno->Tryb = 1;
+        okno->NazwaRejestru = QStringLiteral("Sprzedaż krajowa");
+        okno->EDataOd->setDate(od);
+        okno->EDataDo->setDate(doDnia);
+        okno->ZwolnijRekordy();
+        if (od < QDate(2005, 9, 1))
+            okno->PrzygotujUkladRejestru();
+        else
+            okno->PrzygotujUkladRejestruTaxFree();
+        okno->ListaWezlow = std::move(rekordy);
+        okno->WypelnijRejestr(rodzaj);
+    }
+    static std::unique_ptr<TDaneWezla> wiersz(int id, int grupa, int korzen, const QString& nazwa, int korekta,
+                                              std::initializer_list<std::pair<int, Currency>> kwoty)
+    {
+        return rekordVat(id, grupa, korzen, nazwa, korekta, 0, kwoty);
+    }
+    // Sales: the category Hurt at 23 % only, its classification Kraków
+    // without sales of its own and Kraków's child Podgórze with 300 at
+    // 23 %; the totals with every kind. Corrections: Hurt and the totals.
+    std::vector<std::unique_ptr<TDaneWezla>> przyklad()
+    {
+        std::vector<std::unique_ptr<TDaneWezla>> v;
+        v.push_back(wiersz(-1, 1, 0, QStringLiteral("Hurt"), 0, {{0, zl("1000")}, {1, zl("230")}}));
+        v.push_back(wiersz(0, 0, 0, QString(), 0,
+                           {{0, zl("1500")}, {1, zl("345")}, {2, zl("60")}, {3, zl("13.20")}, {6, zl("200")},
+                            {7, zl("16")}, {18, zl("50")}, {19, zl("20")}, {20, zl("30")}, {21, zl("40")},
+                            {22, zl("10")}, {23, zl("5")}, {24, zl("7")}}));
+        v.push_back(wiersz(11, 1, 0, QStringLiteral("Kraków"), 0, {}));
+        v.push_back(wiersz(12, 1, 11, QStringLiteral("Podgórze"), 0, {{0, zl("300")}, {1, zl("69")}}));
+        v.push_back(wiersz(-1, 1, 0, QStringLiteral("Hurt"), 1, {{0, zl("-100")}, {1, zl("-23")}}));
+        v.push_back(wiersz(0, 0, 0, QString(), 1, {{0, zl("-100")}, {1, zl("-23")}}));
+        return v;
+    }
+    static QStringList dzieci(QTreeWidgetItem* w)
+    {
+        QStringList t;
+        for (int i = 0; i < w->childCount(); ++i)
+            t << w->child(i)->text(0);
+        return t;
+    }
+    QTreeWidgetItem* grupa(int sekcja, bool opodatkowana)
+    {
+        const auto& s = okno->SekcjeRejestru[size_t(sekcja)];
+        return poTagu(okno->FT, opodatkowana ? s.TagOpodatkowanej : s.TagNieopodatkowanej);
+    }
+    QStringList naglowki()
+    {
+        QStringList t;
+        for (int i = 1; i < okno->FT1->columnCount(); ++i)
+            t << okno->FT1->headerItem()->text(i);
+        return t;
+    }
+};
+
+QString p12(std::initializer_list<const char*> kwoty)
+{
+    QString s;
+    for (const char* k : kwoty)
+        s += QString::fromUtf8(k).rightJustified(12);
+    return s;
+}
+
+TEST_P(SummationWindowSales, TheVariantByTheStartDateThroughTheProcedure)
+{
+    rejestr(11, 1);
+    struct Przypadek {
+        QDate od;
+        QStringList stawki;
+        QString pierwszaKolumna;
+        int kolumn;
+    };
+    const Przypadek przypadki[] = {
+        {{2005, 8, 31}, {"22%", "12%", "7%", "5%", "3%", "0%", "0E", "0WDT"}, QStringLiteral("Netto 22"), 15},
+        {{2005, 9, 1},
+         {"23%", "22%", "12%", "8%", "7%", "5% RR", "4%", "3%", "0%", "0E", "0WDT"},
+         QStringLiteral("Netto 23"), 23},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.od.toString()));
+        presenter->clear();
+        okno->Tryb = 1;
+        okno->IdRejestru = 11;
+        okno->EDataOd->setDate(p.od);
+        okno->EDataDo->setDate(QDate(2005, 9, 30));
+        okno->BSumowanieClick();
+        EXPECT_TRUE(presenter->messages().isEmpty());
+        // The register keeps originals only: its section heads the tree.
+        ASSERT_EQ(okno->FT->topLevelItemCount(), 1);
+        QTreeWidgetItem* sprzedaz = okno->FT->topLevelItem(0);
+        EXPECT_EQ(sprzedaz->text(0), QStringLiteral("SPRZEDAŻ"));
+        EXPECT_EQ(dzieci(sprzedaz->child(0)), p.stawki);
+        EXPECT_EQ(dzieci(sprzedaz->child(1)),
+                  p.od.month() == 8 ? QStringList({"ZW", "NW"}) : QStringList({"ZW", "NP", "PT"}));
+        EXPECT_EQ(okno->FT1->topLevelItemCount(), 2);
+        EXPECT_EQ(okno->FT1->headerItem()->text(1), p.pierwszaKolumna);
+        EXPECT_EQ(okno->FT1->columnCount(), 1 + p.kolumn);
+    }
+}
+
+TEST_P(SummationWindowSales, TheLabelsAroundMay2008)
+{
+    struct Przypadek {
+        QDate od;
+        QDate doDnia;
+        QString sprzedaz;
+        QString korekty;
+        QStringList kolumny;
+    };
+    const Przypadek przypadki[] = {
+        {{2008, 5, 10}, {2008, 5, 20}, "5% RR i 6% RR", "5% i 6%", {"Netto 5 i 6 RR", "VAT 5 i 6 RR", "Netto 4"}},
+        {{2008, 4, 1}, {2008, 4, 30}, "5% RR", "5%", {"Netto 5", "VAT 5", "Netto 4"}},
+        {{2008, 6, 1}, {2011, 6, 30}, "6%", "6%", {"Netto 6", "VAT 6", "Netto 5", "VAT 5", "Netto 4"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.od.toString()));
+        sprzedaz(p.od, p.doDnia, przyklad());
+        const QStringList s = dzieci(grupa(0, true));
+        const QStringList k = dzieci(grupa(1, true));
+        EXPECT_EQ(s.at(5), p.sprzedaz);
+        EXPECT_EQ(k.at(5), p.korekty);
+        const bool po = p.kolumny.size() == 5;
+        EXPECT_EQ(s.at(6), po ? QStringLiteral("5%") : QStringLiteral("4%"));
+        EXPECT_EQ(k.at(6), po ? QStringLiteral("5%") : QStringLiteral("4%"));
+        EXPECT_EQ(naglowki().mid(10, p.kolumny.size()), p.kolumny);
+    }
+}
+
+TEST_P(SummationWindowSales, GroupsAndSectionsAddUp)
+{
+    struct Przypadek {
+        QDate od;
+        QString opodatkowana;
+        QString nieopodatkowana;
+        QString sekcja;
+        QString calosc;
+    };
+    // The older register shows no 23 % or 8 % and keeps its 0WDT (40,00)
+    // out of the group.
+    const Przypadek przypadki[] = {
+        {{2008, 6, 1}, "1 900,00|374,20", "22,00|", "1 922,00|374,20", "1 822,00|351,20"},
+        {{2005, 8, 1}, "160,00|13,20", "15,00|", "175,00|13,20", "175,00|13,20"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.od.year());
+        sprzedaz(p.od, p.od.addDays(20), przyklad());
+        auto kwoty = [](QTreeWidgetItem* w) { return bezTwardych(w->text(1) + u'|' + w->text(2)); };
+        EXPECT_EQ(kwoty(grupa(0, true)), p.opodatkowana);
+        EXPECT_EQ(kwoty(grupa(0, false)), p.nieopodatkowana);
+        EXPECT_EQ(kwoty(poTagu(okno->FT, okno->SekcjeRejestru[0].Tag)), p.sekcja);
+        EXPECT_EQ(kwoty(okno->FT->topLevelItem(0)), p.calosc);
+        // The rows of a group add up to it (0WDT of the older one aside).
+        Currency suma;
+        for (int i = 0; i < grupa(0, true)->childCount(); ++i) {
+            QTreeWidgetItem* w = grupa(0, true)->child(i);
+            if (p.od.year() == 2005 && w->text(0) == QStringLiteral("0WDT")) {
+                EXPECT_EQ(bezTwardych(w->text(1)), QStringLiteral("40,00"));
+                continue;
+            }
+            suma += *Currency::parse(bezTwardych(w->text(1)).remove(u' '));
+            for (int j = 0; j < w->childCount(); ++j)
+                if (w->child(j)->text(0) == QStringLiteral("Tax Free"))
+                    suma += *Currency::parse(bezTwardych(w->child(j)->text(1)).remove(u' '));
+        }
+        EXPECT_EQ(sumkk_test_kwota(suma), p.opodatkowana.section(u'|', 0, 0));
+    }
+}
+
+TEST_P(SummationWindowSales, CategoriesBelowTheRatesTheyHaveAndTheKindOfDocuments)
+{
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, przyklad());
+    QTreeWidgetItem* r23 = grupa(0, true)->child(0);
+    QTreeWidgetItem* r8 = grupa(0, true)->child(3);
+    ASSERT_EQ(r23->text(0), QStringLiteral("23%"));
+    ASSERT_EQ(r8->text(0), QStringLiteral("8%"));
+    // Hurt under 23 % only; Kraków has no sales of its own, so neither it
+    // nor its child Podgórze hangs there.
+    EXPECT_EQ(dzieci(r23), QStringList{"Hurt"});
+    EXPECT_EQ(r23->child(0)->childCount(), 0);
+    EXPECT_EQ(r8->childCount(), 0);
+    // Layout 2: Hurt once per section with all its amounts, the whole
+    // classification tree below it.
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    const QStringList u = wiersze(okno->FT1, 2);
+    EXPECT_EQ(u, (QStringList{"0|SPRZEDAŻ|1 500,00", "1|Hurt|1 000,00", "2|Kraków|0,00", "3|Podgórze|300,00",
+                              "0|KOREKTY|-100,00", "1|Hurt|-100,00"}));
+    // Corrections only: their section heads layout 1; layout 2 keeps both.
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, przyklad(), 2);
+    ASSERT_EQ(okno->FT->topLevelItemCount(), 1);
+    EXPECT_EQ(okno->FT->topLevelItem(0)->text(0), QStringLiteral("KOREKTY"));
+    EXPECT_EQ(bezTwardych(okno->FT->topLevelItem(0)->text(1)), QStringLiteral("-100,00"));
+    EXPECT_EQ(okno->FT1->topLevelItemCount(), 2);
+}
+
+TEST_P(SummationWindowSales, OnlyRatesMarksTheHoldersChildrenButTheTaxFreeRow)
+{
+    std::vector<std::unique_ptr<TDaneWezla>> v = przyklad();
+    v.insert(v.begin(), wiersz(-2, 2, 0, QStringLiteral("Eksport"), 0, {{18, zl("50")}}));
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, std::move(v));
+    const auto& s = okno->SekcjeRejestru[0];
+    QTreeWidgetItem* uchwyt = poTagu(okno->FT, s.TagUchwytu);
+    ASSERT_EQ(uchwyt->text(0), QStringLiteral("0%"));
+    ASSERT_EQ(dzieci(uchwyt), (QStringList{"Tax Free", "Eksport"}));
+    okno->pmMenuRejestr->actions().at(2)->trigger();
+    EXPECT_TRUE(uchwyt->isExpanded());
+    EXPECT_EQ(IndeksObrazkaStanu(uchwyt->child(0)), 2);
+    EXPECT_EQ(IndeksObrazkaStanu(uchwyt->child(1)), 1);
+    // "Pokaż wszystko" shows it again but the marker stays.
+    okno->pmMenuRejestr->actions().at(0)->trigger();
+    EXPECT_EQ(IndeksObrazkaStanu(uchwyt->child(1)), 1);
+    // The categories at level 4: Hurt is displayed and counts; Eksport,
+    // marked 1, and the Tax Free row do not.
+    EXPECT_FALSE(okno->CzyBezKategorii(1));
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 3);
+    EXPECT_TRUE(okno->CzyBezKategorii(1));
+}
+
+TEST_P(SummationWindowSales, TableA)
+{
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, przyklad());
+    okno->pmMenuRejestr->actions().at(3)->trigger();
+    const QStringList l = druk(0).split(u'\n');
+    EXPECT_EQ(orientacjaWydruku, 0);
+    EXPECT_EQ(l, (QStringList{
+                     QStringLiteral("Hurtownia Zając sp.j."), QStringLiteral("Zakres od :  01.06.2008 do 30.06.2008"),
+                     QStringLiteral("Rejestr VAT: Sprzedaż krajowa"), QString(50, u'='), QString(),
+                     "POZYCJA" + QString(43, u' ') + "Wartość sprzed.Podatek należny", QString(80, u'='), QString(),
+                     "Sprzedaż i korekty" + QString(32, u'_') + "       1 822,00         351,20"}));
+    // Down to the categories: levels 2 and 3 bold after an empty line,
+    // labels below the top filled with ".".
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    const QStringList w = druk(0).split(u'\n');
+    EXPECT_EQ(w[9], QString());
+    EXPECT_EQ(w[10], "    SPRZEDAŻ" + QString(38, u'.') + "       1 922,00         374,20");
+    EXPECT_EQ(w[14], "            23%" + QString(35, u'.') + "       1 500,00         345,00");
+    EXPECT_EQ(w[15], "                Hurt" + QString(30, u'.') + "       1 000,00         230,00");
+    EXPECT_EQ(w[16], QString());
+    EXPECT_EQ(druk(0).split(u'\n'), w);
+}
+
+TEST_P(SummationWindowSales, TablesBAndC)
+{
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, przyklad());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    const QStringList c = druk(1).split(u'\n');
+    EXPECT_EQ(orientacjaWydruku, 1);
+    EXPECT_EQ(Wyniki().OrientacjaWydruku, 0);
+    const int szer = 50 + 12 * 13;
+    ASSERT_EQ(c.size(), 8 + 6 * 3);
+    EXPECT_EQ(c[3], QString(szer, u'='));
+    EXPECT_EQ(c[5], "POZYCJA" + QString(43, u' ')
+                        + p12({"N23", "N22", "N12", "N8", "N7", "N5", "N5n", "N4", "N3", "N0", "0E", "ZW", "PT"}));
+    EXPECT_EQ(c[6], QString(50, u' ')
+                        + p12({"V23", "V22", "V12", "V8", "V7", "V5", "V5n", "V4", "V3", "TaxFree", "WDT", "NP", ""}));
+    EXPECT_EQ(c[7], QString(szer, u'='));
+    EXPECT_EQ(c[8], QString());
+    EXPECT_EQ(c[9], "SPRZEDAŻ" + QString(42, u' ')
+                        + p12({"1 500,00", "60,00", "0,00", "200,00", "0,00", "0,00", "0,00", "0,00", "0,00", "50,00",
+                               "20,00", "10,00", "7,00"}));
+    EXPECT_EQ(c[10], "|" + QString(49, u'_')
+                         + p12({"345,00", "13,20", "0,00", "16,00", "0,00", "0,00", "0,00", "0,00", "0,00", "30,00",
+                                "40,00", "5,00", ""}));
+    // Level 3: 12 blanks, "|" and 37 "_".
+    EXPECT_EQ(c[18], QString(12, u' ') + "Podgórze" + QString(30, u' ')
+                         + p12({"300,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(c[19], QString(12, u' ') + "|" + QString(37, u'_')
+                         + p12({"69,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                "0,00", ""}));
+    EXPECT_EQ(druk(1).split(u'\n'), c);
+
+    // Table B: the older register, 150 wide.
+    sprzedaz({2005, 8, 1}, {2005, 8, 31}, przyklad());
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, 0);
+    const QStringList b = druk(1).split(u'\n');
+    ASSERT_EQ(b.size(), 8 + 2 * 3);
+    EXPECT_EQ(b[3], QString(150, u'='));
+    EXPECT_EQ(b[5], "POZYCJA" + QString(43, u' ') + p12({"N22", "N12", "N7", "N5", "N3", "N0", "0E", "ZW"}));
+    EXPECT_EQ(b[6], QString(50, u' ') + p12({"V22", "V12", "V7", "V5", "V3", "WDT", "TaxFree", "NP"}));
+    EXPECT_EQ(b[9], "SPRZEDAŻ" + QString(42, u' ')
+                        + p12({"60,00", "0,00", "0,00", "0,00", "0,00", "50,00", "20,00", "10,00"}));
+    EXPECT_EQ(b[10], "|" + QString(49, u'_')
+                         + p12({"13,20", "0,00", "0,00", "0,00", "0,00", "40,00", "30,00", "5,00"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SummationWindowRental, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
+INSTANTIATE_TEST_SUITE_P(Db, SummationWindowSales, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 INSTANTIATE_TEST_SUITE_P(Db, SummationWindowLumpSum, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 INSTANTIATE_TEST_SUITE_P(Db, SummationWindowVat, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 

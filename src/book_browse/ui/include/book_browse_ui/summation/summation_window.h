@@ -11,8 +11,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -145,6 +147,45 @@ public:
     // expense by the record's places, 4-5 the difference).
     std::array<Currency, 6> SumyNajmu{};
 
+    // The sales register (mode 1): the older layout for ranges starting
+    // before September 2005, the newer (with Tax Free and PT) after.
+    void PrzygotujUkladRejestru();
+    void PrzygotujUkladRejestruTaxFree();
+    void PobierzSumyRejestru(int idFirmy, const QDate& od, const QDate& doDnia);
+    void PobierzSumyRejestruTaxFree(int idFirmy, const QDate& od, const QDate& doDnia);
+    // Fills both layouts from ListaWezlow by the register's kind of
+    // documents (1 originals, 2 corrections, 3 both).
+    void WypelnijRejestr(int rodzajDokumentu);
+    // Empties the amounts from the node (the first top row without one)
+    // down and removes the rows at or below the level, the Tax Free rows
+    // of their holders kept.
+    void WyczyscDrzewo(TFlyTreeView* drzewo, int poziom, QTreeWidgetItem* wezel);
+    void TylkoStawki();
+    void DrukujRejestr();
+    // 0 before May 2008, 1 a range over it, 2 after it.
+    int OkresStawekRejestru() const;
+    bool RejestrTaxFree = false;
+    // The fixed rows of a section by tag: its row, its two groups with
+    // their rows (tag, place in Kwoty), the Tax Free holder and sub-row.
+    struct TSekcjaRejestru {
+        int Tag = -1;
+        int TagOpodatkowanej = -1;
+        int TagNieopodatkowanej = -1;
+        int TagUchwytu = -1;
+        int TagTaxFree = -1;
+        QList<QPair<int, int>> Opodatkowana;
+        QList<QPair<int, int>> Nieopodatkowana;
+    };
+    std::array<TSekcjaRejestru, 2> SekcjeRejestru;
+    int TagKorzeniaRejestru = -1;
+    struct TSumyRejestru {
+        std::array<Currency, 2> Netto{};
+        std::array<Currency, 2> Vat{};
+        Currency NettoOgolem;
+        Currency VatOgolem;
+    };
+    TSumyRejestru SumyRejestru;
+
     // The lump-sum register (mode 2). The rates are the year's, in the
     // procedure's order (ST20 ... ST2).
     void WczytajStawkiRyczaltu(int rok);
@@ -205,6 +246,15 @@ private:
     void DodajKlasyfikacjeNajmu(int rodzaj, TFlyTreeNode* wezel);
     void WypelnijDochodNajmu();
     void DodajKlasyfikacjeUkladu2Najmu(TFlyTreeNode* wezel, int narastajaco);
+    void PrzygotujRejestr(bool taxFree);
+    void PobierzRejestr(const QString& polecenie, int idFirmy, const QDate& od, const QDate& doDnia);
+    void WypelnijSekcjeRejestru(int s);
+    void WypelnijWierszStawki(int s, TFlyTreeNode* r, int p, Currency& netto, Currency& vat);
+    void DodajKlasyfikacjeStawki(int s, int p, TFlyTreeNode* wezel);
+    void WypelnijUklad2Rejestru();
+    void DodajKlasyfikacjeUkladu2Rejestru(TFlyTreeNode* wezel, int s,
+                                          const std::function<void(QTreeWidgetItem*, const TDaneWezla&)>& komorki);
+    bool CzyPodwiersz(const QTreeWidgetItem* w) const;
     void WypelnijStawkeRyczaltu(int i);
     void DodajKlasyfikacjeStawkiRyczaltu(int i, TFlyTreeNode* wezel);
     void WypelnijSumyRyczaltu();
