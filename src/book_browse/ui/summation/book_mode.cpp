@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 
 #include <QHeaderView>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 

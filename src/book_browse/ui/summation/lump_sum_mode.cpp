@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "summation_lines.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "summation_lines.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 

@@ -246,11 +246,12 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
         if (p.komunikat.isEmpty()) {
             EXPECT_TRUE(presenter->messages().isEmpty());
             // VAT input of nothing is an empty tree.
-            if (p.tryb == 5)
+            if (p.tryb == 5) {
                 EXPECT_EQ(okno->FT->topLevelItemCount(), 0);
-            else
+            } else {
                 EXPECT_EQ(okno->FT->topLevelItem(0)->text(0), p.tryb == 1 ? QStringLiteral("SPRZEDAŻ")
                                                                           : QStringLiteral("Wewnątrzwspólnotowe nabycie towarów"));
+            }
             EXPECT_EQ(okno->FT->headerItem()->text(0), p.tryb == 1   ? QStringLiteral("Pozycja")
                                                        : p.tryb == 4 ? QStringLiteral("OKREŚLENIE")
                                                                      : QStringLiteral("Pozycja"));
@@ -306,15 +307,17 @@ TEST_P(SummationWindow, TheBooksRowsFollowTheDates)
         QTreeWidgetItem* w5 = poTagu(okno->FT, 5);
         EXPECT_EQ(w5->isHidden(), p.wiersz5.isEmpty());
         EXPECT_EQ(IndeksObrazkaStanu(w5), p.wiersz5.isEmpty() ? 1 : 2);
-        if (!p.wiersz5.isEmpty())
+        if (!p.wiersz5.isEmpty()) {
             EXPECT_EQ(w5->text(0), p.wiersz5);
+        }
         for (int tag = 6; tag <= 8; ++tag)
             EXPECT_EQ(poTagu(okno->FT, tag)->isHidden(), !p.limity);
         EXPECT_EQ(poTagu(okno->FT, 9)->text(0), p.wiersz9);
         EXPECT_EQ(poTagu(okno->FT, 12)->text(0), p.wiersz12);
         EXPECT_EQ(okno->FT1->isColumnHidden(6), p.kolumna6.isEmpty());
-        if (!p.kolumna6.isEmpty())
+        if (!p.kolumna6.isEmpty()) {
             EXPECT_EQ(okno->FT1->headerItem()->text(6), p.kolumna6);
+        }
         EXPECT_EQ(okno->FT->headerItem()->text(1),
                   p.od.toString(QStringLiteral("dd.MM.yyyy")) + " - " + p.doDnia.toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(okno->FT->headerItem()->text(2),
