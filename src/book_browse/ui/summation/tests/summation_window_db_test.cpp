@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -1038,6 +1039,38 @@ TEST_P(SummationWindowVat, ThePrintOutsTitleByModeAndItsLevels)
         }
         EXPECT_EQ(l.last(), QString(110, u'='));
     }
+}
+
+// Pictures of the window for the record (SQLite only): the book in both
+// layouts, the VAT input tree and a print-out in the results window.
+TEST_P(SummationWindowVat, Screenshots)
+{
+    if (GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP();
+    QDir().mkpath(QStringLiteral("/work/shots"));
+    okno->resize(1000, 640);
+    okno->setWindowTitle(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji"));
+    ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
+    okno->cbUzyjKolorow->setChecked(true);
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    okno->pcSumowania->setCurrentIndex(0);
+    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-ksiega-1.png")));
+    okno->pcSumowania->setCurrentIndex(1);
+    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-ksiega-2.png")));
+    bool zapisany = false;
+    test::gdyOtwarte<TFWyniki>([&zapisany](TFWyniki* w) {
+        w->resize(1000, 640);
+        zapisany = w->grab().save(QStringLiteral("/work/shots/sum-kk-wydruk.png"));
+        w->reject();
+    });
+    okno->BDrukujClick();
+    EXPECT_TRUE(zapisany);
+    okno->cbUzyjKolorow->setChecked(false);
+    vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego());
+    okno->pcSumowania->setCurrentIndex(0);
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
+    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-vat-naliczony.png")));
 }
 
 // The sales register: places 0-17 the rate pairs N23/V23 ... N3/V3, then
