@@ -224,30 +224,9 @@ void TFZapisyKonfiguracjaSumKK::WypelnijWierszKsiegi(int tag)
         pokazKwotyKK(w, d->Kwoty[p], d->Kwoty[p + 1], ilosc);
         UstawIndeksObrazkaStanu(w, 2);
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
-        DodajKlasyfikacjeWiersza(tag, w);
-    }
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeWiersza(int tag, TFlyTreeNode* wezel)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int k = dn->IdKlasyfikacji;
-    const size_t p = size_t(IndeksKolumnyKsiegi(tag));
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k))
-            continue;
-        if (c->Kwoty[p].raw() == 0 && c->Kwoty[p + 1].raw() == 0)
-            continue;
-        auto wlasny = std::make_unique<TDaneWezla>();
-        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
-        wlasny->Nazwa = c->Nazwa;
-        TFlyTreeNode* w = DodajWezelTagowany(FT, wezel, c->Nazwa);
-        pokazKwotyKK(w, c->Kwoty[p], c->Kwoty[p + 1], tag == TagIlosciKsiegi);
-        UstawIndeksObrazkaStanu(w, 2);
-        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
-        DodajKlasyfikacjeWiersza(tag, w);
+        DodajKlasyfikacjeWlasne(
+            FT, w, [p](const TDaneWezla& c) { return c.Kwoty[p].raw() != 0 || c.Kwoty[p + 1].raw() != 0; },
+            [p, ilosc](QTreeWidgetItem* k, const TDaneWezla& c) { pokazKwotyKK(k, c.Kwoty[p], c.Kwoty[p + 1], ilosc); });
     }
 }
 
@@ -275,42 +254,7 @@ void TFZapisyKonfiguracjaSumKK::PoliczWierszeWyliczane()
 
 void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Ksiegi(int narastajaco)
 {
-    QTreeWidgetItem* calosc = FT1->topLevelItemCount() > 0 ? FT1->topLevelItem(0) : nullptr;
-    if (!calosc)
-        return;
-    qDeleteAll(calosc->takeChildren());
-    for (const auto& d : ListaWezlow) {
-        if (d->IdKlasyfikacji > 0)
-            continue;
-        if (d->IdKlasyfikacji == 0) {
-            komorkiUkladu2KK(calosc, *d, narastajaco);
-            TFlyTreeView::Node(calosc)->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
-            continue;
-        }
-        TFlyTreeNode* w = DodajWezelTagowany(FT1, TFlyTreeView::Node(calosc), d->Nazwa);
-        UstawIndeksObrazkaStanu(w, 2);
-        w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
-        komorkiUkladu2KK(w, *d, narastajaco);
-        DodajKlasyfikacjeUkladu2(w, narastajaco);
-    }
-    OdswiezAtrybuty(FT1);
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeUkladu2(TFlyTreeNode* wezel, int narastajaco)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int k = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k))
-            continue;
-        TFlyTreeNode* w = DodajWezelTagowany(FT1, wezel, c->Nazwa);
-        UstawIndeksObrazkaStanu(w, 2);
-        w->SetData(std::make_unique<TDaneWezlaNode>(c.get()));
-        komorkiUkladu2KK(w, *c, narastajaco);
-        DodajKlasyfikacjeUkladu2(w, narastajaco);
-    }
+    WypelnijCalosc([narastajaco](QTreeWidgetItem* w, const TDaneWezla& d) { komorkiUkladu2KK(w, d, narastajaco); });
 }
 
 void TFZapisyKonfiguracjaSumKK::DrukujKsiege()

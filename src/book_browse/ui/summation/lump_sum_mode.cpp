@@ -154,30 +154,9 @@ void TFZapisyKonfiguracjaSumKK::WypelnijStawkeRyczaltu(int i)
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         UstawIndeksObrazkaStanu(w, 2);
         kwotyRyczaltuKK(w, okres, narast);
-        DodajKlasyfikacjeStawkiRyczaltu(i, w);
-    }
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeStawkiRyczaltu(int i, TFlyTreeNode* wezel)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int p = dn->IdKlasyfikacji;
-    const size_t s = size_t(i);
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, p))
-            continue;
-        if (c->Kwoty[s].raw() == 0 && c->Kwoty[6 + s].raw() == 0)
-            continue;
-        auto wlasny = std::make_unique<TDaneWezla>();
-        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
-        wlasny->Nazwa = c->Nazwa;
-        TFlyTreeNode* w = DodajWezelTagowany(FT, wezel, c->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
-        UstawIndeksObrazkaStanu(w, 2);
-        kwotyRyczaltuKK(w, c->Kwoty[s], c->Kwoty[6 + s]);
-        DodajKlasyfikacjeStawkiRyczaltu(i, w);
+        DodajKlasyfikacjeWlasne(
+            FT, w, [s](const TDaneWezla& c) { return c.Kwoty[s].raw() != 0 || c.Kwoty[6 + s].raw() != 0; },
+            [s](QTreeWidgetItem* n, const TDaneWezla& c) { kwotyRyczaltuKK(n, c.Kwoty[s], c.Kwoty[6 + s]); });
     }
 }
 
@@ -200,38 +179,7 @@ void komorkiRyczaltuKK(QTreeWidgetItem* w, const TDaneWezla& d, int g)
 
 void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Ryczaltu(int g)
 {
-    TFlyTreeNode* calosc = FT1->topLevelItemCount() > 0 ? TFlyTreeView::Node(FT1->topLevelItem(0)) : nullptr;
-    if (!calosc)
-        return;
-    qDeleteAll(calosc->takeChildren());
-    for (const auto& d : ListaWezlow) {
-        if (d->IdKlasyfikacji > 0)
-            continue;
-        TFlyTreeNode* w = d->IdKlasyfikacji == 0 ? calosc : DodajWezelTagowany(FT1, calosc, d->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
-        UstawIndeksObrazkaStanu(w, 2);
-        komorkiRyczaltuKK(w, *d, g);
-        if (w != calosc)
-            DodajKlasyfikacjeUkladu2Ryczaltu(w, g);
-    }
-    OdswiezAtrybuty(FT1);
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeUkladu2Ryczaltu(TFlyTreeNode* wezel, int g)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int p = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, p))
-            continue;
-        TFlyTreeNode* w = DodajWezelTagowany(FT1, wezel, c->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(c.get()));
-        UstawIndeksObrazkaStanu(w, 2);
-        komorkiRyczaltuKK(w, *c, g);
-        DodajKlasyfikacjeUkladu2Ryczaltu(w, g);
-    }
+    WypelnijCalosc([g](QTreeWidgetItem* w, const TDaneWezla& d) { komorkiRyczaltuKK(w, d, g); });
 }
 
 void TFZapisyKonfiguracjaSumKK::DrukujRyczalt()

@@ -102,31 +102,12 @@ void TFZapisyKonfiguracjaSumKK::WypelnijWierszNajmu(int k)
         UstawIndeksObrazkaStanu(w, 2);
         sumkk::UstawKwote(w, 1, sumkk::Kwota(d->Kwoty[ks]));
         sumkk::UstawKwote(w, 2, sumkk::Kwota(d->Kwoty[ks + 2]));
-        DodajKlasyfikacjeNajmu(k, w);
-    }
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeNajmu(int k, TFlyTreeNode* wezel)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int p = dn->IdKlasyfikacji;
-    const size_t ks = size_t(k);
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, p))
-            continue;
-        if (c->Kwoty[ks].raw() == 0 && c->Kwoty[ks + 2].raw() == 0)
-            continue;
-        auto wlasny = std::make_unique<TDaneWezla>();
-        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
-        wlasny->Nazwa = c->Nazwa;
-        TFlyTreeNode* w = DodajWezelTagowany(FT, wezel, c->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
-        UstawIndeksObrazkaStanu(w, 2);
-        sumkk::UstawKwote(w, 1, sumkk::Kwota(c->Kwoty[ks]));
-        sumkk::UstawKwote(w, 2, sumkk::Kwota(c->Kwoty[ks + 2]));
-        DodajKlasyfikacjeNajmu(k, w);
+        DodajKlasyfikacjeWlasne(
+            FT, w, [ks](const TDaneWezla& c) { return c.Kwoty[ks].raw() != 0 || c.Kwoty[ks + 2].raw() != 0; },
+            [ks](QTreeWidgetItem* n, const TDaneWezla& c) {
+                sumkk::UstawKwote(n, 1, sumkk::Kwota(c.Kwoty[ks]));
+                sumkk::UstawKwote(n, 2, sumkk::Kwota(c.Kwoty[ks + 2]));
+            });
     }
 }
 
@@ -154,38 +135,7 @@ void komorkiNajmuKK(QTreeWidgetItem* w, const TDaneWezla& d, int g)
 
 void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Najmu(int g)
 {
-    TFlyTreeNode* calosc = FT1->topLevelItemCount() > 0 ? TFlyTreeView::Node(FT1->topLevelItem(0)) : nullptr;
-    if (!calosc)
-        return;
-    qDeleteAll(calosc->takeChildren());
-    for (const auto& d : ListaWezlow) {
-        if (d->IdKlasyfikacji > 0)
-            continue;
-        TFlyTreeNode* w = d->IdKlasyfikacji == 0 ? calosc : DodajWezelTagowany(FT1, calosc, d->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
-        UstawIndeksObrazkaStanu(w, 2);
-        komorkiNajmuKK(w, *d, g);
-        if (w != calosc)
-            DodajKlasyfikacjeUkladu2Najmu(w, g);
-    }
-    OdswiezAtrybuty(FT1);
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeUkladu2Najmu(TFlyTreeNode* wezel, int g)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int p = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, p))
-            continue;
-        TFlyTreeNode* w = DodajWezelTagowany(FT1, wezel, c->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(c.get()));
-        UstawIndeksObrazkaStanu(w, 2);
-        komorkiNajmuKK(w, *c, g);
-        DodajKlasyfikacjeUkladu2Najmu(w, g);
-    }
+    WypelnijCalosc([g](QTreeWidgetItem* w, const TDaneWezla& d) { komorkiNajmuKK(w, d, g); });
 }
 
 void TFZapisyKonfiguracjaSumKK::DrukujNajem()

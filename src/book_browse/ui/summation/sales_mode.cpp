@@ -296,7 +296,9 @@ void TFZapisyKonfiguracjaSumKK::WypelnijWierszStawki(int s, TFlyTreeNode* r, int
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         UstawIndeksObrazkaStanu(w, 2);
         kwotyStawkiKK(w, *d, p);
-        DodajKlasyfikacjeStawki(s, p, w);
+        DodajKlasyfikacjeWlasne(
+            FT, w, [s, p](const TDaneWezla& c) { return c.Korekta == s && c.Kwoty[size_t(p)].raw() != 0; },
+            [p](QTreeWidgetItem* n, const TDaneWezla& c) { kwotyStawkiKK(n, c, p); });
     }
     for (const auto& d : ListaWezlow) {
         if (d->Korekta != s || d->IdKlasyfikacji != 0)
@@ -308,27 +310,6 @@ void TFZapisyKonfiguracjaSumKK::WypelnijWierszStawki(int s, TFlyTreeNode* r, int
         if (stawkaZVatKK(p))
             vat += d->Kwoty[size_t(p + 1)];
         break;
-    }
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeStawki(int s, int p, TFlyTreeNode* wezel)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int k = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->Korekta != s || c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k) || c->Kwoty[size_t(p)].raw() == 0)
-            continue;
-        auto wlasny = std::make_unique<TDaneWezla>();
-        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
-        wlasny->Nazwa = c->Nazwa;
-        wlasny->Korekta = c->Korekta;
-        TFlyTreeNode* w = DodajWezelTagowany(FT, wezel, c->Nazwa);
-        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
-        UstawIndeksObrazkaStanu(w, 2);
-        kwotyStawkiKK(w, *c, p);
-        DodajKlasyfikacjeStawki(s, p, w);
     }
 }
 
@@ -347,27 +328,11 @@ void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Rejestru()
         UstawIndeksObrazkaStanu(w, 2);
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         komorki(w, *d);
-        DodajKlasyfikacjeUkladu2Rejestru(w, d->Korekta, komorki);
+        const int s = d->Korekta;
+        DodajKlasyfikacjeWskazane(
+            FT1, w, [s](const TDaneWezla& c) { return c.Korekta == s; }, komorki);
     }
     OdswiezAtrybuty(FT1);
-}
-
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeUkladu2Rejestru(
-    TFlyTreeNode* wezel, int s, const std::function<void(QTreeWidgetItem*, const TDaneWezla&)>& komorki)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int k = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->Korekta != s || c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k))
-            continue;
-        TFlyTreeNode* w = DodajWezelTagowany(FT1, wezel, c->Nazwa);
-        UstawIndeksObrazkaStanu(w, 2);
-        w->SetData(std::make_unique<TDaneWezlaNode>(c.get()));
-        komorki(w, *c);
-        DodajKlasyfikacjeUkladu2Rejestru(w, s, komorki);
-    }
 }
 
 bool TFZapisyKonfiguracjaSumKK::CzyPodwiersz(const QTreeWidgetItem* w) const

@@ -12,6 +12,7 @@
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
 #include "shell/context/working_period.h"
+#include "summation_lines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -577,6 +578,68 @@ void TFZapisyKonfiguracjaSumKK::ZwolnijRekordy()
     }
     WierszSumy = nullptr;
     ListaWezlow.clear();
+}
+
+void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeWlasne(TFlyTreeView* drzewo, TFlyTreeNode* wezel,
+                                                        const FiltrKlasyfikacji& pokaz, const KomorkiWezla& komorki,
+                                                        bool tagowane)
+{
+    const TDaneWezla* dn = DaneWezla(wezel);
+    if (!dn)
+        return;
+    const int k = dn->IdKlasyfikacji;
+    for (const auto& c : ListaWezlow) {
+        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k) || !pokaz(*c))
+            continue;
+        auto wlasny = std::make_unique<TDaneWezla>();
+        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
+        wlasny->Nazwa = c->Nazwa;
+        TFlyTreeNode* w = tagowane ? DodajWezelTagowany(drzewo, wezel, c->Nazwa) : drzewo->AddChild(wezel, c->Nazwa);
+        if (!tagowane)
+            UstawTagWezla(w, -1);
+        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
+        UstawIndeksObrazkaStanu(w, 2);
+        komorki(w, *c);
+        DodajKlasyfikacjeWlasne(drzewo, w, pokaz, komorki, tagowane);
+    }
+}
+
+void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeWskazane(TFlyTreeView* drzewo, TFlyTreeNode* wezel,
+                                                          const FiltrKlasyfikacji& pokaz, const KomorkiWezla& komorki)
+{
+    const TDaneWezla* dn = DaneWezla(wezel);
+    if (!dn)
+        return;
+    const int k = dn->IdKlasyfikacji;
+    for (const auto& c : ListaWezlow) {
+        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k) || !pokaz(*c))
+            continue;
+        TFlyTreeNode* w = DodajWezelTagowany(drzewo, wezel, c->Nazwa);
+        w->SetData(std::make_unique<TDaneWezlaNode>(c.get()));
+        UstawIndeksObrazkaStanu(w, 2);
+        komorki(w, *c);
+        DodajKlasyfikacjeWskazane(drzewo, w, pokaz, komorki);
+    }
+}
+
+void TFZapisyKonfiguracjaSumKK::WypelnijCalosc(const KomorkiWezla& komorki)
+{
+    TFlyTreeNode* calosc = FT1->topLevelItemCount() > 0 ? TFlyTreeView::Node(FT1->topLevelItem(0)) : nullptr;
+    if (!calosc)
+        return;
+    qDeleteAll(calosc->takeChildren());
+    const auto wszystkie = [](const TDaneWezla&) { return true; };
+    for (const auto& d : ListaWezlow) {
+        if (d->IdKlasyfikacji > 0)
+            continue;
+        TFlyTreeNode* w = d->IdKlasyfikacji == 0 ? calosc : DodajWezelTagowany(FT1, calosc, d->Nazwa);
+        w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
+        UstawIndeksObrazkaStanu(w, 2);
+        komorki(w, *d);
+        if (w != calosc)
+            DodajKlasyfikacjeWskazane(FT1, w, wszystkie, komorki);
+    }
+    OdswiezAtrybuty(FT1);
 }
 
 int PokazSumowanieKK(QWidget* owner, const QString& caption, int idRejestru, int tryb)

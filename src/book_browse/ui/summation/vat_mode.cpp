@@ -130,42 +130,15 @@ void TFZapisyKonfiguracjaSumKK::WypelnijRodzajVatNaleznego(int rodzaj)
         TFlyTreeNode* w = wezelVatKK(FT, r, d->Nazwa, BezTaguKK);
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         kwotyVatKK(w, d->Kwoty[p], d->Kwoty[p + 1]);
-        DodajKlasyfikacjeVat(w, p, -1, -1, false);
+        DodajKlasyfikacjeWlasne(
+            FT, w, [p](const TDaneWezla& c) { return c.Kwoty[p].raw() != 0 || c.Kwoty[p + 1].raw() != 0; },
+            [p](QTreeWidgetItem* n, const TDaneWezla& c) { kwotyVatKK(n, c.Kwoty[p], c.Kwoty[p + 1]); }, false);
     }
 }
 
 void TFZapisyKonfiguracjaSumKK::WypelnijRazemVatNaleznego(int tag)
 {
     kwotyVatKK(WezelWgTagu(FT, tag), SumaNettoVatNaleznego, SumaVatNaleznego);
-}
-
-// Classifications of both modes below a row: those of VAT input also of
-// the row's correction flag and kind of deduction, and with a net (or,
-// with tax, a tax) at the position.
-void TFZapisyKonfiguracjaSumKK::DodajKlasyfikacjeVat(TFlyTreeNode* wezel, size_t p, int korekta, int odliczenie,
-                                                    bool bezPodatku)
-{
-    const TDaneWezla* dn = DaneWezla(wezel);
-    if (!dn)
-        return;
-    const int k = dn->IdKlasyfikacji;
-    for (const auto& c : ListaWezlow) {
-        if (c->IdKlasyfikacji <= 0 || !sumkk::PodWezlem(*c, k))
-            continue;
-        if (korekta >= 0 && (c->Korekta != korekta || c->TypVat != odliczenie))
-            continue;
-        const Currency netto = c->Kwoty[p];
-        const Currency vat = bezPodatku ? Currency() : c->Kwoty[p + 1];
-        if (netto.raw() == 0 && vat.raw() == 0)
-            continue;
-        auto wlasny = std::make_unique<TDaneWezla>();
-        wlasny->IdKlasyfikacji = c->IdKlasyfikacji;
-        wlasny->Nazwa = c->Nazwa;
-        TFlyTreeNode* w = wezelVatKK(FT, wezel, c->Nazwa, BezTaguKK);
-        w->SetData(std::make_unique<TDaneWezlaNode>(std::move(wlasny)));
-        kwotyVatKK(w, netto, vat);
-        DodajKlasyfikacjeVat(w, p, korekta, odliczenie, bezPodatku);
-    }
 }
 
 // ---- VAT input ----
@@ -322,7 +295,16 @@ void TFZapisyKonfiguracjaSumKK::WypelnijStawkeVatNaliczonego(TFlyTreeNode* r, in
         TFlyTreeNode* w = wezelVatKK(FT, r, d->Nazwa, BezTaguKK);
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         kwotyVatKK(w, netto, vat);
-        DodajKlasyfikacjeVat(w, p, korekta, odliczenie, bezPodatku);
+        // Classifications of the row's correction flag and kind of
+        // deduction with a net or a tax at the rate.
+        const auto podatek = [p, bezPodatku](const TDaneWezla& c) { return bezPodatku ? Currency() : c.Kwoty[p + 1]; };
+        DodajKlasyfikacjeWlasne(
+            FT, w,
+            [korekta, odliczenie, p, podatek](const TDaneWezla& c) {
+                return c.Korekta == korekta && c.TypVat == odliczenie
+                       && (c.Kwoty[p].raw() != 0 || podatek(c).raw() != 0);
+            },
+            [p, podatek](QTreeWidgetItem* n, const TDaneWezla& c) { kwotyVatKK(n, c.Kwoty[p], podatek(c)); }, false);
     }
 }
 

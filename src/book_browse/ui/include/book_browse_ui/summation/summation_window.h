@@ -239,33 +239,39 @@ protected:
 
 private:
     void WypelnijWierszKsiegi(int tag);
-    void DodajKlasyfikacjeWiersza(int tag, TFlyTreeNode* wezel);
     void PoliczWierszeWyliczane();
-    void DodajKlasyfikacjeUkladu2(TFlyTreeNode* wezel, int narastajaco);
     void WypelnijWierszNajmu(int rodzaj);
-    void DodajKlasyfikacjeNajmu(int rodzaj, TFlyTreeNode* wezel);
     void WypelnijDochodNajmu();
-    void DodajKlasyfikacjeUkladu2Najmu(TFlyTreeNode* wezel, int narastajaco);
     void PrzygotujRejestr(bool taxFree);
     void PobierzRejestr(const QString& polecenie, int idFirmy, const QDate& od, const QDate& doDnia);
     void WypelnijSekcjeRejestru(int s);
     void WypelnijWierszStawki(int s, TFlyTreeNode* r, int p, Currency& netto, Currency& vat);
-    void DodajKlasyfikacjeStawki(int s, int p, TFlyTreeNode* wezel);
     void WypelnijUklad2Rejestru();
-    void DodajKlasyfikacjeUkladu2Rejestru(TFlyTreeNode* wezel, int s,
-                                          const std::function<void(QTreeWidgetItem*, const TDaneWezla&)>& komorki);
     bool CzyPodwiersz(const QTreeWidgetItem* w) const;
     void WypelnijStawkeRyczaltu(int i);
-    void DodajKlasyfikacjeStawkiRyczaltu(int i, TFlyTreeNode* wezel);
     void WypelnijSumyRyczaltu();
-    void DodajKlasyfikacjeUkladu2Ryczaltu(TFlyTreeNode* wezel, int narastajaco);
     void WypelnijRodzajVatNaleznego(int rodzaj);
     void WypelnijRazemVatNaleznego(int tag);
     void DodajStawkiVat(TFlyTreeNode* grupa, bool zw);
     void WypelnijStawkeVatNaliczonego(TFlyTreeNode* r, int korekta, int odliczenie, size_t p, bool bezPodatku,
                                       int indeks);
     void WypelnijSumyVatNaliczonego();
-    void DodajKlasyfikacjeVat(TFlyTreeNode* wezel, size_t p, int korekta, int odliczenie, bool bezPodatku);
+    // What the modes share in hanging records into the trees: the
+    // classifications below a node (C below the node of record K: a top
+    // classification of K's category or one under the classification K),
+    // those the filter lets through, followed to any depth.
+    using KomorkiWezla = std::function<void(QTreeWidgetItem*, const TDaneWezla&)>;
+    using FiltrKlasyfikacji = std::function<bool(const TDaneWezla&)>;
+    // Layout 1: each child owns a record of the classification's id and
+    // name; tagged in creation order unless the tree's tags are fixed.
+    void DodajKlasyfikacjeWlasne(TFlyTreeView* drzewo, TFlyTreeNode* wezel, const FiltrKlasyfikacji& pokaz,
+                                 const KomorkiWezla& komorki, bool tagowane = true);
+    // Layout 2: each child points at the list's record.
+    void DodajKlasyfikacjeWskazane(TFlyTreeView* drzewo, TFlyTreeNode* wezel, const FiltrKlasyfikacji& pokaz,
+                                   const KomorkiWezla& komorki);
+    // Layout 2 below its one top row "Całość": the totals on it, every
+    // category below it and their classifications.
+    void WypelnijCalosc(const KomorkiWezla& komorki);
     void UstawNarastanie(QAction* pozycja, int tag);
     void OdswiezAtrybuty(TFlyTreeView* drzewo) const;
     QMenu* menu(const QString& nazwa, const QList<std::pair<QString, int>>& pozycje, TFlyTreeView* drzewo);
