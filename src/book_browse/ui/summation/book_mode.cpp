@@ -173,16 +173,8 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyKsiegi(int idFirmy, const QDate& od, 
         qx::db::Params(QVariantList{firma, od, doDnia, nowyWzor_ ? 1 : 0}));
     const QStringList& kolumny = qx::book_browse::KolumnyKsiegiKK();
     for (; !r.eof(); r.next()) {
-        auto d = std::make_unique<TDaneWezla>();
-        d->IdKlasyfikacji = r.value(QStringLiteral("ID_KLASYFIKACJI")).toInt();
-        d->IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
-        d->IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
-        d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
-        if (d->Nazwa.isEmpty())
-            d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
         // The counts come whole and are kept as amounts of whole units.
-        for (int i = 0; i < 20 && i < kolumny.size(); ++i)
-            d->Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
+        auto d = sumkk::OdczytajWiersz(r, kolumny, 20);
         d->Kwoty[20] = Currency::fromWhole(r.value(QStringLiteral("Ilosc")).toLongLong());
         d->Kwoty[21] = Currency::fromWhole(r.value(QStringLiteral("Ilosca")).toLongLong());
         ListaWezlow.push_back(std::move(d));

@@ -97,16 +97,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyRyczaltu(int idFirmy, const QDate& od
     auto r = DataM->BrowseConnection.Physical().exec(QStringLiteral("exec RV_SumowanieRyczaltuKK ?, ?, ?"),
                                                      qx::db::Params(QVariantList{firma, od, doDnia}));
     for (; !r.eof(); r.next()) {
-        auto d = std::make_unique<TDaneWezla>();
-        d->IdKlasyfikacji = r.value(QStringLiteral("ID_KLASYFIKACJI")).toInt();
-        d->IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
-        d->IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
-        d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
-        if (d->Nazwa.isEmpty())
-            d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
-        const QStringList& kolumny = qx::book_browse::KolumnyRyczaltuKK();
-        for (int i = 0; i < kolumny.size() && i < 12; ++i)
-            d->Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
+        auto d = sumkk::OdczytajWiersz(r, qx::book_browse::KolumnyRyczaltuKK(), 12);
         ListaWezlow.push_back(std::move(d));
     }
     WypelnijRyczalt();

@@ -52,17 +52,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyNajmu(int idFirmy, const QDate& od, c
     auto r = DataM->BrowseConnection.Physical().exec(QStringLiteral("exec RV_SumowanieNajmuKK ?, ?, ?"),
                                                      qx::db::Params(QVariantList{firma, od, doDnia}));
     for (; !r.eof(); r.next()) {
-        auto d = std::make_unique<TDaneWezla>();
-        d->IdKlasyfikacji = r.value(QStringLiteral("ID_KLASYFIKACJI")).toInt();
-        d->IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
-        d->IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
-        d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
-        if (d->Nazwa.isEmpty())
-            d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
-        d->Kwoty[0] = Currency::fromStored(r.value(QStringLiteral("Przychod")));
-        d->Kwoty[1] = Currency::fromStored(r.value(QStringLiteral("Rozchod")));
-        d->Kwoty[2] = Currency::fromStored(r.value(QStringLiteral("PrzychodN")));
-        d->Kwoty[3] = Currency::fromStored(r.value(QStringLiteral("RozchodN")));
+        auto d = sumkk::OdczytajWiersz(r, qx::book_browse::KolumnyNajmuKK(), 4);
         ListaWezlow.push_back(std::move(d));
     }
     WypelnijNajem();

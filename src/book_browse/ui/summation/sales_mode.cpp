@@ -215,16 +215,8 @@ void TFZapisyKonfiguracjaSumKK::PobierzRejestr(const QString& polecenie, int idF
             rodzaj = r.value(QStringLiteral("RODZAJ_DOKUMENTU")).toInt();
             continue;
         }
-        auto d = std::make_unique<TDaneWezla>();
-        d->IdKlasyfikacji = r.value(QStringLiteral("ID")).toInt();
+        auto d = sumkk::OdczytajWiersz(r, kolumny, int(kolumny.size()), QStringLiteral("ID"));
         d->Korekta = r.value(QStringLiteral("KOREKTA")).toInt();
-        d->IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
-        d->IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
-        d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
-        if (d->Nazwa.isEmpty())
-            d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
-        for (int i = 0; i < kolumny.size() && i < 30; ++i)
-            d->Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
         ListaWezlow.push_back(std::move(d));
     }
     WypelnijRejestr(rodzaj);

@@ -4,6 +4,7 @@
 // trees, the padding of print-out lines and where a classification hangs.
 #include "book_browse_ui/summation/summation_window.h"
 #include "framework/tree_grid/tree_grid_rules.h"
+#include "platform/db/result.h"
 
 #include <QTreeWidgetItem>
 
@@ -43,6 +44,24 @@ inline QString EtykietaWydruku(int poziom, const QString& tekst, int wciecie, in
 inline bool PodWezlem(const TDaneWezla& c, int k)
 {
     return c.IdKorzenia == 0 ? k == -c.IdGrupyKlasyfikacji : c.IdKorzenia == k;
+}
+
+// A procedure row: its identifiers (the id from the column named), the
+// name (NAZWA, or the category's when empty) and the first amounts by
+// the procedure's column list.
+inline std::unique_ptr<TDaneWezla> OdczytajWiersz(const qx::db::Result& r, const QStringList& kolumny, int ile,
+                                                  const QString& id = QStringLiteral("ID_KLASYFIKACJI"))
+{
+    auto d = std::make_unique<TDaneWezla>();
+    d->IdKlasyfikacji = r.value(id).toInt();
+    d->IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
+    d->IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
+    d->Nazwa = r.value(QStringLiteral("NAZWA")).toString();
+    if (d->Nazwa.isEmpty())
+        d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
+    for (int i = 0; i < ile && i < kolumny.size() && i < int(d->Kwoty.size()); ++i)
+        d->Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
+    return d;
 }
 
 inline void UstawKwote(QTreeWidgetItem* w, int kolumna, const QString& tekst)

@@ -33,22 +33,18 @@ void kwotyVatKK(QTreeWidgetItem* w, Currency netto, Currency vat)
     sumkk::UstawKwote(w, 3, sumkk::Kwota(netto + vat));
 }
 
-TDaneWezla odczytajWierszVatKK(const qx::db::Result& r, const QStringList& kolumny, int ile, bool naliczony)
+std::unique_ptr<TDaneWezla> odczytajWierszVatKK(const qx::db::Result& r, const QStringList& kolumny, int ile,
+                                                bool naliczony)
 {
-    TDaneWezla d;
-    d.IdKlasyfikacji = r.value(QStringLiteral("ID_KLASYFIKACJI")).toInt();
-    d.IdKorzenia = r.value(QStringLiteral("ID_KORZENIA")).toInt();
-    d.IdGrupyKlasyfikacji = r.value(QStringLiteral("ID_GRUPY_KLASYFIKACJI")).toInt();
+    auto d = sumkk::OdczytajWiersz(r, kolumny, ile);
     if (naliczony) {
-        d.Korekta = r.value(QStringLiteral("KOREKTA")).toInt();
-        d.TypVat = r.value(QStringLiteral("Odliczenie_VAT")).toInt();
+        d->Korekta = r.value(QStringLiteral("KOREKTA")).toInt();
+        d->TypVat = r.value(QStringLiteral("Odliczenie_VAT")).toInt();
     } else {
-        d.TypVat = r.value(QStringLiteral("TYP_VAT")).toInt();
+        d->TypVat = r.value(QStringLiteral("TYP_VAT")).toInt();
     }
-    d.Nazwa = d.IdKlasyfikacji < 0 ? r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString()
-                                   : r.value(QStringLiteral("NAZWA")).toString();
-    for (int i = 0; i < ile && i < kolumny.size(); ++i)
-        d.Kwoty[size_t(i)] = Currency::fromStored(r.value(kolumny[i]));
+    if (d->IdKlasyfikacji < 0)
+        d->Nazwa = r.value(QStringLiteral("GRUPA_KLASYFIKACJI")).toString();
     return d;
 }
 
@@ -97,7 +93,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyVatNaleznego(int idFirmy, const QDate
     // The art. 33 import is read only where its row exists.
     const int ile = doDnia >= Art33KK ? 8 : 6;
     for (; !r.eof(); r.next())
-        ListaWezlow.push_back(std::make_unique<TDaneWezla>(odczytajWierszVatKK(r, qx::book_browse::KolumnyVATNaleznyKK(), ile, false)));
+        ListaWezlow.push_back(odczytajWierszVatKK(r, qx::book_browse::KolumnyVATNaleznyKK(), ile, false));
     WypelnijVatNalezny();
 }
 
@@ -223,7 +219,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyVatNaliczonego(int idFirmy, const QDa
         QStringLiteral("exec RV_SumowanieVATNaliczonyKK ?, ?, ?, ?, ?"),
         qx::db::Params(QVariantList{firma, od, doDnia, IdRejestru, WariantRejestru}));
     for (; !r.eof(); r.next())
-        ListaWezlow.push_back(std::make_unique<TDaneWezla>(odczytajWierszVatKK(r, qx::book_browse::KolumnyVATNaliczonyKK(), 22, true)));
+        ListaWezlow.push_back(odczytajWierszVatKK(r, qx::book_browse::KolumnyVATNaliczonyKK(), 22, true));
     WypelnijVatNaliczony();
 }
 

@@ -274,6 +274,49 @@ TEST_P(SummationWindow, AChangeOfActivityIsRefusedOnlyInTheBookLumpSumAndRentalM
     }
 }
 
+// The whole road over the program's procedure: an entry of column 7 with
+// a classification and its child, one of column 10 in the buffer.
+TEST_P(SummationWindow, TheBookSumsTheFirmsEntriesThroughItsProcedure)
+{
+    exec(QStringLiteral("INSERT INTO RV_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) VALUES (1, 'Koszty', ?, 1)"),
+         {Firma});
+    exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA, POZIOM) "
+                        "VALUES (10, 0, 1, 'Biuro', 1), (11, 10, 1, 'Papier', 2)"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) "
+                        "VALUES (501, ?, ?, 7, ?), (502, ?, ?, 10, ?)"),
+         {Firma, QDate(2006, 3, 5), qlonglong(zl("1000").raw()), -Firma, QDate(2006, 3, 6), qlonglong(zl("40").raw())});
+    exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (501, 11)"));
+    struct Przypadek {
+        int bufor;
+        QStringList wiersze;
+    };
+    const Przypadek przypadki[] = {
+        {0,
+         {"0| 7.Przychód ze sprzedaży towarów|1 000,00|1 000,00", "1|Koszty|1 000,00|1 000,00",
+          "0| 8.Pozostałe przychody|0,00|0,00"}},
+        {1, {"0| 7.Przychód ze sprzedaży towarów|0,00|0,00", "0| 8.Pozostałe przychody|0,00|0,00"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.bufor);
+        okno->Tryb = 0;
+        okno->EDataOd->setDate(QDate(2006, 3, 1));
+        okno->EDataDo->setDate(QDate(2006, 3, 31));
+        okno->bgJakieSumowac->button(p.bufor)->setChecked(true);
+        okno->BSumowanieClick();
+        EXPECT_TRUE(presenter->messages().isEmpty());
+        TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 1);
+        EXPECT_EQ(wiersze(okno->FT).mid(0, p.wiersze.size()), p.wiersze);
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 3)->text(1)), p.bufor ? QStringLiteral("40,00") : QStringLiteral("0,00"));
+        EXPECT_EQ(bezTwardych(poTagu(okno->FT, 15)->text(1)), QStringLiteral("1"));
+    }
+    // Layout 2 follows the classification tree: Papier below Biuro.
+    okno->bgJakieSumowac->button(0)->setChecked(true);
+    okno->BSumowanieClick();
+    TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
+    EXPECT_EQ(wiersze(okno->FT1, 2), (QStringList{"0|Całość|1 000,00", "1|Koszty|1 000,00", "2|Biuro|0,00",
+                                                  "3|Papier|1 000,00"}));
+}
+
 TEST_P(SummationWindow, TheBooksRowsFollowTheDates)
 {
     struct Przypadek {
