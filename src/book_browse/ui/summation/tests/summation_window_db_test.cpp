@@ -1038,6 +1038,38 @@ TEST_P(SummationWindowVat, VatInputTotalsAndTheRowsWithoutTax)
     EXPECT_EQ(poTagu(okno->FT, 112)->childCount(), 0);
 }
 
+// VAT input over the program's procedure: a purchase deducted in full at
+// 22 % and 0 %, a correction not subject to VAT.
+TEST_P(SummationWindowVat, VatInputThroughItsProcedure)
+{
+    exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                        "VALUES (21, ?, 'Zakupy', 2, 3)"),
+         {Firma});
+    const QDate d(2008, 4, 10);
+    const QDate m(2008, 4, 1);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_REJESTRU_VAT, DATA_NALICZENIA_VAT, "
+                        "MIESIAC_ODLICZENIA_VAT, ODLICZENIE_VAT, KOREKTA, N22, V22, N0, NNP) "
+                        "VALUES (601, ?, ?, 21, ?, ?, 1, 0, ?, ?, ?, 0), (602, ?, ?, 21, ?, ?, 4, 1, 0, 0, 0, ?)"),
+         {Firma, d, d, m, qlonglong(zl("100").raw()), qlonglong(zl("22").raw()), qlonglong(zl("50").raw()), Firma, d,
+          d, m, qlonglong(zl("-7").raw())});
+    okno->Tryb = 5;
+    okno->IdRejestru = 21;
+    okno->WariantRejestru = 2;
+    okno->EDataOd->setDate(QDate(2008, 4, 1));
+    okno->EDataDo->setDate(QDate(2008, 4, 30));
+    okno->BSumowanieClick();
+    EXPECT_TRUE(presenter->messages().isEmpty());
+    auto wiersz = [this](int tag) {
+        QTreeWidgetItem* w = poTagu(okno->FT, tag);
+        return w ? bezTwardych(w->text(1) + u'|' + w->text(2) + u'|' + w->text(3)) : QStringLiteral("brak");
+    };
+    EXPECT_EQ(wiersz(111), QStringLiteral("100,00|22,00|122,00"));
+    EXPECT_EQ(wiersz(116), QStringLiteral("50,00|0,00|50,00"));
+    EXPECT_EQ(wiersz(0), QStringLiteral("150,00|22,00|172,00"));
+    EXPECT_EQ(wiersz(1209), QStringLiteral("-7,00|0,00|-7,00"));
+    EXPECT_EQ(wiersz(2000), QStringLiteral("143,00|22,00|165,00"));
+}
+
 TEST_P(SummationWindowVat, CorrectionsOnlyLeaveTheCorrections)
 {
     vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego(false));
