@@ -815,6 +815,17 @@ TEST_P(SummationWindowLumpSum, TheYearsRatesNameTheRowsAndTaxTheRevenue)
     EXPECT_TRUE(presenter->messages().isEmpty());
 }
 
+// A year before any configured rates: the user is told, and the rates of
+// the columns before 2021 stand in.
+TEST_P(SummationWindowLumpSum, AYearWithoutRatesIsReported)
+{
+    ryczalt({2001, 3, 1}, przykladRyczaltu());
+    ASSERT_EQ(presenter->messages().size(), 1);
+    EXPECT_EQ(presenter->messages()[0].text, QStringLiteral("Nie zdefiniowano stawek ryczałtu dla tego roku !"));
+    EXPECT_EQ(poTagu(okno->FT, 0)->text(0), QStringLiteral("Przychód opodatkowany 20.0%"));
+    EXPECT_EQ(poTagu(okno->FT, 5)->text(0), QStringLiteral("Przychód opodatkowany 17.0%"));
+}
+
 TEST_P(SummationWindowLumpSum, TaxesAreRoundedWhenShownAndTheirTotalIsOfTheUnroundedOnes)
 {
     ryczalt({2006, 3, 1}, przykladRyczaltu());
@@ -1369,6 +1380,49 @@ TEST_P(SummationWindowSales, OnlyRatesMarksTheHoldersChildrenButTheTaxFreeRow)
     EXPECT_FALSE(okno->CzyBezKategorii(1));
     TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, 3);
     EXPECT_TRUE(okno->CzyBezKategorii(1));
+}
+
+TEST_P(SummationWindowSales, ClearingKeepsTheFixedRowsAndTheTaxFreeRows)
+{
+    std::vector<std::unique_ptr<TDaneWezla>> v = przyklad();
+    v.insert(v.begin(), wiersz(-2, 2, 0, QStringLiteral("Eksport"), 0, {{19, zl("20")}, {20, zl("30")}}));
+    sprzedaz({2005, 8, 1}, {2005, 8, 31}, std::move(v));
+    const auto& s = okno->SekcjeRejestru[0];
+    QTreeWidgetItem* uchwyt = poTagu(okno->FT, s.TagUchwytu);
+    ASSERT_EQ(uchwyt->text(0), QStringLiteral("0E"));
+    ASSERT_EQ(dzieci(uchwyt), (QStringList{"Tax Free", "Eksport"}));
+    ASSERT_EQ(dzieci(poTagu(okno->FT, s.TagTaxFree)), QStringList{"Eksport"});
+    int przed = 0;
+    for (QTreeWidgetItemIterator it(okno->FT); *it; ++it)
+        ++przed;
+    okno->WyczyscDrzewo(okno->FT, 4, nullptr);
+    // The categories at level 4 and below go, Tax Free (level 4) stays
+    // without its own; every amount is empty.
+    EXPECT_EQ(dzieci(uchwyt), QStringList{"Tax Free"});
+    EXPECT_EQ(uchwyt->child(0)->childCount(), 0);
+    int po = 0;
+    for (QTreeWidgetItemIterator it(okno->FT); *it; ++it) {
+        ++po;
+        EXPECT_TRUE((*it)->text(1).isEmpty()) << qPrintable((*it)->text(0));
+        EXPECT_TRUE((*it)->text(2).isEmpty()) << qPrintable((*it)->text(0));
+    }
+    // Only Eksport's two rows went (below 0E and Tax Free); the older
+    // layout has no 23 % row for Hurt.
+    EXPECT_EQ(przed - po, 2);
+}
+
+TEST_P(SummationWindowSales, FontsByLevel)
+{
+    sprzedaz({2008, 6, 1}, {2008, 6, 30}, przyklad());
+    QTreeWidgetItem* opod = grupa(0, true);
+    QTreeWidgetItem* r23 = opod->child(0);
+    EXPECT_TRUE(okno->FT->topLevelItem(0)->font(0).bold());
+    EXPECT_TRUE(opod->parent()->font(0).bold());
+    EXPECT_TRUE(opod->font(0).bold());
+    EXPECT_TRUE(opod->font(0).underline());
+    EXPECT_TRUE(r23->font(0).bold());
+    EXPECT_FALSE(r23->font(0).underline());
+    EXPECT_FALSE(r23->child(0)->font(0).bold());
 }
 
 TEST_P(SummationWindowSales, TableA)
