@@ -1081,6 +1081,32 @@ TEST_P(SummationWindowVat, VatInputThroughItsProcedure)
     EXPECT_EQ(wiersz(2000), QStringLiteral("143,00|22,00|165,00"));
 }
 
+TEST_P(SummationWindowVat, TheVatInputMenuExpandsToItsLevels)
+{
+    vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego());
+    struct Przypadek {
+        QString tekst;
+        int wierszy;
+    };
+    // Each of NABYCIA and KOREKTY: itself, "Podlegające VAT", three groups
+    // with 6, 6 and 7 rates, "Nie podlegające VAT" (25); RAZEM with its two
+    // (3); Biuro at level 4 and Papier at 5.
+    const Przypadek przypadki[] = {{QStringLiteral("Bez kategorii"), 53},
+                                   {QStringLiteral("Kategorie bez klasyfikacji"), 54},
+                                   {QStringLiteral("Pokaż wszystko"), 55},
+                                   {QStringLiteral("Ukryj wszystko"), 3}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.tekst));
+        QAction* a = nullptr;
+        for (QAction* x : okno->pmMenuVatNaliczony->actions())
+            if (x->text() == p.tekst)
+                a = x;
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(WyswietloneWiersze(okno->FT).size(), p.wierszy);
+    }
+}
+
 TEST_P(SummationWindowVat, CorrectionsOnlyLeaveTheCorrections)
 {
     vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego(false));
