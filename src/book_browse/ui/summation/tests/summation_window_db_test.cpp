@@ -1291,6 +1291,50 @@ TEST_P(SummationWindowSales, TheVariantByTheStartDateThroughTheProcedure)
     }
 }
 
+// Over the program's procedure: a sale at 23 %, an intra-community supply
+// (its 0 % base is 0WDT) and a correction at 22 %.
+TEST_P(SummationWindowSales, TheSalesThroughTheProcedure)
+{
+    exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                        "VALUES (31, ?, 'Sprzedaż', 1, 3)"),
+         {Firma});
+    const QDate d(2008, 6, 10);
+    auto zapis = [&](int id, int korekta, int typ, const char* kolumna, const char* netto, const char* vat,
+                     const char* kolumnaVat) {
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_REJESTRU_VAT, DATA_NALICZENIA_VAT, "
+                            "KOREKTA, TYP_VAT, %1, %2) VALUES (?, ?, ?, 31, ?, ?, ?, ?, ?)")
+                 .arg(QString::fromLatin1(kolumna), QString::fromLatin1(kolumnaVat)),
+             {id, Firma, d, d, korekta, typ, qlonglong(zl(netto).raw()), qlonglong(zl(vat).raw())});
+    };
+    zapis(701, 0, 1, "N23", "100", "23", "V23");
+    zapis(702, 0, 2, "N0", "40", "0", "V23");
+    zapis(703, 1, 1, "N22", "-10", "-2.20", "V22");
+    okno->Tryb = 1;
+    okno->IdRejestru = 31;
+    okno->NazwaRejestru = QStringLiteral("Sprzedaż");
+    okno->EDataOd->setDate(QDate(2008, 6, 1));
+    okno->EDataDo->setDate(QDate(2008, 6, 30));
+    okno->BSumowanieClick();
+    EXPECT_TRUE(presenter->messages().isEmpty());
+    auto kwoty = [](QTreeWidgetItem* w) { return bezTwardych(w->text(1) + u'|' + w->text(2)); };
+    auto stawka = [this](int sekcja, const QString& tekst) -> QTreeWidgetItem* {
+        QTreeWidgetItem* g = grupa(sekcja, true);
+        for (int i = 0; i < g->childCount(); ++i)
+            if (g->child(i)->text(0) == tekst)
+                return g->child(i);
+        return nullptr;
+    };
+    ASSERT_EQ(okno->FT->topLevelItemCount(), 1);
+    EXPECT_EQ(kwoty(okno->FT->topLevelItem(0)), QStringLiteral("130,00|20,80"));
+    ASSERT_NE(stawka(0, QStringLiteral("23%")), nullptr);
+    EXPECT_EQ(kwoty(stawka(0, QStringLiteral("23%"))), QStringLiteral("100,00|23,00"));
+    EXPECT_EQ(kwoty(stawka(0, QStringLiteral("0WDT"))), QStringLiteral("40,00|"));
+    EXPECT_EQ(kwoty(stawka(0, QStringLiteral("0%"))), QStringLiteral("0,00|"));
+    EXPECT_EQ(kwoty(grupa(0, true)), QStringLiteral("140,00|23,00"));
+    EXPECT_EQ(kwoty(stawka(1, QStringLiteral("22%"))), QStringLiteral("-10,00|-2,20"));
+    EXPECT_EQ(kwoty(grupa(1, true)), QStringLiteral("-10,00|-2,20"));
+}
+
 TEST_P(SummationWindowSales, TheLabelsAroundMay2008)
 {
     struct Przypadek {
