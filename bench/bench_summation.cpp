@@ -4,9 +4,10 @@
 // categories of 10 classifications each (half of them under another),
 // every entry linked to one classification and every other one to a
 // second, among 300,000 entries of another firm and of the year before,
-// beside the bare SQL aggregates of the same sums: the entries by their six
-// column slots, per classification linked and per category over the
-// distinct entry-category pairs, each told within December or not. The
+// beside the bare SQL aggregates of the same sums, each told within
+// December or not: the entries by their six column slots and the links
+// numbered within each entry's category (what the procedure reads), and
+// the older plain form with the distinct entry-category pairs. The
 // database is made by the program's own schema. SQLite always; PostgreSQL
 // too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -84,11 +86,24 @@ const QString kSumy = QStringLiteral(
 const QString kWarunek = QStringLiteral(
     "z.ID_FIRMY = :firma and z.DATA_ZAPISU >= :rok and z.DATA_ZAPISU <= :do and z.KOLUMNA <> 0");
 
-// The same sums in plain SQL: the entries, per classification, per
-// category with each entry once.
+// The same sums in plain SQL: the entries; per classification linked, with
+// each link numbered within its entry's category so that the first ones
+// give the categories (the procedure's own reads); and the older plain
+// form, per classification and per category over the distinct
+// entry-category pairs joined back to the entries.
 const QString kBareWszystkie = QStringLiteral("select ") + kSloty + QStringLiteral(", (z.DATA_ZAPISU >= :od), ")
                                + kSumy + QStringLiteral(" from RV_ZAPIS z where ") + kWarunek
                                + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7");
+const QString kBareNumerowane = QStringLiteral(
+    "select x.KL, x.KG, case when x.NR = 1 then 1 else 0 end, x.W, x.K1, x.K2, x.K3, x.K4, x.K5, x.K6, count(*), "
+    "sum(x.S1), sum(x.S2), sum(x.S3), sum(x.S4), sum(x.S5), sum(x.S6) from (select k.ID_KLASYFIKACJI as KL, "
+    "kl.ID_GRUPY_KLASYFIKACJI as KG, row_number() over (partition by z.ID, kl.ID_GRUPY_KLASYFIKACJI "
+    "order by k.ID_KLASYFIKACJI) as NR, (z.DATA_ZAPISU >= :od) as W, z.KOLUMNA as K1, z.KOLUMNA2 as K2, "
+    "z.KOLUMNA3 as K3, z.KOLUMNA4 as K4, z.KOLUMNA5 as K5, z.KOLUMNA6 as K6, z.WARTOSC_KOLUMNY1 as S1, "
+    "z.WARTOSC_KOLUMNY2 as S2, z.WARTOSC_KOLUMNY3 as S3, z.WARTOSC_KOLUMNY4 as S4, z.WARTOSC_KOLUMNY5 as S5, "
+    "z.WARTOSC_KOLUMNY6 as S6 from RV_ZAPIS z join RV_KLASYFIKACJA_ZAPISU k on k.ID = z.ID "
+    "join RV_KLASYFIKACJA kl on kl.ID = k.ID_KLASYFIKACJI where ")
+    + kWarunek + QStringLiteral(") x group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 const QString kBareKlasyfikacje = QStringLiteral("select k.ID_KLASYFIKACJI, ") + kSloty
                                   + QStringLiteral(", (z.DATA_ZAPISU >= :od), ") + kSumy
                                   + QStringLiteral(" from RV_ZAPIS z join RV_KLASYFIKACJA_ZAPISU k on k.ID = z.ID where ")
@@ -108,7 +123,7 @@ qint64 czytaj(qx::db::Result r)
     return n;
 }
 
-void bare(benchmark::State& state, Fixture* f)
+void aggregates(benchmark::State& state, Fixture* f, std::initializer_list<const QString*> zapytania)
 {
     auto& c = f->db->connection(qx::db::LogicalConnection::Browse);
     const QVariantMap p{{QStringLiteral("firma"), kFirm},
@@ -117,10 +132,20 @@ void bare(benchmark::State& state, Fixture* f)
                         {QStringLiteral("do"), QDate(2014, 12, 31)}};
     for (auto _ : state) {
         qint64 n = 0;
-        for (const QString* sql : {&kBareWszystkie, &kBareKlasyfikacje, &kBareKategorie})
+        for (const QString* sql : zapytania)
             n += czytaj(c.exec(*sql, qx::db::Params(p)));
         benchmark::DoNotOptimize(n);
     }
+}
+
+void bare(benchmark::State& state, Fixture* f)
+{
+    aggregates(state, f, {&kBareWszystkie, &kBareNumerowane});
+}
+
+void distinctPairs(benchmark::State& state, Fixture* f)
+{
+    aggregates(state, f, {&kBareWszystkie, &kBareKlasyfikacje, &kBareKategorie});
 }
 
 void summation(benchmark::State& state, Fixture* f)
@@ -151,6 +176,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/BareAggregatesOfTheSums").c_str(), bare, f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/BookSummationByCategories").c_str(), summation, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/PlainAggregatesOverDistinctPairs").c_str(), distinctPairs, f)
             ->Unit(benchmark::kMillisecond);
     });
 }
