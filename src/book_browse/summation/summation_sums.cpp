@@ -9,79 +9,123 @@ namespace qx::book_browse::summation {
 
 namespace {
 
-// The grouped read: SELECT [key,] flag, groups..., COUNT(*), sums... over the
-// source, grouped by every column before the count.
-std::vector<GrupaSum> czytaj(qx::db::Connection& c, const ZapytanieSum& z, const QString& klucz, const QString& zrodlo,
-                             const QString& dodatkowy, const QString& dataZ)
+// The amounts of one result row: after `przed` leading columns, the
+// in-range flag (with Narastajaco), the groups, the count and the sums.
+GrupaSum grupa(const qx::db::Result& r, const ZapytanieSum& z, int przed)
 {
-    const bool pg = c.engine() == qx::db::Engine::PostgreSQL;
-    QStringList pola;
-    if (!klucz.isEmpty())
-        pola << klucz;
+    GrupaSum g;
+    int i = przed;
     if (z.Narastajaco)
-        pola << QStringLiteral("(%1 >= :od)").arg(dataZ);
-    for (const QString& g : z.Grupy)
-        pola << QStringLiteral("COALESCE(%1, 0)").arg(g);
-    QStringList grupuj;
-    for (int i = 1; i <= pola.size(); ++i)
-        grupuj << QString::number(i);
-    QStringList kolumny = pola;
-    kolumny << QStringLiteral("COUNT(*)");
-    // PostgreSQL sums BIGINT as NUMERIC: the cast keeps the sums exact
-    // integers.
-    for (const QString& s : z.Sumy)
-        kolumny << (pg ? QStringLiteral("CAST(SUM(%1) AS BIGINT)") : QStringLiteral("SUM(%1)")).arg(s);
-    const QDate od = z.Narastajaco ? QDate(z.Od.year(), 1, 1) : z.Od;
-    const QString sql = QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", ")) + zrodlo
-                        + QStringLiteral(" WHERE ") + z.Warunek + dodatkowy + QStringLiteral(" AND ") + z.Data
-                        + QStringLiteral(" >= :rok AND ") + z.Data + QStringLiteral(" <= :do")
-                        + (grupuj.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grupuj.join(QStringLiteral(", ")));
+        g.WOkresie = r.value(i++).toInt() != 0;   // 0/1, or a boolean on PostgreSQL
+    for (int k = 0; k < z.Grupy.size(); ++k)
+        g.Klucz.push_back(r.value(i++).toInt());
+    g.Ilosc = r.value(i++).toLongLong();
+    for (int k = 0; k < z.Sumy.size(); ++k)
+        g.Sumy.push_back(r.value(i++).toLongLong());   // NULL: no amount, 0
+    return g;
+}
+
+// SUM of a BIGINT expression: PostgreSQL sums BIGINT as NUMERIC, the cast
+// keeps the sums exact integers.
+QString suma(bool pg, const QString& wyrazenie)
+{
+    return (pg ? QStringLiteral("CAST(SUM(%1) AS BIGINT)") : QStringLiteral("SUM(%1)")).arg(wyrazenie);
+}
+
+QString grupujPo(int liczba)
+{
+    QStringList g;
+    for (int i = 1; i <= liczba; ++i)
+        g << QString::number(i);
+    return g.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
+}
+
+QVariantMap parametry(const ZapytanieSum& z)
+{
     QVariantMap p = z.Parametry;
-    p.insert(QStringLiteral("rok"), od);
+    p.insert(QStringLiteral("rok"), z.Narastajaco ? QDate(z.Od.year(), 1, 1) : z.Od);
     p.insert(QStringLiteral("do"), z.Do);
     if (z.Narastajaco)
         p.insert(QStringLiteral("od"), z.Od);
-    std::vector<GrupaSum> w;
-    const int k0 = klucz.isEmpty() ? 0 : 1;
-    const int g0 = k0 + (z.Narastajaco ? 1 : 0);
-    const int liczbaGrup = int(z.Grupy.size());
-    for (auto r = c.exec(sql, qx::db::Params(p)); !r.eof(); r.next()) {
-        GrupaSum g;
-        g.Id = klucz.isEmpty() ? 0 : r.value(0).toInt();
-        g.WOkresie = !z.Narastajaco || r.value(k0).toInt() != 0;   // 0/1, or a boolean on PostgreSQL
-        for (int i = 0; i < liczbaGrup; ++i)
-            g.Klucz.push_back(r.value(g0 + i).toInt());
-        g.Ilosc = r.value(g0 + liczbaGrup).toLongLong();
-        for (int i = 0; i < z.Sumy.size(); ++i)
-            g.Sumy.push_back(r.value(g0 + liczbaGrup + 1 + i).toLongLong());   // NULL: no amount, 0
+    return p;
+}
+
+QString zakresDat(const ZapytanieSum& z)
+{
+    return QStringLiteral(" AND ") + z.Data + QStringLiteral(" >= :rok AND ") + z.Data + QStringLiteral(" <= :do");
+}
+
+// The entries as a whole, once each.
+void wszystkie(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSum>& w)
+{
+    const bool pg = c.engine() == qx::db::Engine::PostgreSQL;
+    QStringList pola;
+    if (z.Narastajaco)
+        pola << QStringLiteral("(%1 >= :od)").arg(z.Data);
+    for (const QString& g : z.Grupy)
+        pola << QStringLiteral("COALESCE(%1, 0)").arg(g);
+    const int grupy = int(pola.size());
+    pola << QStringLiteral("COUNT(*)");
+    for (const QString& s : z.Sumy)
+        pola << suma(pg, s);
+    const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
+                        + z.Warunek + zakresDat(z) + grupujPo(grupy);
+    for (auto r = c.exec(sql, qx::db::Params(parametry(z))); !r.eof(); r.next())
+        w.push_back(grupa(r, z, 0));
+}
+
+// Per classification linked directly and, from the same read, per
+// category: an entry's links are numbered within each of its categories
+// and only the first of them counts for the category, so two
+// classifications of one category count the entry once there.
+void wgKlasyfikacji(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSum>& w)
+{
+    const bool pg = c.engine() == qx::db::Engine::PostgreSQL;
+    QStringList wewnatrz{QStringLiteral("k.ID_KLASYFIKACJI AS KL"), QStringLiteral("kl.ID_GRUPY_KLASYFIKACJI AS KG"),
+                         QStringLiteral("ROW_NUMBER() OVER (PARTITION BY z.ID, kl.ID_GRUPY_KLASYFIKACJI "
+                                        "ORDER BY k.ID_KLASYFIKACJI) AS NR")};
+    QStringList pola{QStringLiteral("x.KL"), QStringLiteral("x.KG"),
+                     QStringLiteral("CASE WHEN x.NR = 1 THEN 1 ELSE 0 END")};
+    if (z.Narastajaco) {
+        wewnatrz << QStringLiteral("(%1 >= :od) AS WO").arg(z.Data);
+        pola << QStringLiteral("x.WO");
+    }
+    for (int i = 0; i < z.Grupy.size(); ++i) {
+        wewnatrz << QStringLiteral("COALESCE(%1, 0) AS G%2").arg(z.Grupy[i]).arg(i);
+        pola << QStringLiteral("x.G%1").arg(i);
+    }
+    const int grupy = int(pola.size());
+    pola << QStringLiteral("COUNT(*)");
+    for (int i = 0; i < z.Sumy.size(); ++i) {
+        wewnatrz << QStringLiteral("%1 AS S%2").arg(z.Sumy[i]).arg(i);
+        pola << suma(pg, QStringLiteral("x.S%1").arg(i));
+    }
+    // The entries drive the links (SQLite keeps the order of a CROSS JOIN).
+    const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ")
+                        + wewnatrz.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM RV_ZAPIS z CROSS JOIN RV_KLASYFIKACJA_ZAPISU k"
+                                         " JOIN RV_KLASYFIKACJA kl ON kl.ID = k.ID_KLASYFIKACJI WHERE ")
+                        + z.Warunek + QStringLiteral(" AND k.ID = z.ID") + zakresDat(z) + QStringLiteral(") x")
+                        + grupujPo(grupy);
+    for (auto r = c.exec(sql, qx::db::Params(parametry(z))); !r.eof(); r.next()) {
+        GrupaSum g = grupa(r, z, 3);
+        g.Id = r.value(0).toInt();
+        if (r.value(2).toInt() == 1) {
+            GrupaSum kategoria = g;
+            kategoria.Id = -r.value(1).toInt();
+            w.push_back(std::move(kategoria));
+        }
         w.push_back(std::move(g));
     }
-    return w;
 }
 
 } // namespace
 
 std::vector<GrupaSum> SumujGrupy(qx::db::Connection& c, const ZapytanieSum& z)
 {
-    std::vector<GrupaSum> w = czytaj(c, z, {}, QStringLiteral(" FROM RV_ZAPIS z"), {}, z.Data);
-    // The entries drive the links (SQLite keeps the order of a CROSS JOIN).
-    std::vector<GrupaSum> k = czytaj(c, z, QStringLiteral("k.ID_KLASYFIKACJI"),
-                                     QStringLiteral(" FROM RV_ZAPIS z CROSS JOIN RV_KLASYFIKACJA_ZAPISU k"),
-                                     QStringLiteral(" AND k.ID = z.ID AND k.ID_KLASYFIKACJI > 0"), z.Data);
-    // A category counts an entry once however many of its classifications
-    // the entry carries: the distinct pairs first, then the entries again.
-    ZapytanieSum kat = z;
-    const QString para = QStringLiteral(
-                             " FROM (SELECT DISTINCT z.ID AS ID_ZAPISU, kl.ID_GRUPY_KLASYFIKACJI AS ID_GRUPY"
-                             " FROM RV_ZAPIS z CROSS JOIN RV_KLASYFIKACJA_ZAPISU k"
-                             " JOIN RV_KLASYFIKACJA kl ON kl.ID = k.ID_KLASYFIKACJI WHERE ")
-                         + z.Warunek + QStringLiteral(" AND k.ID = z.ID AND ") + z.Data + QStringLiteral(" >= :rok AND ")
-                         + z.Data + QStringLiteral(" <= :do) p CROSS JOIN RV_ZAPIS z");
-    kat.Warunek = QStringLiteral("z.ID = p.ID_ZAPISU");
-    std::vector<GrupaSum> g = czytaj(c, kat, QStringLiteral("-p.ID_GRUPY"), para, {}, z.Data);
-    // The outer date test repeats the inner one; its parameters are the same.
-    w.insert(w.end(), std::make_move_iterator(g.begin()), std::make_move_iterator(g.end()));
-    w.insert(w.end(), std::make_move_iterator(k.begin()), std::make_move_iterator(k.end()));
+    std::vector<GrupaSum> w;
+    wszystkie(c, z, w);
+    wgKlasyfikacji(c, z, w);
     return w;
 }
 

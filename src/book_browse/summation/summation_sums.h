@@ -2,7 +2,8 @@
 #pragma once
 // What the six procedures share: the grouped sums of the selected entries
 // as a whole, per classification linked directly and per category (each
-// entry once), and the rows in the order the window reads them.
+// entry once; both from one read of the links), and the rows in the order
+// the window reads them.
 #include <QDate>
 #include <QString>
 #include <QStringList>
