@@ -23,16 +23,21 @@
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
 #include "shell/info/ui/url_opener.h"
+#include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -165,7 +170,17 @@ TEST_P(LinkedDocumentsWindows, ADocumentAddedToARecordBeingAddedWaitsUnderTheUse
         EXPECT_TRUE(f->BDokumentyPowiazane->isHidden());
         f->BOK->click();   // no path yet
         EXPECT_TRUE(f->isVisible());
-        f->ESciezka->setText(QStringLiteral("/dane/skan.pdf"));
+        // The folder button's dialog starts from the field and fills it.
+        f->ESciezka->setText(QStringLiteral("/dane"));
+        QString start;
+        TFDokumentPowiazany::WyborPliku = [&](QWidget*, const QString& s) {
+            start = s;
+            return QStringLiteral("/dane/skan.pdf");
+        };
+        f->BKatalog->click();
+        TFDokumentPowiazany::WyborPliku = nullptr;
+        EXPECT_EQ(start, QStringLiteral("/dane"));
+        EXPECT_EQ(f->ESciezka->text(), QStringLiteral("/dane/skan.pdf"));
         f->MOpis->setPlainText(QString(600, u'x'));
         EXPECT_EQ(f->MOpis->toPlainText().size(), 499);
         f->MOpis->setPlainText(QStringLiteral("Skan faktury"));
@@ -401,6 +416,39 @@ TEST_P(LinkedDocumentsWindows, TheJumpOpensTheRecordsListOrSaysItIsGone)
         EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("Brak "))) << id;
         EXPECT_TRUE(boxes.messages()[0].text.contains(QStringLiteral("spełniających to kryterium!"))) << id;
     }
+}
+
+TEST_P(LinkedDocumentsWindows, TheFirmsAndTheOwnersMenuItemsOpenTheList)
+{
+    dokument(1, 3, 5, 5, 1);
+    dokument(2, 1, 5, 5, 0);
+    QMdiArea obszar;
+    TFBrowser::ObszarOkien = &obszar;
+    struct Przypadek {
+        QString pozycja;
+        bool firma;
+        qint64 dokument;
+    };
+    for (const Przypadek& p : {Przypadek{QStringLiteral("mDokumentyPowiazane"), true, 1},
+                               Przypadek{QStringLiteral("mUDokumentypowiazane"), false, 2}}) {
+        SCOPED_TRACE(p.pozycja.toStdString());
+        if (p.firma)
+            enterFirm(5);
+        else
+            enterOwner(5);
+        RecordingPresenter boxes;
+        EXPECT_TRUE(UruchomPozycjeMenu(p.pozycja));
+        EXPECT_TRUE(boxes.messages().isEmpty());
+        ASSERT_EQ(obszar.subWindowList().size(), 1);
+        auto* okno = dynamic_cast<TFDokumentyPowiazaneB*>(obszar.subWindowList().front()->widget());
+        ASSERT_NE(okno, nullptr);
+        okno->BRokFiltruj->setChecked(false);
+        okno->DBGrid->Init();
+        EXPECT_EQ(identyfikatory(okno->DBGrid), (QList<qint64>{p.dokument}));
+        obszar.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TFBrowser::ObszarOkien = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, LinkedDocumentsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
