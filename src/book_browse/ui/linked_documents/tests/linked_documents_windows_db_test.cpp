@@ -6,6 +6,8 @@
 // desktop's opener and its answers, and the jump to the record.
 #include "app/registration_windows.h"
 #include "book_browse_ui/linked_documents/linked_documents_windows.h"
+#include "core/data/command.h"
+#include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
@@ -15,6 +17,7 @@
 #include "framework/filters/filter_component.h"
 #include "framework/filters/filter_node.h"
 #include "framework/forms/form_services.h"
+#include "framework/forms/formatka_edit.h"
 #include "framework/forms/linked_documents_context.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
@@ -222,6 +225,77 @@ TEST_P(LinkedDocumentsWindows, InsideTheRecordsTransactionTheListSeesItsWorkAndT
     lista->done(mrCancel);
     c.rollback();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_DOKUMENT_POWIAZANY")).toInt(), 0);
+}
+
+// An inventory form standing in for any record form with the
+// linked-documents button: it saves inventory 41 with its number and date.
+class FormularzRemanentuTestowy final : public TFFormatkaEdit {
+public:
+    FormularzRemanentuTestowy()
+    {
+        RodzajDokumentu = 9;
+        UstawTag(BDokumentyPowiazane, 6);
+        InsertCommand = QStringLiteral(
+            "insert into RV_REMANENT (ID, ID_FIRMY, NUMER, DATA) values (41, 5, 'R/7/2026', :DATA) returning ID");
+        IdZZapytania = true;
+    }
+
+protected:
+    void PrepareForm(bool) override {}
+    void ApplyChanges(TCommand& p) override { TDataM::SetDateParam(p.ParamByName(QStringLiteral("DATA")), QDate(2026, 1, 31)); }
+};
+
+TEST_P(LinkedDocumentsWindows, ARecordFormsCancelLeavesNoDocumentAndItsSaveHandsThemOver)
+{
+    enterFirm(5);
+    struct Przypadek {
+        bool transakcja;
+        bool zapisz;
+        QString oczekiwane;
+    };
+    for (const Przypadek& p : {Przypadek{true, false, {}}, Przypadek{false, false, {}},
+                               Przypadek{true, true, QStringLiteral("9|41|R/7/2026|2026-01-31")}}) {
+        SCOPED_TRACE(testing::Message() << p.transakcja << ' ' << p.zapisz);
+        auto* f = new FormularzRemanentuTestowy;
+        gdyOtwarte<FormularzRemanentuTestowy>([&](FormularzRemanentuTestowy* okno) {
+            EXPECT_FALSE(okno->BDokumentyPowiazane->isHidden());
+            gdyOtwarte<TFListaDokumentowPowiazanych>([&](TFListaDokumentowPowiazanych* l) {
+                gdyOtwarte<TFDokumentPowiazany>([&](TFDokumentPowiazany* d) {
+                    d->ESciezka->setText(QStringLiteral("/dane/remanent.pdf"));
+                    d->BOK->click();
+                });
+                l->Lista->BInsert->click();
+                EXPECT_EQ(l->Lista->DBGrid->model()->rowCount(), 1);
+                l->reject();
+            });
+            okno->BDokumentyPowiazaneClick(Qt::ControlModifier);
+            if (p.zapisz)
+                okno->BOK->click();
+            else
+                okno->reject();
+        });
+        // The opener: its transaction when asked, committed after a save.
+        auto& c = dm->EditConnection.Physical();
+        if (p.transakcja)
+            c.begin();
+        int kontekst = -1, nawigacja = 0;
+        const QString wynik = f->Execute(TrybDodawania, nullptr, &dm->EditCommand, false, kontekst, nawigacja);
+        if (p.transakcja) {
+            if (wynik.isEmpty())
+                c.rollback();
+            else
+                c.commit();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(wynik, p.zapisz ? QStringLiteral("41") : QString());
+        QStringList w;
+        qx::db::Result r = dm->BrowseConnection.Execute(QStringLiteral(
+            "select IDTabeli, IDZapisu, CechaDokumentu, DataWprowadzenia from RV_DOKUMENT_POWIAZANY"));
+        for (; !r.eof(); r.next())
+            w << QStringLiteral("%1|%2|%3|%4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                                                  r.value(3).toDate().toString(Qt::ISODate));
+        EXPECT_EQ(w.join(u' '), p.oczekiwane);
+    }
 }
 
 TEST_P(LinkedDocumentsWindows, AnEditDatesTheDocumentTodayAndACancelledEditorClearsTheOwner)
