@@ -112,7 +112,14 @@ TFListaDokumentowPowiazanych::TFListaDokumentowPowiazanych(QWidget* owner) : TFF
     Lista = new TFrBrowser(Klient);
     uklad->addWidget(Lista);
     Lista->TypObiektu = book_browse::TypDokumentowPowiazanychZapisu;
-    Lista->Komenda = DataM ? &DataM->EditCommand : nullptr;
+    // The record form's command when it names one, so the documents and
+    // the reads belong to its transaction whatever its connection; else the
+    // editing command.
+    auto* polecenie =
+        static_cast<TCommand*>(TListaParametrow::PobierzObiekt(QStringLiteral("PolecenieRekordu"), NumerFormatki));
+    Lista->Komenda = polecenie ? polecenie : DataM ? &DataM->EditCommand : nullptr;
+    if (polecenie)
+        Lista->BrowseDataSet.Connection = polecenie->Connection;
     const book_browse::WarunekListy warunek = book_browse::WarunekDokumentowZapisu(
         WlascicielDokumentowPowiazanych.Id, WlascicielDokumentowPowiazanych.CzyFirma, idZapisu, IdRodzajuDokumentu,
         AktualnyUzytkownik.Id);

@@ -248,14 +248,26 @@ protected:
 TEST_P(LinkedDocumentsWindows, ARecordFormsCancelLeavesNoDocumentAndItsSaveHandsThemOver)
 {
     enterFirm(5);
+    dm->ConnectionStrings.Set(2, testDatabase().profileText());   // an opener's own connection
+    enum Otwierajacy { BezTransakcji, TransakcjaEdycji, WlasnePolaczenie };
     struct Przypadek {
-        bool transakcja;
+        Otwierajacy otwierajacy;
         bool zapisz;
         QString oczekiwane;
     };
-    for (const Przypadek& p : {Przypadek{true, false, {}}, Przypadek{false, false, {}},
-                               Przypadek{true, true, QStringLiteral("9|41|R/7/2026|2026-01-31")}}) {
-        SCOPED_TRACE(testing::Message() << p.transakcja << ' ' << p.zapisz);
+    for (const Przypadek& p : {Przypadek{TransakcjaEdycji, false, {}}, Przypadek{BezTransakcji, false, {}},
+                               Przypadek{WlasnePolaczenie, false, {}},
+                               Przypadek{WlasnePolaczenie, true, QStringLiteral("9|41|R/7/2026|2026-01-31")}}) {
+        SCOPED_TRACE(testing::Message() << p.otwierajacy << ' ' << p.zapisz);
+        // The opener: the editing command or a command of its own, its
+        // transaction when asked, committed after a save.
+        std::unique_ptr<TCommand> wlasne;
+        TCommand* polecenie = &dm->EditCommand;
+        if (p.otwierajacy == WlasnePolaczenie) {
+            wlasne = dm->CreateCommand(1);
+            polecenie = wlasne.get();
+        }
+        auto& c = polecenie->Connection->Physical();
         auto* f = new FormularzRemanentuTestowy;
         gdyOtwarte<FormularzRemanentuTestowy>([&](FormularzRemanentuTestowy* okno) {
             EXPECT_FALSE(okno->BDokumentyPowiazane->isHidden());
@@ -265,7 +277,7 @@ TEST_P(LinkedDocumentsWindows, ARecordFormsCancelLeavesNoDocumentAndItsSaveHands
                     d->BOK->click();
                 });
                 l->Lista->BInsert->click();
-                EXPECT_EQ(l->Lista->DBGrid->model()->rowCount(), 1);
+                EXPECT_EQ(l->Lista->DBGrid->model()->rowCount(), 1);   // read inside the opener's transaction
                 l->reject();
             });
             okno->BDokumentyPowiazaneClick(Qt::ControlModifier);
@@ -274,18 +286,17 @@ TEST_P(LinkedDocumentsWindows, ARecordFormsCancelLeavesNoDocumentAndItsSaveHands
             else
                 okno->reject();
         });
-        // The opener: its transaction when asked, committed after a save.
-        auto& c = dm->EditConnection.Physical();
-        if (p.transakcja)
+        if (p.otwierajacy != BezTransakcji)
             c.begin();
         int kontekst = -1, nawigacja = 0;
-        const QString wynik = f->Execute(TrybDodawania, nullptr, &dm->EditCommand, false, kontekst, nawigacja);
-        if (p.transakcja) {
+        const QString wynik = f->Execute(TrybDodawania, nullptr, polecenie, false, kontekst, nawigacja);
+        if (p.otwierajacy != BezTransakcji) {
             if (wynik.isEmpty())
                 c.rollback();
             else
                 c.commit();
         }
+        wlasne.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(wynik, p.zapisz ? QStringLiteral("41") : QString());
         QStringList w;

@@ -26,8 +26,9 @@ namespace qx::book_browse_ui {
 bool OtworzDokumentPowiazany(const QString& sciezka);
 
 // The modal list of one record's documents ("IDDokumentu",
-// "IDRodzajuDokumentu"); type 84 on the data module's editing command, so
-// its work belongs to the record's open transaction.
+// "IDRodzajuDokumentu"); type 84 on the record form's command
+// ("PolecenieRekordu"; else the data module's editing command), so its work
+// and its reads belong to the record's open transaction.
 class TFListaDokumentowPowiazanych : public TFFormatka {
 public:
     explicit TFListaDokumentowPowiazanych(QWidget* owner = nullptr);
