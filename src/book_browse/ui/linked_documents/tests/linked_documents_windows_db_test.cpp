@@ -413,6 +413,27 @@ TEST_P(LinkedDocumentsWindows, TheFirmCardsListTheOwnersListAndTheKindCondition)
     }
 }
 
+TEST_P(LinkedDocumentsWindows, TheOwnersListAddsADocumentOfTheOwnerAttachedToNoRecord)
+{
+    // Opened from the menu: no record; the editor takes the owner context.
+    enterOwner(9);
+    auto okno = listaOkna();
+    ASSERT_NE(okno, nullptr);
+    okno->Polecenie = &dm->EditCommand;   // as the list opens in the main window
+    okno->Transakcja = true;
+    EXPECT_FALSE(okno->BOtworz->isEnabled());
+    EXPECT_FALSE(okno->BUpdate->isEnabled());
+    gdyOtwarte<TFDokumentPowiazany>([&](TFDokumentPowiazany* f) {
+        f->ESciezka->setText(QStringLiteral("/dane/pit.pdf"));
+        f->BOK->click();
+    });
+    okno->BInsert->click();
+    const int id = scalar(QStringLiteral("select max(ID) from RV_DOKUMENT_POWIAZANY")).toInt();
+    EXPECT_EQ(wiersz(id), QStringLiteral("0|0|9|0|/dane/pit.pdf||") + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(identyfikatory(okno->DBGrid), (QList<qint64>{id}));
+    EXPECT_TRUE(okno->BOtworz->isEnabled());
+}
+
 TEST_P(LinkedDocumentsWindows, OpeningAFileGoesThroughTheDesktopsOpenerAndNamesItsFailure)
 {
     const QString plik = folder.filePath(QStringLiteral("faktura.pdf"));
