@@ -210,7 +210,7 @@ TFDokumentyPowiazaneB::TFDokumentyPowiazaneB(QWidget* owner) : TFBrowserTree(own
                                                 {QStringLiteral("Tabela"), QStringLiteral("Powiązanie z "), 120},
                                                 {QStringLiteral("CechaDokumentu"), QStringLiteral("Nr dokumentu"), 100},
                                                 {QStringLiteral("DataWprowadzenia"),
-                                                 QStringLiteral("Data dokumentu QX-PeLtO"), 160}});
+                                                 QStringLiteral("Data dokumentu QX-PeLtO"), 190}});
 
     BInsert->setText(QStringLiteral("Dodaj"));
     BSelect->hide();

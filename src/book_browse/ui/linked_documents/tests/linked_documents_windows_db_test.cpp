@@ -348,6 +348,7 @@ TEST_P(LinkedDocumentsWindows, TheFirmCardsListTheOwnersListAndTheKindCondition)
     dokument(4, 3, -7, 5, 1);   // attached while a firm was being added
     dokument(6, 3, 5, 5, 0);    // owner 5's
     dokument(7, 8, 12, 6, 1);   // another firm's
+    exec(QStringLiteral("update RV_DOKUMENT_POWIAZANY set CechaDokumentu = 'FV/3/2026' where ID = 3"));
 
     // The firm card names its firm; the list keeps it and clears it when
     // it closes.
