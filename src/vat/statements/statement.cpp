@@ -196,6 +196,15 @@ KrokRozliczeniaZestawienia OcenRozliczenieZestawienia(const StanRozliczeniaZesta
     return K::Zatwierdz;
 }
 
+int LiczbaRozrachunkowZestawienia(qx::db::Connection& c, int idZapisu)
+{
+    auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK r JOIN RV_DOKUMENT_FINANSOWY f "
+                                   "ON r.ID_DOKUMENTU_FINANSOWEGO = f.ID_DOKUMENTU_FINANSOWEGO "
+                                   "WHERE r.ID_ZAPISU = ? AND (r.MP90 = 0 OR r.MP90 IS NULL)"),
+                    parametry({idZapisu}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
 QList<RejestrZestawienia> RejestryZestawienia(qx::db::Connection& c, int idFirmy, bool korekta, int indeksTypuVAT)
 {
     const int rodzaj = korekta ? 2 : 1;

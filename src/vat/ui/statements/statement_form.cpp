@@ -125,8 +125,11 @@ std::pair<QString, QColor> ZnakFakturyWSiatce(const QString& wartosc)
 TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FZestawienieSprzedazy"));
-    LName->setText(QStringLiteral("Zestawienie nr"));
-    LabelName->setText(QString());
+    // "Zestawienie nr" followed by the number as typed.
+    LabelName->setText(QStringLiteral("Zestawienie nr"));
+    LabelName->adjustSize();
+    LName->move(LabelName->x() + LabelName->width() + 6, LName->y());
+    LName->setText(QString());
     auto* uklad = new QVBoxLayout(Klient);
     uklad->setContentsMargins(0, 0, 0, 0);
     PageControl1 = sf::nazwany(new QTabWidget(Klient), "PageControl1");
@@ -552,6 +555,16 @@ void TFZestawienieSprzedazy::zakladka(QWidget* z)
     PageControl1->setCurrentWidget(z);
 }
 
+// The refusal of a confirmation step: its tab shown, its control focused.
+EMessOut TFZestawienieSprzedazy::odmowa(QWidget* kontrolka, QWidget* z, const QString& tekst)
+{
+    if (z)
+        zakladka(z);
+    if (kontrolka)
+        kontrolka->setFocus();
+    return EMessOut(kontrolka, z, tekst, QString(), 0);
+}
+
 void TFZestawienieSprzedazy::PrepareForm(bool)
 {
     wczytywanie_ = true;
@@ -576,7 +589,6 @@ void TFZestawienieSprzedazy::PrepareForm(bool)
     PageControl1->setCurrentIndex(0);
     StanPierwotny = {};
     StanPierwotny.DataKsiegowania = QDate(1899, 12, 30);
-    liczbaRozrachunkow_ = 0;
     idRejestruWczytany_ = 0;
     if (!edycja) {
         // 5.
@@ -589,7 +601,9 @@ void TFZestawienieSprzedazy::PrepareForm(bool)
         NrWRejestrze = 0;
         ENumerDowodu->clear();
         ENumerDowodu->setEnabled(true);
-        const QDate roboczy = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
+        const QDate roboczy = AktualnyMiesiac.isValid()     ? AktualnyMiesiac
+                              : OkresRoboczy.Data.isValid() ? OkresRoboczy.Data
+                                                            : QDate::currentDate();
         for (QDateEdit* d : {EDataKsiegowania, EDataWystawienia, EDataNaliczeniaVAT, EDataOtrzymania, EDataWystawienia2,
                              EData_Platnosci})
             d->setDate(roboczy);
@@ -657,7 +671,6 @@ void TFZestawienieSprzedazy::PrepareForm(bool)
         DSRozliczenia.Connection = Polecenie ? Polecenie->Connection : nullptr;
         DSRozliczenia.Parameters = {{QStringLiteral("zapis"), PobierzIdObiektu()}};
         DBGrid->Init();
-        liczbaRozrachunkow_ = DBGrid->Total();
     }
     // 8.
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
@@ -686,7 +699,7 @@ void TFZestawienieSprzedazy::PrepareForm(bool)
     pokazStawkiWgDaty();
     CNie_RozliczajClick();
     FrHistoriaDokumentu1->Wyczysc();
-    LabelName->setText(ENumerDowodu->text());
+    ENumerDowoduChange();
 }
 
 void TFZestawienieSprzedazy::ustawKolumnyFaktur(const QDate& dataWystawienia)
@@ -728,7 +741,8 @@ void TFZestawienieSprzedazy::pokazStawkiWgDaty()
 
 void TFZestawienieSprzedazy::ENumerDowoduChange()
 {
-    LabelName->setText(ENumerDowodu->text());
+    LName->setText(ENumerDowodu->text());
+    LName->adjustSize();
 }
 
 void TFZestawienieSprzedazy::CKolumnaChange()
@@ -1008,22 +1022,20 @@ void TFZestawienieSprzedazy::BOKClick()
     ZsumujFaktury();
     // 5.
     if (SprawdzMiesiaceNaLiscie(zablokowane, EDataKsiegowania->date(), StanPierwotny.DataKsiegowania))
-        throw EMessOut(EDataKsiegowania, TabPodstawowe,
-                       QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"), QString(), 0);
+        throw odmowa(EDataKsiegowania, TabPodstawowe,
+                     QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
     // 6.
     if (!CzySaFaktury())
-        throw EMessOut(nullptr, TabPozycje, QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."),
-                       QString(), 0);
+        throw odmowa(nullptr, TabPozycje, QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."));
     // 7.
     if (ENumerDowodu->text().trimmed().isEmpty())
-        throw EMessOut(ENumerDowodu, TabPodstawowe, QStringLiteral("Wpisz numer zestawienia faktur."), QString(), 0);
+        throw odmowa(ENumerDowodu, TabPodstawowe, QStringLiteral("Wpisz numer zestawienia faktur."));
     // 8.
     const int id = PobierzIdObiektu();
     const QDate ksiegowania = EDataKsiegowania->date();
     if (ENumerDowodu->isEnabled()
         && !v::CzyNumerZestawieniaWolny(polaczenie(), id, ENumerDowodu->text(), ksiegowania, AktualnaFirma.Id))
-        throw EMessOut(ENumerDowodu, TabPodstawowe, QStringLiteral("Dokument o takim numerze został już wprowadzony."),
-                       QString(), 0);
+        throw odmowa(ENumerDowodu, TabPodstawowe, QStringLiteral("Dokument o takim numerze został już wprowadzony."));
     // 9.
     if (ENumerDowodu->isEnabled()) {
         if (DataM && NumerIstnieje(*DataM, id, v::RodzajNumeracjiZestawien, ENumerDowodu->text(), ksiegowania)
@@ -1049,7 +1061,7 @@ void TFZestawienieSprzedazy::BOKClick()
     if (trybEdycji() != TrybEdycji)
         return;
     v::StanRozliczeniaZestawienia s;
-    s.LiczbaRozrachunkow = DBGrid->Active() ? DBGrid->Total() : 0;
+    s.LiczbaRozrachunkow = v::LiczbaRozrachunkowZestawienia(polaczenie(), id);
     s.NieRozliczaj = CNie_Rozliczaj->isChecked();
     s.TerminPierwotny = StanPierwotny.Termin;
     s.Termin = ETermin->text().toInt();
@@ -1080,7 +1092,7 @@ void TFZestawienieSprzedazy::BOKClick()
             throw EMessOut(QString());
         return;
     case v::KrokRozliczeniaZestawienia::BladTerminu:
-        throw EMessOut(ETermin, TabPlatnosci, QString::fromUtf8(v::KomunikatTerminuZestawienia), QString(), 0);
+        throw odmowa(ETermin, TabPlatnosci, QString::fromUtf8(v::KomunikatTerminuZestawienia));
     case v::KrokRozliczeniaZestawienia::BladWartosci:
         throw EMessOut(QString::fromUtf8(v::KomunikatWartosciZestawienia));
     }

@@ -82,6 +82,10 @@ enum class KrokRozliczeniaZestawienia {
 };
 KrokRozliczeniaZestawienia OcenRozliczenieZestawienia(const StanRozliczeniaZestawienia& s);
 
+// The settling documents' rows of the entry (its settlements against
+// financial documents not moved by art. 90).
+int LiczbaRozrachunkowZestawienia(qx::db::Connection& c, int idZapisu);
+
 inline constexpr const char* KomunikatTerminuZestawienia =
     "Ten dokument został rozliczony i nie można ustawić terminu płatności na 0 dni";
 inline constexpr const char* KomunikatWartosciZestawienia =

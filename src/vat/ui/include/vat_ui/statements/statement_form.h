@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "core/messages/emess_out.h"
 #include "framework/forms/formatka_edit.h"
 #include "framework/grid/dataset.h"
 #include "vat/statements/statement.h"
@@ -190,6 +191,7 @@ private:
     void pokazStawkiWgDaty();
     void pokazSumy();
     void zakladka(QWidget* z);
+    EMessOut odmowa(QWidget* kontrolka, QWidget* z, const QString& tekst);
     int biezacaFaktura();
     qx::vat::ZestawienieDoZapisu doZapisu() const;
     std::unique_ptr<SiatkaListy> faktury_;
@@ -197,7 +199,6 @@ private:
     bool wczytywanie_ = false;
     bool przyciskBufora_ = false;
     bool kwotaWpisywana_ = false;
-    int liczbaRozrachunkow_ = 0;
     int idRejestruWczytany_ = 0;
     QList<int> kolumnyFaktur_;
 };
