@@ -866,7 +866,6 @@ void TFZestawienieSprzedazy::CNie_RozliczajClick()
 
 void TFZestawienieSprzedazy::BNettoClick()
 {
-    BBrutto->setEnabled(true);
     pobierzKwote();
 }
 

@@ -368,6 +368,92 @@ TEST_P(StatementForm, TheGridsColumnsFollowTheIssueDateAndASecondFirstMoves)
     EXPECT_TRUE(otwarty);
 }
 
+TEST_P(StatementForm, DatesFollowTheBookingDateTheTermGivesThePaymentDateTypingKeepsTheAmount)
+{
+    dodaj([](TFZestawienieSprzedazy* f) {
+        f->EDataKsiegowania->setDate(QDate(2024, 3, 20));
+        for (QDateEdit* d : {f->EDataWystawienia, f->EDataNaliczeniaVAT, f->EDataOtrzymania, f->EDataWystawienia2})
+            EXPECT_EQ(d->date(), QDate(2024, 3, 20)) << d->objectName().toStdString();
+        // A tax point of its own stays when the issue date moves.
+        f->EDataNaliczeniaVAT->setDate(QDate(2024, 3, 25));
+        f->EDataWystawienia->setDate(QDate(2024, 3, 18));
+        EXPECT_EQ(f->EDataNaliczeniaVAT->date(), QDate(2024, 3, 25));
+        EXPECT_EQ(f->EDataWystawienia2->date(), QDate(2024, 3, 18));
+        // Now the issue date has its own value: the booking date moves alone.
+        f->EDataKsiegowania->setDate(QDate(2024, 3, 22));
+        EXPECT_EQ(f->EDataWystawienia->date(), QDate(2024, 3, 18));
+        EXPECT_EQ(f->EDataOtrzymania->date(), QDate(2024, 3, 22));
+
+        f->CNie_Rozliczaj->click();
+        EXPECT_TRUE(f->ETermin->isEnabled());
+        f->ETermin->setText(QStringLiteral("5"));
+        EXPECT_EQ(f->EData_Platnosci->date(), QDate(2024, 3, 23));
+        EXPECT_TRUE(f->PZaplacono->isHidden());
+        f->EData_Platnosci->setDate(QDate(2024, 3, 18));
+        EXPECT_EQ(f->ETermin->text(), QStringLiteral("0"));
+        EXPECT_FALSE(f->PZaplacono->isHidden());
+
+        // Typing the book amount stops it following the net total.
+        faktura(f, "F/1", 1000000, 230000);
+        f->PageControl1->setCurrentWidget(f->TabRejestr);
+        EXPECT_EQ(f->EKwota->Kwota(), zl("100.00"));
+        f->EKwota->setFocus();
+        f->EKwota->setText(QStringLiteral("80,00"));
+        emit f->EKwota->textEdited(f->EKwota->text());
+        EXPECT_FALSE(f->CPobieraj->isChecked());
+        faktura(f, "F/2", 500000, 115000);
+        f->PageControl1->setCurrentWidget(f->TabKwotyVAT);
+        EXPECT_EQ(f->ENettoRazem1->Kwota(), zl("150.00"));
+        EXPECT_EQ(f->EKwota->Kwota(), zl("80.00"));
+        // "Brutto" with "Pobieraj" takes the gross total.
+        f->CPobieraj->click();
+        f->BBrutto->setEnabled(true);
+        f->BBrutto->click();
+        EXPECT_EQ(f->EKwota->Kwota(), zl("184.50"));
+        anuluj(f);
+    });
+}
+
+TEST_P(StatementForm, WithoutTheDirectRightAPostedStatementCannotBeSavedOneInTheBufferCan)
+{
+    AktualnyUzytkownik.OperacjeBezposrednie = false;
+    for (const int firma : {3, -3}) {
+        const int id = firma > 0 ? 810 : 811;
+        exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                            "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, DATA_PLATNOSCI, ZEST_SPRZED, KOLUMNA, "
+                            "ID_REJESTRU_VAT, KWOTA_ZAPISU, NIE_ROZLICZAJ) values (?, ?, 1, 'ZF/B', ?, ?, ?, ?, 1, 7, "
+                            "30, 0, 1)"),
+             {id, firma, QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 5)});
+        bool otwarty = false;
+        popraw(8, id, [&otwarty, firma](TFZestawienieSprzedazy* f) {
+            otwarty = true;
+            EXPECT_EQ(f->BOK->isEnabled(), firma < 0) << firma;
+            EXPECT_FALSE(f->imBuforowana->isHidden()) << firma;
+            EXPECT_TRUE(f->btnDoBufora->isHidden()) << firma;
+            anuluj(f);
+        });
+        EXPECT_TRUE(otwarty) << firma;
+    }
+}
+
+TEST_P(StatementForm, AnAutomaticNumberShowsAutoUntilTheConfirmationDrawsIt)
+{
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ZF_AUTO, ZF_SZABLON) values (3, 1, 'ZF/#/$$$$')"));
+    RecordingPresenter p;
+    const QString id = dodaj([this](TFZestawienieSprzedazy* f) {
+        EXPECT_EQ(f->ENumerDowodu->text(), QStringLiteral("<Auto>"));
+        EXPECT_FALSE(f->ENumerDowodu->isEnabled());
+        // A refused confirmation draws nothing yet.
+        f->Zatwierdz();
+        EXPECT_EQ(f->ENumerDowodu->text(), QStringLiteral("<Auto>"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_NUMERACJA")).toInt(), 0);
+        faktura(f, "F/1", 10000, 2300);
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty()) << teksty(p).join(u'|').toStdString();
+    EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("NR_DOKUMENTU")), QStringLiteral("NR_DOKUMENTU=ZF/1/2024"));
+}
+
 TEST(StatementFormMarks, TheMarkCellShowsPOrO)
 {
     EXPECT_EQ(vat_ui::ZnakFakturyWSiatce(QStringLiteral("-1")), std::make_pair(QStringLiteral("P"), QColor(Qt::red)));
