@@ -761,8 +761,12 @@ void TFZestawienieSprzedazy::BZdarzenieClick()
     TListaParametrow::Dodaj(QStringLiteral("FiltrListyKolumn"), QStringLiteral(" and KOLUMNA = 7 and TYP_VAT = 1"));
     TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("ZestawienieFaktur"));
     const int id = SelectFromBrowser(12, QString::number(IdZdarzenia), Polecenie, false, 0, nullptr).toInt();
-    if (id == 0)
-        return;
+    if (id != 0)
+        UstawZdarzenie(id);
+}
+
+void TFZestawienieSprzedazy::UstawZdarzenie(int id)
+{
     IdZdarzenia = id;
     auto r = polaczenie().exec(QStringLiteral("SELECT OPIS, KOREKTA, NETTOBRUTTO, NIE_ROZLICZAJ, TERMIN "
                                               "FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),

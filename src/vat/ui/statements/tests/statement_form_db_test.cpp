@@ -10,6 +10,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dialogs/information.h"
 #include "framework/grid/db_grid.h"
@@ -265,6 +266,9 @@ TEST_P(StatementForm, AnEditedSettledStatementAsksOrRefuses)
             EXPECT_EQ(f->windowTitle(), QStringLiteral("Edycja zestawienia faktur sprzedaży"));
             EXPECT_FALSE(f->CNie_Rozliczaj->isChecked());
             EXPECT_FALSE(f->PZaplacono->isHidden());
+            // Paid in full on receipt.
+            EXPECT_EQ(f->EBruttoRazem1->Kwota(), zl("123.00"));
+            EXPECT_EQ(f->EPozostalo->Kwota(), Currency());
             f->Polecenie->Connection->Physical().exec(
                 QStringLiteral("update RV_FAKTURY set N23 = N23 + 40 where ID_ZAPISU = ?"),
                 qx::db::Params(QVariantList{f->PobierzIdObiektu()}));
@@ -299,6 +303,7 @@ TEST_P(StatementForm, AnEditedSettledStatementAsksOrRefuses)
     const int drugi = zapisane(14);
     RecordingPresenter p;
     EXPECT_FALSE(popraw(8, drugi, [&p](TFZestawienieSprzedazy* f) {
+        EXPECT_EQ(f->EPozostalo->Kwota(), Currency());
         f->ETermin->setText(QStringLiteral("0"));
         f->Zatwierdz();
         EXPECT_TRUE(f->isVisible());
@@ -452,6 +457,36 @@ TEST_P(StatementForm, AnAutomaticNumberShowsAutoUntilTheConfirmationDrawsIt)
     });
     ASSERT_FALSE(id.isEmpty()) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("NR_DOKUMENTU")), QStringLiteral("NR_DOKUMENTU=ZF/1/2024"));
+}
+
+TEST_P(StatementForm, ABusinessEventAndTheDateCorrelationOfAnEditedStatement)
+{
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA, KOREKTA, NETTOBRUTTO, NIE_ROZLICZAJ, "
+                        "TERMIN) values (40, 'Sprzedaż detaliczna', 7, 1, 2, 0, 14)"));
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                        "DATA_WYSTAWIENIA_FAKTURY, DATA_ODBIORU_FAKTURY, DATA_NALICZENIA_VAT, DATA_PLATNOSCI, "
+                        "ZEST_SPRZED, KOLUMNA, ID_REJESTRU_VAT, KWOTA_ZAPISU, NIE_ROZLICZAJ) "
+                        "values (820, 3, 1, 'ZF/K', ?, ?, ?, ?, ?, 1, 7, 30, 0, 1)"),
+         {QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 5)});
+    const bool byla = OpcjeIni.KorelacjaDatWZapisie;
+    for (const bool korelacja : {true, false}) {
+        OpcjeIni.KorelacjaDatWZapisie = korelacja;
+        popraw(8, 820, [korelacja](TFZestawienieSprzedazy* f) {
+            f->EDataKsiegowania->setDate(QDate(2024, 3, 9));
+            const QDate oczekiwana = korelacja ? QDate(2024, 3, 5) : QDate(2024, 3, 9);
+            for (QDateEdit* d : {f->EDataWystawienia, f->EDataNaliczeniaVAT, f->EDataOtrzymania})
+                EXPECT_EQ(d->date(), oczekiwana) << korelacja << d->objectName().toStdString();
+            f->UstawZdarzenie(40);
+            EXPECT_EQ(f->EOpis->text(), QStringLiteral("Sprzedaż detaliczna"));
+            EXPECT_TRUE(f->BKorygujacy->isChecked());
+            EXPECT_TRUE(f->BBrutto->isChecked());
+            EXPECT_FALSE(f->CNie_Rozliczaj->isChecked());
+            EXPECT_EQ(f->ETermin->text(), QStringLiteral("14"));
+            EXPECT_EQ(f->EData_Platnosci->date(), oczekiwana.addDays(14));
+            anuluj(f);
+        });
+    }
+    OpcjeIni.KorelacjaDatWZapisie = byla;
 }
 
 TEST(StatementFormMarks, TheMarkCellShowsPOrO)

@@ -151,6 +151,9 @@ public:
     void ENumerDowoduChange();
     void CKolumnaChange();
     void BZdarzenieClick();
+    // The chosen business event's description, document kind, amount kind,
+    // settlement flag and term.
+    void UstawZdarzenie(int id);
     void EDataKsiegowaniaChange();
     void EDataWystawieniaChange();
     void EDataNaliczeniaVATChange(bool zPickera);
