@@ -714,9 +714,6 @@ void TFZestawienieSprzedazy::ustawKolumnyFaktur(const QDate& dataWystawienia)
     for (const sf::KolumnaFaktur& c : sf::kKolumnyFaktur)
         if (c.kiedy == 0 || c.kiedy == okres)
             k.push_back({QString::fromLatin1(c.kolumna), QString::fromUtf8(c.tytul), 0});
-    kolumnyFaktur_.clear();
-    for (int i = 0; i < int(k.size()); ++i)
-        kolumnyFaktur_ << i;
     dictionaries_ui::UstawKolumnyListy(DBGFaktury, k);
 }
 
@@ -1112,9 +1109,6 @@ int TFZestawienieSprzedazy::WybierzRejestr()
         IdRejestru = 0;
     } else if (r.size() == 1) {
         IdRejestru = r.first().Id;
-    } else if (WybierzZListy) {
-        if (const auto wybrany = WybierzZListy(r, IdRejestru))
-            IdRejestru = *wybrany;
     } else {
         TFWybierzWydruk d(this);
         d.PokazObraz(false);
@@ -1158,9 +1152,7 @@ v::ZestawienieDoZapisu TFZestawienieSprzedazy::doZapisu() const
     z.IdRejestruWczytany = idRejestruWczytany_;
     z.NrWKsiedze = NrWKsiedze;
     z.NrWRejestrze = NrWRejestrze;
-    z.NrRecznie = ENumer->isVisibleTo(const_cast<TFZestawienieSprzedazy*>(this)) || OpcjeIni.NumerujRecznie
-                      ? ENumer->text().toInt()
-                      : -1;
+    z.NrRecznie = !ENumer->isHidden() ? ENumer->text().toInt() : -1;
     z.Korekta = BKorygujacy->isChecked();
     z.Brutto = !BNetto->isChecked();
     z.Pobieraj = CPobieraj->isChecked();

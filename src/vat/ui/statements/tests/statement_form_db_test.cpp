@@ -17,6 +17,7 @@
 #include "shell/context/working_period.h"
 #include "statements_ui_fixture.h"
 #include "support/when_modal.h"
+#include "reports/wybierz_wydruk.h"
 #include "vat_ui/statements/statement_form.h"
 #include "vat_ui/statements/statement_invoice_form.h"
 #include "vat_ui/vat_line_frame.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace qx::test {
 namespace statement_form {
@@ -487,6 +489,41 @@ TEST_P(StatementForm, ABusinessEventAndTheDateCorrelationOfAnEditedStatement)
         });
     }
     OpcjeIni.KorelacjaDatWZapisie = byla;
+}
+
+TEST_P(StatementForm, SeveralRegistersAreOfferedTheChosenOneKept)
+{
+    exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                        "PRZENIESIENIE_ZAPISU, MARZA) values (32, 3, 'Sprzedaż 2', 1, 3, 1, 0)"));
+    QStringList wezly;
+    QString tytul;
+    const QString id = dodaj([&wezly, &tytul](TFZestawienieSprzedazy* f) {
+        faktura(f, "F/1", 10000, 2300);
+        f->ENumerDowodu->setText(QStringLiteral("ZF/R"));
+        gdyOtwarte<TFWybierzWydruk>([&wezly, &tytul](TFWybierzWydruk* d) {
+            tytul = d->windowTitle();
+            for (int i = 0; i < d->Drzewo()->topLevelItemCount(); ++i)
+                wezly << d->Drzewo()->topLevelItem(i)->text(0);
+            d->Drzewo()->setCurrentItem(d->Drzewo()->topLevelItem(1));
+            d->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        });
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(tytul, QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    EXPECT_EQ(wezly, (QStringList{QStringLiteral("Sprzedaż"), QStringLiteral("Sprzedaż 2")}));
+    EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("ID_REJESTRU_VAT")), QStringLiteral("ID_REJESTRU_VAT=32"));
+    // Editing: the statement's register stands selected; a cancel keeps it.
+    QString zaznaczony;
+    EXPECT_TRUE(popraw(8, id.toInt(), [&zaznaczony](TFZestawienieSprzedazy* f) {
+        gdyOtwarte<TFWybierzWydruk>([&zaznaczony](TFWybierzWydruk* d) {
+            zaznaczony = d->Drzewo()->currentItem() ? d->Drzewo()->currentItem()->text(0) : QString();
+            d->reject();
+        });
+        f->Zatwierdz();
+    }));
+    EXPECT_EQ(zaznaczony, QStringLiteral("Sprzedaż 2"));
+    EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("ID_REJESTRU_VAT")), QStringLiteral("ID_REJESTRU_VAT=32"));
 }
 
 TEST(StatementFormMarks, TheMarkCellShowsPOrO)

@@ -143,9 +143,6 @@ public:
     QString SzablonNumeru;
     qx::vat::SumyZestawienia Sumy;
 
-    // The register picker of several registers: the chosen id, or nullopt
-    // when cancelled. Tests replace it.
-    std::function<std::optional<int>(const QList<qx::vat::RejestrZestawienia>&, int biezacy)> WybierzZListy;
 
     // The handlers.
     void ENumerDowoduChange();
@@ -201,9 +198,7 @@ private:
     QSet<QDateEdit*> wlasne_;
     bool wczytywanie_ = false;
     bool przyciskBufora_ = false;
-    bool kwotaWpisywana_ = false;
     int idRejestruWczytany_ = 0;
-    QList<int> kolumnyFaktur_;
 };
 
 } // namespace qx::vat_ui
