@@ -526,6 +526,24 @@ TEST_P(StatementForm, SeveralRegistersAreOfferedTheChosenOneKept)
     EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("ID_REJESTRU_VAT")), QStringLiteral("ID_REJESTRU_VAT=32"));
 }
 
+TEST_P(StatementForm, WithoutAMatchingRegisterItWarnsAndSavesWithRegisterZero)
+{
+    exec(QStringLiteral("delete from RV_REJESTR_VAT"));
+    RecordingPresenter p;
+    const QString id = dodaj([](TFZestawienieSprzedazy* f) {
+        faktura(f, "F/1", 10000, 2300);
+        f->ENumerDowodu->setText(QStringLiteral("ZF/0"));
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_EQ(p.messages().size(), 1);
+    EXPECT_EQ(p.messages().first().text,
+              QStringLiteral("Nie zdefiniowano Rejestru do którego mógłby być przypisany aktualny zapis."));
+    EXPECT_EQ(p.messages().first().caption, QStringLiteral("Uwaga!"));
+    EXPECT_EQ(wiersz(id.toInt(), QStringLiteral("ID_REJESTRU_VAT ZEST_SPRZED")),
+              QStringLiteral("ID_REJESTRU_VAT=0 ZEST_SPRZED=1"));
+}
+
 TEST(StatementFormMarks, TheMarkCellShowsPOrO)
 {
     EXPECT_EQ(vat_ui::ZnakFakturyWSiatce(QStringLiteral("-1")), std::make_pair(QStringLiteral("P"), QColor(Qt::red)));
