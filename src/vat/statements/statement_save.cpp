@@ -171,8 +171,9 @@ WynikZapisuZestawienia ZapiszZestawienie(qx::db::Connection& c, const Zestawieni
     RozliczZapis(c, z.Id, r);
 
     if (z.Historia)
+        // As the history stores every save: an edit as kind 0.
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{102, z.Tryb, z.Id, z.Numer.left(50), z.IdFirmy, z.DoBufora ? -1 : 1,
+               qx::db::Params(QVariantList{102, nowy ? 1 : 0, z.Id, z.Numer.left(50), z.IdFirmy, z.DoBufora ? -1 : 1,
                                            z.NazwaFirmy, QVariant(QMetaType(QMetaType::QByteArray))}));
     if (z.QX_TEST_PrzedZatwierdzeniem)
         z.QX_TEST_PrzedZatwierdzeniem();

@@ -351,7 +351,9 @@ TEST_P(Statement, ANewStatementAt23PercentWritesItsRow)
                           "1512.90", "1230.00", "1230.00", "282.90", "NULL", "NULL", "NULL", "NULL", "0", "2", "1",
                           "1", "1", "Zestawienie faktur sprzedaży", "2024-03-31", "1", "1512.90"}));
     // Not to be settled: the whole gross remains. History of type 102, not 8.
-    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDTypu = 102 AND IDOryginalu = 1")), 1);
+    EXPECT_EQ(liczba(QStringLiteral(
+                  "SELECT count(*) FROM RV_HISTORIA WHERE IDTypu = 102 AND IDOryginalu = 1 AND TypOperacji = 1")),
+              1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDTypu = 8")), 0);
 }
 
@@ -419,7 +421,8 @@ TEST_P(Statement, ACorrectingStatementMovesToTheCorrectingRegisterWithItsBookNum
     EXPECT_EQ(wiersz(2, {QStringLiteral("ID_REJESTRU_VAT"), QStringLiteral("NR_ZAPISU_REJESTRU"),
                          QStringLiteral("NR_ZAPISU_KSIEGI"), QStringLiteral("KOREKTA")}),
               (QStringList{"ID_REJESTRU_VAT=11", "NR_ZAPISU_REJESTRU=1", "NR_ZAPISU_KSIEGI=2", "KOREKTA=1"}));
-    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDTypu = 102 AND TypOperacji = 2")),
+    // The edit's entry, stored as kind 0 the way every changed record is.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDTypu = 102 AND TypOperacji = 0")),
               1);
     // The same register again keeps both numbers.
     z.IdRejestruWczytany = Korekty;
