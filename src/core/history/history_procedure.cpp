@@ -23,6 +23,14 @@ QVariant textOrNull(const QVariant& v, int length)
     return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v.toString().left(length));
 }
 
+// Edit forms pass their mode (2 for a change); the history keeps a change
+// as 0, which its list and view read as "Modyfikacja".
+QVariant rodzajOperacji(const QVariant& v)
+{
+    const QVariant k = intOrNull(v);
+    return !k.isNull() && k.toInt() == 2 ? QVariant(0) : k;
+}
+
 } // namespace
 
 qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantList& args)
@@ -38,7 +46,7 @@ qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantLi
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     qx::db::Params(QVariantList{
                         intOrNull(args.at(0)),
-                        intOrNull(args.at(1)),
+                        rodzajOperacji(args.at(1)),
                         intOrNull(args.at(2)),
                         textOrNull(args.at(3), 50),
                         intOrNull(args.at(4)),

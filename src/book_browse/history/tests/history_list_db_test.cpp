@@ -95,6 +95,23 @@ TEST_P(HistoryList, TheViewReadsWhatTheHistoryWriterWrote)
     EXPECT_FALSE(r.value(12).isNull());
 }
 
+// An edit form passes its mode, 2, for a change: the list shows it as one.
+TEST_P(HistoryList, AFormsEditModeIsWrittenAsAChange)
+{
+    enterFirm(5);
+    for (const int rodzaj : {2, 0})
+        qx::RV_UpdateHistory(dm->EditConnection.Physical(),
+                             {102, rodzaj, 78, QStringLiteral("FV/2/2026"), 5, 1, QStringLiteral("Firma A"), QVariant()});
+    qx::db::Result r = dm->BrowseConnection.Execute(
+        QStringLiteral("select TypOperacji, TypOpis from RV_V_HISTORIA where IDOryginalu = 78"));
+    int wierszy = 0;
+    for (; !r.eof(); r.next(), ++wierszy) {
+        EXPECT_EQ(r.value(0).toInt(), 0);
+        EXPECT_EQ(r.value(1).toString(), QStringLiteral("Modyfikacja"));
+    }
+    EXPECT_EQ(wierszy, 2);
+}
+
 struct Przypadek {
     int komponent;
     int kod;

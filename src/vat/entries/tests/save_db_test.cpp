@@ -438,7 +438,7 @@ TEST_P(RegisterEntrySave, AnEditedSettledEntryIsNeverSettledAgain)
         EXPECT_FALSE(w.Numerowany);
         EXPECT_EQ(zTabeli(c.kolumny, 730), c.kolumny);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 730")), c.rozrachunkow);
-        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 730 AND TypOperacji = 2")),
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 730 AND TypOperacji = 0")),
                   1);
         edit().rollback();
     }
