@@ -94,7 +94,7 @@ TFListaNotKorygujacych::TFListaNotKorygujacych(QWidget* owner)
     uklad->addWidget(Lista);
 
     auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout());
-    int miejsce = dol ? dol->indexOf(BOK) : 0;
+    int miejsce = dol ? std::max(0, dol->indexOf(QXLZapisz)) : 0;
     const auto przycisk = [&](const char* nazwa, const QString& tekst, const QString& skrot, int klawisz) {
         auto* b = new TQXButton(tekst, Panel1);
         b->setObjectName(QString::fromLatin1(nazwa));

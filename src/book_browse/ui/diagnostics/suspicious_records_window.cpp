@@ -111,7 +111,7 @@ TFPodejrzaneUsuniecia::TFPodejrzaneUsuniecia(QWidget* owner) : TFFormatka(owner)
     btDrukuj->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     auto* lbDrukuj = new TQXShortcutLabel(QStringLiteral("Ctrl+D"), 0, btDrukuj, Panel1);
     if (dol) {
-        const int miejsce = dol->indexOf(BOK);
+        const int miejsce = dol->indexOf(QXLZapisz);
         dol->insertWidget(miejsce < 0 ? 0 : miejsce, btDrukuj);
         dol->insertWidget(miejsce < 0 ? 0 : miejsce, lbDrukuj);
     }
