@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 namespace qx::book_browse_ui {
 

@@ -127,6 +127,19 @@ TFListaNotKorygujacych::TFListaNotKorygujacych(QWidget* owner)
 
 TFListaNotKorygujacych::~TFListaNotKorygujacych() = default;
 
+bool TFListaNotKorygujacych::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Lista && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (BPopraw->isEnabled())
+                BPopraw->click();
+            return true;
+        }
+    }
+    return TFFormatka::eventFilter(o, e);
+}
+
 int TFListaNotKorygujacych::BiezacaNota() const
 {
     const int w = Lista->currentRow();

@@ -26,12 +26,15 @@
 #include "vat_ui/entries/correction_notes_window.h"
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace qx::book_browse_ui::correction_notes_windows_test {
 namespace {
@@ -400,8 +403,10 @@ TEST_P(CorrectionNotesWindows, TheEntryListAddsEditsAndDeletesItsNotes)
     EXPECT_EQ(okno.Lista->item(0, 0)->text(), QStringLiteral("N/5"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ID_ZAPISU FROM RV_NOTY_KORYGUJACE")).toInt(), Sprzedaz);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT BYLO FROM RV_NOTY_KORYGUJACE")).toString().size(), 500);
+    // Enter in the grid edits the current note.
     qx::test::gdyOtwarte<TFNotaKorygujaca>([](TFNotaKorygujaca* f) { zapisz(f, QStringLiteral("N/6"), QDate(2024, 4, 3)); });
-    okno.BPoprawClick();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(okno.Lista, &enter);
     EXPECT_EQ(okno.Lista->item(0, 0)->text(), QStringLiteral("N/6"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ID_ZAPISU FROM RV_NOTY_KORYGUJACE")).toInt(), Sprzedaz);
     okno.BUsunClick();

@@ -53,6 +53,10 @@ public:
     QString NumerFaktury;
     QDate DataFaktury;
 
+protected:
+    // Enter in the grid runs "Popraw".
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     class Lista_;
     std::unique_ptr<Lista_> lista_;
