@@ -56,6 +56,9 @@ TFNotyKorygujaceB::TFNotyKorygujaceB(QWidget* owner) : TFBrowserTree(owner)
     for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BDel, BSelect, QXShortcutIns, QXShortcutDel,
                                                        QXShortcutSel})
         w->hide();
+    // Disabled too, so that neither a double click nor the row state offers them.
+    for (QWidget* w : std::initializer_list<QWidget*>{BInsert, BDel, BSelect})
+        w->setEnabled(false);
     for (QAction* a : {mDodaj, mUsun})
         a->setVisible(false);
     BDrukuj->setText(QStringLiteral("&Drukuj"));

@@ -433,6 +433,8 @@ TEST_P(CorrectionNotesWindows, TheListWindowTakesTheEntrysDirectionAndPrintsFrom
     EXPECT_FALSE(lista.BDrukuj->isHidden());
     EXPECT_FALSE(lista.mDodaj->isVisible());
     EXPECT_FALSE(lista.mUsun->isVisible());
+    EXPECT_FALSE(lista.BDel->isEnabled());
+    EXPECT_FALSE(lista.BSelect->isEnabled());
 
     ASSERT_TRUE(lista.DBGrid->LocateId(nk2));
     RecordingPresenter p({IDNO});
@@ -478,6 +480,19 @@ TEST_P(CorrectionNotesWindows, TheListWindowTakesTheEntrysDirectionAndPrintsFrom
     EXPECT_EQ(drukowane[0].parametry,
               (QVariantList{nk2, 1, QStringLiteral("Żuraw sp. z o.o."), QStringLiteral("ul. Długa 5"),
                             QStringLiteral("5260250274"), QStringLiteral("FZ/1"), QDate(2024, 3, 6), 2}));
+}
+
+TEST_P(CorrectionNotesWindows, TheListWindowPrintsOnlyWithRows)
+{
+    nota(ZakupInnejFirmy, QStringLiteral("NK/3"), QDate(2024, 4, 2));
+    TFNotyKorygujaceB lista;
+    lista.BRokFiltruj->setChecked(false);
+    lista.DBGrid->Init();
+    EXPECT_EQ(lista.DBGrid->model()->rowCount(), 0);
+    EXPECT_FALSE(lista.BDrukuj->isEnabled());
+    EXPECT_FALSE(lista.BUpdate->isEnabled());
+    lista.BDrukujClick();
+    EXPECT_TRUE(drukowane.isEmpty());
 }
 
 TEST_P(CorrectionNotesWindows, TheNoteFormScreenshot)
