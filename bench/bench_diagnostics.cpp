@@ -44,6 +44,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("diagnostyka.qxdb"), QLatin1String(kDatabase));
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
     const bool pg = engine == qx::db::Engine::PostgreSQL;
+    // Filling a million rows takes longer than a statement may.
+    c.setCommandTimeout(0);
     c.begin();
     for (int firma = 1; firma <= 4; ++firma)
         c.exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA) values (?, ?, ?)"),
