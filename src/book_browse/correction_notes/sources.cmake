@@ -1,3 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Correction notes of book and register entries.
-list(APPEND qx_book_browse_sources correction_notes/registration.cpp)
+list(APPEND qx_book_browse_sources
+  correction_notes/registration.cpp
+  correction_notes/correction_notes.cpp
+)

@@ -36,6 +36,8 @@ void registerNumberingSchemaSteps()
                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NUMER VARCHAR(30);"
                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN DATA DATE"),
                   {}, {}, {}});
+    // The correction notes' own columns and view come with the book list's
+    // correction notes (steps 840-844), which own the table from there on.
     registry.add({701, QStringLiteral("Noty korygujące"),
                   QStringLiteral("CREATE TABLE RV_NOTY_KORYGUJACE ("
                                  " ID INTEGER NOT NULL PRIMARY KEY,"

@@ -239,8 +239,14 @@ QString PrzelaczSledzenieSQL()
     return NagrywanieSQL().Przelacz();
 }
 
+std::function<void()> DiagnostykaZapisow;
+
 void mDiagnostykaZapisowClick()
 {
+    if (DiagnostykaZapisow) {
+        DiagnostykaZapisow();
+        return;
+    }
     PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
+#include "book_browse_ui/diagnostics/suspicious_records_window.h"
+#include "shell/maintenance/maintenance.h"
 
 namespace qx::book_browse_ui {
 
 void registerDiagnosticsTypes(ObjectTypeRegistry&)
 {
+    shell::DiagnostykaZapisow = DiagnostykaZapisow;
 }
 
 } // namespace qx::book_browse_ui

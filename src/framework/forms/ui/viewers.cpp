@@ -21,6 +21,7 @@
 namespace qx {
 
 TUslugiFormatek UslugiFormatek;
+int KierunekBiezacegoZapisu = 0;
 
 void PokazBrakUslugi()
 {

@@ -72,11 +72,14 @@ protected:
 };
 
 // Until their subsystems register them the steps are skipped, with no
-// message and no error.
+// message and no error; check 5 of the consistency reports is registered
+// and runs on the firm's entries as one of them, silently too.
 TEST_P(FirmEntry, StepsWithoutTheirProceduresAreSkipped)
 {
-    for (const char* n : ProceduryWejscia)
-        ASSERT_TRUE(ProceduraProgramu(QString::fromLatin1(n)).isEmpty()) << n;
+    for (const char* n : ProceduryWejscia) {
+        const bool zarejestrowana = QLatin1String(n) == QLatin1String("RV_ListaSTC212WRejestrzeSprzedazy");
+        ASSERT_EQ(ProceduraProgramu(QString::fromLatin1(n)).isEmpty(), !zarejestrowana) << n;
+    }
     RecordingPresenter rec;
     EXPECT_NO_THROW(KrokiWejsciaDoFirmy(*dm));
     EXPECT_TRUE(rec.messages().isEmpty());

@@ -201,7 +201,9 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
             p.NIPKontrahenta = Model.KontrahentNip;
             p.AdresKontrahenta = Model.KontrahentAdres;
             p.NumerFaktury = Model.NumerDowodu;
-            p.DataFaktury = Model.Daty.Wystawienia;
+            // The book form hands its booking date.
+            p.DataFaktury = Model.Daty.Ksiegowania;
+            p.Kierunek = Model.Kwoty->Kierunek;
             vat_ui::DodajParametryNotKorygujacych(p);
             vat_ui::PokazListeNotKorygujacych(this);
         });

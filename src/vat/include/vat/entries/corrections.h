@@ -132,6 +132,9 @@ struct ParametryNotKorygujacych {
     QString Kontrahent;
     QString NumerFaktury;
     QDate DataFaktury;
+    // The entry's direction for the notes' numbering (KierunekBiezacegoZapisu);
+    // 0 leaves the kept one.
+    int Kierunek = 0;
 };
 
 } // namespace qx::vat

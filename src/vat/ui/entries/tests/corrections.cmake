@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The correction windows: the notes list, the pick of the original.
+# The correction windows: the pick of the original.
 qx_db_test(qx_vat_entries_corrections_ui_db_tests WIDGETS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/corrections_notes_window_db_test.cpp

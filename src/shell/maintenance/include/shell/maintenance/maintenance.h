@@ -73,6 +73,8 @@ extern std::function<void(const QStringList& kolumny, const QList<QStringList>& 
 // "Śledzenie SQL": inverts the recording and answers the item's new caption.
 QString PrzelaczSledzenieSQL();
 // Windows of subsystems not built yet say so; the SMS window checks its right first.
+// "Diagnostyka zapisów" runs the consistency report its library installs.
+extern std::function<void()> DiagnostykaZapisow;
 void mDiagnostykaZapisowClick();
 void mWysylanieSMSClick();
 // The refill script of the status messages; answers the file written.

@@ -10,11 +10,11 @@ namespace qx::vat_ui {
 
 // Adds the list's parameters for the next window ("IDDokumentu",
 // "AdresKontrahenta", "NIPKontrahenta", "Kontrahent", "NumerFaktury",
-// "DataFaktury").
+// "DataFaktury") and keeps the entry's direction.
 void DodajParametryNotKorygujacych(const vat::ParametryNotKorygujacych& p);
 
-// Shows the list modally over the owner; it reads the parameters added
-// just before.
+// Shows the list modally over the owner (UslugiFormatek's hook, installed
+// by the book list's windows); it reads the parameters added just before.
 void PokazListeNotKorygujacych(QWidget* wlasciciel);
 
 } // namespace qx::vat_ui

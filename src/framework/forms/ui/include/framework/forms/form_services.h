@@ -21,8 +21,16 @@ struct TUslugiFormatek {
     std::function<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych;
     // The SQL interpreter window, shown modally; it checks its own right.
     std::function<void(QWidget* wlasciciel)> InterpreterSQL;
+    // The correction notes of one entry, shown modally; it reads
+    // "IDDokumentu", "Kontrahent", "AdresKontrahenta", "NIPKontrahenta",
+    // "NumerFaktury" and "DataFaktury" from the parameter list.
+    std::function<void(QWidget* wlasciciel)> ListaNotKorygujacych;
 };
 extern TUslugiFormatek UslugiFormatek;
+
+// The direction of the entry being edited, kept by the entry forms: 1 a
+// sale or other income, 2 a purchase or cost, 0 before any entry form.
+extern int KierunekBiezacegoZapisu;
 
 // "Ta funkcja nie jest jeszcze dostępna." for a hook not installed.
 void PokazBrakUslugi();

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qx::db {
+class Connection;
+}
+
+// The consistency reports: five checks, each a procedure of the schema, and
+// the confirmations of check 4 in RV_POTWIERDZ_POPRAWN (steps 845-849).
+//
+// 1 RV_ListaSeryjnychUsuniecZapisow: deletions of one user in one firm (or
+//   owner) of which at least five fall within one minute; every deletion of
+//   such a run is listed (ID, NazwaWlasciciela, Dotyczy, NrDokumentu,
+//   DataCzasModyfikacji).
+// 2 RV_PrzywracaniaPozycjiDWAAmortyzacji: internal documents without an item
+//   (ID, Nazwa_Pelna of their firm, Numer, Data); its argument is not used.
+// 3 RV_ListaBlednychRozrachunkowWNT firm: the firm's intra-Community
+//   acquisitions (TYP_VAT 5) settled in gross amounts (RODZAJKWOTYROZRACH 1)
+//   (ID, Data_Zapisu, TYP_VAT_TXT, NR_DOKUMENTU, WARTOSC, WARTOSC_NETTO,
+//   POZOSTALO, ZAPLACONO; amounts in 1/10000).
+// 4 RV_ListaZmodyfikowanychImportem firm: the firm's entries an import
+//   changed (rows of RV_ZAPIS_ZMIENIONY_IMPORTEM, filled by the data import)
+//   that were not confirmed (ID, Data_Zapisu, NR_DOKUMENTU, WARTOSC_NETTO).
+// 5 RV_ListaSTC212WRejestrzeSprzedazy firm: the firm's sales-register
+//   entries of type 7, "Dostawa towarów (C2.12)" (ID, Nr_Dokumentu,
+//   Kontrahent_Nazwa, DATA_ZAPISU, Nazwa of the register, WARTOSC_NETTO).
+namespace qx::book_browse {
+
+inline constexpr int TypObiektuPotwierdzenia = 8;
+inline constexpr int TypBleduZmienionychImportem = 4;
+inline constexpr int LiczbaSprawdzen = 5;
+// Deletions of a run and its length in seconds.
+inline constexpr int UsunieciaSerii = 5;
+inline constexpr int SekundySerii = 60;
+
+// The check's procedure call with the firm written as a decimal number;
+// empty for a number outside 1-5.
+QString WywolanieSprawdzenia(int numer, int idFirmy);
+
+// "(0", then "," and each identifier, then ")".
+QString ListaPotwierdzen(const QList<qint64>& identyfikatory);
+
+// Replaces the confirmations of check 4 for the identifiers: their rows go,
+// and a row (8, 4, ID, 1) comes for each that is still an entry. One
+// transaction (a savepoint inside an open one); an error rolls it back and
+// reaches the caller.
+void ZapiszPotwierdzenia(qx::db::Connection& c, const QList<qint64>& identyfikatory);
+
+// One printed column: its heading, its width in characters, and whether the
+// heading and the row values are right-aligned.
+struct KolumnaWydrukuKontroli {
+    QString Naglowek;
+    int Znaki = 0;
+    bool NaglowekDoPrawej = false;
+    bool WartosciDoPrawej = false;
+};
+
+// The lines of a check's print-out of total width W: W "=", the title, "Firma
+// :" and the firm's name when given, "Na dzień    :\t" and the day as "dd
+// MMMM yyyy", W "=", an empty line, the headings, W "-", one line per row.
+// A text longer than its column is written whole and shifts the rest.
+QStringList LinieWydrukuKontroli(const QString& tytul, const QString& firma, const QDate& dzien,
+                                 const QList<KolumnaWydrukuKontroli>& kolumny, int szerokosc,
+                                 const QList<QStringList>& wiersze);
+
+// The title of the check's print-out; empty outside 1-5.
+QString TytulWydrukuKontroli(int numer);
+
+} // namespace qx::book_browse
