@@ -227,10 +227,6 @@ void TFZapisKPVatB::zbudujPrzyciski()
         }
     }
 
-    // The operations of the entries come with their own part of the list.
-    for (TQXButton* b : {BDrukuj, BSumowanie, BRozlicz, BZestawienieFaktur, BGrafika, BHistoria})
-        connect(b, &QAbstractButton::clicked, this, [] { PokazBrakUslugi(); });
-
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
     // 12. The moves' captions by the kind.
@@ -246,7 +242,6 @@ void TFZapisKPVatB::zbudujPrzyciski()
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
     mHistoriaDokumentu = pokaz->addAction(QStringLiteral("Historie dokumentu"));
     mHistoriaDokumentu->setObjectName(QStringLiteral("mHistoriaDokumentu"));
-    connect(mHistoriaDokumentu, &QAction::triggered, this, [] { PokazBrakUslugi(); });
     mPokaz->setMenu(pokaz);
     mPokaz->setVisible(true);
 }
