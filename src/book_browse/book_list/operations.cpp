@@ -387,31 +387,22 @@ int TrybSumowaniaKategorii(int rodzaj)
 QList<TRejestrZapisow> RejestryZapisow(Connection& c, const QList<int>& ids)
 {
     QList<TRejestrZapisow> wynik;
-    wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
-        for (auto r = c.exec(QStringLiteral("select distinct z.ID_REJESTRU_VAT, r.NAZWA from RV_ZAPIS z "
-                                            "left outer join RV_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
-                                            "where z.ID in ")
-                                 + miejsca + QStringLiteral(" and COALESCE(z.ID_REJESTRU_VAT, 0) > 0"),
-                             Params(w));
-             !r.eof(); r.next()) {
-            const int id = r.value(0).toInt();
-            if (std::none_of(wynik.cbegin(), wynik.cend(), [id](const TRejestrZapisow& x) { return x.Id == id; }))
-                wynik << TRejestrZapisow{id, r.value(1).toString()};
-        }
-    });
-    // The entries' VAT positions name their registers too.
-    wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
-        for (auto r = c.exec(QStringLiteral("select distinct z.ID_REJESTRU_VAT, r.NAZWA from RV_ZAPIS z "
-                                            "left outer join RV_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
-                                            "where z.IDDOKUMENTUNADRZEDNEGO in ")
-                                 + miejsca + QStringLiteral(" and COALESCE(z.ID_REJESTRU_VAT, 0) > 0"),
-                             Params(w));
-             !r.eof(); r.next()) {
-            const int id = r.value(0).toInt();
-            if (std::none_of(wynik.cbegin(), wynik.cend(), [id](const TRejestrZapisow& x) { return x.Id == id; }))
-                wynik << TRejestrZapisow{id, r.value(1).toString()};
-        }
-    });
+    // The entries' own registers, then those their VAT positions name.
+    for (const char* kolumna : {"z.ID", "z.IDDOKUMENTUNADRZEDNEGO"}) {
+        wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
+            for (auto r = c.exec(QStringLiteral("select distinct z.ID_REJESTRU_VAT, r.NAZWA from RV_ZAPIS z "
+                                                "left outer join RV_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
+                                                "where ")
+                                     + QLatin1String(kolumna) + QStringLiteral(" in ") + miejsca
+                                     + QStringLiteral(" and COALESCE(z.ID_REJESTRU_VAT, 0) > 0"),
+                                 Params(w));
+                 !r.eof(); r.next()) {
+                const int id = r.value(0).toInt();
+                if (std::none_of(wynik.cbegin(), wynik.cend(), [id](const TRejestrZapisow& x) { return x.Id == id; }))
+                    wynik << TRejestrZapisow{id, r.value(1).toString()};
+            }
+        });
+    }
     std::sort(wynik.begin(), wynik.end(), [](const TRejestrZapisow& a, const TRejestrZapisow& b) { return a.Id < b.Id; });
     return wynik;
 }

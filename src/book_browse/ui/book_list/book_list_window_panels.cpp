@@ -219,6 +219,12 @@ void TFZapisKPVatB::zbudujPrzyciski()
                          QXShortcutHistoria);
     btOperacje = przycisk(QStringLiteral("btOperacje"), QStringLiteral("&Operacje"), QStringLiteral("Ctrl+O"),
                           QXShortcutOperacje);
+    Button1 = przycisk(QStringLiteral("Button1"), QStringLiteral("Drukuj (bufor)"), QStringLiteral("Shift+Ctrl+D"),
+                       QXShortcutDrukujBufor);
+    Button2 = przycisk(QStringLiteral("Button2"), QStringLiteral("Grafika (bufor)"), QStringLiteral("Shift+Ctrl+G"),
+                       QXShortcutGrafikaBufor);
+    BKlasyfikacje = przycisk(QStringLiteral("BKlasyfikacje"), QStringLiteral("Klasyfikacje &zapisów"),
+                             QStringLiteral("Ctrl+Z"), QXShortcutKlasyfikacje);
     // The close button stays last.
     if (pasek) {
         for (QWidget* w : {static_cast<QWidget*>(QXShortcutEsc), static_cast<QWidget*>(BClose)}) {

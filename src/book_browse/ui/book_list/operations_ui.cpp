@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
+#include <QToolButton>
 #include <algorithm>
 
 namespace qx::book_browse_ui {
@@ -135,32 +136,7 @@ QList<int> TFZapisKPVatB::Zaznaczenie() const
 
 void TFZapisKPVatB::zbudujOperacje()
 {
-    auto* dol = BDrukuj->parentWidget();
-    auto* pasek = qobject_cast<QBoxLayout*>(dol ? dol->layout() : nullptr);
-    const auto przycisk = [&](const QString& nazwa, const QString& tekst, const QString& skrot,
-                              TQXShortcutLabel*& etykieta) {
-        TQXButton* b = DodajPrzyciskZeSkrotem(dol, pasek, tekst, skrot, 0, etykieta);
-        b->setObjectName(nazwa);
-        b->setShortcut(QKeySequence(skrot));
-        return b;
-    };
-    Button1 = przycisk(QStringLiteral("Button1"), QStringLiteral("Drukuj (bufor)"), QStringLiteral("Shift+Ctrl+D"),
-                       QXShortcutDrukujBufor);
-    Button2 = przycisk(QStringLiteral("Button2"), QStringLiteral("Grafika (bufor)"), QStringLiteral("Shift+Ctrl+G"),
-                       QXShortcutGrafikaBufor);
-    BKlasyfikacje = przycisk(QStringLiteral("BKlasyfikacje"), QStringLiteral("Klasyfikacje &zapisów"),
-                             QStringLiteral("Ctrl+Z"), QXShortcutKlasyfikacje);
     BEDokumenty->show();
-    if (pasek) {
-        for (QWidget* w : {static_cast<QWidget*>(QXShortcutEsc), static_cast<QWidget*>(BClose)}) {
-            pasek->removeWidget(w);
-            pasek->addWidget(w);
-        }
-    }
-    if (TrybWyboruZapisu())
-        for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, QXShortcutDrukujBufor,
-                                                          QXShortcutGrafikaBufor})
-            w->hide();
 
     polaczOperacje(this, BDrukuj, [this] { BDrukujClick(1); });
     polaczOperacje(this, Button1, [this] { BDrukujClick(-1); });

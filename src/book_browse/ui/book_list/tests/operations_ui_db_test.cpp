@@ -18,6 +18,7 @@
 #include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTreeWidget>
 
