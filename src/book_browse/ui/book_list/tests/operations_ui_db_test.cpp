@@ -155,6 +155,45 @@ TEST_P(BookListOperationsUi, TheBufferPrintOffersTheBookAndTheStatementAndPrints
         QStringLiteral(" order by data_zapisu,nr_zapisu_ksiegi")));
 }
 
+// Each print item needs its report's right: refused, nothing prints; the
+// income records' print asks its right before anything.
+TEST_P(BookListOperationsUi, APrintNeedsTheRightOfItsReport)
+{
+    addUser(3, {2});
+    login(3);
+    {
+        TFZapisKPVatB okno;
+        RecordingPresenter boxes;
+        QStringList pozycje;
+        QString tytul;
+        wybierzWChooserze(pozycje, tytul, 0);
+        okno.BDrukuj->click();
+        EXPECT_EQ(pozycje.size(), 5);
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_TRUE(boxes.messages().at(0).text.startsWith(QStringLiteral("Brak uprawnień do wykonania")))
+            << boxes.messages().at(0).text.toStdString();
+        EXPECT_TRUE(wydruki.empty());
+        grant(2, QStringLiteral("RV.Rap.Ksieg.KPiR"), 1);
+        pozycje.clear();
+        wybierzWChooserze(pozycje, tytul, 0);
+        okno.BDrukuj->click();
+        ASSERT_EQ(wydruki.size(), 1u);
+        EXPECT_EQ(wydruki[0].raport, QStringLiteral("Ksiega"));
+    }
+    AktualnaFirma.IdRodzaju = 2;
+    TFZapisKPVatB okno;
+    RecordingPresenter boxes;
+    okno.BDrukuj->click();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages().at(0).text.startsWith(QStringLiteral("Brak uprawnień do wykonania")));
+    EXPECT_EQ(wydruki.size(), 1u);
+    grant(2, QStringLiteral("RV.Rap.EP"), 1);
+    okno.BDrukuj->click();
+    ASSERT_EQ(wydruki.size(), 2u);
+    EXPECT_EQ(wydruki[1].raport, QStringLiteral("EwidencjaPiR"));
+    EXPECT_EQ(wydruki[1].parametry.value(0).toInt(), 1);
+}
+
 TEST_P(BookListOperationsUi, ADeleteOfALockedMonthIsRefusedWithItsTextAndLeavesTheRows)
 {
     exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (1, 1, ?)"),
