@@ -8,7 +8,9 @@
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "book_browse_ui/book_list/operations_ui.h"
 #include "core/data/data_module.h"
+#include "assets/depreciation_hooks.h"
 #include "core/messages/message_box_flags.h"
+#include "core/messages/message_presenter.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/grid/db_grid.h"
@@ -16,11 +18,13 @@
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
+#include "support/server_session.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTreeWidget>
+#include <functional>
 
 namespace qx::book_browse_ui::operations_ui_test {
 namespace {
@@ -194,7 +198,7 @@ TEST_P(BookListOperationsUi, APrintNeedsTheRightOfItsReport)
     EXPECT_EQ(wydruki[1].parametry.value(0).toInt(), 1);
 }
 
-TEST_P(BookListOperationsUi, ADeleteOfALockedMonthIsRefusedWithItsTextAndLeavesTheRows)
+TEST_P(BookListOperationsUi, ADeleteAsksAfterItsChecksAndASettlementRefusesFirst)
 {
     exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (1, 1, ?)"),
          {QDate(2013, 3, 1)});
@@ -308,6 +312,72 @@ TEST_P(BookListOperationsUi, TheWriteOutStopsBefore2013AndOutsideTheControlMonth
         EXPECT_TRUE(boxes.messages().at(0).text.startsWith(c.poczatek)) << boxes.messages().at(0).text.toStdString();
         EXPECT_EQ(boxes.messages().at(0).caption, QStringLiteral("Informacja"));
         EXPECT_EQ(liczba(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1")), 0);
+    }
+}
+
+// Answers each box through a function of the test.
+class PresenterTestu final : public MessagePresenter {
+public:
+    explicit PresenterTestu(std::function<int(const QString&)> f) : f_(std::move(f)), poprzedni_(setMessagePresenter(this)) {}
+    ~PresenterTestu() override { setMessagePresenter(poprzedni_); }
+    int show(const QString& text, const QString&, int) override
+    {
+        teksty << text;
+        return f_(text);
+    }
+    QStringList teksty;
+
+private:
+    std::function<int(const QString&)> f_;
+    MessagePresenter* poprzedni_;
+};
+
+// A firm with the control off: the run sees the flag on, another session
+// and the firm afterwards see it off; a depreciation not booked yet asks
+// first and No ends the run before anything.
+TEST_P(BookListOperationsUi, TheWriteOutOfAFirmWithTheControlOffSeesItOnAloneAndLeavesItOff)
+{
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_WKOSZTY, ID_ZDARZENIA_WPRZYCHODY) "
+                        "values (1, 5, 6)"), {});
+    UstawOkresRoboczy(QDate(2014, 3, 1));
+    AktualnaFirma.Miesiac24d = QDate(2014, 1, 1);
+    AktualnaFirma.Auto24D = 0;
+    const bool postgres = GetParam() == qx::db::Engine::PostgreSQL;
+    const QString baza = testDatabase().profile().database;
+    int wBiegu = -1;
+    QVariant wInnejSesji;
+    {
+        TFZapisKPVatB okno;
+        PresenterTestu p([&](const QString& t) {
+            if (t.contains(QStringLiteral("Czy uruchomić aktualizację danych związanych z art.24d PDOF")))
+                return IDNO;
+            if (t.startsWith(QStringLiteral("Brak dokumentów do wyksięgowania"))) {
+                wBiegu = liczba(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1"));
+                if (postgres)
+                    wInnejSesji =
+                        qx::test::serverExec(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1"), baza);
+            }
+            return IDOK;
+        });
+        okno.mWyksieguj24dPDOF->trigger();
+        EXPECT_TRUE(p.teksty.size() >= 2) << p.teksty.join(u'|').toStdString();
+        EXPECT_EQ(wBiegu, 1) << p.teksty.join(u'|').toStdString();
+        if (postgres)
+            EXPECT_EQ(wInnejSesji.toInt(), 0);
+    }
+    EXPECT_EQ(liczba(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1")), 0);
+
+    qx::assets::UslugiAmortyzacji().CzyAmortyzacjaDoWykonania = [](qx::db::Connection&, int, const QDate&) {
+        return true;
+    };
+    {
+        TFZapisKPVatB okno;
+        PresenterTestu p([](const QString&) { return IDNO; });
+        okno.mWyksieguj24dPDOF->trigger();
+        qx::assets::UslugiAmortyzacji() = {};
+        ASSERT_EQ(p.teksty.size(), 1);
+        EXPECT_TRUE(p.teksty.at(0).startsWith(
+            QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych")));
     }
 }
 
