@@ -538,12 +538,14 @@ void TFZapisKPVatB::WykonajOperacje24d()
                != IDYES)
         return;
     // With the firm's control off, the run sees it on: inside its own
-    // transaction, switched back before that commits.
+    // transaction, switched back before that commits. The question comes
+    // first, so no row is held while it is open.
     const bool wlacz = AktualnaFirma.Auto24D == 0;
     const QDate koniec = koniecMiesiacaOperacji();
-    bb::WykonajZKontrola24d(c, idFirmy_, wlacz, [&] {
-        if (wlacz) {
-            const int odp = PokazTaskDialogGlowny(
+    bool aktualizuj = false;
+    if (wlacz)
+        aktualizuj =
+            PokazTaskDialogGlowny(
                 MB_ICONWARNING, TD_TAK | TD_NIE,
                 QStringLiteral(
                     "Automatyczna aktualizacja operacji związanych z art. 24d PDOF jest wyłączona, wobec czego "
@@ -555,10 +557,11 @@ void TFZapisKPVatB::WykonajOperacje24d()
                     "aktualne - możesz kliknąć NIE i nie uruchamiać tym razem procedur aktualizujących informacje "
                     "związane z art.24d PDOF"),
                 QStringLiteral("Pytanie"), QStringLiteral("Czy uruchomić aktualizację danych związanych z art.24d PDOF ?"),
-                QString(), QString());
-            if (odp == IDYES)
-                AktualizujOperacje24dFirmy(idFirmy_);
-        }
+                QString(), QString())
+            == IDYES;
+    bb::WykonajZKontrola24d(c, idFirmy_, wlacz, [&] {
+        if (aktualizuj)
+            AktualizujOperacje24dFirmy(idFirmy_);
         book::WykonajWyksiegowania24d(&DataM->EditCommand, koniec);
     });
     if (CzySaZapisyDoWyksiegowania(idFirmy_, koniec))
