@@ -159,6 +159,33 @@ TEST_P(BookListOperationsUi, TheBufferPrintOffersTheBookAndTheStatementAndPrints
         QStringLiteral(" order by data_zapisu,nr_zapisu_ksiegi")));
 }
 
+// Entries of the month in the column 12 of the layout before 15 March 2007
+// ask before a print of the new layout; No ends it. The yearly settlement
+// does not ask.
+TEST_P(BookListOperationsUi, Column12EntriesAskBeforeThePrint)
+{
+    exec(QStringLiteral("update RV_ZAPIS set KOLUMNA3 = 12 where ID = 3"), {});
+    TFZapisKPVatB okno;
+    RecordingPresenter boxes({IDNO});
+    QStringList pozycje;
+    QString tytul;
+    wybierzWChooserze(pozycje, tytul, 0);
+    okno.BDrukuj->click();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages().at(0).text,
+              QStringLiteral("W księdze znaleziono wpisy w kolumnie 12 wg wzoru obowiązującego przed 15 marca 2007.Czy "
+                             "kontynuować?"));
+    EXPECT_EQ(boxes.messages().at(0).caption, QStringLiteral("Pytanie"));
+    EXPECT_TRUE(wydruki.empty());
+    pozycje.clear();
+    wybierzWChooserze(pozycje, tytul, 1);
+    okno.BDrukuj->click();
+    EXPECT_EQ(boxes.messages().size(), 1);
+    ASSERT_EQ(wydruki.size(), 1u);
+    EXPECT_EQ(wydruki[0].raport, QStringLiteral("KsiegaRok"));
+    EXPECT_EQ(wydruki[0].parametry.value(16).toBool(), true);
+}
+
 // Each print item needs its report's right: refused, nothing prints; the
 // income records' print asks its right before anything.
 TEST_P(BookListOperationsUi, APrintNeedsTheRightOfItsReport)
@@ -362,8 +389,9 @@ TEST_P(BookListOperationsUi, TheWriteOutOfAFirmWithTheControlOffSeesItOnAloneAnd
         okno.mWyksieguj24dPDOF->trigger();
         EXPECT_TRUE(p.teksty.size() >= 2) << p.teksty.join(u'|').toStdString();
         EXPECT_EQ(wBiegu, 1) << p.teksty.join(u'|').toStdString();
-        if (postgres)
+        if (postgres) {
             EXPECT_EQ(wInnejSesji.toInt(), 0);
+        }
     }
     EXPECT_EQ(liczba(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1")), 0);
 
