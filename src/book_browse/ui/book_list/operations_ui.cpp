@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
+#include <stdexcept>
 
 namespace qx::book_browse_ui {
 
@@ -59,6 +60,8 @@ constexpr int kZdarzenie24dPrzychody = 11;
 
 qx::db::Connection& polaczenieOperacji()
 {
+    if (!DataM)
+        throw std::logic_error("book list operation without a data module");
     return DataM->EditConnection.Physical();
 }
 
