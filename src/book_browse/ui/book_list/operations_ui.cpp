@@ -9,6 +9,7 @@
 #include "book/art24d/art24d_state.h"
 #include "book_browse/book_list/operations.h"
 #include "book_browse_ui/book_list/book_list_window.h"
+#include "book_browse_ui/summation/summation_window.h"
 #include "book_browse_ui/summing/summing_dialog.h"
 #include "book_ui/art24d_check/discrepancies_window.h"
 #include "book_ui/art24d_ops/operations_frame.h"
@@ -111,7 +112,9 @@ TUslugiListyKsiegi& UslugiListyKsiegi()
     static TUslugiListyKsiegi u{
         [](const QString& raport, int wariant, const QVariantList& p) { return PrintReport(raport, wariant, p, true); },
         [](const QString& biblioteka, const QVariant& dane) { ShowChart(biblioteka, dane); },
-        {}};
+        [](QWidget* wlasciciel, const QString& tytul, int idRejestru, int tryb) {
+            PokazSumowanieKK(wlasciciel, tytul, idRejestru, tryb);
+        }};
     return u;
 }
 

@@ -7,6 +7,7 @@
 // write-out.
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "book_browse_ui/book_list/operations_ui.h"
+#include "book_browse_ui/summation/summation_window.h"
 #include "core/data/data_module.h"
 #include "assets/depreciation_hooks.h"
 #include "core/messages/message_box_flags.h"
@@ -310,6 +311,26 @@ TEST_P(BookListOperationsUi, TheSummingItemsCarryTheKindsCaptionAndMode)
         EXPECT_EQ(okno.mWyksieguj24dPDOF->isVisible(), c.rodzaj == 1);
         EXPECT_EQ(okno.mSkontrolujZapisy24dPDOF->isVisible(), c.rodzaj == 1);
     }
+}
+
+// Unreplaced, the item opens the summation window with the kind's caption
+// and mode.
+TEST_P(BookListOperationsUi, TheCategorySummingOpensTheSummationWindow)
+{
+    UslugiListyKsiegi().SumowanieKategorii = zapisane.SumowanieKategorii;
+    AktualnaFirma.IdRodzaju = 2;
+    TFZapisKPVatB okno;
+    QString tytul;
+    int tryb = -1;
+    gdyOtwarte<TFZapisyKonfiguracjaSumKK>([&](TFZapisyKonfiguracjaSumKK* w) {
+        tytul = w->windowTitle();
+        tryb = w->Tryb;
+        w->reject();
+    });
+    RecordingPresenter boxes;
+    okno.Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->trigger();
+    EXPECT_EQ(tytul, QStringLiteral("Sumowanie miesięczne Ewidencji PiR"));
+    EXPECT_EQ(tryb, 3);
 }
 
 TEST_P(BookListOperationsUi, TheWriteOutStopsBefore2013AndOutsideTheControlMonths)

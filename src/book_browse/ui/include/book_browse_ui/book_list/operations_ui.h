@@ -9,10 +9,10 @@ class QWidget;
 
 // What the book list's operations hand to other parts of the program, as
 // replaceable calls: the report and the chart by name (the report
-// libraries' PrintReport and ShowChart unless replaced), the category
-// summing window (filled by the summation part when it registers; unset,
-// the item says the function is not yet available), and the month's art.
-// 24d write-out the firm card runs for its firm.
+// libraries' PrintReport and ShowChart unless replaced) and the category
+// summing window (PokazSumowanieKK; unset, the item says the function is
+// not yet available); and the art. 24d recompute the firm card runs for
+// its firm.
 namespace qx::book_browse_ui {
 
 struct TUslugiListyKsiegi {
