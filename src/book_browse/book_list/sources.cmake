@@ -14,3 +14,8 @@ list(APPEND qx_book_browse_sources
   book_list/book_list_cells.cpp
   book_list/book_list_schema.cpp
 )
+# operations
+list(APPEND qx_book_browse_sources
+  book_list/operations.cpp
+)
+list(APPEND qx_book_browse_private_libs qx_assets qx_progress qx_history qx_settings)

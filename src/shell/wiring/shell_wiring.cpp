@@ -21,6 +21,7 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "shell/toolbars/toolbars.h"
 
+#include "book/art24d/art24d_run.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -121,6 +122,12 @@ void ustawUslugiOkna(TFMain& o)
     // checks the user's option again, so it never shows twice in a switch.
     UslugiPowiadomien.PokazCoNowego = [okno] { PokazCoNowegoJesliNieprzeczytane(okno); };
     UslugiPowiadomien.KrokPostepu = [] { Postep().Krok(); };
+    // The art. 24d run that finds an earlier month missing: the working
+    // month goes there and the book list runs that month's write-out.
+    book::WykonajOperacje24dWMiesiacu = [okno](const QDate& m) {
+        okno->UstawMiesiacAktualny(m.year(), m.month());
+        XPCItemClick(NumerPozycjiPrzypomnienia24d);
+    };
 
     ZarejestrujFunkcjeMenu(QStringLiteral("mPulpitInformacyjny"), [](int) { PokazPulpitInformacyjny(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("LinkPulpitu"),
@@ -251,6 +258,7 @@ void UsunPowiazaniaOknaGlownego()
     shell::UsunRibbon();
     UslugiKontekstu = {};
     UslugiPowiadomien = {};
+    book::WykonajOperacje24dWMiesiacu = nullptr;
     UstawZrodloStawekRyczaltu({});
 }
 

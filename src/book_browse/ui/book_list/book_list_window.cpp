@@ -73,6 +73,7 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner) : TFBrowserTree(owner)
     // 2-4. The frames, each shown only while its button is down.
     zbudujPanele();
     zbudujPrzyciski();
+    zbudujOperacje();
     BZestawienieFaktur->setVisible(rodzaj_ != 2);
     QXShortcutZestawienie->setVisible(rodzaj_ != 2);
     const QColor parzyste = TQXDBGrid::KolorWindows(OpcjeIni.BrowserLiniaParzysta);
@@ -117,7 +118,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner) : TFBrowserTree(owner)
         for (QWidget* w : std::initializer_list<QWidget*>{
                  BUpdate, BInsert, BDel, BDrukuj, BSumowanie, BRozlicz, BZestawienieFaktur, BGrafika, QXShortcutIns,
                  QXShortcutUpd, QXShortcutDel, QXShortcutDrukuj, QXShortcutSumowanie, QXShortcutRozlicz,
-                 QXShortcutZestawienie, QXShortcutGrafika})
+                 QXShortcutZestawienie, QXShortcutGrafika, Button1, Button2, QXShortcutDrukujBufor,
+                 QXShortcutGrafikaBufor})
             w->hide();
         mDodaj->setVisible(false);
         mPopraw->setVisible(false);

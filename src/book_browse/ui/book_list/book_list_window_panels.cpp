@@ -219,6 +219,12 @@ void TFZapisKPVatB::zbudujPrzyciski()
                          QXShortcutHistoria);
     btOperacje = przycisk(QStringLiteral("btOperacje"), QStringLiteral("&Operacje"), QStringLiteral("Ctrl+O"),
                           QXShortcutOperacje);
+    Button1 = przycisk(QStringLiteral("Button1"), QStringLiteral("Drukuj (bufor)"), QStringLiteral("Shift+Ctrl+D"),
+                       QXShortcutDrukujBufor);
+    Button2 = przycisk(QStringLiteral("Button2"), QStringLiteral("Grafika (bufor)"), QStringLiteral("Shift+Ctrl+G"),
+                       QXShortcutGrafikaBufor);
+    BKlasyfikacje = przycisk(QStringLiteral("BKlasyfikacje"), QStringLiteral("Klasyfikacje &zapisów"),
+                             QStringLiteral("Ctrl+Z"), QXShortcutKlasyfikacje);
     // The close button stays last.
     if (pasek) {
         for (QWidget* w : {static_cast<QWidget*>(QXShortcutEsc), static_cast<QWidget*>(BClose)}) {
@@ -226,10 +232,6 @@ void TFZapisKPVatB::zbudujPrzyciski()
             pasek->addWidget(w);
         }
     }
-
-    // The operations of the entries come with their own part of the list.
-    for (TQXButton* b : {BDrukuj, BSumowanie, BRozlicz, BZestawienieFaktur, BGrafika, BHistoria})
-        connect(b, &QAbstractButton::clicked, this, [] { PokazBrakUslugi(); });
 
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
@@ -246,7 +248,6 @@ void TFZapisKPVatB::zbudujPrzyciski()
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
     mHistoriaDokumentu = pokaz->addAction(QStringLiteral("Historie dokumentu"));
     mHistoriaDokumentu->setObjectName(QStringLiteral("mHistoriaDokumentu"));
-    connect(mHistoriaDokumentu, &QAction::triggered, this, [] { PokazBrakUslugi(); });
     mPokaz->setMenu(pokaz);
     mPokaz->setVisible(true);
 }

@@ -14,3 +14,9 @@ list(APPEND qx_book_browse_ui_sources
   include/book_browse_ui/book_list/book_list_window.h
 )
 list(APPEND qx_book_browse_ui_private_libs qx_dictionaries_ui qx_search_ui qx_lookups qx_settings qx_xml_ui)
+# operations
+list(APPEND qx_book_browse_ui_sources
+  book_list/operations_ui.cpp
+  include/book_browse_ui/book_list/operations_ui.h
+)
+list(APPEND qx_book_browse_ui_private_libs qx_firms qx_assets qx_reports_ui qx_month_question_ui qx_notices)

@@ -20,6 +20,9 @@
 #include "shell/ribbon/ribbon_tables.h"
 #include "shell/wiring/shell_wiring.h"
 
+#include "book/art24d/art24d_run.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/filters/book_conditions.h"
 
@@ -147,6 +150,22 @@ TEST_P(ShellWiringTest, SwitchesRunTheNoticesAndTheDesktop)
     ASSERT_TRUE(okno->ZmienKontekst(2, 0, true));
     EXPECT_EQ(FPanelInformacyjny, nullptr);
     PokazujPulpit = true;
+}
+
+// The art. 24d run of a month that finds an earlier one missing moves the
+// working month there; the hook goes with the window's wiring.
+TEST_P(ShellWiringTest, TheArt24dRunOfAnEarlierMonthMovesTheWorkingMonthThere)
+{
+    firma(5, QStringLiteral("Alfa"), QDate(2014, 3, 1), 1);
+    okno->show();
+    ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
+    ASSERT_EQ(AktualnyMiesiac, QDate(2014, 3, 1));
+    ASSERT_TRUE(book::WykonajOperacje24dWMiesiacu);
+    RecordingPresenter boxes;
+    book::WykonajOperacje24dWMiesiacu(QDate(2014, 1, 31));
+    EXPECT_EQ(AktualnyMiesiac, QDate(2014, 1, 1));
+    qx::UsunPowiazaniaOknaGlownego();
+    EXPECT_FALSE(book::WykonajOperacje24dWMiesiacu);
 }
 
 TEST_P(ShellWiringTest, DesktopMenuItemsAndLinksGoToTheDesktop)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/browser_tree/browser_tree.h"
+#include "shell/notices/art24d.h"
 #include <array>
 
 class QLabel;
@@ -35,7 +36,7 @@ class TFrWlasciwosciObiektu;
 // user's settings under the window's "BROW_POS" section.
 namespace qx::book_browse_ui {
 
-class TFZapisKPVatB : public TFBrowserTree {
+class TFZapisKPVatB : public TFBrowserTree, public KomendaWyksiegowania24d {
     Q_OBJECT
 public:
     explicit TFZapisKPVatB(QWidget* owner = nullptr);
@@ -69,7 +70,57 @@ public:
     void UlozPanelSzczegolow();
     void UstawSzerokoscInfo();
 
+    // The operations on the entries (prints, chart, delete, settle, views,
+    // statement, summing, classifications, e-documents, edit).
+    void BDrukujClick(int tag);
+    void BGrafikaClick(int tag);
+    void BDelClick();
+    void BRozliczClick();
+    void BZestawienieFakturClick();
+    void BSumowanieClick();
+    void Sumowaniezwyke1Click();
+    void Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1Click();
+    void BKlasyfikacjeClick();
+    void BHistoriaClick();
+    void BUpdateClick();
+    void EdokumentyClick();
+    void mPokazClick(QAction* pozycja);
+    void mDowodWewnetrznyClick();
+    void mDowodywewnetrzne24PDOFClick();
+    void BrowserMenuPopup();
+    bool CzyZestawienieSprzedazy();
+    bool CzyWpisyWKolumnie12();
+    bool CzyBezRozliczonychZaliczek();
+    // The selection: the marked ids, else the current one.
+    QList<int> Zaznaczenie() const;
+
+    // Art. 24d and art. 89a.
+    void WykonajOperacje24d();
+    void mWyksieguj24dPDOFClick() override;
+    void mSkontrolujZapisy24dPDOFClick();
+    void mAktualizuj24DClick();
+    void mAktualizujoperacje24DClick();
+    void mDokumentywyrejestrowujcenapodstart89aVAT1Click();
+
     // Components.
+    TQXButton* Button1;
+    TQXButton* Button2;
+    TQXButton* BKlasyfikacje;
+    TQXShortcutLabel* QXShortcutDrukujBufor;
+    TQXShortcutLabel* QXShortcutGrafikaBufor;
+    TQXShortcutLabel* QXShortcutKlasyfikacje;
+    QMenu* SumowaniaMenu;
+    QAction* Sumowaniezwyke1;
+    QAction* Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1;
+    QAction* mPokazDR;
+    QAction* mWRejestrze;
+    QAction* mDowodWewnetrzny;
+    QAction* mDowodywewnetrzne24PDOF;
+    QAction* mWyksieguj24dPDOF;
+    QAction* mSkontrolujZapisy24dPDOF;
+    QAction* mAktualizuj24D;
+    QAction* mAktualizujoperacje24D;
+    QAction* mDokumentywyrejestrowujcenapodstart89aVAT1;
     QToolButton* BShowSum;
     QToolButton* BPeep;
     QToolButton* BCategory;
@@ -119,6 +170,8 @@ private:
     void przywrocOpcje();
     void zapiszOpcje();
     void przeniesienie(bool doKsiegi);
+    void zbudujOperacje();
+    void pokazOperacje24d(bool trybListy);
     QString klucz(const QString& nazwa, const QString& domyslna) const;
     int biezacyId() const;
     bool wyksiegowaniaDostepne() const;
