@@ -6,7 +6,7 @@
 #include "app/registration_windows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "entry_window_fixture.h"
 #include "core/common/formatter.h"

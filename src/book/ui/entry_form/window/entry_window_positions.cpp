@@ -6,7 +6,7 @@
 // model's; this file only shows them and forwards the clicks.
 #include "book_ui/entry_form/entry_window.h"
 #include "book/entry_form/positions/advanced_postings.h"
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"

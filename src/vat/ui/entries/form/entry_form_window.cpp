@@ -1,0 +1,895 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vat_ui/entries/entry_form_window.h"
+#include "core/common/formatter.h"
+#include "core/data/command.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "core/data/dataset.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
+#include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/program_options.h"
+#include "core/ui/application_exception.h"
+#include "dictionaries_ui/classification_windows.h"
+#include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/document_history.h"
+#include "framework/forms/date_edit.h"
+#include "framework/forms/window_helpers.h"
+#include "framework/frames/month_year_combo.h"
+#include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include "shell/context/working_period.h"
+#include "vat/entry_settlements.h"
+#include "vat/rates.h"
+#include "vat_ui/vat_line_frame.h"
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace qx::vat_ui {
+
+using qx::vat::FormularzZapisuRejestru;
+using qx::vat::LiniaVatZapisu;
+using qx::vat::PoleKwotyZapisu;
+using qx::vat::StawkiVAT;
+
+namespace {
+
+const QString kNiedostepnaFormularza = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
+const QString kPodpowiedzSpacji = QStringLiteral("Wciśnij spację żeby wybrać");
+
+constexpr std::array<int, 9> kIdLiniiFormularza{2, 3, 4, 5, 6, 7, 8, 14, 9};
+constexpr std::array<const char*, 9> kNazwyLiniiFormularza{"FrLiniaVAT23", "FrLiniaVAT22", "FrLiniaVAT12",
+                                                          "FrLiniaVAT8",  "FrLiniaVAT7",  "FrLiniaVAT5",
+                                                          "FrLiniaVAT5n", "FrLiniaVAT4",  "FrLiniaVAT3"};
+
+template <class W>
+W* nazwanyFormularza(W* w, const char* nazwa)
+{
+    w->setObjectName(QString::fromLatin1(nazwa));
+    return w;
+}
+
+TQXNumEdit* kwotaFormularza(QWidget* rodzic, const char* nazwa, bool tylkoOdczyt = false)
+{
+    auto* e = nazwanyFormularza(new TQXNumEdit(rodzic), nazwa);
+    e->setReadOnly(tylkoOdczyt);
+    return e;
+}
+
+TQXDateEdit* dataFormularza(QWidget* rodzic, const char* nazwa)
+{
+    return nazwanyFormularza(new TQXDateEdit(rodzic), nazwa);
+}
+
+void ustawCheck(QCheckBox* c, bool zaznaczony)
+{
+    if (c->isChecked() != zaznaczony)
+        c->setChecked(zaznaczony);
+}
+
+void ustawTekst(QLineEdit* e, const QString& t)
+{
+    if (e->text() != t)
+        e->setText(t);
+}
+
+// One radio of a group checked, or none (-1).
+template <std::size_t N>
+void ustawRadio(const std::array<QRadioButton*, N>& r, int indeks)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        r[i]->setAutoExclusive(false);
+        r[i]->setChecked(int(i) == indeks);
+        r[i]->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+int TFZapisRejestr::IdLinii(int i)
+{
+    return kIdLiniiFormularza[std::size_t(i)];
+}
+
+TFZapisRejestr::TFZapisRejestr(QWidget* owner) : TFFormatkaEdit(owner)
+{
+    setObjectName(QStringLiteral("FZapisRejestr"));
+    ZwolnijPoUzyciu = true;
+    Rozciagliwa = true;
+    resize(860, 760);
+    auto* uklad = new QVBoxLayout(Klient);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    PageControl = nazwanyFormularza(new QTabWidget(Klient), "PageControl");
+    uklad->addWidget(PageControl);
+    const auto zakladka = [this](const char* nazwa, const QString& tytul) {
+        auto* w = nazwanyFormularza(new QWidget(PageControl), nazwa);
+        PageControl->addTab(w, tytul);
+        return w;
+    };
+    TabPodstawowe = zakladka("TabPodstawowe", QStringLiteral("&Podstawowe"));
+    TabVAT = zakladka("TabVAT", QStringLiteral("&VAT"));
+    TabKlasyfikacje = zakladka("TabKlasyfikacje", QStringLiteral("K&lasyfikacje"));
+    TabPlatnosci = zakladka("TabPlatnosci", QStringLiteral("Pł&atności"));
+    TabHistoria = zakladka("TabHistoria", QStringLiteral("&Historia dokumentu"));
+
+    zbudujPodstawowe();
+    zbudujVAT();
+    zbudujPlatnosci();
+
+    auto* k = new QVBoxLayout(TabKlasyfikacje);
+    FrKlasyfikacje = nazwanyFormularza(new dictionaries_ui::TFrKlasyfikacje(TabKlasyfikacje), "FrKlasyfikacje");
+    k->addWidget(FrKlasyfikacje);
+    k->addWidget(new QLabel(QStringLiteral("Ctrl+K"), TabKlasyfikacje));
+    auto* h = new QVBoxLayout(TabHistoria);
+    FrHistoriaDokumentu1 = nazwanyFormularza(new TFrHistoriaDokumentu(TabHistoria), "FrHistoriaDokumentu1");
+    h->addWidget(FrHistoriaDokumentu1);
+
+    // "Zapisz do bufora" before "Zapisz"; Shift+F10 is taken in FormKeyDown.
+    btnDoBufora = nazwanyFormularza(new TQXButton(QStringLiteral("Zapisz do bufora"), Panel1), "btnDoBufora");
+    qxslDoBufora =
+        nazwanyFormularza(new TQXShortcutLabel(QStringLiteral("Shift+F10"), 0, btnDoBufora, Panel1), "qxslDoBufora");
+    if (auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout())) {
+        const int przed = dol->indexOf(QXLZapisz);
+        dol->insertWidget(przed, btnDoBufora);
+        dol->insertWidget(przed, qxslDoBufora);
+    }
+    // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
+    BNotaKorygujaca = nazwanyFormularza(DodajPrzyciskBelki(QStringLiteral("Nota korygująca"), 4), "BNotaKorygujaca");
+    imBuforowana = nazwanyFormularza(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
+    imBuforowana->hide();
+    polacz();
+    polaczKwoty();
+}
+
+TFZapisRejestr::~TFZapisRejestr()
+{
+    // The rate list binds the model's lines: free it for the next form.
+    Model.Zamknij();
+}
+
+void TFZapisRejestr::zbudujPodstawowe()
+{
+    auto* zewn = new QVBoxLayout(TabPodstawowe);
+    ScrollBox = nazwanyFormularza(new QScrollArea(TabPodstawowe), "ScrollBox");
+    ScrollBox->setWidgetResizable(true);
+    zewn->addWidget(ScrollBox);
+    auto* t = new QWidget(ScrollBox);
+    ScrollBox->setWidget(t);
+    auto* g = new QGridLayout(t);
+
+    FrKontrahent = nazwanyFormularza(new dictionaries_ui::TFrKontrahent(t), "FrKontrahent");
+    g->addWidget(FrKontrahent, 0, 0, 1, 2);
+
+    GDaneOpisowe = nazwanyFormularza(new QGroupBox(QStringLiteral(" Dane opisowe "), t), "GDaneOpisowe");
+    auto* d = new QGridLayout(GDaneOpisowe);
+    ENumerDowodu = nazwanyFormularza(new QLineEdit(GDaneOpisowe), "ENumerDowodu");
+    ENumerDowodu->setMaxLength(60);
+    LNumer = nazwanyFormularza(new QLabel(QStringLiteral("Nr w Rej."), GDaneOpisowe), "LNumer");
+    ENumer = nazwanyFormularza(new QSpinBox(GDaneOpisowe), "ENumer");
+    ENumer->setRange(0, 999999999);
+    BKorekta = nazwanyFormularza(new QCheckBox(GDaneOpisowe), "BKorekta");
+    lbKorekta = nazwanyFormularza(new QLabel(QStringLiteral("Korekta do"), GDaneOpisowe), "lbKorekta");
+    ENumerPierwotnego = nazwanyFormularza(new QLineEdit(GDaneOpisowe), "ENumerPierwotnego");
+    ENumerPierwotnego->setMaxLength(60);
+    ENumerPierwotnego->setToolTip(kPodpowiedzSpacji);
+    BDokumentPierwotny = nazwanyFormularza(new QPushButton(QStringLiteral("..."), GDaneOpisowe), "BDokumentPierwotny");
+    CMP = nazwanyFormularza(new QCheckBox(QStringLiteral("Faktura MP"), GDaneOpisowe), "CMP");
+    wfcbFiskalny = nazwanyFormularza(new QCheckBox(QStringLiteral("Paragon fisk."), GDaneOpisowe), "wfcbFiskalny");
+    cbMarza = nazwanyFormularza(new QCheckBox(QStringLiteral("VAT marża"), GDaneOpisowe), "cbMarza");
+    cbMarza->setEnabled(false);
+    d->addWidget(new QLabel(QStringLiteral("Nr dowodu"), GDaneOpisowe), 0, 0);
+    d->addWidget(ENumerDowodu, 0, 1, 1, 3);
+    d->addWidget(LNumer, 0, 4);
+    d->addWidget(ENumer, 0, 5);
+    d->addWidget(BKorekta, 1, 0, Qt::AlignRight);
+    d->addWidget(lbKorekta, 1, 1);
+    d->addWidget(ENumerPierwotnego, 1, 2, 1, 2);
+    d->addWidget(BDokumentPierwotny, 1, 4);
+    d->addWidget(CMP, 2, 1);
+    d->addWidget(wfcbFiskalny, 2, 2);
+    d->addWidget(cbMarza, 2, 3);
+    g->addWidget(GDaneOpisowe, 1, 0);
+
+    GDaty = nazwanyFormularza(new QGroupBox(QStringLiteral(" Daty "), t), "GDaty");
+    auto* dt = new QGridLayout(GDaty);
+    EDataWystawienia = dataFormularza(GDaty, "EDataWystawienia");
+    EDataOtrzymania = dataFormularza(GDaty, "EDataOtrzymania");
+    EData_Sprzedazy = dataFormularza(GDaty, "EData_Sprzedazy");
+    EDataNaliczeniaVAT = dataFormularza(GDaty, "EDataNaliczeniaVAT");
+    EDataNaliczeniaVAT->setToolTip(QStringLiteral("Data powstania obowiązku podatkowego"));
+    LDataWystawienia = new QLabel(QStringLiteral("Wystawienia"), GDaty);
+    LDataOtrzymania = new QLabel(QStringLiteral("Odbioru"), GDaty);
+    LData_Sprzedazy = new QLabel(QStringLiteral("Sprzedaży"), GDaty);
+    B90 = nazwanyFormularza(new QPushButton(QStringLiteral("+ 90 dni"), GDaty), "B90");
+    L90 = nazwanyFormularza(new QLabel(QStringLiteral("Ctrl+9"), GDaty), "L90");
+    LDataPowstania = nazwanyFormularza(
+        new QLabel(QStringLiteral("Powst. ob. pod. : zależna od rozliczenia dokumentu"), GDaty), "LDataPowstania");
+    LDataPowstania->setToolTip(QStringLiteral("Data powstania obowiązku podatkowego"));
+    cbDataNaliczeniaVAT = nazwanyFormularza(new QCheckBox(GDaty), "cbDataNaliczeniaVAT");
+    cbDataNaliczeniaVAT->setToolTip(QStringLiteral("Data powstania obowiązku podatkowego"));
+    cbDataNaliczeniaVAT->setChecked(true);
+    dt->addWidget(LDataWystawienia, 0, 0);
+    dt->addWidget(EDataWystawienia, 0, 1);
+    dt->addWidget(LDataOtrzymania, 1, 0);
+    dt->addWidget(EDataOtrzymania, 1, 1);
+    dt->addWidget(B90, 1, 2);
+    dt->addWidget(L90, 1, 3);
+    dt->addWidget(LData_Sprzedazy, 2, 0);
+    dt->addWidget(EData_Sprzedazy, 2, 1);
+    dt->addWidget(cbDataNaliczeniaVAT, 3, 0, Qt::AlignRight);
+    dt->addWidget(EDataNaliczeniaVAT, 3, 1);
+    dt->addWidget(LDataPowstania, 4, 0, 1, 4);
+    g->addWidget(GDaty, 1, 1);
+
+    GOdliczenie = nazwanyFormularza(new QGroupBox(QStringLiteral(" Odliczenie VAT "), t), "GOdliczenie");
+    auto* o = new QGridLayout(GOdliczenie);
+    LMiesiacOdliczenia = nazwanyFormularza(new QLabel(QStringLiteral("M-c odliczenia VAT"), GOdliczenie),
+                                           "LMiesiacOdliczenia");
+    CMiesiacOdliczeniaFr = nazwanyFormularza(new TfrMonthYearCombo(GOdliczenie), "CMiesiacOdliczeniaFr");
+    CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
+    COdliczenieVAT = nazwanyFormularza(new QComboBox(GOdliczenie), "COdliczenieVAT");
+    for (const char* p : qx::vat::PozycjeOdliczeniaRejestru)
+        COdliczenieVAT->addItem(QString::fromUtf8(p));
+    pnOdliczenieWgRozrach = nazwanyFormularza(
+        new QLabel(QStringLiteral("Data odliczenia VAT ustawiana automatycznie po rozliczeniu dokumentu"), GOdliczenie),
+        "pnOdliczenieWgRozrach");
+    pnOdliczenieWgRozrach->setWordWrap(true);
+    pnOdliczenieWgRozrach->setFrameShape(QFrame::Panel);
+    pnOdliczenieWgRozrach->hide();
+    o->addWidget(LMiesiacOdliczenia, 0, 0);
+    o->addWidget(CMiesiacOdliczeniaFr, 0, 1);
+    o->addWidget(COdliczenieVAT, 0, 2);
+    o->addWidget(pnOdliczenieWgRozrach, 1, 0, 1, 3);
+    g->addWidget(GOdliczenie, 2, 0, 1, 2);
+
+    gbMarza = nazwanyFormularza(new QGroupBox(t), "gbMarza");
+    auto* mz = new QHBoxLayout(gbMarza);
+    ESprzedazBrutto = kwotaFormularza(gbMarza, "ESprzedazBrutto");
+    EZakupBrutto = kwotaFormularza(gbMarza, "EZakupBrutto");
+    stMarza = nazwanyFormularza(new QLabel(QStringLiteral("0.00"), gbMarza), "stMarza");
+    mz->addWidget(new QLabel(QStringLiteral("Cena brutto sprzedaży ="), gbMarza));
+    mz->addWidget(ESprzedazBrutto);
+    mz->addWidget(new QLabel(QStringLiteral(" zakupu ="), gbMarza));
+    mz->addWidget(EZakupBrutto);
+    mz->addWidget(new QLabel(QStringLiteral("marża ="), gbMarza));
+    mz->addWidget(stMarza);
+    mz->addStretch(1);
+    gbMarza->hide();
+    g->addWidget(gbMarza, 3, 0, 1, 2);
+
+    pnKwotaDoNadrzednego = nazwanyFormularza(new QWidget(t), "pnKwotaDoNadrzednego");
+    auto* kn = new QHBoxLayout(pnKwotaDoNadrzednego);
+    rgKwotaDoNadrzednego = nazwanyFormularza(new QGroupBox(QStringLiteral("Kwota do podatku dochodowego"),
+                                                           pnKwotaDoNadrzednego),
+                                             "rgKwotaDoNadrzednego");
+    auto* knr = new QHBoxLayout(rgKwotaDoNadrzednego);
+    const std::array<const char*, 4> rodzajeNadrz{"Netto", "Brutto", "Inna", "Nabycie ŚT"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        BKwotaDoNadrzednego[i] = new QRadioButton(QString::fromUtf8(rodzajeNadrz[i]), rgKwotaDoNadrzednego);
+        knr->addWidget(BKwotaDoNadrzednego[i]);
+    }
+    edKwotaDoNadrzednego = kwotaFormularza(pnKwotaDoNadrzednego, "edKwotaDoNadrzednego");
+    kn->addWidget(rgKwotaDoNadrzednego);
+    kn->addWidget(edKwotaDoNadrzednego);
+    kn->addStretch(1);
+    pnKwotaDoNadrzednego->hide();
+    g->addWidget(pnKwotaDoNadrzednego, 4, 0, 1, 2);
+
+    auto* typ = new QHBoxLayout;
+    LTypVAT = new QLabel(QStringLiteral("Typ VAT"), t);
+    typ->addWidget(LTypVAT);
+    CTypVAT = nazwanyFormularza(new QComboBox(t), "CTypVAT");
+    typ->addWidget(CTypVAT, 1);
+    CTrojstronna = nazwanyFormularza(new QCheckBox(QStringLiteral("Trans. trójstronnna"), t), "CTrojstronna");
+    CArt28Art100 = nazwanyFormularza(new QCheckBox(QStringLiteral("Art. 100 ust.1 pkt 4"), t), "CArt28Art100");
+    CBUslugi = nazwanyFormularza(new QCheckBox(QStringLiteral("Usługi"), t), "CBUslugi");
+    typ->addWidget(CTrojstronna);
+    typ->addWidget(CArt28Art100);
+    typ->addWidget(CBUslugi);
+    g->addLayout(typ, 5, 0, 1, 2);
+
+    P0E = nazwanyFormularza(new QWidget(t), "P0E");
+    auto* e = new QHBoxLayout(P0E);
+    LExp = new QLabel(QStringLiteral("0 % exp"), P0E);
+    EValue0E = nazwanyFormularza(new TPoleKwotyVat(P0E), "EValue0E");
+    CTaxFree = nazwanyFormularza(new QCheckBox(QStringLiteral("Tax free"), P0E), "CTaxFree");
+    CTaxFree->setEnabled(false);
+    e->addWidget(LExp);
+    e->addWidget(EValue0E);
+    e->addWidget(CTaxFree);
+    e->addStretch(1);
+    P0E->hide();
+    g->addWidget(P0E, 6, 0, 1, 2);
+
+    GMainVAT = nazwanyFormularza(new QGroupBox(QStringLiteral(" Stawka VAT "), t), "GMainVAT");
+    auto* m = new QGridLayout(GMainVAT);
+    m->addWidget(new QLabel(QStringLiteral(" Netto"), GMainVAT), 0, 2);
+    m->addWidget(new QLabel(QStringLiteral(" VAT"), GMainVAT), 0, 3);
+    m->addWidget(new QLabel(QStringLiteral(" Brutto"), GMainVAT), 0, 4);
+    CStawkaVAT = nazwanyFormularza(new QComboBox(GMainVAT), "CStawkaVAT");
+    Panel6 = nazwanyFormularza(new QLabel(QStringLiteral("Wszystkie"), GMainVAT), "Panel6");
+    Panel6->setFrameShape(QFrame::Panel);
+    Panel6->hide();
+    FrMainLiniaVAT = nazwanyFormularza(new TFrLiniaVat(GMainVAT), "FrMainLiniaVAT");
+    TylkoPokazLinii(FrMainLiniaVAT);
+    FrMainLiniaVAT->LStawka->hide();
+    m->addWidget(CStawkaVAT, 1, 0);
+    m->addWidget(Panel6, 1, 0);
+    m->addWidget(FrMainLiniaVAT, 1, 1, 1, 5);
+    BZaawansowane = nazwanyFormularza(new QPushButton(QStringLiteral("Zaawansowane"), GMainVAT), "BZaawansowane");
+    BZaawansowane->hide();
+    m->addWidget(BZaawansowane, 2, 5, Qt::AlignRight);
+    g->addWidget(GMainVAT, 7, 0, 1, 2);
+
+    auto* uw = new QHBoxLayout;
+    uw->addWidget(new QLabel(QStringLiteral("Uwagi"), t));
+    EUwagi = nazwanyFormularza(new QLineEdit(t), "EUwagi");
+    EUwagi->setMaxLength(100);
+    EUwagi->setToolTip(kPodpowiedzSpacji);
+    uw->addWidget(EUwagi, 1);
+    btUwagi = nazwanyFormularza(new QPushButton(QStringLiteral("..."), t), "btUwagi");
+    btUwagi->setToolTip(kPodpowiedzSpacji);
+    uw->addWidget(btUwagi);
+    g->addLayout(uw, 8, 0, 1, 2);
+
+    auto* us = new QHBoxLayout;
+    lbNazwaUslugi = nazwanyFormularza(new QLabel(QStringLiteral("Nazwa usługi świadczonej poza terytorium kraju"), t),
+                                      "lbNazwaUslugi");
+    EOpisUslugi = nazwanyFormularza(new QLineEdit(t), "EOpisUslugi");
+    EOpisUslugi->setMaxLength(100);
+    us->addWidget(lbNazwaUslugi);
+    us->addWidget(EOpisUslugi, 1);
+    g->addLayout(us, 9, 0, 1, 2);
+
+    pnKwotaDoRozrachunku = nazwanyFormularza(new QWidget(t), "pnKwotaDoRozrachunku");
+    auto* kr = new QHBoxLayout(pnKwotaDoRozrachunku);
+    rgKwotaRozrachunku = nazwanyFormularza(new QGroupBox(QStringLiteral("Kwota do rozrachunków "), pnKwotaDoRozrachunku),
+                                           "rgKwotaRozrachunku");
+    auto* krr = new QHBoxLayout(rgKwotaRozrachunku);
+    const std::array<const char*, 3> rodzajeRozr{"Netto", "Brutto", "Inna"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        BKwotaRozrachunku[i] = new QRadioButton(QString::fromUtf8(rodzajeRozr[i]), rgKwotaRozrachunku);
+        krr->addWidget(BKwotaRozrachunku[i]);
+    }
+    EWartoscDokumentu = kwotaFormularza(pnKwotaDoRozrachunku, "EWartoscDokumentu");
+    kr->addWidget(rgKwotaRozrachunku);
+    kr->addWidget(EWartoscDokumentu);
+    kr->addStretch(1);
+    g->addWidget(pnKwotaDoRozrachunku, 10, 0, 1, 2);
+
+    gbVAT150 = nazwanyFormularza(new QGroupBox(QStringLiteral("Art 89a ustawy o VAT"), t), "gbVAT150");
+    auto* a = new QGridLayout(gbVAT150);
+    edNrZrodlowego = nazwanyFormularza(new QLineEdit(gbVAT150), "edNrZrodlowego");
+    edNrZrodlowego->setReadOnly(true);
+    edNrZrodlowego->setMaxLength(40);
+    btWybierzZrodlowy = nazwanyFormularza(new QPushButton(QStringLiteral("..."), gbVAT150), "btWybierzZrodlowy");
+    btUsunDokZrodlowy = nazwanyFormularza(new QPushButton(QStringLiteral("X"), gbVAT150), "btUsunDokZrodlowy");
+    cbNieDotyczyArt89 = nazwanyFormularza(
+        new QCheckBox(QStringLiteral("Zapis nie podlega regulacjom art. 89a ustawy o VAT"), gbVAT150), "cbNieDotyczyArt89");
+    a->addWidget(new QLabel(QStringLiteral("Wskaż dokument, dla którego bieżący jest korektą wynikającą z art 89a "
+                                           "ustawy o VAT"),
+                            gbVAT150),
+                 0, 0, 1, 3);
+    a->addWidget(edNrZrodlowego, 1, 0);
+    a->addWidget(btWybierzZrodlowy, 1, 1);
+    a->addWidget(btUsunDokZrodlowy, 1, 2);
+    a->addWidget(cbNieDotyczyArt89, 2, 0, 1, 3);
+    g->addWidget(gbVAT150, 11, 0, 1, 2);
+    g->setRowStretch(12, 1);
+}
+
+void TFZapisRejestr::zbudujVAT()
+{
+    auto* zewn = new QVBoxLayout(TabVAT);
+    auto* grupa = nazwanyFormularza(new QGroupBox(QStringLiteral(" Stawka "), TabVAT), "GStawki");
+    zewn->addWidget(grupa);
+    auto* g = new QGridLayout(grupa);
+    g->addWidget(new QLabel(QStringLiteral(" Netto "), grupa), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral(" VAT "), grupa), 0, 2);
+    g->addWidget(new QLabel(QStringLiteral(" Brutto "), grupa), 0, 3);
+    for (std::size_t i = 0; i < 9; ++i) {
+        LinieVAT[i] = nazwanyFormularza(new TFrLiniaVat(grupa), kNazwyLiniiFormularza[i]);
+        TylkoPokazLinii(LinieVAT[i]);
+        g->addWidget(LinieVAT[i], int(i) + 1, 0, 1, 5);
+    }
+    Panel2 = nazwanyFormularza(new QWidget(grupa), "Panel2");
+    auto* p = new QGridLayout(Panel2);
+    const auto pole = [this, p](const char* nazwa, const QString& etykieta, int wiersz, const QString& opis = {}) {
+        auto* e = nazwanyFormularza(new TPoleKwotyVat(Panel2), nazwa);
+        p->addWidget(new QLabel(etykieta, Panel2), wiersz, 0);
+        p->addWidget(e, wiersz, 1);
+        QLabel* l = nullptr;
+        if (!opis.isEmpty()) {
+            l = new QLabel(opis, Panel2);
+            p->addWidget(l, wiersz, 2);
+        }
+        return std::pair<TPoleKwotyVat*, QLabel*>{e, l};
+    };
+    EValue0 = pole("EValue0", QStringLiteral("0 %"), 0).first;
+    EValueZW = pole("EValueZW", QStringLiteral("ZW"), 1).first;
+    EValueNP = pole("EValueNP", QStringLiteral("NP"), 2, QStringLiteral("Nie podlega ustawie o VAT")).first;
+    const auto dk = pole("EValueDK", QStringLiteral("SPZ"), 3, QStringLiteral("Sprzedaż złomu"));
+    EValueDK = dk.first;
+    LValueDK2 = dk.second;
+    LValueDK = qobject_cast<QLabel*>(p->itemAtPosition(3, 0)->widget());
+    ENettoRazem = kwotaFormularza(Panel2, "ENettoRazem", true);
+    EVATRazem = kwotaFormularza(Panel2, "EVATRazem", true);
+    EBruttoRazem = kwotaFormularza(Panel2, "EBruttoRazem", true);
+    auto* razem = new QHBoxLayout;
+    razem->addWidget(new QLabel(QStringLiteral("RAZEM"), Panel2));
+    razem->addWidget(ENettoRazem);
+    razem->addWidget(EVATRazem);
+    razem->addWidget(EBruttoRazem);
+    p->addLayout(razem, 4, 0, 1, 3);
+    g->addWidget(Panel2, 10, 0, 1, 5);
+    zewn->addStretch(1);
+}
+
+void TFZapisRejestr::zbudujPlatnosci()
+{
+    auto* g = new QGridLayout(TabPlatnosci);
+    EDataWystawienia2 = dataFormularza(TabPlatnosci, "EDataWystawienia2");
+    ETermin = nazwanyFormularza(new QSpinBox(TabPlatnosci), "ETermin");
+    ETermin->setRange(-1000, 1000);
+    EData_Platnosci = dataFormularza(TabPlatnosci, "EData_Platnosci");
+    PZaplacono = nazwanyFormularza(new QLabel(QStringLiteral("Zapłacono przy odbiorze"), TabPlatnosci), "PZaplacono");
+    PZaplacono->setFrameShape(QFrame::Panel);
+    PZaplacono->hide();
+    g->addWidget(new QLabel(QStringLiteral("Data wystawienia"), TabPlatnosci), 0, 0);
+    g->addWidget(EDataWystawienia2, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Termin Płatności"), TabPlatnosci), 1, 0);
+    g->addWidget(ETermin, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("dni"), TabPlatnosci), 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Upływa"), TabPlatnosci), 2, 0);
+    g->addWidget(EData_Platnosci, 2, 1);
+    g->addWidget(PZaplacono, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("Dokumenty rozliczające"), TabPlatnosci), 3, 0, 1, 3);
+    BSet = nazwanyFormularza(new QTableWidget(0, 3, TabPlatnosci), "BSet");
+    BSet->setHorizontalHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Data"), QStringLiteral("Kwota")});
+    BSet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BSet->horizontalHeader()->setStretchLastSection(true);
+    g->addWidget(BSet, 4, 0, 1, 4);
+    EPozostalo = kwotaFormularza(TabPlatnosci, "EPozostalo", true);
+    g->addWidget(new QLabel(QStringLiteral("Pozostało do rozliczenia"), TabPlatnosci), 5, 0);
+    g->addWidget(EPozostalo, 5, 1);
+    CNie_Rozliczaj = nazwanyFormularza(new QCheckBox(QStringLiteral("Nie podlega rozliczaniu"), TabPlatnosci),
+                                       "CNie_Rozliczaj");
+    g->addWidget(CNie_Rozliczaj, 6, 0, 1, 2);
+    g->setColumnStretch(3, 1);
+}
+
+void TFZapisRejestr::edycja(const std::function<void()>& f)
+{
+    if (pokazuje_)
+        return;
+    WykonajZKomunikatem([this, &f] {
+        f();
+        Pokaz();
+    });
+}
+
+void TFZapisRejestr::polacz()
+{
+    using P3 = FormularzZapisuRejestru::Pole3;
+    connect(CTypVAT, &QComboBox::activated, this,
+            [this](int i) { edycja([this, i] { Model.WybierzTypVAT(CTypVAT->itemText(i)); }); });
+    connect(COdliczenieVAT, &QComboBox::activated, this,
+            [this](int i) { edycja([this, i] { Model.WybierzOdliczenie(i); }); });
+    connect(CMP, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.KliknijZnacznik(P3::FakturaMP, b); }); });
+    connect(BKorekta, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.KliknijZnacznik(P3::Korekta, b); }); });
+    connect(wfcbFiskalny, &QCheckBox::clicked, this,
+            [this](bool b) { edycja([this, b] { Model.KliknijZnacznik(P3::Fiskalny, b); }); });
+    connect(CTrojstronna, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.Trojstronna = b; }); });
+    connect(CArt28Art100, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.Art28Art100 = b; }); });
+    connect(CBUslugi, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.KliknijUslugi(b); }); });
+    connect(CTaxFree, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.TaxFree = b; }); });
+    connect(cbDataNaliczeniaVAT, &QCheckBox::clicked, this,
+            [this](bool b) { edycja([this, b] { Model.KliknijNaliczenieOkreslone(b); }); });
+    connect(CNie_Rozliczaj, &QCheckBox::clicked, this, [this](bool b) { edycja([this, b] { Model.KliknijNieRozliczaj(b); }); });
+    connect(B90, &QPushButton::clicked, this, [this] { edycja([this] { Model.B90Click(); }); });
+    connect(ETermin, &QSpinBox::valueChanged, this, [this](int d) {
+        if (ETermin->hasFocus())
+            edycja([this, d] { Model.WpiszTermin(d); });
+    });
+    const auto naData = [this](TQXDateEdit* e, void (FormularzZapisuRejestru::*f)(const QDate&)) {
+        e->Wpisano = [this, f](const QDate& d) { edycja([this, f, d] { (Model.*f)(d); }); };
+    };
+    naData(EDataWystawienia, &FormularzZapisuRejestru::WpiszDateWystawienia);
+    naData(EData_Sprzedazy, &FormularzZapisuRejestru::WpiszDateZapisu);
+    naData(EDataOtrzymania, &FormularzZapisuRejestru::WpiszDateOtrzymania);
+    naData(EDataNaliczeniaVAT, &FormularzZapisuRejestru::WpiszDateNaliczenia);
+    naData(EDataWystawienia2, &FormularzZapisuRejestru::WpiszDateWystawienia2);
+    naData(EData_Platnosci, &FormularzZapisuRejestru::WpiszDatePlatnosci);
+    for (std::size_t i = 0; i < 3; ++i)
+        connect(BKwotaRozrachunku[i], &QRadioButton::clicked, this,
+                [this, i] { edycja([this, i] { Model.WybierzKwoteRozrachunku(int(i)); }); });
+    for (std::size_t i = 0; i < 4; ++i)
+        connect(BKwotaDoNadrzednego[i], &QRadioButton::clicked, this,
+                [this, i] { edycja([this, i] { Model.RodzajKwotyDoNadrzednego = int(i); }); });
+    connect(EWartoscDokumentu, &QLineEdit::textEdited, this,
+            [this] { edycja([this] { Model.WpiszKwoteRozrachunku(EWartoscDokumentu->Kwota()); }); });
+
+    // The counterparty: its kind buttons and its choice.
+    connect(FrKontrahent->Rodzaje, &QButtonGroup::buttonClicked, this, [this](QAbstractButton*) {
+        edycja([this] {
+            zbierzKontrahenta();
+            Model.WybranoRodzajKontrahenta(Model.TypKontrahenta);
+        });
+    });
+    connect(FrKontrahent->BKontrahent, &QPushButton::clicked, this, [this] {
+        edycja([this] {
+            const int id = FrKontrahent->IdKontrahenta();
+            const QChar typ = FrKontrahent->RodzajKontrahenta.isNull() ? QChar(u'K') : FrKontrahent->RodzajKontrahenta;
+            Model.WybranoKontrahenta(id, typ);
+        });
+    });
+
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
+        QWidget* z = PageControl->widget(i);
+        Model.ZakladkaPodstawowa = z == TabPodstawowe;
+        if (z == TabHistoria && PobierzIdObiektu() > 0)
+            WykonajZKomunikatem([this] { FrHistoriaDokumentu1->WczytajHistorie(PobierzIdObiektu(), 102, std::nullopt); });
+        if (z == TabKlasyfikacje && FrKlasyfikacje->DoPrzeladowania && Polecenie && Polecenie->Connection) {
+            WykonajZKomunikatem([this] {
+                FrKlasyfikacje->Wczytaj([this]() -> qx::db::Connection& { return Polecenie->Connection->Physical(); },
+                                        QStringLiteral("RV_klasyfikacja_zapisu"), Model.IdDokumentuNadrzednego,
+                                        PobierzIdObiektu());
+            });
+        }
+    });
+    connect(btnDoBufora, &QPushButton::clicked, this, [this] { btnDoBuforaClick(); });
+    // The parts of the form not here yet say so.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BNotaKorygujaca, BDokumentPierwotny, btUwagi,
+                                                                        BZaawansowane, btWybierzZrodlowy})
+        connect(b, &QAbstractButton::clicked, this, [] { WykonajZKomunikatem([] { throw EMessOut(kNiedostepnaFormularza); }); });
+    connect(btUsunDokZrodlowy, &QPushButton::clicked, this, [this] {
+        edycja([this] {
+            Model.IdVat150 = 0;
+            edNrZrodlowego->clear();
+        });
+    });
+}
+
+void TFZapisRejestr::polaczKwoty()
+{
+    // What the user typed goes to the model, which answers for every other box.
+    const auto naKwote = [this](TQXNumEdit* e, std::function<void(Currency)> f) {
+        connect(e, &QLineEdit::textEdited, this, [this, e, f] { edycja([e, f] { f(e->Kwota()); }); });
+    };
+    naKwote(FrMainLiniaVAT->ENetto, [this](Currency c) { Model.WpiszNettoGlowne(c); });
+    naKwote(FrMainLiniaVAT->EVAT, [this](Currency c) { Model.WpiszVatGlowny(c); });
+    naKwote(FrMainLiniaVAT->EBrutto, [this](Currency c) { Model.WpiszBruttoGlowne(c); });
+    for (std::size_t i = 0; i < 9; ++i) {
+        TFrLiniaVat* l = LinieVAT[i];
+        const int id = kIdLiniiFormularza[i];
+        naKwote(l->ENetto, [this, id](Currency c) { Model.WpiszNettoStawki(id, c); });
+        naKwote(l->EVAT, [this, id](Currency c) { Model.WpiszVatStawki(id, c); });
+        naKwote(l->EBrutto, [this, id](Currency c) { Model.WpiszBruttoStawki(id, c); });
+        connect(l->CPrzeliczaj, &QCheckBox::clicked, this, [this, id](bool b) {
+            edycja([this, id, b] {
+                if (LiniaVatZapisu* m = Model.Linia(id)) {
+                    m->Przeliczaj = b;
+                    Model.WpiszNettoStawki(id, m->Netto());
+                }
+            });
+        });
+    }
+    // "Licz VAT" of the main line: the rate's line follows it on "&Podstawowe".
+    connect(FrMainLiniaVAT->CPrzeliczaj, &QCheckBox::clicked, this, [this](bool b) {
+        edycja([this, b] {
+            Model.Glowna.Przeliczaj = b;
+            Model.WpiszNettoGlowne(Model.Glowna.Netto());
+        });
+    });
+    naKwote(EValue0, [this](Currency c) { Model.WpiszKwoteStawki(10, c); });
+    naKwote(EValue0E, [this](Currency c) { Model.WpiszEksport(c); });
+    naKwote(EValueZW, [this](Currency c) { Model.WpiszKwoteStawki(12, c); });
+    naKwote(EValueNP, [this](Currency c) { Model.WpiszKwoteStawki(13, c); });
+    naKwote(EValueDK, [this](Currency c) { Model.WpiszKwoteStawki(15, c); });
+    connect(CStawkaVAT, &QComboBox::activated, this,
+            [this](int i) { edycja([this, i] { Model.WybierzStawke(CStawkaVAT->itemText(i)); }); });
+}
+
+void TFZapisRejestr::zbierzKontrahenta()
+{
+    Model.IdKontrahenta = FrKontrahent->IdKontrahenta();
+    Model.TypKontrahenta = FrKontrahent->RodzajKontrahenta.isNull() ? QChar(u'K') : FrKontrahent->RodzajKontrahenta;
+}
+
+void TFZapisRejestr::pokazKwoty()
+{
+    const FormularzZapisuRejestru& m = Model;
+    PokazLinieZapisu(FrMainLiniaVAT, m.Glowna);
+    FrMainLiniaVAT->LStawka->hide();
+    for (std::size_t i = 0; i < 9; ++i) {
+        const int id = kIdLiniiFormularza[i];
+        const LiniaVatZapisu* l = m.Linia(id);
+        PokazLinieZapisu(LinieVAT[i], *l);
+        const qx::vat::TStawkaVAT* s = StawkiVAT.ZnajdzPoId(id);
+        bool widoczna = l->Widoczna && s && s->Widoczna;
+        if (id == 8)
+            widoczna = widoczna && m.Linia5nWidoczna;
+        LinieVAT[i]->setVisible(widoczna);
+    }
+    const std::array<std::pair<TPoleKwotyVat*, int>, 5> pola{
+        {{EValue0, 10}, {EValue0E, 11}, {EValueZW, 12}, {EValueNP, 13}, {EValueDK, 15}}};
+    for (const auto& para : pola) {
+        const PoleKwotyZapisu* p = m.Pole(para.second);
+        UstawKwoteBezZmiany(para.first, p->Wartosc);
+        para.first->setEnabled(p->Dostepne);
+    }
+    const bool dk = m.Pole(15)->Widoczne_;
+    for (QWidget* w : std::initializer_list<QWidget*>{EValueDK, LValueDK, LValueDK2})
+        if (w)
+            w->setVisible(dk);
+    UstawKwoteBezZmiany(ENettoRazem, m.NettoRazem);
+    UstawKwoteBezZmiany(EVATRazem, m.VatRazem);
+    UstawKwoteBezZmiany(EBruttoRazem, m.BruttoRazem);
+
+    UstawListeBezZmiany(CStawkaVAT, m.ListaStawek, m.IndeksStawki);
+    CStawkaVAT->setVisible(m.StawkaWidoczna);
+    Panel6->setVisible(!m.StawkaWidoczna);
+    GMainVAT->setVisible(m.GrupaStawkiWidoczna);
+    P0E->setVisible(m.PanelEksportuWidoczny);
+    LExp->setText(m.EtykietaEksportu.isEmpty() ? QStringLiteral("0 % exp") : m.EtykietaEksportu);
+    CTaxFree->setEnabled(m.TaxFreeDostepny);
+    ustawCheck(CTaxFree, m.TaxFree);
+    UstawZakladkeWidoczna(PageControl, TabVAT, m.ZakladkaVATWidoczna);
+}
+
+void TFZapisRejestr::pokazDaty()
+{
+    const FormularzZapisuRejestru& m = Model;
+    const qx::vat::PolaDatRejestru& p = m.PolaDat;
+    EDataWystawienia->UstawDate(m.DataWystawienia);
+    EDataOtrzymania->UstawDate(m.DataOtrzymania);
+    EData_Sprzedazy->UstawDate(m.DataZapisu);
+    EDataNaliczeniaVAT->UstawDate(m.NaliczenieOkreslone ? m.DataNaliczenia : QDate());
+    EDataNaliczeniaVAT->setEnabled(m.NaliczenieOkreslone);
+    EDataWystawienia->Znacznik = m.RecznaWystawienia ? 1 : 0;
+    EDataOtrzymania->Znacznik = m.RecznaOtrzymania ? 1 : 0;
+    EDataNaliczeniaVAT->Znacznik = m.RecznaNaliczenia ? 1 : 0;
+    // Before a VAT type decides (code 0) the fields keep their first state.
+    const bool typ = m.KodTypuVAT() > 0;
+    EDataOtrzymania->setVisible(!typ || p.DataOtrzymaniaWidoczna);
+    LDataOtrzymania->setVisible(!typ || p.DataOtrzymaniaWidoczna);
+    EDataOtrzymania->setEnabled(!typ || p.DataOtrzymaniaDostepna);
+    // The booking date "Sprzedaży" follows the register: a sale shows it.
+    EData_Sprzedazy->setVisible(m.DataZapisuWidoczna);
+    LData_Sprzedazy->setVisible(m.DataZapisuWidoczna);
+    EData_Sprzedazy->setEnabled(m.DataZapisuDostepna);
+    const bool naliczenia = !typ || p.DataNaliczeniaWidoczna;
+    EDataNaliczeniaVAT->setVisible(naliczenia);
+    cbDataNaliczeniaVAT->setVisible(naliczenia && p.CheckNaliczeniaWidoczny);
+    ustawCheck(cbDataNaliczeniaVAT, m.NaliczenieOkreslone);
+    LDataPowstania->setVisible(p.LDataPowstaniaWidoczna);
+    B90->setVisible(p.B90Widoczny);
+    L90->setVisible(p.B90Widoczny);
+    B90->setText(m.PodpisB90);
+    CMiesiacOdliczeniaFr->UstawDateOdniesienia(m.MiesiacOdniesienia);
+    const qx::vat::PolaOdliczeniaRejestru& o = m.PolaOdliczenia;
+    GOdliczenie->setVisible(m.Kierunek != 1 && (o.OdliczenieWidoczne || o.MiesiacWidoczny || o.NotaWidoczna));
+    COdliczenieVAT->setVisible(o.OdliczenieWidoczne);
+    COdliczenieVAT->setCurrentIndex(m.IndeksOdliczenia);
+    CMiesiacOdliczeniaFr->setVisible(o.MiesiacWidoczny);
+    LMiesiacOdliczenia->setVisible(o.MiesiacWidoczny);
+    pnOdliczenieWgRozrach->setVisible(o.NotaWidoczna);
+}
+
+void TFZapisRejestr::pokazPlatnosci()
+{
+    const FormularzZapisuRejestru& m = Model;
+    EDataWystawienia2->UstawDate(m.DataWystawienia2);
+    EData_Platnosci->UstawDate(m.DataPlatnosci);
+    if (!ETermin->hasFocus() || ETermin->value() != m.Termin) {
+        const QSignalBlocker b(ETermin);
+        ETermin->setValue(m.Termin);
+    }
+    PZaplacono->setVisible(m.ZaplaconoWidoczne);
+    for (QWidget* w : std::initializer_list<QWidget*>{ETermin, EData_Platnosci, BSet, EPozostalo})
+        w->setEnabled(m.RozliczeniaDostepne);
+    EData_Platnosci->setFocusPolicy(m.DataPlatnosciWTabulacji ? Qt::StrongFocus : Qt::ClickFocus);
+    ustawCheck(CNie_Rozliczaj, m.NieRozliczaj);
+    UstawKwoteBezZmiany(EPozostalo, m.Pozostalo);
+    ustawRadio(BKwotaRozrachunku, m.RodzajKwotyRozrach);
+    UstawKwoteBezZmiany(EWartoscDokumentu, m.KwotaRozrachunku);
+    EWartoscDokumentu->setEnabled(m.KwotaRozrachunkuDostepna);
+}
+
+void TFZapisRejestr::Pokaz()
+{
+    pokazuje_ = true;
+    const FormularzZapisuRejestru& m = Model;
+    setWindowTitle(m.Podpis);
+    LabelName->setText(m.NaglowekRejestru);
+    LabelName->adjustSize();
+    LName->clear();
+    btnDoBufora->setVisible(m.DoBuforaWidoczny);
+    qxslDoBufora->setVisible(m.DoBuforaWidoczny);
+    imBuforowana->setVisible(m.ObrazBuforaWidoczny);
+
+    LNumer->setVisible(OpcjeIni.NumerujRecznie);
+    ENumer->setVisible(OpcjeIni.NumerujRecznie);
+    BKorekta->setVisible(m.KorektaWidoczna);
+    ustawCheck(BKorekta, m.Korekta);
+    // A register of originals keeps the corrected number only while one is there.
+    const bool numerPierwotnego = m.KorektaWidoczna || m.Korekta || !ENumerPierwotnego->text().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{lbKorekta, ENumerPierwotnego, BDokumentPierwotny})
+        w->setVisible(numerPierwotnego);
+    ENumerPierwotnego->setEnabled(m.NumerPierwotnegoDostepny && !m.OperacjaZPoziomuKsiegi);
+    BDokumentPierwotny->setEnabled(m.NumerPierwotnegoDostepny && !m.OperacjaZPoziomuKsiegi);
+    ustawCheck(CMP, m.FakturaMP);
+    CMP->setEnabled(m.FakturaMPDostepna && m.PolaDat.FakturaMPDostepna && !m.OperacjaZPoziomuKsiegi);
+    wfcbFiskalny->setVisible(m.FiskalnyWidoczny);
+    ustawCheck(wfcbFiskalny, m.Fiskalny);
+    wfcbFiskalny->setEnabled(!m.OperacjaZPoziomuKsiegi);
+    BKorekta->setEnabled(!m.OperacjaZPoziomuKsiegi);
+    cbMarza->setVisible(!OpcjeProgramu.NieUzywajMarzy);
+    ustawCheck(cbMarza, m.Marza);
+    gbMarza->setVisible(m.GrupaMarzyWidoczna && !OpcjeProgramu.NieUzywajMarzy);
+
+    UstawListeBezZmiany(CTypVAT, m.TypyVAT, m.IndeksTypu);
+    CTypVAT->setEnabled(m.TypVATDostepny);
+    CTrojstronna->setEnabled(m.TrojstronnaDostepna);
+    ustawCheck(CTrojstronna, m.Trojstronna);
+    CArt28Art100->setVisible(m.Art28Art100Widoczny);
+    if (!m.PodpisArt28.isEmpty())
+        CArt28Art100->setText(m.PodpisArt28);
+    ustawCheck(CArt28Art100, m.Art28Art100);
+    CBUslugi->setVisible(m.UslugiWidoczne);
+    ustawCheck(CBUslugi, m.Uslugi);
+    lbNazwaUslugi->setVisible(m.OpisUslugiWidoczny);
+    EOpisUslugi->setVisible(m.OpisUslugiWidoczny);
+
+    pnKwotaDoNadrzednego->setVisible(m.PozycjaVAT());
+    BKwotaDoNadrzednego[3]->setVisible(m.Kierunek == 2);
+    ustawRadio(BKwotaDoNadrzednego, m.PozycjaVAT() ? m.RodzajKwotyDoNadrzednego : -1);
+
+    pokazDaty();
+    pokazKwoty();
+    pokazPlatnosci();
+    BOK->setEnabled(m.ZapiszDostepny);
+    pokazuje_ = false;
+}
+
+void TFZapisRejestr::wczytajRozliczenia()
+{
+    BSet->setRowCount(0);
+    const int id = PobierzIdObiektu();
+    if (Model.Tryb != 2 || id <= 0 || !Polecenie || !Polecenie->Connection) {
+        Model.PrzeliczPozostalo(std::nullopt);
+        return;
+    }
+    auto& c = Polecenie->Connection->Physical();
+    const QList<qx::vat::DokumentSplaty> dokumenty = qx::vat::DokumentySplatZapisu(c, id);
+    BSet->setRowCount(int(dokumenty.size()));
+    for (int w = 0; w < dokumenty.size(); ++w) {
+        const qx::vat::DokumentSplaty& d = dokumenty[w];
+        auto* n = new QTableWidgetItem(d.Numer);
+        n->setData(Qt::UserRole, d.IdDokumentu);
+        BSet->setItem(w, 0, n);
+        BSet->setItem(w, 1, new QTableWidgetItem(FormatujDate(d.Data)));
+        auto* k = new QTableWidgetItem(FormatujKwote(d.Kwota));
+        k->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        BSet->setItem(w, 2, k);
+    }
+    Model.PrzeliczPozostalo(qx::vat::WczytajSplatyZapisu(c, id));
+}
+
+void TFZapisRejestr::PrepareForm(bool flaga)
+{
+    (void)flaga;
+    zapisany_ = 0;
+    Model.ZapisDoBufora = false;
+    Model.PoPrzygotowaniu = false;
+    BelkaUlozona = false;
+    for (TQXDateEdit* e : {EDataWystawienia, EDataOtrzymania, EData_Sprzedazy, EDataNaliczeniaVAT, EDataWystawienia2,
+                           EData_Platnosci})
+        e->Resetuj();
+    FrKontrahent->Wyczysc(false);
+    FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
+    FrKlasyfikacje->DoPrzeladowania = true;
+    FrHistoriaDokumentu1->Wyczysc();
+    for (QLineEdit* e : {ENumerDowodu, ENumerPierwotnego, EUwagi, EOpisUslugi, edNrZrodlowego})
+        e->clear();
+    ENumer->setValue(0);
+    cbNieDotyczyArt89->setChecked(false);
+
+    const int tryb = trybEdycji() == 2 ? 2 : 1;
+    const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
+    if (tryb == 2 && !zWiersza)
+        throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    const auto liczba = [this](const char* nazwa) { return PobierzParametr(QString::fromLatin1(nazwa)).toInt(); };
+    Model.OperacjaZPoziomuKsiegi = liczba("OperacjaZPoziomuKsiegi") != 0;
+    Model.RodzajOperacjiSTPowiazanego = liczba("RodzajOperacjiSTPowiazanego");
+    Model.IDOperacjiSTPowiazanego = liczba("IDOperacjiSTPowiazanego");
+    Model.IDSTPowiazanego = liczba("IDSTPowiazanego");
+    Model.IdDokumentuNadrzednego = PobierzParametr(QStringLiteral("IDDokumentuNadrzednego")).toInt();
+
+    // A new entry dates itself in the working month.
+    const QDate robocza = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
+    Model.DataWystawienia = Model.DataWystawienia2 = Model.DataOtrzymania = Model.DataZapisu = robocza;
+    Model.DataNaliczenia = Model.DataPlatnosci = Model.MiesiacOdniesienia = robocza;
+    Model.NieRozliczaj = true;
+    Model.Przygotuj(qx::vat::RejestrBiezacy, PobierzParametr(QStringLiteral("Rejestr_Nazwa")).toString(), tryb,
+                    zWiersza && tryb == 1);
+    Model.CTypVATChange();
+    Model.PoPrzygotowaniu = true;
+    UstawIdObiektu(0);
+    BZaawansowane->setVisible(PobierzParametr(QStringLiteral("PokazZaawansowane")).toBool());
+    FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
+    wczytajRozliczenia();
+    PageControl->setCurrentWidget(TabPodstawowe);
+    Pokaz();
+    ENumerDowodu->setFocus();
+}
+
+void TFZapisRejestr::btnDoBuforaClick()
+{
+    Model.ZapisDoBufora = true;
+    Zatwierdz();
+    Model.ZapisDoBufora = false;
+}
+
+void TFZapisRejestr::BOKClick()
+{
+    if (!Polecenie || !Polecenie->Connection)
+        throw EMessOut(kNiedostepnaFormularza);
+    zbierzKontrahenta();
+    throw EMessOut(kNiedostepnaFormularza);
+}
+
+void TFZapisRejestr::ApplyChanges(TCommand&)
+{
+    // The save ran in BOKClick, while the form could still stay open.
+    WykonajPolecenie = false;
+    UstawIdObiektu(zapisany_);
+}
+
+void TFZapisRejestr::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_F10 && (shift & Qt::ShiftModifier)) {
+        key = 0;
+        if (btnDoBufora->isVisible() && btnDoBufora->isEnabled())
+            btnDoBufora->click();
+        return;
+    }
+    if (key == Qt::Key_9 && (shift & Qt::ControlModifier)) {
+        key = 0;
+        if (B90->isVisible())
+            B90->click();
+        return;
+    }
+    if (key == Qt::Key_K && (shift & Qt::ControlModifier) && !(shift & Qt::AltModifier)) {
+        key = 0;
+        PageControl->setCurrentWidget(TabKlasyfikacje);
+        return;
+    }
+    TFFormatkaEdit::FormKeyDown(key, shift);
+}
+
+void registerEntryFormWindow(ObjectTypeRegistry& registry)
+{
+    registry.registerEditForm(102, [](QObject* o) { return new TFZapisRejestr(qobject_cast<QWidget*>(o)); });
+}
+
+} // namespace qx::vat_ui

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The register entry form as the register list opens it, on each engine:
+// the captions and controls of the modes and registers, the amounts the
+// user types answered by the form's model, a cancelled form leaving
+// nothing, and the screenshot.
+#include "app/registration_windows.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/dispatcher.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/date_edit.h"
+#include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "rights_fixture.h"
+#include "shell/context/working_period.h"
+#include "support/amount_text.h"
+#include "support/when_modal.h"
+#include "vat/entries/model.h"
+#include "vat/list/register_entries.h"
+#include "vat/rates.h"
+#include "vat_ui/entries/entry_form_window.h"
+#include "vat_ui/list/register_list_window.h"
+#include "vat_ui/vat_line_frame.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace qx::test {
+namespace form_window_db_test {
+namespace {
+
+using qx::test::zl;
+using qx::vat_ui::TFZapisRejestr;
+
+const QString ShotsFormularza = QStringLiteral("/work/shots");
+
+void wpiszFormularz(QLineEdit* e, const QString& tekst)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+}
+
+void wybierzFormularz(QComboBox* c, const QString& tekst)
+{
+    const int i = c->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// A control is shown when it would be on screen with its window.
+bool widoczny(const QWidget* w)
+{
+    return w->isVisibleTo(w->window());
+}
+
+class RegisterEntryWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
+             {QDate(2024, 3, 1)});
+        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
+        enterFirm(3);
+        AktualnaFirma.IdRodzaju = 1;
+        AktualnaFirma.Rozliczanie = 63;
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        AktualnyRok = 2024;
+        AktualnyMiesiac = QDate(2024, 3, 1);
+        AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
+        UstawOkresRoboczy(QDate(2024, 3, 1));
+        // Sales of both kinds, purchases of originals, margin sales of corrections.
+        exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                            "TRYB_ODLICZENIA, PRZENIESIENIE_ZAPISU, MARZA) values (10, 3, 'Sprzedaż', 1, 3, 0, 1, 0), "
+                            "(20, 3, 'Zakupy', 2, 1, 7, 6, 0), (30, 3, 'Marża', 1, 2, 0, 1, 1)"));
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> okna;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<vat_ui::TFZapisRejestrB*>(w))
+                okna << w;
+        for (const QPointer<QWidget>& w : okna)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qx::vat::RejestrBiezacy = {};
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnyRok = 0;
+        AktualnyMiesiac = QDate();
+        AktualnyKoniecMiesiaca = QDate();
+        RightsDbTest::TearDown();
+    }
+    vat_ui::TFZapisRejestrB* otworz(int rejestr)
+    {
+        auto* o = dynamic_cast<vat_ui::TFZapisRejestrB*>(OpenBrowser(qx::vat::TypListyRejestru, rejestr, nullptr, 6));
+        EXPECT_NE(o, nullptr);
+        if (o) {
+            EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+        }
+        return o;
+    }
+    qlonglong zapisow() { return scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toLongLong(); }
+    int glebokosc() { return db().connection(qx::db::LogicalConnection::Edit).transactionDepth(); }
+    QTemporaryDir folder;
+};
+
+// What "&Dodaj" of each register's list opens: the caption and header, and
+// the controls the register and the user's right decide; "Anuluj" leaves
+// no row and no open transaction behind.
+TEST_P(RegisterEntryWindow, AddOpensTheFormAsTheRegisterDecides)
+{
+    struct Przypadek {
+        const char* opis;
+        int rejestr;
+        bool prawo;
+        const char* naglowek;
+        bool sprzedazy, korektaWidoczna, korekta, marza, doBufora;
+    };
+    const Przypadek przypadki[] = {
+        {"sales, both kinds", 10, true, "Sprzedaż", true, true, false, false, true},
+        {"purchases of originals", 20, true, "Zakupy", false, false, false, false, true},
+        {"margin sales of corrections", 30, true, "Marża", true, false, true, true, true},
+        {"sales, user saving to the buffer only", 10, false, "Sprzedaż", true, true, false, false, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AktualnyUzytkownik.OperacjeBezposrednie = p.prawo;
+        vat_ui::TFZapisRejestrB* lista = otworz(p.rejestr);
+        ASSERT_NE(lista, nullptr);
+        bool otwarta = false;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            otwarta = true;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
+            EXPECT_EQ(f->LabelName->text(), QStringLiteral("Rejestr VAT : ") + QString::fromUtf8(p.naglowek));
+            EXPECT_EQ(widoczny(f->EData_Sprzedazy), p.sprzedazy);
+            EXPECT_EQ(widoczny(f->wfcbFiskalny), p.sprzedazy);
+            EXPECT_EQ(widoczny(f->BKorekta), p.korektaWidoczna);
+            EXPECT_EQ(f->BKorekta->isChecked(), p.korekta);
+            EXPECT_EQ(widoczny(f->gbMarza), p.marza);
+            EXPECT_EQ(f->cbMarza->isChecked(), p.marza);
+            EXPECT_EQ(f->CTypVAT->isEnabled(), !p.marza);
+            EXPECT_FALSE(f->cbMarza->isEnabled());
+            EXPECT_EQ(widoczny(f->btnDoBufora), p.doBufora);
+            EXPECT_EQ(widoczny(f->imBuforowana), !p.doBufora);
+            // A sales entry starts without the service name.
+            EXPECT_FALSE(widoczny(f->EOpisUslugi));
+            // Every line of a margin register counts from gross.
+            EXPECT_EQ(f->Model.Glowna.OdBrutto, p.marza);
+            // A new entry dates itself on the working date.
+            EXPECT_EQ(f->EDataWystawienia->Data(), QDate(2024, 3, 1));
+            EXPECT_EQ(f->EDataWystawienia2->Data(), QDate(2024, 3, 1));
+            EXPECT_TRUE(widoczny(f->CStawkaVAT));
+            EXPECT_FALSE(widoczny(f->Panel6));
+            wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/1"));
+            f->BAnuluj->click();
+        });
+        RecordingPresenter komunikaty({IDNO});   // "Czy chcesz zapisać zmiany ?"
+        lista->BInsert->click();
+        EXPECT_TRUE(otwarta);
+        EXPECT_EQ(zapisow(), 0);
+        EXPECT_EQ(glebokosc(), 0);
+        delete lista;
+    }
+}
+
+// "&Popraw" on an entry of the list opens the form in edit mode.
+TEST_P(RegisterEntryWindow, EditOpensTheEntryInEditMode)
+{
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                        "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, WARTOSC_NETTO, WARTOSC_VAT, "
+                        "WARTOSC, IDDokumentuNadrzednego, ID_KONTRAHENTA) values (1, 3, 10, 1, 'FV 1/2024', ?, ?, ?, 1, "
+                        "1000000, 230000, 1230000, 0, 0)"),
+         {QDate(2024, 3, 2), QDate(2024, 3, 2), QDate(2024, 3, 2)});
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->DBGrid->CurrentId().has_value());
+    QString tytul;
+    int tryb = 0;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        tytul = f->windowTitle();
+        tryb = f->Model.Tryb;
+        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Rejestr VAT : Sprzedaż"));
+        f->BAnuluj->click();
+    });
+    RecordingPresenter komunikaty({IDNO});
+    lista->BUpdate->click();
+    EXPECT_EQ(tytul, QStringLiteral("Edycja zapisu w Rejestrze VAT"));
+    EXPECT_EQ(tryb, 2);
+    EXPECT_EQ(zapisow(), 1);
+    EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
+// The amounts the user types reach the model, and the controls show what
+// it answers: 8 % moves the whole main line into its rate; a second rate
+// on "&VAT" hides the combo and the main line shows the totals.
+TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    struct Stan {
+        Currency netto8, vat8, vatGlowny, bruttoGlowne;
+        bool combo = false, wszystkie = true;
+        Currency nettoRazem, vatRazem, bruttoRazem, nettoGlowneDwie;
+        bool comboDwie = true, wszystkieDwie = false;
+    } s;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/7"));
+        wybierzFormularz(f->CStawkaVAT, QStringLiteral("8  %"));
+        wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+        s.vatGlowny = f->FrMainLiniaVAT->EVAT->Kwota();
+        s.bruttoGlowne = f->FrMainLiniaVAT->EBrutto->Kwota();
+        vat_ui::TFrLiniaVat* l8 = f->LinieVAT[3];
+        s.netto8 = l8->ENetto->Kwota();
+        s.vat8 = l8->EVAT->Kwota();
+        s.combo = widoczny(f->CStawkaVAT);
+        s.wszystkie = widoczny(f->Panel6);
+
+        f->PageControl->setCurrentWidget(f->TabVAT);
+        wpiszFormularz(f->LinieVAT[0]->ENetto, QStringLiteral("100"));
+        f->PageControl->setCurrentWidget(f->TabPodstawowe);
+        s.nettoRazem = f->ENettoRazem->Kwota();
+        s.vatRazem = f->EVATRazem->Kwota();
+        s.bruttoRazem = f->EBruttoRazem->Kwota();
+        s.nettoGlowneDwie = f->FrMainLiniaVAT->ENetto->Kwota();
+        s.comboDwie = widoczny(f->CStawkaVAT);
+        s.wszystkieDwie = widoczny(f->Panel6);
+        QDir().mkpath(ShotsFormularza);
+        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr.png")));
+        f->BAnuluj->click();
+    });
+    RecordingPresenter komunikaty({IDNO});
+    lista->BInsert->click();
+    EXPECT_EQ(s.vatGlowny, zl("80.00"));
+    EXPECT_EQ(s.bruttoGlowne, zl("1080.00"));
+    EXPECT_EQ(s.netto8, zl("1000.00"));
+    EXPECT_EQ(s.vat8, zl("80.00"));
+    EXPECT_TRUE(s.combo);
+    EXPECT_FALSE(s.wszystkie);
+    EXPECT_EQ(s.nettoRazem, zl("1100.00"));
+    EXPECT_EQ(s.vatRazem, zl("103.00"));
+    EXPECT_EQ(s.bruttoRazem, zl("1203.00"));
+    EXPECT_EQ(s.nettoGlowneDwie, zl("1100.00"));
+    EXPECT_FALSE(s.comboDwie);
+    EXPECT_TRUE(s.wszystkieDwie);
+    EXPECT_EQ(zapisow(), 0);
+    delete lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, RegisterEntryWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace form_window_db_test
+} // namespace qx::test
