@@ -28,6 +28,7 @@
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
+#include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,7 +421,8 @@ TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
 TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
 {
     firma(1);
-    bool zakladka = false, glowna = true;
+    bool zakladka = false, glowna = true, zKsiegi = false;
+    QString tytulRejestru;
     QList<RecordedMessage> komunikaty;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         RecordingPresenter p;
@@ -430,16 +432,23 @@ TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
         f->btDodajVAT->click();   // no column yet
         wybierz(f->CKolumna, 0);
-        f->btDodajVAT->click();   // the register form is not here yet
+        // The register form opens for a position of this document.
+        gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+            tytulRejestru = r->windowTitle();
+            zKsiegi = r->Model.OperacjaZPoziomuKsiegi;
+            r->QDialog::done(QDialog::Rejected);
+        });
+        f->btDodajVAT->click();
         komunikaty = p.messages();
         f->QDialog::done(QDialog::Rejected);
     });
     dodaj(8);
     EXPECT_TRUE(zakladka);
     EXPECT_FALSE(glowna);
-    ASSERT_EQ(komunikaty.size(), 2);
+    ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_EQ(komunikaty[0].text, QStringLiteral("Nie wybrano kolumny zapisu"));
-    EXPECT_TRUE(komunikaty[1].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(tytulRejestru, QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
+    EXPECT_TRUE(zKsiegi);
     EXPECT_EQ(zapisow(), 0);
 }
 

@@ -31,7 +31,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +43,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace qx::vat_ui {
 
@@ -543,6 +544,32 @@ void TFZapisRejestr::polacz()
         });
     });
 
+    // Typing the NIP: when the frame's own rule chose a counterparty, the
+    // focus goes where the model says.
+    connect(FrKontrahent->ENip, &QLineEdit::textEdited, this, [this] {
+        const int id = FrKontrahent->IdKontrahenta();
+        if (id == 0 || id == Model.IdKontrahenta)
+            return;
+        edycja([this, id] {
+            Model.WybranoKontrahenta(id, FrKontrahent->RodzajKontrahenta.isNull() ? QChar(u'K')
+                                                                                 : FrKontrahent->RodzajKontrahenta);
+        });
+        using Cel = FormularzZapisuRejestru::CelFokusu;
+        switch (Model.FokusPoWyborzeKontrahenta()) {
+        case Cel::TypVAT:
+            CTypVAT->setFocus();
+            break;
+        case Cel::Stawka:
+            CStawkaVAT->setFocus();
+            break;
+        case Cel::Eksport:
+            EValue0E->setFocus();
+            break;
+        case Cel::ZakladkaVAT:
+            PageControl->setCurrentWidget(TabVAT);
+            break;
+        }
+    });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* z = PageControl->widget(i);
         Model.ZakladkaPodstawowa = z == TabPodstawowe;
@@ -865,8 +892,55 @@ void TFZapisRejestr::ApplyChanges(TCommand&)
     UstawIdObiektu(zapisany_);
 }
 
+QWidget* TFZapisRejestr::PoleNettoStawki(int idStawki) const
+{
+    for (std::size_t i = 0; i < 9; ++i)
+        if (kIdLiniiFormularza[i] == idStawki)
+            return LinieVAT[i]->ENetto;
+    switch (idStawki) {
+    case 10:
+        return EValue0;
+    case 11:
+        return EValue0E;
+    case 12:
+        return EValueZW;
+    case 13:
+        return EValueNP;
+    case 15:
+        return EValueDK;
+    default:
+        return nullptr;
+    }
+}
+
+bool TFZapisRejestr::FrLiniaVATENettoKeyDown(QWidget* nadawca)
+{
+    // The net boxes of the shown rates in the rate list's order.
+    QList<QWidget*> pola;
+    for (const auto& s : StawkiVAT.Stawki())
+        if (s->Widoczna)
+            if (QWidget* w = PoleNettoStawki(s->Id))
+                pola << w;
+    const qsizetype i = pola.indexOf(nadawca);
+    if (i < 0 || !std::any_of(LinieVAT.begin(), LinieVAT.end(), [nadawca](TFrLiniaVat* l) { return l->ENetto == nadawca; }))
+        return false;
+    for (qsizetype j = i + 1; j < pola.size(); ++j) {
+        QWidget* w = pola[j];
+        if (w->isVisibleTo(this) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return true;
+}
+
 void TFZapisRejestr::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(shift & Qt::ControlModifier)
+        && FrLiniaVATENettoKeyDown(focusWidget())) {
+        key = 0;
+        return;
+    }
     if (key == Qt::Key_F10 && (shift & Qt::ShiftModifier)) {
         key = 0;
         if (btnDoBufora->isVisible() && btnDoBufora->isEnabled())

@@ -13,6 +13,7 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
+#include "framework/frames/month_year_combo.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -266,6 +267,122 @@ TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
     EXPECT_FALSE(s.comboDwie);
     EXPECT_TRUE(s.wszystkieDwie);
     EXPECT_EQ(zapisow(), 0);
+    delete lista;
+}
+
+// The VAT type decides the panels: "Eksport poza UE" moves the main
+// line's 1 000.00 into the export amount and hides the rate group and the
+// "&VAT" tab, "Sprzedaż krajowa" brings it back; a supply abroad shows the
+// art. 100 box and "Usługi", which shows the service name.
+TEST_P(RegisterEntryWindow, TheVatTypeDecidesThePanels)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    struct {
+        bool eksport = false, grupa = true, zakladka = true;
+        Currency kwotaEksportu, nettoPowrot;
+        bool grupaPowrot = false, eksportPowrot = true;
+        bool art100 = false, uslugi = false, opisPrzed = true, opisPo = false;
+        QString podpisArt100;
+    } s;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+        wybierzFormularz(f->CTypVAT, QStringLiteral("Eksport poza UE"));
+        s.eksport = widoczny(f->P0E);
+        s.grupa = widoczny(f->GMainVAT);
+        s.zakladka = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabVAT));
+        s.kwotaEksportu = f->EValue0E->Kwota();
+        wybierzFormularz(f->CTypVAT, QStringLiteral("Sprzedaż krajowa"));
+        s.grupaPowrot = widoczny(f->GMainVAT);
+        s.eksportPowrot = widoczny(f->P0E);
+        s.nettoPowrot = f->FrMainLiniaVAT->ENetto->Kwota();
+        wybierzFormularz(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
+        s.art100 = widoczny(f->CArt28Art100);
+        s.podpisArt100 = f->CArt28Art100->text();
+        s.uslugi = widoczny(f->CBUslugi);
+        s.opisPrzed = widoczny(f->EOpisUslugi);
+        f->CBUslugi->click();
+        s.opisPo = widoczny(f->EOpisUslugi) && widoczny(f->lbNazwaUslugi);
+        f->BAnuluj->click();
+    });
+    RecordingPresenter komunikaty({IDNO});
+    lista->BInsert->click();
+    EXPECT_TRUE(s.eksport);
+    EXPECT_FALSE(s.grupa);
+    EXPECT_FALSE(s.zakladka);
+    EXPECT_EQ(s.kwotaEksportu, zl("1000.00"));
+    EXPECT_TRUE(s.grupaPowrot);
+    EXPECT_FALSE(s.eksportPowrot);
+    EXPECT_EQ(s.nettoPowrot, zl("1000.00"));
+    EXPECT_TRUE(s.art100);
+    EXPECT_EQ(s.podpisArt100.trimmed(), QStringLiteral("Art. 100 ust.1 pkt 4"));
+    EXPECT_TRUE(s.uslugi);
+    EXPECT_FALSE(s.opisPrzed);
+    EXPECT_TRUE(s.opisPo);
+    delete lista;
+}
+
+// A purchase shows its deduction: the kind and the month, "+ 180 dni"
+// with its key; a kind without deduction hides the month. Enter in the
+// net of a rate line goes to the next shown rate's net, from the last line
+// to the first single amount.
+TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(20);
+    ASSERT_NE(lista, nullptr);
+    struct {
+        bool odliczenie = false, miesiac = false, b90 = false, miesiacBez = true;
+        QString podpisB90;
+        QDate odbioru;
+        QWidget *oczekiwany = nullptr, *po23 = nullptr, *ostatni = nullptr, *poOstatnim = nullptr, *pierwszePole = nullptr;
+    } s;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        s.odliczenie = widoczny(f->COdliczenieVAT);
+        s.miesiac = widoczny(f->CMiesiacOdliczeniaFr);
+        s.b90 = widoczny(f->B90) && widoczny(f->L90);
+        s.podpisB90 = f->B90->text();
+        f->B90->click();
+        s.odbioru = f->EDataOtrzymania->Data();
+        wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
+        QDir().mkpath(ShotsFormularza);
+        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-zakup.png")));
+        f->PageControl->setCurrentWidget(f->TabVAT);
+        // The lines stand in the rate list's order: the next one that takes the focus.
+        for (std::size_t i = 1; i < f->LinieVAT.size() && !s.oczekiwany; ++i)
+            if (widoczny(f->LinieVAT[i]) && f->LinieVAT[i]->ENetto->isEnabled())
+                s.oczekiwany = f->LinieVAT[i]->ENetto;
+        f->LinieVAT[0]->ENetto->setFocus();
+        QTest::keyClick(f->LinieVAT[0]->ENetto, Qt::Key_Return);
+        s.po23 = f->focusWidget();
+        // The last shown line of the list.
+        for (vat_ui::TFrLiniaVat* l : f->LinieVAT)
+            if (widoczny(l))
+                s.ostatni = l->ENetto;
+        for (QWidget* w : std::initializer_list<QWidget*>{f->EValue0, f->EValueZW, f->EValueNP, f->EValueDK})
+            if (!s.pierwszePole && widoczny(w) && w->isEnabled())
+                s.pierwszePole = w;
+        s.ostatni->setFocus();
+        QTest::keyClick(s.ostatni, Qt::Key_Return);
+        s.poOstatnim = f->focusWidget();
+        f->PageControl->setCurrentWidget(f->TabPodstawowe);
+        wybierzFormularz(f->COdliczenieVAT, QStringLiteral("Bez odliczenia"));
+        s.miesiacBez = widoczny(f->CMiesiacOdliczeniaFr);
+        f->BAnuluj->click();
+    });
+    RecordingPresenter komunikaty({IDNO});
+    lista->BInsert->click();
+    EXPECT_TRUE(s.odliczenie);
+    EXPECT_TRUE(s.miesiac);
+    EXPECT_TRUE(s.b90);
+    EXPECT_EQ(s.podpisB90, QStringLiteral("+ 180 dni"));
+    EXPECT_EQ(s.odbioru, QDate(2024, 3, 1).addDays(180));
+    EXPECT_FALSE(s.miesiacBez);
+    ASSERT_NE(s.oczekiwany, nullptr);
+    EXPECT_EQ(s.po23, s.oczekiwany);
+    // After the last line come the single amounts of the list.
+    EXPECT_EQ(s.poOstatnim, s.pierwszePole);
     delete lista;
 }
 

@@ -134,6 +134,10 @@ public:
     void Pokaz();
     // "Zapisz do bufora".
     void btnDoBuforaClick();
+    // Enter in the net box of a rate line: the focus to the next shown,
+    // enabled net box or single amount in the rate list's order (none:
+    // it stays). False when the sender is no rate line's net box.
+    bool FrLiniaVATENettoKeyDown(QWidget* nadawca);
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -142,6 +146,7 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
+    QWidget* PoleNettoStawki(int idStawki) const;
     void zbudujPodstawowe();
     void zbudujVAT();
     void zbudujPlatnosci();
