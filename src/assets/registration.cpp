@@ -62,6 +62,14 @@ void registerServices()
                                   "ALTER TABLE RV_ST_WYDATEK ADD COLUMN DATA DATE;"
                                   "ALTER TABLE RV_ST_WYDATEK ADD COLUMN KWOTA BIGINT NOT NULL DEFAULT 0"),
                    {}, {}, {}});
+        // What a VAT register entry linked to an asset writes back when its
+        // net changes: an acceptance's initial value, an operation's value,
+        // and the operation group an expense belongs to.
+        steps.add({1103, QStringLiteral("Środki trwałe: wartości operacji, grupa wydatku"),
+                   QStringLiteral("ALTER TABLE RV_ST_OPERACJA ADD COLUMN WARTOSC_POCZATKOWA BIGINT NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_ST_OPERACJA ADD COLUMN WARTOSC_OPERACJI BIGINT NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_ST_WYDATEK ADD COLUMN ID_GRUPY_OPERACJI INTEGER NOT NULL DEFAULT 0"),
+                   {}, {}, {}});
         // The newest goes first: the operations and expenses before their assets.
         DodajTabeleDanychFirmy(QStringLiteral("RV_SRODEK_TRWALY"), QStringLiteral("ID_FIRMY"));
         const QString zeSrodkaFirmy =

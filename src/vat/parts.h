@@ -8,4 +8,6 @@ void registerSumming();
 void registerPrint();
 void registerList();
 void registerEntries();
+void registerSettings();
+void registerStatements();
 } // namespace qx::vat

@@ -28,6 +28,8 @@ void registerServices()
         registerPrint();
         registerList();
         registerEntries();
+        registerStatements();
+        registerSettings();
     });
 }
 

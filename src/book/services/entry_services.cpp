@@ -165,25 +165,6 @@ int WybierzRejestrVAT(qx::db::Connection& c, int idFirmy, int rodzajEwidencji, c
     return pytaj && wybierz ? wybierz(kandydaci) : 0;
 }
 
-void PodzielKwotyProcentowo(Currency& netto1, Currency* vat1, Currency& netto2, Currency netto, Currency vat,
-                            Currency procent, Currency* vat2, int)
-{
-    const Currency grosz = Currency::fromGrosze(1);
-    const Currency sto = Currency::fromWhole(100);
-    const auto podziel = [&](Currency kwota, Currency& pierwsza, Currency& druga) {
-        druga = Currency::mulDiv(kwota, procent, sto, grosz);
-        pierwsza = Currency::mulDiv(kwota, sto - procent, sto, grosz);
-        const Currency reszta = Zaokraglij(kwota - (pierwsza + druga), grosz);
-        if (reszta > Currency())
-            pierwsza += reszta;
-        else
-            druga += reszta;
-    };
-    podziel(netto, netto1, netto2);
-    if (vat1 && vat2)
-        podziel(vat, *vat1, *vat2);
-}
-
 void PobierzNumerKsiegowania(qx::db::Connection& c, int idFirmy, int idRejestru, int idSamochodu,
                              const QDate& dataKsiegowania, const QDate& dataNaliczeniaVAT,
                              const QDate& dataUzyskaniaPrzychodu, const QDate& miesiacOdliczeniaVAT,

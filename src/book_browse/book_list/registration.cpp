@@ -32,6 +32,9 @@ void ustawUslugiRejestru()
     u.PrzeniesDoBufora = [](TDataM& dm, int idFirmy, const QList<int>& ids) {
         return book_browse::PrzeniesDoBufora(dm, idFirmy, ids, ListaPrzeniesienia::Rejestr);
     };
+    u.PrzeniesPowiazaniaZapisu = [](qx::db::Connection& c, int rodzaj, int z, int na) {
+        book::PrzeniesPowiazaniaZapisu(c, rodzaj, z, na);
+    };
 }
 
 } // namespace

@@ -144,6 +144,11 @@ void BrowseModel::SetCaption(const QString& column, const QString& caption)
     captions_.insert(column.toLower(), caption);
 }
 
+void BrowseModel::SetHint(const QString& column, const QString& hint)
+{
+    hints_.insert(column.toLower(), hint);
+}
+
 void BrowseModel::SetKind(const QString& column, Kind kind)
 {
     kinds_.insert(column.toLower(), kind);
@@ -1369,9 +1374,24 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const
 
 QVariant BrowseModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::ToolTipRole) {
+        const auto h = hints_.constFind(columns_.at(section).toLower());
+        return h == hints_.constEnd() ? QVariant() : QVariant(*h);
+    }
+    if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return captions_.value(columns_.at(section).toLower(), columns_.at(section));
+}
+
+bool BrowseModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::ToolTipRole || section < 0 || section >= columns_.size())
+        return QAbstractTableModel::setHeaderData(section, orientation, value, role);
+    SetHint(columns_.at(section), value.toString());
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 Qt::ItemFlags BrowseModel::flags(const QModelIndex& index) const

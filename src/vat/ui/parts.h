@@ -12,4 +12,6 @@ void registerSummingTypes(ObjectTypeRegistry& registry);
 void registerPrintTypes(ObjectTypeRegistry& registry);
 void registerListTypes(ObjectTypeRegistry& registry);
 void registerEntriesTypes(ObjectTypeRegistry& registry);
+void registerSettingsTypes(ObjectTypeRegistry& registry);
+void registerStatementsTypes(ObjectTypeRegistry& registry);
 } // namespace qx::vat_ui

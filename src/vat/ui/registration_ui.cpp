@@ -13,6 +13,8 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerPrintTypes(registry);
     registerListTypes(registry);
     registerEntriesTypes(registry);
+    registerStatementsTypes(registry);
+    registerSettingsTypes(registry);
 }
 
 } // namespace qx::vat_ui

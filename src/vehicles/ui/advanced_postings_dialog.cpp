@@ -38,6 +38,7 @@ TFKsiegowaniaRozszerzone::TFKsiegowaniaRozszerzone(qx::db::Connection& c, QWidge
     uklad->addLayout(pola);
 
     auto* grupa = new QGroupBox(QStringLiteral("Czy zapis podlega art. 23 ustawy o PIT?"), this);
+    gbArt23 = grupa;
     auto* radio = new QVBoxLayout(grupa);
     rbArt23Nie = new QRadioButton(QStringLiteral("Nie - zapis zostanie umieszczony bezpośrednio w księdze"), grupa);
     rbArt23Tak = new QRadioButton(
@@ -77,6 +78,22 @@ void TFKsiegowaniaRozszerzone::UstawKosztySamochodu(const qx::vehicles::Ustawien
     // The car-cost page has no limit.
     ELimit->setEnabled(u.Strona != QStringLiteral("2"));
     (o.PodlegaArt23 == 1 ? rbArt23Tak : rbArt23Nie)->setChecked(true);
+}
+
+void TFKsiegowaniaRozszerzone::UstawZakupSamochodu(int idFirmy, int idRejestru, const QDate& miesiacOdliczenia,
+                                                   bool marza, int rodzajDokumentu)
+{
+    qx::vehicles::UstawieniaKosztowSamochodu u;
+    u.IdFirmy = idFirmy;
+    u.IdRejestru = idRejestru;
+    u.DataZapisu = miesiacOdliczenia;
+    u.Marza = marza;
+    u.RodzajDokumentu = rodzajDokumentu;
+    UstawKosztySamochodu(u);
+    CRejestr->setEnabled(false);
+    EMiesiac->setEnabled(false);
+    ELimit->setEnabled(false);
+    gbArt23->setVisible(false);
 }
 
 qx::vehicles::OdpowiedzKosztowSamochodu TFKsiegowaniaRozszerzone::Odpowiedz() const

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "vat/entries/positions.h"
+#include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
+#include <QApplication>
 
 namespace qx::vehicles_ui {
 
@@ -10,6 +13,16 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });
+    // "Zaawansowane" of the register entry form: the car purchase.
+    qx::vat::OknoOperacjiZaawansowanych() = [](qx::db::Connection& c, const qx::vat::TZakupSamochodu& z)
+        -> std::optional<qx::vat::TOdpowiedzZakupuSamochodu> {
+        TFKsiegowaniaRozszerzone okno(c, QApplication::activeWindow());
+        okno.UstawZakupSamochodu(z.IdFirmy, z.IdRejestru, z.MiesiacOdliczenia, z.Marza, z.RodzajDokumentu);
+        if (okno.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const qx::vehicles::OdpowiedzKosztowSamochodu o = okno.Odpowiedz();
+        return qx::vat::TOdpowiedzZakupuSamochodu{o.IdSamochodu, o.Procent};
+    };
 }
 
 } // namespace qx::vehicles_ui

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/corrections/original_document.h"
-#include "book/entry_form/corrections/correction_notes.h"
 #include "book/services/dependencies.h"
 #include "platform/db/connection.h"
 
@@ -47,32 +46,18 @@ void StanKorekty::Resetuj()
     *this = StanKorekty();
 }
 
-int ZnajdzDokumentPierwotny(qx::db::Connection& c, const KontekstKorekty& k, const StanKorekty& s)
+qx::vat::KryteriaPierwotnego KryteriaPierwotnegoKsiegi(const KontekstKorekty& k, const StanKorekty& s)
 {
-    const QString numer = s.PobierzNumerPierwotnego().trimmed();
-    if (!s.CzyKorekta() || numer.isEmpty())
-        return PierwotnyBrak;
-    const bool zakup = k.Kierunek != 1;
-    // The entry itself never corrects itself, even when its own number is
-    // the one typed.
-    QString sql = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE KIERUNEK = :kierunek AND ID_FIRMY = :firma"
-                                 " AND DATA_ZAPISU <= :data AND NR_DOKUMENTU = :numer AND ID <> :id");
-    QVariantMap p{{QStringLiteral("kierunek"), zakup ? 2 : 1},
-                  {QStringLiteral("firma"), k.IdFirmy},
-                  {QStringLiteral("data"), k.DataZapisu},
-                  {QStringLiteral("numer"), numer},
-                  {QStringLiteral("id"), k.IdZapisu}};
-    if (zakup) {
-        sql += QStringLiteral(" AND ID_KONTRAHENTA = :kontrahent");
-        p.insert(QStringLiteral("kontrahent"), k.IdKontrahenta);
-    }
-    sql += QStringLiteral(" ORDER BY ID LIMIT 2");
-    qx::db::Result r = c.exec(sql, Params(p));
-    if (r.eof())
-        return PierwotnyNieZnaleziony;
-    const int id = r.value(0).toInt();
-    r.next();
-    return r.eof() ? id : PierwotnyNiejednoznaczny;
+    qx::vat::KryteriaPierwotnego w;
+    w.Korekta = s.CzyKorekta();
+    w.Numer = s.PobierzNumerPierwotnego();
+    w.IdZapisu = k.IdZapisu;
+    w.IdFirmy = k.IdFirmy;
+    w.Kierunek = k.Kierunek;
+    w.RodzajDaty = qx::vat::DataPierwotnego::Zapisu;
+    w.Data = k.DataZapisu;
+    w.IdKontrahenta = k.IdKontrahenta;
+    return w;
 }
 
 namespace {
@@ -106,28 +91,6 @@ WarunekWyboruZapisu WarunekWyboruPierwotnego(const KontekstKorekty& k)
     return w;
 }
 
-QString TekstBrakKontrahentaPierwotnego()
-{
-    return QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!");
-}
-
-QString TekstPierwotnyMaZaliczki()
-{
-    return QStringLiteral(" Dokument pierwotny posiada zaliczki. Należy przenieść te zaliczki do dokumentu "
-                          "korygującego. Czy wykonać tę czynność ?");
-}
-
-QString TekstPierwotnyMaRozrachunki()
-{
-    return QStringLiteral(" Dokument pierwotny posiada rozrachunki. Należy powiązać te rozrachunki z dokumentem "
-                          "korygującym. Czy wykonać tę czynność ?");
-}
-
-QString TekstOdmowaOdnotowana()
-{
-    return QStringLiteral("Odmowa została odnotowana w bazie programu.");
-}
-
 WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const KontekstKorekty& k, StanKorekty& s,
                                                 const KrokiWyboruPierwotnego& kroki)
 {
@@ -143,43 +106,14 @@ WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const Kon
     s.UstawNumerPierwotnego(r.value(0).toString());
     s.UstawIdPierwotnego(wybrany);
 
-    const struct {
-        int rodzaj;
-        QString pytanie;
-    } przeniesienia[] = {{ZalFakturaKoncowaZaliczki, TekstPierwotnyMaZaliczki()},
-                         {ZalRozliczenieDokumentem, TekstPierwotnyMaRozrachunki()}};
-    for (const auto& p : przeniesienia) {
-        if (SprawdzZaleznoscZapisu(c, p.rodzaj, wybrany) == 0)
-            continue;
-        if (kroki.Pytaj && kroki.Pytaj(p.pytanie))
-            PrzeniesPowiazaniaZapisu(c, p.rodzaj, wybrany, k.IdZapisu);
-        else if (kroki.Informuj)
-            kroki.Informuj(TekstOdmowaOdnotowana());
-    }
+    qx::vat::ZaproponujPrzeniesieniaPierwotnego(c, wybrany, k.IdZapisu, SprawdzZaleznoscZapisu,
+                                                PrzeniesPowiazaniaZapisu, kroki.Pytaj, kroki.Informuj);
     return WynikWyboruPierwotnego::Wybrano;
 }
 
 int RodzajEDokumentowZapisu(int kierunek)
 {
     return kierunek == 1 ? 3 : 4;
-}
-
-bool CzySaNotyKorygujace(qx::db::Connection& c, int idZapisu)
-{
-    qx::db::Result r = c.exec(QStringLiteral("SELECT count(*) FROM RV_NOTY_KORYGUJACE WHERE ID_ZAPISU = :id"),
-                              Params(QVariantMap{{QStringLiteral("id"), idZapisu}}));
-    return !r.eof() && r.value(0).toLongLong() != 0;
-}
-
-QList<NotaKorygujaca> NotyKorygujaceZapisu(qx::db::Connection& c, int idZapisu)
-{
-    QList<NotaKorygujaca> noty;
-    qx::db::Result r = c.exec(QStringLiteral("SELECT ID, NUMER, DATA_WYSTAWIENIA FROM RV_NOTY_KORYGUJACE"
-                                             " WHERE ID_ZAPISU = :id ORDER BY DATA_WYSTAWIENIA, ID"),
-                              Params(QVariantMap{{QStringLiteral("id"), idZapisu}}));
-    for (; !r.eof(); r.next())
-        noty.append({r.value(0).toInt(), r.value(1).toString(), r.value(2).toDate()});
-    return noty;
 }
 
 } // namespace qx::book

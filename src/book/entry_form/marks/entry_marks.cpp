@@ -26,34 +26,6 @@ std::optional<QVariantList> wiersz(qx::db::Connection& c, const QString& sql, co
 
 } // namespace
 
-std::optional<QString> TekstUwagi(qx::db::Connection& c, int idUwagi)
-{
-    const auto w = wiersz(c, QStringLiteral("SELECT TEKST FROM RV_UWAGI WHERE ID = ?"), {idUwagi});
-    if (!w)
-        return std::nullopt;
-    return w->value(0).toString();
-}
-
-std::optional<QString> AkronimUwagi(const QString& tekst)
-{
-    if (tekst.size() > 2 && tekst.startsWith(u'*') && tekst.endsWith(u'*'))
-        return tekst.mid(1, tekst.size() - 2);
-    return std::nullopt;
-}
-
-WynikAkronimu RozwinAkronimUwagi(qx::db::Connection& c, const QString& tekst, bool akronimy)
-{
-    WynikAkronimu w{tekst, {}};
-    const auto akronim = akronimy ? AkronimUwagi(tekst) : std::nullopt;
-    if (!akronim)
-        return w;
-    if (const auto r = wiersz(c, QStringLiteral("SELECT TEKST FROM RV_UWAGI WHERE AKRONIM = ?"), {*akronim}))
-        w.Tekst = r->value(0).toString();
-    else
-        w.Komunikat = QStringLiteral("Brak w kartotece uwagi o akronimie '") + *akronim + u'\'';
-    return w;
-}
-
 Limit4000EUR CzyPrzekroczono4000EUR(qx::db::Connection& c, int idFirmy, int rokRoboczy, const QDate& dataZapisu,
                                     Currency kwota, const QString& tekstKolumny)
 {

@@ -1,28 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/marks/margin.h"
-#include "core/common/formatter.h"
 
 namespace qx::book {
-
-WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QString& etykietaStawki)
-{
-    WynikMarzy m;
-    m.KwotaMarzy = sprzedazBrutto - zakupBrutto;
-    if (m.KwotaMarzy < Currency() && sprzedazBrutto > Currency() && zakupBrutto > Currency())
-        m.KwotaMarzy = Currency();
-    m.Brutto = m.KwotaMarzy;
-    bool liczba = false;
-    const int r = etykietaStawki.left(2).trimmed().toInt(&liczba);
-    // A rate that is no number ("ZW", "NP") carries no VAT.
-    if (!liczba || r <= -100) {
-        m.Netto = m.Brutto;
-        return m;
-    }
-    m.Netto = Currency::mulDiv(m.Brutto, Currency::fromWhole(100), Currency::fromWhole(100 + r),
-                               Currency::fromGrosze(1));
-    m.Vat = m.Brutto - m.Netto;
-    return m;
-}
 
 Currency KwotaKsiegiMarzy(int sposob, const WynikMarzy& m, Currency sprzedazBrutto, Currency dotychczas)
 {
@@ -31,11 +10,6 @@ Currency KwotaKsiegiMarzy(int sposob, const WynikMarzy& m, Currency sprzedazBrut
     if (sposob == 2)
         return sprzedazBrutto - m.Vat;
     return dotychczas;
-}
-
-QString TekstMarzy(Currency kwotaMarzy)
-{
-    return FormatujKwote(kwotaMarzy, 2);
 }
 
 void MarzaZapisu::Kliknij(bool zaznaczona, int domyslnySposob)

@@ -19,8 +19,6 @@ Currency kwota(const QVariant& v)
     return Currency::fromStored(v);
 }
 
-int kierunekPozycji = 2;
-
 } // namespace
 
 const QStringList& TytulyKolumnPozycjiVAT()
@@ -155,16 +153,6 @@ std::optional<OdmowaPozycji> SprawdzDodaniePozycji(const KolumnaZapisuDlaPozycji
     if (k.RodzajEwidencji == 2 && k.TekstKolumny.isEmpty())
         return OdmowaPozycji{QStringLiteral("Wybierz przychód lub rozchód")};
     return std::nullopt;
-}
-
-int KierunekPozycjiVAT()
-{
-    return kierunekPozycji;
-}
-
-void UstawKierunekPozycjiVAT(int kierunekZapisu)
-{
-    kierunekPozycji = kierunekZapisu == 1 ? 1 : 2;
 }
 
 void PrzekazParametryPozycji(const ParametryPozycjiVAT& p)

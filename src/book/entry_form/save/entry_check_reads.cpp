@@ -120,7 +120,7 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     k.DataZapisu = w.DataZapisu;
     k.IdKontrahenta = w.IdKontrahenta;
     try {
-        s.IdPierwotnego = ZnajdzDokumentPierwotny(c, k, korekta);
+        s.IdPierwotnego = qx::vat::ZnajdzDokumentPierwotny(c, KryteriaPierwotnegoKsiegi(k, korekta));
     } catch (const qx::db::DbError&) {
         s.IdPierwotnego = PierwotnyNieZnaleziony;
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The corrected entry: the lookup by its typed number (bound as typed), the
-// pick in the book list with the moves of its advances and settlements to
-// the correction inside the form's transaction, the answers No, and the
-// correction notes of an entry.
-#include "book/entry_form/corrections/correction_notes.h"
+// The corrected entry: the pick in the book list with the moves of its
+// advances and settlements to the correction inside the form's transaction,
+// and the answers No. The lookup by number and the notes are the register
+// entry form's too (src/vat/entries/tests/corrections_db_test.cpp).
 #include "book/entry_form/corrections/original_document.h"
 #include "corrections_rows.h"
 #include "platform/db/connection.h"
@@ -49,49 +48,6 @@ protected:
         return k;
     }
 };
-
-TEST_P(OriginalDocument, LookupByTheTypedNumber)
-{
-    wpis(1, QStringLiteral("FV/1'A"));
-    wpis(2, QStringLiteral("FV/2"));
-    wpis(3, QStringLiteral("FV/2"), 1, 8);
-    wpis(4, QStringLiteral("FZ/4"), 2, 7);
-    wpis(5, QStringLiteral("FZ/5"), 2, 8);
-    wpis(6, QStringLiteral("FV/6"), 1, 7, QDate(2024, 3, 16));
-    wpis(7, QStringLiteral("FV/7"), 1, 7, QDate(2024, 3, 1), -1);
-    wpis(8, QStringLiteral("FV/8"), 1, 7, QDate(2024, 3, 15), 2);
-    wpis(Korekta, QStringLiteral("KOR/1"), 1, 7, QDate(2024, 3, 15));
-    wpis(9, QStringLiteral("' OR '1'='1"));
-    struct Przypadek {
-        const char* opis;
-        bool korekta;
-        int kierunek, kontrahent;
-        QString numer;
-        int wynik;
-    } przypadki[] = {
-        {"an apostrophe is found as typed", true, 1, 7, QStringLiteral("FV/1'A"), 1},
-        {"blanks around the number are trimmed", true, 1, 7, QStringLiteral("  FV/1'A "), 1},
-        {"a quoted condition is a number like any", true, 1, 7, QStringLiteral("' OR '1'='1"), 9},
-        {"a quoted condition that matches nothing", true, 1, 7, QStringLiteral("x' OR ''='"), -1},
-        {"two sales of one number, any contractor", true, 1, 7, QStringLiteral("FV/2"), -2},
-        {"a purchase of the contractor", true, 2, 7, QStringLiteral("FZ/4"), 4},
-        {"a purchase of another contractor", true, 2, 7, QStringLiteral("FZ/5"), -1},
-        {"a sale is no purchase", true, 2, 7, QStringLiteral("FV/2"), -1},
-        {"booked after the correction", true, 1, 7, QStringLiteral("FV/6"), -1},
-        {"waiting in the buffer", true, 1, 7, QStringLiteral("FV/7"), -1},
-        {"of another firm", true, 1, 7, QStringLiteral("FV/8"), -1},
-        {"the correction itself", true, 1, 7, QStringLiteral("KOR/1"), -1},
-        {"not a correction", false, 1, 7, QStringLiteral("FV/2"), 0},
-        {"no number", true, 1, 7, QStringLiteral("   "), 0},
-    };
-    for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        StanKorekty s;
-        s.UstawKorekte(p.korekta);
-        s.UstawNumerPierwotnego(p.numer);
-        EXPECT_EQ(ZnajdzDokumentPierwotny(edit(), kontekst(p.kierunek, p.kontrahent), s), p.wynik);
-    }
-}
 
 TEST_P(OriginalDocument, TheBrowsersConditionLeavesOutTheEntryAndLaterOnes)
 {
@@ -209,27 +165,6 @@ TEST_P(OriginalWithLinks, NoContractorNoPickOrAGoneEntryChangeNothing)
     EXPECT_EQ(WybierzDokumentPierwotny(edit(), kontekst(), s, kroki), WynikWyboruPierwotnego::Wybrano);
     EXPECT_TRUE(pytania.isEmpty());
     EXPECT_EQ(s.PobierzNumerPierwotnego(), QStringLiteral("ZAL/1"));
-}
-
-TEST_P(OriginalWithLinks, CorrectionNotesOfAnEntry)
-{
-    EXPECT_FALSE(CzySaNotyKorygujace(edit(), 1));
-    EXPECT_TRUE(NotyKorygujaceZapisu(edit(), 1).isEmpty());
-    const auto nota = [&](int id, int zapis, const QString& numer, QDate data) {
-        edit().exec(QStringLiteral("INSERT INTO RV_NOTY_KORYGUJACE (ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA)"
-                                   " VALUES (?, ?, ?, ?)"),
-                    qx::db::Params(QVariantList{id, zapis, numer, data}));
-    };
-    nota(1, 1, QStringLiteral("NK/2"), QDate(2024, 4, 2));
-    nota(2, 1, QStringLiteral("NK/1"), QDate(2024, 4, 1));
-    nota(3, 2, QStringLiteral("NK/3"), QDate(2024, 4, 1));
-    EXPECT_TRUE(CzySaNotyKorygujace(edit(), 1));
-    EXPECT_FALSE(CzySaNotyKorygujace(edit(), Korekta));
-    const QList<NotaKorygujaca> noty = NotyKorygujaceZapisu(edit(), 1);
-    ASSERT_EQ(noty.size(), 2);
-    EXPECT_EQ(noty.at(0).Numer, QStringLiteral("NK/1"));
-    EXPECT_EQ(noty.at(0).DataWystawienia, QDate(2024, 4, 1));
-    EXPECT_EQ(noty.at(1).Id, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OriginalDocument, ::testing::ValuesIn(engines()), engineName);

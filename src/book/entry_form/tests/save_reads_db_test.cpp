@@ -9,11 +9,9 @@
 #include "save_rows.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "support/child_kill.h"
 #include "support/program_database.h"
 #include <QElapsedTimer>
-#include <QProcess>
-#include <csignal>
-#include <sys/types.h>
 
 namespace qx::book::entry_reads_test {
 namespace {
@@ -404,29 +402,10 @@ TEST_P(EntryCheckReads, EditedRowHeldByAnotherUserGivesTheLockMessage)
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 3100 AND OPIS_ZDARZENIA = 'zmieniony'")), 1);
 }
 
-// The child saves and is killed before its commit; SQLite's file is closed
-// here while the child holds it.
+// The child saves and is killed before its commit.
 std::string zabijZapisWTrakcie(qx::test::TestDatabase& baza, int id)
 {
-    const bool sqlite = baza.profile().engine == qx::db::Engine::SQLite;
-    if (sqlite)
-        baza.close();
-    std::string blad;
-    {
-        QProcess dziecko;
-        dziecko.start(QStringLiteral(QX_BOOK_ENTRY_SAVE_CHILD), {baza.profileText(), QString::number(id)});
-        if (!dziecko.waitForStarted(10000) || !dziecko.waitForReadyRead(120000))
-            blad = "dziecko nie doszło do zapisu: " + dziecko.readAllStandardError().toStdString();
-        else if (dziecko.readLine().trimmed() != QByteArray("w trakcie"))
-            blad = "nieoczekiwana odpowiedź dziecka: " + dziecko.readAllStandardError().toStdString();
-        if (dziecko.state() != QProcess::NotRunning) {
-            ::kill(pid_t(dziecko.processId()), SIGKILL);
-            dziecko.waitForFinished(10000);
-        }
-    }
-    if (sqlite)
-        baza.reopen();
-    return blad;
+    return qx::test::zabijDzieckoWTrakcie(baza, QStringLiteral(QX_BOOK_ENTRY_SAVE_CHILD), QString::number(id));
 }
 
 TEST_P(EntryCheckReads, AKilledSaveLeavesNothing)

@@ -52,6 +52,30 @@ TEST_P(BrowseModelTest, OpensWithOnePageAndCountsOnDemand)
     EXPECT_EQ(size_t(m.rowCount()), expectedOrder(1, false, QStringLiteral("id < 30")).size());
 }
 
+TEST_P(BrowseModelTest, HeaderHintsStayWithTheirColumnsByName)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.SetHint(QStringLiteral("NAME"), QStringLiteral("Nazwa wiersza"));
+    m.Open();
+    const int name = m.ColumnIndex(QStringLiteral("name"));
+    const int amount = m.ColumnIndex(QStringLiteral("amount"));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(amount, 0);
+    EXPECT_EQ(m.headerData(name, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Nazwa wiersza"));
+    EXPECT_FALSE(m.headerData(amount, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(m.setHeaderData(amount, Qt::Horizontal, QStringLiteral("Kwota"), Qt::ToolTipRole));
+    // A list read again with its columns in another order keeps them.
+    ds.SqlSource = QStringLiteral("select g.amount, g.name, g.id from grid_rows g");
+    m.Open();
+    EXPECT_EQ(m.headerData(m.ColumnIndex(QStringLiteral("amount")), Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Kwota"));
+    EXPECT_EQ(m.headerData(m.ColumnIndex(QStringLiteral("name")), Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Nazwa wiersza"));
+    EXPECT_EQ(m.headerData(m.ColumnIndex(QStringLiteral("name")), Qt::Horizontal).toString(), QStringLiteral("name"));
+}
+
 TEST_P(BrowseModelTest, ScrollingReachesEveryRowOnceInOrder)
 {
     TQXADODataSet ds;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../entry_parts.h"
+#include "vat/entries/load.h"
 
 namespace qx::vat {
 

@@ -30,17 +30,21 @@ inline TRejestrBiezacy rejestr(int wariant, int rodzaj = 3, bool marza = false)
     return r;
 }
 
+// The program's rate list free and as at start, the firm settling every
+// kind, the user with the direct right: where every form test starts.
+inline void przygotujStawkiIFirme()
+{
+    StawkiVAT.OdwiazKontrolki();
+    StawkiVAT.LiniePrzypisane = false;
+    StawkiVAT.PrzywrocAktywnoscPoczatkowa();
+    UstawEtykietyStawekVAT(0);
+    AktualnaFirma.Rozliczanie = 63;
+    AktualnyUzytkownik.OperacjeBezposrednie = true;
+}
+
 class RegisterEntryModel : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        StawkiVAT.OdwiazKontrolki();
-        StawkiVAT.LiniePrzypisane = false;
-        StawkiVAT.PrzywrocAktywnoscPoczatkowa();
-        UstawEtykietyStawekVAT(0);
-        AktualnaFirma.Rozliczanie = 63;
-        AktualnyUzytkownik.OperacjeBezposrednie = true;
-    }
+    void SetUp() override { przygotujStawkiIFirme(); }
     void TearDown() override
     {
         if (m)

@@ -63,4 +63,12 @@ struct TStrukturaZapisuVAT {
     static const QStringList& KolumnyVAT();
 };
 
+// Splits the net amount (and the VAT amount when both VAT outputs are
+// given) into the rest and the percent's share, each rounded half away from
+// zero to 0.01; the remainder goes to the first part when positive, else to
+// the second, so the parts add up to the amount (100.01 at 50 %: 50.01 and
+// 50.00).
+void PodzielKwotyProcentowo(Currency& netto1, Currency* vat1, Currency& netto2, Currency netto, Currency vat,
+                            Currency procent, Currency* vat2, int flaga = 1);
+
 } // namespace qx::vat

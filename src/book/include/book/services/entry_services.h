@@ -8,6 +8,7 @@
 // state. Every value reaches SQL bound.
 #include "core/common/currency.h"
 #include "platform/db/connection.h"
+#include "vat/vat_position.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,12 +65,9 @@ int WybierzRejestrVAT(qx::db::Connection& c, int idFirmy, int rodzajEwidencji, c
                       int rodzajDokumentu, int kolumna, int marza, bool pytaj,
                       const WyborRejestruVAT& wybierz);
 
-// Splits the net amount (and the VAT amount when both VAT outputs are
-// given) into the rest and the percent's share, each rounded half away from
-// zero to 0.01; the remainder goes to the first part when positive, else to
-// the second, so the parts add up to the amount.
-void PodzielKwotyProcentowo(Currency& netto1, Currency* vat1, Currency& netto2, Currency netto, Currency vat,
-                            Currency procent, Currency* vat2, int flaga = 1);
+// The split of an amount by a percent, of the VAT positions
+// (qx::vat::PodzielKwotyProcentowo).
+using qx::vat::PodzielKwotyProcentowo;
 
 // The book and register numbers the server draws for an entry (the
 // numbering's RV_NrKsiegowaniaPobierz, on the given connection so its locks

@@ -5,7 +5,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/position_operations.h"
-#include "book_ui/entry_form/correction_notes_window.h"
+#include "vat_ui/entries/correction_notes_window.h"
 #include "framework/forms/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -155,15 +155,15 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
         WykonajZKomunikatem([this] {
             zbierzKontrahenta();
-            ParametryNotKorygujacych p;
+            vat::ParametryNotKorygujacych p;
             p.IdDokumentu = PobierzIdObiektu();
             p.Kontrahent = Model.KontrahentNazwa;
             p.NIPKontrahenta = Model.KontrahentNip;
             p.AdresKontrahenta = Model.KontrahentAdres;
             p.NumerFaktury = Model.NumerDowodu;
             p.DataFaktury = Model.Daty.Wystawienia;
-            DodajParametryNotKorygujacych(p);
-            PokazListeNotKorygujacych(this);
+            vat_ui::DodajParametryNotKorygujacych(p);
+            vat_ui::PokazListeNotKorygujacych(this);
         });
     });
     imBuforowana = nazwany(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");

@@ -4,6 +4,7 @@
 #include "vat/entry_settlements.h"
 #include "vat/vat_line.h"
 #include "vat/vat_period.h"
+#include "vat/vat_position.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -339,8 +340,27 @@ public:
     // --- saving ---
     // --- checks ---
     // --- positions ---
+    QStringList PozycjeKwotyNadrzednego;       // rgKwotaDoNadrzednego's items; none for an entry of its own
+    Currency KwotaDoNadrzednego;               // edKwotaDoNadrzednego
+    bool KwotaDoNadrzednegoDostepna = false;   // typed only with "Inna"
+    bool PanelKwotyDoNadrzednegoWidoczny = false;   // pnKwotaDoNadrzednego
+    bool ZakladkaPlatnosciWidoczna = true;     // "Pł&atności"
+    bool KontrahentDostepny = true;            // every control of the counterparty frame
+    // "Paragon fisk.", "Korekta do", the original's number, the issue, sale
+    // and receipt dates, "Faktura MP" and "VAT marża": the parent's own.
+    bool DaneNadrzednegoDostepne = true;
+    bool ZaawansowaneWidoczne = false;         // "PokazZaawansowane"
+    bool ZaawansowaneDostepne = false;         // enabled at the end of loading
+    bool PozycjeZapisane = false;              // "Zaawansowane" built its positions
+    std::vector<TStrukturaZapisuVAT> PozycjeZaawansowane;   // written by the save
     // --- corrections ---
+    QString NumerPierwotnego;          // ENumerPierwotnego: the typed number of the corrected document
     // --- margin, remarks, defaults ---
+    Currency SprzedazBrutto, ZakupBrutto;      // ESprzedazBrutto, EZakupBrutto
+    Currency KwotaMarzy;                       // stMarza
+    // The classifications of a "Defaults" record, copied by the save.
+    int IdZdarzeniaDomyslnego = 0;
+    int IdKlasyfikacjiDomyslnej = 0;
 
     // The form closes: the rate list is free for the next form and the
     // labels return to the first set.

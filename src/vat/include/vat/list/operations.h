@@ -38,6 +38,9 @@ struct TUslugiKsiegiRejestru {
     std::function<TWynikPrzeniesieniaRejestru(TDataM&, int idFirmy, int rodzajEwidencji, const QList<int>& ids)>
         PrzeniesDoRejestru;
     std::function<QList<int>(TDataM&, int idFirmy, const QList<int>& ids)> PrzeniesDoBufora;
+    // A correction takes over its original's advances (kind 1) or
+    // settlements (kind 2), on the form's connection in its transaction.
+    std::function<void(qx::db::Connection&, int rodzaj, int zZapisu, int naZapis)> PrzeniesPowiazaniaZapisu;
 };
 TUslugiKsiegiRejestru& UslugiKsiegiRejestru();
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QGroupBox;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
@@ -22,6 +23,11 @@ public:
     TFKsiegowaniaRozszerzone(qx::db::Connection& c, QWidget* owner);
 
     void UstawKosztySamochodu(const qx::vehicles::UstawieniaKosztowSamochodu& u);
+    // The car purchase of a register entry: its register and month of
+    // deduction are fixed, only the car and the percent of VAT to deduct
+    // are chosen.
+    void UstawZakupSamochodu(int idFirmy, int idRejestru, const QDate& miesiacOdliczenia, bool marza,
+                             int rodzajDokumentu);
     qx::vehicles::OdpowiedzKosztowSamochodu Odpowiedz() const;
 
     QComboBox* CSamochod = nullptr;
@@ -31,6 +37,7 @@ public:
     QLineEdit* ELimit = nullptr;
     QRadioButton* rbArt23Nie = nullptr;
     QRadioButton* rbArt23Tak = nullptr;
+    QGroupBox* gbArt23 = nullptr;
 
     // The last refusal shown by OK ("" none); the message is shown through
     // the program's presenter.

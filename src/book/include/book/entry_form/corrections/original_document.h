@@ -6,6 +6,7 @@
 // the moves of its advances and settlements to the correction. Everything
 // runs on the form's connection inside the opener's transaction, so a
 // cancelled form leaves nothing of the moves.
+#include "vat/entries/corrections.h"
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -17,10 +18,10 @@ class Connection;
 
 namespace qx::book {
 
-// IdPierwotnego beyond a real id.
-inline constexpr int PierwotnyBrak = 0;          // none chosen
-inline constexpr int PierwotnyNieZnaleziony = -1; // a number typed, no entry matched
-inline constexpr int PierwotnyNiejednoznaczny = -2; // more than one entry matched
+// IdPierwotnego beyond a real id, shared with the register entry form.
+using qx::vat::PierwotnyBrak;
+using qx::vat::PierwotnyNieZnaleziony;
+using qx::vat::PierwotnyNiejednoznaczny;
 // The edits' limit of the corrected entry's number.
 inline constexpr int DlugoscNumeruPierwotnego = 40;
 
@@ -66,12 +67,10 @@ struct KontekstKorekty {
     int IdKontrahenta = 0;     // FrKontrahent's contractor, 0 none
 };
 
-// The corrected entry by its typed number: 0 when the entry is not a
-// correction or the trimmed number is empty, else -1 none, -2 more than
-// one, or the one ID. Sales of the firm booked on or before the date;
-// purchases also of the contractor. The number is bound as typed (trimmed),
-// so an apostrophe is an apostrophe. A failing read raises its DbError.
-int ZnajdzDokumentPierwotny(qx::db::Connection& c, const KontekstKorekty& k, const StanKorekty& s);
+// What the lookup of the corrected entry by its typed number
+// (vat::ZnajdzDokumentPierwotny) gets from the book form: entries booked on
+// or before the booking date; purchases also of the contractor.
+qx::vat::KryteriaPierwotnego KryteriaPierwotnegoKsiegi(const KontekstKorekty& k, const StanKorekty& s);
 
 // The condition the book list (type 8) appends in select mode: the text
 // names its values as bound parameters (":wybor_..."), never pasted; used
@@ -82,11 +81,11 @@ struct WarunekWyboruZapisu {
 };
 WarunekWyboruZapisu WarunekWyboruPierwotnego(const KontekstKorekty& k);
 
-// The texts of the pick.
-QString TekstBrakKontrahentaPierwotnego();   // "Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"
-QString TekstPierwotnyMaZaliczki();
-QString TekstPierwotnyMaRozrachunki();
-QString TekstOdmowaOdnotowana();             // "Odmowa została odnotowana w bazie programu."
+// The texts of the pick, shared with the register entry form.
+using qx::vat::TekstBrakKontrahentaPierwotnego;
+using qx::vat::TekstOdmowaOdnotowana;
+using qx::vat::TekstPierwotnyMaRozrachunki;
+using qx::vat::TekstPierwotnyMaZaliczki;
 
 // What the window supplies to the pick: the book list in select mode (the
 // condition, the current id; answers the chosen id or 0), the Yes/No
@@ -114,8 +113,5 @@ WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const Kon
 // The kind of e-documents "linked documents" opens for the entry without
 // Ctrl: 3 for a sale, 4 for a purchase.
 int RodzajEDokumentowZapisu(int kierunek);
-
-// Whether the entry has correction notes (CzyNota of the save).
-bool CzySaNotyKorygujace(qx::db::Connection& c, int idZapisu);
 
 } // namespace qx::book

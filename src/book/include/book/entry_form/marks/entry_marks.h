@@ -6,6 +6,7 @@
 // and the art. 89a source. Every value reaches SQL bound; a failed read
 // behaves as no row.
 #include "core/common/currency.h"
+#include "vat/entries/defaults.h"
 #include <QDate>
 #include <QString>
 #include <array>
@@ -17,19 +18,14 @@ class Connection;
 
 namespace qx::book {
 
-// The remark of the dictionary (type 115) row; nullopt for no row.
-std::optional<QString> TekstUwagi(qx::db::Connection& c, int idUwagi);
-
-// EUwagiChange: with "Akronimy" on, a text longer than 2 characters between
-// two stars is an acronym; a row replaces the text, none gives the message
-// "Brak w kartotece uwagi o akronimie '...'" (caption "Informacja") and
-// leaves the text.
-std::optional<QString> AkronimUwagi(const QString& tekst);
-struct WynikAkronimu {
-    QString Tekst;
-    QString Komunikat;           // "" when nothing to show
-};
-WynikAkronimu RozwinAkronimUwagi(qx::db::Connection& c, const QString& tekst, bool akronimy);
+// The remarks and their acronyms (type 115, RV_UWAGI) of the VAT registers:
+// TekstUwagi, AkronimUwagi, RozwinAkronimUwagi ("Akronimy" on: a text
+// longer than 2 characters between two stars is looked up; none gives
+// "Brak w kartotece uwagi o akronimie '...'", caption "Informacja").
+using qx::vat::AkronimUwagi;
+using qx::vat::RozwinAkronimUwagi;
+using qx::vat::TekstUwagi;
+using qx::vat::WynikAkronimu;
 
 // The yearly income of a lump-sum firm kept as rental against 4 000 EUR at
 // the year's rate: true when the amount + the year's sum exceeds the limit

@@ -5,29 +5,25 @@
 // mirrors the members and forwards clicks and typing. Amounts are exact;
 // the margin's net is rounded once to the grosz.
 #include "core/common/currency.h"
+#include "vat/entries/defaults.h"
 #include <QString>
 
 namespace qx::book {
 
-// The margin's arithmetic: margin = gross sale - gross purchase (0 when
-// negative with both prices above 0); the main line takes gross = margin,
-// net = gross / (1 + r / 100) rounded to 0.01, VAT = gross - net, r the
-// number in the first two characters of the rate label; a label that is
-// no number ("ZW", "NP") takes VAT 0.
-struct WynikMarzy {
-    Currency KwotaMarzy;
-    Currency Brutto;
-    Currency Netto;
-    Currency Vat;
-};
-WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QString& etykietaStawki);
+// The margin's arithmetic of the VAT registers (qx::vat::ObliczMarze); on
+// this form a negative margin becomes 0 only with both prices above 0.
+using qx::vat::WynikMarzy;
+inline WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QString& etykietaStawki)
+{
+    return qx::vat::ObliczMarze(sprzedazBrutto, zakupBrutto, etykietaStawki, qx::vat::UjemnaMarza::ZeroGdyObieCeny);
+}
 
 // The book amount of a margin entry: 1 the margin's net, 2 the gross sale
 // minus the margin's VAT; another way keeps the amount as it was.
 Currency KwotaKsiegiMarzy(int sposob, const WynikMarzy& m, Currency sprzedazBrutto, Currency dotychczas);
 
 // stMarza: "# ### ##0.00".
-QString TekstMarzy(Currency kwotaMarzy);
+using qx::vat::TekstMarzy;
 
 // The group "VAT marża" with its prices and "Księguj :".
 struct MarzaZapisu {

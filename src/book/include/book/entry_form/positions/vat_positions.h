@@ -8,6 +8,7 @@
 // sees the positions it wrote inside the opener's transaction. Amounts are
 // exact; a failed read counts as no positions.
 #include "core/common/currency.h"
+#include "vat/entries/positions.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -81,8 +82,8 @@ std::optional<OdmowaPozycji> SprawdzDodaniePozycji(const KolumnaZapisuDlaPozycji
 
 // The sale (1) or purchase (2) direction the register form reads when it
 // opens for a position.
-int KierunekPozycjiVAT();
-void UstawKierunekPozycjiVAT(int kierunekZapisu);
+using qx::vat::KierunekPozycjiVAT;
+using qx::vat::UstawKierunekPozycjiVAT;
 
 // The parameters handed to the register form (object type 102) for a
 // position of this entry, added to the program's parameter list.

@@ -74,6 +74,9 @@ public:
     // Display: captions (default the column name) and value kinds (money is
     // held in 1/10000, dates ISO or DATE).
     void SetCaption(const QString& column, const QString& caption);
+    // The header's tooltip of the column (kept by name, like the caption);
+    // setHeaderData with Qt::ToolTipRole sets it for the column shown there.
+    void SetHint(const QString& column, const QString& hint);
     void SetKind(const QString& column, Kind kind);
     // The kind set for the column (Text, *wasSet false, when none was).
     Kind KindOf(const QString& column, bool* wasSet = nullptr) const;
@@ -189,6 +192,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent) const override;
@@ -344,6 +349,7 @@ private:
     mutable qx::db::LogicalConnection markConnection_{};
     qint64 markCount_ = 0;
     QHash<QString, QString> captions_;
+    QHash<QString, QString> hints_;
     QHash<QString, Kind> kinds_;
     mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
     mutable QHash<int, bool> textual_;       // by column number: its values are texts (as first seen)

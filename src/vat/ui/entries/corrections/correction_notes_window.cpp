@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book_ui/entry_form/correction_notes_window.h"
+#include "vat_ui/entries/correction_notes_window.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
 #include "framework/parameter_list.h"
+#include "vat/entries/corrections.h"
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace qx::book_ui {
+namespace qx::vat_ui {
 
 namespace {
 
@@ -76,8 +77,8 @@ public:
 private:
     void Wczytaj()
     {
-        const QList<book::NotaKorygujaca> noty =
-            book::NotyKorygujaceZapisu(DataM->EditConnection.Physical(), p_.IdDokumentu);
+        const QList<vat::NotaKorygujaca> noty =
+            vat::NotyKorygujaceZapisu(DataM->EditConnection.Physical(), p_.IdDokumentu);
         Lista->setRowCount(int(noty.size()));
         for (int i = 0; i < noty.size(); ++i) {
             Lista->setItem(i, 0, new QTableWidgetItem(noty.at(i).Numer));
@@ -85,12 +86,12 @@ private:
         }
     }
 
-    book::ParametryNotKorygujacych p_;
+    vat::ParametryNotKorygujacych p_;
 };
 
 } // namespace
 
-void DodajParametryNotKorygujacych(const book::ParametryNotKorygujacych& p)
+void DodajParametryNotKorygujacych(const vat::ParametryNotKorygujacych& p)
 {
     TListaParametrow::Dodaj(kIdDokumentu, p.IdDokumentu);
     TListaParametrow::Dodaj(kAdres, p.AdresKontrahenta);
@@ -106,4 +107,4 @@ void PokazListeNotKorygujacych(QWidget* wlasciciel)
     okno.exec();
 }
 
-} // namespace qx::book_ui
+} // namespace qx::vat_ui

@@ -1,7 +1,0 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-# The correction-notes list of an entry.
-qx_db_test(qx_book_entry_corrections_window_db_tests WIDGETS
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/corrections_notes_window_db_test.cpp
-  LIBS qx_book_ui qx_book qx_framework qx_core qx_session qx_settings qx_test_program_windows
-)

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/formatter.h"
+#include "vat/entries/defaults.h"
+
+namespace qx::vat {
+
+WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QString& etykietaStawki,
+                       UjemnaMarza ujemna)
+{
+    WynikMarzy m;
+    m.KwotaMarzy = sprzedazBrutto - zakupBrutto;
+    if (m.KwotaMarzy < Currency()
+        && (ujemna == UjemnaMarza::Zero || (sprzedazBrutto > Currency() && zakupBrutto > Currency())))
+        m.KwotaMarzy = Currency();
+    m.Brutto = m.KwotaMarzy;
+    bool liczba = false;
+    const int r = etykietaStawki.left(2).trimmed().toInt(&liczba);
+    // A rate that is no number ("ZW", "NP") carries no VAT.
+    if (!liczba || r <= -100) {
+        m.Netto = m.Brutto;
+        return m;
+    }
+    m.Netto = Currency::mulDiv(m.Brutto, Currency::fromWhole(100), Currency::fromWhole(100 + r),
+                               Currency::fromGrosze(1));
+    m.Vat = m.Brutto - m.Netto;
+    return m;
+}
+
+QString TekstMarzy(Currency kwotaMarzy)
+{
+    return FormatujKwote(kwotaMarzy, 2);
+}
+
+void ObliczMarzeFormularza(FormularzZapisuRejestru& f)
+{
+    const WynikMarzy m = ObliczMarze(f.SprzedazBrutto, f.ZakupBrutto, f.Glowna.Etykieta);
+    f.KwotaMarzy = m.KwotaMarzy;
+    // The three edits of the main line are written as if typed: the rate's
+    // line and the settlement amount follow them.
+    f.Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
+    if (f.IndeksStawki >= 0 && f.ZakladkaPodstawowa)
+        f.AktualizujKwotyStawki();
+    f.KwotyZmienione = true;
+    f.UstawDomyslnaKwoteRozrachunku();
+}
+
+void WpiszCenyMarzy(FormularzZapisuRejestru& f, Currency sprzedazBrutto, Currency zakupBrutto)
+{
+    f.SprzedazBrutto = sprzedazBrutto;
+    f.ZakupBrutto = zakupBrutto;
+    ObliczMarzeFormularza(f);
+}
+
+} // namespace qx::vat

@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The VAT registers' windows: sales-invoice statements, their invoices and items, the retail split.
+list(APPEND qx_vat_ui_sources statements/registration_ui.cpp)
