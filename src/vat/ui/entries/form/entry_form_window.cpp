@@ -3,6 +3,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
+#include "platform/db/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
@@ -15,13 +16,23 @@
 #include "dictionaries_ui/classification_windows.h"
 #include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/document_history.h"
+#include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/frames/month_year_combo.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "shell/context/working_period.h"
+#include "reports/wybierz_wydruk.h"
+#include "vat/entries/checks.h"
+#include "vat/entries/corrections.h"
+#include "vat/entries/defaults.h"
+#include "vat/entries/load.h"
+#include "vat/entries/positions.h"
+#include "vat/entries/save.h"
 #include "vat/entry_settlements.h"
+#include "vat_ui/entries/correction_notes_window.h"
+#include "vat_ui/entries/corrections.h"
 #include "vat/rates.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QBoxLayout>
@@ -85,12 +96,6 @@ void ustawCheck(QCheckBox* c, bool zaznaczony)
 {
     if (c->isChecked() != zaznaczony)
         c->setChecked(zaznaczony);
-}
-
-void ustawTekst(QLineEdit* e, const QString& t)
-{
-    if (e->text() != t)
-        e->setText(t);
 }
 
 // One radio of a group checked, or none (-1).
@@ -525,7 +530,7 @@ void TFZapisRejestr::polacz()
                 [this, i] { edycja([this, i] { Model.WybierzKwoteRozrachunku(int(i)); }); });
     for (std::size_t i = 0; i < 4; ++i)
         connect(BKwotaDoNadrzednego[i], &QRadioButton::clicked, this,
-                [this, i] { edycja([this, i] { Model.RodzajKwotyDoNadrzednego = int(i); }); });
+                [this, i] { edycja([this, i] { vat::WybierzKwoteDoNadrzednego(Model, int(i)); }); });
     connect(EWartoscDokumentu, &QLineEdit::textEdited, this,
             [this] { edycja([this] { Model.WpiszKwoteRozrachunku(EWartoscDokumentu->Kwota()); }); });
 
@@ -584,16 +589,108 @@ void TFZapisRejestr::polacz()
         }
     });
     connect(btnDoBufora, &QPushButton::clicked, this, [this] { btnDoBuforaClick(); });
-    // The parts of the form not here yet say so.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BNotaKorygujaca, BDokumentPierwotny, btUwagi,
-                                                                        BZaawansowane, btWybierzZrodlowy})
-        connect(b, &QAbstractButton::clicked, this, [] { WykonajZKomunikatem([] { throw EMessOut(kNiedostepnaFormularza); }); });
+    connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
+        WykonajZKomunikatem([this] {
+            zbierzPola();
+            vat::ParametryNotKorygujacych p;
+            p.IdDokumentu = PobierzIdObiektu();
+            p.Kontrahent = Pola.KontrahentNazwa;
+            p.NIPKontrahenta = Pola.KontrahentNip;
+            p.AdresKontrahenta = Pola.KontrahentAdres;
+            p.NumerFaktury = Pola.NrDowodu;
+            p.DataFaktury = Model.DataWystawienia;
+            DodajParametryNotKorygujacych(p);
+            PokazListeNotKorygujacych(this);
+        });
+    });
+    connect(BDokumentPierwotny, &QPushButton::clicked, this, [this] { edycja([this] { BDokumentPierwotnyClick(); }); });
+    connect(ENumerPierwotnego, &QLineEdit::textEdited, this,
+            [this](const QString& t) { edycja([this, t] { Model.NumerPierwotnego = t; }); });
+    connect(btUwagi, &QPushButton::clicked, this, [this] { edycja([this] { btUwagiClick(); }); });
+    connect(EUwagi, &QLineEdit::textEdited, this, [this] { EUwagiChange(EUwagi); });
+    connect(EOpisUslugi, &QLineEdit::textEdited, this, [this] { EUwagiChange(EOpisUslugi); });
+    connect(BZaawansowane, &QPushButton::clicked, this, [this] { edycja([this] { BZaawansowaneClick(); }); });
+    connect(ESprzedazBrutto, &QLineEdit::textEdited, this, [this] {
+        edycja([this] { vat::WpiszCenyMarzy(Model, ESprzedazBrutto->Kwota(), Model.ZakupBrutto); });
+    });
+    connect(EZakupBrutto, &QLineEdit::textEdited, this, [this] {
+        edycja([this] { vat::WpiszCenyMarzy(Model, Model.SprzedazBrutto, EZakupBrutto->Kwota()); });
+    });
+    connect(edKwotaDoNadrzednego, &QLineEdit::textEdited, this,
+            [this] { edycja([this] { vat::WpiszKwoteDoNadrzednego(Model, edKwotaDoNadrzednego->Kwota()); }); });
+    // The art. 89a source is picked by its own part of the form.
+    connect(btWybierzZrodlowy, &QPushButton::clicked, this,
+            [] { WykonajZKomunikatem([] { throw EMessOut(kNiedostepnaFormularza); }); });
     connect(btUsunDokZrodlowy, &QPushButton::clicked, this, [this] {
         edycja([this] {
             Model.IdVat150 = 0;
             edNrZrodlowego->clear();
         });
     });
+}
+
+void TFZapisRejestr::BDokumentPierwotnyClick()
+{
+    zbierzPola();
+    auto& c = Polecenie->Connection->Physical();
+    vat::KrokiWyboruPierwotnegoRejestru kroki;
+    kroki.Wybierz = [this](const vat::ParametryWyboruPierwotnego& p, int biezacy) {
+        return WybierzPierwotnyZListyRejestru(Polecenie, p, biezacy);
+    };
+    kroki.Pytaj = [](const QString& t) {
+        return PokazKomunikat(t, QStringLiteral("Uwaga!"), MB_YESNO | MB_ICONWARNING) == IDYES;
+    };
+    kroki.Informuj = [](const QString& t) { PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK); };
+    const vat::WynikWyboruPierwotnegoRejestru w =
+        vat::WybierzDokumentPierwotnyRejestru(c, Model, PobierzIdObiektu(), Pola.KontrahentNip, kroki);
+    if (w == vat::WynikWyboruPierwotnegoRejestru::BrakKontrahenta) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(FrKontrahent->BKontrahent, nullptr, vat::TekstBrakKontrahentaPierwotnego(),
+                       QStringLiteral("Błąd!"), MB_ICONERROR);
+    }
+    if (w == vat::WynikWyboruPierwotnegoRejestru::Wybrano)
+        ENumerPierwotnego->setText(Model.NumerPierwotnego);
+}
+
+void TFZapisRejestr::btUwagiClick()
+{
+    const int id = SelectFromBrowser(115, QStringLiteral("0"), Polecenie, false, 0, nullptr).toInt();
+    if (id == 0)
+        return;
+    if (const std::optional<QString> t = vat::TekstUwagi(Polecenie->Connection->Physical(), id))
+        EUwagi->setText(t->left(100));
+}
+
+void TFZapisRejestr::EUwagiChange(QLineEdit* pole)
+{
+    if (pokazuje_ || !Polecenie || !Polecenie->Connection)
+        return;
+    WykonajZKomunikatem([this, pole] {
+        const vat::WynikAkronimu w = vat::RozwinAkronimUwagi(Polecenie->Connection->Physical(), pole->text(),
+                                                            OpcjeProgramu.Akronimy != 0);
+        if (w.Tekst != pole->text())
+            pole->setText(w.Tekst.left(100));
+        if (!w.Komunikat.isEmpty())
+            PokazKomunikat(w.Komunikat, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    });
+}
+
+void TFZapisRejestr::BZaawansowaneClick()
+{
+    zbierzPola();
+    vat::TDokumentZaawansowanych d;
+    d.IdFirmy = AktualnaFirma.Id;
+    d.IdKontrahenta = Model.IdKontrahenta;
+    d.KontrahentNip = Pola.KontrahentNip;
+    d.KontrahentNazwa = Pola.KontrahentNazwa;
+    d.KontrahentAdres = Pola.KontrahentAdres;
+    d.NrDokumentu = Pola.NrDowodu;
+    d.MiesiacOdliczenia = Pola.MiesiacOdliczenia;
+    // After a split the form saves and closes, as the dialog's OK asks.
+    if (vat::KliknijZaawansowane(Polecenie->Connection->Physical(), Model, d)) {
+        Pokaz();
+        Zatwierdz();
+    }
 }
 
 void TFZapisRejestr::polaczKwoty()
@@ -624,7 +721,11 @@ void TFZapisRejestr::polaczKwoty()
     connect(FrMainLiniaVAT->CPrzeliczaj, &QCheckBox::clicked, this, [this](bool b) {
         edycja([this, b] {
             Model.Glowna.Przeliczaj = b;
-            Model.WpiszNettoGlowne(Model.Glowna.Netto());
+            if (Model.Glowna.OdBrutto)
+                Model.Glowna.PrzeliczZBrutto();
+            else
+                Model.Glowna.PrzeliczZNetto();
+            vat::KliknijPrzeliczajGlownej(Model, b);
         });
     });
     naKwote(EValue0, [this](Currency c) { Model.WpiszKwoteStawki(10, c); });
@@ -754,8 +855,6 @@ void TFZapisRejestr::Pokaz()
     qxslDoBufora->setVisible(m.DoBuforaWidoczny);
     imBuforowana->setVisible(m.ObrazBuforaWidoczny);
 
-    LNumer->setVisible(OpcjeIni.NumerujRecznie);
-    ENumer->setVisible(OpcjeIni.NumerujRecznie);
     BKorekta->setVisible(m.KorektaWidoczna);
     ustawCheck(BKorekta, m.Korekta);
     // A register of originals keeps the corrected number only while one is there.
@@ -787,9 +886,43 @@ void TFZapisRejestr::Pokaz()
     lbNazwaUslugi->setVisible(m.OpisUslugiWidoczny);
     EOpisUslugi->setVisible(m.OpisUslugiWidoczny);
 
-    pnKwotaDoNadrzednego->setVisible(m.PozycjaVAT());
-    BKwotaDoNadrzednego[3]->setVisible(m.Kierunek == 2);
-    ustawRadio(BKwotaDoNadrzednego, m.PozycjaVAT() ? m.RodzajKwotyDoNadrzednego : -1);
+    // A VAT position: the amount for the parent's income tax.
+    pnKwotaDoNadrzednego->setVisible(m.PanelKwotyDoNadrzednegoWidoczny || m.PozycjaVAT());
+    for (std::size_t i = 0; i < BKwotaDoNadrzednego.size(); ++i)
+        BKwotaDoNadrzednego[i]->setVisible(int(i) < m.PozycjeKwotyNadrzednego.size());
+    ustawRadio(BKwotaDoNadrzednego, m.PozycjeKwotyNadrzednego.isEmpty() ? -1 : m.RodzajKwotyDoNadrzednego);
+    UstawKwoteBezZmiany(edKwotaDoNadrzednego, m.KwotaDoNadrzednego);
+    edKwotaDoNadrzednego->setEnabled(m.KwotaDoNadrzednegoDostepna);
+    UstawZakladkeWidoczna(PageControl, TabPlatnosci, m.ZakladkaPlatnosciWidoczna && Pola.ZakladkaPlatnosciWidoczna);
+    FrKontrahent->setEnabled(m.KontrahentDostepny);
+    for (QWidget* w : std::initializer_list<QWidget*>{EDataWystawienia, EDataOtrzymania, EData_Sprzedazy})
+        w->setEnabled(w->isEnabled() && m.DaneNadrzednegoDostepne);
+    if (!m.DaneNadrzednegoDostepne)
+        for (QWidget* w : std::initializer_list<QWidget*>{wfcbFiskalny, BKorekta, ENumerPierwotnego, BDokumentPierwotny,
+                                                          CMP})
+            w->setEnabled(false);
+    BZaawansowane->setVisible(m.ZaawansowaneWidoczne || Pola.ZaawansowaneWidoczne);
+    BZaawansowane->setEnabled(m.ZaawansowaneDostepne || Pola.ZaawansowaneDostepne);
+
+    // Margin.
+    UstawKwoteBezZmiany(ESprzedazBrutto, m.SprzedazBrutto);
+    UstawKwoteBezZmiany(EZakupBrutto, m.ZakupBrutto);
+    stMarza->setText(vat::TekstMarzy(m.KwotaMarzy));
+
+    // What loading decided beyond the model.
+    LNumer->setVisible(Pola.NrWRejestrzeWidoczny || OpcjeIni.NumerujRecznie);
+    ENumer->setVisible(Pola.NrWRejestrzeWidoczny || OpcjeIni.NumerujRecznie);
+    if (!Pola.MarzaWidoczna) {
+        cbMarza->hide();
+        gbMarza->hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{edNrZrodlowego, btWybierzZrodlowy, btUsunDokZrodlowy})
+        w->setEnabled(Pola.ZrodloVAT150Dostepne);
+    if (Pola.Kolumna != 0)
+        EData_Sprzedazy->setEnabled(false);
+    if (!Pola.NumerPierwotnegoWidoczny)
+        for (QWidget* w : std::initializer_list<QWidget*>{lbKorekta, ENumerPierwotnego, BDokumentPierwotny})
+            w->hide();
 
     pokazDaty();
     pokazKwoty();
@@ -836,38 +969,127 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     FrKlasyfikacje->UstawFirme(AktualnaFirma.Id);
     FrKlasyfikacje->DoPrzeladowania = true;
     FrHistoriaDokumentu1->Wyczysc();
-    for (QLineEdit* e : {ENumerDowodu, ENumerPierwotnego, EUwagi, EOpisUslugi, edNrZrodlowego})
-        e->clear();
-    ENumer->setValue(0);
-    cbNieDotyczyArt89->setChecked(false);
+    if (!Polecenie || !Polecenie->Connection)
+        throw EMessOut(kNiedostepnaFormularza);
 
-    const int tryb = trybEdycji() == 2 ? 2 : 1;
+    const int trybBazy = trybEdycji() == 2 ? 2 : 1;
     const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
-    if (tryb == 2 && !zWiersza)
+    if (trybBazy == 2 && !zWiersza)
         throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    const vat::TrybWczytaniaRejestru tryb = trybBazy == 2 ? vat::TrybWczytaniaRejestru::Edycja
+                                            : zWiersza    ? vat::TrybWczytaniaRejestru::Kopia
+                                                          : vat::TrybWczytaniaRejestru::Nowy;
+    vat::ParametryFormularzaRejestru p;
     const auto liczba = [this](const char* nazwa) { return PobierzParametr(QString::fromLatin1(nazwa)).toInt(); };
-    Model.OperacjaZPoziomuKsiegi = liczba("OperacjaZPoziomuKsiegi") != 0;
-    Model.RodzajOperacjiSTPowiazanego = liczba("RodzajOperacjiSTPowiazanego");
-    Model.IDOperacjiSTPowiazanego = liczba("IDOperacjiSTPowiazanego");
-    Model.IDSTPowiazanego = liczba("IDSTPowiazanego");
-    Model.IdDokumentuNadrzednego = PobierzParametr(QStringLiteral("IDDokumentuNadrzednego")).toInt();
+    const auto znacznik = [this](const char* nazwa) { return PobierzParametr(QString::fromLatin1(nazwa)).toBool(); };
+    const auto tekst = [this](const char* nazwa) { return PobierzParametr(QString::fromLatin1(nazwa)).toString(); };
+    const auto data = [this](const char* nazwa) { return PobierzParametr(QString::fromLatin1(nazwa)).toDate(); };
+    p.NazwaRejestru = tekst("Rejestr_Nazwa");
+    p.RodzajOperacjiSTPowiazanego = liczba("RodzajOperacjiSTPowiazanego");
+    p.IDOperacjiSTPowiazanego = liczba("IDOperacjiSTPowiazanego");
+    p.IDSTPowiazanego = liczba("IDSTPowiazanego");
+    p.OperacjaZPoziomuKsiegi = liczba("OperacjaZPoziomuKsiegi") != 0;
+    p.IdDokumentuNadrzednego = liczba("IDDokumentuNadrzednego");
+    p.PokazZaawansowane = znacznik("PokazZaawansowane");
+    p.IdDokumentuPierwotnego = liczba("IDDokumentuPierwotnego");
+    p.FiskalnyDoPodrzednych = znacznik("FiskalnyDoPodrzednych");
+    p.KorygujacyDoPodrzednych = znacznik("KorygujacyDoPodrzednych");
+    p.NumerPierwotnegoDoPodrzednych = tekst("NumerPierwotnegoDoPodrzednych");
+    p.DataWystawieniaDoPodrzednych = data("DataWystawieniaDoPodrzednych");
+    p.DataOtrzymaniaDoPodrzednych = data("DataOtrzymaniaDoPodrzednych");
+    p.DataSprzedazyDoPodrzednych = data("DataSprzedazyDoPodrzednych");
+    p.FakturaMPDoPodrzednych = znacznik("FakturaMPDoPodrzednych");
+    p.MarzaDoPodrzednych = znacznik("MarzaDoPodrzednych");
+    p.IDKontrahentaZKsiegi = liczba("IDKontrahentaZKsiegi");
+    kolumnaNadrzednego_ = liczba("KolumnaDokumentuNadrzednego");
+    daneNadrzednego_ = {p.IDKontrahentaZKsiegi, tekst("NumerDowoduKsiegowego")};
+    if (tryb == vat::TrybWczytaniaRejestru::Nowy) {
+        if (const auto* d = static_cast<const vat::WartosciDomyslneZapisu*>(
+                TListaParametrow::PobierzObiekt(QStringLiteral("Defaults"), NumerFormatki))) {
+            const vat::WartosciDomyslneZapisu domyslne = *d;
+            p.WartosciDomyslne = [domyslne](vat::FormularzZapisuRejestru& m, vat::PolaZapisuRejestru& pola) {
+                vat::WczytajWartosciDomyslne(m, domyslne, AktualnaFirma.IdRodzaju);
+                pola.NrDowodu = domyslne.NrDokumentu.left(60);
+                pola.KontrahentNip = domyslne.KontrahentNip;
+                pola.KontrahentNazwa = domyslne.KontrahentNazwa;
+                pola.KontrahentAdres = domyslne.KontrahentAdres;
+            };
+        }
+    }
+    // A position opened from the book level has no register list behind it.
+    const vat::TRejestrBiezacy rejestr =
+        p.OperacjaZPoziomuKsiegi ? vat::RejestrPozycjiZKsiegi(p.MarzaDoPodrzednych) : vat::RejestrBiezacy;
+    auto& c = Polecenie->Connection->Physical();
+    const int idNowego = tryb == vat::TrybWczytaniaRejestru::Edycja || !DataM ? 0 : DataM->NewId(8) + 1;
+    Pola = {};
+    vat::WczytajZapisRejestru(c, tryb, zWiersza ? &Rekord->Result() : nullptr, idNowego, rejestr, p,
+                              vat::KontekstWczytaniaRejestruBiezacy(), Model, Pola);
+    UstawIdObiektu(Pola.IdZapisu);
+    if (p.IdDokumentuNadrzednego != 0 || Model.IdDokumentuNadrzednego != 0)
+        ustawNadrzedny(Model.IdDokumentuNadrzednego != 0 ? Model.IdDokumentuNadrzednego : p.IdDokumentuNadrzednego);
 
-    // A new entry dates itself in the working month.
-    const QDate robocza = OkresRoboczy.Data.isValid() ? OkresRoboczy.Data : QDate::currentDate();
-    Model.DataWystawienia = Model.DataWystawienia2 = Model.DataOtrzymania = Model.DataZapisu = robocza;
-    Model.DataNaliczenia = Model.DataPlatnosci = Model.MiesiacOdniesienia = robocza;
-    Model.NieRozliczaj = true;
-    Model.Przygotuj(qx::vat::RejestrBiezacy, PobierzParametr(QStringLiteral("Rejestr_Nazwa")).toString(), tryb,
-                    zWiersza && tryb == 1);
-    Model.CTypVATChange();
-    Model.PoPrzygotowaniu = true;
-    UstawIdObiektu(0);
-    BZaawansowane->setVisible(PobierzParametr(QStringLiteral("PokazZaawansowane")).toBool());
+    // The texts the model does not keep.
+    ENumerDowodu->setText(Pola.NrDowodu);
+    ENumer->setValue(Pola.NrWRejestrze);
+    ENumerPierwotnego->setText(Model.NumerPierwotnego.isEmpty() ? Pola.NumerPierwotnego : Model.NumerPierwotnego);
+    EUwagi->setText(Pola.Uwagi);
+    EOpisUslugi->setText(Pola.OpisUslugi);
+    cbNieDotyczyArt89->setChecked(Pola.NieDotyczyVAT150);
+    edNrZrodlowego->setText(NumerZapisu(c, Model.IdVat150));
+    if (Model.IdKontrahenta != 0 || !Pola.KontrahentNazwa.isEmpty() || !Pola.KontrahentNip.isEmpty())
+        FrKontrahent->WczytajZZapisu(Model.IdKontrahenta, Model.TypKontrahenta, Pola.KontrahentNip,
+                                     Pola.KontrahentNazwa, Pola.KontrahentAdres);
+    FrKontrahent->CzyKontrahentUE = Pola.KontrahentUE;
+    CMiesiacOdliczeniaFr->UstawDateOdniesienia(Model.MiesiacOdniesienia);
+    CMiesiacOdliczeniaFr->UstawDate(Pola.MiesiacOdliczenia);
+    if (CMiesiacOdliczeniaFr->cbOkreslony->isChecked() != Pola.MiesiacOkreslony) {
+        CMiesiacOdliczeniaFr->cbOkreslony->setChecked(Pola.MiesiacOkreslony);
+        CMiesiacOdliczeniaFr->cbOkreslonyClick();
+    }
     FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
     wczytajRozliczenia();
     PageControl->setCurrentWidget(TabPodstawowe);
     Pokaz();
     ENumerDowodu->setFocus();
+}
+
+void TFZapisRejestr::ustawNadrzedny(int idNadrzednego)
+{
+    const vat::TPoUstawieniuNadrzednego w =
+        vat::UstawDokumentNadrzedny(Model, idNadrzednego, daneNadrzednego_, ENumerDowodu->text());
+    if (w.IdKontrahenta)
+        FrKontrahent->UstawIdKontrahenta(*w.IdKontrahenta);
+    if (w.NrDokumentu && ENumerDowodu->text().isEmpty())
+        ENumerDowodu->setText(*w.NrDokumentu);
+}
+
+QString TFZapisRejestr::NumerZapisu(qx::db::Connection& c, int id)
+{
+    if (id == 0)
+        return {};
+    auto w = c.exec(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = ?"), qx::db::Params(QVariantList{id}));
+    return w.eof() ? QString() : w.value(0).toString().trimmed();
+}
+
+void TFZapisRejestr::zbierzPola()
+{
+    zbierzKontrahenta();
+    Pola.NrDowodu = ENumerDowodu->text().trimmed();
+    Pola.NrWRejestrze = ENumer->value();
+    Pola.NumerPierwotnego = ENumerPierwotnego->text().trimmed();
+    Model.NumerPierwotnego = Pola.NumerPierwotnego;
+    Pola.Uwagi = EUwagi->text();
+    Pola.OpisUslugi = EOpisUslugi->text();
+    Pola.KontrahentNip = FrKontrahent->ENip->text();
+    Pola.KontrahentNazwa = FrKontrahent->ENazwa->text();
+    Pola.KontrahentAdres = FrKontrahent->EAdres->text();
+    Pola.KontrahentUE = FrKontrahent->CzyKontrahentUE;
+    Pola.MiesiacOkreslony = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
+    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony ? CMiesiacOdliczeniaFr->PobierzDate() : QDate();
+    Pola.MarzaSprzedaz = Model.SprzedazBrutto;
+    Pola.MarzaZakup = Model.ZakupBrutto;
+    Pola.KwotaDoNadrzednego = Model.KwotaDoNadrzednego;
+    Pola.NieDotyczyVAT150 = cbNieDotyczyArt89->isChecked();
 }
 
 void TFZapisRejestr::btnDoBuforaClick()
@@ -877,12 +1099,89 @@ void TFZapisRejestr::btnDoBuforaClick()
     Model.ZapisDoBufora = false;
 }
 
+void TFZapisRejestr::wybierzZakladke(const QString& tytul)
+{
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (PageControl->tabText(i) == tytul && PageControl->isTabVisible(i))
+            PageControl->setCurrentIndex(i);
+}
+
 void TFZapisRejestr::BOKClick()
 {
     if (!Polecenie || !Polecenie->Connection)
         throw EMessOut(kNiedostepnaFormularza);
-    zbierzKontrahenta();
-    throw EMessOut(kNiedostepnaFormularza);
+    zbierzPola();
+    auto& c = Polecenie->Connection->Physical();
+    const bool doBufora = Model.ZapisDoBufora;
+
+    vat::DaneSprawdzenRejestru d;
+    d.DoBufora = doBufora;
+    d.IdZapisu = PobierzIdObiektu();
+    d.IdFirmy = AktualnaFirma.Id;
+    d.NrDowodu = Pola.NrDowodu;
+    d.KontrahentUE = Pola.KontrahentUE;
+    d.OpisUslugi = Pola.OpisUslugi;
+    d.MiesiacOdliczeniaOkreslony = Pola.MiesiacOkreslony;
+    d.MiesiacOdliczenia = Pola.MiesiacOdliczenia;
+    d.Rozrachunkow = BSet->rowCount();
+    d.MiesiacRoboczy = AktualnyMiesiac;
+    d.PozycjeZapisane = Model.PozycjeZapisane;
+    vat::WczytajDaneSprawdzenRejestru(c, Model, d);
+
+    vat::PytaniaSprawdzenRejestru pytania;
+    pytania.Pytaj = [](const QString& t) {
+        return PokazKomunikat(t, QStringLiteral("Uwaga !"), MB_YESNO | MB_ICONWARNING) == IDYES;
+    };
+    pytania.PytajZadanie = [](const QString& instrukcja, const QString& tresc) {
+        return PokazKomunikat(instrukcja + QStringLiteral("\n") + tresc, QStringLiteral("Pytanie"),
+                              MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    // The settlement decision as a three-way box: Yes updates, No removes.
+    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
+        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
+                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
+        const int odp = PokazKomunikat(tekst + przyciski, tytul,
+                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
+        if (zAktualizacja)
+            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
+        return odp == IDYES ? 1 : 2;
+    };
+    pytania.WybierzRejestrPozycji = [this, &c] {
+        return vat::WybierzRejestrPozycji(c, Model, AktualnaFirma.Id, AktualnaFirma.IdRodzaju, kolumnaNadrzednego_,
+                                          [this](const QList<vat::TRejestrDoWyboru>& rejestry) {
+                                              return wybierzRejestr(rejestry);
+                                          });
+    };
+    const vat::WynikSprawdzenRejestru w = vat::SprawdzZapisRejestru(Model, d, pytania);
+    if (w.PokazOpisUslugi) {
+        lbNazwaUslugi->show();
+        EOpisUslugi->show();
+    }
+    if (w.Odmowa) {
+        Pokaz();
+        if (!w.Odmowa->Zakladka.isEmpty())
+            wybierzZakladke(w.Odmowa->Zakladka);
+        QObject* kontrolka = w.Odmowa->Kontrolka.isEmpty() ? nullptr : findChild<QObject*>(w.Odmowa->Kontrolka);
+        throw EMessOut(kontrolka, nullptr, w.Odmowa->Tekst, {}, 0);
+    }
+    vat::OpcjeZapisuRejestru o = vat::OpcjeZapisuRejestruBiezace();
+    o.CzyNota = PobierzIdObiektu() > 0 ? vat::CzyMaNotyKorygujace(c, PobierzIdObiektu()) : 0;
+    o.AktualizujSrodekTrwaly = w.Srodek.has_value();
+    o.Pozycje = Model.PozycjeZaawansowane;
+    zapisany_ = vat::ZapiszZapisRejestru(c, Model, Pola, o).Id;
+    Model.ZapisDoBufora = doBufora;
+}
+
+int TFZapisRejestr::wybierzRejestr(const QList<vat::TRejestrDoWyboru>& rejestry)
+{
+    TFWybierzWydruk wybor(this);
+    wybor.TrybDanych = true;
+    wybor.PokazObraz(false);
+    wybor.PokazNazwy(false);
+    wybor.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    for (const vat::TRejestrDoWyboru& r : rejestry)
+        wybor.DodajWydruk(r.Nazwa, r.Id);
+    return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
 }
 
 void TFZapisRejestr::ApplyChanges(TCommand&)

@@ -17,7 +17,7 @@
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/amount_text.h"
 #include "support/when_modal.h"
@@ -69,17 +69,13 @@ bool widoczny(const QWidget* w)
     return w->isVisibleTo(w->window());
 }
 
-class RegisterEntryWindow : public RightsDbTest {
+class RegisterEntryWindow : public RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_MIESIAC_AKTUALNY) values (3, 'Firma 3', ?)"),
              {QDate(2024, 3, 1)});
         exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2000, 1)"));
@@ -104,14 +100,11 @@ protected:
                 okna << w;
         for (const QPointer<QWidget>& w : okna)
             delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qx::vat::RejestrBiezacy = {};
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
         AktualnyRok = 0;
         AktualnyMiesiac = QDate();
         AktualnyKoniecMiesiaca = QDate();
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     vat_ui::TFZapisRejestrB* otworz(int rejestr)
     {
@@ -124,7 +117,6 @@ protected:
     }
     qlonglong zapisow() { return scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toLongLong(); }
     int glebokosc() { return db().connection(qx::db::LogicalConnection::Edit).transactionDepth(); }
-    QTemporaryDir folder;
 };
 
 // What "&Dodaj" of each register's list opens: the caption and header, and
@@ -383,6 +375,98 @@ TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
     EXPECT_EQ(s.po23, s.oczekiwany);
     // After the last line come the single amounts of the list.
     EXPECT_EQ(s.poOstatnim, s.pierwszePole);
+    delete lista;
+}
+
+// A sale typed and saved through "Zapisz" reaches RV_ZAPIS inside the
+// opener's transaction, numbered in its register; "Zapisz do bufora" saves
+// into the buffer without a number; an edit saved again changes the row.
+TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    for (const bool doBufora : {false, true}) {
+        SCOPED_TRACE(doBufora ? "to the buffer" : "to the register");
+        bool otwarte = false;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, doBufora ? QStringLiteral("FV/10") : QStringLiteral("FV/9"));
+            wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+            (doBufora ? static_cast<QPushButton*>(f->btnDoBufora) : static_cast<QPushButton*>(f->BOK))->click();
+            otwarte = f->isVisible();
+            if (otwarte)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        lista->BInsert->click();
+        EXPECT_FALSE(otwarte) << "the form stayed open";
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_EQ(glebokosc(), 0);
+    }
+    ASSERT_EQ(zapisow(), 2);
+    const auto pole = [this](const char* numer, const char* kolumna) {
+        return scalar(QStringLiteral("select ") + QString::fromLatin1(kolumna) +
+                          QStringLiteral(" from RV_ZAPIS where NR_DOKUMENTU = ?"),
+                      {QString::fromLatin1(numer)});
+    };
+    struct Kolumna {
+        const char* nazwa;
+        QVariant rejestr, bufor;
+    };
+    const Kolumna kolumny[] = {
+        {"ID_FIRMY", 3, -3},
+        {"ID_REJESTRU_VAT", 10, 10},
+        {"KIERUNEK", 1, 1},
+        {"KOD_STAWKI", QStringLiteral("23"), QStringLiteral("23")},
+        {"WARTOSC_NETTO", qlonglong(10000000), qlonglong(10000000)},
+        {"WARTOSC_VAT", qlonglong(2300000), qlonglong(2300000)},
+        {"N23", qlonglong(10000000), qlonglong(10000000)},
+        {"V23", qlonglong(2300000), qlonglong(2300000)},
+        {"KOLUMNA", 0, 0},
+        {"KWOTA_ZAPISU", qlonglong(0), qlonglong(0)},
+        {"NETTOBRUTTO", 0, 0},
+        {"BEZ_VAT", 0, 0},
+        {"DATA_WYSTAWIENIA_FAKTURY", QDate(2024, 3, 1), QDate(2024, 3, 1)},
+        {"NR_ZAPISU_REJESTRU", 1, 0},
+    };
+    for (const Kolumna& k : kolumny) {
+        SCOPED_TRACE(k.nazwa);
+        const QVariant r = pole("FV/9", k.nazwa), b = pole("FV/10", k.nazwa);
+        if (k.rejestr.typeId() == QMetaType::QDate) {
+            EXPECT_EQ(r.toDate(), k.rejestr.toDate());
+            EXPECT_EQ(b.toDate(), k.bufor.toDate());
+        } else if (k.rejestr.typeId() == QMetaType::QString) {
+            EXPECT_EQ(r.toString().trimmed(), k.rejestr.toString());
+            EXPECT_EQ(b.toString().trimmed(), k.bufor.toString());
+        } else {
+            EXPECT_EQ(r.toLongLong(), k.rejestr.toLongLong());
+            EXPECT_EQ(b.toLongLong(), k.bufor.toLongLong());
+        }
+    }
+
+    // The saved entry edited: its number changed, the row updated in place.
+    lista->DBGrid->RefreshIt();
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    const int id = pole("FV/9", "ID").toInt();
+    ASSERT_TRUE(lista->DBGrid->LocateId(id));
+    QString numerWczytany;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        numerWczytany = f->ENumerDowodu->text();
+        wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/9/K"));
+        f->BOK->click();
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            f->QDialog::done(QDialog::Rejected);
+        }
+    });
+    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+    lista->BUpdate->click();
+    EXPECT_EQ(numerWczytany, QStringLiteral("FV/9"));
+    EXPECT_EQ(zapisow(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select NR_DOKUMENTU from RV_ZAPIS where ID = ?"), {id}).toString().trimmed(),
+              QStringLiteral("FV/9/K"));
+    EXPECT_EQ(glebokosc(), 0);
     delete lista;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/forms/formatka_edit.h"
+#include "vat/entries/load.h"
 #include "vat/entries/model.h"
+#include "vat/entries/positions.h"
 #include <array>
 #include <functional>
 
@@ -19,6 +21,9 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+namespace qx::db {
+class Connection;
+}
 namespace qx {
 class ObjectTypeRegistry;
 class TQXDateEdit;
@@ -47,6 +52,9 @@ public:
     ~TFZapisRejestr() override;
 
     qx::vat::FormularzZapisuRejestru Model;
+    // The loaded form's values the model does not keep; the controls hold
+    // them while the user edits, the save reads them from here.
+    qx::vat::PolaZapisuRejestru Pola;
 
     QTabWidget* PageControl;
     QWidget *TabPodstawowe, *TabVAT, *TabKlasyfikacje, *TabPlatnosci, *TabHistoria;
@@ -138,6 +146,14 @@ public:
     // enabled net box or single amount in the rate list's order (none:
     // it stays). False when the sender is no rate line's net box.
     bool FrLiniaVATENettoKeyDown(QWidget* nadawca);
+    // "Korekta do"'s pick of the corrected entry in the register list.
+    void BDokumentPierwotnyClick();
+    // The remarks' dictionary (type 115) and the acronyms of "Uwagi" and of
+    // the service name.
+    void btUwagiClick();
+    void EUwagiChange(QLineEdit* pole);
+    // The car-purchase split; the form saves after it.
+    void BZaawansowaneClick();
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -147,6 +163,13 @@ protected:
 
 private:
     QWidget* PoleNettoStawki(int idStawki) const;
+    void zbierzPola();
+    void ustawNadrzedny(int idNadrzednego);
+    void wybierzZakladke(const QString& tytul);
+    int wybierzRejestr(const QList<qx::vat::TRejestrDoWyboru>& rejestry);
+    static QString NumerZapisu(qx::db::Connection& c, int id);
+    int kolumnaNadrzednego_ = 0;
+    qx::vat::TDaneNadrzednego daneNadrzednego_;
     void zbudujPodstawowe();
     void zbudujVAT();
     void zbudujPlatnosci();
