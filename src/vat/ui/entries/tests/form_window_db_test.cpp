@@ -8,6 +8,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/browser.h"
 #include "framework/browser/dispatcher.h"
@@ -230,9 +231,12 @@ TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
         s.vat8 = l8->EVAT->Kwota();
         s.combo = widoczny(f->CStawkaVAT);
         s.wszystkie = widoczny(f->Panel6);
+        QDir().mkpath(ShotsFormularza);
+        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-jedna-stawka.png")));
 
         f->PageControl->setCurrentWidget(f->TabVAT);
         wpiszFormularz(f->LinieVAT[0]->ENetto, QStringLiteral("100"));
+        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-stawki.png")));
         f->PageControl->setCurrentWidget(f->TabPodstawowe);
         s.nettoRazem = f->ENettoRazem->Kwota();
         s.vatRazem = f->EVATRazem->Kwota();
@@ -240,7 +244,6 @@ TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
         s.nettoGlowneDwie = f->FrMainLiniaVAT->ENetto->Kwota();
         s.comboDwie = widoczny(f->CStawkaVAT);
         s.wszystkieDwie = widoczny(f->Panel6);
-        QDir().mkpath(ShotsFormularza);
         f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr.png")));
         f->BAnuluj->click();
     });
@@ -375,6 +378,47 @@ TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
     EXPECT_EQ(s.po23, s.oczekiwany);
     // After the last line come the single amounts of the list.
     EXPECT_EQ(s.poOstatnim, s.pierwszePole);
+    delete lista;
+}
+
+// "Uwagi" typed as an acronym between stars: with the setting on, an
+// unknown one is named in the message and the text stays; a known one is
+// replaced by its remark; with the setting off nothing is looked up.
+TEST_P(RegisterEntryWindow, RemarksExpandTheirAcronyms)
+{
+    exec(QStringLiteral("insert into RV_UWAGI (ID, AKRONIM, TEKST) values (1, 'ZW1', 'Zwolnienie art. 43')"));
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    struct Przypadek {
+        int akronimy;
+        const char* wpisane;
+        const char* tekst;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {1, "*ABC*", "*ABC*", "Brak w kartotece uwagi o akronimie 'ABC'"},
+        {1, "*ZW1*", "Zwolnienie art. 43", nullptr},
+        {0, "*ZW1*", "*ZW1*", nullptr},
+    };
+    const int poprzednie = OpcjeProgramu.Akronimy;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        OpcjeProgramu.Akronimy = p.akronimy;
+        QString tekst;
+        QStringList komunikaty;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            RecordingPresenter r;
+            wpiszFormularz(f->EUwagi, QString::fromLatin1(p.wpisane));
+            tekst = f->EUwagi->text();
+            for (const auto& m : r.messages())
+                komunikaty << m.text;
+            f->QDialog::done(QDialog::Rejected);
+        });
+        lista->BInsert->click();
+        EXPECT_EQ(tekst, QString::fromUtf8(p.tekst));
+        EXPECT_EQ(komunikaty, p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList{});
+    }
+    OpcjeProgramu.Akronimy = poprzednie;
     delete lista;
 }
 
