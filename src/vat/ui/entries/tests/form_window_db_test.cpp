@@ -13,15 +13,18 @@
 #include "framework/browser/browser.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
+#include "dictionaries_ui/counterparty_frame.h"
 #include "framework/forms/date_edit.h"
 #include "framework/frames/month_year_combo.h"
 #include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/amount_text.h"
 #include "support/when_modal.h"
+#include "vat/entries/defaults.h"
 #include "vat/entries/model.h"
 #include "vat/list/register_entries.h"
 #include "vat/rates.h"
@@ -419,6 +422,53 @@ TEST_P(RegisterEntryWindow, RemarksExpandTheirAcronyms)
         EXPECT_EQ(komunikaty, p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList{});
     }
     OpcjeProgramu.Akronimy = poprzednie;
+    delete lista;
+}
+
+// A "Defaults" record handed to a new entry fills it: the number and the
+// counterparty's texts in their controls, the rate amounts on their lines,
+// "Nie podlega rozliczaniu" off for a record that settles.
+TEST_P(RegisterEntryWindow, ADefaultsRecordFillsTheNewEntry)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    qx::vat::WartosciDomyslneZapisu d;
+    d.Kierunek = QStringLiteral("s");
+    d.NrDokumentu = QStringLiteral("WZ/5");
+    d.KontrahentNazwa = QStringLiteral("Hurtownia Sp. z o.o.");
+    d.KontrahentNip = QStringLiteral("5260001246");
+    d.DataWystawienia = d.DataSprzedazy = d.DataOtrzymania = d.DataPlatnosci = QDate(2024, 3, 4);
+    d.TypVAT = 1;
+    d.Rozliczaj = true;
+    d.N23 = zl("100.00");
+    d.V23 = zl("23.00");
+    struct {
+        QString numer, nazwa, nip;
+        Currency netto23, vat23;
+        bool nieRozliczaj = true;
+        QDate wystawienia;
+    } s;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        s.numer = f->ENumerDowodu->text();
+        s.nazwa = f->FrKontrahent->ENazwa->text();
+        s.nip = f->FrKontrahent->ENip->text();
+        s.netto23 = f->LinieVAT[0]->ENetto->Kwota();
+        s.vat23 = f->LinieVAT[0]->EVAT->Kwota();
+        s.nieRozliczaj = f->CNie_Rozliczaj->isChecked();
+        s.wystawienia = f->EDataWystawienia->Data();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    TListaParametrow::DodajObiekt(QStringLiteral("Defaults"), &d);
+    RecordingPresenter komunikaty({IDNO});
+    lista->BInsert->click();
+    EXPECT_EQ(s.numer, QStringLiteral("WZ/5"));
+    EXPECT_EQ(s.nazwa, QStringLiteral("Hurtownia Sp. z o.o."));
+    EXPECT_EQ(s.nip, QStringLiteral("5260001246"));
+    EXPECT_EQ(s.netto23, zl("100.00"));
+    EXPECT_EQ(s.vat23, zl("23.00"));
+    EXPECT_FALSE(s.nieRozliczaj);
+    EXPECT_EQ(s.wystawienia, QDate(2024, 3, 4));
+    EXPECT_EQ(zapisow(), 0);
     delete lista;
 }
 
