@@ -29,6 +29,7 @@
 #include "shell/context/working_period.h"
 #include "vat/rates.h"
 #include "vat/vat_period.h"
+#include "vat_ui/entries/entry_form_controls.h"
 #include "vat_ui/rate_summary_frame.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QBoxLayout>
@@ -50,6 +51,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <tuple>
 
 namespace qx::book_ui {
 
@@ -143,13 +145,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
 
     // The bottom bar: "Zapisz do bufora" before "Zapisz"; Shift+F10 is
     // taken in FormKeyDown (the labels see the key without its shift).
-    btnDoBufora = nazwany(new TQXButton(QStringLiteral("Zapisz do bufora"), Panel1), "btnDoBufora");
-    qxslDoBufora = nazwany(new TQXShortcutLabel(QStringLiteral("Shift+F10"), 0, btnDoBufora, Panel1), "qxslDoBufora");
-    if (auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout())) {
-        const int przed = dol->indexOf(QXLZapisz);
-        dol->insertWidget(przed, btnDoBufora);
-        dol->insertWidget(przed, qxslDoBufora);
-    }
+    std::tie(btnDoBufora, qxslDoBufora) = vat_ui::DodajPrzyciskDoBufora(*this);
     // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
     BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygujaca"), 4), "BNotaKorygujaca");
     connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
@@ -876,9 +872,7 @@ void TFZapisKPVat::btnDoBuforaClick()
 
 void TFZapisKPVat::wybierzZakladke(const QString& tytul)
 {
-    for (int i = 0; i < PageControl->count(); ++i)
-        if (PageControl->tabText(i) == tytul && PageControl->isTabVisible(i))
-            PageControl->setCurrentIndex(i);
+    vat_ui::WybierzZakladkeWgTytulu(PageControl, tytul);
 }
 
 void TFZapisKPVat::BOKClick()
@@ -889,16 +883,7 @@ void TFZapisKPVat::BOKClick()
     std::optional<OdmowaZapisu> odmowa;
     PytaniaSprawdzen pytania;
     pytania.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
-    // The settlement decision as a three-way box: Yes updates, No deletes.
-    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
-        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
-                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
-        const int odp = PokazKomunikat(tekst + przyciski, tytul,
-                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
-        if (zAktualizacja)
-            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
-        return odp == IDYES ? 1 : 2;
-    };
+    pytania.Decyzja = vat_ui::DecyzjaRozliczeniaWOknie;
     auto& c = Polecenie->Connection->Physical();
     const bool zapisano = SprawdzIZapisz(
         [this, &pytania, &c] {
@@ -921,14 +906,10 @@ void TFZapisKPVat::BOKClick()
                 PokazKomunikat(tekst, tytul, MB_ICONWARNING | MB_OK);
             };
             o.WybierzRejestr = [this](const QList<RejestrVAT>& rejestry) {
-                TFWybierzWydruk wybor(this);
-                wybor.TrybDanych = true;
-                wybor.PokazObraz(false);
-                wybor.PokazNazwy(false);
-                wybor.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+                QList<std::pair<QString, int>> lista;
                 for (const RejestrVAT& r : rejestry)
-                    wybor.DodajWydruk(r.Nazwa, r.Id);
-                return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
+                    lista.append({r.Nazwa, r.Id});
+                return vat_ui::WybierzRejestrWOknie(this, lista);
             };
             zapisany_ = ZapiszZapis(c, Model.Wiersz(), o).Id;
         },
@@ -951,16 +932,8 @@ void TFZapisKPVat::ApplyChanges(TCommand&)
 
 void TFZapisKPVat::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
-    if (key == Qt::Key_F10 && (shift & Qt::ShiftModifier)) {
+    if (vat_ui::KlawiszeFormularzaZapisu(key, shift, btnDoBufora, B90)) {
         key = 0;
-        if (btnDoBufora->isVisible() && btnDoBufora->isEnabled())
-            btnDoBufora->click();
-        return;
-    }
-    if (key == Qt::Key_9 && (shift & Qt::ControlModifier)) {
-        key = 0;
-        if (B90->isVisible())
-            B90->click();
         return;
     }
     // Alt without Ctrl switches tabs by their letter; nothing else acts.

@@ -23,7 +23,6 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "shell/context/working_period.h"
-#include "reports/wybierz_wydruk.h"
 #include "vat/entries/checks.h"
 #include "vat/entries/corrections.h"
 #include "vat/entries/defaults.h"
@@ -32,6 +31,7 @@
 #include "vat/entries/save.h"
 #include "vat/entry_settlements.h"
 #include "vat_ui/entries/correction_notes_window.h"
+#include "vat_ui/entries/entry_form_controls.h"
 #include "vat_ui/entries/corrections.h"
 #include "vat/rates.h"
 #include "vat_ui/vat_line_frame.h"
@@ -55,6 +55,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <tuple>
 
 namespace qx::vat_ui {
 
@@ -149,15 +150,7 @@ TFZapisRejestr::TFZapisRejestr(QWidget* owner) : TFFormatkaEdit(owner)
     FrHistoriaDokumentu1 = nazwanyFormularza(new TFrHistoriaDokumentu(TabHistoria), "FrHistoriaDokumentu1");
     h->addWidget(FrHistoriaDokumentu1);
 
-    // "Zapisz do bufora" before "Zapisz"; Shift+F10 is taken in FormKeyDown.
-    btnDoBufora = nazwanyFormularza(new TQXButton(QStringLiteral("Zapisz do bufora"), Panel1), "btnDoBufora");
-    qxslDoBufora =
-        nazwanyFormularza(new TQXShortcutLabel(QStringLiteral("Shift+F10"), 0, btnDoBufora, Panel1), "qxslDoBufora");
-    if (auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout())) {
-        const int przed = dol->indexOf(QXLZapisz);
-        dol->insertWidget(przed, btnDoBufora);
-        dol->insertWidget(przed, qxslDoBufora);
-    }
+    std::tie(btnDoBufora, qxslDoBufora) = DodajPrzyciskDoBufora(*this);
     // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
     BNotaKorygujaca = nazwanyFormularza(DodajPrzyciskBelki(QStringLiteral("Nota korygująca"), 4), "BNotaKorygujaca");
     imBuforowana = nazwanyFormularza(new QLabel(QStringLiteral("Bufor"), Belka), "imBuforowana");
@@ -1099,13 +1092,6 @@ void TFZapisRejestr::btnDoBuforaClick()
     Model.ZapisDoBufora = false;
 }
 
-void TFZapisRejestr::wybierzZakladke(const QString& tytul)
-{
-    for (int i = 0; i < PageControl->count(); ++i)
-        if (PageControl->tabText(i) == tytul && PageControl->isTabVisible(i))
-            PageControl->setCurrentIndex(i);
-}
-
 void TFZapisRejestr::BOKClick()
 {
     if (!Polecenie || !Polecenie->Connection)
@@ -1136,16 +1122,7 @@ void TFZapisRejestr::BOKClick()
         return PokazKomunikat(instrukcja + QStringLiteral("\n") + tresc, QStringLiteral("Pytanie"),
                               MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
-    // The settlement decision as a three-way box: Yes updates, No removes.
-    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
-        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
-                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
-        const int odp = PokazKomunikat(tekst + przyciski, tytul,
-                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
-        if (zAktualizacja)
-            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
-        return odp == IDYES ? 1 : 2;
-    };
+    pytania.Decyzja = DecyzjaRozliczeniaWOknie;
     pytania.WybierzRejestrPozycji = [this, &c] {
         return vat::WybierzRejestrPozycji(c, Model, AktualnaFirma.Id, AktualnaFirma.IdRodzaju, kolumnaNadrzednego_,
                                           [this](const QList<vat::TRejestrDoWyboru>& rejestry) {
@@ -1160,7 +1137,7 @@ void TFZapisRejestr::BOKClick()
     if (w.Odmowa) {
         Pokaz();
         if (!w.Odmowa->Zakladka.isEmpty())
-            wybierzZakladke(w.Odmowa->Zakladka);
+            WybierzZakladkeWgTytulu(PageControl, w.Odmowa->Zakladka);
         QObject* kontrolka = w.Odmowa->Kontrolka.isEmpty() ? nullptr : findChild<QObject*>(w.Odmowa->Kontrolka);
         throw EMessOut(kontrolka, nullptr, w.Odmowa->Tekst, {}, 0);
     }
@@ -1174,14 +1151,10 @@ void TFZapisRejestr::BOKClick()
 
 int TFZapisRejestr::wybierzRejestr(const QList<vat::TRejestrDoWyboru>& rejestry)
 {
-    TFWybierzWydruk wybor(this);
-    wybor.TrybDanych = true;
-    wybor.PokazObraz(false);
-    wybor.PokazNazwy(false);
-    wybor.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+    QList<std::pair<QString, int>> lista;
     for (const vat::TRejestrDoWyboru& r : rejestry)
-        wybor.DodajWydruk(r.Nazwa, r.Id);
-    return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
+        lista.append({r.Nazwa, r.Id});
+    return WybierzRejestrWOknie(this, lista);
 }
 
 void TFZapisRejestr::ApplyChanges(TCommand&)
@@ -1240,16 +1213,8 @@ void TFZapisRejestr::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
         key = 0;
         return;
     }
-    if (key == Qt::Key_F10 && (shift & Qt::ShiftModifier)) {
+    if (KlawiszeFormularzaZapisu(key, shift, btnDoBufora, B90)) {
         key = 0;
-        if (btnDoBufora->isVisible() && btnDoBufora->isEnabled())
-            btnDoBufora->click();
-        return;
-    }
-    if (key == Qt::Key_9 && (shift & Qt::ControlModifier)) {
-        key = 0;
-        if (B90->isVisible())
-            B90->click();
         return;
     }
     if (key == Qt::Key_K && (shift & Qt::ControlModifier) && !(shift & Qt::AltModifier)) {

@@ -3,3 +3,4 @@
 list(APPEND qx_vat_ui_sources entries/form/registration_ui.cpp)
 list(APPEND qx_vat_ui_sources entries/form/entry_form_window.cpp)
 list(APPEND qx_vat_ui_private_libs qx_dictionaries_ui qx_frames_ui qx_browser_ui qx_settings)
+list(APPEND qx_vat_ui_sources entries/form/entry_form_controls.cpp)

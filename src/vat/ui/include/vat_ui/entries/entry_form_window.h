@@ -165,7 +165,6 @@ private:
     QWidget* PoleNettoStawki(int idStawki) const;
     void zbierzPola();
     void ustawNadrzedny(int idNadrzednego);
-    void wybierzZakladke(const QString& tytul);
     int wybierzRejestr(const QList<qx::vat::TRejestrDoWyboru>& rejestry);
     static QString NumerZapisu(qx::db::Connection& c, int id);
     int kolumnaNadrzednego_ = 0;
