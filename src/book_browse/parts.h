@@ -6,4 +6,5 @@ namespace qx::book_browse {
 void registerBookList();
 void registerSumming();
 void registerHistory();
+void registerSummation();
 } // namespace qx::book_browse

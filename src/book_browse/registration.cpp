@@ -9,10 +9,12 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Steps: book list 800-819, summing 820-849, history 860-879.
+        // Steps: book list 800-819, summing 820-849, history 860-879,
+        // summation 880-899.
         registerBookList();
         registerSumming();
         registerHistory();
+        registerSummation();
     });
 }
 

@@ -10,4 +10,5 @@ namespace qx::book_browse_ui {
 void registerBookListTypes(ObjectTypeRegistry& registry);
 void registerSummingTypes(ObjectTypeRegistry& registry);
 void registerHistoryTypes(ObjectTypeRegistry& registry);
+void registerSummationTypes(ObjectTypeRegistry& registry);
 } // namespace qx::book_browse_ui

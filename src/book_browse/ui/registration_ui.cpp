@@ -9,6 +9,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerBookListTypes(registry);
     registerSummingTypes(registry);
     registerHistoryTypes(registry);
+    registerSummationTypes(registry);
 }
 
 } // namespace qx::book_browse_ui

@@ -26,6 +26,11 @@ ZrodloNumerow zrodloNumerow(int rodzaj)
     case -1: return {"RV_LISTA_PLAC", "ID", "ID_FIRMY", "NUMER", "DATA_LISTY"};
     case -2: return {"RV_UMOWA", "ID", "ID_FIRMY", "NUMER", "DATA_UMOWY"};
     case -7: return {"RV_ZAPIS", "ID", "ID_FIRMY", "NR_DOKUMENTU", "DATA_ZAPISU"};
+    // A statement invoice counts under its statement's firm and booking
+    // date (a statement in the buffer, with its negative firm, does not).
+    case -8:
+        return {"RV_FAKTURY F JOIN RV_ZAPIS Z ON Z.ID = F.ID_ZAPISU", "F.ID", "Z.ID_FIRMY", "F.NR_DOKUMENTU",
+                "Z.DATA_ZAPISU"};
     // A correction note belongs to the firm of its book entry.
     case -9:
         return {"RV_NOTY_KORYGUJACE N JOIN RV_ZAPIS Z ON Z.ID = N.ID_ZAPISU", "N.ID", "Z.ID_FIRMY", "N.NUMER",

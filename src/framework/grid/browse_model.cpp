@@ -1177,10 +1177,29 @@ std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& te
         what << c;
         l.values[terms.at(i).column] = QStringLiteral("(select ") + c + QStringLiteral(" from qx_m qx_l)");
     }
+    const QString few = QString::number(kFew);
+    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite) {
+        // SQLite: the count first, over the prefix's index alone and stopped
+        // past kFew, then the few rows themselves only when they are few. (A
+        // window count over the rows sorted for the first one sorted up to
+        // kFew + 1 rows, behind an ephemeral table, even when the count then
+        // threw them away: twice the time with a few, ten times with many.)
+        l.with = QStringLiteral("with qx_c as (select count(*) as qx_ile from (") +
+                 wrapped(p, starts, QStringLiteral("1")) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
+                 QStringLiteral(") qx_n), qx_m as (select * from (") +
+                 wrapped(p, QStringLiteral("(select qx_ile from qx_c) <= ") + few + QStringLiteral(" and ") + starts,
+                         what.join(QStringLiteral(", "))) +
+                 QStringLiteral(" limit ") + few + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
+                 QStringLiteral(" limit 1) ");
+        l.count = QStringLiteral("coalesce((select qx_ile from qx_c), 0)");
+        return l;
+    }
+    // PostgreSQL: one pass, as a second one fetches the rows from the heap
+    // again.
     l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") +
-             wrapped(p, starts, what.join(QStringLiteral(", "))) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
-             QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
-             QStringLiteral(" limit 1), qx_m as (select * from qx_f where qx_ile <= ") + QString::number(kFew) +
+             wrapped(p, starts, what.join(QStringLiteral(", "))) +
+             QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
+             order_->orderBy(quoted_) + QStringLiteral(" limit 1), qx_m as (select * from qx_f where qx_ile <= ") + few +
              QStringLiteral(") ");
     l.count = QStringLiteral("coalesce((select qx_ile from qx_f), 0)");
     return l;

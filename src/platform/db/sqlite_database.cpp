@@ -575,6 +575,10 @@ public:
                               QStringLiteral("Nie można włączyć trybu WAL dla bazy danych %1.").arg(path));
             edit_.exec(QStringLiteral("PRAGMA synchronous=FULL"));
             edit_.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+            // The lists' locate statements materialise a row or two; behind the
+            // temporary-file pager that cost a fifth of the whole statement.
+            // (Large sorts then grow in memory instead of a temporary file.)
+            edit_.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
         } catch (const DbError& e) {
             cleanup();
             if (e.nativeCode().toInt() == SQLITE_NOTADB)

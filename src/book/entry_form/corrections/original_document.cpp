@@ -5,8 +5,6 @@
 
 namespace qx::book {
 
-using qx::db::Params;
-
 bool StanKorekty::UstawKorekte(bool korekta)
 {
     if (korekta == Korekta)
@@ -99,11 +97,10 @@ WynikWyboruPierwotnego WybierzDokumentPierwotny(qx::db::Connection& c, const Kon
     const int wybrany = kroki.Wybierz ? kroki.Wybierz(WarunekWyboruPierwotnego(k), s.PobierzIdPierwotnego()) : 0;
     if (wybrany == 0)
         return WynikWyboruPierwotnego::Anulowano;
-    qx::db::Result r = c.exec(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = :id"),
-                              Params(QVariantMap{{QStringLiteral("id"), wybrany}}));
-    if (r.eof())
+    const std::optional<QString> numer = qx::vat::NumerDokumentuZapisu(c, wybrany);
+    if (!numer)
         return WynikWyboruPierwotnego::BrakZapisu;
-    s.UstawNumerPierwotnego(r.value(0).toString());
+    s.UstawNumerPierwotnego(*numer);
     s.UstawIdPierwotnego(wybrany);
 
     qx::vat::ZaproponujPrzeniesieniaPierwotnego(c, wybrany, k.IdZapisu, SprawdzZaleznoscZapisu,

@@ -7,6 +7,7 @@ namespace qx::book_ui {
 void registerEntryFormTypes(ObjectTypeRegistry& registry)
 {
     registerEntryWindow(registry);
+    registerRetailBooking();
 }
 
 } // namespace qx::book_ui

@@ -186,12 +186,42 @@ TEST_P(DuplicateTest, EachKindLooksInItsOwnDocuments)
     } cases[] = {
         {-1, "N/1", true},  {-1, "N/2", false}, {-2, "N/2", true},  {-2, "N/1", false},
         {-7, "N/3", true},  {-7, "N/5", false}, {-9, "N/4", true},  {-9, "N/3", false},
-        {-9, "N/6", false}, {-8, "N/5", true},  {-8, "N/3", false}, {0, "N/5", true},
+        {-9, "N/6", false}, {-8, "N/5", false}, {-8, "N/3", false}, {0, "N/5", true},
         {40, "N/5", true},  {4, "N/5", true},   {0, "N/1", false},  {-7, "inna", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumerIstnieje(*dm, 1000, c.rodzaj, QString::fromUtf8(c.numer), d), c.istnieje)
             << c.rodzaj << " " << c.numer;
+}
+
+TEST_P(DuplicateTest, StatementInvoicesCountByTheirStatementsFirmAndBookingYear)
+{
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (3, 5, 'Z/1', '2024-03-01')");
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (4, -5, 'Z/2', '2024-03-01')");
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (5, 5, 'Z/3', '2023-12-31')");
+    exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, DATA_ZAPISU) VALUES (6, 6, 'Z/4', '2024-03-01')");
+    // The invoice's own firm is always positive; the statement's decides.
+    exec("INSERT INTO RV_FAKTURY (ID, ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU) VALUES (11, 3, 5, 'F/1')");
+    exec("INSERT INTO RV_FAKTURY (ID, ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU) VALUES (12, 4, 5, 'F/2')");
+    exec("INSERT INTO RV_FAKTURY (ID, ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU) VALUES (13, 5, 5, 'F/3')");
+    exec("INSERT INTO RV_FAKTURY (ID, ID_ZAPISU, ID_FIRMY, NR_DOKUMENTU) VALUES (14, 6, 5, 'F/4')");
+    exec("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, NUMER, DATA) VALUES (7, 5, 40, 'F/5', '2024-03-01')");
+    const QDate d(2024, 11, 30);
+    const struct {
+        int idFaktury;
+        const char* numer;
+        bool istnieje;
+    } cases[] = {
+        {0, "F/1", true},    // posted statement of the year
+        {11, "F/1", false},  // the invoice itself
+        {0, "F/2", false},   // statement in the buffer
+        {0, "F/3", false},   // statement of the previous year
+        {0, "F/4", false},   // another firm's statement
+        {0, "F/5", false},   // an internal document is no statement invoice
+        {0, "Z/1", false},   // the statement's own number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumerIstnieje(*dm, c.idFaktury, -8, QString::fromUtf8(c.numer), d), c.istnieje) << c.numer;
 }
 
 TEST_P(DuplicateTest, OnlyAnotherDocumentOfTheSameYearAndFirmCounts)

@@ -78,6 +78,14 @@ const QList<QPixmap>& BrowseImageList()
 void DrawCellIcon(int column, bool blankOthers, const QString& value, int imageIndex, int columnNumber,
                   QPainter* painter, const QRect& rect, QString& text)
 {
+    const QList<QPixmap>& images = BrowseImageList();
+    DrawCellIcon(column, blankOthers, value, imageIndex >= 0 && imageIndex < images.size() ? images.at(imageIndex) : QPixmap(),
+                 columnNumber, painter, rect, text);
+}
+
+void DrawCellIcon(int column, bool blankOthers, const QString& value, const QPixmap& image, int columnNumber,
+                  QPainter* painter, const QRect& rect, QString& text)
+{
     if (column != columnNumber)
         return;
     if (text.trimmed() != value) {
@@ -85,10 +93,8 @@ void DrawCellIcon(int column, bool blankOthers, const QString& value, int imageI
             text.clear();
         return;
     }
-    const QList<QPixmap>& images = BrowseImageList();
-    if (painter && imageIndex >= 0 && imageIndex < images.size())
-        painter->drawPixmap(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2,
-                            images.at(imageIndex));
+    if (painter && !image.isNull())
+        painter->drawPixmap(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2, image);
     text.clear();
 }
 

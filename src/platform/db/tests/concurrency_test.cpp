@@ -24,7 +24,12 @@ TEST_P(IdentifierTest, TwoSessionsDrawDistinctIdentifiers)
     std::latch start(2);
     auto draw = [&](int who) {
         try {
-            auto session = testDatabase().openSession();
+            // Each draw commits (and syncs) while the other waits; on a loaded
+            // machine 200 of them outlast the 5 s a user waits for a lock,
+            // which is not what this test is about.
+            OpenOptions options = testDatabase().options();
+            options.busyTimeoutMs = 120'000;
+            auto session = Database::open(testDatabase().profile(), options);
             Connection& ids = session->connection(LogicalConnection::MaxValues);
             start.arrive_and_wait();
             for (int i = 0; i < kEach; ++i)

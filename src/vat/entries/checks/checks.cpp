@@ -147,6 +147,13 @@ void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRe
     // 16: a failed read is a number that found nothing, so the user is asked.
     try {
         d.IdPierwotnego = ZnajdzDokumentPierwotny(c, KryteriaPierwotnegoRejestru(f, d.IdZapisu, d.IdFirmy));
+        // Several documents carry the number: the one the user picked, when
+        // it still carries it, stays rather than giving way to -2.
+        if (d.IdPierwotnego == PierwotnyNiejednoznaczny && f.IdPierwotnego > 0
+            && !c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ID = ? AND NR_DOKUMENTU = ?"),
+                       krotkie({f.IdPierwotnego, f.NumerPierwotnego.trimmed()}))
+                    .eof())
+            d.IdPierwotnego = f.IdPierwotnego;
     } catch (const qx::db::DbError&) {
         d.IdPierwotnego = f.Korekta && !f.NumerPierwotnego.trimmed().isEmpty() ? PierwotnyNieZnaleziony
                                                                                 : PierwotnyBrak;

@@ -100,6 +100,15 @@ QString TekstBrakPierwotnegoZapisz()
     return QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać ?");
 }
 
+std::optional<QString> NumerDokumentuZapisu(qx::db::Connection& c, int idZapisu)
+{
+    qx::db::Result r = c.exec(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = :id"),
+                              Params(QVariantMap{{QStringLiteral("id"), idZapisu}}));
+    if (r.eof())
+        return std::nullopt;
+    return r.value(0).toString();
+}
+
 void ZaproponujPrzeniesieniaPierwotnego(
     qx::db::Connection& c, int idPierwotnego, int idZapisu,
     const std::function<int(qx::db::Connection&, int rodzaj, int id)>& sprawdz,
@@ -132,12 +141,11 @@ WynikWyboruPierwotnegoRejestru WybierzDokumentPierwotnyRejestru(qx::db::Connecti
                       : 0;
     if (wybrany == 0)
         return WynikWyboruPierwotnegoRejestru::Anulowano;
-    qx::db::Result r = c.exec(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = :id"),
-                              Params(QVariantMap{{QStringLiteral("id"), wybrany}}));
-    if (r.eof())
+    const std::optional<QString> numer = NumerDokumentuZapisu(c, wybrany);
+    if (!numer)
         return WynikWyboruPierwotnegoRejestru::BrakZapisu;
     f.IdPierwotnego = wybrany;
-    f.NumerPierwotnego = r.value(0).toString();
+    f.NumerPierwotnego = *numer;
 
     const TUslugiKsiegiRejestru& u = UslugiKsiegiRejestru();
     if (!u.SprawdzZaleznoscZapisu || !u.PrzeniesPowiazaniaZapisu)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/load.h"
+#include "core/lookups/firm_lookups.h"
 #include "core/session/session_records.h"
 #include "core/settings/ini_options.h"
 #include "core/settings/program_options.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "vat/entries/positions.h"
 #include "vat/entry_settlements.h"
 #include "vat/rates.h"
 #include "vat/vat_types.h"
@@ -53,23 +55,30 @@ QDate pierwszyDzien(const QDate& d)
     return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
-// The parent link of a VAT position, as far as loading needs it: the
-// position is settled through its book document, so its own payments tab
-// goes away.
+// The parent link of a VAT position; a new parent gives the types of a
+// position (or of the register again), its counterparty and its number.
 void ustawDokumentNadrzedny(FormularzZapisuRejestru& m, PolaZapisuRejestru& pola, const ParametryFormularzaRejestru& p,
                             int id)
 {
-    if (id == m.IdDokumentuNadrzednego)
+    const TPoUstawieniuNadrzednego w =
+        UstawDokumentNadrzedny(m, id, TDaneNadrzednego{p.IDKontrahentaZKsiegi, p.NumerDowoduKsiegowego}, pola.NrDowodu);
+    if (!w.Zmieniono)
         return;
-    m.IdDokumentuNadrzednego = id;
-    // The VAT types are those of a position now (or of the register again).
     m.TypyVAT.clear();
-    if (id == 0)
-        return;
-    m.NieRozliczaj = true;
-    pola.ZakladkaPlatnosciWidoczna = false;
-    if (p.IDKontrahentaZKsiegi != 0)
-        m.IdKontrahenta = p.IDKontrahentaZKsiegi;
+    if (w.IdKontrahenta)
+        m.IdKontrahenta = *w.IdKontrahenta;
+    if (w.NrDokumentu)
+        pola.NrDowodu = *w.NrDokumentu;
+}
+
+// The record's document number and counterparty texts, which the model
+// does not keep.
+void tekstyDomyslne(PolaZapisuRejestru& pola, const WartosciDomyslneZapisu& d)
+{
+    pola.NrDowodu = d.NrDokumentu;
+    pola.KontrahentNip = d.KontrahentNip;
+    pola.KontrahentNazwa = d.KontrahentNazwa;
+    pola.KontrahentAdres = d.KontrahentAdres;
 }
 
 // The rate of a copied template without a code: its first net column that
@@ -157,6 +166,7 @@ KontekstWczytaniaRejestru KontekstWczytaniaRejestruBiezacy()
     k.KorelacjaDatWZapisie = OpcjeIni.KorelacjaDatWZapisie;
     k.DodanieKopiujeDaty = OpcjeIni.DodanieKopiujeDaty;
     k.NieUzywajMarzy = OpcjeProgramu.NieUzywajMarzy != 0;
+    k.RodzajEwidencji = RodzajEwidencji(AktualnaFirma.Id, AktualnyRok);
     return k;
 }
 
@@ -203,7 +213,7 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
         m.IdPierwotnego = p.IdDokumentuPierwotnego;
         m.Fiskalny = p.FiskalnyDoPodrzednych;
         m.Korekta = p.KorygujacyDoPodrzednych;
-        pola.NumerPierwotnego = p.NumerPierwotnegoDoPodrzednych;
+        m.NumerPierwotnego = p.NumerPierwotnegoDoPodrzednych;
         m.FakturaMP = p.FakturaMPDoPodrzednych;
         m.Marza = p.MarzaDoPodrzednych;
         m.IdKontrahenta = p.IDKontrahentaZKsiegi;
@@ -228,7 +238,8 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
     m.StawkaWidoczna = true;
     m.IndeksOdliczenia = 0;
     m.Linia(7)->UstawDostepnosc(true, true);
-    pola.ZaawansowaneWidoczne = p.PokazZaawansowane;
+    m.ZaawansowaneWidoczne = p.PokazZaawansowane;
+    m.ZaawansowaneDostepne = false;
 
     if (!edycja) {
         m.DataZapisuDostepna = true;
@@ -241,17 +252,16 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
         m.EDataOtrzymaniaChange(false);
         pola.MiesiacOdliczenia = pierwszyDzien(m.DataOtrzymania);
         m.IndeksTypu = m.TypyVAT.isEmpty() ? -1 : 0;
-        if (!kopia && p.WartosciDomyslne)
-            p.WartosciDomyslne(m, pola);
+        if (!kopia && p.Defaults) {
+            WczytajWartosciDomyslne(m, *p.Defaults, k.RodzajEwidencji);
+            entry_load::tekstyDomyslne(pola, *p.Defaults);
+        }
         entry_load::ustawDokumentNadrzedny(m, pola, p, p.IdDokumentuNadrzednego);
         m.IdRejestruPozycji = 0;
         m.WypelnijTypyVAT();
-        if (m.PozycjaVAT()) {
-            m.RodzajKwotyDoNadrzednego = KwotaNetto;
+        WypelnijKwotyDoNadrzednego(m);
+        if (m.PozycjaVAT())
             m.CTypVATChange();
-        } else {
-            m.RodzajKwotyDoNadrzednego = KwotaBrak;
-        }
         m.IdVat150 = 0;
     }
 
@@ -272,10 +282,8 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
         if (kopia) {
             pola.NrWRejestrze = 0;
         } else {
-            if (rejestr.Marza) {
-                pola.MarzaSprzedaz = w.k("MARZASPRZEDAZ");
-                pola.MarzaZakup = w.k("MARZAZAKUP");
-            }
+            m.SprzedazBrutto = rejestr.Marza ? w.k("MARZASPRZEDAZ") : Currency();
+            m.ZakupBrutto = rejestr.Marza ? w.k("MARZAZAKUP") : Currency();
             pola.NrWRejestrze = w.i("NR_ZAPISU_REJESTRU");
             pola.Kolumna = w.i("KOLUMNA");
             if (pola.Kolumna != 0)
@@ -326,15 +334,16 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
             m.Korekta = w.b("KOREKTA");
             m.IdPierwotnego = w.i("ID_PIERWOTNEGO");
             m.Fiskalny = w.b("FISKALNY");
-            pola.NumerPierwotnego = w.t("NR_DOKUMENTU_PIERWOTNEGO").trimmed();
+            m.NumerPierwotnego = w.t("NR_DOKUMENTU_PIERWOTNEGO").trimmed();
         }
         pola.NrDowodu = w.t("NR_DOKUMENTU").trimmed();
         pola.Uwagi = w.t("UWAGI");
         pola.OpisUslugi = w.t("OPISUSLUGI");
         m.IdRejestruPozycji = m.PozycjaVAT() ? w.i("ID_REJESTRU_VAT") : 0;
-        m.RodzajKwotyDoNadrzednego = w.v("RODZAJKWOTYDONADRZEDNEGO").isNull() ? KwotaBrak
+        WypelnijKwotyDoNadrzednego(m);
+        m.RodzajKwotyDoNadrzednego = w.v("RODZAJKWOTYDONADRZEDNEGO").isNull() ? NadrzednyBrak
                                                                                : w.i("RODZAJKWOTYDONADRZEDNEGO");
-        pola.KwotaDoNadrzednego = w.k("KWOTADONADRZEDNEGO");
+        m.KwotaDoNadrzednego = w.k("KWOTADONADRZEDNEGO");
         m.UstawOdliczenieVATZSumy(w.i("ODLICZENIE_VAT") + w.i("BEZ_ODLICZENIA_TYP"));
         if (!zKsiegi) {
             m.IdKontrahenta = w.i("ID_KONTRAHENTA");
@@ -353,7 +362,7 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
         if (!m.KorektaWidoczna)
             m.Korekta = rejestr.RodzajDokumentu == 2;
     }
-    if (rejestr.RodzajDokumentu == 1 && pola.NumerPierwotnego.isEmpty()) {
+    if (rejestr.RodzajDokumentu == 1 && m.NumerPierwotnego.isEmpty()) {
         pola.NumerPierwotnegoWidoczny = false;
     } else {
         pola.NumerPierwotnegoWidoczny = true;
@@ -395,15 +404,16 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
     m.GrupaMarzyWidoczna = rejestr.Marza;
     m.Marza = rejestr.Marza;
     if (!rejestr.Marza)
-        pola.MarzaSprzedaz = pola.MarzaZakup = Currency();
+        m.SprzedazBrutto = m.ZakupBrutto = Currency();
+    m.KwotaMarzy = m.SprzedazBrutto > m.ZakupBrutto ? m.SprzedazBrutto - m.ZakupBrutto : Currency();
     m.PodpisB90 = OpisB90(m.DataZapisu);
-    pola.PanelKwotyDoNadrzednegoWidoczny = m.PozycjaVAT();
+    m.PanelKwotyDoNadrzednegoWidoczny = m.PozycjaVAT();
     if (!m.PozycjaVAT()) {
-        m.RodzajKwotyDoNadrzednego = KwotaBrak;
-        pola.KwotaDoNadrzednego = Currency();
+        m.RodzajKwotyDoNadrzednego = NadrzednyBrak;
+        m.KwotaDoNadrzednego = Currency();
     }
     m.PoPrzygotowaniu = true;
-    pola.ZaawansowaneDostepne = true;
+    m.ZaawansowaneDostepne = true;
 }
 
 } // namespace qx::vat

@@ -6,6 +6,9 @@
 #include "core/status/status.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
+#include "vat/entries/corrections.h"
+#include "vat/entries/defaults.h"
+#include "vat/entries/positions.h"
 #include "vat/rates.h"
 #include "vat/vat_types.h"
 #include <stdexcept>
@@ -136,12 +139,12 @@ void rozlicz(qx::db::Connection& c, const FormularzZapisuRejestru& m, int id, bo
 // value, an expense (kind 102) its amount and the operations of its group
 // the group's sum. Runs inside the save, so a failed or cancelled save
 // leaves the asset as it was.
-void aktualizujSrodekTrwaly(qx::db::Connection& c, const FormularzZapisuRejestru& m)
+void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z)
 {
-    const QVariant netto = kwota(m.Glowna.Netto());
-    const int srodek = m.IDSTPowiazanego;
-    const int operacja = m.IDOperacjiSTPowiazanego;
-    switch (m.RodzajOperacjiSTPowiazanego) {
+    const QVariant netto = kwota(z.Kwota);
+    const int srodek = z.IdSrodka;
+    const int operacja = z.IdOperacji;
+    switch (z.Rodzaj) {
     case 1:
         c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_POCZATKOWA = ? WHERE ID_SRODKA = ?"),
                qx::db::Params(QVariantList{netto, srodek}));
@@ -203,56 +206,16 @@ void zmien(qx::db::Connection& c, const KolumnyWiersza& k, int id)
         throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
 }
 
-// A VAT position of "Zaawansowane": its record as the insert's columns,
-// those it gives no value NULL.
-void zapiszPozycjeVAT(qx::db::Connection& c, const TStrukturaZapisuVAT& r)
+// The register number of a position of "Zaawansowane": its firm, its
+// register, 0, the issue date, the tax-point date, the issue date and its
+// month of deduction.
+int numerPozycji(qx::db::Connection& c, const TStrukturaZapisuVAT& s)
 {
-    KolumnyWiersza k;
-    const auto dodaj = [&k](const char* nazwa, QVariant v) { k.append({QString::fromLatin1(nazwa), std::move(v)}); };
-    dodaj("ID", r.Id);
-    dodaj("ID_FIRMY", r.IdFirmy);
-    dodaj("ID_KONTRAHENTA", r.IdKontrahenta != 0 ? QVariant(r.IdKontrahenta) : brak());
-    dodaj("TYP_KONTRAHENTA", r.TypKontrahenta);
-    dodaj("ID_REJESTRU_VAT", r.IdRejestru);
-    dodaj("DATA_ZAPISU", data(r.DataZapisu));
-    dodaj("DATA_ODBIORU_FAKTURY", data(r.DataOtrzymania));
-    dodaj("DATA_NALICZENIA_VAT", data(r.DataNaliczeniaVAT));
-    dodaj("DATA_WYSTAWIENIA_FAKTURY", data(r.DataWystawienia));
-    dodaj("DATA_PLATNOSCI", data(r.DataPlatnosci));
-    dodaj("MIESIAC_ODLICZENIA_VAT", data(r.MiesiacOdliczenia));
-    dodaj("NR_DOKUMENTU", r.NrDokumentu);
-    dodaj("KOLUMNA", 0);
-    dodaj("NR_ZAPISU_KSIEGI", r.NrKsiegi);
-    dodaj("NR_ZAPISU_REJESTRU", r.NrRejestru);
-    dodaj("WARTOSC_NETTO", kwota(r.Netto));
-    dodaj("WARTOSC_VAT", kwota(r.Vat));
-    dodaj("PRZELICZAJ", r.Przeliczaj);
-    dodaj("KWOTA_ZAPISU", 0);
-    dodaj("KOREKTA", r.Korekta);
-    dodaj("ODLICZENIE_VAT", r.OdliczenieVAT);
-    dodaj("BEZ_ODLICZENIA_TYP", r.BezOdliczeniaTyp);
-    dodaj("NETTOBRUTTO", 0);
-    dodaj("KONTRAHENT_NIP", r.KontrahentNip);
-    dodaj("KONTRAHENT_NAZWA", r.KontrahentNazwa);
-    dodaj("KONTRAHENT_ADRES", r.KontrahentAdres);
-    dodaj("ID_SAMOCHODU", r.IdSamochodu);
-    dodaj("BEZ_VAT", 0);
-    dodaj("TAX_FREE", r.TaxFree);
-    dodaj("KIERUNEK", r.Kierunek);
-    dodaj("MP", flaga(r.MP));
-    dodaj("WARTOSC", kwota(r.Wartosc));
-    for (const QString& s : TStrukturaZapisuVAT::KolumnyNetto() + TStrukturaZapisuVAT::KolumnyVAT()) {
-        const auto it = r.Kwoty.constFind(s);
-        k.append({s, it != r.Kwoty.cend() ? kwota(*it) : brak()});
-    }
-    dodaj("NIE_ROZLICZAJ", flaga(r.NieRozliczaj));
-    dodaj("TYP_VAT", r.TypVAT);
-    dodaj("TROJSTRONNA", flaga(r.Trojstronna));
-    dodaj("ID_PIERWOTNEGO", r.IdPierwotnego);
-    dodaj("FISKALNY", flaga(r.Fiskalny));
-    dodaj("ZAKUP_PALIWA", r.ZakupPaliwa);
-    dodaj("RODZAJKWOTYROZRACH", r.RodzajKwotyRozrach);
-    wstaw(c, k);
+    auto n = c.exec(QStringLiteral("exec RV_NrKsiegowaniaPobierz ?, ?, ?, ?, ?, ?, ?"),
+                    qx::db::Params(QVariantList{s.IdFirmy, s.IdRejestru, 0, data(s.DataWystawienia),
+                                                data(s.DataNaliczeniaVAT), data(s.DataWystawienia),
+                                                data(s.MiesiacOdliczenia)}));
+    return n.eof() ? 0 : n.value(1).toInt();
 }
 
 } // namespace entry_save
@@ -277,7 +240,7 @@ bool CzyNumerowac(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)
 
 KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p,
                                       const OpcjeZapisuRejestru& o, bool wstawianie, int nrRejestru,
-                                      const QVariant& nrKsiegi)
+                                      const QVariant& nrKsiegi, int czyNota)
 {
     using entry_save::brak;
     using entry_save::data;
@@ -306,7 +269,7 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("DATA_NALICZENIA_VAT", data(entry_save::dataNaliczenia(m)));
     ustaw("DATA_WYSTAWIENIA_FAKTURY", data(m.DataWystawienia));
     ustaw("NR_DOKUMENTU", tekst(p.NrDowodu));
-    ustaw("NR_DOKUMENTU_PIERWOTNEGO", tekst(m.Korekta ? p.NumerPierwotnego.trimmed() : QString()));
+    ustaw("NR_DOKUMENTU_PIERWOTNEGO", tekst(m.Korekta ? m.NumerPierwotnego.trimmed() : QString()));
     ustaw("MIESIAC_ODLICZENIA_VAT", data(entry_save::miesiacOdliczenia(m, p)));
     ustaw("KOLUMNA", 0);
     ustaw("NR_ZAPISU_KSIEGI", nrKsiegi.isValid() ? nrKsiegi : brak());
@@ -337,15 +300,15 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("ID_PIERWOTNEGO", m.IdPierwotnego);
     ustaw("FISKALNY", flaga(m.Kierunek == 1 && m.Fiskalny));
     ustaw("Marza", flaga(m.Rejestr.Marza));
-    ustaw("MarzaSprzedaz", kwota(marza ? p.MarzaSprzedaz : Currency()));
-    ustaw("MarzaZakup", kwota(marza ? p.MarzaZakup : Currency()));
-    ustaw("CzyNota", o.CzyNota);
+    ustaw("MarzaSprzedaz", kwota(marza ? m.SprzedazBrutto : Currency()));
+    ustaw("MarzaZakup", kwota(marza ? m.ZakupBrutto : Currency()));
+    ustaw("CzyNota", czyNota);
     ustaw("Art28Art100", flaga(m.Art28Art100 && m.Art28Art100Widoczny));
     ustaw("Uslugi", flaga(uslugi));
     ustaw("OpisUslugi", tekst(uslugi ? p.OpisUslugi.left(100) : QString()));
     ustaw("IDDokumentuNadrzednego", m.IdDokumentuNadrzednego);
-    ustaw("KwotaDoNadrzednego", kwota(p.KwotaDoNadrzednego));
-    ustaw("RodzajKwotyDoNadrzednego", m.RodzajKwotyDoNadrzednego);
+    ustaw("KwotaDoNadrzednego", kwota(m.KwotaDoNadrzednego));
+    ustaw("RodzajKwotyDoNadrzednego", RodzajKwotyDoNadrzednegoDoZapisu(m));
     ustaw("Zakup_paliwa", brak());
     ustaw("RodzajKwotyRozrach", m.RodzajKwotyRozrach);
     ustaw("IDVAT150", m.IdVat150);
@@ -404,25 +367,25 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
             wynik.NrRejestru = pobrany;
     }
 
-    const KolumnyWiersza k = WartosciZapisuRejestru(m, p, o, nowy, wynik.NrRejestru, nrKsiegi);
+    const KolumnyWiersza k =
+        WartosciZapisuRejestru(m, p, o, nowy, wynik.NrRejestru, nrKsiegi, CzyMaNotyKorygujace(c, wynik.Id));
     if (nowy)
         entry_save::wstaw(c, k);
     else
         entry_save::zmien(c, k, p.IdZapisu);
 
     entry_save::rozlicz(c, m, wynik.Id, nowy);
-    if (o.AktualizujSrodekTrwaly && m.RodzajOperacjiSTPowiazanego != 0 && m.IDOperacjiSTPowiazanego != 0)
-        entry_save::aktualizujSrodekTrwaly(c, m);
+    if (o.Srodek)
+        entry_save::aktualizujSrodekTrwaly(c, *o.Srodek);
     if (nowy && p.IdWzoru != 0)
         c.exec(QStringLiteral("exec RV_KopiujKlasyfikacjeDoZapisu ?, ?"),
                qx::db::Params(QVariantList{p.IdWzoru, wynik.Id}));
     if (nowy)
-        for (int klasyfikacja : o.Klasyfikacje)
-            c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) SELECT ?, ? WHERE NOT EXISTS "
-                                  "(SELECT 1 FROM RV_KLASYFIKACJA_ZAPISU WHERE ID = ? AND ID_KLASYFIKACJI = ?)"),
-                   qx::db::Params(QVariantList{wynik.Id, klasyfikacja, wynik.Id, klasyfikacja}));
-    for (const TStrukturaZapisuVAT& pozycja : o.Pozycje)
-        entry_save::zapiszPozycjeVAT(c, pozycja);
+        ZapiszKlasyfikacjeDomyslne(c, wynik.Id, m);
+    if (!m.PozycjeZaawansowane.empty()) {
+        std::vector<TStrukturaZapisuVAT> pozycje = m.PozycjeZaawansowane;
+        ZapiszPozycjeZaawansowane(c, pozycje, entry_save::numerPozycji);
+    }
     if (o.Historia)
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
                qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, p.NrDowodu.left(50), o.IdFirmy,

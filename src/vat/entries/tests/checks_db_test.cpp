@@ -22,19 +22,6 @@ namespace {
 
 using qx::db::Params;
 
-struct WpisSprawdzen {
-    int Id = 0;
-    QString Numer;
-    int Kierunek = 1;
-    int IdKontrahenta = 7;
-    QDate Zapisu = QDate(2024, 5, 1);
-    QDate Wystawienia = QDate(2024, 5, 1);
-    int IdRejestru = 3;
-    QVariant Nadrzedny;          // IDDOKUMENTUNADRZEDNEGO
-    int IdFirmy = 1;
-    int Zestawienie = 0;
-};
-
 class RegisterChecksDb : public qx::test::ProgramDatabaseTest {
 protected:
     void SetUp() override
@@ -57,15 +44,17 @@ protected:
         qx::AktualnaFirma = {};
         ProgramDatabaseTest::TearDown();
     }
-    void wpis(const WpisSprawdzen& w)
+    // An entry with what the duplicate and original look-ups read; issued
+    // and received on the same day.
+    void wpis(int id, const QString& numer, int kierunek, int kontrahent, const QDate& zapisu, const QDate& wystawienia,
+              int rejestr = 3, const QVariant& nadrzedny = QVariant(QMetaType(QMetaType::Int)), int firma = 1,
+              int zestawienie = 0)
     {
         edit().exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, KIERUNEK, ID_KONTRAHENTA, DATA_ZAPISU,"
                                    " DATA_WYSTAWIENIA_FAKTURY, DATA_ODBIORU_FAKTURY, ID_REJESTRU_VAT,"
                                    " IDDOKUMENTUNADRZEDNEGO, ZEST_SPRZED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    Params(QVariantList{w.Id, w.IdFirmy, w.Numer, w.Kierunek, w.IdKontrahenta, w.Zapisu, w.Wystawienia,
-                                        w.Wystawienia, w.IdRejestru,
-                                        w.Nadrzedny.isValid() ? w.Nadrzedny : QVariant(QMetaType(QMetaType::Int)),
-                                        w.Zestawienie}));
+                    Params(QVariantList{id, firma, numer, kierunek, kontrahent, zapisu, wystawienia, wystawienia, rejestr,
+                                        nadrzedny, zestawienie}));
     }
     void zablokuj(const QDate& miesiac, int firma = 1)
     {
@@ -87,18 +76,19 @@ protected:
 TEST_P(RegisterChecksDb, DuplicateNumberRules)
 {
     const QDate maj(2024, 5, 1), grudzien(2023, 12, 31);
-    wpis({1, QStringLiteral("FV/1"), 1, 7, maj, maj});
-    wpis({2, QStringLiteral("FV/2"), 1, 7, maj, maj, 0});                          // a book sale, no register
-    wpis({3, QStringLiteral("ZS/3"), 1, 7, grudzien, grudzien, 3, {}, 1, 1});      // a statement of 2023
-    wpis({4, QStringLiteral("FZ/4"), 2, 7, maj, QDate(2024, 2, 1)});
-    wpis({5, QStringLiteral("FZ/5"), 2, 8, maj, maj});
-    wpis({6, QStringLiteral("FZ/6"), 2, 7, maj, grudzien});                        // booked 2024, issued 2023
-    wpis({7, QStringLiteral("FV/7"), 1, 7, maj, maj, 3, 20});                      // a VAT position
-    wpis({8, QStringLiteral("FV/8"), 1, 7, maj, maj, 3, {}, -1});                  // in the buffer
-    wpis({9, QStringLiteral("FV/9"), 1, 7, maj, maj, 3, {}, 2});                   // another firm
-    wpis({10, QStringLiteral("FV/10"), 1, 7, maj, grudzien});                      // issued 2023, booked 2024
-    wpis({11, QStringLiteral("' OR '1'='1"), 1, 7, maj, maj});
-    wpis({12, QStringLiteral("FV/12"), 1, 7, maj, maj, 3, 0});                     // parent 0: its own
+    const QVariant bezRodzica{QMetaType(QMetaType::Int)};
+    wpis(1, QStringLiteral("FV/1"), 1, 7, maj, maj);
+    wpis(2, QStringLiteral("FV/2"), 1, 7, maj, maj, 0);                          // a book sale, no register
+    wpis(3, QStringLiteral("ZS/3"), 1, 7, grudzien, grudzien, 3, bezRodzica, 1, 1);   // a statement of 2023
+    wpis(4, QStringLiteral("FZ/4"), 2, 7, maj, QDate(2024, 2, 1));
+    wpis(5, QStringLiteral("FZ/5"), 2, 8, maj, maj);
+    wpis(6, QStringLiteral("FZ/6"), 2, 7, maj, grudzien);                        // booked 2024, issued 2023
+    wpis(7, QStringLiteral("FV/7"), 1, 7, maj, maj, 3, 20);                      // a VAT position
+    wpis(8, QStringLiteral("FV/8"), 1, 7, maj, maj, 3, bezRodzica, -1);               // in the buffer
+    wpis(9, QStringLiteral("FV/9"), 1, 7, maj, maj, 3, bezRodzica, 2);                // another firm
+    wpis(10, QStringLiteral("FV/10"), 1, 7, maj, grudzien);                      // issued 2023, booked 2024
+    wpis(11, QStringLiteral("' OR '1'='1"), 1, 7, maj, maj);
+    wpis(12, QStringLiteral("FV/12"), 1, 7, maj, maj, 3, 0);                     // parent 0: its own
     const QDate rok2024(2024, 8, 1);
     struct Przypadek {
         const char* opis;
@@ -140,9 +130,9 @@ TEST_P(RegisterChecksDb, DuplicateNumberRules)
 
 TEST_P(RegisterChecksDb, WhatTheChecksReadOfTheDatabase)
 {
-    wpis({1, QStringLiteral("FV/1"), 1, 8, QDate(2024, 3, 1), QDate(2024, 3, 1)});
-    wpis({2, QStringLiteral("FV/2"), 1, 8, QDate(2024, 3, 1), QDate(2024, 3, 1)});
-    wpis({3, QStringLiteral("FV/2"), 1, 9, QDate(2024, 3, 2), QDate(2024, 3, 2)});
+    wpis(1, QStringLiteral("FV/1"), 1, 8, QDate(2024, 3, 1), QDate(2024, 3, 1));
+    wpis(2, QStringLiteral("FV/2"), 1, 8, QDate(2024, 3, 1), QDate(2024, 3, 1));
+    wpis(3, QStringLiteral("FV/2"), 1, 9, QDate(2024, 3, 2), QDate(2024, 3, 2));
     edit().exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (4, 1, 'Koparka \"JCB\"')"));
     zablokuj(QDate(2024, 2, 1));
     zablokuj(QDate(2024, 1, 1));
@@ -179,6 +169,15 @@ TEST_P(RegisterChecksDb, WhatTheChecksReadOfTheDatabase)
     EXPECT_EQ(d.IdPierwotnego, -2);
     EXPECT_EQ(d.NazwaSrodkaTrwalego, QString());
     EXPECT_FALSE(d.DubelNumeru);
+    // One of them picked in the list stays; a picked one that no longer
+    // carries the number does not.
+    f.IdPierwotnego = 3;
+    WczytajDaneSprawdzenRejestru(edit(), f, d);
+    EXPECT_EQ(d.IdPierwotnego, 3);
+    f.IdPierwotnego = 1;
+    WczytajDaneSprawdzenRejestru(edit(), f, d);
+    EXPECT_EQ(d.IdPierwotnego, -2);
+    f.IdPierwotnego = 0;
     // Issued before the originals: none.
     f.DataWystawienia = QDate(2024, 2, 28);
     WczytajDaneSprawdzenRejestru(edit(), f, d);

@@ -414,8 +414,9 @@ TEST_F(RegisterEntryChecks, QuestionsVerbatimAndWhatANoLeaves)
             const WynikSprawdzenRejestru w = sprawdz();
             EXPECT_EQ(pytania, QStringList{p.pytanie});
             ASSERT_EQ(w.Odmowa.has_value(), !odpowiedz);
-            if (w.Odmowa)
+            if (w.Odmowa) {
                 EXPECT_EQ(w.Odmowa->Tekst + u'|' + w.Odmowa->Zakladka + u'|' + w.Odmowa->Kontrolka, p.odmowaNie);
+            }
         }
     }
 }
@@ -565,8 +566,9 @@ TEST_F(RegisterEntryChecks, SettlementDecisionsOfAnEdit)
         const WynikSprawdzenRejestru w = sprawdz();
         EXPECT_EQ(pytania, p.pytanie.isEmpty() ? QStringList{} : QStringList{p.pytanie});
         EXPECT_EQ(w.Odmowa.has_value(), p.odmowa);
-        if (w.Odmowa)
+        if (w.Odmowa) {
             EXPECT_EQ(w.Odmowa->Tekst, QString());
+        }
         EXPECT_EQ(f.DecyzjaRozliczenia, p.decyzja);
     }
 }

@@ -273,14 +273,14 @@ TEST_P(RegisterEntrySave, APositionOpenedFromTheBookTakesItsParentsDocument)
     // A purchase position offers the purchase types of a position.
     EXPECT_EQ(m->TypyVAT, TypyVATDoWyboru(true, 2, 2).Pozycje);
     EXPECT_EQ(m->TypyVAT.size(), 5);
-    EXPECT_FALSE(p.ZakladkaPlatnosciWidoczna);
-    EXPECT_TRUE(p.PanelKwotyDoNadrzednegoWidoczny);
+    EXPECT_FALSE(m->ZakladkaPlatnosciWidoczna);
+    EXPECT_TRUE(m->PanelKwotyDoNadrzednegoWidoczny);
     EXPECT_EQ(m->DataWystawienia, QDate(2024, 3, 10));
     EXPECT_EQ(m->DataOtrzymania, QDate(2024, 3, 12));
     EXPECT_EQ(m->IdKontrahenta, 5);
     m->WybierzStawke(QStringLiteral("23 %"));
     m->WpiszNettoGlowne(zl(40000));
-    p.KwotaDoNadrzednego = zl(40000);
+    m->KwotaDoNadrzednego = zl(40000);
     m->IdRejestruPozycji = save_form::Zakupy;   // chosen at validation
     zapisz();
     const QStringList oczekiwany = {"ID_REJESTRU_VAT=20", "IDDokumentuNadrzednego=600", "ID_KONTRAHENTA=5",
@@ -372,9 +372,9 @@ TEST_P(RegisterEntrySave, PositionsAndDefaultClassificationsGoWithTheRowOrNotAtA
         SCOPED_TRACE(anuluj ? "cancelled" : "saved");
         formularz();
         save_form::sprzedaz(edit(), *m, p, 760);
+        m->PozycjeZaawansowane = {poz};
+        m->IdKlasyfikacjiDomyslnej = 100;
         OpcjeZapisuRejestru o = opcje();
-        o.Pozycje = {poz};
-        o.Klasyfikacje = {100};
         if (anuluj)
             o.QX_TEST_PrzedZatwierdzeniem = [] { throw std::runtime_error("anulowano"); };
         if (anuluj)
@@ -402,6 +402,9 @@ TEST_P(RegisterEntrySave, AnEditedSettledEntryIsNeverSettledAgain)
     // Paid on receipt: settled at once by one automatic document.
     ASSERT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = 730")), 1);
     ASSERT_EQ(liczba(QStringLiteral("SELECT POZOSTALO FROM RV_ZAPIS WHERE ID = 730")), 0);
+    EXPECT_EQ(zTabeli({"CzyNota=0"}, 730), QStringList{"CzyNota=0"});
+    // A correction note names it meanwhile.
+    edit().exec(QStringLiteral("INSERT INTO RV_NOTY_KORYGUJACE (ID, ID_ZAPISU) VALUES (1, 730)"));
 
     // The decision taken at validation: none, " A&ktualizuj " after the
     // amount changed, "  &Usuń  ".
@@ -413,11 +416,11 @@ TEST_P(RegisterEntrySave, AnEditedSettledEntryIsNeverSettledAgain)
         QStringList kolumny;
     } przypadki[] = {
         {"no decision: kept as it is", 0, 100000, 1,
-         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=0.00", "nie_rozliczaj=0"}},
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=0.00", "nie_rozliczaj=0", "CzyNota=1"}},
         {"update: the settlement follows the new amount", 6, 200000, 1,
-         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=2460.00", "POZOSTALO=0.00", "nie_rozliczaj=0"}},
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=2460.00", "POZOSTALO=0.00", "nie_rozliczaj=0", "CzyNota=1"}},
         {"remove: nothing settles it any more", 1, 100000, 0,
-         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=1230.00", "nie_rozliczaj=0"}},
+         {"UWAGI=poprawiony", "NR_ZAPISU_REJESTRU=1", "Wartosc=1230.00", "POZOSTALO=1230.00", "nie_rozliczaj=0", "CzyNota=1"}},
     };
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -476,11 +479,8 @@ TEST_P(RegisterEntrySave, TheAssetFollowsTheNetOnlyWithTheSave)
             edit().begin();
             formularz();
             save_form::sprzedaz(edit(), *m, p, 740);
-            m->RodzajOperacjiSTPowiazanego = c.rodzaj;
-            m->IDOperacjiSTPowiazanego = c.operacja;
-            m->IDSTPowiazanego = 3;
             OpcjeZapisuRejestru o = opcje();
-            o.AktualizujSrodekTrwaly = true;
+            o.Srodek = ZmianaSrodkaTrwalego{c.rodzaj, c.operacja, 3, m->Glowna.Netto()};
             if (anuluj) {
                 o.QX_TEST_PrzedZatwierdzeniem = [] { throw std::runtime_error("anulowano"); };
                 EXPECT_THROW(zapisz(o), std::runtime_error);

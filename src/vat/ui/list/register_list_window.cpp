@@ -12,6 +12,7 @@
 #include "dictionaries_ui/classification_windows.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/widgets.h"
+#include "framework/browser/document_history.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
@@ -65,7 +66,8 @@ private:
     std::function<bool(QKeyEvent*)> obsluga_;
 };
 
-// Image of the browser image list drawn for an entry waiting in the buffer.
+// The history's picture drawn for an entry waiting in the buffer (the grids'
+// own list has no picture of that number).
 constexpr int ObrazekBufora = 30;
 
 QLineEdit* poleSumy(QWidget* rodzic, const char* nazwa)
@@ -171,8 +173,8 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
         if (!m)
             return;
         if (index.column() == m->ColumnIndex(QStringLiteral("ID_FIRMY"))) {
-            DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id), ObrazekBufora,
-                         index.column(), painter, rect, text);
+            DrawCellIcon(index.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id),
+                         ObrazekHistorii(ObrazekBufora), index.column(), painter, rect, text);
             return;
         }
         const int styl = StylZnacznika(index.column());

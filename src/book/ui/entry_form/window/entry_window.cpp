@@ -854,6 +854,7 @@ void TFZapisKPVat::PrepareForm(bool flaga)
     BOK->setEnabled(BOK->isEnabled() && stan.ZapiszDostepny);
     PageControl->setCurrentWidget(TabPodstawowe);
     Pokaz();
+    zastosujDetal();
     EDataKsiegowania->setFocus();
     (void)flaga;
 }

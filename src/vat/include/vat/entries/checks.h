@@ -53,7 +53,8 @@ struct DaneSprawdzenRejestru {
 
 // Fills the read part of `d` for the model on `c` (the form's connection):
 // the locked months unless the user may change them, the duplicate number,
-// the linked asset's name when check 6 will ask, and the original document.
+// the linked asset's name when check 6 will ask, and the original document
+// (an original picked in the list stays when the number is ambiguous).
 // A failed duplicate or asset read counts as none; a failed lookup of the
 // original as -1 (not found), so the user is asked rather than misled.
 void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRejestru& f, DaneSprawdzenRejestru& d);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -85,6 +86,9 @@ enum class WynikWyboruPierwotnegoRejestru {
     BrakZapisu,        // the chosen entry's number could not be read: the box stays
     Wybrano,           // IdPierwotnego and NumerPierwotnego set; the moves asked and done
 };
+
+// NR_DOKUMENTU of the entry; nullopt when there is no such entry.
+std::optional<QString> NumerDokumentuZapisu(qx::db::Connection& c, int idZapisu);
 
 // After the pick of an original: offers to move its advances (kind 1) and
 // then its settlements (kind 2) to the entry, each only when it has them and

@@ -10,10 +10,10 @@
 // read it under the row lock inside its transaction; loading takes no lock
 // and opens no transaction, and it writes nothing.
 #include "core/common/currency.h"
+#include "vat/entries/defaults.h"
 #include "vat/entries/model.h"
 #include <QDate>
 #include <QString>
-#include <functional>
 
 namespace qx::db {
 class Connection;
@@ -35,19 +35,18 @@ struct KontekstWczytaniaRejestru {
     bool KorelacjaDatWZapisie = false;
     bool DodanieKopiujeDaty = false;
     bool NieUzywajMarzy = false;        // "VAT marża" hidden
+    int RodzajEwidencji = 1;            // the firm's kind of records in the working year
 };
 KontekstWczytaniaRejestru KontekstWczytaniaRejestruBiezacy();
 
 // The values of the form that the model does not keep: texts, the record
-// id, the deduction-month picker, the margin prices, what the save needs of
-// the loaded row.
+// id, the deduction-month picker, what the save needs of the loaded row.
 struct PolaZapisuRejestru {
     int IdZapisu = 0;                   // the record id (a new entry: NewId of table 8 plus one)
     int IdWzoru = 0;                    // a copy: the template row, whose classifications the save copies
     QString NrDowodu;                   // "Nr dowodu", at most 60 characters
     int NrWRejestrze = 0;               // "Nr w Rej."
     bool NrWRejestrzeWidoczny = false;  // LNumer, ENumer ("NumerujRecznie")
-    QString NumerPierwotnego;           // ENumerPierwotnego
     bool NumerPierwotnegoWidoczny = true;   // "Korekta do"'s label, the number and its button
     QString Uwagi;                      // at most 100 characters
     QString OpisUslugi;                 // at most 100 characters
@@ -58,14 +57,7 @@ struct PolaZapisuRejestru {
     bool MiesiacOkreslony = true;
     bool MiesiacWTrybieListy = false;
     bool MarzaWidoczna = true;          // "VAT marża" ("NieUzywajMarzy" hides it)
-    Currency MarzaSprzedaz, MarzaZakup; // "Cena brutto sprzedaży =", " zakupu ="
-    Currency KwotaDoNadrzednego;        // edKwotaDoNadrzednego
-    bool PanelKwotyDoNadrzednegoWidoczny = false;
     bool NieDotyczyVAT150 = false;      // "Zapis nie podlega regulacjom art. 89a ustawy o VAT"
-    bool ZrodloVAT150Dostepne = true;   // edNrZrodlowego and its two buttons
-    bool ZaawansowaneWidoczne = false;  // "Zaawansowane"
-    bool ZaawansowaneDostepne = false;
-    bool ZakladkaPlatnosciWidoczna = true;     // "Pł&atności" (a VAT position hides it)
     int Kolumna = 0;                    // KOLUMNA of the row; non-zero disables the booking date
     int IdRejestruWczytany = 0;         // ID_REJESTRU_VAT of the row (0 new)
 };
@@ -89,9 +81,9 @@ struct ParametryFormularzaRejestru {
     bool FakturaMPDoPodrzednych = false;
     bool MarzaDoPodrzednych = false;
     int IDKontrahentaZKsiegi = 0;
-    // The "Defaults" record of a new entry that is no copy (Part of the
-    // defaults, WczytajWartosciDomyslne); unset: none given.
-    std::function<void(FormularzZapisuRejestru&, PolaZapisuRejestru&)> WartosciDomyslne;
+    QString NumerDowoduKsiegowego;      // "NumerDowoduKsiegowego"
+    // The object parameter "Defaults" of a new entry (not a copy); null: none.
+    const WartosciDomyslneZapisu* Defaults = nullptr;
 };
 
 // Loads the form. wiersz: the locked row of an edit or the template row of

@@ -3,22 +3,23 @@
 // Saving the VAT register entry form (ApplyChanges and PoZapisie) without
 // widgets: the RV_ZAPIS row from the model and the form's fields, its
 // register number (RV_NrKsiegowaniaPobierz with typed dates), its
-// settlement and remaining amount, the fixed-asset update accepted at
-// validation, the classifications copied from a template or given by the
-// defaults, the VAT positions written by "Zaawansowane" and the history
-// record. All of it runs on the caller's connection in one transaction (a
-// savepoint inside the edit's own), so a failure, a cancel or a killed
-// program leaves none of it.
+// correction-notes flag, settlement and remaining amount, the fixed-asset
+// update accepted at validation, the classifications copied from a
+// template or given by the defaults (the model's), the VAT positions of
+// "Zaawansowane" (the model's PozycjeZaawansowane) and the history record.
+// All of it runs on the caller's connection in one transaction (a savepoint
+// inside the edit's own), so a failure, a cancel or a killed program
+// leaves none of it.
 #include "core/common/currency.h"
+#include "vat/entries/checks.h"
 #include "vat/entries/load.h"
 #include "vat/entries/model.h"
-#include "vat/vat_position.h"
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace qx::db {
 class Connection;
@@ -34,14 +35,9 @@ inline constexpr int TypyListOdswiezanychPoZapisie[] = {36, 8, 112, 113, 83, 93}
 struct OpcjeZapisuRejestru {
     int IdFirmy = 0;                    // the current firm, positive
     bool Historia = false;              // audit history of object type 102 on
-    int CzyNota = 0;                    // 1: the entry has correction notes
-    // The fixed-asset link's amounts follow the main line's net: the user
-    // answered Tak at validation (kinds 1, 2 and 102 of the form's link).
-    bool AktualizujSrodekTrwaly = false;
-    // Classification links of a new entry given by the defaults.
-    QList<int> Klasyfikacje;
-    // The VAT positions the form's "Zaawansowane" built, written with the row.
-    std::vector<TStrukturaZapisuVAT> Pozycje;
+    // The change of the linked fixed asset the user accepted at validation
+    // (check 6's Tak), written with the row.
+    std::optional<ZmianaSrodkaTrwalego> Srodek;
     // An edited row another user holds: the lock message after this long.
     int LimitBlokadySekund = 5;
     // For tests only: runs once every write is done, before the commit.
@@ -71,7 +67,7 @@ bool CzyNumerowac(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)
 using KolumnyWiersza = QList<std::pair<QString, QVariant>>;
 KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p,
                                       const OpcjeZapisuRejestru& o, bool wstawianie, int nrRejestru,
-                                      const QVariant& nrKsiegi);
+                                      const QVariant& nrKsiegi, int czyNota);
 
 // Saves the form; the model and the fields are left as they are. Database
 // errors and EMessOut reach the caller with the savepoint rolled back.

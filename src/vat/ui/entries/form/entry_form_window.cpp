@@ -571,8 +571,9 @@ void TFZapisRejestr::polacz()
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* z = PageControl->widget(i);
         Model.ZakladkaPodstawowa = z == TabPodstawowe;
-        if (z == TabHistoria && PobierzIdObiektu() > 0)
-            WykonajZKomunikatem([this] { FrHistoriaDokumentu1->WczytajHistorie(PobierzIdObiektu(), 102, std::nullopt); });
+        if (z == TabHistoria)
+            if (const std::optional<vat::TZadanieHistorii> h = vat::HistoriaZapisu(PobierzIdObiektu()))
+                WykonajZKomunikatem([this, h] { FrHistoriaDokumentu1->WczytajHistorie(h->IdObiektu, h->Typ, std::nullopt); });
         if (z == TabKlasyfikacje && FrKlasyfikacje->DoPrzeladowania && Polecenie && Polecenie->Connection) {
             WykonajZKomunikatem([this] {
                 FrKlasyfikacje->Wczytaj([this]() -> qx::db::Connection& { return Polecenie->Connection->Physical(); },
@@ -886,7 +887,7 @@ void TFZapisRejestr::Pokaz()
     ustawRadio(BKwotaDoNadrzednego, m.PozycjeKwotyNadrzednego.isEmpty() ? -1 : m.RodzajKwotyDoNadrzednego);
     UstawKwoteBezZmiany(edKwotaDoNadrzednego, m.KwotaDoNadrzednego);
     edKwotaDoNadrzednego->setEnabled(m.KwotaDoNadrzednegoDostepna);
-    UstawZakladkeWidoczna(PageControl, TabPlatnosci, m.ZakladkaPlatnosciWidoczna && Pola.ZakladkaPlatnosciWidoczna);
+    UstawZakladkeWidoczna(PageControl, TabPlatnosci, m.ZakladkaPlatnosciWidoczna);
     FrKontrahent->setEnabled(m.KontrahentDostepny);
     for (QWidget* w : std::initializer_list<QWidget*>{EDataWystawienia, EDataOtrzymania, EData_Sprzedazy})
         w->setEnabled(w->isEnabled() && m.DaneNadrzednegoDostepne);
@@ -894,8 +895,8 @@ void TFZapisRejestr::Pokaz()
         for (QWidget* w : std::initializer_list<QWidget*>{wfcbFiskalny, BKorekta, ENumerPierwotnego, BDokumentPierwotny,
                                                           CMP})
             w->setEnabled(false);
-    BZaawansowane->setVisible(m.ZaawansowaneWidoczne || Pola.ZaawansowaneWidoczne);
-    BZaawansowane->setEnabled(m.ZaawansowaneDostepne || Pola.ZaawansowaneDostepne);
+    BZaawansowane->setVisible(m.ZaawansowaneWidoczne);
+    BZaawansowane->setEnabled(m.ZaawansowaneDostepne);
 
     // Margin.
     UstawKwoteBezZmiany(ESprzedazBrutto, m.SprzedazBrutto);
@@ -909,8 +910,6 @@ void TFZapisRejestr::Pokaz()
         cbMarza->hide();
         gbMarza->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{edNrZrodlowego, btWybierzZrodlowy, btUsunDokZrodlowy})
-        w->setEnabled(Pola.ZrodloVAT150Dostepne);
     if (Pola.Kolumna != 0)
         EData_Sprzedazy->setEnabled(false);
     if (!Pola.NumerPierwotnegoWidoczny)
@@ -995,19 +994,11 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     p.MarzaDoPodrzednych = znacznik("MarzaDoPodrzednych");
     p.IDKontrahentaZKsiegi = liczba("IDKontrahentaZKsiegi");
     kolumnaNadrzednego_ = liczba("KolumnaDokumentuNadrzednego");
-    daneNadrzednego_ = {p.IDKontrahentaZKsiegi, tekst("NumerDowoduKsiegowego")};
+    p.NumerDowoduKsiegowego = tekst("NumerDowoduKsiegowego");
+    daneNadrzednego_ = {p.IDKontrahentaZKsiegi, p.NumerDowoduKsiegowego};
     if (tryb == vat::TrybWczytaniaRejestru::Nowy) {
-        if (const auto* d = static_cast<const vat::WartosciDomyslneZapisu*>(
-                TListaParametrow::PobierzObiekt(QStringLiteral("Defaults"), NumerFormatki))) {
-            const vat::WartosciDomyslneZapisu domyslne = *d;
-            p.WartosciDomyslne = [domyslne](vat::FormularzZapisuRejestru& m, vat::PolaZapisuRejestru& pola) {
-                vat::WczytajWartosciDomyslne(m, domyslne, AktualnaFirma.IdRodzaju);
-                pola.NrDowodu = domyslne.NrDokumentu.left(60);
-                pola.KontrahentNip = domyslne.KontrahentNip;
-                pola.KontrahentNazwa = domyslne.KontrahentNazwa;
-                pola.KontrahentAdres = domyslne.KontrahentAdres;
-            };
-        }
+        p.Defaults = static_cast<const vat::WartosciDomyslneZapisu*>(
+            TListaParametrow::PobierzObiekt(QStringLiteral("Defaults"), NumerFormatki));
     }
     // A position opened from the book level has no register list behind it.
     const vat::TRejestrBiezacy rejestr =
@@ -1024,7 +1015,7 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     // The texts the model does not keep.
     ENumerDowodu->setText(Pola.NrDowodu);
     ENumer->setValue(Pola.NrWRejestrze);
-    ENumerPierwotnego->setText(Model.NumerPierwotnego.isEmpty() ? Pola.NumerPierwotnego : Model.NumerPierwotnego);
+    ENumerPierwotnego->setText(Model.NumerPierwotnego);
     EUwagi->setText(Pola.Uwagi);
     EOpisUslugi->setText(Pola.OpisUslugi);
     cbNieDotyczyArt89->setChecked(Pola.NieDotyczyVAT150);
@@ -1040,6 +1031,8 @@ void TFZapisRejestr::PrepareForm(bool flaga)
         CMiesiacOdliczeniaFr->cbOkreslonyClick();
     }
     FrKlasyfikacje->setEnabled(PobierzIdObiektu() > 0);
+    // The parent book document's classifications can be taken over only from the book level.
+    FrKlasyfikacje->PokazPobierzZNadrzednego(Model.OperacjaZPoziomuKsiegi);
     wczytajRozliczenia();
     PageControl->setCurrentWidget(TabPodstawowe);
     Pokaz();
@@ -1069,8 +1062,7 @@ void TFZapisRejestr::zbierzPola()
     zbierzKontrahenta();
     Pola.NrDowodu = ENumerDowodu->text().trimmed();
     Pola.NrWRejestrze = ENumer->value();
-    Pola.NumerPierwotnego = ENumerPierwotnego->text().trimmed();
-    Model.NumerPierwotnego = Pola.NumerPierwotnego;
+    Model.NumerPierwotnego = ENumerPierwotnego->text().trimmed();
     Pola.Uwagi = EUwagi->text();
     Pola.OpisUslugi = EOpisUslugi->text();
     Pola.KontrahentNip = FrKontrahent->ENip->text();
@@ -1079,9 +1071,6 @@ void TFZapisRejestr::zbierzPola()
     Pola.KontrahentUE = FrKontrahent->CzyKontrahentUE;
     Pola.MiesiacOkreslony = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
     Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony ? CMiesiacOdliczeniaFr->PobierzDate() : QDate();
-    Pola.MarzaSprzedaz = Model.SprzedazBrutto;
-    Pola.MarzaZakup = Model.ZakupBrutto;
-    Pola.KwotaDoNadrzednego = Model.KwotaDoNadrzednego;
     Pola.NieDotyczyVAT150 = cbNieDotyczyArt89->isChecked();
 }
 
@@ -1142,9 +1131,7 @@ void TFZapisRejestr::BOKClick()
         throw EMessOut(kontrolka, nullptr, w.Odmowa->Tekst, {}, 0);
     }
     vat::OpcjeZapisuRejestru o = vat::OpcjeZapisuRejestruBiezace();
-    o.CzyNota = PobierzIdObiektu() > 0 ? vat::CzyMaNotyKorygujace(c, PobierzIdObiektu()) : 0;
-    o.AktualizujSrodekTrwaly = w.Srodek.has_value();
-    o.Pozycje = Model.PozycjeZaawansowane;
+    o.Srodek = w.Srodek;
     zapisany_ = vat::ZapiszZapisRejestru(c, Model, Pola, o).Id;
     Model.ZapisDoBufora = doBufora;
 }
@@ -1211,6 +1198,13 @@ void TFZapisRejestr::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(shift & Qt::ControlModifier)
         && FrLiniaVATENettoKeyDown(focusWidget())) {
         key = 0;
+        return;
+    }
+    // Ctrl+Enter in the classifications goes to "Zapisz".
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (shift & Qt::ControlModifier) && focusWidget()
+        && FrKlasyfikacje->isAncestorOf(focusWidget())) {
+        key = 0;
+        BOK->setFocus();
         return;
     }
     if (KlawiszeFormularzaZapisu(key, shift, btnDoBufora, B90)) {

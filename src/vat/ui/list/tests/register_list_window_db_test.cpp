@@ -29,6 +29,8 @@
 #include "vat_ui/list/register_list_window.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -173,6 +175,28 @@ TEST_P(VatRegisterListWindow, OneWindowPerRegisterWithItsColumnsAndBufferedEntri
     // Buffered and posted entries of the register, by their number.
     EXPECT_EQ(kolumna(o, QStringLiteral("NR_DOKUMENTU")), QStringList({"FV 1/2024", "FV 2/2024", "FV 3/2024"}));
     EXPECT_EQ(kolumna(o, QStringLiteral("ID_FIRMY")), QStringList({"3", "-3", "3"}));
+    // Only the buffered entry shows the buffer's picture, and no firm id.
+    {
+        const BrowseModel* m = o->DBGrid->Model();
+        const int c = m->ColumnIndex(QStringLiteral("ID_FIRMY"));
+        QList<bool> obrazki;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QImage obraz(40, 20, QImage::Format_ARGB32);
+            obraz.fill(Qt::transparent);
+            QString tekst = m->index(r, c).data().toString();
+            {
+                QPainter painter(&obraz);
+                o->DBGrid->OnDrawCell(m->index(r, c), &painter, QRect(0, 0, 40, 20), tekst);
+            }
+            bool narysowany = false;
+            for (int y = 0; y < obraz.height() && !narysowany; ++y)
+                for (int x = 0; x < obraz.width() && !narysowany; ++x)
+                    narysowany = qAlpha(obraz.pixel(x, y)) != 0;
+            obrazki << narysowany;
+            EXPECT_EQ(tekst, QString()) << r;
+        }
+        EXPECT_EQ(obrazki, QList<bool>({false, true, false}));
+    }
     EXPECT_TRUE(o->BDoKsiegi->isVisibleTo(o));
     EXPECT_TRUE(o->BKasowy->isVisibleTo(o));
     // The buffer counter: one entry of March waits; its button narrows the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "vat/statements/retail_split.h"
 #include "book/entry_form/entry_form_state.h"
 #include "framework/dispatch/special_forms.h"
 #include "book/entry_form/positions/position_operations.h"
@@ -262,8 +263,13 @@ private:
                                qx::book::StanZapisu& stan);
     void poWczytaniuZdarzen(const std::optional<TKsiegowanieAutomatyczne>& a, const qx::book::StanZapisu& stan);
     void pokazKlasyfikacje();
+
+    // A new entry from the retail split, when one is waiting.
+    void zastosujDetal();
 };
 
 void registerEntryWindow(ObjectTypeRegistry& registry);
+// Lends the retail split of the VAT registers its booking into a new entry.
+void registerRetailBooking();
 
 } // namespace qx::book_ui

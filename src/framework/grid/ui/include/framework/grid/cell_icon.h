@@ -28,5 +28,8 @@ QPixmap MalyObrazek(const std::function<void(QPainter&)>& rysuj);
 // delegate calls it before it draws the cell's text.
 void DrawCellIcon(int column, bool blankOthers, const QString& value, int imageIndex, int columnNumber,
                   QPainter* painter, const QRect& rect, QString& text);
+// The same with a picture of another list (the history's buffer mark, say).
+void DrawCellIcon(int column, bool blankOthers, const QString& value, const QPixmap& image, int columnNumber,
+                  QPainter* painter, const QRect& rect, QString& text);
 
 } // namespace qx
