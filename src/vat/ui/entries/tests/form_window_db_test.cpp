@@ -564,6 +564,163 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     delete lista;
 }
 
+// The dates typed into the form's pickers move what follows them: the
+// purchase's "+ 90 dni" before 2013 and "+ 180 dni" after it, the term's
+// payment date and back, the art. 100 box from 2010 on.
+TEST_P(RegisterEntryWindow, TypedDatesMoveWhatFollowsThem)
+{
+    struct Przypadek {
+        const char* opis;
+        int rejestr;
+        QDate wystawienia;
+        const char* podpisB90;
+        QDate odbioru;
+    };
+    const Przypadek przypadki[] = {
+        {"a purchase of 2012: 90 days to the quarter's end", 20, QDate(2012, 12, 31), "+ 90 dni", QDate(2013, 3, 31)},
+        {"a purchase of 2013: 180 days", 20, QDate(2013, 1, 10), "+ 180 dni", QDate(2013, 7, 9)},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        vat_ui::TFZapisRejestrB* lista = otworz(p.rejestr);
+        ASSERT_NE(lista, nullptr);
+        QString podpis;
+        QDate odbioru, zapisu;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            f->EDataWystawienia->setDate(p.wystawienia);
+            zapisu = f->Model.DataZapisu;
+            podpis = f->B90->text();
+            f->B90->click();
+            odbioru = f->EDataOtrzymania->Data();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        lista->BInsert->click();
+        EXPECT_EQ(zapisu, p.wystawienia);
+        EXPECT_EQ(podpis, QString::fromUtf8(p.podpisB90));
+        EXPECT_EQ(odbioru, p.odbioru);
+        delete lista;
+    }
+
+    // The term on "Pł&atności": 14 days from 2013-01-25 end on 2013-02-08;
+    // a payment date typed before the issue gives a negative term.
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    struct {
+        bool zakladka = false, terminDostepny = false;
+        QDate wystawienia2, platnosci;
+        int termin = 0;
+    } t;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        f->EDataWystawienia->setDate(QDate(2013, 1, 25));
+        f->PageControl->setCurrentWidget(f->TabPlatnosci);
+        t.zakladka = f->PageControl->currentWidget() == f->TabPlatnosci;
+        t.wystawienia2 = f->EDataWystawienia2->Data();
+        // The term is typed for an entry that settles.
+        if (f->CNie_Rozliczaj->isChecked())
+            f->CNie_Rozliczaj->click();
+        t.terminDostepny = f->ETermin->isEnabled();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        f->ETermin->setFocus();
+        if (!QTest::qWaitFor([f] { return f->ETermin->hasFocus(); }, 2000))
+            ADD_FAILURE() << "the term box takes no focus";
+        f->ETermin->selectAll();
+        QTest::keyClicks(f->ETermin, QStringLiteral("14"));
+        t.platnosci = f->EData_Platnosci->Data();
+        f->EData_Platnosci->setFocus();
+        f->EData_Platnosci->setDate(QDate(2013, 1, 20));
+        t.termin = f->ETermin->value();
+        f->QDialog::done(QDialog::Rejected);
+    });
+    lista->BInsert->click();
+    EXPECT_TRUE(t.zakladka);
+    EXPECT_TRUE(t.terminDostepny);
+    EXPECT_EQ(t.wystawienia2, QDate(2013, 1, 25));
+    EXPECT_EQ(t.platnosci, QDate(2013, 2, 8));
+    EXPECT_EQ(t.termin, -5);
+
+    // A supply abroad taxed on 2009-12-31 has no art. 100 box; on 2010-01-01 it has.
+    struct Art100 {
+        QDate wystawienia;
+        bool widoczny;
+    };
+    for (const Art100& a : {Art100{QDate(2009, 12, 31), false}, Art100{QDate(2010, 1, 1), true}}) {
+        SCOPED_TRACE(a.wystawienia.toString(Qt::ISODate).toStdString());
+        bool widocznyArt100 = !a.widoczny;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            f->EDataWystawienia->setDate(a.wystawienia);
+            wybierzFormularz(f->CTypVAT, QStringLiteral("Sprzedaż Poza Terytorium Kraju"));
+            widocznyArt100 = widoczny(f->CArt28Art100);
+            f->QDialog::done(QDialog::Rejected);
+        });
+        lista->BInsert->click();
+        EXPECT_EQ(widocznyArt100, a.widoczny);
+    }
+    EXPECT_EQ(zapisow(), 0);
+    delete lista;
+}
+
+// A margin register's entry: the sale's and the purchase's gross prices
+// typed give the margin, and the main line at 23 % splits it; saved
+// through "Zapisz", the row keeps both prices and the split.
+TEST_P(RegisterEntryWindow, AMarginEntryIsSplitAndSaved)
+{
+    exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                        "TRYB_ODLICZENIA, PRZENIESIENIE_ZAPISU, MARZA) values (40, 3, 'Marża krajowa', 1, 1, 0, 1, 1)"));
+    vat_ui::TFZapisRejestrB* lista = otworz(40);
+    ASSERT_NE(lista, nullptr);
+    struct {
+        bool grupa = false;
+        QString marza;
+        Currency brutto, netto, vat;
+        bool zamkniety = false;
+    } s;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        s.grupa = widoczny(f->gbMarza);
+        wpiszFormularz(f->ENumerDowodu, QStringLiteral("VM/1"));
+        wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+        wpiszFormularz(f->ESprzedazBrutto, QStringLiteral("1500"));
+        wpiszFormularz(f->EZakupBrutto, QStringLiteral("270"));
+        s.marza = f->stMarza->text();
+        s.brutto = f->FrMainLiniaVAT->EBrutto->Kwota();
+        s.netto = f->FrMainLiniaVAT->ENetto->Kwota();
+        s.vat = f->FrMainLiniaVAT->EVAT->Kwota();
+        f->BOK->click();
+        s.zamkniety = !f->isVisible();
+        if (!s.zamkniety)
+            f->QDialog::done(QDialog::Rejected);
+    });
+    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+    lista->BInsert->click();
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(s.grupa);
+    EXPECT_EQ(s.marza, QStringLiteral("1 230,00"));
+    EXPECT_EQ(s.brutto, zl("1230.00"));
+    EXPECT_EQ(s.netto, zl("1000.00"));
+    EXPECT_EQ(s.vat, zl("230.00"));
+    EXPECT_TRUE(s.zamkniety);
+    ASSERT_EQ(zapisow(), 1);
+    struct Kolumna {
+        const char* nazwa;
+        qlonglong wartosc;
+    };
+    const Kolumna kolumny[] = {
+        {"ID_REJESTRU_VAT", 40},          {"Marza", 1},
+        {"MarzaSprzedaz", 15000000},      {"MarzaZakup", 2700000},
+        {"WARTOSC_NETTO", 10000000},      {"WARTOSC_VAT", 2300000},
+        {"N23", 10000000},                {"V23", 2300000},
+        {"NR_ZAPISU_REJESTRU", 1},
+    };
+    for (const Kolumna& k : kolumny)
+        EXPECT_EQ(scalar(QStringLiteral("select ") + QString::fromLatin1(k.nazwa) + QStringLiteral(" from RV_ZAPIS"))
+                      .toLongLong(),
+                  k.wartosc)
+            << k.nazwa;
+    EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, RegisterEntryWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
