@@ -2,7 +2,8 @@
 // The book-entry window as the program opens it for types 8 and 103: a new
 // entry typed and saved (rows read back), into the buffer, cancelled, a
 // refusal keeping the form open, the rate combo shown by the rates in use,
-// the keys, and the screenshots.
+// the keys, a VAT position saved through the register form with its
+// entry or gone with it, and the screenshots.
 #include "app/registration_windows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
@@ -450,6 +451,77 @@ TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
     EXPECT_EQ(tytulRejestru, QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
     EXPECT_TRUE(zKsiegi);
     EXPECT_EQ(zapisow(), 0);
+}
+
+// A position typed in the register form of an edited entry joins the book
+// entry's transaction: the positions' list shows it at once, it carries
+// the book entry as its parent and the book's number, and it stays only
+// when the book entry is saved; cancelled, it is gone.
+TEST_P(EntryWindow, APositionSavedThroughTheRegisterFormLivesAndDiesWithItsBookEntry)
+{
+    firma(1);
+    const QString id = dodanaSprzedaz();
+    ASSERT_FALSE(id.isEmpty());
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "the book entry saved" : "the book entry cancelled");
+        struct {
+            bool pozycjaZamknieta = false;
+            QString numerPozycji;
+            int wierszy = 0;
+            QStringList komunikaty;
+        } s;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+            f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+            gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+                s.numerPozycji = r->ENumerDowodu->text();
+                wybierz(r->CStawkaVAT, indeksPozycji(r->CStawkaVAT, QStringLiteral("23 %")));
+                wpisz(r->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
+                r->BOK->click();
+                s.pozycjaZamknieta = !r->isVisible();
+                if (!s.pozycjaZamknieta)
+                    r->QDialog::done(QDialog::Rejected);
+            });
+            {
+                RecordingPresenter p({IDNO, IDNO, IDNO});
+                f->btDodajVAT->click();
+                for (const RecordedMessage& m : p.messages())
+                    s.komunikaty << m.text;
+            }
+            s.wierszy = f->dbgPozycjeVAT->rowCount();
+            if (zapisz) {
+                zatwierdz(f);
+            } else {
+                RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
+                f->BAnuluj->click();
+            }
+        });
+        {
+            // The new position changes what the entry settles: "Tak" updates its settlement.
+            RecordingPresenter p({IDYES});
+            EXPECT_EQ(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true), zapisz);
+            for (const RecordedMessage& m : p.messages())
+                if (!m.text.startsWith(QStringLiteral("Dokonano zmiany parametrów mających wpływ na rozliczenie")))
+                    ADD_FAILURE() << m.text.toStdString();
+        }
+        EXPECT_TRUE(s.pozycjaZamknieta);
+        EXPECT_EQ(s.komunikaty, QStringList());
+        EXPECT_EQ(s.numerPozycji, QStringLiteral("FV/1"));
+        EXPECT_EQ(s.wierszy, 1);
+        EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+        const QString w = QStringLiteral("IDDokumentuNadrzednego = ") + id;
+        EXPECT_EQ(zapisow(), zapisz ? 2 : 1);
+        EXPECT_EQ(pole(QStringLiteral("COUNT(*)"), w).toInt(), zapisz ? 1 : 0);
+        if (!zapisz)
+            continue;
+        EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("V23"), w).toLongLong(), 460000);
+        EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString().trimmed(), QStringLiteral("FV/1"));
+        EXPECT_EQ(pole(QStringLiteral("ID_REJESTRU_VAT"), w).toInt(), 10);
+        // "Netto" of the position's income-tax amount is what the book entry books.
+        EXPECT_EQ(pole(QStringLiteral("KWOTADONADRZEDNEGO"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("ID = ") + id).toLongLong(), 2000000);
+    }
 }
 
 TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)

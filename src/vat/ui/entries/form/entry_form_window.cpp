@@ -482,6 +482,8 @@ void TFZapisRejestr::edycja(const std::function<void()>& f)
         return;
     WykonajZKomunikatem([this, &f] {
         f();
+        // A position's income-tax amount follows its main line and totals.
+        vat::PrzeliczKwoteDoNadrzednego(Model);
         Pokaz();
     });
 }
