@@ -23,6 +23,7 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "shell/context/working_period.h"
+#include "vat/entries/art89a.h"
 #include "vat/entries/checks.h"
 #include "vat/entries/corrections.h"
 #include "vat/entries/defaults.h"
@@ -30,6 +31,8 @@
 #include "vat/entries/positions.h"
 #include "vat/entries/save.h"
 #include "vat/entry_settlements.h"
+#include "vat/list/operations.h"
+#include "vat/list/register_entries.h"
 #include "vat_ui/entries/correction_notes_window.h"
 #include "vat_ui/entries/entry_form_controls.h"
 #include "vat_ui/entries/corrections.h"
@@ -614,15 +617,9 @@ void TFZapisRejestr::polacz()
     });
     connect(edKwotaDoNadrzednego, &QLineEdit::textEdited, this,
             [this] { edycja([this] { vat::WpiszKwoteDoNadrzednego(Model, edKwotaDoNadrzednego->Kwota()); }); });
-    // The art. 89a source is picked by its own part of the form.
-    connect(btWybierzZrodlowy, &QPushButton::clicked, this,
-            [] { WykonajZKomunikatem([] { throw EMessOut(kNiedostepnaFormularza); }); });
-    connect(btUsunDokZrodlowy, &QPushButton::clicked, this, [this] {
-        edycja([this] {
-            Model.IdVat150 = 0;
-            edNrZrodlowego->clear();
-        });
-    });
+    connect(btWybierzZrodlowy, &QPushButton::clicked, this, [this] { edycja([this] { btWybierzZrodlowyClick(); }); });
+    connect(btUsunDokZrodlowy, &QPushButton::clicked, this, [this] { edycja([this] { UstawDokumentZrodlowy(0); }); });
+    connect(cbNieDotyczyArt89, &QCheckBox::clicked, this, [this] { edycja([this] { cbNieDotyczyArt89Click(); }); });
 }
 
 void TFZapisRejestr::BDokumentPierwotnyClick()
@@ -646,6 +643,60 @@ void TFZapisRejestr::BDokumentPierwotnyClick()
     }
     if (w == vat::WynikWyboruPierwotnegoRejestru::Wybrano)
         ENumerPierwotnego->setText(Model.NumerPierwotnego);
+}
+
+void TFZapisRejestr::btWybierzZrodlowyClick()
+{
+    zbierzPola();
+    if (Model.IdKontrahenta == 0) {
+        PageControl->setCurrentWidget(TabPodstawowe);
+        throw EMessOut(FrKontrahent->BKontrahent, nullptr,
+                       QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"), QStringLiteral("Błąd!"),
+                       MB_ICONERROR);
+    }
+    // The register list offers the counterparty's entries of the register's
+    // variant up to the issue date, without this one and without any that
+    // names a source itself.
+    DodajParametryWyboruPierwotnego(vat::ParametryWyboruPierwotnegoRejestru(Model, PobierzIdObiektu(), Pola.KontrahentNip));
+    TListaParametrow::Dodaj(vat::ParametrWyboruArt89a, true);
+    const int id =
+        SelectFromBrowser(vat::TypListyRejestru, QString::number(Model.IdVat150), Polecenie, false, 0, nullptr).toInt();
+    if (id != 0)
+        UstawDokumentZrodlowy(id);
+}
+
+void TFZapisRejestr::UstawDokumentZrodlowy(int id)
+{
+    Model.IdVat150 = id;
+    if (id == 0) {
+        edNrZrodlowego->clear();
+        return;
+    }
+    edNrZrodlowego->setText(vat::NumerDokumentuZapisu(Polecenie->Connection->Physical(), id).value_or(QString()).trimmed());
+    cbNieDotyczyArt89->setChecked(false);
+}
+
+void TFZapisRejestr::cbNieDotyczyArt89Click()
+{
+    if (!cbNieDotyczyArt89->isChecked())
+        return;
+    if (PobierzIdObiektu() > 0) {
+        const auto& sprawdz = vat::UslugiKsiegiRejestru().SprawdzZaleznoscZapisu;
+        if (!sprawdz) {
+            cbNieDotyczyArt89->setChecked(false);
+            throw EMessOut(kNiedostepnaFormularza);
+        }
+        if (sprawdz(Polecenie->Connection->Physical(), vat::ZaleznoscKorektaArt89a, PobierzIdObiektu()) != 0) {
+            cbNieDotyczyArt89->setChecked(false);
+            PokazKomunikat(QStringLiteral("Nie można zmienić tego ustawienia, ponieważ w bazie znajdują się zapisy "
+                                          "wyrejestrowujące kwoty związane z tym dokumentem zgodnie z art 89A ustawy "
+                                          "o VAT.\r\nUsuń najpierw te zapisy a potem spróbuj ponownie."),
+                           QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+            return;
+        }
+    }
+    if (Model.IdVat150 != 0)
+        UstawDokumentZrodlowy(0);
 }
 
 void TFZapisRejestr::btUwagiClick()
@@ -1020,8 +1071,8 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     ENumerPierwotnego->setText(Model.NumerPierwotnego);
     EUwagi->setText(Pola.Uwagi);
     EOpisUslugi->setText(Pola.OpisUslugi);
+    UstawDokumentZrodlowy(Model.IdVat150);
     cbNieDotyczyArt89->setChecked(Pola.NieDotyczyVAT150);
-    edNrZrodlowego->setText(NumerZapisu(c, Model.IdVat150));
     if (Model.IdKontrahenta != 0 || !Pola.KontrahentNazwa.isEmpty() || !Pola.KontrahentNip.isEmpty())
         FrKontrahent->WczytajZZapisu(Model.IdKontrahenta, Model.TypKontrahenta, Pola.KontrahentNip,
                                      Pola.KontrahentNazwa, Pola.KontrahentAdres);
@@ -1049,14 +1100,6 @@ void TFZapisRejestr::ustawNadrzedny(int idNadrzednego)
         FrKontrahent->UstawIdKontrahenta(*w.IdKontrahenta);
     if (w.NrDokumentu && ENumerDowodu->text().isEmpty())
         ENumerDowodu->setText(*w.NrDokumentu);
-}
-
-QString TFZapisRejestr::NumerZapisu(qx::db::Connection& c, int id)
-{
-    if (id == 0)
-        return {};
-    auto w = c.exec(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = ?"), qx::db::Params(QVariantList{id}));
-    return w.eof() ? QString() : w.value(0).toString().trimmed();
 }
 
 void TFZapisRejestr::zbierzPola()

@@ -10,12 +10,13 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
+#include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/browser.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
-#include "dictionaries_ui/counterparty_frame.h"
 #include "framework/forms/date_edit.h"
 #include "framework/frames/month_year_combo.h"
+#include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
@@ -718,6 +719,118 @@ TEST_P(RegisterEntryWindow, AMarginEntryIsSplitAndSaved)
                   k.wartosc)
             << k.nazwa;
     EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
+// The art. 89a source of an entry: without a counterparty the pick is
+// refused; the register list offers the counterparty's entries but neither
+// this one nor one that names a source itself; the pick shows the number
+// and is saved; "Zapis nie podlega..." drops the source, and is refused on
+// an invoice that a correction names.
+TEST_P(RegisterEntryWindow, TheArt89aSourceIsPickedSavedAndGuarded)
+{
+    const auto zapis = [this](int id, const char* numer, const QDate& data, int zrodlo) {
+        exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                            "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, WARTOSC_NETTO, "
+                            "WARTOSC_VAT, WARTOSC, IDDokumentuNadrzednego, ID_KONTRAHENTA, KONTRAHENT_NIP, "
+                            "KONTRAHENT_NAZWA, IDVAT150, KOD_STAWKI, N23, V23) values (?, 3, 10, 1, ?, ?, ?, ?, ?, "
+                            "1000000, 230000, 1230000, 0, 5, '5260250274', 'Hurtownia', ?, '23', 1000000, 230000)"),
+             {id, QString::fromLatin1(numer), data, data, data, id, zrodlo});
+    };
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+
+    // A new entry (the list is empty: no template row) has no counterparty yet.
+    QStringList bezKontrahenta;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        RecordingPresenter r;
+        f->PageControl->setCurrentWidget(f->TabPlatnosci);
+        f->btWybierzZrodlowy->click();
+        for (const auto& m : r.messages())
+            bezKontrahenta << m.text;
+        bezKontrahenta << QString::number(f->PageControl->currentWidget() == f->TabPodstawowe);
+        f->QDialog::done(QDialog::Rejected);
+    });
+    lista->BInsert->click();
+    EXPECT_EQ(bezKontrahenta, (QStringList{QStringLiteral("Przed wyborem dokumentu należy wybrać kontrahenta!"),
+                                           QStringLiteral("1")}));
+
+    zapis(1, "FV/1", QDate(2024, 3, 1), 0);
+    zapis(2, "KOR/1", QDate(2024, 3, 10), 0);
+    zapis(3, "KOR/2", QDate(2024, 3, 5), 1);   // names FV/1 as its source
+    lista->DBGrid->RefreshIt();
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+
+    // The correction KOR/1 picks FV/1, drops it with the box, picks it again and is saved.
+    struct {
+        QStringList oferowane;
+        QString numer, poPolu;
+        int zrodlo = 0, poPoluId = -1;
+        bool pole = true;
+    } s;
+    const auto wybierzFV1 = [&s](vat_ui::TFZapisRejestrB* o) {
+        BrowseModel* m = o->DBGrid->Model();
+        const int c = m->ColumnIndex(QStringLiteral("NR_DOKUMENTU"));
+        s.oferowane.clear();
+        for (int r = 0; r < m->rowCount(); ++r)
+            s.oferowane << m->data(m->index(r, c), BrowseModel::ValueRole).toString().trimmed();
+        s.oferowane.sort();
+        EXPECT_TRUE(o->DBGrid->LocateId(1));
+        o->BSelect->click();
+    };
+    ASSERT_TRUE(lista->DBGrid->LocateId(2));
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        gdyOtwarte<vat_ui::TFZapisRejestrB>(wybierzFV1, [](vat_ui::TFZapisRejestrB* o) { return o->DBGrid->Active(); });
+        f->btWybierzZrodlowy->click();
+        s.numer = f->edNrZrodlowego->text();
+        s.zrodlo = f->IdDokumentuZrodlowego();
+        s.pole = f->cbNieDotyczyArt89->isChecked();
+        f->cbNieDotyczyArt89->click();
+        s.poPolu = f->edNrZrodlowego->text();
+        s.poPoluId = f->IdDokumentuZrodlowego();
+        gdyOtwarte<vat_ui::TFZapisRejestrB>(wybierzFV1, [](vat_ui::TFZapisRejestrB* o) { return o->DBGrid->Active(); });
+        f->btWybierzZrodlowy->click();
+        f->BOK->click();
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            f->QDialog::done(QDialog::Rejected);
+        }
+    });
+    {
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        lista->BUpdate->click();
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
+    EXPECT_EQ(s.oferowane, QStringList{QStringLiteral("FV/1")});
+    EXPECT_EQ(s.numer, QStringLiteral("FV/1"));
+    EXPECT_EQ(s.zrodlo, 1);
+    EXPECT_FALSE(s.pole);
+    EXPECT_EQ(s.poPolu, QString());
+    EXPECT_EQ(s.poPoluId, 0);
+    EXPECT_EQ(scalar(QStringLiteral("select IDVAT150 from RV_ZAPIS where ID = 2")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COALESCE(NieDotyczyVAT150, 0) from RV_ZAPIS where ID = 2")).toInt(), 0);
+
+    // FV/1 is named by KOR/1 and KOR/2: the box is refused and stays off.
+    lista->DBGrid->RefreshIt();
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    ASSERT_TRUE(lista->DBGrid->LocateId(1));
+    QStringList odmowa;
+    bool poOdmowie = true;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        RecordingPresenter r;
+        f->cbNieDotyczyArt89->click();
+        poOdmowie = f->cbNieDotyczyArt89->isChecked();
+        for (const auto& m : r.messages())
+            odmowa << m.text;
+        f->QDialog::done(QDialog::Rejected);
+    });
+    lista->BUpdate->click();
+    EXPECT_FALSE(poOdmowie);
+    EXPECT_EQ(odmowa, QStringList{QStringLiteral(
+                          "Nie można zmienić tego ustawienia, ponieważ w bazie znajdują się zapisy wyrejestrowujące "
+                          "kwoty związane z tym dokumentem zgodnie z art 89A ustawy o VAT.\r\nUsuń najpierw te zapisy "
+                          "a potem spróbuj ponownie.")});
     delete lista;
 }
 

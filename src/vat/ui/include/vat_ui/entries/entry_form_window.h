@@ -154,6 +154,14 @@ public:
     void EUwagiChange(QLineEdit* pole);
     // The car-purchase split; the form saves after it.
     void BZaawansowaneClick();
+    // The art. 89a source: "..." picks it in the register list (the
+    // counterparty first), "X" and UstawDokumentZrodlowy(0) clear it;
+    // "Zapis nie podlega regulacjom art. 89a ustawy o VAT" is refused while
+    // corrections name this entry, and otherwise drops the source.
+    void btWybierzZrodlowyClick();
+    void UstawDokumentZrodlowy(int id);
+    int IdDokumentuZrodlowego() const { return Model.IdVat150; }
+    void cbNieDotyczyArt89Click();
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -166,7 +174,6 @@ private:
     void zbierzPola();
     void ustawNadrzedny(int idNadrzednego);
     int wybierzRejestr(const QList<qx::vat::TRejestrDoWyboru>& rejestry);
-    static QString NumerZapisu(qx::db::Connection& c, int id);
     int kolumnaNadrzednego_ = 0;
     qx::vat::TDaneNadrzednego daneNadrzednego_;
     void zbudujPodstawowe();
