@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The register entry form as the register list opens it, on each engine:
-// the captions and controls of the modes and registers, the amounts the
-// user types answered by the form's model, a cancelled form leaving
-// nothing, and the screenshot.
+// the captions and controls of the modes and registers, the amounts and
+// dates the user types answered by the form's model, the margin, a saved
+// entry and a copy with their rows, a cancelled form leaving nothing, the
+// art. 89a source, and the screenshots.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
@@ -831,6 +832,75 @@ TEST_P(RegisterEntryWindow, TheArt89aSourceIsPickedSavedAndGuarded)
                           "Nie można zmienić tego ustawienia, ponieważ w bazie znajdują się zapisy wyrejestrowujące "
                           "kwoty związane z tym dokumentem zgodnie z art 89A ustawy o VAT.\r\nUsuń najpierw te zapisy "
                           "a potem spróbuj ponownie.")});
+    delete lista;
+}
+
+// "&Dodaj" on a list standing on an entry copies it: the form shows the
+// template's number and rate; a cancelled copy leaves neither a row nor a copied
+// classification, a saved one carries the template's classifications.
+TEST_P(RegisterEntryWindow, ACopyTakesItsTemplatesClassificationsOnlyWhenSaved)
+{
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                        "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, NR_ZAPISU_REJESTRU, WARTOSC_NETTO, WARTOSC_VAT, "
+                        "WARTOSC, IDDokumentuNadrzednego, ID_KONTRAHENTA, KOD_STAWKI, N23, V23) values (1, 3, 10, 1, "
+                        "'FV/1', ?, ?, ?, 1, 1000000, 230000, 1230000, 0, 0, '23', 1000000, 230000)"),
+         {QDate(2024, 3, 2), QDate(2024, 3, 2), QDate(2024, 3, 2)});
+    // Classification 101 of category 7, with the category's marker row.
+    exec(QStringLiteral("insert into RV_KLASYFIKACJA (ID, ID_GRUPY_KLASYFIKACJI, NAZWA) values (101, 7, 'Handel')"));
+    exec(QStringLiteral("insert into RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) values (1, -7), (1, 101)"));
+    const auto klasyfikacjeInnych = [this] {
+        return scalar(QStringLiteral("select count(*) from RV_KLASYFIKACJA_ZAPISU where ID <> 1")).toInt();
+    };
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->DBGrid->LocateId(1));
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "saved" : "cancelled");
+        struct {
+            int tryb = 0;
+            QString numer, stawka;
+            bool otwarta = true;
+        } s;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            s.tryb = f->Model.Tryb;
+            s.numer = f->ENumerDowodu->text();
+            s.stawka = f->CStawkaVAT->currentText();
+            wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/2"));
+            wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("500"));
+            if (zapisz)
+                f->BOK->click();
+            else
+                f->BAnuluj->click();
+            s.otwarta = f->isVisible();
+            if (s.otwarta)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});   // Cancel: "Czy chcesz zapisać zmiany ?" No
+        lista->BInsert->click();
+        EXPECT_FALSE(s.otwarta);
+        EXPECT_EQ(s.tryb, 1);
+        EXPECT_EQ(s.numer, QStringLiteral("FV/1"));
+        EXPECT_EQ(s.stawka, QStringLiteral("23 %"));
+        EXPECT_EQ(glebokosc(), 0);
+        if (!zapisz) {
+            EXPECT_EQ(zapisow(), 1);
+            EXPECT_EQ(klasyfikacjeInnych(), 0);
+            continue;
+        }
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        ASSERT_EQ(zapisow(), 2);
+        const int kopia = scalar(QStringLiteral("select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/2'")).toInt();
+        QList<int> klasyfikacje;
+        for (auto r = db().connection(qx::db::LogicalConnection::Edit)
+                          .exec(QStringLiteral("select ID_KLASYFIKACJI from RV_KLASYFIKACJA_ZAPISU where ID = ? "
+                                               "order by ID_KLASYFIKACJI"),
+                                qx::db::Params(QVariantList{kopia}));
+             !r.eof(); r.next())
+            klasyfikacje << r.value(0).toInt();
+        EXPECT_EQ(klasyfikacje, (QList<int>{-7, 101}));
+        EXPECT_EQ(klasyfikacjeInnych(), 2);
+    }
     delete lista;
 }
 
