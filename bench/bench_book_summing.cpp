@@ -8,6 +8,7 @@
 // own schema. SQLite always; PostgreSQL too when
 // QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
+#include "bench_book_year.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
 #include "platform/db/connection.h"
@@ -30,44 +31,16 @@ struct Fixture {
     std::unique_ptr<qx::db::Database> db;
 };
 
-// A day of the year from its first as the engine's date expression.
-QString dzien(qx::db::Engine engine, int rok, const QString& dni)
-{
-    if (engine == qx::db::Engine::SQLite)
-        return QStringLiteral("date('%1-01-01', '+' || (%2) || ' days')").arg(rok).arg(dni);
-    return QStringLiteral("(DATE '%1-01-01' + CAST(%2 AS INTEGER))").arg(rok).arg(dni);
-}
-
-void wstaw(qx::db::Connection& c, qx::db::Engine engine, int od, int ile, int firma, int rok)
-{
-    c.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, KOLUMNA, WARTOSC_KOLUMNY1, "
-                          "KOLUMNA2, WARTOSC_KOLUMNY2) "
-                          "with recursive n(i) as (select %1 union all select i + 1 from n where i < %2) "
-                          "select i, %3, %4, 'FV/' || i, case i % 5 when 0 then 7 when 1 then 8 when 2 then 10 "
-                          "when 3 then 13 else 14 end, 100000 + (i % 997) * 100, "
-                          "case when i % 5 = 4 then 12 end, case when i % 5 = 4 then 5000 end from n")
-               .arg(od)
-               .arg(od + ile - 1)
-               .arg(firma)
-               .arg(dzien(engine, rok, QStringLiteral("i % 365"))),
-           {}, kNoTimeout);
-}
-
 std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
 {
     auto f = std::make_unique<Fixture>();
     f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("summing.qxdb"), QLatin1String(kDatabase));
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
     c.begin();
-    for (int i = 1; i <= 2; ++i) {
-        c.exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) values (?, ?, 1)"),
-               qx::db::Params(QVariantList{i, QStringLiteral("Firma %1").arg(i)}));
-        c.exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (?, ?, 2010, 1)"),
-               qx::db::Params(QVariantList{i, i}));
-    }
-    wstaw(c, engine, 1, kEntries, kFirm, 2014);
-    wstaw(c, engine, kEntries + 1, kEntries, 2, 2014);
-    wstaw(c, engine, 2 * kEntries + 1, kEntries / 2, kFirm, 2013);
+    qx::bench::FirmyKsiegi(c, 2);
+    qx::bench::ZapisyRokuKsiegi(c, engine, 1, kEntries, kFirm, 2014);
+    qx::bench::ZapisyRokuKsiegi(c, engine, kEntries + 1, kEntries, 2, 2014);
+    qx::bench::ZapisyRokuKsiegi(c, engine, 2 * kEntries + 1, kEntries / 2, kFirm, 2013);
     c.commit();
     c.exec(QStringLiteral("analyze"), {}, kNoTimeout);
     return f;

@@ -7,4 +7,8 @@ void registerBookList();
 void registerSumming();
 void registerHistory();
 void registerSummation();
+void registerInventory();
+void registerLinkedDocuments();
+void registerCorrectionNotes();
+void registerDiagnostics();
 } // namespace qx::book_browse

@@ -9,12 +9,17 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Steps: book list 800-819, summing 820-849, history 860-879,
-        // summation 880-899.
+        // Steps: book list 800-819, summing 820-829, inventory 830-834,
+        // linked documents 835-839, correction notes 840-844, diagnostics
+        // 845-849, history 860-879, summation 880-899.
         registerBookList();
         registerSumming();
         registerHistory();
         registerSummation();
+        registerInventory();
+        registerLinkedDocuments();
+        registerCorrectionNotes();
+        registerDiagnostics();
     });
 }
 

@@ -14,6 +14,7 @@
 #include "dictionaries/registration.h"
 #include "finance/registration.h"
 #include "firms/registration.h"
+#include "owners/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -69,6 +70,8 @@ void registerProgramServices()
         book::registerServices();
         // Subsystem 8: the book list.
         book_browse::registerServices();
+        // Subsystem 9: owners.
+        owners::registerServices();
         // Subsystems 10 and 11: declarations, fixed assets.
         declarations::registerServices();
         assets::registerServices();

@@ -15,6 +15,7 @@
 #include "dictionaries_ui/registration.h"
 #include "finance_ui/registration.h"
 #include "firms_ui/registration.h"
+#include "owners_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/filters_ui/filter_tree_update.h"
@@ -49,9 +50,10 @@ void registerProgramWindows()
         // Subsystem 7: the VAT forms and the VAT status of the context.
         vat_ui::registerObjectTypes(types);
         vat::ZainstalujUslugiKontekstuVAT();
-        // Subsystems 6, 10, 11, 13 and 14.
+        // Subsystems 6, 8, 9, 10, 11, 13 and 14.
         book_ui::registerObjectTypes(types);
         book_browse_ui::registerObjectTypes(types);
+        owners_ui::registerObjectTypes(types);
         declarations_ui::registerObjectTypes(types);
         assets_ui::registerObjectTypes(types);
         vehicles_ui::registerObjectTypes(types);

@@ -11,4 +11,8 @@ void registerBookListTypes(ObjectTypeRegistry& registry);
 void registerSummingTypes(ObjectTypeRegistry& registry);
 void registerHistoryTypes(ObjectTypeRegistry& registry);
 void registerSummationTypes(ObjectTypeRegistry& registry);
+void registerInventoryTypes(ObjectTypeRegistry& registry);
+void registerLinkedDocumentsTypes(ObjectTypeRegistry& registry);
+void registerCorrectionNotesTypes(ObjectTypeRegistry& registry);
+void registerDiagnosticsTypes(ObjectTypeRegistry& registry);
 } // namespace qx::book_browse_ui

@@ -10,6 +10,10 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerSummingTypes(registry);
     registerHistoryTypes(registry);
     registerSummationTypes(registry);
+    registerInventoryTypes(registry);
+    registerLinkedDocumentsTypes(registry);
+    registerCorrectionNotesTypes(registry);
+    registerDiagnosticsTypes(registry);
 }
 
 } // namespace qx::book_browse_ui

@@ -29,6 +29,7 @@
 #include "framework/dialogs/markup_builders.h"
 #include "framework/dialogs/markup_rich_text.h"
 #include "framework/dispatch/record_services.h"
+#include "framework/forms/linked_documents_context.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -39,6 +40,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -189,6 +191,16 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     zbudujDeklaracje();
     zbudujVAT();
     zbudujZUS();
+
+    // The firm's own linked documents: this firm, as a firm, for the one
+    // list the button opens.
+    UstawTag(BDokumentyPowiazane, 6);
+    disconnect(BDokumentyPowiazane, &QToolButton::clicked, nullptr, nullptr);
+    connect(BDokumentyPowiazane, &QToolButton::clicked, this, [this] {
+        WlascicielDokumentowPowiazanych = {PobierzIdObiektu(), true};
+        BDokumentyPowiazaneClick(QGuiApplication::keyboardModifiers());
+        WlascicielDokumentowPowiazanych.Id = 0;
+    });
 
     connect(ftDrzewoOpcji, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* w) {
         if (!w)

@@ -112,8 +112,14 @@ QString RecordEdit::Execute(int tryb, TDataSet* rekord, TCommand* polecenie, boo
     const int wynik = PokazModalnie();
     if (wynik == mrOk) {
         ZapiszZmiany();
-        if (DokumentyPowiazaneWidoczne())
-            PrzypiszDokumentyPowiazane();
+        // A failed save given up leaves no identifier: nothing to link to,
+        // and an add given up so is a cancel.
+        if (DokumentyPowiazaneWidoczne()) {
+            if (PobierzIdObiektu() > 0)
+                PrzypiszDokumentyPowiazane();
+            else if (tryb == TrybDodawania && Wynik.isEmpty())
+                UsunDokumentyDodawania();
+        }
         if (ZwolnijPoUzyciu)
             Zwolnij();
         if (PrzywolajPoDodaniu())
@@ -126,6 +132,8 @@ QString RecordEdit::Execute(int tryb, TDataSet* rekord, TCommand* polecenie, boo
         return {};
     }
 
+    if (tryb == TrybDodawania && DokumentyPowiazaneWidoczne())
+        UsunDokumentyDodawania();
     if (wynik == mrYes || wynik == mrNo) {
         kontekst = numerFormatki();
         nawigacja = wynik == mrYes ? 1 : 2;
@@ -184,6 +192,21 @@ void RecordEdit::ZapiszZmiany()
         }
     }
     PoZapisie();
+}
+
+void RecordEdit::UsunDokumentyDodawania()
+{
+    // Inside the opener's transaction its rollback takes them.
+    TConnection* c = Polecenie ? Polecenie->Connection : nullptr;
+    if (!c || c->Physical().inTransaction())
+        return;
+    try {
+        c->Execute(QStringLiteral("delete from RV_DOKUMENT_POWIAZANY where IDTabeli = :typ and IDZapisu = :tymczasowy"),
+                   QVariantMap{{QStringLiteral("typ"), RodzajDokumentu},
+                               {QStringLiteral("tymczasowy"), -AktualnyUzytkownik.Id}});
+    } catch (const std::exception& e) {
+        PokazBlad(e);
+    }
 }
 
 void RecordEdit::PrzypiszDokumentyPowiazane()

@@ -35,6 +35,9 @@ void registerStatements()
                    SkryptWidokuPozycji()
                        + QStringLiteral(";CREATE INDEX IX_FAKTURY_NUMER ON RV_FAKTURY (NR_DOKUMENTU)"),
                    {}, {}, {}});
+        // statement form: the paid-on-receipt flag a statement writes as 0.
+        steps.add({785, QStringLiteral("Zestawienia sprzedaży: zapłacono"),
+                   QStringLiteral("ALTER TABLE RV_ZAPIS ADD COLUMN ZAPLACONO SMALLINT DEFAULT 0"), {}, {}, {}});
     });
 }
 

@@ -6,3 +6,5 @@ list(APPEND qx_vat_sources
   statements/statement_invoice.cpp
   statements/statement_items.cpp
 )
+# statement form
+list(APPEND qx_vat_sources statements/statement.cpp statements/statement_save.cpp)

@@ -14,6 +14,8 @@
 #include "framework/browser/document_history.h"
 #include "firms_ui/firm_yearly_cards.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/form_services.h"
+#include "framework/forms/linked_documents_context.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
@@ -30,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -405,6 +409,45 @@ TEST_P(FirmCardWindow, Screenshots)
         }
         f.BAnuluj->click();
     });
+}
+
+// With Ctrl the card's linked-documents button lists the firm's own
+// documents: the firm, as a firm, named for that one list only.
+TEST_P(FirmCardWindow, TheLinkedDocumentsButtonWithCtrlNamesTheFirmForItsList)
+{
+    firma(5, QStringLiteral("Alfa"));
+    // The logged-in user in the administrators' group, for the button's right.
+    edit().exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (?, 'admin')"),
+                QVariantList{qx::AktualnyUzytkownik.Id});
+    edit().exec(QStringLiteral("insert into RV_grupa_uzytkownik (ID_GRUPY, ID_UZYTKOWNIKA) values (1, ?)"),
+                QVariantList{qx::AktualnyUzytkownik.Id});
+    const auto poprzedni = qx::UslugiFormatek.ListaDokumentowPowiazanych;
+    qx::TWlascicielDokumentowPowiazanych widziany;
+    QVariant rekord, rodzaj;
+    int wywolania = 0;
+    qx::UslugiFormatek.ListaDokumentowPowiazanych = [&](QWidget*) {
+        ++wywolania;
+        widziany = qx::WlascicielDokumentowPowiazanych;
+        rekord = qx::TListaParametrow::Pobierz(QStringLiteral("IDDokumentu"), qx::LicznikFormatek + 1);
+        rodzaj = qx::TListaParametrow::Pobierz(QStringLiteral("IDRodzajuDokumentu"), qx::LicznikFormatek + 1);
+    };
+    qx::RecordingPresenter r({qx::IDNO});
+    karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        f.RodzajDokumentu = 3;
+        EXPECT_FALSE(f.BDokumentyPowiazane->isHidden());
+        QTest::keyPress(f.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        f.BDokumentyPowiazane->click();
+        QTest::keyRelease(f.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        f.BAnuluj->click();
+    });
+    qx::UslugiFormatek.ListaDokumentowPowiazanych = poprzedni;
+    EXPECT_TRUE(r.messages().isEmpty());
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(widziany.Id, 5);
+    EXPECT_TRUE(widziany.CzyFirma);
+    EXPECT_EQ(rekord.toInt(), 5);
+    EXPECT_EQ(rodzaj.toInt(), 3);
+    EXPECT_EQ(qx::WlascicielDokumentowPowiazanych.Id, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, FirmCardWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -101,6 +101,8 @@ void TFFormatkaEdit::BDokumentyPowiazaneClick(Qt::KeyboardModifiers modyfikatory
         if (modyfikatory.testFlag(Qt::ControlModifier)) {
             TListaParametrow::Dodaj(QStringLiteral("IDDokumentu"), PobierzIdObiektu());
             TListaParametrow::Dodaj(QStringLiteral("IDRodzajuDokumentu"), RodzajDokumentu);
+            // The record's own command: the documents belong to its transaction.
+            TListaParametrow::DodajObiekt(QStringLiteral("PolecenieRekordu"), Polecenie);
             if (UslugiFormatek.ListaDokumentowPowiazanych)
                 UslugiFormatek.ListaDokumentowPowiazanych(parentWidget());
             else

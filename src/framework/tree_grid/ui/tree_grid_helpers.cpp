@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace qx {
 namespace {
@@ -22,6 +23,7 @@ constexpr int RolaObrazkaStanu = Qt::UserRole + 102;
 constexpr int RolaMinSzerokosci = Qt::UserRole + 103;
 constexpr int RolaTylkoDoOdczytu = Qt::UserRole + 104;
 const char* const WlasnoscHtml = "qxHtmlKomorek";
+const char* const WlasnoscNastepnegoTagu = "qxNastepnyTag";
 const char* const WlasnoscPilnowania = "qxPilnujMinimum";
 
 // Cells take their column's alignment (kept on the header item) and, when
@@ -176,6 +178,52 @@ int TagWezla(const QTreeWidgetItem* wezel)
 void UstawTagWezla(QTreeWidgetItem* wezel, int tag)
 {
     wezel->setData(0, RolaTagu, tag);
+}
+
+void WyczyscDrzewoTagowane(TFlyTreeView* drzewo)
+{
+    drzewo->clear();
+    drzewo->setProperty(WlasnoscNastepnegoTagu, 0);
+}
+
+TFlyTreeNode* DodajWezelTagowany(TFlyTreeView* drzewo, TFlyTreeNode* rodzic, const QString& tekst)
+{
+    const int tag = drzewo->property(WlasnoscNastepnegoTagu).toInt();
+    TFlyTreeNode* w = drzewo->AddChild(rodzic, tekst);
+    UstawTagWezla(w, tag);
+    drzewo->setProperty(WlasnoscNastepnegoTagu, tag + 1);
+    return w;
+}
+
+TFlyTreeNode* WezelWgTagu(TFlyTreeView* drzewo, int tag)
+{
+    for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
+        if (TagWezla(*it) == tag)
+            return TFlyTreeView::Node(*it);
+    }
+    return nullptr;
+}
+
+void UstawIndeksObrazkaStanu(QTreeWidgetItem* wezel, int indeks)
+{
+    wezel->setData(0, RolaObrazkaStanu, indeks);
+}
+
+QList<QTreeWidgetItem*> WyswietloneWiersze(const TFlyTreeView* drzewo)
+{
+    QList<QTreeWidgetItem*> wynik;
+    std::function<void(QTreeWidgetItem*)> dodaj = [&](QTreeWidgetItem* w) {
+        if (w->isHidden())
+            return;
+        wynik.append(w);
+        if (w->isExpanded()) {
+            for (int i = 0; i < w->childCount(); ++i)
+                dodaj(w->child(i));
+        }
+    };
+    for (int i = 0; i < drzewo->topLevelItemCount(); ++i)
+        dodaj(drzewo->topLevelItem(i));
+    return wynik;
 }
 
 int IndeksObrazkaStanu(const QTreeWidgetItem* wezel)

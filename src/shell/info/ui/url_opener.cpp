@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/info/ui/url_opener.h"
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace qx {
@@ -25,6 +27,16 @@ bool OtworzAdresZewnetrzny(const QUrl& url)
     if (otwieracz())
         return otwieracz()(url);
     return QDesktopServices::openUrl(url);
+}
+
+int OtworzPlik(const QString& sciezka)
+{
+    const QFileInfo plik(sciezka);
+    if (sciezka.trimmed().isEmpty() || !plik.exists())
+        return plik.absoluteDir().exists() ? 2 : 3;
+    if (!plik.isReadable())
+        return 5;
+    return OtworzAdresZewnetrzny(QUrl::fromLocalFile(plik.absoluteFilePath())) ? PlikOtwarty : 31;
 }
 
 } // namespace qx

@@ -117,21 +117,13 @@ PierwszyRozrachunek rozrachunki(qx::db::Connection& c, int idZapisu)
 
 void rozlicz(qx::db::Connection& c, const FormularzZapisuRejestru& m, int id, bool nowy)
 {
-    const PierwszyRozrachunek r = rozrachunki(c, id);
-    const QVariantList zapis{id};
-    if ((nowy || r.Liczba == 0) && m.Termin == 0 && !m.NieRozliczaj && !m.OperacjaZPoziomuKsiegi) {
-        c.exec(QStringLiteral("exec RV_RozliczZapisAuto ?"), qx::db::Params(zapis));
-    } else if (m.DecyzjaRozliczenia == 6) {
-        c.exec(QStringLiteral("exec RV_RozliczZapisAktualizacja ?, ?"),
-               qx::db::Params(QVariantList{id, r.IdDokumentu}));
-    } else if (m.DecyzjaRozliczenia != 0) {
-        c.exec(QStringLiteral("exec rv_RozliczZapisUsun ?"), qx::db::Params(zapis));
-    } else if (!m.NieRozliczaj && r.IdRozrachunku != 0) {
-        // The server recomputes what depends on the settlement.
-        c.exec(QStringLiteral("UPDATE RV_ROZRACHUNEK SET MP90 = MP90 WHERE ID = ?"),
-               qx::db::Params(QVariantList{r.IdRozrachunku}));
-    }
-    c.exec(QStringLiteral("exec RV_AktualizujPozostalo ?"), qx::db::Params(zapis));
+    RozliczenieZapisu r;
+    r.Nowy = nowy;
+    r.Termin = m.Termin;
+    r.NieRozliczaj = m.NieRozliczaj;
+    r.ZPoziomuKsiegi = m.OperacjaZPoziomuKsiegi;
+    r.Decyzja = m.DecyzjaRozliczenia;
+    RozliczZapis(c, id, r);
 }
 
 // The linked fixed asset takes the document's new net: an acceptance
@@ -173,37 +165,14 @@ void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z
            qx::db::Params(QVariantList{TypSrodkaTrwalego, srodek, KomunikatPlanAmortyzacji}));
 }
 
-// One row of RV_ZAPIS: inserted, or its columns but ID updated.
 void wstaw(qx::db::Connection& c, const KolumnyWiersza& k)
 {
-    QStringList nazwy;
-    QStringList miejsca;
-    QVariantList wartosci;
-    for (const auto& [nazwa, wartosc] : k) {
-        nazwy << nazwa;
-        miejsca << QStringLiteral("?");
-        wartosci << wartosc;
-    }
-    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-               + miejsca.join(QStringLiteral(", ")) + u')',
-           qx::db::Params(wartosci));
+    WstawWierszZapisu(c, k);
 }
 
 void zmien(qx::db::Connection& c, const KolumnyWiersza& k, int id)
 {
-    QStringList ustaw;
-    QVariantList wartosci;
-    for (const auto& [nazwa, wartosc] : k) {
-        ustaw << nazwa + QStringLiteral(" = ?");
-        wartosci << wartosc;
-    }
-    wartosci << id;
-    const auto r = c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + ustaw.join(QStringLiteral(", "))
-                              + QStringLiteral(" WHERE ID = ?"),
-                          qx::db::Params(wartosci));
-    // A row deleted meanwhile is no saved entry.
-    if (r.rowsAffected() != 1)
-        throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+    ZmienWierszZapisu(c, k, id);
 }
 
 // The register number of a position of "Zaawansowane": its firm, its
@@ -226,6 +195,58 @@ OpcjeZapisuRejestru OpcjeZapisuRejestruBiezace()
     o.IdFirmy = AktualnaFirma.Id;
     o.Historia = OpcjeProgramu.Monitorowany(entry_save::TypFormularza);
     return o;
+}
+
+// One row of RV_ZAPIS: inserted, or its columns but ID updated.
+void WstawWierszZapisu(qx::db::Connection& c, const KolumnyWiersza& k)
+{
+    QStringList nazwy;
+    QStringList miejsca;
+    QVariantList wartosci;
+    for (const auto& [nazwa, wartosc] : k) {
+        nazwy << nazwa;
+        miejsca << QStringLiteral("?");
+        wartosci << wartosc;
+    }
+    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+               + miejsca.join(QStringLiteral(", ")) + u')',
+           qx::db::Params(wartosci));
+}
+
+void ZmienWierszZapisu(qx::db::Connection& c, const KolumnyWiersza& k, int id)
+{
+    QStringList ustaw;
+    QVariantList wartosci;
+    for (const auto& [nazwa, wartosc] : k) {
+        ustaw << nazwa + QStringLiteral(" = ?");
+        wartosci << wartosc;
+    }
+    wartosci << id;
+    const auto r = c.exec(QStringLiteral("UPDATE RV_ZAPIS SET ") + ustaw.join(QStringLiteral(", "))
+                              + QStringLiteral(" WHERE ID = ?"),
+                          qx::db::Params(wartosci));
+    // A row deleted meanwhile is no saved entry.
+    if (r.rowsAffected() != 1)
+        throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
+}
+
+void RozliczZapis(qx::db::Connection& c, int id, const RozliczenieZapisu& u)
+{
+    const entry_save::PierwszyRozrachunek r = entry_save::rozrachunki(c, id);
+    const QVariantList zapis{id};
+    if ((u.Nowy || r.Liczba == 0) && u.Termin == 0 && !u.NieRozliczaj && !u.ZPoziomuKsiegi) {
+        c.exec(QStringLiteral("exec RV_RozliczZapisAuto ?"), qx::db::Params(zapis));
+    } else if (u.Decyzja == 6) {
+        c.exec(QStringLiteral("exec RV_RozliczZapisAktualizacja ?, ?"),
+               qx::db::Params(QVariantList{id, r.IdDokumentu}));
+    } else if (u.Decyzja != 0) {
+        c.exec(QStringLiteral("exec rv_RozliczZapisUsun ?"), qx::db::Params(zapis));
+    } else if (!u.NieRozliczaj && r.IdRozrachunku != 0) {
+        // The server recomputes what depends on the settlement.
+        c.exec(QStringLiteral("UPDATE RV_ROZRACHUNEK SET MP90 = MP90 WHERE ID = ?"),
+               qx::db::Params(QVariantList{r.IdRozrachunku}));
+    }
+    c.exec(QStringLiteral("exec RV_AktualizujPozostalo ?"), qx::db::Params(zapis));
 }
 
 bool CzyNumerowac(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)

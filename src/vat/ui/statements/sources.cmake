@@ -6,4 +6,6 @@ list(APPEND qx_vat_ui_sources
   statements/statement_items_window.cpp
   statements/retail_window.cpp
 )
+# statement form
+list(APPEND qx_vat_ui_sources statements/statement_form.cpp)
 list(APPEND qx_vat_ui_private_libs qx_dictionaries_ui qx_filters qx_grid_ui qx_browser_ui qx_numbering qx_shell_context qx_dialogs_ui qx_progress qx_results_ui qx_rights)

@@ -307,6 +307,55 @@ TEST(CharactersInWidth, CountsWholeWs)
     EXPECT_EQ(PoliczZnakiKolumny(miara, &tree, 1), 0);
 }
 
+TEST(TaggedTree, TagsFollowCreationOrderAndStartAgainAfterClearing)
+{
+    TFlyTreeView t;
+    WyczyscDrzewoTagowane(&t);
+    TFlyTreeNode* a = DodajWezelTagowany(&t, nullptr, QStringLiteral("a"));
+    TFlyTreeNode* a1 = DodajWezelTagowany(&t, a, QStringLiteral("a1"));
+    TFlyTreeNode* b = DodajWezelTagowany(&t, nullptr, QStringLiteral("b"));
+    EXPECT_EQ(TagWezla(a), 0);
+    EXPECT_EQ(TagWezla(a1), 1);
+    EXPECT_EQ(TagWezla(b), 2);
+    EXPECT_EQ(WezelWgTagu(&t, 2), b);
+    EXPECT_EQ(WezelWgTagu(&t, 3), nullptr);
+    WyczyscDrzewoTagowane(&t);
+    EXPECT_EQ(t.topLevelItemCount(), 0);
+    TFlyTreeNode* c = DodajWezelTagowany(&t, nullptr, QStringLiteral("c"));
+    EXPECT_EQ(TagWezla(c), 0);
+    UstawIndeksObrazkaStanu(c, 2);
+    EXPECT_EQ(IndeksObrazkaStanu(c), 2);
+}
+
+TEST(TaggedTree, DisplayedRowsAreThoseBelowExpandedRowsInOrder)
+{
+    TFlyTreeView t;
+    WyczyscDrzewoTagowane(&t);
+    TFlyTreeNode* a = DodajWezelTagowany(&t, nullptr, QStringLiteral("a"));
+    TFlyTreeNode* a1 = DodajWezelTagowany(&t, a, QStringLiteral("a1"));
+    DodajWezelTagowany(&t, a1, QStringLiteral("a11"));
+    TFlyTreeNode* a2 = DodajWezelTagowany(&t, a, QStringLiteral("a2"));
+    TFlyTreeNode* b = DodajWezelTagowany(&t, nullptr, QStringLiteral("b"));
+    DodajWezelTagowany(&t, b, QStringLiteral("b1"));
+    TFlyTreeNode* c = DodajWezelTagowany(&t, nullptr, QStringLiteral("c"));
+    auto teksty = [&t] {
+        QStringList w;
+        for (QTreeWidgetItem* i : WyswietloneWiersze(&t))
+            w << i->text(0);
+        return w;
+    };
+    EXPECT_EQ(teksty(), (QStringList{"a", "b", "c"}));
+    a->setExpanded(true);
+    EXPECT_EQ(teksty(), (QStringList{"a", "a1", "a2", "b", "c"}));
+    a1->setExpanded(true);
+    a2->setHidden(true);
+    c->setHidden(true);
+    EXPECT_EQ(teksty(), (QStringList{"a", "a1", "a11", "b"}));
+    // A collapsed parent hides its expanded child's rows too.
+    a->setExpanded(false);
+    EXPECT_EQ(teksty(), (QStringList{"a", "b"}));
+}
+
 // How a result window prints its tree: the visible rows, each a line of
 // the visible columns in their widths in characters.
 TEST_F(TreeGrid, VisibleRowsPrintAsFixedWidthLines)

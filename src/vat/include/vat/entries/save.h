@@ -69,6 +69,26 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
                                       const OpcjeZapisuRejestru& o, bool wstawianie, int nrRejestru,
                                       const QVariant& nrKsiegi, int czyNota);
 
+// The row writers of every RV_ZAPIS save (this form's and the statement
+// form's): the insert, and the update of the columns given, which fails
+// with a message when the row is gone.
+void WstawWierszZapisu(qx::db::Connection& c, const KolumnyWiersza& k);
+void ZmienWierszZapisu(qx::db::Connection& c, const KolumnyWiersza& k, int id);
+
+// The settlement after the write, then the remaining amount: automatic for a
+// new entry (or one without settlements) paid on receipt and settled;
+// otherwise by the confirmation's decision (6 update with the first
+// settling document, other non-zero remove), or the first settlement
+// touched so that the server recomputes what depends on it.
+struct RozliczenieZapisu {
+    bool Nowy = false;
+    int Termin = 0;
+    bool NieRozliczaj = false;
+    bool ZPoziomuKsiegi = false;
+    int Decyzja = 0;
+};
+void RozliczZapis(qx::db::Connection& c, int id, const RozliczenieZapisu& r);
+
 // Saves the form; the model and the fields are left as they are. Database
 // errors and EMessOut reach the caller with the savepoint rolled back.
 WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZapisuRejestru& m,

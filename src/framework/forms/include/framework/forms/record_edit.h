@@ -113,6 +113,9 @@ protected:
     void ZapiszZmiany();
     // Re-keys the linked documents stored under the user's negated id.
     void PrzypiszDokumentyPowiazane();
+    // An add given up: the documents attached during it go, unless the
+    // opener's transaction takes them back.
+    void UsunDokumentyDodawania();
 
 private:
     TPola pola_;

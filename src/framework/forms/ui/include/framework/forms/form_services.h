@@ -16,7 +16,8 @@ struct TUslugiFormatek {
     // registry's).
     std::function<void(int typ, int id, int rodzaj)> PokazEDokumentyObiektu;
     // The list of documents linked to one record, shown modally; it reads
-    // "IDDokumentu" and "IDRodzajuDokumentu" from the parameter list.
+    // "IDDokumentu" and "IDRodzajuDokumentu" from the parameter list, and
+    // the record form's command as the object "PolecenieRekordu".
     std::function<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych;
     // The SQL interpreter window, shown modally; it checks its own right.
     std::function<void(QWidget* wlasciciel)> InterpreterSQL;

@@ -42,6 +42,18 @@ int IndeksObrazkaStanu(const QTreeWidgetItem* wezel);
 // The depth of the node: 0 at the top level.
 int PoziomWezla(const QTreeWidgetItem* wezel);
 
+// Trees whose nodes carry unique tags in creation order: clearing the tree
+// starts the tags again at 0, and every node added through
+// DodajWezelTagowany takes the next one.
+void WyczyscDrzewoTagowane(TFlyTreeView* drzewo);
+TFlyTreeNode* DodajWezelTagowany(TFlyTreeView* drzewo, TFlyTreeNode* rodzic, const QString& tekst);
+// The first node in tree order with the tag; nullptr for none.
+TFlyTreeNode* WezelWgTagu(TFlyTreeView* drzewo, int tag);
+void UstawIndeksObrazkaStanu(QTreeWidgetItem* wezel, int indeks);
+// The rows the user sees, top to bottom: the top rows and, below every
+// expanded row, its children; hidden rows and their subtrees are left out.
+QList<QTreeWidgetItem*> WyswietloneWiersze(const TFlyTreeView* drzewo);
+
 // One caption with its column kind code (none reads as text).
 struct PodpisKolumny {
     QString Podpis;

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "parts.h"
+
+namespace qx::book_browse_ui {
+
+void registerCorrectionNotesTypes(ObjectTypeRegistry&)
+{
+}
+
+} // namespace qx::book_browse_ui
