@@ -485,7 +485,8 @@ ParametryPozycjiVAT FormularzZapisu::ParametryPozycji() const
     p.IdKontrahenta = IdKontrahenta;
     p.IdPierwotnego = qMax(0, Korekty.PobierzIdPierwotnego());
     p.NumerDowodu = NumerDowodu;
-    p.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    // A new entry has an id once its first position drew one.
+    p.IdZapisu = Wczytany.IdZapisu;
     p.Kolumna = KolumnaDlaPozycji(KolumnaPozycji());
     p.Fiskalny = Wczytany.Wiersz.Fiskalny;
     p.Korekta = Korekty.CzyKorekta();
@@ -567,7 +568,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
 {
     // What the form does not edit stays as loaded.
     WierszZapisu w = Wczytany.Wiersz;
-    w.Id = Nowy ? 0 : Wczytany.IdZapisu;
+    w.Id = Wczytany.IdZapisu;
     w.IdFirmy = Firma.Id;
     w.KwotyStawek.clear();
     w.KodStawki.clear();

@@ -3,7 +3,7 @@
 // entry typed and saved (rows read back), into the buffer, cancelled, a
 // refusal keeping the form open, the rate combo shown by the rates in use,
 // the keys, a VAT position saved through the register form with its
-// entry or gone with it, and the screenshots.
+// entry (new or edited) or gone with it, and the screenshots.
 #include "app/registration_windows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
@@ -520,6 +520,71 @@ TEST_P(EntryWindow, APositionSavedThroughTheRegisterFormLivesAndDiesWithItsBookE
         EXPECT_EQ(pole(QStringLiteral("ID_REJESTRU_VAT"), w).toInt(), 10);
         // "Netto" of the position's income-tax amount is what the book entry books.
         EXPECT_EQ(pole(QStringLiteral("KWOTADONADRZEDNEGO"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("ID = ") + id).toLongLong(), 2000000);
+    }
+}
+
+// A new entry's first position draws the entry's id, so the position names
+// its parent before the entry exists: saved, both rows stand linked and the
+// entry books the position's amount; cancelled, neither is left.
+TEST_P(EntryWindow, ANewEntrysPositionNamesItsParentBeforeTheEntryIsSaved)
+{
+    firma(1);
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "the new entry saved" : "the new entry cancelled");
+        struct {
+            QString numerPozycji;
+            int wierszy = 0;
+            QStringList komunikaty;
+        } s;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wpisz(f->ENumerDowodu, QStringLiteral("FV/30"));
+            wybierz(f->CKolumna, 0);
+            wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+            f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+            gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+                s.numerPozycji = r->ENumerDowodu->text();
+                wybierz(r->CStawkaVAT, indeksPozycji(r->CStawkaVAT, QStringLiteral("23 %")));
+                wpisz(r->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
+                r->BOK->click();
+                if (r->isVisible()) {
+                    ADD_FAILURE() << "the position's form stayed open";
+                    r->QDialog::done(QDialog::Rejected);
+                }
+            });
+            {
+                RecordingPresenter p({IDNO, IDNO, IDNO});
+                f->btDodajVAT->click();
+                for (const RecordedMessage& m : p.messages())
+                    s.komunikaty << m.text;
+            }
+            s.wierszy = f->dbgPozycjeVAT->rowCount();
+            if (zapisz) {
+                zatwierdz(f);
+            } else {
+                RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
+                f->BAnuluj->click();
+            }
+        });
+        RecordingPresenter p;
+        const QString id = dodaj(8);
+        for (const RecordedMessage& m : p.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_EQ(s.komunikaty, QStringList());
+        EXPECT_EQ(s.numerPozycji, QStringLiteral("FV/30"));
+        EXPECT_EQ(s.wierszy, 1);
+        EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+        if (!zapisz) {
+            EXPECT_TRUE(id.isEmpty());
+            EXPECT_EQ(zapisow(), 0);
+            continue;
+        }
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(zapisow(), 2);
+        const QString w = QStringLiteral("IDDokumentuNadrzednego = ") + id;
+        EXPECT_EQ(pole(QStringLiteral("COUNT(*)"), w).toInt(), 1);
+        EXPECT_EQ(pole(QStringLiteral("KWOTADONADRZEDNEGO"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("ID = ") + id).toString(), QStringLiteral("FV/30"));
         EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("ID = ") + id).toLongLong(), 2000000);
     }
 }
