@@ -171,4 +171,24 @@ void TFrLiniaVat::UstawDostepnosc(bool wlacz, bool wymus)
         w->setEnabled(wlacz);
 }
 
+void TylkoPokazLinii(TFrLiniaVat* f)
+{
+    for (QObject* pole : {static_cast<QObject*>(f->ENetto), static_cast<QObject*>(f->EVAT),
+                          static_cast<QObject*>(f->EBrutto), static_cast<QObject*>(f->CPrzeliczaj)})
+        QObject::disconnect(pole, nullptr, f, nullptr);
+}
+
+void PokazLinieZapisu(TFrLiniaVat* f, const qx::vat::LiniaVatZapisu& l)
+{
+    f->LStawka->setText(l.Etykieta);
+    UstawKwoteBezZmiany(f->ENetto, l.Netto());
+    UstawKwoteBezZmiany(f->EVAT, l.Vat());
+    UstawKwoteBezZmiany(f->EBrutto, l.Brutto());
+    f->CPrzeliczaj->setChecked(l.Przeliczaj);
+    f->ENetto->setEnabled(l.NettoDostepne);
+    f->EVAT->setEnabled(l.VatDostepne);
+    f->EBrutto->setEnabled(l.BruttoDostepne);
+    f->CPrzeliczaj->setEnabled(l.PrzeliczajDostepne);
+}
+
 } // namespace qx::vat_ui

@@ -61,21 +61,6 @@ KwotaRozrachunku FormularzZapisu::KwotaDoRozrachunku() const
     return WartoscDokumentu(RodzajKwoty(), z);
 }
 
-QList<DokumentSplaty> DokumentySplatZapisu(qx::db::Connection& c, int idZapisu)
-{
-    QList<DokumentSplaty> lista;
-    if (idZapisu <= 0)
-        return lista;
-    auto w = c.exec(QStringLiteral("SELECT d.ID_DOKUMENTU_FINANSOWEGO, r.ID, d.NUMER, d.DATA, r.KWOTA FROM RV_ROZRACHUNEK r "
-                                   "JOIN RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO "
-                                   "WHERE r.ID_ZAPISU = ? AND COALESCE(r.MP90, 0) = 0 ORDER BY d.DATA, r.ID"),
-                    qx::db::Params(QVariantList{idZapisu}));
-    for (; !w.eof(); w.next())
-        lista.append(DokumentSplaty{w.value(0).toInt(), w.value(1).toInt(), w.value(2).toString(), w.value(3).toDate(),
-                                    Currency::fromStored(w.value(4))});
-    return lista;
-}
-
 Currency FormularzZapisu::WartoscDoRozliczenia() const
 {
     return KwotaDoRozrachunku().Wartosc;
@@ -500,7 +485,8 @@ ParametryPozycjiVAT FormularzZapisu::ParametryPozycji() const
     p.IdKontrahenta = IdKontrahenta;
     p.IdPierwotnego = qMax(0, Korekty.PobierzIdPierwotnego());
     p.NumerDowodu = NumerDowodu;
-    p.IdZapisu = Nowy ? 0 : Wczytany.IdZapisu;
+    // A new entry has an id once its first position drew one.
+    p.IdZapisu = Wczytany.IdZapisu;
     p.Kolumna = KolumnaDlaPozycji(KolumnaPozycji());
     p.Fiskalny = Wczytany.Wiersz.Fiskalny;
     p.Korekta = Korekty.CzyKorekta();
@@ -582,7 +568,7 @@ WierszZapisu FormularzZapisu::Wiersz() const
 {
     // What the form does not edit stays as loaded.
     WierszZapisu w = Wczytany.Wiersz;
-    w.Id = Nowy ? 0 : Wczytany.IdZapisu;
+    w.Id = Wczytany.IdZapisu;
     w.IdFirmy = Firma.Id;
     w.KwotyStawek.clear();
     w.KodStawki.clear();

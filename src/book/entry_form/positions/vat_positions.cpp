@@ -4,6 +4,7 @@
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "schema/schema.h"
 #include <QSet>
 
 namespace qx::book {
@@ -106,6 +107,12 @@ Currency PrzeliczKwoteZalezna(qx::db::Connection& c, int idZapisu, bool wielePoz
         return {};
     return suma(c, QStringLiteral("SELECT SUM(KWOTADONADRZEDNEGO) FROM RV_ZAPIS WHERE IDDOKUMENTUNADRZEDNEGO = ?"),
                 idZapisu);
+}
+
+int ZarezerwujIdZapisu(qx::db::Connection& c)
+{
+    // Table 8 numbers the book's entries, as the save draws them.
+    return int(qx::schema::nextNumberAboveTable(c, 8, QStringLiteral("RV_ZAPIS"), QStringLiteral("ID")));
 }
 
 Currency PrzeliczKwoteRozrachunkow(qx::db::Connection& c, int idZapisu, bool wielePozycji)

@@ -131,6 +131,12 @@ void TQXNumEdit::UstawKwote(Currency kwota)
     setText(FormatujKwote(kwota, Decimals));
 }
 
+void UstawKwoteBezZmiany(TQXNumEdit* e, Currency c)
+{
+    if (e->Kwota() != c || e->text().isEmpty())
+        e->UstawKwote(c);
+}
+
 namespace {
 
 const char* const kTouched = "qxTouched";

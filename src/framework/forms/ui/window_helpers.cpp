@@ -5,6 +5,7 @@
 #include "framework/forms/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QTabWidget>
@@ -25,6 +26,24 @@ void UstawDostepnoscWgTagu(QWidget* control, int tag, bool on)
             UstawDostepnoscWgTagu(w, tag, on);
     if (Tag(control) == tag)
         control->setEnabled(on);
+}
+
+void UstawListeBezZmiany(QComboBox* lista, const QStringList& pozycje, int indeks)
+{
+    QStringList dotad;
+    for (int i = 0; i < lista->count(); ++i)
+        dotad << lista->itemText(i);
+    if (dotad != pozycje) {
+        lista->clear();
+        lista->addItems(pozycje);
+    }
+    lista->setCurrentIndex(indeks < pozycje.size() ? indeks : -1);
+}
+
+void UstawZakladkeWidoczna(QTabWidget* strony, QWidget* zakladka, bool widoczna)
+{
+    strony->setTabVisible(strony->indexOf(zakladka), widoczna);
+    strony->setTabEnabled(strony->indexOf(zakladka), widoczna);
 }
 
 void UstawDostepnoscKontrolek(QWidget* container, bool on, const QString& wyjatki)

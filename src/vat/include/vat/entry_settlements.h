@@ -2,6 +2,8 @@
 #pragma once
 #include "core/common/currency.h"
 #include <QDate>
+#include <QList>
+#include <QString>
 
 namespace qx::db {
 class Connection;
@@ -33,5 +35,15 @@ struct SplatyZapisu {
 };
 // Read on c with the id bound; an entry without an id has none.
 SplatyZapisu WczytajSplatyZapisu(qx::db::Connection& c, int idZapisu);
+
+// The settling documents themselves ("Pł&atności"), by date.
+struct DokumentSplaty {
+    int IdDokumentu = 0;
+    int IdRozrachunku = 0;
+    QString Numer;
+    QDate Data;
+    Currency Kwota;
+};
+QList<DokumentSplaty> DokumentySplatZapisu(qx::db::Connection& c, int idZapisu);
 
 } // namespace qx::vat

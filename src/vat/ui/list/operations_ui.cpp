@@ -22,6 +22,7 @@
 #include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
 #include "shell/notices/art24d.h"
+#include "vat/entries/model.h"
 #include "vat/list/operations.h"
 #include "vat_ui/list/register_list_window.h"
 #include "vat_ui/summing/summing_window.h"
@@ -65,6 +66,12 @@ const qx::vat::TUslugiKsiegiRejestru& uslugiKsiegiListy()
 // The context and name the entry form reads.
 void przekazRejestrListy(const TFZapisRejestrB& okno)
 {
+    qx::vat::TRejestrBiezacy& r = qx::vat::RejestrBiezacy;
+    r.Id = okno.IdRejestru;
+    r.TrybOdliczenia = okno.Rejestr.Tryb_Odliczenia;
+    r.WariantVat7 = okno.Rejestr.Wariant_Vat7;
+    r.RodzajDokumentu = okno.Rejestr.Rodzaj_Dokumentu;
+    r.Marza = okno.Rejestr.Marza;
     TListaParametrow::Dodaj(QStringLiteral("Rejestr_Nazwa"), okno.Rejestr.Nazwa);
 }
 

@@ -49,15 +49,8 @@ struct FirmaZapisu {
 // The settling documents of an entry: shared with the VAT register entry.
 using qx::vat::SplatyZapisu;
 using qx::vat::WczytajSplatyZapisu;
-// The settling documents themselves ("Pł&atności"), by date.
-struct DokumentSplaty {
-    int IdDokumentu = 0;
-    int IdRozrachunku = 0;
-    QString Numer;
-    QDate Data;
-    Currency Kwota;
-};
-QList<DokumentSplaty> DokumentySplatZapisu(qx::db::Connection& c, int idZapisu);
+using qx::vat::DokumentSplaty;
+using qx::vat::DokumentySplatZapisu;
 
 class FormularzZapisu {
 public:

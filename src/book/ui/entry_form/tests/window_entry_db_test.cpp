@@ -2,11 +2,12 @@
 // The book-entry window as the program opens it for types 8 and 103: a new
 // entry typed and saved (rows read back), into the buffer, cancelled, a
 // refusal keeping the form open, the rate combo shown by the rates in use,
-// the keys, and the screenshots.
+// the keys, a VAT position saved through the register form with its
+// entry (new or edited) or gone with it, and the screenshots.
 #include "app/registration_windows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "entry_window_fixture.h"
 #include "core/common/formatter.h"
@@ -28,6 +29,7 @@
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
+#include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,7 +422,8 @@ TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)
 TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
 {
     firma(1);
-    bool zakladka = false, glowna = true;
+    bool zakladka = false, glowna = true, zKsiegi = false;
+    QString tytulRejestru;
     QList<RecordedMessage> komunikaty;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         RecordingPresenter p;
@@ -430,17 +433,160 @@ TEST_P(EntryWindow, ManyVatPositionsOpenTheirTabAndAddThroughTheRegisterForm)
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
         f->btDodajVAT->click();   // no column yet
         wybierz(f->CKolumna, 0);
-        f->btDodajVAT->click();   // the register form is not here yet
+        // The register form opens for a position of this document.
+        gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+            tytulRejestru = r->windowTitle();
+            zKsiegi = r->Model.OperacjaZPoziomuKsiegi;
+            r->QDialog::done(QDialog::Rejected);
+        });
+        f->btDodajVAT->click();
         komunikaty = p.messages();
         f->QDialog::done(QDialog::Rejected);
     });
     dodaj(8);
     EXPECT_TRUE(zakladka);
     EXPECT_FALSE(glowna);
-    ASSERT_EQ(komunikaty.size(), 2);
+    ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_EQ(komunikaty[0].text, QStringLiteral("Nie wybrano kolumny zapisu"));
-    EXPECT_TRUE(komunikaty[1].text.startsWith(QStringLiteral("Ta funkcja nie jest jeszcze dostępna")));
+    EXPECT_EQ(tytulRejestru, QStringLiteral("Dodawanie nowego zapisu do Rejestru VAT"));
+    EXPECT_TRUE(zKsiegi);
     EXPECT_EQ(zapisow(), 0);
+}
+
+// A position typed in the register form of an edited entry joins the book
+// entry's transaction: the positions' list shows it at once, it carries
+// the book entry as its parent and the book's number, and it stays only
+// when the book entry is saved; cancelled, it is gone.
+TEST_P(EntryWindow, APositionSavedThroughTheRegisterFormLivesAndDiesWithItsBookEntry)
+{
+    firma(1);
+    const QString id = dodanaSprzedaz();
+    ASSERT_FALSE(id.isEmpty());
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "the book entry saved" : "the book entry cancelled");
+        struct {
+            bool pozycjaZamknieta = false;
+            QString numerPozycji;
+            int wierszy = 0;
+            QStringList komunikaty;
+        } s;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+            f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+            gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+                s.numerPozycji = r->ENumerDowodu->text();
+                wybierz(r->CStawkaVAT, indeksPozycji(r->CStawkaVAT, QStringLiteral("23 %")));
+                wpisz(r->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
+                r->BOK->click();
+                s.pozycjaZamknieta = !r->isVisible();
+                if (!s.pozycjaZamknieta)
+                    r->QDialog::done(QDialog::Rejected);
+            });
+            {
+                RecordingPresenter p({IDNO, IDNO, IDNO});
+                f->btDodajVAT->click();
+                for (const RecordedMessage& m : p.messages())
+                    s.komunikaty << m.text;
+            }
+            s.wierszy = f->dbgPozycjeVAT->rowCount();
+            if (zapisz) {
+                zatwierdz(f);
+            } else {
+                RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
+                f->BAnuluj->click();
+            }
+        });
+        {
+            // The new position changes what the entry settles: "Tak" updates its settlement.
+            RecordingPresenter p({IDYES});
+            EXPECT_EQ(EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true), zapisz);
+            for (const RecordedMessage& m : p.messages())
+                if (!m.text.startsWith(QStringLiteral("Dokonano zmiany parametrów mających wpływ na rozliczenie")))
+                    ADD_FAILURE() << m.text.toStdString();
+        }
+        EXPECT_TRUE(s.pozycjaZamknieta);
+        EXPECT_EQ(s.komunikaty, QStringList());
+        EXPECT_EQ(s.numerPozycji, QStringLiteral("FV/1"));
+        EXPECT_EQ(s.wierszy, 1);
+        EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+        const QString w = QStringLiteral("IDDokumentuNadrzednego = ") + id;
+        EXPECT_EQ(zapisow(), zapisz ? 2 : 1);
+        EXPECT_EQ(pole(QStringLiteral("COUNT(*)"), w).toInt(), zapisz ? 1 : 0);
+        if (!zapisz)
+            continue;
+        EXPECT_EQ(pole(QStringLiteral("N23"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("V23"), w).toLongLong(), 460000);
+        EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString().trimmed(), QStringLiteral("FV/1"));
+        EXPECT_EQ(pole(QStringLiteral("ID_REJESTRU_VAT"), w).toInt(), 10);
+        // "Netto" of the position's income-tax amount is what the book entry books.
+        EXPECT_EQ(pole(QStringLiteral("KWOTADONADRZEDNEGO"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("ID = ") + id).toLongLong(), 2000000);
+    }
+}
+
+// A new entry's first position draws the entry's id, so the position names
+// its parent before the entry exists: saved, both rows stand linked and the
+// entry books the position's amount; cancelled, neither is left.
+TEST_P(EntryWindow, ANewEntrysPositionNamesItsParentBeforeTheEntryIsSaved)
+{
+    firma(1);
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "the new entry saved" : "the new entry cancelled");
+        struct {
+            QString numerPozycji;
+            int wierszy = 0;
+            QStringList komunikaty;
+        } s;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wpisz(f->ENumerDowodu, QStringLiteral("FV/30"));
+            wybierz(f->CKolumna, 0);
+            wybierz(f->CTypVAT, indeksPozycji(f->CTypVAT, QStringLiteral("Wiele pozycji VAT")));
+            f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+            gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* r) {
+                s.numerPozycji = r->ENumerDowodu->text();
+                wybierz(r->CStawkaVAT, indeksPozycji(r->CStawkaVAT, QStringLiteral("23 %")));
+                wpisz(r->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
+                r->BOK->click();
+                if (r->isVisible()) {
+                    ADD_FAILURE() << "the position's form stayed open";
+                    r->QDialog::done(QDialog::Rejected);
+                }
+            });
+            {
+                RecordingPresenter p({IDNO, IDNO, IDNO});
+                f->btDodajVAT->click();
+                for (const RecordedMessage& m : p.messages())
+                    s.komunikaty << m.text;
+            }
+            s.wierszy = f->dbgPozycjeVAT->rowCount();
+            if (zapisz) {
+                zatwierdz(f);
+            } else {
+                RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
+                f->BAnuluj->click();
+            }
+        });
+        RecordingPresenter p;
+        const QString id = dodaj(8);
+        for (const RecordedMessage& m : p.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_EQ(s.komunikaty, QStringList());
+        EXPECT_EQ(s.numerPozycji, QStringLiteral("FV/30"));
+        EXPECT_EQ(s.wierszy, 1);
+        EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+        if (!zapisz) {
+            EXPECT_TRUE(id.isEmpty());
+            EXPECT_EQ(zapisow(), 0);
+            continue;
+        }
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(zapisow(), 2);
+        const QString w = QStringLiteral("IDDokumentuNadrzednego = ") + id;
+        EXPECT_EQ(pole(QStringLiteral("COUNT(*)"), w).toInt(), 1);
+        EXPECT_EQ(pole(QStringLiteral("KWOTADONADRZEDNEGO"), w).toLongLong(), 2000000);
+        EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("ID = ") + id).toString(), QStringLiteral("FV/30"));
+        EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("ID = ") + id).toLongLong(), 2000000);
+    }
 }
 
 TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)

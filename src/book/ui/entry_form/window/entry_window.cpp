@@ -6,7 +6,7 @@
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/position_operations.h"
 #include "vat_ui/entries/correction_notes_window.h"
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -23,11 +23,13 @@
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
+#include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
 #include "shell/context/working_period.h"
 #include "vat/rates.h"
 #include "vat/vat_period.h"
+#include "vat_ui/entries/entry_form_controls.h"
 #include "vat_ui/rate_summary_frame.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QBoxLayout>
@@ -49,6 +51,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <tuple>
 
 namespace qx::book_ui {
 
@@ -86,50 +89,9 @@ W* nazwany(W* w, const char* nazwa)
     return w;
 }
 
-// Sets a control's amount unless it already reads so (the user's cursor
-// stays where it is while typing).
 void ustaw(TQXNumEdit* e, Currency c)
 {
-    TFZapisKPVat::ustawKwoteZnacznika(e, c);
-}
-
-void ustawLinie(TFrLiniaVat* f, const LiniaVatZapisu& l)
-{
-    f->LStawka->setText(l.Etykieta);
-    ustaw(f->ENetto, l.Netto());
-    ustaw(f->EVAT, l.Vat());
-    ustaw(f->EBrutto, l.Brutto());
-    f->CPrzeliczaj->setChecked(l.Przeliczaj);
-    f->ENetto->setEnabled(l.NettoDostepne);
-    f->EVAT->setEnabled(l.VatDostepne);
-    f->EBrutto->setEnabled(l.BruttoDostepne);
-    f->CPrzeliczaj->setEnabled(l.PrzeliczajDostepne);
-}
-
-// The line frames only show what the model computed: their own handlers go.
-void bezObliczen(TFrLiniaVat* f)
-{
-    for (QObject* pole : {static_cast<QObject*>(f->ENetto), static_cast<QObject*>(f->EVAT),
-                          static_cast<QObject*>(f->EBrutto), static_cast<QObject*>(f->CPrzeliczaj)})
-        QObject::disconnect(pole, nullptr, f, nullptr);
-}
-
-void ustawListe(QComboBox* c, const QStringList& pozycje, int indeks)
-{
-    QStringList dotad;
-    for (int i = 0; i < c->count(); ++i)
-        dotad << c->itemText(i);
-    if (dotad != pozycje) {
-        c->clear();
-        c->addItems(pozycje);
-    }
-    c->setCurrentIndex(indeks < pozycje.size() ? indeks : -1);
-}
-
-void ustawZakladke(QTabWidget* t, QWidget* z, bool widoczna)
-{
-    t->setTabVisible(t->indexOf(z), widoczna);
-    t->setTabEnabled(t->indexOf(z), widoczna);
+    UstawKwoteBezZmiany(e, c);
 }
 
 } // namespace
@@ -162,7 +124,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     TabKlasyfikacje = zakladka("TabKlasyfikacje", QStringLiteral("K&lasyfikacje"));
     TabPlatnosci = zakladka("TabPlatnosci", QStringLiteral("Pł&atności"));
     TabHistoria = zakladka("TabHistoria", QStringLiteral("&Historia zapisu"));
-    ustawZakladke(PageControl, tsZaliczka, false);
+    UstawZakladkeWidoczna(PageControl, tsZaliczka, false);
 
     zbudujPodstawowe();
     zbudujVAT();
@@ -183,13 +145,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
 
     // The bottom bar: "Zapisz do bufora" before "Zapisz"; Shift+F10 is
     // taken in FormKeyDown (the labels see the key without its shift).
-    btnDoBufora = nazwany(new TQXButton(QStringLiteral("Zapisz do bufora"), Panel1), "btnDoBufora");
-    qxslDoBufora = nazwany(new TQXShortcutLabel(QStringLiteral("Shift+F10"), 0, btnDoBufora, Panel1), "qxslDoBufora");
-    if (auto* dol = qobject_cast<QBoxLayout*>(Panel1->layout())) {
-        const int przed = dol->indexOf(QXLZapisz);
-        dol->insertWidget(przed, btnDoBufora);
-        dol->insertWidget(przed, qxslDoBufora);
-    }
+    std::tie(btnDoBufora, qxslDoBufora) = vat_ui::DodajPrzyciskDoBufora(*this);
     // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
     BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygujaca"), 4), "BNotaKorygujaca");
     connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
@@ -297,7 +253,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     CStawkaVAT = nazwany(new QComboBox(GMainVAT), "CStawkaVAT");
     m->addWidget(CStawkaVAT);
     FrMainLiniaVAT = nazwany(new TFrLiniaVat(GMainVAT), "FrMainLiniaVAT");
-    bezObliczen(FrMainLiniaVAT);
+    TylkoPokazLinii(FrMainLiniaVAT);
     m->addWidget(FrMainLiniaVAT, 1);
     g->addWidget(GMainVAT, 4, 0, 1, 2);
 
@@ -359,7 +315,7 @@ void TFZapisKPVat::zbudujVAT()
     for (int i = 0; i < 9; ++i) {
         LinieVAT[std::size_t(i)] = new TFrLiniaVat(TabVAT);
         LinieVAT[std::size_t(i)]->setObjectName(QStringLiteral("FrLiniaVAT%1").arg(i));
-        bezObliczen(LinieVAT[std::size_t(i)]);
+        TylkoPokazLinii(LinieVAT[std::size_t(i)]);
         g->addWidget(LinieVAT[std::size_t(i)], i, 0, 1, 2);
     }
     const auto pole = [this, g](const char* nazwa, const QString& etykieta, int wiersz, QLabel** l = nullptr) {
@@ -651,10 +607,10 @@ void TFZapisKPVat::zbierzKontrahenta()
 void TFZapisKPVat::pokazKwoty()
 {
     const KwotyZapisu& k = *Model.Kwoty;
-    ustawLinie(FrMainLiniaVAT, k.Glowna);
+    PokazLinieZapisu(FrMainLiniaVAT, k.Glowna);
     for (int i = 0; i < 9; ++i) {
         const LiniaVatZapisu* l = k.Linia(kIdLinii[std::size_t(i)]);
-        ustawLinie(LinieVAT[std::size_t(i)], *l);
+        PokazLinieZapisu(LinieVAT[std::size_t(i)], *l);
         const qx::vat::TStawkaVAT* s = StawkiVAT.ZnajdzPoId(kIdLinii[std::size_t(i)]);
         LinieVAT[std::size_t(i)]->setVisible(l->Widoczna && s && s->Widoczna);
     }
@@ -673,7 +629,7 @@ void TFZapisKPVat::pokazKwoty()
         ustaw(e, k.VatRazem);
     for (TQXNumEdit* e : {EBruttoRazem, EBruttoRazem1})
         ustaw(e, k.BruttoRazem);
-    ustawListe(CStawkaVAT, k.ListaStawek, k.IndeksStawki);
+    UstawListeBezZmiany(CStawkaVAT, k.ListaStawek, k.IndeksStawki);
     CStawkaVAT->setVisible(k.StawkaWidoczna);
     GMainVAT->setVisible(k.LiniaGlownaWidoczna);
     P0E->setVisible(k.PanelExportuWidoczny);
@@ -699,10 +655,10 @@ void TFZapisKPVat::pokazKwoty()
     ustaw(EWartoscZVAT, k.WartoscZVAT);
     for (QWidget* w : std::initializer_list<QWidget*>{EWartoscZVAT, LWartoscZVAT, EPozostalo2, LPozostalo2})
         w->setVisible(k.PanelZVATWidoczny);
-    ustawZakladke(PageControl, TabKolumny, k.ZakladkaKolumnWidoczna);
-    ustawZakladke(PageControl, TabVAT, k.ZakladkaVATWidoczna);
-    ustawZakladke(PageControl, TabRejestrVAT, k.ZakladkaRejestruWidoczna);
-    ustawZakladke(PageControl, TabPozycjeVAT, k.ZakladkaPozycjiWidoczna);
+    UstawZakladkeWidoczna(PageControl, TabKolumny, k.ZakladkaKolumnWidoczna);
+    UstawZakladkeWidoczna(PageControl, TabVAT, k.ZakladkaVATWidoczna);
+    UstawZakladkeWidoczna(PageControl, TabRejestrVAT, k.ZakladkaRejestruWidoczna);
+    UstawZakladkeWidoczna(PageControl, TabPozycjeVAT, k.ZakladkaPozycjiWidoczna);
 }
 
 void TFZapisKPVat::Pokaz()
@@ -710,7 +666,7 @@ void TFZapisKPVat::Pokaz()
     pokazuje_ = true;
     const FormularzZapisu& m = Model;
     const UkladKolumn& u = m.Uklad;
-    ustawListe(CKolumna, u.Kolumny, m.IndeksKolumny);
+    UstawListeBezZmiany(CKolumna, u.Kolumny, m.IndeksKolumny);
     CKolumna->setEnabled(m.KolumnaDostepna);
     if (!u.LKolumna.isEmpty())
         LKolumna->setText(u.LKolumna);
@@ -734,14 +690,14 @@ void TFZapisKPVat::Pokaz()
     cbNiePodlega24d->setVisible(m.NiePodlega24dWidoczny);
     cbNiePodlega24d->setChecked(m.NiePodlega24d);
 
-    ustawListe(CTypVAT, m.TypyVAT.Pozycje, m.TypyVAT.Indeks);
+    UstawListeBezZmiany(CTypVAT, m.TypyVAT.Pozycje, m.TypyVAT.Indeks);
     CTypVAT->setEnabled(m.TypVATDostepny);
     CTrojstronna->setEnabled(m.PolaTypu.TrojstronnaDostepna);
     CTrojstronna->setChecked(m.Trojstronna);
     CTaxFree->setChecked(m.TaxFree);
     cbZaliczka->setChecked(m.Zaliczki.Zaliczka);
     cbKoncowa->setChecked(m.Zaliczki.Koncowa);
-    ustawZakladke(PageControl, tsZaliczka, m.Zaliczki.ZakladkaWidoczna);
+    UstawZakladkeWidoczna(PageControl, tsZaliczka, m.Zaliczki.ZakladkaWidoczna);
     COdliczenieVAT->setCurrentIndex(m.IndeksOdliczenia);
     COdliczenieVAT->parentWidget()->setVisible(m.Odliczenie.OdliczenieWidoczne);
     CMP->setChecked(m.MP);
@@ -919,9 +875,7 @@ void TFZapisKPVat::btnDoBuforaClick()
 
 void TFZapisKPVat::wybierzZakladke(const QString& tytul)
 {
-    for (int i = 0; i < PageControl->count(); ++i)
-        if (PageControl->tabText(i) == tytul && PageControl->isTabVisible(i))
-            PageControl->setCurrentIndex(i);
+    vat_ui::WybierzZakladkeWgTytulu(PageControl, tytul);
 }
 
 void TFZapisKPVat::BOKClick()
@@ -932,16 +886,7 @@ void TFZapisKPVat::BOKClick()
     std::optional<OdmowaZapisu> odmowa;
     PytaniaSprawdzen pytania;
     pytania.Pytaj = [](const QString& t) { return ZadajPytanie(t); };
-    // The settlement decision as a three-way box: Yes updates, No deletes.
-    pytania.Decyzja = [](const QString& tytul, const QString& tekst, bool zAktualizacja) {
-        const QString przyciski = zAktualizacja ? QStringLiteral("\n\nTak: Aktualizuj, Nie: Usuń, Anuluj: Anuluj")
-                                                : QStringLiteral("\n\nTak: Usuń, Nie: Anuluj");
-        const int odp = PokazKomunikat(tekst + przyciski, tytul,
-                                       (zAktualizacja ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONWARNING);
-        if (zAktualizacja)
-            return odp == IDYES ? 6 : odp == IDNO ? 1 : 2;
-        return odp == IDYES ? 1 : 2;
-    };
+    pytania.Decyzja = vat_ui::DecyzjaRozliczeniaWOknie;
     auto& c = Polecenie->Connection->Physical();
     const bool zapisano = SprawdzIZapisz(
         [this, &pytania, &c] {
@@ -964,14 +909,10 @@ void TFZapisKPVat::BOKClick()
                 PokazKomunikat(tekst, tytul, MB_ICONWARNING | MB_OK);
             };
             o.WybierzRejestr = [this](const QList<RejestrVAT>& rejestry) {
-                TFWybierzWydruk wybor(this);
-                wybor.TrybDanych = true;
-                wybor.PokazObraz(false);
-                wybor.PokazNazwy(false);
-                wybor.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
+                QList<std::pair<QString, int>> lista;
                 for (const RejestrVAT& r : rejestry)
-                    wybor.DodajWydruk(r.Nazwa, r.Id);
-                return wybor.exec() == QDialog::Accepted ? wybor.Tag.toInt() : 0;
+                    lista.append({r.Nazwa, r.Id});
+                return vat_ui::WybierzRejestrWOknie(this, lista);
             };
             zapisany_ = ZapiszZapis(c, Model.Wiersz(), o).Id;
         },
@@ -994,16 +935,8 @@ void TFZapisKPVat::ApplyChanges(TCommand&)
 
 void TFZapisKPVat::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
-    if (key == Qt::Key_F10 && (shift & Qt::ShiftModifier)) {
+    if (vat_ui::KlawiszeFormularzaZapisu(key, shift, btnDoBufora, B90)) {
         key = 0;
-        if (btnDoBufora->isVisible() && btnDoBufora->isEnabled())
-            btnDoBufora->click();
-        return;
-    }
-    if (key == Qt::Key_9 && (shift & Qt::ControlModifier)) {
-        key = 0;
-        if (B90->isVisible())
-            B90->click();
         return;
     }
     // Alt without Ctrl switches tabs by their letter; nothing else acts.

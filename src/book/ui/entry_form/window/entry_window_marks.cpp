@@ -233,8 +233,7 @@ void TFZapisKPVat::pokazZnaczniki()
 
 void TFZapisKPVat::ustawKwoteZnacznika(TQXNumEdit* e, Currency c)
 {
-    if (e->Kwota() != c || e->text().isEmpty())
-        e->UstawKwote(c);
+    UstawKwoteBezZmiany(e, c);
 }
 
 void TFZapisKPVat::wczytajZnaczniki()

@@ -6,7 +6,7 @@
 // model's; this file only shows them and forwards the clicks.
 #include "book_ui/entry_form/entry_window.h"
 #include "book/entry_form/positions/advanced_postings.h"
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -247,7 +247,7 @@ qx::db::Connection& TFZapisKPVat::polaczeniePozycji()
 
 void TFZapisKPVat::PrzygotujPozycjeVAT()
 {
-    const int id = PobierzIdObiektu();
+    const int id = PobierzIdObiektu() > 0 ? PobierzIdObiektu() : Model.Wczytany.IdZapisu;
     wczytanePozycje_ = id;
     const QList<WierszPozycjiVAT> wiersze = id > 0 ? PozycjeVATZapisu(polaczeniePozycji(), id) : QList<WierszPozycjiVAT>();
     const int biezacy = dbgPozycjeVAT->currentRow();
@@ -295,6 +295,9 @@ void TFZapisKPVat::operacjaPozycji(OperacjaPozycji op)
     const std::optional<qint64> biezacy = listaPozycji_->BiezacyId();
     if (op != OperacjaPozycji::Dodaj && !biezacy)
         return;
+    if (op == OperacjaPozycji::Dodaj && Model.Nowy && Model.Wczytany.IdZapisu == 0
+        && !SprawdzDodaniePozycji(Model.KolumnaPozycji()))
+        Model.Wczytany.IdZapisu = ZarezerwujIdZapisu(polaczeniePozycji());
     ParametryPozycjiVAT p = Model.ParametryPozycji();
     // The register form is told the type of the position it starts from.
     const int wiersz = dbgPozycjeVAT->currentRow();

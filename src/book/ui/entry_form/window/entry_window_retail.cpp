@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book entry of undocumented retail sales: the split of "Księgowanie
 // detalu" fills a new entry, which the user then saves or cancels.
-#include "book_ui/entry_form/date_edit.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/date_edit.h"
 #include "vat/vat_line.h"
 #include <QComboBox>
 #include <QLabel>

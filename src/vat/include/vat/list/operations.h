@@ -44,9 +44,10 @@ struct TUslugiKsiegiRejestru {
 };
 TUslugiKsiegiRejestru& UslugiKsiegiRejestru();
 
-// The dependency kinds the register list asks about.
+// The dependency kinds the register list and the entry form ask about.
 inline constexpr int ZaleznoscSrodekTrwaly = 11;
 inline constexpr int ZaleznoscDokumentNadrzedny = 20;
+inline constexpr int ZaleznoscKorektaArt89a = 24;   // an entry names this one as its art. 89a source
 
 // The refusals of a delete, in the order they are checked.
 QString KomunikatZablokowanychOkresow();

@@ -2,6 +2,7 @@
 #pragma once
 #include "framework/forms/widgets.h"
 #include "vat/rates.h"
+#include "vat/vat_line.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -52,6 +53,12 @@ private:
     int procent() const;
     bool liczy_ = false;   // a handler is setting the other amounts
 };
+
+// A line that only shows what an entry form's model computed: its own
+// handlers go (TylkoPokazLinii), and PokazLinieZapisu writes the model's
+// line into it.
+void TylkoPokazLinii(TFrLiniaVat* f);
+void PokazLinieZapisu(TFrLiniaVat* f, const qx::vat::LiniaVatZapisu& l);
 
 // A single amount of a rate without a VAT amount (0 %, ZW, NP, SPZ).
 class TPoleKwotyVat : public TQXNumEdit, public qx::vat::PoleKwotyStawki {

@@ -21,12 +21,14 @@
 #include "vat/list/operations.h"
 #include "vat/list/register_entries.h"
 #include "framework/forms/form_services.h"
+#include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/list/operations_ui.h"
 #include "vat_ui/list/register_list_window.h"
 #include "vat_ui/summing/summing_window.h"
 #include "vehicles_ui/internal_document_form.h"
 
 #include <QAction>
+#include <array>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -319,7 +321,7 @@ TEST_P(VatListOperationsWindow, EditingAVatPositionOpensItsParentBookEntry)
 }
 
 // Editing an entry of a fixed asset asks first: No ends the edit, Yes goes
-// on to the register entry form (still to come: the dispatcher says so).
+// on to the register entry form with the asset's operation handed on.
 TEST_P(VatListOperationsWindow, EditingAnAssetsEntryAsksFirst)
 {
     exec(QStringLiteral("insert into RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU) values (80, 70, 1, 4)"));
@@ -328,15 +330,25 @@ TEST_P(VatListOperationsWindow, EditingAnAssetsEntryAsksFirst)
     ASSERT_TRUE(o->DBGrid->LocateId(4));
     for (const int odpowiedz : {IDNO, IDYES}) {
         RecordingPresenter prezenter({odpowiedz});
+        bool otwarta = false;
+        std::array<int, 3> srodek{};
+        if (odpowiedz == IDYES)
+            gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* f) {
+                otwarta = true;
+                srodek = {f->Model.RodzajOperacjiSTPowiazanego, f->Model.IDOperacjiSTPowiazanego,
+                          f->Model.IDSTPowiazanego};
+                f->QDialog::done(QDialog::Rejected);
+            });
         o->BUpdate->click();
         const QStringList t = tekstyKomunikatow(prezenter);
-        ASSERT_EQ(t.size(), odpowiedz == IDYES ? 2 : 1) << t.join(u'|').toStdString();
+        ASSERT_EQ(t.size(), 1) << t.join(u'|').toStdString();
         EXPECT_TRUE(t[0].contains(QStringLiteral("Ten zapis powiązany jest ze środkiem trwałym.")));
         EXPECT_TRUE(t[0].contains(QStringLiteral("kwota netto tego dokumentu wprowadzana jest do księgi poprzez "
                                                  "odpisy amortyzacyjne.")));
         EXPECT_TRUE(t[0].contains(QStringLiteral("Czy kontynuować?")));
+        EXPECT_EQ(otwarta, odpowiedz == IDYES);
         if (odpowiedz == IDYES) {
-            EXPECT_EQ(t[1], KomunikatBrakuFunkcji(qx::vat::TypListyRejestru));
+            EXPECT_EQ(srodek, (std::array<int, 3>{1, 80, 70}));
         }
     }
 }

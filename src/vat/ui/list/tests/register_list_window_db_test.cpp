@@ -24,6 +24,8 @@
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include "vat/list/register_entries.h"
+#include "vat/entries/model.h"
+#include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/list/register_list_window.h"
 
 #include <QDir>
@@ -313,17 +315,27 @@ TEST_P(VatRegisterListWindow, PickerAnswersTheChosenEntrysId)
               QStringLiteral("3"));
 }
 
-TEST_P(VatRegisterListWindow, FunctionsStillToComeSaySo)
+TEST_P(VatRegisterListWindow, AddAndEditOpenTheEntryForm)
 {
     TFZapisRejestrB* o = otworz(10);
     ASSERT_NE(o, nullptr);
     RecordingPresenter p;
-    // Adding and editing wait for the register entry form: the dispatcher
-    // says so.
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->BInsert), static_cast<QAbstractButton*>(o->BUpdate)})
+    // Adding and editing open the register entry form (type 102) in their
+    // modes, with the register's context stored before.
+    QList<int> tryby;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->BInsert), static_cast<QAbstractButton*>(o->BUpdate)}) {
+        qx::vat::RejestrBiezacy = {};
+        gdyOtwarte<qx::vat_ui::TFZapisRejestr>([&](qx::vat_ui::TFZapisRejestr* f) {
+            tryby << f->Model.Tryb;
+            EXPECT_EQ(f->Model.Rejestr.Id, 10);
+            f->QDialog::done(QDialog::Rejected);
+        });
         b->click();
-    EXPECT_EQ(teksty(p), QStringList(2, KomunikatBrakuFunkcji(qx::vat::TypListyRejestru)));
+    }
+    EXPECT_EQ(tryby, QList<int>({1, 2}));
+    EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toInt(), 4);
+    qx::vat::RejestrBiezacy = {};
 }
 
 TEST_P(VatRegisterListWindow, ARemovedRegisterIsReported)

@@ -6,7 +6,6 @@
 // without a qualifying register is told so and nothing is booked; a
 // missing amount only informs.
 #include "app/registration_windows.h"
-#include "book_ui/entry_form/date_edit.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
@@ -14,10 +13,11 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/dialogs/choose.h"
+#include "framework/forms/date_edit.h"
 #include "framework/results/wyniki.h"
-#include "statements_ui_fixture.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
+#include "statements_ui_fixture.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include "vat_ui/statements/retail_window.h"

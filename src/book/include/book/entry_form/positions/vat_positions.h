@@ -52,6 +52,10 @@ QString IdPozycjiVAT(qx::db::Connection& c, int idZapisu);
 // the entry (it is also the entry's book amount); 0 unless "Wiele pozycji
 // VAT".
 Currency PrzeliczKwoteZalezna(qx::db::Connection& c, int idZapisu, bool wielePozycji);
+// The id of a new entry drawn when its first position is added, so that the
+// position can name its parent before the entry is saved; drawn on the
+// form's connection inside its transaction, so a cancelled form gives it back.
+int ZarezerwujIdZapisu(qx::db::Connection& c);
 
 // "Kwota do rozrachunków": the positions' amounts to settle; 0 unless
 // "Wiele pozycji VAT".

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace qx {
 class ObjectTypeRegistry;
+class TQXDateEdit;
 class TFrHistoriaDokumentu;
 class TfrMonthYearCombo;
 }
@@ -42,8 +43,6 @@ class TFrKlasyfikacje;
 // opener's editing connection, inside its transaction; a refusal or an
 // error keeps the form open with what was typed.
 namespace qx::book_ui {
-
-class TQXDateEdit;
 
 class TFZapisKPVat : public TFFormatkaEdit, public ZapisAutomatyczny {
 public:

@@ -88,6 +88,10 @@ public:
     void UstawKwote(Currency kwota);
 };
 
+// Sets a box's amount unless it already reads so (the user's cursor stays
+// where it is while typing).
+void UstawKwoteBezZmiany(TQXNumEdit* e, Currency c);
+
 // Whether the user edited a control of the window since the last call with
 // check false (which starts tracking every editor the window holds then).
 class TQXIntegrator {

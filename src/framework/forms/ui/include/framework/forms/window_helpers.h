@@ -2,9 +2,11 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <variant>
 
+class QComboBox;
 class QListWidget;
 class QObject;
 class QTabWidget;
@@ -18,6 +20,12 @@ namespace qx {
 // The control and all its children, children first: every one whose Tag
 // (the "Tag" property) equals tag gets enabled = on.
 void UstawDostepnoscWgTagu(QWidget* control, int tag, bool on);
+
+// A combo showing a state its owner keeps: the items replaced only when
+// they differ, the item selected (none past the end).
+void UstawListeBezZmiany(QComboBox* lista, const QStringList& pozycje, int indeks);
+// A tab shown and enabled, or hidden and disabled.
+void UstawZakladkeWidoczna(QTabWidget* strony, QWidget* zakladka, bool widoczna);
 
 // Every direct child widget of the container not named in the exceptions
 // (names separated by ";") gets enabled = on, and so, recursively and

@@ -3,11 +3,11 @@
 #include <QDateEdit>
 #include <functional>
 
-// The date picker of the entry form: a date, or none shown as
+// The date picker of the entry forms: a date, or none shown as
 // "nie określono"; the set-by-hand mark (Znacznik) turns 1 when the user
 // changes the date and stays until Resetuj, which the form calls in place
 // at each preparation. Only the user's changes call Wpisano.
-namespace qx::book_ui {
+namespace qx {
 
 class TQXDateEdit : public QDateEdit {
 public:
@@ -30,4 +30,4 @@ private:
     bool ustawia_ = false;
 };
 
-} // namespace qx::book_ui
+} // namespace qx

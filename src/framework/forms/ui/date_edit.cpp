@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book_ui/entry_form/date_edit.h"
+#include "framework/forms/date_edit.h"
 
-namespace qx::book_ui {
+namespace qx {
 
 namespace {
 // The day before every date a document may carry: shown as no date.
@@ -42,4 +42,4 @@ void TQXDateEdit::Resetuj()
     Znacznik = 0;
 }
 
-} // namespace qx::book_ui
+} // namespace qx
