@@ -1040,14 +1040,7 @@ void TFFirma::przygotujListy()
     // Handlers of the frames' buttons replaced by the card's own.
     auto zastap = [this](TFrBrowser* f, std::function<void()> dodaj, std::function<void()> popraw,
                          std::function<void()> usun) {
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->BInsert), static_cast<QAbstractButton*>(f->BUpdate),
-                                   static_cast<QAbstractButton*>(f->BDel)})
-            QObject::disconnect(b, &QAbstractButton::clicked, f, nullptr);
-        QObject::disconnect(f->DBGrid, &QAbstractItemView::doubleClicked, f, nullptr);
-        connect(f->BInsert, &QAbstractButton::clicked, this, [dodaj] { WykonajZKomunikatem(dodaj); });
-        connect(f->BUpdate, &QAbstractButton::clicked, this, [popraw] { WykonajZKomunikatem(popraw); });
-        connect(f->DBGrid, &QAbstractItemView::doubleClicked, this, [popraw] { WykonajZKomunikatem(popraw); });
-        connect(f->BDel, &QAbstractButton::clicked, this, [usun] { WykonajZKomunikatem(usun); });
+        ZastapPrzyciskiRamki(this, f, std::move(dodaj), std::move(popraw), std::move(usun));
     };
 
     const QString adresy = QStringLiteral(

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qx::book_browse_ui {
@@ -54,23 +55,6 @@ public:
 private:
     TQXDBGrid* siatka_;
 };
-
-// The frame's buttons run the owner's handlers instead of its own.
-void zastapPrzyciski(QObject* wlasciciel, TFrBrowser* f, const std::function<void()>& dodaj,
-                     const std::function<void()>& popraw, const std::function<void()>& usun)
-{
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->BInsert), static_cast<QAbstractButton*>(f->BUpdate),
-                               static_cast<QAbstractButton*>(f->BDel)})
-        QObject::disconnect(b, &QAbstractButton::clicked, f, nullptr);
-    QObject::disconnect(f->DBGrid, &QAbstractItemView::doubleClicked, f, nullptr);
-    QObject::connect(f->BInsert, &QAbstractButton::clicked, wlasciciel, [dodaj] { WykonajZKomunikatem(dodaj); });
-    QObject::connect(f->BUpdate, &QAbstractButton::clicked, wlasciciel, [popraw] { WykonajZKomunikatem(popraw); });
-    QObject::connect(f->DBGrid, &QAbstractItemView::doubleClicked, wlasciciel, [f] {
-        if (f->BUpdate->isEnabled())
-            f->BUpdate->click();
-    });
-    QObject::connect(f->BDel, &QAbstractButton::clicked, wlasciciel, [usun] { WykonajZKomunikatem(usun); });
-}
 
 void pokazBlad(const std::exception& e)
 {
@@ -319,7 +303,7 @@ void TFRemanent::przygotujListy()
                                         {QStringLiteral("WARTOSCNABYCIA"), QStringLiteral("Wart. nab."), 90},
                                         {QStringLiteral("UWAGI"), QStringLiteral("Uwagi"), 120}});
 
-    zastapPrzyciski(
+    ZastapPrzyciskiRamki(
         this, frUdzialy,
         [this] {
             TListaParametrow::Dodaj(QStringLiteral("IdRemanentu"), id_);
@@ -335,7 +319,7 @@ void TFRemanent::przygotujListy()
             frUdzialy->BDelClick();
             OdczytajSumeUdzialow();
         });
-    zastapPrzyciski(
+    ZastapPrzyciskiRamki(
         this, frPozycje,
         [this] {
             TListaParametrow::Dodaj(QStringLiteral("NrRemanentu"), id_);
@@ -357,7 +341,14 @@ void TFRemanent::PrepareForm(bool)
 {
     if (trybEdycji() == TrybDodawania) {
         setWindowTitle(QStringLiteral("Dodawanie nowego remanentu"));
-        id_ = NoweRekordy.IdRemanentu;
+        // The row comes from the add path; an add that made none (the
+        // plain add of the type) makes it here, on the form's command.
+        if (!NoweRekordy.RemanentMoznaAnulowac && DataM && Polecenie)
+            UtworzNowyRekordProcedura(*DataM, 9, 0, *Polecenie, nullptr);
+        id_ = NoweRekordy.RemanentMoznaAnulowac ? NoweRekordy.IdRemanentu : 0;
+        // Taken: a later add never cancels this row.
+        NoweRekordy.RemanentMoznaAnulowac = false;
+        moznaAnulowac_ = id_ > 0;
         ENumer->clear();
         EKwota->UstawKwote(Currency());
         const QDate nowa = PobierzParametr(QStringLiteral("DataRemanentuNowego")).toDate();
@@ -450,9 +441,9 @@ int TFRemanent::PokazModalnie()
         if (trybEdycji() == TrybDodawania) {
             // The new row goes with its shares and items, whether or not a
             // transaction surrounds the add.
-            if (id_ > 0 && NoweRekordy.RemanentMoznaAnulowac) {
+            if (moznaAnulowac_) {
                 book_browse::UsunRemanent(polaczenie(), id_);
-                NoweRekordy.RemanentMoznaAnulowac = false;
+                moznaAnulowac_ = false;
             }
         } else if (id_ > 0) {
             book_browse::ZwolnijRemanent(polaczenie(), id_);

@@ -99,4 +99,18 @@ void TFrBrowser::DBGridDontHaveRows()
     BDel->setEnabled(false);
 }
 
+void ZastapPrzyciskiRamki(QObject* wlasciciel, TFrBrowser* ramka, std::function<void()> dodaj,
+                          std::function<void()> popraw, std::function<void()> usun)
+{
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ramka->BInsert), static_cast<QAbstractButton*>(ramka->BUpdate),
+                               static_cast<QAbstractButton*>(ramka->BDel)})
+        QObject::disconnect(b, &QAbstractButton::clicked, ramka, nullptr);
+    QObject::disconnect(ramka->DBGrid, &QAbstractItemView::doubleClicked, ramka, nullptr);
+    QObject::connect(ramka->BInsert, &QAbstractButton::clicked, wlasciciel, [dodaj] { WykonajZKomunikatem(dodaj); });
+    QObject::connect(ramka->BUpdate, &QAbstractButton::clicked, wlasciciel, [popraw] { WykonajZKomunikatem(popraw); });
+    QObject::connect(ramka->DBGrid, &QAbstractItemView::doubleClicked, wlasciciel,
+                     [popraw] { WykonajZKomunikatem(popraw); });
+    QObject::connect(ramka->BDel, &QAbstractButton::clicked, wlasciciel, [usun] { WykonajZKomunikatem(usun); });
+}
+
 } // namespace qx

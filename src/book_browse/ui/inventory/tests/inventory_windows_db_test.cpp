@@ -22,6 +22,7 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
 #include "owners_ui/share_form.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace qx::test {
 namespace inventory_windows_db_test {
@@ -390,6 +392,38 @@ TEST_P(InventoryWindows, ASecondPostgresSessionIsRefusedAtOnce)
     EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Rekord jest w trakcie edycji !")});
     EXPECT_EQ(ile("RV_UDZIALY"), 0);
     EXPECT_EQ(scalar(QStringLiteral("select FLAGA from RV_REMANENT where ID = 11")).toInt(), 0);
+}
+
+// A saved new inventory stays when a later add is cancelled, also one that
+// comes by the plain add of the type (which makes its row in the form).
+TEST_P(InventoryWindows, ALaterCancelledAddLeavesASavedInventory)
+{
+    TFRemanentB* lista = otworzListe();
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p;
+    TListaParametrow::Dodaj(QStringLiteral("DataRemanentuNowego"), QDate(2024, 2, 16));
+    gdyOtwarte<TFRemanent>([&](TFRemanent* f) {
+        EXPECT_EQ(f->EData->date(), QDate(2024, 2, 16));
+        f->ENumer->setText(QStringLiteral("R/nowy"));
+        dodajUdzial(f, 1, QStringLiteral("100"));
+        f->Zatwierdz();
+    });
+    lista->BInsert->click();
+    ASSERT_EQ(ile("RV_REMANENT", QStringLiteral("NUMER = 'R/nowy'")), 1);
+    const int nowy = scalar(QStringLiteral("select ID from RV_REMANENT where NUMER = 'R/nowy'")).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY * 10 + FLAGA from RV_REMANENT where ID = ?"), {nowy}).toInt(), 30);
+    int widziany = 0;
+    gdyOtwarte<TFRemanent>([&](TFRemanent* f) {
+        widziany = f->IdRemanentu();
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(AddRecord(*dm, 9, nullptr, &dm->EditCommand, true, false).isEmpty());
+    EXPECT_GT(widziany, 0);
+    EXPECT_NE(widziany, nowy);
+    EXPECT_EQ(ile("RV_REMANENT"), 4);
+    EXPECT_EQ(ile("RV_UDZIALY", QStringLiteral("ID_REMANENTU = %1").arg(nowy)), 1);
+    EXPECT_TRUE(p.messages().isEmpty() || teksty(p) == QStringList{QStringLiteral("Czy chcesz zapisać zmiany ?")})
+        << teksty(p).join(u'|').toStdString();
 }
 
 // The form with its shares and items, both pages side by side. With

@@ -74,6 +74,7 @@ private:
     qx::db::Connection& polaczenie();
     void przygotujListy();
     int id_ = 0;
+    bool moznaAnulowac_ = false;
     QDate dataWczytana_;
     Currency sumaZakupu_;
     Currency sumaNabycia_;

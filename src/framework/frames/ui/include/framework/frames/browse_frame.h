@@ -3,6 +3,7 @@
 #include "framework/frames/browse_frame_ops.h"
 #include "framework/grid/dataset.h"
 #include <QFrame>
+#include <functional>
 #include <memory>
 
 // The generic browse frame: a grid of one object type's records with
@@ -54,5 +55,11 @@ private:
     OperacjeRamkiListy operacje_;
     std::unique_ptr<SiatkaListy> siatka_;
 };
+
+// The frame's "Dodaj", "Popraw" (also a double click on the grid) and
+// "Usuń" run the owner's handlers instead of the frame's own, each with
+// what it throws shown as the application shows it.
+void ZastapPrzyciskiRamki(QObject* wlasciciel, TFrBrowser* ramka, std::function<void()> dodaj,
+                          std::function<void()> popraw, std::function<void()> usun);
 
 } // namespace qx
