@@ -394,6 +394,31 @@ TEST_P(InventoryWindows, ASecondPostgresSessionIsRefusedAtOnce)
     EXPECT_EQ(scalar(QStringLiteral("select FLAGA from RV_REMANENT where ID = 11")).toInt(), 0);
 }
 
+// A locked month, of the date shown or of the date as loaded, keeps the
+// form open with the locked-period message.
+TEST_P(InventoryWindows, TheSaveRefusesALockedMonth)
+{
+    login(2);
+    exec(QStringLiteral("insert into RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (11, 1, 100)"));
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2024-07-01')"));
+    TFRemanentB* lista = otworzListe();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->DBGrid->LocateId(11));
+    RecordingPresenter p;
+    gdyOtwarte<TFRemanent>([&](TFRemanent* f) {
+        f->EData->setDate(QDate(2024, 8, 1));
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        // "Czy chcesz zapisać zmiany ?": no.
+        p.answer(IDNO);
+        f->done(mrCancel);
+    });
+    lista->BUpdate->click();
+    ASSERT_FALSE(p.messages().isEmpty());
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+    EXPECT_EQ(scalar(QStringLiteral("select DATA from RV_REMANENT where ID = 11")).toDate(), QDate(2024, 7, 1));
+}
+
 // A saved new inventory stays when a later add is cancelled, also one that
 // comes by the plain add of the type (which makes its row in the form).
 TEST_P(InventoryWindows, ALaterCancelledAddLeavesASavedInventory)
