@@ -1021,19 +1021,10 @@ void TFFirma::ustawParametryRodzaju()
 void TFFirma::przygotujListy()
 {
     const int firma = PobierzIdObiektu();
-    TConnection* polaczenieKarty = Polecenie ? Polecenie->Connection : nullptr;
     auto przygotuj = [&](TFrBrowser* f, const QString& zrodlo, const QString& filtr, const QString& klucz,
                          const QString& kolejnosc, const std::vector<KolumnaListy>& kolumny) {
-        f->Komenda = Polecenie;
-        TQXADODataSet& d = f->BrowseDataSet;
-        d.SqlSource = zrodlo;
-        d.SqlMainFilter = filtr;
-        d.SqlMainID = klucz;
-        d.SqlOrder = kolejnosc;
-        d.Parameters = {{QStringLiteral("firma"), firma}};
         // The card's uncommitted rows are read where they were written.
-        d.Connection = polaczenieKarty;
-        f->DBGrid->SetDataSet(&d);
+        UstawListeRamki(f, Polecenie, zrodlo, filtr, klucz, kolejnosc, {{QStringLiteral("firma"), firma}});
         odswiezListe(f);
         UstawKolumnyListy(f->DBGrid, kolumny);
     };

@@ -256,21 +256,12 @@ qx::db::Connection& TFRemanent::polaczenie()
 
 void TFRemanent::przygotujListy()
 {
-    TConnection* polaczenieFormy = Polecenie ? Polecenie->Connection : nullptr;
-    auto przygotuj = [&](TFrBrowser* f, int typ, const QString& zrodlo, const QString& filtr, const QString& klucz,
-                         const QString& kolejnosc) {
+    auto przygotuj = [this](TFrBrowser* f, int typ, const QString& zrodlo, const QString& filtr, const QString& klucz,
+                            const QString& kolejnosc) {
         f->TypObiektu = typ;
-        f->Komenda = Polecenie;
-        TQXADODataSet& d = f->BrowseDataSet;
-        d.SqlSource = zrodlo;
-        d.SqlMainFilter = filtr;
-        d.SqlMainID = klucz;
-        d.SqlOrder = kolejnosc;
-        d.Parameters = {{QStringLiteral("remanent"), id_}};
         // The rows written in the running transaction are read where they
         // were written.
-        d.Connection = polaczenieFormy;
-        f->DBGrid->SetDataSet(&d);
+        UstawListeRamki(f, Polecenie, zrodlo, filtr, klucz, kolejnosc, {{QStringLiteral("remanent"), id_}});
     };
     przygotuj(frUdzialy, 7,
               QStringLiteral("select u.ID, w.NAZWISKO, w.IMIE_1, u.PROCENT from RV_UDZIALY u "

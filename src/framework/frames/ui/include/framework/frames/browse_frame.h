@@ -3,6 +3,7 @@
 #include "framework/frames/browse_frame_ops.h"
 #include "framework/grid/dataset.h"
 #include <QFrame>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,13 @@ private:
     OperacjeRamkiListy operacje_;
     std::unique_ptr<SiatkaListy> siatka_;
 };
+
+// The frame's list as a part of its owner: the owner's command (so the
+// frame's work joins the owner's transaction) and its connection (so the
+// list shows the rows written in that transaction), the SQL parts and
+// their parameters; the grid is then started by the owner.
+void UstawListeRamki(TFrBrowser* ramka, TCommand* komenda, const QString& zrodlo, const QString& filtr,
+                     const QString& klucz, const QString& kolejnosc, const QVariantMap& parametry);
 
 // The frame's "Dodaj", "Popraw" (also a double click on the grid) and
 // "Usuń" run the owner's handlers instead of the frame's own, each with
