@@ -21,7 +21,6 @@
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
-#include "shell/menu/menu_schema.h"
 #include "shell/notices/book_correction.h"
 #include "vat/registration.h"
 #include "vehicles/registration.h"
@@ -54,10 +53,6 @@ void registerProgramServices()
         // Subsystem 3: the shell.
         registerNoticeProcedures();
         registerShellContextSchemaSteps();
-        // The least of the tables of later subsystems that the program
-        // reads already: owners' shares (9), the payroll
-        // booking type (12), the schedules' tasks (17).
-        registerShellMenuSchemaSteps();
         registerSessionStartSchemaSteps();
         registerSettingsSchemaSteps();
         // Subsystem 4: firms, users, rights, configuration.

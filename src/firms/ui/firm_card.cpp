@@ -1033,33 +1033,17 @@ void TFFirma::ustawParametryRodzaju()
 void TFFirma::przygotujListy()
 {
     const int firma = PobierzIdObiektu();
-    TConnection* polaczenieKarty = Polecenie ? Polecenie->Connection : nullptr;
     auto przygotuj = [&](TFrBrowser* f, const QString& zrodlo, const QString& filtr, const QString& klucz,
                          const QString& kolejnosc, const std::vector<KolumnaListy>& kolumny) {
-        f->Komenda = Polecenie;
-        TQXADODataSet& d = f->BrowseDataSet;
-        d.SqlSource = zrodlo;
-        d.SqlMainFilter = filtr;
-        d.SqlMainID = klucz;
-        d.SqlOrder = kolejnosc;
-        d.Parameters = {{QStringLiteral("firma"), firma}};
         // The card's uncommitted rows are read where they were written.
-        d.Connection = polaczenieKarty;
-        f->DBGrid->SetDataSet(&d);
+        UstawListeRamki(f, Polecenie, zrodlo, filtr, klucz, kolejnosc, {{QStringLiteral("firma"), firma}});
         odswiezListe(f);
         UstawKolumnyListy(f->DBGrid, kolumny);
     };
     // Handlers of the frames' buttons replaced by the card's own.
     auto zastap = [this](TFrBrowser* f, std::function<void()> dodaj, std::function<void()> popraw,
                          std::function<void()> usun) {
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->BInsert), static_cast<QAbstractButton*>(f->BUpdate),
-                                   static_cast<QAbstractButton*>(f->BDel)})
-            QObject::disconnect(b, &QAbstractButton::clicked, f, nullptr);
-        QObject::disconnect(f->DBGrid, &QAbstractItemView::doubleClicked, f, nullptr);
-        connect(f->BInsert, &QAbstractButton::clicked, this, [dodaj] { WykonajZKomunikatem(dodaj); });
-        connect(f->BUpdate, &QAbstractButton::clicked, this, [popraw] { WykonajZKomunikatem(popraw); });
-        connect(f->DBGrid, &QAbstractItemView::doubleClicked, this, [popraw] { WykonajZKomunikatem(popraw); });
-        connect(f->BDel, &QAbstractButton::clicked, this, [usun] { WykonajZKomunikatem(usun); });
+        ZastapPrzyciskiRamki(this, f, std::move(dodaj), std::move(popraw), std::move(usun));
     };
 
     const QString adresy = QStringLiteral(

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners_ui/registration.h"
+#include "framework/object_type_registry.h"
+#include "owners_ui/share_form.h"
 
 namespace qx::owners_ui {
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registry.registerEditForm(7, [](QObject* owner) { return new TFUdzial(qobject_cast<QWidget*>(owner)); });
 }
 
 } // namespace qx::owners_ui

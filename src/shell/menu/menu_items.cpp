@@ -113,6 +113,7 @@ std::vector<P> zbuduj()
         akcja("mKsiegowanieDetalu", "Ksiegowanie detalu", "mFirma", h::Funkcja, "RV.Fm.Op.KsDet"),
         lista("mZapisyRozliczenia", "Zapisy - rozliczenia", "mFirma", 112),
         lista("mDowodyWewnetrzne", "Dowody wewnetrzne", "mFirma", 23),
+        lista("mRemanenty", "Remanenty", "mFirma", 9),
         lista("mSrodkiTrwale", "Ewidencja srodków trwalych", "mFirma", 31),
         lista("mWyposazenie", "Wyposazenie", "mFirma", 59),
         lista("mRozliczenieJazd", "Rozliczenie jazd", "mFirma", 19, "", 1),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/frames/browse_frame.h"
+#include "core/data/command.h"
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/grid_list.h"
@@ -97,6 +98,34 @@ void TFrBrowser::DBGridDontHaveRows()
 {
     BUpdate->setEnabled(false);
     BDel->setEnabled(false);
+}
+
+void UstawListeRamki(TFrBrowser* ramka, TCommand* komenda, const QString& zrodlo, const QString& filtr,
+                     const QString& klucz, const QString& kolejnosc, const QVariantMap& parametry)
+{
+    ramka->Komenda = komenda;
+    TQXADODataSet& d = ramka->BrowseDataSet;
+    d.SqlSource = zrodlo;
+    d.SqlMainFilter = filtr;
+    d.SqlMainID = klucz;
+    d.SqlOrder = kolejnosc;
+    d.Parameters = parametry;
+    d.Connection = komenda ? komenda->Connection : nullptr;
+    ramka->DBGrid->SetDataSet(&d);
+}
+
+void ZastapPrzyciskiRamki(QObject* wlasciciel, TFrBrowser* ramka, std::function<void()> dodaj,
+                          std::function<void()> popraw, std::function<void()> usun)
+{
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ramka->BInsert), static_cast<QAbstractButton*>(ramka->BUpdate),
+                               static_cast<QAbstractButton*>(ramka->BDel)})
+        QObject::disconnect(b, &QAbstractButton::clicked, ramka, nullptr);
+    QObject::disconnect(ramka->DBGrid, &QAbstractItemView::doubleClicked, ramka, nullptr);
+    QObject::connect(ramka->BInsert, &QAbstractButton::clicked, wlasciciel, [dodaj] { WykonajZKomunikatem(dodaj); });
+    QObject::connect(ramka->BUpdate, &QAbstractButton::clicked, wlasciciel, [popraw] { WykonajZKomunikatem(popraw); });
+    QObject::connect(ramka->DBGrid, &QAbstractItemView::doubleClicked, wlasciciel,
+                     [popraw] { WykonajZKomunikatem(popraw); });
+    QObject::connect(ramka->BDel, &QAbstractButton::clicked, wlasciciel, [usun] { WykonajZKomunikatem(usun); });
 }
 
 } // namespace qx

@@ -59,6 +59,16 @@ TEST(MenuItems, PicturesShortcutsAndSharedHandlersAsTheMenuGivesThem)
               QStringLiteral("Konfiguracja : Wiele dzialalnosci na jednej deklaracji VAT"));
 }
 
+// "Remanenty" of the firm menu opens the inventories' list.
+TEST(MenuItems, TheFirmMenuOpensTheInventories)
+{
+    const TPozycjaMenu* p = qx::ZnajdzPozycjeMenu(QStringLiteral("mRemanenty"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->TytulQ(), QStringLiteral("Remanenty"));
+    EXPECT_EQ(p->RodzicQ(), QStringLiteral("mFirma"));
+    EXPECT_EQ(p->Lista, 9);
+}
+
 // A plain test: the database programs' engine filters would never run it.
 TEST(RegisterAccelerators, OneToNineThenLetters)
 {

@@ -3,6 +3,8 @@
 #include "framework/frames/browse_frame_ops.h"
 #include "framework/grid/dataset.h"
 #include <QFrame>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 
 // The generic browse frame: a grid of one object type's records with
@@ -54,5 +56,18 @@ private:
     OperacjeRamkiListy operacje_;
     std::unique_ptr<SiatkaListy> siatka_;
 };
+
+// The frame's list as a part of its owner: the owner's command (so the
+// frame's work joins the owner's transaction) and its connection (so the
+// list shows the rows written in that transaction), the SQL parts and
+// their parameters; the grid is then started by the owner.
+void UstawListeRamki(TFrBrowser* ramka, TCommand* komenda, const QString& zrodlo, const QString& filtr,
+                     const QString& klucz, const QString& kolejnosc, const QVariantMap& parametry);
+
+// The frame's "Dodaj", "Popraw" (also a double click on the grid) and
+// "Usuń" run the owner's handlers instead of the frame's own, each with
+// what it throws shown as the application shows it.
+void ZastapPrzyciskiRamki(QObject* wlasciciel, TFrBrowser* ramka, std::function<void()> dodaj,
+                          std::function<void()> popraw, std::function<void()> usun);
 
 } // namespace qx

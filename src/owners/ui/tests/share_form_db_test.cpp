@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The share form (type 7) on each engine: the proposal of 100 minus the sum
+// handed over, the three checks in their order word for word with the form
+// kept open, the insert returning a new identity each time and the update
+// of the owner and the percent by the row's identifier.
+#include "app/registration_windows.h"
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/parameter_list.h"
+#include "owners/shares.h"
+#include "owners_ui/share_form.h"
+#include "rights_fixture.h"
+#include "support/when_modal.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace qx::test {
+namespace share_form_db_test {
+namespace {
+
+using owners_ui::TFUdzial;
+
+class ShareForm : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna'), "
+                            "(7, 'Kowalski', 'Jan')"));
+        exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, DATA) values (10, 3, '2024-01-01')"));
+    }
+    // Adds a share through the form with the sum text handed over; the
+    // step runs on the open form.
+    QString dodaj(const QString& suma, const std::function<void(TFUdzial*)>& krok)
+    {
+        TListaParametrow::Dodaj(QStringLiteral("IdRemanentu"), 10);
+        TListaParametrow::Dodaj(QStringLiteral("SumaUdzialow"), suma);
+        gdyOtwarte<TFUdzial>(krok);
+        return AddRecord(*dm, 7, nullptr, &dm->EditCommand, false, false);
+    }
+};
+
+TEST_P(ShareForm, ProposesTheRestOfOneHundred)
+{
+    struct Przypadek {
+        const char *suma, *propozycja;
+    };
+    for (const Przypadek& c : {Przypadek{"", "100"}, Przypadek{"0", "100"}, Przypadek{"62.5", "37.5"},
+                               Przypadek{"33.3333", "66.6667"}, Przypadek{"100", "0"}, Przypadek{"120", "0"},
+                               Przypadek{"abc", "100"}}) {
+        QString propozycja;
+        const QString id = dodaj(QString::fromLatin1(c.suma), [&](TFUdzial* f) {
+            propozycja = f->EProcent->text();
+            EXPECT_EQ(f->CUdzialowiec->currentData().toInt(), 0);
+            f->done(mrCancel);
+        });
+        EXPECT_TRUE(id.isEmpty());
+        EXPECT_EQ(propozycja, QString::fromLatin1(c.propozycja)) << c.suma;
+    }
+}
+
+// The owner first, then more than zero, then at most 100; each refusal
+// keeps the form open.
+TEST_P(ShareForm, ChecksInOrderThenInsertsAndUpdates)
+{
+    RecordingPresenter p;
+    const QString id = dodaj(QStringLiteral("0"), [&](TFUdzial* f) {
+        f->EProcent->setText(QStringLiteral("0"));
+        f->Zatwierdz();
+        f->CUdzialowiec->setCurrentIndex(f->CUdzialowiec->findData(7));
+        f->Zatwierdz();
+        f->EProcent->setText(QStringLiteral("100,0001"));
+        f->Zatwierdz();
+        f->EProcent->setText(QStringLiteral("-1"));
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        f->EProcent->setText(QStringLiteral("33,3333"));
+        f->Zatwierdz();
+    });
+    QStringList t;
+    for (const auto& m : p.messages())
+        t << m.text;
+    EXPECT_EQ(t, (QStringList{owners::TekstWybierzUdzialowca, owners::TekstUdzialWiekszyOdZera, owners::TekstUdzialDo100,
+                              owners::TekstUdzialWiekszyOdZera}));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select ID_REMANENTU * 100 + ID_UDZIALOWCA from RV_UDZIALY where ID = ?"), {id.toInt()})
+                  .toInt(),
+              1007);
+    EXPECT_EQ(Currency::parse(scalar(QStringLiteral("select PROCENT from RV_UDZIALY where ID = ?"), {id.toInt()}).toString()),
+              Currency::parse(u"33.3333"));
+
+    // One hundred exactly passes; a second insert takes a new identity.
+    const QString drugi = dodaj(QStringLiteral("33.3333"), [&](TFUdzial* f) {
+        f->CUdzialowiec->setCurrentIndex(f->CUdzialowiec->findData(5));
+        f->EProcent->setText(QStringLiteral("100"));
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(drugi.isEmpty());
+    EXPECT_NE(drugi, id);
+
+    // The update: owner and percent of the row, by its identifier.
+    bool widziany = false;
+    gdyOtwarte<TFUdzial>([&](TFUdzial* f) {
+        widziany = true;
+        EXPECT_EQ(f->CUdzialowiec->currentData().toInt(), 7);
+        EXPECT_EQ(f->EProcent->text(), QStringLiteral("33.3333"));
+        f->CUdzialowiec->setCurrentIndex(f->CUdzialowiec->findData(5));
+        f->EProcent->setText(QStringLiteral("12,5"));
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(EditRecord(*dm, 7, nullptr, &dm->EditCommand, false, id, false));
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_UDZIALOWCA from RV_UDZIALY where ID = ?"), {id.toInt()}).toInt(), 5);
+    EXPECT_EQ(Currency::parse(scalar(QStringLiteral("select PROCENT from RV_UDZIALY where ID = ?"), {id.toInt()}).toString()),
+              Currency::parse(u"12.5"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_UDZIALY where ID_REMANENTU = 10")).toInt(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ShareForm, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace share_form_db_test
+} // namespace qx::test
