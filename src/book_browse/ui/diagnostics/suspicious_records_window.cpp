@@ -27,14 +27,14 @@ namespace qx::book_browse_ui {
 
 namespace {
 
-struct KolumnaListy {
+struct KolumnaSprawdzenia {
     const char* Podpis;
     int Szerokosc;
     bool DoPrawej;
 };
 
 // The lists' columns by check, the box column last (none for check 5).
-const QList<KolumnaListy> KolumnyListy[book_browse::LiczbaSprawdzen] = {
+const QList<KolumnaSprawdzenia> KolumnyListy[book_browse::LiczbaSprawdzen] = {
     {{"Nazwa firmy", 300, false}, {"Typ dokumentu", 100, false}, {"Nr dokumentu", 80, false},
      {"Data modyfikacji", 120, false}, {"Operacja jest poprawna", 150, false}},
     {{"Nazwa firmy", 300, false}, {"Nr dokumentu", 80, false}, {"Data DW", 120, false},
@@ -133,10 +133,10 @@ TFPodejrzaneUsuniecia::TFPodejrzaneUsuniecia(QWidget* owner) : TFFormatka(owner)
         lista->setUniformRowHeights(true);
         lista->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px; }"));
         lista->header()->setSectionsMovable(true);
-        const QList<KolumnaListy>& kolumny = KolumnyListy[n - 1];
+        const QList<KolumnaSprawdzenia>& kolumny = KolumnyListy[n - 1];
         lista->setColumnCount(int(kolumny.size()));
         QStringList podpisy;
-        for (const KolumnaListy& k : kolumny)
+        for (const KolumnaSprawdzenia& k : kolumny)
             podpisy << QString::fromUtf8(k.Podpis);
         lista->setHeaderLabels(podpisy);
         for (int k = 0; k < kolumny.size(); ++k) {
@@ -237,7 +237,7 @@ int TFPodejrzaneUsuniecia::wypelnij(int numer, const QString& wywolanie)
         }
         auto* w = new QTreeWidgetItem(lista, t);
         w->setData(0, Qt::UserRole, pole("ID").AsInteger());
-        const QList<KolumnaListy>& kolumny = KolumnyListy[numer - 1];
+        const QList<KolumnaSprawdzenia>& kolumny = KolumnyListy[numer - 1];
         for (int k = 0; k < t.size(); ++k)
             if (kolumny[k].DoPrawej)
                 w->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);

@@ -598,6 +598,8 @@ void TFZapisRejestr::polacz()
             p.AdresKontrahenta = Pola.KontrahentAdres;
             p.NumerFaktury = Pola.NrDowodu;
             p.DataFaktury = Model.DataWystawienia;
+            // Purchase notes are numbered, sales notes are not.
+            p.Kierunek = Model.Kierunek;
             DodajParametryNotKorygujacych(p);
             PokazListeNotKorygujacych(this);
         });

@@ -16,6 +16,7 @@
 #include "framework/browser/dispatcher.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
+#include "framework/forms/form_services.h"
 #include "framework/frames/month_year_combo.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -182,6 +183,36 @@ TEST_P(RegisterEntryWindow, AddOpensTheFormAsTheRegisterDecides)
         EXPECT_EQ(glebokosc(), 0);
         delete lista;
     }
+}
+
+// "Nota korygujaca" hands the notes list the entry's direction: a purchase's
+// notes are numbered, a sale's are not.
+TEST_P(RegisterEntryWindow, TheNotesButtonHandsTheRegistersDirection)
+{
+    const auto lista = UslugiFormatek.ListaNotKorygujacych;
+    struct Przypadek {
+        int rejestr;
+        int kierunek;
+    };
+    for (const Przypadek p : {Przypadek{10, 1}, Przypadek{20, 2}}) {
+        SCOPED_TRACE(p.rejestr);
+        vat_ui::TFZapisRejestrB* okno = otworz(p.rejestr);
+        ASSERT_NE(okno, nullptr);
+        KierunekBiezacegoZapisu = 0;
+        int kierunek = -1;
+        UslugiFormatek.ListaNotKorygujacych = [&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; };
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/7"));
+            f->BNotaKorygujaca->click();
+            f->BAnuluj->click();
+        });
+        RecordingPresenter komunikaty({IDNO});   // "Czy chcesz zapisać zmiany ?"
+        okno->BInsert->click();
+        EXPECT_EQ(kierunek, p.kierunek);
+        delete okno;
+    }
+    UslugiFormatek.ListaNotKorygujacych = lista;
+    KierunekBiezacegoZapisu = 0;
 }
 
 // "&Popraw" on an entry of the list opens the form in edit mode.
