@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/summation/summation_window.h"
+#include "book_browse_ui/summing/summing_dialog.h"
 #include "core/common/tax_periods.h"
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
@@ -135,18 +136,7 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     siatka->addWidget(EDataDo, 1, 1);
     dol->addWidget(GSumowanie);
 
-    rgJakieSumowac = new QGroupBox(QStringLiteral("Sumuj dokumenty"), panel2);
-    rgJakieSumowac->setObjectName(QStringLiteral("rgJakieSumowac"));
-    bgJakieSumowac = new QButtonGroup(rgJakieSumowac);
-    auto* lr = new QVBoxLayout(rgJakieSumowac);
-    const QString pozycje[] = {QStringLiteral("zaksięgowane"), QStringLiteral("niezaksięgowane (w buforze)")};
-    for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(pozycje[i], rgJakieSumowac);
-        r->setObjectName(QStringLiteral("rgJakieSumowac%1").arg(i));
-        bgJakieSumowac->addButton(r, i);
-        lr->addWidget(r);
-    }
-    bgJakieSumowac->button(0)->setChecked(true);
+    rgJakieSumowac = UtworzWyborSumowanychDokumentow(panel2, bgJakieSumowac);
     dol->addWidget(rgJakieSumowac);
 
     auto* przyciski = new QVBoxLayout;

@@ -45,6 +45,23 @@ qx::db::Connection& polaczenie()
 
 } // namespace
 
+QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa)
+{
+    auto* pole = new QGroupBox(QStringLiteral("Sumuj dokumenty"), rodzic);
+    pole->setObjectName(QStringLiteral("rgJakieSumowac"));
+    grupa = new QButtonGroup(pole);
+    auto* lr = new QVBoxLayout(pole);
+    const QString pozycje[] = {QStringLiteral("zaksięgowane"), QStringLiteral("niezaksięgowane (w buforze)")};
+    for (int i = 0; i < 2; ++i) {
+        auto* r = new QRadioButton(pozycje[i], pole);
+        r->setObjectName(QStringLiteral("rgJakieSumowac%1").arg(i));
+        grupa->addButton(r, i);
+        lr->addWidget(r);
+    }
+    grupa->button(0)->setChecked(true);
+    return pole;
+}
+
 TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FZapisyKonfiguracjaSum"));
@@ -67,18 +84,7 @@ TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(ow
     siatka->addWidget(lDo, 0, 2);
     siatka->addWidget(EDataDo, 0, 3);
 
-    rgJakieSumowac = new QGroupBox(QStringLiteral("Sumuj dokumenty"), GSumowanie);
-    rgJakieSumowac->setObjectName(QStringLiteral("rgJakieSumowac"));
-    bgJakieSumowac = new QButtonGroup(rgJakieSumowac);
-    auto* lr = new QVBoxLayout(rgJakieSumowac);
-    const QString pozycje[] = {QStringLiteral("zaksięgowane"), QStringLiteral("niezaksięgowane (w buforze)")};
-    for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(pozycje[i], rgJakieSumowac);
-        r->setObjectName(QStringLiteral("rgJakieSumowac%1").arg(i));
-        bgJakieSumowac->addButton(r, i);
-        lr->addWidget(r);
-    }
-    bgJakieSumowac->button(0)->setChecked(true);
+    rgJakieSumowac = UtworzWyborSumowanychDokumentow(GSumowanie, bgJakieSumowac);
     siatka->addWidget(rgJakieSumowac, 1, 0, 1, 4);
     uklad->addWidget(GSumowanie);
 

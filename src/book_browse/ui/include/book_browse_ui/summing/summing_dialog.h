@@ -55,6 +55,10 @@ private:
     void FormShow();
 };
 
+// The "Sumuj dokumenty" choice of both summing windows: 0 "zaksięgowane"
+// (checked), 1 "niezaksięgowane (w buforze)"; its buttons' group in grupa.
+QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa);
+
 // The lines appended to (or put in place of the last line of) the text.
 void DopiszLinie(QTextEdit* edit, const QList<qx::book_browse::LiniaRaportu>& linie);
 
