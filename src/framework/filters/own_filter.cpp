@@ -190,7 +190,7 @@ QDate KonwertujTekstNaDate(const QString& tekst)
         normalised.replace(c, settings.Separator);
     // y/m/d, d/m/y, d/m/yy, yy/m/d: the lenient reading takes two or four
     // year digits in either, so the order is what differs.
-    for (const QString order : {QStringLiteral("ymd"), QStringLiteral("dmy"), QStringLiteral("dmy"),
+    for (const QString& order : {QStringLiteral("ymd"), QStringLiteral("dmy"), QStringLiteral("dmy"),
                                 QStringLiteral("ymd")})
         if (auto d = CzytajDate(normalised, order, settings.Separator))
             return *d;

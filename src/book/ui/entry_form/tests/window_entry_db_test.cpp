@@ -8,6 +8,7 @@
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
 #include "framework/forms/date_edit.h"
+#include "framework/forms/form_services.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "entry_window_fixture.h"
 #include "core/common/formatter.h"
@@ -384,6 +385,29 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     EXPECT_EQ(pole(QStringLiteral("NR_ZAPISU_KSIEGI"), w).toInt(), 1);
     EXPECT_EQ(zapisow(), 1);
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+// "Nota korygujaca" of an edited entry hands the notes list its direction.
+TEST_P(EntryWindow, TheNotesButtonHandsTheEntrysDirection)
+{
+    firma(1);
+    const QString id = dodanaSprzedaz();
+    ASSERT_FALSE(id.isEmpty());
+    const auto lista = UslugiFormatek.ListaNotKorygujacych;
+    KierunekBiezacegoZapisu = 0;
+    int kierunek = -1;
+    UslugiFormatek.ListaNotKorygujacych = [&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; };
+    gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
+        f->BNotaKorygujaca->click();
+        f->BAnuluj->click();
+    });
+    {
+        RecordingPresenter p({IDNO});
+        EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true);
+    }
+    UslugiFormatek.ListaNotKorygujacych = lista;
+    KierunekBiezacegoZapisu = 0;
+    EXPECT_EQ(kierunek, 1);   // a sale
 }
 
 TEST_P(EntryWindow, ACorrectionFindsItsDocumentByTheTypedNumber)

@@ -79,7 +79,7 @@ protected:
     {
         auto* o = dynamic_cast<TFZapisRozliczeniaB*>(OpenBrowser(112, 0, nullptr, 0));
         if (o)
-            QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
         return o;
     }
     // The settle dialog accepts `kwota`; the document form saves.
@@ -163,7 +163,7 @@ TEST_P(SettlementWindows, TheDocumentPicksOpenEntriesOfItsPayerForWhatIsLeft)
         auto* wybierz = f->findChild<QPushButton*>(QStringLiteral("BWybierz"));
         ASSERT_TRUE(wybierz);
         gdyOtwarte<TFZapisRozrachunekB>([&](TFZapisRozrachunekB* p) {
-            QTest::qWaitFor([p] { return p->DBGrid->Active(); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([p] { return p->DBGrid->Active(); }, 5000));
             wierszy = p->DBGrid->Model()->rowCount();
             p->DBGrid->SetMarkedIds({1, 2});
             p->PrzeliczPozostalo();
