@@ -123,6 +123,65 @@ qx::db::Result RV_KsiegaSumowanie(qx::db::Connection& c, const QVariantList& arg
     return qx::db::Result::fromRows(kolumny, std::move(w));
 }
 
+namespace {
+
+// One row per month ticked in the mask (bit i for month i + 1): MIESIAC and
+// the month's sums of the given columns, plus the derived totals.
+template <std::size_t N>
+qx::db::Result miesiaceRoku(qx::db::Connection& c, const QVariantList& args, const QString& nazwa,
+                            const int (&kolumny)[N], bool wgPrzychodu, const QList<QPair<QString, QList<int>>>& razem)
+{
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int firma = args.size() == 3 ? args[0].toInt(&ok1) : 0;
+    const int rok = args.size() == 3 ? args[1].toInt(&ok2) : 0;
+    const int maska = args.size() == 3 ? args[2].toInt(&ok3) : 0;
+    if (!ok1 || !ok2 || !ok3 || rok < 1900 || rok > 9999)
+        throw qx::db::DbError(qx::db::ErrorKind::Syntax,
+                              QStringLiteral("Procedura %1 oczekuje identyfikatora firmy, roku i zbioru miesięcy.")
+                                  .arg(nazwa));
+    QStringList nazwy{QStringLiteral("MIESIAC")};
+    for (int k : kolumny)
+        nazwy << QStringLiteral("K%1").arg(k);
+    for (const auto& r : razem)
+        nazwy << r.first;
+    std::vector<QVariantList> w;
+    for (int m = 1; m <= 12; ++m) {
+        if (!(maska & (1 << (m - 1))))
+            continue;
+        const QDate od(rok, m, 1);
+        const Sumy s = policz(c, firma, od, od.addMonths(1), wgPrzychodu);
+        const auto wMiesiacu = [&s](int k) {
+            const auto it = s.kolumny.find(k);
+            return it == s.kolumny.end() ? qint64(0) : it->second.first;
+        };
+        QVariantList wiersz{m};
+        for (int k : kolumny)
+            wiersz << wMiesiacu(k);
+        for (const auto& r : razem) {
+            qint64 suma = 0;
+            for (int k : r.second)
+                suma += wMiesiacu(k);
+            wiersz << suma;
+        }
+        w.push_back(std::move(wiersz));
+    }
+    return qx::db::Result::fromRows(nazwy, std::move(w));
+}
+
+} // namespace
+
+qx::db::Result RV_XW_RozliczenieRoczne(qx::db::Connection& c, const QVariantList& args)
+{
+    return miesiaceRoku(c, args, QStringLiteral("RV_XW_RozliczenieRoczne"), KolumnyKsiegi, false,
+                        {{QStringLiteral("PRZYCHOD"), {7, 8}}, {QStringLiteral("KOSZTY"), {10, 11, 12, 13, 14}}});
+}
+
+qx::db::Result RV_RW_RyczaltRok(qx::db::Connection& c, const QVariantList& args)
+{
+    return miesiaceRoku(c, args, QStringLiteral("RV_RW_RyczaltRok"), StawkiEwidencjiPrzychodow, true,
+                        {{QStringLiteral("PRZYCHOD"), {5, 4, 1, 2, 3, 6}}});
+}
+
 std::optional<std::array<Currency, 6>> StawkiRyczaltuRoku(qx::db::Connection& c, int rok)
 {
     auto r = c.exec(QStringLiteral("SELECT STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, STAWKA6 "
@@ -171,6 +230,8 @@ WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
 void registerBookSummingProcedures()
 {
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KsiegaSumowanie"), RV_KsiegaSumowanie);
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_XW_RozliczenieRoczne"), RV_XW_RozliczenieRoczne);
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_RW_RyczaltRok"), RV_RW_RyczaltRok);
 }
 
 void registerBookSummingSchemaSteps()

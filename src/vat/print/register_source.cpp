@@ -74,7 +74,7 @@ TZakresRejestru zakresProcedury(const QString& procedura, const QVariantList& a,
 
 // The sums of the monthly summing, in its print order: the register's set
 // 4 (RV_VAT_RejestrRaport) laid out by WierszeDruku, told by Zbior 4 as the
-// exec form of that procedure tells its sets.
+// registered procedure tells its sets.
 qx::db::Result wynikSum(qx::db::Connection& c, const TZakresRejestru& z)
 {
     ArgumentyRaportu a;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exec form of RV_VAT_RejestrRaport.
+// RV_VAT_RejestrRaport as a registered procedure.
 #include "platform/db/connection.h"
 #include "vat/summing/register_report.h"
 

@@ -106,6 +106,46 @@ TEST_P(BookSumming, IncomeRecordsAndLumpSumByTheirDates)
               (Wiersze{{5, 10, 10}, {4, 0, 44}, {1, 0, 33}, {2, 0, 22}, {3, 1, 1}, {6, 0, 0}}));
 }
 
+// The yearly chart's data: one row per ticked month, the buffer by the
+// negated firm, the lump sum by the revenue date.
+TEST_P(BookSumming, TheYearlyChartSumsTheTickedMonths)
+{
+    firma({{2010, 1}});
+    firma({{2010, 3}}, Firma + 1);
+    zapis(Firma, {2014, 1, 31}, {{7, 100}, {10, 40}});
+    zapis(Firma, {2014, 3, 1}, {{8, 10}, {14, 5}});
+    zapis(Firma, {2014, 3, 31}, {{7, 1}});
+    zapis(Firma, {2014, 2, 10}, {{7, 1000}});        // February is not ticked
+    zapis(-Firma, {2014, 3, 15}, {{7, 70000}});      // the buffer
+    zapis(Firma, {2013, 3, 15}, {{7, 90000}});       // another year
+    const auto miesiace = [this](const QString& wywolanie, const QStringList& kolumny) {
+        auto r = edit().exec(wywolanie);
+        QStringList w;
+        for (; !r.eof(); r.next()) {
+            QStringList pola{r.value(QStringLiteral("MIESIAC")).toString()};
+            for (const QString& k : kolumny)
+                pola << QString::number(r.value(k).toLongLong() / Currency::Scale);
+            w << pola.join(u'|');
+        }
+        return w;
+    };
+    const QStringList ksiega{QStringLiteral("K7"), QStringLiteral("K8"), QStringLiteral("K10"), QStringLiteral("K14"),
+                             QStringLiteral("PRZYCHOD"), QStringLiteral("KOSZTY")};
+    // January and March: bits 0 and 2.
+    EXPECT_EQ(miesiace(QStringLiteral("exec RV_XW_RozliczenieRoczne 7,2014,5"), ksiega),
+              (QStringList{QStringLiteral("1|100|0|40|0|100|40"), QStringLiteral("3|1|10|0|5|11|5")}));
+    EXPECT_EQ(miesiace(QStringLiteral("exec RV_XW_RozliczenieRoczne -7,2014,4"), ksiega),
+              QStringList{QStringLiteral("3|70000|0|0|0|70000|0")});
+    EXPECT_TRUE(miesiace(QStringLiteral("exec RV_XW_RozliczenieRoczne 7,2014,0"), ksiega).isEmpty());
+    const int r = Firma + 1;
+    zapis(r, {2014, 5, 30}, {{5, 10}, {3, 1}}, {2014, 6, 2});
+    zapis(r, {2014, 6, 10}, {{6, 400}}, {2014, 7, 1});
+    EXPECT_EQ(miesiace(QStringLiteral("exec RV_RW_RyczaltRok 8,2014,%1").arg((1 << 5) | (1 << 6)),
+                       {QStringLiteral("K5"), QStringLiteral("K3"), QStringLiteral("K6"), QStringLiteral("PRZYCHOD")}),
+              (QStringList{QStringLiteral("6|10|1|0|11"), QStringLiteral("7|0|0|400|400")}));
+    EXPECT_THROW(edit().exec(QStringLiteral("exec RV_RW_RyczaltRok 8,2014")), qx::db::DbError);
+}
+
 TEST_P(BookSumming, BadArgumentsAreRefused)
 {
     firma({{2010, 1}});

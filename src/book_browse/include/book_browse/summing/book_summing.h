@@ -32,6 +32,17 @@ namespace qx::book_browse {
 // as whole numbers in those units). Only entries with KOLUMNA <> 0 count.
 qx::db::Result RV_KsiegaSumowanie(qx::db::Connection& c, const QVariantList& args);
 
+// The data of the book list's yearly chart, month by month:
+// exec RV_XW_RozliczenieRoczne firm, year, months (the book) and
+// exec RV_RW_RyczaltRok firm, year, months (the lump sum, by the revenue
+// date). The firm as signed (negative for its buffer); months a set, bit i
+// for month i + 1. One row per ticked month: MIESIAC, the month's sums of
+// the columns RV_KsiegaSumowanie gives for the kind (K7 ... K16, or the
+// rates' K5, K4, K1, K2, K3, K6), then PRZYCHOD (7 + 8, or every rate) and
+// for the book KOSZTY (10 to 14); amounts in 1/10000.
+qx::db::Result RV_XW_RozliczenieRoczne(qx::db::Connection& c, const QVariantList& args);
+qx::db::Result RV_RW_RyczaltRok(qx::db::Connection& c, const QVariantList& args);
+
 // One row of the procedure.
 struct WierszSumowania {
     int Kolumna = 0;
