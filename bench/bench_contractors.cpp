@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
+#include "bench_screen.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "dictionaries/contractor_card.h"
@@ -71,12 +72,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
 
 qint64 readScreen(qx::BrowseModel& m, int firstRow = 0)
 {
-    qint64 length = 0;
-    const int end = std::min(m.rowCount(), firstRow + kScreen);
-    for (int r = firstRow; r < end; ++r)
-        for (int c = 0; c < m.columnCount(); ++c)
-            length += m.data(m.index(r, c)).toString().size();
-    return length;
+    return qx::bench::ReadScreen(m, kScreen, firstRow);
 }
 
 void bareSelect(benchmark::State& state, Fixture* f)

@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
+#include "bench_screen.h"
 #include "book_browse/correction_notes/correction_notes.h"
 #include "book_browse/diagnostics/diagnostics.h"
 #include "core/data/connection.h"
@@ -106,14 +107,7 @@ void notesFirstScreen(benchmark::State& state, Fixture* f)
         ds.SqlMainID = QStringLiteral("ID");
         qx::BrowseModel m(ds);
         m.Open();
-        qint64 length = 0;
-        const int end = std::min(m.rowCount(), kScreen);
-        for (int r = 0; r < end; ++r)
-            for (int col = 0; col < m.columnCount(); ++col)
-                length += m.data(m.index(r, col)).toString().size();
-        if (end < kScreen)
-            state.SkipWithError("short screen");
-        benchmark::DoNotOptimize(length);
+        qx::bench::ReadFirstScreen(state, m, kScreen);
     }
 }
 

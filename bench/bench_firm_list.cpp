@@ -7,6 +7,7 @@
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
+#include "bench_screen.h"
 #include "core/data/connection.h"
 #include "firms/firm_list.h"
 #include "framework/grid/browse_model.h"
@@ -97,14 +98,7 @@ void firstScreen(benchmark::State& state, Fixture* f, int wariant)
         }
         qx::BrowseModel m(ds);
         m.Open();
-        qint64 length = 0;
-        const int end = std::min(m.rowCount(), kScreen);
-        for (int r = 0; r < end; ++r)
-            for (int col = 0; col < m.columnCount(); ++col)
-                length += m.data(m.index(r, col)).toString().size();
-        if (end < kScreen)
-            state.SkipWithError("short screen");
-        benchmark::DoNotOptimize(length);
+        qx::bench::ReadFirstScreen(state, m, kScreen);
     }
 }
 

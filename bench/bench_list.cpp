@@ -8,6 +8,7 @@
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server.
 #include "bench_profile.h"
+#include "bench_screen.h"
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
 #include "platform/db/database.h"
@@ -97,15 +98,9 @@ void listOf(qx::TQXADODataSet& ds, const QString& table)
     ds.SqlOrder = QStringLiteral("b.id");
 }
 
-// What a QTableView asks for the first screen: the display text of every cell.
 qint64 readScreen(qx::BrowseModel& m, int firstRow = 0)
 {
-    qint64 length = 0;
-    const int end = std::min(m.rowCount(), firstRow + kScreen);
-    for (int r = firstRow; r < end; ++r)
-        for (int c = 0; c < m.columnCount(); ++c)
-            length += m.data(m.index(r, c)).toString().size();
-    return length;
+    return qx::bench::ReadScreen(m, kScreen, firstRow);
 }
 
 long rssKb()

@@ -7,6 +7,7 @@
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
+#include "bench_screen.h"
 #include "book/settlement/browsers.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -78,11 +79,7 @@ void firstScreen(benchmark::State& state, Fixture* f)
         ds.Parameters.insert(QStringLiteral("firma"), 7);
         qx::BrowseModel m(ds);
         m.Open();
-        qint64 length = 0;
-        for (int r = 0; r < std::min(m.rowCount(), kScreen); ++r)
-            for (int col = 0; col < m.columnCount(); ++col)
-                length += m.data(m.index(r, col)).toString().size();
-        benchmark::DoNotOptimize(length);
+        benchmark::DoNotOptimize(qx::bench::ReadScreen(m, kScreen));
     }
 }
 
