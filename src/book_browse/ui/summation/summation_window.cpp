@@ -39,15 +39,6 @@ namespace qx::book_browse_ui {
 
 namespace {
 
-QDateEdit* pickerDatySumyKK(const char* nazwa, QWidget* rodzic)
-{
-    auto* e = new QDateEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setCalendarPopup(true);
-    return e;
-}
-
 TFlyTreeView* drzewoSumyKK(const char* nazwa, QWidget* rodzic)
 {
     auto* t = new TFlyTreeView(rodzic);
@@ -124,8 +115,8 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), panel2);
     GSumowanie->setObjectName(QStringLiteral("GSumowanie"));
     auto* siatka = new QGridLayout(GSumowanie);
-    EDataOd = pickerDatySumyKK("EDataOd", GSumowanie);
-    EDataDo = pickerDatySumyKK("EDataDo", GSumowanie);
+    EDataOd = UtworzPoleDatySumowania("EDataOd", GSumowanie);
+    EDataDo = UtworzPoleDatySumowania("EDataDo", GSumowanie);
     auto* lOd = new QLabel(QStringLiteral("Od"), GSumowanie);
     lOd->setBuddy(EDataOd);
     auto* lDo = new QLabel(QStringLiteral("Do"), GSumowanie);

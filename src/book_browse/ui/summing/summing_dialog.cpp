@@ -28,15 +28,6 @@ namespace qx::book_browse_ui {
 
 namespace {
 
-QDateEdit* pickerDaty(const char* nazwa, QWidget* rodzic)
-{
-    auto* e = new QDateEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setCalendarPopup(true);
-    return e;
-}
-
 qx::db::Connection& polaczenie()
 {
     return DataM->EditConnection.Physical();
@@ -44,6 +35,15 @@ qx::db::Connection& polaczenie()
 
 
 } // namespace
+
+QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic)
+{
+    auto* e = new QDateEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setCalendarPopup(true);
+    return e;
+}
 
 QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa)
 {
@@ -73,8 +73,8 @@ TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(ow
     GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), Klient);
     GSumowanie->setObjectName(QStringLiteral("GSumowanie"));
     auto* siatka = new QGridLayout(GSumowanie);
-    EDataOd = pickerDaty("EDataOd", GSumowanie);
-    EDataDo = pickerDaty("EDataDo", GSumowanie);
+    EDataOd = UtworzPoleDatySumowania("EDataOd", GSumowanie);
+    EDataDo = UtworzPoleDatySumowania("EDataDo", GSumowanie);
     auto* lOd = new QLabel(QStringLiteral("Od"), GSumowanie);
     lOd->setBuddy(EDataOd);
     auto* lDo = new QLabel(QStringLiteral("Do"), GSumowanie);

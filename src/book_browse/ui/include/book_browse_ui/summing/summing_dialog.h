@@ -58,6 +58,8 @@ private:
 // The "Sumuj dokumenty" choice of both summing windows: 0 "zaksięgowane"
 // (checked), 1 "niezaksięgowane (w buforze)"; its buttons' group in grupa.
 QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa);
+// A date of the summed range, "dd.MM.yyyy" with its calendar.
+QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic);
 
 // The lines appended to (or put in place of the last line of) the text.
 void DopiszLinie(QTextEdit* edit, const QList<qx::book_browse::LiniaRaportu>& linie);
