@@ -105,7 +105,7 @@ RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a);
 // in TypOdlicz the deductions they hold (1, 2, 4 or'ed).
 QList<WierszRaportu> WierszeDruku(const ZbiorRaportu& zbior);
 
-// The rows of one set of a result (the exec form's Zbior, or every row when
+// The rows of one set of a result (the procedure's Zbior, or every row when
 // it has no such column) back into a set: ID, ParentID, Stawka, the codes and
 // the amount columns named (money raw). Throws DbError when one is missing.
 ZbiorRaportu ZbiorZWyniku(qx::db::Result& r, int zbior, const QStringList& kolumnyKwot);
