@@ -1122,13 +1122,33 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, s
             for (const SortTerm& t : order_->terms())
                 what << quoted_.at(t.column);
         }
-        const QString sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") +
-                            wrapped(p, starts, what.join(QStringLiteral(", "))) + QStringLiteral(" limit ") +
-                            QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
-                            QStringLiteral(" limit 1");
+        const QString columns = what.join(QStringLiteral(", "));
+        QString sql;
+        const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
+        if (sqlite) {
+            // The count first, over the prefix's index alone and stopped past
+            // kFew, then the few rows themselves only when they are few: a
+            // window count over the rows sorted for the first one sorted up
+            // to kFew + 1 rows, behind an ephemeral table, even when the
+            // count then threw them away. One row always, the count last.
+            const QString few = QString::number(kFew);
+            sql = QStringLiteral("with qx_c as (select count(*) as qx_ile from (") +
+                  wrapped(p, starts, QStringLiteral("1")) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
+                  QStringLiteral(") qx_n) select qx_m.*, qx_c.qx_ile from qx_c left join (select * from (") +
+                  wrapped(p, QStringLiteral("(select qx_ile from qx_c) <= ") + few + QStringLiteral(" and ") + starts,
+                          columns) +
+                  QStringLiteral(" limit ") + few + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
+                  QStringLiteral(" limit 1) qx_m on 1");
+        } else {
+            sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") + wrapped(p, starts, columns) +
+                  QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
+                  order_->orderBy(quoted_) + QStringLiteral(" limit 1");
+        }
         qx::db::Params bound(p);
         bound.bounded = true;
         auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+        if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() == 0)
+            r.next();   // SQLite's one row: none start with it
         if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() <= kFew) {
             QVariantList row;
             if (orderOnly) {
@@ -1158,14 +1178,17 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, s
     return {std::move(rows.front()), false, matched};
 }
 
-// The first of the few rows that start with a typed text, taken and ordered
-// as textRow takes them, found by the statement that reads the page around
-// it (one round trip); with more or none, the count alone. Orders of more
-// than one term beside the key are located by textRow.
+// PostgreSQL: the first of the few rows that start with a typed text, taken
+// and ordered as textRow takes them, found by the statement that reads the
+// page around it (one round trip, one pass: a second one fetches the rows
+// from the heap again); with more or none, the count alone. Orders of more
+// than one term beside the key are located by textRow, and so is every
+// order on SQLite, where statements cost no round trip and the arms read
+// apart are cheaper than their union.
 std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& text) const
 {
     const QList<SortTerm>& terms = order_->terms();
-    if (terms.size() > 2)
+    if (terms.size() > 2 || dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite)
         return std::nullopt;
     Located l;
     QVariantMap& p = l.params;
@@ -1178,24 +1201,6 @@ std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& te
         l.values[terms.at(i).column] = QStringLiteral("(select ") + c + QStringLiteral(" from qx_m qx_l)");
     }
     const QString few = QString::number(kFew);
-    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite) {
-        // SQLite: the count first, over the prefix's index alone and stopped
-        // past kFew, then the few rows themselves only when they are few. (A
-        // window count over the rows sorted for the first one sorted up to
-        // kFew + 1 rows, behind an ephemeral table, even when the count then
-        // threw them away: twice the time with a few, ten times with many.)
-        l.with = QStringLiteral("with qx_c as (select count(*) as qx_ile from (") +
-                 wrapped(p, starts, QStringLiteral("1")) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
-                 QStringLiteral(") qx_n), qx_m as (select * from (") +
-                 wrapped(p, QStringLiteral("(select qx_ile from qx_c) <= ") + few + QStringLiteral(" and ") + starts,
-                         what.join(QStringLiteral(", "))) +
-                 QStringLiteral(" limit ") + few + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
-                 QStringLiteral(" limit 1) ");
-        l.count = QStringLiteral("coalesce((select qx_ile from qx_c), 0)");
-        return l;
-    }
-    // PostgreSQL: one pass, as a second one fetches the rows from the heap
-    // again.
     l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") +
              wrapped(p, starts, what.join(QStringLiteral(", "))) +
              QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +

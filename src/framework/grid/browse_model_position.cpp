@@ -2,9 +2,9 @@
 // Standing on a row without counting: locating an identifier, refreshing on
 // it or keeping the current row. The page around the row is read at once,
 // the rows above it and the rows from it downwards (the row itself first
-// while it stands where it was last seen), in one statement: a union of the
-// two keyset reads, each arm in its own order and limit (one round trip on a
-// server, one read transaction on SQLite).
+// while it stands where it was last seen): two keyset reads, each in its own
+// order and limit, as the arms of one union on a server (one round trip) and
+// one after the other on SQLite.
 #include "framework/grid/browse_model.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
@@ -135,8 +135,12 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
     const int belowLimit = plan.belowLimit + (withRow ? 1 : 0);
     Around around;
     auto& connection = dataSet_.ReadingConnection();
-    // SQLite takes no ORDER BY or LIMIT in an arm of a union, only in a
-    // subquery of it.
+    // On SQLite, where a statement costs no round trip, each arm runs by
+    // itself: in a union each would be a subquery (SQLite takes no ORDER BY
+    // or LIMIT in an arm), whose rows are copied once more on their way out.
+    // The statements follow one another on the program's one connection,
+    // which holds the file alone: nothing is written between them.
+    const bool apart = connection.Physical().engine() == qx::db::Engine::SQLite && !located;
     const bool sqlite = connection.Physical().engine() == qx::db::Engine::SQLite;
     {
         QVariantMap params = aboveParams;
@@ -149,11 +153,12 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
                                    order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
                                    QString::number(limit);
+            if (apart)
+                return select;
             return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
                           : u'(' + select + u')';
         };
-        QString sql = (located ? located->with : QString()) + arm(1, above, true, plan.above + 1) +
-                      QStringLiteral(" union all ") + arm(2, below, false, belowLimit);
+        QStringList arms{arm(1, above, true, plan.above + 1), arm(2, below, false, belowLimit)};
         if (located) {
             // One row of its own, the list's columns NULL: how many start
             // with the text, as the arm's number below 1. (Not a join to an
@@ -161,32 +166,35 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             QString count = QStringLiteral("select 0 - ") + located->count + QStringLiteral(" as qx_arm");
             for (qsizetype i = 0; i < columns_.size(); ++i)
                 count += QStringLiteral(", null");
-            sql += QStringLiteral(" union all ") + (sqlite ? QStringLiteral("select * from (") + count + QStringLiteral(") qx_a0")
-                                                           : u'(' + count + u')');
+            arms << (sqlite ? QStringLiteral("select * from (") + count + QStringLiteral(") qx_a0") : u'(' + count + u')');
         }
         if (aboveNulls)
-            sql += QStringLiteral(" union all ") + arm(3, aboveNullRows, true, plan.above + 1);
+            arms << arm(3, aboveNullRows, true, plan.above + 1);
         if (belowNulls)
-            sql += QStringLiteral(" union all ") + arm(4, belowNullRows, false, belowLimit);
-        qx::db::Params bound(params);
-        bound.bounded = true;
-        auto r = connection.Execute(sql, bound);
-        const int n = r.columnCount();
+            arms << arm(4, belowNullRows, false, belowLimit);
+        if (!apart)
+            arms = QStringList{(located ? located->with : QString()) + arms.join(QStringLiteral(" union all "))};
         // Each arm's rows come in its own order; the arms are told apart by
         // their number, not by where they stand in the result.
         std::vector<QVariantList> aboveNull, belowNull;
-        for (; !r.eof(); r.next()) {
-            QVariantList row;
-            row.reserve(n - 1);
-            for (int i = 1; i < n; ++i)
-                row << r.value(i);
-            const int number = r.value(0).toInt();
-            if (number <= 0) {
-                around.matches = -number;
-                continue;
+        for (const QString& sql : arms) {
+            qx::db::Params bound(params);
+            bound.bounded = true;
+            auto r = connection.Execute(sql, bound);
+            const int n = r.columnCount();
+            for (; !r.eof(); r.next()) {
+                QVariantList row;
+                row.reserve(n - 1);
+                for (int i = 1; i < n; ++i)
+                    row << r.value(i);
+                const int number = r.value(0).toInt();
+                if (number <= 0) {
+                    around.matches = -number;
+                    continue;
+                }
+                (number == 1 ? around.above : number == 2 ? around.below : number == 3 ? aboveNull : belowNull)
+                    .push_back(std::move(row));
             }
-            (number == 1 ? around.above : number == 2 ? around.below : number == 3 ? aboveNull : belowNull)
-                .push_back(std::move(row));
         }
         // The located row heads the rows from it downwards, before any NULLs.
         if (located && !around.below.empty()) {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <list>
+#include <vector>
 
 namespace qx::db::sql {
 namespace {
@@ -240,36 +242,6 @@ std::vector<Token> tokens(const QString& s)
 
 } // namespace
 
-void refuseStringSettingChange(const QString& statement)
-{
-    static const QLatin1StringView setting("standard_conforming_strings");
-    static const QLatin1StringView setConfig("set_config");
-    static const QLatin1StringView settings("pg_settings");
-    if (!statement.contains(setting, Qt::CaseInsensitive) && !statement.contains(setConfig, Qt::CaseInsensitive)
-        && !statement.contains(settings, Qt::CaseInsensitive))
-        return;   // nearly every statement: no walk over the text
-    const std::vector<Token> t = tokens(statement);
-    auto has = [&](QLatin1StringView word) {
-        return std::any_of(t.begin(), t.end(), [&](const Token& k) { return k.text == word; });
-    };
-    bool refused = has(setting)
-                   && (has(QLatin1StringView("set")) || has(QLatin1StringView("reset")) || has(setConfig));
-    refused = refused || (has(settings) && (has(QLatin1StringView("update")) || has(QLatin1StringView("set"))));
-    // set_config(name, ...): the name must be written out, and another one.
-    for (size_t k = 0; k < t.size() && !refused; ++k) {
-        if (t[k].literal || t[k].text != setConfig)
-            continue;
-        const bool named = k + 3 < t.size() && t[k + 1].text == u"(" && t[k + 2].plainLiteral
-                           && t[k + 3].text == u",";
-        refused = !named || t[k + 2].text == setting;
-    }
-    if (refused)
-        throw DbError(ErrorKind::Other,
-                      QStringLiteral("Polecenie zmienia ustawienie standard_conforming_strings sesji bazy "
-                                     "danych, od którego zależy odczyt tekstów w poleceniach programu; "
-                                     "nic nie zostało wykonane."));
-}
-
 namespace {
 
 // Walks the placeholders outside literals, quoted identifiers and comments
@@ -307,31 +279,117 @@ void scanPlaceholders(const QString& s, Named onNamed, Positional onPositional)
 
 } // namespace
 
-QStringList namedPlaceholders(const QString& s)
+namespace {
+
+// The placeholders of a text, found once for the texts run last: lists run
+// the same few long statements again and again, and each run walked them.
+struct Shape {
+    QStringList names;   // distinct, in order of first appearance
+    int positional = 0;
+    QString numbered;    // "$n" in place of each placeholder
+    // Per number, the name of its value, or empty and the positional index.
+    std::vector<std::pair<QString, int>> values;
+    bool mentionsStringSetting = false;
+};
+
+Shape shapeFrom(const QString& s)
 {
-    QStringList out;
+    static const QLatin1StringView setting("standard_conforming_strings");
+    static const QLatin1StringView setConfig("set_config");
+    static const QLatin1StringView settings("pg_settings");
+    Shape shape;
+    shape.numbered.reserve(s.size() + 16);
+    QHash<QString, int> numbers;   // a named value keeps its first number
+    qsizetype copied = 0;
     scanPlaceholders(
         s,
-        [&](const QString& name, qsizetype, qsizetype) {
-            if (!out.contains(name))
-                out << name;
+        [&](const QString& name, qsizetype from, qsizetype to) {
+            shape.numbered += QStringView(s).mid(copied, from - copied);
+            int n = numbers.value(name);
+            if (n == 0) {
+                shape.names << name;
+                shape.values.emplace_back(name, -1);
+                n = int(shape.values.size());
+                numbers.insert(name, n);
+            }
+            shape.numbered += u'$' + QString::number(n);
+            copied = to;
         },
-        [](qsizetype) {});
-    return out;
+        [&](qsizetype at) {
+            shape.numbered += QStringView(s).mid(copied, at - copied);
+            shape.values.emplace_back(QString(), shape.positional++);
+            shape.numbered += u'$' + QString::number(shape.values.size());
+            copied = at + 1;
+        });
+    shape.numbered += QStringView(s).mid(copied);
+    shape.mentionsStringSetting = s.contains(setting, Qt::CaseInsensitive) ||
+                                  s.contains(setConfig, Qt::CaseInsensitive) ||
+                                  s.contains(settings, Qt::CaseInsensitive);
+    return shape;
+}
+
+// Per thread, as background readers run statements of their own.
+const Shape& shapeOf(const QString& s)
+{
+    thread_local std::list<std::pair<QString, Shape>> recent;   // most recent first
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if (it->first == s) {
+            if (it != recent.begin())
+                recent.splice(recent.begin(), recent, it);
+            return recent.front().second;
+        }
+    }
+    recent.emplace_front(s, shapeFrom(s));
+    if (recent.size() > 16)
+        recent.pop_back();
+    return recent.front().second;
+}
+
+} // namespace
+
+QStringList namedPlaceholders(const QString& s)
+{
+    return shapeOf(s).names;
 }
 
 int positionalPlaceholderCount(const QString& s)
 {
-    int count = 0;
-    scanPlaceholders(s, [](const QString&, qsizetype, qsizetype) {}, [&](qsizetype) { ++count; });
-    return count;
+    return shapeOf(s).positional;
+}
+
+void refuseStringSettingChange(const QString& statement)
+{
+    static const QLatin1StringView setting("standard_conforming_strings");
+    static const QLatin1StringView setConfig("set_config");
+    static const QLatin1StringView settings("pg_settings");
+    if (!shapeOf(statement).mentionsStringSetting)
+        return;   // nearly every statement: no walk over the text
+    const std::vector<Token> t = tokens(statement);
+    auto has = [&](QLatin1StringView word) {
+        return std::any_of(t.begin(), t.end(), [&](const Token& k) { return k.text == word; });
+    };
+    bool refused = has(setting)
+                   && (has(QLatin1StringView("set")) || has(QLatin1StringView("reset")) || has(setConfig));
+    refused = refused || (has(settings) && (has(QLatin1StringView("update")) || has(QLatin1StringView("set"))));
+    // set_config(name, ...): the name must be written out, and another one.
+    for (size_t k = 0; k < t.size() && !refused; ++k) {
+        if (t[k].literal || t[k].text != setConfig)
+            continue;
+        const bool named = k + 3 < t.size() && t[k + 1].text == u"(" && t[k + 2].plainLiteral
+                           && t[k + 3].text == u",";
+        refused = !named || t[k + 2].text == setting;
+    }
+    if (refused)
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Polecenie zmienia ustawienie standard_conforming_strings sesji bazy "
+                                     "danych, od którego zależy odczyt tekstów w poleceniach programu; "
+                                     "nic nie zostało wykonane."));
 }
 
 namespace {
 
-void requirePositionalCount(const QString& s, const Params& params)
+void requirePositionalCount(int positional, const Params& params)
 {
-    const int positional = positionalPlaceholderCount(s);
     if (positional != params.positional.size())
         throw DbError(ErrorKind::Syntax,
                       QStringLiteral("Polecenie SQL ma %1 parametrów „?”, a podano %2 wartości.")
@@ -355,7 +413,7 @@ QString replacedPlaceholders(const QString& s, const Params& params,
                              const std::function<QString(QVariantMap::const_iterator)>& named,
                              const std::function<QString(int)>& positional)
 {
-    requirePositionalCount(s, params);
+    requirePositionalCount(positionalPlaceholderCount(s), params);
     QString out;
     out.reserve(s.size() + 16 * (params.positional.size() + params.named.size()));
     qsizetype copied = 0;
@@ -389,22 +447,13 @@ QString withLiterals(const QString& s, const Params& params,
 
 Numbered withNumberedParameters(const QString& s, const Params& params)
 {
+    const Shape& shape = shapeOf(s);
+    requirePositionalCount(shape.positional, params);
     Numbered result;
-    QHash<QString, int> numbers;   // a named value keeps its first number
-    auto number = [&](const QVariant& v) {
-        result.values << v;
-        return QStringLiteral("$%1").arg(result.values.size());
-    };
-    result.text = replacedPlaceholders(
-        s, params,
-        [&](QVariantMap::const_iterator it) {
-            if (const int n = numbers.value(it.key()); n > 0)
-                return QStringLiteral("$%1").arg(n);
-            const QString text = number(*it);
-            numbers.insert(it.key(), int(result.values.size()));
-            return text;
-        },
-        [&](int i) { return number(params.positional.at(i)); });
+    result.values.reserve(qsizetype(shape.values.size()));
+    for (const auto& [name, index] : shape.values)
+        result.values << (name.isEmpty() ? params.positional.at(index) : *namedValue(params, name));
+    result.text = shape.numbered;
     return result;
 }
 

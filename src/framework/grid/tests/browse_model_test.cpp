@@ -28,6 +28,19 @@ protected:
         }
         return ids;
     }
+
+    // The reads that stand on a row, as statements: one on a server; on
+    // SQLite its arms one after the other (the rows above it and below it,
+    // and for a text order the NULLs beyond them on either side).
+    void expectStandingReads(int taken, int before = 0) const
+    {
+        if (GetParam() == qx::db::Engine::PostgreSQL) {
+            EXPECT_EQ(taken, before + 1);
+        } else {
+            EXPECT_GE(taken, before + 2);
+            EXPECT_LE(taken, before + 4);
+        }
+    }
 };
 
 TEST_P(BrowseModelTest, OpensWithOnePageAndCountsOnDemand)
@@ -503,33 +516,31 @@ TEST_P(BrowseModelTest, StandingOnARowReadsItAndItsNeighboursAtOnce)
             for (int d = 0; d < down && target + d < n; ++d)
                 EXPECT_EQ(m.IdAt(row + d), order[size_t(target + d)]) << "target " << target << " +" << d;
         };
-        const int once = 1;
         StatementCount statements;
         for (int target : {60, n / 2, n - 30}) {
             m.Open();
             statements.take();
             const int row = m.MoveToId(order[size_t(target)]);
-            if (c.column == 0)
-                EXPECT_EQ(statements.take(), once) << target;       // the key is all the keyset needs
-            else
-                EXPECT_EQ(statements.take(), once + 1) << target;   // the row's values first
+            SCOPED_TRACE(target);
+            // The key is all the keyset needs; else the row's values first.
+            expectStandingReads(statements.take(), c.column == 0 ? 0 : 1);
             expectAround(row, target, 50);
             EXPECT_EQ(statements.take(), 0) << "the screen below it is held";
 
             // Refreshing on it while the list holds it: at once.
             const int again = m.RefreshAtId(order[size_t(target)]);
-            EXPECT_EQ(statements.take(), once) << target;
+            expectStandingReads(statements.take());
             expectAround(again, target, 50);
             statements.take();
         }
 
-        // Keeping a row low on its page: its page and the next in one statement.
+        // Keeping a row low on its page: its page and the next in one read.
         m.Open();
         const int current = 1237;
         ASSERT_EQ(m.LocateId(order[size_t(current)]), current);
         statements.take();
         const int kept = m.RefreshAt(current);
-        EXPECT_EQ(statements.take(), once);
+        expectStandingReads(statements.take());
         EXPECT_EQ(kept, current);
         expectAround(kept - current % 50, current - current % 50, 100);
         EXPECT_EQ(statements.take(), 0) << "the next page is held";
@@ -589,7 +600,7 @@ TEST_P(BrowseModelTest, PercentSignsInTheListTextStayAsTheyAre)
     EXPECT_EQ(statements.take(), 1);
     EXPECT_EQ(m.IdAt(0), ids.front());
     const int row = m.MoveToId(ids[1000]);
-    EXPECT_EQ(statements.take(), 1);
+    expectStandingReads(statements.take());
     for (int d = 0; d < 50; ++d)
         EXPECT_EQ(m.IdAt(row + d), ids[size_t(1000 + d)]) << d;
 }
