@@ -27,6 +27,7 @@ namespace {
 constexpr int kRows = 200'000;
 constexpr int kOther = 20'000;
 constexpr int kScreen = 30;
+constexpr int kNoTimeout = 0;
 const char* const kDatabase = "qx_bench_kontrahenci";
 
 struct Fixture {
@@ -53,18 +54,21 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     auto f = std::make_unique<Fixture>();
     f->db = qx::schema::openDatabase(profile, options);
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
-    c.begin();
-    for (int i = 1; i <= kRows + kOther; ++i)
-        c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, "
-                              "NAZWA, NAZWA_PELNA, NIP, NIPL, "
-                              "KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, PLATNIK_VAT, "
-                              "ODBIORCA) values (?, ?, ?, ?, ?, ?, "
-                              "'00-001', ?, 'ul. Prosta 1', 1, 1)"),
-               QVariantList{i, i <= kRows ? 1 : 2, QStringLiteral("Kontr %1").arg(i),
-                            QStringLiteral("Kontrahent %1 sp. z o.o.").arg((qlonglong(i) * 104729) % 1000003), nip(i), nip(i),
-                            QStringLiteral("Miasto %1").arg(i % 900)});
-    c.commit();
-    c.exec(engine == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("analyze KONTRAHENT"));
+    // One statement for the rows (the values nip() and the names give).
+    c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, "
+                          "KOD_POCZTOWY, MIEJSCOWOSC, ULICA_LOKAL, PLATNIK_VAT, ODBIORCA) "
+                          "with recursive n(i) as (select cast(1 as bigint) union all select i + 1 from n where i < %1), "
+                          "p(i, nip) as (select i, '' || ((i * 7919 + 1000000000) % 9000000000 + 1000000000) from n) "
+                          "select i, case when i <= %2 then 1 else 2 end, 'Kontr ' || i, "
+                          "'Kontrahent ' || ((i * 104729) % 1000003) || ' sp. z o.o.', nip, nip, "
+                          "'00-001', 'Miasto ' || (i % 900), 'ul. Prosta 1', 1, 1 from p")
+               .arg(kRows + kOther)
+               .arg(kRows),
+           {}, kNoTimeout);
+    // A settled table, as the server's own vacuum leaves it: nothing of
+    // the load left for the first figures to pay (hint bits, visibility).
+    c.exec(engine == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("vacuum analyze KONTRAHENT"), {},
+           kNoTimeout);
     f->dm = std::make_unique<qx::TDataM>();
     f->dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;

@@ -18,11 +18,16 @@ class RatiosToBare : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
+        for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
                 times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            else if (r.aggregate_name == "median")
+                medians_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+    // With repetitions the median's ratio follows the mean's: on a busy
+    // machine a slow repetition moves the mean of one figure alone.
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -33,14 +38,23 @@ public:
                     bare = name;
             if (bare.empty())
                 continue;
-            for (const auto& [name, time] : times_)
-                if (name.rfind(std::string(engine) + "/", 0) == 0 && name != bare)
-                    std::printf("%-60s %6.2f x bare select\n", name.c_str(), time / times_[bare]);
+            const std::string bareMedian = bare.substr(0, bare.size() - 5) + "_median";
+            for (const auto& [name, time] : times_) {
+                if (name.rfind(std::string(engine) + "/", 0) != 0 || name == bare)
+                    continue;
+                std::printf("%-60s %6.2f x bare select", name.c_str(), time / times_[bare]);
+                const std::string median = name.substr(0, name.size() - 5) + "_median";
+                if (name.size() > 5 && name.compare(name.size() - 5, 5, "_mean") == 0 && medians_.count(median) &&
+                    medians_.count(bareMedian))
+                    std::printf("   (median %.2f)", medians_[median] / medians_[bareMedian]);
+                std::printf("\n");
+            }
         }
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 // A program database made afresh by the program's own schema: the SQLite
