@@ -110,6 +110,12 @@ TEST(SqlTextTest, NumbersPlaceholdersForAPreparedStatement)
         EXPECT_EQ(n.text.toStdString(), c.text);
         EXPECT_EQ(n.values, c.values) << c.sql;
     }
+    // A text run before takes this run's values, and still wants them all.
+    const QString again = QString::fromUtf8(cases[0].sql);
+    const sql::Numbered n =
+        sql::withNumberedParameters(again, Params(QVariantMap{{QStringLiteral("a"), 5}, {QStringLiteral("b"), QStringLiteral("y")}}));
+    EXPECT_EQ(n.values, (QVariantList{QStringLiteral("y"), 5}));
+    EXPECT_THROW(sql::withNumberedParameters(again, Params(QVariantMap{{QStringLiteral("a"), 5}})), DbError);
     EXPECT_THROW(sql::withNumberedParameters(QStringLiteral("SELECT :a, :c"), Params(ab)), DbError);
     EXPECT_THROW(sql::withNumberedParameters(QStringLiteral("SELECT ?, ?"), Params(QVariantList{1})), DbError);
 }
