@@ -19,6 +19,21 @@ using summation::KwotySekcji;
 using summation::WierszSekcji;
 using summation::ZapytanieSum;
 
+// The firm (first) and the range's two dates (from `pierwszaData`) of a
+// procedure that takes `liczba` arguments.
+struct Zakres {
+    int firma = 0;
+    QDate od, doDnia;
+};
+
+Zakres zakres(const QVariantList& args, int liczba, int pierwszaData, const char* nazwa)
+{
+    if (args.size() != liczba)
+        summation::ZleArgumenty(nazwa);
+    return {summation::ArgumentCalkowity(args, 0, nazwa), summation::ArgumentDaty(args, pierwszaData, nazwa),
+            summation::ArgumentDaty(args, pierwszaData + 1, nazwa)};
+}
+
 // The six column slots of an entry, grouped, and their amounts summed.
 void slotyZapisu(ZapytanieSum& z)
 {
@@ -81,8 +96,11 @@ KwotySekcji rozlozSloty(const std::vector<GrupaSum>& grupy, const std::map<int, 
     return k;
 }
 
-qx::db::Result wynikZwykly(const QStringList& kwoty, const std::vector<WierszSekcji>& wiersze)
+// The sections' rows of the firm's categories, one amount per column.
+qx::db::Result wynikZwykly(qx::db::Connection& c, int firma, const QStringList& kwoty, const KwotySekcji& k)
 {
+    const std::vector<WierszSekcji> wiersze =
+        summation::WierszeSekcji(k, summation::WczytajSlownik(c, std::abs(firma)), std::size_t(kwoty.size()));
     std::vector<QVariantList> w;
     w.reserve(wiersze.size());
     for (const WierszSekcji& x : wiersze)
@@ -162,11 +180,7 @@ const QStringList& KolumnyVATNaliczonyKK()
 qx::db::Result RV_SumowanieKsiegiKK(qx::db::Connection& c, const QVariantList& args)
 {
     const char* nazwa = "RV_SumowanieKsiegiKK";
-    if (args.size() != 4)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 1, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 2, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 4, 1, nazwa);
     const bool nowyWzor = summation::ArgumentCalkowity(args, 3, nazwa) != 0;
     const std::size_t n = std::size_t(KolumnyKsiegiKK().size());
     KwotySekcji k = rozlozSloty(summation::SumujGrupy(c, zapisyKsiegi(firma, od, doDnia, QStringLiteral("z.DATA_ZAPISU"))),
@@ -178,18 +192,13 @@ qx::db::Result RV_SumowanieKsiegiKK(qx::db::Connection& c, const QVariantList& a
             kw[16 + a] = kw[12 + a] + kw[14 + a] + (nowyWzor ? 0 : kw[10 + a]);
         }
     }
-    return wynikZwykly(KolumnyKsiegiKK(),
-                       summation::WierszeSekcji(k, summation::WczytajSlownik(c, std::abs(firma)), n));
+    return wynikZwykly(c, firma, KolumnyKsiegiKK(), k);
 }
 
 qx::db::Result RV_SumowanieRyczaltuKK(qx::db::Connection& c, const QVariantList& args)
 {
     const char* nazwa = "RV_SumowanieRyczaltuKK";
-    if (args.size() != 3)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 1, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 2, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 3, 1, nazwa);
     std::map<int, int> miejsca;
     for (int i = 0; i < 6; ++i)
         miejsca[summation::KolumnyStawekRyczaltu[i]] = i;
@@ -207,18 +216,13 @@ qx::db::Result RV_SumowanieRyczaltuKK(qx::db::Connection& c, const QVariantList&
         }
         k[para.first] = std::move(kw);
     }
-    return wynikZwykly(KolumnyRyczaltuKK(),
-                       summation::WierszeSekcji(k, summation::WczytajSlownik(c, std::abs(firma)), 12));
+    return wynikZwykly(c, firma, KolumnyRyczaltuKK(), k);
 }
 
 qx::db::Result RV_SumowanieNajmuKK(qx::db::Connection& c, const QVariantList& args)
 {
     const char* nazwa = "RV_SumowanieNajmuKK";
-    if (args.size() != 3)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 1, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 2, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 3, 1, nazwa);
     KwotySekcji pary = rozlozSloty(
         summation::SumujGrupy(c, zapisyKsiegi(firma, od, doDnia, QStringLiteral("z.DATA_ZAPISU"))), {{1, 0}, {2, 1}}, 4, -1);
     // (income, income of the year, expense, expense of the year) become
@@ -226,7 +230,7 @@ qx::db::Result RV_SumowanieNajmuKK(qx::db::Connection& c, const QVariantList& ar
     KwotySekcji k;
     for (const auto& para : pary)
         k[para.first] = {para.second[0], para.second[2], para.second[1], para.second[3]};
-    return wynikZwykly(KolumnyNajmuKK(), summation::WierszeSekcji(k, summation::WczytajSlownik(c, std::abs(firma)), 4));
+    return wynikZwykly(c, firma, KolumnyNajmuKK(), k);
 }
 
 namespace {
@@ -236,12 +240,8 @@ namespace {
 qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool taxFree)
 {
     const char* nazwa = taxFree ? "RV_SumowanieRejestruSprzedazyKK_TaxFree" : "RV_SumowanieRejestruSprzedazyKK";
-    if (args.size() != 4)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 4, 2, nazwa);
     const int rejestr = summation::ArgumentCalkowity(args, 1, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 2, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 3, nazwa);
     ZapytanieSum z = zapisyRejestru(firma, rejestr, od, doDnia, QStringLiteral("z.DATA_NALICZENIA_VAT"));
     z.Grupy = {QStringLiteral("z.KOREKTA"), QStringLiteral("z.TYP_VAT"), QStringLiteral("z.TAX_FREE")};
     // The entry's rate columns: the pairs N23 ... V3, then N0, N0E, NZW, NNP,
@@ -309,12 +309,8 @@ qx::db::Result RV_SumowanieRejestruSprzedazyKK_TaxFree(qx::db::Connection& c, co
 qx::db::Result RV_SumowanieVATNaleznyKK(qx::db::Connection& c, const QVariantList& args)
 {
     const char* nazwa = "RV_SumowanieVATNaleznyKK";
-    if (args.size() != 4)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 4, 2, nazwa);
     const int rejestr = summation::ArgumentCalkowity(args, 1, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 2, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 3, nazwa);
     ZapytanieSum z = zapisyRejestru(firma, rejestr, od, doDnia, QStringLiteral("z.DATA_NALICZENIA_VAT"));
     z.Warunek += QStringLiteral(" AND z.TYP_VAT IN (5, 6, 7, 9)");
     z.Grupy = {QStringLiteral("z.TYP_VAT")};
@@ -342,11 +338,7 @@ qx::db::Result RV_SumowanieVATNaleznyKK(qx::db::Connection& c, const QVariantLis
 qx::db::Result RV_SumowanieVATNaliczonyKK(qx::db::Connection& c, const QVariantList& args)
 {
     const char* nazwa = "RV_SumowanieVATNaliczonyKK";
-    if (args.size() != 5)
-        summation::ZleArgumenty(nazwa);
-    const int firma = summation::ArgumentCalkowity(args, 0, nazwa);
-    const QDate od = summation::ArgumentDaty(args, 1, nazwa);
-    const QDate doDnia = summation::ArgumentDaty(args, 2, nazwa);
+    const auto [firma, od, doDnia] = zakres(args, 5, 1, nazwa);
     const int rejestr = summation::ArgumentCalkowity(args, 3, nazwa);
     summation::ArgumentCalkowity(args, 4, nazwa);
     ZapytanieSum z = zapisyRejestru(firma, rejestr, od, doDnia, QStringLiteral("z.MIESIAC_ODLICZENIA_VAT"));

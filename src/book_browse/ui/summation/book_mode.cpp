@@ -143,21 +143,14 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladKsiegi(const QDate& od, const QDat
     ustawMenu(FT1, pmMenuKsiega01);
 
     WyczyscDrzewoTagowane(FT1);
-    FT1->setColumnCount(11);
-    QStringList podpisy{QStringLiteral("Opis. Kwoty za okres od ") + od.toString(QStringLiteral("dd.MM.yyyy"))
-                        + QStringLiteral(" do ") + doDnia.toString(QStringLiteral("dd.MM.yyyy"))};
+    QStringList podpisy{sumkk::OpisOkresu(od, doDnia)};
     for (int k = 7; k <= 16; ++k) {
         if (nowyWzor_)
             podpisy << (k == 12 ? QStringLiteral("Nic") : QStringLiteral("Kolumna %1").arg(k < 12 ? k : k - 1));
         else
             podpisy << QStringLiteral("Kolumna %1").arg(k);
     }
-    FT1->setHeaderLabels(podpisy);
-    FT1->setColumnWidth(0, 300);
-    for (int i = 1; i <= 10; ++i) {
-        FT1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-        FT1->setColumnHidden(i, false);
-    }
+    sumkk::UstawKolumnyKwot(FT1, podpisy, 300);
     FT1->setColumnHidden(6, nowyWzor_);
     TFlyTreeNode* calosc = DodajWezelTagowany(FT1, nullptr, QStringLiteral("Całość"));
     UstawIndeksObrazkaStanu(calosc, 2);
@@ -184,11 +177,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyKsiegi(int idFirmy, const QDate& od, 
 
 void TFZapisyKonfiguracjaSumKK::WypelnijKsiege()
 {
-    WierszSumy = nullptr;
-    for (const auto& d : ListaWezlow) {
-        if (d->IdKlasyfikacji == 0)
-            WierszSumy = d.get();
-    }
+    WierszSumy = sumkk::WierszCalosci(ListaWezlow);
     for (int tag : TagiKolumnKsiegi)
         WypelnijWierszKsiegi(tag);
     PoliczWierszeWyliczane();

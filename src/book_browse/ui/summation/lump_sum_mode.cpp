@@ -75,17 +75,10 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladRyczaltu(const QDate& od, const QD
     ustawMenu(FT1, pmMenuRyczalt01);
 
     WyczyscDrzewoTagowane(FT1);
-    FT1->setColumnCount(7);
-    QStringList podpisy{QStringLiteral("Opis. Kwoty za okres od ") + od.toString(QStringLiteral("dd.MM.yyyy"))
-                        + QStringLiteral(" do ") + doDnia.toString(QStringLiteral("dd.MM.yyyy"))};
+    QStringList podpisy{sumkk::OpisOkresu(od, doDnia)};
     for (int i = 0; i < 6; ++i)
         podpisy << stawkaKK(StawkiRyczaltu[size_t(i)]).trimmed() + u'%';
-    FT1->setHeaderLabels(podpisy);
-    FT1->setColumnWidth(0, 300);
-    for (int i = 1; i <= 6; ++i) {
-        FT1->setColumnHidden(i, false);
-        FT1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    sumkk::UstawKolumnyKwot(FT1, podpisy, 300);
     DodajWezelTagowany(FT1, nullptr, QStringLiteral("Całość"));
     OdswiezAtrybuty(FT);
     OdswiezAtrybuty(FT1);
@@ -105,11 +98,7 @@ void TFZapisyKonfiguracjaSumKK::PobierzSumyRyczaltu(int idFirmy, const QDate& od
 
 void TFZapisyKonfiguracjaSumKK::WypelnijRyczalt()
 {
-    WierszSumy = nullptr;
-    for (const auto& d : ListaWezlow) {
-        if (d->IdKlasyfikacji == 0)
-            WierszSumy = d.get();
-    }
+    WierszSumy = sumkk::WierszCalosci(ListaWezlow);
     SumyRyczaltu = {};
     for (int i = 0; i < 6; ++i)
         WypelnijStawkeRyczaltu(i);

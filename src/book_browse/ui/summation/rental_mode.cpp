@@ -31,15 +31,10 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladNajmu(const QDate& od, const QDate
     ustawMenu(FT, pmMenuNajem);
 
     WyczyscDrzewoTagowane(FT1);
-    FT1->setColumnCount(4);
-    FT1->setHeaderLabels({QStringLiteral("Opis. Kwoty za okres od ") + od.toString(QStringLiteral("dd.MM.yyyy"))
-                              + QStringLiteral(" do ") + doDnia.toString(QStringLiteral("dd.MM.yyyy")),
-                          QStringLiteral("Przychód"), QStringLiteral("Rozchód"), QStringLiteral("Dochód")});
-    FT1->setColumnWidth(0, 300);
-    for (int i = 1; i < FT1->columnCount(); ++i) {
-        FT1->setColumnHidden(i, false);
-        FT1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    sumkk::UstawKolumnyKwot(FT1,
+                            {sumkk::OpisOkresu(od, doDnia), QStringLiteral("Przychód"), QStringLiteral("Rozchód"),
+                             QStringLiteral("Dochód")},
+                            300);
     DodajWezelTagowany(FT1, nullptr, QStringLiteral("Całość"));
     ustawMenu(FT1, pmMenuNajem01);
     OdswiezAtrybuty(FT);

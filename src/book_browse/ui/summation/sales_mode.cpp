@@ -176,13 +176,7 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujRejestr(bool taxFree)
     QStringList podpisy{QStringLiteral("Opis")};
     for (const KolumnaRejestruKK& k : kolumny)
         podpisy << k.Podpis;
-    FT1->setColumnCount(int(podpisy.size()));
-    FT1->setHeaderLabels(podpisy);
-    FT1->setColumnWidth(0, 183);
-    for (int i = 1; i < FT1->columnCount(); ++i) {
-        FT1->setColumnHidden(i, false);
-        FT1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    sumkk::UstawKolumnyKwot(FT1, podpisy, 183);
     UstawIndeksObrazkaStanu(DodajWezelTagowany(FT1, nullptr, QStringLiteral("SPRZEDAŻ")), 2);
     UstawIndeksObrazkaStanu(DodajWezelTagowany(FT1, nullptr, QStringLiteral("KOREKTY")), 2);
     OdswiezAtrybuty(FT);

@@ -64,6 +64,37 @@ inline std::unique_ptr<TDaneWezla> OdczytajWiersz(const qx::db::Result& r, const
     return d;
 }
 
+// The first column's caption of a layout-2 tree: the summed range.
+inline QString OpisOkresu(const QDate& od, const QDate& doDnia)
+{
+    return QStringLiteral("Opis. Kwoty za okres od ") + od.toString(QStringLiteral("dd.MM.yyyy"))
+           + QStringLiteral(" do ") + doDnia.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The tree's columns: the description as wide as given, the amounts after
+// it shown and aligned to the right.
+inline void UstawKolumnyKwot(QTreeWidget* t, const QStringList& podpisy, int szerokoscOpisu)
+{
+    t->setColumnCount(int(podpisy.size()));
+    t->setHeaderLabels(podpisy);
+    t->setColumnWidth(0, szerokoscOpisu);
+    for (int i = 1; i < t->columnCount(); ++i) {
+        t->setColumnHidden(i, false);
+        t->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+// The procedure's row of the whole range (no classification), if any.
+inline TDaneWezla* WierszCalosci(const std::vector<std::unique_ptr<TDaneWezla>>& wiersze)
+{
+    TDaneWezla* calosc = nullptr;
+    for (const auto& d : wiersze) {
+        if (d->IdKlasyfikacji == 0)
+            calosc = d.get();
+    }
+    return calosc;
+}
+
 inline void UstawKwote(QTreeWidgetItem* w, int kolumna, const QString& tekst)
 {
     w->setText(kolumna, tekst);

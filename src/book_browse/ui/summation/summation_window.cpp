@@ -99,18 +99,8 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     auto* dol = new QHBoxLayout(panel2);
     dol->setContentsMargins(0, 0, 0, 0);
 
-    GVAT = new QGroupBox(QStringLiteral(" Sumowanie dla "), panel2);
-    GVAT->setObjectName(QStringLiteral("GVAT"));
-    auto* lv = new QVBoxLayout(GVAT);
-    BNalezny = new QRadioButton(QStringLiteral("VAT należny"), GVAT);
-    BNalezny->setObjectName(QStringLiteral("BNalezny"));
-    BNaliczony = new QRadioButton(QStringLiteral("VAT naliczony"), GVAT);
-    BNaliczony->setObjectName(QStringLiteral("BNaliczony"));
-    BNalezny->setChecked(true);
-    lv->addWidget(BNalezny);
-    lv->addWidget(BNaliczony);
+    GVAT = UtworzWyborVAT(panel2, Qt::Vertical, BNalezny, BNaliczony);
     dol->addWidget(GVAT);
-    GVAT->hide();
 
     GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), panel2);
     GSumowanie->setObjectName(QStringLiteral("GSumowanie"));

@@ -36,6 +36,23 @@ qx::db::Connection& polaczenie()
 
 } // namespace
 
+QGroupBox* UtworzWyborVAT(QWidget* rodzic, Qt::Orientation kierunek, QRadioButton*& nalezny,
+                          QRadioButton*& naliczony)
+{
+    auto* pole = new QGroupBox(QStringLiteral(" Sumowanie dla "), rodzic);
+    pole->setObjectName(QStringLiteral("GVAT"));
+    auto* lv = new QBoxLayout(kierunek == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, pole);
+    nalezny = new QRadioButton(QStringLiteral("VAT należny"), pole);
+    nalezny->setObjectName(QStringLiteral("BNalezny"));
+    naliczony = new QRadioButton(QStringLiteral("VAT naliczony"), pole);
+    naliczony->setObjectName(QStringLiteral("BNaliczony"));
+    nalezny->setChecked(true);
+    lv->addWidget(nalezny);
+    lv->addWidget(naliczony);
+    pole->hide();
+    return pole;
+}
+
 QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic)
 {
     auto* e = new QDateEdit(rodzic);
@@ -88,18 +105,8 @@ TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(ow
     siatka->addWidget(rgJakieSumowac, 1, 0, 1, 4);
     uklad->addWidget(GSumowanie);
 
-    GVAT = new QGroupBox(QStringLiteral(" Sumowanie dla "), Klient);
-    GVAT->setObjectName(QStringLiteral("GVAT"));
-    auto* lv = new QHBoxLayout(GVAT);
-    BNalezny = new QRadioButton(QStringLiteral("VAT należny"), GVAT);
-    BNalezny->setObjectName(QStringLiteral("BNalezny"));
-    BNaliczony = new QRadioButton(QStringLiteral("VAT naliczony"), GVAT);
-    BNaliczony->setObjectName(QStringLiteral("BNaliczony"));
-    BNalezny->setChecked(true);
-    lv->addWidget(BNalezny);
-    lv->addWidget(BNaliczony);
+    GVAT = UtworzWyborVAT(Klient, Qt::Horizontal, BNalezny, BNaliczony);
     uklad->addWidget(GVAT);
-    GVAT->hide();
 }
 
 int TFZapisyKonfiguracjaSum::JakieSumowac() const

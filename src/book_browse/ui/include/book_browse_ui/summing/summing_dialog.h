@@ -58,6 +58,10 @@ private:
 // The "Sumuj dokumenty" choice of both summing windows: 0 "zaksięgowane"
 // (checked), 1 "niezaksięgowane (w buforze)"; its buttons' group in grupa.
 QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa);
+// The hidden " Sumowanie dla " choice of both summing windows: "VAT
+// należny" (checked) or "VAT naliczony", side by side or one above the other.
+QGroupBox* UtworzWyborVAT(QWidget* rodzic, Qt::Orientation kierunek, QRadioButton*& nalezny,
+                          QRadioButton*& naliczony);
 // A date of the summed range, "dd.MM.yyyy" with its calendar.
 QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic);
 
