@@ -63,10 +63,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                .arg(dzien(engine, QStringLiteral("(i * 730) / %1").arg(kEntries))),
            {}, kNoTimeout);
     c.commit();
-    if (engine == qx::db::Engine::SQLite)
-        c.exec(QStringLiteral("analyze"), {}, kNoTimeout);
-    else
-        c.exec(QStringLiteral("vacuum analyze RV_ZAPIS"), {}, kNoTimeout);
+    qx::bench::SettleTables(c, {"RV_ZAPIS"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

@@ -65,10 +65,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                .arg(kRows + kOther)
                .arg(kRows),
            {}, kNoTimeout);
-    // A settled table, as the server's own vacuum leaves it: nothing of
-    // the load left for the first figures to pay (hint bits, visibility).
-    c.exec(engine == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("vacuum analyze KONTRAHENT"), {},
-           kNoTimeout);
+    qx::bench::SettleTables(c, {"KONTRAHENT"});
     f->dm = std::make_unique<qx::TDataM>();
     f->dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;

@@ -72,14 +72,9 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                .arg(kEntries)
            + dataNoty + QStringLiteral(", 'Było ' || n.i, 'Ma być ' || n.i, n.i % 2 from n"));
     c.commit();
-    if (engine == qx::db::Engine::SQLite) {
-        c.exec(QStringLiteral("analyze"));
-    } else {
+    if (engine == qx::db::Engine::PostgreSQL)
         c.exec(QStringLiteral("select setval(pg_get_serial_sequence('rv_noty_korygujace', 'id'), 1000000)"));
-        c.exec(QStringLiteral("vacuum analyze RV_ZAPIS"));
-        c.exec(QStringLiteral("vacuum analyze RV_NOTY_KORYGUJACE"));
-        c.exec(QStringLiteral("vacuum analyze RV_REJESTR_VAT"));
-    }
+    qx::bench::SettleTables(c, {"RV_ZAPIS", "RV_NOTY_KORYGUJACE", "RV_REJESTR_VAT"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

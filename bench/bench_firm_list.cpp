@@ -58,15 +58,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                qx::db::Params(QVariantList{2 * i, i, 1 + i % 3, 2 * i + 1, i, 1 + (i + 1) % 3}));
     }
     c.commit();
-    if (engine == qx::db::Engine::SQLite) {
-        c.exec(QStringLiteral("analyze"));
-    } else {
-        // As autovacuum leaves a settled table (the bench server runs
-        // without it): the kinds' index answers from the index alone.
-        c.exec(QStringLiteral("vacuum analyze FIRMA"));
-        c.exec(QStringLiteral("vacuum analyze RV_HISTORIA_DZIALALNOSCI"));
-        c.exec(QStringLiteral("vacuum analyze RV_RODZAJ_DZIALALNOSCI"));
-    }
+    // Settled, the kinds' index answers from the index alone on PostgreSQL.
+    qx::bench::SettleTables(c, {"FIRMA", "RV_HISTORIA_DZIALALNOSCI", "RV_RODZAJ_DZIALALNOSCI"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

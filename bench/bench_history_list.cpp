@@ -57,13 +57,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                .arg(kRows)
            + kiedy + QStringLiteral(" from n"));
     c.commit();
-    if (engine == qx::db::Engine::SQLite) {
-        c.exec(QStringLiteral("analyze"));
-    } else {
-        c.exec(QStringLiteral("vacuum analyze RV_HISTORIA"));
-        c.exec(QStringLiteral("vacuum analyze RV_UZYTKOWNIK"));
-        c.exec(QStringLiteral("vacuum analyze RV_FORMS_BROWS"));
-    }
+    qx::bench::SettleTables(c, {"RV_HISTORIA", "RV_UZYTKOWNIK", "RV_FORMS_BROWS"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,19 @@ inline std::vector<std::pair<qx::db::Engine, std::string>> benchEngines()
     if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
         engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
     return engines;
+}
+
+// The fixture's tables settled before the figures: SQLite's statistics; on
+// PostgreSQL as autovacuum leaves a table (hint bits set, pages all
+// visible, statistics), so the first figures don't pay for the load.
+inline void SettleTables(qx::db::Connection& c, std::initializer_list<const char*> tables)
+{
+    if (c.engine() == qx::db::Engine::SQLite) {
+        c.exec(QStringLiteral("analyze"), {}, 0);
+        return;
+    }
+    for (const char* table : tables)
+        c.exec(QStringLiteral("vacuum analyze ") + QLatin1String(table), {}, 0);
 }
 
 // The bare statement a figure stands beside: every row read and every
