@@ -139,9 +139,10 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
     // itself: in a union each would be a subquery (SQLite takes no ORDER BY
     // or LIMIT in an arm), whose rows are copied once more on their way out.
     // The statements follow one another on the program's one connection,
-    // which holds the file alone: nothing is written between them.
-    const bool apart = connection.Physical().engine() == qx::db::Engine::SQLite && !located;
-    const bool sqlite = connection.Physical().engine() == qx::db::Engine::SQLite;
+    // which holds the file alone: nothing is written between them. (A
+    // located row, found inside the union, is PostgreSQL's alone.)
+    const bool apart = connection.Physical().engine() == qx::db::Engine::SQLite;
+    Q_ASSERT(!apart || !located);
     {
         QVariantMap params = aboveParams;
         params.insert(belowParams);
@@ -153,20 +154,16 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
                                    order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
                                    QString::number(limit);
-            if (apart)
-                return select;
-            return sqlite ? QStringLiteral("select * from (") + select + QStringLiteral(") qx_a") + QString::number(number)
-                          : u'(' + select + u')';
+            return apart ? select : u'(' + select + u')';
         };
         QStringList arms{arm(1, above, true, plan.above + 1), arm(2, below, false, belowLimit)};
         if (located) {
             // One row of its own, the list's columns NULL: how many start
-            // with the text, as the arm's number below 1. (Not a join to an
-            // empty read of the list: SQLite walks the firm's rows for it.)
+            // with the text, as the arm's number below 1.
             QString count = QStringLiteral("select 0 - ") + located->count + QStringLiteral(" as qx_arm");
             for (qsizetype i = 0; i < columns_.size(); ++i)
                 count += QStringLiteral(", null");
-            arms << (sqlite ? QStringLiteral("select * from (") + count + QStringLiteral(") qx_a0") : u'(' + count + u')');
+            arms << u'(' + count + u')';
         }
         if (aboveNulls)
             arms << arm(3, aboveNullRows, true, plan.above + 1);
