@@ -10,6 +10,23 @@ void registerServices()
     static std::once_flag once;
     std::call_once(once, [] {
         auto& steps = qx::schema::StepRegistry::instance();
+        // The least of the declarations that the 2008 check reads (and the
+        // record viewer of a declaration). ID_UDZIALOWCA is the owner or, for
+        // employee forms, the employee.
+        steps.add({1000, QStringLiteral("Deklaracje i wzorce deklaracji"),
+                   QStringLiteral("CREATE TABLE RV_WZORZEC_DEKLARACJI (\n"
+                                  "    ID                      INTEGER PRIMARY KEY,\n"
+                                  "    UDZIALOWIECPROGRAMFIRMA INTEGER NOT NULL DEFAULT 0\n"
+                                  ");\n"
+                                  "CREATE TABLE RV_DEKLARACJA (\n"
+                                  "    ID            INTEGER PRIMARY KEY,\n"
+                                  "    ID_UDZIALOWCA INTEGER NOT NULL DEFAULT 0,\n"
+                                  "    ID_WZORCA     INTEGER NOT NULL,\n"
+                                  "    MIESIAC_ROK   DATE,\n"
+                                  "    E_DEKLARACJA  TEXT\n"
+                                  ");\n"
+                                  "CREATE INDEX IX_RV_DEKLARACJA_WZORZEC ON RV_DEKLARACJA (ID_WZORCA, MIESIAC_ROK)"),
+                   {}, {}, {}});
         // The field values of a declaration (RV_DEKLARACJA, step 1000), one
         // row per field, the value as text; the field "UEKdoUEK" of a VAT-UEK
         // correction holds the id of the declaration it refers to.

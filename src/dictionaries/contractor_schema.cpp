@@ -11,6 +11,10 @@ void registerContractorSchemaSteps()
     static std::once_flag once;
     std::call_once(once, [] {
         auto& r = qx::schema::StepRegistry::instance();
+        // Number and text as older databases ran it, when it also made the
+        // classification tables (now step 560).
+        r.add({500, QStringLiteral("Kategorie i klasyfikacje, pełna nazwa kontrahenta"),
+               QStringLiteral("ALTER TABLE KONTRAHENT ADD COLUMN NAZWA_PELNA VARCHAR(100)"), {}, {}, {}});
         r.add({510, QStringLiteral("Długość pełnej nazwy kontrahenta"), {}, {},
                QStringLiteral(":/qx/dictionaries/sql/0510_contractor_names.pg.sql"), {}});
         r.add({511, QStringLiteral("Dane kontrahentów"),

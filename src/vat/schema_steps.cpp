@@ -77,9 +77,8 @@ void registerVatSchemaSteps()
     static std::once_flag once;
     std::call_once(once, [] {
         auto& steps = qx::schema::StepRegistry::instance();
-        // Step 701 (correction notes) is the numbering's. The register's
-        // definition as its edit form keeps it; the entries' columns live in
-        // RV_ZAPIS.
+        // The register's definition as its edit form keeps it; the entries'
+        // columns live in RV_ZAPIS.
         steps.add({700, QStringLiteral("Rejestry VAT firm"),
                    QStringLiteral("CREATE TABLE RV_REJESTR_VAT ("
                                   " ID INTEGER NOT NULL PRIMARY KEY,"
@@ -104,6 +103,17 @@ void registerVatSchemaSteps()
                                   " STRUKTURA SMALLINT NOT NULL DEFAULT 0,"
                                   " MARZA SMALLINT NOT NULL DEFAULT 0);"
                                   "CREATE INDEX IX_REJESTR_VAT_FIRMA ON RV_REJESTR_VAT (ID_FIRMY)"),
+                   {}, {}, {}});
+        // What the numbering reads of the correction notes; their own
+        // columns and view come with the book list's correction notes (steps
+        // 840-844), which own the table from there on.
+        steps.add({701, QStringLiteral("Noty korygujące"),
+                   QStringLiteral("CREATE TABLE RV_NOTY_KORYGUJACE ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_ZAPISU INTEGER NOT NULL,"
+                                  " NUMER VARCHAR(30),"
+                                  " DATA_WYSTAWIENIA DATE);"
+                                  "CREATE INDEX IX_NOTY_KORYGUJACE_ZAPIS ON RV_NOTY_KORYGUJACE (ID_ZAPISU)"),
                    {}, {}, {}});
         // One row per firm and configurable rate.
         steps.add({702, QStringLiteral("Aktywność stawek VAT firm"),

@@ -7,7 +7,6 @@
 #include "core/lookups/activity_procedures.h"
 #include "core/numbering/numbering.h"
 #include "core/rights/group_rights_procedure.h"
-#include "core/session_start/session_start.h"
 #include "core/settings/program_options.h"
 #include "core/status/status.h"
 #include "declarations/registration.h"
@@ -15,6 +14,7 @@
 #include "finance/registration.h"
 #include "firms/registration.h"
 #include "owners/registration.h"
+#include "payroll/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -53,7 +53,6 @@ void registerProgramServices()
         // Subsystem 3: the shell.
         registerNoticeProcedures();
         registerShellContextSchemaSteps();
-        registerSessionStartSchemaSteps();
         registerSettingsSchemaSteps();
         // Subsystem 4: firms, users, rights, configuration.
         firms::registerServices();
@@ -70,6 +69,8 @@ void registerProgramServices()
         // Subsystems 10 and 11: declarations, fixed assets.
         declarations::registerServices();
         assets::registerServices();
+        // Subsystem 12: payroll.
+        payroll::registerServices();
         // Subsystem 13: vehicles and internal documents.
         vehicles::registerServices();
         // Subsystem 14: financial documents.

@@ -28,38 +28,6 @@ void registerNumberingSchemaSteps()
                                "ALTER TABLE RV_ZRODLO_DW ADD COLUMN SZABLON VARCHAR(30)");
     registry.add({131, QStringLiteral("Szablony numeracji dokumentów firmy i źródeł dowodów"),
                   szablony.join(u';'), {}, {}, {}});
-
-    // What the counters and the duplicate check read of the documents of
-    // later subsystems, at the least; those subsystems extend the tables.
-    registry.add({603, QStringLiteral("Numer, data i źródło dowodu wewnętrznego"),
-                  QStringLiteral("ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZRODLA INTEGER NOT NULL DEFAULT 0;"
-                                 "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NUMER VARCHAR(30);"
-                                 "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN DATA DATE"),
-                  {}, {}, {}});
-    // The correction notes' own columns and view come with the book list's
-    // correction notes (steps 840-844), which own the table from there on.
-    registry.add({701, QStringLiteral("Noty korygujące"),
-                  QStringLiteral("CREATE TABLE RV_NOTY_KORYGUJACE ("
-                                 " ID INTEGER NOT NULL PRIMARY KEY,"
-                                 " ID_ZAPISU INTEGER NOT NULL,"
-                                 " NUMER VARCHAR(30),"
-                                 " DATA_WYSTAWIENIA DATE);"
-                                 "CREATE INDEX IX_NOTY_KORYGUJACE_ZAPIS ON RV_NOTY_KORYGUJACE (ID_ZAPISU)"),
-                  {}, {}, {}});
-    registry.add({1202, QStringLiteral("Listy płac i umowy"),
-                  QStringLiteral("CREATE TABLE RV_LISTA_PLAC ("
-                                 " ID INTEGER NOT NULL PRIMARY KEY,"
-                                 " ID_FIRMY INTEGER NOT NULL,"
-                                 " NUMER VARCHAR(30),"
-                                 " DATA_LISTY DATE);"
-                                 "CREATE INDEX IX_LISTA_PLAC_FIRMA ON RV_LISTA_PLAC (ID_FIRMY, DATA_LISTY);"
-                                 "CREATE TABLE RV_UMOWA ("
-                                 " ID INTEGER NOT NULL PRIMARY KEY,"
-                                 " ID_FIRMY INTEGER NOT NULL,"
-                                 " NUMER VARCHAR(30),"
-                                 " DATA_UMOWY DATE);"
-                                 "CREATE INDEX IX_UMOWA_FIRMA ON RV_UMOWA (ID_FIRMY, DATA_UMOWY)"),
-                  {}, {}, {}});
 }
 
 } // namespace qx

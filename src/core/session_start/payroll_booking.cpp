@@ -5,22 +5,8 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
-#include "schema/schema.h"
-#include <mutex>
 
 namespace qx {
-
-void registerSessionStartSchemaSteps()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The column (0 not chosen, 1 gross booked, 2 gross less the insured
-        // person's contributions) comes with the firm's booking parameters
-        // (step 402); the step stays, empty, so databases that ran it open.
-        qx::schema::StepRegistry::instance().add({1201, QStringLiteral("Sposób księgowania płac firmy"), {}, {}, {}, {}});
-    });
-}
-
 namespace {
 
 int storedBookingType()

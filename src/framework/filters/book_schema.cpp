@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tables and columns the book and register conditions read, made where no
-// earlier step made them; the subsystems that own them add their further
-// columns in steps of their own.
+// The SQL function of the book and register conditions (step 201); the tables
+// and columns they read come with the steps of the subsystems that own them.
 #include "framework/filters/filter_schema.h"
-#include "core/lookups/activity_procedures.h"
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include <QStringList>
@@ -37,7 +35,6 @@ void registerBookConditionSchemaSteps()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        registerLookupSchemaSteps();
         qx::db::FunctionRegistry::instance().add(
             {QStringLiteral("RV_MonthOf"), 1, MiesiacDatyRV,
              QStringLiteral("CREATE OR REPLACE FUNCTION RV_MonthOf(d DATE) RETURNS INTEGER "
@@ -47,16 +44,6 @@ void registerBookConditionSchemaSteps()
         steps.add({201, QStringLiteral("Funkcja RV_MonthOf"), {}, {}, {}, [](qx::db::Connection& c) {
                        qx::schema::createPostgresFunctions(c, {QStringLiteral("RV_MonthOf")});
                    }});
-        // The classification tables moved to the dictionaries' steps (560),
-        // which make them where this step made them before.
-        steps.add({500, QStringLiteral("Kategorie i klasyfikacje, pełna nazwa kontrahenta"),
-                   QStringLiteral("ALTER TABLE KONTRAHENT ADD COLUMN NAZWA_PELNA VARCHAR(100)"), {}, {}, {}});
-        steps.add({1200, QStringLiteral("Daty zatrudnienia pracowników"),
-                   QStringLiteral("CREATE TABLE RV_DANE_PRACOWNIKA ("
-                                  " ID_PRACOWNIKA INTEGER NOT NULL PRIMARY KEY,"
-                                  " ZATRUDNIENIE_DATA DATE,"
-                                  " ZWOLNIENIE_DATA DATE)"),
-                   {}, {}, {}});
     });
 }
 

@@ -34,26 +34,6 @@ void registerShellContextSchemaSteps()
                       "ALTER TABLE RACHUNEK_FIRMY ADD COLUMN ID_BANKU INTEGER;\n"
                       "ALTER TABLE RV_DANE_FIRMY ADD COLUMN ROZLICZANIE INTEGER NOT NULL DEFAULT 0"),
                   {}, {}, {}});
-    // The least of the declarations that the 2008 check reads (and the
-    // record viewer of a declaration); the declarations' subsystem extends
-    // them. ID_UDZIALOWCA is the owner or, for employee forms, the employee.
-    registry.add({1000, QStringLiteral("Deklaracje i wzorce deklaracji"),
-                  QStringLiteral("CREATE TABLE RV_WZORZEC_DEKLARACJI (\n"
-                                 "    ID                      INTEGER PRIMARY KEY,\n"
-                                 "    UDZIALOWIECPROGRAMFIRMA INTEGER NOT NULL DEFAULT 0\n"
-                                 ");\n"
-                                 "CREATE TABLE RV_DEKLARACJA (\n"
-                                 "    ID            INTEGER PRIMARY KEY,\n"
-                                 "    ID_UDZIALOWCA INTEGER NOT NULL DEFAULT 0,\n"
-                                 "    ID_WZORCA     INTEGER NOT NULL,\n"
-                                 "    MIESIAC_ROK   DATE,\n"
-                                 "    E_DEKLARACJA  TEXT\n"
-                                 ");\n"
-                                 "CREATE INDEX IX_RV_DEKLARACJA_WZORZEC ON RV_DEKLARACJA (ID_WZORCA, MIESIAC_ROK)"),
-                  {}, {}, {}});
-    // The employee's first name beside the surname the cards keep.
-    registry.add({1203, QStringLiteral("Imię pracownika"),
-                  QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
 }
 
 } // namespace qx

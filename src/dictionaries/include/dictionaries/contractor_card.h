@@ -158,6 +158,8 @@ bool CzyPierwszyDomyslny(qx::db::Connection& c, int idKontrahenta);
 // Marks the contact as the contractor's one default.
 void UstawDomyslnyKontakt(qx::db::Connection& c, int idKontrahenta, int idKontaktu);
 
+// Steps 500 (the full name) and 510-515: the contractors' columns, contacts,
+// view and indexes, with the contractors' procedures.
 void registerContractorSchemaSteps();
 
 } // namespace qx::dictionaries

@@ -99,10 +99,8 @@ bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, cons
 
 // Adds the schema steps of the numbering unless the schema already holds
 // them; before the first database is opened: the counters' table (130), the
-// templates of the firms and internal-document sources (131), and the least
-// of the documents it numbers that belong to later subsystems (603 internal
-// documents, 701 correction notes (owned by the book list's correction
-// notes, steps 840-844), 1202 payroll lists and contracts).
+// templates of the firms and internal-document sources (131). The documents
+// it numbers are made by the steps of their subsystems.
 void registerNumberingSchemaSteps();
 
 } // namespace qx

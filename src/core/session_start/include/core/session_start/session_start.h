@@ -34,11 +34,6 @@ bool ConnectToServer(TDataM& dm);
 // shown ("Informacja", 48) and give false; database errors reach the caller.
 bool LoginUser(TDataM& dm, const QString& loginName);
 
-// Step 1201: the firm's payroll booking type (rv_dane_firmy) that
-// PayrollBookingType reads; the payroll subsystem extends the table. Safe to
-// call again.
-void registerSessionStartSchemaSteps();
-
 // The current firm's payroll booking type from rv_dane_firmy, 0 without a
 // row. When it is 0 and askIfMissing is set, says so once, runs
 // openBookingParameters (the main window's booking-parameters command) and

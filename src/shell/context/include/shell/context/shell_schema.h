@@ -6,8 +6,7 @@ namespace qx {
 // Step 300: what loading the current firm and owner reads beyond the
 // session tables: the lump-sum rates by year, the firm's responsible
 // persons, the bank of a firm's account and the firm's settlement kind.
-// Steps 1000 and 1203: the least of the declarations and the employee's
-// first name that the 2008 declarations check reads. Safe to call again.
+// Safe to call again.
 void registerShellContextSchemaSteps();
 
 } // namespace qx

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The least of the payroll's tables that other subsystems read already; the
+// numbers and texts are those older databases ran.
+#include "payroll/registration.h"
+#include "schema/schema.h"
+#include <mutex>
+
+namespace qx::payroll {
+
+void registerServices()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& steps = qx::schema::StepRegistry::instance();
+        // The employment dates the employee lists' period conditions read.
+        steps.add({1200, QStringLiteral("Daty zatrudnienia pracowników"),
+                   QStringLiteral("CREATE TABLE RV_DANE_PRACOWNIKA ("
+                                  " ID_PRACOWNIKA INTEGER NOT NULL PRIMARY KEY,"
+                                  " ZATRUDNIENIE_DATA DATE,"
+                                  " ZWOLNIENIE_DATA DATE)"),
+                   {}, {}, {}});
+        // The column (0 not chosen, 1 gross booked, 2 gross less the insured
+        // person's contributions) comes with the firm's booking parameters
+        // (step 402); the step stays, empty, so databases that ran it open.
+        steps.add({1201, QStringLiteral("Sposób księgowania płac firmy"), {}, {}, {}, {}});
+        // What the counters and the duplicate check read of the payroll
+        // lists and contracts, at the least.
+        steps.add({1202, QStringLiteral("Listy płac i umowy"),
+                   QStringLiteral("CREATE TABLE RV_LISTA_PLAC ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_FIRMY INTEGER NOT NULL,"
+                                  " NUMER VARCHAR(30),"
+                                  " DATA_LISTY DATE);"
+                                  "CREATE INDEX IX_LISTA_PLAC_FIRMA ON RV_LISTA_PLAC (ID_FIRMY, DATA_LISTY);"
+                                  "CREATE TABLE RV_UMOWA ("
+                                  " ID INTEGER NOT NULL PRIMARY KEY,"
+                                  " ID_FIRMY INTEGER NOT NULL,"
+                                  " NUMER VARCHAR(30),"
+                                  " DATA_UMOWY DATE);"
+                                  "CREATE INDEX IX_UMOWA_FIRMA ON RV_UMOWA (ID_FIRMY, DATA_UMOWY)"),
+                   {}, {}, {}});
+        // The employee's first name beside the surname the cards keep; the
+        // 2008 declarations check reads it.
+        steps.add({1203, QStringLiteral("Imię pracownika"),
+                   QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
+    });
+}
+
+} // namespace qx::payroll
