@@ -2,6 +2,8 @@
 #include "core/session/object_registry.h"
 #include "core/messages/messages.h"
 #include <QMutex>
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <stdexcept>
 #include <string>
@@ -10,144 +12,166 @@ namespace qx {
 
 namespace {
 
-struct Row {
-    int typ;
-    const char* tabela;
-    const char* kolumna;
-    int edok;
+// Type, table (alias), key, e-documents kind, edit form, list window, sets,
+// own path.
+constexpr WierszTypuObiektu kTypy[] = {
+    {1, "RV_udzialowiec", "id", -1, "TFUdzialowiec", "TFUdzialowiecB", 0, false},
+    {2, "Banki", "id_banku", -1, "TFBank", "TFBankB", ZbiorS, false},
+    {3, "firma", "id_firmy", 13, "TFFirma", "TFFirmaB", ZbiorS, false},
+    {4, "RV_V_kontrahent", "id_kontrahenta", 8, "TFKontrahent", "TFKontrahentB", ZbiorS, false},
+    {5, "urzedy", "id_urzedu", -1, "TFUrzad_Skarbowy", "TFUrzad_SkarbowyB", ZbiorS, false},
+    {6, "RV_rejestr_vat", "id", -1, "TFRejestrVAT", "TFRejestrVATB", 0, false},
+    {7, "RV_udzialy", "id", -1, "TFUdzial", "", 0, false},
+    {8, "rv_zapis", "id", 0, "TFZapisKPVat", "TFZapisKPVatB", ZbiorW, true},
+    {9, "RV_remanent", "id", -1, "TFRemanent", "TFRemanentB", 0, false},
+    {10, "RV_klasyfikacja", "id", -1, "", "", 0, false},
+    {11, "RV_grupa_klasyfikacji", "id", -1, "TFGrupaKlasyfikacji", "TFGrupaKlasyfikacjiB", 0, false},
+    {12, "RV_zdarzenie_gospodarcze", "id", -1, "TFZdarzenie", "TFZdarzenieB", ZbiorW, false},
+    {14, "RV_Adres_Udzialowca", "id", -1, "TFAdres", "", 0, false},
+    {15, "Adresy_Firmy", "id_adresy_firmy", -1, "TFAdres", "", 0, false},
+    {16, "RV_pozycja_remanentu", "id", -1, "TFPozycjaRemanentu", "", 0, false},
+    {17, "RV_Jednostka_miary", "id", -1, "TFJednostkaMiary", "TFJednostkaMiaryB", 0, false},
+    {18, "RV_uzytkownik", "id", -1, "TFUzytkownik", "TFUzytkownikB", 0, false},
+    {19, "RV_Samochod", "id", 16, "TFSamochod", "TFSamochodB", 0, false},
+    {20, "RV_Stawka_za_kilometr", "id", -1, "TFStawkaZaKilometr", "TFStawkaZaKilometrB", 0, false},
+    {21, "RV_Przejazd", "id", -1, "TFPrzejazd", "TFPrzejazdB", ZbiorW, false},
+    {22, "RV_Trasa", "id", -1, "TFTrasa", "TFTrasaB", 0, false},
+    {23, "RV_Dowod_Wewnetrzny", "id", -1, "TFDowodWewnetrzny", "TFDowodWewnetrznyB", 0, true},
+    {24, "RV_Pozycja_Dowodu_Wewnetrznego", "id", -1, "TFPozycjaDowoduWewnetrznego", "", ZbiorW, false},
+    {25, "RV_drzewo_filtrow", "id", -1, "TFFilterTreeUpdate", "", 0, false},
+    {26, "RV_filtr", "id", -1, "", "", 0, false},
+    {27, "RV_pozycja_filtra", "id", -1, "", "", 0, false},
+    {28, "RV_pozycja_ewidencji", "id", -1, "TFEwidencja", "", ZbiorW, false},
+    {29, "RV_ewidencja", "id", -1, "", "", 0, false},
+    {30, "RV_deklaracja p", "id", -1, "", "TFDeklaracjaB", 0, false},
+    {31, "RV_srodek_trwaly s", "id", 17, "TFSrodekTrwaly", "TFSrodekTrwalyB", 0, false},
+    {32, "RV_st_operacja", "id", -1, "TFSTOperacja", "", 0, false},
+    {33, "RV_krst", "id", -1, "TFKRST", "TFKRSTB", 0, false},
+    {34, "RV_stawka_amortyzacyjna", "id", -1, "TFStawkaAmortyzacyjna", "TFStawkaAmortyzacyjnaB", 0, false},
+    {35, "RV_st_miejsce", "id", -1, "TFSTMiejsce", "TFSTMiejsceB", 0, false},
+    {36, "RV_dokument_finansowy df", "ID_Dokumentu_finansowego", 6, "TFDokumentFinansowy", "TFDokumentFinansowyB", ZbiorW, false},
+    {38, "RV_grupa", "id", -1, "TFGrupa", "", 0, false},
+    {39, "Kraje", "sym_kraju", -1, "TFKraj", "TFKrajB", ZbiorL, false},
+    {40, "Waluty", "sym_waluty", -1, "TFWaluta", "TFWalutaB", ZbiorL, false},
+    {41, "rachunek_firmy", "id_rachunku", -1, "TFRachunek", "TFRachunekB", ZbiorL, false},
+    {42, "rachunek_kontrahenta", "id_rachunku", -1, "TFRachunek", "TFRachunekB", ZbiorL, false},
+    {43, "rv_rachunek_udzialowca", "id_rachunku", -1, "TFRachunek", "TFRachunekB", ZbiorL, false},
+    {44, "rachunek_urzedu", "id_rachunku", -1, "TFRachunek", "TFRachunekB", ZbiorL, false},
+    {45, "pracownik", "id_pracownika", 12, "TFPracownik", "TFPracownikB", ZbiorS, false},
+    {46, "rachunek_pracownika", "id_rachunku", -1, "TFRachunek", "TFRachunekB", ZbiorL, false},
+    {47, "rv_lista_plac", "id", -1, "TFListaPlac", "TFListaPlacB", ZbiorW, false},
+    {48, "rv_pozycja_listy_plac", "id", -1, "TFPozycjaListy", "", 0, false},
+    {49, "rv_umowa", "id", 18, "TFUmowa", "TFUmowaB", ZbiorW, false},
+    {50, "adresy_pracownika", "ID_ADRESY_PRAC", -1, "TFAdres", "", 0, false},
+    {51, "rv_dane_pracownika", "id_pracownika", -1, "TFDanePracownika", "", 0, false},
+    {52, "rv_swiadczenie", "id", -1, "TFSwiadczenie", "", 0, false},
+    {53, "rv_stawka_zus", "id", -1, "TFStawkaZUS", "TFStawkaZUSB", ZbiorW, false},
+    {54, "rv_stawka_pd", "ID", -1, "TFStawkaPD", "", 0, false},
+    {55, "rv_zrodlo_dw", "id", -1, "TFZrodloDW", "TFZrodloDWB", 0, false},
+    {56, "rv_zasilek_chorobowy", "id", -1, "TFZasilekChorobowy", "", 0, false},
+    {57, "rv_inny_dochod", "id", -1, "TFInnyDochod", "", 0, false},
+    {58, "rv_dane_firmy", "id", -1, "TFDaneFirmy", "", 0, false},
+    {59, "rv_wyposazenie", "id", 19, "TFWyposazenie", "TFWyposazenieNB", 0, false},
+    {61, "rv_dane_firmy", "id", -1, "TFSzablony", "", 0, false},
+    {62, "rv_dane_firmy", "id", -1, "TFVertaPolaczenie", "", 0, false},
+    {63, "rv_v_dokumenty_handlowe", "id", -1, "", "TFVertaDokumentyB", 0, false},
+    {64, "HistoriaMP", "id_historiamp", -1, "TFHistoriaMP", "", 0, false},
+    {65, "RV_STAWKA_WYPADKOWA", "id", -1, "TFStawkaWypadkowego", "TFStawkaWypadkowegoB", 0, false},
+    {66, "RV_PODSTAWA_ZUS_UDZIALOWCA", "id", -1, "TFPodstawaZUSUdzialowca", "TFPodstawaZUSUdzialowcaB", 0, false},
+    {67, "RV_SWIADCZENIE_UDZIALOWCA", "id", -1, "TFSwiadczenieUdzialowca", "TFSwiadczenieUdzialowcaB", 0, false},
+    {68, "rv_platnik_zdrowotnego", "id", -1, "TFPlatnikZdrowotnego", "", 0, false},
+    {69, "rv_st_wydatek", "id", -1, "TFWydatkiST", "", 0, false},
+    {70, "rv_st_wartosc", "id", -1, "TFWartoscMinST", "TFWartoscMinSTB", 0, false},
+    {71, "RV_ST_PARAMETRY_AMORTYZACJI", "id", -1, "TFParametryAmortyzacji", "", 0, false},
+    {72, "RV_SRODEK_TRWALY", "id", -1, "TFWykreslenieST", "", 0, false},
+    {73, "rv_dane_firmy", "id", -1, "TFVertaDokumentyKonfiguracja", "", 0, false},
+    {74, "RV_ZALICZKA_RYCZALT", "id", -1, "TFZaliczkaRyczalt", "TFZaliczkaRyczaltB", 0, false},
+    {75, "rv_wspolczynnik_odliczenia_vat", "id", -1, "TFWspolczynnikOdliczeniaVAT", "TFWspolczynnikOdliczeniaVATB", 0, false},
+    {76, "RV_ZESTAWIENIE_SPRZEDAZY", "id", -1, "TFZestawienieSprzedazy", "", 0, false},
+    {77, "RV_FAKTURY", "id", 3, "TFFakturaSprzedazy", "", 0, false},
+    {78, "Kontakt", "id_kontaktu", -1, "TFKontakt", "", 0, false},
+    {79, "RV_DNI_WOLNE", "id", -1, "TFDniWolne", "TFDniWolneB", 0, false},
+    {80, "RV_ZDARZENIE_ZAPLANOWANE", "id", -1, "TFHarmonogramUstalanie", "TFHarmonogramB", 0, false},
+    {81, "rv_harmonogram", "id", -1, "TFPozycjaHarmonogramu", "", 0, false},
+    {82, "rv_deklaracja", "id", -1, "", "", 0, false},
+    {83, "rv_dokument_powiazany", "id", -1, "TFDokumentPowiazany", "TFDokumentyPowiazaneB", 0, false},
+    {84, "rv_dokument_powiazany", "id", -1, "TFDokumentPowiazany", "", 0, false},
+    {85, "RV_BIURO", "id", -1, "TFDaneBiura", "", 0, false},
+    {86, "RV_ADRES_BIURA", "id", -1, "TFAdres", "TFAdresyBiuraB", 0, false},
+    {88, "RV_NOTY_KORYGUJACE", "id", -1, "TFNotaKorygujaca", "", 0, false},
+    {89, "RV_D_PRZEGLADARKA", "id", -1, "", "TFDetaleDeklaracjiB", 0, false},
+    {90, "RV_D_PRZEGLADARKA", "id", -1, "", "TFDetaleDeklaracjiB", 0, false},
+    {91, "RV_D_PRZEGLADARKA", "id", -1, "", "TFDetaleDeklaracjiB", 0, false},
+    {92, "RV_D_PRZEGLADARKA", "id", -1, "", "TFDetaleDeklaracjiB", 0, false},
+    {93, "RV_HISTORIA", "id", -1, "", "TFHistoriaZapisowB", 0, false},
+    {94, "rv_st_dotacje", "id", -1, "TFDotacjeST", "", 0, false},
+    {95, "RV_V_POZYCJE_ZESTAWIENIA", "id", -1, "", "TFPozycjeZestawieniaB", 0, false},
+    {96, "RV_V_NOTYKORYGUJACE", "id", -1, "TFNotaKorygujaca", "TFNotyKorygujaceB", 0, false},
+    {97, "", "", -1, "", "TFUrzad_SkarbowyKodB", 0, false},
+    {98, "RV_Deklaracja p", "id", 1, "", "TFEDeklaracjaB", 0, false},
+    {99, "RV_deklaracja p", "id", -1, "", "TFDeklaracjaB", 0, false},
+    {102, "rv_zapis", "id", 0, "TFZapisRejestr", "TFZapisRejestrB", ZbiorW, true},
+    {103, "rv_zapis", "id", -1, "TFZapisKPVat", "TFZapisKosztySamochodowB", ZbiorW, true},
+    {104, "", "", -1, "", "TFFirmaBAdmin", 0, false},
+    {105, "rv_stawka_pd", "rok", -1, "TFStawkiPD", "TFStawkaPDB", 0, false},
+    {106, "rv_pozycja_listy_plac", "id", -1, "TFRachunekUmowy", "", 0, false},
+    {110, "", "", -1, "", "TFPracownikZgloszenieB", 0, false},
+    {111, "rv_zapis", "id", -1, "", "TFZapisRozrachunekB", 0, false},
+    {112, "RV_V_ROZRACHUNKI", "z.id", -1, "", "TFZapisRozliczeniaB", 0, false},
+    {113, "rv_rozrachunek r", "r.id", -1, "", "TFZapisKasowyB", 0, false},
+    {114, "RV_D_VATUE", "id", -1, "TFSkladanieVATUE", "", 0, false},
+    {115, "rv_UWAGI", "ID", -1, "TFUwagi", "TFUwagiB", 0, false},
+    {121, "RV_V_RACHUNKI_UMOWY_ZT", "id", -1, "TFRachunekUmowy", "TFRachunekUZB", ZbiorL, false},
+    {130, "rv_adres_typowy", "id", -1, "TFAdresTypowy", "TFAdresTypowyB", 0, false},
+    {131, "RV_HISTORIA_DZIALALNOSCI", "id", -1, "TFParametryDzialalnosci", "", 0, false},
+    {132, "RV_HISTORIA_UDZIALOWCA", "id", -1, "TFParametryOpodatkowania", "", 0, false},
+    {133, "RV_PRACOWNIK_NOTATKI", "ID", -1, "TFNotatkiPracownika", "", 0, false},
+    {134, "RV_zdarzenie_gospodarcze", "id", -1, "", "TFZdarzenieToolsB", 0, false},
+    {135, "RV_PKD", "id", -1, "TFPKD", "", 0, false},
+    {136, "RULEN_PELTO", "id", -1, "TFImportZRulena", "TFImportZRulenaB", 0, false},
+    {137, "RV_V_KONTRAHENCI", "ID_KONTRAHENTA", -1, "", "", ZbiorS, false},
+    {138, "RV_V_HISTORIA2", "id", -1, "", "TFSzukanieZaginionychB", 0, false},
+    {139, "RV_VAT_REJESTR_POZYCJE", "id", -1, "", "", 0, false},
+    {140, "RV_ZAPIS", "id", -1, "TFRozliczenieZapisu", "", 0, false},
+    {908, "rv_dane_firmy", "id", -1, "TFRenumeracja", "", 0, false},
 };
 
-constexpr int kBrak = -1;
+constexpr bool bezBrzegowychSpacji(const char* s)
+{
+    if (*s == '\0')
+        return true;
+    const char* k = s;
+    while (k[1] != '\0')
+        ++k;
+    return *s != ' ' && *k != ' ';
+}
 
-// Two types occur twice (46 and 59); their second rows are never found.
-constexpr Row kRows[] = {
-    {1, "RV_udzialowiec", "id", kBrak},
-    {3, "firma", "id_firmy", 13},
-    {4, "RV_V_kontrahent", "id_kontrahenta", 8},
-    {137, "RV_V_KONTRAHENCI", "ID_KONTRAHENTA", kBrak},
-    {5, "urzedy", "id_urzedu", kBrak},
-    {6, "RV_rejestr_vat", "id", kBrak},
-    {7, "RV_udzialy", "id", kBrak},
-    {9, "RV_remanent", "id", kBrak},
-    {16, "RV_pozycja_remanentu", "id", kBrak},
-    {10, "RV_klasyfikacja", "id", kBrak},
-    {8, "rv_zapis", "id", 0},
-    {11, "RV_grupa_klasyfikacji", "id", kBrak},
-    {12, "RV_zdarzenie_gospodarcze", "id", kBrak},
-    {134, "RV_zdarzenie_gospodarcze", "id", kBrak},
-    {102, "rv_zapis", "id", 0},
-    {14, "RV_Adres_Udzialowca", "id", kBrak},
-    {15, "Adresy_Firmy", "id_adresy_firmy", kBrak},
-    {17, "RV_Jednostka_miary", "id", kBrak},
-    {19, "RV_Samochod", "id", 16},
-    {20, "RV_Stawka_za_kilometr", "id", kBrak},
-    {21, "RV_Przejazd", "id", kBrak},
-    {22, "RV_Trasa", "id", kBrak},
-    {23, "RV_Dowod_Wewnetrzny", "id", kBrak},
-    {24, "RV_Pozycja_Dowodu_Wewnetrznego", "id", kBrak},
-    {25, "RV_drzewo_filtrow", "id", kBrak},
-    {26, "RV_filtr", "id", kBrak},
-    {27, "RV_pozycja_filtra", "id", kBrak},
-    {28, "RV_pozycja_ewidencji", "id", kBrak},
-    {29, "RV_ewidencja", "id", kBrak},
-    {30, "RV_deklaracja p", "id", kBrak},
-    {99, "RV_deklaracja p", "id", kBrak},
-    {98, "RV_Deklaracja p", "id", 1},
-    {31, "RV_srodek_trwaly s", "id", 17},
-    {32, "RV_st_operacja", "id", kBrak},
-    {33, "RV_krst", "id", kBrak},
-    {34, "RV_stawka_amortyzacyjna", "id", kBrak},
-    {35, "RV_st_miejsce", "id", kBrak},
-    {36, "RV_dokument_finansowy df", "ID_Dokumentu_finansowego", 6},
-    {18, "RV_uzytkownik", "id", kBrak},
-    {38, "RV_grupa", "id", kBrak},
-    {2, "Banki", "id_banku", kBrak},
-    {39, "Kraje", "sym_kraju", kBrak},
-    {40, "Waluty", "sym_waluty", kBrak},
-    {41, "rachunek_firmy", "id_rachunku", kBrak},
-    {42, "rachunek_kontrahenta", "id_rachunku", kBrak},
-    {43, "rv_rachunek_udzialowca", "id_rachunku", kBrak},
-    {44, "rachunek_urzedu", "id_rachunku", kBrak},
-    {46, "rachunek_pracownika", "id_rachunku", kBrak},
-    {103, "rv_zapis", "id", kBrak},
-    {45, "pracownik", "id_pracownika", 12},
-    {130, "rv_adres_typowy", "id", kBrak},
-    {131, "RV_HISTORIA_DZIALALNOSCI", "id", kBrak},
-    {132, "RV_HISTORIA_UDZIALOWCA", "id", kBrak},
-    {46, "rachunek_pracownika", "id_rachunku", kBrak},
-    {47, "rv_lista_plac", "id", kBrak},
-    {48, "rv_pozycja_listy_plac", "id", kBrak},
-    {49, "rv_umowa", "id", 18},
-    {82, "rv_deklaracja", "id", kBrak},
-    {50, "adresy_pracownika", "ID_ADRESY_PRAC", kBrak},
-    {133, "RV_PRACOWNIK_NOTATKI", "ID", kBrak},
-    {51, "rv_dane_pracownika", "id_pracownika", kBrak},
-    {52, "rv_swiadczenie", "id", kBrak},
-    {53, "rv_stawka_zus", "id", kBrak},
-    {54, "rv_stawka_pd", "ID", kBrak},
-    {105, "rv_stawka_pd", "rok", kBrak},
-    {115, "rv_UWAGI", "ID", kBrak},
-    {106, "rv_pozycja_listy_plac", "id", kBrak},
-    {121, "RV_V_RACHUNKI_UMOWY_ZT", "id", kBrak},
-    {55, "rv_zrodlo_dw", "id", kBrak},
-    {56, "rv_zasilek_chorobowy", "id", kBrak},
-    {57, "rv_inny_dochod", "id", kBrak},
-    {58, "rv_dane_firmy", "id", kBrak},
-    {59, "rv_wyposazenie", "id", 19},
-    {908, "rv_dane_firmy", "id", kBrak},
-    {61, "rv_dane_firmy", "id", kBrak},
-    {62, "rv_dane_firmy", "id", kBrak},
-    {63, "rv_v_dokumenty_handlowe", "id", kBrak},
-    {111, "rv_zapis", "id", kBrak},
-    {112, "RV_V_ROZRACHUNKI", "z.id", kBrak},
-    {140, "RV_ZAPIS", "id", kBrak},
-    {64, "HistoriaMP", "id_historiamp", kBrak},
-    {114, "RV_D_VATUE", "id", kBrak},
-    {65, "RV_STAWKA_WYPADKOWA", "id", kBrak},
-    {66, "RV_PODSTAWA_ZUS_UDZIALOWCA", "id", kBrak},
-    {67, "RV_SWIADCZENIE_UDZIALOWCA", "id", kBrak},
-    {113, "rv_rozrachunek r", "r.id", kBrak},
-    {68, "rv_platnik_zdrowotnego", "id", kBrak},
-    {69, "rv_st_wydatek", "id", kBrak},
-    {94, "rv_st_dotacje", "id", kBrak},
-    {70, "rv_st_wartosc", "id", kBrak},
-    {71, "RV_ST_PARAMETRY_AMORTYZACJI", "id", kBrak},
-    {72, "RV_SRODEK_TRWALY", "id", kBrak},
-    {73, "rv_dane_firmy", "id", kBrak},
-    {74, "RV_ZALICZKA_RYCZALT", "id", kBrak},
-    {75, "rv_wspolczynnik_odliczenia_vat", "id", kBrak},
-    {76, "RV_ZESTAWIENIE_SPRZEDAZY", "id", kBrak},
-    {77, "RV_FAKTURY", "id", 3},
-    {78, "Kontakt", "id_kontaktu", kBrak},
-    {79, "RV_DNI_WOLNE", "id", kBrak},
-    {80, "RV_ZDARZENIE_ZAPLANOWANE", "id", kBrak},
-    {81, "rv_harmonogram", "id", kBrak},
-    {59, "RV_WYPOSAZENIE", "id", kBrak},
-    {83, "rv_dokument_powiazany", "id", kBrak},
-    {85, "RV_BIURO", "id", kBrak},
-    {84, "rv_dokument_powiazany", "id", kBrak},
-    {86, "RV_ADRES_BIURA", "id", kBrak},
-    {88, "RV_NOTY_KORYGUJACE", "id", kBrak},
-    {96, "RV_V_NOTYKORYGUJACE", "id", kBrak},
-    {90, "RV_D_PRZEGLADARKA", "id", kBrak},
-    {89, "RV_D_PRZEGLADARKA", "id", kBrak},
-    {91, "RV_D_PRZEGLADARKA", "id", kBrak},
-    {92, "RV_D_PRZEGLADARKA", "id", kBrak},
-    {93, "RV_HISTORIA", "id", kBrak},
-    {95, "RV_V_POZYCJE_ZESTAWIENIA", "id", kBrak},
-    {135, "RV_PKD", "id", kBrak},
-    {138, "RV_V_HISTORIA2 ", "id", kBrak},
-    {139, "RV_VAT_REJESTR_POZYCJE", "id", kBrak},
-    {136, "RULEN_PELTO", "id", kBrak},
-};
+// Ascending numbers keep one row per type; blanks at an end of a name would
+// be read as an empty alias.
+constexpr bool wierszePoprawne()
+{
+    for (std::size_t i = 0; i < std::size(kTypy); ++i) {
+        const WierszTypuObiektu& w = kTypy[i];
+        if (i > 0 && kTypy[i - 1].Typ >= w.Typ)
+            return false;
+        if ((*w.Tabela == '\0') != (*w.Klucz == '\0'))
+            return false;
+        for (const char* s : {w.Tabela, w.Klucz, w.Formatka, w.Browser})
+            if (!bezBrzegowychSpacji(s))
+                return false;
+    }
+    return true;
+}
+
+static_assert(wierszePoprawne(), "one row per type in ascending order, a key with every table, no edge blanks");
 
 std::vector<bInfo> zbudujRejestr()
 {
     std::vector<bInfo> rows;
-    rows.reserve(std::size(kRows));
-    for (const Row& r : kRows)
-        rows.push_back({r.typ, QString::fromLatin1(r.tabela), QString::fromLatin1(r.kolumna),
-                        static_cast<std::int8_t>(r.edok)});
+    for (const WierszTypuObiektu& w : kTypy)
+        if (*w.Tabela != '\0')
+            rows.push_back({w.Typ, QString::fromLatin1(w.Tabela), QString::fromLatin1(w.Klucz),
+                            static_cast<std::int8_t>(w.RodzajEDokumentu)});
     return rows;
 }
 
@@ -165,13 +189,25 @@ Dodatkowe& dodatkowe()
 
 const bInfo* wRejestrze(int typ)
 {
-    for (const bInfo& row : RejestrTypowObiektow())
-        if (row.Typ == typ)
-            return &row;
-    return nullptr;
+    const std::vector<bInfo>& rejestr = RejestrTypowObiektow();
+    const auto it = std::lower_bound(rejestr.begin(), rejestr.end(), typ,
+                                     [](const bInfo& row, int t) { return row.Typ < t; });
+    return it != rejestr.end() && it->Typ == typ ? &*it : nullptr;
 }
 
 } // namespace
+
+std::span<const WierszTypuObiektu> TabelaTypowObiektow()
+{
+    return kTypy;
+}
+
+const WierszTypuObiektu* ZnajdzTypObiektu(int typ)
+{
+    const auto it = std::lower_bound(std::begin(kTypy), std::end(kTypy), typ,
+                                     [](const WierszTypuObiektu& w, int t) { return w.Typ < t; });
+    return it != std::end(kTypy) && it->Typ == typ ? &*it : nullptr;
+}
 
 const std::vector<bInfo>& RejestrTypowObiektow()
 {

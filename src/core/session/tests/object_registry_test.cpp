@@ -8,7 +8,6 @@
 namespace {
 
 struct SpecRow {
-    int position;   // 1-based row of the registry
     int typ;
     const char* tabela;
     const char* kolumna;
@@ -17,49 +16,40 @@ struct SpecRow {
 
 // Copied by hand from the registry's description, spread over the table.
 const SpecRow kRows[] = {
-    {1, 1, "RV_udzialowiec", "id", -1},
-    {2, 3, "firma", "id_firmy", 13},
-    {3, 4, "RV_V_kontrahent", "id_kontrahenta", 8},
-    {11, 8, "rv_zapis", "id", 0},
-    {15, 102, "rv_zapis", "id", 0},
-    {19, 19, "RV_Samochod", "id", 16},
-    {32, 98, "RV_Deklaracja p", "id", 1},
-    {38, 36, "RV_dokument_finansowy df", "ID_Dokumentu_finansowego", 6},
-    {42, 39, "Kraje", "sym_kraju", -1},
-    {48, 46, "rachunek_pracownika", "id_rachunku", -1},
-    {54, 46, "rachunek_pracownika", "id_rachunku", -1},
-    {65, 105, "rv_stawka_pd", "rok", -1},
-    {73, 59, "rv_wyposazenie", "id", 19},
-    {74, 908, "rv_dane_firmy", "id", -1},
-    {79, 112, "RV_V_ROZRACHUNKI", "z.id", -1},
-    {86, 113, "rv_rozrachunek r", "r.id", -1},
-    {97, 77, "RV_FAKTURY", "id", 3},
-    {102, 59, "RV_WYPOSAZENIE", "id", -1},
-    {116, 138, "RV_V_HISTORIA2 ", "id", -1},
-    {118, 136, "RULEN_PELTO", "id", -1},
+    {1, "RV_udzialowiec", "id", -1},
+    {3, "firma", "id_firmy", 13},
+    {4, "RV_V_kontrahent", "id_kontrahenta", 8},
+    {8, "rv_zapis", "id", 0},
+    {102, "rv_zapis", "id", 0},
+    {19, "RV_Samochod", "id", 16},
+    {98, "RV_Deklaracja p", "id", 1},
+    {36, "RV_dokument_finansowy df", "ID_Dokumentu_finansowego", 6},
+    {39, "Kraje", "sym_kraju", -1},
+    {46, "rachunek_pracownika", "id_rachunku", -1},
+    {105, "rv_stawka_pd", "rok", -1},
+    {59, "rv_wyposazenie", "id", 19},
+    {908, "rv_dane_firmy", "id", -1},
+    {112, "RV_V_ROZRACHUNKI", "z.id", -1},
+    {113, "rv_rozrachunek r", "r.id", -1},
+    {77, "RV_FAKTURY", "id", 3},
+    {138, "RV_V_HISTORIA2", "id", -1},
+    {136, "RULEN_PELTO", "id", -1},
 };
 
-TEST(ObjectRegistry, HoldsAllRowsInOrder)
+TEST(ObjectRegistry, HoldsOneRowPerTypeInAscendingOrder)
 {
     const auto& rows = qx::RejestrTypowObiektow();
-    ASSERT_EQ(rows.size(), 118u);
+    ASSERT_EQ(rows.size(), 116u);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i - 1].Typ, rows[i].Typ) << "row " << i;
     for (const SpecRow& r : kRows) {
-        const qx::bInfo& row = rows.at(r.position - 1);
-        EXPECT_EQ(row.Typ, r.typ) << "row " << r.position;
-        EXPECT_EQ(row.Tabela, QString::fromLatin1(r.tabela)) << "row " << r.position;
-        EXPECT_EQ(row.KolumnaID, QString::fromLatin1(r.kolumna)) << "row " << r.position;
-        EXPECT_EQ(row.RodzajEDokumentu, r.edok) << "row " << r.position;
+        const qx::bInfo* row = qx::ZnajdzBInfo(r.typ, false);
+        ASSERT_NE(row, nullptr) << r.typ;
+        EXPECT_EQ(row->Typ, r.typ);
+        EXPECT_EQ(row->Tabela, QString::fromLatin1(r.tabela)) << r.typ;
+        EXPECT_EQ(row->KolumnaID, QString::fromLatin1(r.kolumna)) << r.typ;
+        EXPECT_EQ(row->RodzajEDokumentu, r.edok) << r.typ;
     }
-}
-
-TEST(ObjectRegistry, LookupReturnsTheFirstRowOfAType)
-{
-    const auto& rows = qx::RejestrTypowObiektow();
-    EXPECT_EQ(qx::ZnajdzBInfo(46, false), &rows.at(47));
-    const qx::bInfo* wyposazenie = qx::ZnajdzBInfo(59, false);
-    ASSERT_NE(wyposazenie, nullptr);
-    EXPECT_EQ(wyposazenie, &rows.at(72));
-    EXPECT_EQ(wyposazenie->RodzajEDokumentu, 19);
 }
 
 TEST(ObjectRegistry, AddedTypeIsFoundWhileItsGuardLivesAndNeverShadowsTheRegistry)
@@ -76,7 +66,7 @@ TEST(ObjectRegistry, AddedTypeIsFoundWhileItsGuardLivesAndNeverShadowsTheRegistr
         EXPECT_THROW(qx::DodatkowyTypObiektu({39, QStringLiteral("qxt_kraje"), QStringLiteral("id"), -1}),
                      std::invalid_argument);
         EXPECT_EQ(qx::NazwaTabeli(*qx::ZnajdzBInfo(39, false)), QStringLiteral("Kraje"));
-        EXPECT_EQ(qx::RejestrTypowObiektow().size(), 118u);
+        EXPECT_EQ(qx::RejestrTypowObiektow().size(), 116u);
     }
     EXPECT_EQ(qx::ZnajdzBInfo(9001, false), nullptr);
 }
@@ -111,7 +101,7 @@ TEST(ObjectRegistry, BareTableNameAndAlias)
 {
     const qx::bInfo* historia = qx::ZnajdzBInfo(138, false);
     ASSERT_NE(historia, nullptr);
-    EXPECT_TRUE(historia->Tabela.endsWith(u' '));
+    EXPECT_EQ(historia->Tabela, QStringLiteral("RV_V_HISTORIA2"));
     EXPECT_EQ(qx::NazwaTabeli(*historia), QStringLiteral("RV_V_HISTORIA2"));
     EXPECT_EQ(qx::AliasTabeli(*historia), QString());
 

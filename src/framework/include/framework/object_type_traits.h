@@ -2,7 +2,8 @@
 #pragma once
 
 // What the record operations need to know about an object type; the answers
-// come from the object-type table (framework/dispatch/object_types.h).
+// come from the object-type table (core/session/object_registry.h) through
+// framework/dispatch/object_types.h.
 namespace qx {
 
 // Read for editing without a row lock; add, edit and delete run without a
