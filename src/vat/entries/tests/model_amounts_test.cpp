@@ -50,7 +50,7 @@ TEST_F(RegisterEntryAmounts, ASecondRateHidesTheComboAndClearingItShowsIt)
 
     f.WpiszKwoteStawki(12, zl("50.00"));   // ZW
     EXPECT_FALSE(f.StawkaWidoczna);
-    EXPECT_EQ(f.PoliczNiezeroweStawki(), 2);
+    EXPECT_EQ(f.LiczbaNiezerowychStawek(), 2);
     EXPECT_EQ(kw(f.Glowna.Netto()), "1050.00");
     EXPECT_EQ(kw(f.Glowna.Vat()), "230.00");
     EXPECT_EQ(kw(f.Glowna.Brutto()), "1280.00");
@@ -85,13 +85,13 @@ TEST_F(RegisterEntryAmounts, TotalsCountTheSingleAmountsAsNetAndGross)
     // The export amount is in the totals but not in the shape.
     f.WpiszEksport(zl("4.00"));
     EXPECT_EQ(kw(f.NettoRazem), "120.01");
-    EXPECT_EQ(f.PoliczNiezeroweStawki(), 5);
+    EXPECT_EQ(f.LiczbaNiezerowychStawek(), 5);
     // Nothing moves while the form writes amounts itself.
-    f.BlokadaZdarzenKwot = true;
+    f.BlokadaZmianVAT = true;
     f.Pole(12)->Wartosc = zl("9.00");
     f.EValue0Change();
     EXPECT_EQ(kw(f.NettoRazem), "120.01");
-    f.BlokadaZdarzenKwot = false;
+    f.BlokadaZmianVAT = false;
 }
 
 TEST_F(RegisterEntryAmounts, TheMarginRegisterCountsFromGross)
