@@ -11,26 +11,6 @@ KwotyStawekZapisu::KwotyStawekZapisu(const RegulyKwotStawek& reguly) : reguly_(r
 
 KwotyStawekZapisu::~KwotyStawekZapisu() = default;
 
-const LiniaVatZapisu* KwotyStawekZapisu::Linia(int idStawki) const
-{
-    return stawki_.Linia(idStawki);
-}
-
-const PoleKwotyZapisu* KwotyStawekZapisu::Pole(int idStawki) const
-{
-    return stawki_.Pole(idStawki);
-}
-
-LiniaVatZapisu* KwotyStawekZapisu::Linia(int idStawki)
-{
-    return stawki_.Linia(idStawki);
-}
-
-PoleKwotyZapisu* KwotyStawekZapisu::Pole(int idStawki)
-{
-    return stawki_.Pole(idStawki);
-}
-
 QString KwotyStawekZapisu::TekstStawki() const
 {
     return IndeksStawki >= 0 && IndeksStawki < ListaStawek.size() ? ListaStawek[IndeksStawki] : QString();

@@ -2,6 +2,7 @@
 // The register entry's amounts without a screen: the rate combo moving the
 // whole amount, the single- and multi-rate shapes, the totals, the margin
 // register counting from gross, the stored per-rate columns and KOD_STAWKI.
+#include "entry_amounts_cases.h"
 #include "model_fixture.h"
 #include <map>
 
@@ -190,6 +191,17 @@ TEST_F(RegisterEntryAmounts, ASaleNeverKeepsTheFarmersRate)
     f.OdswiezListeStawek();
     EXPECT_FALSE(f.Linia(7)->CzyNiezerowa());
     EXPECT_EQ(kw(f.NettoRazem), "0.00");
+}
+
+// The cases both entry forms run, the register's column.
+TEST_F(RegisterEntryAmounts, SharedCasesTheRegistersWay)
+{
+    for (const auto& p : entry_amounts_cases::kPrzypadki) {
+        auto& f = nowy(rejestr(1, 3, p.odBrutto));
+        entry_amounts_cases::sprawdz(f, p, p.rejestr);
+        f.Zamknij();
+    }
+    entry_amounts_cases::sprawdzZasady(nowy(rejestr(1)), entry_amounts_cases::kZasadyRejestru);
 }
 
 } // namespace model_amounts_test

@@ -55,10 +55,10 @@ public:
 
     // The per-rate lines (rate ids 2, 3, 4, 5, 6, 7, 8, 14, 9) and the
     // single amounts (10, 11, 12, 13, 15); null for another id.
-    LiniaVatZapisu* Linia(int idStawki);
-    PoleKwotyZapisu* Pole(int idStawki);
-    const LiniaVatZapisu* Linia(int idStawki) const;
-    const PoleKwotyZapisu* Pole(int idStawki) const;
+    LiniaVatZapisu* Linia(int idStawki) { return stawki_.Linia(idStawki); }
+    PoleKwotyZapisu* Pole(int idStawki) { return stawki_.Pole(idStawki); }
+    const LiniaVatZapisu* Linia(int idStawki) const { return stawki_.Linia(idStawki); }
+    const PoleKwotyZapisu* Pole(int idStawki) const { return stawki_.Pole(idStawki); }
     LiniaVatZapisu Glowna;   // FrMainLiniaVAT
 
     // CStawkaVAT: shown while at most one rate is in use ("Wszystkie" else).
