@@ -63,8 +63,8 @@ void FormularzZapisuRejestru::Przygotuj(const TRejestrBiezacy& rejestr, const QS
         TypVATDostepny = false;
     }
     OdswiezListeStawek();
-    PrzeliczSumy();
-    ListaStawekGotowa = true;
+    PrzeliczSumyVAT();
+    SynchronizujLinieVAT = true;
     if (tryb == 1 && !kopia)
         Glowna.UstawDostepnosc(false, true);
 }

@@ -77,7 +77,7 @@ void FormularzZapisuRejestru::CTypVATChange()
         }
         FakturaMPDostepna = !PozycjaVAT();
         if (CzyTypEksportowy(kod)) {
-            BlokadaZdarzenKwot = true;
+            BlokadaZmianVAT = true;
             if (eksport->Wartosc == kZero)
                 eksport->Wartosc = Glowna.Netto();
             Glowna.Wyzeruj();
@@ -91,8 +91,8 @@ void FormularzZapisuRejestru::CTypVATChange()
                                : kod == TypEksport   ? QStringLiteral("0% Exp")
                                                      : QStringLiteral("0% Poza");
             TaxFreeDostepny = kod == TypEksport && eksport->Wartosc != kZero;
-            PrzeliczSumy();
-            BlokadaZdarzenKwot = false;
+            PrzeliczSumyVAT();
+            BlokadaZmianVAT = false;
         } else if (kod != TypBrak && kod != TypWielePozycji) {
             if (TStawkaVAT* d = StawkiVAT.DomyslnaStawka())
                 if (LiniaVatZapisu* l = Linia(d->Id))
@@ -102,7 +102,7 @@ void FormularzZapisuRejestru::CTypVATChange()
             for (int id : {10, 12, 13, 15})
                 Pole(id)->Dostepne = true;
             if (eksport->Wartosc != kZero) {
-                BlokadaZdarzenKwot = true;
+                BlokadaZmianVAT = true;
                 const Currency kwota = eksport->Wartosc;
                 eksport->Wartosc = kZero;
                 TaxFreeDostepny = false;
@@ -111,9 +111,9 @@ void FormularzZapisuRejestru::CTypVATChange()
                 StawkaWidoczna = true;
                 CStawkaVATChange(true);
                 Glowna.Przeliczaj = true;
-                BlokadaZdarzenKwot = false;
+                BlokadaZmianVAT = false;
                 WpiszNettoGlowne(kwota);
-                AktualizujKwotyStawki();
+                AktualizujLinieStawki();
             }
         }
         TrojstronnaDostepna =

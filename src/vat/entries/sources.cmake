@@ -11,6 +11,10 @@ list(APPEND qx_vat_sources
   entries/art89a_print.cpp
 )
 list(APPEND qx_vat_private_libs qx_tree_grid)
+# The amounts by rate both entry forms share.
+list(APPEND qx_vat_sources
+  entries/entry_amounts.cpp
+)
 # model
 list(APPEND qx_vat_sources
   entries/model_rules.cpp

@@ -15,38 +15,22 @@ namespace {
 
 const Currency kZero;
 
+const qx::vat::RegulyKwotStawek kReguly{
+    .StawkiLiniiGlownej = qx::vat::RegulyKwotStawek::StawkiLinii::AktywneZListy,
+    .OpisDokladny = true,
+    .BezStawki = qx::vat::RegulyKwotStawek::BrakStawki::Pomin,
+    .PrzeliczenieGlownej = qx::vat::RegulyKwotStawek::Przeliczenie::ZawszeZNetto,
+    .ZerowanieOddajeBlokade = false,
+    .RozwiniecieListy = qx::vat::RegulyKwotStawek::Rozwiniecie::OtwieraIStosuje,
+};
+
 } // namespace
 
 // --- the model ---
 
-KwotyZapisu::KwotyZapisu() = default;
+KwotyZapisu::KwotyZapisu() : KwotyStawekZapisu(kReguly) {}
 
 KwotyZapisu::~KwotyZapisu() = default;
-
-const LiniaVatZapisu* KwotyZapisu::Linia(int idStawki) const
-{
-    return stawki_.Linia(idStawki);
-}
-
-const PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki) const
-{
-    return stawki_.Pole(idStawki);
-}
-
-LiniaVatZapisu* KwotyZapisu::Linia(int idStawki)
-{
-    return stawki_.Linia(idStawki);
-}
-
-PoleKwotyZapisu* KwotyZapisu::Pole(int idStawki)
-{
-    return stawki_.Pole(idStawki);
-}
-
-QString KwotyZapisu::TekstStawki() const
-{
-    return IndeksStawki >= 0 && IndeksStawki < ListaStawek.size() ? ListaStawek[IndeksStawki] : QString();
-}
 
 QDate KwotyZapisu::DataStawek(int kierunek, const QDate& dataKsiegowania, const QDate& dataOtrzymania)
 {
@@ -67,10 +51,7 @@ void KwotyZapisu::PokazLinieVAT(const QDate& dataWystawienia, const QDate& dataO
 {
     if (Kierunek == 0 || (TypVATWybrany && TypVAT == TypWielePozycji))
         return;
-    StawkiVAT.UstawWidocznoscLinii(Kierunek == 1 ? dataWystawienia : dataOtrzymania, Kierunek, Korekta);
-    const QString dotad = TekstStawki();
-    ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = ListaStawek.indexOf(dotad);
+    PokazStawki(Kierunek == 1 ? dataWystawienia : dataOtrzymania, Kierunek, Korekta);
 }
 
 void KwotyZapisu::UstawEtykieteStawki5(bool poZmianie)
@@ -94,39 +75,12 @@ void KwotyZapisu::DostosujStawkiDoKierunku(bool wymus, const QDate& dataWystawie
     UstawEtykieteStawki5(dataWystawienia >= QDate(2008, 5, 1));
     if (Kierunek == PoprzedniKierunek && !wymus)
         return;
-    const QString dotad = TekstStawki();
-    StawkiVAT.UstawWidocznoscLinii(dataStawek, Kierunek, Korekta);
-    ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = qx::vat::IndeksStawkiWLiscie(ListaStawek, dotad);
+    PokazStawki(dataStawek, Kierunek, Korekta);
     if (Kierunek == 1)
         Linia(7)->UstawNetto(kZero);
     CStawkaVATDropDown();
 }
 
-
-void KwotyZapisu::KopiujLinieGlownaDoStawki()
-{
-    BlokadaZmianVAT = true;
-    if (IndeksStawki >= 0)
-        stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
-    BlokadaZmianVAT = false;
-}
-
-void KwotyZapisu::AktualizujLinieStawki()
-{
-    BlokadaZmianVAT = true;
-    if (Glowna.NettoDostepne || Glowna.VatDostepne || Glowna.BruttoDostepne)
-        stawki_.KopiujDoStawki(StawkiVAT.IdStawki(TekstStawki()), Glowna);
-    PrzeliczSumyVAT();
-    BlokadaZmianVAT = false;
-}
-
-void KwotyZapisu::WyzerujLinieStawek()
-{
-    BlokadaZmianVAT = true;
-    stawki_.Wyzeruj();
-    BlokadaZmianVAT = false;
-}
 
 void KwotyZapisu::WyczyscKwotyVAT()
 {
@@ -142,106 +96,9 @@ void KwotyZapisu::WyczyscKwotyVAT()
     BlokadaZmianVAT = false;
 }
 
-int KwotyZapisu::LiczbaNiezerowychStawek() const
+void KwotyZapisu::poPrzeliczeniuSum()
 {
-    return stawki_.LiczbaNiezerowych();
-}
-
-void KwotyZapisu::PrzeliczSumyVAT()
-{
-    const auto s = stawki_.Policz();
-    NettoRazem = s.Netto;
-    VatRazem = s.Vat;
-    BruttoRazem = s.Brutto;
     WybierzNettoBrutto(NaBrutto);
-}
-
-void KwotyZapisu::UstawLinieGlownaZeStawek()
-{
-    if (SynchronizujLinieVAT) {
-        if (StawkaWidoczna) {
-            bool jest = false;
-            for (const auto& s : StawkiVAT.Stawki()) {
-                // The export amount has no item in the combo to choose.
-                if ((!s->AktywnaPierwotne && !s->AktywnaKorygujace) || !s->DoWyboru)
-                    continue;
-                LiniaVatZapisu* l = Linia(s->Id);
-                PoleKwotyZapisu* p = Pole(s->Id);
-                const bool zKwota = s->Wartosc > 0 ? (l && l->CzyNiezerowa()) : (p && p->Wartosc != kZero);
-                if (!zKwota)
-                    continue;
-                IndeksStawki = ListaStawek.indexOf(s->Opis);
-                if (!Glowna.NettoDostepne)
-                    Glowna.UstawDostepnosc(true, true);
-                if (l)
-                    Glowna.KopiujZ(*l);
-                else
-                    Glowna.UstawNettoVAT(kZero, p->Wartosc);
-                jest = true;
-                break;
-            }
-            if (!jest)
-                Glowna.UstawKwoty(kZero, kZero, kZero);
-        } else {
-            Glowna.UstawKwoty(BruttoRazem, VatRazem, NettoRazem);
-        }
-    }
-    CStawkaVATChange(false);
-}
-
-void KwotyZapisu::CStawkaVATChange(bool zListy)
-{
-    const QString tekst = TekstStawki();
-    if (tekst.isEmpty())
-        return;
-    const int procent = StawkiVAT.WartoscStawki(tekst.trimmed());
-    Glowna.Etykieta = QString::number(qMax(0, procent));
-    if (StawkaWidoczna) {
-        Glowna.NettoDostepne = true;
-        Glowna.PrzeliczZNetto();
-        if (procent != 0) {
-            Glowna.UstawDostepnosc(true, true);
-        } else {
-            Glowna.UstawDostepnosc(false, true);
-            Glowna.NettoDostepne = true;
-        }
-        if (zListy) {
-            SynchronizujLinieVAT = false;
-            WyzerujLinieStawek();
-            KopiujLinieGlownaDoStawki();
-            SynchronizujLinieVAT = true;
-        }
-    } else {
-        Glowna.UstawDostepnosc(false, true);
-    }
-    if (zListy) {
-        Glowna.Przeliczaj = Glowna.CzyKwotyZgodneZeStawka();
-        AktualizujLinieStawki();
-    }
-}
-
-void KwotyZapisu::CStawkaVATDropDown()
-{
-    if (StawkaWidoczna && !Glowna.NettoDostepne)
-        Glowna.UstawDostepnosc(true, true);
-    CStawkaVATChange(true);
-}
-
-void KwotyZapisu::EValue0Change()
-{
-    if (BlokadaZmianVAT)
-        return;
-    PrzeliczSumyVAT();
-    KwotyZmienione = true;
-    const int n = LiczbaNiezerowychStawek();
-    if (n < 2 && !StawkaWidoczna) {
-        StawkaWidoczna = true;
-        CStawkaVATChange(false);
-    } else if (n >= 2 && StawkaWidoczna) {
-        StawkaWidoczna = false;
-        CStawkaVATChange(false);
-    }
-    UstawLinieGlownaZeStawek();
 }
 
 void KwotyZapisu::EValue0EChange()
@@ -274,10 +131,7 @@ void KwotyZapisu::WczytajKwotyStawek(const KolumnaWiersza& kolumna, const QDate&
             p->Wartosc = kolumna(st->KolumnaNetto()).value_or(kZero);
     }
     SynchronizujLinieVAT = true;
-    const QString dotad = TekstStawki();
-    StawkiVAT.UstawWidocznoscLinii(dataStawek, Kierunek, Korekta);
-    ListaStawek = StawkiVAT.OpisyDoWyboru(true);
-    IndeksStawki = qx::vat::IndeksStawkiWLiscie(ListaStawek, dotad);
+    PokazStawki(dataStawek, Kierunek, Korekta);
 }
 
 void KwotyZapisu::WybierzStawkeZZapisu(const KolumnaWiersza& kolumna)
@@ -312,77 +166,10 @@ std::vector<std::pair<QString, Currency>> KwotyZapisu::ZapiszKwotyStawek() const
     return parametry;
 }
 
-void KwotyZapisu::WpiszNettoStawki(int id, Currency x)
+void KwotyZapisu::poWpisaniuGlownej(KwotaGlownej k)
 {
-    if (LiniaVatZapisu* l = Linia(id)) {
-        l->WpiszNetto(x);
-        EValue0Change();
-    }
-}
-
-void KwotyZapisu::WpiszVatStawki(int id, Currency x)
-{
-    if (LiniaVatZapisu* l = Linia(id)) {
-        l->WpiszVat(x);
-        EValue0Change();
-    }
-}
-
-void KwotyZapisu::WpiszBruttoStawki(int id, Currency x)
-{
-    if (LiniaVatZapisu* l = Linia(id)) {
-        l->WpiszBrutto(x);
-        EValue0Change();
-    }
-}
-
-void KwotyZapisu::WpiszKwoteStawki(int id, Currency x)
-{
-    PoleKwotyZapisu* p = Pole(id);
-    if (!p)
-        return;
-    p->Wartosc = x;
-    if (id == 11)
-        EValue0EChange();
-    else
-        EValue0Change();
-}
-
-void KwotyZapisu::poZmianieNettoGlownego()
-{
-    if (StawkaWidoczna && ZakladkaPodstawowa)
-        AktualizujLinieStawki();
-    KwotyZmienione = true;
-    if (LiniaGlownaWidoczna)
+    if (k == KwotaGlownej::Netto && LiniaGlownaWidoczna)
         ustawKwoteZaliczki(Glowna.Netto());
-}
-
-void KwotyZapisu::WpiszNettoGlowne(Currency x)
-{
-    Glowna.WpiszNetto(x);
-    poZmianieNettoGlownego();
-}
-
-void KwotyZapisu::WpiszVatGlowny(Currency x)
-{
-    Glowna.WpiszVat(x);
-    if (IndeksStawki >= 0 && ZakladkaPodstawowa)
-        AktualizujLinieStawki();
-    KwotyZmienione = true;
-}
-
-void KwotyZapisu::WpiszBruttoGlowne(Currency x)
-{
-    Glowna.WpiszBrutto(x);
-    if (IndeksStawki >= 0 && ZakladkaPodstawowa)
-        AktualizujLinieStawki();
-    KwotyZmienione = true;
-}
-
-void KwotyZapisu::WybierzStawke(const QString& opis)
-{
-    IndeksStawki = ListaStawek.indexOf(opis);
-    CStawkaVATChange(true);
 }
 
 void KwotyZapisu::WybierzNettoBrutto(bool brutto)
@@ -548,7 +335,8 @@ void KwotyZapisu::ZmienTypVAT(int kod, bool wieleKolumn)
             BlokadaZmianVAT = false;
             EValue0EChange();
         }
-        poZmianieNettoGlownego();
+        poNettoGlownym();
+        poWpisaniuGlownej(KwotaGlownej::Netto);
     } else {
         TaxFreeDostepny = false;
     }

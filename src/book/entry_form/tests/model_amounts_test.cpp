@@ -6,6 +6,7 @@
 // the issue date and the amount moves of a change of the VAT type.
 #include "book/entry_form/entry_amounts.h"
 #include "book/entry_form/entry_layout.h"
+#include "../../../vat/entries/tests/entry_amounts_cases.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -89,6 +90,27 @@ TEST_F(EntryAmounts, LineArithmeticRoundsOnce)
     l.UstawDostepnosc(false, true);
     l.WpiszNetto(zl("10.00"));
     EXPECT_EQ(l.Brutto(), Currency());
+}
+
+// The cases both entry forms run, the book's column; counting from gross
+// is the main line's and every line's flag, as a margin register sets it.
+TEST_F(EntryAmounts, SharedCasesTheBooksWay)
+{
+    for (const auto& p : qx::vat::entry_amounts_cases::kPrzypadki) {
+        KwotyZapisu k;
+        k.Kierunek = 1;
+        k.PoprzedniKierunek = 1;
+        StawkiVAT.LiniePrzypisane = false;
+        k.PrzypiszLinieVAT(QDate(2024, 3, 1), QDate(2024, 3, 1));
+        k.ZmienTypVAT(TypSprzedazKrajowa, false);
+        k.Glowna.OdBrutto = p.odBrutto;
+        for (int id : {2, 3, 4, 5, 6, 7, 8, 14, 9})
+            k.Linia(id)->OdBrutto = p.odBrutto;
+        qx::vat::entry_amounts_cases::sprawdz(k, p, p.ksiega);
+        k.Zamknij();
+    }
+    przygotuj(1, TypSprzedazKrajowa);
+    qx::vat::entry_amounts_cases::sprawdzZasady(m, qx::vat::entry_amounts_cases::kZasadyKsiegi);
 }
 
 TEST_F(EntryAmounts, ComboFollowsTheRatesInUse)

@@ -73,7 +73,7 @@ void WczytajWartosciDomyslne(FormularzZapisuRejestru& f, const WartosciDomyslneZ
     f.IdZdarzeniaDomyslnego = rodzajEwidencji != 3 ? d.IdZdarzenia : 0;
     f.IdKlasyfikacjiDomyslnej = d.IdKlasyfikacji;
 
-    f.WyzerujKwotyStawek();
+    f.WyzerujLinieStawek();
     f.OdswiezListeStawek();
     for (const domyslne_detail::KwotyLinii& k : domyslne_detail::kwotyLinii) {
         const std::optional<Currency>& n = d.*(k.Netto);
@@ -86,7 +86,7 @@ void WczytajWartosciDomyslne(FormularzZapisuRejestru& f, const WartosciDomyslneZ
         if (const std::optional<Currency>& x = d.*(k.Kwota))
             f.Pole(k.IdStawki)->Wartosc = *x;
     // The amounts set raise their lines' events: totals and the shape.
-    f.PrzeliczSumy();
+    f.PrzeliczSumyVAT();
     f.EValue0Change();
 
     if (d.Marza != 0) {
@@ -95,7 +95,7 @@ void WczytajWartosciDomyslne(FormularzZapisuRejestru& f, const WartosciDomyslneZ
         f.Marza = true;
         ObliczMarzeFormularza(f);
     }
-    f.UstawGlownaLinie();
+    f.UstawLinieGlownaZeStawek();
 }
 
 void ZapiszKlasyfikacjeDomyslne(qx::db::Connection& c, int idZapisu, const FormularzZapisuRejestru& f)
@@ -133,7 +133,7 @@ int NastepnePoleNetto(const QList<TPoleNetto>& pola, int biezacy)
 
 void ZmianaPolaLiniiVAT(FormularzZapisuRejestru& f, int idStawki, PoleLiniiVAT pole, Currency wartosc)
 {
-    if (f.BlokadaZdarzenKwot)
+    if (f.BlokadaZmianVAT)
         return;
     switch (pole) {
     case PoleLiniiVAT::Netto:
@@ -152,7 +152,7 @@ void KliknijPrzeliczajGlownej(FormularzZapisuRejestru& f, bool zaznaczone)
 {
     f.Glowna.Przeliczaj = zaznaczone;
     if (f.IndeksStawki >= 0 && f.ZakladkaPodstawowa)
-        f.AktualizujKwotyStawki();
+        f.AktualizujLinieStawki();
     f.KwotyZmienione = true;
 }
 

@@ -39,7 +39,7 @@ void ObliczMarzeFormularza(FormularzZapisuRejestru& f)
     // line and the settlement amount follow them.
     f.Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
     if (f.IndeksStawki >= 0 && f.ZakladkaPodstawowa)
-        f.AktualizujKwotyStawki();
+        f.AktualizujLinieStawki();
     f.KwotyZmienione = true;
     f.UstawDomyslnaKwoteRozrachunku();
 }

@@ -111,14 +111,14 @@ void kwotyEdytowanego(FormularzZapisuRejestru& m, const Wiersz& w)
         m.Pole(11)->Wartosc = w.k("WARTOSC_NETTO");
     } else if (kod != QLatin1String("*") && !kod.isEmpty()) {
         const QString opis = opisStawkiKodu(kod);
-        m.BlokadaZdarzenKwot = true;
+        m.BlokadaZmianVAT = true;
         m.Glowna.Etykieta = QString::number(StawkiVAT.WartoscStawki(opis, true));
         StawkiVAT.UstawKwotyStawki(opis, w.k("WARTOSC_NETTO"), w.k("WARTOSC_VAT"));
         StawkiVAT.UstawWidocznoscLinii(m.DataOdniesienia(), m.Kierunek, m.Korekta);
         m.ListaStawek = StawkiVAT.OpisyDoWyboru(true);
         m.IndeksStawki = IndeksStawkiWLiscie(m.ListaStawek, opis);
         m.Glowna.UstawNettoVAT(w.k("WARTOSC_VAT"), w.k("WARTOSC_NETTO"));
-        m.BlokadaZdarzenKwot = false;
+        m.BlokadaZmianVAT = false;
         m.StawkaWidoczna = true;
         m.IndeksStawki = IndeksStawkiWLiscie(m.ListaStawek, opis);
         m.CStawkaVATChange(true);
@@ -127,12 +127,12 @@ void kwotyEdytowanego(FormularzZapisuRejestru& m, const Wiersz& w)
         m.WczytajKwotyStawek([&w](const QString& kolumna) { return w.kolumnaKwoty(kolumna); });
         m.EValue0Change();
     }
-    m.PrzeliczSumy();
+    m.PrzeliczSumyVAT();
 }
 
 void stawkaKopii(FormularzZapisuRejestru& m, const Wiersz& w)
 {
-    m.WyzerujKwotyStawek();
+    m.WyzerujLinieStawek();
     m.Glowna.Wyzeruj();
     m.Pole(11)->Wartosc = Currency();
     m.StawkaWidoczna = true;
@@ -140,7 +140,7 @@ void stawkaKopii(FormularzZapisuRejestru& m, const Wiersz& w)
     const QString opis = kod != QLatin1String("*") && !kod.isEmpty() ? opisStawkiKodu(kod) : stawkaZKolumn(w);
     m.IndeksStawki = IndeksStawkiWLiscie(m.ListaStawek, opis);
     m.CStawkaVATChange(true);
-    m.PrzeliczSumy();
+    m.PrzeliczSumyVAT();
 }
 
 bool kontrahentUE(qx::db::Connection& c, int id, bool dotad)
@@ -224,13 +224,13 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
     const bool reczne = k.KorelacjaDatWZapisie && edycja;
     m.RecznaWystawienia = m.RecznaOtrzymania = m.RecznaNaliczenia = reczne;
     m.UstawWariantStawki5(StawkaSzescProcent(m.DataWystawienia));
-    m.ListaStawekGotowa = true;
-    m.BlokadaZdarzenKwot = false;
+    m.SynchronizujLinieVAT = true;
+    m.BlokadaZmianVAT = false;
     m.KwotyZmienione = false;
     if (!zKsiegi)
         m.IdKontrahenta = 0;
     m.TypKontrahenta = u'K';
-    m.WyzerujKwotyStawek();
+    m.WyzerujLinieStawek();
     m.Glowna.Wyzeruj();
     m.Pole(11)->Dostepne = true;
     m.TaxFreeDostepny = false;

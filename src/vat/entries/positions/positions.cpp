@@ -229,8 +229,8 @@ TStrukturaZapisuVAT RozdzielZakupSamochodu(FormularzZapisuRejestru& f, const TDo
     s.MP = f.FakturaMP;
 
     // The position takes the first part, the line keeps the second.
-    const bool blokada = f.BlokadaZdarzenKwot;
-    f.BlokadaZdarzenKwot = true;
+    const bool blokada = f.BlokadaZmianVAT;
+    f.BlokadaZmianVAT = true;
     for (const pozycje_detail::LiniaPodzialu& lp : pozycje_detail::liniePodzialu) {
         LiniaVatZapisu* l = f.Linia(lp.IdStawki);
         Currency n1, v1, n2, v2;
@@ -247,7 +247,7 @@ TStrukturaZapisuVAT RozdzielZakupSamochodu(FormularzZapisuRejestru& f, const TDo
         s.Kwoty.insert(QString::fromLatin1(lp.Kolumna), n1);
         p->Wartosc = n2;
     }
-    f.BlokadaZdarzenKwot = blokada;
+    f.BlokadaZmianVAT = blokada;
     // The lines' new amounts raise their events once: totals and main line.
     f.EValue0Change();
 

@@ -264,9 +264,9 @@ TEST_F(RegisterEntryDefaults, TheLinesHooksRunTheLineAndTheTotals)
     EXPECT_EQ(kw(f.NettoRazem), "200.00");
     EXPECT_FALSE(f.StawkaWidoczna);
     // Blocked amount events are ignored.
-    f.BlokadaZdarzenKwot = true;
+    f.BlokadaZmianVAT = true;
     ZmianaPolaLiniiVAT(f, 2, PoleLiniiVAT::Netto, zl("1.00"));
-    f.BlokadaZdarzenKwot = false;
+    f.BlokadaZmianVAT = false;
     EXPECT_EQ(kw(f.Linia(2)->Netto()), "100.00");
 
     // "Licz VAT" of the main line with a rate on "&Podstawowe".

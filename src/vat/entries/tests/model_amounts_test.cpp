@@ -2,6 +2,7 @@
 // The register entry's amounts without a screen: the rate combo moving the
 // whole amount, the single- and multi-rate shapes, the totals, the margin
 // register counting from gross, the stored per-rate columns and KOD_STAWKI.
+#include "entry_amounts_cases.h"
 #include "model_fixture.h"
 #include <map>
 
@@ -50,7 +51,7 @@ TEST_F(RegisterEntryAmounts, ASecondRateHidesTheComboAndClearingItShowsIt)
 
     f.WpiszKwoteStawki(12, zl("50.00"));   // ZW
     EXPECT_FALSE(f.StawkaWidoczna);
-    EXPECT_EQ(f.PoliczNiezeroweStawki(), 2);
+    EXPECT_EQ(f.LiczbaNiezerowychStawek(), 2);
     EXPECT_EQ(kw(f.Glowna.Netto()), "1050.00");
     EXPECT_EQ(kw(f.Glowna.Vat()), "230.00");
     EXPECT_EQ(kw(f.Glowna.Brutto()), "1280.00");
@@ -85,13 +86,13 @@ TEST_F(RegisterEntryAmounts, TotalsCountTheSingleAmountsAsNetAndGross)
     // The export amount is in the totals but not in the shape.
     f.WpiszEksport(zl("4.00"));
     EXPECT_EQ(kw(f.NettoRazem), "120.01");
-    EXPECT_EQ(f.PoliczNiezeroweStawki(), 5);
+    EXPECT_EQ(f.LiczbaNiezerowychStawek(), 5);
     // Nothing moves while the form writes amounts itself.
-    f.BlokadaZdarzenKwot = true;
+    f.BlokadaZmianVAT = true;
     f.Pole(12)->Wartosc = zl("9.00");
     f.EValue0Change();
     EXPECT_EQ(kw(f.NettoRazem), "120.01");
-    f.BlokadaZdarzenKwot = false;
+    f.BlokadaZmianVAT = false;
 }
 
 TEST_F(RegisterEntryAmounts, TheMarginRegisterCountsFromGross)
@@ -190,6 +191,17 @@ TEST_F(RegisterEntryAmounts, ASaleNeverKeepsTheFarmersRate)
     f.OdswiezListeStawek();
     EXPECT_FALSE(f.Linia(7)->CzyNiezerowa());
     EXPECT_EQ(kw(f.NettoRazem), "0.00");
+}
+
+// The cases both entry forms run, the register's column.
+TEST_F(RegisterEntryAmounts, SharedCasesTheRegistersWay)
+{
+    for (const auto& p : entry_amounts_cases::kPrzypadki) {
+        auto& f = nowy(rejestr(1, 3, p.odBrutto));
+        entry_amounts_cases::sprawdz(f, p, p.rejestr);
+        f.Zamknij();
+    }
+    entry_amounts_cases::sprawdzZasady(nowy(rejestr(1)), entry_amounts_cases::kZasadyRejestru);
 }
 
 } // namespace model_amounts_test

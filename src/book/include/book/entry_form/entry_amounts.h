@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "vat/entries/entry_amounts.h"
 #include "vat/rates.h"
 #include "vat/vat_line.h"
 #include <QDate>
@@ -17,11 +18,12 @@
 // VAT line with its rate choice, the per-rate lines and single amounts bound
 // to the program's rate list, their totals, the book amount with
 // "Netto"/"Brutto" and "Pobieraj", the column amounts of "&Kolumny", and
-// the amount moves of a change of the VAT type. The window mirrors the
-// members and forwards the user's edits to the Wpisz*/Wybierz* calls; the
-// model's own writes raise no events, and while BlokadaZmianVAT is set the
-// per-rate handlers stay idle. GUI thread only; one model binds the rate
-// list at a time.
+// the amount moves of a change of the VAT type. The rate combo, the main
+// line and the per-rate lines are the VAT library's KwotyStawekZapisu under
+// the book's rules. The window mirrors the members and forwards the user's
+// edits to the Wpisz*/Wybierz* calls; the model's own writes raise no
+// events, and while BlokadaZmianVAT is set the per-rate handlers stay idle.
+// GUI thread only; one model binds the rate list at a time.
 namespace qx::book {
 
 // The VAT line and the single amount as state: shared with the VAT register
@@ -29,20 +31,10 @@ namespace qx::book {
 using qx::vat::LiniaVatZapisu;
 using qx::vat::PoleKwotyZapisu;
 
-class KwotyZapisu {
+class KwotyZapisu : public qx::vat::KwotyStawekZapisu {
 public:
     KwotyZapisu();
-    ~KwotyZapisu();
-    KwotyZapisu(const KwotyZapisu&) = delete;
-    KwotyZapisu& operator=(const KwotyZapisu&) = delete;
-
-    // The per-rate lines (rate ids 2, 3, 4, 5, 6, 7, 8, 14, 9) and the
-    // single amounts (10, 11, 12, 13, 15); null for another id.
-    LiniaVatZapisu* Linia(int idStawki);
-    PoleKwotyZapisu* Pole(int idStawki);
-    const LiniaVatZapisu* Linia(int idStawki) const;
-    const PoleKwotyZapisu* Pole(int idStawki) const;
-    LiniaVatZapisu Glowna;   // FrMainLiniaVAT
+    ~KwotyZapisu() override;
 
     // Direction (1 sale, 2 purchase, 0 none), correction mark, VAT type.
     int Kierunek = 1;
@@ -50,19 +42,6 @@ public:
     bool Korekta = false;
     int TypVAT = 0;              // code, meaningful while TypVATWybrany
     bool TypVATWybrany = false;
-
-    bool BlokadaZmianVAT = false;
-    bool SynchronizujLinieVAT = true;
-    bool KwotyZmienione = false;
-    bool ZakladkaPodstawowa = true;   // the active tab is "&Podstawowe"
-
-    // CStawkaVAT: shown while at most one rate is in use ("Wszystkie" else).
-    bool StawkaWidoczna = true;
-    QStringList ListaStawek;
-    int IndeksStawki = -1;
-    QString TekstStawki() const;
-
-    Currency NettoRazem, VatRazem, BruttoRazem;
 
     // " Kwota w KPiR ": BBrutto checked, its enabled state, "Pobieraj", the
     // amount (EKwota) and its first-tab mirror (EKwota2).
@@ -108,16 +87,7 @@ public:
 
     // The form's own operations.
     void WyczyscKwotyVAT();
-    void WyzerujLinieStawek();
-    void KopiujLinieGlownaDoStawki();
-    void AktualizujLinieStawki();
-    void UstawLinieGlownaZeStawek();
-    int LiczbaNiezerowychStawek() const;
-    void PrzeliczSumyVAT();
-    void CStawkaVATChange(bool zListy);
-    void CStawkaVATDropDown();
-    void EValue0Change();
-    void EValue0EChange();
+    void EValue0EChange() override;
     Currency KwotaDoKsiegi() const;
     void UstawKwoteKsiegi(Currency x);
     void UstawNettoBrutto(int nettoBrutto);
@@ -132,15 +102,7 @@ public:
     void WybierzStawkeZZapisu(const KolumnaWiersza& kolumna);
     std::vector<std::pair<QString, Currency>> ZapiszKwotyStawek() const;
 
-    // The user's edits.
-    void WpiszNettoStawki(int idStawki, Currency x);
-    void WpiszVatStawki(int idStawki, Currency x);
-    void WpiszBruttoStawki(int idStawki, Currency x);
-    void WpiszKwoteStawki(int idStawki, Currency x);   // 10, 11, 12, 13, 15
-    void WpiszNettoGlowne(Currency x);
-    void WpiszVatGlowny(Currency x);
-    void WpiszBruttoGlowne(Currency x);
-    void WybierzStawke(const QString& opis);           // the combo's item
+    // The user's edits (the amounts' own are KwotyStawekZapisu's).
     void WybierzNettoBrutto(bool brutto);              // BNetto / BBrutto clicked
     void ZmienPobieraj(bool pobieraj);
     void WpiszKwote(Currency x);                       // EKwota typed
@@ -162,9 +124,9 @@ public:
     void Zamknij();
 
 private:
-    void poZmianieNettoGlownego();
+    void poPrzeliczeniuSum() override;
+    void poWpisaniuGlownej(KwotaGlownej k) override;
     void ustawKwoteZaliczki(Currency x);   // EZaliczka: the amount while "Zaliczka" is ticked, else 0
-    qx::vat::LinieStawekZapisu stawki_;
 };
 
 } // namespace qx::book

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "vat/entries/entry_amounts.h"
 #include "vat/entry_settlements.h"
 #include "vat/vat_line.h"
 #include "vat/vat_period.h"
@@ -105,7 +106,7 @@ enum RodzajKwotyRozrachunku { KwotaNetto = 0, KwotaBrutto = 1, KwotaInna = 2, Kw
 // What UstawDomyslneRozliczanie is called for.
 enum NadawcaRozliczenia { NadawcaInny = 0, NadawcaFakturaMP, NadawcaWybierzKontrahenta };
 
-class FormularzZapisuRejestru {
+class FormularzZapisuRejestru : public KwotyStawekZapisu {
 public:
     FormularzZapisuRejestru();
     FormularzZapisuRejestru(const FormularzZapisuRejestru&) = delete;
@@ -175,50 +176,17 @@ public:
     void Przygotuj(const TRejestrBiezacy& rejestr, const QString& nazwa, int tryb, bool kopia = false);
 
     // --- amounts ---
-    LiniaVatZapisu* Linia(int idStawki);      // 2, 3, 4, 5, 6, 7, 8, 14, 9
-    PoleKwotyZapisu* Pole(int idStawki);      // 10, 11, 12, 13, 15
-    const LiniaVatZapisu* Linia(int idStawki) const;
-    const PoleKwotyZapisu* Pole(int idStawki) const;
-    LiniaVatZapisu Glowna;                    // FrMainLiniaVAT
+    // The rate combo, the main line and the per-rate lines are the shared
+    // KwotyStawekZapisu under the register's rules; the main line does not
+    // follow the lines until the first load or rate choice.
+    Currency NettoGlowneWczytane;             // the main line's net last copied into its rate
 
-    bool StawkaWidoczna = true;               // CStawkaVAT
-    QStringList ListaStawek;
-    int IndeksStawki = -1;
-    QString TekstStawki() const;
-    bool BlokadaZdarzenKwot = false;
-    bool ListaStawekGotowa = false;
-    bool KwotyZmienione = false;
-    bool WymusPrzeliczenie = false;
-    bool ZakladkaPodstawowa = true;           // "&Podstawowe" is the active tab
-    Currency NettoGlowneWczytane;
-    Currency NettoRazem, VatRazem, BruttoRazem;
-
-    void PrzeliczSumy();
-    int PoliczNiezeroweStawki() const;
-    void WyzerujKwotyStawek();
-    // zCombo: the combo itself raised the change.
-    void CStawkaVATChange(bool zCombo);
-    void CStawkaVATDropDown();
-    void WpiszKwotyDoStawki();
-    void AktualizujKwotyStawki();
-    void UstawGlownaLinie();
-    void EValue0Change();
-    void EValue0EChange();
+    void EValue0EChange() override;
     void OdswiezListeStawek();
     void PokazLinieStawek();
     void UstawWariantStawki5(bool od2008);
     QDate DataOdniesienia() const;
-
-    // The user's edits.
-    void WybierzStawke(const QString& opis);
-    void WpiszNettoGlowne(Currency x);
-    void WpiszVatGlowny(Currency x);
-    void WpiszBruttoGlowne(Currency x);
-    void WpiszNettoStawki(int idStawki, Currency x);
-    void WpiszVatStawki(int idStawki, Currency x);
-    void WpiszBruttoStawki(int idStawki, Currency x);
-    void WpiszKwoteStawki(int idStawki, Currency x);   // 10, 12, 13, 15
-    void WpiszEksport(Currency x);                     // EValue0E
+    void WpiszEksport(Currency x);            // EValue0E
 
     // A stored row's per-rate columns: kolumna("n23") is the column's
     // amount, nullopt for NULL.
@@ -370,7 +338,8 @@ private:
     void ustawCNieRozliczaj();
     void poTerminie();
     StatusMP status(const QDate& d) const;
-    LinieStawekZapisu stawki_;
+    void poKopiowaniuDoStawki() override;
+    void poWpisaniuGlownej(KwotaGlownej) override;
     bool blokadaPolDat_ = false;
 };
 
