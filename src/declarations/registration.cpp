@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/registration.h"
+#include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -22,6 +23,8 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_DEKLARACJA ON RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI);"
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
+        // A declaration's history shows its e-declaration status.
+        KrokiTypu(30).Historia = RodzajHistorii::Deklaracja;
     });
 }
 

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners/registration.h"
+#include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -28,6 +32,14 @@ void registerServices()
                                   "SELECT setval(pg_get_serial_sequence('rv_udzialy', 'id'), "
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
+        // The owner whose context is open stays.
+        KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
+            if (!KontekstJestUdzialowiec() || !id.contains(AktualnyUdzialowiec.Id))
+                return true;
+            PokazKomunikat(QStringLiteral("Nie można usunąć udziałowca będąc w jego kontekście !!!"),
+                           QStringLiteral("Uwaga"), MB_ICONINFORMATION | MB_OK);
+            return false;
+        };
     });
 }
 

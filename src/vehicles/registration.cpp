@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
 #include "framework/browser/record_services.h"
+#include "platform/db/connection.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -64,6 +65,20 @@ void registerServices()
                                   "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
                    {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
+
+        // A new internal document is made and committed by its procedure
+        // before the form opens, which then only updates it; a flag reserves
+        // it while edited.
+        KrokiRekordu& kroki = KrokiTypu(23);
+        kroki.NowyRekord = [](TDataM& dm, qx::db::Connection& c, const QVariantMap& argumenty, ListaRekordow* lista) {
+            WczytajWzorDodania(dm, c, lista, QStringLiteral("rv_dowod_wewnetrzny"), QStringLiteral("ID"));
+            auto r = c.exec(QStringLiteral("exec RV_DowodWewnetrznyDodaj :firma, :uzytkownik"), argumenty);
+            NoweRekordy.IdDowoduWewnetrznego = r.eof() ? 0 : r.value(0).toInt();
+            NoweRekordy.DowodWewnetrznyMoznaAnulowac = true;
+        };
+        kroki.DodanieBezTransakcji = true;
+        kroki.ProceduraRezerwacji = QStringLiteral("RV_DowodWewnetrznyRezerwuj");
+        kroki.TabelaRezerwacji = QStringLiteral("RV_Dowod_Wewnetrzny");
     });
 }
 

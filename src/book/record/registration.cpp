@@ -10,6 +10,11 @@ void registerRecord()
     registerRecordSchemaSteps();
     // The firm's entries themselves go with the firm's own tables (firms).
     DodajTabeleDanychFirmy(QStringLiteral("RV_24D"), QStringLiteral("ID_FIRMY"));
+    // The financial documents, register and settlement lists show the
+    // entries too; the history marks an entry saved to the buffer.
+    KrokiRekordu& kroki = KrokiTypu(8);
+    kroki.OdswiezanePoUsunieciu = {36, 102, 112, 113, 83};
+    kroki.Historia = RodzajHistorii::ZBuforem;
 }
 
 } // namespace qx::book
