@@ -43,6 +43,11 @@ void registerFirmRecordSteps()
     };
     firma.PoDodaniu = [](bool, TCommand& polecenie, const QString&) { polecenie.CommandTimeout = 30; };
     firma.HistoriaWFirmie = true;
+    firma.WierszZastepczy = {QStringLiteral("FIRMA"), QStringLiteral("ID_FIRMY"), [](qx::db::Connection& c, qlonglong n) {
+        c.exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (:n, :nazwa)"),
+               QVariantMap{{QStringLiteral("n"), n},
+                           {QStringLiteral("nazwa"), QStringLiteral("Nowa firma (") + QString::number(n) + QStringLiteral(") ")}});
+    }};
 
     KrokiTypu(TypAdresuFirmy).PoDodaniu = [](bool zapisano, TCommand& polecenie, const QString& id) {
         if (!zapisano || id.trimmed().isEmpty())

@@ -60,6 +60,13 @@ struct KrokiRekordu {
     QList<int> OdswiezanePoUsunieciu;
     // After the add's form, saved or not; `id` is what the form gave.
     std::function<void(bool zapisano, TCommand& polecenie, const QString& id)> PoDodaniu;
+    // A shared card's placeholder row (WstawRekordZastepczy): the card's own
+    // table and key, and the insert of row n. No insert: no placeholder.
+    struct Zastepczy {
+        QString Tabela;
+        QString Klucz;
+        std::function<void(qx::db::Connection& c, qlonglong n)> Wstaw;
+    } WierszZastepczy;
     RodzajHistorii Historia = RodzajHistorii::Zwykla;
     // The history shown from the type's list keeps to the list's firm.
     bool HistoriaWFirmie = false;
