@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/registration.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
 #include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -25,6 +27,19 @@ void registerServices()
                    {}, {}, {}});
         // A declaration's history shows its e-declaration status.
         KrokiTypu(30).Historia = RodzajHistorii::Deklaracja;
+        // The declarations' list has a right of its own in a firm's and in an
+        // owner's context.
+        DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {
+            if (KontekstJestFirma()) {
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.PrzeglDekl") + przyrostek, true, 0);
+                return true;
+            }
+            if (KontekstJestUdzialowiec()) {
+                SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PrzeglDekl") + przyrostek, true, 0);
+                return true;
+            }
+            return false;
+        });
     });
 }
 

@@ -4,6 +4,9 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
@@ -100,6 +103,15 @@ void registerFinancialDocumentRecordSteps()
                       == IDYES;
     };
     kroki.OdswiezanePoUsunieciu = {8, 102, 112, 113, 83};
+    // Until the financial documents install their rule for an owner's
+    // documents, the general rule stands for it rather than letting
+    // everything through.
+    DodajReguleUprawnienFormatki(36, [](const QString& przyrostek, int) {
+        if (!KontekstJestUdzialowiec() || !UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca)
+            return false;
+        UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca(AktualnyUdzialowiec.Id, przyrostek);
+        return true;
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "owners/registration.h"
 #include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_steps.h"
 #include "schema/schema.h"
@@ -40,6 +41,15 @@ void registerServices()
                            QStringLiteral("Uwaga"), MB_ICONINFORMATION | MB_OK);
             return false;
         };
+        // The ZUS bases of one owner (a window of the owner) and the standard
+        // list have rights of their own.
+        DodajReguleUprawnienFormatki(66, [](const QString& przyrostek, int) {
+            SprawdzUprawnienie((KontekstOkna != 0 ? QStringLiteral("RV.Ud.Op.PodstZUSUd")
+                                                  : QStringLiteral("RV.Ud.Op.ZUSStd"))
+                                   + przyrostek,
+                               true, 0);
+            return false;
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
 #include "framework/browser/record_services.h"
+#include "core/rights/rights.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -79,6 +80,16 @@ void registerServices()
         kroki.DodanieBezTransakcji = true;
         kroki.ProceduraRezerwacji = QStringLiteral("RV_DowodWewnetrznyRezerwuj");
         kroki.TabelaRezerwacji = QStringLiteral("RV_Dowod_Wewnetrzny");
+
+        // The cars' list shown as the trips of a car asks the trips' right,
+        // the firm's cards the cars' right; then the type's own code.
+        DodajReguleUprawnienFormatki(19, [](const QString& przyrostek, int kontekst) {
+            if (kontekst == 1)
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd") + przyrostek, true, 0);
+            else if (kontekst == 0)
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.Sam") + przyrostek, true, 0);
+            return false;
+        });
     });
 }
 
