@@ -2,8 +2,6 @@
 #pragma once
 #include "framework/browser/record_steps.h"
 #include "framework/browser/type_set.h"
-#include <QList>
-#include <QString>
 
 // The record operations' steps that differ by object type, run from the
 // steps each type's owner registers (record_steps.h): documents created by a
@@ -11,16 +9,9 @@
 // row lock, the checks before a delete, the clean-up after it (linked
 // documents of every type, the owner's own work, the lists to refresh) and
 // the work after an add's form.
-namespace qx::db {
-class Connection;
-}
-
 namespace qx {
 
-class TDataM;
-class TCommand;
 class TConnection;
-class ListaRekordow;
 
 // The identifiers the procedures created for the next add form, with
 // whether that form may cancel them; they stay until the next add of the
