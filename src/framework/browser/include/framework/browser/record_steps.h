@@ -67,6 +67,9 @@ struct KrokiRekordu {
         QString Klucz;
         std::function<void(qx::db::Connection& c, qlonglong n)> Wstaw;
     } WierszZastepczy;
+    // The list window's year filter, while off, keeps to the firm's years of
+    // activity of the book (LataDzialalnosciKsiegi).
+    bool RokListyWLatachDzialalnosci = false;
     RodzajHistorii Historia = RodzajHistorii::Zwykla;
     // The history shown from the type's list keeps to the list's firm.
     bool HistoriaWFirmie = false;
