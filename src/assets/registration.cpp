@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/registration.h"
 #include "assets/asset_services.h"
+#include "core/status/status.h"
 #include "framework/browser/record_services.h"
 #include "schema/schema.h"
 #include "platform/db/connection.h"
@@ -19,6 +20,9 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The art. 24d panel's codes -498..-495 are the dictionary's fixed-asset
+        // messages 2-5 less 500.
+        DodajNumeracjeKomunikatow(TypSrodkaTrwalego, [](qlonglong k) { return k >= -498 && k <= -495 ? k + 500 : k; });
         auto& steps = qx::schema::StepRegistry::instance();
         // Fixed assets, their operations and their improvement expenses as far
         // as the book's dependency checks read them. ID_ZAPISU_ZWERYFIKOWANE 0:

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/registration.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
+#include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -39,6 +42,21 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_DEKLARACJA ON RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI);"
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
+        // A declaration's history shows its e-declaration status.
+        KrokiTypu(30).Historia = RodzajHistorii::Deklaracja;
+        // The declarations' list has a right of its own in a firm's and in an
+        // owner's context.
+        DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {
+            if (KontekstJestFirma()) {
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.PrzeglDekl") + przyrostek, true, 0);
+                return true;
+            }
+            if (KontekstJestUdzialowiec()) {
+                SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PrzeglDekl") + przyrostek, true, 0);
+                return true;
+            }
+            return false;
+        });
     });
 }
 

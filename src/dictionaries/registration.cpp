@@ -3,6 +3,7 @@
 #include "dictionaries/address_card.h"
 #include "dictionaries/classifications.h"
 #include "dictionaries/contractor_card.h"
+#include "dictionaries/placeholder_rows.h"
 #include "dictionaries/schema_steps.h"
 #include "dictionaries/remarks_checks.h"
 #include "dictionaries/units_schema.h"
@@ -22,6 +23,7 @@ void registerServices()
         registerClassificationServices();
         registerContractorSchemaSteps();
         registerFirmDataTables();
+        registerPlaceholderRows();
     });
 }
 

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finance/registration.h"
 #include "finance/financial_documents.h"
+#include "core/data/command.h"
+#include "core/data/connection.h"
+#include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_services.h"
+#include "platform/db/connection.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -69,6 +77,43 @@ const char* const PozostaloPostgres =
     "CREATE TRIGGER TR_DOKUMENT_FINANSOWY_POZOSTALO BEFORE INSERT OR UPDATE OF KWOTA, ID_TYPU ON RV_DOKUMENT_FINANSOWY\n"
     "  FOR EACH ROW EXECUTE FUNCTION RV_TR_DOKUMENT_FINANSOWY_POZOSTALO()";
 
+// A new document is made by its procedure before the form opens; an edit
+// holds its row under a lock; a delete of documents with settlements asks
+// first; the book and the settlement lists show them too.
+void registerFinancialDocumentRecordSteps()
+{
+    KrokiRekordu& kroki = KrokiTypu(36);
+    kroki.NowyRekord = [](TDataM& dm, qx::db::Connection& c, const QVariantMap& argumenty, ListaRekordow* lista) {
+        WczytajWzorDodania(dm, c, lista, QStringLiteral("rv_dokument_finansowy"),
+                           QStringLiteral("ID_dokumentu_finansowego"));
+        auto r = c.exec(QStringLiteral("exec RV_DokumentFinansowyDodaj :firma"),
+                        QVariantMap{{QStringLiteral("firma"), argumenty.value(QStringLiteral("firma"))}});
+        NoweRekordy.IdDokumentuFinansowego = r.eof() ? 0 : r.value(0).toInt();
+    };
+    kroki.BlokadaPrzyEdycji = true;
+    kroki.MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
+        auto r = polecenie.Connection->Physical().exec(
+            QStringLiteral("select count(id) from rv_rozrachunek where id_dokumentu_finansowego in ")
+            + ListaIdSQL(id));
+        return (r.eof() ? 0 : r.value(0).toInt()) <= 0
+               || PokazKomunikat(QStringLiteral("Usuwane dokumenty finansowe są powiązane z rozrachunkami. "
+                                                "Usunięcie spowoduje rozłączenie rozrachunków. "
+                                                "Czy chcesz usunąć ?"),
+                                 QStringLiteral("Uwaga"), MB_YESNO | MB_ICONQUESTION)
+                      == IDYES;
+    };
+    kroki.OdswiezanePoUsunieciu = {8, 102, 112, 113, 83};
+    // Until the financial documents install their rule for an owner's
+    // documents, the general rule stands for it rather than letting
+    // everything through.
+    DodajReguleUprawnienFormatki(36, [](const QString& przyrostek, int) {
+        if (!KontekstJestUdzialowiec() || !UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca)
+            return false;
+        UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca(AktualnyUdzialowiec.Id, przyrostek);
+        return true;
+    });
+}
+
 } // namespace
 
 void registerFinancialDocumentSteps()
@@ -96,7 +141,10 @@ void registerFinancialDocumentSteps()
 void registerServices()
 {
     static std::once_flag once;
-    std::call_once(once, [] { registerFinancialDocumentSteps(); });
+    std::call_once(once, [] {
+        registerFinancialDocumentSteps();
+        registerFinancialDocumentRecordSteps();
+    });
 }
 
 } // namespace qx::finance

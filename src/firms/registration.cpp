@@ -6,6 +6,7 @@
 #include "firms/firm_schema.h"
 #include "firms/firm_list.h"
 #include "firms/firm_delete.h"
+#include "firms/firm_record_steps.h"
 #include "firms/office_data.h"
 #include "firms/one_person_firms.h"
 #include "firms/opening_inventory.h"
@@ -28,6 +29,7 @@ void registerServices()
         registerOnePersonFirmProcedures();
         registerFirmDeleteTables();
         registerOpeningInventoryCheck();
+        registerFirmRecordSteps();
     });
 }
 

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners/registration.h"
+#include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -28,6 +33,23 @@ void registerServices()
                                   "SELECT setval(pg_get_serial_sequence('rv_udzialy', 'id'), "
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
+        // The owner whose context is open stays.
+        KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
+            if (!KontekstJestUdzialowiec() || !id.contains(AktualnyUdzialowiec.Id))
+                return true;
+            PokazKomunikat(QStringLiteral("Nie można usunąć udziałowca będąc w jego kontekście !!!"),
+                           QStringLiteral("Uwaga"), MB_ICONINFORMATION | MB_OK);
+            return false;
+        };
+        // The ZUS bases of one owner (a window of the owner) and the standard
+        // list have rights of their own.
+        DodajReguleUprawnienFormatki(66, [](const QString& przyrostek, int) {
+            SprawdzUprawnienie((KontekstOkna != 0 ? QStringLiteral("RV.Ud.Op.PodstZUSUd")
+                                                  : QStringLiteral("RV.Ud.Op.ZUSStd"))
+                                   + przyrostek,
+                               true, 0);
+            return false;
+        });
     });
 }
 

@@ -23,6 +23,8 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_D_VATUE"), QStringLiteral("IDFirmy"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_REJESTR_VAT"), QStringLiteral("ID_FIRMY"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_FAKTURY"), QStringLiteral("ID_FIRMY"));
+        // A register entry may be saved to the buffer, as the history shows.
+        KrokiTypu(102).Historia = RodzajHistorii::ZBuforem;
         registerRegisters();
         registerSumming();
         registerPrint();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
 #include "framework/browser/record_services.h"
+#include "core/rights/rights.h"
+#include "platform/db/connection.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -64,6 +66,30 @@ void registerServices()
                                   "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
                    {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
+
+        // A new internal document is made and committed by its procedure
+        // before the form opens, which then only updates it; a flag reserves
+        // it while edited.
+        KrokiRekordu& kroki = KrokiTypu(23);
+        kroki.NowyRekord = [](TDataM& dm, qx::db::Connection& c, const QVariantMap& argumenty, ListaRekordow* lista) {
+            WczytajWzorDodania(dm, c, lista, QStringLiteral("rv_dowod_wewnetrzny"), QStringLiteral("ID"));
+            auto r = c.exec(QStringLiteral("exec RV_DowodWewnetrznyDodaj :firma, :uzytkownik"), argumenty);
+            NoweRekordy.IdDowoduWewnetrznego = r.eof() ? 0 : r.value(0).toInt();
+            NoweRekordy.DowodWewnetrznyMoznaAnulowac = true;
+        };
+        kroki.DodanieBezTransakcji = true;
+        kroki.ProceduraRezerwacji = QStringLiteral("RV_DowodWewnetrznyRezerwuj");
+        kroki.TabelaRezerwacji = QStringLiteral("RV_Dowod_Wewnetrzny");
+
+        // The cars' list shown as the trips of a car asks the trips' right,
+        // the firm's cards the cars' right; then the type's own code.
+        DodajReguleUprawnienFormatki(19, [](const QString& przyrostek, int kontekst) {
+            if (kontekst == 1)
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd") + przyrostek, true, 0);
+            else if (kontekst == 0)
+                SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.Sam") + przyrostek, true, 0);
+            return false;
+        });
     });
 }
 

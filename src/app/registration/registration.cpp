@@ -21,7 +21,6 @@
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
-#include "shell/notices/book_correction.h"
 #include "vat/registration.h"
 #include "vehicles/registration.h"
 #include <mutex>
@@ -51,7 +50,6 @@ void registerProgramServices()
         registerDispatchIniReaders();
         registerGridSchemaSteps();
         // Subsystem 3: the shell.
-        registerNoticeProcedures();
         registerShellContextSchemaSteps();
         registerSettingsSchemaSteps();
         // Subsystem 4: firms, users, rights, configuration.

@@ -2,4 +2,5 @@
 list(APPEND qx_book_sources
   record/registration.cpp
   record/record_schema.cpp
+  record/book_correction.cpp
 )

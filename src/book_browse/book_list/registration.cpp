@@ -4,6 +4,7 @@
 #include "book/settlement/settlement.h"
 #include "book_browse/book_list/book_list.h"
 #include "book_browse/book_list/moves.h"
+#include "framework/browser/record_steps.h"
 #include "vat/list/operations.h"
 
 namespace qx::book_browse {
@@ -44,6 +45,9 @@ void registerBookList()
     // window
     registerBookListSchemaSteps();
     ustawUslugiRejestru();
+    // With its year filter off the book list keeps to the firm's years of
+    // activity.
+    KrokiTypu(TypListyKsiegi).RokListyWLatachDzialalnosci = true;
 }
 
 } // namespace qx::book_browse

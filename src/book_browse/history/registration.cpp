@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
+#include "framework/browser/record_steps.h"
 #include "schema/schema.h"
 
 namespace qx::book_browse {
@@ -42,6 +43,9 @@ void registerHistory()
          widokHistorii(QStringLiteral("to_char(h.DataModyfikacji, 'HH24:MI:SS')"),
                        QStringLiteral("CAST(h.DataModyfikacji AS DATE)")),
          {}});
+    // The bills of contracts have no subsystem of their own yet; the history
+    // that lists them shows whether one is booked.
+    KrokiTypu(121).Historia = RodzajHistorii::Ksiegowanie;
 }
 
 } // namespace qx::book_browse

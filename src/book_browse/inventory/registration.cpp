@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
 #include "book_browse/inventory/inventory.h"
+#include "core/data/program_procedures.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -45,6 +46,19 @@ void registerInventory()
 
     // The items and shares go with their inventory, in the delete's transaction.
     DodajPrzedUsunieciem(9, [](qx::db::Connection& c, const QList<qint64>& id) { UsunPozycjeIUdzialy(c, id); });
+
+    // A new inventory is made by its procedure before the form opens and is
+    // reserved by a flag while edited.
+    KrokiRekordu& kroki = KrokiTypu(9);
+    kroki.NowyRekord = [](TDataM&, qx::db::Connection& c, const QVariantMap& argumenty, ListaRekordow*) {
+        auto r = c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_RemanentDodaj"))
+                            + QStringLiteral(" :firma, :uzytkownik"),
+                        argumenty);
+        NoweRekordy.IdRemanentu = r.eof() ? 0 : r.value(0).toInt();
+        NoweRekordy.RemanentMoznaAnulowac = true;
+    };
+    kroki.ProceduraRezerwacji = QStringLiteral("RV_RemanentRezerwuj");
+    kroki.TabelaRezerwacji = QStringLiteral("RV_Remanent");
 }
 
 } // namespace qx::book_browse

@@ -7,6 +7,7 @@
 #include "core/messages/emess_out.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
+#include <QHash>
 
 namespace qx {
 
@@ -85,43 +86,25 @@ int IdentyfikatorKontekstu()
     }
 }
 
+namespace {
+QHash<int, RegulaUprawnienFormatki>& regulyFormatek()
+{
+    static QHash<int, RegulaUprawnienFormatki> reguly;
+    return reguly;
+}
+} // namespace
+
+void DodajReguleUprawnienFormatki(int typObiektu, RegulaUprawnienFormatki regula)
+{
+    regulyFormatek().insert(typObiektu, std::move(regula));
+}
+
 void SprawdzUprawnienieFormatki(int typObiektu, const QString& przyrostek, int kontekst)
 {
     logujDlaProgramisty(przyrostek);
-    switch (typObiektu) {
-    case 19:
-        if (kontekst == 1)
-            SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd") + przyrostek, true, 0);
-        else if (kontekst == 0)
-            SprawdzUprawnienie(QStringLiteral("RV.Fm.KartotFirm.Sam") + przyrostek, true, 0);
-        break;
-    case 30:
-        if (KontekstJestFirma()) {
-            SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.PrzeglDekl") + przyrostek, true, 0);
-            return;
-        }
-        if (KontekstJestUdzialowiec()) {
-            SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PrzeglDekl") + przyrostek, true, 0);
-            return;
-        }
-        break;
-    case 36:
-        // Until the financial documents install their rule, the general rule
-        // stands for it rather than letting everything through.
-        if (KontekstJestUdzialowiec() && UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca) {
-            UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca(AktualnyUdzialowiec.Id, przyrostek);
-            return;
-        }
-        break;
-    case 66:
-        SprawdzUprawnienie((KontekstOkna != 0 ? QStringLiteral("RV.Ud.Op.PodstZUSUd")
-                                              : QStringLiteral("RV.Ud.Op.ZUSStd"))
-                               + przyrostek,
-                           true, 0);
-        break;
-    default:
-        break;
-    }
+    const auto regula = regulyFormatek().constFind(typObiektu);
+    if (regula != regulyFormatek().cend() && (*regula)(przyrostek, kontekst))
+        return;
 
     const QString kod = KodFormatki(typObiektu) + przyrostek;
     zliczUzycie(kod);

@@ -5,10 +5,17 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
+#include <QHash>
 
 namespace qx {
 
 namespace {
+
+QHash<qlonglong, std::function<qlonglong(qlonglong)>>& numeracje()
+{
+    static QHash<qlonglong, std::function<qlonglong(qlonglong)>> n;
+    return n;
+}
 
 struct Argumenty {
     qlonglong typ = 0;
@@ -28,14 +35,18 @@ Argumenty argumenty(const char* procedura, const QVariantList& args)
                               QStringLiteral("Procedura %1 oczekuje trzech liczb: typu obiektu, identyfikatora "
                                              "obiektu i numeru komunikatu.")
                                   .arg(QLatin1String(procedura)));
-    // The fixed-asset codes of the art. 24d panel are the dictionary's
-    // messages 2-5 less 500: one message is stored under one number.
-    if (a.typ == TypSrodkaTrwalego && a.komunikat >= -498 && a.komunikat <= -495)
-        a.komunikat += 500;
+    // One message is stored under one number.
+    if (const auto n = numeracje().constFind(a.typ); n != numeracje().cend())
+        a.komunikat = (*n)(a.komunikat);
     return a;
 }
 
 } // namespace
+
+void DodajNumeracjeKomunikatow(int typObiektu, std::function<qlonglong(qlonglong)> numer)
+{
+    numeracje().insert(typObiektu, std::move(numer));
+}
 
 qx::db::Result RV_UstawStatusObiektu(qx::db::Connection& connection, const QVariantList& args)
 {

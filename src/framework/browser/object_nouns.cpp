@@ -14,8 +14,17 @@ struct Rzeczownik {
     const char* formy[6];
 };
 
-const Rzeczownik kWspolpracownik{{1}, u'M', {"współpracownik", "współpracownicy",
-    "współpracownika", "współpracowników", "współpracownika", "współpracowników"}};
+// Nouns a type takes in one window context instead of its own.
+struct RzeczownikWKontekscie {
+    int kontekst;
+    Rzeczownik rzeczownik;
+};
+
+const RzeczownikWKontekscie kRzeczownikiWKontekscie[] = {
+    // Owners listed as a firm's co-workers.
+    {-10, {{1}, u'M', {"współpracownik", "współpracownicy", "współpracownika", "współpracowników",
+                       "współpracownika", "współpracowników"}}},
+};
 
 const Rzeczownik kRzeczowniki[] = {
     {{1}, u'M', {"udziałowiec", "udziałowcy", "udziałowca", "udziałowców", "udziałowca", "udziałowców"}},
@@ -71,8 +80,11 @@ const char* const kRekord[6] = {"rekord", "rekordy", "rekordu", "rekordów", "re
 
 const Rzeczownik* znajdz(int typ)
 {
-    if (typ == 1 && KontekstOkna == -10)
-        return &kWspolpracownik;
+    for (const RzeczownikWKontekscie& w : kRzeczownikiWKontekscie)
+        if (w.kontekst == KontekstOkna)
+            for (int t : w.rzeczownik.typy)
+                if (t == typ)
+                    return &w.rzeczownik;
     for (const Rzeczownik& r : kRzeczowniki)
         for (int t : r.typy)
             if (t == typ)

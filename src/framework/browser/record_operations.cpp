@@ -177,9 +177,9 @@ QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* pol
         PoleceniePrzebiegu k(dm, polecenie, false);
         auto& c = k.polaczenie();
         const int glebokosc = c.transactionDepth();
-        // The internal document is created and committed before its form
-        // opens; the form then only updates it.
-        const bool wTransakcji = transakcja && typ != 23;
+        // A document created and committed before its form opens: the form
+        // then only updates it.
+        const bool wTransakcji = transakcja && !DodanieBezTransakcji(typ);
         try {
             if (wTransakcji)
                 c.begin();

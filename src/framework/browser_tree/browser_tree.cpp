@@ -8,6 +8,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
+#include "framework/browser/record_steps.h"
 #include "framework/browser_tree/filter_tree_load_save.h"
 #include "framework/browser_tree/tree_images.h"
 #include "framework/filters/book_years.h"
@@ -334,7 +335,9 @@ void TFBrowserTree::ProTreeChange()
     }
     lbInfo->clear();
     lbInfo->hide();
-    if (TypObiektu == TypListyKsiegi && !BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty() && DataM) {
+    const KrokiRekordu* kroki = ZnajdzKrokiTypu(TypObiektu);
+    if (kroki && kroki->RokListyWLatachDzialalnosci && !BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty()
+        && DataM) {
         // Until the years are known the book shows none rather than all.
         rok = QStringLiteral("1=0");
         chronione([&] {

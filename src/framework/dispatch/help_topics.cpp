@@ -85,13 +85,26 @@ QString wgRodzajuEwidencji(const char* ksiega, const char* najem, const char* ry
     }
 }
 
+struct TematWgRodzaju {
+    int typ;
+    const char* ksiega;
+    const char* najem;
+    const char* ryczalt;
+};
+
+// The book list's pages by the firm's kind of records.
+constexpr TematWgRodzaju kTematyBrowserowWgRodzaju[] = {
+    {8, "html/06.2%20okno_przegladania.htm", "html/16.2%20okno_przegladania.htm",
+     "html/15.2%20okno_przegladania.htm"},
+};
+
 } // namespace
 
 QString TematPomocyBrowsera(int typ)
 {
-    if (typ == 8)
-        return wgRodzajuEwidencji("html/06.2%20okno_przegladania.htm", "html/16.2%20okno_przegladania.htm",
-                                  "html/15.2%20okno_przegladania.htm");
+    for (const TematWgRodzaju& t : kTematyBrowserowWgRodzaju)
+        if (t.typ == typ)
+            return wgRodzajuEwidencji(t.ksiega, t.najem, t.ryczalt);
     for (const TematTypu& t : kTematyBrowserow)
         if (t.typ == typ)
             return QString::fromUtf8(t.temat);

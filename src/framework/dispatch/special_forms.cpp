@@ -115,13 +115,32 @@ QString uruchom(const Przebieg& p, int typFormy, std::optional<bool> dokumenty,
     return wynik;
 }
 
+// A book entry's form for the car (0: none); the automatic posting taken
+// from the pending one goes into it.
+QString uruchomZapis(const Przebieg& p, const std::optional<TKsiegowanieAutomatyczne>& ksiegowanie, int samochod)
+{
+    IdSamochoduZapisu = samochod;
+    return uruchom(p, p.typ, true, [&](QObject* formatka) {
+        if (!ksiegowanie)
+            return;
+        if (auto* z = dynamic_cast<ZapisAutomatyczny*>(formatka))
+            z->UstawKsiegowanieAutomatyczne(*ksiegowanie);
+    });
+}
+
+std::optional<TKsiegowanieAutomatyczne> wezOczekujaceKsiegowanie()
+{
+    std::optional<TKsiegowanieAutomatyczne> ksiegowanie;
+    std::swap(ksiegowanie, oczekujaceKsiegowanie);
+    return ksiegowanie;
+}
+
 QString zapisKsiegowy(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie, bool przygotuj,
                       int& kontekst, int& nawigacja)
 {
     const Przebieg p{wlasciciel, typ, tryb, polecenie, przygotuj, kontekst, nawigacja};
-    std::optional<TKsiegowanieAutomatyczne> ksiegowanie;
-    std::swap(ksiegowanie, oczekujaceKsiegowanie);
-    if (typ == 8 && tryb == TrybEdycji) {
+    const auto ksiegowanie = wezOczekujaceKsiegowanie();
+    if (tryb == TrybEdycji) {
         if (zestawienie(tryb, {1, 3}))
             return uruchom(p, TypZestawieniaSprzedazy, std::nullopt);
         const TDataSet* r = biezacyRekord();
@@ -136,13 +155,15 @@ QString zapisKsiegowy(QObject* wlasciciel, int typ, int tryb, TCommand* poleceni
             return {};
         }
     }
-    IdSamochoduZapisu = typ == 103 ? KontekstOkna : 0;
-    return uruchom(p, typ, true, [&](QObject* formatka) {
-        if (!ksiegowanie)
-            return;
-        if (auto* z = dynamic_cast<ZapisAutomatyczny*>(formatka))
-            z->UstawKsiegowanieAutomatyczne(*ksiegowanie);
-    });
+    return uruchomZapis(p, ksiegowanie, 0);
+}
+
+// The car costs' list: the entry belongs to the car whose list is open.
+QString zapisKosztowSamochodu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie, bool przygotuj,
+                              int& kontekst, int& nawigacja)
+{
+    const Przebieg p{wlasciciel, typ, tryb, polecenie, przygotuj, kontekst, nawigacja};
+    return uruchomZapis(p, wezOczekujaceKsiegowanie(), KontekstOkna);
 }
 
 QString zapisRejestru(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie, bool przygotuj,
@@ -229,7 +250,7 @@ bool JestZestawieniemSprzedazy(const TDataSet& rekord)
 void registerDispatchRunners(ObjectTypeRegistry& registry)
 {
     registry.registerEditRunner(8, zapisKsiegowy);
-    registry.registerEditRunner(103, zapisKsiegowy);
+    registry.registerEditRunner(103, zapisKosztowSamochodu);
     registry.registerEditRunner(102, zapisRejestru);
     registry.registerEditRunner(23, dowodWewnetrzny);
 }

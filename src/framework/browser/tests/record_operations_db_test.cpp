@@ -342,6 +342,74 @@ TEST_P(RecordOperations, DeletingTheCurrentRowShowsTheRowAbove)
     EXPECT_EQ(lista->BiezacyId().value_or(0), 2);
 }
 
+// The steps registered for a type are what its operations run; a type
+// nobody registered steps for gets the plain operations.
+TEST_P(RecordOperations, ATypesRegisteredStepsRunInItsOperations)
+{
+    constexpr int TypBezKrokow = 399;
+    ASSERT_EQ(ZnajdzKrokiTypu(TypBezKrokow), nullptr);
+    QString zamiast;
+    EXPECT_EQ(SprawdzPrzedUsunieciem(TypBezKrokow, *k(), {1}, zamiast), 1);
+    EXPECT_TRUE(zamiast.isEmpty());
+    EXPECT_TRUE(UtworzNowyRekordProcedura(*dm, TypBezKrokow, 0, *k(), lista.get()));
+    EXPECT_FALSE(DodanieBezTransakcji(TypBezKrokow));
+    TZbiorTypow bezKrokow;
+    UsunFirme(TypBezKrokow, *k(), bezKrokow, {1});
+    EXPECT_TRUE(bezKrokow.Pusty());
+    EXPECT_EQ(ZnajdzKrokiTypu(TypBezKrokow), nullptr);
+
+    struct Przywroc {
+        KrokiRekordu dotad;
+        ~Przywroc() { KrokiTypu(TypTestowy) = dotad; }
+    } przywroc{KrokiTypu(TypTestowy)};
+    static bool wolno = false;
+    static QList<qint64> usuniete;
+    static QStringList dodane;
+    wolno = false;
+    usuniete.clear();
+    dodane.clear();
+    KrokiRekordu& kroki = KrokiTypu(TypTestowy);
+    kroki.MoznaUsunac = [](TCommand&, const QList<qint64>&) { return wolno; };
+    kroki.ZamiastUsuniecia = [](const QList<qint64>& id) {
+        return QStringLiteral("update RV_klasyfikacja set nazwa = 'usunieta' where id in ") + ListaIdSQL(id);
+    };
+    kroki.PoUsunieciu = [](TCommand&, const QList<qint64>& id) { usuniete = id; };
+    kroki.OdswiezanePoUsunieciu = {4, 5};
+    kroki.PoDodaniu = [](bool zapisano, TCommand&, const QString& id) {
+        dodane << (zapisano ? id : QStringLiteral("-"));
+    };
+
+    lista->zaznaczone = {2, 4};
+    {
+        RecordingPresenter tak({IDYES});
+        EXPECT_FALSE(DeleteRecord(*dm, TypTestowy, lista.get(), k()));
+    }
+    EXPECT_EQ(nazwa(2), QStringLiteral("K2"));
+    EXPECT_TRUE(usuniete.isEmpty());
+
+    wolno = true;
+    {
+        RecordingPresenter tak({IDYES});
+        EXPECT_TRUE(DeleteRecord(*dm, TypTestowy, lista.get(), k()));
+    }
+    EXPECT_EQ(wierszy(), 5);
+    EXPECT_EQ(nazwa(2), QStringLiteral("usunieta"));
+    EXPECT_EQ(nazwa(4), QStringLiteral("usunieta"));
+    EXPECT_EQ(nazwa(3), QStringLiteral("K3"));
+    EXPECT_EQ(usuniete, (QList<qint64>{2, 4}));
+    TZbiorTypow typy;
+    UsunFirme(TypTestowy, *k(), typy, {3});
+    EXPECT_TRUE(typy.Zawiera(4));
+    EXPECT_TRUE(typy.Zawiera(5));
+    EXPECT_FALSE(typy.Zawiera(TypTestowy));
+
+    scenariusz().kroki.push_back(zapisz(QStringLiteral("Nowa")));
+    const QString nowy = AddRecord(*dm, TypTestowy, nullptr, k(), true, false);
+    EXPECT_FALSE(nowy.isEmpty());
+    EXPECT_EQ(AddRecord(*dm, TypTestowy, nullptr, k(), true, false), QString());
+    EXPECT_EQ(dodane, (QStringList{nowy, QStringLiteral("-")}));
+}
+
 TEST_P(RecordOperations, RefusedRightStopsBeforeAnything)
 {
     addUser(2, {2});

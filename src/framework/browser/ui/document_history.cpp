@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/document_history.h"
 #include "core/data/data_module.h"
+#include "framework/browser/record_steps.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
@@ -30,9 +31,10 @@ constexpr int PozycjaBufora = 6;
 constexpr int PozycjaStatusuEDeklaracji = 7;
 constexpr int PozycjaStatusu = 8;
 
-bool TypZBuforem(int typ)
+RodzajHistorii rodzajHistorii(int typ)
 {
-    return typ == 8 || typ == 102;
+    const KrokiRekordu* kroki = ZnajdzKrokiTypu(typ);
+    return kroki ? kroki->Historia : RodzajHistorii::Zwykla;
 }
 
 // The condition of one private firm and its parameter; none without one.
@@ -128,7 +130,7 @@ KomorkaHistorii KomorkaRamkiHistorii(int typ, const QString& kolumna, const QStr
         return {tekst, -1};
     }
     if (kolumna.compare(QLatin1String("ZapisDoBufora"), Qt::CaseInsensitive) == 0) {
-        if (!TypZBuforem(typ))
+        if (rodzajHistorii(typ) != RodzajHistorii::ZBuforem)
             return {tekst, -1};
         return t == QLatin1String("-1") ? KomorkaHistorii{QString(), 30} : KomorkaHistorii{QString(), -1};
     }
@@ -140,11 +142,16 @@ KomorkaHistorii KomorkaRamkiHistorii(int typ, const QString& kolumna, const QStr
         const long long reszta = kod - static_cast<long long>(typ) * 1000;
         if (reszta < 0)
             return {tekst, -1};
-        if (typ == 30)
-            return t == QLatin1String("30000") ? KomorkaHistorii{QString(), 34} : KomorkaHistorii{QString(), -1};
-        if (typ == 121)
+        switch (rodzajHistorii(typ)) {
+        case RodzajHistorii::Deklaracja:
+            // The status code is the type's number times 1000 plus the status.
+            return t == QString::number(static_cast<long long>(typ) * 1000) ? KomorkaHistorii{QString(), 34}
+                                                                          : KomorkaHistorii{QString(), -1};
+        case RodzajHistorii::Ksiegowanie:
             return {reszta == 0 ? QStringLiteral("Niezaksięgowany") : QStringLiteral("Zaksięgowany"), -1};
-        return {tekst, -1};
+        default:
+            return {tekst, -1};
+        }
     }
     return {tekst, -1};
 }
@@ -225,7 +232,8 @@ void TFrHistoriaDokumentu::WczytajHistorie(int idObiektu, int typ, std::optional
     DataSet.SqlMainFilter = QStringLiteral("IDOryginalu = :id and IDTypu = :typ") + warunekFirmy(idFirmy, p);
     DataSet.Parameters = p;
     BrowseModel* m = DBGrid->Model();
-    const bool deklaracja = typ == 30;
+    const RodzajHistorii rodzaj = rodzajHistorii(typ);
+    const bool deklaracja = rodzaj == RodzajHistorii::Deklaracja;
     m->SetCaption(KolumnaPozycji(PozycjaStatusu), deklaracja ? QStringLiteral("R/A")
                                                               : QString::fromUtf8(PodpisyRamki[PozycjaStatusu]));
     DBGrid->horizontalHeader()->setToolTip(
@@ -239,11 +247,11 @@ void TFrHistoriaDokumentu::WczytajHistorie(int idObiektu, int typ, std::optional
     for (int pozycja : {PozycjaBufora, PozycjaStatusuEDeklaracji, PozycjaStatusu, PozycjaNumeru})
         DBGrid->setColumnHidden(KolumnaSiatki(pozycja), true);
     QList<int> widoczne;
-    if (TypZBuforem(typ))
+    if (rodzaj == RodzajHistorii::ZBuforem)
         widoczne = {PozycjaBufora, PozycjaNumeru};
     else if (deklaracja)
         widoczne = {PozycjaStatusuEDeklaracji, PozycjaStatusu, PozycjaNumeru};
-    else if (typ == 121)
+    else if (rodzaj == RodzajHistorii::Ksiegowanie)
         widoczne = {PozycjaStatusu, PozycjaNumeru};
     for (int pozycja : widoczne)
         DBGrid->setColumnHidden(KolumnaSiatki(pozycja), false);
@@ -348,7 +356,9 @@ void PokazHistorieDokumentu(TQXDBGrid* siatka, int typ, int idFirmy)
     } else {
         id = static_cast<int>(siatka->CurrentId().value_or(0));
     }
-    const std::optional<int> firma = typ == 3 && idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt;
+    const KrokiRekordu* kroki = ZnajdzKrokiTypu(typ);
+    const std::optional<int> firma =
+        kroki && kroki->HistoriaWFirmie && idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt;
     okno.FrHistoriaDokumentu1->WczytajHistorie(id, typ, firma);
     okno.LName->setText(NaglowekHistorii(id, typ, idFirmy, prefiks));
     okno.LName->adjustSize();

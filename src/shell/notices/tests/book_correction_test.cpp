@@ -2,6 +2,7 @@
 // The 2007 layout notice and the book correction over the book tables.
 #include "notices_fixture.h"
 #include "shell/notices/book_correction.h"
+#include "book/record/book_correction.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
@@ -32,7 +33,7 @@ protected:
         qx::db::ProcedureRegistry::instance().add(
             QStringLiteral("QX_TEST_KorektaKsiegi"), [this](qx::db::Connection& c, const QVariantList& a) {
                 ++calls;
-                return qx::RV_KorektaKsiegi(c, a);
+                return qx::book::RV_KorektaKsiegi(c, a);
             });
         return calls;
     }

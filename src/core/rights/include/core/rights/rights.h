@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <functional>
 
 // The rights checks. A right is a dotted code ("RV.Narz.EdyOkrZablok"); a
 // window right is the code of the window's object type (RV_FORMS_BROWS.KOD)
@@ -25,10 +26,17 @@ QString KodFormatki(int typObiektu);
 // context, 0 at program level.
 int IdentyfikatorKontekstu();
 
-// The window right of the type with the suffix. Only type 19 reads the
-// context (1 the trips list, 0 the vehicle cards). Counts one use of the
+// The window right of the type with the suffix: first the rule the type's
+// owner registered, if any, then the type's code. Counts one use of the
 // composed code. Throws EMessOut when refused.
 void SprawdzUprawnienieFormatki(int typObiektu, const QString& przyrostek, int kontekst = 0);
+
+// A type's own window rule, run with the suffix and the caller's context
+// (a list of the type shown in another window, such as the trips of a car):
+// it throws EMessOut when refused; true when it has decided, false to go on
+// to the type's code.
+using RegulaUprawnienFormatki = std::function<bool(const QString& przyrostek, int kontekst)>;
+void DodajReguleUprawnienFormatki(int typObiektu, RegulaUprawnienFormatki regula);
 
 // Context 0: the current firm in firm context, otherwise the current owner;
 // a negative context stands for its absolute value. Counts nothing.

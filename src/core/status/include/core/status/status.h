@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include "platform/db/result.h"
 
 namespace qx::db {
@@ -21,14 +22,18 @@ namespace qx {
 inline constexpr int TypSrodkaTrwalego = 31;
 inline constexpr int TypZapisuKsiegi = 8;
 
-// The fixed-asset messages, as the dictionary numbers them. The art. 24d
-// panel's older codes -498..-495 are the same messages less 500; the
-// procedures store them under these numbers.
+// The fixed-asset messages, as the dictionary numbers them (the assets
+// register the art. 24d panel's older codes as these).
 inline constexpr int KomunikatPlanAmortyzacji = 1;
 inline constexpr int KomunikatBrakPowiazaniaPrzyjecia = 2;
 inline constexpr int KomunikatBrakPrzypisaniaDokumentow = 3;
 inline constexpr int KomunikatPrzypisanieNiezweryfikowane = 4;
 inline constexpr int KomunikatWylaczonyZ24d = 5;
+
+// A type's older numbers of its messages, read as the dictionary's number
+// before RV_UstawStatusObiektu and RV_UsunStatusObiektu store or remove one;
+// registered by the type's owner.
+void DodajNumeracjeKomunikatow(int typObiektu, std::function<qlonglong(qlonglong)> numer);
 
 // Attach / remove a message on the editing connection (inside the edit
 // form's transaction when one is open), under the hourglass. A failure is

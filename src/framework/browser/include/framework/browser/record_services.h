@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/browser/record_steps.h"
 #include "framework/browser/type_set.h"
-#include <QList>
-#include <QString>
-#include <functional>
 
-// The steps of the record operations that differ by object type: documents
-// created by a procedure before their form opens (inventories 9, internal
-// documents 23, financial documents 36), the reservation flag of 9 and 23
-// instead of a held row lock, the checks before a delete (firms 3,
-// financial documents 36, owners 1), the clean-up after it (linked
-// documents of every type, the firm's data, the lists to refresh) and the
-// PKD codes of a new firm address (15).
-namespace qx::db {
-class Connection;
-}
-
+// The record operations' steps that differ by object type, run from the
+// steps each type's owner registers (record_steps.h): documents created by a
+// procedure before their form opens, a reservation flag instead of a held
+// row lock, the checks before a delete, the clean-up after it (linked
+// documents of every type, the owner's own work, the lists to refresh) and
+// the work after an add's form.
 namespace qx {
 
-class TDataM;
-class TCommand;
 class TConnection;
-class ListaRekordow;
 
 // The identifiers the procedures created for the next add form, with
 // whether that form may cancel them; they stay until the next add of the
@@ -35,19 +25,19 @@ struct TNoweRekordy {
 };
 extern TNoweRekordy NoweRekordy;
 
-// Before the simple add's form: creates the new row of 9, 23 or 36 through
-// its procedure for the firm (0: the current one) and the user; for 23 and
-// 36 with the list's Tag 1 and "DodanieKopiuje" on, the current row first
-// goes into ActiveRecord as the template. A failure is shown; false stops
-// the add. Other types: true at once.
+// Before the simple add's form: the type's NowyRekord for the firm (0: the
+// current one) and the user. A failure is shown; false stops the add. A type
+// without the step: true at once.
 bool UtworzNowyRekordProcedura(TDataM& dm, int typ, int idFirmy, TCommand& polecenie,
                                ListaRekordow* lista);
+// The type's row is committed before its add's form opens.
+bool DodanieBezTransakcji(int typ);
 
-// The simple edit's pass: reserves 9 and 23 for the user (another user's
-// reservation says "Rekord jest w trakcie edycji !"), reads the row (36
-// under a row lock), runs the edit form, commits or rolls back, and
-// releases the reservation when nothing was saved. Errors are shown and
-// give false.
+// The simple edit's pass: takes the type's reservation for the user
+// (another user's reservation says "Rekord jest w trakcie edycji !"), reads
+// the row (under a row lock for a type that asks for one), runs the edit
+// form, commits or rolls back, and releases the reservation when nothing was
+// saved. Errors are shown and give false.
 bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, int& kontekst,
                              bool transakcja, ListaRekordow* lista, TCommand& polecenie);
 
@@ -65,29 +55,19 @@ bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, in
 void ZwolnijPorzuconeRezerwacje(TConnection& polaczenie, int uzytkownik);
 
 // Before a delete of the identifiers: -1 do not delete, 1 the ordinary
-// delete, 2 run the statement put into zamiast instead (firms are only
-// marked as removed from this program).
+// delete, 2 run the statement put into zamiast instead.
 int SprawdzPrzedUsunieciem(int typ, TCommand& polecenie, const QList<qint64>& id, QString& zamiast);
-
-// Work a type's delete brings with it: run on the delete's connection, in
-// one transaction with the delete, before the rows go (so they can still be
-// read). An exception stops the delete and undoes the work.
-using PrzedUsunieciemRekordow = std::function<void(qx::db::Connection& polaczenie, const QList<qint64>& id)>;
-void DodajPrzedUsunieciem(int typ, PrzedUsunieciemRekordow praca);
-void WykonajPrzedUsunieciem(int typ, qx::db::Connection& polaczenie, const QList<qint64>& id);
-bool JestPracaPrzedUsunieciem(int typ);
 
 // The linked documents of the records; errors are ignored.
 void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polecenie);
 
-// After a delete, for every type: the linked documents go; a firm's data
-// go with RV_UsunFirme, which also takes its FIRMA row and shared rows when
-// no sibling product keeps it (in a transaction of its own); the types whose lists show the deleted
-// records too join the refresh set.
+// After a delete, for every type: the linked documents go, then the type's
+// PoUsunieciu (a firm's data) runs and the types whose lists show the
+// deleted records too join the refresh set.
 void UsunFirme(int typ, TCommand& polecenie, TZbiorTypow& typy, const QList<qint64>& id);
 
-// After an add of a firm address: the PKD codes kept under the negated
-// user identifier move to the saved address. Errors are not shown.
+// After an add's form: the type's PoDodaniu (a firm address takes the PKD
+// codes kept for it).
 void PrzepnijPKDDoAdresu(int typ, bool zapisano, TCommand& polecenie, const QString& id);
 
 // The procedures of these steps (RV_RemanentDodaj, RV_DowodWewnetrznyDodaj,

@@ -20,8 +20,9 @@ public:
     EAbort();
 };
 
-// Inserts the placeholder row of a new bank (2), firm (3), contractor (4),
-// office (5) or employee (45) and returns its number; the edit form's save
+// Inserts the placeholder row of a new shared card (bank, firm, contractor,
+// office, employee: the row its owner registered in the type's record steps)
+// and returns its number; a type without one: std::invalid_argument. The edit form's save
 // then updates that row. The row belongs to the add's open transaction on
 // the command's connection: saving commits it, cancelling rolls it back,
 // and a session that dies leaves nothing behind. The number comes from the

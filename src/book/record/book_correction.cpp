@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RV_KorektaKsiegi: book column 13 entries of 2007 that carry VAT but were
 // saved without a VAT register get the register a cost entry would get.
-#include "shell/notices/book_correction.h"
+#include "book/record/book_correction.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -9,13 +9,13 @@
 #include <QMap>
 #include <vector>
 
-namespace qx {
+namespace qx::book {
 
 namespace {
 
 using qx::db::Params;
 
-struct Zapis {
+struct ZapisBezRejestru {
     QVariant id;
     QVariant nrZapisu;
     QString nrDokumentu;
@@ -43,9 +43,9 @@ int wariantVat7(int typVat)
     }
 }
 
-std::vector<Zapis> zapisyBezRejestru(qx::db::Connection& c, int firma)
+std::vector<ZapisBezRejestru> zapisyBezRejestru(qx::db::Connection& c, int firma)
 {
-    std::vector<Zapis> zapisy;
+    std::vector<ZapisBezRejestru> zapisy;
     auto r = c.exec(QStringLiteral("SELECT ID, NR_ZAPISU_KSIEGI, NR_DOKUMENTU, DATA_ZAPISU, COALESCE(typ_vat, 0), "
                                    "COALESCE(KOREKTA, 0), COALESCE(ODLICZENIE_VAT, 0), COALESCE(Marza, 0) "
                                    "FROM RV_ZAPIS WHERE ID_FIRMY = ? AND KOLUMNA = 13 AND Kierunek = 2 "
@@ -61,7 +61,7 @@ std::vector<Zapis> zapisyBezRejestru(qx::db::Connection& c, int firma)
 }
 
 // The registers that fit the entry: (ID, NAZWA) in ID order.
-QList<QPair<QVariant, QString>> rejestryDlaZapisu(qx::db::Connection& c, int firma, const Zapis& z)
+QList<QPair<QVariant, QString>> rejestryDlaZapisu(qx::db::Connection& c, int firma, const ZapisBezRejestru& z)
 {
     QList<QPair<QVariant, QString>> rejestry;
     const int wariant = wariantVat7(z.typVat);
@@ -116,9 +116,4 @@ qx::db::Result RV_KorektaKsiegi(qx::db::Connection& connection, const QVariantLi
                                     std::move(rows));
 }
 
-void registerNoticeProcedures()
-{
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KorektaKsiegi"), RV_KorektaKsiegi);
-}
-
-} // namespace qx
+} // namespace qx::book
