@@ -64,7 +64,11 @@ TEST(OwnFilterText, LinesJoinAsTypedEachInBracketsWithTheirJoins)
     data.Warunki = {{0, 1, 0, QStringLiteral("x"), 0}, {1, 1, 0, QStringLiteral("y"), 0}, {2, 1, 0, QStringLiteral("z"), 0}};
     qx::SQLInfo info;
     qx::WarunekWlasnegoFiltra(host, data, info);
-    EXPECT_EQ(info.Where, QStringLiteral("(a = 'x') or (a = 'y') and (a = 'z')"));
+    // Each line's value has a name of its own.
+    EXPECT_EQ(info.Where, QStringLiteral("(a = :wx1_1) or (a = :wx2_1) and (a = :wx3_1)"));
+    EXPECT_EQ(info.Parametry, (QVariantMap{{QStringLiteral("wx1_1"), QStringLiteral("x")},
+                                           {QStringLiteral("wx2_1"), QStringLiteral("y")},
+                                           {QStringLiteral("wx3_1"), QStringLiteral("z")}}));
     EXPECT_EQ(info.Join, QStringLiteral("   "));
 }
 
