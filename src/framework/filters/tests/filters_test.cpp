@@ -5,7 +5,9 @@
 #include "framework/filters/own_filter.h"
 #include "framework/filters/typed_conditions.h"
 #include "framework/filters/tree_filter.h"
+#include <QDate>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -54,6 +56,27 @@ TEST(Operators, ShownTextsAndCodesMatchBothWays)
     EXPECT_EQ(qx::OperatorSQL(6), QStringLiteral(" like "));
     EXPECT_EQ(qx::OperatorSQL(7), QStringLiteral(" LIKE "));
     EXPECT_EQ(qx::OperatorSQL(8), QString());
+}
+
+TEST(SqlInfoValues, PartsNameTheirValuesApartAndATakenNameIsNeverReused)
+{
+    qx::SQLInfo info;
+    EXPECT_EQ(info.Wartosc(1), QStringLiteral(":w_1"));
+    qx::SQLInfo part = info.Czesc(1);
+    EXPECT_EQ(part.Wartosc(QStringLiteral("x")), QStringLiteral(":wx1_1"));
+    qx::SQLInfo inner = part.Czesc(1);
+    EXPECT_EQ(inner.Wartosc(QDate(2024, 1, 1)), QStringLiteral(":wx1x1_1"));
+    part.DolaczParametry(inner);
+    info.DolaczParametry(part);
+    EXPECT_EQ(info.Wartosc(2), QStringLiteral(":w_2"));
+    EXPECT_EQ(info.Parametry, (QVariantMap{{QStringLiteral("w_1"), 1},
+                                           {QStringLiteral("wx1_1"), QStringLiteral("x")},
+                                           {QStringLiteral("wx1x1_1"), QDate(2024, 1, 1)},
+                                           {QStringLiteral("w_2"), 2}}));
+    // Two parts of one number are a fault of the program, not a silent overwrite.
+    qx::SQLInfo again = info.Czesc(1);
+    again.Wartosc(QStringLiteral("y"));
+    EXPECT_THROW(info.DolaczParametry(again), std::logic_error);
 }
 
 TEST(OwnFilterText, LinesJoinAsTypedEachInBracketsWithTheirJoins)
