@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries/address_conditions.h"
-#include "core/common/sql_literals.h"
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_node.h"
 
@@ -19,7 +18,7 @@ TFilterNode* TFCWojewodztwo::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo
     // than everything.
     const QStringList& w = Wojewodztwa();
     wynik.Where = wartosc >= 1 && wartosc <= w.size()
-                      ? QStringLiteral("wojewodztwo = ") + TekstSQL(w[wartosc - 1])
+                      ? QStringLiteral("wojewodztwo = ") + wynik.Wartosc(w[wartosc - 1])
                       : QStringLiteral("1 = 0");
     TFilterNode* grupa = wezel ? wezel->Parent() : nullptr;
     return grupa ? grupa->Parent() : nullptr;

@@ -11,10 +11,13 @@ const QString WarunekBufora = QStringLiteral("ID_FIRMY < 0");
 } // namespace
 
 int IleWBuforze(qx::db::Connection& c, int idFirmy, const QString& kolumnaDaty, int idRejestru, const QDate& od,
-                const QDate& doDnia)
+                const QDate& doDnia, const QVariantMap& wartosciKolumny)
 {
     const QString ktore = idRejestru == 0 ? QStringLiteral("KOLUMNA <> 0") : QStringLiteral("ID_REJESTRU_VAT = :rejestr");
-    QVariantMap p{{QStringLiteral("firma"), -idFirmy}, {QStringLiteral("od"), od}, {QStringLiteral("do"), doDnia}};
+    QVariantMap p = wartosciKolumny;
+    p.insert(QStringLiteral("firma"), -idFirmy);
+    p.insert(QStringLiteral("od"), od);
+    p.insert(QStringLiteral("do"), doDnia);
     if (idRejestru != 0)
         p.insert(QStringLiteral("rejestr"), idRejestru);
     auto r = c.exec(QStringLiteral("SELECT COUNT(*) AS ILE_W_BUFORZE FROM RV_ZAPIS WHERE ") + ktore

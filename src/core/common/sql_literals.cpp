@@ -7,14 +7,6 @@
 
 namespace qx {
 
-QString DataSQL(const QDate& date, bool quoted)
-{
-    if (!date.isValid())
-        throw std::invalid_argument("DataSQL: invalid date");
-    const QString text = date.toString(u"yyyy-MM-dd");
-    return quoted ? u'\'' + text + u'\'' : text;
-}
-
 QString DataRRRRMMDD(const QDate& date)
 {
     if (!date.isValid())
@@ -85,13 +77,6 @@ QString PolaczListe(const QStringList& list, const QString& quote)
         quoted << quote + entry + quote;
     }
     return quoted.join(u',');
-}
-
-QString TekstSQL(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + escaped + u'\'';
 }
 
 } // namespace qx

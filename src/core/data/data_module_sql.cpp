@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Statements, identifiers, date parameters and the text builders.
 #include "core/common/day_numbers.h"
-#include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
 #include "core/session/object_registry.h"
@@ -32,7 +31,8 @@ int TDataM::NewId(int tableNumber)
     }
     TDataSet& ds = *newIdDataSet_;
     ds.CommandTimeout = MaxValuesConnection.CommandTimeout;
-    ds.CommandText = ProceduraNowegoId + u' ' + QString::number(tableNumber);
+    ds.CommandText = ProceduraNowegoId + QStringLiteral(" :tabela");
+    ds.Parameters = QVariantMap{{QStringLiteral("tabela"), tableNumber}};
     ds.Open();
     if (ds.Eof()) {
         ds.Close();
@@ -100,31 +100,40 @@ QStringList elementyListy(const QString& list)
     return items;
 }
 
-// A number or a well-formed SQL text literal stays; anything else becomes
-// a quoted text, so no item can end the list or start another statement.
-QString bezpiecznaWartosc(const QString& item)
+// The value an item stands for: a number, the text a well-formed SQL text
+// literal quotes, else the item's text itself.
+QVariant wartoscElementu(const QString& item)
 {
     static const QRegularExpression number(QStringLiteral(R"(^[+-]?\d+(\.\d+)?$)"));
     static const QRegularExpression literal(QStringLiteral(R"(^'(?:[^']|'')*'$)"));
     const QString t = item.trimmed();
-    if (number.match(t).hasMatch() || literal.match(t).hasMatch())
-        return t;
-    return TekstSQL(t);
+    if (number.match(t).hasMatch()) {
+        bool whole = false;
+        const qlonglong n = t.toLongLong(&whole);
+        return whole ? QVariant(n) : QVariant(t.toDouble());
+    }
+    if (literal.match(t).hasMatch())
+        return t.mid(1, t.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return t;
 }
 
 } // namespace
 
-QString TDataM::KeySelect(int objectType, const QString& keyList)
+TDataM::KluczeTypu TDataM::KeySelect(int objectType, const QString& keyList)
 {
     const bInfo* info = ZnajdzBInfo(objectType, true);
     if (!info)
         return {};
-    QStringList values;
-    for (const QString& item : elementyListy(keyList))
-        values.append(bezpiecznaWartosc(item));
-    return QStringLiteral("select ") + info->KolumnaID + QStringLiteral(" from ") + info->Tabela
-         + QStringLiteral(" where ") + info->KolumnaID + QStringLiteral(" in ( ")
-         + values.join(u',') + u')';
+    KluczeTypu wynik;
+    QStringList names;
+    for (const QString& item : elementyListy(keyList)) {
+        const QString name = QStringLiteral("k") + QString::number(names.size() + 1);
+        wynik.Parametry.insert(name, wartoscElementu(item));
+        names.append(u':' + name);
+    }
+    wynik.Sql = QStringLiteral("select ") + info->KolumnaID + QStringLiteral(" from ") + info->Tabela
+              + QStringLiteral(" where ") + info->KolumnaID + QStringLiteral(" in ( ") + names.join(u',') + u')';
+    return wynik;
 }
 
 namespace {

@@ -77,7 +77,9 @@ Tex::Tex(TCommand& command)
     DataSet->Attach(command.Execute());
 }
 
-Tex::Tex(const QString& sql, int timeout) : quiet_(true)
+Tex::Tex(const QString& sql, int timeout) : Tex(sql, qx::db::Params(), timeout) {}
+
+Tex::Tex(const QString& sql, const qx::db::Params& params, int timeout) : quiet_(true)
 {
     TWaitCursor wait;
     try {
@@ -88,6 +90,7 @@ Tex::Tex(const QString& sql, int timeout) : quiet_(true)
         }
         DataSet->Connection = dataModule().EC.Connection;
         DataSet->CommandText = sql;
+        DataSet->Parameters = params;
         DataSet->Open();
     } catch (...) {
         // A failed read is an empty result; nothing is shown.

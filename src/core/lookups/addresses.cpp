@@ -5,7 +5,6 @@
 #include "core/data/data_module.h"
 #include "core/data/query.h"
 #include "core/data/row_binding.h"
-#include "core/common/sql_literals.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include <QCollator>
@@ -258,9 +257,8 @@ QString DomyslneWojewodztwo()
     // Lower case in the program: SQLite's LOWER knows no Polish letters.
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     {
-        // Today's date is the program's own literal, not outside input.
-        Tex q(QStringLiteral("SELECT WOJEWODZTWO FROM RV_ADRES_BIURA WHERE DATA_OD <= ")
-              + DataSQL(QDate::currentDate()) + QStringLiteral(" ORDER BY DATA_OD DESC LIMIT 1"));
+        Tex q(QStringLiteral("SELECT WOJEWODZTWO FROM RV_ADRES_BIURA WHERE DATA_OD <= :dzis ORDER BY DATA_OD DESC LIMIT 1"),
+              QVariantMap{{QStringLiteral("dzis"), QDate::currentDate()}});
         if (!q.Eof()) {
             const QString value = polish.toLower(q.Field(0).AsString());
             if (!value.isEmpty())

@@ -82,8 +82,7 @@ int SposobRozliczaniaPodatku(int ownerId, int year)
 
 int ZmianaDzialalnosci(int firmId, int firstYear, int secondYear)
 {
-    Tex q(QStringLiteral("exec RV_CzyZmianaDzialalnosci ") + QString::number(firmId) + u','
-          + QString::number(firstYear) + QStringLiteral(", ") + QString::number(secondYear));
+    Tex q(QStringLiteral("exec RV_CzyZmianaDzialalnosci ?, ?, ?"), QVariantList{firmId, firstYear, secondYear});
     return q.Eof() ? 0 : q.FieldByName(QStringLiteral("BylaZmiana")).AsInteger();
 }
 

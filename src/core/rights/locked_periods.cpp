@@ -2,7 +2,6 @@
 #include "core/rights/locked_periods.h"
 #include "core/common/calendar.h"
 #include "core/common/day_numbers.h"
-#include "core/common/sql_literals.h"
 #include "core/data/query.h"
 #include "core/messages/emess_out.h"
 #include "core/rights/main_window_services.h"
@@ -23,35 +22,50 @@ bool mozeZmieniacZablokowane()
     return SprawdzUprawnienie(PrawoEdycjiOkresowZablokowanych, false, 0);
 }
 
-QString czyFirma()
+// A count query and the values it names.
+struct Zapytanie {
+    QString sql;
+    QVariantMap wartosci;
+
+    QString wartosc(const QVariant& v)
+    {
+        const QString name = QStringLiteral("p") + QString::number(wartosci.size() + 1);
+        wartosci.insert(name, v);
+        return u':' + name;
+    }
+    // The first day of the date's month, as the locks table keeps it.
+    QString poczatekMiesiaca(const QDate& d)
+    {
+        if (!d.isValid())
+            throw std::invalid_argument("locked periods: invalid date");
+        return QStringLiteral("RV_BeginOfMonth(") + wartosc(d) + u')';
+    }
+    QString czyFirma() { return wartosc(KontekstJestFirma() ? 1 : 0); }
+
+    // The count of the column; an empty result (also a failed read)
+    // throws, as reading a missing field does.
+    int licznik(const QString& column) const
+    {
+        Tex q(sql, qx::db::Params(wartosci));
+        return q.FieldByName(column).AsInteger();
+    }
+};
+
+Zapytanie zapytanieBlokad(int id)
 {
-    return KontekstJestFirma() ? QStringLiteral("1") : QStringLiteral("0");
+    Zapytanie z;
+    z.sql = QStringLiteral("select count(*) CzyZablok from RV_BLOKOWANIE_OKRESOW where IDFirmy = ") + z.wartosc(id);
+    z.sql += QStringLiteral(" and CzyFirma = ") + z.czyFirma();
+    return z;
 }
 
-QString poczatekMiesiaca(const QDate& d)
+Zapytanie zapytanieUsuwania(int id, const QDate& data)
 {
-    return QStringLiteral("RV_BeginOfMonth(") + DataSQL(d) + u')';
-}
-
-// The count of the query's column; an empty result (also a failed read)
-// throws, as reading a missing field does.
-int licznik(const QString& sql, const QString& column)
-{
-    Tex q(sql);
-    return q.FieldByName(column).AsInteger();
-}
-
-QString zapytanieBlokad(int id)
-{
-    return QStringLiteral("select count(*) CzyZablok from RV_BLOKOWANIE_OKRESOW where IDFirmy = ")
-           + QString::number(id) + QStringLiteral(" and CzyFirma = ") + czyFirma();
-}
-
-QString zapytanieUsuwania(int id, const QDate& data)
-{
-    return QStringLiteral("select count(*) ILOSC from RV_BLOKOWANIE_OKRESOW where DATA = ")
-           + poczatekMiesiaca(data) + QStringLiteral(" and IDFirmy = ") + QString::number(id)
-           + QStringLiteral(" and CzyFirma = ") + czyFirma();
+    Zapytanie z;
+    z.sql = QStringLiteral("select count(*) ILOSC from RV_BLOKOWANIE_OKRESOW where DATA = ") + z.poczatekMiesiaca(data);
+    z.sql += QStringLiteral(" and IDFirmy = ") + z.wartosc(id);
+    z.sql += QStringLiteral(" and CzyFirma = ") + z.czyFirma();
+    return z;
 }
 
 // Column and table names come from the program, never from the user; they
@@ -90,11 +104,12 @@ void SprawdzBlokadeOkresow(int id, const QDate& d1, const QDate& d2, const QDate
 {
     if (mozeZmieniacZablokowane())
         return;
-    const QString sql = zapytanieBlokad(id) + QStringLiteral(" and ( Data between ") + poczatekMiesiaca(d1)
-                        + QStringLiteral(" and ") + poczatekMiesiaca(d2) + QStringLiteral(" or Data between ")
-                        + poczatekMiesiaca(d3) + QStringLiteral(" and ") + poczatekMiesiaca(d4)
-                        + QStringLiteral(" )");
-    if (licznik(sql, QStringLiteral("CzyZablok")) > 0)
+    Zapytanie z = zapytanieBlokad(id);
+    z.sql += QStringLiteral(" and ( Data between ") + z.poczatekMiesiaca(d1);
+    z.sql += QStringLiteral(" and ") + z.poczatekMiesiaca(d2);
+    z.sql += QStringLiteral(" or Data between ") + z.poczatekMiesiaca(d3);
+    z.sql += QStringLiteral(" and ") + z.poczatekMiesiaca(d4) + QStringLiteral(" )");
+    if (z.licznik(QStringLiteral("CzyZablok")) > 0)
         throw EMessOut(TekstZmianyZablokowanych);
 }
 
@@ -102,9 +117,10 @@ void SprawdzBlokadeDat(int id, const QDate& d1, const QDate& d2)
 {
     if (mozeZmieniacZablokowane())
         return;
-    const QString sql = zapytanieBlokad(id) + QStringLiteral(" and ( Data = ") + poczatekMiesiaca(d1)
-                        + QStringLiteral(" or Data = ") + poczatekMiesiaca(d2) + QStringLiteral(" )");
-    if (licznik(sql, QStringLiteral("CzyZablok")) > 0)
+    Zapytanie z = zapytanieBlokad(id);
+    z.sql += QStringLiteral(" and ( Data = ") + z.poczatekMiesiaca(d1);
+    z.sql += QStringLiteral(" or Data = ") + z.poczatekMiesiaca(d2) + QStringLiteral(" )");
+    if (z.licznik(QStringLiteral("CzyZablok")) > 0)
         throw EMessOut(TekstZmianyZablokowanych);
 }
 
@@ -112,8 +128,9 @@ bool OkresNiezablokowany(int id, const QDate& data)
 {
     if (mozeZmieniacZablokowane())
         return true;
-    const QString sql = zapytanieBlokad(id) + QStringLiteral(" and Data = ") + poczatekMiesiaca(data);
-    return licznik(sql, QStringLiteral("CzyZablok")) <= 0;
+    Zapytanie z = zapytanieBlokad(id);
+    z.sql += QStringLiteral(" and Data = ") + z.poczatekMiesiaca(data);
+    return z.licznik(QStringLiteral("CzyZablok")) <= 0;
 }
 
 void SprawdzBlokadeZaznaczonych(ISiatkaZaznaczonych& siatka, const QString& kolumnaDaty,
@@ -125,16 +142,16 @@ void SprawdzBlokadeZaznaczonych(ISiatkaZaznaczonych& siatka, const QString& kolu
     const QString klucz = nazwa(kolumnaKlucza.isEmpty() ? QStringLiteral(" ID ") : kolumnaKlucza);
     const QString firma = nazwa(kolumnaFirmy.isEmpty() ? QStringLiteral(" ID_FIRMY ") : kolumnaFirmy);
     const QString zaznaczone = siatka.CheckedString().trimmed();
-    const QString ident = QString::number(id);
     if (!zaznaczone.isEmpty() && zaznaczone != QLatin1String("()")) {
         sprawdzListeKluczy(zaznaczone);
-        const QString sql = QStringLiteral("select count(*) ILOSC from ") + nazwa(tabela)
-                            + QStringLiteral("  where ") + firma + QStringLiteral(" = ") + ident
-                            + QStringLiteral("  and ") + klucz + QStringLiteral(" in ") + zaznaczone
-                            + QStringLiteral(" and RV_BeginOfMonth(") + nazwa(kolumnaDaty)
-                            + QStringLiteral(")  in (select Data from RV_BLOKOWANIE_OKRESOW where IDFirmy = ")
-                            + ident + QStringLiteral(" and CzyFirma = ") + czyFirma() + QStringLiteral(" )");
-        if (licznik(sql, QStringLiteral("ILOSC")) != 0)
+        Zapytanie z;
+        const QString ident = z.wartosc(id);
+        z.sql = QStringLiteral("select count(*) ILOSC from ") + nazwa(tabela) + QStringLiteral("  where ") + firma
+                + QStringLiteral(" = ") + ident + QStringLiteral("  and ") + klucz + QStringLiteral(" in ") + zaznaczone
+                + QStringLiteral(" and RV_BeginOfMonth(") + nazwa(kolumnaDaty)
+                + QStringLiteral(")  in (select Data from RV_BLOKOWANIE_OKRESOW where IDFirmy = ") + ident
+                + QStringLiteral(" and CzyFirma = ") + z.czyFirma() + QStringLiteral(" )");
+        if (z.licznik(QStringLiteral("ILOSC")) != 0)
             throw EMessOut(QStringLiteral("Wśród zaznaczonych zapisów znaleziono takie, których data "
                                           "znajduje się w okresie zablokowanym"));
         return;
@@ -142,7 +159,7 @@ void SprawdzBlokadeZaznaczonych(ISiatkaZaznaczonych& siatka, const QString& kolu
     siatka.Synchronizuj();
     const QVariant value = siatka.PoleBiezacegoWiersza(kolumnaDaty.trimmed());
     const QDate data = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
-    if (licznik(zapytanieUsuwania(id, data), QStringLiteral("ILOSC")) != 0)
+    if (zapytanieUsuwania(id, data).licznik(QStringLiteral("ILOSC")) != 0)
         throw EMessOut(QStringLiteral("Wybrany zapis (zapisy) znajduje się w okresie zablokowanym"));
 }
 
@@ -150,7 +167,7 @@ void SprawdzBlokadeUsuwania(int id, const QDate& data)
 {
     if (mozeZmieniacZablokowane())
         return;
-    if (licznik(zapytanieUsuwania(id, data), QStringLiteral("ILOSC")) != 0)
+    if (zapytanieUsuwania(id, data).licznik(QStringLiteral("ILOSC")) != 0)
         throw EMessOut(QStringLiteral("Wybrany do usunięcia zapis znajduje się w okresie zablokowanym"));
 }
 
@@ -160,17 +177,18 @@ void SprawdzBlokadeUsuwaniaZakresu(const QString& pierwsza, const QString& ostat
     const QDate b = dataZTekstu(ostatnia);
     if (mozeZmieniacZablokowane())
         return;
-    const QString sql = zapytanieBlokad(id) + QStringLiteral(" and ( Data between ") + poczatekMiesiaca(a)
-                        + QStringLiteral(" and ") + poczatekMiesiaca(b) + QStringLiteral(")");
-    if (licznik(sql, QStringLiteral("CzyZablok")) > 0)
+    Zapytanie z = zapytanieBlokad(id);
+    z.sql += QStringLiteral(" and ( Data between ") + z.poczatekMiesiaca(a);
+    z.sql += QStringLiteral(" and ") + z.poczatekMiesiaca(b) + QStringLiteral(")");
+    if (z.licznik(QStringLiteral("CzyZablok")) > 0)
         throw EMessOut(QStringLiteral("Nie można usuwać danych z okresu zablokowanego"));
 }
 
 void PobierzZablokowaneMiesiace(int id, QList<qint64>& lista)
 {
-    Tex q(QStringLiteral("select Data from RV_BLOKOWANIE_OKRESOW where ") + QStringLiteral(" CzyFirma = ")
-          + czyFirma() + QStringLiteral(" and IDFirmy = ") + QString::number(id)
-          + QStringLiteral(" order by Data"));
+    Tex q(QStringLiteral("select Data from RV_BLOKOWANIE_OKRESOW where CzyFirma = :czy_firma and IDFirmy = :firma "
+                         "order by Data"),
+          QVariantMap{{QStringLiteral("czy_firma"), KontekstJestFirma() ? 1 : 0}, {QStringLiteral("firma"), id}});
     for (; !q.Eof(); q.Next())
         lista.append(DniOd1900(q.Field(0).AsDate()));
 }

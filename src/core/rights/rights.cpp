@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rights/rights.h"
-#include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
 #include "core/data/query.h"
@@ -40,8 +39,10 @@ bool DostepDoAkcji(const QString& kod, int idKontekstu)
     if (procedura.isEmpty())
         return false;
     try {
-        Tex q(QStringLiteral("exec ") + procedura + u' ' + TekstSQL(kod) + u','
-              + QString::number(idKontekstu) + u',' + QString::number(AktualnyUzytkownik.Id));
+        Tex q(QStringLiteral("exec ") + procedura + QStringLiteral(" :kod, :kontekst, :uzytkownik"),
+              QVariantMap{{QStringLiteral("kod"), kod},
+                          {QStringLiteral("kontekst"), idKontekstu},
+                          {QStringLiteral("uzytkownik"), AktualnyUzytkownik.Id}});
         if (q.Eof())
             return false;
         return q.FieldByName(QStringLiteral("WYNIK")).AsInteger() != 0;
@@ -53,7 +54,7 @@ bool DostepDoAkcji(const QString& kod, int idKontekstu)
 QString KomunikatOdmowy(const QString& kod)
 {
     try {
-        Tex q(QStringLiteral(" select TEKST from RV_UPRAWNIENIE where KOD = ") + TekstSQL(kod));
+        Tex q(QStringLiteral(" select TEKST from RV_UPRAWNIENIE where KOD = :kod"), QVariantMap{{QStringLiteral("kod"), kod}});
         if (!q.Eof())
             return QStringLiteral("Brak uprawnień do wykonania operacji :\n\r\"")
                    + q.Field(0).AsString() + u'"';
@@ -65,8 +66,8 @@ QString KomunikatOdmowy(const QString& kod)
 QString KodFormatki(int typObiektu)
 {
     try {
-        Tex q(QStringLiteral(" select distinct KOD from RV_FORMS_BROWS where ID = ")
-              + QString::number(typObiektu));
+        Tex q(QStringLiteral(" select distinct KOD from RV_FORMS_BROWS where ID = :typ"),
+              QVariantMap{{QStringLiteral("typ"), typObiektu}});
         if (!q.Eof())
             return q.Field(0).AsString();
     } catch (...) {
@@ -144,9 +145,7 @@ void SprawdzWarunekDostepu(int id, const QString& warunek)
 {
     if (warunek.trimmed().isEmpty())
         return;
-    const QString liczba = QString::number(id);
-    Tex q(QStringLiteral("select ") + liczba + QStringLiteral(" where ") + liczba
-          + QStringLiteral(" in ") + warunek);
+    Tex q(QStringLiteral("select :id where :id in ") + warunek, QVariantMap{{QStringLiteral("id"), id}});
     if (q.Eof())
         throw EMessOut(QStringLiteral("Brak uprawnień do wykonania tej operacji"));
 }

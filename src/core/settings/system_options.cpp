@@ -193,9 +193,8 @@ void InsertSystemOption(TDataM& dm, const QString& key, const QString& value, in
 
 bool OpcjaUzytkownikaIstnieje(TDataM& dm, const QString& key, int userId)
 {
-    Tex query(QStringLiteral("SELECT 1 FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = ")
-              + TekstSQL(key) + QStringLiteral(" AND IDUzytkownika = ")
-              + QString::number(currentUser(userId)));
+    Tex query(QStringLiteral("SELECT 1 FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = :opcja AND IDUzytkownika = :uzytkownik"),
+              QVariantMap{{QStringLiteral("opcja"), key}, {QStringLiteral("uzytkownik"), currentUser(userId)}});
     return !query.Eof();
 }
 
@@ -203,9 +202,8 @@ void UstawOpcjeUzytkownika(TDataM& dm, const QString& key, bool deleteFirst, int
 {
     const int user = currentUser(userId);
     if (deleteFirst) {
-        Tex query(QStringLiteral("DELETE FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = ")
-                  + TekstSQL(key) + QStringLiteral(" AND IDUzytkownika = ")
-                  + QString::number(user));
+        Tex query(QStringLiteral("DELETE FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = :opcja AND IDUzytkownika = :uzytkownik"),
+                  QVariantMap{{QStringLiteral("opcja"), key}, {QStringLiteral("uzytkownik"), user}});
     }
     OpcjeSystemowe option;
     ZapiszOpcjeSystemowa(dm, option, key, 1, 1, 0, 0, user);

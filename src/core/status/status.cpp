@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Attaching and removing messages, and the dictionary script.
 #include "core/status/status.h"
-#include "core/common/sql_literals.h"
 #include "core/data/program_procedures.h"
 #include "core/data/query.h"
 #include "core/data/scoped.h"
 #include "core/errors/exception.h"
+#include "platform/db/sqltext.h"
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -19,8 +19,10 @@ void wykonaj(const char* procedura, int typObiektu, int idKomunikatu, int idObie
 {
     TWaitCursor klepsydra;
     // The quiet query object: a failure is an empty result.
-    Tex q(QStringLiteral(" exec ") + NazwaProcedury(QLatin1String(procedura)) + u' ' + QString::number(typObiektu) + u','
-          + QString::number(idObiektu) + u',' + QString::number(idKomunikatu));
+    Tex q(QStringLiteral(" exec ") + NazwaProcedury(QLatin1String(procedura)) + QStringLiteral(" :typ, :obiekt, :komunikat"),
+          QVariantMap{{QStringLiteral("typ"), typObiektu},
+                      {QStringLiteral("obiekt"), idObiektu},
+                      {QStringLiteral("komunikat"), idKomunikatu}});
 }
 
 struct Komunikat {
@@ -61,8 +63,9 @@ QString UtworzInsertKomunikatu(int typObiektu, int idKomunikatu, const QString& 
 {
     return QStringLiteral(" insert into RV_SRC_KOMUNIKATOW (ID_TYPU_OBIEKTU, IDKomunikatu, Typ, Tekst, Opis) "
                           "values ( ")
-           + QString::number(typObiektu) + u',' + QString::number(idKomunikatu) + u',' + TekstSQL(rodzaj) + u','
-           + TekstSQL(tekst) + u',' + TekstSQL(opis) + u')';
+           + QString::number(typObiektu) + u',' + QString::number(idKomunikatu) + u','
+           + qx::db::sql::textLiteral(rodzaj) + u',' + qx::db::sql::textLiteral(tekst) + u','
+           + qx::db::sql::textLiteral(opis) + u')';
 }
 
 QStringList SkryptKomunikatow()

@@ -14,19 +14,21 @@ TEST(AddressConditions, VoivodeshipValuesAreTheSixteenInOrder)
     EXPECT_EQ(w.Nazwa, QStringLiteral("Województwo"));
     struct Przypadek {
         int wartosc;
-        QString warunek;
+        QString nazwa;   // the voivodeship bound; none: no row
     };
     const Przypadek przypadki[] = {
-        {1, QStringLiteral("wojewodztwo = 'dolnośląskie'")},
-        {5, QStringLiteral("wojewodztwo = 'łódzkie'")},
-        {16, QStringLiteral("wojewodztwo = 'zachodniopomorskie'")},
-        {0, QStringLiteral("1 = 0")},
-        {17, QStringLiteral("1 = 0")},
+        {1, QStringLiteral("dolnośląskie")},
+        {5, QStringLiteral("łódzkie")},
+        {16, QStringLiteral("zachodniopomorskie")},
+        {0, {}},
+        {17, {}},
     };
     for (const auto& p : przypadki) {
         qx::SQLInfo info;
         w.WarunekSQL(nullptr, p.wartosc, info);
-        EXPECT_EQ(info.Where, p.warunek) << p.wartosc;
+        EXPECT_EQ(info.Where, p.nazwa.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("wojewodztwo = :w_1"))
+            << p.wartosc;
+        EXPECT_EQ(info.Parametry, (p.nazwa.isEmpty() ? QVariantMap() : QVariantMap{{QStringLiteral("w_1"), p.nazwa}}));
     }
     EXPECT_EQ(qx::Wojewodztwa().size(), 16);
 }
@@ -39,18 +41,24 @@ TEST(AddressConditions, TownIsTypedWithItsOperator)
     EXPECT_EQ(m.Nazwa, QStringLiteral("Miejscowość"));
     EXPECT_FALSE(m.MaWartosci);
     struct Przypadek {
-        QString op, wartosc, warunek;
+        QString op, wartosc, wzor;   // the value as bound: a LIKE pattern with its escapes
     };
+    const QString like = QStringLiteral("miejscowosc like :w_1 escape :w_2");
     const Przypadek przypadki[] = {
-        {QStringLiteral(" like "), QStringLiteral("Wola"), QStringLiteral("miejscowosc like '%Wola%' escape '\\'")},
-        {QStringLiteral(" LIKE "), QStringLiteral("Wola"), QStringLiteral("miejscowosc like 'Wola%' escape '\\'")},
-        {QStringLiteral("="), QStringLiteral("O'Brien"), QStringLiteral("miejscowosc = 'O''Brien'")},
-        {QStringLiteral(" LIKE "), QStringLiteral("50%"), QStringLiteral("miejscowosc like '50\\%%' escape '\\'")},
+        {QStringLiteral(" like "), QStringLiteral("Wola"), QStringLiteral("%Wola%")},
+        {QStringLiteral(" LIKE "), QStringLiteral("Wola"), QStringLiteral("Wola%")},
+        {QStringLiteral("="), QStringLiteral("O'Brien"), QStringLiteral("O'Brien")},
+        {QStringLiteral(" LIKE "), QStringLiteral("50%"), QStringLiteral("50\\%%")},
     };
     for (const auto& p : przypadki) {
         qx::SQLInfo info;
         m.WarunekSQLWartosci(p.wartosc, p.op, info);
-        EXPECT_EQ(info.Where, p.warunek) << p.op.toStdString();
+        const bool porownanie = p.op == QLatin1String("=");
+        EXPECT_EQ(info.Where, porownanie ? QStringLiteral("miejscowosc = :w_1") : like) << p.op.toStdString();
+        QVariantMap wartosci{{QStringLiteral("w_1"), p.wzor}};
+        if (!porownanie)
+            wartosci.insert(QStringLiteral("w_2"), QStringLiteral("\\"));
+        EXPECT_EQ(info.Parametry, wartosci) << p.op.toStdString();
     }
 }
 

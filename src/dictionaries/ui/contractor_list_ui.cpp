@@ -78,53 +78,6 @@ void DodajTakNie(TFilterHost& filtry, const QString& nazwa, int id, const QStrin
                                            std::array<QString, 2>{kolumna + QStringLiteral("=1"), kolumna + QStringLiteral("=0")});
 }
 
-// A typed text whose value reaches SQL as a parameter of the list.
-QString WarunekTekstuWiazany(TQXADODataSet& d, int id, const QString& kolumna, const QString& wartosc,
-                             const QString& operatorSQL)
-{
-    const QString op = operatorSQL.trimmed();
-    QString wzor = wartosc;
-    QString porownanie;
-    if (op == QLatin1String("like") || op == QLatin1String("LIKE")) {
-        wzor = (op == QLatin1String("like") ? QStringLiteral("%") : QString()) + EscapeLike(wartosc) + u'%';
-        porownanie = QStringLiteral(" like ");
-    } else {
-        porownanie = u' ' + Porownanie(op) + u' ';
-    }
-    // One parameter per distinct value: a tree of several lines names each.
-    const QString nazwa = QStringLiteral("k%1_%2").arg(id).arg(qHash(op + u'\x1f' + wartosc), 0, 16);
-    d.Parameters.insert(nazwa, wzor);
-    return kolumna + porownanie + u':' + nazwa
-           + (porownanie == QLatin1String(" like ") ? QStringLiteral(" escape '\\'") : QString());
-}
-
-class TFCMiejscowoscKontrahenta : public TFCMiejscowosc {
-public:
-    TFCMiejscowoscKontrahenta(TFilterHost* owner, TQXADODataSet& d) : TFCMiejscowosc(owner), d_(d) {}
-    void WarunekSQLWartosci(const QString& wartosc, const QString& op, SQLInfo& out) override
-    {
-        out.Where = WarunekTekstuWiazany(d_, IdKomponentu, QStringLiteral("miejscowosc"), wartosc, op);
-    }
-
-private:
-    TQXADODataSet& d_;
-};
-
-class TFCWyroznik : public TFCText {
-public:
-    TFCWyroznik(TFilterHost* owner, TQXADODataSet& d)
-        : TFCText(owner, QStringLiteral("Wyroznik"), QStringLiteral("Wyróżnik"), 406), d_(d)
-    {
-    }
-    void WarunekSQLWartosci(const QString& wartosc, const QString& op, SQLInfo& out) override
-    {
-        out.Where = WarunekTekstuWiazany(d_, IdKomponentu, QStringLiteral("Wyroznik"), wartosc, op);
-    }
-
-private:
-    TQXADODataSet& d_;
-};
-
 void listaKontrahentow(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
@@ -227,10 +180,10 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
     Filtry.DodajKomponent<TFCDwieWartosci>(QStringLiteral("Typ"), 402,
                                            std::array<QString, 2>{QStringLiteral("Dostawca"), QStringLiteral("Odbiorca")},
                                            std::array<QString, 2>{QStringLiteral("Dostawca=1"), QStringLiteral("Odbiorca=1")});
-    Filtry.DodajKomponent<TFCMiejscowoscKontrahenta>(BrowseDataSet);
+    Filtry.DodajKomponent<TFCMiejscowosc>();
     Filtry.DodajKomponent<TFCWojewodztwo>();
     Filtry.DodajKomponent<TFCBool>(QStringLiteral("Incydentalny"), QStringLiteral("Incydentalny"), 405, 1);
-    Filtry.DodajKomponent<TFCWyroznik>(BrowseDataSet);
+    Filtry.DodajKomponent<TFCText>(QStringLiteral("Wyroznik"), QStringLiteral("Wyróżnik"), 406);
 
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
     mDokumentyWKsiedze = pokaz->addAction(QStringLiteral("Dokumenty w księdze"));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/record_operations.h"
 #include "record_keys.h"
-#include "core/common/sql_literals.h"
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/messages.h"
@@ -86,15 +85,13 @@ void czytajWiersz(TDataM& dm, qx::db::Connection& c, const bInfo& info, const QS
 // raises an error when the card may not be touched now.
 void sprawdzSemafor(TCommand& k, const bInfo& info, const QString& id, int uzytkownik)
 {
-    bool liczba = false;
-    const qlonglong n = id.toLongLong(&liczba);
-    const QString klucz = liczba ? QString::number(n) : TekstSQL(id);
     // Never skipped: without the procedure the engine's error stops the
     // operation rather than a shared card being changed unasked.
     const QString procedura = NazwaProcedury(QStringLiteral("ZQV_KartotekaSemaforSprawdz"));
-    k.Connection->Physical().exec(QStringLiteral("exec ") + procedura + u' '
-                                  + TekstSQL(NazwaTabeli(info)) + u',' + klucz + u','
-                                  + QString::number(uzytkownik));
+    k.Connection->Physical().exec(QStringLiteral("exec ") + procedura + QStringLiteral(" :tabela, :klucz, :uzytkownik"),
+                                  QVariantMap{{QStringLiteral("tabela"), NazwaTabeli(info)},
+                                              {QStringLiteral("klucz"), wartoscKlucza(id)},
+                                              {QStringLiteral("uzytkownik"), uzytkownik}});
 }
 
 QString listaSQL(const QList<qint64>& id)

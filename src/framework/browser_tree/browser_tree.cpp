@@ -323,7 +323,7 @@ void TFBrowserTree::ProTreeChange()
     ustawPolecenia(drzewo.Focused());
     Filtry.TypObiektu = TypObiektu;
 
-    QString rok;
+    SQLInfo rok;
     if (BRokFiltruj->isVisibleTo(this) && BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty()) {
         TRokFiltra r;
         r.TypObiektu = TypObiektu;
@@ -339,7 +339,7 @@ void TFBrowserTree::ProTreeChange()
     if (kroki && kroki->RokListyWLatachDzialalnosci && !BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty()
         && DataM) {
         // Until the years are known the book shows none rather than all.
-        rok = QStringLiteral("1=0");
+        rok.Where = QStringLiteral("1=0");
         chronione([&] {
             const TLataDzialalnosciKsiegi lata =
                 LataDzialalnosciKsiegi(*DataM, KolumnaRoku, AktualnaFirma.Id, AktualnaFirma.IdRodzaju);
@@ -353,8 +353,7 @@ void TFBrowserTree::ProTreeChange()
     const QString klucz = BrowseDataSet.SqlMainID.isEmpty() ? QStringLiteral("ID") : BrowseDataSet.SqlMainID;
     const TFiltrListy filtr =
         ZbudujFiltrListy(Filtry, BrowseDataSet.SqlMainID, {}, WarunekZaznaczonych, rok, DBGrid->MarkedCondition(klucz));
-    BrowseDataSet.SqlFilter = filtr.SqlFilter;
-    BrowseDataSet.SqlJoin = filtr.SqlJoin;
+    BrowseDataSet.UstawFiltr(filtr.SqlFilter, filtr.SqlJoin, filtr.Parametry);
     if (DBGrid->Active())
         chronione([this] { DBGrid->RefreshIt(); });
 }

@@ -4,7 +4,6 @@
 // the two "defined / not defined" dates.
 #include "book_conditions_common.h"
 #include "core/common/calendar.h"
-#include "core/common/sql_literals.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
 #include <QStringList>
@@ -51,7 +50,7 @@ TFCRozliczenie::TFCRozliczenie(TFilterHost* wlasciciel) : TFilterComponent(wlasc
 
 TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
-    const QString dzis = DataSQL(DzisiajWarunkow());
+    const QDate dzis = DzisiajWarunkow();
     switch (wartosc) {
     case 1:
         wynik.Where = QStringLiteral("Nie_rozliczaj=1");
@@ -63,11 +62,11 @@ TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo
         wynik.Where = QStringLiteral("(Pozostalo <> 0 and Nie_rozliczaj=0)");
         break;
     case 4:
-        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci >= ") + dzis
+        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci >= ") + wynik.Wartosc(dzis)
                       + QStringLiteral(" and Nie_rozliczaj=0)");
         break;
     case 5:
-        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci < ") + dzis
+        wynik.Where = QStringLiteral("(Pozostalo <> 0 and Data_Platnosci < ") + wynik.Wartosc(dzis)
                       + QStringLiteral(" and Nie_rozliczaj=0)");
         break;
     default:
@@ -110,9 +109,10 @@ TFilterNode* TFCArt24D::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wyn
     // The operations of the working month, as a range of its days.
     const QDate koniec = AktualnyKoniecMiesiaca.isValid() ? AktualnyKoniecMiesiaca
                                                            : OstatniDzienMiesiaca(DzisiajWarunkow());
-    const QString wMiesiacu = QStringLiteral("RV_24D.TYP = 1001 and RV_24D.DATA >= ")
-                              + DataSQL(PierwszyDzienMiesiaca(koniec)) + QStringLiteral(" and RV_24D.DATA <= ")
-                              + DataSQL(koniec);
+    const auto wMiesiacu = [&] {
+        return QStringLiteral("RV_24D.TYP = 1001 and RV_24D.DATA >= ") + wynik.Wartosc(PierwszyDzienMiesiaca(koniec))
+               + QStringLiteral(" and RV_24D.DATA <= ") + wynik.Wartosc(koniec);
+    };
     switch (wartosc) {
     case 1:
         wynik.Where = QStringLiteral("(coalesce(NiePodlega24D,0) = 1 and KIERUNEK = 2)");
@@ -122,11 +122,11 @@ TFilterNode* TFCArt24D::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wyn
         break;
     case 3:
         wynik.Where = u'(' + koszt + QStringLiteral(" and ID in (select RV_24D.ID_ZAPISU from RV_24D where ")
-                      + wMiesiacu + QStringLiteral(" and RV_24D.KorektaBiezaca <> 0))");
+                      + wMiesiacu() + QStringLiteral(" and RV_24D.KorektaBiezaca <> 0))");
         break;
     case 4:
         wynik.Where = u'(' + koszt + QStringLiteral(" and ID in (select RV_24D.ID_ZAPISU from RV_24D where ")
-                      + wMiesiacu + QStringLiteral(" and RV_24D.KorektaBiezaca = 0))");
+                      + wMiesiacu() + QStringLiteral(" and RV_24D.KorektaBiezaca = 0))");
         break;
     default:
         break;
@@ -229,7 +229,7 @@ TFilterNode* TFCZapisTypVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo
         wynik.Where = QStringLiteral("(typ_vat = 6 and coalesce(Art28Art100,0) = 1)");
         break;
     default:
-        wynik.Where = QStringLiteral("typ_vat = ") + QString::number(wartosc);
+        wynik.Where = QStringLiteral("typ_vat = ") + wynik.Wartosc(wartosc);
         break;
     }
     return Dziadek(wezel);
@@ -272,10 +272,10 @@ TFilterNode* TFCZapisOdliczenieVAT::WarunekSQL(TFilterNode* wezel, int wartosc, 
     if (wartosc == -1)
         ;
     else if (wartosc <= 4)
-        wynik.Where = QStringLiteral("odliczenie_vat=") + QString::number(wartosc);
+        wynik.Where = QStringLiteral("odliczenie_vat=") + wynik.Wartosc(wartosc);
     else
         wynik.Where = QStringLiteral("(odliczenie_vat=4 and coalesce(bez_odliczenia_typ,0) = ")
-                      + QString::number(wartosc - 5) + u')';
+                      + wynik.Wartosc(wartosc - 5) + u')';
     return Dziadek(wezel);
 }
 

@@ -4,7 +4,6 @@
 #include "book_conditions_common.h"
 #include "core/common/calendar.h"
 #include "core/common/formatter.h"
-#include "core/common/sql_literals.h"
 #include "core/common/text_helpers.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/session/session_records.h"
@@ -48,15 +47,15 @@ void DodajMiesiace(int linia, TFilterValueSink& dialog)
 }
 
 // The column's date in the month of every year.
-QString WMiesiacu(const QString& kolumna, int miesiac)
+QString WMiesiacu(const QString& kolumna, int miesiac, SQLInfo& wynik)
 {
-    return QStringLiteral("RV_MonthOf(") + kolumna + QStringLiteral(") = ") + QString::number(miesiac);
+    return QStringLiteral("RV_MonthOf(") + kolumna + QStringLiteral(") = ") + wynik.Wartosc(miesiac);
 }
 
-QString OdDo(const QString& kolumna, const QDate& od, const QDate& doWylacznie)
+QString OdDo(const QString& kolumna, const QDate& od, const QDate& doWylacznie, SQLInfo& wynik)
 {
-    return u'(' + kolumna + QStringLiteral(" >= ") + DataSQL(od) + QStringLiteral(" and ") + kolumna
-           + QStringLiteral(" < ") + DataSQL(doWylacznie) + u')';
+    return u'(' + kolumna + QStringLiteral(" >= ") + wynik.Wartosc(od) + QStringLiteral(" and ") + kolumna
+           + QStringLiteral(" < ") + wynik.Wartosc(doWylacznie) + u')';
 }
 
 int MiesiacRoboczy()
@@ -71,16 +70,18 @@ int RokRoboczy()
 
 // Employed at some time from the first day to the last (the hire date set,
 // not after the last day; no leave date, or not before the first day).
-QString Zatrudniony(const QString& pierwszy, const QString& ostatni, bool zwolnienieOdNastepnego)
+QString Zatrudniony(const QDate& pierwszy, const QDate& ostatni, bool zwolnienieOdNastepnego, SQLInfo& wynik)
 {
-    return QStringLiteral("(Zatrudnienie_Data <= ") + ostatni + QStringLiteral(" and (Zwolnienie_Data is null or Zwolnienie_Data ")
-           + (zwolnienieOdNastepnego ? QStringLiteral("> ") : QStringLiteral(">= ")) + pierwszy + QStringLiteral("))");
+    const QString doDnia = wynik.Wartosc(ostatni);
+    return QStringLiteral("(Zatrudnienie_Data <= ") + doDnia + QStringLiteral(" and (Zwolnienie_Data is null or Zwolnienie_Data ")
+           + (zwolnienieOdNastepnego ? QStringLiteral("> ") : QStringLiteral(">= ")) + wynik.Wartosc(pierwszy)
+           + QStringLiteral("))");
 }
 
-QString ZatrudnionyWMiesiacu(int rok, int miesiac)
+QString ZatrudnionyWMiesiacu(int rok, int miesiac, SQLInfo& wynik)
 {
     const QDate f(rok, miesiac, 1);
-    return Zatrudniony(DataSQL(f), DataSQL(OstatniDzienMiesiaca(f)), false);
+    return Zatrudniony(f, OstatniDzienMiesiaca(f), false, wynik);
 }
 
 } // namespace
@@ -135,16 +136,16 @@ TFilterNode* TFCOkresy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wyn
         // Employed in the period: each month is one of a given year (today's
         // or the working one), written as the range of its days.
         if (wartosc == 10)
-            wynik.Where = Zatrudniony(DataSQL(tydzien.S), DataSQL(tydzien.E), true);
+            wynik.Where = Zatrudniony(tydzien.S, tydzien.E, true, wynik);
         else if (wartosc == 20)
-            wynik.Where = ZatrudnionyWMiesiacu(dzis.year(), dzis.month());
+            wynik.Where = ZatrudnionyWMiesiacu(dzis.year(), dzis.month(), wynik);
         else if (wartosc == 30)
-            wynik.Where = ZatrudnionyWMiesiacu(rok, MiesiacRoboczy());
+            wynik.Where = ZatrudnionyWMiesiacu(rok, MiesiacRoboczy(), wynik);
         else if (KodMiesiaca(wartosc)) {
-            wynik.Where = ZatrudnionyWMiesiacu(rok, wartosc - KodDowolnegoMiesiaca);
+            wynik.Where = ZatrudnionyWMiesiacu(rok, wartosc - KodDowolnegoMiesiaca, wynik);
             return Pradziadek(wezel);
         } else if (wartosc == 200)
-            wynik.Where = Zatrudniony(DataSQL(QDate(rok, 1, 1)), DataSQL(QDate(rok, 12, 31)), false);
+            wynik.Where = Zatrudniony(QDate(rok, 1, 1), QDate(rok, 12, 31), false, wynik);
         else if (wartosc == 300)
             wynik.Where = QStringLiteral("zwolnienie_data IS NOT NULL");
         else if (wartosc == 400)
@@ -158,17 +159,17 @@ TFilterNode* TFCOkresy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wyn
     if (wartosc == 0)
         wynik.Where = c + QStringLiteral(" is not null");
     else if (wartosc == 10)
-        wynik.Where = u'(' + c + QStringLiteral(" > ") + DataSQL(tydzien.S) + QStringLiteral(" and ") + c
-                      + QStringLiteral(" <= ") + DataSQL(tydzien.E) + u')';
+        wynik.Where = u'(' + c + QStringLiteral(" > ") + wynik.Wartosc(tydzien.S) + QStringLiteral(" and ") + c
+                      + QStringLiteral(" <= ") + wynik.Wartosc(tydzien.E) + u')';
     else if (wartosc == 20)
-        wynik.Where = WMiesiacu(c, dzis.month());
+        wynik.Where = WMiesiacu(c, dzis.month(), wynik);
     else if (wartosc == 30)
-        wynik.Where = WMiesiacu(c, MiesiacRoboczy());
+        wynik.Where = WMiesiacu(c, MiesiacRoboczy(), wynik);
     else if (KodMiesiaca(wartosc)) {
-        wynik.Where = WMiesiacu(c, wartosc - KodDowolnegoMiesiaca);
+        wynik.Where = WMiesiacu(c, wartosc - KodDowolnegoMiesiaca, wynik);
         return Pradziadek(wezel);
     } else if (wartosc == 200)
-        wynik.Where = OdDo(c, QDate(rok, 1, 1), QDate(rok + 1, 1, 1));
+        wynik.Where = OdDo(c, QDate(rok, 1, 1), QDate(rok + 1, 1, 1), wynik);
     else
         return Rodzic(wezel);
     return Dziadek(wezel);
@@ -218,11 +219,11 @@ TFilterNode* TFCZapisMiesiacOdliczeniaVAT::WarunekSQL(TFilterNode* wezel, int wa
 {
     const QString kolumna = QStringLiteral("miesiac_odliczenia_vat");
     if (wartosc == 20) {
-        wynik.Where = WMiesiacu(kolumna, DzisiajWarunkow().month());
+        wynik.Where = WMiesiacu(kolumna, DzisiajWarunkow().month(), wynik);
         return Dziadek(wezel);
     }
     if (KodMiesiaca(wartosc)) {
-        wynik.Where = WMiesiacu(kolumna, wartosc - KodDowolnegoMiesiaca);
+        wynik.Where = WMiesiacu(kolumna, wartosc - KodDowolnegoMiesiaca, wynik);
         return Pradziadek(wezel);
     }
     return Rodzic(wezel);
@@ -316,17 +317,17 @@ TFCZapisKolumna::TFCZapisKolumna(TFilterHost* wlasciciel) : TFilterComponent(wla
 
 TFilterNode* TFCZapisKolumna::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
-    const QString kod = QString::number(wartosc);
     if (wartosc == -1)
         ;
     else if (TypOkna(*this) == TypListyZdarzen)
-        wynik.Where = QStringLiteral("kolumna=") + kod;
+        wynik.Where = QStringLiteral("kolumna=") + wynik.Wartosc(wartosc);
     else if (AktualnaFirma.IdRodzaju == RodzajRyczalt) {
-        // The rate's column of the lump-sum view; no other code names one.
+        // The rate's column of the lump-sum view (a name, "st1"-"st6"); no other code names one.
         if (wartosc >= 1 && wartosc <= 6)
-            wynik.Where = QStringLiteral("st") + kod + QStringLiteral(" is not null");
+            wynik.Where = QStringLiteral("st") + QString::number(wartosc) + QStringLiteral(" is not null");
     } else {
-        // Any of the entry's six columns.
+        // Any of the entry's six columns, compared with one value.
+        const QString kod = wynik.Wartosc(wartosc);
         QStringList kolumny;
         kolumny << QStringLiteral("coalesce(kolumna,0)=") + kod;
         for (int k = 2; k <= 6; ++k)

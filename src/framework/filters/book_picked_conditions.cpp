@@ -56,7 +56,7 @@ TFilterNode* TFCZapisKontrahent::WarunekSQL(TFilterNode* wezel, int wartosc, SQL
     // The kind letter is stored upper case ("K"); compared without regard to
     // case, as the letter may come either way.
     if (wartosc != -1) {
-        const QString id = QString::number(wartosc);
+        const QString id = wynik.Wartosc(wartosc);
         if (TypOkna(*this) == TypListyDokumentowFinansowych)
             wynik.Where = QStringLiteral("(upper(typ_platnika) = 'K' and df.id_platnika=") + id + u')';
         else
@@ -102,7 +102,7 @@ TFilterNode* TFCZapisKlasyfikacja::WarunekSQL(TFilterNode* wezel, int wartosc, S
                          && Wlasciciel->NazwaKomponentu == QStringLiteral("FZapisKPVatB");
     wynik.Where = (ryczalt ? QStringLiteral("rv_v_zapis_ryczalt.id") : QStringLiteral("id"))
                   + QStringLiteral(" in (select id from rv_klasyfikacja_zapisu where id_klasyfikacji = ")
-                  + QString::number(wartosc) + u')';
+                  + wynik.Wartosc(wartosc) + u')';
     // Classifications nest: the walk goes on above the category's node.
     for (TFilterNode* n = wezel; n; n = n->Parent())
         if (n->Data() && n->Data()->JestGrupa())

@@ -31,7 +31,7 @@ TFCDFirmy::TFCDFirmy(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
 
 TFilterNode* TFCDFirmy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
-    const QString firma = QString::number(wartosc);
+    const QString firma = wynik.Wartosc(wartosc);
     if (Wlasciciel && Wlasciciel->TypObiektu == TypListyZdarzenDoZmianyVAT)
         wynik.Where = QStringLiteral("RV_ZDARZENIE_GOSPODARCZE.ID_Firmy = ") + firma;
     else

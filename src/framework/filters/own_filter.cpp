@@ -74,12 +74,13 @@ QString PokazanyOperator(int kod, const QStringList& lista)
 
 void WarunekWlasnegoFiltra(const TFilterHost& okno, const TFilterNodeData& filtr, SQLInfo& wynik)
 {
+    int numer = 0;   // every line's values get names of their own
     for (const FilterData& line : filtr.Warunki) {
         if (line.Log == 1)
             wynik.Where += QStringLiteral(" or ");
         else if (line.Log == 2)
             wynik.Where += QStringLiteral(" and ");
-        SQLInfo part;
+        SQLInfo part = wynik.Czesc(++numer);
         TFilterComponent* component = okno.ZnajdzKomponent(line.IdKomponentu);
         if (!component) {
             // A line of a condition this window no longer has cannot be
@@ -92,6 +93,7 @@ void WarunekWlasnegoFiltra(const TFilterHost& okno, const TFilterNodeData& filtr
         }
         wynik.Where += u'(' + (part.Where.isEmpty() ? QStringLiteral("1=1") : part.Where) + u')';
         wynik.Join += u' ' + part.Join;
+        wynik.DolaczParametry(part);
     }
 }
 

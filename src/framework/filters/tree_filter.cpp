@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/tree_filter.h"
-#include "core/common/sql_literals.h"
 #include "framework/filters/filter_host.h"
 #include "framework/filters/own_filter.h"
 
@@ -44,18 +43,18 @@ TFilterNode* FocusedSelected(const TFilterTree& tree)
 }
 
 // Dates of the year y: from its first day up to the first day of the next.
-QString WRoku(const QString& kolumna, int y)
+QString WRoku(const QString& kolumna, int y, SQLInfo& info)
 {
-    return kolumna + QStringLiteral(" >= ") + DataSQL(QDate(y, 1, 1)) + QStringLiteral(" and ")
-           + kolumna + QStringLiteral(" < ") + DataSQL(QDate(y + 1, 1, 1));
+    return kolumna + QStringLiteral(" >= ") + info.Wartosc(QDate(y, 1, 1)) + QStringLiteral(" and ")
+           + kolumna + QStringLiteral(" < ") + info.Wartosc(QDate(y + 1, 1, 1));
 }
 
 // Began at the latest in year y and ended (if at all) in y or later.
-QString TrwaWRoku(const QString& od, const QString& do_, int y)
+QString TrwaWRoku(const QString& od, const QString& do_, int y, SQLInfo& info)
 {
     return QStringLiteral("(") + od + QStringLiteral(" is null or ") + od + QStringLiteral(" < ")
-           + DataSQL(QDate(y + 1, 1, 1)) + QStringLiteral(") and (") + do_
-           + QStringLiteral(" is null or ") + do_ + QStringLiteral(" >= ") + DataSQL(QDate(y, 1, 1))
+           + info.Wartosc(QDate(y + 1, 1, 1)) + QStringLiteral(") and (") + do_
+           + QStringLiteral(" is null or ") + do_ + QStringLiteral(" >= ") + info.Wartosc(QDate(y, 1, 1))
            + QStringLiteral(")");
 }
 
@@ -78,12 +77,13 @@ SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const Q
         // -10 keeps the list valid when nothing is marked.
         out.Where = sqlMainId.isEmpty() ? QStringLiteral("ID in (-10") : sqlMainId + QStringLiteral(" in (-10");
         for (qint64 id : markedIds)
-            out.Where += u',' + QString::number(id);
+            out.Where += u',' + out.Wartosc(id);
         out.Where += u')';
         return out;
     }
 
     const int level = focused->Level();
+    int numer = 0;   // every node's values get names of their own
     TFilterNode* p = focused;
     while (p && p->Level() > 0) {
         TFilterNode* next = p->Parent();
@@ -93,7 +93,7 @@ SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const Q
                 // The selection rule keeps selected nodes among siblings.
                 if (!n->Data() || n->Parent() != focused->Parent())
                     continue;
-                SQLInfo info;
+                SQLInfo info = out.Czesc(++numer);
                 next = WarunekWezla(okno, n, info);
                 if (first)
                     out.Where += out.Where.isEmpty() ? QStringLiteral("(") : QStringLiteral(" and (");
@@ -102,60 +102,74 @@ SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const Q
                 first = false;
                 out.Where += u'(' + (info.Where.isEmpty() ? QStringLiteral("1=1") : info.Where) + u')';
                 DolaczJoin(out.Join, info.Join);
+                out.DolaczParametry(info);
             }
             if (!first)
                 out.Where += QStringLiteral(" ) ");
         } else if (p->Data()) {
-            SQLInfo info;
+            SQLInfo info = out.Czesc(++numer);
             next = WarunekWezla(okno, p, info);
             if (!info.Where.isEmpty())
                 out.Where += (out.Where.isEmpty() ? QStringLiteral("(") : QStringLiteral(" and ("))
                              + info.Where + u')';
             DolaczJoin(out.Join, info.Join);
+            out.DolaczParametry(info);
         }
         p = next;
     }
     return out;
 }
 
-QString WarunekBiezacegoRoku(const TRokFiltra& rok)
+SQLInfo WarunekBiezacegoRoku(const TRokFiltra& rok)
 {
+    SQLInfo out(QStringLiteral("rok"));
     if (rok.Kolumna.isEmpty())
-        return {};
+        return out;
     switch (rok.TypObiektu) {
     case 93:
-        return WRoku(QStringLiteral("DataModyfikacji"), rok.RokBiezacy);
+        out.Where = WRoku(QStringLiteral("DataModyfikacji"), rok.RokBiezacy, out);
+        break;
     case 98:
-        return WRoku(rok.Kolumna, rok.RokEDeklaracji);
+        out.Where = WRoku(rok.Kolumna, rok.RokEDeklaracji, out);
+        break;
     case 45:
-        return TrwaWRoku(QStringLiteral("zatrudnienie_data"), QStringLiteral("zwolnienie_data"), rok.RokRoboczy);
+        out.Where = TrwaWRoku(QStringLiteral("zatrudnienie_data"), QStringLiteral("zwolnienie_data"), rok.RokRoboczy, out);
+        break;
     case 59:
-        return TrwaWRoku(QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji"), rok.RokRoboczy);
+        out.Where = TrwaWRoku(QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji"), rok.RokRoboczy, out);
+        break;
     default:
-        return WRoku(rok.Kolumna, rok.RokRoboczy);
+        out.Where = WRoku(rok.Kolumna, rok.RokRoboczy, out);
+        break;
     }
+    return out;
 }
 
-QString WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata)
+SQLInfo WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata)
 {
-    if (lata.isEmpty())
-        return QStringLiteral("1=0");
+    SQLInfo out(QStringLiteral("rok"));
+    if (lata.isEmpty()) {
+        out.Where = QStringLiteral("1=0");
+        return out;
+    }
     QStringList parts;
     for (int y : lata)
-        parts << u'(' + WRoku(kolumna, y) + u')';
-    return parts.join(QStringLiteral(" or "));
+        parts << u'(' + WRoku(kolumna, y, out) + u')';
+    out.Where = parts.join(QStringLiteral(" or "));
+    return out;
 }
 
 TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
                              const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
-                             const QString& warunekRoku, const QString& markedSet)
+                             const SQLInfo& warunekRoku, const QString& markedSet)
 {
-    const SQLInfo tree = WarunekDrzewa(okno, sqlMainId, markedIds, markedSet);
+    SQLInfo tree = WarunekDrzewa(okno, sqlMainId, markedIds, markedSet);
     QStringList parts;
-    for (const QString& part : {tree.Where, warunekZaznaczonych, warunekRoku})
+    for (const QString& part : {tree.Where, warunekZaznaczonych, warunekRoku.Where})
         if (!part.trimmed().isEmpty())
             parts << u'(' + part.trimmed() + u')';
-    return {parts.join(QStringLiteral(" and ")), tree.Join};
+    tree.DolaczParametry(warunekRoku);
+    return {parts.join(QStringLiteral(" and ")), tree.Join, tree.Parametry};
 }
 
 QString PobierzOpisFiltru(const TFilterHost& okno, bool zaznaczoneWlaczone, bool szukanie)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/typed_conditions.h"
 #include "core/common/formatter.h"
-#include "core/common/sql_literals.h"
 #include "core/messages/emess_out.h"
 #include "framework/filters/own_filter.h"
 
@@ -29,12 +28,12 @@ QString EscapeLike(const QString& text)
     return out;
 }
 
-QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith)
+QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith, SQLInfo& info)
 {
     const QString pattern = (startsWith ? QString() : QStringLiteral("%")) + EscapeLike(wartosc)
                             + QStringLiteral("%");
-    return kolumna + QStringLiteral(" like ") + TekstSQL(pattern) + QStringLiteral(" escape ")
-           + TekstSQL(QString(ZnakEscapeLike));
+    return kolumna + QStringLiteral(" like ") + info.Wartosc(pattern) + QStringLiteral(" escape ")
+           + info.Wartosc(QString(ZnakEscapeLike));
 }
 
 TFCText::TFCText(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
@@ -52,11 +51,11 @@ void TFCText::WarunekSQLWartosci(const QString& wartosc, const QString& operator
     const QString op = operatorSQL.trimmed();
     // The case of the word tells contains from starts with.
     if (op == QStringLiteral("like"))
-        wynik.Where = WarunekLike(Kolumna, wartosc, false);
+        wynik.Where = WarunekLike(Kolumna, wartosc, false, wynik);
     else if (op == QStringLiteral("LIKE"))
-        wynik.Where = WarunekLike(Kolumna, wartosc, true);
+        wynik.Where = WarunekLike(Kolumna, wartosc, true, wynik);
     else
-        wynik.Where = Kolumna + u' ' + Porownanie(op) + u' ' + TekstSQL(wartosc);
+        wynik.Where = Kolumna + u' ' + Porownanie(op) + u' ' + wynik.Wartosc(wartosc);
 }
 
 TFCData::TFCData(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
@@ -72,7 +71,7 @@ TFCData::TFCData(TFilterHost* wlasciciel, const QString& kolumna, const QString&
 void TFCData::WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik)
 {
     wynik.Where = Kolumna + u' ' + Porownanie(operatorSQL) + u' '
-                  + DataSQL(KonwertujTekstNaDate(wartosc));
+                  + wynik.Wartosc(KonwertujTekstNaDate(wartosc));
 }
 
 TFCKwota::TFCKwota(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
@@ -92,7 +91,7 @@ void TFCKwota::WarunekSQLWartosci(const QString& wartosc, const QString& operato
         typed.isEmpty() ? std::optional<Currency>(Currency()) : ParsujKwote(typed);
     if (!amount)
         throw EMessOut(QStringLiteral("Niepoprawna kwota w filtrze: ") + wartosc);
-    wynik.Where = Kolumna + u' ' + Porownanie(operatorSQL) + u' ' + QString::number(amount->raw());
+    wynik.Where = Kolumna + u' ' + Porownanie(operatorSQL) + u' ' + wynik.Wartosc(qlonglong(amount->raw()));
 }
 
 TFCZapisOpis::TFCZapisOpis(TFilterHost* wlasciciel)

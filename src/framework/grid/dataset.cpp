@@ -67,6 +67,21 @@ TConnection& TQXADODataSet::ReadingConnection() const
     throw std::logic_error("TQXADODataSet: no connection and no data module");
 }
 
+void TQXADODataSet::UstawFiltr(const QString& filter, const QString& join, const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (Parameters.contains(it.key()) && !filterNames_.contains(it.key()))
+            throw std::logic_error("TQXADODataSet: the filter names the window's parameter "
+                                   + it.key().toStdString());
+    for (const QString& name : std::as_const(filterNames_))
+        Parameters.remove(name);
+    filterNames_ = values.keys();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        Parameters.insert(it.key(), it.value());
+    SqlFilter = filter;
+    SqlJoin = join;
+}
+
 void TQXADODataSet::TakeOver(TSqlParts& next)
 {
     take(SqlSource, next.SqlSource);

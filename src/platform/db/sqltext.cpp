@@ -457,6 +457,13 @@ Numbered withNumberedParameters(const QString& s, const Params& params)
     return result;
 }
 
+QString textLiteral(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + escaped + u'\'';
+}
+
 bool isIdentifier(const QString& name)
 {
     static const QRegularExpression re(

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/list/register_entries.h"
-#include "core/common/sql_literals.h"
 #include "platform/db/result.h"
 
 namespace qx::vat {
@@ -48,7 +47,7 @@ QString KomunikatUsunietegoRejestru()
 TUstawieniaWariantu UstawieniaWariantu(int wariant, int rok, bool wybor)
 {
     TUstawieniaWariantu u;
-    const QString styczen = DataSQL(QDate(rok, 1, 1));
+    const QString styczen = QStringLiteral(":styczen_roku");
     const QString naliczenie = QStringLiteral("COALESCE(DATA_NALICZENIA_VAT, ") + styczen + u')';
     const QString podpowiedzNaliczenia =
         QStringLiteral("Pokaż tylko aktualny rok (Data powstania obowiązku podatkowego)  <F9>");
@@ -73,6 +72,8 @@ TUstawieniaWariantu UstawieniaWariantu(int wariant, int rok, bool wybor)
         u.Kasowy = true;
         break;
     }
+    if (!u.KolumnaRoku.isEmpty())
+        u.WartosciKolumnyRoku.insert(QStringLiteral("styczen_roku"), QDate(rok, 1, 1));
     return u;
 }
 

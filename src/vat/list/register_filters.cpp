@@ -48,7 +48,7 @@ TFCJakiSamochod::TFCJakiSamochod(TFilterHost* wlasciciel) : TFilterComponent(wla
 
 TFilterNode* TFCJakiSamochod::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
-    wynik.Where = QStringLiteral("ID_SAMOCHODU =") + QString::number(wartosc);
+    wynik.Where = QStringLiteral("ID_SAMOCHODU =") + wynik.Wartosc(wartosc);
     return Dziadek(wezel);
 }
 

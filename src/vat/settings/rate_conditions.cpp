@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/settings/rate_conditions.h"
-#include "core/common/sql_literals.h"
 #include "framework/filters/filter_node.h"
 #include "vat/rates.h"
 #include "vat/settings/rate_change.h"
@@ -17,7 +16,7 @@ TFCStawkiVAT::TFCStawkiVAT(TFilterHost* wlasciciel) : TFilterComponent(wlascicie
 TFilterNode* TFCStawkiVAT::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
     const TStawkaVAT* s = StawkiVAT.ZnajdzPoId(wartosc);
-    wynik.Where = s && s->DoWyboru ? QStringLiteral("stawka_Vat = ") + TekstSQL(StawkaZdarzenia(s->Opis))
+    wynik.Where = s && s->DoWyboru ? QStringLiteral("stawka_Vat = ") + wynik.Wartosc(StawkaZdarzenia(s->Opis))
                                    : QStringLiteral("1 = 0");
     TFilterNode* rodzic = wezel ? wezel->Parent() : nullptr;
     return rodzic ? rodzic->Parent() : nullptr;

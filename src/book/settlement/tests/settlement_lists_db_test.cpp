@@ -126,9 +126,10 @@ TEST_P(SettlementListsDbTest, ListFiltersOfDirectionStateAndVatTypeReadTheView)
         SCOPED_TRACE(c.wartosc);
         SQLInfo w;
         c.c->WarunekSQL(nullptr, c.wartosc, w);
+        w.Parametry.insert(QStringLiteral("firma"), Firma);
         EXPECT_EQ(ids(ZrodloListyRozliczen() + QStringLiteral(" where (") + FiltrGlownyListyRozliczen()
                           + QStringLiteral(") and (") + w.Where + QStringLiteral(") order by id"),
-                      {{QStringLiteral("firma"), Firma}}),
+                      w.Parametry),
                   c.oczekiwane);
     }
 }

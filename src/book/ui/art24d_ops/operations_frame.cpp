@@ -564,7 +564,8 @@ void TFrWyksiegowania::mPokazDokumentClick()
     const DaneWezlaWyks* d = Dane(FTV->currentItem());
     if (!okno || !d || !(d->Typ == 8 || d->Typ == 23 || d->Typ == 36) || !DataM)
         return;
-    OtworzBrowserWgZapytania(okno, d->Typ, 0, DataM->KeySelect(d->Typ, QString::number(d->IdOperacji)));
+    const TDataM::KluczeTypu klucze = DataM->KeySelect(d->Typ, QString::number(d->IdOperacji));
+    OtworzBrowserWgZapytania(d->Typ, 0, klucze.Sql, klucze.Parametry);
 }
 
 void TFrWyksiegowania::mZestawieniePomocniczeSTClick()

@@ -25,14 +25,15 @@ TFIleWBuforzeFr::TFIleWBuforzeFr(TFBrowser* owner) : QFrame(owner), Przegladarka
     connect(sbBufor, &QToolButton::clicked, this, [this] { sbBuforClick(); });
 }
 
-void TFIleWBuforzeFr::Odswiez(const QString& kolumnaDaty, int idRejestru, const QDate& od, const QDate& doDnia)
+void TFIleWBuforzeFr::Odswiez(const QString& kolumnaDaty, int idRejestru, const QDate& od, const QDate& doDnia,
+                              const QVariantMap& wartosciKolumny)
 {
     DataOd = od;
     DataDo = doDnia;
     KolumnaDaty = kolumnaDaty;
     IdRejestru = idRejestru;
     const int ile = qx::book::IleWBuforze(DataM->EditConnection.Physical(), AktualnaFirma.Id, KolumnaDaty, IdRejestru,
-                                          DataOd, DataDo);
+                                          DataOd, DataDo, wartosciKolumny);
     sbBufor->setText(qx::book::PodpisBufora(ile, DataOd, DataDo));
     if (ile == 0) {
         // Nothing left to narrow to: the owner's list shows all again.

@@ -14,9 +14,8 @@ void registerBufferTypes(ObjectTypeRegistry&)
         ramka->hide();
         vat_ui::TRamkaBuforaRejestru r;
         r.Ramka = ramka;
-        r.Odswiez = [ramka](const QString& kolumna, int rejestr, const QDate& od, const QDate& doDnia) {
-            ramka->Odswiez(kolumna, rejestr, od, doDnia);
-        };
+        r.Odswiez = [ramka](const QString& kolumna, const QVariantMap& wartosci, int rejestr, const QDate& od,
+                            const QDate& doDnia) { ramka->Odswiez(kolumna, rejestr, od, doDnia, wartosci); };
         r.PrzyciskBufora = [ramka] { ramka->sbBuforClick(); };
         return r;
     });

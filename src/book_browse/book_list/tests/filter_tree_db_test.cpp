@@ -88,14 +88,14 @@ protected:
         return out;
     }
     // The ids the where clause keeps, of the table the list of the kind reads.
-    L ids(const QString& where, int rodzaj)
+    L ids(const QString& where, int rodzaj, const QVariantMap& wartosci = {})
     {
         QString sql = QStringLiteral("select ID from ")
                       + (rodzaj == 3 ? QStringLiteral("RV_V_ZAPIS_RYCZALT") : QStringLiteral("RV_ZAPIS"));
         if (!where.isEmpty())
             sql += QStringLiteral(" where ") + where;
         L out;
-        for (auto r = edit().exec(sql + QStringLiteral(" order by ID")); !r.eof(); r.next())
+        for (auto r = edit().exec(sql + QStringLiteral(" order by ID"), wartosci); !r.eof(); r.next())
             out << r.value(0).toInt();
         return out;
     }
@@ -217,7 +217,7 @@ TEST_P(BookTreeConditions, EachConditionsValuesSelectTheirRows)
             EXPECT_EQ(warunek->WarunekSQL(nullptr, c.kod, info), nullptr);
         }
         EXPECT_TRUE(info.Join.isEmpty());
-        EXPECT_EQ(ids(info.Where, c.rodzaj), c.oczekiwane)
+        EXPECT_EQ(ids(info.Where, c.rodzaj, info.Parametry), c.oczekiwane)
             << "kind " << c.rodzaj << ", condition " << c.id << ", value " << c.kod << ": " << info.Where.toStdString();
     }
 }
@@ -282,7 +282,8 @@ TEST_P(BookTreeConditions, ValuesUnderTheBufferValueNarrowIt)
     qx::TFilterNode* zaliczkaNie = grupa(*host->ZnajdzKomponent(122), nie);
     auto lista = [this](qx::TFilterNode* wezel) {
         host->DrzewoFiltrow.SelectOnly(wezel);
-        return ids(qx::ZbudujFiltrListy(*host, QStringLiteral("ID"), {}, {}, {}).SqlFilter, 1);
+        const auto filtr = qx::ZbudujFiltrListy(*host, QStringLiteral("ID"), {}, {}, {});
+        return ids(filtr.SqlFilter, 1, filtr.Parametry);
     };
     EXPECT_EQ(lista(tak), L({2, 4, 7}));
     EXPECT_EQ(lista(nie), L({1, 3, 5, 6}));

@@ -40,12 +40,14 @@ protected:
                             "TypWlasciciela, IDWlasciciela, DataModyfikacji) values (?, ?, ?, ?, ?, ?, ?, ?)"),
              {id, typ, operacja, 100 + id, uzytkownik, typWlasciciela, wlasciciel, kiedy});
     }
-    QList<int> wybrane(const QString& warunek)
+    QList<int> wybrane(const SQLInfo& warunek)
     {
         QList<int> id;
         qx::db::Result r = dm->BrowseConnection.Execute(
-            QStringLiteral("select ID from RV_V_HISTORIA") + (warunek.isEmpty() ? QString() : QStringLiteral(" where ") + warunek)
-            + QStringLiteral(" order by ID"));
+            QStringLiteral("select ID from RV_V_HISTORIA")
+                + (warunek.Where.isEmpty() ? QString() : QStringLiteral(" where ") + warunek.Where)
+                + QStringLiteral(" order by ID"),
+            warunek.Parametry);
         for (; !r.eof(); r.next())
             id << r.value(0).toInt();
         return id;
@@ -147,7 +149,7 @@ TEST_P(HistoryList, EachConditionSelectsTheRowsOfItsCode)
     for (const Przypadek& p : przypadki) {
         SQLInfo info;
         filtry.ZnajdzKomponent(p.komponent)->WarunekSQL(nullptr, p.kod, info);
-        EXPECT_EQ(wybrane(info.Where), p.wiersze) << p.komponent << ' ' << p.kod << ' ' << info.Where.toStdString();
+        EXPECT_EQ(wybrane(info), p.wiersze) << p.komponent << ' ' << p.kod << ' ' << info.Where.toStdString();
     }
 }
 

@@ -13,10 +13,6 @@ namespace {
 
 TEST(SqlLiterals, DateIsYyyymmdd)
 {
-    EXPECT_EQ(DataSQL(QDate(2005, 2, 3)), "'2005-02-03'");
-    EXPECT_EQ(DataSQL(QDate(2005, 12, 31), true), "'2005-12-31'");
-    EXPECT_EQ(DataSQL(QDate(1900, 1, 1), false), "1900-01-01");
-    EXPECT_THROW(DataSQL(QDate()), std::invalid_argument);
     EXPECT_EQ(DataRRRRMMDD(QDate(2005, 2, 3)), "20050203");
     EXPECT_THROW(DataRRRRMMDD(QDate()), std::invalid_argument);
 }
@@ -71,10 +67,6 @@ TEST(SqlLiterals, Apostrophes)
 {
     EXPECT_EQ(ZamienApostrofy("O'Brien's"), "O Brien s");
     EXPECT_EQ(ZamienApostrofy("O'Brien", u'_'), "O_Brien");
-    EXPECT_EQ(TekstSQL("O'Brien"), "'O''Brien'");
-    EXPECT_EQ(TekstSQL(""), "''");
-    EXPECT_EQ(TekstSQL("'; drop table x; --"), "'''; drop table x; --'");
-    EXPECT_EQ(TekstSQL("Łódź"), "'Łódź'");
 }
 
 TEST(SqlLiterals, JoinedList)

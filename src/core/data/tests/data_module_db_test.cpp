@@ -9,6 +9,7 @@
 #include "data_test_fixture.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "platform/db/sqltext.h"
 #include "support/server_session.h"
 
 namespace {
@@ -190,13 +191,14 @@ TEST_P(DataModuleDb, KeySelectSelectsTheKeysOfTheType)
     dodajTyp(TypPkd);
     exec("insert into qxt_pkd (id, kod) values (41, '62.01.Z')");
     exec("insert into qxt_pkd (id, kod) values (42, '69.20.Z')");
-    const QString sql = dm->KeySelect(TypPkd, QStringLiteral("41,42, 99"));
-    EXPECT_EQ(sql, QStringLiteral("select id from qxt_pkd where id in ( 41,42,99)"));
-    Tex q(dm->EditCommand, sql);
+    const auto keys = dm->KeySelect(TypPkd, QStringLiteral("41,42, 99"));
+    EXPECT_EQ(keys.Sql, QStringLiteral("select id from qxt_pkd where id in ( :k1,:k2,:k3)"));
+    EXPECT_EQ(keys.Parametry, (QVariantMap{{"k1", 41LL}, {"k2", 42LL}, {"k3", 99LL}}));
+    Tex q(keys.Sql, keys.Parametry);
     EXPECT_EQ(q.ColumnToList(), QStringList({"41", "42"}));
 
     qx::RecordingPresenter presenter;
-    EXPECT_EQ(dm->KeySelect(7777, QStringLiteral("1")), QString());
+    EXPECT_EQ(dm->KeySelect(7777, QStringLiteral("1")).Sql, QString());
     ASSERT_EQ(presenter.messages().size(), 1);   // the registry reports the unknown type
     EXPECT_EQ(presenter.messages().at(0).text, QStringLiteral("Brak browsera ID = 7777"));
 }
@@ -226,8 +228,8 @@ TEST_P(DataModuleDb, HostileValuesStayValues)
         insert.AddParameter(QStringLiteral("n"), value + QStringLiteral("!"));
         insert.Execute();
 
-        // The literal helper gives the value back unchanged.
-        Tex literal(QStringLiteral("select ") + qx::TekstSQL(value));
+        // The layer's literal gives the value back unchanged.
+        Tex literal(QStringLiteral("select ") + qx::db::sql::textLiteral(value));
         ASSERT_FALSE(literal.Eof());
         EXPECT_EQ(literal.Field(0).AsString(), value);
 
@@ -235,14 +237,11 @@ TEST_P(DataModuleDb, HostileValuesStayValues)
         EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), value + QStringLiteral("!"));
 
         // KeySelect keeps the list to values: the hostile text finds itself only.
-        const QString sql = dm->KeySelect(TypKraju, value);
-        Tex keys(dm->EditCommand, sql);
+        const auto keySelect = dm->KeySelect(TypKraju, value);
         QStringList found;
-        while (!keys.Eof()) {
-            found << keys.Field(0).AsString();
-            keys.Next();
-        }
-        EXPECT_TRUE(found.isEmpty() || found == QStringList{value}) << sql.toStdString();
+        for (auto keys = edit().exec(keySelect.Sql, keySelect.Parametry); !keys.eof(); keys.next())
+            found << keys.value(0).toString();
+        EXPECT_TRUE(found.isEmpty() || found == QStringList{value}) << keySelect.Sql.toStdString();
     }
     EXPECT_TRUE(tableExists(QStringLiteral("qxt_rows")));
     Tex count(QStringLiteral("select count(*) from qxt_rows"));
@@ -254,9 +253,10 @@ TEST_P(DataModuleDb, KeySelectKeepsNumbersAndQuotedTexts)
     dodajTyp(TypKraju);
     exec("insert into qxt_kraje (sym_kraju, nazwa) values ('PL', 'Polska')");
     exec("insert into qxt_kraje (sym_kraju, nazwa) values ('a,b', 'z przecinkiem')");
-    const QString sql = dm->KeySelect(TypKraju, QStringLiteral("'PL','a,b', 'XX'"));
-    EXPECT_EQ(sql, QStringLiteral("select sym_kraju from qxt_kraje where sym_kraju in ( 'PL','a,b','XX')"));
-    Tex q(dm->EditCommand, sql + QStringLiteral(" order by sym_kraju"));
+    const auto keys = dm->KeySelect(TypKraju, QStringLiteral("'PL','a,b', 'X''X'"));
+    EXPECT_EQ(keys.Sql, QStringLiteral("select sym_kraju from qxt_kraje where sym_kraju in ( :k1,:k2,:k3)"));
+    EXPECT_EQ(keys.Parametry, (QVariantMap{{"k1", "PL"}, {"k2", "a,b"}, {"k3", "X'X"}}));
+    Tex q(keys.Sql + QStringLiteral(" order by sym_kraju"), keys.Parametry);
     EXPECT_EQ(q.ColumnToList(), QStringList({"PL", "a,b"}));
 }
 
@@ -451,9 +451,10 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
         insert.Execute();
 
         // The literal helpers give the texts back unchanged.
-        Tex text(QStringLiteral("select ") + qx::TekstSQL(value) + QStringLiteral(", ")
-                 + qx::ZamienApostrofy(qx::TekstSQL(value), u'\'') + QStringLiteral(", ")
-                 + qx::TekstSQL(qx::ZamienApostrofy(value)));
+        using qx::db::sql::textLiteral;
+        Tex text(QStringLiteral("select ") + textLiteral(value) + QStringLiteral(", ")
+                 + qx::ZamienApostrofy(textLiteral(value), u'\'') + QStringLiteral(", ")
+                 + textLiteral(qx::ZamienApostrofy(value)));
         ASSERT_FALSE(text.Eof());
         EXPECT_EQ(text.Field(0).AsString(), value);
         EXPECT_EQ(text.Field(2).AsString(), qx::ZamienApostrofy(value));
@@ -464,17 +465,18 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
 
         // SelectFieldOf binds the key; KeySelect keeps the list to values.
         EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, key), value);
-        Tex keys(dm->EditCommand, dm->KeySelect(TypKraju, key));
+        const auto keySelect = dm->KeySelect(TypKraju, key);
         QStringList found;
-        for (; !keys.Eof(); keys.Next())
-            found << keys.Field(0).AsString();
+        for (auto keys = edit().exec(keySelect.Sql, keySelect.Parametry); !keys.eof(); keys.next())
+            found << keys.value(0).toString();
         if (!key.contains(u',') && key == key.trimmed() && !key.startsWith(u'\''))
             EXPECT_EQ(found, QStringList{key});
         else
             EXPECT_TRUE(found.isEmpty() || found == QStringList{key});
     }
-    Tex dates(QStringLiteral("select count(*) from qxt_rows where day = ") + qx::DataSQL(QDate(2024, 1, 1))
-              + QStringLiteral(" and amount = ") + qx::FormatujLiczbeSQL(QStringLiteral("100")));
+    Tex dates(QStringLiteral("select count(*) from qxt_rows where day = :day and amount = ")
+                  + qx::FormatujLiczbeSQL(QStringLiteral("100")),
+              QVariantMap{{QStringLiteral("day"), QDate(2024, 1, 1)}});
     EXPECT_EQ(dates.Field(0).AsInteger(), 1);
     // Nothing ran but the statements themselves.
     EXPECT_TRUE(tableExists(QStringLiteral("qxt_sentinel")));
@@ -501,7 +503,7 @@ TEST_P(StandardStringsOffByDefault, NulInATextIsKeptOrRefusedNeverCut)
                   value);
     } else {
         EXPECT_THROW(insert.Execute(), qx::db::DbError);
-        EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::TekstSQL(value)), qx::db::DbError);
+        EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::db::sql::textLiteral(value)), qx::db::DbError);
         EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), QString());
         EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = 'nul'")).eof());
     }

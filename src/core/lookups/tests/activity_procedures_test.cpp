@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/query.h"
+#include "core/lookups/firm_lookups.h"
 #include "lookups_fixture.h"
 #include "platform/db/error.h"
 #include <gmock/gmock.h>
@@ -59,6 +60,9 @@ TEST_P(ActivityProceduresTest, KindInForceAndChangeBetweenYears)
     EXPECT_EQ(change(QStringLiteral("exec RV_CzyZmianaDzialalnosci 5,2019, 2020")), 1);
     EXPECT_EQ(change(QStringLiteral("exec RV_CzyZmianaDzialalnosci 5,2017, 2018")), 1);
     EXPECT_EQ(change(QStringLiteral("exec RV_CzyZmianaDzialalnosci 5,2021, 2025")), 0);
+    // The program's reader binds the firm and the years.
+    EXPECT_EQ(ZmianaDzialalnosci(5, 2019, 2020), 1);
+    EXPECT_EQ(ZmianaDzialalnosci(5, 2021, 2025), 0);
 }
 
 TEST_P(ActivityProceduresTest, WrongArgumentsAreRefused)

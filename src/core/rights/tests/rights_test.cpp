@@ -62,6 +62,27 @@ TEST_P(RightsTest, ARightMissingFromTheCatalogueGivesTheGenericText)
     }
 }
 
+// A code that looks like SQL is only a code: its text and the access are
+// looked up by the code as it is.
+TEST_P(RightsTest, ACodeThatLooksLikeSqlIsLookedUpAsItIs)
+{
+    enterFirm(5);
+    const QStringList codes = {QStringLiteral("RV.O'Brien"), QStringLiteral("RV.x'; drop table RV_DOSTEP; --"),
+                               QStringLiteral("RV.\\'"), QStringLiteral("RV.' or '1'='1"), QStringLiteral("RV.Łódź_%")};
+    for (int i = 0; i < codes.size(); ++i)
+        exec(QStringLiteral("INSERT INTO RV_UPRAWNIENIE (KOD, OPIS, RODZAJ, KODTREE, POZIOMTREE, TEKST, LICZNIK) "
+                            "VALUES (?, ?, '', ?, 3, ?, 0)"),
+             {codes[i], codes[i], QStringLiteral("999%1").arg(i), QStringLiteral("Tekst ") + codes[i]});
+    grant(2, codes[0], 1);
+    for (int i = 0; i < codes.size(); ++i) {
+        SCOPED_TRACE(codes[i].toStdString());
+        EXPECT_EQ(KomunikatOdmowy(codes[i]),
+                  QStringLiteral("Brak uprawnień do wykonania operacji :\n\r\"Tekst ") + codes[i] + u'"');
+        EXPECT_EQ(SprawdzUprawnienie(codes[i], false), i == 0);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOSTEP WHERE KOD = ?"), {codes[0]}).toInt(), 1);
+}
+
 TEST_P(RightsTest, TheAdministratorPassesEverything)
 {
     login(Admin);

@@ -58,11 +58,15 @@ protected:
 TEST_P(StatusTest, AttachingRunsTheProcedureWithTheObjectSecond)
 {
     QStringList statements;
-    StatementHooks().willExecute = [&](const QString& sql, const qx::db::Params&) { statements << sql; };
+    StatementHooks().willExecute = [&](const QString& sql, const qx::db::Params& p) {
+        statements << sql + QStringLiteral(" = %1,%2,%3").arg(p.named.value(QStringLiteral("typ")).toInt())
+                                .arg(p.named.value(QStringLiteral("obiekt")).toInt())
+                                .arg(p.named.value(QStringLiteral("komunikat")).toInt());
+    };
     UstawStatusObiektu(TypSrodkaTrwalego, KomunikatPlanAmortyzacji, 17);
     UsunStatusObiektu(TypSrodkaTrwalego, 3, 18);
-    EXPECT_EQ(statements, (QStringList{QStringLiteral(" exec RV_UstawStatusObiektu 31,17,1"),
-                                       QStringLiteral(" exec RV_UsunStatusObiektu 31,18,3")}));
+    EXPECT_EQ(statements, (QStringList{QStringLiteral(" exec RV_UstawStatusObiektu :typ, :obiekt, :komunikat = 31,17,1"),
+                                       QStringLiteral(" exec RV_UsunStatusObiektu :typ, :obiekt, :komunikat = 31,18,3")}));
     EXPECT_EQ(attached(), QStringList{QStringLiteral("31/17/1/W/Konieczne sporządzenie planu amortyzacji")});
 }
 

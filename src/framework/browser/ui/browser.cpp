@@ -640,13 +640,14 @@ void TFBrowser::Odswiez()
 
 void TFBrowser::UstawFiltrSQL(bool)
 {
-    QString rok;
+    SQLInfo rok;
     if (BRokFiltruj->isVisibleTo(this) && BRokFiltruj->isChecked() && !KolumnaRoku.isEmpty())
         rok = WarunekLatDzialalnosci(KolumnaRoku, {AktualnyRok});   // a date range: no year() on SQLite
-    BrowseDataSet.SqlFilter = rok;
-    if (!rok.isEmpty() && !WarunekZaznaczonych.isEmpty())
-        BrowseDataSet.SqlFilter += QStringLiteral(" and ");
-    BrowseDataSet.SqlFilter += WarunekZaznaczonych;
+    QString filtr = rok.Where;
+    if (!filtr.isEmpty() && !WarunekZaznaczonych.isEmpty())
+        filtr += QStringLiteral(" and ");
+    filtr += WarunekZaznaczonych;
+    BrowseDataSet.UstawFiltr(filtr, BrowseDataSet.SqlJoin, rok.Parametry);
 }
 
 void TFBrowser::ZaznaczRekordy(const QStringList& id, bool odswiez)

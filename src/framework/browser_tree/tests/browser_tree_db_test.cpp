@@ -56,7 +56,7 @@ public:
     TFilterNode* WarunekSQL(TFilterNode* node, int code, SQLInfo& out) override
     {
         if (code > 0)
-            out.Where = QStringLiteral("kind=") + QString::number(code);
+            out.Where = QStringLiteral("kind=") + out.Wartosc(code);
         return node && node->Parent() ? node->Parent()->Parent() : nullptr;
     }
     void DodajWezlyWartosci(TFilterHost&, TFilterNode* group, int) override
@@ -83,7 +83,7 @@ public:
     TFilterNode* WarunekSQL(TFilterNode* node, int code, SQLInfo& out) override
     {
         if (code > 0)
-            out.Where = QStringLiteral("cat=") + QString::number(code);
+            out.Where = QStringLiteral("cat=") + out.Wartosc(code);
         return node && node->Parent() ? node->Parent()->Parent() : nullptr;
     }
     void DodajWezlyWartosci(TFilterHost&, TFilterNode* group, int) override
@@ -155,6 +155,22 @@ public:
         Filtry.DodajKomponent<TFCText>(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 1);
         Filtry.DodajKomponent<TFCKonto>(false);
         Filtry.DodajKomponent<TFCKonto>(true);
+    }
+};
+
+// Names and types, over the rows beyond the first six, with a value of its own
+// in the list's main filter.
+class TypedTreeWindow : public TFBrowserTree {
+public:
+    TypedTreeWindow()
+    {
+        UstawTypObiektu(TypTestowy);
+        BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa, kind, cat from qxt_w");
+        BrowseDataSet.SqlMainFilter = QStringLiteral("id > :pierwsze");
+        BrowseDataSet.Parameters.insert(QStringLiteral("pierwsze"), 6);
+        BrowseDataSet.SqlOrder = QStringLiteral("id");
+        Filtry.DodajKomponent<TFCText>(QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 1);
+        Filtry.DodajKomponent<TFCTyp>();
     }
 };
 
@@ -357,6 +373,73 @@ TEST_P(BrowserTreeWindow, ClicksInTheTreeFilterTheGridToExactlyTheRows)
     EXPECT_TRUE(b->BTreeDel->isEnabled());
     b->FilterDelProClick();
     EXPECT_EQ(ids(*b), (QList<int>{1, 2, 3, 4, 5, 6}));
+    closeWindow(b);
+}
+
+struct HostileCase {
+    int op;              // FilterData::Operator
+    const char* value;
+    QList<int> expected;
+};
+
+// Typed texts reach the list's statement as its values: two own filters OR-ed
+// in one statement, each with its lines, under a value of the tree, with the
+// list's own value beside them, select exactly the rows the texts name.
+TEST_P(BrowserTreeWindow, HostileTypedTextsSelectTheRowsTheyNameThroughTheTree)
+{
+    const char* names[] = {"O'Brien", "back\\slash", "x'; drop table qxt_w; --", "100%", "1000", "a_b", "axb", "Łódź", "łódź"};
+    int id = 7;
+    for (const char* n : names) {
+        exec(QStringLiteral("insert into qxt_w values (?, ?, ?, ?)"), {id, QString::fromUtf8(n), id % 2 ? 1 : 2, 1});
+        ++id;
+    }
+    // Rows 7..15: 7 O'Brien, 8 back\\slash, 9 the drop, 10 100%, 11 1000, 12 a_b, 13 axb, 14 Łódź, 15 łódź;
+    // the odd ones are of kind 1 (Dostawca).
+    const HostileCase cases[] = {
+        {0, "O'Brien", {7}},
+        {0, "x'; drop table qxt_w; --", {9}},
+        {0, "') or ('1'='1", {}},
+        {0, "back\\slash", {8}},
+        {6, "\\", {8}},
+        {6, "'", {7, 9}},
+        {6, "0%", {10}},        // a % typed is the character, not any text
+        {7, "100", {10, 11}},
+        {6, "a_", {12}},
+        {7, "Łódź", {14}},
+        {1, "Łódź", {7, 8, 9, 10, 11, 12, 13, 15}},
+    };
+    TypedTreeWindow* b = open<TypedTreeWindow>();
+    TFilterTree& t = b->Filtry.DrzewoFiltrow;
+    click(*b, {"Wszystkie"});
+    b->mAutoFilterPro->actions()[0]->trigger();   // Typ: Dostawca, Odbiorca
+    TFilterNode* dostawca = node(*b, {"Wszystkie", "Typ", "Dostawca"});
+    TFilterNode* odbiorca = node(*b, {"Wszystkie", "Typ", "Odbiorca"});
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf8(c.value).toStdString());
+        for (TFilterNode* parent : {dostawca, odbiorca}) {
+            const auto children = parent->Children().size();
+            for (size_t i = 0; i < children; ++i)
+                t.UsunWezel(parent->Children().front().get());
+            // Each filter keeps to its kind: OR-ed they give the rows of both.
+            for (int kind : {1, 2}) {
+                TFilterNode* own = t.DodajWezelWlasnegoFiltra(parent, QStringLiteral("F%1").arg(kind), QStringLiteral("F%1").arg(kind), 1);
+                own->Data()->Warunki = {{0, 1, c.op, QString::fromUtf8(c.value), 0}, {2, 402, 0, QString::number(kind), 0}};
+            }
+        }
+        b->PokazDrzewo();
+        QList<int> rows;
+        for (TFilterNode* parent : {dostawca, odbiorca}) {
+            t.SelectOnly(parent->Children()[0].get());
+            t.SetSelected(parent->Children()[1].get(), true);
+            b->ProTreeChange();
+            // The rows are read once they are counted, off the window's thread.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return b->DBGrid->Model()->RowsCounted(); }));
+            rows += ids(*b);
+        }
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.expected);
+    }
+    EXPECT_EQ(count("qxt_w"), 15);
     closeWindow(b);
 }
 

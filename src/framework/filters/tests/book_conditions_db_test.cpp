@@ -59,7 +59,7 @@ TEST_P(BookConditions, DirectionSettlementAndArt24d)
     // select nothing.
     SQLInfo info;
     art24d.WarunekSQLWartosci(QStringLiteral("2"), QStringLiteral("<>"), info);
-    EXPECT_EQ(ids(info.Where), poza({5, 8, 10}));
+    EXPECT_EQ(ids(info), poza({5, 8, 10}));
 }
 
 TEST_P(BookConditions, YesNoFlagsAndTheBufferAndCarryOverMarks)
@@ -75,7 +75,7 @@ TEST_P(BookConditions, YesNoFlagsAndTheBufferAndCarryOverMarks)
     // "Tak" of "Z przeniesienia": the rows not renumbered, 0 or empty.
     EXPECT_EQ(wybrane(przeniesienie, 1), L({9, 10}));
     EXPECT_EQ(wybrane(przeniesienie, 0), poza({9, 10}));
-    EXPECT_EQ(warunek(innyTryb, 1), QString());
+    EXPECT_EQ(warunek(innyTryb, 1).Where, QString());
     EXPECT_EQ(drzewo(trojstronna), QStringList({"Tak=1", "Nie=0"}));
     EXPECT_EQ(WartosciFiltru(przeniesienie), QStringList({"Tak=1", "Nie=0"}));
 }
@@ -89,8 +89,12 @@ TEST_P(BookConditions, VatTypesWithTheirArticleParts)
                          Kod{8, {3, 4}}, Kod{6, {7, 8}}, Kod{10, {10}}, Kod{5, {11}}, Kod{2, {}}, Kod{-1, wszystkie()}})
         EXPECT_EQ(wybrane(typ, k.code), k.expected) << "TFCZapisTypVAT " << k.code;
     // The OR inside code 1 stays inside it, whoever joins it with AND.
-    EXPECT_EQ(ids(warunek(typ, 1) + QStringLiteral(" and kierunek=2")), L());
-    EXPECT_EQ(ids(QStringLiteral("kierunek=2 and ") + warunek(typ, 1)), L());
+    qx::SQLInfo w = warunek(typ, 1);
+    w.Where += QStringLiteral(" and kierunek=2");
+    EXPECT_EQ(ids(w), L());
+    w = warunek(typ, 1);
+    w.Where = QStringLiteral("kierunek=2 and ") + w.Where;
+    EXPECT_EQ(ids(w), L());
 }
 
 TEST_P(BookConditions, VatDeductionAndTheDefinedDates)
@@ -155,7 +159,7 @@ TEST_P(BookConditions, BookColumnsInEitherLayoutAndTheLumpSumRates)
     qx::TFCZapisKolumna ryczalt(&host);
     EXPECT_EQ(ryczalt.Nazwa, QStringLiteral("Rodzaj przychodu"));
     const QString v = QStringLiteral("RV_V_ZAPIS_RYCZALT");
-    for (const Kod& k : {Kod{1, {12}}, Kod{3, {12, 13}}, Kod{2, {}}, Kod{7, ids({}, v)}})
+    for (const Kod& k : {Kod{1, {12}}, Kod{3, {12, 13}}, Kod{2, {}}, Kod{7, ids(QString(), v)}})
         EXPECT_EQ(ids(warunek(ryczalt, k.code), v), k.expected) << "lump sum " << k.code;
     EXPECT_EQ(ids(QStringLiteral("ST3 = 5000 and ST1 = 10000"), v), L({12}));
     const QString sep = QString(qx::SeparatorDziesietny());
@@ -182,7 +186,7 @@ TEST_P(BookConditions, PeriodsOfTheBookDate)
     // Id 604 builds nothing.
     qx::TFCOkresy bez(&host, QStringLiteral("data_zapisu"), QStringLiteral("Okresy"), qx::IdOkresowBezWarunku);
     for (int code : {0, 10, 20, 103, 200})
-        EXPECT_EQ(warunek(bez, code), QString()) << code;
+        EXPECT_EQ(warunek(bez, code).Where, QString()) << code;
 }
 
 TEST_P(BookConditions, TheCurrentWeekCountsFromTheLastSunday)
@@ -285,7 +289,7 @@ TEST_P(BookConditions, TypedAmountAndDescription)
     const auto linia = [](qx::TFilterComponent& c, const char* value, const char* op) {
         SQLInfo info;
         c.WarunekSQLWartosci(QString::fromUtf8(value), QString::fromUtf8(op), info);
-        return info.Where;
+        return info;
     };
     const QString dec = QString(qx::SeparatorDziesietny());
     EXPECT_EQ(ids(linia(kwota, ("12" + dec + "35").toUtf8().constData(), "=")), L({2}));

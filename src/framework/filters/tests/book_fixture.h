@@ -137,28 +137,35 @@ protected:
     void exec(const char* sql) { edit().exec(QString::fromUtf8(sql)); }
 
     // The ids of the rows of the table (or view) that the condition selects.
-    QList<int> ids(const QString& where, const QString& from = QStringLiteral("RV_ZAPIS"),
+    QList<int> ids(const SQLInfo& where, const QString& from = QStringLiteral("RV_ZAPIS"),
                    const QString& key = QStringLiteral("ID"))
     {
         QString sql = QStringLiteral("select ") + key + QStringLiteral(" from ") + from;
-        if (!where.isEmpty())
-            sql += QStringLiteral(" where ") + where;
+        if (!where.Where.isEmpty())
+            sql += QStringLiteral(" where ") + where.Where;
         sql += QStringLiteral(" order by ") + key;
         QList<int> out;
-        for (auto r = edit().exec(sql); !r.eof(); r.next())
+        for (auto r = edit().exec(sql, where.Parametry); !r.eof(); r.next())
             out << r.value(0).toInt();
         return out;
     }
+    QList<int> ids(const QString& where, const QString& from = QStringLiteral("RV_ZAPIS"),
+                   const QString& key = QStringLiteral("ID"))
+    {
+        SQLInfo info;
+        info.Where = where;
+        return ids(info, from, key);
+    }
     // The condition of one code without a node (as for a stored value).
-    static QString warunek(TFilterComponent& c, int code)
+    static SQLInfo warunek(TFilterComponent& c, int code)
     {
         SQLInfo info;
         EXPECT_EQ(c.WarunekSQL(nullptr, code, info), nullptr);
         EXPECT_TRUE(info.Join.isEmpty());
-        return info.Where;
+        return info;
     }
     QList<int> wybrane(TFilterComponent& c, int code) { return ids(warunek(c, code)); }
-    QList<int> wszystkie() { return ids({}); }
+    QList<int> wszystkie() { return ids(SQLInfo()); }
     QList<int> poza(const QList<int>& bez)
     {
         QList<int> out;

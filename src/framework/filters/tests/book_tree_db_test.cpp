@@ -57,7 +57,11 @@ protected:
     L lista(TFilterNode* node)
     {
         host.DrzewoFiltrow.SelectOnly(node);
-        return ids(qx::ZbudujFiltrListy(host, QStringLiteral("ID"), {}, {}, {}).SqlFilter);
+        const auto filtr = qx::ZbudujFiltrListy(host, QStringLiteral("ID"), {}, {}, {});
+        SQLInfo w;
+        w.Where = filtr.SqlFilter;
+        w.Parametry = filtr.Parametry;
+        return ids(w);
     }
 
     qx::TFilterHost host;
@@ -119,7 +123,11 @@ TEST_P(BookTree, ValuesUnderValuesNarrowTheList)
     host.DrzewoFiltrow.SelectOnly(dziecko(o, QStringLiteral("Styczeń")));
     host.DrzewoFiltrow.SetSelected(dziecko(o, QStringLiteral("Luty")), true);
     host.DrzewoFiltrow.SetSelected(dziecko(o, QStringLiteral("Grudzień")), true);
-    EXPECT_EQ(ids(qx::ZbudujFiltrListy(host, QStringLiteral("ID"), {}, {}, {}).SqlFilter), L({9}));
+    const auto filtr = qx::ZbudujFiltrListy(host, QStringLiteral("ID"), {}, {}, {});
+    SQLInfo w;
+    w.Where = filtr.SqlFilter;
+    w.Parametry = filtr.Parametry;
+    EXPECT_EQ(ids(w), L({9}));
     // "Wszystkie" and the caption restrict nothing below the direction.
     EXPECT_EQ(lista(o), L({1, 2, 3, 4, 9, 12, 13}));
 }
@@ -166,11 +174,11 @@ TEST_P(BookTree, TheLumpSumBookListNamesItsView)
 {
     qx::AktualnaFirma.IdRodzaju = 3;
     host.NazwaKomponentu = QStringLiteral("FZapisKPVatB");
-    const QString w = warunek(*kategoria, -1);
-    EXPECT_TRUE(w.startsWith(QStringLiteral("rv_v_zapis_ryczalt.id in"))) << w.toStdString();
+    const qx::SQLInfo w = warunek(*kategoria, -1);
+    EXPECT_TRUE(w.Where.startsWith(QStringLiteral("rv_v_zapis_ryczalt.id in"))) << w.Where.toStdString();
     EXPECT_EQ(ids(w, QStringLiteral("RV_V_ZAPIS_RYCZALT")), L({1, 5, 6, 7}));
     host.NazwaKomponentu = QStringLiteral("FRejestrVATB");
-    EXPECT_TRUE(warunek(*kategoria, -1).startsWith(QStringLiteral("id in")));
+    EXPECT_TRUE(warunek(*kategoria, -1).Where.startsWith(QStringLiteral("id in")));
 }
 
 TEST_P(BookTree, AFailedReadKeepsTheCategoryNode)
@@ -193,9 +201,11 @@ TEST_P(BookTree, ContractorsOfTheFirmAndTheirKind)
     // Entry 3 has an employee of the same number.
     EXPECT_EQ(wybrane(*kontrahent, 501), L({1}));
     EXPECT_EQ(wybrane(*kontrahent, 502), L({2}));
-    EXPECT_EQ(warunek(*kontrahent, -1), QString());
+    EXPECT_EQ(warunek(*kontrahent, -1).Where, QString());
     host.TypObiektu = qx::TypListyDokumentowFinansowych;
-    EXPECT_EQ(warunek(*kontrahent, 501), QStringLiteral("(upper(typ_platnika) = 'K' and df.id_platnika=501)"));
+    const qx::SQLInfo platnik = warunek(*kontrahent, 501);
+    EXPECT_EQ(platnik.Where, QStringLiteral("(upper(typ_platnika) = 'K' and df.id_platnika=:w_1)"));
+    EXPECT_EQ(platnik.Parametry, (QVariantMap{{QStringLiteral("w_1"), 501}}));
 }
 
 TEST_P(BookTree, PickersKeepOrClearAsTheirConditionSays)

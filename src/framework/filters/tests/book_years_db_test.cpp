@@ -43,7 +43,7 @@ TEST_P(BookYears, TheYearsOfTheKindOfRecordsSelectTheirRows)
         const auto y = qx::LataDzialalnosciKsiegi(*dm, QStringLiteral("t.day"), c.firm, c.kind);
         EXPECT_EQ(y.Lata, c.years) << c.firm << " " << c.kind;
         EXPECT_EQ(y.Opis, QString::fromUtf8(c.text));
-        EXPECT_EQ(ids(y.Warunek), c.rows) << y.Warunek.toStdString();
+        EXPECT_EQ(ids(y.Warunek), c.rows) << y.Warunek.Where.toStdString();
     }
 }
 

@@ -62,7 +62,7 @@ public:
     TFilterNode* WarunekSQL(TFilterNode* node, int code, SQLInfo& out) override
     {
         if (code > 0) {
-            out.Where = QStringLiteral("k.id=") + QString::number(code);
+            out.Where = QStringLiteral("k.id=") + out.Wartosc(code);
             out.Join = QStringLiteral("left join qxt_kat k on k.id = t.cat");
         }
         return node && node->Parent() ? node->Parent()->Parent() : nullptr;
@@ -116,15 +116,15 @@ protected:
     void exec(const char* sql) { edit().exec(QString::fromUtf8(sql)); }
 
     // The ids the condition selects from the fixture table.
-    QList<int> ids(const SQLInfo& info) { return ids(info.Where, info.Join); }
-    QList<int> ids(const QString& where, const QString& join = {})
+    QList<int> ids(const SQLInfo& info) { return ids(info.Where, info.Join, info.Parametry); }
+    QList<int> ids(const QString& where, const QString& join = {}, const QVariantMap& values = {})
     {
         QString sql = QStringLiteral("select t.id from qxt_f t ") + join;
         if (!where.isEmpty())
             sql += QStringLiteral(" where ") + where;
         sql += QStringLiteral(" order by t.id");
         QList<int> out;
-        for (auto r = edit().exec(sql); !r.eof(); r.next())
+        for (auto r = edit().exec(sql, values); !r.eof(); r.next())
             out << r.value(0).toInt();
         return out;
     }

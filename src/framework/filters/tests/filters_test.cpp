@@ -5,7 +5,9 @@
 #include "framework/filters/own_filter.h"
 #include "framework/filters/typed_conditions.h"
 #include "framework/filters/tree_filter.h"
+#include <QDate>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -56,6 +58,27 @@ TEST(Operators, ShownTextsAndCodesMatchBothWays)
     EXPECT_EQ(qx::OperatorSQL(8), QString());
 }
 
+TEST(SqlInfoValues, PartsNameTheirValuesApartAndATakenNameIsNeverReused)
+{
+    qx::SQLInfo info;
+    EXPECT_EQ(info.Wartosc(1), QStringLiteral(":w_1"));
+    qx::SQLInfo part = info.Czesc(1);
+    EXPECT_EQ(part.Wartosc(QStringLiteral("x")), QStringLiteral(":wx1_1"));
+    qx::SQLInfo inner = part.Czesc(1);
+    EXPECT_EQ(inner.Wartosc(QDate(2024, 1, 1)), QStringLiteral(":wx1x1_1"));
+    part.DolaczParametry(inner);
+    info.DolaczParametry(part);
+    EXPECT_EQ(info.Wartosc(2), QStringLiteral(":w_2"));
+    EXPECT_EQ(info.Parametry, (QVariantMap{{QStringLiteral("w_1"), 1},
+                                           {QStringLiteral("wx1_1"), QStringLiteral("x")},
+                                           {QStringLiteral("wx1x1_1"), QDate(2024, 1, 1)},
+                                           {QStringLiteral("w_2"), 2}}));
+    // Two parts of one number are a fault of the program, not a silent overwrite.
+    qx::SQLInfo again = info.Czesc(1);
+    again.Wartosc(QStringLiteral("y"));
+    EXPECT_THROW(info.DolaczParametry(again), std::logic_error);
+}
+
 TEST(OwnFilterText, LinesJoinAsTypedEachInBracketsWithTheirJoins)
 {
     qx::TFilterHost host;
@@ -64,7 +87,11 @@ TEST(OwnFilterText, LinesJoinAsTypedEachInBracketsWithTheirJoins)
     data.Warunki = {{0, 1, 0, QStringLiteral("x"), 0}, {1, 1, 0, QStringLiteral("y"), 0}, {2, 1, 0, QStringLiteral("z"), 0}};
     qx::SQLInfo info;
     qx::WarunekWlasnegoFiltra(host, data, info);
-    EXPECT_EQ(info.Where, QStringLiteral("(a = 'x') or (a = 'y') and (a = 'z')"));
+    // Each line's value has a name of its own.
+    EXPECT_EQ(info.Where, QStringLiteral("(a = :wx1_1) or (a = :wx2_1) and (a = :wx3_1)"));
+    EXPECT_EQ(info.Parametry, (QVariantMap{{QStringLiteral("wx1_1"), QStringLiteral("x")},
+                                           {QStringLiteral("wx2_1"), QStringLiteral("y")},
+                                           {QStringLiteral("wx3_1"), QStringLiteral("z")}}));
     EXPECT_EQ(info.Join, QStringLiteral("   "));
 }
 

@@ -86,14 +86,14 @@ TEST_P(TreeFilter, AnOwnFilterUnderAValueIsAndedWithItAndCannotWidenIt)
 TEST_P(TreeFilter, TheListFilterAndsTreeMarkedAndYearConditionsEachInBrackets)
 {
     select({dostawca});
-    const QString year = qx::WarunekBiezacegoRoku({0, QStringLiteral("t.day"), 2024, 2030, 0});
+    const qx::SQLInfo year = qx::WarunekBiezacegoRoku({0, QStringLiteral("t.day"), 2024, 2030, 0});
     const auto filter = qx::ZbudujFiltrListy(host, QStringLiteral("t.id"), {},
                                              QStringLiteral("t.id=1 or t.id=2 or t.id=3"), year);
-    EXPECT_EQ(ids(filter.SqlFilter, filter.SqlJoin), QList<int>{1});
+    EXPECT_EQ(ids(filter.SqlFilter, filter.SqlJoin, filter.Parametry), QList<int>{1});
     select({biuro});
     const auto joined = qx::ZbudujFiltrListy(host, QStringLiteral("t.id"), {}, {}, {});
     EXPECT_TRUE(joined.SqlJoin.contains(QStringLiteral("qxt_kat")));
-    EXPECT_EQ(ids(joined.SqlFilter, joined.SqlJoin), (QList<int>{1, 10}));
+    EXPECT_EQ(ids(joined.SqlFilter, joined.SqlJoin, joined.Parametry), (QList<int>{1, 10}));
 }
 
 TEST_P(TreeFilter, YearConditions)
@@ -106,7 +106,7 @@ TEST_P(TreeFilter, YearConditions)
               (QList<int>{1, 3, 4, 5, 8, 9, 10}));
     EXPECT_EQ(ids(qx::WarunekLatDzialalnosci(QStringLiteral("t.day"), {2022, 2023})), (QList<int>{3, 8}));
     EXPECT_EQ(ids(qx::WarunekLatDzialalnosci(QStringLiteral("t.day"), {})), QList<int>{});
-    EXPECT_TRUE(qx::WarunekBiezacegoRoku({0, QString(), 2024, 2024, 0}).isEmpty());
+    EXPECT_TRUE(qx::WarunekBiezacegoRoku({0, QString(), 2024, 2024, 0}).Where.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TreeFilter, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/grid/dataset.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -80,6 +81,28 @@ TEST(NextListParts, TakeOverTakesNonEmptyPartsAndEmptiesThem)
     EXPECT_EQ(ds.SqlOrder, QStringLiteral("NAZWA"));   // empty in next: kept
     EXPECT_TRUE(next.SqlSource.isEmpty());
     EXPECT_TRUE(next.SqlFilter.isEmpty());
+}
+
+// A new filter's values replace those of the filter before; the window's own
+// stay, and a filter value named like one of them is refused.
+TEST(FilterValues, ANewFilterReplacesTheValuesOfTheOldAndKeepsTheWindows)
+{
+    qx::TQXADODataSet ds;
+    ds.Parameters = {{QStringLiteral("firma"), 7}};
+    ds.UstawFiltr(QStringLiteral("a = :wx1_1 and b = :wx2_1"), QStringLiteral("join k"),
+                  {{QStringLiteral("wx1_1"), 1}, {QStringLiteral("wx2_1"), QStringLiteral("O'Brien")}});
+    EXPECT_EQ(ds.SqlFilter, QStringLiteral("a = :wx1_1 and b = :wx2_1"));
+    EXPECT_EQ(ds.SqlJoin, QStringLiteral("join k"));
+    EXPECT_EQ(ds.Params().named, (QVariantMap{{QStringLiteral("firma"), 7},
+                                              {QStringLiteral("wx1_1"), 1},
+                                              {QStringLiteral("wx2_1"), QStringLiteral("O'Brien")}}));
+    ds.UstawFiltr(QStringLiteral("a = :wx1_1"), {}, {{QStringLiteral("wx1_1"), 2}});
+    EXPECT_EQ(ds.Parameters, (QVariantMap{{QStringLiteral("firma"), 7}, {QStringLiteral("wx1_1"), 2}}));
+    EXPECT_THROW(ds.UstawFiltr(QStringLiteral("f = :firma"), {}, {{QStringLiteral("firma"), 8}}), std::logic_error);
+    EXPECT_EQ(ds.Parameters.value(QStringLiteral("firma")), QVariant(7));
+    ds.UstawFiltr({}, {}, {});
+    EXPECT_EQ(ds.Parameters, (QVariantMap{{QStringLiteral("firma"), 7}}));
+    EXPECT_TRUE(ds.SqlFilter.isEmpty());
 }
 
 } // namespace

@@ -175,6 +175,14 @@ TEST(SqlTextTest, RefusesChangesOfStandardStrings)
         EXPECT_NO_THROW(sql::refuseStringSettingChange(QString::fromUtf8(text))) << text;
 }
 
+TEST(SqlTextTest, TextLiteralDoublesApostrophes)
+{
+    EXPECT_EQ(sql::textLiteral(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(sql::textLiteral(QString()), QStringLiteral("''"));
+    EXPECT_EQ(sql::textLiteral(QStringLiteral("'; drop table x; --")), QStringLiteral("'''; drop table x; --'"));
+    EXPECT_EQ(sql::textLiteral(QStringLiteral("Łódź")), QStringLiteral("'Łódź'"));
+}
+
 TEST(SqlTextTest, ValidatesIdentifiers)
 {
     EXPECT_TRUE(sql::isIdentifier(QStringLiteral("RV_ZAPIS")));

@@ -212,14 +212,20 @@ TEST_P(VatRegisterEntries, SalesYearFilterCountsAMissingTaxPointInTheWorkingYear
     zapis({2, 3, 10, {}, QDate(2023, 5, 5), QVariant(), 0, 0});
     zapis({3, 3, 10, {}, QDate(2024, 1, 5), QDate(2023, 12, 31), 0, 0});
     zapis({4, 3, 10, {}, QDate(2024, 1, 5), QDate(2025, 1, 1), 0, 0});
-    const QString rok = WarunekLatDzialalnosci(UstawieniaWariantu(1, 2024, false).KolumnaRoku, {2024});
-    EXPECT_EQ(ids(rok), L({1, 2}));
-    EXPECT_EQ(ids(WarunekLatDzialalnosci(UstawieniaWariantu(1, 2023, false).KolumnaRoku, {2023})), L({2, 3}));
+    // The year condition's values and those the variant's column names.
+    const auto wRoku = [this](int wariant, int rok) {
+        const TUstawieniaWariantu u = UstawieniaWariantu(wariant, rok, false);
+        SQLInfo w = WarunekLatDzialalnosci(u.KolumnaRoku, {rok});
+        w.Parametry.insert(u.WartosciKolumnyRoku);
+        return ids(w.Where, w.Parametry);
+    };
+    EXPECT_EQ(wRoku(1, 2024), L({1, 2}));
+    EXPECT_EQ(wRoku(1, 2023), L({2, 3}));
     // A purchase register goes by the deduction month.
     edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET MIESIAC_ODLICZENIA_VAT = '2025-02-01' WHERE ID = 4"));
-    EXPECT_EQ(ids(WarunekLatDzialalnosci(UstawieniaWariantu(2, 2025, false).KolumnaRoku, {2025})), L({1, 2, 3, 4}));
+    EXPECT_EQ(wRoku(2, 2025), L({1, 2, 3, 4}));
     // Without a deduction month an entry counts in the working year.
-    EXPECT_EQ(ids(WarunekLatDzialalnosci(UstawieniaWariantu(2, 2024, false).KolumnaRoku, {2024})), L({1, 2, 3}));
+    EXPECT_EQ(wRoku(2, 2024), L({1, 2, 3}));
 }
 
 TEST_P(VatRegisterEntries, FilterSumsEqualTheRawSum)
@@ -262,8 +268,8 @@ TEST_P(VatRegisterEntries, BufferConditionListsExactlyTheNegativeFirms)
     SQLInfo nie;
     host.ZnajdzKomponent(704)->WarunekSQL(nullptr, 1, tak);
     host.ZnajdzKomponent(704)->WarunekSQL(nullptr, 0, nie);
-    EXPECT_EQ(ids(tak.Where), L({2, 3}));
-    EXPECT_EQ(ids(nie.Where), L({1}));
+    EXPECT_EQ(ids(tak.Where, tak.Parametry), L({2, 3}));
+    EXPECT_EQ(ids(nie.Where, nie.Parametry), L({1}));
 }
 
 TEST_P(VatRegisterEntries, ComputedVatConditionChecksEveryRateAtItsOwnPercent)
@@ -318,8 +324,8 @@ TEST_P(VatRegisterEntries, ComputedVatConditionChecksEveryRateAtItsOwnPercent)
     SQLInfo wNie;
     c.WarunekSQL(nullptr, 1, wTak);
     c.WarunekSQL(nullptr, 0, wNie);
-    EXPECT_EQ(ids(wTak.Where), tak);
-    EXPECT_EQ(ids(wNie.Where), nie);
+    EXPECT_EQ(ids(wTak.Where, wTak.Parametry), tak);
+    EXPECT_EQ(ids(wNie.Where, wNie.Parametry), nie);
 }
 
 TEST_P(VatRegisterEntries, VehicleConditionOffersTheFirmsCars)
@@ -341,13 +347,14 @@ TEST_P(VatRegisterEntries, VehicleConditionOffersTheFirmsCars)
     EXPECT_EQ(wezly, QStringList({"Audi: KR 9=2", "Skoda: WA 1=1"}));
     SQLInfo w;
     c->WarunekSQL(nullptr, 2, w);
-    EXPECT_EQ(w.Where, QStringLiteral("ID_SAMOCHODU =2"));
-    EXPECT_EQ(ids(w.Where), L({1}));
+    EXPECT_EQ(w.Where, QStringLiteral("ID_SAMOCHODU =:w_1"));
+    EXPECT_EQ(w.Parametry, (QVariantMap{{QStringLiteral("w_1"), 2}}));
+    EXPECT_EQ(ids(w.Where, w.Parametry), L({1}));
     SQLInfo dot;
     host.ZnajdzKomponent(717)->WarunekSQL(nullptr, 1, dot);
-    EXPECT_EQ(ids(dot.Where), L({1}));
+    EXPECT_EQ(ids(dot.Where, dot.Parametry), L({1}));
     host.ZnajdzKomponent(717)->WarunekSQL(nullptr, 0, dot);
-    EXPECT_EQ(ids(dot.Where), L({2}));
+    EXPECT_EQ(ids(dot.Where, dot.Parametry), L({2}));
 
     // A firm without cars: no value nodes.
     AktualnaFirma.Id = 5;

@@ -262,7 +262,8 @@ protected:
         L ids;
         auto r = edit().exec(qx::vat::ZrodloZdarzenDoZmianyVAT() + u' ' + w.Join
                              + (w.Where.isEmpty() ? QString() : QStringLiteral(" where ") + w.Where)
-                             + QStringLiteral(" order by RV_ZDARZENIE_GOSPODARCZE.ID"));
+                             + QStringLiteral(" order by RV_ZDARZENIE_GOSPODARCZE.ID"),
+                             w.Parametry);
         for (; !r.eof(); r.next())
             ids << r.value(0).toLongLong();
         return ids;
@@ -318,7 +319,8 @@ TEST_P(RateChangeConditions, TheFirmConditionOffersServedActiveFirmsByName)
     auto& d = inna.DodajKomponent<qx::TFCDFirmy>();
     qx::SQLInfo w;
     d.WarunekSQL(nullptr, 2, w);
-    EXPECT_EQ(w.Where, QStringLiteral("(UdzialowiecFirma = 1 and ID_Udzialowca = 2)"));
+    EXPECT_EQ(w.Where, QStringLiteral("(UdzialowiecFirma = 1 and ID_Udzialowca = :w_1)"));
+    EXPECT_EQ(w.Parametry, (QVariantMap{{QStringLiteral("w_1"), 2}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, RateChange, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -134,6 +134,7 @@ TFZapisRejestrB::TFZapisRejestrB(QWidget* owner) : TFBrowserTree(owner)
 
     Ustawienia = qx::vat::UstawieniaWariantu(Rejestr.Wariant_Vat7, AktualnyRok, Wybor);
     KolumnaRoku = Ustawienia.KolumnaRoku;
+    BrowseDataSet.Parameters.insert(Ustawienia.WartosciKolumnyRoku);
     if (!Ustawienia.PodpowiedzRoku.isEmpty())
         BRokFiltruj->setToolTip(Ustawienia.PodpowiedzRoku);
     BRokFiltruj->setVisible(!KolumnaRoku.isEmpty());
@@ -455,7 +456,7 @@ void TFZapisRejestrB::odswiezBufor()
     if (!IleWBuforze.Odswiez || KolumnaRoku.isEmpty())
         return;
     const qx::vat::TOkresBufora okres = qx::vat::OkresBuforaRejestru(AktualnyMiesiac, AktualnaFirma.KwartalnyVAT != 0);
-    IleWBuforze.Odswiez(KolumnaRoku, IdRejestru, okres.Od, okres.Do);
+    IleWBuforze.Odswiez(KolumnaRoku, Ustawienia.WartosciKolumnyRoku, IdRejestru, okres.Od, okres.Do);
 }
 
 void TFZapisRejestrB::DBGridReload()

@@ -2,6 +2,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 namespace qx::db {
 class Connection;
@@ -17,9 +18,9 @@ inline const QString FiltrBufora = QStringLiteral(" and ID_FIRMY < 0");
 // The book's buffered entries with a book column (idRejestru 0), or the
 // register's buffered entries, whose date expression lies in [od, doDnia].
 // kolumnaDaty is the owner list's own SQL expression of the date, never a
-// typed text.
+// typed text; wartosciKolumny are the values it names.
 int IleWBuforze(qx::db::Connection& c, int idFirmy, const QString& kolumnaDaty, int idRejestru, const QDate& od,
-                const QDate& doDnia);
+                const QDate& doDnia, const QVariantMap& wartosciKolumny = {});
 
 // "3 od 01.03.2013 do 31.03.2013".
 QString PodpisBufora(int ile, const QDate& od, const QDate& doDnia);

@@ -45,6 +45,7 @@ struct TUstawieniaWariantu {
     bool DoKsiegi = false;      // "Do &księgi" shown (never in picker mode)
     bool Kasowy = false;        // "Rejestr za bieżąc&y okres" shown
     int TagSiatki = 1;
+    QVariantMap WartosciKolumnyRoku;   // the values KolumnaRoku names (1 January of the year)
 };
 // rok: the working year at construction (a sales register's entry without
 // a tax point counts as 1 January of it).

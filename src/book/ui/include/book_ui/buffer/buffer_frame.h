@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QString>
+#include <QVariantMap>
 
 class QToolButton;
 
@@ -22,7 +23,8 @@ public:
     // Recounts (on the data module's editing connection) and shows the
     // count; hides the frame and releases the button when it is 0, and then
     // takes the fragment out of the owner's filter too.
-    void Odswiez(const QString& kolumnaDaty, int idRejestru, const QDate& od, const QDate& doDnia);
+    void Odswiez(const QString& kolumnaDaty, int idRejestru, const QDate& od, const QDate& doDnia,
+                 const QVariantMap& wartosciKolumny = {});
     // Applies or removes the buffer filter by the button's state and
     // refreshes the owner's grid.
     void sbBuforClick();

@@ -5,15 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// Literals for SQL texts. Values from outside go into SQL as bound parameters;
-// where a literal has to be written, TekstSQL is the quoting to use.
+// Texts of values in the forms SQL and stored options write. Values reach
+// SQL as bound parameters; the few literals the program writes out (a script
+// file) are the database layer's (qx::db::sql::textLiteral).
 namespace qx {
-
-// The date as SQL texts write it: ISO 'yyyy-mm-dd' (bare with quoted false),
-// which both engines compare correctly with their stored dates (ISO text in
-// SQLite, DATE in PostgreSQL). Throws std::invalid_argument for an invalid
-// date rather than writing an empty literal.
-QString DataSQL(const QDate& date, bool quoted = true);
 
 // "yyyymmdd", the compact form of stored option values and file names.
 QString DataRRRRMMDD(const QDate& date);
@@ -29,8 +24,5 @@ QString ZamienApostrofy(const QString& text, QChar replacement = u' ');
 // Each entry enclosed in the quote text and joined by ","; an occurrence of
 // the quote text inside an entry is doubled, so "'" gives a safe IN list.
 QString PolaczListe(const QStringList& list, const QString& quote);
-
-// A standard SQL string literal: 'O''Brien'.
-QString TekstSQL(const QString& text);
 
 } // namespace qx

@@ -132,10 +132,15 @@ public:
     // Whole days since 1900-01-01, for the peers that exchange day numbers.
     static qint64 DateToDayNumber(const QDate& date);
 
-    // "select KEY from TABLE where KEY in ( LIST)"; every item of the list
-    // that is not a number or a well-formed SQL text literal is quoted as a
-    // text, so the list can only ever be values. "" for an unknown type.
-    QString KeySelect(int objectType, const QString& keyList);
+    // "select KEY from TABLE where KEY in ( :k1,:k2...)" and the list's items
+    // as its values: a number as the number, a well-formed SQL text literal
+    // ('a''b') as the text it quotes, anything else as the text it is, so the
+    // list can only ever be values. An empty text for an unknown type.
+    struct KluczeTypu {
+        QString Sql;
+        QVariantMap Parametry;
+    };
+    KluczeTypu KeySelect(int objectType, const QString& keyList);
     static QString JoinFieldValues(TDataSet& dataSet, const QString& fieldName,
                                    const QString& prefix, const QString& separator,
                                    const QString& suffix, const QString& dateFormat);

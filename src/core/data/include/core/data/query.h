@@ -9,7 +9,7 @@
 // The query object: a short-lived reader of one result, made on the stack.
 // It reads into the data module's shared DRes when DRes is free and into a
 // dataset of its own when an enclosing Tex holds DRes. Only Tex(sql, timeout)
-// swallows errors (a failed read is an empty result and shows nothing); the
+// and Tex(sql, params, timeout) swallow errors (a failed read is an empty result and shows nothing); the
 // other constructors let the DbError reach the caller.
 namespace qx {
 
@@ -27,6 +27,8 @@ public:
     explicit Tex(TCommand& command);
     // The common reader on the editing connection; never raises.
     explicit Tex(const QString& sql, int timeout = -1);
+    // The same with the values the text names bound (never pasted into it).
+    Tex(const QString& sql, const qx::db::Params& params, int timeout = -1);
     ~Tex();
     Tex(const Tex&) = delete;
     Tex& operator=(const Tex&) = delete;

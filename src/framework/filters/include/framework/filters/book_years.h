@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/filters/sql_info.h"
 #include <QList>
 #include <QString>
 
@@ -15,7 +16,7 @@ inline constexpr int TypListyKsiegi = 8;
 
 struct TLataDzialalnosciKsiegi {
     QList<int> Lata;   // the years the procedure gave, in its order
-    QString Warunek;   // the date column in one of the years; none selects no rows
+    SQLInfo Warunek;   // the date column in one of the years; none selects no rows
     QString Opis;      // "Filtr obejmuje lata: " and the procedure's years
 };
 

@@ -13,7 +13,7 @@ namespace qx {
 
 class TFilterHost;
 
-// The tree condition and the tree joins of the current selection and focus
+// The tree condition, the tree joins and their values of the current selection and focus
 // of the window's tree. markedIds: the ids marked in the grid (for
 // "Zaznaczone"); sqlMainId: the dataset's main id column.
 // markedSet: when not empty, the condition "the key is marked" that joins the
@@ -34,22 +34,24 @@ struct TRokFiltra {
     int RokBiezacy = 0;        // the year of today's date
     int RokEDeklaracji = 0;    // "RokFiltraEDeklaracji"
 };
-QString WarunekBiezacegoRoku(const TRokFiltra& rok);
+// Its values are named "rok_n", apart from the tree's.
+SQLInfo WarunekBiezacegoRoku(const TRokFiltra& rok);
 
 // The book's years of activity: the date column in one of the years; none
-// selects no rows.
-QString WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata);
+// selects no rows. Its values are named as the year condition's.
+SQLInfo WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata);
 
 // The dataset's filter and joins: the tree condition, the window's
 // marked-records condition and the year condition, each in brackets, joined
-// with " and ".
+// with " and ", and the values they name (TQXADODataSet::UstawFiltr).
 struct TFiltrListy {
     QString SqlFilter;
     QString SqlJoin;
+    QVariantMap Parametry;
 };
 TFiltrListy ZbudujFiltrListy(const TFilterHost& okno, const QString& sqlMainId,
                              const QList<qint64>& markedIds, const QString& warunekZaznaczonych,
-                             const QString& warunekRoku, const QString& markedSet = {});
+                             const SQLInfo& warunekRoku, const QString& markedSet = {});
 
 // The description of the active filter for report headers (lines ended by
 // CR LF). zaznaczoneWlaczone: the marked-records button is down;

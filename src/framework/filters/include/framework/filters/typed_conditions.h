@@ -6,8 +6,8 @@
 // the book list's "Opis zdarzenia". They offer no value nodes; the filter
 // dialog passes them the typed value and the operator text.
 //
-// Typed values never change the SQL: texts become quoted literals
-// (TekstSQL), and for " like " (contains) and " LIKE " (starts with) the
+// Typed values never change the SQL: they are bound parameters of the
+// condition (SQLInfo::Wartosc), and for " like " (contains) and " LIKE " (starts with) the
 // LIKE wildcards typed inside the value are escaped, so "50%" finds the text
 // "50%" and not "500". Column expressions come from the program.
 namespace qx {
@@ -23,12 +23,12 @@ QString EscapeLike(const QString& text);
 // ">="); an operator the program does not know compares for equality.
 QString Porownanie(const QString& operatorSQL);
 
-// "column like '%value%' escape '\'" (contains: like=true, startsWith=false),
-// "column like 'value%' escape '\'" (startsWith), value with %, _ and the
-// escape character escaped.
-QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith);
+// "column like :pattern escape :escape" with the pattern '%value%'
+// (contains: startsWith=false) or 'value%' (startsWith), value with %, _ and
+// the escape character escaped; both bound in info.
+QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsWith, SQLInfo& info);
 
-// Text: "=", "<>", "<", ">", "<=", ">=" compare with the quoted value,
+// Text: "=", "<>", "<", ">", "<=", ">=" compare with the bound value,
 // " like " contains, " LIKE " starts with.
 class TFCText : public TFilterComponent {
 public:
@@ -37,7 +37,7 @@ public:
     QString Kolumna;
 };
 
-// Date: the column, the operator and the date literal of
+// Date: the column, the operator and the bound date of
 // KonwertujTekstNaDate(value).
 class TFCData : public TFilterComponent {
 public:

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/db/connection.h"
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // The dataset of a list window: the SQL parts the program writes for the list
@@ -32,7 +33,9 @@
 // Every part is SQL the program writes. A value a user typed never goes into
 // a part: the part names a parameter (":kontrahent") and the value goes into
 // Parameters, which every statement of the list binds. Only named parameters;
-// names beginning with "qx_" belong to the model.
+// names beginning with "qx_" belong to the model. The window's filter
+// (SqlFilter, SqlJoin) is set with UstawFiltr together with the values it
+// names, which go into Parameters in place of those of the filter before.
 namespace qx {
 
 class TConnection;
@@ -60,12 +63,19 @@ public:
     QString SelectWithoutOrder() const;
     qx::db::Params Params() const { return qx::db::Params(Parameters); }
 
+    // SqlFilter and SqlJoin with the values they name. A name that is the
+    // window's own parameter is a fault of the program: std::logic_error.
+    void UstawFiltr(const QString& filter, const QString& join, const QVariantMap& values);
+
     // The connection of the list (Connection or DataM->BrowseConnection);
     // throws std::logic_error when there is neither.
     TConnection& ReadingConnection() const;
 
     // Takes over each non-empty part of `next` and empties it there.
     void TakeOver(TSqlParts& next);
+
+private:
+    QStringList filterNames_;   // the Parameters the filter set
 };
 
 // The parts a caller may fill before it creates a list window; the next list

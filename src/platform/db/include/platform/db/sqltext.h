@@ -51,6 +51,10 @@ struct Numbered {
 };
 Numbered withNumberedParameters(const QString& statement, const Params& params);
 
+// A standard SQL string literal ('O''Brien'), for SQL the program writes
+// out and does not run (a script file); what it runs binds its values.
+QString textLiteral(const QString& text);
+
 // A plain SQL identifier: a letter or "_" followed by letters, digits or "_",
 // at most 63 characters, optionally qualified once ("schema.table").
 bool isIdentifier(const QString& name);

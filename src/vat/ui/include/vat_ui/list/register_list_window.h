@@ -34,7 +34,9 @@ class TFrPodsumowaniaWStawkach;
 // windows install the maker; without one the window shows no counter.
 struct TRamkaBuforaRejestru {
     QWidget* Ramka = nullptr;
-    std::function<void(const QString& kolumnaDaty, int idRejestru, const QDate& od, const QDate& doDnia)> Odswiez;
+    std::function<void(const QString& kolumnaDaty, const QVariantMap& wartosciKolumny, int idRejestru, const QDate& od,
+                       const QDate& doDnia)>
+        Odswiez;
     std::function<void()> PrzyciskBufora;
 };
 void UstawFabrykeRamkiBuforaRejestru(std::function<TRamkaBuforaRejestru(TFBrowser* wlasciciel)> fabryka);
