@@ -21,6 +21,7 @@
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
 #include "firms/configuration.h"
+#include "framework/progress/progress.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include <QComboBox>
 #include <QDir>
@@ -143,6 +144,58 @@ TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
     shot(okno, "locks");
     okno.Zatwierdz();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
+}
+
+// What the progress display was asked to show during a save.
+class ZapisPostepu : public WidokPostepu {
+public:
+    ZapisPostepu() : poprzedni_(Postep().Widok()) { Postep().UstawWidok(this); }
+    ~ZapisPostepu() override { Postep().UstawWidok(poprzedni_); }
+    void Pokazany(const StanPostepu& stan) override
+    {
+        Tytul = stan.Tytul;
+        Maksimum = stan.Maksimum;
+        Krokow = 0;
+    }
+    void Zmieniony(const StanPostepu& stan) override { Krokow = stan.Pozycja; }
+    void Ukryty() override { Ukryto = true; }
+    QString Tytul;
+    int Maksimum = -1;
+    int Krokow = 0;
+    bool Ukryto = false;
+
+private:
+    WidokPostepu* poprzedni_;
+};
+
+// The rights and the locks are saved under the progress window with their
+// own texts: one step per tree node, one per firm with a lock; hidden after.
+TEST_P(UsersWindows, RightsAndLocksAreSavedUnderTheProgressWindow)
+{
+    exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (CzyFirma, IDFirmy, Data) VALUES (1, 501, '2024-01-01')"));
+    {
+        firms_ui::TFKonfiguracjaUprawnien okno(nullptr, 2, QStringLiteral("Księgowość"));
+        const int wezly = int(okno.Drzewo.KolejnoscDrzewa().size());
+        ASSERT_GT(wezly, 1);
+        ZapisPostepu postep;
+        okno.Zatwierdz();
+        EXPECT_EQ(postep.Tytul, QStringLiteral("Zapis struktur uprawnień w bazie..."));
+        EXPECT_EQ(postep.Maksimum, wezly);
+        EXPECT_EQ(postep.Krokow, wezly);
+        EXPECT_TRUE(postep.Ukryto);
+    }
+    {
+        firms_ui::TFBlokowanieOkresowG okno(nullptr, true, 2024, 502, 3);
+        ASSERT_EQ(okno.ft->rowCount(), 3);
+        okno.ft->item(2, 13)->setCheckState(Qt::Checked);   // Beta, December
+        ZapisPostepu postep;
+        okno.Zatwierdz();
+        EXPECT_EQ(postep.Tytul, QStringLiteral("Trwa zapisywanie okresów blokowanych..."));
+        EXPECT_EQ(postep.Maksimum, 2);
+        EXPECT_EQ(postep.Krokow, 2);
+        EXPECT_TRUE(postep.Ukryto);
+    }
+    EXPECT_FALSE(Postep().Stan().Widoczny);
 }
 
 // The configuration window's settings files in a folder of the test's own.
