@@ -19,6 +19,7 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "shell/ribbon/ribbon_menu.h"
 #include "support/window_data_module.h"
 #include "support/qt_printers.h"
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -382,6 +384,38 @@ TEST_P(FirmCardWindow, TheHistoryPageShowsTheFirmsOwnRowsWhenFirstShown)
     EXPECT_EQ(przed, 0);
     EXPECT_EQ(wierszy, 2);
     EXPECT_FALSE(notka);
+}
+
+// The beginners' button tells what a new firm needs; "Zapisz" hides the
+// ribbon's message bar before its checks, even when they refuse.
+TEST_P(FirmCardWindow, TheBeginnersButtonInformsAndSavingHidesTheRibbonsMessageBar)
+{
+    firma(5, QStringLiteral("Alfa"));
+    edit().exec(QStringLiteral("update FIRMA set RV_TRYB_NUMERACJI = 0 where ID_FIRMY = 5"));
+    QMainWindow glowne;
+    qx::shell::RibbonMenu* wstazka = qx::shell::ZbudujRibbon(glowne, false);
+    ASSERT_TRUE(wstazka);
+    wstazka->PokazPasekKomunikatu(QStringLiteral("Uwaga"), QStringLiteral("Komunikat"), 0, 0, QStringLiteral("OK"),
+                                  QString());
+    ASSERT_TRUE(wstazka->PasekKomunikatuWidoczny());
+    qx::RecordingPresenter r;
+    bool widocznyPoZapisie = true;
+    karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        EXPECT_EQ(f.BInfo->accessibleName(), QStringLiteral("Informacje o zakładaniu firmy dla początkujących"));
+        f.BInfo->click();
+        f.BOK->click();   // refused: no numbering chosen
+        widocznyPoZapisie = wstazka->PasekKomunikatuWidoczny();
+        f.BAnuluj->click();
+    });
+    qx::shell::UsunRibbon();
+    ASSERT_GE(r.messages().size(), 2);
+    EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja dla początkujących"));
+    EXPECT_EQ(r.messages()[0].text, qx::firms::TekstInformacjiDlaPoczatkujacych());
+    EXPECT_TRUE(r.messages()[0].text.startsWith(
+        QStringLiteral("Podczas zakładania firmy należy pamiętać o prawidłowym wypełnieniu")));
+    EXPECT_EQ(r.messages()[0].flags & qx::MB_ICONINFORMATION, qx::MB_ICONINFORMATION);
+    EXPECT_EQ(r.messages()[1].text, QStringLiteral("Proszę wybrać Rodzaj Numeracji zapisów !"));
+    EXPECT_FALSE(widocznyPoZapisie);
 }
 
 TEST_P(FirmCardWindow, Screenshots)
