@@ -22,6 +22,9 @@
 #include "shell/menu/menu_commands.h"
 #include "firms/configuration.h"
 #include "framework/progress/progress.h"
+#include "framework/browser/document_history.h"
+#include "app/registration_windows.h"
+#include <QDateTime>
 #include "shell/ribbon/ribbon_menu.h"
 #include <QComboBox>
 #include <QDir>
@@ -145,6 +148,49 @@ TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
     okno.Zatwierdz();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
 }
+
+// The user card's "Historia logowań" reads the user's own logins and
+// logouts when first shown, under the legend of logins and logouts.
+class UserCardHistory : public UsersWindows {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        UsersWindows::SetUp();
+    }
+};
+
+TEST_P(UserCardHistory, TheLoginHistoryTabShowsTheUsersOwnLoginsWhenFirstShown)
+{
+    const auto wpis = [&](int typ, int operacja, int obiekt, int dzien) {
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, IDUzytkownika, DataModyfikacji) "
+                            "VALUES (?, ?, ?, ?, ?)"),
+             {typ, operacja, obiekt, obiekt, QDateTime(QDate(2026, 3, dzien), QTime(8, 0, 0))});
+    };
+    wpis(18, 0, 2001, 1);    // logged in
+    wpis(18, -1, 2001, 1);   // logged out
+    wpis(18, 0, Admin, 2);   // another user
+    wpis(3, 0, 2001, 3);     // a firm of the same number
+    firms_ui::TFUzytkownik karta(nullptr, 2001);
+    int zakladka = -1;
+    for (int i = 0; i < karta.Zakladki->count(); ++i)
+        if (karta.Zakladki->tabText(i) == QStringLiteral("Historia logowań"))
+            zakladka = i;
+    ASSERT_GE(zakladka, 0);
+    EXPECT_EQ(karta.Zakladki->widget(zakladka), karta.TabSheet1);
+    EXPECT_FALSE(karta.FrHistoriaDokumentu1->Wczytana());
+    karta.Zakladki->setCurrentIndex(zakladka);
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->Wczytana());
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->TypHistorii(), 18);
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->Wiersze(), 2);
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->LWprowadzenie->isHidden());
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->IWprowadzenie->isHidden());
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->LModyfikacja->text(), QStringLiteral("Lgowanie"));
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->LUsuniecie->text(), QStringLiteral("Wylogowanie"));
+    shot(karta, "card-history");
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, UserCardHistory, ::testing::ValuesIn(engines()), engineName);
 
 // What the progress display was asked to show during a save.
 class ZapisPostepu : public WidokPostepu {
