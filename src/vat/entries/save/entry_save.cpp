@@ -45,13 +45,18 @@ QDate pierwszyDzien(const QDate& d)
     return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
+// The picker holds a month: its box ticked, or the list of months before 2014.
+bool miesiacWybrany(const PolaZapisuRejestru& p)
+{
+    return p.MiesiacOkreslony || p.MiesiacWTrybieListy;
+}
+
 // The deduction month as the save writes it: only when the firm is no
 // small taxpayer and the picker holds a month, and always for the
 // self-assessed types.
 QDate miesiacOdliczenia(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)
 {
-    const bool okreslony = p.MiesiacOkreslony || p.MiesiacWTrybieListy;
-    if ((!m.MalyPodatnik && okreslony) || CzyOdwrotneObciazenie(m.KodTypuVAT()))
+    if ((!m.MalyPodatnik && miesiacWybrany(p)) || CzyOdwrotneObciazenie(m.KodTypuVAT()))
         return pierwszyDzien(p.MiesiacOdliczenia);
     return {};
 }
@@ -373,7 +378,7 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
     QVariant nrKsiegi;
     if (CzyNumerowac(m, p)) {
         wynik.Numerowany = true;
-        const QDate miesiac = p.MiesiacOkreslony ? pierwszyDzien(p.MiesiacOdliczenia) : QDate();
+        const QDate miesiac = entry_save::miesiacWybrany(p) ? pierwszyDzien(p.MiesiacOdliczenia) : QDate();
         auto n = c.exec(QStringLiteral("exec RV_NrKsiegowaniaPobierz ?, ?, ?, ?, ?, ?, ?"),
                         qx::db::Params(QVariantList{o.IdFirmy, wynik.IdRejestru, 0, data(m.DataWystawienia),
                                                     data(m.DataNaliczenia), data(m.DataWystawienia), data(miesiac)}));

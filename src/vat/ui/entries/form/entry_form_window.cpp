@@ -1117,7 +1117,10 @@ void TFZapisRejestr::zbierzPola()
     Pola.KontrahentAdres = FrKontrahent->EAdres->text();
     Pola.KontrahentUE = FrKontrahent->CzyKontrahentUE;
     Pola.MiesiacOkreslony = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
-    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony ? CMiesiacOdliczeniaFr->PobierzDate() : QDate();
+    // Before 2014 the picker lists three months and has no box: its month is always chosen.
+    Pola.MiesiacWTrybieListy = CMiesiacOdliczeniaFr->TrybListy();
+    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony || Pola.MiesiacWTrybieListy ? CMiesiacOdliczeniaFr->PobierzDate()
+                                                                             : QDate();
     Pola.NieDotyczyVAT150 = cbNieDotyczyArt89->isChecked();
 }
 

@@ -417,6 +417,49 @@ TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
     delete lista;
 }
 
+// Before 2014 the deduction month is picked from a list of three months
+// without the box: a purchase stored without a month gets the one chosen.
+TEST_P(RegisterEntryWindow, APurchaseBefore2014SavesTheMonthPickedFromTheList)
+{
+    AktualnyRok = 2013;
+    AktualnyMiesiac = QDate(2013, 5, 1);
+    AktualnyKoniecMiesiaca = QDate(2013, 5, 31);
+    UstawOkresRoboczy(QDate(2013, 5, 1));
+    exec(QStringLiteral("update FIRMA set RV_MIESIAC_AKTUALNY = ? where ID_FIRMY = 3"), {QDate(2013, 5, 1)});
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                        "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, DATA_ODBIORU_FAKTURY, NR_ZAPISU_REJESTRU, "
+                        "KOD_STAWKI, N23, V23, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC, TYP_VAT, ODLICZENIE_VAT, "
+                        "IDDokumentuNadrzednego, ID_KONTRAHENTA) values (1, 3, 20, 2, 'FZ 1/2013', ?, ?, ?, ?, 1, "
+                        "'23', 1000000, 230000, 1000000, 230000, 1230000, 0, 1, 0, 0)"),
+         {QDate(2013, 5, 10), QDate(2013, 5, 10), QDate(2013, 5, 10), QDate(2013, 5, 10)});
+    vat_ui::TFZapisRejestrB* lista = otworz(20);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->DBGrid->LocateId(1));
+    bool listaMiesiecy = false;
+    QStringList miesiace;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        listaMiesiecy = f->CMiesiacOdliczeniaFr->TrybListy();
+        for (int i = 0; i < f->CMiesiacOdliczeniaFr->cbMiesiace->count(); ++i)
+            miesiace << f->CMiesiacOdliczeniaFr->cbMiesiace->itemText(i);
+        f->CMiesiacOdliczeniaFr->cbMiesiace->setCurrentIndex(1);
+        f->BOK->click();
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            f->QDialog::done(QDialog::Rejected);
+        }
+    });
+    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+    lista->BUpdate->click();
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(listaMiesiecy);
+    EXPECT_EQ(miesiace.size(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select MIESIAC_ODLICZENIA_VAT from RV_ZAPIS where ID = 1")).toDate(),
+              QDate(2013, 6, 1));
+    EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
 // "Uwagi" typed as an acronym between stars: with the setting on, an
 // unknown one is named in the message and the text stays; a known one is
 // replaced by its remark; with the setting off nothing is looked up.
