@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/save.h"
+#include "core/history/history.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -416,7 +417,8 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
                qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, p.NrDowodu.left(50), o.IdFirmy,
                                            m.ZapisDoBufora ? -1 : 1, AktualnaFirma.Nazwa,
-                                           QVariant(QMetaType(QMetaType::QByteArray))}));
+                                           o.Formatka ? QVariant(o.Formatka->ObrazFormatki())
+                                                      : QVariant(QMetaType(QMetaType::QByteArray))}));
     if (o.QX_TEST_PrzedZatwierdzeniem)
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();

@@ -3,6 +3,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
+#include "core/history/form_image.h"
 #include "platform/db/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -1182,6 +1183,8 @@ void TFZapisRejestr::BOKClick()
     }
     vat::OpcjeZapisuRejestru o = vat::OpcjeZapisuRejestruBiezace();
     o.Srodek = w.Srodek;
+    const TObrazFormatki obraz(*this);
+    o.Formatka = &obraz;
     zapisany_ = vat::ZapiszZapisRejestru(c, Model, Pola, o).Id;
     Model.ZapisDoBufora = doBufora;
 }

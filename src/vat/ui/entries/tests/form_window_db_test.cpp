@@ -6,6 +6,7 @@
 // art. 89a source, and the screenshots.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -637,6 +638,71 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     EXPECT_EQ(scalar(QStringLiteral("select NR_DOKUMENTU from RV_ZAPIS where ID = ?"), {id}).toString().trimmed(),
               QStringLiteral("FV/9/K"));
     EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
+// With the history of register entries on, each save leaves an entry that
+// keeps the form as the user saved it.
+TEST_P(RegisterEntryWindow, EachSaveKeepsTheFormInItsHistoryEntry)
+{
+    const std::size_t monit = std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), 102)
+                                          - TypyMonitorowane.begin());
+    ASSERT_LT(monit, TypyMonitorowane.size());
+    OpcjeProgramu.Monit[monit] = 1;
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    const struct {
+        const char* numer;
+        bool nowy;
+        int operacja;
+    } przypadki[] = {{"FV/7", true, 1}, {"FV/7/K", false, 0}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        if (!p.nowy) {
+            lista->DBGrid->RefreshIt();
+            ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+        }
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, QString::fromLatin1(p.numer));
+            if (p.nowy) {
+                wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+                wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+            }
+            f->BOK->click();
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the form stayed open";
+                f->QDialog::done(QDialog::Rejected);
+            }
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        (p.nowy ? lista->BInsert : lista->BUpdate)->click();
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
+    OpcjeProgramu = TOpcjeProgramu{};
+    const int id = scalar(QStringLiteral("select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/7/K'")).toInt();
+    auto r = db().connection(qx::db::LogicalConnection::Edit)
+                 .exec(QStringLiteral("select IDTypu, TypOperacji, IDOryginalu, NrDokumentu, Formatka from RV_HISTORIA "
+                                      "order by ID"));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.value(0).toInt(), 102);
+        EXPECT_EQ(r.value(1).toInt(), p.operacja);
+        EXPECT_EQ(r.value(2).toInt(), id);
+        EXPECT_EQ(r.value(3).toString().trimmed(), QString::fromLatin1(p.numer));
+        const std::optional<ObrazFormatkiHistorii> obraz = CzytajObrazFormatki(r.value(4).toByteArray());
+        ASSERT_TRUE(obraz.has_value());
+        EXPECT_EQ(obraz->Nazwa, QStringLiteral("FZapisRejestr"));
+        const KontrolkaObrazu* numer = obraz->Kontrolka(QStringLiteral("ENumerDowodu"));
+        ASSERT_NE(numer, nullptr);
+        EXPECT_EQ(numer->Wartosci.value(QStringLiteral("text")).toString(), QString::fromLatin1(p.numer));
+        const KontrolkaObrazu* stawka = obraz->Kontrolka(QStringLiteral("CStawkaVAT"));
+        ASSERT_NE(stawka, nullptr);
+        EXPECT_EQ(stawka->Wartosci.value(QStringLiteral("currentText")).toString(), QStringLiteral("23 %"));
+        r.next();
+    }
+    EXPECT_TRUE(r.eof());
     delete lista;
 }
 
