@@ -5,6 +5,7 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/history/form_image.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/messages/emess_out.h"
@@ -1509,9 +1510,11 @@ void TFFirma::ApplyChanges(TCommand& p)
     typy.Dodaj(83);
     typy.Dodaj(93);
     RefreshBrowsers(typy, false);
-    if (OpcjeProgramu.Monitorowany(3))
+    if (OpcjeProgramu.Monitorowany(3)) {
+        const TObrazFormatki obraz(*this);
         DodajHistorie(*DataM, 3, Tryb == TrybDodawania ? 1 : 2, firma, ENazwaKrotka->text(), firma, 0,
-                      ENazwaKrotka->text(), nullptr);
+                      ENazwaKrotka->text(), &obraz);
+    }
 
     // The carry-over amounts of the book's month frames, then the settings,
     // the rates and the art. 24d month, all on the card's command.

@@ -6,6 +6,8 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
+#include "core/settings/program_options.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -416,6 +418,37 @@ TEST_P(FirmCardWindow, TheBeginnersButtonInformsAndSavingHidesTheRibbonsMessageB
     EXPECT_EQ(r.messages()[0].flags & qx::MB_ICONINFORMATION, qx::MB_ICONINFORMATION);
     EXPECT_EQ(r.messages()[1].text, QStringLiteral("Proszę wybrać Rodzaj Numeracji zapisów !"));
     EXPECT_FALSE(widocznyPoZapisie);
+}
+
+// With the history of firms on, a save leaves an entry that keeps the card
+// as the user saved it.
+TEST_P(FirmCardWindow, ASavedFirmKeepsTheCardInItsHistoryEntry)
+{
+    firma(5, QStringLiteral("Alfa"));
+    const std::size_t monit = std::size_t(std::find(qx::TypyMonitorowane.begin(), qx::TypyMonitorowane.end(), 3)
+                                          - qx::TypyMonitorowane.begin());
+    ASSERT_LT(monit, qx::TypyMonitorowane.size());
+    qx::OpcjeProgramu.Monit[monit] = 1;
+    qx::RecordingPresenter r({qx::IDNO, qx::IDNO});
+    const QString wynik = karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        f.ENazwaKrotka->setText(QStringLiteral("Alfa 2"));
+        f.BOK->click();
+    });
+    qx::OpcjeProgramu = qx::TOpcjeProgramu{};
+    EXPECT_FALSE(wynik.isEmpty());
+    auto h = edit().exec(QStringLiteral("select IDTypu, IDOryginalu, NrDokumentu, Formatka from RV_HISTORIA"));
+    ASSERT_FALSE(h.eof());
+    EXPECT_EQ(h.value(0).toInt(), 3);
+    EXPECT_EQ(h.value(1).toInt(), 5);
+    EXPECT_EQ(h.value(2).toString().trimmed(), QStringLiteral("Alfa 2"));
+    const auto obraz = qx::CzytajObrazFormatki(h.value(3).toByteArray());
+    ASSERT_TRUE(obraz.has_value());
+    EXPECT_EQ(obraz->Nazwa, QStringLiteral("TFFirma"));
+    const qx::KontrolkaObrazu* nazwa = obraz->Kontrolka(QStringLiteral("ENazwaKrotka"));
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_EQ(nazwa->Wartosci.value(QStringLiteral("text")).toString(), QStringLiteral("Alfa 2"));
+    h.next();
+    EXPECT_TRUE(h.eof());
 }
 
 TEST_P(FirmCardWindow, Screenshots)
