@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/form_image.h"
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMetaProperty>
+#include <QTabBar>
 #include <QWidget>
 #include <array>
 
@@ -21,6 +24,14 @@ constexpr std::array<const char*, 8> Wlasciwosci{"text",  "title", "plainText", 
 bool czescWewnetrzna(const QWidget& w)
 {
     return w.objectName().startsWith(QLatin1String("qt_"));
+}
+
+// Controls made of parts of their own (a spin box's edit, a combo's list,
+// a tab bar's scroll buttons): what is inside them is none of the form's.
+bool zCzesci(const QWidget& w)
+{
+    return qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QComboBox*>(&w)
+           || qobject_cast<const QTabBar*>(&w);
 }
 
 QVariantMap wartosci(const QWidget& w)
@@ -47,7 +58,8 @@ void zapiszKontrolki(QDataStream& s, const QWidget& rodzic, const QString& nazwa
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w || w->isWindow())
             continue;
-        // An inner part is not kept, but a tab widget's pages stand in one.
+        // An inner part is not kept, but a tab widget's pages and a scroll
+        // area's controls stand in one.
         QString nastepny = nazwaRodzica;
         if (!w->objectName().isEmpty() && !czescWewnetrzna(*w)) {
             s << QString::fromLatin1(w->metaObject()->className()) << w->objectName() << nazwaRodzica
@@ -55,7 +67,8 @@ void zapiszKontrolki(QDataStream& s, const QWidget& rodzic, const QString& nazwa
             ++liczba;
             nastepny = w->objectName();
         }
-        zapiszKontrolki(s, *w, nastepny, liczba);
+        if (!zCzesci(*w))
+            zapiszKontrolki(s, *w, nastepny, liczba);
     }
 }
 
