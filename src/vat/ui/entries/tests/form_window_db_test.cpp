@@ -71,6 +71,26 @@ void wybierzFormularz(QComboBox* c, const QString& tekst)
     emit c->activated(i);
 }
 
+// "Zapisz" on the form; a form that stays open fails the test and is closed.
+void zapiszFormularz(TFZapisRejestr* f)
+{
+    f->BOK->click();
+    if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->QDialog::done(QDialog::Rejected);
+    }
+}
+
+// The list's button with every question answered "Nie"; a message shown
+// fails the test.
+void bezKomunikatow(QAbstractButton* przycisk)
+{
+    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+    przycisk->click();
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 // A control is shown when it would be on screen with its window.
 bool widoczny(const QWidget* w)
 {
@@ -443,16 +463,9 @@ TEST_P(RegisterEntryWindow, APurchaseBefore2014SavesTheMonthPickedFromTheList)
         for (int i = 0; i < f->CMiesiacOdliczeniaFr->cbMiesiace->count(); ++i)
             miesiace << f->CMiesiacOdliczeniaFr->cbMiesiace->itemText(i);
         f->CMiesiacOdliczeniaFr->cbMiesiace->setCurrentIndex(1);
-        f->BOK->click();
-        if (f->isVisible()) {
-            ADD_FAILURE() << "the form stayed open";
-            f->QDialog::done(QDialog::Rejected);
-        }
+        zapiszFormularz(f);
     });
-    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-    lista->BUpdate->click();
-    for (const auto& m : komunikaty.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    bezKomunikatow(lista->BUpdate);
     EXPECT_TRUE(listaMiesiecy);
     EXPECT_EQ(miesiace.size(), 3);
     EXPECT_EQ(scalar(QStringLiteral("select MIESIAC_ODLICZENIA_VAT from RV_ZAPIS where ID = 1")).toDate(),
@@ -625,11 +638,7 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
         numerWczytany = f->ENumerDowodu->text();
         wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/9/K"));
-        f->BOK->click();
-        if (f->isVisible()) {
-            ADD_FAILURE() << "the form stayed open";
-            f->QDialog::done(QDialog::Rejected);
-        }
+        zapiszFormularz(f);
     });
     RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
     lista->BUpdate->click();
@@ -668,16 +677,9 @@ TEST_P(RegisterEntryWindow, EachSaveKeepsTheFormInItsHistoryEntry)
                 wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
                 wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
             }
-            f->BOK->click();
-            if (f->isVisible()) {
-                ADD_FAILURE() << "the form stayed open";
-                f->QDialog::done(QDialog::Rejected);
-            }
+            zapiszFormularz(f);
         });
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        (p.nowy ? lista->BInsert : lista->BUpdate)->click();
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
+        bezKomunikatow(p.nowy ? lista->BInsert : lista->BUpdate);
     }
     OpcjeProgramu = TOpcjeProgramu{};
     const int id = scalar(QStringLiteral("select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/7/K'")).toInt();
@@ -931,18 +933,9 @@ TEST_P(RegisterEntryWindow, TheArt89aSourceIsPickedSavedAndGuarded)
         s.poPoluId = f->IdDokumentuZrodlowego();
         gdyOtwarte<vat_ui::TFZapisRejestrB>(wybierzFV1, [](vat_ui::TFZapisRejestrB* o) { return o->DBGrid->Active(); });
         f->btWybierzZrodlowy->click();
-        f->BOK->click();
-        if (f->isVisible()) {
-            ADD_FAILURE() << "the form stayed open";
-            f->QDialog::done(QDialog::Rejected);
-        }
+        zapiszFormularz(f);
     });
-    {
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        lista->BUpdate->click();
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
-    }
+    bezKomunikatow(lista->BUpdate);
     EXPECT_EQ(s.oferowane, QStringList{QStringLiteral("FV/1")});
     EXPECT_EQ(s.numer, QStringLiteral("FV/1"));
     EXPECT_EQ(s.zrodlo, 1);
