@@ -6,6 +6,8 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
+#include "core/settings/program_options.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -19,6 +21,7 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "shell/ribbon/ribbon_menu.h"
 #include "support/window_data_module.h"
 #include "support/qt_printers.h"
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -382,6 +386,69 @@ TEST_P(FirmCardWindow, TheHistoryPageShowsTheFirmsOwnRowsWhenFirstShown)
     EXPECT_EQ(przed, 0);
     EXPECT_EQ(wierszy, 2);
     EXPECT_FALSE(notka);
+}
+
+// The beginners' button tells what a new firm needs; "Zapisz" hides the
+// ribbon's message bar before its checks, even when they refuse.
+TEST_P(FirmCardWindow, TheBeginnersButtonInformsAndSavingHidesTheRibbonsMessageBar)
+{
+    firma(5, QStringLiteral("Alfa"));
+    edit().exec(QStringLiteral("update FIRMA set RV_TRYB_NUMERACJI = 0 where ID_FIRMY = 5"));
+    QMainWindow glowne;
+    qx::shell::RibbonMenu* wstazka = qx::shell::ZbudujRibbon(glowne, false);
+    ASSERT_TRUE(wstazka);
+    wstazka->PokazPasekKomunikatu(QStringLiteral("Uwaga"), QStringLiteral("Komunikat"), 0, 0, QStringLiteral("OK"),
+                                  QString());
+    ASSERT_TRUE(wstazka->PasekKomunikatuWidoczny());
+    qx::RecordingPresenter r;
+    bool widocznyPoZapisie = true;
+    karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        EXPECT_EQ(f.BInfo->accessibleName(), QStringLiteral("Informacje o zakładaniu firmy dla początkujących"));
+        f.BInfo->click();
+        f.BOK->click();   // refused: no numbering chosen
+        widocznyPoZapisie = wstazka->PasekKomunikatuWidoczny();
+        f.BAnuluj->click();
+    });
+    qx::shell::UsunRibbon();
+    ASSERT_GE(r.messages().size(), 2);
+    EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja dla początkujących"));
+    EXPECT_EQ(r.messages()[0].text, qx::firms::TekstInformacjiDlaPoczatkujacych());
+    EXPECT_TRUE(r.messages()[0].text.startsWith(
+        QStringLiteral("Podczas zakładania firmy należy pamiętać o prawidłowym wypełnieniu")));
+    EXPECT_EQ(r.messages()[0].flags & qx::MB_ICONINFORMATION, qx::MB_ICONINFORMATION);
+    EXPECT_EQ(r.messages()[1].text, QStringLiteral("Proszę wybrać Rodzaj Numeracji zapisów !"));
+    EXPECT_FALSE(widocznyPoZapisie);
+}
+
+// With the history of firms on, a save leaves an entry that keeps the card
+// as the user saved it.
+TEST_P(FirmCardWindow, ASavedFirmKeepsTheCardInItsHistoryEntry)
+{
+    firma(5, QStringLiteral("Alfa"));
+    const std::size_t monit = std::size_t(std::find(qx::TypyMonitorowane.begin(), qx::TypyMonitorowane.end(), 3)
+                                          - qx::TypyMonitorowane.begin());
+    ASSERT_LT(monit, qx::TypyMonitorowane.size());
+    qx::OpcjeProgramu.Monit[monit] = 1;
+    qx::RecordingPresenter r({qx::IDNO, qx::IDNO});
+    const QString wynik = karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        f.ENazwaKrotka->setText(QStringLiteral("Alfa 2"));
+        f.BOK->click();
+    });
+    qx::OpcjeProgramu = qx::TOpcjeProgramu{};
+    EXPECT_FALSE(wynik.isEmpty());
+    auto h = edit().exec(QStringLiteral("select IDTypu, IDOryginalu, NrDokumentu, Formatka from RV_HISTORIA"));
+    ASSERT_FALSE(h.eof());
+    EXPECT_EQ(h.value(0).toInt(), 3);
+    EXPECT_EQ(h.value(1).toInt(), 5);
+    EXPECT_EQ(h.value(2).toString().trimmed(), QStringLiteral("Alfa 2"));
+    const auto obraz = qx::CzytajObrazFormatki(h.value(3).toByteArray());
+    ASSERT_TRUE(obraz.has_value());
+    EXPECT_EQ(obraz->Nazwa, QStringLiteral("TFFirma"));
+    const qx::KontrolkaObrazu* nazwa = obraz->Kontrolka(QStringLiteral("ENazwaKrotka"));
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_EQ(nazwa->Wartosci.value(QStringLiteral("text")).toString(), QStringLiteral("Alfa 2"));
+    h.next();
+    EXPECT_TRUE(h.eof());
 }
 
 TEST_P(FirmCardWindow, Screenshots)

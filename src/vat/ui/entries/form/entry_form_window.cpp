@@ -3,6 +3,7 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
+#include "core/history/form_image.h"
 #include "platform/db/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -1117,7 +1118,10 @@ void TFZapisRejestr::zbierzPola()
     Pola.KontrahentAdres = FrKontrahent->EAdres->text();
     Pola.KontrahentUE = FrKontrahent->CzyKontrahentUE;
     Pola.MiesiacOkreslony = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
-    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony ? CMiesiacOdliczeniaFr->PobierzDate() : QDate();
+    // Before 2014 the picker lists three months and has no box: its month is always chosen.
+    Pola.MiesiacWTrybieListy = CMiesiacOdliczeniaFr->TrybListy();
+    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony || Pola.MiesiacWTrybieListy ? CMiesiacOdliczeniaFr->PobierzDate()
+                                                                             : QDate();
     Pola.NieDotyczyVAT150 = cbNieDotyczyArt89->isChecked();
 }
 
@@ -1179,6 +1183,8 @@ void TFZapisRejestr::BOKClick()
     }
     vat::OpcjeZapisuRejestru o = vat::OpcjeZapisuRejestruBiezace();
     o.Srodek = w.Srodek;
+    const TObrazFormatki obraz(*this);
+    o.Formatka = &obraz;
     zapisany_ = vat::ZapiszZapisRejestru(c, Model, Pola, o).Id;
     Model.ZapisDoBufora = doBufora;
 }
