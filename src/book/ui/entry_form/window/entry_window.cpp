@@ -281,6 +281,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     EUwagi->setMaxLength(100);
     uw->addWidget(EUwagi, 1);
     btUwagi = nazwany(new QPushButton(QStringLiteral("..."), t), "btUwagi");
+    btUwagi->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
     uw->addWidget(btUwagi);
     cbNieDrukujUwagi = nazwany(
         new QCheckBox(QStringLiteral("Uwagi  (zaznacz pole opcji, jeśli uwaga ma nie być widoczna na wydruku)"), t),
