@@ -494,6 +494,36 @@ TEST_P(EntrySave, VatPositionsAsChildRowsWithZeroRatesNull)
     }
 }
 
+// Texts longer than their columns are cut on a whole character: an emoji
+// at the boundary goes whole, a Polish letter stays whole or goes with its
+// combining mark.
+TEST_P(EntrySave, LongTextsAreCutOnAWholeCharacter)
+{
+    rejestr(10, 1);
+    const QString x99(99, u'x');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Przypadek {
+        const char* opis;
+        QString tekst, zapisany;
+    } przypadki[] = {
+        {"an emoji across the boundary", x99 + emoji, x99},
+        {"a Polish letter at the boundary", x99 + QString::fromUtf8("łą"), x99 + QString::fromUtf8("ł")},
+        {"a letter with its combining mark across it", x99 + QStringLiteral("a") + QChar(0x0328), x99},
+    };
+    int id = 1500;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszZapisu w = sprzedaz();
+        w.Id = ++id;
+        w.Uwagi = p.tekst;
+        w.Uslugi = true;
+        w.OpisUslugi = p.tekst;
+        ZapiszZapis(edit(), w, opcjeSprzedazy());
+        EXPECT_EQ(pole(id, QStringLiteral("UWAGI")).toString(), p.zapisany);
+        EXPECT_EQ(pole(id, QStringLiteral("OPISUSLUGI")).toString(), p.zapisany);
+    }
+}
+
 TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
 {
     rejestr(10, 1);
