@@ -261,8 +261,6 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     if (w.IdFirmy <= 0)
         throw std::invalid_argument("the entry's firm must be positive");
     sprawdzKolumnyStawek(w.KwotyStawek);
-    for (const PozycjaVAT& p : o.Pozycje)
-        sprawdzKolumnyStawek(p.KwotyStawek);
 
     qx::db::Transaction transakcja(c);
     WynikZapisu wynik;
@@ -408,10 +406,6 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
             throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
     }
 
-    WierszZapisu zapisany = w;
-    zapisany.Id = wynik.Id;
-    for (const PozycjaVAT& p : o.Pozycje)
-        ZapiszPozycjeVAT(c, zapisany, wynik, p);
     if (o.Nowy)
         for (int klasyfikacja : o.Klasyfikacje)
             c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"),

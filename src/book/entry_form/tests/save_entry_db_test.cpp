@@ -8,6 +8,7 @@
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "support/program_database.h"
 #include <QSet>
 #include <atomic>
@@ -459,8 +460,10 @@ TEST_P(EntrySave, VatPositionsAsChildRowsWithZeroRatesNull)
     b.Id = 1302;
     // After a position with an amount there, a zero is still NULL.
     b.KwotyStawek = {{QStringLiteral("N23"), {}}, {QStringLiteral("N5"), zl(2000)}, {QStringLiteral("V5"), zl(100)}};
-    o.Pozycje = {a, b};
-    ZapiszZapis(edit(), w, o);
+    // The form's own buttons write the positions after the entry is saved.
+    const WynikZapisu zapisany = ZapiszZapis(edit(), w, o);
+    for (const PozycjaVAT& p : {a, b})
+        ZapiszPozycjeVAT(edit(), w, zapisany, p);
     struct Oczekiwane {
         int id;
         qlonglong netto, vat;
@@ -534,14 +537,14 @@ TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
     o.TerminDni = 0;     // settled at once: more rows to leave behind
     o.Historia = true;
     ZapiszZapis(edit(), pierwszy, o);
-    // The second save fails at its VAT position, after its row and numbers.
+    // The second save fails after its row, numbers, settlement and history.
     WierszZapisu drugi = sprzedaz(QStringLiteral("FV/B"));
     drugi.Id = 1401;
-    PozycjaVAT p;
-    p.Id = 1400;         // taken
-    p.KwotyStawek = {{QStringLiteral("N23"), zl(100)}};
-    o.Pozycje = {p};
-    EXPECT_ANY_THROW(ZapiszZapis(edit(), drugi, o));
+    OpcjeZapisu zAwaria = o;
+    zAwaria.QX_TEST_PrzedZatwierdzeniem = [] {
+        throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
+    };
+    EXPECT_THROW(ZapiszZapis(edit(), drugi, zAwaria), qx::db::DbError);
     ASSERT_EQ(edit().transactionDepth(), 1);
     edit().commit();
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 1401")), 0);
@@ -554,7 +557,6 @@ TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
     edit().begin();
     WierszZapisu trzeci = sprzedaz(QStringLiteral("FV/C"));
     trzeci.Id = 1402;
-    o.Pozycje.clear();
     ZapiszZapis(edit(), trzeci, o);
     edit().rollback();
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 1402")), 0);
