@@ -2,8 +2,8 @@
 // The monthly run on both engines, through the program's own forms: nothing
 // due, the missed month, the documents it opens (one, none, split between
 // costs and revenue) and their postings, the earlier consequence entries it
-// deletes with their documents, an error that takes the deletion back, and the
-// confirmations before deletions.
+// deletes with their documents, an error that takes the deletion back, the
+// confirmations before deletions and the offer of the booking parameters.
 #include "art24d_fixture.h"
 #include "app/registration_windows.h"
 #include "book/art24d/art24d_run.h"
@@ -17,18 +17,22 @@
 #include "core/settings/user_files.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/modal_result.h"
+#include "firms_ui/booking_parameters_window.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "shell/context/working_period.h"
+#include "support/when_modal.h"
 #include "vehicles_ui/internal_document_form.h"
+#include <algorithm>
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -394,6 +398,45 @@ TEST_P(Art24dRunTest, ConfirmationsBeforeDeletingEntries)
     qx::book::PotwierdzKorekty24dPrzedUsunieciem({1});
     qx::book::PotwierdzUsuniecieDokumentowPowiazanych({2});
     EXPECT_EQ(ok.messages().size(), 2);
+}
+
+// "Tak" opens the firm's booking parameters: to add them while the firm has
+// none, to edit them once it has; "Nie" opens nothing.
+TEST_P(Art24dRunTest, AMissingEventOffersTheBookingParameters)
+{
+    exec(QStringLiteral("DELETE FROM RV_DANE_FIRMY"));
+    {
+        RecordingPresenter nie({IDNO});
+        qx::book::SprawdzZdarzenieAutomatu(10);
+        ASSERT_EQ(nie.messages().size(), 1);
+        EXPECT_TRUE(nie.messages()[0].text.contains(
+            QStringLiteral("Nie zdefiniowano zdarzenia gospodarczego dla księgowania w koszty zapisów związanych z "
+                           "art 24d PDOF.")))
+            << nie.messages()[0].text.toStdString();
+    }
+    // What the form shows for the write-off to costs: nothing in a new row,
+    // the event of the row it edits.
+    const auto& kolumny = qx::firms::KolumnyZdarzen();
+    const auto koszty = std::size_t(std::find(kolumny.begin(), kolumny.end(), QStringLiteral("ID_ZDARZENIA_WKOSZTY"))
+                                    - kolumny.begin());
+    QStringList pokazane;
+    for (const bool jest : {false, true}) {
+        SCOPED_TRACE(jest ? "the firm has its parameters" : "the firm has none yet");
+        if (jest)
+            exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, ID_ZDARZENIA_WKOSZTY) VALUES (1, 70)"));
+        gdyOtwarte<qx::firms_ui::TFDaneFirmy>([&pokazane, koszty](qx::firms_ui::TFDaneFirmy* f) {
+            pokazane << f->Tresc[koszty]->toPlainText();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter tak({IDYES});
+        qx::book::SprawdzZdarzenieAutomatu(11);
+        ASSERT_GE(tak.messages().size(), 1);
+        EXPECT_TRUE(tak.messages()[0].text.contains(QStringLiteral("w przychody zapisów związanych z art 24d PDOF.")));
+        for (int i = 1; i < tak.messages().size(); ++i)
+            ADD_FAILURE() << tak.messages()[i].text.toStdString();
+    }
+    EXPECT_EQ(pokazane, (QStringList{QString(), QStringLiteral("Art. 24d koszty")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DANE_FIRMY")).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Art24dRunTest, ::testing::ValuesIn(engines()), engineName);
