@@ -35,24 +35,23 @@ TEST_P(DeadlockMessageTest, TheVictimIsToldItsOperationWasUndone)
     b.begin();
     a.exec(zmien, Params(QVariantList{1}));
     b.exec(zmien, Params(QVariantList{2}));
+    // Each now wants the row the other holds; the one taken back rolls back.
+    const auto druga = [&zmien](Connection& c, int id, std::optional<DbError>& blad) {
+        try {
+            c.exec(zmien, Params(QVariantList{id}));
+        } catch (const DbError& e) {
+            blad = e;
+            c.rollback();
+        }
+    };
     std::optional<DbError> bladA, bladB;
     std::latch czeka(1);
     std::thread watek([&] {
         czeka.count_down();
-        try {
-            a.exec(zmien, Params(QVariantList{2}));
-        } catch (const DbError& e) {
-            bladA = e;
-            a.rollback();
-        }
+        druga(a, 2, bladA);
     });
     czeka.wait();
-    try {
-        b.exec(zmien, Params(QVariantList{1}));
-    } catch (const DbError& e) {
-        bladB = e;
-        b.rollback();
-    }
+    druga(b, 1, bladB);
     // The victim's rollback lets the other one through.
     watek.join();
     ASSERT_NE(bladA.has_value(), bladB.has_value()) << "exactly one session is taken back";
