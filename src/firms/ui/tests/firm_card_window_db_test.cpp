@@ -24,6 +24,7 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "support/window_data_module.h"
 #include "support/qt_printers.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,10 +452,12 @@ TEST_P(FirmCardWindow, ASavedFirmKeepsTheCardInItsHistoryEntry)
     EXPECT_TRUE(h.eof());
 }
 
+// Each page of the card shows the firm's own data; the pictures are taken
+// when QX_SCREENSHOT_DIR names a folder.
 TEST_P(FirmCardWindow, Screenshots)
 {
-    if (GetParam() != qx::db::Engine::SQLite || qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())
-        GTEST_SKIP() << "pictures on request";
+    if (GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "the pages look alike on both engines";
     firma(5, QStringLiteral("Alfa"));
     edit().exec(QStringLiteral("update FIRMA set PLATNIK_VAT = 1, NIP = '5261040828', NAZWA_PELNA = 'Alfa Handel sp. z o.o.' "
                                "where ID_FIRMY = 5"));
@@ -465,17 +468,55 @@ TEST_P(FirmCardWindow, Screenshots)
     for (int stawka : {2, 5, 8, 10, 12})
         edit().exec(QStringLiteral("insert into RV_STAWKI_VAT_AKTYWNOSC (IDFirmy, IDStawki, Pierwotne, Korygujace) values (5, ?, 1, ?)"),
                     qx::db::Params(QVariantList{stawka, stawka != 12 ? 1 : 0}));
+    // What a page shows: its boxes' texts and its lists' rows, columns joined by "|".
+    const auto pokazane = [](QWidget* strona) {
+        QStringList t;
+        for (auto* e : strona->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                t << e->text();
+        for (auto* e : strona->findChildren<QPlainTextEdit*>())
+            if (e->isVisible())
+                t << e->toPlainText();
+        for (auto* v : strona->findChildren<QAbstractItemView*>()) {
+            if (!v->isVisible() || !v->model())
+                continue;
+            for (int w = 0; w < v->model()->rowCount(); ++w) {
+                QStringList kolumny;
+                for (int k = 0; k < v->model()->columnCount(); ++k)
+                    kolumny << v->model()->index(w, k).data().toString();
+                t << kolumny.join(u'|');
+            }
+        }
+        return t.join(QStringLiteral(" ; "));
+    };
+    struct Strona {
+        char16_t litera;
+        const char* nazwa;
+        QStringList widac;
+    } const strony[] = {
+        {S::DaneOgolne, "dane-ogolne", {QStringLiteral("Alfa"), QStringLiteral("5261040828"),
+                                        QStringLiteral("Alfa Handel sp. z o.o.")}},
+        {S::Adresowe, "dane-adresowe", {QStringLiteral("Radom|26-600|Żeromskiego|12||2021-04-01|D")}},
+        {S::RodzajDzialalnosci, "rodzaj-dzialalnosci", {QStringLiteral("2023|Ryczałt")}},
+        {S::StawkiVAT, "stawki-vat", {QStringLiteral("23 %"), QStringLiteral("8  %"), QStringLiteral("5  %")}},
+    };
     qx::RecordingPresenter r;
     karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
         f.resize(1000, 640);
-        for (auto [litera, nazwa] : {std::pair{S::DaneOgolne, "dane-ogolne"}, std::pair{S::Adresowe, "dane-adresowe"},
-                                     std::pair{S::RodzajDzialalnosci, "rodzaj-dzialalnosci"}, std::pair{S::StawkiVAT, "stawki-vat"}}) {
-            f.PokazStrone(litera);
+        for (const Strona& s : strony) {
+            SCOPED_TRACE(s.nazwa);
+            f.PokazStrone(s.litera);
             QApplication::processEvents();
-            zdjecie(f, nazwa);
+            EXPECT_EQ(f.BiezacaStrona(), s.litera);
+            const QString tekst = pokazane(f.PageControl2->currentWidget());
+            for (const QString& w : s.widac)
+                EXPECT_TRUE(tekst.contains(w)) << w.toStdString() << " not in: " << tekst.toStdString();
+            EXPECT_FALSE(f.grab().isNull());
+            zdjecie(f, s.nazwa);
         }
         f.BAnuluj->click();
     });
+    EXPECT_TRUE(r.messages().isEmpty());
 }
 
 // With Ctrl the card's linked-documents button lists the firm's own

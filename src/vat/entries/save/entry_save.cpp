@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/save.h"
+#include "core/common/text_helpers.h"
 #include "core/history/history.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
@@ -332,7 +333,7 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("CzyNota", czyNota);
     ustaw("Art28Art100", flaga(m.Art28Art100 && m.Art28Art100Widoczny));
     ustaw("Uslugi", flaga(uslugi));
-    ustaw("OpisUslugi", tekst(uslugi ? p.OpisUslugi.left(100) : QString()));
+    ustaw("OpisUslugi", tekst(uslugi ? UtnijTekst(p.OpisUslugi, 100) : QString()));
     ustaw("IDDokumentuNadrzednego", m.IdDokumentuNadrzednego);
     ustaw("KwotaDoNadrzednego", kwota(m.KwotaDoNadrzednego));
     ustaw("RodzajKwotyDoNadrzednego", RodzajKwotyDoNadrzednegoDoZapisu(m));
@@ -415,7 +416,7 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
     }
     if (o.Historia)
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, p.NrDowodu.left(50), o.IdFirmy,
+               qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, UtnijTekst(p.NrDowodu, 50), o.IdFirmy,
                                            m.ZapisDoBufora ? -1 : 1, AktualnaFirma.Nazwa,
                                            o.Formatka ? QVariant(o.Formatka->ObrazFormatki())
                                                       : QVariant(QMetaType(QMetaType::QByteArray))}));

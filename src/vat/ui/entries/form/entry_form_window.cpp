@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat_ui/entries/entry_form_window.h"
 #include "core/common/formatter.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/history/form_image.h"
@@ -708,7 +709,7 @@ void TFZapisRejestr::btUwagiClick()
     if (id == 0)
         return;
     if (const std::optional<QString> t = vat::TekstUwagi(Polecenie->Connection->Physical(), id))
-        EUwagi->setText(t->left(100));
+        EUwagi->setText(UtnijTekst(*t, 100));
 }
 
 void TFZapisRejestr::EUwagiChange(QLineEdit* pole)
@@ -719,7 +720,7 @@ void TFZapisRejestr::EUwagiChange(QLineEdit* pole)
         const vat::WynikAkronimu w = vat::RozwinAkronimUwagi(Polecenie->Connection->Physical(), pole->text(),
                                                             OpcjeProgramu.Akronimy != 0);
         if (w.Tekst != pole->text())
-            pole->setText(w.Tekst.left(100));
+            pole->setText(UtnijTekst(w.Tekst, 100));
         if (!w.Komunikat.isEmpty())
             PokazKomunikat(w.Komunikat, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
     });
