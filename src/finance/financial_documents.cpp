@@ -2,6 +2,7 @@
 #include "finance/financial_documents.h"
 #include "book/art24d/art24d_state.h"
 #include "book/settlement/settlement.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
@@ -65,13 +66,13 @@ void ZapiszDokument(Connection& c, const TDokumentFinansowy& d)
     c.exec(QStringLiteral("update RV_DOKUMENT_FINANSOWY set NUMER = :numer, DATA = :data, ID_TYPU = :typ, KWOTA = :kwota, "
                           "TYP_KONTRAHENTA = :typk, ID_KONTRAHENTA = :kontrahent, TYTULEM = :tytul where "
                           "ID_DOKUMENTU_FINANSOWEGO = :id"),
-           QVariantMap{{QStringLiteral("numer"), d.Numer.left(30)},
+           QVariantMap{{QStringLiteral("numer"), UtnijTekst(d.Numer, 30)},
                        {QStringLiteral("data"), d.Data.isValid() ? QVariant(d.Data) : QVariant()},
                        {QStringLiteral("typ"), d.IdTypu},
                        {QStringLiteral("kwota"), qlonglong(d.Kwota.raw())},
-                       {QStringLiteral("typk"), d.TypKontrahenta.left(1)},
+                       {QStringLiteral("typk"), UtnijTekst(d.TypKontrahenta, 1)},
                        {QStringLiteral("kontrahent"), d.IdKontrahenta},
-                       {QStringLiteral("tytul"), d.Tytulem.left(200)},
+                       {QStringLiteral("tytul"), UtnijTekst(d.Tytulem, 200)},
                        {QStringLiteral("id"), d.Id}});
 }
 
@@ -137,7 +138,7 @@ Currency RozliczZapisy(Connection& c, const TDokumentFinansowy& d, const QList<T
                            {QStringLiteral("dok"), d.Id},
                            {QStringLiteral("zapis"), z.Id},
                            {QStringLiteral("kwota"), qlonglong(kwota.raw())},
-                           {QStringLiteral("numer"), d.Numer.left(60)}});
+                           {QStringLiteral("numer"), UtnijTekst(d.Numer, 60)}});
         // A payment moves the entry's art. 24d write-off.
         qx::book::PoZmianieZapisu24d(c, z.Id);
     }

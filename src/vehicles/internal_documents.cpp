@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/internal_documents.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 
 namespace qx::vehicles {
@@ -28,7 +29,7 @@ Currency ZapiszPozycjeZKontekstu(qx::db::Connection& c, int idDowodu, TKontekstN
     for (const TPozycjeOpis& p : kontekst.MyCreator.ListaOpisow)
         c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
                               "VALUES (?, ?, ?, ?)"),
-               Params(QVariantList{idDowodu, p.Opis.left(99), qlonglong(p.Kwota.raw()), p.IdZapisu}));
+               Params(QVariantList{idDowodu, UtnijTekst(p.Opis, 99), qlonglong(p.Kwota.raw()), p.IdZapisu}));
     kontekst.MyCreator.ListaOpisow.clear();
     return PrzeliczKwoteDowodu(c, idDowodu);
 }
@@ -41,7 +42,7 @@ void ZapiszNaglowekDowodu(qx::db::Connection& c, const NaglowekDowodu& n)
     c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET NUMER = ?, DATA = ?, ID_ZRODLA = ?, ID_ZDARZENIA = ?, "
                           "RODZAJ = ?, OPIS1 = ?, STATUS = ?, FLAGA = 0, ID_UZYTKOWNIKA = 0 WHERE ID = ?"),
            Params(QVariantList{n.Numer.trimmed(), n.Data.isValid() ? QVariant(n.Data) : QVariant(), n.IdZrodla,
-                               n.IdZdarzenia, n.Rodzaj, n.Opis1.left(120), status, n.Id}));
+                               n.IdZdarzenia, n.Rodzaj, UtnijTekst(n.Opis1, 120), status, n.Id}));
     PrzeliczKwoteDowodu(c, n.Id);
 }
 

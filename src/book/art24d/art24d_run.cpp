@@ -10,6 +10,7 @@
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/type_set.h"
@@ -131,6 +132,22 @@ void usunWczesniejsze(Connection& c, const QDate& data)
                                           QStringLiteral("Pokaż usuwane dokumenty"), UtworzTabeleMarkupZDanych(dane));
     if (odpowiedz == IDYES)
         UsunZapisy24dZDowodami(c, l);
+}
+
+// The current firm's booking parameters (type 58), as the configuration menu
+// opens them: a firm without its row yet gets one, and the settlement options
+// the form may change are read again.
+void otworzParametryKsiegowania()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Konf.ParKs"));
+    const int firma = AktualnaFirma.Id;
+    const QString sql = QStringLiteral("SELECT ROZLICZANIE FROM RV_DANE_FIRMY WHERE ID = ?");
+    if (edycja().exec(sql, Params(QVariantList{firma})).eof())
+        AddRecord(*DataM, 58, nullptr, &DataM->EditCommand, true, true);
+    else
+        EditRecord(*DataM, 58, nullptr, &DataM->EditCommand, true, QString::number(firma), true);
+    auto r = edycja().exec(sql, Params(QVariantList{firma}));
+    AktualnaFirma.Rozliczanie = r.eof() ? 0 : r.value(0).toInt();
 }
 
 } // namespace
@@ -520,8 +537,7 @@ void SprawdzZdarzenieAutomatu(int rodzaj)
             + QStringLiteral(".<LineBreak/>Czy chcesz zdefiniować to zdarzenie teraz ?"),
         QStringLiteral("Powiedz mi więcej"), pomoc);
     if (odpowiedz == IDYES)
-        PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                       MB_ICONINFORMATION | MB_OK);
+        otworzParametryKsiegowania();
 }
 
 } // namespace qx::book

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/events/events.h"
 #include "book/entry_form/entry_layout.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
 #include "vat/rates.h"
@@ -117,7 +118,7 @@ QString TekstZdarzeniaDoZapisu(const QString& tekst)
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     t.replace(u'\n', u' ');
     t.replace(u'\r', u' ');
-    return t.left(60);
+    return UtnijTekst(t, 60);
 }
 
 // ---- The edit form's boxes ----

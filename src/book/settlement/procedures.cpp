@@ -3,6 +3,7 @@
 // the automatic settlement of an entry paid on receipt, its update after
 // the entry changed and its removal.
 #include "book/settlement/settlement.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -100,7 +101,7 @@ Result rozliczAuto(Connection& c, const QVariantList& a)
                           ":data, :typ, :kwota, :typk, :kontrahent, :tytul)"),
            QVariantMap{{QStringLiteral("dok"), dokument},
                        {QStringLiteral("firma"), z->firma},
-                       {QStringLiteral("numer"), z->numer.left(30)},
+                       {QStringLiteral("numer"), UtnijTekst(z->numer, 30)},
                        {QStringLiteral("data"), z->data.isValid() ? QVariant(z->data) : QVariant()},
                        {QStringLiteral("typ"), rodzajAutomatyczny(z->kierunek)},
                        {QStringLiteral("kwota"), std::abs(z->pozostalo)},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse/inventory/inventory.h"
 #include "core/common/formatter.h"
+#include "core/common/text_helpers.h"
 #include "core/lookups/addresses.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
@@ -58,14 +59,14 @@ QString TekstZmianyPozycji()
 
 QVariantMap ParametryPozycji(qx::db::Connection& c, const PozycjaRemanentu& p, bool dodanie)
 {
-    QVariantMap v{{QStringLiteral("parArtykul"), p.Artykul.left(30)},
-                  {QStringLiteral("parJednostka_Miary"), p.JednostkaMiary.left(10)},
+    QVariantMap v{{QStringLiteral("parArtykul"), UtnijTekst(p.Artykul, 30)},
+                  {QStringLiteral("parJednostka_Miary"), UtnijTekst(p.JednostkaMiary, 10)},
                   {QStringLiteral("parIlosc"), qlonglong(p.Ilosc.raw())},
                   {QStringLiteral("parCena"), qlonglong(p.Cena.raw())},
                   {QStringLiteral("parCenaNabycia"), qlonglong(p.CenaNabycia.raw())},
                   {QStringLiteral("parWartoscZakupu"), qlonglong(WartoscPozycji(p.Cena, p.Ilosc).raw())},
                   {QStringLiteral("parWartoscNabycia"), qlonglong(WartoscPozycji(p.CenaNabycia, p.Ilosc).raw())},
-                  {QStringLiteral("parUwagi"), p.Uwagi.left(50)}};
+                  {QStringLiteral("parUwagi"), UtnijTekst(p.Uwagi, 50)}};
     if (dodanie) {
         v.insert(QStringLiteral("parID_Remanentu"), p.IdRemanentu);
         v.insert(QStringLiteral("parNr_Pozycji"), NajwyzszyNumerPozycji(c, p.IdRemanentu) + 1);
@@ -141,7 +142,7 @@ QString TekstZapisuRemanentu()
 
 QVariantMap ParametryZapisuRemanentu(int idRemanentu, const QString& numer, const QDate& data, Currency kwota)
 {
-    return {{QStringLiteral("parNumer"), numer.left(20)},
+    return {{QStringLiteral("parNumer"), UtnijTekst(numer, 20)},
             {QStringLiteral("parData"), data},
             {QStringLiteral("parZmiana_Udzialow"), 1},
             {QStringLiteral("parKwota"), qlonglong(Zaokraglij(kwota, Currency::fromGrosze(1)).raw())},

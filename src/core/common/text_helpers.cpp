@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/text_helpers.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qx {
@@ -28,6 +30,20 @@ QString TekstPrzed(const QString& text, const QString& separator)
 bool ZawieraZnak(QChar character, const QString& text)
 {
     return text.contains(character);
+}
+
+QString UtnijTekst(const QString& text, qsizetype width)
+{
+    qsizetype end = std::clamp<qsizetype>(width, 0, text.size());
+    if (end > 0 && end < text.size()) {
+        QTextBoundaryFinder znaki(QTextBoundaryFinder::Grapheme, text);
+        znaki.setPosition(end);
+        if (!znaki.isAtBoundary())
+            end = std::max<qsizetype>(znaki.toPreviousBoundary(), 0);
+    }
+    while (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return end == text.size() ? text : text.left(end);
 }
 
 static unsigned bitOf(int n)

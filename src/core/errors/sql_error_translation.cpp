@@ -17,6 +17,8 @@ struct Translation {
 // Ordered: the first entry whose text occurs in the message wins. The key
 // names are those the schema gives its constraints on both engines.
 constexpr Translation kTranslations[] = {
+    {{"(Deadlock)", "chosen as the deadlock victim"},
+     "Operacja została wycofana, ponieważ zakleszczyła się z operacją innego użytkownika. Można ją powtórzyć."},
     {{"Timeout expired", "Zajete", "Upłynął limit"}, "Rekord jest aktualnie zablokowany"},
     {{"Cannot open database requested"}, "Nie można otworzyć podanej bazy danych. Baza nie istnieje lub jest uszkodzona."},
     {{"AK_URZAD_NAZWA_URZEDY"}, "Istnieje już urząd skarbowy z taką nazwą !"},
@@ -45,7 +47,7 @@ constexpr Translation kTranslations[] = {
     {{"ConnectionWrite"}, "Program utracił połączenie z serwerem. Zamknij aplikację i uruchom ponownie."},
     {{"IX_RV_DNI_WOLNE"}, "Ta data została już wprowadzona"},
 };
-static_assert(std::size(kTranslations) == 27);
+static_assert(std::size(kTranslations) == 28);
 
 // Texts of the engines and their drivers (SQLite, libpq), for which the
 // user gets a Polish sentence with advice and the administrator the

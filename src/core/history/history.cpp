@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/history.h"
 #include "core/common/sql_literals.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
@@ -22,10 +23,10 @@ void DodajHistorie(TDataM& dm, int typObiektu, int rodzaj, int idDokumentu, cons
     cmd.AddParameter(QStringLiteral("RodzajOperacji"), rodzaj == 2 ? 0 : rodzaj, QMetaType::Int);
     cmd.AddParameter(QStringLiteral("IDDokumentu"), idDokumentu, QMetaType::Int);
     // The parameters are sized as the columns are.
-    cmd.AddParameter(QStringLiteral("NrDokumentu"), nrDokumentu.left(50), QMetaType::QString);
+    cmd.AddParameter(QStringLiteral("NrDokumentu"), UtnijTekst(nrDokumentu, 50), QMetaType::QString);
     cmd.AddParameter(QStringLiteral("IDWlasciciela"), idWlasciciela, QMetaType::Int);
     cmd.AddParameter(QStringLiteral("ZapisDoBufora"), zapisDoBufora, QMetaType::Short);
-    cmd.AddParameter(QStringLiteral("NazwaWlasciciela"), nazwaWlasciciela.left(500), QMetaType::QString);
+    cmd.AddParameter(QStringLiteral("NazwaWlasciciela"), UtnijTekst(nazwaWlasciciela, 500), QMetaType::QString);
     QVariant obraz{QMetaType(QMetaType::QByteArray)};
     if (formatka)
         obraz = formatka->ObrazFormatki();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RV_UpdateHistory and the schema steps the history needs.
 #include "core/history/history.h"
+#include "core/common/text_helpers.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "platform/db/connection.h"
@@ -20,7 +21,7 @@ QVariant intOrNull(const QVariant& v)
 
 QVariant textOrNull(const QVariant& v, int length)
 {
-    return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v.toString().left(length));
+    return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(UtnijTekst(v.toString(), length));
 }
 
 // Edit forms pass their mode (2 for a change); the history keeps a change

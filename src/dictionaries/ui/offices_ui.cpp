@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/offices_ui.h"
+#include "core/common/text_helpers.h"
 #include "core/common/validators.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -184,7 +185,7 @@ TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner) : TFFormatkaEdit(owner)
         // The memo takes 60 characters at most.
         const QString t = ENazwa->toPlainText();
         if (t.size() > DlugoscNazwy) {
-            ENazwa->setPlainText(t.left(DlugoscNazwy));
+            ENazwa->setPlainText(UtnijTekst(t, DlugoscNazwy));
             ENazwa->moveCursor(QTextCursor::End);
         }
     });

@@ -5,6 +5,7 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/history/form_image.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/messages/emess_out.h"
@@ -34,6 +35,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "shell/ribbon/ribbon_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +54,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -178,8 +181,21 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     ftDrzewoOpcji->setFixedWidth(210);
     PageControl2 = new QStackedWidget(Klient);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* prawa = new QVBoxLayout;
+    auto* poczatkujacy = new QHBoxLayout;
+    poczatkujacy->addStretch(1);
+    poczatkujacy->addWidget(new QLabel(QStringLiteral("Informacje dla początkujących ->"), Klient));
+    BInfo = new QToolButton(Klient);
+    BInfo->setObjectName(QStringLiteral("BInfo"));
+    BInfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    BInfo->setAccessibleName(QStringLiteral("Informacje o zakładaniu firmy dla początkujących"));
+    BInfo->setToolTip(QStringLiteral("Informacje o zakładaniu firmy dla początkujących"));
+    connect(BInfo, &QToolButton::clicked, this, [this] { BInfoClick(); });
+    poczatkujacy->addWidget(BInfo);
+    prawa->addLayout(poczatkujacy);
+    prawa->addWidget(PageControl2, 1);
     uklad->addWidget(ftDrzewoOpcji);
-    uklad->addWidget(PageControl2, 1);
+    uklad->addLayout(prawa, 1);
     // "Pusta": shown by no node.
     PageControl2->addWidget(new QWidget(PageControl2));
 
@@ -1424,9 +1440,17 @@ qx::firms::StanKartyFirmy TFFirma::Stan() const
     return s;
 }
 
+void TFFirma::BInfoClick()
+{
+    PokazKomunikat(qx::firms::TekstInformacjiDlaPoczatkujacych(), QStringLiteral("Informacja dla początkujących"),
+                   MB_ICONINFORMATION | MB_OK);
+}
+
 void TFFirma::BOKClick()
 {
     WeryfikacjaHistoriiDzialalnosci = false;
+    if (shell::RibbonMenu* wstazka = shell::BiezacyRibbon(); wstazka && wstazka->PasekKomunikatuWidoczny())
+        wstazka->UkryjPasekKomunikatu();
     qx::firms::StanKartyFirmy s = Stan();
     const qx::firms::OdmowaKarty o = qx::firms::SprawdzKarteFirmy(polaczenie(), s);
     if (s.Ksiega2007 == 1 && CKsiega2007->checkState() != Qt::Checked) {
@@ -1486,9 +1510,11 @@ void TFFirma::ApplyChanges(TCommand& p)
     typy.Dodaj(83);
     typy.Dodaj(93);
     RefreshBrowsers(typy, false);
-    if (OpcjeProgramu.Monitorowany(3))
+    if (OpcjeProgramu.Monitorowany(3)) {
+        const TObrazFormatki obraz(*this);
         DodajHistorie(*DataM, 3, Tryb == TrybDodawania ? 1 : 2, firma, ENazwaKrotka->text(), firma, 0,
-                      ENazwaKrotka->text(), nullptr);
+                      ENazwaKrotka->text(), &obraz);
+    }
 
     // The carry-over amounts of the book's month frames, then the settings,
     // the rates and the art. 24d month, all on the card's command.

@@ -14,6 +14,7 @@
 #include "firms_ui/users_windows.h"
 #include "shell/menu/menu_commands.h"
 #include "firms_ui/users_lists.h"
+#include "framework/progress/progress.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -313,7 +314,9 @@ void TFKonfiguracjaUprawnien::BOKClick()
         throw EMessOut(QString());
     {
         TWaitCursor kursor;
-        qx::firms::ZapiszUprawnienia(Polaczenie(), Drzewo);
+        TProgressWindow postep(false, QStringLiteral("Zapis struktur uprawnień w bazie..."),
+                               int(Drzewo.KolejnoscDrzewa().size()));
+        qx::firms::ZapiszUprawnienia(Polaczenie(), Drzewo, [&postep] { postep.Krok(); });
     }
     zapisane_ = true;
 }
@@ -438,7 +441,12 @@ void TFBlokowanieOkresowG::BOKClick()
 {
     {
         TWaitCursor kursor;
-        Siatka.Zapisz(Polaczenie());
+        // One step per firm or owner with a lock (the summary row is not saved).
+        int zapisywane = 0;
+        for (size_t i = 1; i < Siatka.Wiersze.size(); ++i)
+            zapisywane += Siatka.Wiersze[i].Licznik != 0 ? 1 : 0;
+        TProgressWindow postep(false, QStringLiteral("Trwa zapisywanie okresów blokowanych..."), zapisywane);
+        Siatka.Zapisz(Polaczenie(), [&postep] { postep.Krok(); });
     }
 }
 

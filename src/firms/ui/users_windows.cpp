@@ -10,6 +10,7 @@
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
 #include "firms/users_groups.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "platform/login/user_accounts.h"
 #include "shell/menu/menu_commands.h"
@@ -350,7 +351,8 @@ TFUzytkownik::TFUzytkownik(QWidget* owner, int id) : TFFormatka(owner), id_(id),
 {
     setWindowTitle(id == 0 ? QStringLiteral("Dodawanie nowego użytkownika") : QStringLiteral("Edycja danych użytkownika"));
     UstawNaglowek(LabelName, LName, QStringLiteral("Użytkownik"));
-    auto* tabs = new QTabWidget(Klient);
+    Zakladki = new QTabWidget(Klient);
+    auto* tabs = Zakladki;
     (new QVBoxLayout(Klient))->addWidget(tabs);
     auto* glowne = new QWidget;
     auto* fg = new QFormLayout(glowne);
@@ -404,6 +406,23 @@ TFUzytkownik::TFUzytkownik(QWidget* owner, int id) : TFFormatka(owner), id_(id),
     EMail = nowePole(fa, QStringLiteral("E-mail"), 60);
     fu->addRow(adres);
     tabs->addTab(upl, QStringLiteral("Dane użytkownika do UPL-1 / OPL-1"));
+
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(TabSheet1);
+    FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
+    (new QVBoxLayout(TabSheet1))->addWidget(FrHistoriaDokumentu1);
+    // A user's history holds logins and logouts, kept as changes and
+    // deletions: no additions to explain.
+    FrHistoriaDokumentu1->IWprowadzenie->hide();
+    FrHistoriaDokumentu1->LWprowadzenie->hide();
+    FrHistoriaDokumentu1->LModyfikacja->setText(QStringLiteral("Lgowanie"));
+    FrHistoriaDokumentu1->LUsuniecie->setText(QStringLiteral("Wylogowanie"));
+    tabs->addTab(TabSheet1, QStringLiteral("Historia logowań"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int) {
+        if (Zakladki->currentWidget() == TabSheet1)
+            WykonajZKomunikatem([this] { TabSheet1Show(); });
+    });
     connect(ENazwa, &QLineEdit::textChanged, LName, [this](const QString& t) { NazwaWNaglowku(LName, t); });
 
     if (id == 0) {
@@ -437,6 +456,11 @@ TFUzytkownik::TFUzytkownik(QWidget* owner, int id) : TFFormatka(owner), id_(id),
         EHaslo2->setEnabled(false);
     }
     ENazwa->setFocus();
+}
+
+void TFUzytkownik::TabSheet1Show()
+{
+    FrHistoriaDokumentu1->WczytajHistorie(id_, 18, std::nullopt);
 }
 
 void TFUzytkownik::zmienHaslo()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/saved_trees.h"
+#include "core/common/text_helpers.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "framework/filters/filter_host.h"
@@ -41,7 +42,7 @@ int ZapiszWezelDrzewa(TDataM& dm, int idDrzewa, int idKomponentu, const QString&
         QVariantMap{{QStringLiteral("id"), id},
                     {QStringLiteral("tree"), idDrzewa},
                     {QStringLiteral("comp"), idKomponentu},
-                    {QStringLiteral("name"), nazwa.left(DlugoscNazwyWezla)},
+                    {QStringLiteral("name"), UtnijTekst(nazwa, DlugoscNazwyWezla)},
                     {QStringLiteral("kind"), rodzaj},
                     {QStringLiteral("value"), wartosc},
                     {QStringLiteral("root"), idKorzenia},
@@ -128,7 +129,7 @@ int DodajDrzewoFiltrow(TDataM& dm, int uzytkownik, int klucz, int firma, int poz
         QVariantMap{{QStringLiteral("id"), id},
                     {QStringLiteral("user"), uzytkownik},
                     {QStringLiteral("key"), klucz},
-                    {QStringLiteral("name"), nazwa.left(DlugoscNazwyDrzewa)},
+                    {QStringLiteral("name"), UtnijTekst(nazwa, DlugoscNazwyDrzewa)},
                     {QStringLiteral("type"), typ},
                     {QStringLiteral("firm"), firma},
                     {QStringLiteral("pos"), pozycja}});
@@ -287,7 +288,7 @@ int ZnajdzDrzewoNazwane(TDataM& dm, int klucz, const QString& nazwa, bool dlaWsz
                        "and nazwa = :name and id_firmy = :firm order by id desc"),
         QVariantMap{{QStringLiteral("user"), scope.Uzytkownik},
                     {QStringLiteral("key"), klucz},
-                    {QStringLiteral("name"), nazwa.left(DlugoscNazwyDrzewa)},
+                    {QStringLiteral("name"), UtnijTekst(nazwa, DlugoscNazwyDrzewa)},
                     {QStringLiteral("firm"), scope.Firma}});
     return r.eof() ? -1 : r.value(0).toInt();
 }
@@ -303,7 +304,7 @@ int ZapiszDrzewoNazwane(TDataM& dm, TFilterHost& okno, const QString& nazwa,
                        "and nazwa = :name and id_firmy = :firm"),
         QVariantMap{{QStringLiteral("user"), scope.Uzytkownik},
                     {QStringLiteral("key"), okno.KluczZapisu()},
-                    {QStringLiteral("name"), nazwa.left(DlugoscNazwyDrzewa)},
+                    {QStringLiteral("name"), UtnijTekst(nazwa, DlugoscNazwyDrzewa)},
                     {QStringLiteral("firm"), scope.Firma}});
     const int id = DodajDrzewoFiltrow(dm, scope.Uzytkownik, okno.KluczZapisu(), scope.Firma, 0,
                                       TypDrzewaNazwanego, nazwa);

@@ -159,6 +159,10 @@ DbError engineError(ErrorKind kind, const QString& engineText, const QString& na
         head = QStringLiteral("Upłynął limit czasu oczekiwania na blokadę: rekord jest zajęty "
                               "przez innego użytkownika.");
         break;
+    case ErrorKind::Deadlock:
+        // "(Deadlock)" is the token the error translation knows for it.
+        head = QStringLiteral("Transakcja zakleszczyła się z transakcją innego użytkownika (Deadlock).");
+        break;
     case ErrorKind::StatementTimeout:
         head = timeoutSeconds > 0
                    ? QStringLiteral("Upłynął limit czasu wykonania polecenia (%1 s).").arg(timeoutSeconds)

@@ -34,8 +34,10 @@ DbError classify(const QString& sqlstateIn, const QString& text, const QString& 
 {
     const QString sqlstate = sqlstateIn;
     QString constraint = constraintIn;
-    if (sqlstate == QLatin1String("55P03") || sqlstate == QLatin1String("40P01"))
+    if (sqlstate == QLatin1String("55P03"))
         return engineError(ErrorKind::LockTimeout, text, sqlstate);
+    if (sqlstate == QLatin1String("40P01"))
+        return engineError(ErrorKind::Deadlock, text, sqlstate);
     if (sqlstate == QLatin1String("57014"))
         return engineError(ErrorKind::StatementTimeout, text, sqlstate, {}, timeoutSeconds);
     if (sqlstate == QLatin1String("23505")) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/registers/register_merge.h"
+#include "core/common/text_helpers.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -153,7 +154,7 @@ QString NazwaRejestruKorekt(const QString& nazwa)
     constexpr int dlugosc = 30;
     QString n = nazwa.trimmed();
     if (n.size() + dopisek.size() > dlugosc)
-        n = n.left(dlugosc - dopisek.size()).trimmed();
+        n = UtnijTekst(n, dlugosc - dopisek.size()).trimmed();
     return n + dopisek;
 }
 

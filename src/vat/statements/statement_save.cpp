@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/db/connection.h"
+#include "core/common/text_helpers.h"
 #include "vat/statements/statement.h"
 #include <optional>
 #include <stdexcept>
@@ -173,7 +174,7 @@ WynikZapisuZestawienia ZapiszZestawienie(qx::db::Connection& c, const Zestawieni
     if (z.Historia)
         // As the history stores every save: an edit as kind 0.
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{102, nowy ? 1 : 0, z.Id, z.Numer.left(50), z.IdFirmy, z.DoBufora ? -1 : 1,
+               qx::db::Params(QVariantList{102, nowy ? 1 : 0, z.Id, UtnijTekst(z.Numer, 50), z.IdFirmy, z.DoBufora ? -1 : 1,
                                            z.NazwaFirmy, QVariant(QMetaType(QMetaType::QByteArray))}));
     if (z.QX_TEST_PrzedZatwierdzeniem)
         z.QX_TEST_PrzedZatwierdzeniem();

@@ -1,37 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The monthly run on both engines: nothing due, the missed month, the
-// documents it opens (one, none, split between costs and revenue), the
-// earlier consequence entries it deletes with their documents, and an
-// error that takes the deletion back; the confirmations before deletions.
+// The monthly run on both engines, through the program's own forms: nothing
+// due, the missed month, the documents it opens (one, none, split between
+// costs and revenue) and their postings, the earlier consequence entries it
+// deletes with their documents, an error that takes the deletion back, the
+// confirmations before deletions and the offer of the booking parameters.
 #include "art24d_fixture.h"
+#include "app/registration_windows.h"
 #include "book/art24d/art24d_run.h"
+#include "book_ui/entry_form/entry_window.h"
 #include "core/common/formatter.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
-#include "framework/browser/record_services.h"
+#include "core/settings/user_files.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/modal_result.h"
-#include "framework/forms/record_edit.h"
-#include "framework/object_type_registry.h"
-#include "framework/parameter_list.h"
-#include "support/object_types_kept.h"
+#include "firms_ui/booking_parameters_window.h"
+#include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "vehicles/internal_documents.h"
+#include "shell/context/working_period.h"
+#include "support/when_modal.h"
+#include "vehicles_ui/internal_document_form.h"
+#include <algorithm>
 #include <optional>
-#include <QCoreApplication>
-#include <QObject>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace qx::test::art24d {
 namespace {
 
 using qx::book::Pozycja24d;
 
-// What one internal-document form was opened with.
+// What one internal-document form showed when it opened.
 struct Otwarcie {
     int zrodlo = 0;
     QString opis;
@@ -41,85 +54,125 @@ struct Otwarcie {
     QList<QPair<QString, Currency>> pozycje;
 };
 
-// The internal-document form as the runner of type 23 opens it: it takes
-// the context with the document service and saves (or cancels) as told.
-class InternalDocumentDouble : public QObject, public RecordEdit {
+// The user at the forms the run opens: the internal-document form is read,
+// numbered and saved (then the book entry of its posting is saved, every
+// question of its checks answered "Tak") or cancelled, as told.
+class Uzytkownik {
 public:
-    static inline QList<Otwarcie> otwarcia;
-    static inline int odpowiedz = mrOk;
-    explicit InternalDocumentDouble(qx::db::Connection& c) : c_(c) { InsertCommand = QStringLiteral("select 1"); }
-
-protected:
-    void PrepareForm(bool flaga) override
+    QList<Otwarcie> otwarcia;
+    int odpowiedz = mrOk;
+    QStringList pytania;   // asked while saving the posting
+    Uzytkownik()
     {
-        Otwarcie o;
-        o.zrodlo = KontekstNowegoDW.IdZrodla;
-        o.opis = KontekstNowegoDW.Opis1;
-        o.opisPozycji = KontekstNowegoDW.OpisPozycji;
-        o.zaksieguj = KontekstNowegoDW.Zaksieguj;
-        o.data = qx::vehicles::DataZParametru24d(
-            TListaParametrow::Pobierz(QStringLiteral("Data24dPDOF"), LicznikFormatek + 1));
-        for (const TPozycjeOpis& p : KontekstNowegoDW.MyCreator.ListaOpisow)
-            o.pozycje << qMakePair(p.Opis, p.Kwota);
-        otwarcia << o;
-        id_ = NoweRekordy.IdDowoduWewnetrznego;
-        UstawIdObiektu(id_);
-        if (flaga)
-            qx::vehicles::ZapiszPozycjeZKontekstu(c_, id_, KontekstNowegoDW);
-        naglowek_ = {id_, QStringLiteral("KK/%1").arg(id_), o.data, o.zrodlo, 0, 2, o.opis};
+        zegar_.setInterval(10);
+        QObject::connect(&zegar_, &QTimer::timeout, [this] { krok(); });
+        zegar_.start();
     }
-    void ApplyChanges(TCommand&) override { WykonajPolecenie = false; }
-    void PoZapisie() override
-    {
-        qx::vehicles::ZapiszNaglowekDowodu(c_, naglowek_);
-        // As the posting to the book marks it.
-        c_.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET ZAKSIEGOWANY = 1 WHERE ID = ?"),
-                qx::db::Params(QVariantList{id_}));
-    }
-    int PokazModalnie() override
-    {
-        if (odpowiedz != mrOk)
-            qx::vehicles::UsunDowod(c_, id_);
-        return odpowiedz;
-    }
-    int numerFormatki() const override { return 1; }
-    void ustawNumerFormatki(int) override {}
-    void Zwolnij() override { deleteLater(); }
 
 private:
-    qx::db::Connection& c_;
-    int id_ = 0;
-    qx::vehicles::NaglowekDowodu naglowek_;
+    void krok()
+    {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno || !okno->isVisible() || okno == wTrakcie_)
+            return;
+        if (auto* d = dynamic_cast<qx::vehicles_ui::TFDowodWewnetrzny*>(okno))
+            dowod(d);
+        else if (auto* z = dynamic_cast<qx::book_ui::TFZapisKPVat*>(okno))
+            zapis(z);
+    }
+    void dowod(qx::vehicles_ui::TFDowodWewnetrzny* d)
+    {
+        Otwarcie o;
+        o.zrodlo = d->CZrodlo->currentData().toInt();
+        o.opis = d->EOpis1->text();
+        o.opisPozycji = d->ROpisPozycji->isChecked();
+        o.zaksieguj = d->CZaksieguj->isChecked();
+        o.data = d->EData->date();
+        for (int w = 0; w < d->GPozycje->rowCount(); ++w)
+            o.pozycje << qMakePair(d->GPozycje->item(w, 0)->text(),
+                                   ParsujKwote(d->GPozycje->item(w, 1)->text()).value_or(Currency()));
+        otwarcia << o;
+        if (odpowiedz != mrOk) {
+            d->QDialog::done(QDialog::Rejected);
+            return;
+        }
+        d->ENumer->setText(QStringLiteral("DW/%1").arg(otwarcia.size()));
+        zatwierdz(d, d->BOK);
+    }
+    void zapis(qx::book_ui::TFZapisKPVat* z)
+    {
+        RecordingPresenter p({IDYES, IDYES, IDYES, IDYES, IDYES});
+        zatwierdz(z, z->BOK);
+        for (const RecordedMessage& m : p.messages())
+            pytania << m.text;
+    }
+    // A form left open fails the test and is closed.
+    void zatwierdz(QDialog* okno, QAbstractButton* ok)
+    {
+        QWidget* poprzednie = wTrakcie_;
+        wTrakcie_ = okno;
+        ok->click();
+        wTrakcie_ = poprzednie;
+        if (okno->isVisible()) {
+            ADD_FAILURE() << okno->windowTitle().toStdString() << " stayed open";
+            okno->done(QDialog::Rejected);
+        }
+    }
+    QTimer zegar_;
+    QWidget* wTrakcie_ = nullptr;
 };
 
 class Art24dRunTest : public Art24dDbTest {
 protected:
     void SetUp() override
     {
+        qx::registerProgramWindows();
         Art24dDbTest::SetUp();
-        InternalDocumentDouble::otwarcia.clear();
-        InternalDocumentDouble::odpowiedz = mrOk;
-        typy_.emplace();
-        auto& r = ObjectTypeRegistry::instance();
-        r.clear();
-        registerDispatchRunners(r);
-        qx::db::Connection* c = &edit();
-        r.registerEditForm(23, [c](QObject*) -> QObject* { return new InternalDocumentDouble(*c); });
+        ASSERT_TRUE(folder_.isValid());
+        UserIni.SetFileName(folder_.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder_.filePath(QStringLiteral("pilto.ini"));
+        UstawOkresRoboczy(QDate(2013, 3, 1));
+        AktualnaFirma.IdRodzaju = 1;
+        // The booking parameters' events of both write-off documents: other
+        // costs and other revenue.
+        exec(QStringLiteral("INSERT INTO RV_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA, TYP_VAT, STAWKA_VAT, "
+                            "KOREKTA, ODLICZENIE_VAT, NETTOBRUTTO, NIE_ROZLICZAJ, TERMIN) VALUES "
+                            "(70, 1, 'Art. 24d koszty', 14, 0, '?', 0, 0, 0, 0, 0), "
+                            "(71, 1, 'Art. 24d przychody', 8, 0, '?', 0, 0, 0, 0, 0)"));
+        exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, ID_ZDARZENIA_WKOSZTY, ID_ZDARZENIA_WPRZYCHODY) "
+                            "VALUES (1, 70, 71)"));
+        uzytkownik_.emplace();
         qx::db::ProcedureRegistry::instance().add(QStringLiteral("QX_TEST_PIT5Blad"),
                                                   [](qx::db::Connection&, const QVariantList&) -> qx::db::Result {
                                                       throw qx::db::DbError(qx::db::ErrorKind::Other,
                                                                             QStringLiteral("awaria"));
                                                   });
     }
-    std::optional<qx::test::ZachowaneTypyObiektow> typy_;
     void TearDown() override
     {
+        // A write-off document names no counterparty; anything else asked is
+        // what the test expects.
+        if (uzytkownik_) {
+            QStringList pytania = uzytkownik_->pytania;
+            pytania.removeAll(QStringLiteral("Nie wybrano kontrahenta z kartoteki kontrahentów !"));
+            EXPECT_EQ(pytania, oczekiwanePytania_);
+        }
+        uzytkownik_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        typy_.reset();
         qx::book::WykonajOperacje24dWMiesiacu = nullptr;
         KontekstNowegoDW.Wyczysc();
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnyMiesiac = {};
+        AktualnyRok = 0;
+        AktualnyMiesiacNr = 0;
         Art24dDbTest::TearDown();
     }
+    QList<Otwarcie>& otwarcia() { return uzytkownik_->otwarcia; }
+    void odpowiadaj(int odpowiedz) { uzytkownik_->odpowiedz = odpowiedz; }
+    std::optional<Uzytkownik> uzytkownik_;
+    QStringList oczekiwanePytania_;
+    QTemporaryDir folder_;
     void uruchom(const QDate& dzien) { qx::book::WykonajWyksiegowania24d(&dm->EditCommand, dzien); }
     int dokumentow() { return scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")).toInt(); }
     // The documents the run saved as "source: description = amount".
@@ -160,7 +213,7 @@ TEST_P(Art24dRunTest, NothingDueOnlySaysSo)
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Brak dokumentów do wyksięgowania"));
     EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Informacja"));
-    EXPECT_TRUE(InternalDocumentDouble::otwarcia.isEmpty());
+    EXPECT_TRUE(otwarcia().isEmpty());
     EXPECT_EQ(dokumentow(), 0);
 }
 
@@ -184,19 +237,23 @@ TEST_P(Art24dRunTest, MissedMonthOffersToGoBackAndStops)
     EXPECT_EQ(cofniete, QList<QDate>{QDate(2013, 2, 28)});
     EXPECT_EQ(dokumentow(), 0);
     // In February itself nothing is asked.
+    UstawOkresRoboczy(QDate(2013, 2, 1));
     RecordingPresenter luty;
     uruchom({2013, 2, 28});
-    EXPECT_EQ(InternalDocumentDouble::otwarcia.size(), 1);
+    EXPECT_EQ(otwarcia().size(), 1);
 }
 
 TEST_P(Art24dRunTest, ItemsSummingToZeroOpenTheCostsDocument)
 {
     marzec();
+    // The book entry of a document of 0.00 asks twice before it is saved.
+    oczekiwanePytania_ = {QStringLiteral("Zerowa kwota księgowania !\nCzy na pewno chcesz zapisać ?"),
+                          QStringLiteral("Zerowa kwota rozliczania !\nCzy na pewno chcesz zapisać ?")};
     RecordingPresenter komunikaty;
     uruchom({2013, 3, 31});
     EXPECT_TRUE(komunikaty.messages().isEmpty());
-    ASSERT_EQ(InternalDocumentDouble::otwarcia.size(), 1);
-    const Otwarcie& o = InternalDocumentDouble::otwarcia[0];
+    ASSERT_EQ(otwarcia().size(), 1);
+    const Otwarcie& o = otwarcia()[0];
     EXPECT_EQ(o.opis, QStringLiteral("Zaksięgowanie w kosztach na podst  art 24d PDOF  za miesiąc marzec 2013"));
     EXPECT_EQ(o.zrodlo, 10);
     EXPECT_TRUE(o.opisPozycji);
@@ -235,8 +292,8 @@ TEST_P(Art24dRunTest, WriteOffsAboveTheCostsGoPartlyToRevenue)
                                                        "marzec 2013 = -600.00"),
                                         QStringLiteral("11: Zaksięgowanie w przychody na podst art 24d PDOF  za miesiąc "
                                                        "marzec 2013 = 400.00")}));
-    ASSERT_EQ(InternalDocumentDouble::otwarcia.size(), 2);
-    EXPECT_EQ(InternalDocumentDouble::otwarcia[1].pozycje,
+    ASSERT_EQ(otwarcia().size(), 2);
+    EXPECT_EQ(otwarcia()[1].pozycje,
               (QList<QPair<QString, Currency>>{{QStringLiteral("dok: FV/2"), zl("400.00")}}));
     // Both sides booked: nothing is due any more.
     EXPECT_TRUE(doWyksiegowania({2013, 3, 31}).isEmpty());
@@ -246,17 +303,17 @@ TEST_P(Art24dRunTest, RowsOfZeroOpenNoDocument)
 {
     qx::book::UtworzDowodWyksiegowania({{1, QStringLiteral("A"), Currency()}, {2, QStringLiteral("B"), Currency()}}, true,
                                        &dm->EditCommand, QDate(2013, 3, 31));
-    EXPECT_TRUE(InternalDocumentDouble::otwarcia.isEmpty());
+    EXPECT_TRUE(otwarcia().isEmpty());
     EXPECT_EQ(dokumentow(), 0);
 }
 
 TEST_P(Art24dRunTest, CancelledDocumentLeavesNothing)
 {
     koszt({2, {2013, 1, 15}, {2013, 2, 1}, "1000.00", "1000.00"});
-    InternalDocumentDouble::odpowiedz = mrCancel;
+    odpowiadaj(mrCancel);
     RecordingPresenter komunikaty;
     uruchom({2013, 3, 31});
-    EXPECT_EQ(InternalDocumentDouble::otwarcia.size(), 1);
+    EXPECT_EQ(otwarcia().size(), 1);
     EXPECT_EQ(dokumentow(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(), 0);
 }
@@ -283,24 +340,24 @@ TEST_P(Art24dRunTest, EarlierConsequenceEntriesGoWithTheirDocumentsOrStayOnAnErr
         ASSERT_EQ(komunikaty.messages().size(), 1);
         EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("Czy usunąć je przed utworzeniem nowych ?")));
         EXPECT_EQ(zostaly(), 3);
-        EXPECT_TRUE(InternalDocumentDouble::otwarcia.isEmpty());
+        EXPECT_TRUE(otwarcia().isEmpty());
     }
     {
         // Kept: the new document takes only what is left.
         RecordingPresenter komunikaty({IDNO});
-        InternalDocumentDouble::odpowiedz = mrCancel;
+        odpowiadaj(mrCancel);
         uruchom({2013, 3, 31});
         EXPECT_EQ(zostaly(), 3);
-        ASSERT_EQ(InternalDocumentDouble::otwarcia.size(), 1);
-        EXPECT_EQ(InternalDocumentDouble::otwarcia[0].pozycje,
+        ASSERT_EQ(otwarcia().size(), 1);
+        EXPECT_EQ(otwarcia()[0].pozycje,
                   (QList<QPair<QString, Currency>>{{QStringLiteral("dok: FV/2"), -zl("700.00")}}));
     }
-    InternalDocumentDouble::odpowiedz = mrOk;
+    odpowiadaj(mrOk);
     RecordingPresenter komunikaty({IDYES});
     uruchom({2013, 3, 31});
     EXPECT_EQ(zostaly(), 0);
-    ASSERT_EQ(InternalDocumentDouble::otwarcia.size(), 2);
-    EXPECT_EQ(InternalDocumentDouble::otwarcia[1].pozycje,
+    ASSERT_EQ(otwarcia().size(), 2);
+    EXPECT_EQ(otwarcia()[1].pozycje,
               (QList<QPair<QString, Currency>>{{QStringLiteral("dok: FV/2"), -zl("1000.00")}}));
     EXPECT_EQ(dokumenty(), QStringList{QStringLiteral("10: Wyksięgowanie z kosztów na podst  art 24d PDOF  za miesiąc "
                                                       "marzec 2013 = -1000.00")});
@@ -341,6 +398,45 @@ TEST_P(Art24dRunTest, ConfirmationsBeforeDeletingEntries)
     qx::book::PotwierdzKorekty24dPrzedUsunieciem({1});
     qx::book::PotwierdzUsuniecieDokumentowPowiazanych({2});
     EXPECT_EQ(ok.messages().size(), 2);
+}
+
+// "Tak" opens the firm's booking parameters: to add them while the firm has
+// none, to edit them once it has; "Nie" opens nothing.
+TEST_P(Art24dRunTest, AMissingEventOffersTheBookingParameters)
+{
+    exec(QStringLiteral("DELETE FROM RV_DANE_FIRMY"));
+    {
+        RecordingPresenter nie({IDNO});
+        qx::book::SprawdzZdarzenieAutomatu(10);
+        ASSERT_EQ(nie.messages().size(), 1);
+        EXPECT_TRUE(nie.messages()[0].text.contains(
+            QStringLiteral("Nie zdefiniowano zdarzenia gospodarczego dla księgowania w koszty zapisów związanych z "
+                           "art 24d PDOF.")))
+            << nie.messages()[0].text.toStdString();
+    }
+    // What the form shows for the write-off to costs: nothing in a new row,
+    // the event of the row it edits.
+    const auto& kolumny = qx::firms::KolumnyZdarzen();
+    const auto koszty = std::size_t(std::find(kolumny.begin(), kolumny.end(), QStringLiteral("ID_ZDARZENIA_WKOSZTY"))
+                                    - kolumny.begin());
+    QStringList pokazane;
+    for (const bool jest : {false, true}) {
+        SCOPED_TRACE(jest ? "the firm has its parameters" : "the firm has none yet");
+        if (jest)
+            exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, ID_ZDARZENIA_WKOSZTY) VALUES (1, 70)"));
+        gdyOtwarte<qx::firms_ui::TFDaneFirmy>([&pokazane, koszty](qx::firms_ui::TFDaneFirmy* f) {
+            pokazane << f->Tresc[koszty]->toPlainText();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter tak({IDYES});
+        qx::book::SprawdzZdarzenieAutomatu(11);
+        ASSERT_GE(tak.messages().size(), 1);
+        EXPECT_TRUE(tak.messages()[0].text.contains(QStringLiteral("w przychody zapisów związanych z art 24d PDOF.")));
+        for (int i = 1; i < tak.messages().size(); ++i)
+            ADD_FAILURE() << tak.messages()[i].text.toStdString();
+    }
+    EXPECT_EQ(pokazane, (QStringList{QString(), QStringLiteral("Art. 24d koszty")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DANE_FIRMY")).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Art24dRunTest, ::testing::ValuesIn(engines()), engineName);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/corrections/original_document.h"
 #include "book/services/dependencies.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 
 namespace qx::book {
@@ -26,7 +27,7 @@ bool StanKorekty::UstawIdPierwotnego(int id)
 
 bool StanKorekty::UstawNumerPierwotnego(const QString& numer)
 {
-    const QString n = numer.left(DlugoscNumeruPierwotnego);
+    const QString n = UtnijTekst(numer, DlugoscNumeruPierwotnego);
     if (n == NumerPierwotnego)
         return false;
     NumerPierwotnego = n;

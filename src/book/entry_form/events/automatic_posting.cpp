@@ -3,6 +3,7 @@
 #include "book/entry_form/entry_form_state.h"
 #include "book/entry_form/events/business_event.h"
 #include "book/entry_form/marks/entry_marks.h"
+#include "core/common/text_helpers.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include <QDateTime>
@@ -211,7 +212,7 @@ void PrzygotujKsiegowanieAutomatyczne(const KsiegowanieAutomatyczne& a, const Us
     w.OpisZdarzenia = a.Opis;
     w.NrDokumentu = a.NumerDowodu;
     w.IdKontrahenta = a.IdKontrahenta;
-    w.TypKontrahenta = a.RodzajKontrahenta.isEmpty() ? QStringLiteral("K") : a.RodzajKontrahenta.left(1);
+    w.TypKontrahenta = a.RodzajKontrahenta.isEmpty() ? QStringLiteral("K") : UtnijTekst(a.RodzajKontrahenta, 1);
     w.KontrahentNip = a.KontrahentNip;
     w.KontrahentNazwa = a.KontrahentNazwa;
     w.KontrahentAdres = a.KontrahentAdres;
@@ -269,7 +270,7 @@ void ZastosujDomyslne(qx::db::Connection& c, FormularzZapisu& f, const QVariantL
     if (!sprzedaz)
         f.IndeksOdliczenia = UstawOdliczenieVAT(e.i(28), false);
     f.ZakupPaliwa = e.b(3);
-    f.Uwagi = e.s(4).left(100);
+    f.Uwagi = UtnijTekst(e.s(4), 100);
 
     f.UstawRodzajKontrahenta(RodzajKontrahentaZdarzenia(e.s(9).trimmed()));
     f.UstawKontrahenta(e.i(8));
@@ -277,7 +278,7 @@ void ZastosujDomyslne(qx::db::Connection& c, FormularzZapisu& f, const QVariantL
     f.KontrahentNazwa = e.s(11);
     f.KontrahentAdres = e.s(12);
 
-    f.Opis = e.s(13).trimmed().left(60);
+    f.Opis = UtnijTekst(e.s(13).trimmed(), 60);
     f.TaxFree = e.b(14);
     if (!e.pusty(17))
         f.WpiszDateKsiegowania(e.d(17));
@@ -291,7 +292,7 @@ void ZastosujDomyslne(qx::db::Connection& c, FormularzZapisu& f, const QVariantL
         f.WpiszDateOtrzymania(e.d(21));
     if (!e.pusty(20))
         f.WpiszDatePlatnosci(e.d(20));
-    f.NumerDowodu = e.s(23).trimmed().left(60);
+    f.NumerDowodu = UtnijTekst(e.s(23).trimmed(), 60);
     k.UstawNettoBrutto(e.i(25));
     k.WpiszKwote2(e.k(26));
     f.UstawKorekte(e.i(27) != 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/events/business_event.h"
 #include "book/entry_form/entry_form_state.h"
+#include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "vat/rates.h"
@@ -112,7 +113,7 @@ void ZastosujZdarzenie(FormularzZapisu& f, const ZdarzenieGospodarcze& z, bool z
     const bool kwotyWpisane = k.KwotyZmienione;
     k.CStawkaVATDropDown();
     f.IdZdarzenia = int(z.Id);
-    f.Opis = z.Opis.trimmed().left(60);
+    f.Opis = UtnijTekst(z.Opis.trimmed(), 60);
     const auto wybierzStawke = [&] {
         if (kwotyWpisane)
             return;

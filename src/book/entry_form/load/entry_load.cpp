@@ -398,7 +398,7 @@ void zWiersza(qx::db::Connection& c, const PolaWiersza& r, const KontekstWczytan
 
     w.IdKontrahenta = r.i("ID_KONTRAHENTA");
     const QString typ = r.s("TYP_KONTRAHENTA").trimmed();
-    w.TypKontrahenta = typ.isEmpty() ? QStringLiteral("K") : typ.left(1);
+    w.TypKontrahenta = typ.isEmpty() ? QStringLiteral("K") : UtnijTekst(typ, 1);
     w.KontrahentNip = r.s("KONTRAHENT_NIP").trimmed();
     w.KontrahentNazwa = r.s("KONTRAHENT_NAZWA");
     w.KontrahentAdres = r.s("KONTRAHENT_ADRES");

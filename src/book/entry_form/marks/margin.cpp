@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/marks/margin.h"
+#include "core/common/text_helpers.h"
 
 namespace qx::book {
 
@@ -48,7 +49,7 @@ void UslugiZapisu::Kliknij(bool zaznaczone)
 
 void UslugiZapisu::PrzepiszOpis(const QString& opisZdarzenia)
 {
-    Opis = opisZdarzenia.left(100);
+    Opis = UtnijTekst(opisZdarzenia, 100);
 }
 
 } // namespace qx::book

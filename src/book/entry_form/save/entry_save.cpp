@@ -3,6 +3,7 @@
 #include "book/art24d/art24d_state.h"
 #include "book/numbering/numbering.h"
 #include "book/settlement/settlement.h"
+#include "core/common/text_helpers.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -260,8 +261,6 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     if (w.IdFirmy <= 0)
         throw std::invalid_argument("the entry's firm must be positive");
     sprawdzKolumnyStawek(w.KwotyStawek);
-    for (const PozycjaVAT& p : o.Pozycje)
-        sprawdzKolumnyStawek(p.KwotyStawek);
 
     qx::db::Transaction transakcja(c);
     WynikZapisu wynik;
@@ -336,7 +335,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     dodaj("ODLICZENIE_VAT", w.OdliczenieVAT);
     dodaj("BEZ_ODLICZENIA_TYP", w.BezOdliczeniaTyp);
     dodaj("NETTOBRUTTO", w.NettoBrutto);
-    dodaj("UWAGI", w.Uwagi.left(100));
+    dodaj("UWAGI", UtnijTekst(w.Uwagi, 100));
     dodaj("KONTRAHENT_NIP", w.KontrahentNip);
     dodaj("KONTRAHENT_NAZWA", w.KontrahentNazwa);
     dodaj("KONTRAHENT_ADRES", w.KontrahentAdres);
@@ -377,7 +376,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     dodaj("CZYNOTA", w.CzyNota);
     dodaj("ART28ART100", flaga(w.Art28Art100));
     dodaj("USLUGI", flaga(w.Uslugi));
-    dodaj("OPISUSLUGI", w.Uslugi ? w.OpisUslugi.left(100) : QString());
+    dodaj("OPISUSLUGI", w.Uslugi ? UtnijTekst(w.OpisUslugi, 100) : QString());
     dodaj("NIEDRUKUJUWAG", flaga(w.NieDrukujUwag));
     dodaj("SPOSOB_KSIEGOWANIA_MARZY", w.Marza ? w.SposobKsiegowaniaMarzy : 0);
     dodaj("IDDWROZLICZAJACEGO", idDW);
@@ -407,10 +406,6 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
             throw qx::EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
     }
 
-    WierszZapisu zapisany = w;
-    zapisany.Id = wynik.Id;
-    for (const PozycjaVAT& p : o.Pozycje)
-        ZapiszPozycjeVAT(c, zapisany, wynik, p);
     if (o.Nowy)
         for (int klasyfikacja : o.Klasyfikacje)
             c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"),
@@ -435,7 +430,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
 
     if (o.Historia) {
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{8, o.Nowy ? 1 : 0, wynik.Id, w.NrDokumentu.left(50), w.IdFirmy,
+               qx::db::Params(QVariantList{8, o.Nowy ? 1 : 0, wynik.Id, UtnijTekst(w.NrDokumentu, 50), w.IdFirmy,
                                            o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
     }
     if (o.QX_TEST_PrzedZatwierdzeniem)

@@ -608,8 +608,8 @@ TEST_P(EntryLoad, AnEntryWithVatPositionsLocksItsTypeAndColumn)
         poz.KwotyStawek = {{QStringLiteral("N23"), zl(100000)}, {QStringLiteral("V23"), zl(23000)}};
         poz.Kierunek = 2;
         poz.TypVAT = TypZakupKrajowy;
-        o.Pozycje = {poz};
-        ZapiszZapis(edit(), w, o);
+        // Positions are written by the form's own buttons, after the entry.
+        ZapiszPozycjeVAT(edit(), w, ZapiszZapis(edit(), w, o), poz);
         wczytaj(TrybWczytania::Edycja, id, kontekst(p.rodzaj));
         EXPECT_TRUE(stan.MaPozycje);
         EXPECT_FALSE(stan.TypVATDostepny);

@@ -8,6 +8,7 @@
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "support/program_database.h"
 #include <QSet>
 #include <atomic>
@@ -459,8 +460,10 @@ TEST_P(EntrySave, VatPositionsAsChildRowsWithZeroRatesNull)
     b.Id = 1302;
     // After a position with an amount there, a zero is still NULL.
     b.KwotyStawek = {{QStringLiteral("N23"), {}}, {QStringLiteral("N5"), zl(2000)}, {QStringLiteral("V5"), zl(100)}};
-    o.Pozycje = {a, b};
-    ZapiszZapis(edit(), w, o);
+    // The form's own buttons write the positions after the entry is saved.
+    const WynikZapisu zapisany = ZapiszZapis(edit(), w, o);
+    for (const PozycjaVAT& p : {a, b})
+        ZapiszPozycjeVAT(edit(), w, zapisany, p);
     struct Oczekiwane {
         int id;
         qlonglong netto, vat;
@@ -494,6 +497,36 @@ TEST_P(EntrySave, VatPositionsAsChildRowsWithZeroRatesNull)
     }
 }
 
+// Texts longer than their columns are cut on a whole character: an emoji
+// at the boundary goes whole, a Polish letter stays whole or goes with its
+// combining mark.
+TEST_P(EntrySave, LongTextsAreCutOnAWholeCharacter)
+{
+    rejestr(10, 1);
+    const QString x99(99, u'x');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Przypadek {
+        const char* opis;
+        QString tekst, zapisany;
+    } przypadki[] = {
+        {"an emoji across the boundary", x99 + emoji, x99},
+        {"a Polish letter at the boundary", x99 + QString::fromUtf8("łą"), x99 + QString::fromUtf8("ł")},
+        {"a letter with its combining mark across it", x99 + QStringLiteral("a") + QChar(0x0328), x99},
+    };
+    int id = 1500;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszZapisu w = sprzedaz();
+        w.Id = ++id;
+        w.Uwagi = p.tekst;
+        w.Uslugi = true;
+        w.OpisUslugi = p.tekst;
+        ZapiszZapis(edit(), w, opcjeSprzedazy());
+        EXPECT_EQ(pole(id, QStringLiteral("UWAGI")).toString(), p.zapisany);
+        EXPECT_EQ(pole(id, QStringLiteral("OPISUSLUGI")).toString(), p.zapisany);
+    }
+}
+
 TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
 {
     rejestr(10, 1);
@@ -504,14 +537,14 @@ TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
     o.TerminDni = 0;     // settled at once: more rows to leave behind
     o.Historia = true;
     ZapiszZapis(edit(), pierwszy, o);
-    // The second save fails at its VAT position, after its row and numbers.
+    // The second save fails after its row, numbers, settlement and history.
     WierszZapisu drugi = sprzedaz(QStringLiteral("FV/B"));
     drugi.Id = 1401;
-    PozycjaVAT p;
-    p.Id = 1400;         // taken
-    p.KwotyStawek = {{QStringLiteral("N23"), zl(100)}};
-    o.Pozycje = {p};
-    EXPECT_ANY_THROW(ZapiszZapis(edit(), drugi, o));
+    OpcjeZapisu zAwaria = o;
+    zAwaria.QX_TEST_PrzedZatwierdzeniem = [] {
+        throw qx::db::DbError(qx::db::ErrorKind::Other, QStringLiteral("awaria"));
+    };
+    EXPECT_THROW(ZapiszZapis(edit(), drugi, zAwaria), qx::db::DbError);
     ASSERT_EQ(edit().transactionDepth(), 1);
     edit().commit();
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 1401")), 0);
@@ -524,7 +557,6 @@ TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
     edit().begin();
     WierszZapisu trzeci = sprzedaz(QStringLiteral("FV/C"));
     trzeci.Id = 1402;
-    o.Pozycje.clear();
     ZapiszZapis(edit(), trzeci, o);
     edit().rollback();
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 1402")), 0);

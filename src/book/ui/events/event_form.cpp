@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_ui/events/event_windows.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/lookups/firm_lookups.h"
@@ -42,7 +43,7 @@ void ograniczDlugosc(QPlainTextEdit* e)
         if (t.size() <= 60)
             return;
         const QSignalBlocker b(e);
-        e->setPlainText(t.left(60));
+        e->setPlainText(UtnijTekst(t, 60));
         e->moveCursor(QTextCursor::End);
     });
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/correction_notes/correction_notes_windows.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -35,7 +36,7 @@ QPlainTextEdit* memoNoty(QWidget* rodzic, const char* nazwa)
         if (t.size() <= book_browse::DlugoscTresciNoty)
             return;
         const QSignalBlocker b(e);
-        e->setPlainText(t.left(book_browse::DlugoscTresciNoty));
+        e->setPlainText(UtnijTekst(t, book_browse::DlugoscTresciNoty));
         e->moveCursor(QTextCursor::End);
     });
     return e;

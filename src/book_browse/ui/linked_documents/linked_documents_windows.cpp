@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/linked_documents/linked_documents_windows.h"
 #include "book_browse/linked_documents/linked_documents.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -284,7 +285,7 @@ TFDokumentPowiazany::TFDokumentPowiazany(QWidget* owner) : TFFormatkaEdit(owner)
         const QString t = MOpis->toPlainText();
         if (t.size() > 499) {
             const QSignalBlocker b(MOpis);
-            MOpis->setPlainText(t.left(499));
+            MOpis->setPlainText(UtnijTekst(t, 499));
             MOpis->moveCursor(QTextCursor::End);
         }
     });

@@ -45,6 +45,35 @@ TEST(TextHelpers, ContainsCharacter)
     EXPECT_FALSE(ZawieraZnak(u'x', ""));
 }
 
+TEST(TextHelpers, CutEndsOnAWholeCharacter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");        // a surrogate pair
+    const QString a_ogonek = QStringLiteral("a") + QChar(0x0328);           // a + combining ogonek
+    const QString lonePair = QString(QChar(0xD83D));
+    struct Case {
+        QString text;
+        qsizetype width;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("abcd"), 4, QStringLiteral("abcd")},
+        {QStringLiteral("abcd"), 2, QStringLiteral("ab")},
+        {QStringLiteral("abcd"), 0, QString()},
+        {QStringLiteral("abcd"), -1, QString()},
+        {QStringLiteral("abc") + emoji, 4, QStringLiteral("abc")},
+        {QStringLiteral("abc") + emoji, 5, QStringLiteral("abc") + emoji},
+        {QStringLiteral("ab") + emoji + QStringLiteral("x"), 4, QStringLiteral("ab") + emoji},
+        {QString::fromUtf8("abcł"), 4, QString::fromUtf8("abcł")},
+        {QString::fromUtf8("abcłd"), 4, QString::fromUtf8("abcł")},
+        {QStringLiteral("abc") + a_ogonek, 4, QStringLiteral("abc")},
+        {QStringLiteral("abc") + lonePair, 10, QStringLiteral("abc")},
+        {emoji, 1, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " / " + std::to_string(c.width));
+        EXPECT_EQ(UtnijTekst(c.text, c.width), c.expected);
+    }
+}
+
 TEST(TextHelpers, Bits)
 {
     EXPECT_TRUE(BitUstawiony(0b1010, 1));

@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, TranslationTest, ::testing::ValuesIn(kEdgeCa
 
 // Each entry, found inside a longer engine message as the layer reports it.
 const TranslationCase kEntries[] = {
+    {"E00DeadlockFromOurLayer",
+     "Transakcja zakleszczyła się z transakcją innego użytkownika (Deadlock). [deadlock detected Process 7 "
+     "waits for ShareLock on transaction 9; blocked by process 8. Upłynął limit]",
+     true, "Operacja została wycofana, ponieważ zakleszczyła się z operacją innego użytkownika. Można ją powtórzyć."},
+    {"E00DeadlockVictim",
+     "[Microsoft][ODBC SQL Server Driver][SQL Server]Transaction (Process ID 52) was deadlocked on lock resources "
+     "with another process and has been chosen as the deadlock victim. Rerun the transaction.",
+     true, "Operacja została wycofana, ponieważ zakleszczyła się z operacją innego użytkownika. Można ją powtórzyć."},
     {"E01Timeout", "Timeout expired", true, "Rekord jest aktualnie zablokowany"},
     {"E01Zajete", "Rekord Zajete przez innego", true, "Rekord jest aktualnie zablokowany"},
     {"E01Limit", "Upłynął limit", true, "Rekord jest aktualnie zablokowany"},

@@ -6,21 +6,16 @@
 #include <QString>
 #include <utility>
 
-// The firm's own settings (rows of RV_USTAWIENIA_SYSTEMOWE with scope 1, the
-// firm's id and user 0): the e-declarations it files, how declarations and
-// receipts print, where new e-declarations go, the sales transfer, the FG
-// and FGŚP line of payroll bills, and the first month of art. 24d
-// monitoring. Read and written on the card's connection, so a cancelled
-// card writes none of them; a missing or unreadable row reads as its
-// default.
+// The firm's own settings of the firm card, read and written on the card's
+// connection so that a cancelled card writes none of them.
 namespace qx::firms {
 
 struct TypEDeklaracji {
     const char* Nazwa;
     int Kod;
 };
-// "PIT-4R" 21, "PIT-8AR" 25, "VAT-7 lub VAT-7K" 3, "VAT-UE" 10, "VAT-UEK" 13,
-// "VAT-R" 15, "VAT-Z" 36, in the list's order.
+// The e-declarations the card offers, in its order, with the codes stored
+// for the ones ticked.
 const QList<TypEDeklaracji>& TypyEDeklaracji();
 
 struct OpcjeFirmy {

@@ -6,6 +6,8 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
+#include "core/settings/program_options.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -19,8 +21,10 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "shell/ribbon/ribbon_menu.h"
 #include "support/window_data_module.h"
 #include "support/qt_printers.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +32,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -384,10 +389,75 @@ TEST_P(FirmCardWindow, TheHistoryPageShowsTheFirmsOwnRowsWhenFirstShown)
     EXPECT_FALSE(notka);
 }
 
+// The beginners' button tells what a new firm needs; "Zapisz" hides the
+// ribbon's message bar before its checks, even when they refuse.
+TEST_P(FirmCardWindow, TheBeginnersButtonInformsAndSavingHidesTheRibbonsMessageBar)
+{
+    firma(5, QStringLiteral("Alfa"));
+    edit().exec(QStringLiteral("update FIRMA set RV_TRYB_NUMERACJI = 0 where ID_FIRMY = 5"));
+    QMainWindow glowne;
+    qx::shell::RibbonMenu* wstazka = qx::shell::ZbudujRibbon(glowne, false);
+    ASSERT_TRUE(wstazka);
+    wstazka->PokazPasekKomunikatu(QStringLiteral("Uwaga"), QStringLiteral("Komunikat"), 0, 0, QStringLiteral("OK"),
+                                  QString());
+    ASSERT_TRUE(wstazka->PasekKomunikatuWidoczny());
+    qx::RecordingPresenter r;
+    bool widocznyPoZapisie = true;
+    karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        EXPECT_EQ(f.BInfo->accessibleName(), QStringLiteral("Informacje o zakładaniu firmy dla początkujących"));
+        f.BInfo->click();
+        f.BOK->click();   // refused: no numbering chosen
+        widocznyPoZapisie = wstazka->PasekKomunikatuWidoczny();
+        f.BAnuluj->click();
+    });
+    qx::shell::UsunRibbon();
+    ASSERT_GE(r.messages().size(), 2);
+    EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja dla początkujących"));
+    EXPECT_EQ(r.messages()[0].text, qx::firms::TekstInformacjiDlaPoczatkujacych());
+    EXPECT_TRUE(r.messages()[0].text.startsWith(
+        QStringLiteral("Podczas zakładania firmy należy pamiętać o prawidłowym wypełnieniu")));
+    EXPECT_EQ(r.messages()[0].flags & qx::MB_ICONINFORMATION, qx::MB_ICONINFORMATION);
+    EXPECT_EQ(r.messages()[1].text, QStringLiteral("Proszę wybrać Rodzaj Numeracji zapisów !"));
+    EXPECT_FALSE(widocznyPoZapisie);
+}
+
+// With the history of firms on, a save leaves an entry that keeps the card
+// as the user saved it.
+TEST_P(FirmCardWindow, ASavedFirmKeepsTheCardInItsHistoryEntry)
+{
+    firma(5, QStringLiteral("Alfa"));
+    const std::size_t monit = std::size_t(std::find(qx::TypyMonitorowane.begin(), qx::TypyMonitorowane.end(), 3)
+                                          - qx::TypyMonitorowane.begin());
+    ASSERT_LT(monit, qx::TypyMonitorowane.size());
+    qx::OpcjeProgramu.Monit[monit] = 1;
+    qx::RecordingPresenter r({qx::IDNO, qx::IDNO});
+    const QString wynik = karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
+        f.ENazwaKrotka->setText(QStringLiteral("Alfa 2"));
+        f.BOK->click();
+    });
+    qx::OpcjeProgramu = qx::TOpcjeProgramu{};
+    EXPECT_FALSE(wynik.isEmpty());
+    auto h = edit().exec(QStringLiteral("select IDTypu, IDOryginalu, NrDokumentu, Formatka from RV_HISTORIA"));
+    ASSERT_FALSE(h.eof());
+    EXPECT_EQ(h.value(0).toInt(), 3);
+    EXPECT_EQ(h.value(1).toInt(), 5);
+    EXPECT_EQ(h.value(2).toString().trimmed(), QStringLiteral("Alfa 2"));
+    const auto obraz = qx::CzytajObrazFormatki(h.value(3).toByteArray());
+    ASSERT_TRUE(obraz.has_value());
+    EXPECT_EQ(obraz->Nazwa, QStringLiteral("TFFirma"));
+    const qx::KontrolkaObrazu* nazwa = obraz->Kontrolka(QStringLiteral("ENazwaKrotka"));
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_EQ(nazwa->Wartosci.value(QStringLiteral("text")).toString(), QStringLiteral("Alfa 2"));
+    h.next();
+    EXPECT_TRUE(h.eof());
+}
+
+// Each page of the card shows the firm's own data; the pictures are taken
+// when QX_SCREENSHOT_DIR names a folder.
 TEST_P(FirmCardWindow, Screenshots)
 {
-    if (GetParam() != qx::db::Engine::SQLite || qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())
-        GTEST_SKIP() << "pictures on request";
+    if (GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "the pages look alike on both engines";
     firma(5, QStringLiteral("Alfa"));
     edit().exec(QStringLiteral("update FIRMA set PLATNIK_VAT = 1, NIP = '5261040828', NAZWA_PELNA = 'Alfa Handel sp. z o.o.' "
                                "where ID_FIRMY = 5"));
@@ -398,17 +468,55 @@ TEST_P(FirmCardWindow, Screenshots)
     for (int stawka : {2, 5, 8, 10, 12})
         edit().exec(QStringLiteral("insert into RV_STAWKI_VAT_AKTYWNOSC (IDFirmy, IDStawki, Pierwotne, Korygujace) values (5, ?, 1, ?)"),
                     qx::db::Params(QVariantList{stawka, stawka != 12 ? 1 : 0}));
+    // What a page shows: its boxes' texts and its lists' rows, columns joined by "|".
+    const auto pokazane = [](QWidget* strona) {
+        QStringList t;
+        for (auto* e : strona->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                t << e->text();
+        for (auto* e : strona->findChildren<QPlainTextEdit*>())
+            if (e->isVisible())
+                t << e->toPlainText();
+        for (auto* v : strona->findChildren<QAbstractItemView*>()) {
+            if (!v->isVisible() || !v->model())
+                continue;
+            for (int w = 0; w < v->model()->rowCount(); ++w) {
+                QStringList kolumny;
+                for (int k = 0; k < v->model()->columnCount(); ++k)
+                    kolumny << v->model()->index(w, k).data().toString();
+                t << kolumny.join(u'|');
+            }
+        }
+        return t.join(QStringLiteral(" ; "));
+    };
+    struct Strona {
+        char16_t litera;
+        const char* nazwa;
+        QStringList widac;
+    } const strony[] = {
+        {S::DaneOgolne, "dane-ogolne", {QStringLiteral("Alfa"), QStringLiteral("5261040828"),
+                                        QStringLiteral("Alfa Handel sp. z o.o.")}},
+        {S::Adresowe, "dane-adresowe", {QStringLiteral("Radom|26-600|Żeromskiego|12||2021-04-01|D")}},
+        {S::RodzajDzialalnosci, "rodzaj-dzialalnosci", {QStringLiteral("2023|Ryczałt")}},
+        {S::StawkiVAT, "stawki-vat", {QStringLiteral("23 %"), QStringLiteral("8  %"), QStringLiteral("5  %")}},
+    };
     qx::RecordingPresenter r;
     karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
         f.resize(1000, 640);
-        for (auto [litera, nazwa] : {std::pair{S::DaneOgolne, "dane-ogolne"}, std::pair{S::Adresowe, "dane-adresowe"},
-                                     std::pair{S::RodzajDzialalnosci, "rodzaj-dzialalnosci"}, std::pair{S::StawkiVAT, "stawki-vat"}}) {
-            f.PokazStrone(litera);
+        for (const Strona& s : strony) {
+            SCOPED_TRACE(s.nazwa);
+            f.PokazStrone(s.litera);
             QApplication::processEvents();
-            zdjecie(f, nazwa);
+            EXPECT_EQ(f.BiezacaStrona(), s.litera);
+            const QString tekst = pokazane(f.PageControl2->currentWidget());
+            for (const QString& w : s.widac)
+                EXPECT_TRUE(tekst.contains(w)) << w.toStdString() << " not in: " << tekst.toStdString();
+            EXPECT_FALSE(f.grab().isNull());
+            zdjecie(f, s.nazwa);
         }
         f.BAnuluj->click();
     });
+    EXPECT_TRUE(r.messages().isEmpty());
 }
 
 // With Ctrl the card's linked-documents button lists the firm's own

@@ -21,6 +21,10 @@
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
 #include "firms/configuration.h"
+#include "framework/progress/progress.h"
+#include "framework/browser/document_history.h"
+#include "app/registration_windows.h"
+#include <QDateTime>
 #include "shell/ribbon/ribbon_menu.h"
 #include <QComboBox>
 #include <QDir>
@@ -143,6 +147,101 @@ TEST_P(UsersWindows, LockingGridShowsTheSummaryAndSaves)
     shot(okno, "locks");
     okno.Zatwierdz();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_BLOKOWANIE_OKRESOW WHERE IDFirmy = 502")).toInt(), 2);
+}
+
+// The user card's "Historia logowań" reads the user's own logins and
+// logouts when first shown, under the legend of logins and logouts.
+class UserCardHistory : public UsersWindows {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        UsersWindows::SetUp();
+    }
+};
+
+TEST_P(UserCardHistory, TheLoginHistoryTabShowsTheUsersOwnLoginsWhenFirstShown)
+{
+    const auto wpis = [&](int typ, int operacja, int obiekt, int dzien) {
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, IDUzytkownika, DataModyfikacji) "
+                            "VALUES (?, ?, ?, ?, ?)"),
+             {typ, operacja, obiekt, obiekt, QDateTime(QDate(2026, 3, dzien), QTime(8, 0, 0))});
+    };
+    wpis(18, 0, 2001, 1);    // logged in
+    wpis(18, -1, 2001, 1);   // logged out
+    wpis(18, 0, Admin, 2);   // another user
+    wpis(3, 0, 2001, 3);     // a firm of the same number
+    firms_ui::TFUzytkownik karta(nullptr, 2001);
+    int zakladka = -1;
+    for (int i = 0; i < karta.Zakladki->count(); ++i)
+        if (karta.Zakladki->tabText(i) == QStringLiteral("Historia logowań"))
+            zakladka = i;
+    ASSERT_GE(zakladka, 0);
+    EXPECT_EQ(karta.Zakladki->widget(zakladka), karta.TabSheet1);
+    EXPECT_FALSE(karta.FrHistoriaDokumentu1->Wczytana());
+    karta.Zakladki->setCurrentIndex(zakladka);
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->Wczytana());
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->TypHistorii(), 18);
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->Wiersze(), 2);
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->LWprowadzenie->isHidden());
+    EXPECT_TRUE(karta.FrHistoriaDokumentu1->IWprowadzenie->isHidden());
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->LModyfikacja->text(), QStringLiteral("Lgowanie"));
+    EXPECT_EQ(karta.FrHistoriaDokumentu1->LUsuniecie->text(), QStringLiteral("Wylogowanie"));
+    shot(karta, "card-history");
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, UserCardHistory, ::testing::ValuesIn(engines()), engineName);
+
+// What the progress display was asked to show during a save.
+class ZapisPostepu : public WidokPostepu {
+public:
+    ZapisPostepu() : poprzedni_(Postep().Widok()) { Postep().UstawWidok(this); }
+    ~ZapisPostepu() override { Postep().UstawWidok(poprzedni_); }
+    void Pokazany(const StanPostepu& stan) override
+    {
+        Tytul = stan.Tytul;
+        Maksimum = stan.Maksimum;
+        Krokow = 0;
+    }
+    void Zmieniony(const StanPostepu& stan) override { Krokow = stan.Pozycja; }
+    void Ukryty() override { Ukryto = true; }
+    QString Tytul;
+    int Maksimum = -1;
+    int Krokow = 0;
+    bool Ukryto = false;
+
+private:
+    WidokPostepu* poprzedni_;
+};
+
+// The rights and the locks are saved under the progress window with their
+// own texts: one step per tree node, one per firm with a lock; hidden after.
+TEST_P(UsersWindows, RightsAndLocksAreSavedUnderTheProgressWindow)
+{
+    exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (CzyFirma, IDFirmy, Data) VALUES (1, 501, '2024-01-01')"));
+    {
+        firms_ui::TFKonfiguracjaUprawnien okno(nullptr, 2, QStringLiteral("Księgowość"));
+        const int wezly = int(okno.Drzewo.KolejnoscDrzewa().size());
+        ASSERT_GT(wezly, 1);
+        ZapisPostepu postep;
+        okno.Zatwierdz();
+        EXPECT_EQ(postep.Tytul, QStringLiteral("Zapis struktur uprawnień w bazie..."));
+        EXPECT_EQ(postep.Maksimum, wezly);
+        EXPECT_EQ(postep.Krokow, wezly);
+        EXPECT_TRUE(postep.Ukryto);
+    }
+    {
+        firms_ui::TFBlokowanieOkresowG okno(nullptr, true, 2024, 502, 3);
+        ASSERT_EQ(okno.ft->rowCount(), 3);
+        okno.ft->item(2, 13)->setCheckState(Qt::Checked);   // Beta, December
+        ZapisPostepu postep;
+        okno.Zatwierdz();
+        EXPECT_EQ(postep.Tytul, QStringLiteral("Trwa zapisywanie okresów blokowanych..."));
+        EXPECT_EQ(postep.Maksimum, 2);
+        EXPECT_EQ(postep.Krokow, 2);
+        EXPECT_TRUE(postep.Ukryto);
+    }
+    EXPECT_FALSE(Postep().Stan().Widoczny);
 }
 
 // The configuration window's settings files in a folder of the test's own.

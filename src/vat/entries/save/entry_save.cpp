@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/save.h"
+#include "core/common/text_helpers.h"
+#include "core/history/history.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -45,13 +47,18 @@ QDate pierwszyDzien(const QDate& d)
     return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
+// The picker holds a month: its box ticked, or the list of months before 2014.
+bool miesiacWybrany(const PolaZapisuRejestru& p)
+{
+    return p.MiesiacOkreslony || p.MiesiacWTrybieListy;
+}
+
 // The deduction month as the save writes it: only when the firm is no
 // small taxpayer and the picker holds a month, and always for the
 // self-assessed types.
 QDate miesiacOdliczenia(const FormularzZapisuRejestru& m, const PolaZapisuRejestru& p)
 {
-    const bool okreslony = p.MiesiacOkreslony || p.MiesiacWTrybieListy;
-    if ((!m.MalyPodatnik && okreslony) || CzyOdwrotneObciazenie(m.KodTypuVAT()))
+    if ((!m.MalyPodatnik && miesiacWybrany(p)) || CzyOdwrotneObciazenie(m.KodTypuVAT()))
         return pierwszyDzien(p.MiesiacOdliczenia);
     return {};
 }
@@ -326,7 +333,7 @@ KolumnyWiersza WartosciZapisuRejestru(const FormularzZapisuRejestru& m, const Po
     ustaw("CzyNota", czyNota);
     ustaw("Art28Art100", flaga(m.Art28Art100 && m.Art28Art100Widoczny));
     ustaw("Uslugi", flaga(uslugi));
-    ustaw("OpisUslugi", tekst(uslugi ? p.OpisUslugi.left(100) : QString()));
+    ustaw("OpisUslugi", tekst(uslugi ? UtnijTekst(p.OpisUslugi, 100) : QString()));
     ustaw("IDDokumentuNadrzednego", m.IdDokumentuNadrzednego);
     ustaw("KwotaDoNadrzednego", kwota(m.KwotaDoNadrzednego));
     ustaw("RodzajKwotyDoNadrzednego", RodzajKwotyDoNadrzednegoDoZapisu(m));
@@ -373,7 +380,7 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
     QVariant nrKsiegi;
     if (CzyNumerowac(m, p)) {
         wynik.Numerowany = true;
-        const QDate miesiac = p.MiesiacOkreslony ? pierwszyDzien(p.MiesiacOdliczenia) : QDate();
+        const QDate miesiac = entry_save::miesiacWybrany(p) ? pierwszyDzien(p.MiesiacOdliczenia) : QDate();
         auto n = c.exec(QStringLiteral("exec RV_NrKsiegowaniaPobierz ?, ?, ?, ?, ?, ?, ?"),
                         qx::db::Params(QVariantList{o.IdFirmy, wynik.IdRejestru, 0, data(m.DataWystawienia),
                                                     data(m.DataNaliczenia), data(m.DataWystawienia), data(miesiac)}));
@@ -409,9 +416,10 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
     }
     if (o.Historia)
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, p.NrDowodu.left(50), o.IdFirmy,
+               qx::db::Params(QVariantList{entry_save::TypFormularza, m.Tryb, wynik.Id, UtnijTekst(p.NrDowodu, 50), o.IdFirmy,
                                            m.ZapisDoBufora ? -1 : 1, AktualnaFirma.Nazwa,
-                                           QVariant(QMetaType(QMetaType::QByteArray))}));
+                                           o.Formatka ? QVariant(o.Formatka->ObrazFormatki())
+                                                      : QVariant(QMetaType(QMetaType::QByteArray))}));
     if (o.QX_TEST_PrzedZatwierdzeniem)
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();

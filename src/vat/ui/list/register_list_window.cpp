@@ -22,6 +22,7 @@
 #include "vat/list/register_filters.h"
 #include "vat/rates.h"
 #include "vat_ui/list/operations_ui.h"
+#include "vat_ui/print/register_print_window.h"
 #include "vat_ui/rate_summary_frame.h"
 #include <QBoxLayout>
 #include <QDialog>
@@ -226,6 +227,12 @@ void TFZapisRejestrB::ustawPrzyciski()
     btOperacje = dodaj("btOperacje", "&Operacje", "Ctrl+O", QKeyCombination(Qt::CTRL | Qt::Key_O).toCombined());
     PokazPrzycisk(btOperacje, AktualnyUzytkownik.OperacjeBezposrednie);
     BDrukujBufor = dodaj("BDrukujBufor", "Drukuj (bufor)", "Shift+Ctrl+D", QKeyCombination(Qt::SHIFT | Qt::CTRL | Qt::Key_D).toCombined());
+    // Both prints: posted entries (tag 1) and the buffer (tag -1).
+    disconnect(BDrukujBufor, &QAbstractButton::clicked, this, nullptr);
+    connect(BDrukujBufor, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(-1); }); });
+    BDrukuj->show();
+    BDrukuj->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(1); }); });
     BHistoria = dodaj("BHistoria", "&Historia", "Ctrl+H", QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined());
     uklad->removeWidget(BClose);
     uklad->addWidget(BClose);
@@ -578,6 +585,18 @@ void TFZapisRejestrB::DBGridChangeSelection()
     }
     if (BWyksiegowania->isChecked() && Wyksiegowania.Pokaz)
         Wyksiegowania.Pokaz(DBGrid->CurrentId().value_or(0));
+}
+
+void TFZapisRejestrB::BDrukujClick(int tag)
+{
+    TWydrukListyRejestru lista;
+    lista.IdRejestru = IdRejestru;
+    lista.Tag = tag;
+    lista.Sql = BrowseDataSet.SelectWithoutOrder();
+    lista.Wartosci = BrowseDataSet.Parameters;
+    lista.OpisFiltru = PobierzOpisFiltru();
+    lista.Podpis = windowTitle();
+    DrukujRejestrVAT(this, lista);
 }
 
 void TFZapisRejestrB::NiedostepneClick()

@@ -72,7 +72,8 @@ void PotwierdzUsuniecieDokumentowPowiazanych(const QList<int>& idZapisow);
 // announces), on the connection's open transaction.
 void UsunZapisy24dZDowodami(qx::db::Connection& c, const QList<int>& idZapisow);
 
-// The offer to configure a missing business event of an automatic posting.
+// The offer to configure a missing business event of an automatic posting;
+// "Tak" opens the current firm's booking parameters (type 58).
 void SprawdzZdarzenieAutomatu(int rodzaj);
 
 } // namespace qx::book

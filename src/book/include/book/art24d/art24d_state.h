@@ -10,17 +10,10 @@ namespace qx::db {
 class Connection;
 }
 
-// The art. 24d state of a firm's cost entries as the database holds it, and
-// the procedures the program calls by name. Money in results and columns is
-// BIGINT in 1/10000, as in every money column of the book.
-//
-// Scope: the firm's booked cost entries (KIERUNEK 2, WARTOSC > 0) dated in
-// years the firm keeps the book, from 2013-01-01 and the firm's control
-// start ("Miesiac24dPDOF"; 2100 or later: none at all), not exempt
-// (NiePodlega24D), not excluded from settlement (NIE_ROZLICZAJ) and not
-// consequence entries themselves (STATUS bit 4). Paid: settlements with
-// MP90 0 or NULL by the financial documents' dates. Corrections: items of
-// booked internal documents of sources 10 and 11 naming the entry.
+// The art. 24d state of a firm's cost entries, worked out from the entries,
+// their settlements and the booked corrections, so that a change of any of
+// them shows at once; and the procedures the program calls by name. Money
+// is BIGINT in 1/10000, as in every money column of the book.
 namespace qx::book {
 
 // The first day the firm's entries are controlled from: the later of

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What depends on an entry, a fixed asset, a declaration, a business event
-// or a firm before it is changed or deleted, as one numbered vocabulary of
-// questions (kinds 1-24), and the move of advances or settlements from a
-// corrected document to its correction.
-//
-// A check answers the ID of the first row its kind finds, 0 for none or for
-// a kind outside the vocabulary; any non-zero answer means "yes" (kind 17
-// answers the negative firm id of a buffered entry, kind 20 the parent, kind
-// 23 a count). A check whose read fails raises the DbError: a failure never
-// reads as "nothing depends".
+// What depends on a record before it is changed or deleted, as one numbered
+// set of questions (kinds 1-24) that every deleting window shares, and the
+// move of advances or settlements from a corrected document to its
+// correction. Any non-zero answer means "yes"; a failed read raises its
+// DbError, since "nothing depends" would let a deletion through.
 #include "platform/db/connection.h"
 #include <QList>
 

@@ -64,19 +64,19 @@ QString DolaczDokumentyNadrzedne(const QString& lista);
 // contractor when one is given.
 QString PobierzZapisySrodkowTrwalych(qx::db::Connection& c, const QString& lista, int kontrahent, int firma);
 
-// The one-row check over the marked entries.
+// What the "Rozlicz" checks ask of the marked entries, read in one query so
+// that a long selection costs one round trip.
 struct TSprawdzenieZaznaczonych {
-    int Kontrahentow = 0;          // C1: distinct contractors
-    int ZKontrahentem = 0;         // C2: rows with a contractor
-    int Kierunkow = 0;             // C3: distinct directions
-    Currency MinAbs, Min, Max;     // M1, M2, M3 of the remaining amounts
-    int NieRozliczaj = 0;          // N
-    int TypowKontrahenta = 0;      // C4
-    int Korekt = 0;                // K
+    int Kontrahentow = 0;          // distinct contractors
+    int ZKontrahentem = 0;         // rows with a contractor
+    int Kierunkow = 0;             // distinct directions
+    Currency MinAbs, Min, Max;     // of the remaining amounts
+    int NieRozliczaj = 0;          // rows excluded from settlement
+    int TypowKontrahenta = 0;      // distinct kinds of counterparty
+    int Korekt = 0;                // corrections
 };
-// S of the fixed-asset mode: the rows of w without a parent plus the
-// parents of w's rows; otherwise the rows of l and the parents of l's rows
-// with a remaining amount, no parent themselves.
+// A VAT position is settled through its entry, so a marked position counts
+// as its parent; the fixed-asset list hands its assets' entries in w.
 TSprawdzenieZaznaczonych SprawdzZaznaczone(qx::db::Connection& c, const QString& l, const QString& w,
                                             bool srodkiTrwale);
 bool CzyKompensata(const TSprawdzenieZaznaczonych& s, int zaznaczonych);

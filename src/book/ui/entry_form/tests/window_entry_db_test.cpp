@@ -2,8 +2,9 @@
 // The book-entry window as the program opens it for types 8 and 103: a new
 // entry typed and saved (rows read back), into the buffer, cancelled, a
 // refusal keeping the form open, the rate combo shown by the rates in use,
-// the keys, a VAT position saved through the register form with its
-// entry (new or edited) or gone with it, and the screenshots.
+// the keys, the hints of the buttons without captions, a VAT position saved
+// through the register form with its entry (new or edited) or gone with it,
+// and the screenshots.
 #include "app/registration_windows.h"
 #include "../../../numbering/tests/book_rows.h"
 #include "book/entry_form/entry_form_state.h"
@@ -32,6 +33,7 @@
 #include "support/when_modal.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -230,6 +232,26 @@ TEST_P(EntryWindow, CancelLeavesNothing)
     EXPECT_TRUE(dodaj(8).isEmpty());
     EXPECT_EQ(zapisow(), 0);
     EXPECT_EQ(db().connection(qx::db::LogicalConnection::Edit).transactionDepth(), 0);
+}
+
+// The buttons without a caption of their own say what they are for.
+TEST_P(EntryWindow, ButtonsWithoutCaptionsHaveTheirHints)
+{
+    firma(1);
+    QStringList podpowiedzi;
+    gdyOtwarte<TFZapisKPVat>([&podpowiedzi](TFZapisKPVat* f) {
+        for (const char* nazwa : {"BInfoKsiega", "BInfoTypVAT", "btUwagi", "BNotaKorygujaca"}) {
+            auto* b = f->findChild<QAbstractButton*>(QString::fromLatin1(nazwa));
+            podpowiedzi << (b ? b->toolTip() : QStringLiteral("<brak przycisku>"));
+        }
+        f->BAnuluj->click();
+    });
+    RecordingPresenter p({IDNO});
+    dodaj(8);
+    EXPECT_EQ(podpowiedzi, (QStringList{QStringLiteral("Informacja o zablokowaniu wyboru kolumny"),
+                                        QStringLiteral("Informacja o zablokowaniu wyboru typu VAT"),
+                                        QStringLiteral("Wciśnij spację żeby wybrać"),
+                                        QStringLiteral("Nota korygujaca")}));
 }
 
 TEST_P(EntryWindow, ARefusalKeepsTheFormOpenWithWhatWasTyped)

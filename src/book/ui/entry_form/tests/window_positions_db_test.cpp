@@ -16,14 +16,14 @@
 #include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
-#include "framework/object_type_registry.h"
-#include "../../../entry_form/tests/register_form_stand_in.h"
+#include "framework/parameter_list.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
+#include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include <QComboBox>
@@ -59,41 +59,11 @@ qlonglong r(const char* kwota)
     return Currency::parse(QString::fromLatin1(kwota))->raw();
 }
 
-using qx::book::entry_form_test::PozycjaRejestruZastepcza;
-
-// What the register form's stand-in was handed: the entry and the VAT type
-// of the position it starts from.
-QStringList odczytane;
-
-// On OK the stand-in adds a position of 10.00 net or sets 50.00 as what
-// the edited one carries to the entry.
-PozycjaRejestruZastepcza::Kroki krokiRejestru()
-{
-    PozycjaRejestruZastepcza::Kroki k;
-    k.Przygotuj = [] {
-        odczytane << PozycjaRejestruZastepcza::Parametr("IDDokumentuNadrzednego") + u'/' +
-                         PozycjaRejestruZastepcza::Parametr("PoprzedniTypVATPodrzednego");
-    };
-    k.Popraw = [](qx::db::Connection& c, int id) {
-        c.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADONADRZEDNEGO = ? WHERE ID = ?"),
-               qx::db::Params(QVariantList{r("50.00"), id}));
-    };
-    k.Dodaj = [](qx::db::Connection& c, int id, int nadrzedny) {
-        c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KIERUNEK, TYP_VAT, WARTOSC_NETTO, WARTOSC_VAT, "
-                              "WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
-                              "VALUES (?, ?, 2, 4, ?, ?, ?, ?, ?, 1)"),
-               qx::db::Params(QVariantList{id, Firma, r("10.00"), r("2.30"), r("12.30"), nadrzedny, r("10.00")}));
-    };
-    return k;
-}
-
 class EntryPositions : public entry_window_fixture::OknoZapisuDbTest {
 protected:
     void SetUp() override
     {
         OknoZapisuDbTest::SetUp();
-        // The stand-in's answer is shared by every test of the program.
-        PozycjaRejestruZastepcza::odpowiedz = mrOk;
         auto& c = polaczenie();
         dodajFirme(c, Firma, 1, 1, 1, 2024);
         dodajRejestr(c, 10, Firma, 1, 1, 1, QStringLiteral("Sprzedaż"));
@@ -107,12 +77,6 @@ protected:
         AktualnaFirma.Rozliczanie = 63;
         AktualnyUzytkownik.OperacjeBezposrednie = true;
         UstawOkresRoboczy(QDate(2024, 3, 1));
-    }
-    void TearDown() override
-    {
-        // The register form is not built: no stand-in outlives its test.
-        ObjectTypeRegistry::instance().registerEditForm(102, {});
-        OknoZapisuDbTest::TearDown();
     }
     qx::db::Connection& polaczenie() { return db().connection(qx::db::LogicalConnection::Edit); }
     qlonglong liczba(const QString& warunek, const QVariantList& p = {})
@@ -158,14 +122,17 @@ protected:
         return id;
     }
     // A position of the entry as the register form writes one.
-    void pozycja(int id, int rodzic, int nr, const char* netto, const char* vat, const char* doNadrzednego)
+    void pozycja(int id, int rodzic, int nr, const char* stawka, const char* netto, const char* vat,
+                 const char* doNadrzednego)
     {
+        const QString s = QString::fromLatin1(stawka);
         exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_NALICZENIA_VAT, KIERUNEK, "
-                            "ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, TYP_VAT, ODLICZENIE_VAT, WARTOSC_NETTO, "
-                            "WARTOSC_VAT, WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, RODZAJKWOTYROZRACH) "
-                            "VALUES (?, ?, ?, ?, 2, ?, ?, 4, 1, ?, ?, ?, ?, ?, 1)"),
-             {id, Firma, QDate(2024, 3, 15), QDate(2024, 3, 16), Zakupy, nr, r(netto), r(vat), r(doNadrzednego),
-              rodzic, r(doNadrzednego)});
+                            "ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, TYP_VAT, ODLICZENIE_VAT, KOD_STAWKI, N%1, V%1, "
+                            "WARTOSC_NETTO, WARTOSC_VAT, WARTOSC, IDDOKUMENTUNADRZEDNEGO, KWOTADONADRZEDNEGO, "
+                            "RODZAJKWOTYROZRACH) VALUES (?, ?, ?, ?, 2, ?, ?, 4, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1)")
+                 .arg(s),
+             {id, Firma, QDate(2024, 3, 15), QDate(2024, 3, 16), Zakupy, nr, s, r(netto), r(vat), r(netto), r(vat),
+              r(doNadrzednego), rodzic, r(doNadrzednego)});
     }
 };
 
@@ -173,8 +140,8 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
 {
     const int id = zakup();
     exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
-    pozycja(9001, id, 41, "100.00", "23.00", "123.00");
-    pozycja(9002, id, 42, "10.00", "0.80", "10.80");
+    pozycja(9001, id, 41, "23", "100.00", "23.00", "123.00");
+    pozycja(9002, id, 42, "8", "10.00", "0.80", "10.80");
     // The first position carries a car: "Samochód" names it.
     exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
          {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
@@ -270,22 +237,40 @@ TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSum
 {
     const int id = zakup();
     exec(QStringLiteral("UPDATE RV_ZAPIS SET TYP_VAT = 10, N23 = NULL, V23 = NULL WHERE ID = ?"), {id});
-    pozycja(9001, id, 41, "100.00", "23.00", "123.00");
-    qx::db::Connection* c = &dm->EditConnection.Physical();
-    ObjectTypeRegistry::instance().registerEditForm(
-        102, [c](QObject*) -> QObject* { return new PozycjaRejestruZastepcza(*c, krokiRejestru()); });
-    PozycjaRejestruZastepcza::idNowej = 9100;
-    odczytane.clear();
+    pozycja(9001, id, 41, "23", "100.00", "23.00", "123.00");
+    // The register form, as the user fills it: 10.00 net at 23 % for a new
+    // position, 50.00 net for the one edited; what it was handed is noted.
+    QStringList odczytane;
+    const auto rejestr = [&odczytane](const char* netto) {
+        gdyOtwarte<vat_ui::TFZapisRejestr>([&odczytane, netto](vat_ui::TFZapisRejestr* r) {
+            odczytane << TListaParametrow::Pobierz(QStringLiteral("IDDokumentuNadrzednego"), r->NumerFormatki).toString()
+                             + u'/'
+                             + TListaParametrow::Pobierz(QStringLiteral("PoprzedniTypVATPodrzednego"), r->NumerFormatki)
+                                   .toString();
+            wybierzTekst(r->CStawkaVAT, QStringLiteral("23 %"));
+            wpiszTekst(r->FrMainLiniaVAT->ENetto, QString::fromLatin1(netto));
+            r->BOK->click();
+            if (r->isVisible()) {
+                ADD_FAILURE() << "the register form stayed open";
+                r->QDialog::done(QDialog::Rejected);
+            }
+        });
+    };
     int poDodaniu = -1;
     QString zaleznaPoDodaniu, zaleznaPoPoprawie, rozrachunkiPoPoprawie, wartoscPoPoprawie;
     QList<RecordedMessage> komunikaty;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         qx::RecordingPresenter p;
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
+        rejestr("10");
         f->btDodajVAT->click();
         poDodaniu = f->dbgPozycjeVAT->rowCount();
         zaleznaPoDodaniu = f->EKwotaZalezne->text();
-        f->dbgPozycjeVAT->setCurrentCell(0, 0);
+        // The first position, register number 41.
+        for (int w = 0; w < f->dbgPozycjeVAT->rowCount(); ++w)
+            if (f->dbgPozycjeVAT->item(w, 0)->text() == QStringLiteral("41"))
+                f->dbgPozycjeVAT->setCurrentCell(w, 0);
+        rejestr("50");
         f->btPoprawVAT->click();
         zaleznaPoPoprawie = f->EKwotaZalezne->text();
         rozrachunkiPoPoprawie = f->EKwotaRozrachunkow->text();
@@ -302,9 +287,10 @@ TEST_P(EntryPositions, AddAndChangeThroughTheRegisterFormRefreshTheGridAndTheSum
     EXPECT_EQ(poDodaniu, 2);
     EXPECT_EQ(zaleznaPoDodaniu, FormatujKwote(*Currency::parse(QStringLiteral("133.00"))));
     EXPECT_EQ(zaleznaPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("60.00"))));
-    // "Wiele pozycji VAT" settles what its positions settle.
-    EXPECT_EQ(rozrachunkiPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("135.30"))));
+    // "Wiele pozycji VAT" settles what its positions settle: 61.50 and 12.30.
+    EXPECT_EQ(rozrachunkiPoPoprawie, FormatujKwote(*Currency::parse(QStringLiteral("73.80"))));
     EXPECT_EQ(wartoscPoPoprawie, rozrachunkiPoPoprawie);
+    // Cancelled: the new position is gone, the edited one as it was.
     EXPECT_EQ(pozycji(id), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTADONADRZEDNEGO FROM RV_ZAPIS WHERE ID = 9001")).toLongLong(),
               r("123.00"));

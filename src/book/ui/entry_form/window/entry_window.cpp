@@ -5,6 +5,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/position_operations.h"
+#include "core/common/text_helpers.h"
 #include "vat_ui/entries/correction_notes_window.h"
 #include "framework/forms/date_edit.h"
 #include "core/data/command.h"
@@ -281,6 +282,7 @@ void TFZapisKPVat::zbudujPodstawowe()
     EUwagi->setMaxLength(100);
     uw->addWidget(EUwagi, 1);
     btUwagi = nazwany(new QPushButton(QStringLiteral("..."), t), "btUwagi");
+    btUwagi->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
     uw->addWidget(btUwagi);
     cbNieDrukujUwagi = nazwany(
         new QCheckBox(QStringLiteral("Uwagi  (zaznacz pole opcji, jeśli uwaga ma nie być widoczna na wydruku)"), t),
@@ -581,7 +583,7 @@ void TFZapisKPVat::polacz()
             Model.cbKoncowaClick(b, SumaZaliczek(c, id));
             wczytajZaliczki();
             if (b && id > 0)
-                Model.Uwagi = OpisFakturyKoncowej(c, id).left(100);
+                Model.Uwagi = UtnijTekst(OpisFakturyKoncowej(c, id), 100);
         });
     });
     connect(BKorygujacy, &QRadioButton::clicked, this, [this] { edycja([this] { Model.UstawKorekte(true); }); });

@@ -8,6 +8,7 @@
 #include "book/entry_form/marks/entry_marks.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "core/common/formatter.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/messages/emess_out.h"
@@ -277,14 +278,14 @@ void TFZapisKPVat::btUwagiClick()
     if (id == 0)
         return;
     if (const std::optional<QString> tekst = TekstUwagi(Polecenie->Connection->Physical(), id))
-        Model.Uwagi = tekst->left(100);
+        Model.Uwagi = UtnijTekst(*tekst, 100);
 }
 
 void TFZapisKPVat::EUwagiChange()
 {
     const WynikAkronimu w =
         RozwinAkronimUwagi(Polecenie->Connection->Physical(), Model.Uwagi, OpcjeProgramu.Akronimy != 0);
-    Model.Uwagi = w.Tekst.left(100);
+    Model.Uwagi = UtnijTekst(w.Tekst, 100);
     if (!w.Komunikat.isEmpty())
         PokazKomunikat(w.Komunikat, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
 }
@@ -342,7 +343,7 @@ void TFZapisKPVat::btDodajZaliczkeClick()
     auto& c = Polecenie->Connection->Physical();
     const WynikDolaczeniaZaliczek w = DolaczZaliczki(c, id, ids);
     Model.Kwoty->SumaZaliczek = SumaZaliczek(c, id);
-    Model.Uwagi = OpisFakturyKoncowej(c, id).left(100);
+    Model.Uwagi = UtnijTekst(OpisFakturyKoncowej(c, id), 100);
     wczytajZaliczki();
     if (!w.Komunikat.isEmpty())
         PokazKomunikat(w.Komunikat, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
@@ -358,7 +359,7 @@ void TFZapisKPVat::btUsunZaliczkeClick()
     // A failing unlink says why and changes nothing.
     OdlaczZaliczke(c, id, lvZaliczki->item(r, 0)->data(Qt::UserRole).toInt());
     Model.Kwoty->SumaZaliczek = SumaZaliczek(c, id);
-    Model.Uwagi = OpisFakturyKoncowej(c, id).left(100);
+    Model.Uwagi = UtnijTekst(OpisFakturyKoncowej(c, id), 100);
     wczytajZaliczki();
 }
 

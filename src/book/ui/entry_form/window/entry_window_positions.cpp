@@ -157,10 +157,11 @@ void TFZapisKPVat::zbudujPozycje()
 
 void TFZapisKPVat::zbudujInfo()
 {
-    const auto info = [this](QWidget* rodzic, const char* nazwa, InfoPozycji i) {
+    const auto info = [this](QWidget* rodzic, const char* nazwa, InfoPozycji i, const QString& podpowiedz = {}) {
         auto* b = new QToolButton(rodzic);
         b->setObjectName(QString::fromLatin1(nazwa));
         b->setText(QStringLiteral("?"));
+        b->setToolTip(podpowiedz);
         b->hide();
         connect(b, &QToolButton::clicked, this, [i] {
             const QStringList t = TekstInfoPozycji(i);
@@ -168,10 +169,12 @@ void TFZapisKPVat::zbudujInfo()
         });
         return b;
     };
-    BInfoTypVAT = info(CTypVAT->parentWidget(), "BInfoTypVAT", InfoPozycji::TypVAT);
+    BInfoTypVAT = info(CTypVAT->parentWidget(), "BInfoTypVAT", InfoPozycji::TypVAT,
+                       QStringLiteral("Informacja o zablokowaniu wyboru typu VAT"));
     if (QBoxLayout* l = ukladZ(CTypVAT->parentWidget()->layout(), CTypVAT))
         l->insertWidget(l->indexOf(CTypVAT) + 1, BInfoTypVAT);
-    BInfoKsiega = info(GroupBox1, "BInfoKsiega", InfoPozycji::Ksiega);
+    BInfoKsiega = info(GroupBox1, "BInfoKsiega", InfoPozycji::Ksiega,
+                       QStringLiteral("Informacja o zablokowaniu wyboru kolumny"));
     if (auto* g = qobject_cast<QGridLayout*>(GroupBox1->layout()))
         g->addWidget(BInfoKsiega, 3, 4);
     BInfoZdarzenie = info(GZdarzenie, "BInfoZdarzenie", InfoPozycji::Zdarzenie);

@@ -9,25 +9,9 @@ namespace qx::db {
 class Connection;
 }
 
-// The consistency reports: five checks, each a procedure of the schema, and
-// the confirmations of check 4 in RV_POTWIERDZ_POPRAWN (steps 845-849).
-//
-// 1 RV_ListaSeryjnychUsuniecZapisow: deletions of one user in one firm (or
-//   owner) of which at least five fall within one minute; every deletion of
-//   such a run is listed (ID, NazwaWlasciciela, Dotyczy, NrDokumentu,
-//   DataCzasModyfikacji).
-// 2 RV_PrzywracaniaPozycjiDWAAmortyzacji: internal documents without an item
-//   (ID, Nazwa_Pelna of their firm, Numer, Data); its argument is not used.
-// 3 RV_ListaBlednychRozrachunkowWNT firm: the firm's intra-Community
-//   acquisitions (TYP_VAT 5) settled in gross amounts (RODZAJKWOTYROZRACH 1)
-//   (ID, Data_Zapisu, TYP_VAT_TXT, NR_DOKUMENTU, WARTOSC, WARTOSC_NETTO,
-//   POZOSTALO, ZAPLACONO; amounts in 1/10000).
-// 4 RV_ListaZmodyfikowanychImportem firm: the firm's entries an import
-//   changed (rows of RV_ZAPIS_ZMIENIONY_IMPORTEM, filled by the data import)
-//   that were not confirmed (ID, Data_Zapisu, NR_DOKUMENTU, WARTOSC_NETTO).
-// 5 RV_ListaSTC212WRejestrzeSprzedazy firm: the firm's sales-register
-//   entries of type 7, "Dostawa towarów (C2.12)" (ID, Nr_Dokumentu,
-//   Kontrahent_Nazwa, DATA_ZAPISU, Nazwa of the register, WARTOSC_NETTO).
+// The consistency reports: five checks, each a schema procedure (steps
+// 845-849) so that it runs beside the data; check 4's confirmations
+// (RV_POTWIERDZ_POPRAWN) keep an entry once confirmed off its list.
 namespace qx::book_browse {
 
 inline constexpr int TypObiektuPotwierdzenia = 8;

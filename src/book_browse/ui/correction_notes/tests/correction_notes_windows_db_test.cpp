@@ -495,20 +495,34 @@ TEST_P(CorrectionNotesWindows, TheListWindowPrintsOnlyWithRows)
     EXPECT_TRUE(drukowane.isEmpty());
 }
 
+// The picture is of a new note of a sale, confirmed: its date box shows
+// beside the box ticked. Taken when the screenshot folder exists.
 TEST_P(CorrectionNotesWindows, TheNoteFormScreenshot)
 {
-    if (!QDir(QStringLiteral("/work/shots")).exists())
-        GTEST_SKIP() << "no screenshot folder";
     KierunekBiezacegoZapisu = 1;
-    dodaj(Sprzedaz, [](TFNotaKorygujaca* f) {
+    QString tytul;
+    bool dataPrzed = true, dataPo = false, obraz = false;
+    dodaj(Sprzedaz, [&](TFNotaKorygujaca* f) {
+        tytul = f->windowTitle();
         f->ENumer->setText(QStringLiteral("NK/7/2024"));
+        dataPrzed = f->EDataPotwierdzenia->isVisible();
         f->CBPotwierdzona->click();
+        dataPo = f->EDataPotwierdzenia->isVisible();
         f->MBylo->setPlainText(QStringLiteral("Nabywca: Żuraw sp. z o.o., ul. Krótka 1"));
         f->MMaByc->setPlainText(QStringLiteral("Nabywca: Żuraw sp. z o.o., ul. Długa 5"));
         f->MUwagi->setPlainText(QStringLiteral("Błędny adres nabywcy"));
-        f->grab().save(QStringLiteral("/work/shots/nota-korygujaca.png"));
+        const QPixmap zdjecie = f->grab();
+        obraz = !zdjecie.isNull();
+        if (QDir(QStringLiteral("/work/shots")).exists())
+            zdjecie.save(QStringLiteral("/work/shots/nota-korygujaca.png"));
+        RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
         f->BAnuluj->click();
     });
+    EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowej noty korygującej "));
+    EXPECT_FALSE(dataPrzed);
+    EXPECT_TRUE(dataPo);
+    EXPECT_TRUE(obraz);
+    EXPECT_EQ(liczbaNot(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CorrectionNotesWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -86,6 +86,9 @@ public:
 
     QTreeWidget* ftDrzewoOpcji;
     QStackedWidget* PageControl2;
+    // "Informacje o zakładaniu firmy dla początkujących", above every page.
+    QToolButton* BInfo;
+    void BInfoClick();
 
     // "Dane ogólne" and "Dane rejestracyjne".
     QLineEdit *ENazwaKrotka, *ENip, *ERegon, *EReprezentant, *EOrganRejestracyjny, *ENumerWRejestrze;

@@ -16,6 +16,11 @@ class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
+class QTabWidget;
+
+namespace qx {
+class TFrHistoriaDokumentu;
+}
 
 // The windows of the users, groups, rights and period locks. They gather
 // input and call the services of firms/; every change is written by them.
@@ -57,6 +62,13 @@ class TFUzytkownik : public TFFormatka {
 public:
     TFUzytkownik(QWidget* owner, int id);
     int Zapisany = 0;
+
+    // "Historia logowań": the user's logins and logouts, read when the tab
+    // is first shown.
+    QTabWidget* Zakladki;
+    QWidget* TabSheet1;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
+    void TabSheet1Show();
 
 protected:
     void BOKClick() override;

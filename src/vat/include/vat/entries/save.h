@@ -24,6 +24,9 @@
 namespace qx::db {
 class Connection;
 }
+namespace qx {
+class IFormatkaHistorii;
+}
 
 namespace qx::vat {
 
@@ -35,6 +38,8 @@ inline constexpr int TypyListOdswiezanychPoZapisie[] = {36, 8, 112, 113, 83, 93}
 struct OpcjeZapisuRejestru {
     int IdFirmy = 0;                    // the current firm, positive
     bool Historia = false;              // audit history of object type 102 on
+    // The form as the user saved it, kept with the history entry; none: NULL.
+    const IFormatkaHistorii* Formatka = nullptr;
     // The change of the linked fixed asset the user accepted at validation
     // (check 6's Tak), written with the row.
     std::optional<ZmianaSrodkaTrwalego> Srodek;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat_ui/entries/entry_form_window.h"
 #include "core/common/formatter.h"
+#include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
+#include "core/history/form_image.h"
 #include "platform/db/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -707,7 +709,7 @@ void TFZapisRejestr::btUwagiClick()
     if (id == 0)
         return;
     if (const std::optional<QString> t = vat::TekstUwagi(Polecenie->Connection->Physical(), id))
-        EUwagi->setText(t->left(100));
+        EUwagi->setText(UtnijTekst(*t, 100));
 }
 
 void TFZapisRejestr::EUwagiChange(QLineEdit* pole)
@@ -718,7 +720,7 @@ void TFZapisRejestr::EUwagiChange(QLineEdit* pole)
         const vat::WynikAkronimu w = vat::RozwinAkronimUwagi(Polecenie->Connection->Physical(), pole->text(),
                                                             OpcjeProgramu.Akronimy != 0);
         if (w.Tekst != pole->text())
-            pole->setText(w.Tekst.left(100));
+            pole->setText(UtnijTekst(w.Tekst, 100));
         if (!w.Komunikat.isEmpty())
             PokazKomunikat(w.Komunikat, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
     });
@@ -1117,7 +1119,10 @@ void TFZapisRejestr::zbierzPola()
     Pola.KontrahentAdres = FrKontrahent->EAdres->text();
     Pola.KontrahentUE = FrKontrahent->CzyKontrahentUE;
     Pola.MiesiacOkreslony = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
-    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony ? CMiesiacOdliczeniaFr->PobierzDate() : QDate();
+    // Before 2014 the picker lists three months and has no box: its month is always chosen.
+    Pola.MiesiacWTrybieListy = CMiesiacOdliczeniaFr->TrybListy();
+    Pola.MiesiacOdliczenia = Pola.MiesiacOkreslony || Pola.MiesiacWTrybieListy ? CMiesiacOdliczeniaFr->PobierzDate()
+                                                                             : QDate();
     Pola.NieDotyczyVAT150 = cbNieDotyczyArt89->isChecked();
 }
 
@@ -1179,6 +1184,8 @@ void TFZapisRejestr::BOKClick()
     }
     vat::OpcjeZapisuRejestru o = vat::OpcjeZapisuRejestruBiezace();
     o.Srodek = w.Srodek;
+    const TObrazFormatki obraz(*this);
+    o.Formatka = &obraz;
     zapisany_ = vat::ZapiszZapisRejestru(c, Model, Pola, o).Id;
     Model.ZapisDoBufora = doBufora;
 }

@@ -6,6 +6,7 @@
 // art. 89a source, and the screenshots.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -68,6 +69,26 @@ void wybierzFormularz(QComboBox* c, const QString& tekst)
     ASSERT_GE(i, 0) << tekst.toStdString();
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+// "Zapisz" on the form; a form that stays open fails the test and is closed.
+void zapiszFormularz(TFZapisRejestr* f)
+{
+    f->BOK->click();
+    if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->QDialog::done(QDialog::Rejected);
+    }
+}
+
+// The list's button with every question answered "Nie"; a message shown
+// fails the test.
+void bezKomunikatow(QAbstractButton* przycisk)
+{
+    RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+    przycisk->click();
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 // A control is shown when it would be on screen with its window.
@@ -417,6 +438,42 @@ TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
     delete lista;
 }
 
+// Before 2014 the deduction month is picked from a list of three months
+// without the box: a purchase stored without a month gets the one chosen.
+TEST_P(RegisterEntryWindow, APurchaseBefore2014SavesTheMonthPickedFromTheList)
+{
+    AktualnyRok = 2013;
+    AktualnyMiesiac = QDate(2013, 5, 1);
+    AktualnyKoniecMiesiaca = QDate(2013, 5, 31);
+    UstawOkresRoboczy(QDate(2013, 5, 1));
+    exec(QStringLiteral("update FIRMA set RV_MIESIAC_AKTUALNY = ? where ID_FIRMY = 3"), {QDate(2013, 5, 1)});
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, KIERUNEK, NR_DOKUMENTU, DATA_ZAPISU, "
+                        "DATA_WYSTAWIENIA_FAKTURY, DATA_NALICZENIA_VAT, DATA_ODBIORU_FAKTURY, NR_ZAPISU_REJESTRU, "
+                        "KOD_STAWKI, N23, V23, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC, TYP_VAT, ODLICZENIE_VAT, "
+                        "IDDokumentuNadrzednego, ID_KONTRAHENTA) values (1, 3, 20, 2, 'FZ 1/2013', ?, ?, ?, ?, 1, "
+                        "'23', 1000000, 230000, 1000000, 230000, 1230000, 0, 1, 0, 0)"),
+         {QDate(2013, 5, 10), QDate(2013, 5, 10), QDate(2013, 5, 10), QDate(2013, 5, 10)});
+    vat_ui::TFZapisRejestrB* lista = otworz(20);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->DBGrid->LocateId(1));
+    bool listaMiesiecy = false;
+    QStringList miesiace;
+    gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        listaMiesiecy = f->CMiesiacOdliczeniaFr->TrybListy();
+        for (int i = 0; i < f->CMiesiacOdliczeniaFr->cbMiesiace->count(); ++i)
+            miesiace << f->CMiesiacOdliczeniaFr->cbMiesiace->itemText(i);
+        f->CMiesiacOdliczeniaFr->cbMiesiace->setCurrentIndex(1);
+        zapiszFormularz(f);
+    });
+    bezKomunikatow(lista->BUpdate);
+    EXPECT_TRUE(listaMiesiecy);
+    EXPECT_EQ(miesiace.size(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select MIESIAC_ODLICZENIA_VAT from RV_ZAPIS where ID = 1")).toDate(),
+              QDate(2013, 6, 1));
+    EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
 // "Uwagi" typed as an acronym between stars: with the setting on, an
 // unknown one is named in the message and the text stays; a known one is
 // replaced by its remark; with the setting off nothing is looked up.
@@ -581,11 +638,7 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
         numerWczytany = f->ENumerDowodu->text();
         wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/9/K"));
-        f->BOK->click();
-        if (f->isVisible()) {
-            ADD_FAILURE() << "the form stayed open";
-            f->QDialog::done(QDialog::Rejected);
-        }
+        zapiszFormularz(f);
     });
     RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
     lista->BUpdate->click();
@@ -594,6 +647,64 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     EXPECT_EQ(scalar(QStringLiteral("select NR_DOKUMENTU from RV_ZAPIS where ID = ?"), {id}).toString().trimmed(),
               QStringLiteral("FV/9/K"));
     EXPECT_EQ(glebokosc(), 0);
+    delete lista;
+}
+
+// With the history of register entries on, each save leaves an entry that
+// keeps the form as the user saved it.
+TEST_P(RegisterEntryWindow, EachSaveKeepsTheFormInItsHistoryEntry)
+{
+    const std::size_t monit = std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), 102)
+                                          - TypyMonitorowane.begin());
+    ASSERT_LT(monit, TypyMonitorowane.size());
+    OpcjeProgramu.Monit[monit] = 1;
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    const struct {
+        const char* numer;
+        bool nowy;
+        int operacja;
+    } przypadki[] = {{"FV/7", true, 1}, {"FV/7/K", false, 0}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        if (!p.nowy) {
+            lista->DBGrid->RefreshIt();
+            ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+        }
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, QString::fromLatin1(p.numer));
+            if (p.nowy) {
+                wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
+                wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
+            }
+            zapiszFormularz(f);
+        });
+        bezKomunikatow(p.nowy ? lista->BInsert : lista->BUpdate);
+    }
+    OpcjeProgramu = TOpcjeProgramu{};
+    const int id = scalar(QStringLiteral("select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/7/K'")).toInt();
+    auto r = db().connection(qx::db::LogicalConnection::Edit)
+                 .exec(QStringLiteral("select IDTypu, TypOperacji, IDOryginalu, NrDokumentu, Formatka from RV_HISTORIA "
+                                      "order by ID"));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.value(0).toInt(), 102);
+        EXPECT_EQ(r.value(1).toInt(), p.operacja);
+        EXPECT_EQ(r.value(2).toInt(), id);
+        EXPECT_EQ(r.value(3).toString().trimmed(), QString::fromLatin1(p.numer));
+        const std::optional<ObrazFormatkiHistorii> obraz = CzytajObrazFormatki(r.value(4).toByteArray());
+        ASSERT_TRUE(obraz.has_value());
+        EXPECT_EQ(obraz->Nazwa, QStringLiteral("FZapisRejestr"));
+        const KontrolkaObrazu* numer = obraz->Kontrolka(QStringLiteral("ENumerDowodu"));
+        ASSERT_NE(numer, nullptr);
+        EXPECT_EQ(numer->Wartosci.value(QStringLiteral("text")).toString(), QString::fromLatin1(p.numer));
+        const KontrolkaObrazu* stawka = obraz->Kontrolka(QStringLiteral("CStawkaVAT"));
+        ASSERT_NE(stawka, nullptr);
+        EXPECT_EQ(stawka->Wartosci.value(QStringLiteral("currentText")).toString(), QStringLiteral("23 %"));
+        r.next();
+    }
+    EXPECT_TRUE(r.eof());
     delete lista;
 }
 
@@ -822,18 +933,9 @@ TEST_P(RegisterEntryWindow, TheArt89aSourceIsPickedSavedAndGuarded)
         s.poPoluId = f->IdDokumentuZrodlowego();
         gdyOtwarte<vat_ui::TFZapisRejestrB>(wybierzFV1, [](vat_ui::TFZapisRejestrB* o) { return o->DBGrid->Active(); });
         f->btWybierzZrodlowy->click();
-        f->BOK->click();
-        if (f->isVisible()) {
-            ADD_FAILURE() << "the form stayed open";
-            f->QDialog::done(QDialog::Rejected);
-        }
+        zapiszFormularz(f);
     });
-    {
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        lista->BUpdate->click();
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
-    }
+    bezKomunikatow(lista->BUpdate);
     EXPECT_EQ(s.oferowane, QStringList{QStringLiteral("FV/1")});
     EXPECT_EQ(s.numer, QStringLiteral("FV/1"));
     EXPECT_EQ(s.zrodlo, 1);

@@ -15,8 +15,8 @@ void DodajDoListy(QComboBox* lista, int id);
 void WypelnijListe(QComboBox* lista, bool tylkoWidoczne);
 // Selects the first item of that label (case kept), or none.
 void WybierzWLiscie(QComboBox* lista, const QString& opis, bool bezProcent = false);
-// Stacks the bound VAT lines from the top of their parent in list order and
-// puts the panel right below them.
+// Lays the shown VAT lines out in the rate list's order, so that a hidden
+// rate leaves no gap.
 void UporzadkujLinie(QWidget* panel);
 
 } // namespace qx::vat_ui

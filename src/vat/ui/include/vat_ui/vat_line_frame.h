@@ -7,12 +7,9 @@
 #include <QFrame>
 #include <QLabel>
 
-// One VAT rate of a document as one line: label, net, VAT, gross and
-// "Licz VAT". While "Licz VAT" is checked the line keeps the amounts agreeing
-// with its rate, recomputing from whichever of net or gross the user types;
-// a typed VAT amount clears it and keeps gross = net + VAT. Programmatic
-// assignments never recalculate unless WymusPrzeliczenie is set (net and
-// gross): a handler counts as focused only when the user typed or clicked.
+// One VAT rate of a document as one line. Only what the user types is
+// recalculated (WymusPrzeliczenie aside), so an amount loaded or computed
+// by the form is never changed behind its back.
 namespace qx::vat_ui {
 
 class TFrLiniaVat : public QFrame, public qx::vat::LiniaStawki {

@@ -18,6 +18,8 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "reports/drukowanie.h"
+#include "reports/wybierz_wydruk.h"
 #include "search_ui/properties_frame.h"
 #include "vat_ui/rate_summary_frame.h"
 #include "rights_fixture.h"
@@ -29,6 +31,10 @@
 #include "vat_ui/list/register_list_window.h"
 
 #include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -336,6 +342,58 @@ TEST_P(VatRegisterListWindow, AddAndEditOpenTheEntryForm)
     EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toInt(), 4);
     qx::vat::RejestrBiezacy = {};
+}
+
+// "&Drukuj" and "Drukuj (bufor)" offer the register's prints for posted
+// entries or the buffer; the posted register prints the list's entries.
+TEST_P(VatRegisterListWindow, ThePrintButtonsOfferTheRegistersPrints)
+{
+    TFZapisRejestrB* o = otworz(11);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->BDrukuj->isVisibleTo(o));
+    EXPECT_EQ(o->BDrukuj->text(), QStringLiteral("&Drukuj"));
+    const QString plik = folder.filePath(QStringLiteral("rejestr.txt"));
+    Drukowanie().WybierzPlik = [&plik](QWidget*, bool pdf) { return pdf ? QString() : plik; };
+    const struct {
+        QAbstractButton* przycisk;
+        const char* etykieta;
+        bool drukuj;
+    } przypadki[] = {{o->BDrukujBufor, "Wydruki rejestru. Dokumenty niezaksięgowane (w buforze)", false},
+                     {o->BDrukuj, "Wydruki rejestru. Dokumenty zaksięgowane", true}};
+    RecordingPresenter p;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.etykieta);
+        QString etykieta;
+        QStringList pozycje;
+        gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* d) {
+            etykieta = d->findChild<QLabel*>(QStringLiteral("LNazwa1"))->text();
+            for (int i = 0; i < d->Drzewo()->topLevelItemCount(); ++i)
+                pozycje << d->Drzewo()->topLevelItem(i)->text(0);
+            if (!c.drukuj) {
+                d->reject();
+                return;
+            }
+            d->Drzewo()->setCurrentItem(d->Drzewo()->topLevelItem(0));
+            d->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        });
+        if (c.drukuj)
+            gdyOtwarte<TFDrukowanie>([](TFDrukowanie* d) {
+                d->CBFormat->setCurrentIndex(1);
+                d->BDoPliku->click();
+            });
+        c.przycisk->click();
+        EXPECT_EQ(etykieta, QString::fromUtf8(c.etykieta));
+        EXPECT_EQ(pozycje.value(0), QStringLiteral("Rejestr VAT należny  za miesiąc"));
+        EXPECT_EQ(pozycje.size(), 3);
+    }
+    Drukowanie().WybierzPlik = {};
+    EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Rejestr sprzedaży VAT - Sprzedaż 2\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("FV 9/2024")));
+    EXPECT_FALSE(t.contains(QStringLiteral("FV 1/2024")));
 }
 
 TEST_P(VatRegisterListWindow, ARemovedRegisterIsReported)

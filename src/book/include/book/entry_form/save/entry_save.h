@@ -146,7 +146,6 @@ struct OpcjeZapisu {
     int IdDokumentuRozliczenia = 0;  // of the list's current row
     int IdRozrachunku = 0;           // 0: the list is at its end
 
-    QList<PozycjaVAT> Pozycje;
     // A new entry's classification links (RV_KLASYFIKACJA_ZAPISU), written
     // with its row.
     QList<int> Klasyfikacje;

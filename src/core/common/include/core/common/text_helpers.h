@@ -22,6 +22,13 @@ QString TekstPrzed(const QString& text, const QString& separator);
 
 bool ZawieraZnak(QChar character, const QString& text);
 
+// The text cut for a column or a box of the given width (in UTF-16 units,
+// which a box's maximum length counts too): it ends on a whole character, so
+// that an emoji's surrogate pair or a letter with its combining mark is never
+// split into a text the databases refuse or store as "?". A trailing half of
+// a pair, which a box's own cut may leave, goes too.
+QString UtnijTekst(const QString& text, qsizetype width);
+
 // Bit n (0-31) of the mask; another n throws std::invalid_argument.
 bool BitUstawiony(int mask, int n);
 int UstawBit(int mask, int n);

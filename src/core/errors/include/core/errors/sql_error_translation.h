@@ -8,9 +8,9 @@ namespace qx {
 
 // Turns a database error message into the user's Polish message: strips the
 // ODBC driver prefix, passes "[INFORMACJA]" texts raised by our procedures
-// through without the marker, and replaces lock time-outs, a missing
-// database, a lost connection and violations of the schema's named keys by
-// fixed sentences. Case-sensitive substring searches only; native error
+// through without the marker, and replaces deadlocks, lock time-outs, a
+// missing database, a lost connection and violations of the schema's named
+// keys by fixed sentences. Case-sensitive substring searches only; native error
 // numbers are never looked at. Returns true when the text was recognised;
 // otherwise the message keeps its text, less the driver prefix.
 bool PrzetlumaczBladSQL(QString& message);

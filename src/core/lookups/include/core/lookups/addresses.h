@@ -5,9 +5,8 @@
 #include <QString>
 #include <memory>
 
-// Addresses and bank accounts valid on a date. The address of a kind in
-// force on a day is the row of that kind with the latest first day not after
-// that day; a firm's bank account is used from its first to its last day.
+// Addresses and bank accounts are kept with the day they apply from, so a
+// document of an earlier day still prints the address it was made with.
 namespace qx {
 
 class TDataSet;

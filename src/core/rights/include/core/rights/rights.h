@@ -3,12 +3,9 @@
 #include <QString>
 #include <functional>
 
-// The rights checks. A right is a dotted code ("RV.Narz.EdyOkrZablok"); a
-// window right is the code of the window's object type (RV_FORMS_BROWS.KOD)
-// followed by an operation suffix ("", ".Dod", ".Edy", ".Usu", ".Konf",
-// ".DrWid"). The database decides (RV_DostepDoAkcjiZGrupami) for the user and
-// a context: the current firm, the current owner or 0 for program level.
-// A refusal throws the message-only EMessOut naming the right in words.
+// The rights checks. The database answers every question
+// (RV_DostepDoAkcjiZGrupami), so a grant an administrator changes applies at
+// once; a refusal throws EMessOut naming the right in words.
 namespace qx {
 
 // Asks the database; a failed call reads as refused.

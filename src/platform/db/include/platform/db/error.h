@@ -14,6 +14,7 @@ enum class ErrorKind {
     ConnectionLost,
     DatabaseInUse,     // an embedded database is held by another program
     LockTimeout,       // a row lock could not be had in time
+    Deadlock,          // chosen as the victim of a deadlock: the statement was taken back
     StatementTimeout,  // a statement ran longer than its timeout
     DuplicateKey,      // a unique key or index was violated
     ForeignKey,
@@ -27,7 +28,7 @@ enum class ErrorKind {
 // Polish error translation: for engine errors it holds the engine's text and,
 // for key violations, the constraint or index name, so that a translation
 // keyed on constraint names works on both engines. Lock and statement
-// timeouts carry "Upłynął limit czasu" in their text.
+// timeouts carry "Upłynął limit czasu" in their text, a deadlock "(Deadlock)".
 class DbError : public std::runtime_error {
 public:
     DbError(ErrorKind kind, const QString& message, const QString& nativeCode = {},

@@ -69,6 +69,9 @@ public:
     void BCategoryClick();
     void SumujZapisy();
     void IleWBuforzesbBuforClick();
+    // "&Drukuj" (tag 1, posted entries) and "Drukuj (bufor)" (tag -1): the
+    // register's prints for the list as filtered.
+    void BDrukujClick(int tag);
     // "Ta funkcja nie jest jeszcze dostępna."
     void NiedostepneClick();
     // The marker style of a grid column (0: not a marker column).
