@@ -21,6 +21,7 @@
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
+#include "shell/maintenance/maintenance.h"
 #include "shell/notices/book_correction.h"
 #include "vat/registration.h"
 #include "vehicles/registration.h"
@@ -52,6 +53,7 @@ void registerProgramServices()
         registerGridSchemaSteps();
         // Subsystem 3: the shell.
         registerNoticeProcedures();
+        shell::registerFirmEntryChecks();
         registerShellContextSchemaSteps();
         registerSessionStartSchemaSteps();
         registerSettingsSchemaSteps();

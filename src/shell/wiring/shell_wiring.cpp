@@ -112,16 +112,19 @@ void ustawUslugiOkna(TFMain& o)
     TFMain* okno = &o;
     UstawObszarPulpitu(o.ObszarMdi());
 
-    UslugiPowiadomien.TrybWstazki = [] { return shell::BiezacyRibbon() != nullptr; };
-    UslugiPowiadomien.PokazPasekKomunikatu = [](const PasekKomunikatu& p) {
+    const QString wlasciciel = QStringLiteral("shell_wiring");
+    TUslugiPowiadomien& p = UslugiPowiadomien;
+    p.TrybWstazki.wypelnij(wlasciciel, [] { return shell::BiezacyRibbon() != nullptr; });
+    p.PokazPasekKomunikatu.wypelnij(wlasciciel, [](const PasekKomunikatu& pasek) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
-            r->PokazPasekKomunikatu(p.Tytul, p.Tekst, p.Obrazek, p.IdPolecenia, p.TekstPrzycisku,
-                                    p.PodpowiedzPrzycisku);
-    };
+            r->PokazPasekKomunikatu(pasek.Tytul, pasek.Tekst, pasek.Obrazek, pasek.IdPolecenia, pasek.TekstPrzycisku,
+                                    pasek.PodpowiedzPrzycisku);
+    });
     // The start-up notices decide on the unread what's new; the window
     // checks the user's option again, so it never shows twice in a switch.
-    UslugiPowiadomien.PokazCoNowego = [okno] { PokazCoNowegoJesliNieprzeczytane(okno); };
-    UslugiPowiadomien.KrokPostepu = [] { Postep().Krok(); };
+    // Each new main window fills it again for itself.
+    p.PokazCoNowego.wypelnij(wlasciciel, [okno] { PokazCoNowegoJesliNieprzeczytane(okno); });
+    p.KrokPostepu.wypelnij(wlasciciel, [] { Postep().Krok(); });
     // The art. 24d run that finds an earlier month missing: the working
     // month goes there and the book list runs that month's write-out.
     book::WykonajOperacje24dWMiesiacu = [okno](const QDate& m) {
@@ -230,25 +233,23 @@ void ZainstalujPowiazaniaOknaGlownego()
         shell::OdswiezStanRibbonu();
     };
 
-    UslugiKontekstu.SprawdzWzorKsiegi2007 = [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); };
-    UslugiKontekstu.UstawMiesiac24dPDOF = [] {
+    // The notices' and the desktop's steps of the context switch.
+    TUslugiKontekstu& k = UslugiKontekstu;
+    const QString wlasciciel = QStringLiteral("shell_wiring");
+    k.SprawdzWzorKsiegi2007.wypelnij(wlasciciel, [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); });
+    k.UstawMiesiac24dPDOF.wypelnij(wlasciciel, [] {
         if (DataM)
             UstawMiesiac24dPDOF(*DataM);
-    };
-    UslugiKontekstu.SprawdzAuto24dPDOF = [](int auto24d) { SprawdzAuto24dPDOF(auto24d); };
-    UslugiKontekstu.CzySaZapisyDoWyksiegowania = [](int firma, const QDate& d) {
-        return CzySaZapisyDoWyksiegowania(firma, d);
-    };
-    UslugiKontekstu.PokazPrzypomnienie24dPDOF = [] { PokazPrzypomnienie24dPDOF(); };
-    UslugiKontekstu.KontroleFirmy = [] {
-        if (DataM)
-            shell::KrokiWejsciaDoFirmy(*DataM);
-    };
-    UslugiKontekstu.PokazPulpitPoZmianieKontekstu = [] { PokazPulpitPoZmianieKontekstu(); };
-    UslugiKontekstu.PokazKomunikatyStartowe = [] {
+    });
+    k.SprawdzAuto24dPDOF.wypelnij(wlasciciel, [](int auto24d) { SprawdzAuto24dPDOF(auto24d); });
+    k.CzySaZapisyDoWyksiegowania.wypelnij(wlasciciel,
+                                          [](int firma, const QDate& d) { return CzySaZapisyDoWyksiegowania(firma, d); });
+    k.PokazPrzypomnienie24dPDOF.wypelnij(wlasciciel, [] { PokazPrzypomnienie24dPDOF(); });
+    k.PokazPulpitPoZmianieKontekstu.wypelnij(wlasciciel, [] { PokazPulpitPoZmianieKontekstu(); });
+    k.PokazKomunikatyStartowe.wypelnij(wlasciciel, [] {
         if (DataM)
             PokazKomunikatyStartowe(*DataM);
-    };
+    });
 
     UstawZrodloStawekRyczaltu([] { return StawkiRyczaltu; });
 }
