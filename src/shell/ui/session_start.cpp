@@ -96,7 +96,7 @@ void TFMain::UstawStylMenu()
 {
     // The ribbon ("NoweIkony" 2) is built by the hook.
     if (haki_.UstawStylMenu)
-        haki_.UstawStylMenu(*this);
+        haki_.UstawStylMenu.wywolaj(*this);
     else
         menuBar()->show();
 }

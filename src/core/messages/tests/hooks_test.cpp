@@ -73,6 +73,7 @@ TEST_F(Hooks, UnfilledStepIsSkippedSilentlyButRecorded)
     THak<void()> drugi("Test.AKrok");
     RecordingPresenter rec;
     EXPECT_FALSE(krok.wywolajLubPomin());
+    EXPECT_TRUE(krok.wywolajLub(true));
     drugi.wywolajLubPomin();
     EXPECT_TRUE(rec.messages().isEmpty());
     EXPECT_EQ(NiewypelnioneHaki(), (QStringList{"Test.AKrok", "Test.Krok"}));

@@ -42,10 +42,7 @@ void zbudujMenu(TFMain& o)
     UslugiMenu.DoPrzodu = [okno] { okno->DoPrzodu(); };
     UslugiMenu.PrzesunMiesiac = [okno] { okno->PrzesunMiesiac(); };
     UslugiMenu.PokazMenuMiesiaca = [okno] { okno->PokazMenuMiesiaca(); };
-    UslugiMenu.PonowneWejscie = [okno] {
-        if (okno->Haki().Przeloguj)
-            okno->Haki().Przeloguj(*okno);
-    };
+    UslugiMenu.PonowneWejscie = [okno] { okno->Przeloguj(); };
     UslugiMenu.Zamknij = [okno] { okno->close(); };
 }
 
@@ -100,26 +97,27 @@ void ZainstalujStroneMenuOknaGlownego()
 {
     ZainstalujLicznikUprawnien();
     THakiOknaGlownego& h = TFMain::DomyslneHaki();
-    h.ZbudujMenu = zbudujMenu;
-    h.ZbudujMenuInnychDzialalnosci = [](TFMain& o) {
+    const QString menu = QStringLiteral("menu");
+    h.ZbudujMenu.dodaj(menu, KolejnoscStronyMenu, zbudujMenu);
+    h.ZbudujMenuInnychDzialalnosci.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuInnychDzialalnosci();
-    };
-    h.ZbudujMenuUdzialowcowFirmy = [](TFMain& o) {
+    });
+    h.ZbudujMenuUdzialowcowFirmy.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuUdzialowcowFirmy();
-    };
-    h.UstawWidocznoscPrzycisku = ustawWidocznoscPrzycisku;
-    h.UstawWidocznoscPrzyciskowFirmy = [](TFMain& o) {
+    });
+    h.UstawWidocznoscPrzycisku.wypelnij(menu, ustawWidocznoscPrzycisku);
+    h.UstawWidocznoscPrzyciskowFirmy.wypelnij(menu, [](TFMain& o) {
         if (TPaskiNarzedzi* p = paskiOkna(o))
             for (int n = 0; n < p->Uklad.Paski[ToolCompany].Przyciski.size(); ++n)
                 p->UstawWidocznoscPrzycisku(ToolCompany, n);
-    };
-    h.PoZmianieKontekstu = [](TFMain& o) {
+    });
+    h.PoZmianieKontekstu.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TPaskiNarzedzi* p = paskiOkna(o))
             p->UstawKontekst(o.RodzajKontekstu());
-    };
-    h.PoOdswiezeniuHistorii = [](TFMain& o) {
+    });
+    h.PoOdswiezeniuHistorii.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         TMenuGlowne* m = TMenuGlowne::Okna(o);
         if (!m)
             return;
@@ -131,10 +129,10 @@ void ZainstalujStroneMenuOknaGlownego()
                 if (id.isValid())
                     m->UstawPolecenie(id.toInt(), a);
             }
-    };
-    h.ZapytanieOZamkniecie = zapytanieOZamkniecie;
-    h.PrzyZamknieciu = [](TFMain&) { Zamykanie().FormClose(); };
-    h.Przeloguj = przeloguj;
+    });
+    h.ZapytanieOZamkniecie.wypelnij(menu, zapytanieOZamkniecie);
+    h.PrzyZamknieciu.wypelnij(menu, [](TFMain&) { Zamykanie().FormClose(); });
+    h.Przeloguj.wypelnij(menu, przeloguj);
 }
 
 } // namespace qx

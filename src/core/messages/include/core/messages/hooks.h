@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // The points where one subsystem calls into another that registers later.
@@ -80,6 +81,17 @@ public:
         return R();
     }
 
+    // The same with the answer the caller takes for a skipped step.
+    template <class D = R>
+        requires(!std::is_void_v<D>)
+    D wywolajLub(const D& domyslna, A... a) const
+    {
+        if (fn_)
+            return fn_(std::forward<A>(a)...);
+        detail::ZapiszNiewypelnionyHak(nazwa_);
+        return domyslna;
+    }
+
 private:
     QString nazwa_;
     QString wlasciciel_;
@@ -110,6 +122,8 @@ public:
     {
         std::erase_if(wpisy_, [&](const Wpis& w) { return w.nazwa == nazwa; });
     }
+
+    bool pusta() const { return wpisy_.empty(); }
 
     // The entries' names in the order they run.
     QStringList nazwy() const
