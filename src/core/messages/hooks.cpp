@@ -42,17 +42,17 @@ void WyczyscNiewypelnioneHaki()
     niewypelnione().clear();
 }
 
+void PokazNiedostepnaFunkcje()
+{
+    PokazKomunikat(NiedostepnaFunkcja, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+}
+
 namespace detail {
 
 void ZapiszNiewypelnionyHak(const QString& nazwa)
 {
     const std::lock_guard lock(zamekNiewypelnionych());
     niewypelnione().insert(nazwa);
-}
-
-void PokazNiedostepnaFunkcje()
-{
-    PokazKomunikat(NiedostepnaFunkcja, QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 
 void OdrzucDrugiegoWlasciciela(const QString& hak, const QString& wlasciciel, const QString& drugi)

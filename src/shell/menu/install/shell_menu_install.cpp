@@ -35,15 +35,18 @@ void zbudujMenu(TFMain& o)
     if (!FProgress)
         new TFProgress(&o);
     TFMain* okno = &o;
-    UslugiMenu.ZmienKontekst = [okno](int rodzaj, int id, bool zHistoria) { okno->ZmienKontekst(rodzaj, id, zHistoria); };
-    UslugiMenu.WybierzFirme = [okno] { okno->WybierzFirme(); };
-    UslugiMenu.WybierzUdzialowca = [okno] { okno->WybierzUdzialowca(); };
-    UslugiMenu.Wstecz = [okno] { okno->Wstecz(); };
-    UslugiMenu.DoPrzodu = [okno] { okno->DoPrzodu(); };
-    UslugiMenu.PrzesunMiesiac = [okno] { okno->PrzesunMiesiac(); };
-    UslugiMenu.PokazMenuMiesiaca = [okno] { okno->PokazMenuMiesiaca(); };
-    UslugiMenu.PonowneWejscie = [okno] { okno->Przeloguj(); };
-    UslugiMenu.Zamknij = [okno] { okno->close(); };
+    const QString wlasciciel = QStringLiteral("menu_install");
+    TUslugiMenu& u = UslugiMenu;
+    u.ZmienKontekst.wypelnij(wlasciciel,
+                             [okno](int rodzaj, int id, bool zHistoria) { okno->ZmienKontekst(rodzaj, id, zHistoria); });
+    u.WybierzFirme.wypelnij(wlasciciel, [okno] { okno->WybierzFirme(); });
+    u.WybierzUdzialowca.wypelnij(wlasciciel, [okno] { okno->WybierzUdzialowca(); });
+    u.Wstecz.wypelnij(wlasciciel, [okno] { okno->Wstecz(); });
+    u.DoPrzodu.wypelnij(wlasciciel, [okno] { okno->DoPrzodu(); });
+    u.PrzesunMiesiac.wypelnij(wlasciciel, [okno] { okno->PrzesunMiesiac(); });
+    u.PokazMenuMiesiaca.wypelnij(wlasciciel, [okno] { okno->PokazMenuMiesiaca(); });
+    u.PonowneWejscie.wypelnij(wlasciciel, [okno] { okno->Przeloguj(); });
+    u.Zamknij.wypelnij(wlasciciel, [okno] { okno->close(); });
 }
 
 void ustawWidocznoscPrzycisku(TFMain& o, const QString& nazwa)

@@ -241,7 +241,7 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
             d->reject();
     };
     QTimer::singleShot(0, odrzucWybor);
-    UslugiMenu.WybierzUdzialowca();
+    UslugiMenu.WybierzUdzialowca.wywolaj();
     EXPECT_TRUE(okno->WyborAnulowany);
     okno->WyborAnulowany = false;
     bool wybrano = true;

@@ -22,10 +22,11 @@ extern const QString NiedostepnaFunkcja;
 QStringList NiewypelnioneHaki();
 void WyczyscNiewypelnioneHaki();
 
+// NiedostepnaFunkcja in an information box, through the message presenter.
+void PokazNiedostepnaFunkcje();
+
 namespace detail {
 void ZapiszNiewypelnionyHak(const QString& nazwa);
-// NiedostepnaFunkcja through the message presenter.
-void PokazNiedostepnaFunkcje();
 // A second owner filling a single hook: throws std::logic_error.
 [[noreturn]] void OdrzucDrugiegoWlasciciela(const QString& hak, const QString& wlasciciel, const QString& drugi);
 } // namespace detail
@@ -68,7 +69,7 @@ public:
         if (fn_)
             return fn_(std::forward<A>(a)...);
         detail::ZapiszNiewypelnionyHak(nazwa_);
-        detail::PokazNiedostepnaFunkcje();
+        PokazNiedostepnaFunkcje();
         return R();
     }
 
