@@ -74,6 +74,7 @@ TEST_F(Hooks, UnfilledStepIsSkippedSilentlyButRecorded)
     RecordingPresenter rec;
     EXPECT_FALSE(krok.wywolajLubPomin());
     EXPECT_TRUE(krok.wywolajLub(true));
+    EXPECT_FALSE(krok.dostepny());
     drugi.wywolajLubPomin();
     EXPECT_TRUE(rec.messages().isEmpty());
     EXPECT_EQ(NiewypelnioneHaki(), (QStringList{"Test.AKrok", "Test.Krok"}));
@@ -86,6 +87,7 @@ TEST_F(Hooks, FilledHookRunsAndRecordsNothing)
     RecordingPresenter rec;
     EXPECT_EQ(hak.wywolaj(5), 10);
     EXPECT_EQ(hak.wywolajLubPomin(6), 12);
+    EXPECT_TRUE(hak.dostepny());
     EXPECT_TRUE(rec.messages().isEmpty());
     EXPECT_TRUE(NiewypelnioneHaki().isEmpty());
 }

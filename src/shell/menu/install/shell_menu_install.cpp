@@ -31,7 +31,6 @@ void zbudujMenu(TFMain& o)
     ZainstalujPaskiNarzedzi(&o, menu);
     auto* lista = new TListaOkien(&o, o.ObszarMdi());
     ZainstalujOknoZamykania(&o, [lista] { return lista->Wysokosc(); });
-    Zamykanie().Kroki.ZamknijPlanZadan = [] {};
     if (!FProgress)
         new TFProgress(&o);
     TFMain* okno = &o;

@@ -62,6 +62,15 @@ public:
         return fn;
     }
 
+    // For a caller whose path changes without the hook: true when filled,
+    // else false and the hook is recorded as called unfilled.
+    bool dostepny() const
+    {
+        if (!fn_)
+            detail::ZapiszNiewypelnionyHak(nazwa_);
+        return bool(fn_);
+    }
+
     // A call the user's action needs: unfilled, the user is told the
     // function is not available yet and the answer is R's default.
     R wywolaj(A... a) const
