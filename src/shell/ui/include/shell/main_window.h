@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QPair>
 #include <QStringList>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -79,8 +78,8 @@ struct THakiOknaGlownego {
 // subsystem; each runs while its system option reads 0 and sets it to 1
 // afterwards. Unset: skipped, the option stays 0.
 struct TPoprawkiJednorazowe {
-    std::function<void(TDataM&)> TriggerDeklaracji;
-    std::function<void(TDataM&)> RebuiltUPOS;
+    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji"};
+    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS"};
 };
 extern TPoprawkiJednorazowe PoprawkiJednorazowe;
 
@@ -209,7 +208,7 @@ private:
     void ZbudujMenuMiesiaca();
     void MalujTlo();
     int WybierzZListy(int typ, int biezacy);
-    void UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka);
+    void UruchomPoprawke(const QString& opcja, const THak<void(TDataM&)>& poprawka);
 
     THakiOknaGlownego haki_;
     TDataM* dm_ = nullptr;
