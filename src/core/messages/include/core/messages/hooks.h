@@ -18,7 +18,8 @@ namespace qx {
 // What the user is told when a command needs a part not built yet.
 extern const QString NiedostepnaFunkcja;
 
-// The hooks called while unfilled, sorted; process-wide, GUI thread or not.
+// The names of the hooks called while unfilled, sorted; one set for the
+// process, safe from any thread.
 QStringList NiewypelnioneHaki();
 void WyczyscNiewypelnioneHaki();
 
