@@ -64,9 +64,9 @@ bool SprawdzRemanentPoczatkowy(int rok, int idFirmy)
 
 void registerOpeningInventoryCheck()
 {
-    UslugiKontekstu.SprawdzRemanentPoczatkowy = [](int rok, int idFirmy) {
+    UslugiKontekstu.SprawdzRemanentPoczatkowy.wypelnij(QStringLiteral("firms"), [](int rok, int idFirmy) {
         return SprawdzRemanentPoczatkowy(rok, idFirmy);
-    };
+    });
 }
 
 } // namespace qx::firms

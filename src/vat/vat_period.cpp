@@ -139,9 +139,14 @@ void OpisOkresuVATUE(TWidokKontekstu& widok, const QDate& miesiac)
 
 void ZainstalujUslugiKontekstuVAT()
 {
-    UslugiKontekstu.WczytajAktywnoscVAT = [](int idFirmy) { WczytajAktywnoscVAT(idFirmy); };
-    UslugiKontekstu.OpisOkresuVAT = [](TWidokKontekstu& widok, const QDate& d) { return OpisOkresuVAT(widok, d); };
-    UslugiKontekstu.OpisOkresuVATUE = [](TWidokKontekstu& widok, const QDate& d) { OpisOkresuVATUE(widok, d); };
+    const QString vat = QStringLiteral("vat");
+    UslugiKontekstu.WczytajAktywnoscVAT.wypelnij(vat, [](int idFirmy) { WczytajAktywnoscVAT(idFirmy); });
+    UslugiKontekstu.OpisOkresuVAT.wypelnij(vat, [](TWidokKontekstu& widok, const QDate& d) {
+        return OpisOkresuVAT(widok, d);
+    });
+    UslugiKontekstu.OpisOkresuVATUE.wypelnij(vat, [](TWidokKontekstu& widok, const QDate& d) {
+        OpisOkresuVATUE(widok, d);
+    });
 }
 
 } // namespace qx::vat

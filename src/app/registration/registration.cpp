@@ -21,6 +21,7 @@
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "shell/context/shell_schema.h"
+#include "shell/maintenance/maintenance.h"
 #include "vat/registration.h"
 #include "vehicles/registration.h"
 #include <mutex>
@@ -50,6 +51,7 @@ void registerProgramServices()
         registerDispatchIniReaders();
         registerGridSchemaSteps();
         // Subsystem 3: the shell.
+        shell::registerFirmEntryChecks();
         registerShellContextSchemaSteps();
         registerSettingsSchemaSteps();
         // Subsystem 4: firms, users, rights, configuration.

@@ -66,7 +66,7 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     ZainstalujPytanieNumeru();
     ZainstalujOknaDialogow(&mainWindow);
     ZainstalujOknaPowiadomien(&mainWindow);
-    UslugiFormatek.InterpreterSQL = OtworzFrager;
+    UslugiFormatek.InterpreterSQL.wypelnij(QStringLiteral("sql_window"), OtworzFrager);
     PomocFormatek.Pokaz = [](const QString& temat) { ShowHelp(temat); };
     UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {
         SprawdzUprawnienieDokFinUdzialowca(id, s);

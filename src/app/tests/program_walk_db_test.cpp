@@ -17,6 +17,7 @@
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
 #include "core/settings/program_options.h"
@@ -567,6 +568,7 @@ protected:
     QStringList przejdz(const QString& kto, const QString& login, const QString& haslo,
                         const QList<AdministratorCredentials>& administrator)
     {
+        WyczyscNiewypelnioneHaki();
         Przebieg p(wybor(), login, haslo, administrator);
         if (!p.zaloguj())
             return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
@@ -593,6 +595,9 @@ protected:
                     p.Niedostepne.join(QStringLiteral(" | ")).toUtf8().constData());
         std::printf("[%s] not available: %d object types: %s\n", naglowek.c_str(), int(p.NiedostepneTypy.size()),
                     p.NiedostepneTypy.join(QStringLiteral(" | ")).toUtf8().constData());
+        const QStringList niewypelnione = NiewypelnioneHaki();
+        std::printf("[%s] unfilled hooks: %d: %s\n", naglowek.c_str(), int(niewypelnione.size()),
+                    niewypelnione.join(QStringLiteral(" | ")).toUtf8().constData());
         std::printf("[%s] not reachable in any context: %d menu items: %s\n", naglowek.c_str(), int(nigdzie.size()),
                     nigdzie.join(QStringLiteral(" | ")).toUtf8().constData());
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))

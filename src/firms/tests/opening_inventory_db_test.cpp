@@ -112,7 +112,7 @@ TEST_P(OpeningInventory, EnteringAFirmAsksThroughTheContextSwitch)
 {
     ASSERT_TRUE(UslugiKontekstu.SprawdzRemanentPoczatkowy);
     RecordingPresenter presenter({IDYES});
-    EXPECT_TRUE(UslugiKontekstu.SprawdzRemanentPoczatkowy(2012, 2));
+    EXPECT_TRUE(UslugiKontekstu.SprawdzRemanentPoczatkowy.wywolaj(2012, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OpeningInventory, ::testing::ValuesIn(engines()), engineName);

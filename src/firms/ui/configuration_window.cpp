@@ -519,9 +519,7 @@ void TFKonfiguracja::wypelnijKopie()
                 const auto& x = pasek.Przyciski[t];
                 const TPozycjaMenu* p = x.Pozycja.isEmpty() ? nullptr : ZnajdzPozycjeMenu(x.Pozycja);
                 // A button without an item opens the desktop's link: the web picture.
-                const int obrazek = !p                          ? ObrazekOdnosnika
-                                    : UslugiMenu.IndeksObrazka ? UslugiMenu.IndeksObrazka(x.Pozycja)
-                                                               : p->Obrazek;
+                const int obrazek = p ? UslugiMenu.IndeksObrazka.wywolajLub(p->Obrazek, x.Pozycja) : ObrazekOdnosnika;
                 const QIcon ikona = obrazek >= 0 ? qx::shell::IkonaZMotywu(obrazek) : QIcon();
                 if (ikona.isNull())
                     e->setText(x.Nazwa.mid(1));   // no picture: the button's name without its "B"

@@ -334,8 +334,8 @@ void TFUzytkownicy::done(int r)
                    == IDYES;
     zamykanie_ = true;
     TFFormatka::done(r);
-    if (ponownie && UslugiMenu.PonowneWejscie)
-        UslugiMenu.PonowneWejscie();
+    if (ponownie)
+        UslugiMenu.PonowneWejscie.wywolajLubPomin();
 }
 
 void OtworzUzytkownikow(QWidget* owner)

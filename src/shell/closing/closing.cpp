@@ -58,11 +58,11 @@ QString TekstPrzypomnieniaArchiwizacji()
 bool CzyArchiwizowac()
 {
     // Without the archiving subsystem nothing is configured to be due.
-    if (!UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji || OpcjeProgramu.UruchomArchiwizator == 0)
+    if (OpcjeProgramu.UruchomArchiwizator == 0 || !UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji.dostepny())
         return false;
     int dni = 0;
     int operacje = 0;
-    UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji(dni, operacje);
+    UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji.wywolaj(dni, operacje);
     if (dni > 0 && operacje > 0)
         return false;
     if (OpcjeProgramu.AutoArchiwum != 0)
@@ -73,14 +73,13 @@ bool CzyArchiwizowac()
     if (odp == IDOK)
         return true;
     if (odp == IDCANCEL)
-        return UslugiArchiwizacji.PokazDatyArchiwizacji && UslugiArchiwizacji.PokazDatyArchiwizacji();
+        return UslugiArchiwizacji.PokazDatyArchiwizacji.wywolajLubPomin();
     return false;
 }
 
 void UruchomArchiwizacje()
 {
-    if (UslugiArchiwizacji.UtworzArchiwumBazy)
-        UslugiArchiwizacji.UtworzArchiwumBazy(OpcjeProgramu.AutoArchiwum == 0);
+    UslugiArchiwizacji.UtworzArchiwumBazy.wywolajLubPomin(OpcjeProgramu.AutoArchiwum == 0);
 }
 
 bool TZamykanie::FormCloseQuery()
@@ -88,9 +87,7 @@ bool TZamykanie::FormCloseQuery()
     if (Polaczono) {
         if (SprawdzUprawnienie(QStringLiteral("RV.Narz.Archiw"), false, 0)) {
             if (CzyArchiwizowac()) {
-                const QStringList bledy = UslugiArchiwizacji.SprawdzParametryArchiwizacji
-                                              ? UslugiArchiwizacji.SprawdzParametryArchiwizacji()
-                                              : QStringList();
+                const QStringList bledy = UslugiArchiwizacji.SprawdzParametryArchiwizacji.wywolajLubPomin();
                 if (!bledy.isEmpty()) {
                     const QString tekst =
                         QStringLiteral("Nie można uruchomić archiwizacji, gdyż w konfiguracji archiwizacji "
@@ -99,15 +96,15 @@ bool TZamykanie::FormCloseQuery()
                         + QStringLiteral("\r\nUstaw odpowiednie parametry w konfiguracji interfejsu na zakładce "
                                          "\"Archiwizacja\" i spróbuj ponownie");
                     if (Kroki.PokazBlad)
-                        Kroki.PokazBlad(tekst, QStringLiteral("Błąd"));
+                        Kroki.PokazBlad.wywolaj(tekst, QStringLiteral("Błąd"));
                     else
                         PokazKomunikat(tekst, QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
                     return false;
                 }
                 UruchomArchiwizacje();
             }
-            if (OpcjeProgramu.UsuwajArchiwa != 0 && UslugiArchiwizacji.ZaproponujUsuniecieArchiwow)
-                UslugiArchiwizacji.ZaproponujUsuniecieArchiwow(OpcjeProgramu.AutoUsuwaj == 0);
+            if (OpcjeProgramu.UsuwajArchiwa != 0)
+                UslugiArchiwizacji.ZaproponujUsuniecieArchiwow.wywolajLubPomin(OpcjeProgramu.AutoUsuwaj == 0);
         }
         // Usage statistics never keep the user from closing.
         try {
@@ -117,16 +114,14 @@ bool TZamykanie::FormCloseQuery()
         }
         UzyciaUprawnien().Wyczysc();
     }
-    const bool dalej = WymuszoneZamkniecie || !Kroki.PytanieZamkniecia || Kroki.PytanieZamkniecia();
+    const bool dalej = WymuszoneZamkniecie || Kroki.PytanieZamkniecia.wywolajLub(true);
     if (!dalej)
         return false;
     try {
         Zamykanie = true;
-        if (Kroki.ZwolnijSilnikFormularzy)
-            Kroki.ZwolnijSilnikFormularzy();
+        Kroki.ZwolnijSilnikFormularzy.wywolajLubPomin();
         UzyciaUprawnien().Wyczysc();
-        if (Kroki.ZamknijOknaPotomne)
-            Kroki.ZamknijOknaPotomne();
+        Kroki.ZamknijOknaPotomne.wywolajLubPomin();
     } catch (const std::exception& e) {
         Zamykanie = false;
         throw std::runtime_error(e.what());
@@ -136,8 +131,7 @@ bool TZamykanie::FormCloseQuery()
 
 void TZamykanie::FormClose()
 {
-    if (Kroki.ZamknijPlanZadan)
-        Kroki.ZamknijPlanZadan();
+    Kroki.ZamknijPlanZadan.wywolajLubPomin();
 }
 
 TZamykanie& Zamykanie()

@@ -178,8 +178,7 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
     } else if (k == KontekstFirmy) {
         const TAktualnaFirma& f = AktualnaFirma;
         widok_.UstawMenuPaskaStatusu(true);
-        if (UslugiKontekstu.OpisOkresuVATUE)
-            krok(blad, [&] { UslugiKontekstu.OpisOkresuVATUE(widok_, OkresRoboczy.Data); });
+        krok(blad, [&] { UslugiKontekstu.OpisOkresuVATUE.wywolajLubPomin(widok_, OkresRoboczy.Data); });
         UstawPanelVAT();
         widok_.UstawWidocznosc(QStringLiteral("mZdefiniowaneRejestryVAT"), f.PlatnikVAT);
         widok_.UstawWidocznosc(QStringLiteral("mKonfiguracjaRejestrowVAT"), f.PlatnikVAT);
@@ -206,12 +205,9 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
     // The common tail: toolbars, declaration captions, the ribbon mirror
     // (the menu side), the desktop, the notices, the task plan.
     krok(blad, [&] { widok_.PoZmianieKontekstu(); });
-    if (UslugiKontekstu.PokazPulpitPoZmianieKontekstu)
-        krok(blad, UslugiKontekstu.PokazPulpitPoZmianieKontekstu);
-    if (UslugiKontekstu.PokazKomunikatyStartowe)
-        krok(blad, UslugiKontekstu.PokazKomunikatyStartowe);
-    if (UslugiKontekstu.SprawdzPlanZadan)
-        krok(blad, UslugiKontekstu.SprawdzPlanZadan);
+    for (const THak<void()>* h : {&UslugiKontekstu.PokazPulpitPoZmianieKontekstu,
+                                  &UslugiKontekstu.PokazKomunikatyStartowe, &UslugiKontekstu.SprawdzPlanZadan})
+        krok(blad, [h] { h->wywolajLubPomin(); });
     if (blad)
         std::rethrow_exception(blad);
     return true;
@@ -220,8 +216,8 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
 void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, bool h)
 {
     const TAktualnaFirma& f = AktualnaFirma;
-    if (OkresRoboczy.Rok == 2007 && UslugiKontekstu.SprawdzWzorKsiegi2007)
-        UslugiKontekstu.SprawdzWzorKsiegi2007();
+    if (OkresRoboczy.Rok == 2007)
+        UslugiKontekstu.SprawdzWzorKsiegi2007.wywolajLubPomin();
     widok_.UstawDomyslna(QStringLiteral("mFirma"));
     widok_.UstawWidocznosc(QStringLiteral("mHarmonogramy"), true);
     widok_.UstawOpis(QStringLiteral("mFirma"), f.Nazwa + QStringLiteral(" [") + QString::number(n) + u']');
@@ -235,10 +231,8 @@ void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, boo
         rodzajTekst = QStringLiteral("KSIĘGA PiR ");
         opisZapisow = QStringLiteral("Księga przychodów i rozchodów");
         obrazek = 3;
-        if (UslugiKontekstu.UstawMiesiac24dPDOF)
-            UslugiKontekstu.UstawMiesiac24dPDOF();
-        if (UslugiKontekstu.SprawdzAuto24dPDOF)
-            UslugiKontekstu.SprawdzAuto24dPDOF(f.Auto24D);
+        UslugiKontekstu.UstawMiesiac24dPDOF.wywolajLubPomin();
+        UslugiKontekstu.SprawdzAuto24dPDOF.wywolajLubPomin(f.Auto24D);
         break;
     case 2:
         rodzajTekst = QStringLiteral("NAJEM ");
@@ -264,8 +258,7 @@ void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, boo
     if (h)
         DodajDoHistorii(KontekstFirmy, n, f.Nazwa);
     widok_.UstawWidocznosc(QStringLiteral("mRenumeracja"), true);
-    if (UslugiKontekstu.SprawdzRemanentPoczatkowy
-        && UslugiKontekstu.SprawdzRemanentPoczatkowy(OkresRoboczy.Rok, n)) {
+    if (UslugiKontekstu.SprawdzRemanentPoczatkowy.wywolajLubPomin(OkresRoboczy.Rok, n)) {
         QDate start;
         if (DataM) {
             auto r = DataM->EditConnection.Execute(
@@ -282,12 +275,10 @@ void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, boo
         PokazKomunikat(QStringLiteral("Wybrano firmę : ") + f.Nazwa + QStringLiteral(".\nRodzaj działalności: ")
                            + rodzajTekst,
                        QStringLiteral("Informacja"), MB_ICONINFORMATION);
-    if (UslugiKontekstu.CzySaZapisyDoWyksiegowania
-        && UslugiKontekstu.CzySaZapisyDoWyksiegowania(n, OkresRoboczy.KoniecMiesiaca)
-        && UslugiKontekstu.PokazPrzypomnienie24dPDOF)
-        UslugiKontekstu.PokazPrzypomnienie24dPDOF();
-    if (UslugiKontekstu.KontroleFirmy)
-        UslugiKontekstu.KontroleFirmy();
+    if (UslugiKontekstu.CzySaZapisyDoWyksiegowania.wywolajLubPomin(n, OkresRoboczy.KoniecMiesiaca))
+        UslugiKontekstu.PokazPrzypomnienie24dPDOF.wywolajLubPomin();
+    if (DataM)
+        UslugiKontekstu.KontroleFirmy(*DataM);
 }
 
 void TKontekstPracy::UstawPaneleStatusu(int k, const QString& nazwa, const QString& rodzajTekst)
@@ -308,16 +299,15 @@ void TKontekstPracy::UstawPaneleStatusu(int k, const QString& nazwa, const QStri
 void TKontekstPracy::UstawPanelVAT()
 {
     const bool vat = AktualnaFirma.PlatnikVAT;
-    widok_.UstawPanel(2, vat && UslugiKontekstu.OpisOkresuVAT ? UslugiKontekstu.OpisOkresuVAT(widok_, OkresRoboczy.Data)
-                                                              : QString());
+    widok_.UstawPanel(2, vat ? UslugiKontekstu.OpisOkresuVAT.wywolajLubPomin(widok_, OkresRoboczy.Data) : QString());
     widok_.UstawSzerokoscPanelu(2, vat ? 140 : 0);
 }
 
 void TKontekstPracy::UstawMenuKontekstu(bool p, bool f, bool o)
 {
     widok_.UstawWidocznosc(QStringLiteral("mHN"), QFileInfo(FolderDeweloperski()).isDir());
-    if (OpcjeProgramu.UzywajEDeklaracji != 0 && UslugiKontekstu.PrzygotujWzorceEDeklaracji)
-        UslugiKontekstu.PrzygotujWzorceEDeklaracji();
+    if (OpcjeProgramu.UzywajEDeklaracji != 0)
+        UslugiKontekstu.PrzygotujWzorceEDeklaracji.wywolajLubPomin();
     widok_.UstawDostepnosc(QStringLiteral("mEdeklaracje"), OpcjeProgramu.UzywajEDeklaracji != 0);
     for (const char* m : {"mEdeklaracje", "mBiuroRachunkowe", "mHistoriaZapisow", "mKonfiguracjeDeklaracji",
                           "mDokumentyPowiazane"})

@@ -115,8 +115,7 @@ bool WczytajAktualnaFirme(int n, TKontekstPracy& kontekst, TWidokKontekstu& wido
     f.KatalogDokumentow = katalog;
     f.DataZakonczeniaDzialalnosci = bezZera(koniecDzialalnosci);
     UstawOkresRoboczy(miesiac);
-    if (UslugiKontekstu.WczytajAktywnoscVAT)
-        UslugiKontekstu.WczytajAktywnoscVAT(n);
+    UslugiKontekstu.WczytajAktywnoscVAT.wywolajLubPomin(n);
     f.PlatnikVAT = platnik == 1;
     f.IdRodzaju = rodzaj;
     f.IdRachunku = idRachunku;

@@ -30,8 +30,7 @@ void TKontekstPracy::PokazMiesiac(const QDate& d)
     UstawOkresRoboczy(d);
     if (rodzaj_ == KontekstFirmy) {
         UstawPanelVAT();
-        if (UslugiKontekstu.OpisOkresuVATUE)
-            UslugiKontekstu.OpisOkresuVATUE(widok_, d);
+        UslugiKontekstu.OpisOkresuVATUE.wywolajLubPomin(widok_, d);
     }
     widok_.OdswiezOknaListPoZmianieMiesiaca();
     if (rodzaj_ == KontekstFirmy)
@@ -95,10 +94,9 @@ void TKontekstPracy::UstawMiesiacAktualny(int rok, int m)
     ZapiszMiesiac(d);
     PokazMiesiac(d);
     if (rodzaj_ == KontekstFirmy) {
-        if (UslugiKontekstu.CzySaZapisyDoWyksiegowania
-            && UslugiKontekstu.CzySaZapisyDoWyksiegowania(AktualnaFirma.Id, OkresRoboczy.KoniecMiesiaca)
-            && UslugiKontekstu.PokazPrzypomnienie24dPDOF)
-            UslugiKontekstu.PokazPrzypomnienie24dPDOF();
+        const TUslugiKontekstu& u = UslugiKontekstu;
+        if (u.CzySaZapisyDoWyksiegowania.wywolajLubPomin(AktualnaFirma.Id, OkresRoboczy.KoniecMiesiaca))
+            u.PokazPrzypomnienie24dPDOF.wywolajLubPomin();
     }
     widok_.ZaznaczPozycjeMenu(QStringLiteral("mMiesiace"), m);
     widok_.ZaznaczPozycjeMenu(QStringLiteral("mLata"), rok);

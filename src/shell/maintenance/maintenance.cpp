@@ -10,6 +10,7 @@
 #include "core/status/status.h"
 #include "framework/browser/record_operations.h"
 #include "platform/db/connection.h"
+#include "shell/context/context_services.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -225,13 +226,16 @@ void AktualizujRozrachunkiWielokrotne(TDataM& dm, int liczba, const QDate& od, c
                            {QStringLiteral("do"), doDnia}, {QStringLiteral("liczba"), liczba}});
 }
 
-void KrokiWejsciaDoFirmy(TDataM& dm)
+void registerFirmEntryChecks()
 {
     const QDate od(1899, 1, 1), doDnia(2099, 12, 31);
-    SprawdzMP2013(dm);
-    OdswiezListeSTC212(dm);
-    PrzeliczTrybKasowy(dm, 0, od, doDnia);
-    AktualizujRozrachunkiWielokrotne(dm, 0, od, doDnia);
+    TListaHakow<TDataM&>& k = UslugiKontekstu.KontroleFirmy;
+    k.dodaj(QStringLiteral("SprawdzMP2013"), 100, [](TDataM& dm) { SprawdzMP2013(dm); });
+    k.dodaj(QStringLiteral("OdswiezListeSTC212"), 200, [](TDataM& dm) { OdswiezListeSTC212(dm); });
+    k.dodaj(QStringLiteral("PrzeliczTrybKasowy"), 300,
+            [od, doDnia](TDataM& dm) { PrzeliczTrybKasowy(dm, 0, od, doDnia); });
+    k.dodaj(QStringLiteral("AktualizujRozrachunkiWielokrotne"), 400,
+            [od, doDnia](TDataM& dm) { AktualizujRozrachunkiWielokrotne(dm, 0, od, doDnia); });
 }
 
 QString PrzelaczSledzenieSQL()

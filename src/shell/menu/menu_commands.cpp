@@ -33,20 +33,6 @@ QHash<QString, FunkcjaMenu>& funkcje()
     return f;
 }
 
-void niedostepna()
-{
-    PokazKomunikat(KomunikatFunkcjaNiedostepna(), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
-}
-
-template <class F, class... A>
-void wywolaj(const F& f, A... a)
-{
-    if (f)
-        f(a...);
-    else
-        niedostepna();
-}
-
 TDataM& dm()
 {
     if (!DataM)
@@ -63,7 +49,7 @@ void sprawdzPrawo(const TPozycjaMenu& p)
 
 int obrazek(const TPozycjaMenu& p)
 {
-    return UslugiMenu.IndeksObrazka ? UslugiMenu.IndeksObrazka(p.NazwaQ()) : p.Obrazek;
+    return UslugiMenu.IndeksObrazka.wywolajLub(p.Obrazek, p.NazwaQ());
 }
 
 int kontekst(const TPozycjaMenu& p)
@@ -112,7 +98,7 @@ void ustawieniaFirmy(int typFormatki)
 
 QString KomunikatFunkcjaNiedostepna()
 {
-    return QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
+    return NiedostepnaFunkcja;
 }
 
 void ZarejestrujFunkcjeMenu(const QString& nazwa, FunkcjaMenu funkcja)
@@ -127,7 +113,7 @@ bool UruchomFunkcjeMenu(const QString& nazwa, int argument)
 {
     const auto it = funkcje().constFind(nazwa);
     if (it == funkcje().constEnd()) {
-        niedostepna();
+        PokazNiedostepnaFunkcje();
         return false;
     }
     const FunkcjaMenu f = it.value();   // the function may register others
@@ -234,47 +220,47 @@ void PulpitInformacyjny(const TPozycjaMenu&)
 
 void WyborFirmy(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.WybierzFirme);
+    UslugiMenu.WybierzFirme.wywolaj();
 }
 
 void WyborUdzialowca(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.WybierzUdzialowca);
+    UslugiMenu.WybierzUdzialowca.wywolaj();
 }
 
 void PonowneWejscie(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.PonowneWejscie);
+    UslugiMenu.PonowneWejscie.wywolaj();
 }
 
 void DoPrzodu(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.DoPrzodu);
+    UslugiMenu.DoPrzodu.wywolaj();
 }
 
 void Wstecz(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.Wstecz);
+    UslugiMenu.Wstecz.wywolaj();
 }
 
 void KoniecPracy(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.Zamknij);
+    UslugiMenu.Zamknij.wywolaj();
 }
 
 void Wyjscie(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.ZmienKontekst, KontekstProgramu, -1, true);
+    UslugiMenu.ZmienKontekst.wywolaj(KontekstProgramu, -1, true);
 }
 
 void PrzesunMiesiac(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.PrzesunMiesiac);
+    UslugiMenu.PrzesunMiesiac.wywolaj();
 }
 
 void AktualnyMiesiac(const TPozycjaMenu&)
 {
-    wywolaj(UslugiMenu.PokazMenuMiesiaca);
+    UslugiMenu.PokazMenuMiesiaca.wywolaj();
 }
 
 void Zapisy(const TPozycjaMenu& p)
@@ -296,7 +282,7 @@ void DaneFirmy(const TPozycjaMenu&)
     const int firma = AktualnaFirma.Id;
     TListaParametrow::Dodaj(QStringLiteral("NotFromBrowser"), 1);
     if (EditRecord(d, 3, nullptr, &d.EditCommand, true, QString::number(firma), true))
-        wywolaj(UslugiMenu.ZmienKontekst, KontekstFirmy, firma, false);
+        UslugiMenu.ZmienKontekst.wywolaj(KontekstFirmy, firma, false);
 }
 
 void DaneOsobowe(const TPozycjaMenu&)
@@ -306,7 +292,7 @@ void DaneOsobowe(const TPozycjaMenu&)
     TDataM& d = dm();
     const int udzialowiec = AktualnyUdzialowiec.Id;
     if (EditRecord(d, 1, nullptr, &d.EditCommand, true, QString::number(udzialowiec), true))
-        wywolaj(UslugiMenu.ZmienKontekst, KontekstUdzialowca, udzialowiec, false);
+        UslugiMenu.ZmienKontekst.wywolaj(KontekstUdzialowca, udzialowiec, false);
 }
 
 void VatUE(const TPozycjaMenu& p)
@@ -331,8 +317,7 @@ void FirmyJednoosobowe(const TPozycjaMenu& p)
 void ZaliczkaNaPodatek(const TPozycjaMenu& p)
 {
     sprawdzPrawo(p);
-    const bool liniowy = UslugiMenu.CzyUdzialowiecLiniowy
-                         && UslugiMenu.CzyUdzialowiecLiniowy(AktualnyRok, AktualnyUdzialowiec.Id);
+    const bool liniowy = UslugiMenu.CzyUdzialowiecLiniowy.wywolajLubPomin(AktualnyRok, AktualnyUdzialowiec.Id);
     UruchomFunkcjeMenu(QStringLiteral("OtworzDeklaracje"), liniowy ? 9 : 1);
 }
 
@@ -382,8 +367,8 @@ void Archiwizacja(const TPozycjaMenu& p)
 void KonfiguracjaInterfejsu(const TPozycjaMenu& p)
 {
     sprawdzPrawo(p);
-    if (UruchomFunkcjeMenu(p.NazwaQ()) && UslugiMenu.OdswiezOknaPotomne)
-        UslugiMenu.OdswiezOknaPotomne();
+    if (UruchomFunkcjeMenu(p.NazwaQ()))
+        UslugiMenu.OdswiezOknaPotomne.wywolajLubPomin();
 }
 
 void ParametryKsiegowania(const TPozycjaMenu& p)
@@ -397,8 +382,7 @@ void ParametryKsiegowania(const TPozycjaMenu& p)
 void NagrywanieSQL(const TPozycjaMenu& p)
 {
     const QString tytul = qx::NagrywanieSQL().Przelacz();
-    if (UslugiMenu.UstawTytul)
-        UslugiMenu.UstawTytul(p.NazwaQ(), tytul);
+    UslugiMenu.UstawTytul.wywolajLubPomin(p.NazwaQ(), tytul);
 }
 
 void Pomoc(const TPozycjaMenu&)
@@ -413,7 +397,7 @@ void LinkPulpitu(const TPozycjaMenu& p)
 
 void Okna(const TPozycjaMenu& p)
 {
-    wywolaj(UslugiMenu.UlozOkna, p.Argument);
+    UslugiMenu.UlozOkna.wywolaj(p.Argument);
 }
 
 } // namespace menu

@@ -147,8 +147,8 @@ std::optional<Przypomnienie24d> Przypomnienie24dPDOF()
 void PokazPrzypomnienie24dPDOF()
 {
     const auto p = Przypomnienie24dPDOF();
-    if (p && UslugiPowiadomien.PokazPrzypomnienie)
-        UslugiPowiadomien.PokazPrzypomnienie(*p);
+    if (p)
+        UslugiPowiadomien.PokazPrzypomnienie.wywolajLubPomin(*p);
 }
 
 bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)

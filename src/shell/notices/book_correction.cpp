@@ -135,8 +135,8 @@ QList<LiniaWynikow> PokazKorekteKsiegi()
         zapisy.clear();
     }
     const auto linie = LinieKorektyKsiegi(AktualnaFirma.NazwaPelna, rejestry, zapisy);
-    if (!linie.isEmpty() && UslugiPowiadomien.PokazWyniki)
-        UslugiPowiadomien.PokazWyniki(QStringLiteral("UWAGA ! "), linie);
+    if (!linie.isEmpty())
+        UslugiPowiadomien.PokazWyniki.wywolajLubPomin(QStringLiteral("UWAGA ! "), linie);
     return linie;
 }
 

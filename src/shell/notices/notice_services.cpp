@@ -7,13 +7,12 @@ TUslugiPowiadomien UslugiPowiadomien;
 
 bool TrybWstazki()
 {
-    return UslugiPowiadomien.TrybWstazki && UslugiPowiadomien.TrybWstazki();
+    return UslugiPowiadomien.TrybWstazki.wywolajLubPomin();
 }
 
 void PokazPasekKomunikatu(const PasekKomunikatu& pasek)
 {
-    if (UslugiPowiadomien.PokazPasekKomunikatu)
-        UslugiPowiadomien.PokazPasekKomunikatu(pasek);
+    UslugiPowiadomien.PokazPasekKomunikatu.wywolajLubPomin(pasek);
 }
 
 } // namespace qx

@@ -14,8 +14,7 @@ namespace {
 
 void krok()
 {
-    if (UslugiPowiadomien.KrokPostepu)
-        UslugiPowiadomien.KrokPostepu();
+    UslugiPowiadomien.KrokPostepu.wywolajLubPomin();
 }
 
 bool flaga(const QVariant& v)
@@ -27,8 +26,8 @@ bool flaga(const QVariant& v)
 
 void PokazKomunikatyStartowe(TDataM& dm)
 {
-    if (!OpcjaUzytkownikaIstnieje(dm, QStringLiteral("PrzeczytaneCoNowego")) && UslugiPowiadomien.PokazCoNowego)
-        UslugiPowiadomien.PokazCoNowego();
+    if (!OpcjaUzytkownikaIstnieje(dm, QStringLiteral("PrzeczytaneCoNowego")))
+        UslugiPowiadomien.PokazCoNowego.wywolajLubPomin();
     if (!OpcjaUzytkownikaIstnieje(dm, QStringLiteral("MinimalizujWstazke")) && TrybWstazki()) {
         TListaParametrow::Dodaj(QStringLiteral("IdZakladki"), 2);
         PokazPasekKomunikatu(

@@ -135,16 +135,14 @@ TFMain::TFMain(QWidget* parent)
     if (!FMain)
         FMain = this;
     UslugiOknaGlownego.RodzajKontekstu = [this] { return kontekst_.Rodzaj(); };
-    if (haki_.ZbudujMenu)
-        haki_.ZbudujMenu(*this);
+    haki_.ZbudujMenu(*this);
     OdswiezHistorie();
     resize(1024, 700);
 }
 
 TFMain::~TFMain()
 {
-    if (haki_.PrzedZniszczeniem)
-        haki_.PrzedZniszczeniem(*this);
+    haki_.PrzedZniszczeniem(*this);
     if (TFBrowser::ObszarOkien == mdi_)
         TFBrowser::ObszarOkien = nullptr;
     if (WlascicielOkienList == this)
@@ -157,7 +155,7 @@ TFMain::~TFMain()
 
 void TFMain::InstalujHaki(const THakiOknaGlownego& haki)
 {
-    const bool budujMenu = !haki_.ZbudujMenu && haki.ZbudujMenu;
+    const bool budujMenu = haki_.ZbudujMenu.pusta() && !haki.ZbudujMenu.pusta();
     haki_ = haki;
     if (budujMenu) {
         haki_.ZbudujMenu(*this);
@@ -244,8 +242,7 @@ QAction* TFMain::Pozycja(const QString& nazwa) const
 
 bool TFMain::ZmienKontekst(int rodzaj, int id, bool zHistoria)
 {
-    if (haki_.PrzedZmianaKontekstu)
-        haki_.PrzedZmianaKontekstu(*this);
+    haki_.PrzedZmianaKontekstu.wywolajLubPomin(*this);
     return kontekst_.ZmienKontekst(rodzaj, id, zHistoria);
 }
 
@@ -396,38 +393,32 @@ void TFMain::ZaznaczPozycjeMenu(const QString& podmenu, int wartosc)
 
 void TFMain::PoUstawieniuMenuKontekstu(int rodzaj)
 {
-    if (haki_.PoUstawieniuMenuKontekstu)
-        haki_.PoUstawieniuMenuKontekstu(*this, rodzaj);
+    haki_.PoUstawieniuMenuKontekstu.wywolajLubPomin(*this, rodzaj);
 }
 
 void TFMain::ZbudujMenuInnychDzialalnosci()
 {
-    if (haki_.ZbudujMenuInnychDzialalnosci)
-        haki_.ZbudujMenuInnychDzialalnosci(*this);
+    haki_.ZbudujMenuInnychDzialalnosci(*this);
 }
 
 void TFMain::ZbudujMenuUdzialowcowFirmy()
 {
-    if (haki_.ZbudujMenuUdzialowcowFirmy)
-        haki_.ZbudujMenuUdzialowcowFirmy(*this);
+    haki_.ZbudujMenuUdzialowcowFirmy(*this);
 }
 
 void TFMain::UstawWidocznoscPrzycisku(const QString& przycisk)
 {
-    if (haki_.UstawWidocznoscPrzycisku)
-        haki_.UstawWidocznoscPrzycisku(*this, przycisk);
+    haki_.UstawWidocznoscPrzycisku.wywolajLubPomin(*this, przycisk);
 }
 
 void TFMain::UstawWidocznoscPrzyciskowFirmy()
 {
-    if (haki_.UstawWidocznoscPrzyciskowFirmy)
-        haki_.UstawWidocznoscPrzyciskowFirmy(*this);
+    haki_.UstawWidocznoscPrzyciskowFirmy.wywolajLubPomin(*this);
 }
 
 void TFMain::PoZmianieKontekstu()
 {
-    if (haki_.PoZmianieKontekstu)
-        haki_.PoZmianieKontekstu(*this);
+    haki_.PoZmianieKontekstu(*this);
 }
 
 bool TFMain::EdytujRekord(int typ, int id)
@@ -459,8 +450,7 @@ void TFMain::DodajDoHistorii(int rodzaj, int id, const QString& nazwa)
 
 void TFMain::PrzejdzWHistorii(int n)
 {
-    if (haki_.PrzedZmianaKontekstu)
-        haki_.PrzedZmianaKontekstu(*this);
+    haki_.PrzedZmianaKontekstu.wywolajLubPomin(*this);
     kontekst_.PrzejdzWHistorii(n);
 }
 
@@ -504,8 +494,7 @@ void TFMain::OdswiezHistorie()
         a->setProperty("idPolecenia", THistoriaNawigacji::PierwszeIdPolecenia + h.Pozycja() + 1 + k);
         connect(a, &QAction::triggered, this, [this, k] { PrzejdzWHistorii(k + 1); });
     }
-    if (haki_.PoOdswiezeniuHistorii)
-        haki_.PoOdswiezeniuHistorii(*this);
+    haki_.PoOdswiezeniuHistorii(*this);
 }
 
 // ---- working month ----
@@ -587,15 +576,14 @@ void TFMain::PokazPrzyStarcie()
 
 void TFMain::closeEvent(QCloseEvent* e)
 {
-    if (!WymuszoneZamkniecie && haki_.ZapytanieOZamkniecie && !haki_.ZapytanieOZamkniecie(*this)) {
+    if (!WymuszoneZamkniecie && !haki_.ZapytanieOZamkniecie.wywolajLub(true, *this)) {
         e->ignore();
         return;
     }
     if (isVisible())
         QSettings().setValue(KluczGeometrii, saveGeometry());
     Zamykanie = true;
-    if (haki_.PrzyZamknieciu)
-        haki_.PrzyZamknieciu(*this);
+    haki_.PrzyZamknieciu.wywolajLubPomin(*this);
     e->accept();
 }
 

@@ -96,16 +96,16 @@ void TFMain::UstawStylMenu()
 {
     // The ribbon ("NoweIkony" 2) is built by the hook.
     if (haki_.UstawStylMenu)
-        haki_.UstawStylMenu(*this);
+        haki_.UstawStylMenu.wywolaj(*this);
     else
         menuBar()->show();
 }
 
-void TFMain::UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka)
+void TFMain::UruchomPoprawke(const QString& opcja, const THak<void(TDataM&)>& poprawka)
 {
     // Without the subsystem that owns the data the option stays 0, so the
     // fix runs once that subsystem is there.
-    if (!poprawka || !dm_)
+    if (!dm_ || !poprawka.dostepny())
         return;
     OpcjeSystemowe o;
     if (PobierzOpcjeSystemowa(*dm_, o, opcja, 0, int(TypWartosci::Calkowita), 0, 0, 0).toInt() != 0)
@@ -114,7 +114,7 @@ void TFMain::UruchomPoprawke(const QString& opcja, const std::function<void(TDat
     struct Kursor {
         ~Kursor() { QApplication::restoreOverrideCursor(); }
     } kursor;
-    poprawka(*dm_);
+    poprawka.wywolaj(*dm_);
     ZapiszOpcjeSystemowa(*dm_, o, opcja, 1, int(TypWartosci::Calkowita), 0, 0, 0);
 }
 

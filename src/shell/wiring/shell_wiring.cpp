@@ -37,6 +37,9 @@ namespace qx {
 
 namespace {
 
+// The owner of the hooks this file fills.
+const QString kPowiazania = QStringLiteral("shell_wiring");
+
 // The desktop's link codes by the argument of the menu's and the toolbar's
 // link items.
 QString kodOdnosnika(int argument)
@@ -112,16 +115,18 @@ void ustawUslugiOkna(TFMain& o)
     TFMain* okno = &o;
     UstawObszarPulpitu(o.ObszarMdi());
 
-    UslugiPowiadomien.TrybWstazki = [] { return shell::BiezacyRibbon() != nullptr; };
-    UslugiPowiadomien.PokazPasekKomunikatu = [](const PasekKomunikatu& p) {
+    TUslugiPowiadomien& p = UslugiPowiadomien;
+    p.TrybWstazki.wypelnij(kPowiazania, [] { return shell::BiezacyRibbon() != nullptr; });
+    p.PokazPasekKomunikatu.wypelnij(kPowiazania, [](const PasekKomunikatu& pasek) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
-            r->PokazPasekKomunikatu(p.Tytul, p.Tekst, p.Obrazek, p.IdPolecenia, p.TekstPrzycisku,
-                                    p.PodpowiedzPrzycisku);
-    };
+            r->PokazPasekKomunikatu(pasek.Tytul, pasek.Tekst, pasek.Obrazek, pasek.IdPolecenia, pasek.TekstPrzycisku,
+                                    pasek.PodpowiedzPrzycisku);
+    });
     // The start-up notices decide on the unread what's new; the window
     // checks the user's option again, so it never shows twice in a switch.
-    UslugiPowiadomien.PokazCoNowego = [okno] { PokazCoNowegoJesliNieprzeczytane(okno); };
-    UslugiPowiadomien.KrokPostepu = [] { Postep().Krok(); };
+    // Each new main window fills it again for itself.
+    p.PokazCoNowego.wypelnij(kPowiazania, [okno] { PokazCoNowegoJesliNieprzeczytane(okno); });
+    p.KrokPostepu.wypelnij(kPowiazania, [] { Postep().Krok(); });
     // The art. 24d run that finds an earlier month missing: the working
     // month goes there and the book list runs that month's write-out.
     book::WykonajOperacje24dWMiesiacu = [okno](const QDate& m) {
@@ -163,14 +168,8 @@ void ZainstalujPowiazaniaOknaGlownego()
 {
     THakiOknaGlownego& h = TFMain::DomyslneHaki();
 
-    const auto zbudujMenu = h.ZbudujMenu;
-    h.ZbudujMenu = [zbudujMenu](TFMain& o) {
-        if (zbudujMenu)
-            zbudujMenu(o);
-        ustawUslugiOkna(o);
-    };
-
-    h.UstawStylMenu = [](TFMain& o) {
+    h.ZbudujMenu.dodaj(kPowiazania, KolejnoscPowiazan, ustawUslugiOkna);
+    h.UstawStylMenu.wypelnij(kPowiazania, [](TFMain& o) {
         shell::UsunRibbon();
         const bool wstazka = OpcjeProgramu.NoweIkony == 2;
         if (wstazka)
@@ -180,46 +179,31 @@ void ZainstalujPowiazaniaOknaGlownego()
         // The tool panel is hidden in ribbon mode.
         if (QObject* panel = o.findChild<QObject*>(QStringLiteral("PanelTool")))
             static_cast<TPaskiNarzedzi*>(panel)->UstawTrybWstazki(wstazka);
-    };
-    h.PrzedZmianaKontekstu = [](TFMain&) { shell::WstrzymajRibbon(); };
-    const auto przedZniszczeniem = h.PrzedZniszczeniem;
-    h.PrzedZniszczeniem = [przedZniszczeniem](TFMain& o) {
-        // Its destructor gives the menu bar back, which a window half gone
-        // no longer has.
+    });
+    h.PrzedZmianaKontekstu.wypelnij(kPowiazania, [](TFMain&) { shell::WstrzymajRibbon(); });
+    // Its destructor gives the menu bar back, which a window half gone no
+    // longer has: first of what goes with the window.
+    h.PrzedZniszczeniem.dodaj(kPowiazania, KolejnoscStronyMenu - 1, [](TFMain& o) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon(); r && &r->Okno() == &o)
             shell::UsunRibbon();
-        if (przedZniszczeniem)
-            przedZniszczeniem(o);
-    };
+    });
 
-    const auto dzialalnosci = h.ZbudujMenuInnychDzialalnosci;
-    h.ZbudujMenuInnychDzialalnosci = [dzialalnosci](TFMain& o) {
-        if (dzialalnosci)
-            dzialalnosci(o);
+    // The ribbon's lists copy the menus the menu side has just built.
+    h.ZbudujMenuInnychDzialalnosci.dodaj(kPowiazania, KolejnoscPowiazan, [](TFMain& o) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
             r->ZbudujListeDzialalnosci(wpisyPodmenu(o, "mInneDzialalnosci"));
-    };
-    const auto udzialowcy = h.ZbudujMenuUdzialowcowFirmy;
-    h.ZbudujMenuUdzialowcowFirmy = [udzialowcy](TFMain& o) {
-        if (udzialowcy)
-            udzialowcy(o);
+    });
+    h.ZbudujMenuUdzialowcowFirmy.dodaj(kPowiazania, KolejnoscPowiazan, [](TFMain& o) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
             r->ZbudujListeUdzialowcow(wpisyPodmenu(o, "mUdzialowcyFirmy", "UdzialowiecFirmy"));
             zbudujListeRejestrowVAT(o, *r);
         }
-    };
-    const auto historia = h.PoOdswiezeniuHistorii;
-    h.PoOdswiezeniuHistorii = [historia](TFMain& o) {
-        if (historia)
-            historia(o);
+    });
+    h.PoOdswiezeniuHistorii.dodaj(kPowiazania, KolejnoscPowiazan, [](TFMain& o) {
         if (shell::RibbonMenu* r = shell::BiezacyRibbon())
             r->ZbudujListyHistorii(o.Historia().Opisy(), o.Historia().Pozycja());
-    };
-
-    const auto poZmianie = h.PoZmianieKontekstu;
-    h.PoZmianieKontekstu = [poZmianie](TFMain& o) {
-        if (poZmianie)
-            poZmianie(o);
+    });
+    h.PoZmianieKontekstu.dodaj(kPowiazania, KolejnoscPowiazan, [](TFMain& o) {
         ustawOpisyDeklaracji(o);
         if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
             // The book control shows the firm's kind of records.
@@ -228,27 +212,24 @@ void ZainstalujPowiazaniaOknaGlownego()
                     r->UstawPodpisKontrolki(36, zapisy->text(), zapisy->property("indeksObrazka").toInt());
         }
         shell::OdswiezStanRibbonu();
-    };
+    });
 
-    UslugiKontekstu.SprawdzWzorKsiegi2007 = [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); };
-    UslugiKontekstu.UstawMiesiac24dPDOF = [] {
+    // The notices' and the desktop's steps of the context switch.
+    TUslugiKontekstu& k = UslugiKontekstu;
+    k.SprawdzWzorKsiegi2007.wypelnij(kPowiazania, [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); });
+    k.UstawMiesiac24dPDOF.wypelnij(kPowiazania, [] {
         if (DataM)
             UstawMiesiac24dPDOF(*DataM);
-    };
-    UslugiKontekstu.SprawdzAuto24dPDOF = [](int auto24d) { SprawdzAuto24dPDOF(auto24d); };
-    UslugiKontekstu.CzySaZapisyDoWyksiegowania = [](int firma, const QDate& d) {
-        return CzySaZapisyDoWyksiegowania(firma, d);
-    };
-    UslugiKontekstu.PokazPrzypomnienie24dPDOF = [] { PokazPrzypomnienie24dPDOF(); };
-    UslugiKontekstu.KontroleFirmy = [] {
-        if (DataM)
-            shell::KrokiWejsciaDoFirmy(*DataM);
-    };
-    UslugiKontekstu.PokazPulpitPoZmianieKontekstu = [] { PokazPulpitPoZmianieKontekstu(); };
-    UslugiKontekstu.PokazKomunikatyStartowe = [] {
+    });
+    k.SprawdzAuto24dPDOF.wypelnij(kPowiazania, [](int auto24d) { SprawdzAuto24dPDOF(auto24d); });
+    k.CzySaZapisyDoWyksiegowania.wypelnij(kPowiazania,
+                                          [](int firma, const QDate& d) { return CzySaZapisyDoWyksiegowania(firma, d); });
+    k.PokazPrzypomnienie24dPDOF.wypelnij(kPowiazania, [] { PokazPrzypomnienie24dPDOF(); });
+    k.PokazPulpitPoZmianieKontekstu.wypelnij(kPowiazania, [] { PokazPulpitPoZmianieKontekstu(); });
+    k.PokazKomunikatyStartowe.wypelnij(kPowiazania, [] {
         if (DataM)
             PokazKomunikatyStartowe(*DataM);
-    };
+    });
 
     UstawZrodloStawekRyczaltu([] { return StawkiRyczaltu; });
 }

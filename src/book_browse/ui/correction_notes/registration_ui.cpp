@@ -64,7 +64,7 @@ void registerCorrectionNotesTypes(ObjectTypeRegistry& registry)
         f->KierunekZZapisu = true;
         return f;
     });
-    UslugiFormatek.ListaNotKorygujacych = PokazListeNotKorygujacych;
+    UslugiFormatek.ListaNotKorygujacych.wypelnij(QStringLiteral("book_browse_ui"), PokazListeNotKorygujacych);
     registerCorrectionNotesReport();
 }
 

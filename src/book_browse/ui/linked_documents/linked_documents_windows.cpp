@@ -170,10 +170,10 @@ void TFListaDokumentowPowiazanych::done(int r)
 
 void ZainstalujListeDokumentowPowiazanych()
 {
-    UslugiFormatek.ListaDokumentowPowiazanych = [](QWidget* wlasciciel) {
+    UslugiFormatek.ListaDokumentowPowiazanych.wypelnij(QStringLiteral("book_browse_ui"), [](QWidget* wlasciciel) {
         std::unique_ptr<TFListaDokumentowPowiazanych> lista(new TFListaDokumentowPowiazanych(wlasciciel));
         lista->exec();
-    };
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -529,16 +529,15 @@ TEST_P(FirmCardWindow, TheLinkedDocumentsButtonWithCtrlNamesTheFirmForItsList)
                 QVariantList{qx::AktualnyUzytkownik.Id});
     edit().exec(QStringLiteral("insert into RV_grupa_uzytkownik (ID_GRUPY, ID_UZYTKOWNIKA) values (1, ?)"),
                 QVariantList{qx::AktualnyUzytkownik.Id});
-    const auto poprzedni = qx::UslugiFormatek.ListaDokumentowPowiazanych;
     qx::TWlascicielDokumentowPowiazanych widziany;
     QVariant rekord, rodzaj;
     int wywolania = 0;
-    qx::UslugiFormatek.ListaDokumentowPowiazanych = [&](QWidget*) {
+    const auto poprzedni = qx::UslugiFormatek.ListaDokumentowPowiazanych.podmien([&](QWidget*) {
         ++wywolania;
         widziany = qx::WlascicielDokumentowPowiazanych;
         rekord = qx::TListaParametrow::Pobierz(QStringLiteral("IDDokumentu"), qx::LicznikFormatek + 1);
         rodzaj = qx::TListaParametrow::Pobierz(QStringLiteral("IDRodzajuDokumentu"), qx::LicznikFormatek + 1);
-    };
+    });
     qx::RecordingPresenter r({qx::IDNO});
     karta(qx::TrybEdycji, 5, [&](TFFirma& f) {
         f.RodzajDokumentu = 3;
@@ -548,7 +547,7 @@ TEST_P(FirmCardWindow, TheLinkedDocumentsButtonWithCtrlNamesTheFirmForItsList)
         QTest::keyRelease(f.windowHandle(), Qt::Key_Control, Qt::NoModifier);
         f.BAnuluj->click();
     });
-    qx::UslugiFormatek.ListaDokumentowPowiazanych = poprzedni;
+    qx::UslugiFormatek.ListaDokumentowPowiazanych.podmien(poprzedni);
     EXPECT_TRUE(r.messages().isEmpty());
     EXPECT_EQ(wywolania, 1);
     EXPECT_EQ(widziany.Id, 5);

@@ -103,10 +103,7 @@ void TFFormatkaEdit::BDokumentyPowiazaneClick(Qt::KeyboardModifiers modyfikatory
             TListaParametrow::Dodaj(QStringLiteral("IDRodzajuDokumentu"), RodzajDokumentu);
             // The record's own command: the documents belong to its transaction.
             TListaParametrow::DodajObiekt(QStringLiteral("PolecenieRekordu"), Polecenie);
-            if (UslugiFormatek.ListaDokumentowPowiazanych)
-                UslugiFormatek.ListaDokumentowPowiazanych(parentWidget());
-            else
-                PokazBrakUslugi();
+            UslugiFormatek.ListaDokumentowPowiazanych.wywolaj(parentWidget());
         } else {
             PokazEDokumentyObiektu(RodzajDokumentu, PobierzIdObiektu(), 255);
         }
@@ -157,10 +154,7 @@ void TFFormatkaEdit::lbObjectIDDblClick(Qt::KeyboardModifiers modyfikatory)
             podglad->RecordViewer->PokazRekord(rekord);
             podglad->exec();
         } else if (modyfikatory.testFlag(Qt::AltModifier)) {
-            if (UslugiFormatek.InterpreterSQL)
-                UslugiFormatek.InterpreterSQL(this);
-            else
-                PokazBrakUslugi();
+            UslugiFormatek.InterpreterSQL.wywolaj(this);
         }
     } catch (const EMessOut& m) {
         PokazEMessOut(m);

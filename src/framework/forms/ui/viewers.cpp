@@ -25,16 +25,12 @@ int KierunekBiezacegoZapisu = 0;
 
 void PokazBrakUslugi()
 {
-    PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                   MB_ICONINFORMATION | MB_OK);
+    PokazNiedostepnaFunkcje();
 }
 
 void PokazEDokumentyObiektu(int typ, int id, int rodzaj)
 {
-    if (UslugiFormatek.PokazEDokumentyObiektu)
-        UslugiFormatek.PokazEDokumentyObiektu(typ, id, rodzaj);
-    else
-        PokazBrakUslugi();
+    UslugiFormatek.PokazEDokumentyObiektu.wywolaj(typ, id, rodzaj);
 }
 
 TRecordViewer::TRecordViewer(QWidget* parent) : QFrame(parent), VLE(new QTreeWidget(this))

@@ -27,13 +27,13 @@ protected:
         qx::OpcjeProgramu.UsuwajArchiwa = 1;
         qx::OpcjeProgramu.AutoUsuwaj = 0;
         z.Polaczono = true;
-        z.Kroki.PytanieZamkniecia = [this] {
+        z.Kroki.PytanieZamkniecia.podmien([this] {
             log << QStringLiteral("question");
             return answer;
-        };
-        z.Kroki.ZwolnijSilnikFormularzy = [this] { log << QStringLiteral("forms engine"); };
-        z.Kroki.ZamknijOknaPotomne = [this] { log << QStringLiteral("children"); };
-        z.Kroki.PokazBlad = [this](const QString& t, const QString& c) { log << c + QStringLiteral(": ") + t; };
+        });
+        z.Kroki.ZwolnijSilnikFormularzy.podmien([this] { log << QStringLiteral("forms engine"); });
+        z.Kroki.ZamknijOknaPotomne.podmien([this] { log << QStringLiteral("children"); });
+        z.Kroki.PokazBlad.podmien([this](const QString& t, const QString& c) { log << c + QStringLiteral(": ") + t; });
     }
     void TearDown() override
     {
@@ -46,21 +46,22 @@ protected:
     void archiving(int days, int operations, QStringList errors = {})
     {
         auto& a = qx::UslugiArchiwizacji;
-        a.ObliczPozostaloDoArchiwizacji = [=, this](int& d, int& o) {
+        a.ObliczPozostaloDoArchiwizacji.podmien([=, this](int& d, int& o) {
             log << QStringLiteral("left");
             d = days;
             o = operations;
-        };
-        a.SprawdzParametryArchiwizacji = [=, this] {
+        });
+        a.SprawdzParametryArchiwizacji.podmien([=, this] {
             log << QStringLiteral("check settings");
             return errors;
-        };
-        a.PokazDatyArchiwizacji = [this] {
+        });
+        a.PokazDatyArchiwizacji.podmien([this] {
             log << QStringLiteral("archive dates");
             return datesOk;
-        };
-        a.UtworzArchiwumBazy = [this](bool ask) { log << QStringLiteral("archive ask %1").arg(ask); };
-        a.ZaproponujUsuniecieArchiwow = [this](bool ask) { log << QStringLiteral("offer delete ask %1").arg(ask); };
+        });
+        a.UtworzArchiwumBazy.podmien([this](bool ask) { log << QStringLiteral("archive ask %1").arg(ask); });
+        a.ZaproponujUsuniecieArchiwow.podmien(
+            [this](bool ask) { log << QStringLiteral("offer delete ask %1").arg(ask); });
     }
     int counter(const QString& code)
     {
@@ -85,10 +86,10 @@ TEST_P(ClosingTest, CloseRunsReminderCountersQuestionFormsEngineAndChildrenInOrd
     archiving(0, 0);
     count(QStringLiteral("RV.Admin.Edekl"), 3);
     count(QStringLiteral("RV.Admin.Edekl.Dod"), 1);
-    z.Kroki.PytanieZamkniecia = [this] {
+    z.Kroki.PytanieZamkniecia.podmien([this] {
         log << QStringLiteral("question, counter %1").arg(counter(QStringLiteral("RV.Admin.Edekl")));
         return true;
-    };
+    });
     qx::RecordingPresenter boxes;
     EXPECT_TRUE(z.FormCloseQuery());
     EXPECT_TRUE(boxes.messages().isEmpty());   // AutoArchiwum: no "Decyzja"
@@ -193,7 +194,7 @@ TEST_P(ClosingTest, AForcedCloseAsksNothingAndANotConnectedOneCountsNothing)
 
 TEST_P(ClosingTest, AFailureWhileClosingClearsTheFlagAndKeepsTheWindowOpen)
 {
-    z.Kroki.ZamknijOknaPotomne = [] { throw std::runtime_error("okno nie chce się zamknąć"); };
+    z.Kroki.ZamknijOknaPotomne.podmien([] { throw std::runtime_error("okno nie chce się zamknąć"); });
     EXPECT_THROW(z.FormCloseQuery(), std::runtime_error);
     EXPECT_FALSE(z.Zamykanie);
 }

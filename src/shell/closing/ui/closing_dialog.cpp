@@ -88,11 +88,12 @@ void TFClosing::BYesClick()
 void ZainstalujOknoZamykania(QMainWindow* okno, std::function<int()> wysokoscListyOkien)
 {
     TKrokiZamykania& k = Zamykanie().Kroki;
-    k.PytanieZamkniecia = [okno, wysokoscListyOkien] {
+    const QString wlasciciel = QStringLiteral("closing_ui");
+    k.PytanieZamkniecia.wypelnij(wlasciciel, [okno, wysokoscListyOkien] {
         TFClosing dialog(okno, wysokoscListyOkien ? wysokoscListyOkien() : 0);
         return dialog.exec() == QDialog::Accepted;
-    };
-    k.ZamknijOknaPotomne = [okno] {
+    });
+    k.ZamknijOknaPotomne.wypelnij(wlasciciel, [okno] {
         auto* mdi = qobject_cast<QMdiArea*>(okno->centralWidget());
         if (!mdi)
             return;
@@ -101,7 +102,7 @@ void ZainstalujOknoZamykania(QMainWindow* okno, std::function<int()> wysokoscLis
             (*it)->close();
             QCoreApplication::processEvents();
         }
-    };
+    });
 }
 
 } // namespace qx

@@ -212,7 +212,7 @@ TEST_P(ContextSwitchTest, UnconfirmedHistoryAsksAndOpensTheFormOnOk)
 TEST_P(ContextSwitchTest, ALaterCheckFailingStillFinishesTheSwitch)
 {
     firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
-    UslugiKontekstu.PokazKomunikatyStartowe = [] { throw std::runtime_error("notice failed"); };
+    UslugiKontekstu.PokazKomunikatyStartowe.podmien([] { throw std::runtime_error("notice failed"); });
     EXPECT_THROW(kontekst->ZmienKontekst(8, 5, true), std::runtime_error);
     EXPECT_EQ(kontekst->Rodzaj(), 8);
     EXPECT_EQ(widok.panele[4], QStringLiteral("Alfa"));

@@ -72,6 +72,9 @@ protected:
     void SetUp() override
     {
         RightsDbTest::SetUp();
+        // The switch alone: the first test of a process would otherwise
+        // find the hooks the program's registration just filled.
+        UslugiKontekstu = {};
         login(2000);
         UstawOkresRoboczy(QDate());
         StawkiRyczaltu = {};

@@ -22,10 +22,10 @@ TEST_P(WorkingMonthTest, MarchInTheFirmContextIsStoredShownAndPropagated)
 {
     firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
     QList<QDate> opisyVat;
-    UslugiKontekstu.OpisOkresuVAT = [&](TWidokKontekstu&, const QDate& d) {
+    UslugiKontekstu.OpisOkresuVAT.podmien([&](TWidokKontekstu&, const QDate& d) {
         opisyVat << d;
         return QStringLiteral("VAT ") + d.toString(QStringLiteral("MM"));
-    };
+    });
     ASSERT_TRUE(kontekst->ZmienKontekst(8, 5, false));
     widok.zdarzenia.clear();
     kontekst->WybierzMiesiac(3);

@@ -8,6 +8,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "platform/db/procedures.h"
+#include "shell/context/context_services.h"
 #include "shell/maintenance/maintenance.h"
 #include "rights_fixture.h"
 
@@ -30,6 +31,9 @@ protected:
         addUser(2, {2});   // no rights
         login(1);
         AktualnaFirma.Id = 7;
+        UslugiKontekstu = {};
+        registerFirmEntryChecks();
+        registerFirmEntryChecks();   // registrations are idempotent
         stary_ = PokazWynikiKontroli;
         PokazWynikiKontroli = [this](const QStringList& k, const QList<QStringList>& w) {
             kolumny = k;
@@ -39,6 +43,7 @@ protected:
     void TearDown() override
     {
         zastepcy.clear();
+        UslugiKontekstu = {};
         PokazWynikiKontroli = stary_;
         RightsDbTest::TearDown();
     }
@@ -81,7 +86,7 @@ TEST_P(FirmEntry, StepsWithoutTheirProceduresAreSkipped)
         ASSERT_EQ(ProceduraProgramu(QString::fromLatin1(n)).isEmpty(), !zarejestrowana) << n;
     }
     RecordingPresenter rec;
-    EXPECT_NO_THROW(KrokiWejsciaDoFirmy(*dm));
+    EXPECT_NO_THROW(UslugiKontekstu.KontroleFirmy(*dm));
     EXPECT_TRUE(rec.messages().isEmpty());
     EXPECT_TRUE(wiersze.isEmpty());
 }
@@ -90,7 +95,7 @@ TEST_P(FirmEntry, FourProceduresRunInOrderAndFailuresAreSwallowed)
 {
     podstawProcedury();
     awaria = true;
-    KrokiWejsciaDoFirmy(*dm);
+    UslugiKontekstu.KontroleFirmy(*dm);
     EXPECT_EQ(wywolania, (QStringList{"RV_MP_Kontrola2013 7,1,0", "RV_ListaSTC212WRejestrzeSprzedazy 7",
                                       "RV_PrzeliczTrybKasowy 7,1899-01-01,2099-12-31,0",
                                       "RV_AktualizujRozrachunkiWielokrotne 7,1899-01-01,2099-12-31,0"}));

@@ -31,22 +31,21 @@ void zbudujMenu(TFMain& o)
     ZainstalujPaskiNarzedzi(&o, menu);
     auto* lista = new TListaOkien(&o, o.ObszarMdi());
     ZainstalujOknoZamykania(&o, [lista] { return lista->Wysokosc(); });
-    Zamykanie().Kroki.ZamknijPlanZadan = [] {};
     if (!FProgress)
         new TFProgress(&o);
     TFMain* okno = &o;
-    UslugiMenu.ZmienKontekst = [okno](int rodzaj, int id, bool zHistoria) { okno->ZmienKontekst(rodzaj, id, zHistoria); };
-    UslugiMenu.WybierzFirme = [okno] { okno->WybierzFirme(); };
-    UslugiMenu.WybierzUdzialowca = [okno] { okno->WybierzUdzialowca(); };
-    UslugiMenu.Wstecz = [okno] { okno->Wstecz(); };
-    UslugiMenu.DoPrzodu = [okno] { okno->DoPrzodu(); };
-    UslugiMenu.PrzesunMiesiac = [okno] { okno->PrzesunMiesiac(); };
-    UslugiMenu.PokazMenuMiesiaca = [okno] { okno->PokazMenuMiesiaca(); };
-    UslugiMenu.PonowneWejscie = [okno] {
-        if (okno->Haki().Przeloguj)
-            okno->Haki().Przeloguj(*okno);
-    };
-    UslugiMenu.Zamknij = [okno] { okno->close(); };
+    const QString wlasciciel = QStringLiteral("menu_install");
+    TUslugiMenu& u = UslugiMenu;
+    u.ZmienKontekst.wypelnij(wlasciciel,
+                             [okno](int rodzaj, int id, bool zHistoria) { okno->ZmienKontekst(rodzaj, id, zHistoria); });
+    u.WybierzFirme.wypelnij(wlasciciel, [okno] { okno->WybierzFirme(); });
+    u.WybierzUdzialowca.wypelnij(wlasciciel, [okno] { okno->WybierzUdzialowca(); });
+    u.Wstecz.wypelnij(wlasciciel, [okno] { okno->Wstecz(); });
+    u.DoPrzodu.wypelnij(wlasciciel, [okno] { okno->DoPrzodu(); });
+    u.PrzesunMiesiac.wypelnij(wlasciciel, [okno] { okno->PrzesunMiesiac(); });
+    u.PokazMenuMiesiaca.wypelnij(wlasciciel, [okno] { okno->PokazMenuMiesiaca(); });
+    u.PonowneWejscie.wypelnij(wlasciciel, [okno] { okno->Przeloguj(); });
+    u.Zamknij.wypelnij(wlasciciel, [okno] { okno->close(); });
 }
 
 void ustawWidocznoscPrzycisku(TFMain& o, const QString& nazwa)
@@ -100,26 +99,27 @@ void ZainstalujStroneMenuOknaGlownego()
 {
     ZainstalujLicznikUprawnien();
     THakiOknaGlownego& h = TFMain::DomyslneHaki();
-    h.ZbudujMenu = zbudujMenu;
-    h.ZbudujMenuInnychDzialalnosci = [](TFMain& o) {
+    const QString menu = QStringLiteral("menu");
+    h.ZbudujMenu.dodaj(menu, KolejnoscStronyMenu, zbudujMenu);
+    h.ZbudujMenuInnychDzialalnosci.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuInnychDzialalnosci();
-    };
-    h.ZbudujMenuUdzialowcowFirmy = [](TFMain& o) {
+    });
+    h.ZbudujMenuUdzialowcowFirmy.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TMenuGlowne* m = TMenuGlowne::Okna(o))
             m->ZbudujMenuUdzialowcowFirmy();
-    };
-    h.UstawWidocznoscPrzycisku = ustawWidocznoscPrzycisku;
-    h.UstawWidocznoscPrzyciskowFirmy = [](TFMain& o) {
+    });
+    h.UstawWidocznoscPrzycisku.wypelnij(menu, ustawWidocznoscPrzycisku);
+    h.UstawWidocznoscPrzyciskowFirmy.wypelnij(menu, [](TFMain& o) {
         if (TPaskiNarzedzi* p = paskiOkna(o))
             for (int n = 0; n < p->Uklad.Paski[ToolCompany].Przyciski.size(); ++n)
                 p->UstawWidocznoscPrzycisku(ToolCompany, n);
-    };
-    h.PoZmianieKontekstu = [](TFMain& o) {
+    });
+    h.PoZmianieKontekstu.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         if (TPaskiNarzedzi* p = paskiOkna(o))
             p->UstawKontekst(o.RodzajKontekstu());
-    };
-    h.PoOdswiezeniuHistorii = [](TFMain& o) {
+    });
+    h.PoOdswiezeniuHistorii.dodaj(menu, KolejnoscStronyMenu, [](TFMain& o) {
         TMenuGlowne* m = TMenuGlowne::Okna(o);
         if (!m)
             return;
@@ -131,10 +131,10 @@ void ZainstalujStroneMenuOknaGlownego()
                 if (id.isValid())
                     m->UstawPolecenie(id.toInt(), a);
             }
-    };
-    h.ZapytanieOZamkniecie = zapytanieOZamkniecie;
-    h.PrzyZamknieciu = [](TFMain&) { Zamykanie().FormClose(); };
-    h.Przeloguj = przeloguj;
+    });
+    h.ZapytanieOZamkniecie.wypelnij(menu, zapytanieOZamkniecie);
+    h.PrzyZamknieciu.wypelnij(menu, [](TFMain&) { Zamykanie().FormClose(); });
+    h.Przeloguj.wypelnij(menu, przeloguj);
 }
 
 } // namespace qx

@@ -31,9 +31,9 @@ protected:
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QMdiArea(window.get()));
         menu = qx::ZainstalujMenuGlowne(window.get());
-        qx::UslugiMenu.ZmienKontekst = [this](int k, int id, bool h) {
+        qx::UslugiMenu.ZmienKontekst.podmien([this](int k, int id, bool h) {
             log << QStringLiteral("context %1 %2 %3").arg(k).arg(id).arg(h);
-        };
+        });
         qx::AktualnyMiesiac = QDate(2024, 3, 1);
         qx::AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
     }

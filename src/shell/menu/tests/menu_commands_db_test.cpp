@@ -27,20 +27,20 @@ protected:
         login(1);
         auto rec = [this](const char* n) { return [this, n] { log << QString::fromLatin1(n); }; };
         auto& u = qx::UslugiMenu;
-        u.ZmienKontekst = [this](int k, int id, bool h) {
+        u.ZmienKontekst.podmien([this](int k, int id, bool h) {
             log << QStringLiteral("context %1 %2 %3").arg(k).arg(id).arg(h);
-        };
-        u.WybierzFirme = rec("pick firm");
-        u.WybierzUdzialowca = rec("pick owner");
-        u.Wstecz = rec("back");
-        u.DoPrzodu = rec("forward");
-        u.PrzesunMiesiac = rec("month dialog");
-        u.PokazMenuMiesiaca = rec("month menu");
-        u.PonowneWejscie = rec("relogin");
-        u.Zamknij = rec("close");
-        u.UlozOkna = [this](int s) { log << QStringLiteral("arrange %1").arg(s); };
-        u.OdswiezOknaPotomne = rec("refresh children");
-        u.UstawTytul = [this](const QString& n, const QString& t) { log << n + QStringLiteral(": ") + t; };
+        });
+        u.WybierzFirme.podmien(rec("pick firm"));
+        u.WybierzUdzialowca.podmien(rec("pick owner"));
+        u.Wstecz.podmien(rec("back"));
+        u.DoPrzodu.podmien(rec("forward"));
+        u.PrzesunMiesiac.podmien(rec("month dialog"));
+        u.PokazMenuMiesiaca.podmien(rec("month menu"));
+        u.PonowneWejscie.podmien(rec("relogin"));
+        u.Zamknij.podmien(rec("close"));
+        u.UlozOkna.podmien([this](int s) { log << QStringLiteral("arrange %1").arg(s); });
+        u.OdswiezOknaPotomne.podmien(rec("refresh children"));
+        u.UstawTytul.podmien([this](const QString& n, const QString& t) { log << n + QStringLiteral(": ") + t; });
         qx::SetHelpOpener([this](const QUrl&) {
             log << QStringLiteral("help");
             return true;
@@ -145,7 +145,7 @@ TEST_P(MenuCommandsTest, TheBookWithoutAKindOfRecordsForTheYearSaysSoAndOpensNot
                                                 "Przeglądarka nie może być uruchomiona."));
     EXPECT_EQ(lastBoxes[0].caption, QStringLiteral("Błąd "));
     EXPECT_TRUE(log.isEmpty());
-    qx::UslugiMenu.IndeksObrazka = [](const QString& n) { return n == QLatin1String("mZapisy") ? 20 : -1; };
+    qx::UslugiMenu.IndeksObrazka.podmien([](const QString& n) { return n == QLatin1String("mZapisy") ? 20 : -1; });
     qx::AktualnaFirma.IdRodzaju = 2;
     run(QStringLiteral("mZapisy"));
     EXPECT_EQ(log, QStringList{QStringLiteral("list 8 context 0 image 20")});
@@ -176,7 +176,7 @@ TEST_P(MenuCommandsTest, IncomeTaxAdvanceFollowsTheLinearTaxAndNeedsNoSender)
     qx::ZarejestrujFunkcjeMenu(QStringLiteral("OtworzDeklaracje"),
                                [this](int k) { log << QStringLiteral("declaration %1").arg(k); });
     run(QStringLiteral("mZaliczkaNaPodatekDochodowy"));
-    qx::UslugiMenu.CzyUdzialowiecLiniowy = [](int rok, int id) { return rok == 2024 && id == 20; };
+    qx::UslugiMenu.CzyUdzialowiecLiniowy.podmien([](int rok, int id) { return rok == 2024 && id == 20; });
     run(QStringLiteral("mZaliczkaNaPodatekDochodowy"));
     EXPECT_EQ(log, (QStringList{QStringLiteral("declaration 1"), QStringLiteral("declaration 9")}));
 }

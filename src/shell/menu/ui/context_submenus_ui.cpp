@@ -52,8 +52,7 @@ QAction* wstaw(QMenu* menu, int indeks, const TPozycjaDynamiczna& p, std::functi
 
 void zmienKontekst(int rodzaj, QAction* a)
 {
-    if (UslugiMenu.ZmienKontekst)
-        UslugiMenu.ZmienKontekst(rodzaj, a->property(kTag).toInt(), true);
+    UslugiMenu.ZmienKontekst.wywolaj(rodzaj, a->property(kTag).toInt(), true);
 }
 
 void rejestrVatClick(QAction* a)

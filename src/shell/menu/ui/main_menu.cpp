@@ -169,20 +169,22 @@ void TMenuGlowne::wypelnijMenuOkien()
 TMenuGlowne* ZainstalujMenuGlowne(QMainWindow* okno)
 {
     auto* menu = new TMenuGlowne(okno);
-    UslugiMenu.UlozOkna = [menu](int sposob) { menu->UlozOkna(sposob); };
-    UslugiMenu.UstawTytul = [menu](const QString& nazwa, const QString& tytul) {
+    const QString wlasciciel = QStringLiteral("menu_ui");
+    UslugiMenu.UlozOkna.wypelnij(wlasciciel, [menu](int sposob) { menu->UlozOkna(sposob); });
+    UslugiMenu.UstawTytul.wypelnij(wlasciciel, [menu](const QString& nazwa, const QString& tytul) {
         if (QAction* a = menu->Akcja(nazwa))
             a->setText(tytul);
-    };
-    UslugiMenu.IndeksObrazka = [menu](const QString& nazwa) { return IndeksObrazkaAkcji(menu->Akcja(nazwa)); };
-    UslugiMenu.OdswiezOknaPotomne = [menu] {
+    });
+    UslugiMenu.IndeksObrazka.wypelnij(wlasciciel,
+                                      [menu](const QString& nazwa) { return IndeksObrazkaAkcji(menu->Akcja(nazwa)); });
+    UslugiMenu.OdswiezOknaPotomne.wypelnij(wlasciciel, [menu] {
         if (auto* obszar = qobject_cast<QMdiArea*>(static_cast<QMainWindow*>(menu->parent())->centralWidget()))
             for (QMdiSubWindow* w : obszar->subWindowList()) {
                 w->update();
                 if (w->widget())
                     w->widget()->update();
             }
-    };
+    });
     return menu;
 }
 

@@ -14,15 +14,15 @@ void NoticesDbTest::SetUp()
     RightsDbTest::SetUp();
     addUser(2000, {1});
     login(2000);
-    UslugiPowiadomien.TrybWstazki = [this] { return ribbon; };
-    UslugiPowiadomien.PokazPasekKomunikatu = [this](const PasekKomunikatu& p) { bars << p; };
-    UslugiPowiadomien.PokazCoNowego = [this] { ++whatsNewShown; };
-    UslugiPowiadomien.PokazWyniki = [this](const QString& t, const QList<LiniaWynikow>& l) {
+    UslugiPowiadomien.TrybWstazki.podmien([this] { return ribbon; });
+    UslugiPowiadomien.PokazPasekKomunikatu.podmien([this](const PasekKomunikatu& p) { bars << p; });
+    UslugiPowiadomien.PokazCoNowego.podmien([this] { ++whatsNewShown; });
+    UslugiPowiadomien.PokazWyniki.podmien([this](const QString& t, const QList<LiniaWynikow>& l) {
         resultsCaption = t;
         results << l;
-    };
-    UslugiPowiadomien.PokazPrzypomnienie = [this](const Przypomnienie24d& p) { popups << p; };
-    UslugiPowiadomien.KrokPostepu = [this] { ++progressSteps; };
+    });
+    UslugiPowiadomien.PokazPrzypomnienie.podmien([this](const Przypomnienie24d& p) { popups << p; });
+    UslugiPowiadomien.KrokPostepu.podmien([this] { ++progressSteps; });
 }
 
 void NoticesDbTest::TearDown()

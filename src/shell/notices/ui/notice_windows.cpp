@@ -45,11 +45,12 @@ TPopupPrzypomnienia* ZainstalujOknaPowiadomien(QWidget* glowneOkno)
         }
     });
     QPointer<TPopupPrzypomnienia> wskaznik(popup);
-    UslugiPowiadomien.PokazPrzypomnienie = [wskaznik](const Przypomnienie24d& p) {
+    const QString wlasciciel = QStringLiteral("notices_ui");
+    UslugiPowiadomien.PokazPrzypomnienie.wypelnij(wlasciciel, [wskaznik](const Przypomnienie24d& p) {
         if (wskaznik)
             wskaznik->Pokaz(p);
-    };
-    UslugiPowiadomien.PokazWyniki = pokazWyniki;
+    });
+    UslugiPowiadomien.PokazWyniki.wypelnij(wlasciciel, pokazWyniki);
     return popup;
 }
 

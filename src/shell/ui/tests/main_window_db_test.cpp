@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
         TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        TFMain::DomyslneHaki().ZbudujMenu = zbudujMenuTestowe;
+        TFMain::DomyslneHaki().ZbudujMenu.dodaj(QStringLiteral("Test.Menu"), 0, zbudujMenuTestowe);
         okno = std::make_unique<TFMain>();
         okno->UstawModulDanych(dm.get());
         UslugiOknaGlownego.RodzajKontekstu = [this] { return okno->RodzajKontekstu(); };
@@ -349,8 +349,8 @@ TEST_P(MainWindowTest, CloseQueryCanKeepTheWindowOpen)
     bool zgoda = false;
     int zamkniecia = 0;
     THakiOknaGlownego& haki = okno->Haki();
-    haki.ZapytanieOZamkniecie = [&](TFMain&) { return zgoda; };
-    haki.PrzyZamknieciu = [&](TFMain&) { ++zamkniecia; };
+    haki.ZapytanieOZamkniecie.podmien([&](TFMain&) { return zgoda; });
+    haki.PrzyZamknieciu.podmien([&](TFMain&) { ++zamkniecia; });
     okno->show();
     EXPECT_FALSE(okno->close());
     EXPECT_TRUE(okno->isVisible());

@@ -139,10 +139,10 @@ TEST_P(StartNaNowejBazie, TheFirmAccessRebuildRunsForTheUserAndItsErrorsAreIgnor
 TEST_P(StartNaNowejBazie, CancelledLoginClosesTheWindowWithoutTheClosingQuestion)
 {
     int pytania = 0;
-    TFMain::DomyslneHaki().ZapytanieOZamkniecie = [&](TFMain&) {
+    TFMain::DomyslneHaki().ZapytanieOZamkniecie.podmien([&](TFMain&) {
         ++pytania;
         return false;
-    };
+    });
     provider.cancel = true;
     okno = std::make_unique<TFMain>();
     okno->UstawModulDanych(dm.get());

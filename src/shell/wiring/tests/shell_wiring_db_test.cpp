@@ -12,6 +12,7 @@
 #include "shell/info/ui/panel_informacyjny.h"
 #include "shell/info/ui/url_opener.h"
 #include "shell/main_window.h"
+#include "shell/maintenance/maintenance.h"
 #include "shell/menu/menu_commands.h"
 #include "shell/menu/shell_menu_install.h"
 #include "shell/notices/declaration_captions.h"
@@ -54,21 +55,28 @@ protected:
         nagrywaj(UslugiKontekstu.UstawMiesiac24dPDOF, "miesiac24d");
         nagrywaj(UslugiKontekstu.PokazPulpitPoZmianieKontekstu, "pulpit");
         nagrywaj(UslugiKontekstu.PokazKomunikatyStartowe, "startowe");
-        nagrywaj(UslugiKontekstu.KontroleFirmy, "kroki");
-        const auto auto24d = UslugiKontekstu.SprawdzAuto24dPDOF;
-        ASSERT_TRUE(auto24d);
-        UslugiKontekstu.SprawdzAuto24dPDOF = [this, auto24d](int a) {
+        // The firm-entry checks run as one step, in their order; "kroki"
+        // marks where the step ran.
+        shell::registerFirmEntryChecks();
+        ASSERT_EQ(UslugiKontekstu.KontroleFirmy.nazwy(),
+                  (QStringList{"SprawdzMP2013", "OdswiezListeSTC212", "PrzeliczTrybKasowy",
+                               "AktualizujRozrachunkiWielokrotne"}));
+        UslugiKontekstu.KontroleFirmy.dodaj(QStringLiteral("Test.Kroki"), 1000,
+                                            [this](TDataM&) { wywolania << QStringLiteral("kroki"); });
+        ASSERT_TRUE(UslugiKontekstu.SprawdzAuto24dPDOF);
+        const auto auto24d = UslugiKontekstu.SprawdzAuto24dPDOF.podmien({});
+        UslugiKontekstu.SprawdzAuto24dPDOF.podmien([this, auto24d](int a) {
             wywolania << QStringLiteral("auto24d");
             auto24d(a);
-        };
-        const auto zapisy = UslugiKontekstu.CzySaZapisyDoWyksiegowania;
-        ASSERT_TRUE(zapisy);
-        UslugiKontekstu.CzySaZapisyDoWyksiegowania = [this, zapisy](int f, const QDate& d) {
+        });
+        ASSERT_TRUE(UslugiKontekstu.CzySaZapisyDoWyksiegowania);
+        const auto zapisy = UslugiKontekstu.CzySaZapisyDoWyksiegowania.podmien({});
+        UslugiKontekstu.CzySaZapisyDoWyksiegowania.podmien([this, zapisy](int f, const QDate& d) {
             wywolania << QStringLiteral("24d:%1:%2").arg(f).arg(d.toString(Qt::ISODate));
             return zapisy(f, d);
-        };
+        });
         ASSERT_TRUE(UslugiPowiadomien.PokazCoNowego);
-        UslugiPowiadomien.PokazCoNowego = [this] { wywolania << QStringLiteral("coNowego"); };
+        UslugiPowiadomien.PokazCoNowego.podmien([this] { wywolania << QStringLiteral("coNowego"); });
     }
     void TearDown() override
     {
@@ -81,15 +89,15 @@ protected:
         OpcjeProgramu = TOpcjeProgramu{};
         ShellContextDbTest::TearDown();
     }
-    void nagrywaj(std::function<void()>& hak, const char* nazwa)
+    void nagrywaj(THak<void()>& hak, const char* nazwa)
     {
         ASSERT_TRUE(hak) << nazwa;
-        const auto f = hak;
+        const auto f = hak.podmien({});
         const QString n = QString::fromLatin1(nazwa);
-        hak = [this, f, n] {
+        hak.podmien([this, f, n] {
             wywolania << n;
             f();
-        };
+        });
     }
     QStringList wezWywolania()
     {
@@ -233,7 +241,7 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
             d->reject();
     };
     QTimer::singleShot(0, odrzucWybor);
-    UslugiMenu.WybierzUdzialowca();
+    UslugiMenu.WybierzUdzialowca.wywolaj();
     EXPECT_TRUE(okno->WyborAnulowany);
     okno->WyborAnulowany = false;
     bool wybrano = true;

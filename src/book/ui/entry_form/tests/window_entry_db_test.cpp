@@ -415,10 +415,10 @@ TEST_P(EntryWindow, TheNotesButtonHandsTheEntrysDirection)
     firma(1);
     const QString id = dodanaSprzedaz();
     ASSERT_FALSE(id.isEmpty());
-    const auto lista = UslugiFormatek.ListaNotKorygujacych;
     KierunekBiezacegoZapisu = 0;
     int kierunek = -1;
-    UslugiFormatek.ListaNotKorygujacych = [&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; };
+    const auto lista =
+        UslugiFormatek.ListaNotKorygujacych.podmien([&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; });
     gdyOtwarte<TFZapisKPVat>([](TFZapisKPVat* f) {
         f->BNotaKorygujaca->click();
         f->BAnuluj->click();
@@ -427,7 +427,7 @@ TEST_P(EntryWindow, TheNotesButtonHandsTheEntrysDirection)
         RecordingPresenter p({IDNO});
         EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true);
     }
-    UslugiFormatek.ListaNotKorygujacych = lista;
+    UslugiFormatek.ListaNotKorygujacych.podmien(lista);
     KierunekBiezacegoZapisu = 0;
     EXPECT_EQ(kierunek, 1);   // a sale
 }

@@ -179,7 +179,7 @@ TEST_P(BrowserMenu, EDocumentsOfTheCurrentRow)
         EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
     }
     QList<int> wywolanie;
-    UslugiFormatek.PokazEDokumentyObiektu = [&](int typ, int id, int rodzaj) { wywolanie = {typ, id, rodzaj}; };
+    UslugiFormatek.PokazEDokumentyObiektu.podmien([&](int typ, int id, int rodzaj) { wywolanie = {typ, id, rodzaj}; });
     b->BEDokumenty->click();
     EXPECT_EQ(wywolanie, (QList<int>{TypTestowy, 3, 255}));
 }

@@ -117,7 +117,7 @@ TEST_P(EditFormTools, AltDoubleClickOpensTheSqlInterpreter)
         EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
     }
     QWidget* wlasciciel = nullptr;
-    UslugiFormatek.InterpreterSQL = [&](QWidget* w) { wlasciciel = w; };
+    UslugiFormatek.InterpreterSQL.podmien([&](QWidget* w) { wlasciciel = w; });
     QTest::mouseDClick(form->lbObjectID, Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(wlasciciel, form.get());
     wlasciciel = nullptr;
@@ -130,12 +130,12 @@ TEST_P(EditFormTools, LinkedDocumentsButtonChecksTheRightThenOpensTheDocuments)
     QList<int> edokumenty;
     int listy = 0;
     QVariant idDokumentu, rodzaj;
-    UslugiFormatek.PokazEDokumentyObiektu = [&](int t, int id, int r) { edokumenty = {t, id, r}; };
-    UslugiFormatek.ListaDokumentowPowiazanych = [&](QWidget*) {
+    UslugiFormatek.PokazEDokumentyObiektu.podmien([&](int t, int id, int r) { edokumenty = {t, id, r}; });
+    UslugiFormatek.ListaDokumentowPowiazanych.podmien([&](QWidget*) {
         ++listy;
         idDokumentu = TListaParametrow::Pobierz(QStringLiteral("IDDokumentu"), LicznikFormatek + 1);
         rodzaj = TListaParametrow::Pobierz(QStringLiteral("IDRodzajuDokumentu"), LicznikFormatek + 1);
-    };
+    });
     form->BDokumentyPowiazaneClick(Qt::NoModifier);
     EXPECT_EQ(edokumenty, (QList<int>{TypKlasyfikacji, 3, 255}));
     EXPECT_EQ(listy, 0);

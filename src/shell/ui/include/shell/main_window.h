@@ -2,13 +2,13 @@
 #pragma once
 #include "shell/context/context_switch.h"
 #include "shell/context/context_view.h"
+#include "core/messages/hooks.h"
 
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
 #include <QStringList>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -26,53 +26,60 @@ class TDataM;
 class TFBrowser;
 class TFMain;
 
-// What the menu side of the shell plugs into the main window. Every hook
-// may stay empty; the main window then does its own part only.
+// What the menu side of the shell and the wiring plug into the main window
+// (core/messages/hooks.h). The lists take an entry of each side, the menu
+// side's first; a single hook is filled by one side. An unfilled hook is
+// skipped and recorded: the main window then does its own part only.
+inline constexpr int KolejnoscStronyMenu = 100;
+inline constexpr int KolejnoscPowiazan = 200;
+
 struct THakiOknaGlownego {
     // Builds the menu bar (QMenu/QAction objects named after the menu
-    // items), the toolbars and the window list. Called once by the
-    // constructor, or by InstalujHaki when installed later.
-    std::function<void(TFMain&)> ZbudujMenu;
+    // items), the toolbars and the window list, then what the wiring puts on
+    // them. Called once by the constructor, or by InstalujHaki when
+    // installed later.
+    TListaHakow<TFMain&> ZbudujMenu{"HakiOknaGlownego.ZbudujMenu"};
     // After UstawMenuKontekstu has set the items of the new context
     // (program level 2, owner 4, firm 8).
-    std::function<void(TFMain&, int rodzaj)> PoUstawieniuMenuKontekstu;
-    // The owner's other-activities submenu and the firm's owners submenu.
-    std::function<void(TFMain&)> ZbudujMenuInnychDzialalnosci;
-    std::function<void(TFMain&)> ZbudujMenuUdzialowcowFirmy;
+    THak<void(TFMain&, int rodzaj)> PoUstawieniuMenuKontekstu{"HakiOknaGlownego.PoUstawieniuMenuKontekstu"};
+    // The owner's other-activities submenu and the firm's owners submenu,
+    // then the ribbon's lists copied from them.
+    TListaHakow<TFMain&> ZbudujMenuInnychDzialalnosci{"HakiOknaGlownego.ZbudujMenuInnychDzialalnosci"};
+    TListaHakow<TFMain&> ZbudujMenuUdzialowcowFirmy{"HakiOknaGlownego.ZbudujMenuUdzialowcowFirmy"};
     // A toolbar button's visibility by its object name ("BKsiega",
     // "BRejestry", ...), and every button of "ToolCompany".
-    std::function<void(TFMain&, const QString& przycisk)> UstawWidocznoscPrzycisku;
-    std::function<void(TFMain&)> UstawWidocznoscPrzyciskowFirmy;
+    THak<void(TFMain&, const QString& przycisk)> UstawWidocznoscPrzycisku{"HakiOknaGlownego.UstawWidocznoscPrzycisku"};
+    THak<void(TFMain&)> UstawWidocznoscPrzyciskowFirmy{"HakiOknaGlownego.UstawWidocznoscPrzyciskowFirmy"};
     // The common tail of every switch: the toolbars' layout, the
     // declaration captions, the ribbon mirror.
-    std::function<void(TFMain&)> PoZmianieKontekstu;
+    TListaHakow<TFMain&> PoZmianieKontekstu{"HakiOknaGlownego.PoZmianieKontekstu"};
     // After the history controls were brought up to date (command ids of
     // the history items: the property "idPolecenia" of the actions of
-    // BackMenu() and ForwardMenu()).
-    std::function<void(TFMain&)> PoOdswiezeniuHistorii;
+    // BackMenu() and ForwardMenu()), then the ribbon's history lists.
+    TListaHakow<TFMain&> PoOdswiezeniuHistorii{"HakiOknaGlownego.PoOdswiezeniuHistorii"};
     // The close query: false keeps the window open. Not asked when the
-    // session start failed (forced close).
-    std::function<bool(TFMain&)> ZapytanieOZamkniecie;
+    // session start failed (forced close); unfilled: the window closes.
+    THak<bool(TFMain&)> ZapytanieOZamkniecie{"HakiOknaGlownego.ZapytanieOZamkniecie"};
     // When the window closes for good (the counters, the last firm...).
-    std::function<void(TFMain&)> PrzyZamknieciu;
+    THak<void(TFMain&)> PrzyZamknieciu{"HakiOknaGlownego.PrzyZamknieciu"};
     // Re-login (the menu's "Zaloguj ponownie").
-    std::function<void(TFMain&)> Przeloguj;
-    // The menu style of the session start (classic menu or ribbon); unset:
-    // the classic menu.
-    std::function<void(TFMain&)> UstawStylMenu;
+    THak<void(TFMain&)> Przeloguj{"HakiOknaGlownego.Przeloguj"};
+    // The menu style of the session start (classic menu or ribbon);
+    // unfilled: the classic menu.
+    THak<void(TFMain&)> UstawStylMenu{"HakiOknaGlownego.UstawStylMenu"};
     // Before a context switch or a move in the history.
-    std::function<void(TFMain&)> PrzedZmianaKontekstu;
+    THak<void(TFMain&)> PrzedZmianaKontekstu{"HakiOknaGlownego.PrzedZmianaKontekstu"};
     // First in the destructor, while the window is still whole: what acts on
     // it when it goes (the ribbon gives the menu bar back) goes before it.
-    std::function<void(TFMain&)> PrzedZniszczeniem;
+    TListaHakow<TFMain&> PrzedZniszczeniem{"HakiOknaGlownego.PrzedZniszczeniem"};
 };
 
 // The session start's one-time data fixes, owned by the declarations
 // subsystem; each runs while its system option reads 0 and sets it to 1
 // afterwards. Unset: skipped, the option stays 0.
 struct TPoprawkiJednorazowe {
-    std::function<void(TDataM&)> TriggerDeklaracji;
-    std::function<void(TDataM&)> RebuiltUPOS;
+    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji"};
+    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS"};
 };
 extern TPoprawkiJednorazowe PoprawkiJednorazowe;
 
@@ -113,8 +120,7 @@ public:
     // Re-login through the menu side's hook (mPonowneWejscieClick).
     void Przeloguj()
     {
-        if (haki_.Przeloguj)
-            haki_.Przeloguj(*this);
+        haki_.Przeloguj.wywolajLubPomin(*this);
     }
     bool Polaczono = false;
     bool WymuszoneZamkniecie = false;
@@ -202,7 +208,7 @@ private:
     void ZbudujMenuMiesiaca();
     void MalujTlo();
     int WybierzZListy(int typ, int biezacy);
-    void UruchomPoprawke(const QString& opcja, const std::function<void(TDataM&)>& poprawka);
+    void UruchomPoprawke(const QString& opcja, const THak<void(TDataM&)>& poprawka);
 
     THakiOknaGlownego haki_;
     TDataM* dm_ = nullptr;

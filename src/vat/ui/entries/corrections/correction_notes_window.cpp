@@ -19,11 +19,7 @@ void DodajParametryNotKorygujacych(const vat::ParametryNotKorygujacych& p)
 
 void PokazListeNotKorygujacych(QWidget* wlasciciel)
 {
-    if (!UslugiFormatek.ListaNotKorygujacych) {
-        PokazBrakUslugi();
-        return;
-    }
-    UslugiFormatek.ListaNotKorygujacych(wlasciciel);
+    UslugiFormatek.ListaNotKorygujacych.wywolaj(wlasciciel);
 }
 
 } // namespace qx::vat_ui

@@ -210,7 +210,7 @@ TEST_P(RegisterEntryWindow, AddOpensTheFormAsTheRegisterDecides)
 // notes are numbered, a sale's are not.
 TEST_P(RegisterEntryWindow, TheNotesButtonHandsTheRegistersDirection)
 {
-    const auto lista = UslugiFormatek.ListaNotKorygujacych;
+    const auto lista = UslugiFormatek.ListaNotKorygujacych.podmien({});
     struct Przypadek {
         int rejestr;
         int kierunek;
@@ -221,7 +221,7 @@ TEST_P(RegisterEntryWindow, TheNotesButtonHandsTheRegistersDirection)
         ASSERT_NE(okno, nullptr);
         KierunekBiezacegoZapisu = 0;
         int kierunek = -1;
-        UslugiFormatek.ListaNotKorygujacych = [&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; };
+        UslugiFormatek.ListaNotKorygujacych.podmien([&kierunek](QWidget*) { kierunek = KierunekBiezacegoZapisu; });
         gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
             wpiszFormularz(f->ENumerDowodu, QStringLiteral("FV/7"));
             f->BNotaKorygujaca->click();
@@ -232,7 +232,7 @@ TEST_P(RegisterEntryWindow, TheNotesButtonHandsTheRegistersDirection)
         EXPECT_EQ(kierunek, p.kierunek);
         delete okno;
     }
-    UslugiFormatek.ListaNotKorygujacych = lista;
+    UslugiFormatek.ListaNotKorygujacych.podmien(lista);
     KierunekBiezacegoZapisu = 0;
 }
 

@@ -398,18 +398,17 @@ TEST_P(VatListOperationsWindow, SummingAndEDocumentsAreOpenedForTheEntry)
     o->BSumowanie->click();
     EXPECT_EQ(rejestr, 10);
 
-    const auto zapamietane = UslugiFormatek.PokazEDokumentyObiektu;
     QStringList pokazane;
-    UslugiFormatek.PokazEDokumentyObiektu = [&](int typ, int id, int rodzaj) {
+    const auto zapamietane = UslugiFormatek.PokazEDokumentyObiektu.podmien([&](int typ, int id, int rodzaj) {
         pokazane << QStringLiteral("%1 %2 %3").arg(typ).arg(id).arg(rodzaj);
-    };
+    });
     exec(QStringLiteral("update RV_ZAPIS set KIERUNEK = 2 where ID = 4"));
     o->DBGrid->RefreshIt();
     for (const qint64 id : {1, 4}) {
         ASSERT_TRUE(o->DBGrid->LocateId(id));
         o->BEDokumenty->click();
     }
-    UslugiFormatek.PokazEDokumentyObiektu = zapamietane;
+    UslugiFormatek.PokazEDokumentyObiektu.podmien(zapamietane);
     EXPECT_EQ(pokazane, QStringList({"102 1 3", "102 4 4"}));
 }
 

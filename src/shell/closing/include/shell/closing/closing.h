@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -34,17 +36,18 @@ TUzyciaUprawnien& UzyciaUprawnien();
 // Lets the rights check count into UzyciaUprawnien().
 void ZainstalujLicznikUprawnien();
 
-// The archiving services of the archiving subsystem; until it installs
-// them no archiving is configured and the reminder asks nothing.
+// The archiving services of the archiving subsystem; until it fills them
+// no archiving is configured and the reminder asks nothing.
 struct TUslugiArchiwizacji {
     // Days and book operations left until the next archive.
-    std::function<void(int& dni, int& operacje)> ObliczPozostaloDoArchiwizacji;
+    THak<void(int& dni, int& operacje)> ObliczPozostaloDoArchiwizacji{
+        "UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji"};
     // The errors of the saved archive settings, empty when sound.
-    std::function<QStringList()> SprawdzParametryArchiwizacji;
+    THak<QStringList()> SprawdzParametryArchiwizacji{"UslugiArchiwizacji.SprawdzParametryArchiwizacji"};
     // The archive dates window, modal; true when it ended with OK.
-    std::function<bool()> PokazDatyArchiwizacji;
-    std::function<void(bool pytajONadpisanie)> UtworzArchiwumBazy;
-    std::function<void(bool pytaj)> ZaproponujUsuniecieArchiwow;
+    THak<bool()> PokazDatyArchiwizacji{"UslugiArchiwizacji.PokazDatyArchiwizacji"};
+    THak<void(bool pytajONadpisanie)> UtworzArchiwumBazy{"UslugiArchiwizacji.UtworzArchiwumBazy"};
+    THak<void(bool pytaj)> ZaproponujUsuniecieArchiwow{"UslugiArchiwizacji.ZaproponujUsuniecieArchiwow"};
 };
 
 extern TUslugiArchiwizacji UslugiArchiwizacji;
@@ -56,17 +59,20 @@ bool CzyArchiwizowac();
 // TFMain::UruchomArchiwizacje.
 void UruchomArchiwizacje();
 
-// The steps of the close that the windows run.
+// The steps of the close that the windows run; the closing window fills
+// them (ZainstalujOknoZamykania), an unfilled one is skipped.
 struct TKrokiZamykania {
     // The closing question (TFClosing); true when it ended with OK.
-    std::function<bool()> PytanieZamkniecia;
-    std::function<void()> ZwolnijSilnikFormularzy;
+    // Unfilled: the window closes.
+    THak<bool()> PytanieZamkniecia{"Zamykanie.PytanieZamkniecia"};
+    THak<void()> ZwolnijSilnikFormularzy{"Zamykanie.ZwolnijSilnikFormularzy"};
     // Closes the child windows from the last to the first.
-    std::function<void()> ZamknijOknaPotomne;
+    THak<void()> ZamknijOknaPotomne{"Zamykanie.ZamknijOknaPotomne"};
     // FormClose: the task-plan panel, when open.
-    std::function<void()> ZamknijPlanZadan;
-    // Shows an error box (the archive settings' errors).
-    std::function<void(const QString& tekst, const QString& tytul)> PokazBlad;
+    THak<void()> ZamknijPlanZadan{"Zamykanie.ZamknijPlanZadan"};
+    // Shows an error box (the archive settings' errors); unfilled: a
+    // message box.
+    THak<void(const QString& tekst, const QString& tytul)> PokazBlad{"Zamykanie.PokazBlad"};
 };
 
 class TZamykanie {

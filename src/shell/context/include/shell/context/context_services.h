@@ -1,43 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QDate>
 #include <QString>
-#include <functional>
 
 // What entering a firm or owner asks of subsystems that plug in later (VAT
 // registers, the book, art. 24d, declarations, the task plan, the notices).
-// An unset hook is skipped: the switch then does only its own part.
+// Each is filled once, at its subsystem's registration; one nobody filled is
+// skipped and recorded (core/messages/hooks.h): the switch then does only
+// its own part.
 namespace qx {
 
+class TDataM;
 class TWidokKontekstu;
 
 struct TUslugiKontekstu {
     // The firm's VAT-rate activity (TStawkiVAT::WczytajAktywnosc).
-    std::function<void(int idFirmy)> WczytajAktywnoscVAT;
+    THak<void(int idFirmy)> WczytajAktywnoscVAT{"UslugiKontekstu.WczytajAktywnoscVAT"};
     // The VAT status text of the month for status panel 2; the width is 0
     // for a firm that is not a VAT payer, else 140. It also sets the VAT-7
     // captions of the view.
-    std::function<QString(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVAT;
+    THak<QString(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVAT{"UslugiKontekstu.OpisOkresuVAT"};
     // The VAT-UE captions of the menu for the month.
-    std::function<void(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVATUE;
+    THak<void(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVATUE{"UslugiKontekstu.OpisOkresuVATUE"};
     // The 2007 book-layout check.
-    std::function<void()> SprawdzWzorKsiegi2007;
+    THak<void()> SprawdzWzorKsiegi2007{"UslugiKontekstu.SprawdzWzorKsiegi2007"};
     // The art. 24d start month, its option check and its reminder.
-    std::function<void()> UstawMiesiac24dPDOF;
-    std::function<void(int auto24d)> SprawdzAuto24dPDOF;
-    std::function<bool(int idFirmy, const QDate& koniecMiesiaca)> CzySaZapisyDoWyksiegowania;
-    std::function<void()> PokazPrzypomnienie24dPDOF;
+    THak<void()> UstawMiesiac24dPDOF{"UslugiKontekstu.UstawMiesiac24dPDOF"};
+    THak<void(int auto24d)> SprawdzAuto24dPDOF{"UslugiKontekstu.SprawdzAuto24dPDOF"};
+    THak<bool(int idFirmy, const QDate& koniecMiesiaca)> CzySaZapisyDoWyksiegowania{
+        "UslugiKontekstu.CzySaZapisyDoWyksiegowania"};
+    THak<void()> PokazPrzypomnienie24dPDOF{"UslugiKontekstu.PokazPrzypomnienie24dPDOF"};
     // True when the firm needs an opening inventory in the year.
-    std::function<bool(int rok, int idFirmy)> SprawdzRemanentPoczatkowy;
-    // The checks of entering a firm: SprawdzMP2013, OdswiezListeSTC212,
-    // PrzeliczTrybKasowy, AktualizujRozrachunkiWielokrotne.
-    std::function<void()> KontroleFirmy;
+    THak<bool(int rok, int idFirmy)> SprawdzRemanentPoczatkowy{"UslugiKontekstu.SprawdzRemanentPoczatkowy"};
+    // The checks of entering a firm, after the art. 24d reminder; each
+    // subsystem adds its own (today the maintenance library's four:
+    // SprawdzMP2013, OdswiezListeSTC212, PrzeliczTrybKasowy,
+    // AktualizujRozrachunkiWielokrotne, in that order).
+    TListaHakow<TDataM&> KontroleFirmy{"UslugiKontekstu.KontroleFirmy"};
     // The e-declaration schemas, before the menus are set.
-    std::function<void()> PrzygotujWzorceEDeklaracji;
+    THak<void()> PrzygotujWzorceEDeklaracji{"UslugiKontekstu.PrzygotujWzorceEDeklaracji"};
     // The common tail: the desktop, the start-up notices, the task plan.
-    std::function<void()> PokazPulpitPoZmianieKontekstu;
-    std::function<void()> PokazKomunikatyStartowe;
-    std::function<void()> SprawdzPlanZadan;
+    THak<void()> PokazPulpitPoZmianieKontekstu{"UslugiKontekstu.PokazPulpitPoZmianieKontekstu"};
+    THak<void()> PokazKomunikatyStartowe{"UslugiKontekstu.PokazKomunikatyStartowe"};
+    THak<void()> SprawdzPlanZadan{"UslugiKontekstu.SprawdzPlanZadan"};
 };
 
 extern TUslugiKontekstu UslugiKontekstu;

@@ -59,13 +59,14 @@ extern std::function<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy;
 void mParametryKsiegowaniaClick(TDataM& dm);
 
 // Firm-entry steps, on the data module's editing connection; failures are
-// swallowed. The context switch calls KrokiWejsciaDoFirmy after the art.
-// 24d reminder.
+// swallowed. registerFirmEntryChecks adds the four, in this order and over
+// all dates, to the context switch's checks (UslugiKontekstu.KontroleFirmy),
+// which run after the art. 24d reminder.
 void SprawdzMP2013(TDataM& dm);
 void OdswiezListeSTC212(TDataM& dm);
 void PrzeliczTrybKasowy(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
 void AktualizujRozrachunkiWielokrotne(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
-void KrokiWejsciaDoFirmy(TDataM& dm);
+void registerFirmEntryChecks();
 // Shows the rows of the 2013 check (the result window); by default the
 // rows as text in a message.
 extern std::function<void(const QStringList& kolumny, const QList<QStringList>& wiersze)> PokazWynikiKontroli;

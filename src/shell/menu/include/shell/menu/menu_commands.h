@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "shell/menu/menu_items.h"
+#include "core/messages/hooks.h"
 
 #include <QString>
 #include <functional>
@@ -15,28 +16,32 @@
 // function nobody registered with "Ta funkcja nie jest jeszcze dostępna.".
 namespace qx {
 
-// What the handlers need of the main window; the window side sets them.
-// An unset one tells the user the function is not available yet.
+// What the handlers need of the main window: the window side fills them
+// once per window (core/messages/hooks.h). An unfilled one tells the user
+// the function is not available yet.
 struct TUslugiMenu {
-    std::function<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst;
-    std::function<void()> WybierzFirme;
-    std::function<void()> WybierzUdzialowca;
-    std::function<void()> Wstecz;
-    std::function<void()> DoPrzodu;
-    std::function<void()> PrzesunMiesiac;        // the quick month dialog
-    std::function<void()> PokazMenuMiesiaca;     // the month popup menu
-    std::function<void()> PonowneWejscie;
-    std::function<void()> Zamknij;               // close the main window
-    std::function<void(int sposob)> UlozOkna;    // 0 across, 1 down, 2 cascade
-    // After the interface configuration: repaint and refresh every child.
-    std::function<void()> OdswiezOknaPotomne;
-    // The caption of an item, by object name (the SQL tracing switch).
-    std::function<void(const QString& nazwa, const QString& tytul)> UstawTytul;
+    THak<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst{"UslugiMenu.ZmienKontekst"};
+    THak<void()> WybierzFirme{"UslugiMenu.WybierzFirme"};
+    THak<void()> WybierzUdzialowca{"UslugiMenu.WybierzUdzialowca"};
+    THak<void()> Wstecz{"UslugiMenu.Wstecz"};
+    THak<void()> DoPrzodu{"UslugiMenu.DoPrzodu"};
+    THak<void()> PrzesunMiesiac{"UslugiMenu.PrzesunMiesiac"};          // the quick month dialog
+    THak<void()> PokazMenuMiesiaca{"UslugiMenu.PokazMenuMiesiaca"};    // the month popup menu
+    THak<void()> PonowneWejscie{"UslugiMenu.PonowneWejscie"};
+    THak<void()> Zamknij{"UslugiMenu.Zamknij"};                        // close the main window
+    THak<void(int sposob)> UlozOkna{"UslugiMenu.UlozOkna"};            // 0 across, 1 down, 2 cascade
+    // After the interface configuration: repaint and refresh every child
+    // (skipped when unfilled).
+    THak<void()> OdswiezOknaPotomne{"UslugiMenu.OdswiezOknaPotomne"};
+    // The caption of an item, by object name (the SQL tracing switch;
+    // skipped when unfilled).
+    THak<void(const QString& nazwa, const QString& tytul)> UstawTytul{"UslugiMenu.UstawTytul"};
     // The image index an item has now (the book's follows the kind of
-    // records); unset: the table's.
-    std::function<int(const QString& nazwa)> IndeksObrazka;
-    // Linear income tax for the owner in the year (declarations); unset: no.
-    std::function<bool(int rok, int idUdzialowca)> CzyUdzialowiecLiniowy;
+    // records); unfilled: the table's.
+    THak<int(const QString& nazwa)> IndeksObrazka{"UslugiMenu.IndeksObrazka"};
+    // Linear income tax for the owner in the year (declarations); unfilled:
+    // no.
+    THak<bool(int rok, int idUdzialowca)> CzyUdzialowiecLiniowy{"UslugiMenu.CzyUdzialowiecLiniowy"};
 };
 
 extern TUslugiMenu UslugiMenu;

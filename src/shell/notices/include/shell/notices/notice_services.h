@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QList>
 #include <QString>
-#include <functional>
 
 // What the notices need of the main window and its windows. The window
-// library (ZainstalujOknaPowiadomien) and the main window install the
-// hooks; an unset hook shows nothing, so services and tests run without a
-// screen, and a program without a ribbon works in classic-menu mode.
+// library (ZainstalujOknaPowiadomien) and the main window's wiring fill the
+// hooks, each once (core/messages/hooks.h); an unfilled hook shows nothing
+// and is recorded, so services and tests run without a screen.
 namespace qx {
 
 // One notice of the ribbon's message bar (RibbonMenu::PokazPasekKomunikatu):
@@ -55,23 +56,23 @@ struct Przypomnienie24d {
 
 struct TUslugiPowiadomien {
     // True in ribbon mode (the ribbon builder exists).
-    std::function<bool()> TrybWstazki;
+    THak<bool()> TrybWstazki{"UslugiPowiadomien.TrybWstazki"};
     // Shows a notice in the ribbon's message bar.
-    std::function<void(const PasekKomunikatu&)> PokazPasekKomunikatu;
+    THak<void(const PasekKomunikatu&)> PokazPasekKomunikatu{"UslugiPowiadomien.PokazPasekKomunikatu"};
     // Shows the what's-new window modally (TFCoNowego).
-    std::function<void()> PokazCoNowego;
+    THak<void()> PokazCoNowego{"UslugiPowiadomien.PokazCoNowego"};
     // Shows the shared results window modally and sizeable with that
     // caption and lines (TFWyniki::Pokaz).
-    std::function<void(const QString& tytul, const QList<LiniaWynikow>& linie)> PokazWyniki;
+    THak<void(const QString& tytul, const QList<LiniaWynikow>& linie)> PokazWyniki{"UslugiPowiadomien.PokazWyniki"};
     // Shows the art. 24d popup in the main window's corner.
-    std::function<void(const Przypomnienie24d&)> PokazPrzypomnienie;
+    THak<void(const Przypomnienie24d&)> PokazPrzypomnienie{"UslugiPowiadomien.PokazPrzypomnienie"};
     // Advances the progress window by one step (TFProgress::Krok).
-    std::function<void()> KrokPostepu;
+    THak<void()> KrokPostepu{"UslugiPowiadomien.KrokPostepu"};
 };
 
 extern TUslugiPowiadomien UslugiPowiadomien;
 
-// The hooks' answers, with their defaults when unset.
+// The hooks' answers, with their defaults when unfilled (classic menu).
 bool TrybWstazki();
 void PokazPasekKomunikatu(const PasekKomunikatu& pasek);
 

@@ -1,30 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 // Windows of later subsystems that the base windows open: the e-documents of
 // an object, the older list of linked documents and the SQL interpreter.
-// Their libraries (or main()) install them; a hook left unset tells the user
-// that the function is not available yet.
+// Their libraries (or main()) fill them once (core/messages/hooks.h); a hook
+// left unfilled tells the user that the function is not available yet.
 namespace qx {
 
 struct TUslugiFormatek {
     // The e-documents of the object (type, identifier, kind: 255 the
     // registry's).
-    std::function<void(int typ, int id, int rodzaj)> PokazEDokumentyObiektu;
+    THak<void(int typ, int id, int rodzaj)> PokazEDokumentyObiektu{"UslugiFormatek.PokazEDokumentyObiektu"};
     // The list of documents linked to one record, shown modally; it reads
     // "IDDokumentu" and "IDRodzajuDokumentu" from the parameter list, and
     // the record form's command as the object "PolecenieRekordu".
-    std::function<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych;
+    THak<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych{"UslugiFormatek.ListaDokumentowPowiazanych"};
     // The SQL interpreter window, shown modally; it checks its own right.
-    std::function<void(QWidget* wlasciciel)> InterpreterSQL;
+    THak<void(QWidget* wlasciciel)> InterpreterSQL{"UslugiFormatek.InterpreterSQL"};
     // The correction notes of one entry, shown modally; it reads
     // "IDDokumentu", "Kontrahent", "AdresKontrahenta", "NIPKontrahenta",
     // "NumerFaktury" and "DataFaktury" from the parameter list.
-    std::function<void(QWidget* wlasciciel)> ListaNotKorygujacych;
+    THak<void(QWidget* wlasciciel)> ListaNotKorygujacych{"UslugiFormatek.ListaNotKorygujacych"};
 };
 extern TUslugiFormatek UslugiFormatek;
 
@@ -35,7 +36,7 @@ extern int KierunekBiezacegoZapisu;
 // "Ta funkcja nie jest jeszcze dostępna." for a hook not installed.
 void PokazBrakUslugi();
 
-// Calls the hook, or says that the function is not available.
+// UslugiFormatek.PokazEDokumentyObiektu.wywolaj.
 void PokazEDokumentyObiektu(int typ, int id, int rodzaj);
 
 } // namespace qx
