@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -53,9 +55,27 @@ void UstawNazwyProgramu()
     QCoreApplication::setApplicationName(QStringLiteral("qxpelto"));
 }
 
+bool ZainstalujTlumaczeniaQt(const QString& folder)
+{
+    static QTranslator* zainstalowany = nullptr;
+    auto tlumacz = std::make_unique<QTranslator>(qApp);
+    const QString gdzie = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!tlumacz->load(QStringLiteral("qtbase_pl"), gdzie) || !QCoreApplication::installTranslator(tlumacz.get()))
+        return false;
+    // One set of Qt's texts at a time: a second run replaces the first.
+    if (zainstalowany) {
+        QCoreApplication::removeTranslator(zainstalowany);
+        delete zainstalowany;
+    }
+    zainstalowany = tlumacz.release();
+    return true;
+}
+
 int UruchomProgram()
 {
     UstawNazwyProgramu();
+    // Without the translations package Qt's dialogs stay in English.
+    ZainstalujTlumaczeniaQt();
     // The books and the password hashes: whatever the program makes (the
     // database and its working files, the settings, the users' files) only
     // its user may read, in folders only its user may enter.

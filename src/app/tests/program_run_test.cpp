@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QMenu>
@@ -107,6 +108,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     bool wstazkaPoPonownymWejsciu = false;
     int kontekstPoWyborzeFirmy = 0;
     bool oknoPoEscape = false;
+    QString tytul;
 
     Kierowca k;
     // First start: the name typed at the login goes on to the
@@ -129,6 +131,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     // Logging in again with the trimmed name, as the administrator's dialog stored it.
     k.kroki << zaloguj(plik, QStringLiteral(" Anna "), Haslo) << polaczono() << zrob([&] {
         klasyczneMenu = FMain->menuBar()->isVisible();
+        tytul = FMain->windowTitle();
         wstazkaPoPonownymWejsciu = shell::BiezacyRibbon() != nullptr;
     });
     switch (przypadek.wyjscie) {
@@ -169,6 +172,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
     EXPECT_EQ(loginWDialoguAdministratora, QStringLiteral("Anna"));
     EXPECT_EQ(kontekstPoWyborzeFirmy, 8);
+    EXPECT_FALSE(tytul.isEmpty() || tytul.contains(QStringLiteral("Windows"))) << tytul.toStdString();
     EXPECT_EQ(klasyczneMenu, przypadek.tryb == Tryb::Klasyczny);
     EXPECT_EQ(wstazkaPoPonownymWejsciu, przypadek.tryb == Tryb::Wstazka);
     if (przypadek.wyjscie == Wyjscie::Escape && przypadek.tryb == Tryb::Klasyczny)
@@ -389,3 +393,31 @@ TEST(ProgramFolders, TheFormerConfigurationFolderMovesAndItsDatabasesAreOffered)
 
 } // namespace
 } // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// Qt's own buttons and dialogs in Polish once its translations are there;
+// a folder without them leaves Qt's texts as they were.
+TEST(QtTranslations, InstalledWhenTheFileExists)
+{
+    const auto anuluj = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const QString przed = anuluj();
+    QTemporaryDir pusty;
+    EXPECT_FALSE(ZainstalujTlumaczeniaQt(pusty.path()));
+    EXPECT_EQ(anuluj(), przed);
+
+    const QString systemowy = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFileInfo::exists(systemowy + QStringLiteral("/qtbase_pl.qm"))) << "scripts/deps.sh installs it";
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(systemowy + QStringLiteral("/qtbase_pl.qm"), folder.filePath(QStringLiteral("qtbase_pl.qm"))));
+    EXPECT_TRUE(ZainstalujTlumaczeniaQt(folder.path()));
+    EXPECT_EQ(anuluj(), QStringLiteral("Anuluj"));
+    // The program's own start installs them from Qt's folder.
+    EXPECT_TRUE(ZainstalujTlumaczeniaQt());
+    EXPECT_EQ(anuluj(), QStringLiteral("Anuluj"));
+}
+
+} // namespace
+} // namespace qx::test
+
