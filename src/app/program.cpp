@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 #include "app/registration_windows.h"
+#include "end_on_signal.h"
 #include "core/data/data_module.h"
 #include "dictionaries_ui/typical_addresses.h"
 #include "platform/login/dialog_login_provider.h"
@@ -104,6 +105,7 @@ int UruchomProgram()
     DialogLoginProvider loginProvider;
     LoginProvider* previousProvider = setLoginProvider(&loginProvider);
 
+    ZakonczenieNaSygnal naSygnal;
     mainWindow->PokazPrzyStarcie();
     // The login comes once the main window has been painted.
     TFMain* window = mainWindow.get();

@@ -11,8 +11,11 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/formatka_edit.h"
 #include "platform/login/administrator_dialog.h"
 #include "platform/login/known_databases.h"
+#include "platform/login/login_service.h"
 #include "platform/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
 #include "shell/info/ui/o_programie.h"
@@ -34,12 +37,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -421,3 +427,84 @@ TEST(QtTranslations, InstalledWhenTheFileExists)
 } // namespace
 } // namespace qx::test
 
+namespace qx::test {
+namespace {
+
+class BezAdministratora : public AdministratorPrompt {
+public:
+    std::optional<AdministratorCredentials> askAdministrator(const QString&) override { return std::nullopt; }
+};
+
+// A desktop logout (SIGTERM) or a closed terminal (SIGHUP) while a firm's
+// card is being changed: the change is cancelled without a question, the
+// last firm and the window's place are kept, the database is free again,
+// and the run ends with 0.
+class ProgramSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramSignal, EndsLikeACloseWithoutQuestions)
+{
+    Srodowisko srodowisko;
+    RecordingPresenter komunikaty;
+    const QString plik = srodowisko.katalog.filePath(QStringLiteral("ksiegi.qxdb"));
+    QString login;
+    bool formatka = false;
+    Kierowca k;
+    k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString()) << administrator(QStringLiteral("Anna"), &login)
+            << polaczono() << zrob([] {
+                   dodajFirme(IdFirmyUruchomienia);
+                   FMain->ZmienKontekst(8, IdFirmyUruchomienia, true);
+               })
+            << polaczono() << zrob([] {
+                   EditRecord(*DataM, 3, nullptr, &DataM->EditCommand, true, QString::number(IdFirmyUruchomienia), true);
+               });
+    k.kroki << [&] {
+        auto* f = modalne<TFFormatkaEdit>();
+        if (!f || !f->isVisible())
+            return false;
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && e->text() == QStringLiteral("Alfa")) {
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral(" zmieniona"));
+                formatka = e->text() == QStringLiteral("Alfa zmieniona");
+                break;
+            }
+        ::raise(GetParam());
+        return true;
+    };
+    uruchomZeSkryptem(k, 90);
+    EXPECT_TRUE(formatka);
+    EXPECT_EQ(FMain, nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
+    for (const RecordedMessage& m : komunikaty.messages())
+        ADD_FAILURE() << "komunikat: " << m.caption.toStdString() << ": " << m.text.toStdString();
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("OknoGlowne/Geometria")));
+
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("po_sygnale"));
+        baza.setDatabaseName(plik);
+        ASSERT_TRUE(baza.open());
+        QSqlQuery q(baza);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT u.ID_FIRMY, f.NAZWA FROM RV_UZYTKOWNIK u, FIRMA f "
+                                          "WHERE u.NAZWA = 'Anna' AND f.ID_FIRMY = 501")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), IdFirmyUruchomienia);
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("Alfa"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("po_sygnale"));
+    DatabaseChoice wybor;
+    wybor.profile.engine = db::Engine::SQLite;
+    wybor.profile.sqlitePath = plik;
+    BezAdministratora bez;
+    const LoginResult r = LogIn(wybor, QStringLiteral("Anna"), Haslo, bez);
+    EXPECT_EQ(r.status, LoginResult::Status::LoggedIn) << r.message.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, ProgramSignal, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+} // namespace
+} // namespace qx::test
