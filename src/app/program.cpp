@@ -4,6 +4,7 @@
 #include "end_on_signal.h"
 #include "core/data/data_module.h"
 #include "dictionaries_ui/typical_addresses.h"
+#include "core/common/folders.h"
 #include "platform/login/dialog_login_provider.h"
 #include "platform/login/login_provider.h"
 #include "shell/main_window.h"
@@ -84,7 +85,7 @@ int UruchomProgram()
     przeniesDawneUstawienia();
     for (const auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir().mkpath(folder))
+        if (!folder.isEmpty() && MoznaUtworzycFolder(folder) && QDir().mkpath(folder))
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -505,6 +506,72 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, ProgramSignal, ::testing::Values(SIGTERM, SIGH
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(i.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// A home folder that cannot be written: the login says so in Polish and
+// the user chooses the folder of the new database; nothing is made in the
+// current folder, and the close tells of the settings file once at most.
+TEST(ProgramReadOnlyHome, TheUserChoosesTheDatabaseFolder)
+{
+    Srodowisko srodowisko;
+    const QString dom = srodowisko.katalog.filePath(QStringLiteral("dom"));
+    ASSERT_TRUE(QDir().mkpath(dom));
+    for (const char* zmienna : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(zmienna);
+    qputenv("HOME", dom.toLocal8Bit());
+    ASSERT_TRUE(QFile::setPermissions(dom, QFile::ReadOwner | QFile::ExeOwner));
+    const QString folder = srodowisko.katalog.filePath(QStringLiteral("wybrany"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList wBiezacym = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    RecordingPresenter komunikaty;
+    QString oferowany;
+    QString login;
+    Kierowca k;
+    k.kroki << [&] {
+        auto* d = modalne<QFileDialog>();
+        if (!d)
+            return false;
+        // The folder opened and nothing typed: the folder itself is chosen.
+        d->setDirectory(folder);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return true;
+    };
+    k.kroki << [&] {
+        // Once the folder dialog's loop has given its answer.
+        auto* d = modalne<LoginDialog>();
+        if (!d || d->fileBox()->currentText().isEmpty())
+            return false;
+        oferowany = QDir::fromNativeSeparators(d->fileBox()->currentText());
+        return true;
+    };
+    k.kroki << zaloguj(folder + QStringLiteral("/qxpelto.qxdb"), QStringLiteral("Anna"), QString())
+            << administrator(QStringLiteral("Anna"), &login) << polaczono() << zrob([] { FMain->close(); })
+            << potwierdzZamkniecie();
+    uruchomZeSkryptem(k, 90);
+    QFile::setPermissions(dom, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(oferowany, folder + QStringLiteral("/qxpelto.qxdb"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/qxpelto.qxdb")));
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), wBiezacym);
+    int folderDanych = 0;
+    int plikUstawien = 0;
+    for (const RecordedMessage& m : komunikaty.messages()) {
+        if (m.text.startsWith(QStringLiteral("Nie można utworzyć folderu danych programu ")))
+            ++folderDanych;
+        else if (m.text.contains(QStringLiteral("Nie można zapisać pliku ustawień")))
+            ++plikUstawien;
+        else
+            ADD_FAILURE() << "komunikat: " << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+    EXPECT_EQ(folderDanych, 1);
+    EXPECT_LE(plikUstawien, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 } // namespace qx::test
