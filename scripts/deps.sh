@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth poppler-utils
-  breeze-icon-theme libqt6svg6
+  breeze-icon-theme libqt6svg6 qt6-translations-l10n
 )
 
 missing=()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 #include "app/registration_windows.h"
+#include "end_on_signal.h"
 #include "core/data/data_module.h"
 #include "dictionaries_ui/typical_addresses.h"
+#include "core/common/folders.h"
 #include "platform/login/dialog_login_provider.h"
 #include "platform/login/login_provider.h"
 #include "shell/main_window.h"
@@ -12,9 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -53,9 +57,27 @@ void UstawNazwyProgramu()
     QCoreApplication::setApplicationName(QStringLiteral("qxpelto"));
 }
 
+bool ZainstalujTlumaczeniaQt(const QString& folder)
+{
+    static QTranslator* zainstalowany = nullptr;
+    auto tlumacz = std::make_unique<QTranslator>(qApp);
+    const QString gdzie = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!tlumacz->load(QStringLiteral("qtbase_pl"), gdzie) || !QCoreApplication::installTranslator(tlumacz.get()))
+        return false;
+    // One set of Qt's texts at a time: a second run replaces the first.
+    if (zainstalowany) {
+        QCoreApplication::removeTranslator(zainstalowany);
+        delete zainstalowany;
+    }
+    zainstalowany = tlumacz.release();
+    return true;
+}
+
 int UruchomProgram()
 {
     UstawNazwyProgramu();
+    // Without the translations package Qt's dialogs stay in English.
+    ZainstalujTlumaczeniaQt();
     // The books and the password hashes: whatever the program makes (the
     // database and its working files, the settings, the users' files) only
     // its user may read, in folders only its user may enter.
@@ -63,7 +85,7 @@ int UruchomProgram()
     przeniesDawneUstawienia();
     for (const auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir().mkpath(folder))
+        if (!folder.isEmpty() && MoznaUtworzycFolder(folder) && QDir().mkpath(folder))
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -84,6 +106,7 @@ int UruchomProgram()
     DialogLoginProvider loginProvider;
     LoginProvider* previousProvider = setLoginProvider(&loginProvider);
 
+    ZakonczenieNaSygnal naSygnal;
     mainWindow->PokazPrzyStarcie();
     // The login comes once the main window has been painted.
     TFMain* window = mainWindow.get();

@@ -11,8 +11,11 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/formatka_edit.h"
 #include "platform/login/administrator_dialog.h"
 #include "platform/login/known_databases.h"
+#include "platform/login/login_service.h"
 #include "platform/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
 #include "shell/info/ui/o_programie.h"
@@ -24,8 +27,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QMenu>
@@ -33,12 +38,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -107,6 +115,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     bool wstazkaPoPonownymWejsciu = false;
     int kontekstPoWyborzeFirmy = 0;
     bool oknoPoEscape = false;
+    QString tytul;
 
     Kierowca k;
     // First start: the name typed at the login goes on to the
@@ -129,6 +138,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     // Logging in again with the trimmed name, as the administrator's dialog stored it.
     k.kroki << zaloguj(plik, QStringLiteral(" Anna "), Haslo) << polaczono() << zrob([&] {
         klasyczneMenu = FMain->menuBar()->isVisible();
+        tytul = FMain->windowTitle();
         wstazkaPoPonownymWejsciu = shell::BiezacyRibbon() != nullptr;
     });
     switch (przypadek.wyjscie) {
@@ -169,6 +179,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
     EXPECT_EQ(loginWDialoguAdministratora, QStringLiteral("Anna"));
     EXPECT_EQ(kontekstPoWyborzeFirmy, 8);
+    EXPECT_FALSE(tytul.isEmpty() || tytul.contains(QStringLiteral("Windows"))) << tytul.toStdString();
     EXPECT_EQ(klasyczneMenu, przypadek.tryb == Tryb::Klasyczny);
     EXPECT_EQ(wstazkaPoPonownymWejsciu, przypadek.tryb == Tryb::Wstazka);
     if (przypadek.wyjscie == Wyjscie::Escape && przypadek.tryb == Tryb::Klasyczny)
@@ -385,6 +396,181 @@ TEST(ProgramFolders, TheFormerConfigurationFolderMovesAndItsDatabasesAreOffered)
     EXPECT_EQ(oferowany, QDir::toNativeSeparators(baza));
     EXPECT_FALSE(QFileInfo::exists(dawny));
     EXPECT_TRUE(QFileInfo::exists(KnownDatabases::defaultFileName()));
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// Qt's own buttons and dialogs in Polish once its translations are there;
+// a folder without them leaves Qt's texts as they were.
+TEST(QtTranslations, InstalledWhenTheFileExists)
+{
+    const auto anuluj = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const QString przed = anuluj();
+    QTemporaryDir pusty;
+    EXPECT_FALSE(ZainstalujTlumaczeniaQt(pusty.path()));
+    EXPECT_EQ(anuluj(), przed);
+
+    const QString systemowy = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFileInfo::exists(systemowy + QStringLiteral("/qtbase_pl.qm"))) << "scripts/deps.sh installs it";
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(systemowy + QStringLiteral("/qtbase_pl.qm"), folder.filePath(QStringLiteral("qtbase_pl.qm"))));
+    EXPECT_TRUE(ZainstalujTlumaczeniaQt(folder.path()));
+    EXPECT_EQ(anuluj(), QStringLiteral("Anuluj"));
+    // The program's own start installs them from Qt's folder.
+    EXPECT_TRUE(ZainstalujTlumaczeniaQt());
+    EXPECT_EQ(anuluj(), QStringLiteral("Anuluj"));
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+class BezAdministratora : public AdministratorPrompt {
+public:
+    std::optional<AdministratorCredentials> askAdministrator(const QString&) override { return std::nullopt; }
+};
+
+// A desktop logout (SIGTERM) or a closed terminal (SIGHUP) while a firm's
+// card is being changed: the change is cancelled without a question, the
+// last firm and the window's place are kept, the database is free again,
+// and the run ends with 0.
+class ProgramSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramSignal, EndsLikeACloseWithoutQuestions)
+{
+    Srodowisko srodowisko;
+    RecordingPresenter komunikaty;
+    const QString plik = srodowisko.katalog.filePath(QStringLiteral("ksiegi.qxdb"));
+    QString login;
+    bool formatka = false;
+    Kierowca k;
+    k.kroki << zaloguj(plik, QStringLiteral("Anna"), QString()) << administrator(QStringLiteral("Anna"), &login)
+            << polaczono() << zrob([] {
+                   dodajFirme(IdFirmyUruchomienia);
+                   FMain->ZmienKontekst(8, IdFirmyUruchomienia, true);
+               })
+            << polaczono() << zrob([] {
+                   EditRecord(*DataM, 3, nullptr, &DataM->EditCommand, true, QString::number(IdFirmyUruchomienia), true);
+               });
+    k.kroki << [&] {
+        auto* f = modalne<TFFormatkaEdit>();
+        if (!f || !f->isVisible())
+            return false;
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && e->text() == QStringLiteral("Alfa")) {
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral(" zmieniona"));
+                formatka = e->text() == QStringLiteral("Alfa zmieniona");
+                break;
+            }
+        ::raise(GetParam());
+        return true;
+    };
+    uruchomZeSkryptem(k, 90);
+    EXPECT_TRUE(formatka);
+    EXPECT_EQ(FMain, nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
+    for (const RecordedMessage& m : komunikaty.messages())
+        ADD_FAILURE() << "komunikat: " << m.caption.toStdString() << ": " << m.text.toStdString();
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("OknoGlowne/Geometria")));
+
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("po_sygnale"));
+        baza.setDatabaseName(plik);
+        ASSERT_TRUE(baza.open());
+        QSqlQuery q(baza);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT u.ID_FIRMY, f.NAZWA FROM RV_UZYTKOWNIK u, FIRMA f "
+                                          "WHERE u.NAZWA = 'Anna' AND f.ID_FIRMY = 501")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), IdFirmyUruchomienia);
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("Alfa"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("po_sygnale"));
+    DatabaseChoice wybor;
+    wybor.profile.engine = db::Engine::SQLite;
+    wybor.profile.sqlitePath = plik;
+    BezAdministratora bez;
+    const LoginResult r = LogIn(wybor, QStringLiteral("Anna"), Haslo, bez);
+    EXPECT_EQ(r.status, LoginResult::Status::LoggedIn) << r.message.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, ProgramSignal, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// A home folder that cannot be written: the login says so in Polish and
+// the user chooses the folder of the new database; nothing is made in the
+// current folder, and the close tells of the settings file once at most.
+TEST(ProgramReadOnlyHome, TheUserChoosesTheDatabaseFolder)
+{
+    Srodowisko srodowisko;
+    const QString dom = srodowisko.katalog.filePath(QStringLiteral("dom"));
+    ASSERT_TRUE(QDir().mkpath(dom));
+    for (const char* zmienna : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(zmienna);
+    qputenv("HOME", dom.toLocal8Bit());
+    ASSERT_TRUE(QFile::setPermissions(dom, QFile::ReadOwner | QFile::ExeOwner));
+    const QString folder = srodowisko.katalog.filePath(QStringLiteral("wybrany"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList wBiezacym = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    RecordingPresenter komunikaty;
+    QString oferowany;
+    QString login;
+    Kierowca k;
+    k.kroki << [&] {
+        auto* d = modalne<QFileDialog>();
+        if (!d)
+            return false;
+        // The folder opened and nothing typed: the folder itself is chosen.
+        d->setDirectory(folder);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return true;
+    };
+    k.kroki << [&] {
+        // Once the folder dialog's loop has given its answer.
+        auto* d = modalne<LoginDialog>();
+        if (!d || d->fileBox()->currentText().isEmpty())
+            return false;
+        oferowany = QDir::fromNativeSeparators(d->fileBox()->currentText());
+        return true;
+    };
+    k.kroki << zaloguj(folder + QStringLiteral("/qxpelto.qxdb"), QStringLiteral("Anna"), QString())
+            << administrator(QStringLiteral("Anna"), &login) << polaczono() << zrob([] { FMain->close(); })
+            << potwierdzZamkniecie();
+    uruchomZeSkryptem(k, 90);
+    QFile::setPermissions(dom, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(oferowany, folder + QStringLiteral("/qxpelto.qxdb"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/qxpelto.qxdb")));
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), wBiezacym);
+    int folderDanych = 0;
+    int plikUstawien = 0;
+    for (const RecordedMessage& m : komunikaty.messages()) {
+        if (m.text.startsWith(QStringLiteral("Nie można utworzyć folderu danych programu ")))
+            ++folderDanych;
+        else if (m.text.contains(QStringLiteral("Nie można zapisać pliku ustawień")))
+            ++plikUstawien;
+        else
+            ADD_FAILURE() << "komunikat: " << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+    EXPECT_EQ(folderDanych, 1);
+    EXPECT_LE(plikUstawien, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

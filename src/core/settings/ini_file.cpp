@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/ini_file.h"
-#include "core/errors/exception.h"
+#include "core/messages/messages.h"
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 namespace qx {
 
@@ -51,10 +52,21 @@ void save(const QString& fileName, const IniText& t)
         bytes = "\xEF\xBB\xBF";
     for (const QString& line : t.lines)
         bytes += (line + t.eol).toUtf8();
+    // A setting that cannot be kept never stops what the program was doing
+    // (a start or a close writes several), and its file is told of once a
+    // run, again only after it was written in between.
+    static QSet<QString> zgloszone;
     QSaveFile f(fileName);
     if (fileName.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()
-        || !f.commit())
-        throw Exception(QStringLiteral("Nie można zapisać pliku ustawień ") + fileName);
+        || !f.commit()) {
+        if (!zgloszone.contains(fileName)) {
+            zgloszone.insert(fileName);
+            PokazKomunikat(QStringLiteral("Nie można zapisać pliku ustawień ") + fileName, QStringLiteral("Uwaga !"),
+                           MB_ICONWARNING | MB_OK);
+        }
+        return;
+    }
+    zgloszone.remove(fileName);
 }
 
 // The name of a section header line, or nullopt for any other line.

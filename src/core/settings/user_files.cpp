@@ -2,6 +2,7 @@
 // The data folder, its templates and the copies of the user's files kept in
 // the user's row.
 #include "core/settings/user_files.h"
+#include "core/common/folders.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
 #include "core/errors/sql_error_translation.h"
@@ -106,7 +107,7 @@ bool PrepareUserFilesIn(const QString& programDir, const QString& dataFolder)
 {
     FolderDanych = QDir::cleanPath(dataFolder);
     UserIni.SetFileName(PlikUstawien());
-    if (dataFolder.isEmpty() || !QDir().mkpath(FolderDanych))
+    if (!MoznaUtworzycFolder(FolderDanych) || !QDir().mkpath(FolderDanych))
         return false;
     const QString templates = programDir + QStringLiteral("/Szablony/");
     copyTemplate(templates + NazwaPlikuUstawien, PlikUstawien());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/login/login_service.h"
 #include "core/errors/exception.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
 #include "core/errors/sql_error_translation.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <climits>
+#include <variant>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,48 @@ LoginResult loggedIn(const QString& loginName, const ConnectionProfile& profile)
 bool tylkoDoOdczytu(const QByteArray& sciezka, const struct stat& st)
 {
     return ::access(sciezka.constData(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The connection's failure says the server has no database of that name.
+bool brakBazyNaSerwerze(const qx::db::DbError& e)
+{
+    return e.message().contains(QStringLiteral("does not exist"))
+           && e.message().contains(QStringLiteral("database \""));
+}
+
+enum class NowaBaza { Utworzona, Porzucona };
+
+// A database missing on the server: made on the server's maintenance
+// database when the server's user may make databases and the user agrees;
+// a refusal in Polish otherwise. Nothing of the program's is in it yet: the
+// schema steps make it as for a new database.
+std::variant<NowaBaza, LoginResult> utworzBazeNaSerwerze(const ConnectionProfile& profile,
+                                                         const qx::db::OpenOptions& options,
+                                                         AdministratorPrompt& prompt)
+{
+    ConnectionProfile serwis = profile;
+    serwis.database = QStringLiteral("postgres");
+    std::unique_ptr<qx::db::Database> serwer = qx::db::Database::open(serwis, options);
+    qx::db::Connection& c = serwer->connection(LogicalConnection::Edit);
+    const bool moze = c.exec(QStringLiteral("SELECT rolcreatedb OR rolsuper FROM pg_roles WHERE rolname = current_user"))
+                          .value(0)
+                          .toBool();
+    if (!moze)
+        return refused(QStringLiteral("Baza danych %1 nie istnieje na serwerze %2, a użytkownik serwera %3 nie ma "
+                                      "prawa tworzenia baz danych. Administrator serwera PostgreSQL musi utworzyć "
+                                      "tę bazę (CREATE DATABASE %1 OWNER %3 ENCODING 'UTF8') albo nadać temu "
+                                      "użytkownikowi prawo tworzenia baz (ALTER ROLE %3 CREATEDB).")
+                           .arg(profile.database, profile.serverName(), profile.user));
+    if (!prompt.confirmNewDatabase(QStringLiteral("Baza danych %1 nie istnieje na serwerze %2. Czy utworzyć ją "
+                                                  "teraz jako nową bazę danych programu?")
+                                       .arg(profile.database, profile.serverName())))
+        return NowaBaza::Porzucona;
+    // A name can't be a parameter of CREATE DATABASE: the server quotes it.
+    const QString nazwa = c.exec(QStringLiteral("SELECT quote_ident(?)"), qx::db::Params(QVariantList{profile.database}))
+                              .value(0)
+                              .toString();
+    c.exec(QStringLiteral("CREATE DATABASE ") + nazwa + QStringLiteral(" TEMPLATE template0 ENCODING 'UTF8'"));
+    return NowaBaza::Utworzona;
 }
 
 } // namespace
@@ -155,7 +199,19 @@ LoginResult LogIn(const DatabaseChoice& choice, const QString& loginName, const 
     }
 
     try {
-        std::unique_ptr<qx::db::Database> database = qx::schema::openDatabase(profile, options);
+        std::unique_ptr<qx::db::Database> database;
+        try {
+            database = qx::schema::openDatabase(profile, options);
+        } catch (const qx::db::DbError& e) {
+            if (profile.engine != Engine::PostgreSQL || !brakBazyNaSerwerze(e))
+                throw;
+            const auto nowa = utworzBazeNaSerwerze(profile, options, prompt);
+            if (const auto* odmowa = std::get_if<LoginResult>(&nowa))
+                return *odmowa;
+            if (std::get<NowaBaza>(nowa) == NowaBaza::Porzucona)
+                return LoginResult{Status::FirstStartAbandoned, {}, {}, {}, {}};
+            database = qx::schema::openDatabase(profile, options);
+        }
         qx::db::Connection& connection = database->connection(LogicalConnection::Edit);
         if (NeedsFirstStart(connection)) {
             if (!administrator)

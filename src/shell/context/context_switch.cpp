@@ -18,8 +18,12 @@
 namespace qx {
 
 TUslugiKontekstu UslugiKontekstu;
+namespace {
+// The windows' title; the product's name for servers stays core's ProgramTitle.
+const QString TytulOkien = QStringLiteral("QX-PeLtO");
+} // namespace
 // One title for the whole program (a reference: no order of initialisation).
-const QString& TytulProgramu = ProgramTitle;
+const QString& TytulProgramu = TytulOkien;
 
 namespace {
 

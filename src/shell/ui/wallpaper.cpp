@@ -52,7 +52,7 @@ QImage ObrazLogo()
     maly.setPixelSize(26);
     p.setFont(maly);
     p.drawText(QRect(0, 120, 501, 40), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("dla Windows  ") + ProgramVersion);
+               ProgramVersion);
     return obraz;
 }
 

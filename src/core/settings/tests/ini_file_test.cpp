@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ini file's Windows semantics, read and written on disk at every call.
-#include "core/errors/exception.h"
+#include "core/messages/recording_presenter.h"
 #include "core/settings/ini_file.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -164,13 +165,28 @@ TEST_F(IniFileTest, SectionsKeysAndDeletion)
     EXPECT_EQ(readAll(path()), QByteArray("[A]\n;c\nY=2\n"));
 }
 
-TEST_F(IniFileTest, AWriteThatCannotBeSavedThrows)
+// A start or a close writes several settings: a file that cannot be saved
+// is told once and stops nothing; told again after it was saved in between.
+TEST_F(IniFileTest, AFileThatCannotBeSavedIsToldOnce)
 {
-    IniFile ini(dir.filePath(QStringLiteral("brak/pelto.ini")));
-    EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")),
-                 qx::Exception);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")),
-              QStringLiteral("d"));
+    qx::RecordingPresenter komunikaty;
+    const QString plik = dir.filePath(QStringLiteral("pozniej/pelto.ini"));
+    IniFile ini(plik);
+    const auto zapisz = [&](const QString& wartosc) {
+        EXPECT_NO_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), wartosc));
+        return komunikaty.messages().size();
+    };
+    EXPECT_EQ(zapisz(QStringLiteral("v")), 1);
+    EXPECT_EQ(komunikaty.messages().at(0).text, QStringLiteral("Nie można zapisać pliku ustawień ") + plik);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(zapisz(QStringLiteral("w")), 1);
+    EXPECT_NO_THROW(ini.WriteBool(QStringLiteral("A"), QStringLiteral("b"), true));
+    EXPECT_EQ(komunikaty.messages().size(), 1);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("pozniej"))));
+    EXPECT_EQ(zapisz(QStringLiteral("x")), 1);
+    EXPECT_EQ(readAll(plik), QByteArray("[A]\nk=x\n"));
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("pozniej"))).removeRecursively());
+    EXPECT_EQ(zapisz(QStringLiteral("y")), 2);
 }
 
 } // namespace

@@ -56,9 +56,10 @@ TEST_F(PrintOptions, WrittenAndReadBack)
 
 TEST_F(PrintOptions, AFileThatCannotBeWrittenIsIgnored)
 {
-    // The "file" is a folder: every write of it fails.
+    // The "file" is a folder: every write of it fails (told, not thrown).
     IniFile ini(katalog.path());
-    EXPECT_THROW(ini.WriteBool(QStringLiteral("Inne"), QStringLiteral("X"), true), std::exception);
+    ini.WriteBool(QStringLiteral("Inne"), QStringLiteral("X"), true);
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("Inne"), QStringLiteral("X"), false));
     OpcjeDrukowania.DrukujPoDodaniu = true;
     EXPECT_NO_THROW(ZapiszOpcjeDrukowania(ini));
 }

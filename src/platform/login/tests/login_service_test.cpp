@@ -2,9 +2,11 @@
 // The login without a window: choosing a database, the first start, the password check.
 #include "login_test_support.h"
 #include "platform/login/login_service.h"
+#include "support/server_session.h"
 #include "support/test_database.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 
@@ -113,14 +115,104 @@ TEST_P(LoginService, AMissingDatabase)
         EXPECT_EQ(noFolder.status, Status::Refused);
         EXPECT_TRUE(noFolder.message.contains(QStringLiteral("nie istnieje"))) << noFolder.message.toStdString();
     } else {
+        // The server's user here may make databases: the new one is offered
+        // (MissingServerDatabase); a prompt that does not agree makes nothing.
         missing.profile.database = QStringLiteral("qxt_brak_takiej_bazy");
         const LoginResult r = qx::LogIn(missing, QStringLiteral("szef"), QStringLiteral("x"), prompt);
-        EXPECT_EQ(r.status, Status::Refused);
-        EXPECT_TRUE(r.message.contains(QStringLiteral("nie istnieje"))) << r.message.toStdString();
+        EXPECT_EQ(r.status, Status::FirstStartAbandoned) << r.message.toStdString();
         EXPECT_TRUE(prompt.reasons.isEmpty());
+        EXPECT_EQ(qx::test::serverExec(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = "
+                                                      "'qxt_brak_takiej_bazy'"))
+                      .toInt(),
+                  0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoginService, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+
+namespace {
+
+// Answers the question of a new server database as told, and keeps it.
+class ServerPrompt : public qx::test::ScriptedAdministrator {
+public:
+    bool agree = false;
+    QStringList questions;
+    bool confirmNewDatabase(const QString& question) override
+    {
+        questions << question;
+        return agree;
+    }
+};
+
+struct MissingDatabase {
+    const char* name;
+    bool createdb;      // the server's user may make databases
+    bool agree;         // the user's answer to the question
+    Status status;
+    const char* refusal;   // a part of the Polish refusal
+};
+
+const MissingDatabase kMissingDatabases[] = {
+    {"tworzy", true, true, Status::LoggedIn, nullptr},
+    {"rezygnuje", true, false, Status::FirstStartAbandoned, nullptr},
+    {"bez_prawa", false, true, Status::Refused,
+     "nie ma prawa tworzenia baz danych. Administrator serwera PostgreSQL musi utworzyć tę bazę"},
+};
+
+class MissingServerDatabase : public ::testing::TestWithParam<qx::db::Engine> {};
+
+// A database missing on the server: made (then a new database with its
+// administrator) when the server's user may make databases and the user
+// agrees; otherwise nothing is made, and a user without the right is told
+// what the server's administrator must do.
+TEST_P(MissingServerDatabase, IsOfferedWhenTheRoleMayCreateIt)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a server's databases";
+    for (const MissingDatabase& c : kMissingDatabases) {
+        SCOPED_TRACE(c.name);
+        const QString role = QStringLiteral("qxt_%1_rola_%2").arg(::getpid()).arg(QString::fromLatin1(c.name));
+        const QString database = QStringLiteral("qxt_%1_nowa_%2").arg(::getpid()).arg(QString::fromLatin1(c.name));
+        qx::test::serverExec(QStringLiteral("CREATE ROLE %1 LOGIN %2").arg(role, c.createdb ? "CREATEDB" : "NOCREATEDB"));
+        qx::DatabaseChoice choice;
+        choice.profile = qx::test::postgresServerProfile();
+        choice.profile.user = role;
+        choice.profile.database = database;
+        ServerPrompt prompt;
+        prompt.agree = c.agree;
+        prompt.answers = {{QStringLiteral("szef"), QStringLiteral("Abc#1"), QStringLiteral("Abc#1")}};
+
+        const LoginResult r = qx::LogIn(choice, QStringLiteral("szef"), QString(), prompt);
+        const int made = qx::test::serverExec(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1'")
+                                                  .arg(database))
+                             .toInt();
+        qx::test::serverExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
+        qx::test::serverExec(QStringLiteral("DROP ROLE %1").arg(role));
+
+        EXPECT_EQ(r.status, c.status) << r.message.toStdString();
+        EXPECT_EQ(made, c.status == Status::LoggedIn ? 1 : 0);
+        if (c.refusal) {
+            EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.refusal))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(role)))
+                << r.message.toStdString();
+            EXPECT_TRUE(prompt.questions.isEmpty());
+        } else {
+            ASSERT_EQ(prompt.questions.size(), 1);
+            EXPECT_EQ(prompt.questions[0],
+                      QStringLiteral("Baza danych %1 nie istnieje na serwerze %2. Czy utworzyć ją teraz jako nową "
+                                     "bazę danych programu?")
+                          .arg(database, choice.profile.serverName()));
+        }
+        // The administrator is asked only for a database that was made.
+        EXPECT_EQ(prompt.reasons.size(), c.status == Status::LoggedIn ? 1 : 0);
+        if (c.status == Status::LoggedIn)
+            EXPECT_EQ(r.loginName, QStringLiteral("szef"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MissingServerDatabase, ::testing::ValuesIn(qx::test::engines()),
+                         qx::test::engineName);
 
 } // namespace

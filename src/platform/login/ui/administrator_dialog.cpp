@@ -71,4 +71,9 @@ std::optional<AdministratorCredentials> AdministratorDialogPrompt::askAdministra
     return dialog.credentials();
 }
 
+bool AdministratorDialogPrompt::confirmNewDatabase(const QString& question)
+{
+    return PokazKomunikat(question, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 } // namespace qx

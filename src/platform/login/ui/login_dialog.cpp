@@ -13,10 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qx {
+
+namespace {
+const QString NazwaNowejBazy = QStringLiteral("qxpelto.qxdb");
+}
 
 using qx::db::ConnectionProfile;
 using qx::db::Engine;
@@ -109,9 +114,15 @@ void LoginDialog::fillKnown()
         else
             host_->addItem(p.host);
     }
-    // A first start offers the embedded database in the user's data folder.
-    if (file_->count() == 0)
-        file_->addItem(QDir::toNativeSeparators(QDir(GetDataPath()).filePath(QStringLiteral("qxpelto.qxdb"))));
+    // A first start offers the embedded database in the user's data folder;
+    // without one the user chooses the folder once the dialog is up.
+    if (file_->count() == 0) {
+        const QString folder = GetDataPath();
+        if (folder.isEmpty())
+            QTimer::singleShot(0, this, [this] { chooseDataFolder(); });
+        else
+            file_->addItem(QDir::toNativeSeparators(QDir(folder).filePath(NazwaNowejBazy)));
+    }
     // The most recent database is the one offered.
     const bool postgres = !known.isEmpty() && known.front().engine == Engine::PostgreSQL;
     (postgres ? postgresKind_ : sqliteKind_)->setChecked(true);
@@ -124,6 +135,17 @@ void LoginDialog::fillKnown()
         serverUser_->setText(p.user);
         break;
     }
+}
+
+void LoginDialog::chooseDataFolder()
+{
+    PokazKomunikat(QStringLiteral("Nie można utworzyć folderu danych programu %1: folder domowy jest tylko do "
+                                  "odczytu albo go nie ma. Wskaż folder, w którym program ma zapisać bazę danych.")
+                       .arg(QDir::toNativeSeparators(DataPathLocation())),
+                   QStringLiteral("Informacja"), MB_ICONWARNING);
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder bazy danych"));
+    if (!folder.isEmpty())
+        file_->setCurrentText(QDir::toNativeSeparators(QDir(folder).filePath(NazwaNowejBazy)));
 }
 
 void LoginDialog::kindChanged()

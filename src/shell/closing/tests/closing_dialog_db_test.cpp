@@ -47,8 +47,9 @@ TEST_P(ClosingDialogTest, YesKeepsTheLastFirmAndOwnerAndWritesAutostopFalseWithT
     qx::AktualnyUdzialowiec.Id = 6;
     QMainWindow owner;
     qx::TFClosing d(&owner, 120);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zamykanie systemu QX-PeLtO dla Windows"));
-    EXPECT_NE(d.findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zamykanie systemu QX-PeLtO"));
+    ASSERT_NE(d.findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(d.findChild<QLabel*>()->text(), QStringLiteral("Czy zakończyć pracę z systemem QX-PeLtO ?"));
     bool hidden = false;
     QTimer::singleShot(0, &d, [&] {
         hidden = !d.CZatrzymaj()->isVisible();

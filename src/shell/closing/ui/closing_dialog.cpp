@@ -27,12 +27,12 @@ TFClosing::TFClosing(QWidget* owner, int wysokoscListyOkien)
       starting_(new QFrame(this)), wysokoscListy_(wysokoscListyOkien)
 {
     setObjectName(QStringLiteral("FClosing"));
-    setWindowTitle(QStringLiteral("Zamykanie systemu QX-PeLtO dla Windows"));
+    setWindowTitle(QStringLiteral("Zamykanie systemu QX-PeLtO"));
     yes_->setObjectName(QStringLiteral("BYes"));
     no_->setObjectName(QStringLiteral("BNo"));
     stop_->setObjectName(QStringLiteral("CZatrzymaj"));
     starting_->setObjectName(QStringLiteral("PStarting"));
-    auto* napis = new QLabel(QStringLiteral("Czy zakończyć pracę z systemem QX-PeLtO dla Windows ?"), this);
+    auto* napis = new QLabel(QStringLiteral("Czy zakończyć pracę z systemem QX-PeLtO ?"), this);
     auto* panel = new QHBoxLayout(starting_);
     panel->addWidget(new QLabel(QStringLiteral("Trwa zatrzymywanie serwera ... Proszę czekać."), starting_));
     starting_->hide();

@@ -137,7 +137,7 @@ TEST_P(ContextSwitchTest, ARefusedFirmLeavesThePreviousContextWhole)
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].text,
               QStringLiteral("Ta działalność nie posiada atrybutów potrzebnych do działania\n w programie "
-                             "QX-PeLtO dla Windows. Wejdź do formatki i dokonaj edycji"));
+                             "QX-PeLtO. Wejdź do formatki i dokonaj edycji"));
     EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Uwaga !!!"));
     EXPECT_EQ(kontekst->Rodzaj(), 8);
     EXPECT_EQ(AktualnaFirma.Id, 5);

@@ -134,7 +134,7 @@ WezelNotatki zDrzewa(const QTreeWidgetItem* item)
 TFCoNowego::TFCoNowego(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FCoNowego"));
-    setWindowTitle(QStringLiteral("Co nowego w programie QX-PeLtO dla Windows"));
+    setWindowTitle(QStringLiteral("Co nowego w programie QX-PeLtO"));
     resize(680, 457);
 
     auto* layout = new QVBoxLayout(this);

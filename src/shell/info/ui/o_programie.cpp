@@ -115,7 +115,7 @@ EtykietaOdnosnika* TFAbout::Odnosnik(const QString& name) const
 TFAbout::TFAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FAbout"));
-    setWindowTitle(QStringLiteral("QX-PeLtO dla Windows - Informacje"));
+    setWindowTitle(QStringLiteral("QX-PeLtO - Informacje"));
     setFixedSize(554, 445);
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("QX-PeLtO dla Windows - ABC Handel Sp. z o.o."));
+    okno.setWindowTitle(QStringLiteral("QX-PeLtO - ABC Handel Sp. z o.o."));
     test::MenuProbne menu(okno);
     okno.menuBar()->findChild<QMenu*>(QStringLiteral("mFirma"))->setTitle(QStringLiteral("ABC Handel Sp. z o.o."));
     okno.menuBar()->findChild<QMenu*>(QStringLiteral("mOsoba"))->menuAction()->setVisible(false);

@@ -203,7 +203,7 @@ TEST_F(InfoWindowsTest, AboutWindowLinks)
     });
     UstawFolderPomocy(QStringLiteral("/nonexistent-help"));
     auto* about = new TFAbout;
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("QX-PeLtO dla Windows - Informacje"));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("QX-PeLtO - Informacje"));
     EXPECT_TRUE(about->LName()->text().startsWith(ProgramTitle + QStringLiteral(" - wersja 8.00.0, wydanie nr ")));
     EXPECT_FALSE(about->LParametry()->isVisibleTo(about));
 
@@ -244,7 +244,7 @@ TEST_F(InfoWindowsTest, WhatsNewWindowExportsTheWholeTree)
     const QString name = dir.filePath(QStringLiteral("eksport.txt"));
     const auto previousBox = TFCoNowego::UstawOknoZapisu([&](QWidget*) { return name; });
     TFCoNowego window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Co nowego w programie QX-PeLtO dla Windows"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Co nowego w programie QX-PeLtO"));
     EXPECT_TRUE(window.Label1()->text().startsWith(u'\n' + ProgramTitle + QStringLiteral("\n\nWersja 8.00.0, wydanie nr ")));
     ASSERT_EQ(window.FT()->topLevelItemCount(), 2);
     EXPECT_EQ(window.FT()->topLevelItem(1)->childCount(), 34);

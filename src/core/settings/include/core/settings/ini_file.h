@@ -20,7 +20,8 @@
 //   entry of its section, and leaves every other line as it was;
 // - the file is UTF-8 (a leading byte-order mark is ignored and kept); its
 //   line ends ("\n" or "\r\n") are kept, a new file gets "\n".
-// A write that cannot be saved throws qx::Exception.
+// A write that cannot be saved is lost: "Nie można zapisać pliku ustawień"
+// is shown for its file once a run (again once it was saved in between).
 namespace qx {
 
 class IniFile {

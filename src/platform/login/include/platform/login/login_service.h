@@ -24,6 +24,9 @@ public:
     // user gives up. Accepted only when CheckAdministratorCredentials has
     // no reason against them; otherwise asked again with the reason.
     virtual std::optional<AdministratorCredentials> askAdministrator(const QString& reason) = 0;
+    // Whether to make a PostgreSQL database that is not on the server yet
+    // (the question in Polish); no by default.
+    virtual bool confirmNewDatabase(const QString& question) { return false; }
     // The (trimmed) name typed at the login, offered as the administrator's.
     virtual void setProposedLogin(const QString& login) { proposedLogin_ = login; }
     const QString& proposedLogin() const { return proposedLogin_; }
@@ -63,7 +66,10 @@ QString LoginAnswer(const QString& loginName, const qx::db::ConnectionProfile& p
 
 // The whole login against the chosen database. A missing SQLite file is a
 // new database: the administrator is asked first and the file is made only
-// when he is given. A database without users asks for the administrator
+// when he is given. A PostgreSQL database missing on its server is made
+// when the server's user may make databases and the prompt confirms it (it
+// is then a new database); otherwise the refusal says what the server's
+// administrator must do. A database without users asks for the administrator
 // too, who is then the one logged in. Database errors come back as Refused
 // with the layer's Polish message. The database is closed again before it
 // returns (the session start opens its own connections).

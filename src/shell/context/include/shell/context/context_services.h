@@ -49,7 +49,7 @@ struct TUslugiKontekstu {
 
 extern TUslugiKontekstu UslugiKontekstu;
 
-// The title as the shell's texts hold it: "QX-PeLtO dla Windows".
+// The title as the shell's texts hold it: "QX-PeLtO".
 extern const QString& TytulProgramu;
 
 } // namespace qx

@@ -38,6 +38,7 @@ class AdministratorDialogPrompt : public AdministratorPrompt {
 public:
     explicit AdministratorDialogPrompt(QWidget* parent) : parent_(parent) {}
     std::optional<AdministratorCredentials> askAdministrator(const QString& reason) override;
+    bool confirmNewDatabase(const QString& question) override;
 
 private:
     QWidget* parent_;

@@ -20,6 +20,8 @@ namespace qx {
 // password. "Zaloguj" runs LogIn and closes only when the user is logged in;
 // a refusal is shown and the password emptied. "Anuluj" ends the login.
 // The databases offered are the known ones; a successful login adds its own.
+// A first start offers a new database in the user's data folder, or in a
+// folder the user chooses when that folder cannot be made.
 class LoginDialog : public QDialog {
 public:
     explicit LoginDialog(QWidget* parent = nullptr,
@@ -50,6 +52,9 @@ public:
 
 private:
     void fillKnown();
+    // Without a data folder: says so and lets the user choose the folder
+    // of the new database.
+    void chooseDataFolder();
     void kindChanged();
     void pickFile();
     void logIn();

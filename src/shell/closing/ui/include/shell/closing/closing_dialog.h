@@ -8,8 +8,8 @@ class QFrame;
 class QMainWindow;
 class QPushButton;
 
-// The closing question "Czy zakończyć pracę z systemem QX-PeLtO dla
-// Windows ?". "Tak" keeps the last firm and owner in the user's row and the
+// The closing question "Czy zakończyć pracę z systemem QX-PeLtO ?".
+// "Tak" keeps the last firm and owner in the user's row and the
 // settings, then ends with OK. There is no local SQL Server to stop here:
 // the check box stays hidden and "Autostop" is written as false.
 namespace qx {

@@ -8,7 +8,7 @@
 class QPushButton;
 class QTabWidget;
 
-// The about window "QX-PeLtO dla Windows - Informacje": the program line
+// The about window "QX-PeLtO - Informacje": the program line
 // (version, build and build date), the connection line and three tabs with
 // the product information, the maker's contact and the offer of the
 // Signform service. The maker's links open in the information desktop, the
