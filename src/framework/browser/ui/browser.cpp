@@ -417,6 +417,10 @@ void TFBrowser::closeEvent(QCloseEvent* e)
     ZapiszPozycje();
     DBGrid->Save();
     QDialog::closeEvent(e);
+    // In the main window's area the frame goes with the list (the frame's
+    // own close closes the list first; closing it again is nothing).
+    if (auto* ramka = qobject_cast<QMdiSubWindow*>(parentWidget()); ramka && e->isAccepted())
+        ramka->close();
     if (Tryb == 4 && !isModal())
         deleteLater();
 }
