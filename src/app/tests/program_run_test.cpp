@@ -143,13 +143,11 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
             EXPECT_TRUE(QTest::qWaitForWindowActive(FMain));
             QTest::keyClick(FMain, Qt::Key_Escape);
         });
-        if (przypadek.tryb == Tryb::Klasyczny) {
-            // The classic menu binds no Escape: the window stays, and goes by its button.
-            k.kroki << zrob([&] {
-                oknoPoEscape = FMain && FMain->isVisible();
-                FMain->close();
-            });
-        }
+        // Neither menu binds Escape: the window stays, and goes by its button.
+        k.kroki << zrob([&] {
+            oknoPoEscape = FMain && FMain->isVisible();
+            FMain->close();
+        });
         k.kroki << potwierdzZamkniecie();
         break;
     case Wyjscie::PrzyciskZamkniecia:
@@ -171,7 +169,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     EXPECT_EQ(kontekstPoWyborzeFirmy, 8);
     EXPECT_EQ(klasyczneMenu, przypadek.tryb == Tryb::Klasyczny);
     EXPECT_EQ(wstazkaPoPonownymWejsciu, przypadek.tryb == Tryb::Wstazka);
-    if (przypadek.wyjscie == Wyjscie::Escape && przypadek.tryb == Tryb::Klasyczny)
+    if (przypadek.wyjscie == Wyjscie::Escape)
         EXPECT_TRUE(oknoPoEscape);
     // What the program made holds the books and the password hashes: only
     // its user may read it.

@@ -135,6 +135,67 @@ protected:
     std::unique_ptr<shell::RibbonMenu> ribbon;
 };
 
+TEST_P(ListWindowsInArea, TheListsKeysWorkInTheAreaInBothMenusAndEscClosesOnlyTheList)
+{
+    RecordingPresenter pytania;
+    for (Menu menu : {Menu::Klasyczne, Menu::Wstazka}) {
+        SCOPED_TRACE(menu == Menu::Wstazka ? "ribbon" : "classic menu");
+        pokaz(menu);
+        QPointer<TFBrowser> lista = otworz(TypKontrahenta);
+        ASSERT_TRUE(lista);
+        ASSERT_NE(qobject_cast<QMdiSubWindow*>(lista->parentWidget()), nullptr);
+        EXPECT_EQ(formularzKlawisza(lista->DBGrid, Qt::Key_Insert), QStringLiteral("Dodawanie nowego kontrahenta"));
+        lista->DBGrid->LocateId(12);
+        EXPECT_EQ(formularzKlawisza(lista->DBGrid, Qt::Key_F2), QStringLiteral("Edycja danych kontrahenta K12"));
+        {
+            RecordingPresenter nie({IDNO});
+            QTest::keyClick(lista->DBGrid, Qt::Key_Delete);
+            wroc(lista->DBGrid);
+            ASSERT_EQ(nie.messages().size(), 1);
+            EXPECT_TRUE(nie.messages()[0].text.startsWith(QStringLiteral("Czy potwierdzasz usunięcie")))
+                << nie.messages()[0].text.toStdString();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from KONTRAHENT")).toInt(), 2);
+
+        QTest::keyClick(lista->DBGrid, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(lista.isNull());
+        EXPECT_TRUE(obszar->subWindowList().isEmpty());
+        EXPECT_EQ(konczono, 0);
+        ribbon.reset();
+        obszar->closeAllSubWindows();
+    }
+    for (const RecordedMessage& m : pytania.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_P(ListWindowsInArea, ThePickersKeysWorkInBothMenus)
+{
+    RecordingPresenter pytania;
+    for (Menu menu : {Menu::Klasyczne, Menu::Wstazka}) {
+        SCOPED_TRACE(menu == Menu::Wstazka ? "ribbon" : "classic menu");
+        pokaz(menu);
+        QString tytul;
+        gdyOtwarte<TFBrowser>([&](TFBrowser* wybor) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return wybor->DBGrid->Active(); }));
+            tytul = formularzKlawisza(wybor->DBGrid, Qt::Key_Insert);
+            wybor->DBGrid->LocateId(12);
+            QTest::keyClick(wybor->DBGrid, Qt::Key_Return);
+        });
+        EXPECT_EQ(SelectFromBrowser(TypKontrahenta, QStringLiteral("0"), nullptr, false, 0, nullptr),
+                  QStringLiteral("12"));
+        EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego kontrahenta"));
+        gdyOtwarte<TFBrowser>([&](TFBrowser* wybor) { QTest::keyClick(wybor->DBGrid, Qt::Key_Escape); });
+        EXPECT_EQ(SelectFromBrowser(TypKontrahenta, QStringLiteral("11"), nullptr, false, 0, nullptr),
+                  QStringLiteral("0"));
+        EXPECT_EQ(konczono, 0);
+        ribbon.reset();
+    }
+    for (const RecordedMessage& m : pytania.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 TEST_P(ListWindowsInArea, ClosingTheListTakesItsFrameAlong)
 {
     pokaz(Menu::Klasyczne);
