@@ -209,6 +209,47 @@ TEST_P(ListWindowsInArea, ClosingTheListTakesItsFrameAlong)
     EXPECT_TRUE(obszar->subWindowList().isEmpty());
 }
 
+TEST_P(ListWindowsInArea, EachListKeepsItsOwnColumnsAndAStaleLayoutIsIgnored)
+{
+    pokaz(Menu::Klasyczne);
+    TFBrowser* kontrahenci = otworz(TypKontrahenta);
+    ASSERT_TRUE(kontrahenci);
+    EXPECT_EQ(widoczna(*kontrahenci, "NIP"), 0);
+    kontrahenci->DBGrid->setColumnHidden(kolumna(*kontrahenci, "miejscowosc"), true);
+    zamknij(kontrahenci);
+
+    TFBrowser* firmy = otworz(TypFirmy);
+    ASSERT_TRUE(firmy);
+    EXPECT_EQ(widoczna(*firmy, "NIP"), 1);
+    EXPECT_EQ(widoczna(*firmy, "NAZWA"), 1);
+    EXPECT_EQ(widoczna(*firmy, "ID_FIRMY"), 0);
+    const QString sekcjaFirm = firmy->DBGrid->LayoutName();
+    naglowek(*firmy)->resizeSection(kolumna(*firmy, "NIP"), 137);
+    zamknij(firmy);
+
+    kontrahenci = otworz(TypKontrahenta);
+    ASSERT_TRUE(kontrahenci);
+    EXPECT_NE(kontrahenci->DBGrid->LayoutName(), sekcjaFirm);
+    EXPECT_EQ(widoczna(*kontrahenci, "miejscowosc"), 0);
+    EXPECT_EQ(widoczna(*kontrahenci, "nazwa"), 1);
+    zamknij(kontrahenci);
+
+    firmy = otworz(TypFirmy);
+    ASSERT_TRUE(firmy);
+    EXPECT_EQ(naglowek(*firmy)->sectionSize(kolumna(*firmy, "NIP")), 137);
+    zamknij(firmy);
+
+    // A layout naming a column the firm list lacks was not made for it.
+    IniFile siatki(TQXDBGrid::IniFileName);
+    siatki.WriteString(sekcjaFirm, QStringLiteral("NIP"), QStringLiteral("0,50,1"));
+    siatki.WriteString(sekcjaFirm, QStringLiteral("id_kontrahenta"), QStringLiteral("1,40,0"));
+    firmy = otworz(TypFirmy);
+    ASSERT_TRUE(firmy);
+    EXPECT_EQ(widoczna(*firmy, "NIP"), 1);
+    EXPECT_NE(naglowek(*firmy)->sectionSize(kolumna(*firmy, "NIP")), 50);
+    zamknij(firmy);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ListWindowsInArea, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

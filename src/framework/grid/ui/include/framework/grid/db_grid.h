@@ -29,7 +29,8 @@
 // - The layout (column order, widths, hidden columns) is kept in the grid
 //   layout file (IniFileName, default PlikSiatek()) under the section named
 //   by LayoutName (default the object name): Load() at the first Init,
-//   Save() when the window hides (ZapiszUstawieniaSiatek).
+//   Save() when the window hides (ZapiszUstawieniaSiatek). A section that
+//   names a column the list lacks is not loaded.
 namespace qx {
 
 class TDataSet;
