@@ -10,6 +10,7 @@
 #include "app/registration_windows.h"
 #include "book/entry_form/advances/advances.h"
 #include "book_ui/buffer/buffer_frame.h"
+#include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
@@ -217,6 +218,29 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
     okno->BWlasciwosciObiektu->click();
     okno->BCategory->click();
     EXPECT_FALSE(okno->pnInfos->isVisibleTo(okno));
+}
+
+TEST_P(BookListWindow, TheSumPanelShowsTheErrorOfItsReadNotZero)
+{
+    ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));
+    TFZapisKPVatB* okno = otwarte();
+    ASSERT_NE(okno, nullptr);
+    // The list's reading connection gone (a server that went away).
+    TConnection zerwane(qx::db::LogicalConnection::Browse);
+    okno->BrowseDataSet.Connection = &zerwane;
+    {
+        RecordingPresenter boxes;
+        okno->BShowSum->click();
+        EXPECT_TRUE(okno->PSum->isVisibleTo(okno));
+        EXPECT_EQ(okno->LSum->text(), QString());
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_FALSE(boxes.messages()[0].text.isEmpty());
+    }
+    okno->BrowseDataSet.Connection = nullptr;
+    RecordingPresenter boxes;
+    okno->DBGrid->RefreshIt();
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("125,51"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_P(BookListWindow, APickingCallerNarrowsTheListAndKeepsOnlySelect)
