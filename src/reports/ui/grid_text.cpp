@@ -17,9 +17,10 @@ struct Kolumna {
     int width;
 };
 
-QString tekstKomorki(const BrowseModel& model, int column, const QVariant& value)
+// What the grid shows in the cell, on one line and cut to the widest column.
+QString tekstKomorki(const TQXDBGrid& grid, int column, const QVariantList& values)
 {
-    QString v = model.DisplayText(column, value);
+    QString v = grid.ShownText(column, values);
     v.replace(u'\n', u' ').replace(u'\r', u' ');
     v.truncate(kNajszerszaKolumna);
     return v;
@@ -51,7 +52,7 @@ void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<voi
 
     model->ForEachRow([&](const QVariantList& values) {
         for (Kolumna& c : columns)
-            c.width = std::max(c.width, int(tekstKomorki(*model, c.logical, values.value(c.logical)).size()));
+            c.width = std::max(c.width, int(tekstKomorki(grid, c.logical, values).size()));
         return true;
     });
 
@@ -75,7 +76,7 @@ void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<voi
     model->ForEachRow([&](const QVariantList& values) {
         line(join([&](size_t i) {
             const Kolumna& c = columns[i];
-            const QString v = tekstKomorki(*model, c.logical, values.value(c.logical));
+            const QString v = tekstKomorki(grid, c.logical, values);
             return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
         }));
         return true;

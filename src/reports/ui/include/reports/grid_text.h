@@ -10,9 +10,10 @@ class TQXDBGrid;
 
 // The title, a blank line, the captions of the visible columns in their
 // order, a rule, then one line for each row of the list (all rows, not only
-// those read so far). Columns are as wide as their widest value (at most
-// 60 characters, longer values cut), two blanks apart; numbers and amounts
-// stand to the right.
+// those read so far), each cell as the grid shows it (TQXDBGrid::ShownText,
+// the window's OnDrawCell included). Columns are as wide as their widest
+// value (at most 60 characters, longer values cut), two blanks apart;
+// numbers and amounts stand to the right.
 //
 // WypiszSiatke hands the lines over one by one (without their line end) as
 // the rows are read: the list is read twice, once for the widths and once
