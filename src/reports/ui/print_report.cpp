@@ -143,12 +143,11 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         return;
     if (grid)
         grid->viewport()->update();
+    if (!grid)
+        return;
     // The rows go out as they are read, page by page, never as one text.
-    dialog.ObsluzWynikRaportu(ZrodloLinii([grid, &title](const std::function<void(const QString&)>& line) {
-        TWaitCursor wait;
-        if (grid)
-            WypiszSiatke(*grid, title, line);
-    }));
+    TWaitCursor wait;
+    dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title));
 }
 
 void ShowChart(const QString& reportName, const QVariant& chartData)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "reports/report_output.h"
 #include <QString>
 #include <functional>
 
@@ -21,5 +22,11 @@ class TQXDBGrid;
 // every line ended by "\n".
 void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString& line)>& line);
 QString TekstSiatki(TQXDBGrid& grid, const QString& title);
+
+// The same lines for pages: the columns measured once, here; a band of the
+// columns that fit a page's characters after another, each band but the
+// first after a form feed and under the title again (the rows read once per
+// band). The grid must outlive the lines.
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title);
 
 } // namespace qx
