@@ -41,12 +41,51 @@ bool ZapiszDokumentPdf(const QTextDocument& document, const QString& path, const
     return QFileInfo(path).size() > 0;
 }
 
-StronyTekstu::StronyTekstu(QPagedPaintDevice& device, double left, double top)
+namespace {
+
+QFont czcionka(double punkty)
+{
+    QFont font = CzcionkaTekstuRaportu();
+    font.setPointSizeF(punkty);
+    return font;
+}
+
+// The width of a line of that many characters at the size, in the device's pixels.
+double szerokoscLinii(QPagedPaintDevice& device, double punkty, int znakow)
+{
+    return QFontMetricsF(czcionka(punkty), &device).horizontalAdvance(QString(znakow, u'M'));
+}
+
+double szerokoscStrony(QPagedPaintDevice& device, double left)
+{
+    return device.pageLayout().paintRectPixels(device.logicalDpiX()).width() - left;
+}
+
+} // namespace
+
+UkladStron DopasujStrony(QPagedPaintDevice& device, double left, int szerokosc)
+{
+    UkladStron u;
+    device.setPageOrientation(QPageLayout::Portrait);
+    if (szerokosc <= 0 || szerokoscLinii(device, u.punkty, szerokosc) <= szerokoscStrony(device, left))
+        return u;
+    device.setPageOrientation(QPageLayout::Landscape);
+    const double strona = szerokoscStrony(device, left);
+    // Half a point at a time: the sizes a printer's font comes in.
+    while (u.punkty > kNajmniejszePunkty && szerokoscLinii(device, u.punkty, szerokosc) > strona)
+        u.punkty -= 0.5;
+    if (szerokoscLinii(device, u.punkty, szerokosc) > strona)
+        while (u.znakow + 1 < szerokosc && szerokoscLinii(device, u.punkty, u.znakow + 1) <= strona)
+            ++u.znakow;
+    return u;
+}
+
+StronyTekstu::StronyTekstu(QPagedPaintDevice& device, double left, double top, double punkty)
     : device_(device), left_(left), top_(top)
 {
     if (!painter_.begin(&device))
         return;
-    painter_.setFont(CzcionkaTekstuRaportu());
+    painter_.setFont(czcionka(punkty));
     const QFontMetricsF metrics(painter_.font(), &device);
     step_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
@@ -66,10 +105,13 @@ void StronyTekstu::line(const QString& text)
 {
     if (!painter_.isActive())
         return;
-    if (y_ > top_ && y_ + step_ > height_) {
+    const bool nowaStrona = text == QLatin1String("\f");
+    if (y_ > top_ && (nowaStrona || y_ + step_ > height_)) {
         device_.newPage();
         y_ = top_;
     }
+    if (nowaStrona)
+        return;
     if (!text.isEmpty())
         painter_.drawText(QPointF(left_, y_ + ascent_), text);
     y_ += step_;
@@ -80,7 +122,17 @@ bool StronyTekstu::finish()
     return painter_.isActive() && painter_.end();
 }
 
-bool ZapiszLiniePdf(const ZrodloLinii& lines, const QString& path, const QString& title)
+bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines)
+{
+    const UkladStron u = DopasujStrony(device, left, lines.szerokosc);
+    StronyTekstu pages(device, left, top, u.punkty);
+    if (!pages.active())
+        return false;
+    lines.wypisz(u.znakow, [&pages](const QString& line) { pages.line(line); });
+    return pages.finish();
+}
+
+bool ZapiszLiniePdf(const LinieSzerokie& lines, const QString& path, const QString& title)
 {
     bool ok = false;
     {
@@ -90,11 +142,7 @@ bool ZapiszLiniePdf(const ZrodloLinii& lines, const QString& path, const QString
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        StronyTekstu pages(writer, 0, 0);
-        if (pages.active()) {
-            lines([&pages](const QString& line) { pages.line(line); });
-            ok = pages.finish();
-        }
+        ok = DrukujLinie(writer, 0, 0, lines);
     }
     return ok && QFileInfo(path).size() > 0;
 }

@@ -153,13 +153,11 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
             EXPECT_TRUE(QTest::qWaitForWindowActive(FMain));
             QTest::keyClick(FMain, Qt::Key_Escape);
         });
-        if (przypadek.tryb == Tryb::Klasyczny) {
-            // The classic menu binds no Escape: the window stays, and goes by its button.
-            k.kroki << zrob([&] {
-                oknoPoEscape = FMain && FMain->isVisible();
-                FMain->close();
-            });
-        }
+        // Neither menu binds Escape: the window stays, and goes by its button.
+        k.kroki << zrob([&] {
+            oknoPoEscape = FMain && FMain->isVisible();
+            FMain->close();
+        });
         k.kroki << potwierdzZamkniecie();
         break;
     case Wyjscie::PrzyciskZamkniecia:
@@ -182,7 +180,7 @@ TEST_P(ProgramRun, FromTheFirstStartToTheExitEndsWithCodeZero)
     EXPECT_FALSE(tytul.isEmpty() || tytul.contains(QStringLiteral("Windows"))) << tytul.toStdString();
     EXPECT_EQ(klasyczneMenu, przypadek.tryb == Tryb::Klasyczny);
     EXPECT_EQ(wstazkaPoPonownymWejsciu, przypadek.tryb == Tryb::Wstazka);
-    if (przypadek.wyjscie == Wyjscie::Escape && przypadek.tryb == Tryb::Klasyczny)
+    if (przypadek.wyjscie == Wyjscie::Escape)
         EXPECT_TRUE(oknoPoEscape);
     // What the program made holds the books and the password hashes: only
     // its user may read it.

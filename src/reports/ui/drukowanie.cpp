@@ -187,22 +187,20 @@ void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
         [&](QPrinter& printer) { DrukujDokument(*DokumentTekstu(tekst), printer, 1000, 500); });
 }
 
-void TFDrukowanie::ObsluzWynikRaportu(const ZrodloLinii& linie)
+void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
 {
     obsluzWynik(
         [&] {
             QString tekst;
-            linie([&tekst](const QString& line) { tekst += line + u'\n'; });
+            linie.wypisz(0, [&tekst](const QString& line) { tekst += line + u'\n'; });
             return tekst;
         },
         [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
-        [&](const QString& plik) { return ZapiszLinieTekstu(linie, plik); },
+        [&](const QString& plik) { return ZapiszLinieTekstu(linie.Linie(0), plik); },
         [&](QPrinter& printer) {
             // The margins of the text reports' printing, in twips.
             const double dpi = printer.resolution();
-            StronyTekstu strony(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi);
-            linie([&strony](const QString& line) { strony.line(line); });
-            strony.finish();
+            DrukujLinie(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi, linie);
         });
 }
 

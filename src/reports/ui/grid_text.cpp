@@ -2,6 +2,7 @@
 #include "reports/grid_text.h"
 #include "framework/grid/db_grid.h"
 #include <QHeaderView>
+#include <memory>
 #include <vector>
 
 namespace qx {
@@ -9,6 +10,7 @@ namespace qx {
 namespace {
 
 constexpr int kNajszerszaKolumna = 60;
+constexpr int kOdstep = 2;
 
 struct Kolumna {
     int logical;
@@ -17,25 +19,22 @@ struct Kolumna {
     int width;
 };
 
-QString tekstKomorki(const BrowseModel& model, int column, const QVariant& value)
+// What the grid shows in the cell, on one line and cut to the widest column.
+QString tekstKomorki(const TQXDBGrid& grid, int column, const QVariantList& values)
 {
-    QString v = model.DisplayText(column, value);
+    QString v = grid.ShownText(column, values);
     v.replace(u'\n', u' ').replace(u'\r', u' ');
     v.truncate(kNajszerszaKolumna);
     return v;
 }
 
-} // namespace
-
-void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString&)>& line)
+// The visible columns in their order, as wide as their widest value.
+std::vector<Kolumna> zmierz(TQXDBGrid& grid)
 {
-    BrowseModel* model = grid.Model();
-    line(title);
-    line({});
-    if (!model || !model->IsOpen())
-        return;
-
     std::vector<Kolumna> columns;
+    BrowseModel* model = grid.Model();
+    if (!model || !model->IsOpen())
+        return columns;
     const QHeaderView* header = grid.horizontalHeader();
     const QStringList names = model->ColumnNames();
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -48,38 +47,85 @@ void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<voi
                            kind == BrowseModel::Kind::Integer || kind == BrowseModel::Kind::Money,
                            int(std::min<qsizetype>(caption.size(), kNajszerszaKolumna))});
     }
-
     model->ForEachRow([&](const QVariantList& values) {
         for (Kolumna& c : columns)
-            c.width = std::max(c.width, int(tekstKomorki(*model, c.logical, values.value(c.logical)).size()));
+            c.width = std::max(c.width, int(tekstKomorki(grid, c.logical, values).size()));
         return true;
     });
+    return columns;
+}
 
+int szerokosc(const std::vector<Kolumna>& columns, size_t from, size_t to)
+{
+    int w = 0;
+    for (size_t i = from; i < to; ++i)
+        w += (i > from ? kOdstep : 0) + columns[i].width;
+    return w;
+}
+
+// The captions, the rule and the rows of the columns [from, to).
+void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from, size_t to,
+               const std::function<void(const QString&)>& line)
+{
     auto join = [&](auto cell) {
         QString text;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                text += QStringLiteral("  ");
-            text += cell(i);
+        for (size_t i = from; i < to; ++i) {
+            if (i > from)
+                text += QString(kOdstep, u' ');
+            text += cell(columns[i]);
         }
         while (text.endsWith(u' '))
             text.chop(1);
         return text;
     };
-    line(join([&](size_t i) {
-        const Kolumna& c = columns[i];
+    line(join([](const Kolumna& c) {
         const QString t = c.caption.left(kNajszerszaKolumna);
         return c.right ? t.rightJustified(c.width) : t.leftJustified(c.width);
     }));
-    line(join([&](size_t i) { return QString(columns[i].width, u'-'); }));
-    model->ForEachRow([&](const QVariantList& values) {
-        line(join([&](size_t i) {
-            const Kolumna& c = columns[i];
-            const QString v = tekstKomorki(*model, c.logical, values.value(c.logical));
+    line(join([](const Kolumna& c) { return QString(c.width, u'-'); }));
+    grid.Model()->ForEachRow([&](const QVariantList& values) {
+        line(join([&](const Kolumna& c) {
+            const QString v = tekstKomorki(grid, c.logical, values);
             return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
         }));
         return true;
     });
+}
+
+} // namespace
+
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title)
+{
+    auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid));
+    LinieSzerokie out;
+    out.szerokosc = std::max(int(title.size()), szerokosc(*columns, 0, columns->size()));
+    out.wypisz = [&grid, title, columns](int znakow, const std::function<void(const QString&)>& line) {
+        line(title);
+        line({});
+        const std::vector<Kolumna>& c = *columns;
+        if (c.empty())
+            return;
+        // Bands of the columns that fit the width, each but the first from
+        // a page of its own under the title again; a band has one column at least.
+        for (size_t from = 0; from < c.size();) {
+            size_t to = from + 1;
+            while (to < c.size() && (znakow <= 0 || szerokosc(c, from, to + 1) <= znakow))
+                ++to;
+            if (from > 0) {
+                line(QStringLiteral("\f"));
+                line(title);
+                line({});
+            }
+            wypiszPas(grid, c, from, to, line);
+            from = to;
+        }
+    };
+    return out;
+}
+
+void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString&)>& line)
+{
+    LinieSiatki(grid, title).wypisz(0, line);
 }
 
 QString TekstSiatki(TQXDBGrid& grid, const QString& title)

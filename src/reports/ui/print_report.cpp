@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/print_report.h"
 #include "core/data/scoped.h"
-#include "core/errors/windows_errors.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "framework/grid/db_grid.h"
@@ -22,12 +22,12 @@ namespace qx {
 
 namespace {
 
-const QString kBladLadowania = QStringLiteral("Błąd podczas ładowania raportu");
-
-// The Windows texts a missing library (126) and a missing export (127) gave.
-void bladRaportu(bool brakRaportu)
+// A report not laid out yet (none of that name, or one without a document
+// or a dialog of its own) is a function not available yet, named.
+void raportNiedostepny(const QString& nazwa)
 {
-    PokazKomunikat(KomunikatBleduWindows(brakRaportu ? 126 : 127), kBladLadowania, 48);
+    PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna.\nRaport: ") + nazwa,
+                   QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 
 QString plikPdfDoWyslania()
@@ -85,7 +85,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
     TFDrukowanie& dialog = Drukowanie();
     dialog.UstawTrybDialogu(raport && raport->text ? 1 : 0);
     if (!raport || (!raport->document && !raport->ownDialog)) {
-        bladRaportu(!raport);
+        raportNiedostepny(reportName);
         return false;
     }
     dialog.NazwaRaportu = reportName;
@@ -97,7 +97,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
     // The report may be unregistered while the dialog was open.
     raport = Reports().find(reportName);
     if (!raport) {
-        bladRaportu(true);
+        raportNiedostepny(reportName);
         return false;
     }
     const ReportDefinition r = *raport;
@@ -143,19 +143,18 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         return;
     if (grid)
         grid->viewport()->update();
+    if (!grid)
+        return;
     // The rows go out as they are read, page by page, never as one text.
-    dialog.ObsluzWynikRaportu(ZrodloLinii([grid, &title](const std::function<void(const QString&)>& line) {
-        TWaitCursor wait;
-        if (grid)
-            WypiszSiatke(*grid, title, line);
-    }));
+    TWaitCursor wait;
+    dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title));
 }
 
 void ShowChart(const QString& reportName, const QVariant& chartData)
 {
     const ReportDefinition* raport = Reports().find(reportName);
     if (!raport || !raport->chart) {
-        bladRaportu(!raport);
+        raportNiedostepny(reportName);
         return;
     }
     const auto chart = raport->chart;

@@ -142,7 +142,9 @@ const std::vector<OpisSkrotu>& SkrotyDomyslne()
         {128, {}, 0, 0},
         {140, {}, 0, 0},
         {81, {}, 0, 0},
-        {32, QStringLiteral("&Koniec pracy z programem"), 27, 0},
+        // No Esc: in a list window it closes the list, and Esc, Enter must
+        // never end the program.
+        {32, QStringLiteral("&Koniec pracy z programem"), 0, 0},
     };
     return skroty;
 }

@@ -57,6 +57,13 @@ QString DoPrawej(const QString& t, int w)
     return t.size() >= w ? t : Powtorz(QLatin1Char(' '), w - int(t.size())) + t;
 }
 
+// A column after the first, to the right of its width and at least one
+// blank after the column before it, even when its text fills the width.
+QString KolumnaPoPierwszej(const QString& t, int w)
+{
+    return QLatin1Char(' ') + DoPrawej(t, w - 1);
+}
+
 } // namespace
 
 UkladDrzewaSumowania UkladSumowania(int tryb, bool poziomy)
@@ -171,14 +178,14 @@ QList<LiniaWydruku> WydrukSumowania(const DaneWydrukuSumowania& d)
         const int w = d.Szerokosci.value(i);
         if (w == 0)
             continue;
-        naglowek += i == 0 ? d.Podpisy[i].leftJustified(w) : DoPrawej(d.Podpisy[i], w);
+        naglowek += i == 0 ? d.Podpisy[i].leftJustified(w) : KolumnaPoPierwszej(d.Podpisy[i], w);
     }
     l << LiniaWydruku{naglowek};
     for (const WierszWydruku& w : d.Wiersze) {
         QString t = KomorkaOpisu(w.Tekst, w.Poziom, d.Szerokosci.value(0), d.Wciecie);
         for (int i = 0; i < w.Kwoty.size(); ++i)
             if (const int s = d.Szerokosci.value(i + 1); s != 0)
-                t += DoPrawej(w.Kwoty[i], s);
+                t += KolumnaPoPierwszej(w.Kwoty[i], s);
         l << LiniaWydruku{t, w.Poziom <= 1, w.Poziom <= 1 ? 1 : 0};
     }
     l << LiniaWydruku{Powtorz(QLatin1Char('-'), razem)};

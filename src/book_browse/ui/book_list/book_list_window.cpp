@@ -214,17 +214,15 @@ void TFZapisKPVatB::DBGridReload()
 
 void TFZapisKPVatB::PokazSume()
 {
-    Currency suma;
-    try {
+    // A read that fails says why and leaves the panel empty: no sum of 0.
+    LSum->clear();
+    WykonajZKomunikatem([this] {
         const QString sql =
             bb::ZapytanieSumyListyKsiegi(rodzaj_, BrowseDataSet.SqlMainJoin, BrowseDataSet.SqlJoin,
                                          BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlFilter);
-        suma = bb::SumaListyKsiegi(BrowseDataSet.ReadingConnection().Physical(), sql, BrowseDataSet.Params());
-    } catch (const std::exception&) {
-        // A read that fails shows nothing of its own: the sum is 0.
-        suma = Currency();
-    }
-    LSum->setText(FormatujKwote(suma));
+        LSum->setText(
+            FormatujKwote(bb::SumaListyKsiegi(BrowseDataSet.ReadingConnection().Physical(), sql, BrowseDataSet.Params())));
+    });
 }
 
 void TFZapisKPVatB::OdswiezIleWBuforze()

@@ -312,11 +312,20 @@ void TFBrowser::UstawTylkoDoOdczytu()
     TylkoDoOdczytu = true;
 }
 
+QString TFBrowser::nazwaOkna() const
+{
+    const QString klasa = QString::fromLatin1(metaObject()->className());
+    return klasa.mid(klasa.lastIndexOf(u':') + 2);
+}
+
 QString TFBrowser::SekcjaPozycjiOkna() const
 {
-    QString klasa = QString::fromLatin1(metaObject()->className());
-    klasa = klasa.mid(klasa.lastIndexOf(u':') + 1);
-    return QStringLiteral("BROW_POS ") + klasa.mid(1) + u' ' + QString::number(Tryb) + TekstKontekstu;
+    return QStringLiteral("BROW_POS ") + nazwaOkna() + u' ' + QString::number(Tryb) + TekstKontekstu;
+}
+
+QString TFBrowser::SekcjaSiatki() const
+{
+    return QStringLiteral("DBGrid ") + nazwaOkna() + u' ' + QString::number(TypObiektu) + TekstKontekstu;
 }
 
 void TFBrowser::WczytajPozycje()
@@ -358,6 +367,9 @@ void TFBrowser::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (LBig->text() == QLatin1String("LBig"))
         LBig->setText(windowTitle());
+    // A list keeps its own column layout unless its window named the grid's.
+    if (DBGrid->LayoutName() == DBGrid->objectName())
+        DBGrid->SetLayoutName(SekcjaSiatki());
     if (!DBGrid->Active() && !InitTimer.isActive()) {
         WczytajPozycje();
         DBGrid->setFocus();
@@ -417,6 +429,10 @@ void TFBrowser::closeEvent(QCloseEvent* e)
     ZapiszPozycje();
     DBGrid->Save();
     QDialog::closeEvent(e);
+    // In the main window's area the frame goes with the list (the frame's
+    // own close closes the list first; closing it again is nothing).
+    if (auto* ramka = qobject_cast<QMdiSubWindow*>(parentWidget()); ramka && e->isAccepted())
+        ramka->close();
     if (Tryb == 4 && !isModal())
         deleteLater();
 }

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -27,6 +28,21 @@ void UstawTag(QObject* o, int tag)
         o->setProperty("Tag", tag);
 }
 
+namespace {
+
+// The window a widget belongs to for its keys: its top-level window, or the
+// list window put into the main window's MDI area, which is no window of its
+// own there.
+const QWidget* oknoKlawiszy(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 TQXShortcutLabel::TQXShortcutLabel(const QString& caption, int shortcut,
                                    QAbstractButton* focusControl, QWidget* parent)
     : QLabel(caption, parent), Shortcut(shortcut), FocusControl(focusControl)
@@ -40,7 +56,7 @@ bool TQXShortcutLabel::ScanButtons(QWidget* window, int& key, Qt::KeyboardModifi
     // No meta-object of its own: qobject_cast would take any label.
     for (QLabel* l : window->findChildren<QLabel*>()) {
         auto* label = dynamic_cast<TQXShortcutLabel*>(l);
-        if (!label || label->window() != window || label->Shortcut != key || !label->FocusControl)
+        if (!label || oknoKlawiszy(label) != window || label->Shortcut != key || !label->FocusControl)
             continue;
         QAbstractButton* b = label->FocusControl;
         if (!b->isEnabled() || b->isHidden())
@@ -79,7 +95,7 @@ QKeyEvent* TPodgladKlawiszy::Klawisz(QObject* o, QEvent* e) const
     if (e->type() != QEvent::KeyPress)
         return nullptr;
     auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != okno_)
+    if (!w || oknoKlawiszy(w) != okno_)
         return nullptr;
     return static_cast<QKeyEvent*>(e);
 }

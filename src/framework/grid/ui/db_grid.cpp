@@ -2,6 +2,7 @@
 #include "framework/grid/db_grid.h"
 #include "core/settings/ini_options.h"
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -69,7 +70,51 @@ public:
     }
 };
 
+// One row of a list's values as a model of its own, so that the cell hook
+// sees a cell of a row read for print as it sees a painted one: its text and
+// its raw value (ValueRole).
+class ShownRow final : public QAbstractTableModel {
+public:
+    explicit ShownRow(const BrowseModel& list) : list_(list) {}
+    void SetValues(const QVariantList* values) { values_ = values; }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : list_.columnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = values_ ? values_->value(index.column()) : QVariant();
+        if (role == BrowseModel::ValueRole)
+            return value;
+        return role == Qt::DisplayRole ? QVariant(list_.DisplayText(index.column(), value)) : QVariant();
+    }
+
+private:
+    const BrowseModel& list_;
+    const QVariantList* values_ = nullptr;
+};
+
 } // namespace
+
+QString TQXDBGrid::ShownText(int column, const QVariantList& values) const
+{
+    if (!model_)
+        return {};
+    QString text = model_->DisplayText(column, values.value(column));
+    if (!OnDrawCell)
+        return text;
+    if (!shownRow_)
+        shownRow_ = std::make_unique<ShownRow>(*model_);
+    auto& row = static_cast<ShownRow&>(*shownRow_);
+    row.SetValues(&values);
+    // What the hook draws goes into a picture nobody sees.
+    QImage scratch(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    OnDrawCell(row.index(0, column), &painter, scratch.rect(), text);
+    row.SetValues(nullptr);
+    return text;
+}
 
 QColor TQXDBGrid::KolorWindows(int colour)
 {
@@ -118,6 +163,7 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
 {
     dataSet_ = dataSet;
     auto* old = model_;
+    shownRow_.reset();
     model_ = dataSet ? new BrowseModel(*dataSet, this) : nullptr;
     setModel(model_);
     delete old;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's layout in the grid-layout file: one key per column (its name in
-// the result), "visual position,width,hidden". Unknown columns and values
-// that are not numbers are passed over, so a stale file cannot break a list.
+// the result), "visual position,width,hidden". A section naming a column the
+// list lacks was saved for other columns and is left alone, and values that
+// are not numbers are passed over, so a stale file cannot break a list.
 #include "core/settings/ini_file.h"
 #include "core/settings/user_files.h"
 #include "framework/grid/db_grid.h"
@@ -51,6 +52,9 @@ void TQXDBGrid::Load()
     const IniFile ini = layoutFile();
     if (!ini.SectionExists(LayoutName()))
         return;
+    for (const QString& column : ini.ReadSection(LayoutName()))
+        if (model_->ColumnIndex(column) < 0)
+            return;
     QHeaderView* h = horizontalHeader();
     const QStringList names = model_->ColumnNames();
     std::vector<std::pair<int, int>> positions;   // wanted visual position, logical

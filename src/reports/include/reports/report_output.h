@@ -29,13 +29,40 @@ bool ZapiszTekst(const QString& text, const QString& path);
 // (without its line end) as it produces them.
 using ZrodloLinii = std::function<void(const std::function<void(const QString& line)>& line)>;
 
+// Lines that may be wider than a page: the widest in characters, and the
+// lines when none may be wider than `znakow` characters (0: as they are);
+// what does not fit comes after a form-feed line ("\f").
+struct LinieSzerokie {
+    int szerokosc = 0;
+    std::function<void(int znakow, const std::function<void(const QString& line)>& line)> wypisz;
+    ZrodloLinii Linie(int znakow) const
+    {
+        return [this, znakow](const std::function<void(const QString&)>& line) { wypisz(znakow, line); };
+    }
+};
+
+// How lines of `szerokosc` characters go onto the device's pages at the
+// text reports' font: upright when they fit, else across the page; across,
+// the font smaller, down to kNajmniejszePunkty; and only when even that is
+// too narrow, the characters a line may take there (the rest continued on
+// later pages). Turns the device's pages as it chooses.
+inline constexpr double kPunktyTekstu = 9;
+inline constexpr double kNajmniejszePunkty = 6;
+struct UkladStron {
+    double punkty = kPunktyTekstu;
+    int znakow = 0;   // 0: every line fits whole
+};
+UkladStron DopasujStrony(QPagedPaintDevice& device, double left, int szerokosc);
+
 // Lines of fixed-pitch text painted onto the device's pages as they come: a
-// page is finished when the lines fill it and the next begun, so no document
-// of the whole text is ever built. Long lines are cut at the page's edge.
+// page is finished when the lines fill it or a form-feed line ("\f") comes,
+// and the next begun, so no document of the whole text is ever built. Long
+// lines are cut at the page's edge.
 class StronyTekstu {
 public:
-    // Margins in device pixels from the paintable area's left and top edge.
-    StronyTekstu(QPagedPaintDevice& device, double left, double top);
+    // Margins in device pixels from the paintable area's left and top edge;
+    // the font's size in points.
+    StronyTekstu(QPagedPaintDevice& device, double left, double top, double punkty = kPunktyTekstu);
     ~StronyTekstu();
     StronyTekstu(const StronyTekstu&) = delete;
     StronyTekstu& operator=(const StronyTekstu&) = delete;
@@ -50,9 +77,12 @@ private:
     double left_ = 0, top_ = 0, height_ = 0, step_ = 0, ascent_ = 0, y_ = 0;
 };
 
-// The lines as an A4 PDF titled by title, page by page; false when the file
-// could not be written.
-bool ZapiszLiniePdf(const ZrodloLinii& lines, const QString& path, const QString& title);
+// The lines fitted to the device's pages (DopasujStrony) and painted page by
+// page; false when the device failed.
+bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines);
+// The lines as an A4 PDF titled by title, fitted, page by page; false when
+// the file could not be written.
+bool ZapiszLiniePdf(const LinieSzerokie& lines, const QString& path, const QString& title);
 // The lines as a UTF-8 file, each ended by "\n", written as they come;
 // false when it could not be written.
 bool ZapiszLinieTekstu(const ZrodloLinii& lines, const QString& path);

@@ -155,6 +155,69 @@ TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
     EXPECT_GT(out.count(u'\f'), 100);   // page by page
 }
 
+// A list wider than a page across at the smallest font: every column of
+// every row on some page, the pages turned across, the columns continued.
+TEST_P(PrintBrowserTest, AWideListKeepsEveryColumnOnThePages)
+{
+    QStringList kolumny;
+    for (int k = 1; k <= 12; ++k)
+        kolumny << QStringLiteral("k%1 varchar(40)").arg(k);
+    edit().exec(QStringLiteral("create table druk_szeroka (id integer primary key, %1)").arg(kolumny.join(u',')));
+    QStringList nazwy;
+    for (int k = 1; k <= 12; ++k)
+        nazwy << QStringLiteral("k%1").arg(k);
+    for (int id = 1; id <= 3; ++id) {
+        QVariantList wartosci{id};
+        for (int k = 1; k <= 12; ++k)
+            wartosci << QStringLiteral("w%1k%2").arg(id).arg(k).leftJustified(22, u'x');
+        edit().exec(QStringLiteral("insert into druk_szeroka (id, %1) values (?%2)")
+                        .arg(nazwy.join(u','), QStringLiteral(", ?").repeated(12)),
+                    qx::db::Params(wartosci));
+    }
+    TQXADODataSet szeroki;
+    szeroki.SqlSource = QStringLiteral("select d.* from druk_szeroka d");
+    szeroki.SqlMainID = QStringLiteral("d.id");
+    szeroki.SqlOrder = QStringLiteral("d.id");
+    TQXDBGrid siatka;
+    siatka.SetDataSet(&szeroki);
+    siatka.Init();
+    for (int k = 1; k <= 12; ++k)
+        siatka.Model()->SetCaption(QStringLiteral("k%1").arg(k), QStringLiteral("Kolumna %1").arg(k));
+    siatka.horizontalHeader()->setSectionHidden(0, true);
+    const LinieSzerokie linie = LinieSiatki(siatka, QStringLiteral("Szeroka"));
+    EXPECT_GT(linie.szerokosc, 280);
+
+    const QString file = folder.filePath(QStringLiteral("szeroka.pdf"));
+    Drukowanie().WybierzPlik = [&](QWidget*, bool) { return file; };
+    QTimer::singleShot(0, [&] {
+        TFDrukowanie& d = Drukowanie();
+        d.CBFormat->setCurrentIndex(0);
+        d.BDoPliku->click();
+    });
+    PrintBrowser(&siatka, QStringLiteral("Szeroka"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_TRUE(out.contains(QStringLiteral("Kolumna %1").arg(k))) << k;
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_TRUE(out.contains(QStringLiteral("w%1k%2").arg(id).arg(k).leftJustified(22, u'x')))
+                << id << " " << k << "\n" << out.toStdString();
+    }
+    EXPECT_GE(out.count(u'\f'), 2);   // the columns continued on a page of their own
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString opis = QString::fromUtf8(info.readAllStandardOutput());
+    static const QRegularExpression rozmiar(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+)"));
+    const auto m = rozmiar.match(opis);
+    ASSERT_TRUE(m.hasMatch()) << opis.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());   // across
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PrintBrowserTest, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report calls through the print dialog: PDF, preview, print, e-mail,
 // the flexible text kind and the failures, with a test report.
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/results/printer_choice.h"
@@ -266,7 +267,7 @@ TEST_F(PrintReportTest, EmailSendsThePdfToTheFirmAndLeavesNoFileWhetherSentOrCan
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(PrintReportTest, UnknownReportOrOneWithoutADocumentIsALoadingError)
+TEST_F(PrintReportTest, AReportNotLaidOutYetIsNotAvailableAndNamed)
 {
     EXPECT_FALSE(PrintReport(QStringLiteral("nie.ma.takiego"), 1, parameters()));
     ReportDefinition chartOnly;
@@ -276,12 +277,14 @@ TEST_F(PrintReportTest, UnknownReportOrOneWithoutADocumentIsALoadingError)
     EXPECT_FALSE(PrintReport(QStringLiteral("test.wlasny"), 1, parameters()));
     ShowChart(QStringLiteral("nie.ma.takiego"), {});
     ASSERT_EQ(messages.messages().size(), 3);
-    for (const auto& m : messages.messages()) {
-        EXPECT_EQ(m.caption, QStringLiteral("Błąd podczas ładowania raportu"));
-        EXPECT_EQ(m.flags, 48);
+    const QStringList nazwy{QStringLiteral("nie.ma.takiego"), QStringLiteral("test.wlasny"),
+                            QStringLiteral("nie.ma.takiego")};
+    for (int i = 0; i < 3; ++i) {
+        const auto& m = messages.messages()[i];
+        EXPECT_EQ(m.text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna.\nRaport: ") + nazwy[i]);
+        EXPECT_EQ(m.caption, QStringLiteral("Informacja"));
+        EXPECT_EQ(m.flags, MB_ICONINFORMATION);
     }
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Nie można odnaleźć określonego modułu. "));
-    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Nie można odnaleźć określonej procedury. "));
 }
 
 TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)

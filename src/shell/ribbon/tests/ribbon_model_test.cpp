@@ -221,12 +221,14 @@ TEST(RibbonTables, MessageBarMarkup)
                              "MaxWidth = \"1000\"><Bold>x</Bold></TextBlock></StackPanel>"));
 }
 
-TEST(RibbonTables, DefaultKeyBindingsEndWithEscForClosing)
+TEST(RibbonTables, DefaultKeyBindingsEndWithClosingWithoutAKey)
 {
     const auto& s = SkrotyDomyslne();
     ASSERT_EQ(s.size(), 12u);
     EXPECT_EQ(s.back().id, 32);
-    EXPECT_EQ(s.back().klawisz, 27);
+    EXPECT_EQ(s.back().klawisz, 0);
+    for (const auto& k : s)
+        EXPECT_NE(k.klawisz, 27) << k.id;
     EXPECT_EQ(s[6].id, 109);
     EXPECT_EQ(s[6].modyfikatory, ModCtrl);
 }

@@ -48,6 +48,21 @@ TEST(SummingPrint, GoldenTextWithAHiddenColumn)
                                     "Uwaga\n"));
 }
 
+TEST(SummingPrint, AmountsThatFillTheirColumnsStayApart)
+{
+    DaneWydrukuSumowania d;
+    d.Podpisy = {QStringLiteral("Opis"), QStringLiteral("Netto"), QStringLiteral("VAT")};
+    d.Szerokosci = {10, 8, 6};   // as wide as the amounts themselves
+    d.Wiersze = {{QStringLiteral("Razem"), 0, {QStringLiteral("1 500,00"), QStringLiteral("345,00")}},
+                 {QStringLiteral("Sprzedaż krajowa"), 0, {QStringLiteral("10,00"), QStringLiteral("2,30")}}};
+    QStringList linie;
+    for (const LiniaWydruku& l : WydrukSumowania(d))
+        linie << l.Tekst;
+    EXPECT_TRUE(linie.contains(QStringLiteral("Opis         Netto   VAT"))) << linie.join(u'\n').toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Razem..... 1 500,00 345,00"))) << linie.join(u'\n').toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Sprzedaż krajowa   10,00  2,30"))) << linie.join(u'\n').toStdString();
+}
+
 TEST(SummingLayout, AnchorsInTheirOrder)
 {
     auto klucze = [](const UkladDrzewaSumowania& u) {

@@ -10,6 +10,7 @@
 #include "app/registration_windows.h"
 #include "book/entry_form/advances/advances.h"
 #include "book_ui/buffer/buffer_frame.h"
+#include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
@@ -18,6 +19,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "reports/grid_text.h"
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
@@ -29,6 +31,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -217,6 +221,70 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
     okno->BWlasciwosciObiektu->click();
     okno->BCategory->click();
     EXPECT_FALSE(okno->pnInfos->isVisibleTo(okno));
+}
+
+TEST_P(BookListWindow, ThePrintViewShowsEveryCellAsTheGridShowsIt)
+{
+    ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));
+    TFZapisKPVatB* okno = otwarte();
+    ASSERT_NE(okno, nullptr);
+    const QStringList linie = TekstSiatki(*okno->DBGrid, okno->windowTitle()).split(u'\n');
+    // The rule under the captions marks where each column stands.
+    ASSERT_GT(linie.size(), 4);
+    const QString regula = linie[3];
+    QList<std::pair<int, int>> kolumny;
+    for (int i = 0; i < regula.size();) {
+        const int koniec = regula.indexOf(u' ', i) < 0 ? int(regula.size()) : int(regula.indexOf(u' ', i));
+        kolumny.append({i, koniec - i});
+        i = koniec;
+        while (i < regula.size() && regula[i] == u' ')
+            ++i;
+    }
+    QList<int> pokazane;
+    QHeaderView* h = okno->DBGrid->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v)
+        if (!okno->DBGrid->isColumnHidden(h->logicalIndex(v)))
+            pokazane << h->logicalIndex(v);
+    ASSERT_EQ(kolumny.size(), pokazane.size()) << regula.toStdString();
+    BrowseModel* m = okno->DBGrid->Model();
+    QImage obraz(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter malarz(&obraz);
+    bool kolumnaPrzeniesiona = false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int i = 0; i < pokazane.size(); ++i) {
+            // What the grid's delegate paints: the model's text as the window leaves it.
+            const QModelIndex komorka = m->index(r, pokazane[i]);
+            QString tekst = komorka.data().toString();
+            okno->DBGrid->OnDrawCell(komorka, &malarz, obraz.rect(), tekst);
+            EXPECT_EQ(linie.value(4 + r).mid(kolumny[i].first, kolumny[i].second).trimmed(), tekst)
+                << "row " << r << ", " << m->ColumnNames().at(pokazane[i]).toStdString();
+            kolumnaPrzeniesiona = kolumnaPrzeniesiona || tekst != komorka.data().toString();
+        }
+    // The book's 2013 layout shows its stored column 13 as 12: the case that printed wrong.
+    EXPECT_TRUE(kolumnaPrzeniesiona);
+}
+
+TEST_P(BookListWindow, TheSumPanelShowsTheErrorOfItsReadNotZero)
+{
+    ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));
+    TFZapisKPVatB* okno = otwarte();
+    ASSERT_NE(okno, nullptr);
+    // The list's reading connection gone (a server that went away).
+    TConnection zerwane(qx::db::LogicalConnection::Browse);
+    okno->BrowseDataSet.Connection = &zerwane;
+    {
+        RecordingPresenter boxes;
+        okno->BShowSum->click();
+        EXPECT_TRUE(okno->PSum->isVisibleTo(okno));
+        EXPECT_EQ(okno->LSum->text(), QString());
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_FALSE(boxes.messages()[0].text.isEmpty());
+    }
+    okno->BrowseDataSet.Connection = nullptr;
+    RecordingPresenter boxes;
+    okno->DBGrid->RefreshIt();
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("125,51"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_P(BookListWindow, APickingCallerNarrowsTheListAndKeepsOnlySelect)

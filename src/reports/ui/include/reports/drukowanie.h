@@ -53,9 +53,10 @@ public:
     // dialog says; an empty text previews as "Pusty raport".
     void ObsluzWynikRaportu(const QString& tekst);
     // The same for a text handed over line by line (a long list): files,
-    // mail and the printer take the lines page by page as they come; only
-    // the preview, a window showing the whole text, gathers them.
-    void ObsluzWynikRaportu(const ZrodloLinii& linie);
+    // mail and the printer take the lines page by page as they come, the PDF
+    // and the printer fitted to the page (DopasujStrony); only the preview, a
+    // window showing the whole text, gathers them.
+    void ObsluzWynikRaportu(const LinieSzerokie& linie);
 
     // The save box of "Do pliku": the file for the format (true PDF), empty
     // when cancelled. Unset: the file dialog.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "reports/report_output.h"
 #include <QString>
 #include <functional>
 
@@ -10,9 +11,10 @@ class TQXDBGrid;
 
 // The title, a blank line, the captions of the visible columns in their
 // order, a rule, then one line for each row of the list (all rows, not only
-// those read so far). Columns are as wide as their widest value (at most
-// 60 characters, longer values cut), two blanks apart; numbers and amounts
-// stand to the right.
+// those read so far), each cell as the grid shows it (TQXDBGrid::ShownText,
+// the window's OnDrawCell included). Columns are as wide as their widest
+// value (at most 60 characters, longer values cut), two blanks apart;
+// numbers and amounts stand to the right.
 //
 // WypiszSiatke hands the lines over one by one (without their line end) as
 // the rows are read: the list is read twice, once for the widths and once
@@ -20,5 +22,11 @@ class TQXDBGrid;
 // every line ended by "\n".
 void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString& line)>& line);
 QString TekstSiatki(TQXDBGrid& grid, const QString& title);
+
+// The same lines for pages: the columns measured once, here; a band of the
+// columns that fit a page's characters after another, each band but the
+// first after a form feed and under the title again (the rows read once per
+// band). The grid must outlive the lines.
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title);
 
 } // namespace qx

@@ -16,8 +16,9 @@ class TQXDBGrid;
 // to the current firm's address; or, for the flexible kind, its text handed
 // to the text results window. The parameters are the report's own (slots 30
 // and 31 the two summary options the dialog shows and writes back).
-// False when the dialog was cancelled or the report is unknown (shown as
-// "Błąd podczas ładowania raportu").
+// False when the dialog was cancelled or the report is not laid out yet
+// (unknown, or with neither a document nor a dialog of its own): that says
+// "Ta funkcja nie jest jeszcze dostępna." and "Raport: " + its name.
 bool PrintReport(const QString& reportName, int variant, QVariantList parameters,
                  bool showDialog = true);
 

@@ -184,9 +184,9 @@ TEST_F(Wstazka, MissingItemOrHandlerIsReported)
     EXPECT_EQ(rec.messages()[1].text, QStringLiteral("Brak podpiętego zdarzenia"));
 }
 
-TEST_F(Wstazka, EscClosesUntilAListWindowTakesTheBindingAway)
+TEST_F(Wstazka, KeysRunTheirCommandsUntilTakenAwayAndEscEndsNothing)
 {
-    EXPECT_EQ(ribbon->PolecenieSkrotu(27, 0), 32);
+    EXPECT_EQ(ribbon->PolecenieSkrotu(27, 0), -1);
     EXPECT_EQ(ribbon->PolecenieSkrotu(32, ModCtrl), 109);
     okno.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -194,10 +194,10 @@ TEST_F(Wstazka, EscClosesUntilAListWindowTakesTheBindingAway)
     poZdarzeniu();
     QTest::keyClick(&okno, Qt::Key_F8, Qt::ShiftModifier);
     poZdarzeniu();
-    EXPECT_EQ(menu.Uruchomione, (QStringList{"mKoniecPracyZProgramem", "mPrzesunMiesiac"}));
+    EXPECT_EQ(menu.Uruchomione, QStringList{"mPrzesunMiesiac"});
     menu.Uruchomione.clear();
-    ribbon->UsunSkrot(27, 0);
-    QTest::keyClick(&okno, Qt::Key_Escape);
+    ribbon->UsunSkrot(119, ModShift);
+    QTest::keyClick(&okno, Qt::Key_F8, Qt::ShiftModifier);
     poZdarzeniu();
     EXPECT_TRUE(menu.Uruchomione.isEmpty());
     ribbon->UstawSkrot(32, QStringLiteral("&Koniec pracy z programem"), 27, 0);

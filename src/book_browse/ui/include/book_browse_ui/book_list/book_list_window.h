@@ -64,7 +64,8 @@ public:
     void BWyksiegowaniaClick();
     void spSzczegolyGridMoved();
 
-    // The sum of the filter now (0 when its query fails).
+    // The sum of the filter now; when its query fails the error is shown and
+    // the panel stays empty.
     void PokazSume();
     void OdswiezIleWBuforze();
     void UlozPanelSzczegolow();

@@ -70,6 +70,9 @@ public:
     // "BROW_POS " + the class name without its first letter + " " + mode +
     // the context text.
     QString SekcjaPozycjiOkna() const;
+    // The section of the grid's column layout: "DBGrid " + the class name
+    // without its first letter + " " + the object type + the context text.
+    QString SekcjaSiatki() const;
     void WczytajPozycje();
     void ZapiszPozycje();
 
@@ -169,6 +172,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The class name without its namespace and first letter.
+    QString nazwaOkna() const;
     void uruchomSiatke();
     bool odroczycStart() const;
     bool wypelniaObszar() const;

@@ -28,7 +28,8 @@ public:
     void Wylacz();
 
     // The key pressed in one of the window's own widgets, null for any other
-    // event.
+    // event. A window put into an MDI area keeps its widgets' keys as a
+    // top-level window does.
     QKeyEvent* Klawisz(QObject* o, QEvent* e) const;
 
 private:

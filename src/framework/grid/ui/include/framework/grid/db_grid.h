@@ -3,6 +3,7 @@
 #include "framework/grid/browse_model.h"
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <QTableView>
 
 #include <QLineEdit>
@@ -29,7 +30,8 @@
 // - The layout (column order, widths, hidden columns) is kept in the grid
 //   layout file (IniFileName, default PlikSiatek()) under the section named
 //   by LayoutName (default the object name): Load() at the first Init,
-//   Save() when the window hides (ZapiszUstawieniaSiatek).
+//   Save() when the window hides (ZapiszUstawieniaSiatek). A section that
+//   names a column the list lacks is not loaded.
 namespace qx {
 
 class TDataSet;
@@ -102,6 +104,11 @@ public:
     // its text: may draw into the rectangle and change the text (a list
     // window calls DrawCellIcon from it).
     std::function<void(const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text)> OnDrawCell;
+    // The text a cell of a list row shows, as the grid paints it: the
+    // model's text as OnDrawCell leaves it (the hook sees the cell as a cell
+    // of a one-row model of these values, drawing into a scratch picture).
+    // For rows read past the view: print. `values` by column.
+    QString ShownText(int column, const QVariantList& values) const;
 
     // Windows colour (0x00BBGGRR) as a QColor.
     static QColor KolorWindows(int colour);
@@ -128,6 +135,8 @@ private:
     BrowseModel* model_ = nullptr;
     QPointer<QLineEdit> locator_;
     QString layoutName_;
+    // The one-row model ShownText hands to OnDrawCell, made on first use.
+    mutable std::unique_ptr<QAbstractTableModel> shownRow_;
     bool intuitive_ = false;
     bool layoutLoaded_ = false;
 };
