@@ -23,6 +23,7 @@
 #include "platform/db/database.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/object_types_kept.h"
 #include "support/when_modal.h"
 #include "vat_ui/vat_line_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 namespace qx::test {
 namespace window_positions {
@@ -92,6 +94,7 @@ protected:
     void SetUp() override
     {
         OknoZapisuDbTest::SetUp();
+        typy_.emplace();
         // The stand-in's answer is shared by every test of the program.
         PozycjaRejestruZastepcza::odpowiedz = mrOk;
         auto& c = polaczenie();
@@ -110,10 +113,11 @@ protected:
     }
     void TearDown() override
     {
-        // The register form is not built: no stand-in outlives its test.
-        ObjectTypeRegistry::instance().registerEditForm(102, {});
+        // No stand-in outlives its test; the program's register form is back.
+        typy_.reset();
         OknoZapisuDbTest::TearDown();
     }
+    std::optional<ZachowaneTypyObiektow> typy_;
     qx::db::Connection& polaczenie() { return db().connection(qx::db::LogicalConnection::Edit); }
     qlonglong liczba(const QString& warunek, const QVariantList& p = {})
     {
