@@ -18,6 +18,11 @@ void registerRecord()
     KrokiRekordu& kroki = KrokiTypu(8);
     kroki.OdswiezanePoUsunieciu = {36, 102, 112, 113, 83};
     kroki.Historia = RodzajHistorii::ZBuforem;
+    // A saved entry shows in the book, the registers, the settlements, the
+    // linked documents and the history; the car costs' entries are saved
+    // by the same form.
+    kroki.OdswiezanePoZapisie = {8, 36, 102, 112, 113, 83, 93};
+    KrokiTypu(103).OdswiezanePoZapisie = kroki.OdswiezanePoZapisie;
 }
 
 } // namespace qx::book

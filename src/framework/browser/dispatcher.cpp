@@ -5,6 +5,7 @@
 #include "core/lookups/firm_lookups.h"
 #include "core/rights/rights.h"
 #include "framework/browser/record_list.h"
+#include "framework/browser/record_steps.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
@@ -39,8 +40,10 @@ bool DokumentyPowiazaneDozwolone(int typ)
     }
 }
 
-QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
-                              bool przygotuj, int& kontekst, int& nawigacja)
+namespace {
+
+QString uruchomFormatke(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie, bool przygotuj,
+                        int& kontekst, int& nawigacja)
 {
     // Types with a path of their own (book and register entries, internal
     // documents) choose their form and what follows its run.
@@ -78,6 +81,18 @@ QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* 
         obiekt->deleteLater();
         throw;
     }
+}
+
+} // namespace
+
+QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
+                              bool przygotuj, int& kontekst, int& nawigacja)
+{
+    const QString id = uruchomFormatke(wlasciciel, typ, tryb, polecenie, przygotuj, kontekst, nawigacja);
+    // Every way a form of the type saves passes here, whoever opened it.
+    if (!id.isEmpty())
+        OznaczListyPoZapisie(typ);
+    return id;
 }
 
 OknoListy* UtworzBrowserObiektu(QObject* wlasciciel, int typ)

@@ -4,6 +4,7 @@
 #include "core/data/data_module.h"
 #include "core/settings/ini_options.h"
 #include "framework/browser/record_list.h"
+#include "framework/browser/record_operations.h"
 #include "platform/db/connection.h"
 #include <QMap>
 #include <QStringList>
@@ -48,6 +49,17 @@ void WykonajPrzedUsunieciem(int typ, qx::db::Connection& polaczenie, const QList
     const auto prace = kroki->PrzedUsunieciem;
     for (const PrzedUsunieciemRekordow& praca : prace)
         praca(polaczenie, id);
+}
+
+void OznaczListyPoZapisie(int typ)
+{
+    const KrokiRekordu* kroki = ZnajdzKrokiTypu(typ);
+    if (!kroki || kroki->OdswiezanePoZapisie.isEmpty())
+        return;
+    TZbiorTypow typy;
+    for (int t : kroki->OdswiezanePoZapisie)
+        typy.Dodaj(t);
+    RefreshBrowsers(typy, false);
 }
 
 QString ListaIdSQL(const QList<qint64>& id)

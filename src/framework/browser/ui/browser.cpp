@@ -247,7 +247,10 @@ void TFBrowser::OtworzJakoOkno(const QStringList* zaznacz)
             if (stan == 2)
                 setWindowState(Qt::WindowMaximized);
         }
-        ObszarOkien->addSubWindow(this)->show();
+        QMdiSubWindow* ramka = ObszarOkien->addSubWindow(this);
+        // Another child coming forward activates no window of its own.
+        connect(ramka, &QMdiSubWindow::aboutToActivate, this, &TFBrowser::odswiezOczekujace);
+        ramka->show();
     } else {
         show();
     }
@@ -437,21 +440,25 @@ void TFBrowser::closeEvent(QCloseEvent* e)
         deleteLater();
 }
 
+void TFBrowser::odswiezOczekujace()
+{
+    if (!DoOdswiezenia)
+        return;
+    DoOdswiezenia = false;
+    OdswiezTeraz();
+}
+
 void TFBrowser::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && DoOdswiezenia) {
-        DoOdswiezenia = false;
-        OdswiezTeraz();
-    }
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        odswiezOczekujace();
 }
 
 bool TFBrowser::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == DBGrid && e->type() == QEvent::FocusIn && DoOdswiezenia) {
-        DoOdswiezenia = false;
-        OdswiezTeraz();
-    }
+    if (o == DBGrid && e->type() == QEvent::FocusIn)
+        odswiezOczekujace();
     auto* k = filtrKlawiszy_.Klawisz(o, e);
     if (!k)
         return false;

@@ -11,6 +11,7 @@
 #include "framework/browser/import_from_firm.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_steps.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
@@ -21,6 +22,8 @@
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -453,6 +456,74 @@ TEST_P(OpenLists, RefreshBrowsersReachesOnlyTheTypesOfTheSet)
     EXPECT_EQ(wierszy(*okno), 5);
     RefreshBrowsers(ten, true);
     EXPECT_EQ(wierszy(*okno), 6);
+}
+
+// A form of the type saved marks the open lists of the types its steps
+// name; a marked list reads again when its window is next activated, on
+// the row it stood on. A cancelled form, and a list of a type not named,
+// are left alone.
+TEST_P(OpenLists, ASaveMarksTheListsItsTypeNamesUntilTheyAreActivated)
+{
+    struct Przywroc {
+        KrokiRekordu dotad;
+        ~Przywroc()
+        {
+            KrokiTypu(TypTestowy) = dotad;
+            TFBrowser::ObszarOkien = nullptr;
+        }
+    } przywroc{KrokiTypu(TypTestowy)};
+    constexpr int TypPokrewny = 11, TypObcy = 12;
+    KrokiTypu(TypTestowy).OdswiezanePoZapisie = {TypPokrewny};
+    QMdiArea obszar;
+    obszar.resize(900, 700);
+    obszar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&obszar));
+    TFBrowser::ObszarOkien = &obszar;
+    const auto lista = [](int typ) {
+        auto* b = new TFBrowser;
+        b->UstawTypObiektu(typ);
+        b->BrowseDataSet.SqlSource = QStringLiteral("select id, nazwa from RV_klasyfikacja");
+        b->BrowseDataSet.SqlOrder = QStringLiteral("id");
+        b->OtworzJakoOkno(nullptr);
+        b->PoOtwarciu();
+        EXPECT_TRUE(QTest::qWaitFor([b] { return b->DBGrid->Active(); }, 2000));
+        return b;
+    };
+    TFBrowser* pokrewna = lista(TypPokrewny);
+    TFBrowser* obca = lista(TypObcy);
+    TFBrowser* otwierajaca = lista(TypTestowy);
+    ASSERT_TRUE(pokrewna->DBGrid->LocateId(3));
+    const auto aktywuj = [&obszar](TFBrowser* b) {
+        obszar.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+        QCoreApplication::processEvents();
+    };
+    // Left in its locator: coming forward again does not enter the grid.
+    aktywuj(pokrewna);
+    pokrewna->ELocate->setFocus();
+
+    aktywuj(otwierajaca);
+    otwierajaca->BInsert->click();   // the form cancelled
+    EXPECT_EQ(wierszyTabeli(), 5);
+    EXPECT_FALSE(pokrewna->DoOdswiezenia);
+
+    scenariusz().kroki.push_back([](TestForm& f) {
+        f.nazwa = QStringLiteral("Nowa");
+        return int(mrOk);
+    });
+    otwierajaca->BInsert->click();
+    ASSERT_EQ(wierszyTabeli(), 6);
+    EXPECT_EQ(wierszy(*otwierajaca), 6);   // the opener's own refresh
+    EXPECT_TRUE(pokrewna->DoOdswiezenia);
+    EXPECT_EQ(wierszy(*pokrewna), 5);
+    EXPECT_FALSE(obca->DoOdswiezenia);
+
+    aktywuj(pokrewna);
+    EXPECT_EQ(QApplication::focusWidget(), pokrewna->ELocate);
+    EXPECT_FALSE(pokrewna->DoOdswiezenia);
+    EXPECT_EQ(wierszy(*pokrewna), 6);
+    EXPECT_EQ(pokrewna->DBGrid->CurrentId().value_or(0), 3);
+    aktywuj(obca);
+    EXPECT_EQ(wierszy(*obca), 5);
 }
 
 TEST_P(OpenLists, AListTypeWithNothingRegisteredOpensNothing)

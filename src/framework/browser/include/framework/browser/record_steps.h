@@ -58,6 +58,9 @@ struct KrokiRekordu {
     std::function<void(TCommand& polecenie, const QList<qint64>& id)> PoUsunieciu;
     // The types whose lists show the deleted records too.
     QList<int> OdswiezanePoUsunieciu;
+    // The types whose lists show the records the type's form saves (added
+    // or edited) too: their open windows refresh when next activated.
+    QList<int> OdswiezanePoZapisie;
     // After the add's form, saved or not; `id` is what the form gave.
     std::function<void(bool zapisano, TCommand& polecenie, const QString& id)> PoDodaniu;
     // A shared card's placeholder row (WstawRekordZastepczy): the card's own
@@ -83,6 +86,10 @@ const KrokiRekordu* ZnajdzKrokiTypu(int typ);
 void DodajPrzedUsunieciem(int typ, PrzedUsunieciemRekordow praca);
 void WykonajPrzedUsunieciem(int typ, qx::db::Connection& polaczenie, const QList<qint64>& id);
 bool JestPracaPrzedUsunieciem(int typ);
+
+// After a form of the type saved: the open list windows of the types in its
+// OdswiezanePoZapisie are marked for refresh.
+void OznaczListyPoZapisie(int typ);
 
 // The numeric identifiers as an SQL list "(1,2,3)": numbers only, so no
 // value of outside reaches the text.

@@ -179,6 +179,8 @@ private:
     bool wypelniaObszar() const;
     void wykonaj(const std::function<void()>& operacja);
     void zbudujWarunekZaznaczonych();
+    // The refresh a mark left waiting, once the window comes forward.
+    void odswiezOczekujace();
 
     std::unique_ptr<SiatkaListy> siatka_;
     TPodgladKlawiszy filtrKlawiszy_{this};
