@@ -28,9 +28,14 @@ Currency BruttoZNetto(Currency netto, int procent)
     return Currency::mulDiv(netto, Currency::fromWhole(100 + procent), Currency::fromWhole(100), kGrosz);
 }
 
+Currency VatZBrutto(Currency brutto, int procent)
+{
+    return Currency::mulDiv(brutto, Currency::fromWhole(procent), Currency::fromWhole(100 + procent), kGrosz);
+}
+
 Currency NettoZBrutto(Currency brutto, int procent)
 {
-    return Currency::mulDiv(brutto, Currency::fromWhole(100), Currency::fromWhole(100 + procent), kGrosz);
+    return brutto - VatZBrutto(brutto, procent);
 }
 
 bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, bool odBrutto)
@@ -72,8 +77,8 @@ void LiniaVatZapisu::PrzeliczZNetto()
 void LiniaVatZapisu::PrzeliczZBrutto()
 {
     if (Przeliczaj) {
-        netto_ = NettoZBrutto(brutto_, Procent());
-        vat_ = brutto_ - netto_;
+        vat_ = VatZBrutto(brutto_, Procent());
+        netto_ = brutto_ - vat_;
     } else {
         netto_ = brutto_ - vat_;
     }

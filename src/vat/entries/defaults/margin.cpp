@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/formatter.h"
 #include "vat/entries/defaults.h"
+#include "vat/vat_line.h"
 
 namespace qx::vat {
 
@@ -20,9 +21,8 @@ WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QStr
         m.Netto = m.Brutto;
         return m;
     }
-    m.Netto = Currency::mulDiv(m.Brutto, Currency::fromWhole(100), Currency::fromWhole(100 + r),
-                               Currency::fromGrosze(1));
-    m.Vat = m.Brutto - m.Netto;
+    m.Vat = VatZBrutto(m.Brutto, r);
+    m.Netto = m.Brutto - m.Vat;
     return m;
 }
 

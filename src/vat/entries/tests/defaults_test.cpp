@@ -30,6 +30,10 @@ TEST(RegisterEntryMargin, Arithmetic)
         {"the book: both prices, 0", "1000", "1230", "23", UjemnaMarza::ZeroGdyObieCeny, "0.00", "0.00", "0.00"},
         {"8 % rounds the net once", "1000.01", "0", "8  %", UjemnaMarza::Zero, "1000.01", "925.94", "74.07"},
         {"a label without a number: no VAT", "1230", "1000", "ZW", UjemnaMarza::Zero, "230.00", "230.00", "0.00"},
+        // The VAT is rounded, not the net: 0.005 of VAT goes up to 0.01.
+        {"a half grosz of VAT at 4 %", "10.13", "10", "4  %", UjemnaMarza::Zero, "0.13", "0.12", "0.01"},
+        {"and at 12 %", "100.42", "100", "12 %", UjemnaMarza::Zero, "0.42", "0.37", "0.05"},
+        {"a negative half grosz", "0", "0.13", "4  %", UjemnaMarza::ZeroGdyObieCeny, "-0.13", "-0.12", "-0.01"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -96,6 +96,16 @@ inline const Przypadek kPrzypadki[] = {
     {"a label without its second blank", false, {{'S', 0, "23 %"}, {'N', 0, "100.00"}, {'S', 0, "8 %"}},
      {"", true, "100.00", "23.00", "123.00", "23.00", "123.00"},
      {"8  %", true, "100.00", "23.00", "123.00", "23.00", "123.00"}},
+    // From gross the VAT is rounded: VAT 0.005 gives 0.01.
+    {"gross on a half grosz of VAT", false, {{'S', 0, "4  %"}, {'B', 0, "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"}},
+    {"a negative gross on a half grosz", false, {{'S', 0, "4  %"}, {'B', 0, "-0.39"}},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39"},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39"}},
+    {"a rate line typed from gross", false, {{'b', 14, "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"}},
 };
 
 inline void wykonaj(KwotyStawekZapisu& m, const Krok& k)

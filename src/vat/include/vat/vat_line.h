@@ -18,8 +18,11 @@ namespace qx::vat {
 // "8  %" 8); nullopt when they are not a number.
 std::optional<int> ProcentZOpisu(const QString& opis);
 
-// R(net x (100 + p) / 100) and R(gross x 100 / (100 + p)).
+// From net: gross = R(net x (100 + p) / 100). From gross the VAT is
+// rounded, not the net (art. 106e ust. 7 of the VAT act): VAT =
+// R(gross x p / (100 + p)), net = gross - VAT.
 Currency BruttoZNetto(Currency netto, int procent);
+Currency VatZBrutto(Currency brutto, int procent);
 Currency NettoZBrutto(Currency brutto, int procent);
 
 // The three amounts agree with the rate: from net (or, working from gross,
