@@ -69,6 +69,7 @@ void LiniaVatZapisu::PrzeliczZNetto()
     if (Przeliczaj) {
         brutto_ = BruttoZNetto(netto_, Procent());
         vat_ = brutto_ - netto_;
+        zBrutto_ = false;
     } else {
         brutto_ = netto_ + vat_;
     }
@@ -79,6 +80,7 @@ void LiniaVatZapisu::PrzeliczZBrutto()
     if (Przeliczaj) {
         vat_ = VatZBrutto(brutto_, Procent());
         netto_ = brutto_ - vat_;
+        zBrutto_ = true;
     } else {
         netto_ = brutto_ - vat_;
     }
@@ -110,20 +112,32 @@ void LiniaVatZapisu::UstawNettoVAT(Currency vat, Currency netto)
 
 void LiniaVatZapisu::UstawKwoty(Currency brutto, Currency vat, Currency netto)
 {
+    ustawKwoty(brutto, vat, netto, false);
+}
+
+void LiniaVatZapisu::UstawKwotyZBrutto(Currency brutto, Currency vat, Currency netto)
+{
+    ustawKwoty(brutto, vat, netto, true);
+}
+
+void LiniaVatZapisu::ustawKwoty(Currency brutto, Currency vat, Currency netto, bool zBrutto)
+{
     netto_ = netto;
     vat_ = vat;
     brutto_ = brutto;
+    zBrutto_ = zBrutto;
     Przeliczaj = CzyKwotyZgodneZeStawka();
 }
 
 void LiniaVatZapisu::KopiujZ(const LiniaVatZapisu& inna)
 {
-    UstawKwoty(inna.Brutto(), inna.Vat(), inna.Netto());
+    ustawKwoty(inna.Brutto(), inna.Vat(), inna.Netto(), inna.zBrutto_);
 }
 
 void LiniaVatZapisu::Wyzeruj()
 {
     netto_ = vat_ = brutto_ = Currency();
+    zBrutto_ = false;
     Przeliczaj = true;
 }
 
@@ -135,7 +149,7 @@ bool LiniaVatZapisu::CzyNiezerowa() const
 
 bool LiniaVatZapisu::CzyKwotyZgodneZeStawka() const
 {
-    return CzyKwotyZgodne(netto_, vat_, brutto_, Procent(), OdBrutto);
+    return CzyKwotyZgodne(netto_, vat_, brutto_, Procent(), OdBrutto || zBrutto_);
 }
 
 void LiniaVatZapisu::UstawDostepnosc(bool wlacz, bool wymus)

@@ -72,5 +72,40 @@ TEST(VatLineArithmetic, AgreementHasNoToleranceBeyondRounding)
     EXPECT_FALSE(CzyKwotyZgodne(zl("0.13"), zl("0"), zl("0.13"), 4, true));
 }
 
+// "Licz VAT" follows the rule the line's amounts were counted with.
+TEST(VatLineArithmetic, AgreementByTheRuleOfTheLastRecompute)
+{
+    const struct {
+        const char* opis;
+        void (*zrob)(LiniaVatZapisu& l);
+        bool zgodna;   // the line itself and a copy of it
+    } przypadki[] = {
+        {"typed gross", [](LiniaVatZapisu& l) { l.WpiszBrutto(zl("0.13")); }, true},
+        {"typed net", [](LiniaVatZapisu& l) { l.WpiszNetto(zl("0.12")); }, true},
+        {"the net of a gross line typed again", [](LiniaVatZapisu& l) {
+             l.WpiszBrutto(zl("0.13"));
+             l.WpiszNetto(zl("0.12"));
+         }, true},
+        {"the form's amounts counted from gross",
+         [](LiniaVatZapisu& l) { l.UstawKwotyZBrutto(zl("0.13"), zl("0.01"), zl("0.12")); }, true},
+        {"the same amounts from elsewhere", [](LiniaVatZapisu& l) { l.UstawKwoty(zl("0.13"), zl("0.01"), zl("0.12")); },
+         false},
+        {"zeroed after gross", [](LiniaVatZapisu& l) {
+             l.WpiszBrutto(zl("0.13"));
+             l.Wyzeruj();
+             l.UstawKwoty(zl("0.13"), zl("0.01"), zl("0.12"));
+         }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        LiniaVatZapisu l(QStringLiteral("4  %"));
+        p.zrob(l);
+        EXPECT_EQ(l.CzyKwotyZgodneZeStawka(), p.zgodna);
+        LiniaVatZapisu kopia(QStringLiteral("4  %"));
+        kopia.KopiujZ(l);
+        EXPECT_EQ(kopia.Przeliczaj, p.zgodna);
+    }
+}
+
 } // namespace
 } // namespace qx::vat

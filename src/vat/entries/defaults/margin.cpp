@@ -37,7 +37,7 @@ void ObliczMarzeFormularza(FormularzZapisuRejestru& f)
     f.KwotaMarzy = m.KwotaMarzy;
     // The three edits of the main line are written as if typed: the rate's
     // line and the settlement amount follow them.
-    f.Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
+    f.Glowna.UstawKwotyZBrutto(m.Brutto, m.Vat, m.Netto);
     if (f.IndeksStawki >= 0 && f.ZakladkaPodstawowa)
         f.AktualizujLinieStawki();
     f.KwotyZmienione = true;

@@ -61,6 +61,14 @@ TEST_F(RegisterEntryDefaults, TheMarginFillsTheMainLineAndItsRate)
     EXPECT_EQ(kw(f.KwotaRozrachunku), "1230.00");
     EXPECT_TRUE(f.KwotyZmienione);
     EXPECT_EQ(TekstMarzy(f.KwotaMarzy), QStringLiteral("1 230,00"));
+    // Counted from gross, on a half grosz of VAT.
+    f.WybierzStawke(QStringLiteral("4  %"));
+    WpiszCenyMarzy(f, zl("10.13"), zl("10.00"));
+    EXPECT_EQ(kw(f.Glowna.Netto()), "0.12");
+    EXPECT_EQ(kw(f.Glowna.Vat()), "0.01");
+    EXPECT_EQ(kw(f.Linia(14)->Vat()), "0.01");
+    EXPECT_TRUE(f.Glowna.Przeliczaj);
+    EXPECT_TRUE(f.Linia(14)->Przeliczaj);
 
     WpiszCenyMarzy(f, zl("1230.00"), zl("1500.00"));
     EXPECT_EQ(kw(f.KwotaMarzy), "0.00");

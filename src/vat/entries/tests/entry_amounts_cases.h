@@ -28,6 +28,10 @@ struct Wynik {
     const char* brutto;
     const char* vatRazem;
     const char* bruttoRazem;
+    // "Licz VAT" of the main line and of the chosen rate's line: 1 ticked,
+    // 0 clear, -1 not looked at.
+    int liczVat = -1;
+    int liczVatStawki = -1;
 };
 
 struct Przypadek {
@@ -96,16 +100,25 @@ inline const Przypadek kPrzypadki[] = {
     {"a label without its second blank", false, {{'S', 0, "23 %"}, {'N', 0, "100.00"}, {'S', 0, "8 %"}},
      {"", true, "100.00", "23.00", "123.00", "23.00", "123.00"},
      {"8  %", true, "100.00", "23.00", "123.00", "23.00", "123.00"}},
-    // From gross the VAT is rounded: VAT 0.005 gives 0.01.
+    // From gross the VAT is rounded (VAT 0.005 gives 0.01), and the line
+    // counted from gross agrees with its rate, its copies too.
     {"gross on a half grosz of VAT", false, {{'S', 0, "4  %"}, {'B', 0, "0.13"}},
-     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"},
-     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", 1, 1},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", 1, 1}},
     {"a negative gross on a half grosz", false, {{'S', 0, "4  %"}, {'B', 0, "-0.39"}},
-     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39"},
-     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39"}},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39", 1, 1},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39", 1, 1}},
+    // The main line takes a typed rate line's amounts before its label:
+    // its "Licz VAT" is not looked at here.
     {"a rate line typed from gross", false, {{'b', 14, "0.13"}},
-     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"},
-     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", -1, 1},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", -1, 1}},
+    {"gross at 23 % the net does not give back", false, {{'S', 0, "23 %"}, {'B', 0, "0.13"}},
+     {"23 %", true, "0.11", "0.02", "0.13", "0.02", "0.13", 1, 1},
+     {"23 %", true, "0.11", "0.02", "0.13", "0.02", "0.13", 1, 1}},
+    {"net typed again after gross", false, {{'S', 0, "23 %"}, {'B', 0, "0.13"}, {'N', 0, "0.11"}},
+     {"23 %", true, "0.11", "0.03", "0.14", "0.03", "0.14", 1, 1},
+     {"23 %", true, "0.11", "0.03", "0.14", "0.03", "0.14", 1, 1}},
 };
 
 inline void wykonaj(KwotyStawekZapisu& m, const Krok& k)
@@ -139,6 +152,13 @@ inline void sprawdz(KwotyStawekZapisu& m, const Przypadek& p, const Wynik& w)
     EXPECT_EQ(qx::test::grosze(m.Glowna.Brutto()), w.brutto);
     EXPECT_EQ(qx::test::grosze(m.VatRazem), w.vatRazem);
     EXPECT_EQ(qx::test::grosze(m.BruttoRazem), w.bruttoRazem);
+    if (w.liczVat >= 0)
+        EXPECT_EQ(m.Glowna.Przeliczaj, w.liczVat == 1);
+    if (w.liczVatStawki >= 0) {
+        const LiniaVatZapisu* l = m.Linia(StawkiVAT.IdStawki(m.TekstStawki()));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Przeliczaj, w.liczVatStawki == 1);
+    }
     EXPECT_FALSE(m.BlokadaZmianVAT);
 }
 

@@ -33,7 +33,9 @@ bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, 
 // are the percent), net, VAT, gross and "Licz VAT". Wpisz* are the user's
 // typing; the rest are the form's own writes. In gross mode (OdBrutto, the
 // margin scheme) the amounts agree with the rate when counted from gross,
-// and a typed VAT keeps the gross.
+// and a typed VAT keeps the gross. Otherwise they are tested by the rule
+// they were counted with: from gross after the line's own recompute from
+// gross, a copy of such a line or UstawKwotyZBrutto, from net else.
 class LiniaVatZapisu : public LiniaStawki {
 public:
     explicit LiniaVatZapisu(QString etykieta = QString()) : Etykieta(std::move(etykieta)) {}
@@ -60,6 +62,8 @@ public:
     Currency Brutto() const override { return brutto_; }
     void UstawNettoVAT(Currency vat, Currency netto) override;
     void UstawKwoty(Currency brutto, Currency vat, Currency netto);
+    // Amounts the form counted from gross itself (the margin).
+    void UstawKwotyZBrutto(Currency brutto, Currency vat, Currency netto);
     void UstawNetto(Currency netto) { netto_ = netto; }
     void KopiujZ(const LiniaVatZapisu& inna);
     void Wyzeruj() override;
@@ -72,7 +76,9 @@ public:
     int Procent() const;
 
 private:
+    void ustawKwoty(Currency brutto, Currency vat, Currency netto, bool zBrutto);
     Currency netto_, vat_, brutto_;
+    bool zBrutto_ = false;
 };
 
 // One single amount of a rate without VAT (0 %, 0 % export, ZW, NP, SPZ).
