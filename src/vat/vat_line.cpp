@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/vat_line.h"
+#include "core/common/formatter.h"
+#include "core/messages/emess_out.h"
 #include <utility>
 
 namespace qx::vat {
@@ -36,6 +38,14 @@ Currency VatZBrutto(Currency brutto, int procent)
 Currency NettoZBrutto(Currency brutto, int procent)
 {
     return brutto - VatZBrutto(brutto, procent);
+}
+
+Currency KwotaWGroszach(Currency kwota)
+{
+    if (R(kwota) != kwota)
+        throw EMessOut(QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. Nic nie zapisano.")
+                           .arg(FormatujKwote(kwota, 4)));
+    return kwota;
 }
 
 bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, bool odBrutto)

@@ -25,6 +25,10 @@ Currency BruttoZNetto(Currency netto, int procent);
 Currency VatZBrutto(Currency brutto, int procent);
 Currency NettoZBrutto(Currency brutto, int procent);
 
+// A money value as a save writes it: whole grosze, or the program is at
+// fault and EMessOut says so (the save's transaction then writes nothing).
+Currency KwotaWGroszach(Currency kwota);
+
 // The three amounts agree with the rate: from net (or, working from gross,
 // from gross) the rate gives exactly the other two, to the grosz.
 bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, bool odBrutto);

@@ -171,6 +171,58 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
 }
 
+// Typed amounts reach the row in whole grosze: the box takes two decimals
+// only, and a line typed from gross keeps its VAT and "Licz VAT" by the
+// rule of gross (the VAT rounded, 0.005 up to 0.01).
+TEST_P(EntryWindow, TypedAmountsAreSavedInWholeGrosze)
+{
+    firma(1);
+    const struct {
+        const char* stawka;
+        bool zBrutto;
+        const char* tekst;
+        const char* widac;   // the box after typing
+        int netto, vat;
+        const char *n, *v;
+        int linia;   // the rate's line on "Kwoty w VAT"
+    } przypadki[] = {
+        {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
+        {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
+        {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
+        {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
+    };
+    int numer = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
+        const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
+        QString widac;
+        bool liczVat = false;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wpisz(f->ENumerDowodu, dowod);
+            wybierz(f->CKolumna, 0);
+            wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QString::fromLatin1(c.stawka)));
+            QLineEdit* e = c.zBrutto ? f->FrMainLiniaVAT->EBrutto : f->FrMainLiniaVAT->ENetto;
+            wpisz(e, QString::fromLatin1(c.tekst));
+            widac = e->text();
+            liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
+            zatwierdz(f);
+        });
+        RecordingPresenter p;
+        const QString id = dodaj(8);
+        for (const RecordedMessage& m : p.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(widac, QString::fromLatin1(c.widac));
+        EXPECT_TRUE(liczVat);
+        const QString w = QStringLiteral("ID = ") + id;
+        EXPECT_EQ(pole(QStringLiteral("WARTOSC_NETTO"), w).toLongLong(), c.netto);
+        EXPECT_EQ(pole(QStringLiteral("WARTOSC_VAT"), w).toLongLong(), c.vat);
+        EXPECT_EQ(pole(QString::fromLatin1(c.n), w).toLongLong(), c.netto);
+        EXPECT_EQ(pole(QString::fromLatin1(c.v), w).toLongLong(), c.vat);
+        EXPECT_EQ(pole(QStringLiteral("PRZELICZAJ"), w).toInt(), 1);
+    }
+}
+
 TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)
 {
     firma(1);

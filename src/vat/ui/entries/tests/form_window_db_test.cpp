@@ -597,6 +597,68 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     delete lista;
 }
 
+// Typed amounts reach the row in whole grosze: the box takes two decimals
+// only, and a line typed from gross keeps its VAT and "Licz VAT" by the
+// rule of gross (the VAT rounded, 0.005 up to 0.01).
+TEST_P(RegisterEntryWindow, TypedAmountsAreSavedInWholeGrosze)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    const struct {
+        const char* stawka;
+        bool zBrutto;
+        const char* tekst;
+        const char* widac;   // the box after typing
+        qlonglong netto, vat;
+        const char *n, *v;
+        int linia;   // the rate's line on "Kwoty w VAT"
+    } przypadki[] = {
+        {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
+        {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
+        {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
+        {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
+    };
+    int numer = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
+        const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
+        QString widac;
+        bool liczVat = false, otwarte = false;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, dowod);
+            wybierzFormularz(f->CStawkaVAT, QString::fromLatin1(c.stawka));
+            QLineEdit* e = c.zBrutto ? f->FrMainLiniaVAT->EBrutto : f->FrMainLiniaVAT->ENetto;
+            wpiszFormularz(e, QString::fromLatin1(c.tekst));
+            widac = e->text();
+            liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
+            f->BOK->click();
+            otwarte = f->isVisible();
+            if (otwarte)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        lista->BInsert->click();
+        EXPECT_FALSE(otwarte) << "the form stayed open";
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_EQ(widac, QString::fromLatin1(c.widac));
+        EXPECT_TRUE(liczVat);
+        const auto pole = [&](const char* kolumna) {
+            return scalar(QStringLiteral("select ") + QString::fromLatin1(kolumna)
+                              + QStringLiteral(" from RV_ZAPIS where NR_DOKUMENTU = ?"),
+                          {dowod})
+                .toLongLong();
+        };
+        EXPECT_EQ(pole("WARTOSC_NETTO"), c.netto);
+        EXPECT_EQ(pole("WARTOSC_VAT"), c.vat);
+        EXPECT_EQ(pole(c.n), c.netto);
+        EXPECT_EQ(pole(c.v), c.vat);
+        EXPECT_EQ(pole("Przeliczaj"), 1);
+    }
+    EXPECT_EQ(zapisow(), 4);
+    delete lista;
+}
+
 // The dates typed into the form's pickers move what follows them: the
 // purchase's "+ 90 dni" before 2013 and "+ 180 dni" after it, the term's
 // payment date and back, the art. 100 box from 2010 on.
