@@ -100,6 +100,15 @@ protected:
     {
         return AddRecord(*dm, typ, nullptr, &dm->EditCommand, true, true);
     }
+    // An entry added through the window; any message fails the test.
+    QString dodajBezKomunikatow()
+    {
+        RecordingPresenter p;
+        const QString id = dodaj(8);
+        for (const RecordedMessage& m : p.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        return id;
+    }
     // A sale of 1 000.00 net at 23 % into column 7, number FV/1.
     static void sprzedaz(TFZapisKPVat* f)
     {
@@ -133,10 +142,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
         stawka = f->CStawkaVAT->currentText();
         zatwierdz(f);
     });
-    RecordingPresenter p;
-    const QString id = dodaj(8);
-    for (const RecordedMessage& m : p.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    const QString id = dodajBezKomunikatow();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
     EXPECT_FALSE(klasyfikacje);   // no id to link them to yet
@@ -207,10 +213,7 @@ TEST_P(EntryWindow, TypedAmountsAreSavedInWholeGrosze)
             liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
             zatwierdz(f);
         });
-        RecordingPresenter p;
-        const QString id = dodaj(8);
-        for (const RecordedMessage& m : p.messages())
-            ADD_FAILURE() << m.text.toStdString();
+        const QString id = dodajBezKomunikatow();
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(widac, QString::fromLatin1(c.widac));
         EXPECT_TRUE(liczVat);
