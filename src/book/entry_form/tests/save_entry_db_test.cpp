@@ -5,6 +5,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "../../numbering/tests/book_rows.h"
 #include "save_rows.h"
+#include "../../../vat/entries/tests/entry_amounts_cases.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -147,14 +148,7 @@ TEST_P(EntrySave, AnAmountBelowAGroszIsRefusedAndNothingWritten)
         OpcjeZapisu o = opcjeSprzedazy();
         o.TerminDni = 0;   // settled at once: more rows to leave behind
         o.Historia = true;
-        try {
-            ZapiszZapis(edit(), w, o);
-            ADD_FAILURE() << "saved";
-        } catch (const EMessOut& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. "
-                                                  "Nic nie zapisano.")
-                                       .arg(QString::fromLatin1(c.kwota)));
-        }
+        qx::vat::entry_amounts_cases::oczekujOdmowyGroszy([&] { ZapiszZapis(edit(), w, o); }, c.kwota);
         EXPECT_EQ(edit().transactionDepth(), 0);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS")), 0);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK")), 0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/emess_out.h"
 #include "support/amount_text.h"
 #include "vat/entries/entry_amounts.h"
 #include <gtest/gtest.h>
@@ -188,6 +189,40 @@ inline void sprawdzZasady(KwotyStawekZapisu& m, const Zasady& z)
     m.Glowna.Etykieta = QStringLiteral("x");
     m.CStawkaVATChange(false);
     EXPECT_EQ(m.Glowna.Etykieta, QString::fromLatin1(z.etykietaBezStawki));
+}
+
+// An amount typed into a form's main line and what the saved row holds:
+// the box takes two decimals only, and a line typed from gross keeps its
+// VAT and "Licz VAT" by the rule of gross (the VAT rounded, 0.005 up).
+struct KwotaWpisana {
+    const char* stawka;
+    bool zBrutto;
+    const char* tekst;
+    const char* widac;   // the box after typing
+    qlonglong netto, vat;
+    const char *n, *v;
+    int linia;   // the rate's line on "Kwoty w VAT"
+};
+inline const KwotaWpisana kKwotyWpisane[] = {
+    {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
+    {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
+    {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
+    {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
+};
+
+// A save that must refuse an amount below a grosz, the amount as the
+// message writes it.
+template <class Zapis>
+void oczekujOdmowyGroszy(Zapis zapisz, const char* kwota)
+{
+    try {
+        zapisz();
+        ADD_FAILURE() << "saved";
+    } catch (const EMessOut& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. "
+                                              "Nic nie zapisano.")
+                                   .arg(QString::fromLatin1(kwota)));
+    }
 }
 
 } // namespace qx::vat::entry_amounts_cases

@@ -3,10 +3,10 @@
 // tables (a sale, the buffer, a sale without a tax point, small-taxpayer
 // purchases, several rates, a copy, an edited settled entry), and the one
 // transaction (a cancelled copy, a killed save, a cancelled asset update).
-#include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "entry_amounts_cases.h"
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
@@ -166,14 +166,7 @@ TEST_P(RegisterEntrySave, AnAmountBelowAGroszIsRefusedAndNothingWritten)
         formularz();
         save_form::sprzedaz(edit(), *m, p, 700);
         c.zepsuj(*m);
-        try {
-            zapisz();
-            ADD_FAILURE() << "saved";
-        } catch (const EMessOut& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. "
-                                                  "Nic nie zapisano.")
-                                       .arg(QString::fromLatin1(c.kwota)));
-        }
+        entry_amounts_cases::oczekujOdmowyGroszy([this] { zapisz(); }, c.kwota);
         EXPECT_EQ(edit().transactionDepth(), 0);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS")), 0);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA")), 0);

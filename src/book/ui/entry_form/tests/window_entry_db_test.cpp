@@ -11,6 +11,7 @@
 #include "framework/forms/form_services.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "entry_window_fixture.h"
+#include "../../../../vat/entries/tests/entry_amounts_cases.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/messages/emess_out.h"
@@ -177,28 +178,13 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
 }
 
-// Typed amounts reach the row in whole grosze: the box takes two decimals
-// only, and a line typed from gross keeps its VAT and "Licz VAT" by the
-// rule of gross (the VAT rounded, 0.005 up to 0.01).
+// Typed amounts reach the row in whole grosze, by the rule they were
+// typed with.
 TEST_P(EntryWindow, TypedAmountsAreSavedInWholeGrosze)
 {
     firma(1);
-    const struct {
-        const char* stawka;
-        bool zBrutto;
-        const char* tekst;
-        const char* widac;   // the box after typing
-        int netto, vat;
-        const char *n, *v;
-        int linia;   // the rate's line on "Kwoty w VAT"
-    } przypadki[] = {
-        {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
-        {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
-        {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
-        {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
-    };
     int numer = 0;
-    for (const auto& c : przypadki) {
+    for (const auto& c : qx::vat::entry_amounts_cases::kKwotyWpisane) {
         SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
         const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
         QString widac;

@@ -26,6 +26,7 @@
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/amount_text.h"
+#include "../../../entries/tests/entry_amounts_cases.h"
 #include "support/when_modal.h"
 #include "vat/entries/defaults.h"
 #include "vat/entries/model.h"
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 
 namespace qx::test {
@@ -123,6 +125,23 @@ protected:
         return o;
     }
     qlonglong zapisow() { return scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toLongLong(); }
+    // "&Dodaj" of the list, the form filled and closed with the button the
+    // filling gives; a form left open or any message fails the test.
+    void dodajPrzez(vat_ui::TFZapisRejestrB* lista, const std::function<QPushButton*(TFZapisRejestr*)>& wypelnij)
+    {
+        bool otwarte = false;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wypelnij(f)->click();
+            otwarte = f->isVisible();
+            if (otwarte)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        lista->BInsert->click();
+        EXPECT_FALSE(otwarte) << "the form stayed open";
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
     int glebokosc() { return db().connection(qx::db::LogicalConnection::Edit).transactionDepth(); }
 };
 
@@ -514,21 +533,12 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     ASSERT_NE(lista, nullptr);
     for (const bool doBufora : {false, true}) {
         SCOPED_TRACE(doBufora ? "to the buffer" : "to the register");
-        bool otwarte = false;
-        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        dodajPrzez(lista, [doBufora](TFZapisRejestr* f) {
             wpiszFormularz(f->ENumerDowodu, doBufora ? QStringLiteral("FV/10") : QStringLiteral("FV/9"));
             wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
             wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
-            (doBufora ? static_cast<QPushButton*>(f->btnDoBufora) : static_cast<QPushButton*>(f->BOK))->click();
-            otwarte = f->isVisible();
-            if (otwarte)
-                f->QDialog::done(QDialog::Rejected);
+            return doBufora ? static_cast<QPushButton*>(f->btnDoBufora) : static_cast<QPushButton*>(f->BOK);
         });
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        lista->BInsert->click();
-        EXPECT_FALSE(otwarte) << "the form stayed open";
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
         EXPECT_EQ(glebokosc(), 0);
     }
     ASSERT_EQ(zapisow(), 2);
@@ -597,50 +607,27 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     delete lista;
 }
 
-// Typed amounts reach the row in whole grosze: the box takes two decimals
-// only, and a line typed from gross keeps its VAT and "Licz VAT" by the
-// rule of gross (the VAT rounded, 0.005 up to 0.01).
+// Typed amounts reach the row in whole grosze, by the rule they were
+// typed with.
 TEST_P(RegisterEntryWindow, TypedAmountsAreSavedInWholeGrosze)
 {
     vat_ui::TFZapisRejestrB* lista = otworz(10);
     ASSERT_NE(lista, nullptr);
-    const struct {
-        const char* stawka;
-        bool zBrutto;
-        const char* tekst;
-        const char* widac;   // the box after typing
-        qlonglong netto, vat;
-        const char *n, *v;
-        int linia;   // the rate's line on "Kwoty w VAT"
-    } przypadki[] = {
-        {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
-        {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
-        {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
-        {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
-    };
     int numer = 0;
-    for (const auto& c : przypadki) {
+    for (const auto& c : qx::vat::entry_amounts_cases::kKwotyWpisane) {
         SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
         const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
         QString widac;
-        bool liczVat = false, otwarte = false;
-        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        bool liczVat = false;
+        dodajPrzez(lista, [&](TFZapisRejestr* f) {
             wpiszFormularz(f->ENumerDowodu, dowod);
             wybierzFormularz(f->CStawkaVAT, QString::fromLatin1(c.stawka));
             QLineEdit* e = c.zBrutto ? f->FrMainLiniaVAT->EBrutto : f->FrMainLiniaVAT->ENetto;
             wpiszFormularz(e, QString::fromLatin1(c.tekst));
             widac = e->text();
             liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
-            f->BOK->click();
-            otwarte = f->isVisible();
-            if (otwarte)
-                f->QDialog::done(QDialog::Rejected);
+            return static_cast<QPushButton*>(f->BOK);
         });
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        lista->BInsert->click();
-        EXPECT_FALSE(otwarte) << "the form stayed open";
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
         EXPECT_EQ(widac, QString::fromLatin1(c.widac));
         EXPECT_TRUE(liczVat);
         const auto pole = [&](const char* kolumna) {
