@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/vat_line.h"
+#include "core/common/formatter.h"
+#include "core/messages/emess_out.h"
 #include <utility>
 
 namespace qx::vat {
@@ -28,9 +30,22 @@ Currency BruttoZNetto(Currency netto, int procent)
     return Currency::mulDiv(netto, Currency::fromWhole(100 + procent), Currency::fromWhole(100), kGrosz);
 }
 
+Currency VatZBrutto(Currency brutto, int procent)
+{
+    return Currency::mulDiv(brutto, Currency::fromWhole(procent), Currency::fromWhole(100 + procent), kGrosz);
+}
+
 Currency NettoZBrutto(Currency brutto, int procent)
 {
-    return Currency::mulDiv(brutto, Currency::fromWhole(100), Currency::fromWhole(100 + procent), kGrosz);
+    return brutto - VatZBrutto(brutto, procent);
+}
+
+Currency KwotaWGroszach(Currency kwota)
+{
+    if (R(kwota) != kwota)
+        throw EMessOut(QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. Nic nie zapisano.")
+                           .arg(FormatujKwote(kwota, 4)));
+    return kwota;
 }
 
 bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, bool odBrutto)
@@ -64,6 +79,7 @@ void LiniaVatZapisu::PrzeliczZNetto()
     if (Przeliczaj) {
         brutto_ = BruttoZNetto(netto_, Procent());
         vat_ = brutto_ - netto_;
+        zBrutto_ = false;
     } else {
         brutto_ = netto_ + vat_;
     }
@@ -72,8 +88,9 @@ void LiniaVatZapisu::PrzeliczZNetto()
 void LiniaVatZapisu::PrzeliczZBrutto()
 {
     if (Przeliczaj) {
-        netto_ = NettoZBrutto(brutto_, Procent());
-        vat_ = brutto_ - netto_;
+        vat_ = VatZBrutto(brutto_, Procent());
+        netto_ = brutto_ - vat_;
+        zBrutto_ = true;
     } else {
         netto_ = brutto_ - vat_;
     }
@@ -105,20 +122,32 @@ void LiniaVatZapisu::UstawNettoVAT(Currency vat, Currency netto)
 
 void LiniaVatZapisu::UstawKwoty(Currency brutto, Currency vat, Currency netto)
 {
+    ustawKwoty(brutto, vat, netto, false);
+}
+
+void LiniaVatZapisu::UstawKwotyZBrutto(Currency brutto, Currency vat, Currency netto)
+{
+    ustawKwoty(brutto, vat, netto, true);
+}
+
+void LiniaVatZapisu::ustawKwoty(Currency brutto, Currency vat, Currency netto, bool zBrutto)
+{
     netto_ = netto;
     vat_ = vat;
     brutto_ = brutto;
+    zBrutto_ = zBrutto;
     Przeliczaj = CzyKwotyZgodneZeStawka();
 }
 
 void LiniaVatZapisu::KopiujZ(const LiniaVatZapisu& inna)
 {
-    UstawKwoty(inna.Brutto(), inna.Vat(), inna.Netto());
+    ustawKwoty(inna.Brutto(), inna.Vat(), inna.Netto(), inna.zBrutto_);
 }
 
 void LiniaVatZapisu::Wyzeruj()
 {
     netto_ = vat_ = brutto_ = Currency();
+    zBrutto_ = false;
     Przeliczaj = true;
 }
 
@@ -130,7 +159,7 @@ bool LiniaVatZapisu::CzyNiezerowa() const
 
 bool LiniaVatZapisu::CzyKwotyZgodneZeStawka() const
 {
-    return CzyKwotyZgodne(netto_, vat_, brutto_, Procent(), OdBrutto);
+    return CzyKwotyZgodne(netto_, vat_, brutto_, Procent(), OdBrutto || zBrutto_);
 }
 
 void LiniaVatZapisu::UstawDostepnosc(bool wlacz, bool wymus)

@@ -368,11 +368,13 @@ QString WarunekVATWyliczony(const QList<TParaStawkiVAT>& pary)
 {
     // Amounts in 1/10000: net × percent / 10000 is the VAT in grosze, rounded
     // half away from zero in integers (both engines truncate towards zero).
+    // The net goes in as whole złoty and the rest, so no product leaves 64 bits.
     QStringList rowne;
     for (const TParaStawkiVAT& p : pary) {
-        const QString iloczyn = QStringLiteral("COALESCE(%1,0)*%2").arg(p.Netto).arg(p.Procent);
-        rowne << QStringLiteral("COALESCE(%1,0) = 100*(CASE WHEN %2 >= 0 THEN (%2 + 5000)/10000 ELSE -((5000 - %2)/10000) END)")
-                     .arg(p.Vat, iloczyn);
+        const QString iloczyn = QStringLiteral("(COALESCE(%1,0) % 10000)*%2").arg(p.Netto).arg(p.Procent);
+        rowne << QStringLiteral("COALESCE(%1,0) % 100 = 0 AND COALESCE(%1,0)/100 = COALESCE(%3,0)/10000*%4 + "
+                                "(CASE WHEN %2 >= 0 THEN (%2 + 5000)/10000 ELSE -((5000 - %2)/10000) END)")
+                     .arg(p.Vat, iloczyn, p.Netto).arg(p.Procent);
     }
     if (rowne.isEmpty())
         return QStringLiteral("(1=1)");

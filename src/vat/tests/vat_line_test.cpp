@@ -31,12 +31,20 @@ TEST(VatLineArithmetic, GrossAndNetRoundOnceHalfAwayFromZero)
         {"23 %", "0.01", false, "0.01"},
         {"23 %", "12345678901.23", true, "15185185048.51"},   // 128-bit, no overflow of a double's digits
         {"0  %", "7.77", true, "7.77"},
+        // From gross the VAT is rounded, not the net: on a half grosz the
+        // grosz goes to the VAT.
+        {"4  %", "0.13", false, "0.12"},     // VAT 0.005 up to 0.01
+        {"4  %", "-0.13", false, "-0.12"},
+        {"12 %", "0.42", false, "0.37"},     // VAT 0.045 up to 0.05
+        {"4  %", "1000.05", false, "961.59"},   // VAT 38.4635
     };
     for (const auto& p : przypadki) {
         const auto procent = ProcentZOpisu(QString::fromLatin1(p.label));
         ASSERT_TRUE(procent) << p.label;
         const Currency w = p.zNetto ? BruttoZNetto(zl(p.kwota), *procent) : NettoZBrutto(zl(p.kwota), *procent);
         EXPECT_EQ(w, zl(p.wynik)) << p.label << " " << p.kwota;
+        if (!p.zNetto)
+            EXPECT_EQ(VatZBrutto(zl(p.kwota), *procent), zl(p.kwota) - w) << p.label << " " << p.kwota;
     }
     EXPECT_FALSE(ProcentZOpisu(QStringLiteral("ZW ")));
     EXPECT_EQ(ProcentZOpisu(QStringLiteral(" 8  %")), 8);
@@ -60,6 +68,43 @@ TEST(VatLineArithmetic, AgreementHasNoToleranceBeyondRounding)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(CzyKwotyZgodne(zl(p.n), zl(p.v), zl(p.g), 23, p.odBrutto), p.zgodne) << p.n << "/" << p.v << "/" << p.g;
+    EXPECT_TRUE(CzyKwotyZgodne(zl("0.12"), zl("0.01"), zl("0.13"), 4, true));
+    EXPECT_FALSE(CzyKwotyZgodne(zl("0.13"), zl("0"), zl("0.13"), 4, true));
+}
+
+// "Licz VAT" follows the rule the line's amounts were counted with.
+TEST(VatLineArithmetic, AgreementByTheRuleOfTheLastRecompute)
+{
+    const struct {
+        const char* opis;
+        void (*zrob)(LiniaVatZapisu& l);
+        bool zgodna;   // the line itself and a copy of it
+    } przypadki[] = {
+        {"typed gross", [](LiniaVatZapisu& l) { l.WpiszBrutto(zl("0.13")); }, true},
+        {"typed net", [](LiniaVatZapisu& l) { l.WpiszNetto(zl("0.12")); }, true},
+        {"the net of a gross line typed again", [](LiniaVatZapisu& l) {
+             l.WpiszBrutto(zl("0.13"));
+             l.WpiszNetto(zl("0.12"));
+         }, true},
+        {"the form's amounts counted from gross",
+         [](LiniaVatZapisu& l) { l.UstawKwotyZBrutto(zl("0.13"), zl("0.01"), zl("0.12")); }, true},
+        {"the same amounts from elsewhere", [](LiniaVatZapisu& l) { l.UstawKwoty(zl("0.13"), zl("0.01"), zl("0.12")); },
+         false},
+        {"zeroed after gross", [](LiniaVatZapisu& l) {
+             l.WpiszBrutto(zl("0.13"));
+             l.Wyzeruj();
+             l.UstawKwoty(zl("0.13"), zl("0.01"), zl("0.12"));
+         }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        LiniaVatZapisu l(QStringLiteral("4  %"));
+        p.zrob(l);
+        EXPECT_EQ(l.CzyKwotyZgodneZeStawka(), p.zgodna);
+        LiniaVatZapisu kopia(QStringLiteral("4  %"));
+        kopia.KopiujZ(l);
+        EXPECT_EQ(kopia.Przeliczaj, p.zgodna);
+    }
 }
 
 } // namespace

@@ -719,7 +719,7 @@ void FormularzZapisu::ObliczMarze()
 {
     const WynikMarzy m = qx::book::ObliczMarze(Marza.SprzedazBrutto, Marza.ZakupBrutto, Kwoty->Glowna.Etykieta);
     KwotaMarzy = m.KwotaMarzy;
-    Kwoty->Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
+    Kwoty->Glowna.UstawKwotyZBrutto(m.Brutto, m.Vat, m.Netto);
     if (Kwoty->IndeksStawki >= 0)
         Kwoty->AktualizujLinieStawki();
     Kwoty->PrzeliczSumyVAT();

@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
+#include "vat/vat_line.h"
 #include <QStringList>
 #include <stdexcept>
 #include <utility>
@@ -24,7 +25,7 @@ QVariant data(const QDate& d)
 }
 QVariant kwota(Currency c)
 {
-    return QVariant(qlonglong(c.raw()));
+    return QVariant(qlonglong(qx::vat::KwotaWGroszach(c).raw()));
 }
 QVariant flaga(bool b)
 {

@@ -33,6 +33,9 @@ TEST(EntryMargin, ArithmeticAndBooking)
         {"ZW: no number, VAT 0", "1230", "1000", "ZW ", "230.00", "230.00", "0.00", "230.00", "1230.00"},
         {"NP: no number, VAT 0", "1230", "1000", "NP ", "230.00", "230.00", "0.00", "230.00", "1230.00"},
         {"0 %", "500", "400", "0  %", "100.00", "100.00", "0.00", "100.00", "500.00"},
+        // The VAT is rounded, not the net: 0.005 of VAT goes up to 0.01.
+        {"a half grosz of VAT at 4 %", "10.13", "10", "4  %", "0.13", "0.12", "0.01", "0.12", "10.12"},
+        {"a negative half grosz", "0", "0.13", "4  %", "-0.13", "-0.12", "-0.01", "-0.12", "0.01"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -206,6 +206,9 @@ TEST_F(EntryForm, TheMarginGoesOntoTheMainLineAndTheBookAmount)
     } przypadki[] = {
         {"the net margin", 1, "1230.00", "1000.00", "230.00", "186.99", "43.01", "186.99"},
         {"the gross sale minus the margin's VAT", 2, "1230.00", "1000.00", "230.00", "186.99", "43.01", "1186.99"},
+        // Counted from gross: its net does not give the gross back, yet it
+        // is the rate's.
+        {"a margin whose net misses its gross", 1, "10.13", "10.00", "0.13", "0.11", "0.02", "0.11"},
         {"a purchase above the sale", 1, "900.00", "1000.00", "0.00", "0.00", "0.00", "0.00"},
     };
     for (const auto& p : przypadki) {
@@ -222,6 +225,8 @@ TEST_F(EntryForm, TheMarginGoesOntoTheMainLineAndTheBookAmount)
         EXPECT_EQ(TekstMarzy(f.KwotaMarzy), TekstMarzy(zl(p.marza)));
         EXPECT_EQ(f.Kwoty->Glowna.Netto(), zl(p.netto));
         EXPECT_EQ(f.Kwoty->Glowna.Vat(), zl(p.vat));
+        EXPECT_TRUE(f.Kwoty->Glowna.Przeliczaj);
+        EXPECT_TRUE(f.Kwoty->Linia(2)->Przeliczaj);
         const WierszZapisu w = f.Wiersz();
         EXPECT_TRUE(w.Marza);
         EXPECT_EQ(w.SposobKsiegowaniaMarzy, p.sposob);

@@ -5,6 +5,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "../../numbering/tests/book_rows.h"
 #include "save_rows.h"
+#include "../../../vat/entries/tests/entry_amounts_cases.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -122,6 +123,38 @@ TEST_P(EntrySave, BufferAndTheRightOfDirectOperations)
         edit().rollback();
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID = 700")), 0);
+}
+
+// A money value finer than a grosz is the program's fault: the save says
+// so and writes nothing, neither the row nor its settlement nor history.
+TEST_P(EntrySave, AnAmountBelowAGroszIsRefusedAndNothingWritten)
+{
+    rejestr(10, 1);
+    const struct {
+        const char* opis;
+        void (*zepsuj)(WierszZapisu& w);
+        const char* kwota;   // in the message
+    } przypadki[] = {
+        {"the net", [](WierszZapisu& w) { w.WartoscNetto = Currency::fromRaw(100050); }, "10,0050"},
+        {"a rate's VAT", [](WierszZapisu& w) { w.KwotyStawek[QStringLiteral("V23")] = Currency::fromRaw(2300001); },
+         "230,0001"},
+        {"the book amount", [](WierszZapisu& w) { w.KwotaZapisu = Currency::fromRaw(-5); }, "-0,0005"},
+        {"the margin's sale price", [](WierszZapisu& w) { w.MarzaSprzedaz = Currency::fromRaw(12345); }, "1,2345"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        WierszZapisu w = sprzedaz();
+        w.Id = 700;
+        c.zepsuj(w);
+        OpcjeZapisu o = opcjeSprzedazy();
+        o.TerminDni = 0;   // settled at once: more rows to leave behind
+        o.Historia = true;
+        qx::vat::entry_amounts_cases::oczekujOdmowyGroszy([&] { ZapiszZapis(edit(), w, o); }, c.kwota);
+        EXPECT_EQ(edit().transactionDepth(), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS")), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK")), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA")), 0);
+    }
 }
 
 TEST_P(EntrySave, VatTypesDecideRegisterAndPerRateAmounts)

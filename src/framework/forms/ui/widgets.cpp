@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QValidator>
+#include <algorithm>
 
 namespace qx {
 
@@ -132,14 +134,43 @@ void TPBNumEdit::SetValue(double value)
     setText(QLocale(QLocale::Polish).toString(value, 'f', Decimals).remove(QChar(0xA0)));
 }
 
+namespace {
+
+// The amount to the box's decimals: a money box hands on whole grosze.
+Currency doMiejsc(Currency c, int miejsca)
+{
+    std::int64_t krok = 1;
+    for (int i = std::clamp(miejsca, 0, 4); i < 4; ++i)
+        krok *= 10;
+    return Zaokraglij(c, Currency::fromRaw(krok));
+}
+
+// Typing that would hand on more decimals than the box shows is refused;
+// any other text is taken as before (an unreadable one reads as 0).
+class WalidatorKwoty : public QValidator {
+public:
+    explicit WalidatorKwoty(TQXNumEdit* e) : QValidator(e), e_(e) {}
+    State validate(QString& tekst, int&) const override
+    {
+        const auto c = ParsujKwote(tekst);
+        return c && doMiejsc(*c, e_->Decimals) != *c ? Invalid : Acceptable;
+    }
+
+private:
+    const TQXNumEdit* e_;
+};
+
+} // namespace
+
 TQXNumEdit::TQXNumEdit(QWidget* parent) : TPBNumEdit(parent)
 {
+    setValidator(new WalidatorKwoty(this));
     UstawKwote(Currency());
 }
 
 Currency TQXNumEdit::Kwota() const
 {
-    return ParsujKwote(text()).value_or(Currency());
+    return doMiejsc(ParsujKwote(text()).value_or(Currency()), Decimals);
 }
 
 void TQXNumEdit::UstawKwote(Currency kwota)

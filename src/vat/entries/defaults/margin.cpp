@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/formatter.h"
 #include "vat/entries/defaults.h"
+#include "vat/vat_line.h"
 
 namespace qx::vat {
 
@@ -20,9 +21,8 @@ WynikMarzy ObliczMarze(Currency sprzedazBrutto, Currency zakupBrutto, const QStr
         m.Netto = m.Brutto;
         return m;
     }
-    m.Netto = Currency::mulDiv(m.Brutto, Currency::fromWhole(100), Currency::fromWhole(100 + r),
-                               Currency::fromGrosze(1));
-    m.Vat = m.Brutto - m.Netto;
+    m.Vat = VatZBrutto(m.Brutto, r);
+    m.Netto = m.Brutto - m.Vat;
     return m;
 }
 
@@ -37,7 +37,7 @@ void ObliczMarzeFormularza(FormularzZapisuRejestru& f)
     f.KwotaMarzy = m.KwotaMarzy;
     // The three edits of the main line are written as if typed: the rate's
     // line and the settlement amount follow them.
-    f.Glowna.UstawKwoty(m.Brutto, m.Vat, m.Netto);
+    f.Glowna.UstawKwotyZBrutto(m.Brutto, m.Vat, m.Netto);
     if (f.IndeksStawki >= 0 && f.ZakladkaPodstawowa)
         f.AktualizujLinieStawki();
     f.KwotyZmienione = true;

@@ -12,6 +12,7 @@
 #include "vat/entries/defaults.h"
 #include "vat/entries/positions.h"
 #include "vat/rates.h"
+#include "vat/vat_line.h"
 #include "vat/vat_types.h"
 #include <stdexcept>
 
@@ -26,7 +27,7 @@ QVariant data(const QDate& d)
 }
 QVariant kwota(Currency c)
 {
-    return QVariant(qlonglong(c.raw()));
+    return QVariant(qlonglong(KwotaWGroszach(c).raw()));
 }
 QVariant flaga(bool b)
 {

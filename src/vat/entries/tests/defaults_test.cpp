@@ -30,6 +30,10 @@ TEST(RegisterEntryMargin, Arithmetic)
         {"the book: both prices, 0", "1000", "1230", "23", UjemnaMarza::ZeroGdyObieCeny, "0.00", "0.00", "0.00"},
         {"8 % rounds the net once", "1000.01", "0", "8  %", UjemnaMarza::Zero, "1000.01", "925.94", "74.07"},
         {"a label without a number: no VAT", "1230", "1000", "ZW", UjemnaMarza::Zero, "230.00", "230.00", "0.00"},
+        // The VAT is rounded, not the net: 0.005 of VAT goes up to 0.01.
+        {"a half grosz of VAT at 4 %", "10.13", "10", "4  %", UjemnaMarza::Zero, "0.13", "0.12", "0.01"},
+        {"and at 12 %", "100.42", "100", "12 %", UjemnaMarza::Zero, "0.42", "0.37", "0.05"},
+        {"a negative half grosz", "0", "0.13", "4  %", UjemnaMarza::ZeroGdyObieCeny, "-0.13", "-0.12", "-0.01"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -57,6 +61,14 @@ TEST_F(RegisterEntryDefaults, TheMarginFillsTheMainLineAndItsRate)
     EXPECT_EQ(kw(f.KwotaRozrachunku), "1230.00");
     EXPECT_TRUE(f.KwotyZmienione);
     EXPECT_EQ(TekstMarzy(f.KwotaMarzy), QStringLiteral("1 230,00"));
+    // Counted from gross, on a half grosz of VAT.
+    f.WybierzStawke(QStringLiteral("4  %"));
+    WpiszCenyMarzy(f, zl("10.13"), zl("10.00"));
+    EXPECT_EQ(kw(f.Glowna.Netto()), "0.12");
+    EXPECT_EQ(kw(f.Glowna.Vat()), "0.01");
+    EXPECT_EQ(kw(f.Linia(14)->Vat()), "0.01");
+    EXPECT_TRUE(f.Glowna.Przeliczaj);
+    EXPECT_TRUE(f.Linia(14)->Przeliczaj);
 
     WpiszCenyMarzy(f, zl("1230.00"), zl("1500.00"));
     EXPECT_EQ(kw(f.KwotaMarzy), "0.00");

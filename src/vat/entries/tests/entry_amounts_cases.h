@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/emess_out.h"
 #include "support/amount_text.h"
 #include "vat/entries/entry_amounts.h"
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ struct Wynik {
     const char* brutto;
     const char* vatRazem;
     const char* bruttoRazem;
+    // "Licz VAT" of the main line and of the chosen rate's line: 1 ticked,
+    // 0 clear, -1 not looked at.
+    int liczVat = -1;
+    int liczVatStawki = -1;
 };
 
 struct Przypadek {
@@ -96,6 +101,25 @@ inline const Przypadek kPrzypadki[] = {
     {"a label without its second blank", false, {{'S', 0, "23 %"}, {'N', 0, "100.00"}, {'S', 0, "8 %"}},
      {"", true, "100.00", "23.00", "123.00", "23.00", "123.00"},
      {"8  %", true, "100.00", "23.00", "123.00", "23.00", "123.00"}},
+    // From gross the VAT is rounded (VAT 0.005 gives 0.01), and the line
+    // counted from gross agrees with its rate, its copies too.
+    {"gross on a half grosz of VAT", false, {{'S', 0, "4  %"}, {'B', 0, "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", 1, 1},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", 1, 1}},
+    {"a negative gross on a half grosz", false, {{'S', 0, "4  %"}, {'B', 0, "-0.39"}},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39", 1, 1},
+     {"4  %", true, "-0.37", "-0.02", "-0.39", "-0.02", "-0.39", 1, 1}},
+    // The main line takes a typed rate line's amounts before its label:
+    // its "Licz VAT" is not looked at here.
+    {"a rate line typed from gross", false, {{'b', 14, "0.13"}},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", -1, 1},
+     {"4  %", true, "0.12", "0.01", "0.13", "0.01", "0.13", -1, 1}},
+    {"gross at 23 % the net does not give back", false, {{'S', 0, "23 %"}, {'B', 0, "0.13"}},
+     {"23 %", true, "0.11", "0.02", "0.13", "0.02", "0.13", 1, 1},
+     {"23 %", true, "0.11", "0.02", "0.13", "0.02", "0.13", 1, 1}},
+    {"net typed again after gross", false, {{'S', 0, "23 %"}, {'B', 0, "0.13"}, {'N', 0, "0.11"}},
+     {"23 %", true, "0.11", "0.03", "0.14", "0.03", "0.14", 1, 1},
+     {"23 %", true, "0.11", "0.03", "0.14", "0.03", "0.14", 1, 1}},
 };
 
 inline void wykonaj(KwotyStawekZapisu& m, const Krok& k)
@@ -129,6 +153,13 @@ inline void sprawdz(KwotyStawekZapisu& m, const Przypadek& p, const Wynik& w)
     EXPECT_EQ(qx::test::grosze(m.Glowna.Brutto()), w.brutto);
     EXPECT_EQ(qx::test::grosze(m.VatRazem), w.vatRazem);
     EXPECT_EQ(qx::test::grosze(m.BruttoRazem), w.bruttoRazem);
+    if (w.liczVat >= 0)
+        EXPECT_EQ(m.Glowna.Przeliczaj, w.liczVat == 1);
+    if (w.liczVatStawki >= 0) {
+        const LiniaVatZapisu* l = m.Linia(StawkiVAT.IdStawki(m.TekstStawki()));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Przeliczaj, w.liczVatStawki == 1);
+    }
     EXPECT_FALSE(m.BlokadaZmianVAT);
 }
 
@@ -158,6 +189,40 @@ inline void sprawdzZasady(KwotyStawekZapisu& m, const Zasady& z)
     m.Glowna.Etykieta = QStringLiteral("x");
     m.CStawkaVATChange(false);
     EXPECT_EQ(m.Glowna.Etykieta, QString::fromLatin1(z.etykietaBezStawki));
+}
+
+// An amount typed into a form's main line and what the saved row holds:
+// the box takes two decimals only, and a line typed from gross keeps its
+// VAT and "Licz VAT" by the rule of gross (the VAT rounded, 0.005 up).
+struct KwotaWpisana {
+    const char* stawka;
+    bool zBrutto;
+    const char* tekst;
+    const char* widac;   // the box after typing
+    qlonglong netto, vat;
+    const char *n, *v;
+    int linia;   // the rate's line on "Kwoty w VAT"
+};
+inline const KwotaWpisana kKwotyWpisane[] = {
+    {"23 %", false, "10,005", "10,00", 100000, 23000, "N23", "V23", 0},
+    {"23 %", true, "12,345", "12,34", 100300, 23100, "N23", "V23", 0},
+    {"4  %", true, "0,13", "0,13", 1200, 100, "N4", "V4", 7},
+    {"23 %", true, "0,13", "0,13", 1100, 200, "N23", "V23", 0},
+};
+
+// A save that must refuse an amount below a grosz, the amount as the
+// message writes it.
+template <class Zapis>
+void oczekujOdmowyGroszy(Zapis zapisz, const char* kwota)
+{
+    try {
+        zapisz();
+        ADD_FAILURE() << "saved";
+    } catch (const EMessOut& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Błąd programu: kwota %1 nie jest kwotą w pełnych groszach. "
+                                              "Nic nie zapisano.")
+                                   .arg(QString::fromLatin1(kwota)));
+    }
 }
 
 } // namespace qx::vat::entry_amounts_cases

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "entry_amounts_cases.h"
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
@@ -142,6 +143,35 @@ TEST_P(RegisterEntrySave, ANewSaleAsItsWholeRow)
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 700 AND IDTypu = 102 "
                                     "AND TypOperacji = 1 AND ZapisDoBufora = 1 AND NrDokumentu = 'FV/1/2024'")),
               1);
+}
+
+// A money value finer than a grosz is the program's fault: the save says
+// so and writes nothing, neither the row nor its history.
+TEST_P(RegisterEntrySave, AnAmountBelowAGroszIsRefusedAndNothingWritten)
+{
+    const struct {
+        const char* opis;
+        void (*zepsuj)(FormularzZapisuRejestru& m);
+        const char* kwota;   // in the message
+    } przypadki[] = {
+        {"the main line's net", [](FormularzZapisuRejestru& m) { m.WpiszNettoGlowne(Currency::fromRaw(100050)); },
+         "10,0050"},
+        {"a rate's VAT", [](FormularzZapisuRejestru& m) { m.WpiszVatStawki(2, Currency::fromRaw(2300001)); },
+         "230,0001"},
+        {"the main line's gross", [](FormularzZapisuRejestru& m) { m.WpiszBruttoGlowne(Currency::fromRaw(1230005)); },
+         "100,0005"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        formularz();
+        save_form::sprzedaz(edit(), *m, p, 700);
+        c.zepsuj(*m);
+        entry_amounts_cases::oczekujOdmowyGroszy([this] { zapisz(); }, c.kwota);
+        EXPECT_EQ(edit().transactionDepth(), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS")), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA")), 0);
+        zamknij();
+    }
 }
 
 TEST_P(RegisterEntrySave, NumbersBufferAndTaxPointOfASale)

@@ -18,9 +18,16 @@ namespace qx::vat {
 // "8  %" 8); nullopt when they are not a number.
 std::optional<int> ProcentZOpisu(const QString& opis);
 
-// R(net x (100 + p) / 100) and R(gross x 100 / (100 + p)).
+// From net: gross = R(net x (100 + p) / 100). From gross the VAT is
+// rounded, not the net (art. 106e ust. 7 of the VAT act): VAT =
+// R(gross x p / (100 + p)), net = gross - VAT.
 Currency BruttoZNetto(Currency netto, int procent);
+Currency VatZBrutto(Currency brutto, int procent);
 Currency NettoZBrutto(Currency brutto, int procent);
+
+// A money value as a save writes it: whole grosze, or the program is at
+// fault and EMessOut says so (the save's transaction then writes nothing).
+Currency KwotaWGroszach(Currency kwota);
 
 // The three amounts agree with the rate: from net (or, working from gross,
 // from gross) the rate gives exactly the other two, to the grosz.
@@ -30,7 +37,9 @@ bool CzyKwotyZgodne(Currency netto, Currency vat, Currency brutto, int procent, 
 // are the percent), net, VAT, gross and "Licz VAT". Wpisz* are the user's
 // typing; the rest are the form's own writes. In gross mode (OdBrutto, the
 // margin scheme) the amounts agree with the rate when counted from gross,
-// and a typed VAT keeps the gross.
+// and a typed VAT keeps the gross. Otherwise they are tested by the rule
+// they were counted with: from gross after the line's own recompute from
+// gross, a copy of such a line or UstawKwotyZBrutto, from net else.
 class LiniaVatZapisu : public LiniaStawki {
 public:
     explicit LiniaVatZapisu(QString etykieta = QString()) : Etykieta(std::move(etykieta)) {}
@@ -57,6 +66,8 @@ public:
     Currency Brutto() const override { return brutto_; }
     void UstawNettoVAT(Currency vat, Currency netto) override;
     void UstawKwoty(Currency brutto, Currency vat, Currency netto);
+    // Amounts the form counted from gross itself (the margin).
+    void UstawKwotyZBrutto(Currency brutto, Currency vat, Currency netto);
     void UstawNetto(Currency netto) { netto_ = netto; }
     void KopiujZ(const LiniaVatZapisu& inna);
     void Wyzeruj() override;
@@ -69,7 +80,9 @@ public:
     int Procent() const;
 
 private:
+    void ustawKwoty(Currency brutto, Currency vat, Currency netto, bool zBrutto);
     Currency netto_, vat_, brutto_;
+    bool zBrutto_ = false;
 };
 
 // One single amount of a rate without VAT (0 %, 0 % export, ZW, NP, SPZ).

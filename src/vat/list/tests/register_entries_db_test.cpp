@@ -310,7 +310,15 @@ TEST_P(VatRegisterEntries, ComputedVatConditionChecksEveryRateAtItsOwnPercent)
                      {"N5N", "V5N", 500, 0, true},         {"N5N", "V5N", -1000, -100, true},
                      {"N5N", "V5N", -1000, 0, false},      {"N5N", "V5N", 1000, 100, true},
                      {"N5N", "V5N", 1000, 0, false},       {"N5", "V5", 1000000, 50000, false},
-                     {"N23", "V23", -1000000, -230000, true}};
+                     {"N23", "V23", -1000000, -230000, true},
+                     // Beyond 4·10¹³ zł net × percent leaves 64 bits: the
+                     // answer stays true on both engines.
+                     {"N23", "V23", 500000000000000000, 115000000000000000, true},
+                     {"N23", "V23", 9000000000000012345, 2070000000000002800, true},
+                     {"N23", "V23", -9000000000000012345, -2070000000000002800, true},
+                     {"N23", "V23", 9000000000000012345, 2070000000000002900, false},
+                     {"N22", "V22", 9000000000000002500, 1980000000000000600, true},
+                     {"N22", "V22", -9000000000000002500, -1980000000000000500, false}};
     for (const auto& c : przypadki) {
         edit().exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, %1, %2) VALUES (?, 3, 10, ?, ?)")
                         .arg(QString::fromLatin1(c.netto), QString::fromLatin1(c.vat)),

@@ -12,6 +12,7 @@
 #include "framework/forms/form_services.h"
 #include "book_ui/entry_form/entry_window.h"
 #include "entry_window_fixture.h"
+#include "../../../../vat/entries/tests/entry_amounts_cases.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/messages/emess_out.h"
@@ -102,6 +103,15 @@ protected:
     {
         return AddRecord(*dm, typ, nullptr, &dm->EditCommand, true, true);
     }
+    // An entry added through the window; any message fails the test.
+    QString dodajBezKomunikatow()
+    {
+        RecordingPresenter p;
+        const QString id = dodaj(8);
+        for (const RecordedMessage& m : p.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        return id;
+    }
     // A sale of 1 000.00 net at 23 % into column 7, number FV/1.
     static void sprzedaz(TFZapisKPVat* f)
     {
@@ -135,10 +145,7 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
         stawka = f->CStawkaVAT->currentText();
         zatwierdz(f);
     });
-    RecordingPresenter p;
-    const QString id = dodaj(8);
-    for (const RecordedMessage& m : p.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    const QString id = dodajBezKomunikatow();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego zapisu"));
     EXPECT_FALSE(klasyfikacje);   // no id to link them to yet
@@ -171,6 +178,40 @@ TEST_P(EntryWindow, ANewSaleIsTypedAndSavedIntoTheOpenersTransaction)
     for (const auto& k : kolumny)
         EXPECT_EQ(pole(QString::fromLatin1(k.kolumna), w).toString(), k.oczekiwana.toString()) << k.kolumna;
     EXPECT_EQ(pole(QStringLiteral("DATA_ZAPISU"), w).toDate(), QDate(2024, 3, 1));
+}
+
+// Typed amounts reach the row in whole grosze, by the rule they were
+// typed with.
+TEST_P(EntryWindow, TypedAmountsAreSavedInWholeGrosze)
+{
+    firma(1);
+    int numer = 0;
+    for (const auto& c : qx::vat::entry_amounts_cases::kKwotyWpisane) {
+        SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
+        const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
+        QString widac;
+        bool liczVat = false;
+        gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
+            wpisz(f->ENumerDowodu, dowod);
+            wybierz(f->CKolumna, 0);
+            wybierz(f->CStawkaVAT, indeksPozycji(f->CStawkaVAT, QString::fromLatin1(c.stawka)));
+            QLineEdit* e = c.zBrutto ? f->FrMainLiniaVAT->EBrutto : f->FrMainLiniaVAT->ENetto;
+            wpisz(e, QString::fromLatin1(c.tekst));
+            widac = e->text();
+            liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
+            zatwierdz(f);
+        });
+        const QString id = dodajBezKomunikatow();
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(widac, QString::fromLatin1(c.widac));
+        EXPECT_TRUE(liczVat);
+        const QString w = QStringLiteral("ID = ") + id;
+        EXPECT_EQ(pole(QStringLiteral("WARTOSC_NETTO"), w).toLongLong(), c.netto);
+        EXPECT_EQ(pole(QStringLiteral("WARTOSC_VAT"), w).toLongLong(), c.vat);
+        EXPECT_EQ(pole(QString::fromLatin1(c.n), w).toLongLong(), c.netto);
+        EXPECT_EQ(pole(QString::fromLatin1(c.v), w).toLongLong(), c.vat);
+        EXPECT_EQ(pole(QStringLiteral("PRZELICZAJ"), w).toInt(), 1);
+    }
 }
 
 TEST_P(EntryWindow, TypesEightAndOneHundredThreeAndTheBuffer)

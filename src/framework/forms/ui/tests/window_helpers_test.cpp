@@ -7,11 +7,45 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qx {
 namespace {
+
+// An amount box takes no more decimals than it shows: typing the third
+// one is refused, a text set otherwise reads to the box's decimals.
+TEST(AmountBox, TakesNoMoreDecimalsThanItShows)
+{
+    const struct {
+        int miejsca;
+        const char* wpisane;
+        const char* tekst;   // what the box holds after the typing
+        qint64 kwota;        // what it hands on, in 1/10000
+    } przypadki[] = {
+        {2, "10,005", "10,00", 100000},
+        {2, "10.019", "10.01", 100100},
+        {2, "-0,125", "-0,12", -1200},
+        {2, "1 234,56", "1 234,56", 12345600},
+        {2, "10,000", "10,000", 100000},   // a trailing 0 hands on the same grosze
+        {0, "2024,5", "2024,", 20240000},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        TQXNumEdit e;
+        e.Decimals = p.miejsca;
+        e.clear();
+        QTest::keyClicks(&e, QString::fromLatin1(p.wpisane));
+        EXPECT_EQ(e.text(), QString::fromLatin1(p.tekst));
+        EXPECT_EQ(e.Kwota(), Currency::fromRaw(p.kwota));
+    }
+    TQXNumEdit e;
+    e.setText(QStringLiteral("10,005"));
+    EXPECT_EQ(e.Kwota(), Currency::fromRaw(100100));
+    e.setText(QStringLiteral("abc"));
+    EXPECT_EQ(e.Kwota(), Currency());
+}
 
 TEST(WindowHelpers, ExceptedPanelIsLeftAloneButNotItsNamesakeElsewhere)
 {

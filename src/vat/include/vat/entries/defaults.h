@@ -23,7 +23,7 @@ namespace qx::vat {
 
 // margin = gross sale - gross purchase; a negative one becomes 0 (the
 // book's form: only with both prices above 0). The main line takes gross
-// = margin, net = R(margin x 100 / (100 + r)) to 0.01, VAT = gross - net,
+// = margin, VAT = R(margin x r / (100 + r)) to 0.01, net = gross - VAT,
 // r the number in the first two characters of the rate label; a label that
 // is no number ("ZW", "NP") takes VAT 0.
 struct WynikMarzy {

@@ -27,6 +27,7 @@
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/amount_text.h"
+#include "../../../entries/tests/entry_amounts_cases.h"
 #include "support/when_modal.h"
 #include "vat/entries/defaults.h"
 #include "vat/entries/model.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 
 namespace qx::test {
@@ -144,6 +146,23 @@ protected:
         return o;
     }
     qlonglong zapisow() { return scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toLongLong(); }
+    // "&Dodaj" of the list, the form filled and closed with the button the
+    // filling gives; a form left open or any message fails the test.
+    void dodajPrzez(vat_ui::TFZapisRejestrB* lista, const std::function<QPushButton*(TFZapisRejestr*)>& wypelnij)
+    {
+        bool otwarte = false;
+        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+            wypelnij(f)->click();
+            otwarte = f->isVisible();
+            if (otwarte)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
+        lista->BInsert->click();
+        EXPECT_FALSE(otwarte) << "the form stayed open";
+        for (const auto& m : komunikaty.messages())
+            ADD_FAILURE() << m.text.toStdString();
+    }
     int glebokosc() { return db().connection(qx::db::LogicalConnection::Edit).transactionDepth(); }
 };
 
@@ -571,21 +590,12 @@ TEST_P(RegisterEntryWindow, ATypedSaleIsSavedThroughOk)
     ASSERT_NE(lista, nullptr);
     for (const bool doBufora : {false, true}) {
         SCOPED_TRACE(doBufora ? "to the buffer" : "to the register");
-        bool otwarte = false;
-        gdyOtwarte<TFZapisRejestr>([&](TFZapisRejestr* f) {
+        dodajPrzez(lista, [doBufora](TFZapisRejestr* f) {
             wpiszFormularz(f->ENumerDowodu, doBufora ? QStringLiteral("FV/10") : QStringLiteral("FV/9"));
             wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
             wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("1000"));
-            (doBufora ? static_cast<QPushButton*>(f->btnDoBufora) : static_cast<QPushButton*>(f->BOK))->click();
-            otwarte = f->isVisible();
-            if (otwarte)
-                f->QDialog::done(QDialog::Rejected);
+            return doBufora ? static_cast<QPushButton*>(f->btnDoBufora) : static_cast<QPushButton*>(f->BOK);
         });
-        RecordingPresenter komunikaty({IDNO, IDNO, IDNO});
-        lista->BInsert->click();
-        EXPECT_FALSE(otwarte) << "the form stayed open";
-        for (const auto& m : komunikaty.messages())
-            ADD_FAILURE() << m.text.toStdString();
         EXPECT_EQ(glebokosc(), 0);
     }
     ASSERT_EQ(zapisow(), 2);
@@ -705,6 +715,45 @@ TEST_P(RegisterEntryWindow, EachSaveKeepsTheFormInItsHistoryEntry)
         r.next();
     }
     EXPECT_TRUE(r.eof());
+    delete lista;
+}
+
+// Typed amounts reach the row in whole grosze, by the rule they were
+// typed with.
+TEST_P(RegisterEntryWindow, TypedAmountsAreSavedInWholeGrosze)
+{
+    vat_ui::TFZapisRejestrB* lista = otworz(10);
+    ASSERT_NE(lista, nullptr);
+    int numer = 0;
+    for (const auto& c : qx::vat::entry_amounts_cases::kKwotyWpisane) {
+        SCOPED_TRACE(std::string(c.stawka) + " " + c.tekst);
+        const QString dowod = QStringLiteral("FV/G%1").arg(++numer);
+        QString widac;
+        bool liczVat = false;
+        dodajPrzez(lista, [&](TFZapisRejestr* f) {
+            wpiszFormularz(f->ENumerDowodu, dowod);
+            wybierzFormularz(f->CStawkaVAT, QString::fromLatin1(c.stawka));
+            QLineEdit* e = c.zBrutto ? f->FrMainLiniaVAT->EBrutto : f->FrMainLiniaVAT->ENetto;
+            wpiszFormularz(e, QString::fromLatin1(c.tekst));
+            widac = e->text();
+            liczVat = f->LinieVAT[std::size_t(c.linia)]->CPrzeliczaj->isChecked();
+            return static_cast<QPushButton*>(f->BOK);
+        });
+        EXPECT_EQ(widac, QString::fromLatin1(c.widac));
+        EXPECT_TRUE(liczVat);
+        const auto pole = [&](const char* kolumna) {
+            return scalar(QStringLiteral("select ") + QString::fromLatin1(kolumna)
+                              + QStringLiteral(" from RV_ZAPIS where NR_DOKUMENTU = ?"),
+                          {dowod})
+                .toLongLong();
+        };
+        EXPECT_EQ(pole("WARTOSC_NETTO"), c.netto);
+        EXPECT_EQ(pole("WARTOSC_VAT"), c.vat);
+        EXPECT_EQ(pole(c.n), c.netto);
+        EXPECT_EQ(pole(c.v), c.vat);
+        EXPECT_EQ(pole("Przeliczaj"), 1);
+    }
+    EXPECT_EQ(zapisow(), 4);
     delete lista;
 }
 

@@ -3,7 +3,7 @@
 // The margin scheme ("VAT marża") and the services supplied outside the
 // country on the book-entry form, as state without widgets. The window
 // mirrors the members and forwards clicks and typing. Amounts are exact;
-// the margin's net is rounded once to the grosz.
+// the margin's VAT is rounded once to the grosz.
 #include "core/common/currency.h"
 #include "vat/entries/defaults.h"
 #include <QString>
