@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QValidator>
 
 namespace qx {
 
@@ -116,8 +117,20 @@ void TPBNumEdit::SetValue(double value)
     setText(QLocale(QLocale::Polish).toString(value, 'f', Decimals).remove(QChar(0xA0)));
 }
 
+namespace {
+
+// Typing past the largest amount the program sums is refused.
+class WalidatorKwoty : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& tekst, int&) const override { return TekstKwotyWGranicy(tekst) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
 TQXNumEdit::TQXNumEdit(QWidget* parent) : TPBNumEdit(parent)
 {
+    setValidator(new WalidatorKwoty(this));
     UstawKwote(Currency());
 }
 
