@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/settlement/browsers.h"
 #include "book/settlement/settlement.h"
+#include "core/common/exact_sum.h"
 
 namespace qx::book {
 
@@ -67,8 +68,10 @@ QString FiltrGlownyListyRozliczen()
 
 Currency SumaWartosciListy(qx::db::Connection& c, const QString& sql, const qx::db::Params& p)
 {
-    auto r = c.exec(QStringLiteral("select cast(COALESCE(sum(s.wartosc), 0) as bigint) from (") + sql + QStringLiteral(") s"), p);
-    return Currency::fromRaw(r.eof() ? 0 : r.value(0).toLongLong());
+    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("s.wartosc")) + QStringLiteral(" from (") + sql
+                        + QStringLiteral(") s"),
+                    p);
+    return r.eof() ? Currency() : SumaZCzesci(r.value(0), r.value(1));
 }
 
 QString SQLDoWydruku(const QString& sql)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the book list's cells and the sum of the filtered amounts.
 #include "book_browse/book_list/book_list.h"
+#include "core/common/exact_sum.h"
 #include "core/common/formatter.h"
 #include "platform/db/connection.h"
 
@@ -110,7 +111,7 @@ QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, con
     QString tabela = ZapytanieListyKsiegiRodzaju(rodzaj).TabelaSumy;
     if (tabela.isEmpty())
         tabela = QStringLiteral("rv_zapis");
-    QString sql = QStringLiteral("select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from ") + tabela;
+    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("kwota_zapisu")) + QStringLiteral(" from ") + tabela;
     for (const QString& czesc : {zlaczenieGlowne, zlaczenie, warunek})
         if (!czesc.trimmed().isEmpty())
             sql += u' ' + czesc.trimmed();
@@ -120,7 +121,7 @@ QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, con
 Currency SumaListyKsiegi(qx::db::Connection& c, const QString& zapytanie, const qx::db::Params& parametry)
 {
     const qx::db::Result r = c.exec(zapytanie, parametry);
-    return r.eof() ? Currency() : Currency::fromStored(r.value(0));
+    return r.eof() ? Currency() : SumaZCzesci(r.value(0), r.value(1));
 }
 
 } // namespace qx::book_browse

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse/inventory/inventory.h"
+#include "core/common/exact_sum.h"
 #include "core/common/formatter.h"
 #include "core/common/text_helpers.h"
 #include "core/lookups/addresses.h"
@@ -95,12 +96,13 @@ void RenumerujPozycjeRemanentu(qx::db::Connection& c, int idRemanentu)
 
 SumyRemanentu SumyPozycjiRemanentu(qx::db::Connection& c, int idRemanentu)
 {
-    auto r = c.exec(QStringLiteral("select sum(WARTOSCZAKUPU), sum(WARTOSCNABYCIA) from RV_POZYCJA_REMANENTU "
-                                   "where ID_REMANENTU = ?"),
+    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSCZAKUPU")) + QStringLiteral(", ")
+                        + SumaSQL(QStringLiteral("WARTOSCNABYCIA"))
+                        + QStringLiteral(" from RV_POZYCJA_REMANENTU where ID_REMANENTU = ?"),
                     Params(QVariantList{idRemanentu}));
     if (r.eof())
         return {};
-    return {Currency::fromStored(r.value(0)), Currency::fromStored(r.value(1))};
+    return {SumaZCzesci(r.value(0), r.value(1)), SumaZCzesci(r.value(2), r.value(3))};
 }
 
 Currency SumaUdzialow(qx::db::Connection& c, int idRemanentu)

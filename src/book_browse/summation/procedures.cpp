@@ -4,6 +4,7 @@
 // section.
 #include "book_browse/summation/procedures.h"
 #include "book/entry_form/save/entry_save.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -78,11 +79,11 @@ KwotySekcji rozlozSloty(const std::vector<GrupaSum>& grupy, const std::map<int, 
     KwotySekcji k;
     for (const GrupaSum& g : grupy) {
         auto& kw = k[g.Id];
-        kw.resize(n, 0);
+        kw.resize(n);
         if (miejsceIlosci >= 0) {
-            kw[std::size_t(2 * miejsceIlosci + 1)] += g.Ilosc;
+            kw[std::size_t(2 * miejsceIlosci + 1)] += Currency::fromRaw(g.Ilosc);
             if (g.WOkresie)
-                kw[std::size_t(2 * miejsceIlosci)] += g.Ilosc;
+                kw[std::size_t(2 * miejsceIlosci)] += Currency::fromRaw(g.Ilosc);
         }
         for (std::size_t s = 0; s < 6; ++s) {
             const auto it = miejsca.find(g.Klucz[s]);
@@ -189,7 +190,7 @@ qx::db::Result RV_SumowanieKsiegiKK(qx::db::Connection& c, const QVariantList& a
         auto& kw = para.second;
         for (std::size_t a = 0; a < 2; ++a) {
             kw[4 + a] = kw[0 + a] + kw[2 + a];
-            kw[16 + a] = kw[12 + a] + kw[14 + a] + (nowyWzor ? 0 : kw[10 + a]);
+            kw[16 + a] = kw[12 + a] + kw[14 + a] + (nowyWzor ? Currency() : kw[10 + a]);
         }
     }
     return wynikZwykly(c, firma, KolumnyKsiegiKK(), k);
@@ -209,7 +210,7 @@ qx::db::Result RV_SumowanieRyczaltuKK(qx::db::Connection& c, const QVariantList&
     // six cumulative ones.
     KwotySekcji k;
     for (const auto& para : pary) {
-        std::vector<qint64> kw(12, 0);
+        std::vector<Currency> kw(12);
         for (std::size_t i = 0; i < 6; ++i) {
             kw[i] = para.second[2 * i];
             kw[6 + i] = para.second[2 * i + 1];
@@ -263,7 +264,7 @@ qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool ta
     for (const GrupaSum& g : summation::SumujGrupy(c, z)) {
         const int s = g.Klucz[0] == 1 ? 1 : 0;
         auto& kw = sekcje[s][g.Id];
-        kw.resize(n, 0);
+        kw.resize(n);
         for (std::size_t i = 0; i < 18; ++i)
             kw[i] += g.Sumy[i];
         const bool wdt = g.Klucz[1] == 2;
@@ -281,8 +282,8 @@ qx::db::Result sprzedaz(qx::db::Connection& c, const QVariantList& args, bool ta
     for (int s = 0; s < 2; ++s)
         for (const WierszSekcji& x : summation::WierszeSekcji(sekcje[s], slownik, n)) {
             QVariantList v{1, x.Id, s, x.Korzen, x.Grupa, x.Nazwa, x.NazwaGrupy};
-            for (qint64 a : x.Kwoty)
-                v << a;
+            for (Currency a : x.Kwoty)
+                v << qlonglong(a.raw());
             v << QVariant();
             w.push_back(std::move(v));
         }
@@ -319,15 +320,15 @@ qx::db::Result RV_SumowanieVATNaleznyKK(qx::db::Connection& c, const QVariantLis
     for (const GrupaSum& g : summation::SumujGrupy(c, z)) {
         const std::size_t rodzaj = g.Klucz[0] == 5 ? 0 : g.Klucz[0] == 6 ? 1 : g.Klucz[0] == 7 ? 2 : 3;
         auto& kw = k[g.Id];
-        kw.resize(8, 0);
+        kw.resize(8);
         kw[2 * rodzaj] += g.Sumy[0];
         kw[2 * rodzaj + 1] += g.Sumy[1];
     }
     std::vector<QVariantList> w;
     for (const WierszSekcji& x : summation::WierszeSekcji(k, summation::WczytajSlownik(c, std::abs(firma)), 8)) {
         QVariantList v{x.Id, x.Grupa, x.Korzen, x.Nazwa, x.NazwaGrupy, 0};
-        for (qint64 a : x.Kwoty)
-            v << a;
+        for (Currency a : x.Kwoty)
+            v << qlonglong(a.raw());
         w.push_back(std::move(v));
     }
     QStringList naglowek = summation::KolumnyZwykle({});
@@ -356,7 +357,7 @@ qx::db::Result RV_SumowanieVATNaliczonyKK(qx::db::Connection& c, const QVariantL
             if (b != 0 && g.Klucz[1] != bloki[b])
                 continue;
             auto& kw = sekcje[s][b][g.Id];
-            kw.resize(n, 0);
+            kw.resize(n);
             for (std::size_t i = 0; i < n; ++i)
                 kw[i] += g.Sumy[i];
         }
@@ -367,8 +368,8 @@ qx::db::Result RV_SumowanieVATNaliczonyKK(qx::db::Connection& c, const QVariantL
         for (int b = 0; b < 4; ++b)
             for (const WierszSekcji& x : summation::WierszeSekcji(sekcje[s][b], slownik, n)) {
                 QVariantList v{x.Id, s, bloki[b], x.Grupa, x.Korzen, x.Nazwa, x.NazwaGrupy};
-                for (qint64 a : x.Kwoty)
-                    v << a;
+                for (Currency a : x.Kwoty)
+                    v << qlonglong(a.raw());
                 w.push_back(std::move(v));
             }
     QStringList naglowek{QStringLiteral("ID_KLASYFIKACJI"),       QStringLiteral("KOREKTA"),
@@ -380,13 +381,14 @@ qx::db::Result RV_SumowanieVATNaliczonyKK(qx::db::Connection& c, const QVariantL
 
 void registerSummationProcedures()
 {
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieKsiegiKK"), RV_SumowanieKsiegiKK);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieRejestruSprzedazyKK"), RV_SumowanieRejestruSprzedazyKK);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieRejestruSprzedazyKK_TaxFree"), RV_SumowanieRejestruSprzedazyKK_TaxFree);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieRyczaltuKK"), RV_SumowanieRyczaltuKK);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieNajmuKK"), RV_SumowanieNajmuKK);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieVATNaleznyKK"), RV_SumowanieVATNaleznyKK);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_SumowanieVATNaliczonyKK"), RV_SumowanieVATNaliczonyKK);
+    auto& r = qx::db::ProcedureRegistry::instance();
+    r.add(QStringLiteral("RV_SumowanieKsiegiKK"), WZakresieSum(RV_SumowanieKsiegiKK));
+    r.add(QStringLiteral("RV_SumowanieRejestruSprzedazyKK"), WZakresieSum(RV_SumowanieRejestruSprzedazyKK));
+    r.add(QStringLiteral("RV_SumowanieRejestruSprzedazyKK_TaxFree"), WZakresieSum(RV_SumowanieRejestruSprzedazyKK_TaxFree));
+    r.add(QStringLiteral("RV_SumowanieRyczaltuKK"), WZakresieSum(RV_SumowanieRyczaltuKK));
+    r.add(QStringLiteral("RV_SumowanieNajmuKK"), WZakresieSum(RV_SumowanieNajmuKK));
+    r.add(QStringLiteral("RV_SumowanieVATNaleznyKK"), WZakresieSum(RV_SumowanieVATNaleznyKK));
+    r.add(QStringLiteral("RV_SumowanieVATNaliczonyKK"), WZakresieSum(RV_SumowanieVATNaliczonyKK));
 }
 
 } // namespace qx::book_browse

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summation_sums.h"
 #include "book/numbering/numbering.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include <set>
@@ -20,16 +21,9 @@ GrupaSum grupa(const qx::db::Result& r, const ZapytanieSum& z, int przed)
     for (int k = 0; k < z.Grupy.size(); ++k)
         g.Klucz.push_back(r.value(i++).toInt());
     g.Ilosc = r.value(i++).toLongLong();
-    for (int k = 0; k < z.Sumy.size(); ++k)
-        g.Sumy.push_back(r.value(i++).toLongLong());   // NULL: no amount, 0
+    for (int k = 0; k < z.Sumy.size(); ++k, i += KolumnySumy)
+        g.Sumy.push_back(SumaZCzesci(r.value(i), r.value(i + 1)));   // NULL: no amount, 0
     return g;
-}
-
-// SUM of a BIGINT expression: PostgreSQL sums BIGINT as NUMERIC, the cast
-// keeps the sums exact integers.
-QString suma(bool pg, const QString& wyrazenie)
-{
-    return (pg ? QStringLiteral("CAST(SUM(%1) AS BIGINT)") : QStringLiteral("SUM(%1)")).arg(wyrazenie);
 }
 
 QString grupujPo(int liczba)
@@ -58,7 +52,7 @@ QString zakresDat(const ZapytanieSum& z)
 // The entries as a whole, once each.
 void wszystkie(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSum>& w)
 {
-    const bool pg = c.engine() == qx::db::Engine::PostgreSQL;
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
     QStringList pola;
     if (z.Narastajaco)
         pola << QStringLiteral("(%1 >= :od)").arg(z.Data);
@@ -67,7 +61,7 @@ void wszystkie(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSu
     const int grupy = int(pola.size());
     pola << QStringLiteral("COUNT(*)");
     for (const QString& s : z.Sumy)
-        pola << suma(pg, s);
+        pola << SumaSQL(s, sqlite);
     const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM RV_ZAPIS z WHERE ")
                         + z.Warunek + zakresDat(z) + grupujPo(grupy);
     for (auto r = c.exec(sql, qx::db::Params(parametry(z))); !r.eof(); r.next())
@@ -80,7 +74,7 @@ void wszystkie(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSu
 // classifications of one category count the entry once there.
 void wgKlasyfikacji(qx::db::Connection& c, const ZapytanieSum& z, std::vector<GrupaSum>& w)
 {
-    const bool pg = c.engine() == qx::db::Engine::PostgreSQL;
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
     QStringList wewnatrz{QStringLiteral("k.ID_KLASYFIKACJI AS KL"), QStringLiteral("kl.ID_GRUPY_KLASYFIKACJI AS KG"),
                          QStringLiteral("ROW_NUMBER() OVER (PARTITION BY z.ID, kl.ID_GRUPY_KLASYFIKACJI "
                                         "ORDER BY k.ID_KLASYFIKACJI) AS NR")};
@@ -98,7 +92,7 @@ void wgKlasyfikacji(qx::db::Connection& c, const ZapytanieSum& z, std::vector<Gr
     pola << QStringLiteral("COUNT(*)");
     for (int i = 0; i < z.Sumy.size(); ++i) {
         wewnatrz << QStringLiteral("%1 AS S%2").arg(z.Sumy[i]).arg(i);
-        pola << suma(pg, QStringLiteral("x.S%1").arg(i));
+        pola << SumaSQL(QStringLiteral("x.S%1").arg(i), sqlite);
     }
     // The entries drive the links (SQLite keeps the order of a CROSS JOIN).
     const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ")
@@ -164,7 +158,7 @@ std::vector<WierszSekcji> WierszeSekcji(const KwotySekcji& k, const Slownik& s, 
             x = kl.Korzen;
         }
     }
-    const std::vector<qint64> zera(liczbaKwot, 0);
+    const std::vector<Currency> zera(liczbaKwot);
     auto kwoty = [&](int id) {
         const auto it = k.find(id);
         return it == k.end() ? zera : it->second;
@@ -217,8 +211,8 @@ QStringList KolumnyZwykle(const QStringList& kwoty)
 QVariantList WierszZwykly(const WierszSekcji& w)
 {
     QVariantList v{w.Id, w.Grupa, w.Korzen, w.Nazwa, w.NazwaGrupy};
-    for (qint64 x : w.Kwoty)
-        v << x;
+    for (Currency x : w.Kwoty)
+        v << qlonglong(x.raw());
     return v;
 }
 

@@ -4,6 +4,7 @@
 // as a whole, per classification linked directly and per category (each
 // entry once; both from one read of the links), and the rows in the order
 // the window reads them.
+#include "core/common/currency.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,7 @@ struct GrupaSum {
     bool WOkresie = true;
     std::vector<int> Klucz;        // the values of Grupy
     qint64 Ilosc = 0;
-    std::vector<qint64> Sumy;      // of Sumy, in 1/10000
+    std::vector<Currency> Sumy;    // of Sumy
 };
 
 std::vector<GrupaSum> SumujGrupy(qx::db::Connection& c, const ZapytanieSum& z);
@@ -60,7 +61,7 @@ struct Slownik {
 Slownik WczytajSlownik(qx::db::Connection& c, int idFirmy);
 
 // One section's amounts by key (0, -category, +classification).
-using KwotySekcji = std::map<int, std::vector<qint64>>;
+using KwotySekcji = std::map<int, std::vector<Currency>>;
 
 // A row of a section as the window reads it.
 struct WierszSekcji {
@@ -69,7 +70,7 @@ struct WierszSekcji {
     int Korzen = 0;
     QString Nazwa;
     QString NazwaGrupy;
-    std::vector<qint64> Kwoty;
+    std::vector<Currency> Kwoty;
 };
 
 // The section's rows: categories by ascending ID_KLASYFIKACJI, the totals

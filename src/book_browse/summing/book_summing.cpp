@@ -4,6 +4,7 @@
 // the amounts spread to the columns they name.
 #include "book_browse/summing/book_summing.h"
 #include "book/numbering/numbering.h"
+#include "core/common/exact_sum.h"
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -28,25 +29,21 @@ constexpr int WierszIlosci = 17;
 
 // Sums within the range and from 1 January, per column number.
 struct Sumy {
-    std::map<int, std::pair<qint64, qint64>> kolumny;
+    std::map<int, std::pair<Currency, Currency>> kolumny;
     qint64 iloscWOkresie = 0;
     qint64 iloscNarastajaco = 0;
 };
 
 // Grouped by the six slots and by whether the entry lies within the range,
 // so each row of the year is read once and the range is a subset of it.
-// PostgreSQL sums BIGINT as NUMERIC, which comes back as a double: the cast
-// keeps the sums exact. SQLite sums integers exactly and the cast costs a
-// fifth of the pass there.
+// Each amount's sum takes two items (exact_sum.h).
 QString zapytanie(qx::db::Engine silnik, const QString& data)
 {
-    const bool pg = silnik == qx::db::Engine::PostgreSQL;
     QString sql = QStringLiteral("SELECT KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, "
                                  "(%1 >= :od), COUNT(*)")
                       .arg(data);
     for (int k = 1; k <= 6; ++k)
-        sql += (pg ? QStringLiteral(", CAST(SUM(WARTOSC_KOLUMNY%1) AS BIGINT)") : QStringLiteral(", SUM(WARTOSC_KOLUMNY%1)"))
-                   .arg(k);
+        sql += QStringLiteral(", ") + SumaSQL(QStringLiteral("WARTOSC_KOLUMNY%1").arg(k), silnik == qx::db::Engine::SQLite);
     // The index (firm, date) serves the year from its first day to the end
     // of the range.
     return sql
@@ -74,7 +71,8 @@ Sumy policz(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDn
             if (kolumna.isNull() || kolumna.toInt() == 0)
                 continue;
             // A slot of no entry sums to NULL.
-            const qint64 kwota = r.value(8 + k).toLongLong();
+            const int i = 8 + KolumnySumy * k;
+            const Currency kwota = SumaZCzesci(r.value(i), r.value(i + 1));
             auto& para = s.kolumny[kolumna.toInt()];
             para.second += kwota;
             if (wOkresie)
@@ -90,8 +88,8 @@ std::vector<QVariantList> wiersze(const Sumy& s, const int (&kolumny)[N])
     std::vector<QVariantList> w;
     for (int k : kolumny) {
         const auto it = s.kolumny.find(k);
-        const auto para = it == s.kolumny.end() ? std::pair<qint64, qint64>{} : it->second;
-        w.push_back({k, para.first, para.second});
+        const auto para = it == s.kolumny.end() ? std::pair<Currency, Currency>{} : it->second;
+        w.push_back({k, qlonglong(para.first.raw()), qlonglong(para.second.raw())});
     }
     return w;
 }
@@ -152,16 +150,16 @@ qx::db::Result miesiaceRoku(qx::db::Connection& c, const QVariantList& args, con
         const Sumy s = policz(c, firma, od, od.addMonths(1), wgPrzychodu);
         const auto wMiesiacu = [&s](int k) {
             const auto it = s.kolumny.find(k);
-            return it == s.kolumny.end() ? qint64(0) : it->second.first;
+            return it == s.kolumny.end() ? Currency() : it->second.first;
         };
         QVariantList wiersz{m};
         for (int k : kolumny)
-            wiersz << wMiesiacu(k);
+            wiersz << qlonglong(wMiesiacu(k).raw());
         for (const auto& r : razem) {
-            qint64 suma = 0;
+            Currency suma;
             for (int k : r.second)
                 suma += wMiesiacu(k);
-            wiersz << suma;
+            wiersz << qlonglong(suma.raw());
         }
         w.push_back(std::move(wiersz));
     }
@@ -195,7 +193,9 @@ std::optional<std::array<Currency, 6>> StawkiRyczaltuRoku(qx::db::Connection& c,
     return s;
 }
 
-WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
+namespace {
+
+WynikSumowania sumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
 {
     WynikSumowania w;
     {
@@ -227,11 +227,19 @@ WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
     return w;
 }
 
+} // namespace
+
+WynikSumowania SumujKsiege(qx::db::Connection& c, const ZadanieSumowania& z)
+{
+    return ZSumamiWZakresie([&] { return sumujKsiege(c, z); });
+}
+
 void registerBookSummingProcedures()
 {
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KsiegaSumowanie"), RV_KsiegaSumowanie);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_XW_RozliczenieRoczne"), RV_XW_RozliczenieRoczne);
-    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_RW_RyczaltRok"), RV_RW_RyczaltRok);
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_KsiegaSumowanie"), WZakresieSum(RV_KsiegaSumowanie));
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_XW_RozliczenieRoczne"),
+                                              WZakresieSum(RV_XW_RozliczenieRoczne));
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_RW_RyczaltRok"), WZakresieSum(RV_RW_RyczaltRok));
 }
 
 void registerBookSummingSchemaSteps()

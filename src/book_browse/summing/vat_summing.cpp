@@ -2,6 +2,7 @@
 // The VAT register summings: the procedures' calls, their fourth set laid
 // out by the rows' layout codes, and the VAT due of variants 4 and 5.
 #include "book_browse/summing/vat_summing.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include "vat/summing/register_report.h"
 
@@ -107,7 +108,9 @@ QList<LiniaRaportu> SumujRejestrSprzedazy(qx::db::Connection& c, const ZadanieSu
     return l;
 }
 
-QList<LiniaRaportu> SumujVATNalezny(qx::db::Connection& c, const ZadanieSumowaniaVAT& z)
+namespace {
+
+QList<LiniaRaportu> sumujVATNalezny(qx::db::Connection& c, const ZadanieSumowaniaVAT& z)
 {
     QList<LiniaRaportu> l{LiniaRaportu::Gruba(QStringLiteral(" ") + z.NazwaFirmy),
                           LiniaRaportu::Gruba(QStringLiteral(" Zakres od :  ") + DataRaportu(z.Od, QStringLiteral("dd.MM"))
@@ -117,9 +120,8 @@ QList<LiniaRaportu> SumujVATNalezny(qx::db::Connection& c, const ZadanieSumowani
     QStringList sumy;
     for (int k : rodzaje)
         for (const char* kolumna : {"WARTOSC_NETTO", "WARTOSC_VAT"})
-            sumy << QStringLiteral("CAST(COALESCE(SUM(CASE WHEN TYP_VAT = %1 THEN %2 ELSE 0 END), 0) AS BIGINT)")
-                        .arg(k)
-                        .arg(QLatin1String(kolumna));
+            sumy << SumaSQL(QStringLiteral("CASE WHEN TYP_VAT = %1 THEN %2 ELSE 0 END").arg(k).arg(QLatin1String(kolumna)),
+                            c.engine() == qx::db::Engine::SQLite);
     l << LiniaRaportu::Gruba(QStringLiteral(" Rejestr VAT: ") + z.NazwaRejestru + QStringLiteral(" VAT należny"))
       << LiniaRaportu::Gruba(QStringLiteral(" ") + QString(56, u'=')) << LiniaRaportu::Zwykla(QString());
     auto r = c.exec(QStringLiteral("SELECT ") + sumy.join(QStringLiteral(", "))
@@ -128,7 +130,7 @@ QList<LiniaRaportu> SumujVATNalezny(qx::db::Connection& c, const ZadanieSumowani
                     Params(QVariantList{ZeZnakiem(z.IdFirmy, z.Bufor), z.IdRejestru, z.Od, z.Do}));
     Currency s[8];
     for (int i = 0; i < 8 && !r.eof(); ++i)
-        s[i] = Currency::fromStored(r.value(i));
+        s[i] = SumaZCzesci(r.value(KolumnySumy * i), r.value(KolumnySumy * i + 1));
     auto sekcja = [&l](const QString& tytul, Currency netto, Currency vat) {
         l << LiniaRaportu::Gruba(tytul)
           << LiniaRaportu::Zwykla(QStringLiteral("   Wartość netto   ") + KwotaPola(netto, 13))
@@ -149,6 +151,13 @@ QList<LiniaRaportu> SumujVATNalezny(qx::db::Connection& c, const ZadanieSumowani
     }
     l << LiniaRaportu::Gruba(QStringLiteral(" ") + QString(56, u'='));
     return l;
+}
+
+} // namespace
+
+QList<LiniaRaportu> SumujVATNalezny(qx::db::Connection& c, const ZadanieSumowaniaVAT& z)
+{
+    return ZSumamiWZakresie([&] { return sumujVATNalezny(c, z); });
 }
 
 } // namespace qx::book_browse

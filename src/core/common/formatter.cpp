@@ -106,6 +106,16 @@ std::optional<Currency> ParsujKwote(QStringView text)
     return Currency::parse(normalise(text));
 }
 
+bool TekstKwotyWGranicy(QStringView text)
+{
+    try {
+        const auto kwota = ParsujKwote(text);
+        return !kwota || KwotaWGranicy(*kwota);
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+}
+
 std::optional<double> ParsujLiczbe(QStringView text)
 {
     QString plain = normalise(text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/list/operations.h"
+#include "core/common/exact_sum.h"
 #include "core/common/formatter.h"
 #include "core/messages/emess_out.h"
 
@@ -131,14 +132,15 @@ std::optional<Currency> SumaRecznychWpisow(qx::db::Connection& c, int idFirmy, i
                                            const QDate& doDnia, bool wgObowiazku)
 {
     const QString data = wgObowiazku ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("DATA_WYSTAWIENIA_FAKTURY");
-    auto r = c.exec(QStringLiteral("select COALESCE(sum(WARTOSC_NETTO), 0) from RV_ZAPIS where ID_REJESTRU_VAT = ? "
+    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSC_NETTO"))
+                        + QStringLiteral(" from RV_ZAPIS where ID_REJESTRU_VAT = ? "
                                    "and COALESCE(KOLUMNA, 0) = 0 and COALESCE(IDDokumentuNadrzednego, 0) = 0 "
                                    "and ID_FIRMY = ? and ")
                         + data + QStringLiteral(" between ? and ?"),
                     Params(QVariantList{idRejestru, idFirmy, od, doDnia}));
     if (r.eof())
         return std::nullopt;
-    return Currency::fromStored(r.value(0));
+    return SumaZCzesci(r.value(0), r.value(1));
 }
 
 QString OpisObrotuRejestru(const QDate& miesiac)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/list/register_entries.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/result.h"
 
 namespace qx::vat {
@@ -181,19 +182,22 @@ TSumyRejestru SumyRejestru(qx::db::Connection& c, const QString& filtrGlowny, co
     for (const QString& w : {filtrGlowny, filtrDrzewa})
         if (!w.trimmed().isEmpty())
             warunki << u'(' + w.trimmed() + u')';
-    QString sql = QStringLiteral("select COALESCE(sum(wartosc_netto), 0), COALESCE(sum(wartosc_vat), 0) from RV_ZAPIS ");
+    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("wartosc_netto")) + QStringLiteral(", ")
+                  + SumaSQL(QStringLiteral("wartosc_vat")) + QStringLiteral(" from RV_ZAPIS ");
     if (!join.trimmed().isEmpty())
         sql += join + u' ';
     if (!warunki.isEmpty())
         sql += QStringLiteral("where ") + warunki.join(QStringLiteral(" and "));
     auto r = c.exec(sql, qx::db::Params(parametry));
-    TSumyRejestru s;
-    if (!r.eof()) {
-        s.Netto = Currency::fromStored(r.value(0));
-        s.Vat = Currency::fromStored(r.value(1));
-    }
-    s.Brutto = s.Netto + s.Vat;
-    return s;
+    return ZSumamiWZakresie([&] {
+        TSumyRejestru s;
+        if (!r.eof()) {
+            s.Netto = SumaZCzesci(r.value(0), r.value(1));
+            s.Vat = SumaZCzesci(r.value(2), r.value(3));
+        }
+        s.Brutto = s.Netto + s.Vat;
+        return s;
+    });
 }
 
 int KluczDrzewRejestru(int wariant)

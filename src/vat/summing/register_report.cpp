@@ -4,6 +4,7 @@
 // by what decides their rows (correction, VAT type, deduction, tax free,
 // art. 28b/100), and laid out into the sets here.
 #include "vat/summing/register_report.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "summing_buckets.h"
@@ -393,7 +394,9 @@ Currency WierszRaportu::Kwota(const QStringList& kolumny, const QString& nazwa) 
     return i >= 0 && i < Kwoty.size() ? Kwoty[i] : Currency();
 }
 
-RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
+namespace {
+
+RaportRejestru sumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
 {
     RaportRejestru raport;
     int idFirmy = 0;
@@ -438,6 +441,13 @@ RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
     raport.Zbiory[5] = ZbiorPoziomy(raport.Tryb, s);
     ZbioryKategorii(c, w, raport.Tryb, idFirmy, raport.Zbiory[6], raport.Zbiory[7]);
     return raport;
+}
+
+} // namespace
+
+RaportRejestru SumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
+{
+    return ZSumamiWZakresie([&] { return sumujRejestr(c, a); });
 }
 
 QList<WierszRaportu> WierszeDruku(const ZbiorRaportu& zbior)

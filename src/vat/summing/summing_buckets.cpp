@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summing_buckets.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include "vat/summing/register_report.h"
 #include <QStringList>
@@ -83,7 +84,7 @@ void SumujGrupy(qx::db::Connection& c, const WarunekZapisow& w, int tryb, const 
     QStringList sumy = pola;
     sumy << QStringLiteral("COUNT(*)");
     for (const char* k : SumowaneKolumny)
-        sumy << QStringLiteral("CAST(COALESCE(SUM(z.%1), 0) AS BIGINT)").arg(QString::fromLatin1(k));
+        sumy << SumaSQL(QStringLiteral("z.") + QLatin1String(k), c.engine() == qx::db::Engine::SQLite);
     // The register's entries of the period drive the links, never the other
     // way round (SQLite keeps the order of a CROSS JOIN).
     const QString zrodlo = klucz.isEmpty()
@@ -108,8 +109,10 @@ void SumujGrupy(qx::db::Connection& c, const WarunekZapisow& w, int tryb, const 
     parametry.bounded = true;
     for (auto r = c.exec(sql, parametry); !r.eof(); r.next()) {
         std::array<Currency, LiczbaKolumn> a;
-        for (int i = 0; i < LiczbaKolumn; ++i)
-            a[std::size_t(i)] = Currency::fromStored(r.value(przesuniecie + 6 + i));
+        for (int i = 0; i < LiczbaKolumn; ++i) {
+            const int j = przesuniecie + 6 + KolumnySumy * i;
+            a[std::size_t(i)] = SumaZCzesci(r.value(j), r.value(j + 1));
+        }
         SumyRejestru& s = klucz.isEmpty() ? *total : (*perKey)[r.value(0).toInt()];
         Rozloz(s, tryb, r.value(przesuniecie).toInt(), r.value(przesuniecie + 1).toInt(),
                r.value(przesuniecie + 2).toInt(), r.value(przesuniecie + 3).toInt(), r.value(przesuniecie + 4).toInt(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book list's column sets, captions and cell texts as golden tables.
 #include "book_browse/book_list/book_list.h"
+#include "core/common/exact_sum.h"
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QStringList>
@@ -242,23 +243,19 @@ TEST(BookListSum, TheConditionJoinsMainFilterAndFilter)
         const char* filtr;
         const char* sql;
     } przypadki[] = {
-        {1, "a = 1", "b = 2",
-         "select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_zapis j1 j2 where (a = 1) and (b = 2)"},
-        {1, "a = 1", "", "select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_zapis j1 j2 where (a = 1)"},
-        {2, "", "b = 2 or c = 3",
-         "select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_zapis j1 j2 where (b = 2 or c = 3)"},
-        {1, "", "", "select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_zapis j1 j2"},
-        {3, "a = 1", "b = 2",
-         "select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_v_zapis_ryczalt j1 j2 where (a = 1) and (b = "
-         "2)"},
+        {1, "a = 1", "b = 2", "select %1 from rv_zapis j1 j2 where (a = 1) and (b = 2)"},
+        {1, "a = 1", "", "select %1 from rv_zapis j1 j2 where (a = 1)"},
+        {2, "", "b = 2 or c = 3", "select %1 from rv_zapis j1 j2 where (b = 2 or c = 3)"},
+        {1, "", "", "select %1 from rv_zapis j1 j2"},
+        {3, "a = 1", "b = 2", "select %1 from rv_v_zapis_ryczalt j1 j2 where (a = 1) and (b = 2)"},
     };
+    const QString suma = SumaSQL(QStringLiteral("kwota_zapisu"));
     for (const auto& p : przypadki)
         EXPECT_EQ(ZapytanieSumyListyKsiegi(p.rodzaj, QStringLiteral("j1"), QStringLiteral("j2"),
                                            QString::fromUtf8(p.glowny), QString::fromUtf8(p.filtr)),
-                  QString::fromUtf8(p.sql))
+                  QString::fromUtf8(p.sql).arg(suma))
             << p.glowny << " / " << p.filtr;
-    EXPECT_EQ(ZapytanieSumyListyKsiegi(1, {}, {}, {}, {}),
-              QStringLiteral("select cast(COALESCE(sum(kwota_zapisu), 0) as bigint) from rv_zapis"));
+    EXPECT_EQ(ZapytanieSumyListyKsiegi(1, {}, {}, {}, {}), QStringLiteral("select %1 from rv_zapis").arg(suma));
 }
 
 TEST(BookListPicking, TheCallersConditionIsAppendedUnchanged)

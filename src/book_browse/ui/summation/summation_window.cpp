@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/summation/summation_window.h"
 #include "book_browse_ui/summing/summing_dialog.h"
+#include "core/common/exact_sum.h"
 #include "core/common/tax_periods.h"
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
@@ -394,6 +395,9 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
             PokazKomunikat(NiedostepneSumowanieKK, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
             break;
         }
+    } catch (const std::overflow_error&) {
+        // The sums' columns added up past what an amount holds.
+        PokazKomunikat(TekstSumyPozaZakresem(), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
     } catch (const std::exception& e) {
         PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
     }

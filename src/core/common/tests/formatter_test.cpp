@@ -102,6 +102,20 @@ TEST(Formatter, ParsesTypedNumbers)
     EXPECT_EQ(ParsujLiczbe(u"-"), std::nullopt);
 }
 
+// The bound holds both ways to the grosz; a number past Currency's range is
+// refused, not thrown; a text that is no number passes (it reads as 0).
+TEST(Formatter, TypedAmountsStayWithinTheBound)
+{
+    const std::pair<const char16_t*, bool> przypadki[] = {
+        {u"99 999 999,99", true},   {u"-99999999.99", true},  {u"99999999,991", false},
+        {u"100 000 000", false},    {u"-100000000", false},   {u"99999999999999999999999", false},
+        {u"", true},                {u"12,3x", true},
+    };
+    for (const auto& [tekst, wGranicy] : przypadki)
+        EXPECT_EQ(TekstKwotyWGranicy(tekst), wGranicy) << QString::fromUtf16(tekst).toStdString();
+    EXPECT_EQ(NajwiekszaKwota, cur("99999999,99"));
+}
+
 TEST(Formatter, AmountTextRoundTrips)
 {
     for (const char* text : {"0", "0,01", "-0,01", "999,99", "1000", "-1234567,89", "922337203685477,58"}) {

@@ -145,15 +145,16 @@ Currency doMiejsc(Currency c, int miejsca)
     return Zaokraglij(c, Currency::fromRaw(krok));
 }
 
-// Typing that would hand on more decimals than the box shows is refused;
-// any other text is taken as before (an unreadable one reads as 0).
+// Typing that would hand on more decimals than the box shows, or an amount
+// past the largest the program sums, is refused; any other text is taken as
+// before (an unreadable one reads as 0).
 class WalidatorKwoty : public QValidator {
 public:
     explicit WalidatorKwoty(TQXNumEdit* e) : QValidator(e), e_(e) {}
     State validate(QString& tekst, int&) const override
     {
         const auto c = ParsujKwote(tekst);
-        return c && doMiejsc(*c, e_->Decimals) != *c ? Invalid : Acceptable;
+        return !TekstKwotyWGranicy(tekst) || (c && doMiejsc(*c, e_->Decimals) != *c) ? Invalid : Acceptable;
     }
 
 private:

@@ -85,10 +85,12 @@ KomorkaListyKsiegi TekstKomorkiListyKsiegi(int rodzaj, bool nowyWzor, int kolumn
 // The sum of the filtered amounts: the sum of KWOTA_ZAPISU over the kind's
 // table with the list's joins and conditions (main filter and the window's
 // filter, each bracketed as the list's own query writes them, so the sum
-// covers exactly the rows shown). No where clause when both are empty.
+// covers exactly the rows shown), summed exactly (exact_sum.h). No where
+// clause when both are empty.
 QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, const QString& zlaczenie,
                                  const QString& filtrGlowny, const QString& filtr);
-// Runs it with the list's parameters; the database's errors reach the caller.
+// Runs it with the list's parameters; the database's errors and a total
+// beyond range (SumaPozaZakresem) reach the caller.
 Currency SumaListyKsiegi(qx::db::Connection& c, const QString& zapytanie, const qx::db::Params& parametry);
 
 // The main filter of a picking caller: its condition (" and ...", program

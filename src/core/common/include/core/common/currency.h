@@ -67,6 +67,16 @@ private:
     std::int64_t units_ = 0;
 };
 
+// The largest amount an amount field takes, 99 999 999,99 zł either way: a
+// year of a firm's entries, taken as at most 1 000 000, then sums to at most
+// 10^18 units, so nine such sums added together (the columns of a total)
+// still fit in 64 bits.
+inline constexpr Currency NajwiekszaKwota = Currency::fromRaw(999'999'999'900);
+inline constexpr bool KwotaWGranicy(Currency kwota)
+{
+    return kwota <= NajwiekszaKwota && kwota >= Currency::fromRaw(-NajwiekszaKwota.raw());
+}
+
 // Exact rounding to a multiple of step (0.01 or 1), half away from zero, with
 // the same results as the double Zaokraglij gives for amounts of four decimals.
 Currency Zaokraglij(Currency value, Currency step);

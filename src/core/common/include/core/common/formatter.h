@@ -28,6 +28,9 @@ QString FormatujLiczbe(double value, int decimals);
 // nullopt when the text is not a number.
 std::optional<Currency> ParsujKwote(QStringView text);
 std::optional<double> ParsujLiczbe(QStringView text);
+// Whether a typed amount stays within NajwiekszaKwota; a text that is no
+// number passes (it reads as 0).
+bool TekstKwotyWGranicy(QStringView text);
 
 // Patterns of yyyy, yy, MMMM (the nominative lower-case month name), MM, M,
 // dd, d; text between apostrophes and every other character is copied as is

@@ -81,7 +81,8 @@ public:
 // The numeric edit of amounts: holds a Currency exactly, never through a
 // double. The text is read with the program's separators (an unreadable
 // text reads as 0) and shown grouped with Decimals places; it takes no more
-// decimals than that (a money box whole grosze), typed or read. Setting a
+// decimals than that (a money box whole grosze), typed or read, and no
+// typed amount past NajwiekszaKwota (what a year of entries still sums). Setting a
 // value raises textChanged as typing does, textEdited only comes from typing.
 class TQXNumEdit : public TPBNumEdit {
 public:
