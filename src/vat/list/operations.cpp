@@ -2,6 +2,7 @@
 #include "vat/list/operations.h"
 #include "core/common/formatter.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 
 namespace qx::vat {
 
@@ -19,7 +20,7 @@ const TUslugiKsiegiRejestru& uslugiOperacji()
 
 [[noreturn]] void niedostepneOperacji()
 {
-    throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    throw EMessOut(NiedostepnaFunkcja);
 }
 
 QString miejscaOperacji(qsizetype n)
