@@ -51,7 +51,7 @@ void registerProgramServices()
         registerDispatchIniReaders();
         registerGridSchemaSteps();
         // Subsystem 3: the shell.
-        shell::registerFirmEntryChecks();
+        shell::registerMaintenanceServices();
         registerShellContextSchemaSteps();
         registerSettingsSchemaSteps();
         // Subsystem 4: firms, users, rights, configuration.

@@ -68,9 +68,8 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     ZainstalujOknaPowiadomien(&mainWindow);
     UslugiFormatek.InterpreterSQL.wypelnij(QStringLiteral("sql_window"), OtworzFrager);
     PomocFormatek.Pokaz = [](const QString& temat) { ShowHelp(temat); };
-    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {
-        SprawdzUprawnienieDokFinUdzialowca(id, s);
-    };
+    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wypelnij(
+        QStringLiteral("program"), [](int id, const QString& s) { SprawdzUprawnienieDokFinUdzialowca(id, s); });
     mainWindow.UstawModulDanych(&dataModule);
     PrepareUserFiles(dataModule);
     PodlaczUstawieniaProgramu(dataModule);

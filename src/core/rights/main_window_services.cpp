@@ -9,7 +9,7 @@ QString WarunekDostepuDoUdzialowcow;
 
 int RodzajKontekstu()
 {
-    return UslugiOknaGlownego.RodzajKontekstu ? UslugiOknaGlownego.RodzajKontekstu() : KontekstProgramu;
+    return UslugiOknaGlownego.RodzajKontekstu.wywolajLub(KontekstProgramu);
 }
 
 bool KontekstJestFirma()
