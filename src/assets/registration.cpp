@@ -3,6 +3,7 @@
 #include "assets/asset_services.h"
 #include "core/status/status.h"
 #include "framework/browser/record_services.h"
+#include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include "platform/db/connection.h"
 #include <mutex>
@@ -23,6 +24,8 @@ void registerServices()
         // The art. 24d panel's codes -498..-495 are the dictionary's fixed-asset
         // messages 2-5 less 500.
         DodajNumeracjeKomunikatow(TypSrodkaTrwalego, [](qlonglong k) { return k >= -498 && k <= -495 ? k + 500 : k; });
+        // The equipment list (59): owned at some time in the working year.
+        UstawRokListyTypu(59, {TRokListyTypu::Roboczy, QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji")});
         auto& steps = qx::schema::StepRegistry::instance();
         // Fixed assets, their operations and their improvement expenses as far
         // as the book's dependency checks read them. ID_ZAPISU_ZWERYFIKOWANE 0:

@@ -3,6 +3,7 @@
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
 #include "framework/browser/record_steps.h"
+#include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -12,6 +13,8 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The e-declarations' list (98) filters by its own year setting.
+        UstawRokListyTypu(98, {TRokListyTypu::EDeklaracji, {}, {}});
         auto& steps = qx::schema::StepRegistry::instance();
         // The least of the declarations that the 2008 check reads (and the
         // record viewer of a declaration). ID_UDZIALOWCA is the owner or, for

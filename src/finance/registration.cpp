@@ -109,7 +109,7 @@ void registerFinancialDocumentRecordSteps()
     DodajReguleUprawnienFormatki(36, [](const QString& przyrostek, int) {
         if (!KontekstJestUdzialowiec() || !UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca)
             return false;
-        UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca(AktualnyUdzialowiec.Id, przyrostek);
+        UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wywolajLubPomin(AktualnyUdzialowiec.Id, przyrostek);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 // The least of the payroll's tables that other subsystems read already; the
 // numbers and texts are those older databases ran.
 #include "payroll/registration.h"
+#include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -11,6 +12,9 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The employees' list (45): employed at some time in the working year.
+        UstawRokListyTypu(45, {TRokListyTypu::Roboczy, QStringLiteral("zatrudnienie_data"),
+                               QStringLiteral("zwolnienie_data")});
         auto& steps = qx::schema::StepRegistry::instance();
         // The employment dates the employee lists' period conditions read.
         steps.add({1200, QStringLiteral("Daty zatrudnienia pracowników"),

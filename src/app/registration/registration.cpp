@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/registration.h"
+#include "app/program_modules.h"
 #include "assets/registration.h"
 #include "book/registration.h"
 #include "book_browse/registration.h"
@@ -28,54 +29,64 @@
 
 namespace qx {
 
+namespace {
+
+void registerSessionServices()
+{
+    registerRightsProcedures();
+    registerHistoryProcedures();
+    registerHistorySchemaSteps();
+    registerLookupProcedures();
+    registerLookupSchemaSteps();
+    registerNumberingSchemaSteps();
+    registerStatusProcedures();
+    registerStatusSchemaSteps();
+}
+
+void registerFrameworkServices()
+{
+    registerFilterSchemaSteps();
+    registerBookConditionSchemaSteps();
+    registerBrowserProcedures();
+    registerBrowserSchemaSteps();
+    registerDispatchSchemaSteps();
+    registerDispatchIniReaders();
+    registerGridSchemaSteps();
+}
+
+void registerShellServices()
+{
+    shell::registerMaintenanceServices();
+    registerShellContextSchemaSteps();
+    registerSettingsSchemaSteps();
+}
+
+struct UslugiModulu {
+    int Podsystem;
+    void (*Rejestruj)();
+};
+
+#define QX_USLUGI_MODULU(numer, nazwa, uslugi, okna) UslugiModulu{numer, [] { uslugi(); }},
+const UslugiModulu kUslugiModulow[] = {QX_MODULY_PROGRAMU(QX_USLUGI_MODULU)};
+#undef QX_USLUGI_MODULU
+
+} // namespace
+
 void registerProgramServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         qx::schema::registerBuiltins();
-        // Subsystem 1: the session services.
-        registerRightsProcedures();
-        registerHistoryProcedures();
-        registerHistorySchemaSteps();
-        registerLookupProcedures();
-        registerLookupSchemaSteps();
-        registerNumberingSchemaSteps();
-        registerStatusProcedures();
-        registerStatusSchemaSteps();
-        // Subsystem 2: the framework.
-        registerFilterSchemaSteps();
-        registerBookConditionSchemaSteps();
-        registerBrowserProcedures();
-        registerBrowserSchemaSteps();
-        registerDispatchSchemaSteps();
-        registerDispatchIniReaders();
-        registerGridSchemaSteps();
-        // Subsystem 3: the shell.
-        shell::registerFirmEntryChecks();
-        registerShellContextSchemaSteps();
-        registerSettingsSchemaSteps();
-        // Subsystem 4: firms, users, rights, configuration.
-        firms::registerServices();
-        // Subsystem 5: dictionaries.
-        dictionaries::registerServices();
-        // Subsystem 7: VAT registers.
-        vat::registerServices();
-        // Subsystem 6: the book (after the VAT rates it reads).
-        book::registerServices();
-        // Subsystem 8: the book list.
-        book_browse::registerServices();
-        // Subsystem 9: owners.
-        owners::registerServices();
-        // Subsystems 10 and 11: declarations, fixed assets.
-        declarations::registerServices();
-        assets::registerServices();
-        // Subsystem 12: payroll.
-        payroll::registerServices();
-        // Subsystem 13: vehicles and internal documents.
-        vehicles::registerServices();
-        // Subsystem 14: financial documents.
-        finance::registerServices();
+        for (const UslugiModulu& m : kUslugiModulow)
+            m.Rejestruj();
     });
+}
+
+void registerModuleServices(int podsystem)
+{
+    for (const UslugiModulu& m : kUslugiModulow)
+        if (m.Podsystem == podsystem)
+            m.Rejestruj();
 }
 
 } // namespace qx

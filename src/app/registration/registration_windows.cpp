@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/registration_windows.h"
+#include "app/program_modules.h"
 #include "app/registration.h"
 #include "assets_ui/registration.h"
 #include "book_ui/registration.h"
@@ -35,30 +36,57 @@
 
 namespace qx {
 
+namespace {
+
+void bezOkien(ObjectTypeRegistry&) {}
+
+void registerFrameworkWindows(ObjectTypeRegistry& types)
+{
+    registerDispatchRunners(types);
+    filters_ui::registerObjectTypes(types);
+}
+
+// The main window's menu pages and wiring.
+void registerShellWindows(ObjectTypeRegistry&)
+{
+    ZainstalujStroneMenuOknaGlownego();
+    ZainstalujPowiazaniaOknaGlownego();
+}
+
+// The VAT forms and the VAT status of the context.
+void registerVatWindows(ObjectTypeRegistry& types)
+{
+    vat_ui::registerObjectTypes(types);
+    vat::ZainstalujUslugiKontekstuVAT();
+}
+
+struct OknaModulu {
+    int Podsystem;
+    void (*Rejestruj)(ObjectTypeRegistry&);
+};
+
+#define QX_OKNA_MODULU(numer, nazwa, uslugi, okna) OknaModulu{numer, [](ObjectTypeRegistry& t) { okna(t); }},
+const OknaModulu kOknaModulow[] = {QX_MODULY_PROGRAMU(QX_OKNA_MODULU)};
+#undef QX_OKNA_MODULU
+
+} // namespace
+
 void registerProgramWindows()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         registerProgramServices();
         auto& types = ObjectTypeRegistry::instance();
-        registerDispatchRunners(types);
-        filters_ui::registerObjectTypes(types);
-        firms_ui::registerObjectTypes(types);
-        dictionaries_ui::registerObjectTypes(types);
-        ZainstalujStroneMenuOknaGlownego();
-        ZainstalujPowiazaniaOknaGlownego();
-        // Subsystem 7: the VAT forms and the VAT status of the context.
-        vat_ui::registerObjectTypes(types);
-        vat::ZainstalujUslugiKontekstuVAT();
-        // Subsystems 6, 8, 9, 10, 11, 13 and 14.
-        book_ui::registerObjectTypes(types);
-        book_browse_ui::registerObjectTypes(types);
-        owners_ui::registerObjectTypes(types);
-        declarations_ui::registerObjectTypes(types);
-        assets_ui::registerObjectTypes(types);
-        vehicles_ui::registerObjectTypes(types);
-        finance_ui::registerObjectTypes(types);
+        for (const OknaModulu& m : kOknaModulow)
+            m.Rejestruj(types);
     });
+}
+
+void registerModuleWindows(int podsystem)
+{
+    for (const OknaModulu& m : kOknaModulow)
+        if (m.Podsystem == podsystem)
+            m.Rejestruj(ObjectTypeRegistry::instance());
 }
 
 void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
@@ -68,9 +96,8 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     ZainstalujOknaPowiadomien(&mainWindow);
     UslugiFormatek.InterpreterSQL.wypelnij(QStringLiteral("sql_window"), OtworzFrager);
     PomocFormatek.Pokaz = [](const QString& temat) { ShowHelp(temat); };
-    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [](int id, const QString& s) {
-        SprawdzUprawnienieDokFinUdzialowca(id, s);
-    };
+    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wypelnij(
+        QStringLiteral("program"), [](int id, const QString& s) { SprawdzUprawnienieDokFinUdzialowca(id, s); });
     mainWindow.UstawModulDanych(&dataModule);
     PrepareUserFiles(dataModule);
     PodlaczUstawieniaProgramu(dataModule);

@@ -8,6 +8,7 @@
 #include "core/data/program_procedures.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -317,8 +318,7 @@ void WykonajWyksiegowania24d(TCommand* polecenie, const QDate& dzien)
             if (WykonajOperacje24dWMiesiacu)
                 WykonajOperacje24dWMiesiacu(m);
             else
-                PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                               MB_ICONINFORMATION | MB_OK);
+                PokazNiedostepnaFunkcje();
         }
         return;
     }

@@ -2,6 +2,7 @@
 #include "book/services/entry_services.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "platform/db/error.h"
 #include <QStringList>
 #include <stdexcept>
@@ -172,7 +173,7 @@ void PobierzNumerKsiegowania(qx::db::Connection& c, int idFirmy, int idRejestru,
 {
     const QString procedura = ProceduraProgramu(QStringLiteral("RV_NrKsiegowaniaPobierz"));
     if (procedura.isEmpty())
-        throw qx::EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw qx::EMessOut(NiedostepnaFunkcja);
     const auto data = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
     auto r = c.exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?, ?, ?, ?"),
                     Params(QVariantList{idFirmy, idRejestru, idSamochodu, data(dataKsiegowania),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
 #include "framework/browser/record_steps.h"
+#include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 
 namespace qx::book_browse {
@@ -46,6 +47,8 @@ void registerHistory()
     // The bills of contracts have no subsystem of their own yet; the history
     // that lists them shows whether one is booked.
     KrokiTypu(121).Historia = RodzajHistorii::Ksiegowanie;
+    // The history list's year button: changes made this calendar year.
+    UstawRokListyTypu(93, {TRokListyTypu::Biezacy, QStringLiteral("DataModyfikacji"), {}});
 }
 
 } // namespace qx::book_browse

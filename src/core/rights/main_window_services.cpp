@@ -9,7 +9,9 @@ QString WarunekDostepuDoUdzialowcow;
 
 int RodzajKontekstu()
 {
-    return UslugiOknaGlownego.RodzajKontekstu ? UslugiOknaGlownego.RodzajKontekstu() : KontekstProgramu;
+    // No main window yet is program level, not a part missing: not recorded.
+    const auto& rodzaj = UslugiOknaGlownego.RodzajKontekstu;
+    return rodzaj ? rodzaj.wywolaj() : KontekstProgramu;
 }
 
 bool KontekstJestFirma()

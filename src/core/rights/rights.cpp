@@ -20,13 +20,12 @@ void logujDlaProgramisty(const QString& text)
 
 void zliczUzycie(const QString& kod)
 {
-    if (UslugiOknaGlownego.ZliczUzycieUprawnienia)
-        UslugiOknaGlownego.ZliczUzycieUprawnienia(kod);
+    UslugiOknaGlownego.ZliczUzycieUprawnienia.wywolajLubPomin(kod);
 }
 
 bool regulaDokFinUdzialowca(const QString& przyrostek)
 {
-    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca(AktualnyUdzialowiec.Id, przyrostek);
+    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wywolajLubPomin(AktualnyUdzialowiec.Id, przyrostek);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "dictionaries/bank_accounts.h"
@@ -117,8 +118,7 @@ void TFUrzad_SkarbowyB::BDrukujClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.KartotOg.US.DrDokUS"));
     // The declaration-types list is not there yet.
-    PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                   MB_ICONINFORMATION | MB_OK);
+    PokazNiedostepnaFunkcje();
 }
 
 TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner) : TFFormatkaEdit(owner)

@@ -5,6 +5,7 @@
 #include "book_conditions_common.h"
 #include "core/common/calendar.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include <QStringList>
 
@@ -355,7 +356,7 @@ std::function<QList<TParaStawkiVAT>()>& ZrodloStawekVAT()
 QList<TParaStawkiVAT> StawkiLiczVAT()
 {
     if (!ZrodloStawekVAT())
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     return ZrodloStawekVAT()();
 }
 

@@ -2,6 +2,7 @@
 #include "framework/filters/tree_filter.h"
 #include "framework/filters/filter_host.h"
 #include "framework/filters/own_filter.h"
+#include <map>
 
 namespace qx {
 namespace {
@@ -40,6 +41,13 @@ TFilterNode* FocusedSelected(const TFilterTree& tree)
         return focused;
     const auto sel = tree.SelectedNodes();
     return sel.empty() ? nullptr : sel.front();
+}
+
+// A map, so the rule a caller holds stays where it is when others register.
+std::map<int, TRokListyTypu>& regulyRokuListy()
+{
+    static std::map<int, TRokListyTypu> r;
+    return r;
 }
 
 // Dates of the year y: from its first day up to the first day of the next.
@@ -125,24 +133,29 @@ SQLInfo WarunekBiezacegoRoku(const TRokFiltra& rok)
     SQLInfo out(QStringLiteral("rok"));
     if (rok.Kolumna.isEmpty())
         return out;
-    switch (rok.TypObiektu) {
-    case 93:
-        out.Where = WRoku(QStringLiteral("DataModyfikacji"), rok.RokBiezacy, out);
-        break;
-    case 98:
-        out.Where = WRoku(rok.Kolumna, rok.RokEDeklaracji, out);
-        break;
-    case 45:
-        out.Where = TrwaWRoku(QStringLiteral("zatrudnienie_data"), QStringLiteral("zwolnienie_data"), rok.RokRoboczy, out);
-        break;
-    case 59:
-        out.Where = TrwaWRoku(QStringLiteral("data_nabycia"), QStringLiteral("data_likwidacji"), rok.RokRoboczy, out);
-        break;
-    default:
+    const TRokListyTypu* regula = ZnajdzRokListyTypu(rok.TypObiektu);
+    if (!regula) {
         out.Where = WRoku(rok.Kolumna, rok.RokRoboczy, out);
-        break;
+        return out;
     }
+    const int y = regula->Ktory == TRokListyTypu::Biezacy       ? rok.RokBiezacy
+                  : regula->Ktory == TRokListyTypu::EDeklaracji ? rok.RokEDeklaracji
+                                                                : rok.RokRoboczy;
+    const QString kolumna = regula->Kolumna.isEmpty() ? rok.Kolumna : regula->Kolumna;
+    out.Where = regula->KolumnaKonca.isEmpty() ? WRoku(kolumna, y, out)
+                                                : TrwaWRoku(kolumna, regula->KolumnaKonca, y, out);
     return out;
+}
+
+void UstawRokListyTypu(int typ, const TRokListyTypu& rok)
+{
+    regulyRokuListy()[typ] = rok;
+}
+
+const TRokListyTypu* ZnajdzRokListyTypu(int typ)
+{
+    const auto it = regulyRokuListy().find(typ);
+    return it == regulyRokuListy().end() ? nullptr : &it->second;
 }
 
 SQLInfo WarunekLatDzialalnosci(const QString& kolumna, const QList<int>& lata)

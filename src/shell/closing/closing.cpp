@@ -45,7 +45,8 @@ TUzyciaUprawnien& UzyciaUprawnien()
 
 void ZainstalujLicznikUprawnien()
 {
-    UslugiOknaGlownego.ZliczUzycieUprawnienia = [](const QString& kod) { UzyciaUprawnien().Zlicz(kod); };
+    UslugiOknaGlownego.ZliczUzycieUprawnienia.wypelnij(QStringLiteral("shell_closing"),
+                                                       [](const QString& kod) { UzyciaUprawnien().Zlicz(kod); });
 }
 
 QString TekstPrzypomnieniaArchiwizacji()

@@ -6,19 +6,19 @@
 
 namespace qx {
 
-QList<TPozycjaWyboru> PozycjeWyboruKontekstu(int typ)
+QList<TPozycjaWyboru> PozycjeWyboruKontekstu(int kontekst)
 {
     QList<TPozycjaWyboru> l;
     if (!DataM)
         return l;
     QString sql;
-    if (typ == 3) {
+    if (kontekst == KontekstFirmy) {
         sql = QStringLiteral("SELECT ID_FIRMY, NAZWA, NIP FROM FIRMA");
         // The condition comes from the user's group rights, never from input.
         if (!WarunekDostepuDoFirm.isEmpty())
             sql += QStringLiteral(" WHERE ID_FIRMY IN ") + WarunekDostepuDoFirm;
         sql += QStringLiteral(" ORDER BY NAZWA, ID_FIRMY");
-    } else if (typ == 1) {
+    } else if (kontekst == KontekstUdzialowca) {
         sql = QStringLiteral("SELECT ID, NAZWISKO || ' ' || IMIE_1, NIP FROM RV_UDZIALOWIEC "
                              "WHERE COALESCE(ID_SZEFA, 0) = 0");
         if (!WarunekDostepuDoUdzialowcow.isEmpty())

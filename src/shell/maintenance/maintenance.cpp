@@ -9,6 +9,7 @@
 #include "core/session_start/session_start.h"
 #include "core/status/status.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_steps.h"
 #include "platform/db/connection.h"
 #include "shell/context/context_services.h"
 #include <QDir>
@@ -20,7 +21,8 @@ namespace qx::shell {
 
 namespace {
 
-const QString kNiedostepna = QStringLiteral("Funkcja jeszcze niedostępna");
+// The owner of the hooks this library fills itself.
+const QString kKonserwacja = QStringLiteral("maintenance");
 
 QString sqlLogin(TDataM& dm)
 {
@@ -61,6 +63,30 @@ void wykonajProcedureCicho(TDataM& dm, const QString& procedura, const QString& 
         wykonajCicho(dm, QStringLiteral("exec ") + nazwa + u' ' + argumentySql, argumenty, czytaj);
 }
 
+QString znajdzProgram(const PolecenieProgramu& p)
+{
+    const QString zUstawien = QSettings().value(p.klucz).toString().trimmed();
+    const QString sciezka = !zUstawien.isEmpty() ? zUstawien : QDir(TDataM::ProgramDir()).filePath(p.program);
+    const QFileInfo plik(sciezka);
+    return plik.isFile() && plik.isExecutable() ? plik.absoluteFilePath() : QString();
+}
+
+void edytujDaneFirmy(TDataM& dm, bool dodaj, int firma)
+{
+    if (dodaj)
+        AddRecord(dm, 58, nullptr, &dm.EditCommand, true, true);
+    else
+        EditRecord(dm, 58, nullptr, &dm.EditCommand, true, QString::number(firma), true);
+}
+
+void pokazWynikiKontroli(const QStringList& kolumny, const QList<QStringList>& wiersze)
+{
+    QStringList linie{kolumny.join(QStringLiteral(" | "))};
+    for (const QStringList& w : wiersze)
+        linie << w.join(QStringLiteral(" | "));
+    PokazKomunikat(linie.join(u'\n'), QStringLiteral("Informacja"), MB_ICONINFORMATION);
+}
+
 } // namespace
 
 PolecenieProgramu LiniaImportuZapisow(int firma, const QString& polaczenie)
@@ -94,22 +120,12 @@ PolecenieProgramu LiniaKsiegowaniaXML(int firma, int uzytkownik, const QString& 
             {QString::number(firma), QString::number(uzytkownik), serwer, baza, login, QString(), QStringLiteral("0")}};
 }
 
-std::function<QString(const PolecenieProgramu&)> ZnajdzProgram = [](const PolecenieProgramu& p) {
-    const QString zUstawien = QSettings().value(p.klucz).toString().trimmed();
-    const QString sciezka = !zUstawien.isEmpty() ? zUstawien : QDir(TDataM::ProgramDir()).filePath(p.program);
-    const QFileInfo plik(sciezka);
-    return plik.isFile() && plik.isExecutable() ? plik.absoluteFilePath() : QString();
-};
-
-std::function<bool(const QString&, const QStringList&)> UruchomProgram = [](const QString& sciezka,
-                                                                             const QStringList& argumenty) {
-    return QProcess::startDetached(sciezka, argumenty);
-};
+TUslugiKonserwacji UslugiKonserwacji;
 
 bool UruchomProgramSiostrzany(const PolecenieProgramu& polecenie)
 {
     const QString nazwa = QFileInfo(polecenie.program).fileName();
-    const QString sciezka = ZnajdzProgram(polecenie);
+    const QString sciezka = UslugiKonserwacji.ZnajdzProgram.wywolajLub(QString(), polecenie);
     if (sciezka.isEmpty()) {
         PokazKomunikat(QStringLiteral("Program ") + nazwa
                            + QStringLiteral(" nie jest zainstalowany na tym komputerze.\nŚcieżkę do niego podaje "
@@ -118,7 +134,7 @@ bool UruchomProgramSiostrzany(const PolecenieProgramu& polecenie)
                        QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return false;
     }
-    if (!UruchomProgram(sciezka, polecenie.argumenty)) {
+    if (!UslugiKonserwacji.UruchomProgram.wywolajLub(false, sciezka, polecenie.argumenty)) {
         PokazKomunikat(QStringLiteral("Nie udało się uruchomić programu ") + sciezka + u'.', QStringLiteral("Uwaga"),
                        MB_ICONWARNING);
         return false;
@@ -154,13 +170,6 @@ void mZaksiegowanieZapisowZXMLaClick(TDataM& dm)
         LiniaKsiegowaniaXML(AktualnaFirma.Id, AktualnyUzytkownik.Id, dm.ServerName, dm.DatabaseName, sqlLogin(dm)));
 }
 
-std::function<void(TDataM&, bool, int)> EdytujDaneFirmy = [](TDataM& dm, bool dodaj, int firma) {
-    if (dodaj)
-        AddRecord(dm, 58, nullptr, &dm.EditCommand, true, true);
-    else
-        EditRecord(dm, 58, nullptr, &dm.EditCommand, true, QString::number(firma), true);
-};
-
 void mParametryKsiegowaniaClick(TDataM& dm)
 {
     SprawdzUprawnienie(QStringLiteral("RV.Konf.ParKs"));
@@ -168,7 +177,7 @@ void mParametryKsiegowaniaClick(TDataM& dm)
     bool jest = false;
     wykonajCicho(dm, QStringLiteral("select id from rv_dane_firmy where id = :firma"), {{QStringLiteral("firma"), firma}},
                  [&](qx::db::Result& r) { jest = !r.eof(); });
-    EdytujDaneFirmy(dm, !jest, firma);
+    UslugiKonserwacji.EdytujDaneFirmy.wywolaj(dm, !jest, firma);
     int rozliczanie = 0;
     wykonajCicho(dm, QStringLiteral("select Rozliczanie from rv_dane_firmy where id = :firma"),
                  {{QStringLiteral("firma"), firma}}, [&](qx::db::Result& r) {
@@ -177,14 +186,6 @@ void mParametryKsiegowaniaClick(TDataM& dm)
                  });
     AktualnaFirma.Rozliczanie = rozliczanie;
 }
-
-std::function<void(const QStringList&, const QList<QStringList>&)> PokazWynikiKontroli =
-    [](const QStringList& kolumny, const QList<QStringList>& wiersze) {
-        QStringList linie{kolumny.join(QStringLiteral(" | "))};
-        for (const QStringList& w : wiersze)
-            linie << w.join(QStringLiteral(" | "));
-        PokazKomunikat(linie.join(u'\n'), QStringLiteral("Informacja"), MB_ICONINFORMATION);
-    };
 
 void SprawdzMP2013(TDataM& dm)
 {
@@ -201,8 +202,8 @@ void SprawdzMP2013(TDataM& dm)
                          wiersze << w;
                      }
                  });
-    if (!wiersze.isEmpty() && PokazWynikiKontroli)
-        PokazWynikiKontroli(kolumny, wiersze);
+    if (!wiersze.isEmpty())
+        UslugiKonserwacji.PokazWynikiKontroli.wywolajLubPomin(kolumny, wiersze);
 }
 
 void OdswiezListeSTC212(TDataM& dm)
@@ -243,21 +244,31 @@ QString PrzelaczSledzenieSQL()
     return NagrywanieSQL().Przelacz();
 }
 
-std::function<void()> DiagnostykaZapisow;
+void registerMaintenanceServices()
+{
+    TUslugiKonserwacji& u = UslugiKonserwacji;
+    u.ZnajdzProgram.wypelnij(kKonserwacja, znajdzProgram);
+    u.UruchomProgram.wypelnij(kKonserwacja, [](const QString& sciezka, const QStringList& argumenty) {
+        return QProcess::startDetached(sciezka, argumenty);
+    });
+    u.EdytujDaneFirmy.wypelnij(kKonserwacja, edytujDaneFirmy);
+    u.PokazWynikiKontroli.wypelnij(kKonserwacja, pokazWynikiKontroli);
+    // The import of the sibling program Rulen's records (type 136) has no
+    // subsystem built yet; the sibling programs' library, the lowest that
+    // deals with them, says its list edits on Rulen's connection.
+    KrokiTypu(136).PolaczenieProgramuSiostrzanego = true;
+    registerFirmEntryChecks();
+}
 
 void mDiagnostykaZapisowClick()
 {
-    if (DiagnostykaZapisow) {
-        DiagnostykaZapisow();
-        return;
-    }
-    PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    UslugiKonserwacji.DiagnostykaZapisow.wywolaj();
 }
 
 void mWysylanieSMSClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Admin.WyslijSMS"));
-    PokazKomunikat(kNiedostepna, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    PokazNiedostepnaFunkcje();
 }
 
 QString mGenerujSkryptSrcKomunikatowClick()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "context_picker_dialog.h"
 
+#include "core/rights/main_window_services.h"
 #include "shell/context/context_pickers.h"
 
 #include <QDialogButtonBox>
@@ -11,22 +12,23 @@
 
 namespace qx {
 
-TFWyborKontekstu::TFWyborKontekstu(int typ, int biezacy, QWidget* parent)
+TFWyborKontekstu::TFWyborKontekstu(int kontekst, int biezacy, QWidget* parent)
     : QDialog(parent), tabela_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("FWyborKontekstu"));
-    setWindowTitle(typ == 3 ? QStringLiteral("Wybierz firmę") : QStringLiteral("Wybierz udziałowca"));
+    const bool firmy = kontekst == KontekstFirmy;
+    setWindowTitle(firmy ? QStringLiteral("Wybierz firmę") : QStringLiteral("Wybierz udziałowca"));
     tabela_->setObjectName(QStringLiteral("Tabela"));
     tabela_->setColumnCount(3);
     tabela_->setHorizontalHeaderLabels({QStringLiteral("Id"),
-                                        typ == 3 ? QStringLiteral("Nazwa") : QStringLiteral("Nazwisko i imię"),
+                                        firmy ? QStringLiteral("Nazwa") : QStringLiteral("Nazwisko i imię"),
                                         QStringLiteral("NIP")});
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->verticalHeader()->hide();
     tabela_->horizontalHeader()->setStretchLastSection(true);
-    const QList<TPozycjaWyboru> pozycje = PozycjeWyboruKontekstu(typ);
+    const QList<TPozycjaWyboru> pozycje = PozycjeWyboruKontekstu(kontekst);
     tabela_->setRowCount(int(pozycje.size()));
     int wiersz = 0;
     for (int i = 0; i < pozycje.size(); ++i) {

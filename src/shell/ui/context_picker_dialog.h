@@ -11,7 +11,7 @@ namespace qx {
 class TFWyborKontekstu : public QDialog {
     Q_OBJECT
 public:
-    TFWyborKontekstu(int typObiektu, int biezacyId, QWidget* parent = nullptr);
+    TFWyborKontekstu(int kontekst, int biezacyId, QWidget* parent = nullptr);
     // The chosen id; 0 when none.
     int WybranyId() const;
     QTableWidget* Tabela() const { return tabela_; }

@@ -134,7 +134,10 @@ TFMain::TFMain(QWidget* parent)
     ZbudujMenuMiesiaca();
     if (!FMain)
         FMain = this;
-    UslugiOknaGlownego.RodzajKontekstu = [this] { return kontekst_.Rodzaj(); };
+    // The window in FMain answers; without one the program is at program level.
+    UslugiOknaGlownego.RodzajKontekstu.wypelnij(QStringLiteral("shell_ui"), [] {
+        return FMain ? FMain->RodzajKontekstu() : KontekstProgramu;
+    });
     haki_.ZbudujMenu(*this);
     OdswiezHistorie();
     resize(1024, 700);
@@ -147,10 +150,8 @@ TFMain::~TFMain()
         TFBrowser::ObszarOkien = nullptr;
     if (WlascicielOkienList == this)
         WlascicielOkienList = nullptr;
-    if (FMain == this) {
+    if (FMain == this)
         FMain = nullptr;
-        UslugiOknaGlownego.RodzajKontekstu = nullptr;
-    }
 }
 
 void TFMain::InstalujHaki(const THakiOknaGlownego& haki)
@@ -251,18 +252,21 @@ void TFMain::UstawMenuKontekstu(bool program, bool firma, bool udzialowiec)
     kontekst_.UstawMenuKontekstu(program, firma, udzialowiec);
 }
 
-int TFMain::WybierzZListy(int typ, int biezacy)
+int TFMain::WybierzZListy(int kontekst, int biezacy)
 {
+    // The firms' (3) and the owners' (1) list windows, once their subsystems
+    // register them; until then the plain picker.
+    const int typ = kontekst == KontekstFirmy ? 3 : 1;
     if (ObjectTypeRegistry::instance().listWindow(typ))
         return SelectFromBrowser(typ, QString::number(biezacy), nullptr, false, 0, nullptr).toInt();
-    TFWyborKontekstu okno(typ, biezacy, this);
+    TFWyborKontekstu okno(kontekst, biezacy, this);
     return okno.exec() == QDialog::Accepted ? okno.WybranyId() : 0;
 }
 
 void TFMain::WybierzFirme()
 {
     TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
-    const int id = WybierzZListy(3, AktualnaFirma.Id);
+    const int id = WybierzZListy(KontekstFirmy, AktualnaFirma.Id);
     WyborAnulowany = id == 0;
     if (id != 0)
         ZmienKontekst(KontekstFirmy, id, true);
@@ -270,7 +274,7 @@ void TFMain::WybierzFirme()
 
 void TFMain::WybierzUdzialowca()
 {
-    const int id = WybierzZListy(1, AktualnyUdzialowiec.Id);
+    const int id = WybierzZListy(KontekstUdzialowca, AktualnyUdzialowiec.Id);
     WyborAnulowany = id == 0;
     if (id != 0)
         ZmienKontekst(KontekstUdzialowca, id, true);

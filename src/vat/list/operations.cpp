@@ -3,6 +3,7 @@
 #include "core/common/exact_sum.h"
 #include "core/common/formatter.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 
 namespace qx::vat {
 
@@ -20,7 +21,7 @@ const TUslugiKsiegiRejestru& uslugiOperacji()
 
 [[noreturn]] void niedostepneOperacji()
 {
-    throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    throw EMessOut(NiedostepnaFunkcja);
 }
 
 QString miejscaOperacji(qsizetype n)

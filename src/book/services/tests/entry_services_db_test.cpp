@@ -4,6 +4,7 @@
 #include "book/services/entry_services.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "platform/db/procedures.h"
 #include "support/program_database.h"
 #include <QStringList>
@@ -220,7 +221,7 @@ TEST_P(EntryServices, PostingNumbersComeFromTheNumbering)
         PobierzNumerKsiegowania(edit(), 1, 0, 0, QDate(2013, 3, 5), {}, {}, {}, ksiega, rejestr);
         ADD_FAILURE() << "no error";
     } catch (const qx::EMessOut& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(e.message(), qx::NiedostepnaFunkcja);
     }
     EXPECT_EQ(ksiega, 17);
 }

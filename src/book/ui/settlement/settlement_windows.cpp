@@ -9,6 +9,7 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/lookups/addresses.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -581,8 +582,7 @@ void PokazDokumentyRozliczajace(TQXDBGrid* siatka)
             id << int(*n);
     PokazDokumentyRozliczajaceListy(polaczenie(&DataM->EditCommand), ListaSQL(id), [](const QStringList& dokumenty) {
         if (!OpenBrowser(36, 0, &dokumenty, 23))
-            PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                           MB_ICONINFORMATION | MB_OK);
+            PokazNiedostepnaFunkcje();
     }, true);
 }
 

@@ -19,6 +19,7 @@
 #include "core/lookups/addresses.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -68,7 +69,7 @@ qx::db::Connection& polaczenieOperacji()
 
 [[noreturn]] void niedostepneOperacji()
 {
-    throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    throw EMessOut(NiedostepnaFunkcja);
 }
 
 QDate koniecMiesiacaOperacji()

@@ -7,7 +7,7 @@ namespace qx::book_browse_ui {
 
 void registerDiagnosticsTypes(ObjectTypeRegistry&)
 {
-    shell::DiagnostykaZapisow = DiagnostykaZapisow;
+    shell::UslugiKonserwacji.DiagnostykaZapisow.wypelnij(QStringLiteral("book_browse_ui"), DiagnostykaZapisow);
 }
 
 } // namespace qx::book_browse_ui

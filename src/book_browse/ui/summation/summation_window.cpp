@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
 #include "core/lookups/firm_lookups.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -59,8 +60,6 @@ QString zakresOd(const QDate& od, bool odPoczatkuRoku, const QDate& doDnia)
                                             : od.toString(QStringLiteral("dd.MM.yyyy"));
     return QStringLiteral("Zakres od :  ") + poczatek + QStringLiteral(" do ") + doDnia.toString(QStringLiteral("dd.MM.yyyy"));
 }
-
-const QString NiedostepneSumowanieKK = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
 
 } // namespace
 
@@ -392,7 +391,7 @@ void TFZapisyKonfiguracjaSumKK::BSumowanieClick()
             PobierzSumyVatNaliczonego(AktualnaFirma.Id, od, doDnia);
             break;
         default:
-            PokazKomunikat(NiedostepneSumowanieKK, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+            PokazNiedostepnaFunkcje();
             break;
         }
     } catch (const std::overflow_error&) {
@@ -423,7 +422,7 @@ void TFZapisyKonfiguracjaSumKK::BDrukujClick()
         DrukujVat();
         break;
     default:
-        PokazKomunikat(NiedostepneSumowanieKK, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+        PokazNiedostepnaFunkcje();
         break;
     }
     Wyniki().OrientacjaWydruku = 0;

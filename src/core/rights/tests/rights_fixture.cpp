@@ -14,7 +14,7 @@ void RightsDbTest::SetUp()
     ProgramDatabaseTest::SetUp();
     dm = std::make_unique<qx::TDataM>();
     dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-    qx::UslugiOknaGlownego.RodzajKontekstu = [this] { return contextKind; };
+    qx::UslugiOknaGlownego.RodzajKontekstu.podmien([this] { return contextKind; });
     programLevel();
 }
 

@@ -23,7 +23,7 @@ protected:
         addUser(Admin, {1});
         addUser(Zwykly, {2});
         login(Zwykly);
-        UslugiOknaGlownego.ZliczUzycieUprawnienia = [this](const QString& code) { counted << code; };
+        UslugiOknaGlownego.ZliczUzycieUprawnienia.podmien([this](const QString& code) { counted << code; });
     }
     // The message of the window check, or "" when it passed.
     QString refusal(int type, const QString& suffix, int context = 0)
@@ -236,11 +236,11 @@ TEST_P(RightsTest, FinancialDocumentsOfAnOwnerFollowTheOwnersAccountRule)
 {
     enterOwner(7);
     QList<std::pair<int, QString>> asked;
-    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca = [&](int owner, const QString& suffix) {
+    UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.podmien([&](int owner, const QString& suffix) {
         asked << std::make_pair(owner, suffix);
         if (suffix == QLatin1String(".Usu"))
             throw EMessOut(QStringLiteral("odmowa"));
-    };
+    });
     ProcedureSpy spy;
     EXPECT_EQ(refusal(36, QStringLiteral(".Dod")), QString());
     EXPECT_EQ(refusal(36, QStringLiteral(".Usu")), QStringLiteral("odmowa"));

@@ -3,6 +3,7 @@
 // window's guard, what the windows show and save. With QX_SHOTS set to a
 // folder each window is also saved there as a picture.
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "firms/users_groups.h"
@@ -312,7 +313,7 @@ TEST_P(UsersWindows, ArchivingPagesShowTheirFramesOnceRegistered)
         firms_ui::TFKonfiguracja okno(nullptr, 11);
         auto* tekst = dynamic_cast<QLabel*>(okno.RamkiStron[1]);
         ASSERT_TRUE(tekst);
-        EXPECT_EQ(tekst->text(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(tekst->text(), qx::NiedostepnaFunkcja);
     }
     firms_ui::RamkiArchiwizacji.Utworz = [](int strona, QWidget* rodzic) -> QWidget* {
         if (strona != 11)
@@ -400,7 +401,7 @@ TEST_P(UsersWindows, SchemaAndInfoBipButtonsCallTheirSubsystemsOrSayTheyAreNotAv
             presenter.clear();
             b->click();
             ASSERT_EQ(presenter.messages().size(), 1) << b->text().toStdString();
-            EXPECT_EQ(presenter.messages().first().text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+            EXPECT_EQ(presenter.messages().first().text, qx::NiedostepnaFunkcja);
         }
         okno.cbUzywajEDeklaracji->click();
         EXPECT_FALSE(okno.btWymusTworzeniePlikow->isEnabled());

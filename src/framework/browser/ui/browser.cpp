@@ -10,6 +10,7 @@
 #include "core/rights/rights.h"
 #include "core/session/object_registry.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_steps.h"
 #include "framework/export_browser.h"
 #include "framework/filters/tree_filter.h"
 #include "framework/forms/form_services.h"
@@ -235,8 +236,8 @@ void TFBrowser::OtworzJakoOkno(const QStringList* zaznacz)
 {
     if (zaznacz)
         ZaznaczRekordy(*zaznacz, false);
-    if (DataM)
-        Polecenie = TypObiektu == 136 ? &DataM->RulenCommand : &DataM->EditCommand;
+    if (const KrokiRekordu* kroki = ZnajdzKrokiTypu(TypObiektu); DataM)
+        Polecenie = kroki && kroki->PolaczenieProgramuSiostrzanego ? &DataM->RulenCommand : &DataM->EditCommand;
     Tryb = 4;
     Transakcja = !CzyTypBezBlokady(TypObiektu);
     BSelect->setEnabled(false);

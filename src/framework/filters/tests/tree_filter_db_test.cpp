@@ -98,12 +98,20 @@ TEST_P(TreeFilter, TheListFilterAndsTreeMarkedAndYearConditionsEachInBrackets)
 
 TEST_P(TreeFilter, YearConditions)
 {
+    // Types of the test's own with the three kinds of rule an owner registers.
+    using R = qx::TRokListyTypu;
+    qx::UstawRokListyTypu(9801, {R::EDeklaracji, {}, {}});
+    qx::UstawRokListyTypu(9802, {R::Roboczy, QStringLiteral("zatrudnienie_data"), QStringLiteral("zwolnienie_data")});
+    qx::UstawRokListyTypu(9803, {R::Biezacy, QStringLiteral("t.day"), {}});
     EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({0, QStringLiteral("t.day"), 2024, 2030, 0})),
               (QList<int>{1, 2, 6, 7, 9}));
-    EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({98, QStringLiteral("t.day"), 2024, 2030, 2023})), QList<int>{3});
-    // Employees: employed at some time in the working year.
-    EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({45, QStringLiteral("t.day"), 2024, 2030, 0})),
+    EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({9801, QStringLiteral("t.day"), 2024, 2030, 2023})), QList<int>{3});
+    // Employed at some time in the working year.
+    EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({9802, QStringLiteral("t.day"), 2024, 2030, 0})),
               (QList<int>{1, 3, 4, 5, 8, 9, 10}));
+    // Today's year on the rule's column, not the list's.
+    EXPECT_EQ(ids(qx::WarunekBiezacegoRoku({9803, QStringLiteral("zwolnienie_data"), 2030, 2024, 0})),
+              (QList<int>{1, 2, 6, 7, 9}));
     EXPECT_EQ(ids(qx::WarunekLatDzialalnosci(QStringLiteral("t.day"), {2022, 2023})), (QList<int>{3, 8}));
     EXPECT_EQ(ids(qx::WarunekLatDzialalnosci(QStringLiteral("t.day"), {})), QList<int>{});
     EXPECT_TRUE(qx::WarunekBiezacegoRoku({0, QString(), 2024, 2024, 0}).Where.isEmpty());

@@ -181,7 +181,7 @@ TEST_F(WynikiTest, SendMailsTheRtfToTheFirmInFirmContextAndToTheOwnerOtherwise)
         {KontekstFirmy, "biuro@firma.pl"}, {KontekstUdzialowca, "jan@kowalski.pl"}};
     for (const auto& [kind, address] : cases) {
         mails.clear();
-        UslugiOknaGlownego.RodzajKontekstu = [kind = kind] { return kind; };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([kind = kind] { return kind; });
         okno->Memo->setPlainText(QStringLiteral("Saldo 12,50 zł"));
         okno->BSend->click();
         ASSERT_EQ(mails.size(), 1);

@@ -70,7 +70,7 @@ protected:
     void count(const QString& code, int times)
     {
         for (int i = 0; i < times; ++i)
-            qx::UslugiOknaGlownego.ZliczUzycieUprawnienia(code);
+            qx::UslugiOknaGlownego.ZliczUzycieUprawnienia.wywolaj(code);
     }
 
     qx::TZamykanie z;

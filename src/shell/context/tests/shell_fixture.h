@@ -79,7 +79,7 @@ protected:
         UstawOkresRoboczy(QDate());
         StawkiRyczaltu = {};
         kontekst = std::make_unique<TKontekstPracy>(widok);
-        UslugiOknaGlownego.RodzajKontekstu = [this] { return kontekst ? kontekst->Rodzaj() : 2; };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([this] { return kontekst ? kontekst->Rodzaj() : 2; });
     }
     void TearDown() override
     {

@@ -32,19 +32,18 @@ protected:
         login(1);
         AktualnaFirma.Id = 7;
         UslugiKontekstu = {};
-        registerFirmEntryChecks();
-        registerFirmEntryChecks();   // registrations are idempotent
-        stary_ = PokazWynikiKontroli;
-        PokazWynikiKontroli = [this](const QStringList& k, const QList<QStringList>& w) {
+        registerMaintenanceServices();
+        registerMaintenanceServices();   // registrations are idempotent
+        stary_ = UslugiKonserwacji.PokazWynikiKontroli.podmien([this](const QStringList& k, const QList<QStringList>& w) {
             kolumny = k;
             wiersze = w;
-        };
+        });
     }
     void TearDown() override
     {
         zastepcy.clear();
         UslugiKontekstu = {};
-        PokazWynikiKontroli = stary_;
+        UslugiKonserwacji.PokazWynikiKontroli.podmien(stary_);
         RightsDbTest::TearDown();
     }
     // Doubles named QX_TEST_<procedure> run in place of the four procedures.
@@ -114,9 +113,9 @@ TEST_P(FirmEntry, RowsOfThe2013CheckAreShown)
 
 TEST_P(FirmEntry, BookingParametersAddWithoutARowAndReadTheMode)
 {
-    const auto stare = EdytujDaneFirmy;
     QList<std::pair<bool, int>> otwarte;
-    EdytujDaneFirmy = [&](TDataM&, bool dodaj, int firma) { otwarte.append({dodaj, firma}); };
+    const auto stare =
+        UslugiKonserwacji.EdytujDaneFirmy.podmien([&](TDataM&, bool dodaj, int firma) { otwarte.append({dodaj, firma}); });
     AktualnaFirma.Rozliczanie = 5;
     mParametryKsiegowaniaClick(*dm);
     ASSERT_EQ(otwarte.size(), 1);
@@ -128,7 +127,23 @@ TEST_P(FirmEntry, BookingParametersAddWithoutARowAndReadTheMode)
     RecordingPresenter rec;
     EXPECT_THROW(mParametryKsiegowaniaClick(*dm), qx::EMessOut);
     EXPECT_EQ(otwarte.size(), 1);
-    EdytujDaneFirmy = stare;
+    UslugiKonserwacji.EdytujDaneFirmy.podmien(stare);
+}
+
+TEST_P(FirmEntry, CommandsNotBuiltYetSayTheOneText)
+{
+    RecordingPresenter rec;
+    const auto diagnostyka = UslugiKonserwacji.DiagnostykaZapisow.podmien({});
+    mWysylanieSMSClick();
+    mDiagnostykaZapisowClick();
+    UslugiKonserwacji.DiagnostykaZapisow.podmien(diagnostyka);
+    ASSERT_EQ(rec.messages().size(), 2);
+    for (const auto& m : rec.messages())
+        EXPECT_EQ(m.text, NiedostepnaFunkcja);
+    // The SMS window's right is checked before it says so.
+    login(2);
+    EXPECT_THROW(mWysylanieSMSClick(), qx::EMessOut);
+    EXPECT_EQ(rec.messages().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FirmEntry, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -35,27 +35,27 @@ TEST(SiblingPrograms, MissingProgramIsToldAndNothingStarts)
 {
     RecordingPresenter rec;
     int uruchomione = 0;
-    const auto stareZ = ZnajdzProgram;
-    const auto stareU = UruchomProgram;
-    UruchomProgram = [&](const QString&, const QStringList&) { return ++uruchomione, true; };
-    ZnajdzProgram = [](const PolecenieProgramu&) { return QString(); };
+    registerMaintenanceServices();
+    auto& u = UslugiKonserwacji;
+    const auto stareU = u.UruchomProgram.podmien([&](const QString&, const QStringList&) { return ++uruchomione, true; });
+    const auto stareZ = u.ZnajdzProgram.podmien([](const PolecenieProgramu&) { return QString(); });
     EXPECT_FALSE(UruchomProgramSiostrzany(LiniaImportuZapisow(1, {})));
     ASSERT_EQ(rec.messages().size(), 1);
     EXPECT_TRUE(rec.messages()[0].text.startsWith(QStringLiteral("Program Zolvar.exe nie jest zainstalowany")));
     EXPECT_EQ(uruchomione, 0);
     QString sciezka;
     QStringList argumenty;
-    ZnajdzProgram = [](const PolecenieProgramu& p) { return QStringLiteral("/opt/siostry/") + p.program; };
-    UruchomProgram = [&](const QString& s, const QStringList& a) {
+    u.ZnajdzProgram.podmien([](const PolecenieProgramu& p) { return QStringLiteral("/opt/siostry/") + p.program; });
+    u.UruchomProgram.podmien([&](const QString& s, const QStringList& a) {
         sciezka = s;
         argumenty = a;
         return true;
-    };
+    });
     EXPECT_TRUE(UruchomProgramSiostrzany(LiniaKsiegowaniaXML(7, 3, "s", "d", "u")));
     EXPECT_EQ(sciezka, QStringLiteral("/opt/siostry/Dovrask/Dovrask.exe"));
     EXPECT_EQ(argumenty.size(), 7);
-    ZnajdzProgram = stareZ;
-    UruchomProgram = stareU;
+    u.ZnajdzProgram.podmien(stareZ);
+    u.UruchomProgram.podmien(stareU);
 }
 
 TEST(SqlTracing, ToggledTwiceIsOffAgain)

@@ -77,7 +77,7 @@ protected:
         TFMain::DomyslneHaki().ZbudujMenu.dodaj(QStringLiteral("Test.Menu"), 0, zbudujMenuTestowe);
         okno = std::make_unique<TFMain>();
         okno->UstawModulDanych(dm.get());
-        UslugiOknaGlownego.RodzajKontekstu = [this] { return okno->RodzajKontekstu(); };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([this] { return okno->RodzajKontekstu(); });
     }
     void TearDown() override
     {

@@ -50,7 +50,7 @@ protected:
         qx::ZainstalujPowiazaniaOknaGlownego();
         okno = std::make_unique<TFMain>();
         okno->UstawModulDanych(dm.get());
-        UslugiOknaGlownego.RodzajKontekstu = [this] { return okno->RodzajKontekstu(); };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([this] { return okno->RodzajKontekstu(); });
         nagrywaj(UslugiKontekstu.SprawdzWzorKsiegi2007, "2007");
         nagrywaj(UslugiKontekstu.UstawMiesiac24dPDOF, "miesiac24d");
         nagrywaj(UslugiKontekstu.PokazPulpitPoZmianieKontekstu, "pulpit");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/corrections.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "platform/db/connection.h"
 #include "vat/entries/model.h"
 #include "vat/list/operations.h"
@@ -149,7 +150,7 @@ WynikWyboruPierwotnegoRejestru WybierzDokumentPierwotnyRejestru(qx::db::Connecti
 
     const TUslugiKsiegiRejestru& u = UslugiKsiegiRejestru();
     if (!u.SprawdzZaleznoscZapisu || !u.PrzeniesPowiazaniaZapisu)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     ZaproponujPrzeniesieniaPierwotnego(c, wybrany, idZapisu, u.SprawdzZaleznoscZapisu, u.PrzeniesPowiazaniaZapisu,
                                        kroki.Pytaj, kroki.Informuj);
     return WynikWyboruPierwotnegoRejestru::Wybrano;

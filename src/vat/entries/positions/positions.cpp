@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat/entries/positions.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
 #include "vat/vat_types.h"
@@ -14,11 +15,6 @@ int kierunekPozycji = 2;
 
 // The counter of RV_ZAPIS identifiers.
 constexpr int TabelaZapisow = 8;
-
-QString niedostepna()
-{
-    return QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
-}
 
 // The rate lines in the split's order, with the suffix of their columns.
 struct LiniaPodzialu {
@@ -190,7 +186,7 @@ int WybierzRejestrPozycji(qx::db::Connection& c, FormularzZapisuRejestru& f, int
 {
     const auto& wybor = UslugiKsiegiPozycji().WybierzRejestrVAT;
     if (!wybor)
-        throw qx::EMessOut(pozycje_detail::niedostepna());
+        throw qx::EMessOut(NiedostepnaFunkcja);
     const int id = wybor(c, idFirmy, rodzajEwidencji, WariantVAT7Pozycji(f), f.Korekta ? 2 : 1, kolumnaNadrzednego,
                          f.Marza ? 1 : 0, true, wybierz);
     f.IdRejestruPozycji = id;
@@ -277,7 +273,7 @@ std::optional<TStrukturaZapisuVAT> KliknijZaawansowane(qx::db::Connection& c, Fo
 {
     const OknoZakupuSamochodu& okno = OknoOperacjiZaawansowanych();
     if (!okno)
-        throw qx::EMessOut(pozycje_detail::niedostepna());
+        throw qx::EMessOut(NiedostepnaFunkcja);
     const TZakupSamochodu z{d.IdFirmy, f.IdRejestruDoZapisu(), d.MiesiacOdliczenia, f.Marza, f.Korekta ? 2 : 1};
     const std::optional<TOdpowiedzZakupuSamochodu> o = okno(c, z);
     if (!o)

@@ -30,7 +30,7 @@ protected:
         dm = std::make_unique<qx::TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
         qx::DataM = dm.get();
-        qx::UslugiOknaGlownego.RodzajKontekstu = [] { return qx::KontekstFirmy; };
+        qx::UslugiOknaGlownego.RodzajKontekstu.podmien([] { return qx::KontekstFirmy; });
         qx::AktualnaFirma.Id = 1;
         qx::AktualnyUzytkownik.Id = 2000;
         edit().exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (ID, NAZWA) VALUES (2000, 'ksiegowa')"));

@@ -6,6 +6,7 @@
 // book chosen by its VAT-7 variant through the book's choice.
 #include "model_fixture.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "support/amount_text.h"
 #include "support/program_database.h"
@@ -266,7 +267,7 @@ TEST_P(RegisterEntryPositionsDb, APositionFromTheBookFindsItsRegisterByVariant)
         WybierzRejestrPozycji(edit(), f, 1, 1, 13, wybierz);
         ADD_FAILURE() << "no refusal";
     } catch (const qx::EMessOut& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(e.message(), qx::NiedostepnaFunkcja);
     }
     UslugiKsiegiPozycji().WybierzRejestrVAT = zachowany;
     f.Zamknij();
@@ -293,7 +294,7 @@ TEST_P(RegisterEntryPositionsDb, ZaawansowaneAsksTheDialogAndSplitsOnOk)
         KliknijZaawansowane(edit(), f, d);
         ADD_FAILURE() << "no refusal";
     } catch (const qx::EMessOut& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(e.message(), qx::NiedostepnaFunkcja);
     }
 
     std::optional<TOdpowiedzZakupuSamochodu> odpowiedz;

@@ -4,6 +4,7 @@
 #include "core/data/scoped.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -60,7 +61,7 @@ const qx::vat::TUslugiKsiegiRejestru& uslugiKsiegiListy()
 
 [[noreturn]] void niedostepneListy()
 {
-    throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    throw EMessOut(NiedostepnaFunkcja);
 }
 
 // The context and name the entry form reads.

@@ -5,6 +5,7 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -139,8 +140,7 @@ void TFWspolczynnikOdliczeniaVAT::BObliczClick()
     QDate doDnia(rok, 12, 31);
     const TWyborZakresuDat& wybor = wyborZakresuDat();
     if (!wybor) {
-        PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Informacja"),
-                       MB_ICONINFORMATION);
+        PokazNiedostepnaFunkcje();
         return;
     }
     if (wybor(this, QStringLiteral("Wybierz Zakres dat do obliczenia współczynników"), od, doDnia) != mrOk)

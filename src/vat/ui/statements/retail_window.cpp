@@ -3,6 +3,7 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
@@ -102,7 +103,7 @@ bool TFDetal::FormActivate()
         zKsiegi = odp == mrYes;
     }
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     qx::db::Connection& c = DataM->EditConnection.Physical();
     QList<int> rejestry;
     if (!zKsiegi) {
@@ -163,7 +164,7 @@ void mKsiegowanieDetaluClick()
         return;
     const auto& uslugi = qx::vat::UslugiKsiegiDetalu();
     if (!uslugi.Zaksieguj)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     uslugi.Zaksieguj(*ksiegowanie);
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/numbering/numbering.h"
@@ -530,7 +531,7 @@ qx::db::Connection& TFZestawienieSprzedazy::polaczenie()
     if (Polecenie && Polecenie->Connection)
         return Polecenie->Connection->Physical();
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     return DataM->EditConnection.Physical();
 }
 
@@ -594,7 +595,7 @@ void TFZestawienieSprzedazy::PrepareForm(bool)
         // 5.
         setWindowTitle(QStringLiteral("Dodawanie zestawienia faktur sprzedaży"));
         if (!DataM)
-            throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+            throw EMessOut(NiedostepnaFunkcja);
         UstawIdObiektu(DataM->NewId(8) + 1);
         IdRejestru = 0;
         NrWKsiedze = 0;
@@ -953,7 +954,7 @@ int TFZestawienieSprzedazy::biezacaFaktura()
 void TFZestawienieSprzedazy::BFakturyInsertClick()
 {
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     TListaParametrow::Dodaj(QStringLiteral("IDZapisu"), PobierzIdObiektu());
     TListaParametrow::Dodaj(QStringLiteral("DataKsiegowania"), EDataKsiegowania->dateTime());
     if (!AddRecord(*DataM, v::TypFakturyZestawienia, faktury_.get(), Polecenie, false, false).isEmpty())
@@ -963,7 +964,7 @@ void TFZestawienieSprzedazy::BFakturyInsertClick()
 void TFZestawienieSprzedazy::BFakturyUpdateClick()
 {
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     DBGFaktury->SynchronizeDataSet();
     TListaParametrow::Dodaj(QStringLiteral("IDZapisu"), PobierzIdObiektu());
     TListaParametrow::Dodaj(QStringLiteral("DataKsiegowania"), EDataKsiegowania->dateTime());
@@ -974,7 +975,7 @@ void TFZestawienieSprzedazy::BFakturyUpdateClick()
 void TFZestawienieSprzedazy::BFakturyUsunClick()
 {
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     DBGFaktury->SynchronizeDataSet();
     if (DeleteRecord(*DataM, v::TypFakturyZestawienia, faktury_.get(), Polecenie)) {
         DoPrzeliczenia = true;

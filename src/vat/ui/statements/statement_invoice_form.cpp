@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/numbering/numbering.h"
@@ -319,7 +320,7 @@ void TFFakturaSprzedazy::BOKClick()
         throw EMessOut(qx::vat::KomunikatRozdzialuRyczaltu(EWartoscZVAT->Kwota(), EKwotySuma->Kwota()));
     }
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     const int id = PobierzIdObiektu();
     if (ENumerFaktury->isEnabled()) {
         if (NumerIstnieje(*DataM, id, qx::vat::RodzajNumeracjiFakturZestawienia, ENumerFaktury->text(),

@@ -2,6 +2,7 @@
 #include "vat_ui/summing/current_period_window.h"
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
@@ -22,12 +23,6 @@
 #include <QToolButton>
 
 namespace qx::vat_ui {
-
-namespace {
-
-const QString NiedostepnaFunkcja = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
-
-} // namespace
 
 TFZapisKasowyB::TFZapisKasowyB(QWidget* owner) : TFBrowser(owner)
 {

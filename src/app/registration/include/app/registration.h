@@ -9,4 +9,8 @@ namespace qx {
 
 void registerProgramServices();
 
+// One module's services' registration (app/program_modules.h) by its
+// subsystem's number, run again; for the test that it is idempotent.
+void registerModuleServices(int podsystem);
+
 } // namespace qx

@@ -11,6 +11,10 @@ class TDataM;
 // window's menu pages and wiring). A second call does nothing.
 void registerProgramWindows();
 
+// One module's windows' registration by its subsystem's number, run again;
+// for the test that it is idempotent.
+void registerModuleWindows(int podsystem);
+
 // What the program installs once its main window and data module exist:
 // the number question, dialog and notice windows, the forms' and main
 // window's hooks, the data module of the main window, the user files, the

@@ -4,6 +4,7 @@
 // update line, list 6 kept across a message, an error that ends the
 // waiting, both layouts, the sort order and the asset status messages.
 #include "book_ui/art24d_ops/operations_window.h"
+#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "framework/browser/browser.h"
 #include "framework/dialogs/markup_label.h"
@@ -373,7 +374,7 @@ TEST_P(OperationsFrame, UnderAListWindowTheMenuOpensTheRowsDocuments)
     f.FTV->setCurrentItem(f.FTV->topLevelItem(wiersz(f, 8)));
     f.mPokazPowiazaniaClick();
     ASSERT_FALSE(presenter->messages().isEmpty());
-    EXPECT_EQ(presenter->messages().last().text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    EXPECT_EQ(presenter->messages().last().text, qx::NiedostepnaFunkcja);
 }
 
 // The window of an entry written off and back, as the internal-document

@@ -6,6 +6,7 @@
 #include "book/entry_form/load/entry_load.h"
 #include "book/entry_form/positions/position_operations.h"
 #include "core/common/text_helpers.h"
+#include "core/messages/hooks.h"
 #include "vat_ui/entries/correction_notes_window.h"
 #include "framework/forms/date_edit.h"
 #include "core/data/command.h"
@@ -62,8 +63,6 @@ using qx::vat_ui::TFrLiniaVat;
 using qx::vat_ui::TPoleKwotyVat;
 
 namespace {
-
-const QString kNiedostepna = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
 
 // The rate ids of the nine lines and their labels on "Kwoty w &VAT".
 constexpr std::array<int, 9> kIdLinii{2, 3, 4, 5, 6, 7, 8, 14, 9};
@@ -756,7 +755,7 @@ void TFZapisKPVat::btDodajVATClick()
 {
     zbierzKontrahenta();
     if (!DataM)
-        throw EMessOut(kNiedostepna);
+        throw EMessOut(NiedostepnaFunkcja);
     const PoOperacjiPozycji w =
         WykonajOperacjePozycji(OperacjaPozycji::Dodaj, *DataM, nullptr, Polecenie, Model.KolumnaPozycji(),
                                Model.Kwoty->Kierunek, Model.ParametryPozycji(), Model.KodTypu() == TypWielePozycji);
@@ -883,7 +882,7 @@ void TFZapisKPVat::wybierzZakladke(const QString& tytul)
 void TFZapisKPVat::BOKClick()
 {
     if (!Polecenie || !Polecenie->Connection)
-        throw EMessOut(kNiedostepna);
+        throw EMessOut(NiedostepnaFunkcja);
     zbierzKontrahenta();
     std::optional<OdmowaZapisu> odmowa;
     PytaniaSprawdzen pytania;

@@ -6,6 +6,7 @@
 // model's; this file only shows them and forwards the clicks.
 #include "book_ui/entry_form/entry_window.h"
 #include "book/entry_form/positions/advanced_postings.h"
+#include "core/messages/hooks.h"
 #include "framework/forms/date_edit.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
@@ -244,7 +245,7 @@ qx::db::Connection& TFZapisKPVat::polaczeniePozycji()
     if (Polecenie && Polecenie->Connection)
         return Polecenie->Connection->Physical();
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     return DataM->EditConnection.Physical();
 }
 
@@ -294,7 +295,7 @@ void TFZapisKPVat::operacjaPozycji(OperacjaPozycji op)
 {
     zbierzKontrahenta();
     if (!DataM)
-        throw EMessOut(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        throw EMessOut(NiedostepnaFunkcja);
     const std::optional<qint64> biezacy = listaPozycji_->BiezacyId();
     if (op != OperacjaPozycji::Dodaj && !biezacy)
         return;

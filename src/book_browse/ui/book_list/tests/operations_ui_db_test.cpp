@@ -10,6 +10,7 @@
 #include "book_browse_ui/summation/summation_window.h"
 #include "core/data/data_module.h"
 #include "assets/depreciation_hooks.h"
+#include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/message_presenter.h"
 #include "core/messages/recording_presenter.h"
@@ -306,7 +307,7 @@ TEST_P(BookListOperationsUi, TheSummingItemsCarryTheKindsCaptionAndMode)
         UslugiListyKsiegi().SumowanieKategorii = {};
         okno.Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->trigger();
         ASSERT_FALSE(boxes.messages().isEmpty());
-        EXPECT_EQ(boxes.messages().last().text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(boxes.messages().last().text, qx::NiedostepnaFunkcja);
         // The write-out and the check belong to the book.
         EXPECT_EQ(okno.mWyksieguj24dPDOF->isVisible(), c.rodzaj == 1);
         EXPECT_EQ(okno.mSkontrolujZapisy24dPDOF->isVisible(), c.rodzaj == 1);

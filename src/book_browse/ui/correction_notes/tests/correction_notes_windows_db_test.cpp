@@ -47,7 +47,7 @@ protected:
     {
         WindowDataModuleTest::SetUp();
         // The logged-in user is in the administrators' group, in the firm.
-        UslugiOknaGlownego.RodzajKontekstu = [] { return KontekstFirmy; };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([] { return KontekstFirmy; });
         edit().exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (ID, NAZWA) VALUES (?, 'admin')"),
                     qx::db::Params(QVariantList{AktualnyUzytkownik.Id}));
         if (edit().exec(QStringLiteral("SELECT COUNT(*) FROM RV_GRUPA WHERE ID = 1")).value(0).toInt() == 0)

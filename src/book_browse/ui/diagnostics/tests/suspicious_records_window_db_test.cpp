@@ -56,7 +56,7 @@ protected:
 
 TEST_P(SuspiciousRecordsWindow, TheMenuCommandShowsCheckFiveOrSaysNothingWasFound)
 {
-    ASSERT_TRUE(bool(shell::DiagnostykaZapisow));
+    ASSERT_TRUE(bool(shell::UslugiKonserwacji.DiagnostykaZapisow));
     {
         RecordingPresenter p;
         shell::mDiagnostykaZapisowClick();

@@ -4,6 +4,7 @@
 // the document history, and what the dispatcher decides for an edit form's
 // "Zapisz" and linked-documents button.
 #include "core/messages/messages.h"
+#include "core/messages/hooks.h"
 #include "core/messages/recording_presenter.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
@@ -176,7 +177,7 @@ TEST_P(BrowserMenu, EDocumentsOfTheCurrentRow)
         RecordingPresenter boxes;
         b->mEDokumenty->trigger();
         ASSERT_EQ(boxes.messages().size(), 1);
-        EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(boxes.messages()[0].text, qx::NiedostepnaFunkcja);
     }
     QList<int> wywolanie;
     UslugiFormatek.PokazEDokumentyObiektu.podmien([&](int typ, int id, int rodzaj) { wywolanie = {typ, id, rodzaj}; });

@@ -3,6 +3,7 @@
 // record viewer, the SQL interpreter) and its linked-documents button, on
 // each engine.
 #include "core/messages/messages.h"
+#include "core/messages/hooks.h"
 #include "core/messages/recording_presenter.h"
 #include "core/rights/rights.h"
 #include "framework/forms/form_services.h"
@@ -114,7 +115,7 @@ TEST_P(EditFormTools, AltDoubleClickOpensTheSqlInterpreter)
         RecordingPresenter boxes;
         QTest::mouseDClick(form->lbObjectID, Qt::LeftButton, Qt::AltModifier);
         ASSERT_EQ(boxes.messages().size(), 1);
-        EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_EQ(boxes.messages()[0].text, qx::NiedostepnaFunkcja);
     }
     QWidget* wlasciciel = nullptr;
     UslugiFormatek.InterpreterSQL.podmien([&](QWidget* w) { wlasciciel = w; });

@@ -37,7 +37,7 @@ protected:
         qx::ZainstalujStroneMenuOknaGlownego();
         okno = std::make_unique<TFMain>();
         okno->UstawModulDanych(dm.get());
-        UslugiOknaGlownego.RodzajKontekstu = [this] { return okno->RodzajKontekstu(); };
+        UslugiOknaGlownego.RodzajKontekstu.podmien([this] { return okno->RodzajKontekstu(); });
         IniFile ini(dir.filePath(QStringLiteral("pelto.ini")));
         CzytelnicyIni.CzytajUkladPaskow(ini);   // the default layout: every bar shown
     }

@@ -207,7 +207,7 @@ private:
     void ZbudujPaskiStatusu();
     void ZbudujMenuMiesiaca();
     void MalujTlo();
-    int WybierzZListy(int typ, int biezacy);
+    int WybierzZListy(int kontekst, int biezacy);
     void UruchomPoprawke(const QString& opcja, const THak<void(TDataM&)>& poprawka);
 
     THakiOknaGlownego haki_;

@@ -5,6 +5,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/history/form_image.h"
+#include "core/messages/hooks.h"
 #include "platform/db/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -71,7 +72,6 @@ using qx::vat::StawkiVAT;
 
 namespace {
 
-const QString kNiedostepnaFormularza = QStringLiteral("Ta funkcja nie jest jeszcze dostępna.");
 const QString kPodpowiedzSpacji = QStringLiteral("Wciśnij spację żeby wybrać");
 
 constexpr std::array<int, 9> kIdLiniiFormularza{2, 3, 4, 5, 6, 7, 8, 14, 9};
@@ -688,7 +688,7 @@ void TFZapisRejestr::cbNieDotyczyArt89Click()
         const auto& sprawdz = vat::UslugiKsiegiRejestru().SprawdzZaleznoscZapisu;
         if (!sprawdz) {
             cbNieDotyczyArt89->setChecked(false);
-            throw EMessOut(kNiedostepnaFormularza);
+            throw EMessOut(NiedostepnaFunkcja);
         }
         if (sprawdz(Polecenie->Connection->Physical(), vat::ZaleznoscKorektaArt89a, PobierzIdObiektu()) != 0) {
             cbNieDotyczyArt89->setChecked(false);
@@ -1019,7 +1019,7 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     FrKlasyfikacje->DoPrzeladowania = true;
     FrHistoriaDokumentu1->Wyczysc();
     if (!Polecenie || !Polecenie->Connection)
-        throw EMessOut(kNiedostepnaFormularza);
+        throw EMessOut(NiedostepnaFunkcja);
 
     const int trybBazy = trybEdycji() == 2 ? 2 : 1;
     const bool zWiersza = Rekord && Rekord->Active() && !Rekord->Eof();
@@ -1136,7 +1136,7 @@ void TFZapisRejestr::btnDoBuforaClick()
 void TFZapisRejestr::BOKClick()
 {
     if (!Polecenie || !Polecenie->Connection)
-        throw EMessOut(kNiedostepnaFormularza);
+        throw EMessOut(NiedostepnaFunkcja);
     zbierzPola();
     auto& c = Polecenie->Connection->Physical();
     const bool doBufora = Model.ZapisDoBufora;

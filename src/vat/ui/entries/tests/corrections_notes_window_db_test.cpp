@@ -19,7 +19,7 @@ class CorrectionNotesWindow : public qx::test::WindowDataModuleTest {
 
 TEST_P(CorrectionNotesWindow, ThePickOfTheOriginalGoesThroughTheRegisterList)
 {
-    qx::UslugiOknaGlownego.RodzajKontekstu = [] { return qx::KontekstFirmy; };
+    qx::UslugiOknaGlownego.RodzajKontekstu.podmien([] { return qx::KontekstFirmy; });
     qx::AktualnaFirma.Id = 1;
     qx::AktualnaFirma.IdRodzaju = 1;
     qx::AktualnyRok = 2024;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QString>
-#include <functional>
 
 // What the rights checks, the period locks and the history need from the main
-// window. The main window installs the hooks when it is created; without them
-// the program works at program level and counts nothing.
+// window and the libraries above. Each is filled once by its owner: the kind
+// by the main window when it is made, the counter by the closing library,
+// the owners' rule by the program's window registration. Without them the
+// program works at program level and counts nothing.
 namespace qx {
 
 // The kinds of the working context (TFMain::RodzajKontekstu).
@@ -15,12 +18,13 @@ inline constexpr int KontekstFirmy = 8;
 
 struct TUslugiOknaGlownego {
     // The kind of the working context: 2, 4 or 8.
-    std::function<int()> RodzajKontekstu;
+    THak<int()> RodzajKontekstu{"UslugiOknaGlownego.RodzajKontekstu"};
     // Counts one use of a window right (TFMain::ZliczUzycieUprawnienia).
-    std::function<void(const QString& kod)> ZliczUzycieUprawnienia;
+    THak<void(const QString& kod)> ZliczUzycieUprawnienia{"UslugiOknaGlownego.ZliczUzycieUprawnienia"};
     // The owner's firm-account rule for financial documents: throws EMessOut
     // when refused.
-    std::function<void(int idUdzialowca, const QString& przyrostek)> SprawdzUprawnienieDokFinUdzialowca;
+    THak<void(int idUdzialowca, const QString& przyrostek)> SprawdzUprawnienieDokFinUdzialowca{
+        "UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca"};
 };
 
 extern TUslugiOknaGlownego UslugiOknaGlownego;

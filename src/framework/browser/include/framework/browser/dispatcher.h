@@ -25,8 +25,8 @@ bool DokumentyPowiazaneDozwolone(int typ);
 // Runs the edit form of the type in mode 1 (add) or 2 (edit) with the data
 // module's ActiveRecord and the command; the saved identifier as text,
 // empty when nothing was saved. A type without an edit form is told so
-// ("Funkcja jeszcze niedostępna") and gives an empty text. A save marks
-// the lists of the type's OdswiezanePoZapisie for refresh.
+// (KomunikatBrakuFunkcji) and gives an empty text. A save marks the lists
+// of the type's OdswiezanePoZapisie for refresh.
 QString OtworzFormatkeObiektu(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie,
                               bool przygotuj, int& kontekst, int& nawigacja);
 

@@ -76,6 +76,9 @@ struct KrokiRekordu {
     RodzajHistorii Historia = RodzajHistorii::Zwykla;
     // The history shown from the type's list keeps to the list's firm.
     bool HistoriaWFirmie = false;
+    // The list opened as a window edits on the sibling program Rulen's
+    // connection (RulenCommand) instead of the editing one.
+    bool PolaczenieProgramuSiostrzanego = false;
 };
 
 // The type's steps for its owner to fill in, made empty on first use.

@@ -22,11 +22,9 @@ SQLInfo WarunekDrzewa(const TFilterHost& okno, const QString& sqlMainId, const Q
                       const QString& markedSet = {});
 
 // The year condition of the list's current-year button for a window of that
-// object type on its date column (empty column: none):
-// 93 operation history: DataModyfikacji in the current calendar year;
-// 98 e-declarations: the year setting "RokFiltraEDeklaracji";
-// 45 employees and 59 fixed assets: employed / owned at some time in the
-// working year; any other: the date column in the working year.
+// object type on its date column (empty column: none): by default the date
+// column in the working year; a type registered with UstawRokListyTypu as
+// its rule says.
 struct TRokFiltra {
     int TypObiektu = 0;
     QString Kolumna;
@@ -36,6 +34,22 @@ struct TRokFiltra {
 };
 // Its values are named "rok_n", apart from the tree's.
 SQLInfo WarunekBiezacegoRoku(const TRokFiltra& rok);
+
+// A type's own current-year rule, registered by the subsystem that owns the
+// type with its services.
+struct TRokListyTypu {
+    enum Rok { Roboczy, Biezacy, EDeklaracji };
+    Rok Ktory = Roboczy;
+    // The date column in place of the list's; empty: the list's.
+    QString Kolumna;
+    // Not empty: Kolumna begins and this column ends a period (either may be
+    // null) that lasts into the year, instead of a date in the year.
+    QString KolumnaKonca;
+};
+// Registering a type again replaces its rule.
+void UstawRokListyTypu(int typ, const TRokListyTypu& rok);
+// The type's rule; null when none is registered.
+const TRokListyTypu* ZnajdzRokListyTypu(int typ);
 
 // The book's years of activity: the date column in one of the years; none
 // selects no rows. Its values are named as the year condition's.

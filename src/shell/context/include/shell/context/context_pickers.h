@@ -3,9 +3,9 @@
 #include <QList>
 #include <QString>
 
-// The rows of the plain firm and owner pickers, used while the firms (3)
-// and owners (1) subsystems have no list window registered: every firm,
-// or every owner (not the co-workers), the user may enter, by name.
+// The rows of the plain firm and owner pickers, used while the firms and
+// owners subsystems have no list window registered: every firm, or every
+// owner (not the co-workers), the user may enter, by name.
 namespace qx {
 
 struct TPozycjaWyboru {
@@ -14,7 +14,8 @@ struct TPozycjaWyboru {
     QString NIP;
 };
 
-// Type 3 firms, type 1 owners; errors of the database reach the caller.
-QList<TPozycjaWyboru> PozycjeWyboruKontekstu(int typObiektu);
+// By the kind of context to enter: KontekstFirmy firms, KontekstUdzialowca
+// owners, any other none; errors of the database reach the caller.
+QList<TPozycjaWyboru> PozycjeWyboruKontekstu(int kontekst);
 
 } // namespace qx

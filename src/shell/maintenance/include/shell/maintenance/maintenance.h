@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 // The main window's maintenance and diagnostic commands: the sibling
 // programs started with the current firm, user and connection (an argument
 // vector, never one command string, and never a password: the sibling finds
@@ -35,12 +36,32 @@ PolecenieProgramu LiniaImportuXML(const QString& serwer, const QString& baza, co
 PolecenieProgramu LiniaKsiegowaniaXML(int firma, int uzytkownik, const QString& serwer, const QString& baza,
                                       const QString& login);
 
-// Where a sibling program is: the path in its installation setting, else
-// its relative name in the program folder; empty when no such file can be
-// run. Replaceable for tests.
-extern std::function<QString(const PolecenieProgramu&)> ZnajdzProgram;
-// Starts a program detached; false when it could not start. Replaceable.
-extern std::function<bool(const QString& sciezka, const QStringList& argumenty)> UruchomProgram;
+// The steps of the commands below that tests stand in for, and the
+// window of a later subsystem. registerMaintenanceServices fills the first
+// four (owner "maintenance"); the book list's library fills the diagnostics.
+struct TUslugiKonserwacji {
+    // Where a sibling program is: the path in its installation setting, else
+    // its relative name in the program folder; empty when no such file can
+    // be run.
+    THak<QString(const PolecenieProgramu& polecenie)> ZnajdzProgram{"UslugiKonserwacji.ZnajdzProgram"};
+    // Starts a program detached; false when it could not start.
+    THak<bool(const QString& sciezka, const QStringList& argumenty)> UruchomProgram{
+        "UslugiKonserwacji.UruchomProgram"};
+    // The booking parameters' form (type 58): add, else edit the firm's row.
+    THak<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy{"UslugiKonserwacji.EdytujDaneFirmy"};
+    // Shows the rows of the 2013 check; the maintenance library's shows
+    // them as text in a message.
+    THak<void(const QStringList& kolumny, const QList<QStringList>& wiersze)> PokazWynikiKontroli{
+        "UslugiKonserwacji.PokazWynikiKontroli"};
+    // "Diagnostyka zapisów": the consistency report.
+    THak<void()> DiagnostykaZapisow{"UslugiKonserwacji.DiagnostykaZapisow"};
+};
+
+extern TUslugiKonserwacji UslugiKonserwacji;
+
+// Fills the library's own hooks and adds the firm-entry checks.
+void registerMaintenanceServices();
+
 // Finds and starts the program; a program that is not installed or does
 // not start is told in Polish. True when it started.
 bool UruchomProgramSiostrzany(const PolecenieProgramu& polecenie);
@@ -53,9 +74,8 @@ void mImportZapisowZXMLaClick(TDataM& dm);
 void mZaksiegowanieZapisowZXMLaClick(TDataM& dm);
 
 // The firm's booking parameters (form type 58): add when the firm has no
-// row, else edit; then the settlement mode is read into the current firm
-// (0 without a row). The add and the edit are replaceable for tests.
-extern std::function<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy;
+// row, else edit (UslugiKonserwacji.EdytujDaneFirmy); then the settlement
+// mode is read into the current firm (0 without a row).
 void mParametryKsiegowaniaClick(TDataM& dm);
 
 // Firm-entry steps, on the data module's editing connection; failures are
@@ -67,15 +87,11 @@ void OdswiezListeSTC212(TDataM& dm);
 void PrzeliczTrybKasowy(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
 void AktualizujRozrachunkiWielokrotne(TDataM& dm, int liczba, const QDate& od, const QDate& doDnia);
 void registerFirmEntryChecks();
-// Shows the rows of the 2013 check (the result window); by default the
-// rows as text in a message.
-extern std::function<void(const QStringList& kolumny, const QList<QStringList>& wiersze)> PokazWynikiKontroli;
 
 // "Śledzenie SQL": inverts the recording and answers the item's new caption.
 QString PrzelaczSledzenieSQL();
-// Windows of subsystems not built yet say so; the SMS window checks its right first.
-// "Diagnostyka zapisów" runs the consistency report its library installs.
-extern std::function<void()> DiagnostykaZapisow;
+// Windows of subsystems not built yet say NiedostepnaFunkcja; the SMS
+// window checks its right first. "Diagnostyka zapisów" runs the hook.
 void mDiagnostykaZapisowClick();
 void mWysylanieSMSClick();
 // The refill script of the status messages; answers the file written.
