@@ -18,17 +18,23 @@ start)
   [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
   as_owner "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 --no-sync >"$dir/initdb.log" 2>&1 \
     || { cat "$dir/initdb.log" >&2; exit 1; }
+  # A port that was free when probed can be taken before the server binds
+  # it (other test runs on the machine pick ports too): try another.
   port=""
   for try in $(seq 1 50); do
     p=$(( 20000 + RANDOM % 30000 ))
-    if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then port=$p; break; fi
+    (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null && continue
+    # No autovacuum: a test database lives for seconds, and the workers that
+    # visit every database in turn only cost the tests CPU.
+    if as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-p $p -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c autovacuum=off -c max_connections=200" \
+      start >/dev/null; then
+      port=$p; break
+    fi
+    grep -q 'Address already in use' "$dir/server.log" 2>/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+    : > "$dir/server.log"
   done
   [ -n "$port" ] || { echo "Brak wolnego portu dla PostgreSQL" >&2; exit 1; }
-  # No autovacuum: a test database lives for seconds, and the workers that
-  # visit every database in turn only cost the tests CPU.
-  as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c autovacuum=off -c max_connections=200" \
-    start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   echo "QX_TEST_PG_HOST=127.0.0.1"
   echo "QX_TEST_PG_PORT=$port"
   echo "QX_TEST_PG_USER=postgres"

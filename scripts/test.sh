@@ -69,6 +69,7 @@ pgdir=$(mktemp -d /tmp/qxpelto-pg.XXXXXX)
 cleanup() { "$top/scripts/pg-server.sh" stop "$pgdir"; report; }
 trap cleanup EXIT
 while IFS= read -r line; do export "$line"; done < <("$top/scripts/pg-server.sh" start "$pgdir")
+[ -n "${QX_TEST_PG_PORT:-}" ] || { echo "== the PostgreSQL server did not start" >&2; exit 1; }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
