@@ -137,11 +137,30 @@ QString TDataM::MyDocumentsDir()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+qx::db::OpenOptions TDataM::OptionsFor(const qx::db::ConnectionProfile& profile) const
+{
+    qx::db::OpenOptions options;
+    options.applicationName = ProgramTitle;
+    // The secret was given for the session's server and role; no other
+    // server ever receives it.
+    const qx::db::Database* session = SessionDatabase();
+    if (session && session->engine() == qx::db::Engine::PostgreSQL && profile.engine == qx::db::Engine::PostgreSQL) {
+        const qx::db::ConnectionProfile& own = session->profile();
+        if (own.host == profile.host && own.port == profile.port && own.user == profile.user)
+            options.password = BrowseConnection.Options.password;
+    }
+    return options;
+}
+
 std::unique_ptr<TCommand> TDataM::CreateCommand(int slot)
 {
-    const QString text = ConnectionStrings[slot == 1 ? 2 : 1];
+    // The login fills slot 1 only; without the payroll sibling's string the
+    // second choice is the session's own database, which the siblings share.
+    QString text = slot == 1 ? ConnectionStrings[2] : QString();
+    if (text.isEmpty())
+        text = ConnectionStrings[1];
     auto connection = std::make_unique<TConnection>(LogicalConnection::Edit, kDefaultCommandTimeout);
-    connection->Options.applicationName = ProgramTitle;
+    connection->Options = OptionsFor(qx::db::ConnectionProfile::parse(text));
     connection->ConnectionString = text;
     qx::db::Database* session = SessionDatabase();
     if (session && session->engine() == qx::db::Engine::SQLite
@@ -171,11 +190,11 @@ void TDataM::DisconnectAll()
 std::unique_ptr<TConnection> TDataM::ConnectTo(const QString& server, const QString& database)
 {
     auto connection = std::make_unique<TConnection>(LogicalConnection::Browse, 300);
-    connection->Options.applicationName = ProgramTitle;
     try {
         BuildConnectionString(server, database, connection->ConnectionString, true, ConnectionType);
         qx::db::Database* session = SessionDatabase();
         const auto profile = qx::db::ConnectionProfile::parse(connection->ConnectionString);
+        connection->Options = OptionsFor(profile);
         if (session && session->engine() == qx::db::Engine::SQLite
             && profile.engine == qx::db::Engine::SQLite
             && QFileInfo(profile.sqlitePath).canonicalFilePath()
@@ -205,6 +224,7 @@ void TDataM::ConnectToRulen()
         BuildConnectionString(server, database, text, true, ConnectionType);
         ConnectionStrings.Set(2, text);
         RulenConnection.ConnectionString = text;
+        RulenConnection.Options = OptionsFor(qx::db::ConnectionProfile::parse(text));
         RulenConnection.Open();
         RulenCommand.Connection = &RulenConnection;
     } catch (const std::exception&) {
