@@ -137,10 +137,24 @@ QString TDataM::MyDocumentsDir()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString TDataM::SessionApplicationName() const
+{
+    if (LoginName.isEmpty())
+        return ProgramTitle;
+    // The server keeps printable ASCII only: Polish letters lose their marks.
+    QString login = LoginName.normalized(QString::NormalizationForm_D);
+    login.replace(u'ł', u'l').replace(u'Ł', u'L');
+    QString ascii;
+    for (const QChar ch : login)
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
+            ascii += ch;
+    return ProgramTitle + QStringLiteral(" - ") + ascii;
+}
+
 qx::db::OpenOptions TDataM::OptionsFor(const qx::db::ConnectionProfile& profile) const
 {
     qx::db::OpenOptions options;
-    options.applicationName = ProgramTitle;
+    options.applicationName = SessionApplicationName();
     // The secret was given for the session's server and role; no other
     // server ever receives it.
     const qx::db::Database* session = SessionDatabase();

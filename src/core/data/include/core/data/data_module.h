@@ -92,8 +92,12 @@ public:
     // connection to the session's own file shares the session's database
     // (one writer). Errors reach the caller.
     std::unique_ptr<TCommand> CreateCommand(int slot);
+    // The name the session's server connections go by: the program's title
+    // and the login of its user (in ASCII), so that the server can tell who
+    // holds a row another user waits for.
+    QString SessionApplicationName() const;
     // How this module opens a connection of its own to the profile: under the
-    // program's name and, on the session's PostgreSQL server and role, with
+    // session's name and, on the session's PostgreSQL server and role, with
     // the session's server password. That secret lives only in memory, in
     // the options of the main connections (the login puts it there); it is
     // never written, shown or sent to another server.
