@@ -137,11 +137,44 @@ QString TDataM::MyDocumentsDir()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString TDataM::SessionApplicationName() const
+{
+    if (LoginName.isEmpty())
+        return ProgramTitle;
+    // The server keeps printable ASCII only: Polish letters lose their marks.
+    QString login = LoginName.normalized(QString::NormalizationForm_D);
+    login.replace(u'ł', u'l').replace(u'Ł', u'L');
+    QString ascii;
+    for (const QChar ch : login)
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
+            ascii += ch;
+    return ProgramTitle + QStringLiteral(" - ") + ascii;
+}
+
+qx::db::OpenOptions TDataM::OptionsFor(const qx::db::ConnectionProfile& profile) const
+{
+    qx::db::OpenOptions options;
+    options.applicationName = SessionApplicationName();
+    // The secret was given for the session's server and role; no other
+    // server ever receives it.
+    const qx::db::Database* session = SessionDatabase();
+    if (session && session->engine() == qx::db::Engine::PostgreSQL && profile.engine == qx::db::Engine::PostgreSQL) {
+        const qx::db::ConnectionProfile& own = session->profile();
+        if (own.host == profile.host && own.port == profile.port && own.user == profile.user)
+            options.password = BrowseConnection.Options.password;
+    }
+    return options;
+}
+
 std::unique_ptr<TCommand> TDataM::CreateCommand(int slot)
 {
-    const QString text = ConnectionStrings[slot == 1 ? 2 : 1];
+    // The login fills slot 1 only; without the payroll sibling's string the
+    // second choice is the session's own database, which the siblings share.
+    QString text = slot == 1 ? ConnectionStrings[2] : QString();
+    if (text.isEmpty())
+        text = ConnectionStrings[1];
     auto connection = std::make_unique<TConnection>(LogicalConnection::Edit, kDefaultCommandTimeout);
-    connection->Options.applicationName = ProgramTitle;
+    connection->Options = OptionsFor(qx::db::ConnectionProfile::parse(text));
     connection->ConnectionString = text;
     qx::db::Database* session = SessionDatabase();
     if (session && session->engine() == qx::db::Engine::SQLite
@@ -171,11 +204,11 @@ void TDataM::DisconnectAll()
 std::unique_ptr<TConnection> TDataM::ConnectTo(const QString& server, const QString& database)
 {
     auto connection = std::make_unique<TConnection>(LogicalConnection::Browse, 300);
-    connection->Options.applicationName = ProgramTitle;
     try {
         BuildConnectionString(server, database, connection->ConnectionString, true, ConnectionType);
         qx::db::Database* session = SessionDatabase();
         const auto profile = qx::db::ConnectionProfile::parse(connection->ConnectionString);
+        connection->Options = OptionsFor(profile);
         if (session && session->engine() == qx::db::Engine::SQLite
             && profile.engine == qx::db::Engine::SQLite
             && QFileInfo(profile.sqlitePath).canonicalFilePath()
@@ -205,6 +238,7 @@ void TDataM::ConnectToRulen()
         BuildConnectionString(server, database, text, true, ConnectionType);
         ConnectionStrings.Set(2, text);
         RulenConnection.ConnectionString = text;
+        RulenConnection.Options = OptionsFor(qx::db::ConnectionProfile::parse(text));
         RulenConnection.Open();
         RulenCommand.Connection = &RulenConnection;
     } catch (const std::exception&) {

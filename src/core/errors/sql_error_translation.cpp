@@ -9,9 +9,14 @@ namespace {
 const QString kDriverPrefix = QStringLiteral("[Microsoft][ODBC SQL Server Driver][SQL Server]");
 const QString kInformationMarker = QStringLiteral("[INFORMACJA]");
 
+// The line the database layer adds to a lock time-out when the server names
+// the session holding the row (platform/db/row_lock.h).
+const QString kHolderLine = QStringLiteral("Rekord edytuje: ");
+
 struct Translation {
     std::array<const char*, 3> sought;  // any of them matches; unused slots null
     const char* message;
+    bool keepsHolder = false;           // the holder's line follows as a second line
 };
 
 // Ordered: the first entry whose text occurs in the message wins. The key
@@ -19,7 +24,7 @@ struct Translation {
 constexpr Translation kTranslations[] = {
     {{"(Deadlock)", "chosen as the deadlock victim"},
      "Operacja została wycofana, ponieważ zakleszczyła się z operacją innego użytkownika. Można ją powtórzyć."},
-    {{"Timeout expired", "Zajete", "Upłynął limit"}, "Rekord jest aktualnie zablokowany"},
+    {{"Timeout expired", "Zajete", "Upłynął limit"}, "Rekord jest aktualnie zablokowany", true},
     {{"Cannot open database requested"}, "Nie można otworzyć podanej bazy danych. Baza nie istnieje lub jest uszkodzona."},
     {{"AK_URZAD_NAZWA_URZEDY"}, "Istnieje już urząd skarbowy z taką nazwą !"},
     {{"AK_KRAJE_NAZWA_KRAJE"}, "Istnieje już kraj z taką nazwą !"},
@@ -108,6 +113,14 @@ bool matches(const QString& message, const Translation& t)
     return matches(message, t.sought);
 }
 
+QString holderLine(const QString& message)
+{
+    for (const QString& line : message.split(u'\n'))
+        if (line.startsWith(kHolderLine) && line.size() > kHolderLine.size())
+            return line;
+    return {};
+}
+
 } // namespace
 
 bool PrzetlumaczBladSQL(QString& message)
@@ -121,7 +134,10 @@ bool PrzetlumaczBladSQL(QString& message)
 
     for (const Translation& t : kTranslations) {
         if (matches(message, t)) {
+            const QString holder = t.keepsHolder ? holderLine(message) : QString();
             message = QString::fromUtf8(t.message);
+            if (!holder.isEmpty())
+                message += u'\n' + holder;
             return true;
         }
     }

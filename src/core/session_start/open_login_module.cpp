@@ -58,14 +58,16 @@ bool OpenLoginModule(TDataM& dm, QObject* mainWindow)
     dm.ConnectionStrings.Set(1, connectionSlots[0]);
     if (!connectionSlots[1].isEmpty())
         dm.ConnectionStrings.Set(2, connectionSlots[1]);
-    const QString password = provider->ServerPassword();
-    for (TConnection* c : {&dm.BrowseConnection, &dm.EditConnection, &dm.MaxValuesConnection})
-        c->Options.password = password;
-
     const QStringList fields = answer.split(u',');
     dm.LoginName = fields.value(0);
     dm.ServerName = fields.value(7);
     dm.DatabaseName = fields.value(8);
+
+    const QString password = provider->ServerPassword();
+    for (TConnection* c : {&dm.BrowseConnection, &dm.EditConnection, &dm.MaxValuesConnection}) {
+        c->Options.password = password;
+        c->Options.applicationName = dm.SessionApplicationName();
+    }
 
     if (mainWindow)
         mainWindow->setProperty("windowTitle", QStringLiteral("QX-Pelto wersja ") + ProgramVersion);

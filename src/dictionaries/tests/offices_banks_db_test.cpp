@@ -167,7 +167,9 @@ TEST_P(OfficesBanksTest, SecondEditorOfAnOfficeGetsTheLockMessage)
         b.c().lockRow(QStringLiteral("URZEDY"), QStringLiteral("ID_URZEDU"), 7, 1);
         FAIL() << "the second editor got the row";
     } catch (const qx::db::DbError& e) {
-        EXPECT_EQ(qx::PrzetlumaczBladSQL(e), QStringLiteral("Rekord jest aktualnie zablokowany"));
+        // The holder, the test's other session, is named below the message.
+        EXPECT_EQ(qx::PrzetlumaczBladSQL(e).section(u'(', 0, 0),
+                  QStringLiteral("Rekord jest aktualnie zablokowany\nRekord edytuje: QX-Pelto testy "));
     }
     EXPECT_LT(zegar.elapsed(), 10000);
     b.c().rollback();

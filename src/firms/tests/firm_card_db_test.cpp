@@ -530,7 +530,9 @@ TEST_P(FirmCard, TwoSessionsAddingOrEditingFirms)
         b.c().lockRow(QStringLiteral("FIRMA"), QStringLiteral("ID_FIRMY"), 41, 1);
         ADD_FAILURE() << "the second editor got the firm";
     } catch (const qx::db::DbError& e) {
-        EXPECT_EQ(qx::PrzetlumaczBladSQL(e), QStringLiteral("Rekord jest aktualnie zablokowany"));
+        // The holder, the test's other session, is named below the message.
+        EXPECT_EQ(qx::PrzetlumaczBladSQL(e).section(u'(', 0, 0),
+                  QStringLiteral("Rekord jest aktualnie zablokowany\nRekord edytuje: QX-Pelto testy "));
     }
     EXPECT_LT(zegar.elapsed(), 10000);
     b.c().rollback();

@@ -260,8 +260,10 @@ TEST_P(FirmList, NewFirmsRegistersAskVatPayersOnly)
     }
 }
 
+// The firms library runs without the VAT registers' library too.
 TEST_P(FirmList, WithoutTheRegistersProcedureNothingIsAskedOrRun)
 {
+    const qx::PodstawionaProcedura brak(QStringLiteral("RV_DodajRejestry"), QStringLiteral("QX_TEST_BrakRejestrow"));
     ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_DodajRejestry")).isEmpty());
     RecordingPresenter presenter;
     DodajRejestryNowejFirmy(edit(), 11);

@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -414,8 +415,11 @@ void TFFirma::zbudujOgolne()
 
     connect(ENazwaKrotka, &QLineEdit::textChanged, this, [this](const QString& t) { LName->setText(t); });
     connect(ENazwaKrotka, &QLineEdit::editingFinished, this, [this] {
-        if (ENazwaPelna->toPlainText().isEmpty())
+        if (ENazwaPelna->toPlainText().isEmpty()) {
             ENazwaPelna->setPlainText(ENazwaKrotka->text());
+            // What is typed next completes the copied name.
+            ENazwaPelna->moveCursor(QTextCursor::End);
+        }
     });
     connect(COsobaFizyczna, &QCheckBox::clicked, this, [this] { osobaFizycznaClick(true); });
     connect(WFFolderBtn8, &QToolButton::clicked, this, [this] {

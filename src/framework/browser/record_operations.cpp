@@ -14,6 +14,7 @@
 #include "framework/browser/record_services.h"
 #include "framework/forms/modal_result.h"
 #include "framework/object_type_traits.h"
+#include "platform/db/row_lock.h"
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -246,10 +247,10 @@ bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, 
                 czytajWiersz(dm, c, *info, id);
             else
                 // Held by the pass's transaction until commit or rollback; a
-                // row another user holds longer than the command's timeout
-                // fails with the lock message.
+                // row another user holds fails after a moment with the lock
+                // message, never after the command's timeout.
                 dm.ActiveRecord.Attach(c.lockRow(NazwaTabeli(*info), kolumnaKlucza(*info),
-                                                 wartoscKlucza(id), k.k->CommandTimeout));
+                                                 wartoscKlucza(id), qx::db::RowLockWaitSeconds));
             QString tekst;
             if (dm.ActiveRecord.Eof()) {
                 // Gone since the list was read: another user deleted it.

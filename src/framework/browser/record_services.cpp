@@ -10,6 +10,7 @@
 #include "framework/browser/record_list.h"
 #include "framework/browser/record_steps.h"
 #include "framework/forms/modal_result.h"
+#include "platform/db/row_lock.h"
 
 namespace qx {
 
@@ -118,7 +119,7 @@ bool EdytujRekordZRezerwacja(TDataM& dm, int typ, QString id, int& nawigacja, in
         // A lock needs the transaction to hold it.
         if (kroki && kroki->BlokadaPrzyEdycji && transakcja)
             dm.ActiveRecord.Attach(c.lockRow(tabela, kolumnaKlucza(*info), wartoscKlucza(id),
-                                             polecenie.CommandTimeout));
+                                             qx::db::RowLockWaitSeconds));
         else
             dm.ActiveRecord.Attach(c.exec(QStringLiteral("select * from ") + tabela
                                               + QStringLiteral(" where ") + kolumnaKlucza(*info)

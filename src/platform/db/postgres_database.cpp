@@ -24,6 +24,7 @@
 // statement for its values as the server's settings say.
 #include "connection_base.h"
 #include "platform/db/background_reader.h"
+#include "platform/db/row_lock.h"
 #include "engines.h"
 #include "postgres_errors.h"
 #include "result_source.h"
@@ -863,7 +864,54 @@ public:
         } catch (const DbError& e) {
             if (e.kind() != ErrorKind::ConnectionLost)
                 run(QByteArrayLiteral("SET LOCAL lock_timeout = DEFAULT"));
-            throw;
+            if (e.kind() != ErrorKind::LockTimeout)
+                throw;
+            const QString holder = lockHolder(table, keyColumn, key);
+            if (holder.isEmpty())
+                throw;
+            throw DbError(e.kind(), e.message() + u'\n' + QLatin1String(LockHolderLine) + holder, e.nativeCode(),
+                          e.constraint());
+        }
+    }
+
+    // The session holding the row, as the server tells it. A row lock comes
+    // with a row-level lock on its table until the holder's transaction ends,
+    // so the holder is among the other sessions holding one; it is named when
+    // it is the only one, or when the row's xmax is its transaction (a
+    // lock taken inside a subtransaction, as every statement of ours is,
+    // names one the server does not list). Empty when that cannot be told.
+    QString lockHolder(const QString& table, const QString& keyColumn, const QVariant& key)
+    {
+        try {
+            Result r = execStatement(
+                QStringLiteral("SELECT DISTINCT a.pid, COALESCE(a.application_name, ''), COALESCE(a.usename, ''), "
+                               "COALESCE(host(a.client_addr), ''), "
+                               "COALESCE(a.backend_xid = (SELECT xmax FROM %1 WHERE %2 = ?), false) "
+                               "FROM pg_locks t JOIN pg_stat_activity a ON a.pid = t.pid "
+                               "WHERE t.locktype = 'relation' AND t.granted AND t.relation = to_regclass(?) "
+                               "AND t.mode IN ('RowShareLock', 'RowExclusiveLock') AND t.pid <> pg_backend_pid()")
+                    .arg(table, keyColumn),
+                Params(QVariantList{key, table}), commandTimeout());
+            QStringList candidates;
+            QString exact;
+            for (; !r.eof(); r.next()) {
+                QStringList details;
+                if (const QString role = r.value(2).toString(); !role.isEmpty())
+                    details << QStringLiteral("użytkownik serwera ") + role;
+                if (const QString address = r.value(3).toString(); !address.isEmpty())
+                    details << address;
+                const QString application = r.value(1).toString().trimmed();
+                const QString more = details.join(QStringLiteral(", "));
+                const QString text = application.isEmpty() ? more
+                                     : more.isEmpty()     ? application
+                                                          : application + QStringLiteral(" (") + more + u')';
+                candidates << text;
+                if (r.value(4).toBool())
+                    exact = text;
+            }
+            return !exact.isEmpty() ? exact : candidates.size() == 1 ? candidates.front() : QString();
+        } catch (const DbError&) {
+            return {};
         }
     }
 

@@ -4,4 +4,5 @@ list(APPEND qx_vat_sources
   registers/register_definition.cpp
   registers/register_tree.cpp
   registers/register_merge.cpp
+  registers/default_registers.cpp
 )

@@ -6,6 +6,7 @@
 #include "core/data/row_binding.h"
 #include "core/data/scoped.h"
 #include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
 #include "data_test_fixture.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -360,11 +361,53 @@ TEST_P(DataModuleDb, QuickCommandMakesAndFreesACommandOfItsOwn)
     EXPECT_EQ(mine.Connection, &dm->EditConnection);
 }
 
-TEST_P(DataModuleDb, QuickCommandOnTheSiblingsSlotNeedsItsString)
+TEST_P(DataModuleDb, QuickCommandOnTheSecondSlotWithoutTheSiblingsStringOpensTheSession)
 {
     qx::TCommand* command = nullptr;
-    EXPECT_THROW(qx::TQuickCommand(command, 1), qx::db::DbError);   // slot 2 is empty
+    EXPECT_THROW(qx::TQuickCommand(command, 1), qx::db::DbError);   // no session profile yet
     EXPECT_EQ(command, nullptr);
+
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    qx::TQuickCommand quick(command, 1);
+    Tex q(*quick.Command, QStringLiteral("select count(*) from qxt_rows"));
+    EXPECT_EQ(q.Field(0).AsInteger(), 3);
+}
+
+// The server password reaches the connections the module opens itself on
+// the session's server and role, and no other server.
+TEST_P(DataModuleDb, OwnConnectionsGetTheSessionsSecretOnItsServerOnly)
+{
+    const QString secret = QStringLiteral("Sekret-sesji-9");
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    dm->BrowseConnection.Options.password = secret;
+    const bool server = GetParam() == qx::db::Engine::PostgreSQL;
+    const qx::db::ConnectionProfile own = testDatabase().profile();
+    qx::db::ConnectionProfile port = own, user = own, host = own, file;
+    port.port += 1;
+    user.user = QStringLiteral("inny");
+    host.host = QStringLiteral("inny.serwer.example");
+    for (auto* p : {&port, &user, &host})
+        p->engine = qx::db::Engine::PostgreSQL;
+    file.sqlitePath = QStringLiteral("/tmp/inna.qxdb");
+    const struct {
+        const char* what;
+        qx::db::ConnectionProfile profile;
+        bool getsSecret;
+    } cases[] = {
+        {"the session's", own, server}, {"another port", port, false}, {"another role", user, false},
+        {"another host", host, false},  {"a file", file, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qx::db::OpenOptions o = dm->OptionsFor(c.profile);
+        EXPECT_EQ(o.password, c.getsSecret ? secret : QString());
+        EXPECT_EQ(o.applicationName, qx::ProgramTitle);
+    }
+    for (int slot : {0, 1}) {
+        auto command = dm->CreateCommand(slot);
+        ASSERT_TRUE(command->OwnedConnection);
+        EXPECT_EQ(command->OwnedConnection->Options.password, server ? secret : QString());
+    }
 }
 
 TEST_P(DataModuleDb, ConnectToRulenOpensTheSiblingsDatabaseFromSettings)

@@ -70,6 +70,27 @@ TEST_P(SessionStart, FirstStartLogsTheNewAdministratorInAndStampsHisRow)
     EXPECT_TRUE(recorder->messages().isEmpty());
 }
 
+// The server sees every connection of the session under the program's title
+// and the user's login, so that a user waiting for a row learns who holds it.
+TEST_P(SessionStart, TheSessionsConnectionsGoByTheProgramAndTheUsersLogin)
+{
+    firstStartAs(QStringLiteral("Łucja Żak"), QStringLiteral("Mocne#Haslo1"));
+    ASSERT_TRUE(qx::OpenLoginModule(*dm));
+    ASSERT_TRUE(qx::ConnectToServer(*dm));
+    const QString name = qx::ProgramTitle + QStringLiteral(" - Lucja Zak");
+    EXPECT_EQ(dm->OptionsFor(testDatabase().profile()).applicationName, name);
+    for (qx::TConnection* c : {&dm->BrowseConnection, &dm->EditConnection, &dm->MaxValuesConnection}) {
+        EXPECT_EQ(c->Options.applicationName, name);
+        if (GetParam() == Engine::PostgreSQL)
+            EXPECT_EQ(c->Execute(QStringLiteral("select application_name from pg_stat_activity "
+                                                "where pid = pg_backend_pid()"))
+                          .value(0)
+                          .toString(),
+                      name);
+    }
+    EXPECT_TRUE(recorder->messages().isEmpty());
+}
+
 TEST_P(SessionStart, CancelledLoginGivesFalseWithoutMessageAndOpensNothing)
 {
     provider.cancel = true;

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -173,6 +174,31 @@ TEST_P(FirmCardWindow, ANewFirmFilledInThenCancelledLeavesNothingAndSavedIsThisP
                       .value(0).toString(),
                   QStringLiteral("Nowa"));
         EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+}
+
+// The short name copied into an empty full name leaves the cursor behind the
+// copy, so typing there completes it; a full name already given stays.
+TEST_P(FirmCardWindow, TypingAfterTheCopiedShortNameCompletesTheFullName)
+{
+    const struct {
+        const char* pelna;
+        const char* wynik;
+    } przypadki[] = {{"", "Nowa sp. z o.o."}, {"Inna", "Inna sp. z o.o."}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pelna);
+        qx::RecordingPresenter r({qx::IDNO});
+        QString pelna;
+        karta(qx::TrybDodawania, 0, [&](TFFirma& f) {
+            f.ENazwaPelna->setPlainText(QString::fromUtf8(p.pelna));
+            f.ENazwaPelna->moveCursor(QTextCursor::End);
+            f.ENazwaKrotka->setText(QStringLiteral("Nowa"));
+            emit f.ENazwaKrotka->editingFinished();
+            QTest::keyClicks(f.ENazwaPelna, QStringLiteral(" sp. z o.o."));
+            pelna = f.ENazwaPelna->toPlainText();
+            f.BAnuluj->click();
+        });
+        EXPECT_EQ(pelna, QString::fromUtf8(p.wynik));
     }
 }
 

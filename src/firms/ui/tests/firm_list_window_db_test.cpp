@@ -5,6 +5,8 @@
 #include "app/registration_windows.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/user_files.h"
+#include "firms/firm_list.h"
+#include "firms_ui/firm_card.h"
 #include "firms_ui/firm_list_window.h"
 #include "framework/browser/record_operations.h"
 #include "framework/filters/filter_node.h"
@@ -13,7 +15,10 @@
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,6 +85,58 @@ TEST_P(FirmListWindow, TheFirmChoiceTakesOnlyServedFirms)
     });
     TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Kontekst"));
     EXPECT_EQ(SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr), QStringLiteral("2"));
+}
+
+// A firm added from the list and saved on its card gets its VAT registers
+// in the add's transaction: a VAT payer is asked whether corrections get
+// registers of their own, a firm that pays no VAT is asked nothing and
+// gets none.
+TEST_P(FirmListWindow, ANewFirmSavedOnItsCardGetsTheVatRegistersAsAnswered)
+{
+    const struct {
+        const char* nazwa;
+        bool platnik;
+        QList<int> odpowiedzi;
+        int pytan;
+        int rejestrow;
+    } przypadki[] = {
+        {"Oddzielne", true, {IDYES}, 1, 10},
+        {"Wspólne", true, {IDNO}, 1, 5},
+        {"Bez VAT", false, {}, 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        RecordingPresenter boxes(p.odpowiedzi);
+        QString nowa;
+        gdyListaFirm([&](TFFirmaB* okno) {
+            gdyOtwarte<firms_ui::TFFirma>([&](firms_ui::TFFirma* f) {
+                const int id = f->PobierzIdObiektu();
+                f->ENazwaKrotka->setText(QString::fromUtf8(p.nazwa));
+                emit f->ENazwaKrotka->editingFinished();
+                f->ENip->setText(QStringLiteral("5260001246"));
+                auto& c = f->Polecenie->Connection->Physical();
+                c.exec(QStringLiteral("insert into ADRESY_FIRMY (ID_FIRMY, TYP_ADRESU, RV_DATA_OD) values (?, 'S', ?)"),
+                       qx::db::Params(QVariantList{id, QDate(2024, 1, 1)}));
+                c.exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) "
+                                      "values (?, ?, 2000, 1)"),
+                       qx::db::Params(QVariantList{100 + id, id}));
+                f->frAdresy->DBGrid->Init();
+                f->OdswiezRodzaj();
+                f->CPlatnikVAT->setChecked(p.platnik);
+                f->BOK->click();
+            });
+            okno->BInsert->click();
+            nowa = okno->WynikOperacji;
+            okno->reject();
+        });
+        SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr);
+        ASSERT_FALSE(nowa.isEmpty()) << (boxes.messages().isEmpty() ? std::string() : boxes.messages()[0].text.toStdString());
+        ASSERT_EQ(boxes.messages().size(), p.pytan) << boxes.messages().value(0).text.toStdString();
+        if (p.pytan)
+            EXPECT_EQ(boxes.messages()[0].text, firms::PytanieORejestryVat);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_REJESTR_VAT WHERE ID_FIRMY = ?"), {nowa.toInt()}).toInt(),
+                  p.rejestrow);
+    }
 }
 
 // The list with its filter tree, for the docs, when a folder is given.

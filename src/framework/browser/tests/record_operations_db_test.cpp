@@ -3,6 +3,7 @@
 // test table, on both engines: transaction and row lock on the editing
 // connection, the form's save, commit or rollback, and the list's refresh.
 #include "core/data/program_procedures.h"
+#include "core/errors/sql_error_translation.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
@@ -17,6 +18,7 @@
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -188,6 +190,41 @@ TEST_P(RecordOperations, EditHoldsTheRowLockWhileTheFormIsOpen)
     EXPECT_EQ(nazwa(3), QStringLiteral("Zmieniona"));
     EXPECT_FALSE(dm->ActiveRecord.Active());
     EXPECT_GE(lista->odswiezenia, 1);
+}
+
+// A row another user edits refuses the edit after a moment, not after the
+// command's timeout, and names him when the server can tell.
+TEST_P(RecordOperations, EditOfARowAnotherSessionHoldsIsRefusedAtOnceNamingTheHolder)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one program holds an SQLite file";
+    qx::db::OpenOptions anna = testDatabase().options();
+    anna.applicationName = QStringLiteral("QX-PeLtO - Anna");
+    auto other = qx::db::Database::open(testDatabase().profile(), anna);
+    auto& c = other->connection(LogicalConnection::Edit);
+    c.begin();
+    c.lockRow(QStringLiteral("RV_klasyfikacja"), QStringLiteral("id"), 3, 1);
+    lista->idzDo(3);
+    QElapsedTimer zegar;
+    zegar.start();
+    QString komunikat;
+    try {
+        EditRecord(*dm, TypTestowy, lista.get(), k(), true, QString(), false);
+        ADD_FAILURE() << "the edit went on";
+    } catch (const qx::db::DbError& e) {
+        EXPECT_EQ(e.kind(), qx::db::ErrorKind::LockTimeout);
+        komunikat = PrzetlumaczBladSQL(e);
+    }
+    EXPECT_LT(zegar.elapsed(), 3000);
+    const QStringList wiersze = komunikat.split(u'\n');
+    ASSERT_EQ(wiersze.size(), 2) << komunikat.toStdString();
+    EXPECT_EQ(wiersze[0], QStringLiteral("Rekord jest aktualnie zablokowany"));
+    EXPECT_TRUE(wiersze[1].startsWith(QStringLiteral("Rekord edytuje: QX-PeLtO - Anna (użytkownik serwera ")
+                                      + testDatabase().profile().user))
+        << komunikat.toStdString();
+    EXPECT_TRUE(scenariusz().edytowane.empty());
+    EXPECT_FALSE(editConnection().inTransaction());
+    c.rollback();
 }
 
 TEST_P(RecordOperations, CancelledEditRollsBack)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two sessions at once: identifiers, row locks.
+#include "platform/db/row_lock.h"
 #include "support/test_database.h"
 #include <QElapsedTimer>
 #include <latch>
@@ -83,6 +84,56 @@ TEST_P(RowLockTest, SecondSessionTimesOutOnALockedRow)
     a.rollback();
     EXPECT_FALSE(b.lockRow(QStringLiteral("T_L"), QStringLiteral("ID"), 1, 1).eof());
     b.commit();
+}
+
+// The time-out names the holding session on a line of its own, whether it
+// locked the row or changed it; while a third session holds another row of
+// the table the server cannot tell which of the two it is, and nothing is said.
+TEST_P(RowLockTest, TheTimeOutNamesTheSessionHoldingTheRowWhenTheServerCanTell)
+{
+    edit().exec(QStringLiteral("CREATE TABLE T_H (ID INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10))"));
+    edit().exec(QStringLiteral("INSERT INTO T_H VALUES (1, 'jeden'), (2, 'dwa')"));
+    OpenOptions named = testDatabase().options();
+    named.applicationName = QStringLiteral("QX-PeLtO - Anna");
+    auto holder = Database::open(testDatabase().profile(), named);
+    Connection& a = holder->connection(LogicalConnection::Edit);
+    auto third = testDatabase().openSession();
+    Connection& c = third->connection(LogicalConnection::Edit);
+    const QString line = QLatin1String(LockHolderLine) + QStringLiteral("QX-PeLtO - Anna (użytkownik serwera ")
+                         + testDatabase().profile().user;
+    const struct {
+        const char* how;
+        bool another;
+    } cases[] = {{"lock", false}, {"update", false}, {"lock", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.how) + (k.another ? ", another row held" : ""));
+        a.begin();
+        if (QByteArray(k.how) == "lock")
+            a.lockRow(QStringLiteral("T_H"), QStringLiteral("ID"), 1, 5);
+        else
+            a.exec(QStringLiteral("UPDATE T_H SET N = 'zmiana' WHERE ID = 1"));
+        if (k.another) {
+            c.begin();
+            c.lockRow(QStringLiteral("T_H"), QStringLiteral("ID"), 2, 5);
+        }
+        Connection& b = edit();
+        b.begin();
+        try {
+            b.lockRow(QStringLiteral("T_H"), QStringLiteral("ID"), 1, 1);
+            ADD_FAILURE() << "the locked row was handed out twice";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::LockTimeout);
+            const QStringList lines = e.message().split(u'\n');
+            ASSERT_EQ(lines.size(), k.another ? 1 : 2) << e.message().toStdString();
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
+            if (!k.another)
+                EXPECT_TRUE(lines[1].startsWith(line)) << e.message().toStdString();
+        }
+        b.rollback();
+        a.rollback();
+        if (k.another)
+            c.rollback();
+    }
 }
 
 TEST_P(LostConnectionTest, KilledServerSessionIsReportedAsLost)

@@ -88,9 +88,20 @@ public:
                                bool useSetB, int type) const;
 
     // A new command on a new, open connection: slot 2's string when slot is
-    // 1, otherwise slot 1's. On SQLite a connection to the session's own file
-    // shares the session's database (one writer). Errors reach the caller.
+    // 1 and slot 2 holds one, otherwise slot 1's (the session's). On SQLite a
+    // connection to the session's own file shares the session's database
+    // (one writer). Errors reach the caller.
     std::unique_ptr<TCommand> CreateCommand(int slot);
+    // The name the session's server connections go by: the program's title
+    // and the login of its user (in ASCII), so that the server can tell who
+    // holds a row another user waits for.
+    QString SessionApplicationName() const;
+    // How this module opens a connection of its own to the profile: under the
+    // session's name and, on the session's PostgreSQL server and role, with
+    // the session's server password. That secret lives only in memory, in
+    // the options of the main connections (the login puts it there); it is
+    // never written, shown or sent to another server.
+    qx::db::OpenOptions OptionsFor(const qx::db::ConnectionProfile& profile) const;
     void DisconnectAll();
     // A new open connection, or nullptr after "Nie można ustanowić
     // połączenia z serwerem " + server has been shown.

@@ -10,7 +10,9 @@ namespace qx {
 // ODBC driver prefix, passes "[INFORMACJA]" texts raised by our procedures
 // through without the marker, and replaces deadlocks, lock time-outs, a
 // missing database, a lost connection and violations of the schema's named
-// keys by fixed sentences. Case-sensitive substring searches only; native error
+// keys by fixed sentences; a lock time-out keeps the layer's line naming who
+// holds the row ("Rekord edytuje: ...") as a second line. Case-sensitive
+// substring searches only; native error
 // numbers are never looked at. Returns true when the text was recognised;
 // otherwise the message keeps its text, less the driver prefix.
 bool PrzetlumaczBladSQL(QString& message);
