@@ -89,7 +89,8 @@ void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
         ds.SqlMainID = QStringLiteral("id");
         ds.SqlOrder = z.Kolejnosc;
         ds.SqlMainFilter = z.FiltrGlowny;
-        ds.SqlFilter = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {2013});
+        const qx::SQLInfo rok = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {2013});
+        ds.UstawFiltr(rok.Where, rok.Join, rok.Parametry);
         ds.Parameters.insert(QStringLiteral("firma"), 1);
         qx::BrowseModel m(ds);
         m.Open();

@@ -89,11 +89,8 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         if (mode == QStringLiteral("print")) {
-            const bool ok = qx::ZapiszLiniePdf(
-                [&](const std::function<void(const QString&)>& line) {
-                    qx::WypiszSiatke(grid, QStringLiteral("Kontrahenci"), line);
-                },
-                file, QStringLiteral("Kontrahenci"));
+            const bool ok = qx::ZapiszLiniePdf(qx::LinieSiatki(grid, QStringLiteral("Kontrahenci")), file,
+                                               QStringLiteral("Kontrahenci"));
             result = ok ? 0 : 1;
         } else {
             qx::ExportGridRows(grid, file, 0);
