@@ -432,6 +432,7 @@ protected:
         if (!s_.handle)
             throw DbError(ErrorKind::ConnectionLost,
                           QStringLiteral("Baza danych jest już zamknięta."));
+        refuseNul(sql, params);
         s_.syncFunctions();
         const bool keep = isQueryText(sql);
         if (!keep && changesSchema(sql))
@@ -487,6 +488,7 @@ protected:
         if (!s_.handle)
             throw DbError(ErrorKind::ConnectionLost,
                           QStringLiteral("Baza danych jest już zamknięta."));
+        refuseNul(sql, params);
         checkParameters(sql, params);
         s_.syncFunctions();
         DeadlineScope deadline(s_, timeoutSeconds);
