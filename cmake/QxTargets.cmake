@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One place for the flags, precompiled headers and test wiring of every target.
 
-set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# A variable changed and used in one expression with no order between the
+# two gives each compiler its own result: an error on both (clang's
+# -Wunsequenced is in the group).
+set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Werror=sequence-point)
 if(QX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

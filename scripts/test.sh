@@ -35,15 +35,8 @@ if [ -z "$(ls -A "$CCACHE_DIR" 2>/dev/null)" ]; then
 fi
 build=${QX_TEST_BUILD_DIR:-$top/build/test}
 jobs=${QX_JOBS:-$(nproc)}
-# clang builds this configuration for about half of g++'s CPU time
-# (bench/README.md); QX_CXX=g++ builds with GCC (a build folder made with
-# the other compiler is configured anew).
-cxx=$(command -v "${QX_CXX:-clang++}" || command -v g++)
-# CMake drops the options given below when it meets another compiler in a
-# cache, so a folder made with the other one starts from an empty cache.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$cxx\$" "$build/CMakeCache.txt"; then
-  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-fi
+. "$top/scripts/compiler.sh"
+cxx=$(qx_compiler "$build")
 
 # Line tables are enough for the sanitizers' stack traces and keep the
 # objects and links small. The libraries are compiled without optimisation

@@ -1075,13 +1075,14 @@ int BrowseModel::LocateId(qint64 id)
     return settled(MoveToId(id));
 }
 
-// The rows that start with the text (`starts`), as the list's order is
-// walked to the first of many of them.
-QString BrowseModel::walkCondition(const QString& starts, const QString& text, QVariantMap& params) const
+// The first of many rows that start with the text (`starts`), as the list's
+// order is walked to it.
+std::vector<QVariantList> BrowseModel::firstAlongWalk(const QString& starts, const QString& text,
+                                                      QVariantMap params) const
 {
     const SortTerm term = order_->terms().first();
     if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column))
-        return starts;
+        return select(starts, params, false, 1);
     // SQLite orders texts by their bytes: whatever starts with the text, case
     // aside, lies between its spelling in ASCII capitals and its spelling in
     // small letters, so the walk along the list's order starts there.
@@ -1094,9 +1095,10 @@ QString BrowseModel::walkCondition(const QString& starts, const QString& text, Q
             ch = QChar(ch.unicode() + 32);
     params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
     params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
-    return starts + (term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max")
-                                     : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max"))
-                        .arg(quoted_.at(term.column));
+    const QString walk = starts + (term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max")
+                                                   : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max"))
+                                      .arg(quoted_.at(term.column));
+    return select(walk, params, false, 1);
 }
 
 BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, std::optional<qint64> matches)
@@ -1114,7 +1116,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, s
     std::vector<QVariantList> rows;
     if (matches) {
         if (*matches > kFew)
-            rows = select(walkCondition(starts, text, params), params, false, 1);
+            rows = firstAlongWalk(starts, text, params);
     } else {
         QVariantMap p = params;
         QStringList what;
@@ -1161,7 +1163,7 @@ BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, s
                 row << r.value(i);
             rows.push_back(std::move(row));
         } else if (!r.eof()) {
-            rows = select(walkCondition(starts, text, params), params, false, 1);
+            rows = firstAlongWalk(starts, text, params);
         }
     }
     const bool matched = !rows.empty();

@@ -283,7 +283,9 @@ int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values,
         int counter = 0;
         const QVariantList& from = after.empty() ? values : after.back();
         const int missing = need + 1 - int(after.size());
-        auto more = select(order_->beyond(quoted_, from, false, params, counter), params, false, missing);
+        // beyond() fills params: it runs before select() takes its copy.
+        const QString beyond = order_->beyond(quoted_, from, false, params, counter);
+        auto more = select(beyond, params, false, missing);
         ended = int(more.size()) < missing;
         std::move(more.begin(), more.end(), std::back_inserter(after));
     }

@@ -4,6 +4,7 @@
 #include "platform/db/sqltext.h"
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace qx::db::detail {
@@ -131,6 +132,31 @@ QStringList checkParameters(const QString& sql, const Params& params)
                           .arg(positional)
                           .arg(params.positional.size()));
     return names;
+}
+
+namespace {
+
+bool holdsNul(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().contains(QChar(u'\0'));
+    case QMetaType::QChar:
+        return v.toChar().isNull();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void refuseNul(const QString& sql, const Params& params)
+{
+    if (sql.contains(QChar(u'\0')) || std::any_of(params.named.cbegin(), params.named.cend(), holdsNul)
+        || std::any_of(params.positional.cbegin(), params.positional.cend(), holdsNul))
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Tekst zawiera znak NUL (kod 0), którego baza danych PostgreSQL nie "
+                                     "przechowuje; polecenie nie zostało wykonane."));
 }
 
 QString rowSelect(const QString& table, const QString& keyColumn)

@@ -46,6 +46,11 @@ bool prepareAndBind(QSqlQuery& query, const QString& sql, const Params& params, 
 // positional values are not as many as its "?"; the named placeholders.
 QStringList checkParameters(const QString& sql, const Params& params);
 
+// Throws DbError when the statement's text or one of its text values holds a
+// NUL: PostgreSQL's text cannot hold one and SQLite would cut the statement
+// or a pattern short there, so both engines refuse it before it runs.
+void refuseNul(const QString& sql, const Params& params);
+
 // Every row of `result` handed to `row` as a RowView of its values.
 void forEachRowOfResult(Result result, const std::function<void(const RowView&)>& row);
 

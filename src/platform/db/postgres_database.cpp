@@ -149,20 +149,6 @@ QVariant valueOf(const PGresult* r, int row, int column, QMetaType::Type type)
     }
 }
 
-[[noreturn]] void nulRefused()
-{
-    throw DbError(ErrorKind::Other,
-                  QStringLiteral("Tekst zawiera znak NUL (kod 0), którego baza danych PostgreSQL nie "
-                                 "przechowuje; polecenie nie zostało wykonane."));
-}
-
-QByteArray utf8WithoutNul(const QString& text)
-{
-    if (text.contains(QChar(u'\0')))
-        nulRefused();
-    return text.toUtf8();
-}
-
 // The values of one statement as libpq takes them. Each value is typed as
 // its literal in the text used to be: integers int4 (int8 beyond), other
 // numbers numeric, booleans and moments typed, texts and dates untyped so
@@ -269,7 +255,7 @@ private:
             formats_[i] = 1;   // the bytes as they are, no escaping at all
             break;
         default:
-            d = utf8WithoutNul(v.toString());
+            d = v.toString().toUtf8();   // refuseNul saw to it that no NUL cuts it short
             break;
         }
         pointers_[i] = d.constData();   // never null: a null QByteArray's data is ""
@@ -925,12 +911,11 @@ private:
     Result execStatementOnce(const QString& sql, const Params& params, int timeoutSeconds, bool retryUnprepared)
     {
         requireOpen();
+        refuseNul(sql, params);
         // Without values the text goes as it is (a "?" there may be an operator).
         sql::Numbered numbered = params.named.isEmpty() && params.positional.isEmpty()
                                      ? sql::Numbered{sql, {}}
                                      : sql::withNumberedParameters(sql, params);
-        if (numbered.text.contains(QChar(u'\0')))
-            nulRefused();
         const QByteArray text = numbered.text.toUtf8();
         BoundValues values(numbered.values);
         link_->settle();

@@ -145,11 +145,16 @@ QVariant fromSqlite(sqlite3_value* v)
         return qlonglong(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
         return sqlite3_value_double(v);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                 sqlite3_value_bytes(v));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    // The value first, then its size, as SQLite asks: as two arguments of
+    // one call the compiler would choose the order.
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(text, sqlite3_value_bytes(v));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
+        return QByteArray(bytes, sqlite3_value_bytes(v));
+    }
     default:
         return QVariant();
     }
@@ -269,8 +274,10 @@ public:
         case SQLITE_INTEGER:
         case SQLITE_FLOAT:
             return QDate::fromJulianDay(qint64(std::floor(sqlite3_column_double(st_, i) + 0.5)));
-        case SQLITE_TEXT:
-            return isoDate(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i));
+        case SQLITE_TEXT: {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            return isoDate(t, sqlite3_column_bytes(st_, i));
+        }
         default:
             return {};
         }
@@ -425,6 +432,7 @@ protected:
         if (!s_.handle)
             throw DbError(ErrorKind::ConnectionLost,
                           QStringLiteral("Baza danych jest już zamknięta."));
+        refuseNul(sql, params);
         s_.syncFunctions();
         const bool keep = isQueryText(sql);
         if (!keep && changesSchema(sql))
@@ -480,6 +488,7 @@ protected:
         if (!s_.handle)
             throw DbError(ErrorKind::ConnectionLost,
                           QStringLiteral("Baza danych jest już zamknięta."));
+        refuseNul(sql, params);
         checkParameters(sql, params);
         s_.syncFunctions();
         DeadlineScope deadline(s_, timeoutSeconds);

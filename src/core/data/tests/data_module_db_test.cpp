@@ -527,9 +527,10 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
     EXPECT_EQ(counter.Field(0).AsInteger(), 0);
 }
 
-// A NUL in a text: SQLite keeps it; PostgreSQL text can't hold one, and the
-// statement is refused whole instead of running on a shortened value.
-TEST_P(StandardStringsOffByDefault, NulInATextIsKeptOrRefusedNeverCut)
+// A NUL in a text: PostgreSQL text can't hold one and SQLite would end the
+// statement there; both refuse the statement whole instead of running on a
+// shortened value.
+TEST_P(StandardStringsOffByDefault, NulInATextIsRefusedNeverCut)
 {
     dodajTyp(TypKraju);
     const QString value = QStringLiteral("przed") + QChar(u'\0') + QStringLiteral("'; drop table qxt_rows; --");
@@ -537,19 +538,10 @@ TEST_P(StandardStringsOffByDefault, NulInATextIsKeptOrRefusedNeverCut)
     insert.CommandText = QStringLiteral("insert into qxt_kraje (sym_kraju, nazwa) values ('nul', :n)");
     insert.AddParameter(QStringLiteral("n"), value);
     qx::db::Connection& c = edit();
-    if (GetParam() == qx::db::Engine::SQLite) {
-        insert.Execute();
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, QStringLiteral("nul")), value);
-        EXPECT_EQ(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = ?"), qx::db::Params(QVariantList{QStringLiteral("nul")}))
-                      .value(0)
-                      .toString(),
-                  value);
-    } else {
-        EXPECT_THROW(insert.Execute(), qx::db::DbError);
-        EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::db::sql::textLiteral(value)), qx::db::DbError);
-        EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), QString());
-        EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = 'nul'")).eof());
-    }
+    EXPECT_THROW(insert.Execute(), qx::db::DbError);
+    EXPECT_THROW(c.exec(QStringLiteral("select ") + qx::db::sql::textLiteral(value)), qx::db::DbError);
+    EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, value), QString());
+    EXPECT_TRUE(c.exec(QStringLiteral("select nazwa from qxt_kraje where sym_kraju = 'nul'")).eof());
     EXPECT_EQ(c.exec(QStringLiteral("select count(*) from qxt_rows")).value(0).toInt(), 3);
 }
 

@@ -4,6 +4,7 @@
 #include "core/messages/emess_out.h"
 #include "filters_fixture.h"
 #include "framework/filters/own_filter.h"
+#include "platform/db/error.h"
 
 namespace {
 
@@ -95,6 +96,24 @@ TEST_P(Conditions, AnAmountThatIsNoNumberIsRefusedNotWritten)
                  qx::EMessOut);
     EXPECT_THROW(host.ZnajdzKomponent(3)->WarunekSQLWartosci(QStringLiteral("abc"), QStringLiteral("="), info),
                  qx::EMessOut);
+}
+
+// A NUL typed into a text line would end SQLite's pattern or statement
+// there: the list's statement is refused on both engines with one message.
+TEST_P(Conditions, ANulInATextValueIsRefusedOnBothEngines)
+{
+    const QString value = QStringLiteral("Kow") + QChar(u'\0') + QStringLiteral("alski");
+    for (int op = 0; op <= 7; ++op) {
+        const SQLInfo info = line(1, value, op);
+        try {
+            ids(info);
+            ADD_FAILURE() << op << " ran: " << info.Where.toStdString();
+        } catch (const qx::db::DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Tekst zawiera znak NUL (kod 0), którego baza danych PostgreSQL "
+                                                  "nie przechowuje; polecenie nie zostało wykonane."))
+                << op;
+        }
+    }
 }
 
 TEST_P(Conditions, EightLinesWithEveryOperatorAndTheDatabasePrecedence)

@@ -605,6 +605,34 @@ TEST_P(BrowseModelTest, PercentSignsInTheListTextStayAsTheyAre)
         EXPECT_EQ(m.IdAt(row + d), ids[size_t(1000 + d)]) << d;
 }
 
+// Rows gone above it: the row stands higher on the first page than the
+// read around it guessed from its old number, and the rest of the page is
+// read apart.
+TEST_P(BrowseModelTest, RefreshAfterRowsAboveItWentReadsTheRestOfItsPage)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.Open();
+    const auto order = expectedOrder(1, false);
+    const int current = 60;
+    ASSERT_EQ(m.LocateId(order[current]), current);
+    QVariantList gone;
+    QStringList marks;
+    for (int i = 0; i < 51; ++i) {
+        gone << order[size_t(i)];
+        marks << QStringLiteral("?");
+    }
+    edit().exec(QStringLiteral("delete from grid_rows where id in (") + marks.join(u',') + u')', qx::db::Params(gone));
+    const auto now = expectedOrder(1, false);
+    const int row = m.RefreshAt(current);
+    EXPECT_EQ(row, current - 51);
+    for (int d = 0; d < 50; ++d)
+        ASSERT_EQ(m.IdAt(row + d), now[size_t(row + d)]) << d;
+    m.CountRows();
+    EXPECT_EQ(scroll(m), now);
+}
+
 // Near the end of the list the page read with the row ends the list: the
 // bottom is its last row at once.
 TEST_P(BrowseModelTest, KeepingARowNearTheEndFindsTheEndOfTheList)

@@ -556,23 +556,32 @@ TEST_P(ExecTest, HostileValuesStayValues)
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_LICZNIK")).value(0).toInt(), 0);
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI")).value(0).toInt(), int(values.size()));
 
-    // NUL: SQLite keeps it; PostgreSQL text can't hold it, and the statement
-    // is refused whole rather than stored cut short.
+    // NUL: PostgreSQL text can't hold it and SQLite would end the statement
+    // or a pattern there: both refuse the statement whole, before it runs,
+    // on every way in.
     const QString nul = QStringLiteral("przed") + QChar(u'\0') + QStringLiteral("'; ") + drop;
-    if (GetParam() == Engine::SQLite) {
-        c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (?, ?)"), Params(QVariantList{100, nul}));
-        EXPECT_EQ(c.exec(QStringLiteral("SELECT T FROM T_WROGI WHERE ID = 100")).value(0).toString(), nul);
-    } else {
-        for (const QString& text : {QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"),
-                                    QStringLiteral("SELECT ?")}) {
-            const DbError e = qx::db::test::errorOf([&] { c.exec(text, Params(QVariantList{nul})); });
-            EXPECT_EQ(e.kind(), ErrorKind::Other);
-            EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
-        }
-        const DbError e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("SELECT 'a") + QChar(u'\0') + QStringLiteral("'")); });
-        EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.message().toStdString();
-        EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI WHERE ID = 100")).value(0).toInt(), 0);
+    Params bounded(QVariantList{nul});
+    bounded.bounded = true;
+    const std::function<void()> ways[] = {
+        [&] { c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"), Params(QVariantList{nul})); },
+        [&] { c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, :t)"), Params(QVariantMap{{QStringLiteral("t"), nul}})); },
+        [&] { c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"), Params(QVariantList{QChar()})); },
+        [&] { b.exec(QStringLiteral("SELECT ID FROM T_WROGI WHERE T LIKE ?"), bounded); },
+        [&] { b.forEachRow(QStringLiteral("SELECT ID FROM T_WROGI WHERE T = ?"), Params(QVariantList{nul}), [](const qx::db::RowView&) {}); },
+        [&] { c.exec(QStringLiteral("SELECT 'a") + QChar(u'\0') + QStringLiteral("'")); },
+        [&] {
+            Transaction t(c);
+            c.exec(QStringLiteral("INSERT INTO T_WROGI (ID, T) VALUES (100, ?)"), Params(QVariantList{nul}));
+        },
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        const DbError e = qx::db::test::errorOf(ways[i]);
+        EXPECT_EQ(e.kind(), ErrorKind::Other) << i;
+        EXPECT_EQ(e.message(), QStringLiteral("Tekst zawiera znak NUL (kod 0), którego baza danych PostgreSQL nie "
+                                              "przechowuje; polecenie nie zostało wykonane."))
+            << i << " " << e.message().toStdString();
     }
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_WROGI WHERE ID = 100")).value(0).toInt(), 0);
 }
 
 // Values keep their types on the way in and out: what the statement's text

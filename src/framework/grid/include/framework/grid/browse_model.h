@@ -231,7 +231,7 @@ private:
     // matches: how many rows start with the text (up to kFew + 1), when a
     // read already told.
     TextRow textRow(const QString& text, bool orderOnly, std::optional<qint64> matches = std::nullopt);
-    QString walkCondition(const QString& starts, const QString& text, QVariantMap& params) const;
+    std::vector<QVariantList> firstAlongWalk(const QString& starts, const QString& text, QVariantMap params) const;
     std::optional<QVariantList> lastRow() const;
     // Standing on a row: the page around it, read by keyset in one statement
     // (the rows above it on its page, the rest of the page below it and, low
