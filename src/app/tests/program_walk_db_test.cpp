@@ -388,7 +388,8 @@ public:
     QStringList Niedostepne;          // captions, first time seen
     QStringList NiedostepneTypy;      // the object types' windows
     QSet<QString> Uruchomione;        // item names and control ids that ran somewhere
-    QStringList NiedostepneWOknach;   // window › caption {class; hooks called unfilled}
+    QStringList NiedostepneWOknach;   // window › caption {subsystem class → what it called unfilled}
+    QStringList NiedostepneWOknach48; // of them, what windows of subsystems 4–8 lack themselves
     int Polecen = 0;
     int Okien = 0;                    // windows whose commands were pressed
     int PolecenWOknach = 0;
@@ -633,7 +634,8 @@ private:
         return false;
     }
 
-    // The window's buttons, then the actions of its menus, one per caption.
+    // The window's buttons, then the actions of its menus whose caption no
+    // button has.
     // A list's own record commands need a selected row and are left out.
     static QList<Cel> cele(QWidget* okno)
     {
@@ -657,7 +659,7 @@ private:
             QString p = bezAkceleratora(b->text());
             if (p.isEmpty())
                 p = bezAkceleratora(b->toolTip().section(u'\n', 0, 0));
-            if (p.isEmpty() || podpisy.contains(p))
+            if (p.isEmpty())
                 continue;
             podpisy.insert(p);
             c << Cel{b, nullptr, p, wspolne.contains(b)};
@@ -775,9 +777,13 @@ private:
             o->close();
         }
         bool niedostepna = false;
+        QStringList wywolane = haki;   // what the command called that is not there
+        static const QRegularExpression typOkna(QStringLiteral(R"(\(typ obiektu (\d+))"));
         for (qsizetype i = przed; i < komunikaty_.messages().size(); ++i) {
             const QString& t = komunikaty_.messages()[i].text;
             niedostepna = niedostepna || zaczynaNiedostepna(t);
+            if (const QRegularExpressionMatch m = typOkna.match(t); m.hasMatch())
+                wywolane << QStringLiteral("okno typu ") + m.captured(1);
             if (t.contains(QStringLiteral("Brak procedury")))
                 problemy << QStringLiteral("komunikat: ") + t;
         }
@@ -785,10 +791,17 @@ private:
             if (!znany(p))
                 Bledy << opis + QStringLiteral(": ") + p;
         const QString wpis = okno + QStringLiteral(" › ") + c.podpis;
-        if (niedostepna && !std::any_of(NiedostepneWOknach.begin(), NiedostepneWOknach.end(),
+        if (!niedostepna || std::any_of(NiedostepneWOknach.begin(), NiedostepneWOknach.end(),
                                         [&](const QString& n) { return n.startsWith(wpis + QStringLiteral(" {")); }))
-            NiedostepneWOknach << wpis + QStringLiteral(" {") + podsystemKlasy(klasa) + u' ' + klasa +
-                                      (haki.isEmpty() ? QString() : QStringLiteral("; ") + haki.join(u',')) + u'}';
+            return;
+        // A call into an unfilled hook or a type without a window goes to a
+        // subsystem not built yet; otherwise the window's own is missing.
+        const QString podsystem = podsystemKlasy(klasa);
+        NiedostepneWOknach << wpis + QStringLiteral(" {") + podsystem + u' ' + klasa +
+                                  (wywolane.isEmpty() ? QString() : QStringLiteral(" → ") + wywolane.join(u',')) + u'}';
+        const int numer = podsystem.section(u' ', 0, 0).toInt();
+        if (wywolane.isEmpty() && numer >= 4 && numer <= 8)
+            NiedostepneWOknach48 << NiedostepneWOknach.last();
     }
 
     // Back in the context before the next command (one may have left it).
@@ -986,6 +999,9 @@ protected:
                     p.Okien);
         std::printf("[%s] not available in windows: %d: %s\n", naglowek.c_str(), int(p.NiedostepneWOknach.size()),
                     p.NiedostepneWOknach.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n",
+                    naglowek.c_str(), int(p.NiedostepneWOknach48.size()),
+                    p.NiedostepneWOknach48.join(QStringLiteral(" | ")).toUtf8().constData());
         const QStringList niewypelnione = NiewypelnioneHaki();
         std::printf("[%s] unfilled hooks: %d: %s\n", naglowek.c_str(), int(niewypelnione.size()),
                     niewypelnione.join(QStringLiteral(" | ")).toUtf8().constData());
