@@ -22,7 +22,9 @@
 #include "core/session_start/session_start.h"
 #include "core/settings/program_options.h"
 #include "core/ui/application_exception.h"
+#include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/formatka.h"
 #include "framework/object_type_registry.h"
 #include "platform/login/user_accounts.h"
 #include "reports/help.h"
@@ -33,19 +35,30 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "shell/ribbon/ribbon_tables.h"
 #include "support/program_database.h"
+#include "walk_windows.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <atomic>
 #include <chrono>
@@ -147,9 +160,18 @@ public:
         timer_.start();
     }
     QStringList Zamkniete;
-    bool CosOtwarte() const { return QApplication::activePopupWidget() || QApplication::activeModalWidget(); }
+    // The window whose buttons are being pressed: left open, while what it
+    // opens is closed.
+    QPointer<QWidget> Wnetrze;
+    // Asked about each modal window while none is pressed; true when it
+    // takes the window (and sets Wnetrze) instead of having it closed.
+    std::function<bool(QWidget*)> Przejmij;
+    bool CosOtwarte() const
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        return QApplication::activePopupWidget() || (m && m != Wnetrze);
+    }
 
-private:
     static QString tytul(const QWidget* w)
     {
         QString t = w->windowTitle();
@@ -157,6 +179,8 @@ private:
             t = QString::fromLatin1(w->metaObject()->className());
         return t;
     }
+
+private:
     void zamknij()
     {
         if (QWidget* p = QApplication::activePopupWidget()) {
@@ -165,6 +189,8 @@ private:
             return;
         }
         if (QWidget* m = QApplication::activeModalWidget()) {
+            if (m == Wnetrze || (!Wnetrze && Przejmij && Przejmij(m)))
+                return;
             Zamkniete << tytul(m);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
@@ -238,6 +264,7 @@ public:
         StatementHooks().executeFailed = [this](const QString& sql, const std::exception& e) {
             bledySql_ << QStringLiteral("SQL %1: %2").arg(sql.simplified().left(300), QString::fromUtf8(e.what()));
         };
+        zamykacz_.Przejmij = [this](QWidget* m) { return przejmij(m); };
         okno_->show();
     }
     ~Przebieg()
@@ -256,7 +283,11 @@ public:
     QStringList Niedostepne;          // captions, first time seen
     QStringList NiedostepneTypy;      // the object types' windows
     QSet<QString> Uruchomione;        // item names and control ids that ran somewhere
+    QStringList NiedostepneWOknach;   // window › caption {subsystem class → what it called unfilled}
+    QStringList NiedostepneWOknach48; // of them, what windows of subsystems 4–8 lack themselves
     int Polecen = 0;
+    int Okien = 0;                    // windows whose commands were pressed
+    int PolecenWOknach = 0;
 
     // Runs one command and checks what it left behind.
     void uruchom(const QString& opis, const QString& podpis, const std::function<void()>& polecenie,
@@ -266,18 +297,31 @@ public:
         const qsizetype zamknietePrzed = zamykacz_.Zamkniete.size();
         bledySql_.clear();
         wyjatki_.clear();
-        QSet<QWidget*> widoczne;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                widoczne.insert(w);
+        const QSet<QWidget*> widoczne = widoczneOkna();
+        const QList<QMdiSubWindow*> podoknaPrzed = okno_->ObszarMdi()->subWindowList();
         ++Polecen;
         straznik_.start(opis);
+        opis_ = opis;
+        wPoleceniu_ = !podpis.isEmpty();
         try {
             polecenie();
         } catch (const std::exception& e) {
             wyjatki_ << QStringLiteral("wyjątek poza obsługą programu: ") + QString::fromUtf8(e.what());
         }
         uspokoj();
+        if (wPoleceniu_) {
+            QList<QPointer<QWidget>> nowe;
+            for (QMdiSubWindow* s : okno_->ObszarMdi()->subWindowList())
+                if (!podoknaPrzed.contains(s) && s->widget())
+                    nowe << s->widget();
+            for (const QPointer<QWidget>& w : nowe)
+                if (w && pierwszyRaz(w)) {
+                    zamykacz_.Wnetrze = w;
+                    przycisnij(w);
+                    zamykacz_.Wnetrze = nullptr;
+                }
+        }
+        wPoleceniu_ = false;
         QStringList okna;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || widoczne.contains(w) || w == okno_.get())
@@ -297,6 +341,8 @@ public:
         QStringList problemy = bledySql_ + wyjatki_ + okna;
         bool niedostepna = false;
         for (qsizetype i = przed; i < komunikaty_.messages().size(); ++i) {
+            if (odPrzycisku(i))
+                continue;   // counted for the window's command
             const RecordedMessage& m = komunikaty_.messages()[i];
             if (zaczynaNiedostepna(m.text))
                 niedostepna = true;
@@ -409,8 +455,250 @@ public:
     }
 
     QStringList Zamkniete;
+    QStringList Przycisniete;   // each window with the commands pressed in it
 
 private:
+    // A command inside a window: a button or an action of one of its menus.
+    struct Cel {
+        QPointer<QAbstractButton> przycisk;
+        QPointer<QAction> akcja;
+        QString podpis;
+        bool wspolny = false;   // the same base-window code in every window
+    };
+
+    bool odPrzycisku(qsizetype i) const
+    {
+        return std::any_of(komunikatyPrzyciskow_.begin(), komunikatyPrzyciskow_.end(),
+                           [i](const auto& z) { return i >= z.first && i < z.second; });
+    }
+
+    static QSet<QWidget*> widoczneOkna()
+    {
+        QSet<QWidget*> w;
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (o->isVisible())
+                w.insert(o);
+        return w;
+    }
+
+    // Each window is pressed once per user and context, the first time a
+    // command opens it.
+    bool pierwszyRaz(const QWidget* w)
+    {
+        const QString klucz = opis_.section(QStringLiteral(" / "), 0, 0) + u'|' + klasaOkna(w) + u'|' + w->windowTitle();
+        if (przycisniete_.contains(klucz))
+            return false;
+        przycisniete_.insert(klucz);
+        return true;
+    }
+
+    // A program's modal window a command opened: its commands are pressed
+    // in its own event loop, then it is closed.
+    bool przejmij(QWidget* m)
+    {
+        if (!wPoleceniu_ || !klasaOkna(m).startsWith(QStringLiteral("qx::")) || !pierwszyRaz(m))
+            return false;
+        zamykacz_.Wnetrze = m;
+        QTimer::singleShot(0, m, [this, w = QPointer<QWidget>(m)] {
+            przycisnij(w);
+            if (w) {
+                zamykacz_.Zamkniete << Zamykacz::tytul(w);
+                odmowa_.tryb = Odmawiajacy::Zamknij;
+                if (auto* d = qobject_cast<QDialog*>(w.data()))
+                    d->reject();
+                else
+                    w->close();
+                odmowa_.tryb = Odmawiajacy::Zwykly;
+            }
+            zamykacz_.Wnetrze = nullptr;
+        });
+        return true;
+    }
+
+    // Parts of Qt's own controls (tab scrollers, clear buttons, calendar
+    // arrows) are not the window's commands.
+    static bool wewnetrzny(const QWidget* b, const QWidget* okno)
+    {
+        if (b->objectName().startsWith(QStringLiteral("qt_")))
+            return true;
+        for (const QWidget* p = b->parentWidget(); p && p != okno; p = p->parentWidget())
+            if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QLineEdit*>(p) ||
+                qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
+                qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+                return true;
+        return false;
+    }
+
+    // The window's buttons, then the actions of its menus whose caption no
+    // button has.
+    // A list's own record commands need a selected row and are left out.
+    static QList<Cel> cele(QWidget* okno)
+    {
+        QSet<const QObject*> wierszowe;
+        if (auto* l = qobject_cast<TFBrowser*>(okno))
+            wierszowe = {l->BUpdate, l->BDel, l->BSelect, l->BEDokumenty, l->mPopraw,
+                         l->mUsun,   l->mPokaz, l->mPokazDalej, l->mEDokumenty};
+        // The list and form bases' own commands (export, print of the view,
+        // columns, snapshots) run the same code in every window.
+        QSet<const QObject*> wspolne;
+        if (auto* l = qobject_cast<TFBrowser*>(okno))
+            wspolne = {l->EksportujWidok1, l->mDrukuj, l->mKolumny, l->mZdjecie};
+        if (auto* f = dynamic_cast<TFFormatka*>(okno))
+            wspolne.insert(f->sbPhoto);
+        QList<Cel> c;
+        QSet<QString> podpisy;
+        for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
+            if ((!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) || wewnetrzny(b, okno) ||
+                wierszowe.contains(b))
+                continue;
+            QString p = bezAkceleratora(b->text());
+            if (p.isEmpty())
+                p = bezAkceleratora(b->toolTip().section(u'\n', 0, 0));
+            if (p.isEmpty())
+                continue;
+            podpisy.insert(p);
+            c << Cel{b, nullptr, p, wspolne.contains(b)};
+        }
+        for (QAction* a : okno->findChildren<QAction*>()) {
+            if (a->isSeparator() || a->menu() || wierszowe.contains(a) || a->associatedObjects().isEmpty() ||
+                a->objectName().startsWith(QStringLiteral("_q_")))
+                continue;
+            const QString p = bezAkceleratora(a->text());
+            if (p.isEmpty() || podpisy.contains(p))
+                continue;
+            podpisy.insert(p);
+            c << Cel{nullptr, a, p, wspolne.contains(a)};
+        }
+        return c;
+    }
+
+    // Shows the tab pages above a control, as a user clicking them would;
+    // false when one of them cannot be shown.
+    static bool pokazZakladki(QWidget* b, const QWidget* okno)
+    {
+        for (QWidget* p = b; p && p != okno; p = p->parentWidget()) {
+            auto* stos = qobject_cast<QStackedWidget*>(p->parentWidget());
+            auto* zakladki = stos ? qobject_cast<QTabWidget*>(stos->parentWidget()) : nullptr;
+            if (!zakladki)
+                continue;
+            const int i = zakladki->indexOf(p);
+            if (i < 0 || !zakladki->isTabEnabled(i) || !zakladki->isTabVisible(i))
+                return false;
+            zakladki->setCurrentIndex(i);
+        }
+        return true;
+    }
+
+    // Presses every command of the window a user could press, each checked
+    // as a command of its own; dialogs they open are cancelled.
+    void przycisnij(const QPointer<QWidget>& w)
+    {
+        if (auto* l = qobject_cast<TFBrowser*>(w.data()))
+            for (int i = 0; i < 100 && w && l->InitTimer.isActive(); ++i)
+                QTest::qWait(10);   // the deferred start of its grid
+        if (!w)
+            return;
+        ++Okien;
+        const QString okno = Zamykacz::tytul(w);
+        const QString klasa = klasaOkna(w);
+        odmowa_.tryb = Odmawiajacy::Anuluj;
+        QStringList wcisniete;
+        for (const Cel& c : cele(w)) {
+            if (!w)
+                break;
+            const QString wspolny = opis_.section(QStringLiteral(" / "), 0, 0) + u'|' + c.podpis;
+            if (c.wspolny && wspolnePrzycisniete_.contains(wspolny))
+                continue;   // pressed in an earlier window of this context
+            if (!pominiety(okno, c.podpis) && dostepny(c, w)) {
+                if (c.wspolny)
+                    wspolnePrzycisniete_.insert(wspolny);
+                wcisniete << c.podpis;
+                wcisnij(c, w, okno, klasa);
+            }
+        }
+        odmowa_.tryb = Odmawiajacy::Zwykly;
+        Przycisniete << opis_ + QStringLiteral(" › ") + okno + QStringLiteral(": ") + wcisniete.join(QStringLiteral(", "));
+    }
+
+    static bool dostepny(const Cel& c, QWidget* okno)
+    {
+        if (c.przycisk)
+            return pokazZakladki(c.przycisk, okno) && c.przycisk && c.przycisk->isVisible() &&
+                   c.przycisk->isEnabled();
+        if (!c.akcja)
+            return false;
+        // A menu sets its items up as it opens.
+        for (QObject* o = c.akcja->parent(); o; o = o->parent())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                Q_EMIT m->aboutToShow();
+        return c.akcja && osiagalna(c.akcja);
+    }
+
+    void wcisnij(const Cel& c, QWidget* w, const QString& okno, const QString& klasa)
+    {
+        const QString opis = opis_ + QStringLiteral(" › ") + okno + QStringLiteral(" › ") + c.podpis;
+        const qsizetype przed = komunikaty_.messages().size();
+        const qsizetype sqlPrzed = bledySql_.size();
+        const qsizetype wyjatkiPrzed = wyjatki_.size();
+        const QStringList hakiPrzed = NiewypelnioneHaki();
+        WyczyscNiewypelnioneHaki();
+        const QSet<QWidget*> widoczne = widoczneOkna();
+        ++PolecenWOknach;
+        straznik_.start(opis);
+        // As a click coming through the event loop: what it throws goes to
+        // the application's handler.
+        WykonajZKomunikatem([&] {
+            if (c.przycisk)
+                c.przycisk->click();
+            else if (c.akcja)
+                c.akcja->trigger();
+        });
+        uspokoj();
+        straznik_.start(opis_);
+        komunikatyPrzyciskow_ << std::pair{przed, komunikaty_.messages().size()};
+
+        const QStringList haki = NiewypelnioneHaki();
+        for (const QString& h : hakiPrzed + haki)
+            detail::ZapiszNiewypelnionyHak(h);
+        QStringList problemy = bledySql_.mid(sqlPrzed) + wyjatki_.mid(wyjatkiPrzed);
+        bledySql_.resize(sqlPrzed);
+        wyjatki_.resize(wyjatkiPrzed);
+        for (QWidget* o : QApplication::topLevelWidgets()) {
+            if (!o->isVisible() || widoczne.contains(o) || o == w || o == okno_.get() ||
+                o->windowType() == Qt::ToolTip || o->windowType() == Qt::Popup)
+                continue;
+            problemy << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
+                            .arg(QString::fromLatin1(o->metaObject()->className()), o->windowTitle());
+            o->close();
+        }
+        bool niedostepna = false;
+        QStringList wywolane = haki;   // what the command called that is not there
+        static const QRegularExpression typOkna(QStringLiteral(R"(\(typ obiektu (\d+))"));
+        for (qsizetype i = przed; i < komunikaty_.messages().size(); ++i) {
+            const QString& t = komunikaty_.messages()[i].text;
+            niedostepna = niedostepna || zaczynaNiedostepna(t);
+            if (const QRegularExpressionMatch m = typOkna.match(t); m.hasMatch())
+                wywolane << QStringLiteral("okno typu ") + m.captured(1);
+            if (t.contains(QStringLiteral("Brak procedury")))
+                problemy << QStringLiteral("komunikat: ") + t;
+        }
+        for (const QString& p : problemy)
+            if (!znany(p))
+                Bledy << opis + QStringLiteral(": ") + p;
+        const QString wpis = okno + QStringLiteral(" › ") + c.podpis;
+        if (!niedostepna || std::any_of(NiedostepneWOknach.begin(), NiedostepneWOknach.end(),
+                                        [&](const QString& n) { return n.startsWith(wpis + QStringLiteral(" {")); }))
+            return;
+        // A call into an unfilled hook or a type without a window goes to a
+        // subsystem not built yet; otherwise the window's own is missing.
+        const QString podsystem = podsystemKlasy(klasa);
+        NiedostepneWOknach << wpis + QStringLiteral(" {") + podsystem + u' ' + klasa +
+                                  (wywolane.isEmpty() ? QString() : QStringLiteral(" → ") + wywolane.join(u',')) + u'}';
+        const int numer = podsystem.section(u' ', 0, 0).toInt();
+        if (wywolane.isEmpty() && numer >= 4 && numer <= 8)
+            NiedostepneWOknach48 << NiedostepneWOknach.last();
+    }
+
     // Back in the context before the next command (one may have left it).
     bool wroc(const Kontekst& k, const QString& przed)
     {
@@ -490,6 +778,7 @@ private:
     }
 
     RecordingPresenter komunikaty_;
+    Odmawiajacy odmowa_{komunikaty_};
     Zamykacz zamykacz_;
     Straznik straznik_;
     ServiceLoginProvider dostawca_;
@@ -499,6 +788,12 @@ private:
     HelpOpener poprzedniaPomoc_;
     QStringList bledySql_;
     QStringList wyjatki_;
+    QString opis_;             // the command running
+    bool wPoleceniu_ = false;  // a walked command runs: the windows it opens are pressed
+    QSet<QString> przycisniete_;
+    QSet<QString> wspolnePrzycisniete_;
+    // The messages each window command gave: [from, to) in the recording.
+    QList<std::pair<qsizetype, qsizetype>> komunikatyPrzyciskow_;
     std::unique_ptr<TFMain> okno_;
     std::unique_ptr<TDataM> dm_;
 };
@@ -595,6 +890,13 @@ protected:
                     p.Niedostepne.join(QStringLiteral(" | ")).toUtf8().constData());
         std::printf("[%s] not available: %d object types: %s\n", naglowek.c_str(), int(p.NiedostepneTypy.size()),
                     p.NiedostepneTypy.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] pressed in windows: %d commands in %d windows\n", naglowek.c_str(), p.PolecenWOknach,
+                    p.Okien);
+        std::printf("[%s] not available in windows: %d: %s\n", naglowek.c_str(), int(p.NiedostepneWOknach.size()),
+                    p.NiedostepneWOknach.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n",
+                    naglowek.c_str(), int(p.NiedostepneWOknach48.size()),
+                    p.NiedostepneWOknach48.join(QStringLiteral(" | ")).toUtf8().constData());
         const QStringList niewypelnione = NiewypelnioneHaki();
         std::printf("[%s] unfilled hooks: %d: %s\n", naglowek.c_str(), int(niewypelnione.size()),
                     niewypelnione.join(QStringLiteral(" | ")).toUtf8().constData());
@@ -603,6 +905,9 @@ protected:
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Zamkniete)
                 std::printf("[%s] closed: %s\n", naglowek.c_str(), z.toUtf8().constData());
+        if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
+            for (const QString& z : p.Przycisniete)
+                std::printf("[%s] pressed: %s\n", naglowek.c_str(), z.toUtf8().constData());
         std::fflush(stdout);
         return p.Bledy;
     }

@@ -157,6 +157,9 @@ bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)
     const QString procedura = ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"));
     if (procedura.isEmpty())
         return false;
+    // Outside a firm there is no month to look at.
+    if (idFirmy <= 0 || !data.isValid())
+        return false;
     try {
         auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, 6"),
                                                qx::db::Params(QVariantList{idFirmy, data}));

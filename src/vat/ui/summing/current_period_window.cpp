@@ -12,6 +12,7 @@
 #include "framework/parameter_list.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
+#include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "vat/summing/register_report.h"
 #include "vat/summing/summing_period.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QToolButton>
 
 namespace qx::vat_ui {
@@ -55,6 +57,24 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner) : TFBrowser(owner)
     connect(BSumowanie, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BSumowanieClick(); }); });
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
+    // The properties frame docks to the right of the grid.
+    FrWlasciwosciObiektu = new qx::search_ui::TFrWlasciwosciObiektu(this);
+    FrWlasciwosciObiektu->setObjectName(QStringLiteral("FrWlasciwosciObiektu"));
+    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
+        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
+    };
+    FrWlasciwosciObiektu->hide();
+    if (layout()) {
+        auto* obszar = new QWidget(this);
+        auto* lo = new QHBoxLayout(obszar);
+        lo->setContentsMargins(0, 0, 0, 0);
+        delete layout()->replaceWidget(DBGrid, obszar);
+        lo->addWidget(DBGrid, 1);
+        lo->addWidget(FrWlasciwosciObiektu);
+    }
+    if (DBGrid->selectionModel())
+        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     // The list's print button is this window's own.
     BDrukuj->disconnect();
     connect(BDrukuj, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
@@ -252,10 +272,12 @@ vat::TWydrukRejestru WydrukKasowyPrzed2014(const vat::TKontekstWydrukuRejestru& 
 
 void TFZapisKasowyB::BWlasciwosciObiektuClick()
 {
-    if (BWlasciwosciObiektu->isChecked()) {
-        BWlasciwosciObiektu->setChecked(false);
-        PokazUwage(NiedostepnaFunkcja);
-    }
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    if (!BWlasciwosciObiektu->isChecked())
+        return;
+    // The work table may keep the entry's identifier negated.
+    const QVariant id = DBGrid->FieldValue(QStringLiteral("IDZapisu"));
+    FrWlasciwosciObiektu->PokazObiekt(8, id.isValid() ? std::abs(id.toLongLong()) : 0, false);
 }
 
 } // namespace qx::vat_ui

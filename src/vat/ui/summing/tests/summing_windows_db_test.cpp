@@ -8,6 +8,8 @@
 #include "framework/parameter_list.h"
 #include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
+#include "search/object_properties.h"
+#include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "summing_fixture.h"
 #include "support/when_modal.h"
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 namespace qx::vat::summing_test {
@@ -258,6 +261,29 @@ TEST_P(SummingWindows, CurrentPeriodListShowsTheGeneratedRows)
     // 1 is unpaid and due on its 180th day.
     netto.sort();
     EXPECT_EQ(netto, (QStringList{"-100.0000", "50.0000"}));
+    // "Właściwości" shows the current row's entry beside the grid (the work
+    // table may keep its identifier negated), and hides it again.
+    EXPECT_FALSE(l.FrWlasciwosciObiektu->isVisible());
+    for (int r = 0; r < m->rowCount(); ++r) {
+        l.DBGrid->setCurrentIndex(m->index(r, 0));
+        const qint64 wpis = std::abs(l.DBGrid->FieldValue(QStringLiteral("IDZapisu")).toLongLong());
+        if (!l.BWlasciwosciObiektu->isChecked())
+            l.BWlasciwosciObiektu->click();
+        EXPECT_TRUE(l.FrWlasciwosciObiektu->isVisible());
+        QStringList oczekiwane, pokazane;
+        for (const qx::search::TKategoriaWlasciwosci& k : qx::search::WlasciwosciObiektu(c(), 8, wpis))
+            for (const qx::search::TWlasciwosc& w : k.Wlasciwosci)
+                oczekiwane << w.Nazwa + u'=' + w.Wartosc;
+        for (int i = 0; i < l.FrWlasciwosciObiektu->Drzewo->topLevelItemCount(); ++i)
+            for (int j = 0; j < l.FrWlasciwosciObiektu->Drzewo->topLevelItem(i)->childCount(); ++j) {
+                const QTreeWidgetItem* w = l.FrWlasciwosciObiektu->Drzewo->topLevelItem(i)->child(j);
+                pokazane << w->text(0) + u'=' + w->text(1);
+            }
+        EXPECT_FALSE(oczekiwane.isEmpty()) << "entry " << wpis;
+        EXPECT_EQ(pokazane, oczekiwane) << "row " << r;
+    }
+    l.BWlasciwosciObiektu->click();
+    EXPECT_FALSE(l.FrWlasciwosciObiektu->isVisible());
     // An unknown register is told, and the list shows no stale rows.
     KontekstOkna = 99;
     TFZapisKasowyB brak;

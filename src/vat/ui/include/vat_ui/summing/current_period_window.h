@@ -7,6 +7,10 @@
 
 class QToolButton;
 
+namespace qx::search_ui {
+class TFrWlasciwosciObiektu;
+}
+
 // The register's entries whose VAT falls due in the current period
 // (TFZapisKasowyB, list type 113, object type 139): the rows
 // RV_VAT_RejestrRaport generates for the user into RV_VAT_REJESTR_POZYCJE,
@@ -32,6 +36,7 @@ public:
     TQXButton* BGeneruj;
     TQXButton* BSumowanie;
     QToolButton* BWlasciwosciObiektu;
+    qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
 
     void UtworzZapisyRejestru(bool kolumny);
     void BGenerujClick();
@@ -39,6 +44,8 @@ public:
     // "RV.Rap.RejVAT.RejKas", then the print of the working year's kind.
     void BDrukujClick();
     void BDrukujNew();
+    // Down: the current row's entry in the properties frame (also as the
+    // row changes); up: the frame hidden.
     void BWlasciwosciObiektuClick();
 
 private:
