@@ -75,9 +75,12 @@ std::map<qint64, WierszZapisu> czytajWiersze(qx::db::Connection& c, const QList<
         }
         const QString w = znaki.join(u',');
         const QVariantList wartosci = p + p;
-        auto r = c.exec(QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", "))
-                            + QStringLiteral(" FROM RV_ZAPIS WHERE ID IN (") + w
-                            + QStringLiteral(") OR IDDOKUMENTUNADRZEDNEGO IN (") + w + QStringLiteral(")"),
+        // Two look-ups, each through its own index: an OR of the two columns
+        // scans the whole table on SQLite. A row found by both comes twice
+        // and is kept once below.
+        const QString wybor = QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" FROM RV_ZAPIS WHERE ");
+        auto r = c.exec(wybor + QStringLiteral("ID IN (") + w + QStringLiteral(") UNION ALL ") + wybor
+                            + QStringLiteral("IDDOKUMENTUNADRZEDNEGO IN (") + w + QStringLiteral(")"),
                         Params(wartosci));
         for (; !r.eof(); r.next()) {
             WierszZapisu z;

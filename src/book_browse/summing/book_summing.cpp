@@ -34,14 +34,13 @@ struct Sumy {
     qint64 iloscNarastajaco = 0;
 };
 
-// Grouped by the six slots and by whether the entry lies within the range,
-// so each row of the year is read once and the range is a subset of it.
-// Each amount's sum takes two items (exact_sum.h).
-QString zapytanie(qx::db::Engine silnik, const QString& data)
+// Grouped by the six slots and a seventh item (whether the entry lies
+// within the range, or its day), so each row of the year is read once and
+// the range is a subset of it. Each amount's sum takes two items
+// (exact_sum.h).
+QString zapytanie(qx::db::Engine silnik, const QString& data, const QString& grupa)
 {
-    QString sql = QStringLiteral("SELECT KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, "
-                                 "(%1 >= :od), COUNT(*)")
-                      .arg(data);
+    QString sql = QStringLiteral("SELECT KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, %1, COUNT(*)").arg(grupa);
     for (int k = 1; k <= 6; ++k)
         sql += QStringLiteral(", ") + SumaSQL(QStringLiteral("WARTOSC_KOLUMNY%1").arg(k), silnik == qx::db::Engine::SQLite);
     // The index (firm, date) serves the year from its first day to the end
@@ -52,10 +51,23 @@ QString zapytanie(qx::db::Engine silnik, const QString& data)
                  .arg(data);
 }
 
+QString kolumnaDaty(bool wgPrzychodu)
+{
+    return wgPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
+}
+
+// The amount of slot k of a row of the query.
+Currency kwotaSlotu(const qx::db::Result& r, int k)
+{
+    const int i = 8 + KolumnySumy * k;
+    return SumaZCzesci(r.value(i), r.value(i + 1));
+}
+
 Sumy policz(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia, bool wgPrzychodu)
 {
     Sumy s;
-    auto r = c.exec(zapytanie(c.engine(), wgPrzychodu ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU")),
+    const QString data = kolumnaDaty(wgPrzychodu);
+    auto r = c.exec(zapytanie(c.engine(), data, QStringLiteral("(%1 >= :od)").arg(data)),
                     qx::db::Params(QVariantMap{{QStringLiteral("firma"), firma},
                                                {QStringLiteral("od"), od},
                                                {QStringLiteral("rok"), QDate(od.year(), 1, 1)},
@@ -71,8 +83,7 @@ Sumy policz(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDn
             if (kolumna.isNull() || kolumna.toInt() == 0)
                 continue;
             // A slot of no entry sums to NULL.
-            const int i = 8 + KolumnySumy * k;
-            const Currency kwota = SumaZCzesci(r.value(i), r.value(i + 1));
+            const Currency kwota = kwotaSlotu(r, k);
             auto& para = s.kolumny[kolumna.toInt()];
             para.second += kwota;
             if (wOkresie)
@@ -123,6 +134,37 @@ qx::db::Result RV_KsiegaSumowanie(qx::db::Connection& c, const QVariantList& arg
 
 namespace {
 
+// The sums of the ticked months by month and column, in one pass over the
+// months from the first ticked to the last: grouped by the day, the month
+// taken here.
+std::map<int, std::map<int, Currency>> policzMiesiace(qx::db::Connection& c, int firma, int rok, int maska,
+                                                     bool wgPrzychodu)
+{
+    std::map<int, std::map<int, Currency>> sumy;
+    int pierwszy = 0, ostatni = 0;
+    for (int m = 1; m <= 12; ++m)
+        if (maska & (1 << (m - 1))) {
+            pierwszy = pierwszy ? pierwszy : m;
+            ostatni = m;
+        }
+    if (!pierwszy)
+        return sumy;
+    const QString data = kolumnaDaty(wgPrzychodu);
+    auto r = c.exec(zapytanie(c.engine(), data, data),
+                    qx::db::Params(QVariantMap{{QStringLiteral("firma"), firma},
+                                               {QStringLiteral("rok"), QDate(rok, pierwszy, 1)},
+                                               {QStringLiteral("do"), QDate(rok, ostatni, 1).addMonths(1)}}));
+    for (; !r.eof(); r.next()) {
+        auto& miesiac = sumy[qx::book::DataArgumentu(r.value(6)).month()];
+        for (int k = 0; k < 6; ++k) {
+            const QVariant kolumna = r.value(k);
+            if (!kolumna.isNull() && kolumna.toInt() != 0)
+                miesiac[kolumna.toInt()] += kwotaSlotu(r, k);
+        }
+    }
+    return sumy;
+}
+
 // One row per month ticked in the mask (bit i for month i + 1): MIESIAC and
 // the month's sums of the given columns, plus the derived totals.
 template <std::size_t N>
@@ -142,15 +184,17 @@ qx::db::Result miesiaceRoku(qx::db::Connection& c, const QVariantList& args, con
         nazwy << QStringLiteral("K%1").arg(k);
     for (const auto& r : razem)
         nazwy << r.first;
+    const std::map<int, std::map<int, Currency>> sumy = policzMiesiace(c, firma, rok, maska, wgPrzychodu);
     std::vector<QVariantList> w;
     for (int m = 1; m <= 12; ++m) {
         if (!(maska & (1 << (m - 1))))
             continue;
-        const QDate od(rok, m, 1);
-        const Sumy s = policz(c, firma, od, od.addMonths(1), wgPrzychodu);
-        const auto wMiesiacu = [&s](int k) {
-            const auto it = s.kolumny.find(k);
-            return it == s.kolumny.end() ? Currency() : it->second.first;
+        const auto miesiac = sumy.find(m);
+        const auto wMiesiacu = [&](int k) {
+            if (miesiac == sumy.end())
+                return Currency();
+            const auto it = miesiac->second.find(k);
+            return it == miesiac->second.end() ? Currency() : it->second;
         };
         QVariantList wiersz{m};
         for (int k : kolumny)

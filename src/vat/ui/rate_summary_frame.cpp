@@ -98,7 +98,24 @@ TFrPodsumowaniaWStawkach::TFrPodsumowaniaWStawkach(QWidget* parent) : QFrame(par
     tmStawki = new QTimer(this);
     tmStawki->setInterval(350);
     connect(tmStawki, &QTimer::timeout, this, [this] { WykonajZKomunikatem([this] { tmStawkiTimer(); }); });
-    tmStawki->start();
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+bool TFrPodsumowaniaWStawkach::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QFrame::event(e);
+}
+
+bool TFrPodsumowaniaWStawkach::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == parentWidget() && e->type() == QEvent::Show && Odlozone) {
+        Odlozone = false;
+        tmStawki->start();
+    }
+    return QFrame::eventFilter(o, e);
 }
 
 void TFrPodsumowaniaWStawkach::UstawZapis(const QString& zaznaczone, const QString& biezacy, bool wymus)
@@ -153,6 +170,12 @@ QString TFrPodsumowaniaWStawkach::Naglowek(int kolumna) const
 
 void TFrPodsumowaniaWStawkach::tmStawkiTimer()
 {
+    // A host out of sight reads nothing; its showing reads the last row.
+    if (parentWidget() && !parentWidget()->isVisible()) {
+        tmStawki->stop();
+        Odlozone = true;
+        return;
+    }
     try {
         Odswiez();
     } catch (...) {
@@ -165,7 +188,7 @@ void TFrPodsumowaniaWStawkach::Odswiez()
 {
     bool liczba = false;
     const qint64 id = IdZapisu.trimmed().toLongLong(&liczba);
-    if (!liczba || id == 0) {
+    if (!liczba || id <= 0) {
         hide();
         tmStawki->stop();   // UstawZapis starts it again for the next entry
         return;

@@ -146,6 +146,49 @@ TEST_P(BookSumming, TheYearlyChartSumsTheTickedMonths)
     EXPECT_THROW(edit().exec(QStringLiteral("exec RV_RW_RyczaltRok 8,2014")), qx::db::DbError);
 }
 
+// Every month of the chart equals the summing of that month alone, over two
+// years, month edges and the buffer included.
+TEST_P(BookSumming, TheYearlyChartEqualsTheSummingOfEachMonth)
+{
+    firma({{2010, 1}});
+    firma({{2010, 3}}, Firma + 1);
+    const int kolumnyKsiegi[] = {7, 8, 10, 11, 12, 13, 14, 16};
+    const int stawki[] = {5, 4, 1, 2, 3, 6};
+    for (int i = 0; i < 60; ++i) {
+        const QDate d = QDate(2013, 1, 1).addDays(i * 37 % 730);
+        const QDate brzeg = i % 2 ? QDate(d.year(), d.month(), 1) : QDate(d.year(), d.month(), 1).addMonths(1).addDays(-1);
+        const QDate dzien = i % 3 ? d : brzeg;
+        const int firmaZapisu = i % 7 == 0 ? -Firma : Firma;
+        zapis(firmaZapisu, dzien, {{kolumnyKsiegi[i % 8], 10 + i}, {kolumnyKsiegi[(i * 3) % 8], 100 * i + 1}});
+        zapis(Firma + 1, dzien.addDays(-5), {{stawki[i % 6], 7 + i}, {stawki[(i + 2) % 6], i}}, dzien);
+    }
+    const auto wykres = [this](const QString& procedura, int firmaArg, int rok) {
+        auto r = edit().exec(QStringLiteral("exec %1 ?, ?, ?").arg(procedura), Params({firmaArg, rok, 4095}));
+        std::map<std::pair<int, int>, qint64> w;
+        for (; !r.eof(); r.next())
+            for (int k = 1; k < r.columnCount(); ++k)
+                if (r.columnName(k).startsWith(u'K') && r.columnName(k) != QLatin1String("KOSZTY"))
+                    w[{r.value(0).toInt(), r.columnName(k).mid(1).toInt()}] = r.value(k).toLongLong();
+        return w;
+    };
+    const auto miesiacami = [this](int firmaArg, int rok) {
+        std::map<std::pair<int, int>, qint64> w;
+        for (int m = 1; m <= 12; ++m)
+            for (const auto& [kolumna, wOkresie, narastajaco] : sumy(firmaArg, {rok, m, 1}, QDate(rok, m, 1).addMonths(1)))
+                if (kolumna != 17)
+                    w[{m, kolumna}] = wOkresie * Currency::Scale;
+        return w;
+    };
+    for (int rok : {2013, 2014}) {
+        for (int f : {Firma, -Firma}) {
+            const auto w = wykres(QStringLiteral("RV_XW_RozliczenieRoczne"), f, rok);
+            EXPECT_EQ(w, miesiacami(f, rok)) << rok << " " << f;
+            EXPECT_EQ(w.size(), 12u * 8u);
+        }
+        EXPECT_EQ(wykres(QStringLiteral("RV_RW_RyczaltRok"), Firma + 1, rok), miesiacami(Firma + 1, rok)) << rok;
+    }
+}
+
 TEST_P(BookSumming, BadArgumentsAreRefused)
 {
     firma({{2010, 1}});

@@ -208,8 +208,17 @@ bool TFZapisKPVatB::DBGridDrawCell(int kolumna, QString& tekst) const
 void TFZapisKPVatB::DBGridReload()
 {
     WykonajZKomunikatem([this] { OdswiezIleWBuforze(); });
-    if (PSum->isVisible() || BShowSum->isChecked())
+    SumaGdyWidoczna();
+}
+
+void TFZapisKPVatB::SumaGdyWidoczna()
+{
+    // A panel out of sight is read when it comes into view.
+    sumaNieaktualna_ = false;
+    if (PSum->isVisible())
         PokazSume();
+    else
+        sumaNieaktualna_ = BShowSum->isChecked();
 }
 
 void TFZapisKPVatB::PokazSume()

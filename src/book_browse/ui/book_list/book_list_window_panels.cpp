@@ -134,6 +134,7 @@ void TFZapisKPVatB::zbudujPanele()
     ukladSumy->addWidget(LSum);
     uklad->addWidget(PSum);
     PSum->hide();
+    PSum->installEventFilter(this);
 
     // The toggles and the buffer counter in the top panel.
     auto* gora = findChild<QWidget*>(QStringLiteral("PanelUp"));
@@ -347,6 +348,10 @@ void TFZapisKPVatB::closeEvent(QCloseEvent* e)
 
 bool TFZapisKPVatB::eventFilter(QObject* o, QEvent* e)
 {
+    if (sumaNieaktualna_ && e->type() == QEvent::Show && o == PSum) {
+        sumaNieaktualna_ = false;
+        PokazSume();
+    }
     if (o == DBGrid->horizontalHeader()->viewport() && e->type() == QEvent::ToolTip) {
         // The columns' hints.
         auto* pomoc = static_cast<QHelpEvent*>(e);
@@ -369,8 +374,7 @@ bool TFZapisKPVatB::eventFilter(QObject* o, QEvent* e)
 void TFZapisKPVatB::BShowSumClick()
 {
     PSum->setVisible(BShowSum->isChecked());
-    if (BShowSum->isChecked())
-        PokazSume();
+    SumaGdyWidoczna();
 }
 
 void TFZapisKPVatB::PoOdswiezeniu(bool)

@@ -221,6 +221,38 @@ TEST_P(VatWindows, SummaryFrameQueriesOnceForAnUnchangedEntry)
     EXPECT_EQ(zapytania, przed);
 }
 
+TEST_P(VatWindows, SummaryFrameReadsOnlyForARealEntryWhileItsHostIsShown)
+{
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("QX_TEST_StawkiZapisu"), liczacaProcedura);
+    PodstawionaProcedura p(QStringLiteral("RV_StawkiZapisu"), QStringLiteral("QX_TEST_StawkiZapisu"));
+    zapytania = 0;
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, N23, V23, TYP_VAT) VALUES (1, 5, 1000000, 230000, 0)"));
+    QWidget okno;
+    auto* f = new TFrPodsumowaniaWStawkach(&okno);
+    (new QVBoxLayout(&okno))->addWidget(f);
+    f->PrzygotujKolumny(15);
+
+    // Nothing is counted down before the host reports a row.
+    EXPECT_FALSE(f->tmStawki->isActive());
+    // The placeholder of no row reads nothing, shown or not.
+    okno.show();
+    f->tmStawkiTimer();
+    EXPECT_EQ(zapytania, 0);
+    EXPECT_TRUE(f->isHidden());
+
+    // A real row in a hidden host waits for the host to be shown.
+    okno.hide();
+    f->UstawZapis(QString(), QStringLiteral("1"), false);
+    f->tmStawkiTimer();
+    EXPECT_EQ(zapytania, 0);
+    EXPECT_FALSE(f->tmStawki->isActive());
+    okno.show();
+    EXPECT_TRUE(f->tmStawki->isActive());
+    f->tmStawkiTimer();
+    EXPECT_EQ(zapytania, 1);
+    EXPECT_EQ(f->Komorka(0, 1), QStringLiteral("100,00 "));
+}
+
 TEST_P(VatWindows, QuarterlyFirmShowsItsVatPeriodAcrossAMonthChange)
 {
     firma(5, QStringLiteral("Alfa"), QDate(2015, 3, 1), 1);

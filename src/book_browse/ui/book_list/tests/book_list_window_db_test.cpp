@@ -264,6 +264,28 @@ TEST_P(BookListWindow, ThePrintViewShowsEveryCellAsTheGridShowsIt)
     EXPECT_TRUE(kolumnaPrzeniesiona);
 }
 
+TEST_P(BookListWindow, AHiddenSumPanelReadsWhenItComesIntoView)
+{
+    ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));
+    TFZapisKPVatB* okno = otwarte();
+    ASSERT_NE(okno, nullptr);
+    okno->BShowSum->click();
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("125,51"));
+    // The window out of sight: its reload leaves the sum unread.
+    okno->hide();
+    okno->IleWBuforze->sbBufor->click();
+    EXPECT_EQ(wiersze(*okno), (QList<int>{2}));
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("125,51"));
+    // Back in view, the panel reads the list as it is now.
+    okno->show();
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("25,50"));
+    // Shown again with nothing changed: no read, the text stays.
+    okno->LSum->setText(QStringLiteral("x"));
+    okno->hide();
+    okno->show();
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("x"));
+}
+
 TEST_P(BookListWindow, TheSumPanelShowsTheErrorOfItsReadNotZero)
 {
     ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));

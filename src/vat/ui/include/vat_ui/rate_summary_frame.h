@@ -10,8 +10,10 @@
 // with "Su&muj" down, the marked entries) summed by VAT rate, with the
 // entry's register or book number, deduction, tax-point date or deduction
 // month and its markers, all from RV_StawkiZapisu. It rebuilds 350 ms after
-// creation and 450 ms after the host last reported a new row, so moving
-// quickly through a list does not query for every row passed.
+// the host first reports a row and 450 ms after it last reported a new one,
+// so moving quickly through a list does not query for every row passed. It
+// reads only for a real entry (an id above 0) and only while its host is
+// shown; a tick while the host is hidden waits for the host to be shown.
 namespace qx::vat_ui {
 
 class TFrPodsumowaniaWStawkach : public QFrame {
@@ -51,14 +53,21 @@ public:
     void Odswiez();
     void UstawKolory(const QColor& stale, const QColor& linie);
     void PrzygotujKolumny(int n);
-    // The timer's tick: Odswiez; on a failure the timer stops and the error
-    // goes on.
+    // The timer's tick: Odswiez (put off while the host is hidden); on a
+    // failure the timer stops and the error goes on.
     void tmStawkiTimer();
     void sbZaznaczoneClick() { Odswiez(); }
 
     // The text of a cell (row 0 Netto, 1 VAT, 2 Brutto) and a column's caption.
     QString Komorka(int wiersz, int kolumna) const;
     QString Naglowek(int kolumna) const;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool Odlozone = false;   // a tick came while the host was hidden
 };
 
 } // namespace qx::vat_ui

@@ -67,6 +67,8 @@ public:
     // The sum of the filter now; when its query fails the error is shown and
     // the panel stays empty.
     void PokazSume();
+    // The sum now when its panel is in view, otherwise when it comes into view.
+    void SumaGdyWidoczna();
     void OdswiezIleWBuforze();
     void UlozPanelSzczegolow();
     void UstawSzerokoscInfo();
@@ -185,6 +187,7 @@ private:
     QString parametrWyboru_;
     bool pokazany_ = false;
     bool wZmianieWiersza_ = false;
+    bool sumaNieaktualna_ = false;   // the list changed while its sum was out of sight
 };
 
 } // namespace qx::book_browse_ui
