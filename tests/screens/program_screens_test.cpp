@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's most used windows on a small (1024×768) and a large
+// (1920×1080) screen: every button caption shows whole and the window stays
+// inside what it opens in. With QX_SCREENSHOT_DIR set the pictures are kept
+// there.
+#include "core/messages/recording_presenter.h"
+#include "entry_window_fixture.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/record_operations.h"
+#include "shell/menu/menu_commands.h"
+#include "support/captions.h"
+#include "support/when_modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+struct Ekran {
+    int szerokosc;
+    int wysokosc;
+};
+constexpr Ekran Ekrany[] = {{1024, 768}, {1920, 1080}};
+
+// What the main window's menus, bars and status line leave of the screen
+// to its window area.
+constexpr int Obramowanie = 170;
+
+void zachowajObraz(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+    }
+}
+
+class ProgramScreens : public entry_window_fixture::OknoZapisuDbTest {
+protected:
+    void SetUp() override
+    {
+        OknoZapisuDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        przygotujFirme(1, QDate(2024, 3, 1));
+    }
+    void TearDown() override
+    {
+        TFBrowser::ObszarOkien = nullptr;
+        OknoZapisuDbTest::TearDown();
+    }
+};
+
+TEST_P(ProgramScreens, ListsOpenedFromTheMenuShowEveryCaptionInsideTheArea)
+{
+    const struct {
+        const char* pozycja;
+        const char* obraz;
+    } listy[] = {{"mKontrahenci", "contractors_list"}, {"mZapisy", "book_list"}};
+    for (const auto& l : listy) {
+        for (const Ekran e : Ekrany) {
+            const QString gdzie = QStringLiteral("%1 %2x%3").arg(QLatin1String(l.pozycja)).arg(e.szerokosc).arg(e.wysokosc);
+            QMainWindow glowne;
+            auto* obszar = new QMdiArea(&glowne);
+            glowne.setCentralWidget(obszar);
+            glowne.resize(e.szerokosc, e.wysokosc - Obramowanie);
+            glowne.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&glowne));
+            TFBrowser::ObszarOkien = obszar;
+            RecordingPresenter komunikaty;
+            ASSERT_TRUE(UruchomPozycjeMenu(QString::fromLatin1(l.pozycja))) << gdzie.toStdString();
+            for (const auto& m : komunikaty.messages())
+                ADD_FAILURE() << gdzie.toStdString() << ": " << m.text.toStdString();
+            ASSERT_EQ(obszar->subWindowList().size(), 1) << gdzie.toStdString();
+            QMdiSubWindow* ramka = obszar->subWindowList().front();
+            QTest::qWait(300);   // the grid starts after the window shows
+            EXPECT_EQ(UcieteNapisy(ramka), QStringList()) << gdzie.toStdString();
+            EXPECT_TRUE(obszar->viewport()->rect().contains(ramka->geometry()))
+                << gdzie.toStdString() << " " << ramka->width() << "x" << ramka->height();
+            zachowajObraz(&glowne, QStringLiteral("%1_%2x%3.png").arg(QLatin1String(l.obraz)).arg(e.szerokosc).arg(e.wysokosc));
+            obszar->closeAllSubWindows();
+            TFBrowser::ObszarOkien = nullptr;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProgramScreens, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
