@@ -7,6 +7,7 @@
 #include "entry_window_fixture.h"
 #include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/formatka_edit.h"
 #include "shell/menu/menu_commands.h"
 #include "support/captions.h"
 #include "support/when_modal.h"
@@ -87,6 +88,33 @@ TEST_P(ProgramScreens, ListsOpenedFromTheMenuShowEveryCaptionInsideTheArea)
             TFBrowser::ObszarOkien = nullptr;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+// A new firm's card and a new book entry, as the record operations open
+// them: no larger than the small screen leaves (its window frame and the
+// taskbar), every caption whole.
+TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheSmallScreen)
+{
+    const QSize mala(Ekrany[0].szerokosc, Ekrany[0].wysokosc - 60);
+    const struct {
+        int typ;
+        const char* obraz;
+    } formatki[] = {{3, "firm_card"}, {8, "entry_form"}};
+    for (const auto& f : formatki) {
+        bool otwarta = false;
+        gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* okno) {
+            otwarta = true;
+            QTest::qWait(100);
+            EXPECT_LE(okno->width(), mala.width()) << f.typ;
+            EXPECT_LE(okno->height(), mala.height()) << f.typ;
+            EXPECT_EQ(UcieteNapisy(okno), QStringList()) << f.typ;
+            zachowajObraz(okno, QStringLiteral("%1.png").arg(QLatin1String(f.obraz)));
+            okno->BAnuluj->click();
+        });
+        RecordingPresenter komunikaty;
+        AddRecord(*dm, f.typ, nullptr, &dm->EditCommand, true, true);
+        EXPECT_TRUE(otwarta) << f.typ;
     }
 }
 

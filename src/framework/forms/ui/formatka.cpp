@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -238,6 +239,29 @@ void TFFormatka::dopasujDoEkranu()
     }
 }
 
+void TFFormatka::dopasujDoZawartosci()
+{
+    QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran || isMaximized())
+        return;
+    // Grown by what its scrolled parts hide, as far as the screen allows;
+    // never past the screen, where the scroll bars take over.
+    QSize brak(0, 0);
+    for (QScrollArea* s : findChildren<QScrollArea*>())
+        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
+            brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
+    const QRect dostepny = ekran->availableGeometry();
+    const QSize ramka = frameGeometry().size() - size();
+    const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);
+    if (rozmiar != size())
+        resize(rozmiar);
+    const QRect g = frameGeometry();
+    const QPoint przesuniecie(qMax(dostepny.left(), qMin(g.left(), dostepny.right() + 1 - g.width())) - g.left(),
+                              qMax(dostepny.top(), qMin(g.top(), dostepny.bottom() + 1 - g.height())) - g.top());
+    if (!przesuniecie.isNull())
+        move(pos() + przesuniecie);
+}
+
 void TFFormatka::showEvent(QShowEvent* e)
 {
     TQXIntegrator::isTouched(this, false);
@@ -246,6 +270,7 @@ void TFFormatka::showEvent(QShowEvent* e)
         ReadPosition();
     else
         dopasujDoEkranu();
+    dopasujDoZawartosci();
     UlozPrzyciskiBelki();
     filtrKlawiszy_.Wlacz();
 }

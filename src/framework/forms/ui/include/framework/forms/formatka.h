@@ -113,6 +113,7 @@ protected:
 private:
     QToolButton* przycisk(const QString& podpowiedz, int tag);
     void dopasujDoEkranu();
+    void dopasujDoZawartosci();
     TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
