@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,11 +93,10 @@ TEST_P(ProgramScreens, ListsOpenedFromTheMenuShowEveryCaptionInsideTheArea)
 }
 
 // A new firm's card and a new book entry, as the record operations open
-// them: no larger than the small screen leaves (its window frame and the
-// taskbar), every caption whole.
-TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheSmallScreen)
+// them: inside what the screen leaves to windows (the test platform's screen
+// is smaller than 1024×768), every caption whole.
+TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheScreenWithEveryCaptionWhole)
 {
-    const QSize mala(Ekrany[0].szerokosc, Ekrany[0].wysokosc - 60);
     const struct {
         int typ;
         const char* obraz;
@@ -106,8 +106,10 @@ TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheSmallScreen)
         gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* okno) {
             otwarta = true;
             QTest::qWait(100);
-            EXPECT_LE(okno->width(), mala.width()) << f.typ;
-            EXPECT_LE(okno->height(), mala.height()) << f.typ;
+            const QRect ekran = okno->screen()->availableGeometry();
+            const QRect g = okno->frameGeometry();
+            EXPECT_TRUE(ekran.contains(g)) << f.typ << ": " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height()
+                                           << " na " << ekran.width() << "x" << ekran.height();
             EXPECT_EQ(UcieteNapisy(okno), QStringList()) << f.typ;
             zachowajObraz(okno, QStringLiteral("%1.png").arg(QLatin1String(f.obraz)));
             okno->BAnuluj->click();

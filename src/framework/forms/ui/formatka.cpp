@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -271,6 +272,8 @@ void TFFormatka::showEvent(QShowEvent* e)
     else
         dopasujDoEkranu();
     dopasujDoZawartosci();
+    // Once more when the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] { dopasujDoZawartosci(); });
     UlozPrzyciskiBelki();
     filtrKlawiszy_.Wlacz();
 }
