@@ -111,7 +111,16 @@ TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheScreenWithEveryCap
             EXPECT_TRUE(ekran.contains(g)) << f.typ << ": " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height()
                                            << " na " << ekran.width() << "x" << ekran.height();
             EXPECT_EQ(UcieteNapisy(okno), QStringList()) << f.typ;
-            zachowajObraz(okno, QStringLiteral("%1.png").arg(QLatin1String(f.obraz)));
+            zachowajObraz(okno, QStringLiteral("%1_%2x%3.png")
+                                    .arg(QLatin1String(f.obraz))
+                                    .arg(okno->screen()->size().width())
+                                    .arg(okno->screen()->size().height()));
+            // The header's caption and name whole, side by side.
+            okno->LName->setText(QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe ABC"));
+            QCoreApplication::processEvents();
+            EXPECT_GE(okno->LabelName->width(), okno->LabelName->sizeHint().width()) << f.typ;
+            EXPECT_GE(okno->LName->width(), okno->LName->sizeHint().width()) << f.typ;
+            EXPECT_GT(okno->LName->x(), okno->LabelName->geometry().right()) << f.typ;
             okno->BAnuluj->click();
         });
         RecordingPresenter komunikaty;

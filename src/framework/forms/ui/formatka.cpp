@@ -49,6 +49,7 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
     LName = new QLabel(Belka);
     LName->setObjectName(QStringLiteral("LName"));
     LName->move(50, 3);
+    Belka->installEventFilter(this);
     BPrzywolajFormatke = przycisk(QStringLiteral("Przywolaj po dodaniu"), 2);
     BPrzywolajFormatke->setObjectName(QStringLiteral("BPrzywolajFormatke"));
     BPrzywolajFormatke->setCheckable(true);
@@ -275,6 +276,7 @@ void TFFormatka::showEvent(QShowEvent* e)
     // Once more when the window manager has framed the window.
     QTimer::singleShot(0, this, [this] { dopasujDoZawartosci(); });
     UlozPrzyciskiBelki();
+    ulozNaglowek();
     filtrKlawiszy_.Wlacz();
 }
 
@@ -287,8 +289,22 @@ void TFFormatka::hideEvent(QHideEvent* e)
         SavePosition();
 }
 
+void TFFormatka::ulozNaglowek()
+{
+    // The header's labels are placed by hand: each as wide as its text, the
+    // name after the caption, whatever text a window sets later.
+    LabelName->resize(LabelName->sizeHint());
+    const int x = LabelName->text().isEmpty() ? LName->x()
+                                              : qMax(LName->x(), LabelName->geometry().right() + 7);
+    LName->setGeometry(x, LName->y(), LName->sizeHint().width(), qMax(LName->height(), LName->sizeHint().height()));
+}
+
 bool TFFormatka::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == Belka && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)) {
+        ulozNaglowek();
+        return false;
+    }
     auto* k = filtrKlawiszy_.Klawisz(o, e);
     if (!k)
         return false;

@@ -114,6 +114,7 @@ private:
     QToolButton* przycisk(const QString& podpowiedz, int tag);
     void dopasujDoEkranu();
     void dopasujDoZawartosci();
+    void ulozNaglowek();
     TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
