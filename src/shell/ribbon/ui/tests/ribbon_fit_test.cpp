@@ -2,11 +2,13 @@
 // The ribbon on a small and a large screen: on every tab each caption shows
 // whole, and a group the window has no room for can be scrolled to. With
 // QX_SCREENSHOT_DIR set the pictures of both menu modes are kept there.
+#include "../ribbon_widget.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "support/captions.h"
 #include "test_menu.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -64,6 +66,33 @@ TEST(RibbonFit, EveryGroupOfEveryTabIsInSightOrScrolledTo)
             if (t == 1)
                 zachowajOkno(okno, QStringLiteral("main_window_ribbon"), ekran);
         }
+    }
+}
+
+// A long notice in the message bar keeps every line it wraps into.
+TEST(RibbonFit, TheMessageBarShowsEveryLineOfALongNotice)
+{
+    const QString tekst = QStringLiteral(
+        "Uzupełnij dane firmy potrzebne do kontroli <Bold>art. 24d</Bold>: miesiąc rozpoczęcia działalności, "
+        "sposób rozliczania podatku dochodowego, rodzaj prowadzonej ewidencji, numer rachunku bankowego "
+        "firmy i adres urzędu skarbowego. Bez nich kontrola nie może policzyć terminów płatności.");
+    for (const QSize ekran : {QSize(1024, 768), QSize(1920, 1080)}) {
+        QMainWindow okno;
+        qx::shell::test::MenuProbne menu{okno};
+        okno.resize(ekran);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        RibbonMenu ribbon(okno);
+        ribbon.OdswiezStan();
+        ribbon.PokazPasekKomunikatu(QStringLiteral("Przypomnienie"), tekst, 6000, 18, QStringLiteral("Dane firmy"),
+                                    QStringLiteral("Otwiera dane firmy"));
+        QTest::qWait(50);
+        auto* pasek = qobject_cast<RibbonWidget*>(ribbon.Widget());
+        ASSERT_NE(pasek, nullptr);
+        QLabel* napis = pasek->PasekTekst;
+        EXPECT_GE(napis->height(), napis->heightForWidth(napis->width())) << ekran.width();
+        EXPECT_EQ(qx::test::UcieteNapisy(&okno), QStringList()) << ekran.width();
+        zachowajOkno(okno, QStringLiteral("main_window_ribbon_notice"), ekran);
     }
 }
 
