@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -274,7 +273,7 @@ void TFFormatka::showEvent(QShowEvent* e)
         dopasujDoEkranu();
     dopasujDoZawartosci();
     // Once more when the window manager has framed the window.
-    QTimer::singleShot(0, this, [this] { dopasujDoZawartosci(); });
+    czekaNaRamke_ = frameGeometry().size() == size();
     UlozPrzyciskiBelki();
     ulozNaglowek();
     filtrKlawiszy_.Wlacz();
@@ -301,6 +300,10 @@ void TFFormatka::ulozNaglowek()
 
 bool TFFormatka::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == this && czekaNaRamke_ && e->type() == QEvent::Move && frameGeometry().size() != size()) {
+        czekaNaRamke_ = false;
+        dopasujDoZawartosci();
+    }
     if (o == Belka && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)) {
         ulozNaglowek();
         return false;

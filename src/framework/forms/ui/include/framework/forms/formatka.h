@@ -115,6 +115,7 @@ private:
     void dopasujDoEkranu();
     void dopasujDoZawartosci();
     void ulozNaglowek();
+    bool czekaNaRamke_ = false;
     TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
