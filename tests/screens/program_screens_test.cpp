@@ -121,6 +121,7 @@ TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheScreenWithEveryCap
             EXPECT_GE(okno->LabelName->width(), okno->LabelName->sizeHint().width()) << f.typ;
             EXPECT_GE(okno->LName->width(), okno->LName->sizeHint().width()) << f.typ;
             EXPECT_GT(okno->LName->x(), okno->LabelName->geometry().right()) << f.typ;
+            EXPECT_TRUE(okno->LName->parentWidget()->rect().contains(okno->LName->geometry())) << f.typ;
             okno->BAnuluj->click();
         });
         RecordingPresenter komunikaty;

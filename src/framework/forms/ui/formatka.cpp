@@ -295,7 +295,7 @@ void TFFormatka::ulozNaglowek()
     LabelName->resize(LabelName->sizeHint());
     const int x = LabelName->text().isEmpty() ? LName->x()
                                               : qMax(LName->x(), LabelName->geometry().right() + 7);
-    LName->setGeometry(x, LName->y(), LName->sizeHint().width(), qMax(LName->height(), LName->sizeHint().height()));
+    LName->setGeometry(QRect(QPoint(x, LName->y()), LName->sizeHint()));
 }
 
 bool TFFormatka::eventFilter(QObject* o, QEvent* e)
