@@ -48,7 +48,6 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
     LName = new QLabel(Belka);
     LName->setObjectName(QStringLiteral("LName"));
     LName->move(50, 3);
-    Belka->installEventFilter(this);
     BPrzywolajFormatke = przycisk(QStringLiteral("Przywolaj po dodaniu"), 2);
     BPrzywolajFormatke->setObjectName(QStringLiteral("BPrzywolajFormatke"));
     BPrzywolajFormatke->setCheckable(true);
@@ -304,6 +303,7 @@ bool TFFormatka::eventFilter(QObject* o, QEvent* e)
         czekaNaRamke_ = false;
         dopasujDoZawartosci();
     }
+    // The window sees the application's events while it is shown.
     if (o == Belka && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)) {
         ulozNaglowek();
         return false;

@@ -31,13 +31,22 @@ void zachowajOkno(QWidget& okno, const QString& nazwa, const QSize& ekran)
     }
 }
 
+// The main window over the stand-in menu at a screen's size.
+struct OknoGlowne {
+    explicit OknoGlowne(const QSize& ekran)
+    {
+        okno.resize(ekran);
+        okno.show();
+    }
+    QMainWindow okno;
+    qx::shell::test::MenuProbne menu{okno};
+};
+
 TEST(RibbonFit, EveryGroupOfEveryTabIsInSightOrScrolledTo)
 {
     for (const QSize ekran : {QSize(1024, 768), QSize(1920, 1080)}) {
-        QMainWindow okno;
-        qx::shell::test::MenuProbne menu{okno};
-        okno.resize(ekran);
-        okno.show();
+        OknoGlowne o(ekran);
+        QMainWindow& okno = o.okno;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
         zachowajOkno(okno, QStringLiteral("main_window_classic"), ekran);
         RibbonMenu ribbon(okno);
@@ -77,10 +86,8 @@ TEST(RibbonFit, TheMessageBarShowsEveryLineOfALongNotice)
         "sposób rozliczania podatku dochodowego, rodzaj prowadzonej ewidencji, numer rachunku bankowego "
         "firmy i adres urzędu skarbowego. Bez nich kontrola nie może policzyć terminów płatności.");
     for (const QSize ekran : {QSize(1024, 768), QSize(1920, 1080)}) {
-        QMainWindow okno;
-        qx::shell::test::MenuProbne menu{okno};
-        okno.resize(ekran);
-        okno.show();
+        OknoGlowne o(ekran);
+        QMainWindow& okno = o.okno;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
         RibbonMenu ribbon(okno);
         ribbon.OdswiezStan();
