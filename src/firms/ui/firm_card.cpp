@@ -54,6 +54,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -194,7 +195,13 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BInfo, &QToolButton::clicked, this, [this] { BInfoClick(); });
     poczatkujacy->addWidget(BInfo);
     prawa->addLayout(poczatkujacy);
-    prawa->addWidget(PageControl2, 1);
+    // Pages with long option captions scroll rather than widen the card past
+    // a small screen.
+    auto* przewijane = new QScrollArea(Klient);
+    przewijane->setFrameShape(QFrame::NoFrame);
+    przewijane->setWidgetResizable(true);
+    przewijane->setWidget(PageControl2);
+    prawa->addWidget(przewijane, 1);
     uklad->addWidget(ftDrzewoOpcji);
     uklad->addLayout(prawa, 1);
     // "Pusta": shown by no node.

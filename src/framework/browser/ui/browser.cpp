@@ -15,6 +15,7 @@
 #include "framework/filters/tree_filter.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/snapshot_name.h"
+#include "framework/forms/button_row.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
@@ -113,8 +114,9 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
 
     auto* dol = new QWidget(this);
     dol->setObjectName(QStringLiteral("PanelDn"));
-    dol->setFixedHeight(43);
-    auto* ukladDol = new QHBoxLayout(dol);
+    dol->setMinimumHeight(43);
+    auto* ukladDol = new TUkladPrzyciskow(dol);
+    wierszPrzyciskow_ = ukladDol;
     const auto przycisk = [&](const QString& tekst, const QString& skrot, int klawisz,
                               TQXShortcutLabel** etykieta) {
         TQXShortcutLabel* l = nullptr;
@@ -376,6 +378,7 @@ void TFBrowser::showEvent(QShowEvent* e)
         DBGrid->SetLayoutName(SekcjaSiatki());
     if (!DBGrid->Active() && !InitTimer.isActive()) {
         WczytajPozycje();
+        dopasujDoObszaru();
         DBGrid->setFocus();
         UstawFiltrSQL(false);
         // A maximized window is still being laid out: its grid starts once
@@ -397,6 +400,29 @@ bool TFBrowser::odroczycStart() const
                                   || windowState().testFlag(Qt::WindowMaximized)
                                   || (!okna.isEmpty() && okna.last()->isMaximized());
     return zmaksymalizowane && logicalDpiY() == 96;
+}
+
+void TFBrowser::dopasujDoObszaru()
+{
+    // Wide enough for the button row on one line, never past the area the
+    // window opens in (the row wraps there).
+    auto* ramka = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* okno = ramka ? static_cast<QWidget*>(ramka) : this;
+    if (okno->isMaximized())
+        return;
+    const QRect obszar = ramka && ObszarOkien ? ObszarOkien->viewport()->rect()
+                         : screen()                ? screen()->availableGeometry()
+                                                   : QRect();
+    if (obszar.isEmpty())
+        return;
+    const QSize ramki = okno->frameGeometry().size() - size();
+    const int w = qMin(qMax(width(), wierszPrzyciskow_->SzerokoscJednejLinii()), obszar.width() - ramki.width());
+    const int h = qMin(height(), obszar.height() - ramki.height());
+    if (w != width() || h != height())
+        okno->resize(okno->size() + QSize(w - width(), h - height()));
+    const QRect g = okno->frameGeometry();
+    okno->move(qMax(obszar.left(), qMin(g.left(), obszar.right() + 1 - g.width())) + okno->x() - g.left(),
+               qMax(obszar.top(), qMin(g.top(), obszar.bottom() + 1 - g.height())) + okno->y() - g.top());
 }
 
 bool TFBrowser::wypelniaObszar() const

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -238,6 +239,29 @@ void TFFormatka::dopasujDoEkranu()
     }
 }
 
+void TFFormatka::dopasujDoZawartosci()
+{
+    QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran || isMaximized())
+        return;
+    // Grown by what its scrolled parts hide, as far as the screen allows;
+    // never past the screen, where the scroll bars take over.
+    QSize brak(0, 0);
+    for (QScrollArea* s : findChildren<QScrollArea*>())
+        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
+            brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
+    const QRect dostepny = ekran->availableGeometry();
+    const QSize ramka = frameGeometry().size() - size();
+    const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);
+    if (rozmiar != size())
+        resize(rozmiar);
+    const QRect g = frameGeometry();
+    const QPoint przesuniecie(qMax(dostepny.left(), qMin(g.left(), dostepny.right() + 1 - g.width())) - g.left(),
+                              qMax(dostepny.top(), qMin(g.top(), dostepny.bottom() + 1 - g.height())) - g.top());
+    if (!przesuniecie.isNull())
+        move(pos() + przesuniecie);
+}
+
 void TFFormatka::showEvent(QShowEvent* e)
 {
     TQXIntegrator::isTouched(this, false);
@@ -246,7 +270,11 @@ void TFFormatka::showEvent(QShowEvent* e)
         ReadPosition();
     else
         dopasujDoEkranu();
+    dopasujDoZawartosci();
+    // Once more when the window manager has framed the window.
+    czekaNaRamke_ = frameGeometry().size() == size();
     UlozPrzyciskiBelki();
+    ulozNaglowek();
     filtrKlawiszy_.Wlacz();
 }
 
@@ -259,8 +287,27 @@ void TFFormatka::hideEvent(QHideEvent* e)
         SavePosition();
 }
 
+void TFFormatka::ulozNaglowek()
+{
+    // The header's labels are placed by hand: each as wide as its text, the
+    // name after the caption, whatever text a window sets later.
+    LabelName->resize(LabelName->sizeHint());
+    const int x = LabelName->text().isEmpty() ? LName->x()
+                                              : qMax(LName->x(), LabelName->geometry().right() + 7);
+    LName->setGeometry(QRect(QPoint(x, LName->y()), LName->sizeHint()));
+}
+
 bool TFFormatka::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == this && czekaNaRamke_ && e->type() == QEvent::Move && frameGeometry().size() != size()) {
+        czekaNaRamke_ = false;
+        dopasujDoZawartosci();
+    }
+    // The window sees the application's events while it is shown.
+    if (o == Belka && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)) {
+        ulozNaglowek();
+        return false;
+    }
     auto* k = filtrKlawiszy_.Klawisz(o, e);
     if (!k)
         return false;

@@ -4,6 +4,7 @@
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/grid_list.h"
+#include "framework/forms/button_row.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
 #include <QHBoxLayout>
@@ -33,8 +34,8 @@ TFrBrowser::TFrBrowser(QWidget* owner)
 
     PanelDn = new QWidget(this);
     PanelDn->setObjectName(QStringLiteral("PanelDn"));
-    PanelDn->setFixedHeight(47);
-    auto* dol = new QHBoxLayout(PanelDn);
+    PanelDn->setMinimumHeight(47);
+    auto* dol = new TUkladPrzyciskow(PanelDn);
     BInsert = DodajPrzyciskZeSkrotem(PanelDn, dol, QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert,
                                      QXShortcutIns);
     BUpdate = DodajPrzyciskZeSkrotem(PanelDn, dol, QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2,

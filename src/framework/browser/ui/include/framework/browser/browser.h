@@ -27,6 +27,7 @@ class TCommand;
 class TQXDBGrid;
 class TQXShortcutLabel;
 class TQXButton;
+class TUkladPrzyciskow;
 
 class TFBrowser : public QDialog, public OknoListy {
     Q_OBJECT
@@ -177,12 +178,14 @@ private:
     void uruchomSiatke();
     bool odroczycStart() const;
     bool wypelniaObszar() const;
+    void dopasujDoObszaru();
     void wykonaj(const std::function<void()>& operacja);
     void zbudujWarunekZaznaczonych();
     // The refresh a mark left waiting, once the window comes forward.
     void odswiezOczekujace();
 
     std::unique_ptr<SiatkaListy> siatka_;
+    TUkladPrzyciskow* wierszPrzyciskow_ = nullptr;
     TPodgladKlawiszy filtrKlawiszy_{this};
     bool wOknie_ = false;
     Qt::KeyboardModifiers modyfikatoryKlawisza_ = Qt::NoModifier;

@@ -113,6 +113,9 @@ protected:
 private:
     QToolButton* przycisk(const QString& podpowiedz, int tag);
     void dopasujDoEkranu();
+    void dopasujDoZawartosci();
+    void ulozNaglowek();
+    bool czekaNaRamke_ = false;
     TPodgladKlawiszy filtrKlawiszy_{this};
 };
 
