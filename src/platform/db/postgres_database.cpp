@@ -309,6 +309,7 @@ struct PgLink {
     bool open = false;
     int depth = 0;
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
+    bool setInside = false;        // a setting changed inside the open transaction, which a rollback takes back
     // Plans of prepared statements: the session's default, one plan each,
     // or not known (a rollback may have taken back a change).
     enum class PlanMode { Default, OnePlan, Unknown };
@@ -829,6 +830,7 @@ public:
         if (link_->depth == 1) {
             link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
+            link_->setInside = false;
             try {
                 run(QByteArrayLiteral("COMMIT"));
             } catch (const DbError&) {
@@ -845,11 +847,14 @@ public:
     void rollback() override
     {
         requireTransaction("rollback");
-        link_->statementTimeoutMs = -1;   // a rollback takes back SETs made inside
-        forgetPlanMode();
+        if (link_->setInside) {   // a rollback takes back SETs made inside
+            link_->statementTimeoutMs = -1;
+            forgetPlanMode();
+        }
         link_->keepRowsOfCursorsAbove(link_->depth - 1);
         if (link_->depth == 1) {
             link_->depth = 0;
+            link_->setInside = false;
             run(QByteArrayLiteral("ROLLBACK"));
             return;
         }
@@ -1208,6 +1213,7 @@ private:
             return;
         run("SET statement_timeout = " + QByteArray::number(ms));
         link_->statementTimeoutMs = ms;
+        link_->setInside = link_->setInside || link_->depth > 0;
     }
 
     // The session's mode for the next statement. One plan is asked for
@@ -1238,6 +1244,7 @@ private:
             return;
         run(QByteArrayLiteral("RESET plan_cache_mode"));
         link_->planMode = mode;
+        link_->setInside = link_->setInside || link_->depth > 0;
     }
 
     // A rollback takes back the changes made inside it.

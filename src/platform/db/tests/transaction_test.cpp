@@ -157,6 +157,35 @@ TEST_P(TransactionTest, AFailureCaughtInsideTheTransactionLeavesItUsable)
     EXPECT_EQ(count(), 1) << "the guard took the edit back";
 }
 
+// A statement's time limit set inside a transaction is gone with its
+// rollback, and the next statement asking for it gets it again; one set
+// outside survives a rollback.
+TEST_P(TransactionTest, TheTimeLimitFollowsWhatARollbackTakesBack)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a session setting of the server";
+    Connection& c = edit();
+    auto limit = [&](int seconds) {
+        return c.exec(QStringLiteral("SELECT current_setting('statement_timeout')"), {}, seconds).value(0).toString();
+    };
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.begin();
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.rollback();
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.begin();
+    EXPECT_EQ(limit(9), QStringLiteral("9s"));
+    c.rollback();
+    EXPECT_EQ(limit(9), QStringLiteral("9s"));
+    c.begin();
+    c.begin();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+    c.rollback();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+    c.commit();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+}
+
 TEST_P(TransactionTest, LockRowReadsTheRowInsideTheTransaction)
 {
     insert(5);
