@@ -711,9 +711,14 @@ private:
         link_->settle();
         const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name_;
         const bool inTransaction = link_->depth > 0;
-        std::vector<PgResult> results =
-            inTransaction ? pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}})
-                          : pipeline(link_->conn, {{{fetch}}});
+        // Outside a transaction alone, not in a pipeline: libpq carries the
+        // single-row mode of a stream read before into the first statement
+        // of a pipeline, which would give one row for the batch.
+        std::vector<PgResult> results;
+        if (inTransaction)
+            results = pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}});
+        else
+            results.emplace_back(PQexec(link_->conn, fetch.constData()));
         const size_t at = inTransaction ? 1 : 0;
         const PGresult* failed = nullptr;
         for (const PgResult& r : results)
@@ -928,8 +933,7 @@ private:
         // Streaming (single-row mode) only where the rows may be many:
         // inside a transaction, for a bounded result and for a statement
         // that writes, the whole result comes in one piece and leaves the
-        // connection free (libpq keeps the mode past a statement that
-        // describes no rows, into the next one of a pipeline).
+        // connection free.
         const bool streaming = !inTransaction && !params.bounded && reads;
         Sending sending = inTransaction ? sendUnderSavepoint(prepared, text, values)
                                         : Sending{send(prepared, text, values, streaming), true};

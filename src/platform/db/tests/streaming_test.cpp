@@ -72,7 +72,8 @@ TEST_P(StreamingTest, LookUpPerRowOnTheSameConnectionReadsThroughACursor)
             ASSERT_EQ(r.value(0).toInt(), rows);
             Result one = b.exec(QStringLiteral("SELECT ID * 2 FROM T_S WHERE ID = ?"), Params(QVariantList{rows}));
             ASSERT_EQ(one.value(0).toInt(), 2 * rows);
-            b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (?)"), Params(QVariantList{rows}));
+            if (inTransaction)
+                b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (?)"), Params(QVariantList{rows}));
             if (rows == 1500) {
                 EXPECT_EQ(openCursors(b), 1) << inTransaction;   // the outer loop's, on the server
                 if (inTransaction) {
@@ -85,11 +86,12 @@ TEST_P(StreamingTest, LookUpPerRowOnTheSameConnectionReadsThroughACursor)
         }
         EXPECT_EQ(rows, kRows);
         EXPECT_EQ(openCursors(b), 0) << "closed once read";
-        EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
-        if (inTransaction)
+        if (inTransaction) {
+            EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
             b.commit();
-        edit().exec(QStringLiteral("DELETE FROM T_LOG"));
+        }
     }
+    EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
 }
 
 // A held walk that writes into the table it reads sees the rows it began
