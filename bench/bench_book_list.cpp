@@ -24,7 +24,10 @@
 
 namespace {
 
-constexpr int kEntries = 1'000'000;
+// The book's size: 1,000,000 entries, or QX_BENCH_ENTRIES.
+const int kEntries = qEnvironmentVariableIntValue("QX_BENCH_ENTRIES") > 0
+                         ? qEnvironmentVariableIntValue("QX_BENCH_ENTRIES")
+                         : 1'000'000;
 constexpr int kScreen = 100;
 constexpr int kNoTimeout = 0;
 const char* const kDatabase = "qx_bench_ksiega";
@@ -89,9 +92,9 @@ void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
         ds.SqlMainID = QStringLiteral("id");
         ds.SqlOrder = z.Kolejnosc;
         ds.SqlMainFilter = z.FiltrGlowny;
+        ds.Parameters.insert(QStringLiteral("firma"), 1);
         const qx::SQLInfo rok = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {2013});
         ds.UstawFiltr(rok.Where, rok.Join, rok.Parametry);
-        ds.Parameters.insert(QStringLiteral("firma"), 1);
         qx::BrowseModel m(ds);
         m.Open();
         qint64 length = 0;

@@ -33,11 +33,16 @@ inline qx::db::ConnectionProfile benchProfile(qx::db::Engine engine, const QTemp
 }
 
 // The engines a benchmark runs on, with the names its figures begin with:
-// SQLite always, PostgreSQL when QX_TEST_PG_HOST names a server.
+// SQLite always, PostgreSQL when QX_TEST_PG_HOST names a server;
+// QX_BENCH_ENGINE=SQLite or PostgreSQL keeps that one only (its fixture is
+// all that is made).
 inline std::vector<std::pair<qx::db::Engine, std::string>> benchEngines()
 {
-    std::vector<std::pair<qx::db::Engine, std::string>> engines{{qx::db::Engine::SQLite, "SQLite"}};
-    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST"))
+    const QString only = qEnvironmentVariable("QX_BENCH_ENGINE");
+    std::vector<std::pair<qx::db::Engine, std::string>> engines;
+    if (only.isEmpty() || only == QLatin1String("SQLite"))
+        engines.push_back({qx::db::Engine::SQLite, "SQLite"});
+    if (qEnvironmentVariableIsSet("QX_TEST_PG_HOST") && (only.isEmpty() || only == QLatin1String("PostgreSQL")))
         engines.push_back({qx::db::Engine::PostgreSQL, "PostgreSQL"});
     return engines;
 }

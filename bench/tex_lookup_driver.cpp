@@ -43,7 +43,10 @@ int main(int argc, char** argv)
     qx::DataM = &dm;
     const bool lookup = std::strcmp(mode, "lookup") == 0;
     qint64 n = 0, length = 0;
-    for (qx::Tex q(QStringLiteral("select id, name, amount from bench_lookup order by id"), 0); !q.Eof(); q.Next()) {
+    qx::db::Params walk;
+    walk.held = lookup;   // the loop runs a look-up between its rows
+    for (qx::Tex q(QStringLiteral("select id, name, amount from bench_lookup order by id"), walk, 0); !q.Eof();
+         q.Next()) {
         ++n;
         length += q.Field(1).AsString().size();
         if (lookup) {

@@ -194,6 +194,13 @@ void registerRecordSchemaSteps()
                                   "ALTER TABLE RV_ZAPIS ALTER COLUMN NR_DOKUMENTU TYPE VARCHAR(60);")
                        + SkryptWidokuRyczaltu() + QStringLiteral(";") + SkryptIndeksowNumeracji(),
                    {}});
+        // The list orders a firm's entries by date and key: with the key in
+        // the index a page is read in its order, without sorting the whole
+        // day it ends in.
+        steps.add({607, QStringLiteral("Indeks zapisów firmy według daty z identyfikatorem"),
+                   QStringLiteral("DROP INDEX IX_ZAPIS_FIRMA_ABS;"
+                                  "CREATE INDEX IX_ZAPIS_FIRMA_ABS ON RV_ZAPIS (ID_FIRMY_ABS, DATA_ZAPISU, ID)"),
+                   {}, {}, {}});
     });
 }
 

@@ -140,11 +140,14 @@ QString zapytanieZaleznosciZbioru(int rodzaj, const QString& L)
     }
 }
 
-// One row at most: read in one piece, not through a server cursor.
+// One row at most: read in one piece, not through a server cursor, and
+// planned for the entry asked about (a plan kept for any entry walks the
+// book's key to the first match: "has a correction" took 0.2 s for 0.15 ms).
 int pierwszeId(qx::db::Connection& c, const QString& sql, const QVariantMap& wartosci)
 {
     Params p(wartosci);
     p.bounded = true;
+    p.valuesChoosePlan = true;
     auto r = c.exec(sql, p);
     return r.eof() ? 0 : r.value(0).toInt();
 }

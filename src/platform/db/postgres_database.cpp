@@ -8,9 +8,11 @@
 // Results outside a transaction are live cursors (libpq single-row mode).
 // libpq can stream only one result per connection: before anything else runs
 // on that connection, the streaming result copies its remaining rows into
-// memory, so nested readers keep their rows. Inside a transaction every
-// statement runs under a savepoint and its rows are fetched at once, so that
-// the savepoint can be released and a failing statement rolled back alone.
+// memory, so nested readers keep their rows. A caller that walks a long
+// result while it runs other statements asks for a held cursor instead
+// (Params::held), whose rows wait on the server. Inside a transaction every
+// statement runs under a savepoint, sent with it in one round trip, and its
+// rows are fetched at once, so that a failing statement is rolled back alone.
 //
 // A bounded statement (a list's page) is prepared on the server the first
 // time its text is seen outside a transaction and executed by name after
@@ -20,7 +22,9 @@
 // always looks cheaper for known values, though its plan is the same walk
 // along the order's index: the session keeps one plan for the prepared
 // statements (plan_cache_mode), except those whose values decide which
-// index serves (a pattern, a limit given as a value), and plans every other
+// index serves (a pattern, a limit given as a value, a statement its caller
+// marks: a key look-up that a kept plan would answer by walking the order's
+// index), and plans every other
 // statement for its values as the server's settings say.
 #include "connection_base.h"
 #include "platform/db/background_reader.h"
@@ -292,6 +296,7 @@ struct PgLink {
     bool open = false;
     int depth = 0;
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
+    bool setInside = false;        // a setting changed inside the open transaction, which a rollback takes back
     // Plans of prepared statements: the session's default, one plan each,
     // or not known (a rollback may have taken back a change).
     enum class PlanMode { Default, OnePlan, Unknown };
@@ -513,6 +518,7 @@ void PgLink::settle()
 struct Sent {
     QByteArray text;
     const BoundValues* values = nullptr;
+    const QByteArray* prepared = nullptr;   // the server's name of the statement, run instead of the text
 };
 
 std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& groups)
@@ -534,9 +540,14 @@ std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& 
     for (const auto& group : groups) {
         for (const Sent& s : group) {
             const BoundValues* v = s.values;
-            if (!PQsendQueryParams(c, s.text.constData(), v ? v->count() : 0, v ? v->types() : nullptr,
-                                   v ? v->values() : nullptr, v ? v->lengths() : nullptr,
-                                   v ? v->formats() : nullptr, 0)) {
+            const int sent =
+                s.prepared ? PQsendQueryPrepared(c, s.prepared->constData(), v ? v->count() : 0,
+                                                 v ? v->values() : nullptr, v ? v->lengths() : nullptr,
+                                                 v ? v->formats() : nullptr, 0)
+                           : PQsendQueryParams(c, s.text.constData(), v ? v->count() : 0, v ? v->types() : nullptr,
+                                               v ? v->values() : nullptr, v ? v->lengths() : nullptr,
+                                               v ? v->formats() : nullptr, 0);
+            if (!sent) {
                 fail();
                 return out;
             }
@@ -687,9 +698,14 @@ private:
         link_->settle();
         const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name_;
         const bool inTransaction = link_->depth > 0;
-        std::vector<PgResult> results =
-            inTransaction ? pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}})
-                          : pipeline(link_->conn, {{{fetch}}});
+        // Outside a transaction alone, not in a pipeline: libpq carries the
+        // single-row mode of a stream read before into the first statement
+        // of a pipeline, which would give one row for the batch.
+        std::vector<PgResult> results;
+        if (inTransaction)
+            results = pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}});
+        else
+            results.emplace_back(PQexec(link_->conn, fetch.constData()));
         const size_t at = inTransaction ? 1 : 0;
         const PGresult* failed = nullptr;
         for (const PgResult& r : results)
@@ -806,6 +822,7 @@ public:
         if (link_->depth == 1) {
             link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
+            link_->setInside = false;
             try {
                 run(QByteArrayLiteral("COMMIT"));
             } catch (const DbError&) {
@@ -822,11 +839,14 @@ public:
     void rollback() override
     {
         requireTransaction("rollback");
-        link_->statementTimeoutMs = -1;   // a rollback takes back SETs made inside
-        forgetPlanMode();
+        if (link_->setInside) {   // a rollback takes back SETs made inside
+            link_->statementTimeoutMs = -1;
+            forgetPlanMode();
+        }
         link_->keepRowsOfCursorsAbove(link_->depth - 1);
         if (link_->depth == 1) {
             link_->depth = 0;
+            link_->setInside = false;
             run(QByteArrayLiteral("ROLLBACK"));
             return;
         }
@@ -923,15 +943,17 @@ private:
         const bool inTransaction = link_->depth > 0;
         const PgLink::Prepared* prepared = nullptr;
         if (params.bounded && !retryUnprepared)
-            prepared = prepare(sql, numbered.text, text, values, inTransaction);
-        const bool throughCursor = !params.bounded && readsThroughCursor(numbered.text);
+            prepared = prepare(sql, numbered.text, text, values, inTransaction, params.valuesChoosePlan);
+        // A held cursor is materialised whole before its first row and is
+        // never planned in parallel: only for a walk that runs other
+        // statements between its rows.
+        const bool reads = readsThroughCursor(numbered.text);
+        const bool throughCursor = !params.bounded && (inTransaction || params.held) && reads;
         // A cursor's query is planned for its values whatever the mode.
         if (prepared && prepared->onePlan)
             usePlanMode(PgLink::PlanMode::OnePlan, inTransaction);
         else if (values.count() > 0 && !throughCursor)
             usePlanMode(PgLink::PlanMode::Default, inTransaction);
-        if (inTransaction)
-            run(QByteArrayLiteral("SAVEPOINT qx_stmt"));
         if (throughCursor) {
             if (std::optional<Result> read = openCursor(text, values, inTransaction, timeoutSeconds)) {
                 requireStandardStrings();
@@ -942,17 +964,22 @@ private:
             closeCursors();
         }
         // Streaming (single-row mode) only where the rows may be many:
-        // inside a transaction, and for a bounded result, the whole result
-        // comes in one piece and leaves the connection free.
-        const bool streaming = !inTransaction && !params.bounded;
-        PgResult result = send(prepared, text, values, streaming);
-        if (failed(result.get()) && !prepared && sqlState(result.get()) == "42P18" && values.typeUnknownAsText()) {
+        // inside a transaction, for a bounded result and for a statement
+        // that writes, the whole result comes in one piece and leaves the
+        // connection free.
+        const bool streaming = !inTransaction && !params.bounded && reads;
+        Sending sending = inTransaction ? sendUnderSavepoint(prepared, text, values)
+                                        : Sending{send(prepared, text, values, streaming), true};
+        PgResult& result = sending.result;
+        if (failed(result.get()) && sending.saved && !prepared && sqlState(result.get()) == "42P18" &&
+            values.typeUnknownAsText()) {
             // A value whose type the server can't tell ("? IS NULL"): as text,
             // as the same value written as a literal would have been.
             if (inTransaction)
-                run(QByteArrayLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
+                undoStatement();
             result.reset();
-            result = send(nullptr, text, values, streaming);
+            sending = inTransaction ? sendUnderSavepoint(nullptr, text, values)
+                                    : Sending{send(nullptr, text, values, streaming), true};
         }
         if (failed(result.get())) {
             const DbError error = postgresError(result.get(), link_->conn, timeoutSeconds);
@@ -962,18 +989,14 @@ private:
             result.reset();
             if (error.kind() == ErrorKind::ConnectionLost)
                 link_->depth = 0;   // the server has ended the transaction with the session
-            if (inTransaction && error.kind() != ErrorKind::ConnectionLost) {
-                run(QByteArrayLiteral("ROLLBACK TO SAVEPOINT qx_stmt"));
-                run(QByteArrayLiteral("RELEASE SAVEPOINT qx_stmt"));
-            }
-            if (stalePrepared) {
+            if (inTransaction && sending.saved && error.kind() != ErrorKind::ConnectionLost)
+                undoStatement();
+            if (stalePrepared && sending.saved) {
                 forgetPrepared(sql, inTransaction);
                 return execStatementOnce(sql, params, timeoutSeconds, true);
             }
             throw error;
         }
-        if (inTransaction)
-            run(QByteArrayLiteral("RELEASE SAVEPOINT qx_stmt"));
         Result out(std::make_unique<PgCursor>(link_, std::move(result), streaming));
         requireStandardStrings();
         return out;
@@ -1053,6 +1076,35 @@ private:
             PgResult(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
     }
 
+    // A statement's result, and whether its savepoint was taken (a failure
+    // to roll back to); outside a transaction there is none to take.
+    struct Sending {
+        PgResult result;
+        bool saved = false;
+    };
+
+    // A statement inside a transaction with its savepoint and the release,
+    // in one round trip: the whole result, or the first failure.
+    Sending sendUnderSavepoint(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values)
+    {
+        std::vector<PgResult> results =
+            pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"},
+                                    {text, &values, prepared ? &prepared->name : nullptr},
+                                    {"RELEASE SAVEPOINT qx_stmt"}}});
+        if (results.size() < 3)
+            return {std::move(results.back()), false};   // the session failed before any answer
+        if (failedResult(results[0].get()))
+            return {std::move(results[0]), false};
+        for (size_t i = 1; i < 3; ++i)
+            if (failedResult(results[i].get()))
+                return {std::move(results[i]), true};
+        return {std::move(results[1]), true};
+    }
+
+    // The failed statement's savepoint rolled back and let go: the
+    // transaction goes on as before the statement.
+    void undoStatement() { run(QByteArrayLiteral("ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt")); }
+
     // One statement to the server: its first result when streamed, else its
     // whole result. A prepared statement runs by its name.
     PgResult send(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values,
@@ -1098,7 +1150,7 @@ private:
     // is not prepared, so a refusal can't abort the transaction) or when a
     // value's type differs from the one it was prepared with.
     const PgLink::Prepared* prepare(const QString& sql, const QString& numberedText, const QByteArray& text,
-                                    const BoundValues& values, bool inTransaction)
+                                    const BoundValues& values, bool inTransaction, bool valuesChoosePlan)
     {
         auto& cache = link_->prepared;
         auto it = std::find_if(cache.begin(), cache.end(), [&](const PgLink::Prepared& p) { return p.text == sql; });
@@ -1128,7 +1180,7 @@ private:
             link_->notPreparable.insert(sql);
             return nullptr;
         }
-        cache.push_front({sql, name, values.typeList(), !planFollowsValues(numberedText)});
+        cache.push_front({sql, name, values.typeList(), !valuesChoosePlan && !planFollowsValues(numberedText)});
         return &cache.front();
     }
 
@@ -1198,6 +1250,7 @@ private:
             return;
         run("SET statement_timeout = " + QByteArray::number(ms));
         link_->statementTimeoutMs = ms;
+        link_->setInside = link_->setInside || link_->depth > 0;
     }
 
     // The session's mode for the next statement. One plan is asked for
@@ -1228,6 +1281,7 @@ private:
             return;
         run(QByteArrayLiteral("RESET plan_cache_mode"));
         link_->planMode = mode;
+        link_->setInside = link_->setInside || link_->depth > 0;
     }
 
     // A rollback takes back the changes made inside it.

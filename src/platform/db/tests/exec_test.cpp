@@ -253,7 +253,8 @@ TEST_P(ExecTest, BoundedStatementsArePreparedAndStayRight)
 }
 
 // A prepared statement keeps one plan from its first run, unless its values
-// choose the plan (a pattern, a limit given as a value); every other
+// choose the plan (a pattern, a limit given as a value, a statement its
+// caller marks so); every other
 // statement with values is planned for them, also after a rollback that
 // took back the session's return to its default.
 TEST_P(ExecTest, PreparedStatementsKeepOnePlanUnlessTheirValuesChooseIt)
@@ -276,6 +277,7 @@ TEST_P(ExecTest, PreparedStatementsKeepOnePlanUnlessTheirValuesChooseIt)
         QVariantMap values;
         int rows;
         bool onePlan;
+        bool marked = false;   // Params::valuesChoosePlan
     };
     const Case cases[] = {
         {"SELECT N AS qx_k1 FROM T_PLAN WHERE N > :od ORDER BY N LIMIT 3", {{"od", 4}}, 3, true},
@@ -286,6 +288,7 @@ TEST_P(ExecTest, PreparedStatementsKeepOnePlanUnlessTheirValuesChooseIt)
         {"SELECT N AS qx_k5 FROM T_PLAN WHERE T ILIKE :w ORDER BY N LIMIT 5", {{"w", "W2%"}}, 2, false},
         {"SELECT N AS qx_k6 FROM T_PLAN WHERE N > :od ORDER BY N LIMIT :ile", {{"od", 2}, {"ile", 4}}, 4, false},
         {"SELECT N AS qx_k7 FROM T_PLAN WHERE N > :od ORDER BY N OFFSET :od LIMIT 2", {{"od", 2}}, 2, false},
+        {"SELECT N AS qx_k8 FROM T_PLAN WHERE N = :n ORDER BY T LIMIT 1", {{"n", 7}}, 1, false, true},
     };
     for (int run = 1; run <= 2; ++run) {
         for (const Case& k : cases) {
@@ -293,6 +296,7 @@ TEST_P(ExecTest, PreparedStatementsKeepOnePlanUnlessTheirValuesChooseIt)
             SCOPED_TRACE(text.toStdString() + " run " + std::to_string(run));
             Params p(k.values);
             p.bounded = true;
+            p.valuesChoosePlan = k.marked;
             Result r = b.exec(text, p);
             int rows = 0;
             for (; !r.eof(); r.next())

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A big PostgreSQL result streams and survives other statements on its
 // connection; an unbounded query is read through a server-side cursor in
-// batches, inside and outside a transaction. (What a Result costs beside a bare QSqlQuery is measured in
-// bench/, not here.)
+// batches inside a transaction, and outside one when its caller walks it
+// while running other statements (Params::held). (What a Result costs
+// beside a bare QSqlQuery is measured in bench/, not here.)
 #include "support/test_database.h"
 
 using namespace qx::db;
@@ -41,8 +42,9 @@ namespace {
 
 int openCursors(Connection& c)
 {
-    // Counted through a cursor itself: it sees its own.
-    return c.exec(QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE name LIKE 'qx_c%'")).value(0).toInt() - 1;
+    Params oneRow;
+    oneRow.bounded = true;
+    return c.exec(QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE name LIKE 'qx_c%'"), oneRow).value(0).toInt();
 }
 
 void fillRows(Connection& c, int rows)
@@ -63,7 +65,9 @@ TEST_P(StreamingTest, LookUpPerRowOnTheSameConnectionReadsThroughACursor)
         if (inTransaction)
             b.begin();
         int rows = 0;
-        for (Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID")); !r.eof(); r.next()) {
+        Params walk;
+        walk.held = !inTransaction;
+        for (Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID"), walk); !r.eof(); r.next()) {
             ++rows;
             ASSERT_EQ(r.value(0).toInt(), rows);
             Result one = b.exec(QStringLiteral("SELECT ID * 2 FROM T_S WHERE ID = ?"), Params(QVariantList{rows}));
@@ -83,11 +87,40 @@ TEST_P(StreamingTest, LookUpPerRowOnTheSameConnectionReadsThroughACursor)
         EXPECT_EQ(rows, kRows);
         EXPECT_EQ(openCursors(b), 0) << "closed once read";
         if (inTransaction) {
-            EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*), MIN(ID) FROM T_LOG")).value(0).toInt(), kRows);
+            EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
             b.commit();
         }
     }
     EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID > 0")).value(0).toInt(), kRows);
+}
+
+// A held walk that writes into the table it reads sees the rows it began
+// with, each once, and every write is committed as it is made; a read with
+// nothing run beside it streams, no cursor on the server.
+TEST_P(StreamingTest, AHeldWalkWhileWritingSeesItsRows)
+{
+    constexpr int kRows = 2500;
+    Connection& b = db().connection(LogicalConnection::Browse);
+    fillRows(edit(), kRows);
+    {
+        Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID"));
+        EXPECT_EQ(r.value(0).toInt(), 1);
+        EXPECT_EQ(openCursors(b), 0) << "streamed";
+    }
+    Params walk;
+    walk.held = true;
+    int rows = 0;
+    for (Result r = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID"), walk); !r.eof(); r.next()) {
+        ASSERT_EQ(r.value(0).toInt(), ++rows);
+        b.exec(QStringLiteral("INSERT INTO T_S (ID) VALUES (?)"), Params(QVariantList{kRows + rows}));
+        if (rows == 1200) {
+            EXPECT_EQ(openCursors(b), 1) << "the walk's rows wait on the server";
+            EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_S")).value(0).toInt(), kRows + rows)
+                << "each write committed at once";
+        }
+    }
+    EXPECT_EQ(rows, kRows);
+    EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_S")).value(0).toInt(), 2 * kRows);
 }
 
 TEST_P(StreamingTest, TheEndOfTheTransactionKeepsTheRestOfACursorsRows)

@@ -106,6 +106,86 @@ TEST_P(TransactionTest, FailingStatementDoesNotAbortTheTransaction)
     EXPECT_EQ(count(), 2);
 }
 
+// Each way a statement reaches the server fails alone inside a
+// transaction: what the caller catches leaves the edit usable with its rows,
+// and a failure that leaves the guard still takes the whole edit back.
+TEST_P(TransactionTest, AFailureCaughtInsideTheTransactionLeavesItUsable)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a failed statement aborts a transaction on the server only";
+    Connection& c = edit();
+    Params page(QVariantList{0});
+    page.bounded = true;
+    Params one(QVariantList{1});
+    one.bounded = true;
+    const QString divide = QStringLiteral("SELECT 1 / ? AS N FROM T_W");
+    insert(100);
+    c.exec(divide, one);   // prepared outside the transaction
+    struct Case {
+        const char* what;
+        QString sql;
+        Params params;
+    };
+    const Case cases[] = {
+        {"text with a value", QStringLiteral("INSERT INTO T_W (ID) VALUES (?)"), Params(QVariantList{100})},
+        {"prepared page", divide, page},
+        {"read through a cursor", divide, Params(QVariantList{0})},
+        {"missing table", QStringLiteral("SELECT * FROM T_NIE_MA"), Params()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.begin();
+        insert(1);
+        EXPECT_THROW(
+            {
+                for (Result r = c.exec(k.sql, k.params); !r.eof(); r.next()) {
+                }
+            },
+            DbError);
+        insert(2);
+        c.commit();
+        EXPECT_EQ(count(), 3);
+        c.exec(QStringLiteral("DELETE FROM T_W WHERE ID < 100"));
+    }
+    EXPECT_THROW(
+        {
+            Transaction t(c);
+            insert(1);
+            c.exec(divide, page);
+        },
+        DbError);
+    EXPECT_EQ(count(), 1) << "the guard took the edit back";
+}
+
+// A statement's time limit set inside a transaction is gone with its
+// rollback, and the next statement asking for it gets it again; one set
+// outside survives a rollback.
+TEST_P(TransactionTest, TheTimeLimitFollowsWhatARollbackTakesBack)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a session setting of the server";
+    Connection& c = edit();
+    auto limit = [&](int seconds) {
+        return c.exec(QStringLiteral("SELECT current_setting('statement_timeout')"), {}, seconds).value(0).toString();
+    };
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.begin();
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.rollback();
+    EXPECT_EQ(limit(7), QStringLiteral("7s"));
+    c.begin();
+    EXPECT_EQ(limit(9), QStringLiteral("9s"));
+    c.rollback();
+    EXPECT_EQ(limit(9), QStringLiteral("9s"));
+    c.begin();
+    c.begin();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+    c.rollback();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+    c.commit();
+    EXPECT_EQ(limit(5), QStringLiteral("5s"));
+}
+
 TEST_P(TransactionTest, LockRowReadsTheRowInsideTheTransaction)
 {
     insert(5);

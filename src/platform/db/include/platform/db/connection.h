@@ -20,6 +20,17 @@ struct Params {
     // PostgreSQL is several times cheaper per row. Never set it on a
     // statement whose size the caller does not bound.
     bool bounded = false;
+    // The caller runs other statements on this connection while it walks
+    // the result (outside a transaction): on PostgreSQL the rows wait on
+    // the server, in a cursor held past the statements' commits, instead of
+    // the rest coming into memory at the first of them. Other reads stream
+    // and give their first row at once.
+    bool held = false;
+    // The values decide which index serves (a key with few rows, against a
+    // walk along the order's index to the first match): on PostgreSQL the
+    // server plans the statement as its values say, never from the one plan
+    // kept for a list's pages.
+    bool valuesChoosePlan = false;
     Params() = default;
     Params(QVariantMap n) : named(std::move(n)) {}
     Params(QVariantList p) : positional(std::move(p)) {}
