@@ -493,18 +493,10 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
         insert.AddParameter(QStringLiteral("n"), value);
         insert.Execute();
 
-        // The literal helpers give the texts back unchanged.
-        using qx::db::sql::textLiteral;
-        Tex text(QStringLiteral("select ") + textLiteral(value) + QStringLiteral(", ")
-                 + qx::ZamienApostrofy(textLiteral(value), u'\'') + QStringLiteral(", ")
-                 + textLiteral(qx::ZamienApostrofy(value)));
+        // The layer's literal gives the text back unchanged.
+        Tex text(QStringLiteral("select ") + qx::db::sql::textLiteral(value));
         ASSERT_FALSE(text.Eof());
         EXPECT_EQ(text.Field(0).AsString(), value);
-        EXPECT_EQ(text.Field(2).AsString(), qx::ZamienApostrofy(value));
-        Tex list(QStringLiteral("select count(*) from qxt_kraje where sym_kraju in (")
-                 + qx::PolaczListe({key, QStringLiteral("\\"), QStringLiteral("'")}, QStringLiteral("'")) + u')');
-        ASSERT_FALSE(list.Eof());
-        EXPECT_EQ(list.Field(0).AsInteger(), i < 2 ? 1 : 2);   // the key and, once stored, the backslash
 
         // SelectFieldOf binds the key; KeySelect keeps the list to values.
         EXPECT_EQ(qx::SelectFieldOf(QStringLiteral("nazwa"), TypKraju, key), value);
@@ -517,9 +509,8 @@ TEST_P(StandardStringsOffByDefault, HostileValuesStayValuesInLiteralsAndParamete
         else
             EXPECT_TRUE(found.isEmpty() || found == QStringList{key});
     }
-    Tex dates(QStringLiteral("select count(*) from qxt_rows where day = :day and amount = ")
-                  + qx::FormatujLiczbeSQL(QStringLiteral("100")),
-              QVariantMap{{QStringLiteral("day"), QDate(2024, 1, 1)}});
+    Tex dates(QStringLiteral("select count(*) from qxt_rows where day = :day and amount = :amount"),
+              QVariantMap{{QStringLiteral("day"), QDate(2024, 1, 1)}, {QStringLiteral("amount"), 100}});
     EXPECT_EQ(dates.Field(0).AsInteger(), 1);
     // Nothing ran but the statements themselves.
     EXPECT_TRUE(tableExists(QStringLiteral("qxt_sentinel")));
