@@ -42,6 +42,56 @@ TFrLiniaVat::TFrLiniaVat(QWidget* parent) : QFrame(parent)
     connect(CPrzeliczaj, &QCheckBox::clicked, this, [=, this] { obsluz([this] { CPrzeliczajClick(true); }); });
 }
 
+namespace {
+
+// A heading sized as the amount edit below it, so both layouts share out
+// the same width the same way.
+class KomorkaNaglowka : public QLabel {
+public:
+    KomorkaNaglowka(const QString& tekst, const TQXNumEdit& wzor, QWidget* parent)
+        : QLabel(tekst, parent), hint_(wzor.sizeHint()), minHint_(wzor.minimumSizeHint())
+    {
+        setSizePolicy(wzor.sizePolicy());
+        setMinimumWidth(wzor.minimumWidth());
+        setAlignment(Qt::AlignCenter);
+    }
+    QSize sizeHint() const override { return {hint_.width(), QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {minHint_.width(), QLabel::minimumSizeHint().height()}; }
+
+private:
+    QSize hint_;
+    QSize minHint_;
+};
+
+} // namespace
+
+TFrNaglowekLiniiVat::TFrNaglowekLiniiVat(QWidget* parent) : QFrame(parent)
+{
+    // A line built aside gives the sizes; its labels and edits go with it.
+    TFrLiniaVat wzor;
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* stawka = new QLabel(this);
+    stawka->setMinimumWidth(wzor.LStawka->minimumWidth());
+    l->addWidget(stawka);
+    const auto komorka = [this, l, &wzor](const QString& tekst, const char* nazwa) {
+        auto* k = new KomorkaNaglowka(tekst, *wzor.ENetto, this);
+        k->setObjectName(QString::fromLatin1(nazwa));
+        l->addWidget(k);
+        return k;
+    };
+    LNetto = komorka(QStringLiteral("Netto"), "LNetto");
+    LVAT = komorka(QStringLiteral("VAT"), "LVAT");
+    LBrutto = komorka(QStringLiteral("Brutto"), "LBrutto");
+    // Holds the width of "Licz VAT" without showing it.
+    auto* miejsce = new QCheckBox(wzor.CPrzeliczaj->text(), this);
+    QSizePolicy p = miejsce->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    miejsce->setSizePolicy(p);
+    miejsce->hide();
+    l->addWidget(miejsce);
+}
+
 int TFrLiniaVat::procent() const
 {
     const auto p = qx::vat::ProcentZOpisu(LStawka->text());

@@ -328,7 +328,7 @@ TEST_P(EntryWindow, OneRateShowsItsComboASecondHidesIt)
 {
     firma(1);
     QString jedna, naVAT;
-    bool widocznaPoJednej = false, widocznaPoDwoch = true, zakladkaKolumn = true;
+    bool widocznaPoJednej = false, widocznaPoDwoch = true, zakladkaKolumn = true, naglowkiNadKwotami = false;
     int przedAltK = -1, poAltK = -1;
     gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
         wybierz(f->CKolumna, 0);
@@ -340,6 +340,16 @@ TEST_P(EntryWindow, OneRateShowsItsComboASecondHidesIt)
         wpisz(f->LinieVAT[3]->ENetto, QStringLiteral("100"));
         widocznaPoDwoch = !f->CStawkaVAT->isHidden();
         naVAT = f->EBruttoRazem->text();
+        // Each heading stands over its amount of a shown line.
+        const auto nadPolem = [f](const QLabel* l, const QWidget* pole) {
+            const QRect n(l->mapTo(f->TabVAT, QPoint(0, 0)), l->size());
+            const QRect p(pole->mapTo(f->TabVAT, QPoint(0, 0)), pole->size());
+            return l->isVisible() && !l->text().isEmpty() && n.left() == p.left() && n.right() == p.right()
+                   && n.bottom() < p.top();
+        };
+        naglowkiNadKwotami = nadPolem(f->NaglowekVAT->LNetto, f->LinieVAT[3]->ENetto)
+                             && nadPolem(f->NaglowekVAT->LVAT, f->LinieVAT[3]->EVAT)
+                             && nadPolem(f->NaglowekVAT->LBrutto, f->LinieVAT[3]->EBrutto);
         zakladkaKolumn = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabKolumny));
         if (GetParam() == qx::db::Engine::SQLite) {
             QDir().mkpath(Shots);
@@ -358,6 +368,7 @@ TEST_P(EntryWindow, OneRateShowsItsComboASecondHidesIt)
     EXPECT_TRUE(widocznaPoJednej);
     EXPECT_EQ(jedna, QStringLiteral("23 %"));
     EXPECT_FALSE(widocznaPoDwoch);
+    EXPECT_TRUE(naglowkiNadKwotami);
     EXPECT_EQ(naVAT, FormatujKwote(Currency::fromGrosze(133800)));
     EXPECT_FALSE(zakladkaKolumn);
     EXPECT_EQ(przedAltK, poAltK);

@@ -60,6 +60,7 @@ namespace qx::book_ui {
 using namespace qx::book;
 using qx::vat::StawkiVAT;
 using qx::vat_ui::TFrLiniaVat;
+using qx::vat_ui::TFrNaglowekLiniiVat;
 using qx::vat_ui::TPoleKwotyVat;
 
 namespace {
@@ -313,11 +314,13 @@ void TFZapisKPVat::zbudujPodstawowe()
 void TFZapisKPVat::zbudujVAT()
 {
     auto* g = new QGridLayout(TabVAT);
+    NaglowekVAT = nazwany(new TFrNaglowekLiniiVat(TabVAT), "FrNaglowekVAT");
+    g->addWidget(NaglowekVAT, 0, 0, 1, 2);
     for (int i = 0; i < 9; ++i) {
         LinieVAT[std::size_t(i)] = new TFrLiniaVat(TabVAT);
         LinieVAT[std::size_t(i)]->setObjectName(QStringLiteral("FrLiniaVAT%1").arg(i));
         TylkoPokazLinii(LinieVAT[std::size_t(i)]);
-        g->addWidget(LinieVAT[std::size_t(i)], i, 0, 1, 2);
+        g->addWidget(LinieVAT[std::size_t(i)], i + 1, 0, 1, 2);
     }
     const auto pole = [this, g](const char* nazwa, const QString& etykieta, int wiersz, QLabel** l = nullptr) {
         auto* e = nazwany(new TPoleKwotyVat(TabVAT), nazwa);
@@ -328,10 +331,10 @@ void TFZapisKPVat::zbudujVAT()
         g->addWidget(e, wiersz, 1);
         return e;
     };
-    EValue0 = pole("EValue0", QStringLiteral("0 %"), 9);
-    EValueZW = pole("EValueZW", QStringLiteral("ZW"), 10);
-    EValueNP = pole("EValueNP", QStringLiteral("NP  Nie podlega ustawie o VAT"), 11);
-    EValueDK = pole("EValueDK", QStringLiteral("SPZ  Sprzedaż złomu"), 12, &LValueDK);
+    EValue0 = pole("EValue0", QStringLiteral("0 %"), 10);
+    EValueZW = pole("EValueZW", QStringLiteral("ZW"), 11);
+    EValueNP = pole("EValueNP", QStringLiteral("NP  Nie podlega ustawie o VAT"), 12);
+    EValueDK = pole("EValueDK", QStringLiteral("SPZ  Sprzedaż złomu"), 13, &LValueDK);
     auto* razem = new QHBoxLayout;
     razem->addWidget(new QLabel(QStringLiteral("RAZEM"), TabVAT));
     ENettoRazem = kwota(TabVAT, "ENettoRazem", true);
@@ -340,8 +343,8 @@ void TFZapisKPVat::zbudujVAT()
     razem->addWidget(ENettoRazem);
     razem->addWidget(EVATRazem);
     razem->addWidget(EBruttoRazem);
-    g->addLayout(razem, 13, 0, 1, 2);
-    g->setRowStretch(14, 1);
+    g->addLayout(razem, 14, 0, 1, 2);
+    g->setRowStretch(15, 1);
 }
 
 void TFZapisKPVat::zbudujRejestr()

@@ -51,6 +51,17 @@ private:
     bool liczy_ = false;   // a handler is setting the other amounts
 };
 
+// The headings over a stack of lines, laid out as a line is laid out, so
+// that each heading stands over its amount at any width.
+class TFrNaglowekLiniiVat : public QFrame {
+public:
+    explicit TFrNaglowekLiniiVat(QWidget* parent = nullptr);
+
+    QLabel* LNetto;
+    QLabel* LVAT;
+    QLabel* LBrutto;
+};
+
 // A line that only shows what an entry form's model computed: its own
 // handlers go (TylkoPokazLinii), and PokazLinieZapisu writes the model's
 // line into it.

@@ -28,6 +28,7 @@ class TfrMonthYearCombo;
 }
 namespace qx::vat_ui {
 class TFrLiniaVat;
+class TFrNaglowekLiniiVat;
 class TPoleKwotyVat;
 class TFrPodsumowaniaWStawkach;
 }
@@ -79,6 +80,7 @@ public:
     // "Kwoty w &VAT": the nine lines in the order 23, 22, 12, 8, 7, 5, 5n,
     // 4, 3 and the amounts 0 %, ZW, NP, SPZ.
     std::array<qx::vat_ui::TFrLiniaVat*, 9> LinieVAT{};
+    qx::vat_ui::TFrNaglowekLiniiVat* NaglowekVAT = nullptr;
     qx::vat_ui::TPoleKwotyVat *EValue0, *EValueZW, *EValueNP, *EValueDK;
     QLabel* LValueDK;
     TQXNumEdit *ENettoRazem, *EVATRazem, *EBruttoRazem;
