@@ -250,6 +250,8 @@ void TFFormatka::dopasujDoZawartosci()
     for (QScrollArea* s : findChildren<QScrollArea*>())
         if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
             brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
+    // The header's name is never cut while the screen has room for it.
+    brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));
     const QRect dostepny = ekran->availableGeometry();
     const QSize ramka = frameGeometry().size() - size();
     const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);
@@ -285,6 +287,17 @@ void TFFormatka::hideEvent(QHideEvent* e)
     QDialog::hideEvent(e);
     if (Rozciagliwa)
         SavePosition();
+}
+
+int TFFormatka::szerokoscNaglowka() const
+{
+    int przyciski = 0;
+    for (QObject* o : Belka->children())
+        if (auto* b = qobject_cast<QToolButton*>(o); b && ((Tag(b) >> Tryb) & 1) && PrzyciskBelkiDozwolony(b))
+            przyciski += b->width() + 1;
+    const int x = LabelName->text().isEmpty() ? LName->x()
+                                              : qMax(LName->x(), LabelName->x() + LabelName->sizeHint().width() + 7);
+    return x + LName->sizeHint().width() + 8 + przyciski;
 }
 
 void TFFormatka::ulozNaglowek()

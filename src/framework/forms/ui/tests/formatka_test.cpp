@@ -96,6 +96,19 @@ TEST(FormHeader, AddModeShowsRepeatAndPhotoRightToLeft)
     });
 }
 
+TEST(FormHeader, ALongNameWidensTheWindowUntilItShowsWhole)
+{
+    KeyForm form;
+    form.Tryb = 1;
+    form.LName->setText(QStringLiteral("Wpis określający przejście firmy na inny sposób rozliczania podatku VAT"));
+    runModal(form, [&] {
+        const int doPrzyciskow = form.sbPhoto->x();
+        EXPECT_GT(form.width(), 435);
+        EXPECT_LE(form.LName->geometry().right(), doPrzyciskow);
+        EXPECT_EQ(form.LName->width(), form.LName->sizeHint().width());
+    });
+}
+
 TEST(FormClose, QuestionAfterAnEdit)
 {
     struct Row {

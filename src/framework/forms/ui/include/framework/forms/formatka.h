@@ -115,6 +115,7 @@ private:
     void dopasujDoEkranu();
     void dopasujDoZawartosci();
     void ulozNaglowek();
+    int szerokoscNaglowka() const;   // what the header needs to show its texts and buttons whole
     bool czekaNaRamke_ = false;
     TPodgladKlawiszy filtrKlawiszy_{this};
 };
