@@ -111,6 +111,9 @@ TEST_P(ProgramScreens, TheFirmCardAndTheEntryFormOpenInsideTheScreenWithEveryCap
             EXPECT_TRUE(ekran.contains(g)) << f.typ << ": " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height()
                                            << " na " << ekran.width() << "x" << ekran.height();
             EXPECT_EQ(UcieteNapisy(okno), QStringList()) << f.typ;
+            for (const QTreeWidget* d : okno->findChildren<QTreeWidget*>())
+                if (d->isVisibleTo(okno) && d->isHeaderHidden())
+                    EXPECT_EQ(UcieteWezly(d), QStringList()) << f.typ << " " << d->objectName().toStdString();
             zachowajObraz(okno, QStringLiteral("%1_%2x%3.png")
                                     .arg(QLatin1String(f.obraz))
                                     .arg(okno->screen()->size().width())

@@ -58,6 +58,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -246,6 +247,10 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     PokazWezel(S::StawkiVAT, false);
     PokazWezel(S::VATUE, false);
     ftDrzewoOpcji->expandAll();
+    // As wide as its longest node, with room for a scroll bar.
+    ftDrzewoOpcji->resizeColumnToContents(0);
+    ftDrzewoOpcji->setFixedWidth(qMax(210, ftDrzewoOpcji->columnWidth(0) + 2 * ftDrzewoOpcji->frameWidth()
+                                               + ftDrzewoOpcji->verticalScrollBar()->sizeHint().width() + 8));
     PokazStrone(S::DaneOgolne);
     if (OpcjeProgramu.NieUzywajMarzy) {
         rbMarzaNetto->setEnabled(false);

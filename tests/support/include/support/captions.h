@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace qx::test {
 
@@ -56,6 +57,23 @@ inline QStringList UcieteNapisy(const QWidget* okno)
                 break;
             }
         }
+    }
+    return wynik;
+}
+
+// The shown nodes of a tree whose text the tree cuts (it draws "…").
+inline QStringList UcieteWezly(const QTreeWidget* drzewo)
+{
+    QStringList wynik;
+    const int szerokosc = drzewo->viewport()->width();
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(drzewo)); *it; ++it) {
+        const QTreeWidgetItem* w = *it;
+        if (w->isHidden() || (w->parent() && !w->parent()->isExpanded()))
+            continue;
+        const QRect r = drzewo->visualItemRect(w);
+        const int potrzeba = drzewo->fontMetrics().horizontalAdvance(w->text(0)) + 8;
+        if (qMin(r.right() + 1, szerokosc) - r.left() < potrzeba)
+            wynik << QStringLiteral("%1: %2 < %3").arg(w->text(0)).arg(qMin(r.right() + 1, szerokosc) - r.left()).arg(potrzeba);
     }
     return wynik;
 }
