@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,9 @@ TEST_P(ProgramScreens, ListsOpenedFromTheMenuShowEveryCaptionInsideTheArea)
             QMdiSubWindow* ramka = obszar->subWindowList().front();
             QTest::qWait(300);   // the grid starts after the window shows
             EXPECT_EQ(UcieteNapisy(ramka), QStringList()) << gdzie.toStdString();
+            for (const QTableView* s : ramka->findChildren<QTableView*>())
+                if (s->isVisibleTo(ramka))
+                    EXPECT_EQ(UcieteNaglowki(s->horizontalHeader()), QStringList()) << gdzie.toStdString();
             EXPECT_TRUE(obszar->viewport()->rect().contains(ramka->geometry()))
                 << gdzie.toStdString() << " " << ramka->width() << "x" << ramka->height();
             zachowajObraz(&glowne, QStringLiteral("%1_%2x%3.png").arg(QLatin1String(l.obraz)).arg(e.szerokosc).arg(e.wysokosc));

@@ -35,6 +35,7 @@ void ulozKolumny(TQXDBGrid* siatka, const std::vector<KolumnaListy>& kolumny)
     }
     for (int i = 0; i < liczba; ++i)
         siatka->setColumnHidden(i, !pokazana[size_t(i)]);
+    siatka->PoszerzDoNaglowkow();
 }
 
 } // namespace

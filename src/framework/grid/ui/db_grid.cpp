@@ -210,6 +210,7 @@ void TQXDBGrid::Init(qint64 id)
         return;
     model_->Open();
     if (!layoutLoaded_) {
+        PoszerzDoNaglowkow();
         Load();
         layoutLoaded_ = true;
     }

@@ -45,6 +45,14 @@ void TQXDBGrid::Save() const
     }
 }
 
+void TQXDBGrid::PoszerzDoNaglowkow()
+{
+    QHeaderView* h = horizontalHeader();
+    for (int i = 0; i < h->count(); ++i)
+        if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+            h->resizeSection(i, h->sectionSizeHint(i));
+}
+
 void TQXDBGrid::Load()
 {
     if (!model_ || model_->columnCount() == 0 || LayoutName().isEmpty())

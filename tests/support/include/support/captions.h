@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -57,6 +58,20 @@ inline QStringList UcieteNapisy(const QWidget* okno)
                 break;
             }
         }
+    }
+    return wynik;
+}
+
+// The shown column headings of a grid narrower than their text.
+inline QStringList UcieteNaglowki(const QHeaderView* h)
+{
+    QStringList wynik;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) == 0)
+            continue;
+        const QString napis = h->model()->headerData(i, h->orientation()).toString();
+        if (h->sectionSize(i) < h->sectionSizeHint(i))
+            wynik << QStringLiteral("%1: %2 < %3").arg(napis).arg(h->sectionSize(i)).arg(h->sectionSizeHint(i));
     }
     return wynik;
 }

@@ -92,6 +92,9 @@ public:
 
     void Save() const;
     void Load();
+    // Widens the shown columns narrower than their heading; a saved layout
+    // loaded afterwards still has the last word.
+    void PoszerzDoNaglowkow();
 
     // A row of `row` (a dataset positioned on a row of GetSQL(true)) as text
     // of the format (0 CSV, 1 XML), following the grid's visible columns in
