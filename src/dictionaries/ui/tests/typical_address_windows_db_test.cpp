@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -173,13 +174,15 @@ TEST_P(TypicalAddressWindows, CtrlKClearsActiveOnTheMarkedRowsAndInsAddsNothing)
     lista.show();
     QTest::qWait(400);
     ASSERT_TRUE(lista.DBGrid->Active());
-    // The key is not shown; "Aktywny" is the narrow check column.
+    // The key is not shown; "Aktywny" is the narrow check column, never
+    // narrower than its heading.
     qx::BrowseModel* model = lista.DBGrid->Model();
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(lista.DBGrid->isColumnHidden(model->ColumnIndex(QStringLiteral("ID"))));
     const int aktywny = model->ColumnIndex(QStringLiteral("DoFiltra"));
     EXPECT_FALSE(lista.DBGrid->isColumnHidden(aktywny));
-    EXPECT_EQ(lista.DBGrid->columnWidth(aktywny), 50);
+    EXPECT_EQ(lista.DBGrid->columnWidth(aktywny),
+              qMax(50, lista.DBGrid->horizontalHeader()->sectionSizeHint(aktywny)));
     EXPECT_EQ(model->headerData(aktywny, Qt::Horizontal).toString(), QStringLiteral("Aktywny"));
     lista.DBGrid->SetMarking(true);
     lista.DBGrid->SetMarkedIds({a, b, d});
