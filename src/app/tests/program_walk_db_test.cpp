@@ -35,6 +35,9 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "shell/ribbon/ribbon_tables.h"
 #include "support/program_database.h"
+#include "support/captions.h"
+#include <QTableView>
+#include <QTreeWidget>
 #include "walk_windows.h"
 
 #include <QAbstractItemView>
@@ -288,6 +291,7 @@ public:
     int Polecen = 0;
     int Okien = 0;                    // windows whose commands were pressed
     int PolecenWOknach = 0;
+    QStringList Uciete;               // window {class}: what it shows cut
 
     // Runs one command and checks what it left behind.
     void uruchom(const QString& opis, const QString& podpis, const std::function<void()>& polecenie,
@@ -601,6 +605,7 @@ private:
         ++Okien;
         const QString okno = Zamykacz::tytul(w);
         const QString klasa = klasaOkna(w);
+        zapiszUciete(w, okno);
         odmowa_.tryb = Odmawiajacy::Anuluj;
         QStringList wcisniete;
         for (const Cel& c : cele(w)) {
@@ -618,6 +623,21 @@ private:
         }
         odmowa_.tryb = Odmawiajacy::Zwykly;
         Przycisniete << opis_ + QStringLiteral(" › ") + okno + QStringLiteral(": ") + wcisniete.join(QStringLiteral(", "));
+    }
+
+    // What the window shows cut as it opens: captions, column headings and
+    // the nodes of its navigation trees.
+    void zapiszUciete(QWidget* w, const QString& okno)
+    {
+        QStringList u = UcieteNapisy(w);
+        for (const QTableView* s : w->findChildren<QTableView*>())
+            if (s->isVisibleTo(w))
+                u << UcieteNaglowki(s->horizontalHeader());
+        for (const QTreeWidget* d : w->findChildren<QTreeWidget*>())
+            if (d->isVisibleTo(w) && d->isHeaderHidden())
+                u << UcieteWezly(d);
+        if (!u.isEmpty())
+            Uciete << okno + QStringLiteral(" {") + klasaOkna(w) + QStringLiteral("}: ") + u.join(QStringLiteral("; "));
     }
 
     static bool dostepny(const Cel& c, QWidget* okno)
@@ -897,6 +917,8 @@ protected:
         std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n",
                     naglowek.c_str(), int(p.NiedostepneWOknach48.size()),
                     p.NiedostepneWOknach48.join(QStringLiteral(" | ")).toUtf8().constData());
+        std::printf("[%s] cut in windows: %d: %s\n", naglowek.c_str(), int(p.Uciete.size()),
+                    p.Uciete.join(QStringLiteral(" | ")).toUtf8().constData());
         const QStringList niewypelnione = NiewypelnioneHaki();
         std::printf("[%s] unfilled hooks: %d: %s\n", naglowek.c_str(), int(niewypelnione.size()),
                     niewypelnione.join(QStringLiteral(" | ")).toUtf8().constData());

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QHeaderView>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -135,6 +136,9 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     tlo.setColor(QPalette::Base, TQXDBGrid::KolorWindows(OpcjeIni.DrzewkoTlo));
     ProTree->setPalette(tlo);
     ProTree->setWordWrap(true);
+    // A node wider than the panel scrolls sideways rather than being cut.
+    ProTree->header()->setStretchLastSection(false);
+    ProTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ProTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ProTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ProTree->viewport()->setAcceptDrops(true);

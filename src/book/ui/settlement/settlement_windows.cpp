@@ -386,6 +386,7 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
     PeepGrid->setColumnWidth(0, 121);
     PeepGrid->setColumnWidth(1, 81);
     PeepGrid->setColumnWidth(2, 73);
+    PoszerzDoNaglowkow(PeepGrid->horizontalHeader());
     PeepGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PeepGrid->setMaximumHeight(120);
     lp->addWidget(PeepGrid);

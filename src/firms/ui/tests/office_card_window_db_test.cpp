@@ -4,6 +4,7 @@
 #include "card_db_test.h"
 #include "firms_ui/office_data_window.h"
 #include "framework/forms/modal_result.h"
+#include "support/captions.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -27,9 +28,13 @@ TEST_P(OfficeCard, AddOrEditShowsAndSavesTheOfficesOneRow)
             rekord = &dm->ActiveRecord;
         }
         QString nip, nazwa;
+        QStringList uciete;
         QTimer::singleShot(0, [&] {
             nip = form.eNIP->text();
             nazwa = form.eNazwa->text();
+            uciete = qx::test::UcieteNapisy(&form);
+            if (const QString k = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !k.isEmpty())
+                form.grab().save(k + QStringLiteral("/office_card.png"));
             form.eNazwa->setText(QStringLiteral("Biuro Beta"));
             form.BOK->click();
         });
@@ -38,6 +43,7 @@ TEST_P(OfficeCard, AddOrEditShowsAndSavesTheOfficesOneRow)
         c.commit();
         EXPECT_EQ(nip, QStringLiteral("5260001246"));
         EXPECT_EQ(nazwa, QStringLiteral("Biuro Alfa"));
+        EXPECT_EQ(uciete, QStringList());
         EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_BIURO")).value(0).toInt(), 1);
         EXPECT_EQ(edit().exec(QStringLiteral("select NAZWA from RV_BIURO where ID = 1")).value(0).toString(),
                   QStringLiteral("Biuro Beta"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/formatka.h"
+#include "framework/forms/button_row.h"
 #include "framework/forms/info_panel.h"
 
 #include "core/data/data_module.h"
@@ -250,8 +251,12 @@ void TFFormatka::dopasujDoZawartosci()
     for (QScrollArea* s : findChildren<QScrollArea*>())
         if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
             brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
-    // The header's name is never cut while the screen has room for it.
+    // The header's name is never cut while the screen has room for it, and
+    // a button row goes on one line where the screen allows.
     brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* r = dynamic_cast<TUkladPrzyciskow*>(w->layout()); r && w->isVisibleTo(this))
+            brak.setWidth(qMax(brak.width(), r->SzerokoscJednejLinii() - w->width()));
     const QRect dostepny = ekran->availableGeometry();
     const QSize ramka = frameGeometry().size() - size();
     const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);

@@ -45,12 +45,16 @@ void TQXDBGrid::Save() const
     }
 }
 
-void TQXDBGrid::PoszerzDoNaglowkow()
+void PoszerzDoNaglowkow(QHeaderView* h)
 {
-    QHeaderView* h = horizontalHeader();
     for (int i = 0; i < h->count(); ++i)
         if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
             h->resizeSection(i, h->sectionSizeHint(i));
+}
+
+void TQXDBGrid::PoszerzDoNaglowkow()
+{
+    qx::PoszerzDoNaglowkow(horizontalHeader());
 }
 
 void TQXDBGrid::Load()

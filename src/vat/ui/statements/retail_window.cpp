@@ -93,9 +93,9 @@ bool TFDetal::FormActivate()
         wybor.Label2->setText(QStringLiteral("Wybierz źródło danych do obliczania procentowego udziału stawek VAT"));
         wybor.Label3->setText(QString());
         wybor.Button1->setText(QStringLiteral("Księga"));
-        wybor.Button1->setFixedWidth(130);
+        wybor.Button1->setMinimumWidth(130);
         wybor.Button2->setText(QStringLiteral("Rejestry zakupu towarów"));
-        wybor.Button2->setFixedWidth(130);
+        wybor.Button2->setMinimumWidth(130);
         wybor.setWindowTitle(QString());
         const int odp = wybor.ShowModal();
         if (odp != mrYes && odp != mrNo)

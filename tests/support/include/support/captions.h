@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <limits>
 
 namespace qx::test {
 
@@ -76,11 +77,15 @@ inline QStringList UcieteNaglowki(const QHeaderView* h)
     return wynik;
 }
 
-// The shown nodes of a tree whose text the tree cuts (it draws "…").
+// The shown nodes of a tree whose text the tree cuts (it draws "…"). A tree
+// that scrolls sideways cuts nothing its column holds.
 inline QStringList UcieteWezly(const QTreeWidget* drzewo)
 {
     QStringList wynik;
-    const int szerokosc = drzewo->viewport()->width();
+    const int szerokosc = drzewo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ||
+                                  drzewo->header()->stretchLastSection()
+                              ? drzewo->viewport()->width()
+                              : std::numeric_limits<int>::max();
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(drzewo)); *it; ++it) {
         const QTreeWidgetItem* w = *it;
         if (w->isHidden() || (w->parent() && !w->parent()->isExpanded()))

@@ -36,6 +36,9 @@ namespace qx {
 
 class TDataSet;
 
+// Widens the shown sections of a header narrower than their heading.
+void PoszerzDoNaglowkow(QHeaderView* h);
+
 class TQXDBGrid : public QTableView {
     Q_OBJECT
 public:
