@@ -83,9 +83,7 @@ TFirmaUdzialowca PobierzFirmeUdzialowca(qx::db::Connection& c, int idUdzialowca,
 
 bool IdHistoriiUdzialowca(qx::db::Connection& c, int idUdzialowca, int rok)
 {
-    return !c.exec(QStringLiteral("SELECT ID FROM RV_HISTORIA_UDZIALOWCA WHERE IDUdzialowca = ? AND Rok <= ? LIMIT 1"),
-                   Params(QVariantList{idUdzialowca, rok}))
-                .eof();
+    return JestHistoriaUdzialowcaWRoku(c, idUdzialowca, rok);
 }
 
 int RV_U_sposob_rozliczania_podatku(qx::db::Connection& c, int idUdzialowca, int rok)

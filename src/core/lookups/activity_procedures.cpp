@@ -105,6 +105,14 @@ int SposobRozliczaniaWRoku(qx::db::Connection& connection, int ownerId, int year
     return o.eof() ? 0 : o.value(0).toInt();
 }
 
+bool JestHistoriaUdzialowcaWRoku(qx::db::Connection& connection, int ownerId, int year)
+{
+    return !connection
+                .exec(QStringLiteral("SELECT ID FROM RV_HISTORIA_UDZIALOWCA WHERE IDUdzialowca = ? AND Rok <= ? LIMIT 1"),
+                      Params(QVariantList{ownerId, year}))
+                .eof();
+}
+
 qx::db::Result RV_LataDanejDzialalnosci(qx::db::Connection& connection, const QVariantList& args)
 {
     bool ok = args.size() == 2;

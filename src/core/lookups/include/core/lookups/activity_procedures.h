@@ -28,6 +28,8 @@ QList<int> LataDanejDzialalnosci(qx::db::Connection& connection, int firmId, int
 // Rok up to the year; before the first row the value stored with the owner;
 // 0 when neither has one.
 int SposobRozliczaniaWRoku(qx::db::Connection& connection, int ownerId, int year);
+// The owner has a taxation row with Rok up to the year.
+bool JestHistoriaUdzialowcaWRoku(qx::db::Connection& connection, int ownerId, int year);
 
 // exec RV_LataDanejDzialalnosci firm, kind: rows with the column "Rok".
 qx::db::Result RV_LataDanejDzialalnosci(qx::db::Connection& connection, const QVariantList& args);
