@@ -8,6 +8,7 @@
 #include "declarations/vat_functions.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "shell/menu/menu_commands.h"
 
 namespace qx::test {
 namespace predicates_db_test {
@@ -62,6 +63,10 @@ TEST_P(Predicates, QuarterlyPitOnlyForAnOwnerFrom2007)
     AktualnyRok = 2015;
     EXPECT_TRUE(CzyUdzialowiecRyczalt(c()));
     EXPECT_FALSE(CzyUdzialowiecRyczalt(c(), 0, 2004));
+    // The menu asks the same through its hook.
+    ASSERT_TRUE(bool(UslugiMenu.CzyUdzialowiecLiniowy));
+    EXPECT_TRUE(UslugiMenu.CzyUdzialowiecLiniowy.wywolaj(2010, 5));
+    EXPECT_FALSE(UslugiMenu.CzyUdzialowiecLiniowy.wywolaj(2004, 5));
 }
 
 TEST_P(Predicates, DeclarationAVatUekRefersTo)
