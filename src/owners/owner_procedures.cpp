@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include <algorithm>
+#include <utility>
 
 namespace qx::owners {
 
@@ -60,6 +61,17 @@ Result zHistorii(Connection& c, const QVariantList& a, const char* nazwa)
     return jedna(QLatin1String(nazwa), F(c, udzialowiec, rok));
 }
 
+// (owner, date), the arguments of most of them.
+std::pair<int, QDate> udzialowiecIData(const QVariantList& a, const char* procedura)
+{
+    bool ok = a.size() == 2;
+    const int udzialowiec = liczba(a, 0, ok);
+    const QDate d = data(a, 1, ok);
+    if (!ok)
+        bladArgumentow(procedura, "identyfikatora udziałowca i daty");
+    return {udzialowiec, d};
+}
+
 Result samRozliczaZdrowotne(Connection& c, const QVariantList& a)
 {
     bool ok = a.size() == 1;
@@ -71,11 +83,7 @@ Result samRozliczaZdrowotne(Connection& c, const QVariantList& a)
 
 Result dzialalnosciPobierz(Connection& c, const QVariantList& a)
 {
-    bool ok = a.size() == 2;
-    const int udzialowiec = liczba(a, 0, ok);
-    const QDate d = data(a, 1, ok);
-    if (!ok)
-        bladArgumentow("RV_DzialalnosciPobierz", "identyfikatora udziałowca i daty");
+    const auto [udzialowiec, d] = udzialowiecIData(a, "RV_DzialalnosciPobierz");
     QList<TFirmaUdzialowca> firmy = FirmyUdzialowca(c, udzialowiec, d);
     std::stable_sort(firmy.begin(), firmy.end(),
                      [](const TFirmaUdzialowca& x, const TFirmaUdzialowca& y) { return x.Nazwa < y.Nazwa; });
@@ -103,11 +111,7 @@ Result dzialalnosciZDatami(Connection& c, const QVariantList& a)
 
 Result maNajmy(Connection& c, const QVariantList& a)
 {
-    bool ok = a.size() == 2;
-    const int udzialowiec = liczba(a, 0, ok);
-    const QDate d = data(a, 1, ok);
-    if (!ok)
-        bladArgumentow("RV_D_CzyUdzialowiecMaNajmy", "identyfikatora udziałowca i daty");
+    const auto [udzialowiec, d] = udzialowiecIData(a, "RV_D_CzyUdzialowiecMaNajmy");
     return jedna(QStringLiteral("ILE_NAJMOW"), IleNajmowUdzialowca(c, udzialowiec, d));
 }
 
