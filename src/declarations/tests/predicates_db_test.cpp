@@ -189,6 +189,29 @@ TEST_P(Predicates, OwnerCountsDatesAndOldDeclarations)
     EXPECT_EQ(PobierzIdWzorcaDeklaracji(c(), 9), 0);
 }
 
+TEST_P(Predicates, FirmFactsAndThePrintRight)
+{
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_DATA_ZAK_DZIAL) VALUES (4, 'Matka', '2016-08-31')"));
+    exec(QStringLiteral("INSERT INTO RV_FIRMY_JEDNOOSOBOWE (ID_FIRMY, ID_FIRMA_MASTER) VALUES (3, 4)"));
+    enterFirm(3);
+    EXPECT_EQ(PobierzNazweFirmyNadrzednej(c()), QStringLiteral("Matka"));
+    EXPECT_FALSE(DataZakonczeniaDzialalnosci(c()).isValid());
+    enterFirm(4);
+    EXPECT_EQ(PobierzNazweFirmyNadrzednej(c()), QString());
+    EXPECT_EQ(DataZakonczeniaDzialalnosci(c()), QDate(2016, 8, 31));
+
+    // The newest template of the type that has a print right decides.
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, DATAOD, UPRDRUKUJ) VALUES "
+                        "(60, 3, '2010-01-01', 'RV.Fm.Op.Druk.Stary'), (61, 3, '2014-01-01', 'RV.Fm.Op.Druk.Nowy'), "
+                        "(62, 3, '2016-01-01', NULL)"));
+    ProcedureSpy spy;
+    try {
+        SprawdzPrawoDrukowania(c(), 3);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(spy.codes, QStringList{QStringLiteral("RV.Fm.Op.Druk.Nowy")});
+}
+
 TEST(DeclarationFields, ValueOfAFieldInAnyLetterCase)
 {
     QList<TPoleDeklaracji> pola{{QStringLiteral("PNazwa"), QStringLiteral("VAT-7")},
