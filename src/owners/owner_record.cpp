@@ -27,10 +27,7 @@ int liczbaZWiersza(qx::db::Result r)
 
 int kolumnaHistorii(qx::db::Connection& c, const char* kolumna, int idUdzialowca, int rok)
 {
-    return liczbaZWiersza(c.exec(QStringLiteral("SELECT COALESCE(%1, 0) FROM RV_HISTORIA_UDZIALOWCA "
-                                                "WHERE IDUdzialowca = ? AND Rok <= ? ORDER BY Rok DESC, ID DESC LIMIT 1")
-                                     .arg(QLatin1String(kolumna)),
-                                 Params(QVariantList{idUdzialowca, rok})));
+    return KolumnaHistoriiUdzialowca(c, kolumna, idUdzialowca, rok).value_or(0);
 }
 
 Currency procent(const QVariant& v)
