@@ -16,6 +16,7 @@
 #include "support/when_modal.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace qx::test {
 namespace share_form_db_test {
@@ -64,6 +65,9 @@ TEST_P(ShareForm, ProposesTheRestOfOneHundred)
             // A co-worker is no owner.
             EXPECT_LT(f->CUdzialowiec->findData(8), 0);
             EXPECT_GE(f->CUdzialowiec->findData(7), 0);
+            // No owners list yet: the box alone picks.
+            EXPECT_FALSE(f->BUdzialowiec->isVisibleTo(f));
+            EXPECT_EQ(f->BUdzialowiec->toolTip(), QStringLiteral("Wciśnij spację żeby wybrać"));
             f->done(mrCancel);
         });
         EXPECT_TRUE(id.isEmpty());
