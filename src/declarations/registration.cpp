@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/registration.h"
+#include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
+#include "declarations/declaration_schema.h"
+#include "declarations/predicates.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
+#include "platform/db/error.h"
 #include "schema/schema.h"
+#include "shell/menu/menu_commands.h"
 #include <mutex>
 
 namespace qx::declarations {
@@ -45,6 +50,15 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_DEKLARACJA ON RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI);"
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
+        registerDeclarationSchemaSteps(steps);
+        // The PIT-5 or PIT-5L advance of the menu.
+        UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
+            try {
+                return DataM && CzyUdzialowiecLiniowy(DataM->EditConnection.Physical(), rok, idUdzialowca);
+            } catch (const qx::db::DbError&) {
+                return false;
+            }
+        });
         // A declaration's history shows its e-declaration status.
         KrokiTypu(30).Historia = RodzajHistorii::Deklaracja;
         // The declarations' list has a right of its own in a firm's and in an

@@ -5,6 +5,8 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_steps.h"
+#include "owners/owner_record.h"
+#include "owners/owner_schema.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -33,6 +35,8 @@ void registerServices()
                                   "SELECT setval(pg_get_serial_sequence('rv_udzialy', 'id'), "
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
+        registerOwnerSchemaSteps(steps);
+        registerOwnerProcedures();
         // The owner whose context is open stays.
         KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
             if (!KontekstJestUdzialowiec() || !id.contains(AktualnyUdzialowiec.Id))

@@ -16,6 +16,7 @@
 #include "dictionaries_ui/registration.h"
 #include "finance_ui/registration.h"
 #include "firms_ui/registration.h"
+#include "owners/owner_rights.h"
 #include "owners_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
@@ -97,7 +98,7 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     UslugiFormatek.InterpreterSQL.wypelnij(QStringLiteral("sql_window"), OtworzFrager);
     PomocFormatek.Pokaz = [](const QString& temat) { ShowHelp(temat); };
     UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wypelnij(
-        QStringLiteral("program"), [](int id, const QString& s) { SprawdzUprawnienieDokFinUdzialowca(id, s); });
+        QStringLiteral("program"), [](int id, const QString& s) { owners::SprawdzUprawnienieDokFinUdzialowca(id, s); });
     mainWindow.UstawModulDanych(&dataModule);
     PrepareUserFiles(dataModule);
     PodlaczUstawieniaProgramu(dataModule);

@@ -91,18 +91,33 @@ QList<int> LataDanejDzialalnosci(qx::db::Connection& connection, int firmId, int
     return years;
 }
 
+std::optional<int> KolumnaHistoriiUdzialowca(qx::db::Connection& connection, const char* column, int ownerId, int year)
+{
+    auto r = connection.exec(QStringLiteral("SELECT COALESCE(%1, 0) FROM RV_HISTORIA_UDZIALOWCA "
+                                            "WHERE IDUdzialowca = ? AND Rok <= ? ORDER BY Rok DESC, ID DESC LIMIT 1")
+                                 .arg(QLatin1String(column)),
+                             Params(QVariantList{ownerId, year}));
+    if (r.eof())
+        return std::nullopt;
+    return r.value(0).toInt();
+}
+
 int SposobRozliczaniaWRoku(qx::db::Connection& connection, int ownerId, int year)
 {
-    auto r = connection.exec(QStringLiteral("SELECT COALESCE(Sposob_rozliczania_podatku, 0) "
-                                            "FROM RV_HISTORIA_UDZIALOWCA WHERE IDUdzialowca = ? AND Rok <= ? "
-                                            "ORDER BY Rok DESC, ID DESC LIMIT 1"),
-                             Params(QVariantList{ownerId, year}));
-    if (!r.eof())
-        return r.value(0).toInt();
+    if (const auto s = KolumnaHistoriiUdzialowca(connection, "Sposob_rozliczania_podatku", ownerId, year))
+        return *s;
     auto o = connection.exec(QStringLiteral("SELECT COALESCE(SPOSOB_ROZLICZANIA_PODATKU, 0) "
                                             "FROM RV_UDZIALOWIEC WHERE ID = ?"),
                              Params(QVariantList{ownerId}));
     return o.eof() ? 0 : o.value(0).toInt();
+}
+
+bool JestHistoriaUdzialowcaWRoku(qx::db::Connection& connection, int ownerId, int year)
+{
+    return !connection
+                .exec(QStringLiteral("SELECT ID FROM RV_HISTORIA_UDZIALOWCA WHERE IDUdzialowca = ? AND Rok <= ? LIMIT 1"),
+                      Params(QVariantList{ownerId, year}))
+                .eof();
 }
 
 qx::db::Result RV_LataDanejDzialalnosci(qx::db::Connection& connection, const QVariantList& args)

@@ -7,10 +7,8 @@
 #include "core/data/row_binding.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
-#include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
-#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "platform/db/error.h"
@@ -103,10 +101,11 @@ bool JestHistoriaDzialalnosci(int firmId, int year)
 
 bool JestHistoriaUdzialowca(int ownerId, int year)
 {
-    return readInt(QStringLiteral("SELECT ID FROM RV_HISTORIA_UDZIALOWCA WHERE IDUdzialowca = ? AND Rok <= ? "
-                                  "ORDER BY Rok DESC LIMIT 1"),
-                   {ownerId, year})
-        .has_value();
+    try {
+        return JestHistoriaUdzialowcaWRoku(dataModule().EditConnection.Physical(), ownerId, year);
+    } catch (const qx::db::DbError&) {
+        return false;
+    }
 }
 
 int WariantKPiR(int year)
@@ -211,25 +210,6 @@ bool OstrzezOFirmieNadrzednej(int firmId)
                        + name + QStringLiteral("\"\nZmiana konfiguracji jest możliwa z kontekstu tej działalności."),
                    QStringLiteral("Uwaga!"), 48);
     return false;
-}
-
-bool SprawdzUprawnienieDokFinUdzialowca(int ownerId, const QString& suffix)
-{
-    // The transfers go out from a firm's account: the right is that firm's.
-    // A negative setting names the firm itself.
-    auto firm = readInt(QStringLiteral("SELECT ID_FIRMY FROM RACHUNEK_FIRMY WHERE ID_RACHUNKU = "
-                                       "(SELECT COALESCE(ID_KONTA_FIRMY_DLA_PIT5, 0) FROM RV_UDZIALOWIEC WHERE ID = ?)"),
-                        {ownerId});
-    if (!firm)
-        firm = readInt(QStringLiteral("SELECT ID_FIRMY FROM FIRMA WHERE ID_FIRMY = "
-                                      "(SELECT COALESCE(-ID_KONTA_FIRMY_DLA_PIT5, 0) FROM RV_UDZIALOWIEC WHERE ID = ?)"),
-                       {ownerId});
-    if (!firm)
-        throw EMessOut(QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"));
-    const QString code = QStringLiteral("RV.Fm.Op.DokFin") + suffix;
-    if (DostepDoAkcji(code, *firm))
-        return true;
-    throw EMessOut(KomunikatOdmowy(code));
 }
 
 void OdlozZapisy(const QString& ids, bool intoBook, bool bookEntries)

@@ -4,12 +4,18 @@
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/object_type_registry.h"
+#include "owners/owner_record.h"
 #include "owners/shares.h"
 #include "platform/db/connection.h"
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace qx::owners_ui {
 
@@ -31,12 +37,21 @@ TFUdzial::TFUdzial(QWidget* owner) : TFFormatkaEdit(owner)
     setObjectName(QStringLiteral("FUdzial"));
     auto* f = new QFormLayout(Klient);
     CUdzialowiec = new QComboBox(Klient);
+    // The owners list picks the owner once it is there.
+    BUdzialowiec = new QToolButton(Klient);
+    BUdzialowiec->setObjectName(QStringLiteral("BUdzialowiec"));
+    BUdzialowiec->setText(QStringLiteral("..."));
+    BUdzialowiec->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
+    BUdzialowiec->setVisible(ObjectTypeRegistry::instance().listWindow(1) != nullptr);
+    connect(BUdzialowiec, &QToolButton::clicked, this, [this] { BUdzialowiecClick(); });
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(CUdzialowiec, 1);
+    wiersz->addWidget(BUdzialowiec);
     EProcent = new QLineEdit(Klient);
     EProcent->setMaxLength(9);
-    f->addRow(QStringLiteral("Udziałowiec"), CUdzialowiec);
+    f->addRow(QStringLiteral("Udziałowiec"), wiersz);
     f->addRow(QStringLiteral("Udział [%]"), EProcent);
-    LabelName->setText(QStringLiteral("Udziałowiec"));
-    connect(CUdzialowiec, &QComboBox::currentTextChanged, LName, &QLabel::setText);
+    LabelName->setText(QStringLiteral("Udział firmy"));
     InsertCommand = owners::TekstDodaniaUdzialu();
     UpdateCommand = owners::TekstZmianyUdzialu();
     IdZZapytania = true;
@@ -49,10 +64,28 @@ void TFUdzial::wczytajUdzialowcow()
     if (!Polecenie || !Polecenie->Connection)
         return;
     auto r = Polecenie->Connection->Physical().exec(
-        QStringLiteral("select ID, TRIM(COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE_1, '')) from RV_UDZIALOWIEC "
-                       "order by NAZWISKO, IMIE_1, ID"));
+        QStringLiteral("select ID, TRIM(COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE_1, '')) from RV_UDZIALOWIEC where ")
+        + QLatin1String(owners::WarunekUdzialowcow) + QStringLiteral(" order by NAZWISKO, IMIE_1, ID"));
     for (; !r.eof(); r.next())
         CUdzialowiec->addItem(r.value(1).toString(), r.value(0).toInt());
+}
+
+void TFUdzial::BUdzialowiecClick()
+{
+    const int id = SelectFromBrowser(1, QString::number(CUdzialowiec->currentData().toInt()), Polecenie, false, 0,
+                                     nullptr)
+                       .toInt();
+    if (id == 0)
+        return;
+    if (CUdzialowiec->findData(id) < 0 && Polecenie && Polecenie->Connection) {
+        auto r = Polecenie->Connection->Physical().exec(
+            QStringLiteral("select NAZWISKO || ' ' || IMIE_1 from RV_UDZIALOWIEC where ID = ?"),
+            qx::db::Params(QVariantList{id}));
+        if (!r.eof())
+            CUdzialowiec->addItem(r.value(0).toString(), id);
+    }
+    CUdzialowiec->setCurrentIndex(std::max(0, CUdzialowiec->findData(id)));
+    EProcent->setFocus();
 }
 
 void TFUdzial::PrepareForm(bool)
@@ -73,7 +106,7 @@ void TFUdzial::PrepareForm(bool)
         EProcent->setText(
             owners::TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
     }
-    LName->setText(CUdzialowiec->currentText());
+    LName->setText(AktualnaFirma.NazwaPelna);
     CUdzialowiec->setFocus();
 }
 

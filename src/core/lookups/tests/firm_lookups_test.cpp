@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/history.h"
 #include "core/lookups/firm_lookups.h"
-#include "core/messages/emess_out.h"
 #include "core/messages/recording_presenter.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
@@ -156,41 +155,6 @@ TEST_P(FirmLookupsTest, WarningAboutAMasterFirm)
     EXPECT_EQ(presenter.messages().at(0).flags, 48);
     EXPECT_FALSE(OstrzezOFirmieNadrzednej(7));   // master firm gone: an empty name
     EXPECT_TRUE(presenter.messages().at(1).text.contains(QStringLiteral("działalności\n\"\"\n")));
-}
-
-TEST_P(FirmLookupsTest, FinancialDocumentRightOfAnOwner)
-{
-    addFirm(5, QStringLiteral("Alfa"));
-    exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY) VALUES (50, 5)"));
-    owner(1, 0);
-    owner(2, 50);
-    owner(3, -5);
-    owner(4, -6);
-    addUser(2000, {5});
-    grant(5, QStringLiteral("RV.Fm.Op.DokFin.Dod"), 1);
-
-    auto message = [](int ownerId, const QString& suffix) {
-        try {
-            SprawdzUprawnienieDokFinUdzialowca(ownerId, suffix);
-            return QStringLiteral("granted");
-        } catch (const EMessOut& e) {
-            return e.message();
-        }
-    };
-    {
-        ProcedureSpy spy;
-        EXPECT_EQ(message(1, QStringLiteral(".Dod")),
-                  QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"));
-        EXPECT_EQ(message(4, QStringLiteral(".Dod")),
-                  QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"));
-        EXPECT_TRUE(spy.codes.isEmpty());
-        EXPECT_EQ(message(2, QStringLiteral(".Dod")), QStringLiteral("granted"));
-        EXPECT_EQ(message(3, QStringLiteral(".Dod")), QStringLiteral("granted"));
-        EXPECT_EQ(spy.contexts, (QList<int>{5, 5}));
-    }
-    EXPECT_EQ(message(2, QStringLiteral(".Edy")),
-              QStringLiteral("Brak uprawnień do wykonania operacji :\n\r\"Firma - dokumenty finansowe - poprawianie\""));
-    EXPECT_EQ(message(2, QStringLiteral(".Nieznane")), QStringLiteral("Brak uprawnień do wykonania tej operacji!"));
 }
 
 TEST_P(FirmLookupsTest, EntriesSetAsideAndBack)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The share form (type 7) on each engine: the proposal of 100 minus the sum
-// handed over, the three checks in their order word for word with the form
-// kept open, the insert returning a new identity each time and the update
-// of the owner and the percent by the row's identifier.
+// The share form (type 7) on each engine: the header with the firm's full
+// name, the owners offered, the proposal of 100 minus the sum handed over,
+// the three checks in their order word for word with the form kept open,
+// the insert returning a new identity each time and the update of the
+// owner and the percent by the row's identifier.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
@@ -15,6 +16,7 @@
 #include "support/when_modal.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace qx::test {
 namespace share_form_db_test {
@@ -32,7 +34,9 @@ protected:
         login(1000001);
         exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna'), "
                             "(7, 'Kowalski', 'Jan')"));
+        exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_SZEFA) values (8, 'Kowalska', 'Ewa', 7)"));
         exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, DATA) values (10, 3, '2024-01-01')"));
+        AktualnaFirma.NazwaPelna = QStringLiteral("Przedsiębiorstwo Handlowe Alfa Sp. z o.o.");
     }
     // Adds a share through the form with the sum text handed over; the
     // step runs on the open form.
@@ -50,17 +54,25 @@ TEST_P(ShareForm, ProposesTheRestOfOneHundred)
     struct Przypadek {
         const char *suma, *propozycja;
     };
-    for (const Przypadek& c : {Przypadek{"", "100"}, Przypadek{"0", "100"}, Przypadek{"62.5", "37.5"},
+    for (const Przypadek& c : {Przypadek{"", "100"}, Przypadek{"0", "100"}, Przypadek{"62.5", "37.5"}, Przypadek{"75.5", "24.5"},
                                Przypadek{"33.3333", "66.6667"}, Przypadek{"100", "0"}, Przypadek{"120", "0"},
                                Przypadek{"abc", "100"}}) {
-        QString propozycja;
+        QString propozycja, naglowek;
         const QString id = dodaj(QString::fromLatin1(c.suma), [&](TFUdzial* f) {
             propozycja = f->EProcent->text();
+            naglowek = f->LabelName->text() + u' ' + f->LName->text();
             EXPECT_EQ(f->CUdzialowiec->currentData().toInt(), 0);
+            // A co-worker is no owner.
+            EXPECT_LT(f->CUdzialowiec->findData(8), 0);
+            EXPECT_GE(f->CUdzialowiec->findData(7), 0);
+            // No owners list yet: the box alone picks.
+            EXPECT_FALSE(f->BUdzialowiec->isVisibleTo(f));
+            EXPECT_EQ(f->BUdzialowiec->toolTip(), QStringLiteral("Wciśnij spację żeby wybrać"));
             f->done(mrCancel);
         });
         EXPECT_TRUE(id.isEmpty());
         EXPECT_EQ(propozycja, QString::fromLatin1(c.propozycja)) << c.suma;
+        EXPECT_EQ(naglowek, QStringLiteral("Udział firmy Przedsiębiorstwo Handlowe Alfa Sp. z o.o."));
     }
 }
 

@@ -71,8 +71,9 @@ TEST_P(ContextSubmenusTest, RegistersInNameOrderWithTheirPictures)
 
 TEST_P(ContextSubmenusTest, ActivitiesComeFromTheProcedureAndAFailedReadListsNothing)
 {
-    // The owners' subsystem has not registered its procedure yet: no item.
-    ASSERT_TRUE(qx::ProceduraProgramu(QStringLiteral("RV_DzialalnosciPobierz")).isEmpty());
+    // The owners' subsystem registers the procedure: an owner without shares
+    // has no item.
+    ASSERT_FALSE(qx::ProceduraProgramu(QStringLiteral("RV_DzialalnosciPobierz")).isEmpty());
     EXPECT_TRUE(qx::DzialalnosciUdzialowca(1, QDate(2024, 3, 1)).isEmpty());
     QVariantList asked;
     bool fails = false;

@@ -4,11 +4,14 @@
 
 class QComboBox;
 class QLineEdit;
+class QToolButton;
 
 // The share form (object type 7): an owner and his percent of the firm in
 // one inventory. The inventory form hands it the parameters "IdRemanentu"
 // (the share's inventory) and "SumaUdzialow" (the sum text, from which a new
-// share proposes 100 minus the sum).
+// share proposes 100 minus the sum). The header names the current firm;
+// the owner is chosen in the owners list (type 1) once it is registered,
+// else from the list of owners in the box.
 namespace qx::owners_ui {
 
 class TFUdzial : public TFFormatkaEdit {
@@ -16,6 +19,7 @@ public:
     explicit TFUdzial(QWidget* owner = nullptr);
 
     QComboBox* CUdzialowiec;
+    QToolButton* BUdzialowiec;
     QLineEdit* EProcent;
 
 protected:
@@ -25,6 +29,7 @@ protected:
 
 private:
     void wczytajUdzialowcow();
+    void BUdzialowiecClick();
     int idRemanentu_ = 0;
 };
 

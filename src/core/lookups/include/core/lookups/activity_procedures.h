@@ -3,6 +3,7 @@
 #include "platform/db/result.h"
 #include <QList>
 #include <QVariantList>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -28,6 +29,12 @@ QList<int> LataDanejDzialalnosci(qx::db::Connection& connection, int firmId, int
 // Rok up to the year; before the first row the value stored with the owner;
 // 0 when neither has one.
 int SposobRozliczaniaWRoku(qx::db::Connection& connection, int ownerId, int year);
+// The owner has a taxation row with Rok up to the year.
+bool JestHistoriaUdzialowcaWRoku(qx::db::Connection& connection, int ownerId, int year);
+// A column of the owner's taxation row with the greatest Rok up to the year
+// (NULL read as 0); nullopt without a row. The column is one of the
+// program's own names.
+std::optional<int> KolumnaHistoriiUdzialowca(qx::db::Connection& connection, const char* column, int ownerId, int year);
 
 // exec RV_LataDanejDzialalnosci firm, kind: rows with the column "Rok".
 qx::db::Result RV_LataDanejDzialalnosci(qx::db::Connection& connection, const QVariantList& args);

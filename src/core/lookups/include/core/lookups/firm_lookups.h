@@ -46,9 +46,6 @@ int TypZrodlaDW(int sourceId);
 // True unless the firm's VAT data go to a master firm's declarations; then
 // the warning "Uwaga!" is shown and the answer is false.
 bool OstrzezOFirmieNadrzednej(int firmId);
-// The financial-document right ("RV.Fm.Op.DokFin" + suffix) for the firm
-// whose account the owner's transfers use; true, or EMessOut.
-bool SprawdzUprawnienieDokFinUdzialowca(int ownerId, const QString& suffix);
 // Moves the listed book entries (comma-separated ids) into the current
 // firm's book or into its buffer, with one history entry each when the
 // history of their type (8 book, 102 VAT registers) is on. Items that are
