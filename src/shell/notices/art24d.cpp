@@ -13,7 +13,10 @@
 #include "framework/dialogs/markup_builders.h"
 #include "framework/dialogs/task_dialog.h"
 #include "framework/parameter_list.h"
+#include "platform/db/background_reader.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
+#include <QCoreApplication>
 
 namespace qx {
 
@@ -33,6 +36,29 @@ void pokazPasekFirmy(const PasekKomunikatu& pasek)
         return;
     TListaParametrow::Dodaj(QStringLiteral("KeyToPressOnFirma"), QStringLiteral("s"));
     PokazPasekKomunikatu(pasek);
+}
+
+// The firm whose art. 24d state is being prepared in the background; its
+// due check waits for the preparation.
+int przygotowywanaFirma = 0;
+
+// Run as a read that swallows server errors: nothing is reported.
+void przygotuj(qx::db::Connection& c, const QString& polecenie, int firma)
+{
+    try {
+        c.exec(polecenie, qx::db::Params(QVariantList{firma}));
+    } catch (const qx::db::DbError&) {
+    }
+}
+
+void poPrzygotowaniu(int firma)
+{
+    if (przygotowywanaFirma == firma)
+        przygotowywanaFirma = 0;
+    // The check the context switch left to this moment, while the firm is
+    // still the current one.
+    if (DataM && firma == AktualnaFirma.Id && AktualnyMiesiac.isValid())
+        SprawdzPrzypomnienie24dPDOF(firma, AktualnyMiesiac.addMonths(1).addDays(-1));
 }
 
 } // namespace
@@ -103,12 +129,34 @@ void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today)
     const QString procedura = ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma"));
     if (procedura.isEmpty())
         return;
-    try {
-        dm.EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?"),
-                                  qx::db::Params(QVariantList{AktualnaFirma.Id}));
-    } catch (const qx::db::DbError&) {
-        // Run as a read that swallows server errors: nothing is reported.
+    const QString polecenie = QStringLiteral("exec ") + procedura + QStringLiteral(" ?");
+    const int firma = AktualnaFirma.Id;
+    // A big book takes a second or more: the session's background worker
+    // does it on its own connection, after the start month above is stored,
+    // which it reads. Inside the caller's transaction it could not see that
+    // month, so it runs here.
+    qx::db::BackgroundReader* tlo = nullptr;
+    if (QCoreApplication::instance() && !dm.EditConnection.Physical().inTransaction())
+        tlo = dm.EditConnection.Physical().database().backgroundReader();
+    if (!tlo) {
+        przygotuj(dm.EditConnection.Physical(), polecenie, firma);
+        return;
     }
+    przygotowywanaFirma = firma;
+    tlo->post([polecenie, firma](qx::db::Connection* c) {
+        if (c)
+            przygotuj(*c, polecenie, firma);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [polecenie, firma, zrobione = c != nullptr] {
+            if (!zrobione && DataM)
+                przygotuj(DataM->EditConnection.Physical(), polecenie, firma);
+            poPrzygotowaniu(firma);
+        }, Qt::QueuedConnection);
+    });
+}
+
+bool Przygotowanie24dTrwa()
+{
+    return przygotowywanaFirma != 0;
 }
 
 void SprawdzAuto24dPDOF(int auto24d)
@@ -157,8 +205,9 @@ bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)
     const QString procedura = ProceduraProgramu(QStringLiteral("RV_CzySaZapisyDoWyksiegowania"));
     if (procedura.isEmpty())
         return false;
-    // Outside a firm there is no month to look at.
-    if (idFirmy <= 0 || !data.isValid())
+    // Outside a firm there is no month to look at; a firm being prepared
+    // is checked when its preparation ends.
+    if (idFirmy <= 0 || !data.isValid() || idFirmy == przygotowywanaFirma)
         return false;
     try {
         auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, 6"),

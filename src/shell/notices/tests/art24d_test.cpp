@@ -13,7 +13,11 @@
 #include "framework/parameter_list.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include <QCoreApplication>
 #include <QObject>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
 
 namespace qx::test {
 namespace {
@@ -25,7 +29,10 @@ protected:
         NoticesDbTest::SetUp();
         auto& registry = qx::db::ProcedureRegistry::instance();
         registry.add(QStringLiteral("QX_TEST_24D_PREPARE_ForFirma"), [this](qx::db::Connection&, const QVariantList& a) {
+            if (zatrzymaj)
+                brama.acquire();
             prepared << a.value(0).toInt();
+            watekPrzygotowania = QThread::currentThread();
             return qx::db::Result();
         });
         registry.add(QStringLiteral("QX_TEST_CzySaZapisyDoWyksiegowania"),
@@ -41,6 +48,9 @@ protected:
     }
     void TearDown() override
     {
+        zatrzymaj = false;
+        brama.release(2);
+        czekaj();
         zastepcy.clear();
         NoticesDbTest::TearDown();
     }
@@ -67,7 +77,17 @@ protected:
                             "('Miesiac24dPDOF', ?, 1, 7, 0, 1)"),
              {text});
     }
+    // Until the background preparation has ended.
+    static void czekaj()
+    {
+        for (int i = 0; i < 500 && Przygotowanie24dTrwa(); ++i)
+            QTest::qWait(10);
+        QCoreApplication::processEvents();
+    }
     QList<int> prepared;
+    QThread* watekPrzygotowania = nullptr;
+    bool zatrzymaj = false;   // the preparation waits at the gate
+    QSemaphore brama;
     QList<QVariantList> dueAsked;
     bool due = true;
     bool dueFails = false;
@@ -79,6 +99,7 @@ TEST_P(Art24dTest, FirstEntryStoresTodaysMonthShowsTheBarAndPreparesOnce)
     UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
     EXPECT_EQ(AktualnaFirma.Miesiac24d, QDate(2024, 3, 1));
     EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    czekaj();
     EXPECT_EQ(prepared, QList<int>{7});
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars[0].Tekst, PasekMiesiaca24d(QDate(2024, 3, 1)).Tekst);
@@ -95,10 +116,44 @@ TEST_P(Art24dTest, FirstEntryStoresTodaysMonthShowsTheBarAndPreparesOnce)
     EXPECT_EQ(bars.size(), 1);
 }
 
+// The first entry returns at once: the preparation runs on the session's
+// worker, the due check waits for it, and its end brings the reminder for
+// the working month of the firm still open. Another firm by then gets none.
+TEST_P(Art24dTest, FirstEntryPreparesOffTheWindowsThreadAndTheReminderFollows)
+{
+    AktualnaFirma.Auto24D = 1;
+    zatrzymaj = true;
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    EXPECT_TRUE(Przygotowanie24dTrwa());
+    EXPECT_FALSE(CzySaZapisyDoWyksiegowania(7, QDate(2024, 3, 31)));
+    EXPECT_TRUE(dueAsked.isEmpty());
+    EXPECT_TRUE(popups.isEmpty());
+    brama.release();
+    czekaj();
+    EXPECT_FALSE(Przygotowanie24dTrwa());
+    EXPECT_EQ(prepared, QList<int>{7});
+    ASSERT_NE(watekPrzygotowania, nullptr);
+    EXPECT_NE(watekPrzygotowania, QThread::currentThread());
+    ASSERT_EQ(dueAsked.size(), 1);
+    EXPECT_EQ(dueAsked[0], (QVariantList{7, QDate(2024, 3, 31), 6}));
+    EXPECT_EQ(popups.size(), 1);
+
+    exec(QStringLiteral("DELETE FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'Miesiac24dPDOF'"));
+    UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
+    AktualnaFirma.Id = 8;
+    brama.release();
+    czekaj();
+    EXPECT_EQ(prepared, (QList<int>{7, 7}));
+    EXPECT_EQ(dueAsked.size(), 1);
+    EXPECT_EQ(popups.size(), 1);
+    AktualnaFirma.Id = 7;
+}
+
 TEST_P(Art24dTest, ClassicMenuStoresTheMonthWithoutBarOrParameter)
 {
     UstawMiesiac24dPDOF(*dm, QDate(2024, 3, 15));
     EXPECT_EQ(storedMonth(), QStringLiteral("20240301"));
+    czekaj();
     EXPECT_EQ(prepared.size(), 1);
     EXPECT_TRUE(bars.isEmpty());
     EXPECT_FALSE(TListaParametrow::Pobierz(QStringLiteral("KeyToPressOnFirma"), LicznikFormatek + 1).isValid());
@@ -177,6 +232,10 @@ TEST_P(Art24dTest, WithTheBooksProceduresTheReminderFollowsTheEntries)
     RecordingPresenter rec;
     UstawMiesiac24dPDOF(*dm, QDate(2024, 1, 15));
     EXPECT_EQ(storedMonth(), QStringLiteral("20240101"));
+    czekaj();
+    // Its end checked the working month, March: the cost is due by then.
+    EXPECT_EQ(popups.size(), 1);
+    popups.clear();
     // The preparation stored the entry's deadline.
     EXPECT_EQ(scalar(QStringLiteral("SELECT DATAWYKSIEGOWAN FROM RV_ZAPIS WHERE ID = 70")).toDate(), QDate(2024, 2, 29));
     AktualnaFirma.Auto24D = 1;

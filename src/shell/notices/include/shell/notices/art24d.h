@@ -30,7 +30,14 @@ QDate Brak24dPDOF();
 // RV_24D_PREPARE_ForFirma (failures ignored) and, in ribbon mode, puts
 // "KeyToPressOnFirma" = "s" into the parameter list and shows the message
 // bar. today: the system date unless given.
+// The preparation runs on the session's background worker when it has one
+// and no transaction is open; until it ends, the firm's due check answers
+// false, and when it ends, the reminder is checked for the working month
+// if the firm is still the current one.
 void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today = {});
+
+// Whether a preparation is still running in the background.
+bool Przygotowanie24dTrwa();
 
 // The start month a stored text gives: year from characters 1-4 (2013 when
 // they are no year), month from 5-6 (1 when they are no month).
