@@ -19,6 +19,10 @@ int RV_D_CzyVATUEMiesieczny(qx::db::Connection& c, int idFirmy, const QDate& dat
 {
     if (data.year() >= 2017)
         return 1;
+    // Before 2017 a quarterly EU return hung on a threshold the firm's
+    // rhythm form records; without a row, the VAT return's own rhythm.
+    if (const std::optional<bool> zapisany = vat::ZapisanyMiesiecznyVATUE(c, idFirmy, data))
+        return *zapisany ? 1 : 0;
     return RV_D_CzyVATKwartalny(c, idFirmy, data) == 0 ? 1 : 0;
 }
 

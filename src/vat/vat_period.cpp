@@ -48,12 +48,19 @@ StatusMP PobierzStatusMP(const QDate& data)
     return c ? PobierzStatusMP(*c, AktualnaFirma.Id, data) : StatusMP{};
 }
 
-int RV_D_CzyVATUEMiesieczny(qx::db::Connection& c, int idFirmy, const QDate& data)
+std::optional<bool> ZapisanyMiesiecznyVATUE(qx::db::Connection& c, int idFirmy, const QDate& data)
 {
     auto r = c.exec(QStringLiteral("SELECT KwartalMiesiac FROM RV_D_VATUE WHERE IDFirmy = ? AND DataOd <= ? "
                                    "ORDER BY DataOd DESC, ID DESC LIMIT 1"),
                     Params(QVariantList{idFirmy, data}));
-    return !r.eof() && r.value(0).toInt() != 0 ? 1 : 0;
+    if (r.eof())
+        return std::nullopt;
+    return r.value(0).toInt() != 0;
+}
+
+int RV_D_CzyVATUEMiesieczny(qx::db::Connection& c, int idFirmy, const QDate& data)
+{
+    return ZapisanyMiesiecznyVATUE(c, idFirmy, data).value_or(false) ? 1 : 0;
 }
 
 namespace {

@@ -163,6 +163,15 @@ TEST_P(Predicates, VatHistoryAnswers)
     AktualnyMiesiacNr = 5;
     deklaracja(120, 55, 1, "2015-06-01", "2015-04-01");
     EXPECT_EQ(PobierzDeklaracjeDoVATUEK(c(), 0, QDate()), 120);
+
+    // A rhythm the firm recorded holds before 2017: quarterly EU returns
+    // beside monthly VAT, then monthly beside quarterly VAT.
+    exec(QStringLiteral("INSERT INTO RV_D_VATUE (IDFirmy, DataOd, KwartalMiesiac) VALUES (3, '2011-01-01', 0), "
+                        "(3, '2013-01-01', 1)"));
+    EXPECT_EQ(RV_D_CzyVATUEMiesieczny(c(), 3, QDate(2011, 6, 1)), 0);
+    EXPECT_EQ(RV_D_CzyVATUEMiesieczny(c(), 3, QDate(2013, 6, 1)), 1);
+    EXPECT_EQ(RV_D_CzyVATUEMiesieczny(c(), 3, QDate(2010, 6, 1)), 1);
+    EXPECT_EQ(RV_D_CzyVATUEMiesieczny(c(), 3, QDate(2017, 6, 1)), 1);
 }
 
 TEST_P(Predicates, OwnerCountsDatesAndOldDeclarations)

@@ -2,6 +2,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -25,6 +26,10 @@ struct StatusMP {
 StatusMP PobierzStatusMP(qx::db::Connection& c, int idFirmy, const QDate& data);
 // For the current firm, on the data module's editing connection.
 StatusMP PobierzStatusMP(const QDate& data);
+
+// The EU summary returns' rhythm the firm has recorded for the date: true
+// for monthly; nothing when no row of the rhythm form reaches the date.
+std::optional<bool> ZapisanyMiesiecznyVATUE(qx::db::Connection& c, int idFirmy, const QDate& data);
 
 // 1 when the EU summary returns of the firm are monthly on the date, else 0
 // (also with no row: quarterly, the rhythm form's default).
