@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/controls/line_splitter.h"
@@ -316,6 +317,9 @@ void DrukujPrzelew(const TDokumentFinansowy& d)
 
 void DrukujDokumentFinansowy(int idDokumentu)
 {
+    // The transfer print is a right of its own, also after a save.
+    if (!SprawdzUprawnienie(QStringLiteral("RV.Rap.DokFin.Przel")))
+        return;
     TDokumentFinansowy d;
     try {
         d = WczytajDokument(DataM->EditConnection.Physical(), idDokumentu);

@@ -4,6 +4,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
 #include "finance/document_rules.h"
@@ -404,6 +405,11 @@ TEST_P(FinancialWindows, TheListItsConditionsPrintsAndElectronicLine)
     ASSERT_EQ(p.messages().size(), 1);
     EXPECT_EQ(p.messages()[0].text, QStringLiteral("Wybrany zapis (zapisy) znajduje się w okresie zablokowanym"));
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_DOKUMENT_FINANSOWY where UKRYTY = 0")), 3);
+    // Nor may that user print the transfer of a document just saved.
+    p.clear();
+    EXPECT_FALSE(WykonajZKomunikatem([przelew] { DrukujDokumentFinansowy(przelew); }));
+    ASSERT_EQ(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, KomunikatOdmowy(QStringLiteral("RV.Rap.DokFin.Przel")));
     okno->close();
 }
 

@@ -13,8 +13,8 @@ namespace qx::finance_ui {
 
 // Prints the document's row by its kind; kinds with no print say so.
 void DrukujPrzelew(const finance::TDokumentFinansowy& d);
-// Reads the document and prints it (no right is asked: the caller has just
-// saved it).
+// Reads the document and prints it, when the user has the transfer print's
+// right ("RV.Rap.DokFin.Przel").
 void DrukujDokumentFinansowy(int idDokumentu);
 // The edit form's "&Drukuj": the values on the screen, the payee always the
 // receiver; pozycjaListy is the kind list's position.
