@@ -780,11 +780,13 @@ void TFDokumentFinansowy::ApplyChanges(TCommand&)
 
 void TFDokumentFinansowy::done(int r)
 {
-    // A new document given up leaves no reserved row behind.
+    // A new document given up leaves neither its reserved row nor its
+    // settlement rows behind, even outside a transaction.
     if (r != mrOk && trybEdycji() == TrybDodawania && PobierzIdObiektu() > 0 && isVisible())
         WykonajZKomunikatem([this] {
-            Polaczenie().exec(QStringLiteral("delete from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :id"),
-                              QVariantMap{{QStringLiteral("id"), PobierzIdObiektu()}});
+            const QVariantMap id{{QStringLiteral("id"), PobierzIdObiektu()}};
+            Polaczenie().exec(QStringLiteral("delete from RV_ROZRACHUNEK where ID_DOKUMENTU_FINANSOWEGO = :id"), id);
+            Polaczenie().exec(QStringLiteral("delete from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :id"), id);
         });
     TFFormatkaEdit::done(r);
 }

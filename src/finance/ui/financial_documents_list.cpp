@@ -88,6 +88,9 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     LBig->setText(QStringLiteral("Dokumenty finansowe"));
     UstawTypObiektu(TypDokumentuFinansowego);
     TrybUproszczony = true;
+    // The add and the edit run in a transaction of their own: the reserved
+    // row and the settlement rows go with a cancel, an edit holds its row.
+    Transakcja = true;
     KolumnaRoku = QStringLiteral("data");
     BrowseDataSet.SqlSource = ZrodloListyDokumentow();
     BrowseDataSet.SqlMainFilter = FiltrGlownyListyDokumentow();
