@@ -33,9 +33,7 @@ TCzesciRachunku PodzielRachunekPlatnika(const QString& rachunek, const QDate& da
     return data >= QDate(2012, 1, 1) ? PodzielRachunek2012(rachunek) : PodzielRachunekKreska(rachunek);
 }
 
-namespace {
-
-QVariantList pustyBlok(const QString& folderDanych)
+QVariantList PustyBlokRaportu(const QString& folderDanych)
 {
     QVariantList p;
     for (int i = 0; i < LiczbaSlotowRaportu; ++i)
@@ -44,12 +42,10 @@ QVariantList pustyBlok(const QString& folderDanych)
     return p;
 }
 
-} // namespace
-
 QVariantList BlokPrzelewu(const TDokumentFinansowy& d, const TStronaFirmy& firma, const QStringList& linieTytulu,
                           const QString& folderDanych)
 {
-    QVariantList p = pustyBlok(folderDanych);
+    QVariantList p = PustyBlokRaportu(folderDanych);
     const TCzesciRachunku platnik = PodzielRachunekPlatnika(d.NrRachunkuPlatnika, d.Data);
     const TCzesciRachunku rachunekFirmy = PodzielRachunekKreska(firma.Rachunek);
     const bool wychodzacy = d.IdTypu < 100;
@@ -79,7 +75,7 @@ QVariantList BlokPrzelewu(const TDokumentFinansowy& d, const TStronaFirmy& firma
 
 QVariantList BlokKasowy(const TDokumentFinansowy& d, const TStronaFirmy& firma, const QString& folderDanych)
 {
-    QVariantList p = pustyBlok(folderDanych);
+    QVariantList p = PustyBlokRaportu(folderDanych);
     p[0] = d.IdTypu;
     p[1] = d.NazwaPlatnika;
     p[2] = d.AdresPlatnika;

@@ -235,9 +235,7 @@ void TFDokumentFinansowyB::BDrukujClick()
     case 1: {
         if (!SprawdzUprawnienie(QStringLiteral("RV.Rap.DokFin.RejPlatn")))
             return;
-        QVariantList p;
-        for (int i = 0; i < LiczbaSlotowRaportu; ++i)
-            p << QVariant();
+        QVariantList p = PustyBlokRaportu(FolderDanych);
         p[0] = AktualnaFirma.Id;
         p[1] = AktualnyRok;
         p[2] = AktualnyMiesiac.isValid() ? AktualnyMiesiac.month() : 0;
@@ -247,18 +245,14 @@ void TFDokumentFinansowyB::BDrukujClick()
         p[6] = PobierzOpisFiltru();
         p[7] = AktualnaFirma.NIP;
         p[8] = BrowseDataSet.Parameters;
-        p[SlotFolderDanych] = FolderDanych;
         PrintReport(QStringLiteral("RejestrPlatnosci"), 0, p, true);
         break;
     }
     case 2: {
         if (!SprawdzUprawnienie(QStringLiteral("RV.Rap.DokFin.ZestRozlDok")))
             return;
-        QVariantList p;
-        for (int i = 0; i < LiczbaSlotowRaportu; ++i)
-            p << QVariant();
+        QVariantList p = PustyBlokRaportu(FolderDanych);
         p[0] = QString::number(*biezacy);
-        p[SlotFolderDanych] = FolderDanych;
         PrintReport(QStringLiteral("DokumentyRozliczane"), 0, p, true);
         break;
     }
@@ -271,24 +265,21 @@ QString TFDokumentFinansowyB::TekstElektroniczny(const QList<qint64>& dokumenty)
     QString wynik;
     auto& c = DataM->BrowseConnection.Physical();
     for (qint64 id : dokumenty) {
-        auto r = c.exec(QStringLiteral("select df.data, df.kwota, rf.numer_rachunku, df.nr_rachunku_platnika, "
-                                       "df.nazwa_platnika, df.adres_platnika, df.tytulem from rv_dokument_finansowy df "
-                                       "left join rachunek_firmy rf on df.id_rachunku = rf.id_rachunku where "
-                                       "df.id_dokumentu_finansowego = :id"),
-                        QVariantMap{{QStringLiteral("id"), id}});
-        if (r.eof())
-            continue;
-        TDaneElektroniczne d;
-        d.Data = r.value(0).toDate();
-        d.Kwota = Currency::fromStored(r.value(1));
-        d.RachunekFirmy = r.value(2).toString();
-        d.RachunekPlatnika = r.value(3).toString();
-        d.NazwaPlatnika = r.value(4).toString();
-        d.AdresPlatnika = r.value(5).toString();
-        d.Tytulem = r.value(6).toString();
-        d.NazwaFirmy = AktualnaFirma.NazwaPelna;
-        d.AdresFirmy = AktualnaFirma.AdresPelny;
-        wynik += LiniaElektroniczna(d);
+        const TDokumentFinansowy d = WczytajDokument(c, int(id));
+        TDaneElektroniczne e;
+        // The firm's account as its bank keeps it, without the country code.
+        auto r = c.exec(QStringLiteral("select NUMER_RACHUNKU from RACHUNEK_FIRMY where ID_RACHUNKU = :id"),
+                        QVariantMap{{QStringLiteral("id"), d.IdRachunku}});
+        e.RachunekFirmy = r.eof() ? QString() : r.value(0).toString();
+        e.Data = d.Data;
+        e.Kwota = d.Kwota;
+        e.RachunekPlatnika = d.NrRachunkuPlatnika;
+        e.NazwaPlatnika = d.NazwaPlatnika;
+        e.AdresPlatnika = d.AdresPlatnika;
+        e.Tytulem = d.Tytulem;
+        e.NazwaFirmy = AktualnaFirma.NazwaPelna;
+        e.AdresFirmy = AktualnaFirma.AdresPelny;
+        wynik += LiniaElektroniczna(e);
     }
     return wynik;
 }

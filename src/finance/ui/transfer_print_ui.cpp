@@ -331,25 +331,13 @@ void DrukujDokumentFinansowy(int idDokumentu)
 
 void DrukujZFormularza(const TDokumentFinansowy& d, const TStronaFirmy& firma, int pozycjaListy, QWidget* okno)
 {
-    const TCzesciRachunku platnik = PodzielRachunekKreska(d.NrRachunkuPlatnika);
-    const TCzesciRachunku wlasny = PodzielRachunekKreska(firma.Rachunek);
+    // The payee is the receiver whatever the kind, and its account is split
+    // by the dash rule (a document without a date).
+    TDokumentFinansowy ekran = d;
+    ekran.IdTypu = PrzelewWychodzacy;
+    ekran.Data = QDate();
     const TDzielnikLinii dzielnik(okno, d.Tytulem);
-    QVariantList s = BlokPrzelewu({}, {}, {}, FolderDanych);
-    s[0] = d.NazwaPlatnika;
-    s[1] = d.AdresPlatnika;
-    s[2] = platnik.A;
-    s[3] = platnik.B;
-    s[4] = platnik.C;
-    s[5] = QStringLiteral("X");
-    s[6] = d.Kwota.toDouble();
-    s[7] = wlasny.A;
-    s[8] = wlasny.B;
-    s[9] = wlasny.C;
-    s[10] = firma.Nazwa;
-    s[11] = firma.Adres;
-    s[12] = dzielnik.LiczbaLinii() < 2 ? d.Tytulem : dzielnik.Linie()[0];
-    s[13] = dzielnik.LiczbaLinii() < 2 ? QString() : dzielnik.Linie()[1];
-    s[14] = d.TypPlatnika;
+    QVariantList s = BlokPrzelewu(ekran, firma, dzielnik.Linie(), FolderDanych);
     s[15] = d.CiagPodatkowy.value_or(QString());
     s[16] = pozycjaListy == 0 ? QVariant(1) : pozycjaListy == 1 ? QVariant(2) : QVariant();
     PrintReport(QStringLiteral("Przelew"), 1, s, false);

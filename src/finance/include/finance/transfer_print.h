@@ -31,6 +31,8 @@ struct TStronaFirmy {
 
 inline constexpr int LiczbaSlotowRaportu = 37;
 inline constexpr int SlotFolderDanych = 36;
+// The report's slots, all unset but the data folder.
+QVariantList PustyBlokRaportu(const QString& folderDanych);
 
 // The transfer block (kinds 1, 2, 101, 102): the receiver is the payee of
 // an outgoing document and the firm of an incoming one.
