@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The financial documents list's first screen over 1,000,000 documents of
 // one firm (by date, reserved rows left out, the firm's buffer rows
-// included) beside a bare "select ... order by DATA limit 100" of the table
-// on the same engine. The database is made by the program's own schema.
+// included) beside a bare "select ... where ID_FIRMY = 3 and UKRYTY = 0
+// order by DATA limit 100" of the table on the same engine. The database is made by the program's own schema.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -65,8 +65,8 @@ void bareSelect(benchmark::State& state, Fixture* f)
         benchmark::DoNotOptimize(qx::bench::bareRead(
             qt, QStringLiteral("select ID_DOKUMENTU_FINANSOWEGO, DATA, ID_PLATNIKA, TYP_PLATNIKA, KWOTA, ID_RACHUNKU, "
                                "NR_RACHUNKU_PLATNIKA, NAZWA_PLATNIKA, TYTULEM, ADRES_PLATNIKA, ID_TYPU, CIAG_PODATKOWY, "
-                               "NUMER, POZOSTALO, POZOSTALOPR, ID_FIRMY from RV_DOKUMENT_FINANSOWY order by DATA "
-                               "limit 100")));
+                               "NUMER, POZOSTALO, POZOSTALOPR, ID_FIRMY from RV_DOKUMENT_FINANSOWY where ID_FIRMY = 3 "
+                               "and UKRYTY = 0 order by DATA limit 100")));
 }
 
 // What the list window does when it opens: its statement for the firm, the
@@ -78,7 +78,7 @@ void firstScreen(benchmark::State& state, Fixture* f)
         ds.Connection = &f->browse;
         ds.SqlSource = qx::finance::ZrodloListyDokumentow();
         ds.SqlMainFilter = qx::finance::FiltrGlownyListyDokumentow();
-        ds.Parameters = {{QStringLiteral("firma"), 3}, {QStringLiteral("firma_ujemna"), -3}};
+        ds.Parameters = {{QStringLiteral("firma"), 3}};
         ds.SqlOrder = QStringLiteral("data");
         ds.SqlMainID = QStringLiteral("id_dokumentu_finansowego");
         qx::BrowseModel m(ds);

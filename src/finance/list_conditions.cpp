@@ -75,7 +75,7 @@ QString ZrodloListyDokumentow()
 
 QString FiltrGlownyListyDokumentow()
 {
-    return QStringLiteral("df.id_firmy in (:firma, :firma_ujemna) and df.ukryty = 0");
+    return QStringLiteral("abs(df.id_firmy) = :firma and df.ukryty = 0");
 }
 
 } // namespace qx::finance

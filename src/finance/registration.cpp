@@ -245,7 +245,8 @@ void registerFinancialDocumentSteps()
                QString::fromUtf8(PozostaloSqlite), QString::fromUtf8(PozostaloPostgres), {}});
     // The payee's columns, the accounts, the tax string, the reservation
     // flag and the remaining percentage; the list reads a firm's visible
-    // documents by date.
+    // documents, its buffer's (negated firm) among them, in the order of
+    // their dates straight from the index.
     steps.add({1403, QStringLiteral("Płatnik, rachunki i ciąg podatkowy dokumentu finansowego"),
                QStringLiteral("ALTER TABLE RV_DOKUMENT_FINANSOWY RENAME COLUMN TYP_KONTRAHENTA TO TYP_PLATNIKA;"
                               "ALTER TABLE RV_DOKUMENT_FINANSOWY RENAME COLUMN ID_KONTRAHENTA TO ID_PLATNIKA;"
@@ -257,7 +258,8 @@ void registerFinancialDocumentSteps()
                               "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN CIAG_PODATKOWY VARCHAR(60);"
                               "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN UKRYTY SMALLINT NOT NULL DEFAULT 0;"
                               "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN POZOSTALOPR BIGINT NOT NULL DEFAULT 1000000;"
-                              "CREATE INDEX IX_DOKUMENT_FINANSOWY_LISTA ON RV_DOKUMENT_FINANSOWY (ID_FIRMY, UKRYTY, DATA)"),
+                              "CREATE INDEX IX_DOKUMENT_FINANSOWY_LISTA ON RV_DOKUMENT_FINANSOWY "
+                              "(ABS(ID_FIRMY), UKRYTY, DATA, ID_DOKUMENTU_FINANSOWEGO)"),
                {}, {}, {}});
     // A payment applies |sum| of its rows, a compensation of either
     // direction half of their absolute values; rows marked not to count

@@ -97,7 +97,6 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     BrowseDataSet.SqlMainID = QStringLiteral("id_dokumentu_finansowego");
     BrowseDataSet.SqlOrder = QStringLiteral("data");
     BrowseDataSet.Parameters.insert(QStringLiteral("firma"), AktualnaFirma.Id);
-    BrowseDataSet.Parameters.insert(QStringLiteral("firma_ujemna"), -AktualnaFirma.Id);
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("data"), QStringLiteral("Data"), 150},
                                                 {QStringLiteral("nazwa_platnika"), QStringLiteral("Nazwa odbiorcy"), 150},
                                                 {QStringLiteral("kwota"), QStringLiteral("Kwota"), 150},

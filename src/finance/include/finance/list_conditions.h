@@ -42,8 +42,9 @@ public:
 };
 
 // The list's statement parts: the reserved rows never show, the firm's own
-// rows and those of its buffer (negated firm) by the index.
+// rows and those of its buffer (negated firm) in date order by the index
+// on abs(ID_FIRMY).
 QString ZrodloListyDokumentow();
-QString FiltrGlownyListyDokumentow();   // with :firma and :firma_ujemna
+QString FiltrGlownyListyDokumentow();   // with :firma
 
 } // namespace qx::finance
