@@ -409,7 +409,7 @@ void TFDokumentFinansowy::BRachunekClick()
                        QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
         return;
     }
-    ParametrListy = QStringLiteral("F") + QString::number(idFirmy_);
+    ParametrListy = QStringLiteral("F") + QString::number(std::abs(idFirmy_));
     TListaParametrow::Dodaj(QStringLiteral("DataDokumentu"),
                             u'\'' + EData->date().toString(QStringLiteral("yyyyMMdd")) + u'\'');
     const int id = SelectFromBrowser(TypListyRachunkow(QStringLiteral("F")), QString::number(idRachunkuFirmy_), Polecenie,
@@ -445,11 +445,11 @@ void TFDokumentFinansowy::UstawDomyslnyUrzad()
     if (typPlatnika_.isEmpty())
         typPlatnika_ = QStringLiteral("K");
     const QString typ = typPlatnika_;
-    if (typ == u"K" || typ == u"U") {
-        // The office's default account is taken as a pick of the office.
+    if ((typ == u"K" || typ == u"U") && urzad.Id > 0 && urzad.Rachunek.isEmpty()) {
+        // The office's default account is taken as a pick of the office; an
+        // account the document already holds stays.
         typPlatnika_ = QStringLiteral("U");
-        if (urzad.Id > 0)
-            BPlatnikClick(false);
+        BPlatnikClick(false);
         typPlatnika_ = typ;
     }
     if (typ != u"U" && typ != u"W" && Biezacy().Id > 0 && Biezacy().Nazwa.isEmpty())
@@ -467,7 +467,8 @@ void TFDokumentFinansowy::WczytajRekord(const TDokumentFinansowy& d, bool edycja
     if (i >= 0) {
         Slot& s = sloty_[i];
         s.Id = d.IdPlatnika;
-        idFirmy_ = std::abs(d.IdFirmy);
+        // A buffer's document keeps its negated firm.
+        idFirmy_ = d.IdFirmy;
         if (d.IdRachunku < 0) {
             idFirmy_ = -d.IdRachunku;
             idRachunkuFirmy_ = 0;
@@ -580,6 +581,8 @@ void TFDokumentFinansowy::PrepareForm(bool)
     } else {
         setWindowTitle(QStringLiteral("Zmiana danych na dokumencie finansowym"));
         UstawIdObiektu(idRekordu);
+        idFirmy_ = AktualnaFirma.Id;
+        idRachunkuFirmy_ = 0;
         const TDokumentFinansowy d = WczytajDokument(c, idRekordu);
         WczytajRekord(d, true, n);
         staraData_ = d.Data;

@@ -195,6 +195,33 @@ TEST_P(FinancialWindows, ACancelledAddLeavesNoRowAndACancelledEditWritesNothing)
     EXPECT_EQ(liczba(QStringLiteral("select KWOTA from RV_DOKUMENT_FINANSOWY")), zl(50));
 }
 
+TEST_P(FinancialWindows, AnEditKeepsItsFirmAndTheAccountsItHolds)
+{
+    const int id = dokument(PrzelewWychodzacy, zl(50));
+    auto& c = db().connection(qx::db::LogicalConnection::Edit);
+    // An office's transfer of the firm's buffer, to an account other than
+    // the office's default.
+    TDokumentFinansowy d = WczytajDokument(c, id);
+    d.IdFirmy = -3;
+    d.TypPlatnika = QStringLiteral("U");
+    d.IdPlatnika = 9;
+    d.NrRachunkuPlatnika = QStringLiteral("12-34");
+    d.CiagPodatkowy = TCiagPodatkowy().Zbuduj();
+    ZapiszDokument(c, d);
+    gdyOtwarte<TFDokumentFinansowy>([](TFDokumentFinansowy* f) {
+        EXPECT_EQ(f->ERachunekPlatnika->text(), QStringLiteral("12-34"));
+        EXPECT_EQ(f->EPlatnik->text(), QStringLiteral("Urząd Skarbowy"));
+        f->ETytulem->setText(QStringLiteral("Zmieniony"));
+        f->BOK->click();
+    });
+    EXPECT_TRUE(EditRecord(*dm, TypDokumentuFinansowego, nullptr, &dm->EditCommand, true, QString::number(id), false));
+    d = WczytajDokument(c, id);
+    EXPECT_EQ(d.IdFirmy, -3);
+    EXPECT_EQ(d.NrRachunkuPlatnika, QStringLiteral("12-34"));
+    EXPECT_EQ(d.IdRachunku, 3);
+    EXPECT_EQ(d.Tytulem, QStringLiteral("Zmieniony"));
+}
+
 TEST_P(FinancialWindows, SettlementRowsLockPayeeAmountAndKindUntilTheLastGoes)
 {
     zapis(1, zl(30));
