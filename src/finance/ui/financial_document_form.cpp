@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,6 +251,8 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
         if (EKwota->Kwota().abs() > NajwiekszaKwota)
             EKwota->UstawKwote(EKwota->Kwota() < Currency() ? -NajwiekszaKwota : NajwiekszaKwota);
     });
+    for (QLineEdit* e : {ERachunek, EPlatnik, ERachunekPlatnika})
+        e->installEventFilter(this);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
         WykonajZKomunikatem([this] {
             if (PageControl->currentWidget() == TabRozrachunki)
@@ -258,6 +261,19 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
                 FrHistoria->WczytajHistorie(PobierzIdObiektu(), TypDokumentuFinansowego, std::nullopt);
         });
     });
+}
+
+bool TFDokumentFinansowy::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        QToolButton* przycisk = o == ERachunek ? BRachunek : o == EPlatnik ? BPlatnik
+                                : o == ERachunekPlatnika ? BRachunekPlatnika : nullptr;
+        if (przycisk && przycisk->isEnabled()) {
+            przycisk->click();
+            return true;
+        }
+    }
+    return TFFormatkaEdit::eventFilter(o, e);
 }
 
 qx::db::Connection& TFDokumentFinansowy::Polaczenie() const

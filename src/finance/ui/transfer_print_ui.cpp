@@ -16,6 +16,7 @@
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -147,10 +148,17 @@ void drukujStrone(int wariant, const QVariantList& sloty, int& tryb, const QStri
     }
     switch (dialog.TrybWyjscia) {
     case TFDrukowanie::TrybPlikPdf:
-    case TFDrukowanie::TrybPlikTekstowy:
-        if (!ZapiszPrzelewPdf(dialog.NazwaPliku, wariant, sloty))
-            PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + dialog.NazwaPliku, QStringLiteral("Błąd"), 16);
+    case TFDrukowanie::TrybPlikTekstowy: {
+        // The page is a picture: always a PDF, into the file the print
+        // dialog's save box gives (the dialog was not shown this time).
+        const QString plik = dialog.WybierzPlik ? dialog.WybierzPlik(nullptr, true)
+                                                : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Zapisz raport"),
+                                                                               tytul + QStringLiteral(".pdf"),
+                                                                               QStringLiteral("Pliki PDF (*.pdf)"));
+        if (!plik.isEmpty() && !ZapiszPrzelewPdf(plik, wariant, sloty))
+            PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + plik, QStringLiteral("Błąd"), 16);
         return;
+    }
     case TFDrukowanie::TrybPodglad: {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(tytul);

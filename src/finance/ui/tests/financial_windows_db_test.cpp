@@ -20,6 +20,7 @@
 #include "framework/filters/sql_info.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
+#include "reports/drukowanie.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
@@ -273,12 +274,14 @@ TEST_P(FinancialWindows, TheIncomeTaxModeAsksForTheOwnersAccount)
     exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (7, 'Nowak', 'Jan')"));
     AktualnyUdzialowiec.Id = 7;
     NowyDokumentFinansowy.KontekstWyboru = QStringLiteral("PIT");
+    NowyDokumentFinansowy.IdTypu = PrzelewWychodzacy;   // the firm's account may be picked
     QString rachunek = QStringLiteral("?");
     QList<RecordedMessage> komunikaty;
     gdyOtwarte<TFDokumentFinansowy>([&](TFDokumentFinansowy* f) {
         rachunek = f->ERachunek->text();
         RecordingPresenter p;
-        f->BRachunekClick();
+        // The space bar in the account field is its pick button.
+        QTest::keyClick(f->ERachunek, Qt::Key_Space);
         komunikaty = p.messages();
         f->BAnuluj->click();
     });
@@ -338,6 +341,22 @@ TEST_P(FinancialWindows, TheTransferPageAndTheKindsWithoutAPrint)
         EXPECT_EQ(p.messages()[0].caption, QStringLiteral("Uwaga !"));
         EXPECT_EQ(p.messages()[0].flags & 0xF0, c.ikona);
     }
+}
+
+TEST_P(FinancialWindows, ASavedTransferPrintsWhereThePrintDialogLastSentReports)
+{
+    const int id = dokument(PrzelewWychodzacy, zl(75));
+    TFDrukowanie& dialog = Drukowanie();
+    const QString pdf = folder.filePath(QStringLiteral("zapisany.pdf"));
+    dialog.TrybWyjscia = TFDrukowanie::TrybPlikPdf;
+    dialog.Email = false;
+    dialog.WybierzPlik = [pdf](QWidget*, bool jakoPdf) { return jakoPdf ? pdf : QString(); };
+    DrukujDokumentFinansowy(id);
+    dialog.WybierzPlik = {};
+    dialog.TrybWyjscia = TFDrukowanie::TrybDruk;
+    const QString t = tekstPdf(pdf);
+    EXPECT_TRUE(t.contains(QStringLiteral("Kontrahent 5"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(FormatujKwote(Currency::fromRaw(zl(75)))));
 }
 
 // The list's rows under one condition value, read by the list's statement.

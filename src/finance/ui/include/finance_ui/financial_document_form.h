@@ -98,6 +98,8 @@ protected:
     void PrepareForm(bool flaga) override;
     void ApplyChanges(TCommand& p) override;
     void BOKClick() override;
+    // The space bar in a pick field opens its list.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 public:
     void done(int r) override;
