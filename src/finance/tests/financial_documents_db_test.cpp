@@ -5,6 +5,7 @@
 #include "finance/document_rules.h"
 #include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
+#include "finance/payees.h"
 #include "owners/firm_shareholder.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"
@@ -305,6 +306,39 @@ TEST_P(FinancialDocumentsDbTest, AccountTextsAndTheFirmsShareholder)
     EXPECT_EQ(qx::owners::PobierzUdzialowcaFirmy(edit(), 3, QDate(2022, 6, 1)), 0);
     EXPECT_EQ(NipDlaSymbolu(edit(), QStringLiteral("PIT5L"), 3, QDate(2024, 6, 1)), QStringLiteral("1234567890"));
     EXPECT_EQ(NipDlaSymbolu(edit(), QStringLiteral("VAT7"), 3, QDate(2024, 6, 1)), QStringLiteral("5555555555"));
+}
+
+TEST_P(FinancialDocumentsDbTest, TheDefaultTaxOfficeByTheModeWordAndTheFirmsSeatLine)
+{
+    exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (1, 'US Firmy'), (2, 'US Stary'), (3, 'US Właściciela')"));
+    exec(QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, RV_DATA_OD, ULICA, NR_DOMU, NR_LOKALU, "
+                        "KOD_POCZTOWY, POCZTA, ID_URZEDU_SKARBOWEGO) values "
+                        "(1, 3, 'S', '2020-01-01', 'Stara', '1', '', '00-001', 'Warszawa', 2), "
+                        "(2, 3, 'S', '2024-01-01', 'Nowa', '5', '7', '30-002', 'Kraków', 1), "
+                        "(3, 3, 'S', '2025-01-01', 'Przyszła', '9', '', '30-003', 'Kraków', 2)"));
+    exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, IMIE_2) values (7, 'Nowak', 'Jan', 'Maria')"));
+    exec(QStringLiteral("insert into RV_ADRES_UDZIALOWCA (ID, ID_UDZIALOWCA, TYP_ADRESU, DATA_OD, ID_URZEDU_SKARBOWEGO) "
+                        "values (1, 7, 'M', '2023-01-01', 3)"));
+    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, DATA) values (1, 3, '2023-06-01')"));
+    exec(QStringLiteral("insert into RV_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (1, 1, 7, 100)"));
+    const QDate dzien(2024, 3, 1);
+    struct Case {
+        const char* tryb;
+        bool osobaFizyczna;
+        int udzialowiec;
+        int urzad;
+    };
+    const Case cases[] = {{"", false, 0, 1}, {"PIT4", false, 0, 1}, {"PIT4", true, 0, 3}, {"PIT", false, 7, 3},
+                          {"PIT28", false, 7, 3}, {"PIT", false, 8, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DomyslnyUrzad(edit(), QString::fromLatin1(c.tryb), 3, c.osobaFizyczna, c.udzialowiec, dzien).Id, c.urzad)
+            << c.tryb << ' ' << c.udzialowiec;
+    EXPECT_EQ(DomyslnyUrzad(edit(), {}, 3, false, 0, dzien).Nazwa, QStringLiteral("US Firmy"));
+    EXPECT_EQ(AdresSiedzibyFirmy(edit(), 3, dzien), QStringLiteral("Nowa 5 / 7, 30-002 Kraków"));
+    const TPlatnikDokumentu w = WczytajPlatnika(edit(), QStringLiteral("W"), 7, dzien);
+    EXPECT_TRUE(w.Znaleziony);
+    EXPECT_EQ(w.Nazwa, QStringLiteral("Nowak Jan Maria"));
+    EXPECT_FALSE(WczytajPlatnika(edit(), QStringLiteral("K"), 99, dzien).Znaleziony);
 }
 
 TEST_P(FinancialDocumentsDbTest, TwoSessionsSettlingOneEntryNeverOverSettle)
