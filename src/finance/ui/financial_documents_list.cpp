@@ -112,7 +112,6 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
             m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Money);
         m->SetKind(QStringLiteral("data"), BrowseModel::Kind::Date);
     }
-    DBGrid->setToolTip(QString());
     for (int i = 0; i < 8; ++i)
         Ikony[i] = ikona(i);
     DBGrid->OnDrawCell = [this](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
