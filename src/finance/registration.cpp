@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finance/registration.h"
 #include "finance/financial_documents.h"
+#include "finance/document_rules.h"
+#include "book/settlement/settlement.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/messages/messages.h"
@@ -9,6 +11,8 @@
 #include "core/session/session_records.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -77,6 +81,109 @@ const char* const PozostaloPostgres =
     "CREATE TRIGGER TR_DOKUMENT_FINANSOWY_POZOSTALO BEFORE INSERT OR UPDATE OF KWOTA, ID_TYPU ON RV_DOKUMENT_FINANSOWY\n"
     "  FOR EACH ROW EXECUTE FUNCTION RV_TR_DOKUMENT_FINANSOWY_POZOSTALO()";
 
+// What the rows settle, by the rule of finance::PozostaloDokumentu, and the
+// remaining amount as a percentage of the amount (exact, half away from
+// zero to 0.01; 100 for a document without an amount).
+QString PozostaloDokumentuSql(const QString& dokument, const QString& typ)
+{
+    return QStringLiteral("(SELECT CASE WHEN ") + typ
+           + QStringLiteral(" IN (5, 105) THEN COALESCE(SUM(ABS(r.KWOTA)), 0) / 2 ELSE ABS(COALESCE(SUM(r.KWOTA), 0)) END"
+                            " FROM RV_ROZRACHUNEK r WHERE r.ID_DOKUMENTU_FINANSOWEGO = ")
+           + dokument + QStringLiteral(" AND r.MP90 = 0 AND r.NIEDOPOZOSTALODOKFIN = 0)");
+}
+
+QString ProcentSql(const QString& pozostalo, const QString& kwota)
+{
+    return QStringLiteral("CASE WHEN ") + kwota + QStringLiteral(" = 0 THEN 1000000 ELSE (CASE WHEN (") + pozostalo
+           + QStringLiteral(" < 0) <> (") + kwota + QStringLiteral(" < 0) THEN -1 ELSE 1 END) * ((ABS(") + pozostalo
+           + QStringLiteral(") * 20000 / ABS(") + kwota + QStringLiteral(") + 1) / 2) * 100 END");
+}
+
+QString PozostaloSqliteMended()
+{
+    const QString ustaw = QStringLiteral(" UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALO = KWOTA - ")
+                          + PozostaloDokumentuSql(QStringLiteral("RV_DOKUMENT_FINANSOWY.ID_DOKUMENTU_FINANSOWEGO"),
+                                                  QStringLiteral("RV_DOKUMENT_FINANSOWY.ID_TYPU"))
+                          + QStringLiteral(" WHERE ID_DOKUMENTU_FINANSOWEGO ");
+    const QString procent = QStringLiteral(" UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALOPR = ")
+                            + ProcentSql(QStringLiteral("POZOSTALO"), QStringLiteral("KWOTA"))
+                            + QStringLiteral(" WHERE ID_DOKUMENTU_FINANSOWEGO ");
+    auto trigger = [&](const QString& nazwa, const QString& zdarzenie, const QString& ktore) {
+        return QStringLiteral("CREATE TRIGGER ") + nazwa + u' ' + zdarzenie + QStringLiteral(" BEGIN") + ustaw + ktore
+               + u';' + procent + ktore + QStringLiteral("; END;");
+    };
+    return QStringLiteral("DROP TRIGGER TR_ROZRACHUNEK_DOKUMENT_INS; DROP TRIGGER TR_ROZRACHUNEK_DOKUMENT_DEL;"
+                          "DROP TRIGGER TR_ROZRACHUNEK_DOKUMENT_UPD; DROP TRIGGER TR_DOKUMENT_FINANSOWY_POZOSTALO_INS;"
+                          "DROP TRIGGER TR_DOKUMENT_FINANSOWY_POZOSTALO_UPD;")
+           + trigger(QStringLiteral("TR_ROZRACHUNEK_DOKUMENT_INS"), QStringLiteral("AFTER INSERT ON RV_ROZRACHUNEK"),
+                     QStringLiteral("= NEW.ID_DOKUMENTU_FINANSOWEGO"))
+           + trigger(QStringLiteral("TR_ROZRACHUNEK_DOKUMENT_DEL"), QStringLiteral("AFTER DELETE ON RV_ROZRACHUNEK"),
+                     QStringLiteral("= OLD.ID_DOKUMENTU_FINANSOWEGO"))
+           + trigger(QStringLiteral("TR_ROZRACHUNEK_DOKUMENT_UPD"), QStringLiteral("AFTER UPDATE ON RV_ROZRACHUNEK"),
+                     QStringLiteral("IN (OLD.ID_DOKUMENTU_FINANSOWEGO, NEW.ID_DOKUMENTU_FINANSOWEGO)"))
+           + trigger(QStringLiteral("TR_DOKUMENT_FINANSOWY_POZOSTALO_INS"),
+                     QStringLiteral("AFTER INSERT ON RV_DOKUMENT_FINANSOWY"), QStringLiteral("= NEW.ID_DOKUMENTU_FINANSOWEGO"))
+           + trigger(QStringLiteral("TR_DOKUMENT_FINANSOWY_POZOSTALO_UPD"),
+                     QStringLiteral("AFTER UPDATE OF KWOTA, ID_TYPU ON RV_DOKUMENT_FINANSOWY"),
+                     QStringLiteral("= NEW.ID_DOKUMENTU_FINANSOWEGO"))
+           + QStringLiteral("UPDATE RV_DOKUMENT_FINANSOWY SET KWOTA = KWOTA");
+}
+
+QString PozostaloPostgresMended()
+{
+    return QStringLiteral("CREATE OR REPLACE FUNCTION RV_POZOSTALO_DOKUMENTU(dok INTEGER) RETURNS BIGINT LANGUAGE sql STABLE AS $$\n"
+                          "  SELECT d.KWOTA - CAST(")
+           + PozostaloDokumentuSql(QStringLiteral("d.ID_DOKUMENTU_FINANSOWEGO"), QStringLiteral("d.ID_TYPU"))
+           + QStringLiteral(" AS BIGINT) FROM RV_DOKUMENT_FINANSOWY d WHERE d.ID_DOKUMENTU_FINANSOWEGO = dok\n$$;\n"
+                            "CREATE OR REPLACE FUNCTION RV_POZOSTALO_PR(p BIGINT, k BIGINT) RETURNS BIGINT LANGUAGE sql "
+                            "IMMUTABLE AS $$ SELECT CAST(")
+           + ProcentSql(QStringLiteral("p"), QStringLiteral("k"))
+           + QStringLiteral(" AS BIGINT) $$;\n"
+                            "CREATE OR REPLACE FUNCTION RV_TR_ROZRACHUNEK_DOKUMENT() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                            "BEGIN\n"
+                            "  IF TG_OP <> 'INSERT' AND OLD.ID_DOKUMENTU_FINANSOWEGO IS NOT NULL THEN\n"
+                            "    UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALO = RV_POZOSTALO_DOKUMENTU(OLD.ID_DOKUMENTU_FINANSOWEGO),\n"
+                            "      POZOSTALOPR = RV_POZOSTALO_PR(RV_POZOSTALO_DOKUMENTU(OLD.ID_DOKUMENTU_FINANSOWEGO), KWOTA)\n"
+                            "      WHERE ID_DOKUMENTU_FINANSOWEGO = OLD.ID_DOKUMENTU_FINANSOWEGO;\n"
+                            "  END IF;\n"
+                            "  IF TG_OP <> 'DELETE' AND NEW.ID_DOKUMENTU_FINANSOWEGO IS NOT NULL THEN\n"
+                            "    UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALO = RV_POZOSTALO_DOKUMENTU(NEW.ID_DOKUMENTU_FINANSOWEGO),\n"
+                            "      POZOSTALOPR = RV_POZOSTALO_PR(RV_POZOSTALO_DOKUMENTU(NEW.ID_DOKUMENTU_FINANSOWEGO), KWOTA)\n"
+                            "      WHERE ID_DOKUMENTU_FINANSOWEGO = NEW.ID_DOKUMENTU_FINANSOWEGO;\n"
+                            "  END IF;\n"
+                            "  RETURN NULL;\n"
+                            "END $$;\n"
+                            "CREATE OR REPLACE FUNCTION RV_TR_DOKUMENT_FINANSOWY_POZOSTALO() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                            "BEGIN\n"
+                            "  NEW.POZOSTALO := NEW.KWOTA - CAST(")
+           + PozostaloDokumentuSql(QStringLiteral("NEW.ID_DOKUMENTU_FINANSOWEGO"), QStringLiteral("NEW.ID_TYPU"))
+           + QStringLiteral(" AS BIGINT);\n"
+                            "  NEW.POZOSTALOPR := RV_POZOSTALO_PR(NEW.POZOSTALO, NEW.KWOTA);\n"
+                            "  RETURN NEW;\n"
+                            "END $$;\n"
+                            "UPDATE RV_DOKUMENT_FINANSOWY SET KWOTA = KWOTA");
+}
+
+// The reserved row of a new document stays hidden until its form saves it.
+qx::db::Result dodajDokument(qx::db::Connection& c, const QVariantList& a)
+{
+    if (a.size() != 1)
+        throw qx::db::DbError(qx::db::ErrorKind::Syntax,
+                              QStringLiteral("Procedura RV_DokumentFinansowyDodaj oczekuje 1 argumentów."));
+    bool ok = false;
+    const qlonglong firma = a[0].toLongLong(&ok);
+    if (!ok)
+        throw qx::db::DbError(qx::db::ErrorKind::Syntax,
+                              QStringLiteral("Procedura RV_DokumentFinansowyDodaj: argument 1 nie jest liczbą."));
+    qx::db::Result n = c.exec(QStringLiteral("exec rv_max :n"), QVariantMap{{QStringLiteral("n"), TypDokumentuFinansowego}});
+    const qlonglong id = n.value(0).toLongLong();
+    n = {};
+    c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, UKRYTY) values (:id, "
+                          ":firma, 1)"),
+           QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), firma}});
+    return qx::db::Result::fromRows({QStringLiteral("ID")}, {{id}});
+}
+
 // A new document is made by its procedure before the form opens; an edit
 // holds its row under a lock; a delete of documents with settlements asks
 // first; the book and the settlement lists show them too.
@@ -136,6 +243,30 @@ void registerFinancialDocumentSteps()
                {}, {}});
     steps.add({1402, QStringLiteral("Pozostało dokumentu finansowego po każdej zmianie rozrachunków"), {},
                QString::fromUtf8(PozostaloSqlite), QString::fromUtf8(PozostaloPostgres), {}});
+    // The payee's columns, the accounts, the tax string, the reservation
+    // flag and the remaining percentage; the list reads a firm's visible
+    // documents, its buffer's (negated firm) among them, in the order of
+    // their dates straight from the index.
+    steps.add({1403, QStringLiteral("Płatnik, rachunki i ciąg podatkowy dokumentu finansowego"),
+               QStringLiteral("ALTER TABLE RV_DOKUMENT_FINANSOWY RENAME COLUMN TYP_KONTRAHENTA TO TYP_PLATNIKA;"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY RENAME COLUMN ID_KONTRAHENTA TO ID_PLATNIKA;"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN OPIS VARCHAR(100);"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN ID_RACHUNKU INTEGER NOT NULL DEFAULT 0;"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN NR_RACHUNKU_PLATNIKA VARCHAR(60);"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN ADRES_PLATNIKA VARCHAR(200);"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN NAZWA_PLATNIKA VARCHAR(200);"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN CIAG_PODATKOWY VARCHAR(60);"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN UKRYTY SMALLINT NOT NULL DEFAULT 0;"
+                              "ALTER TABLE RV_DOKUMENT_FINANSOWY ADD COLUMN POZOSTALOPR BIGINT NOT NULL DEFAULT 1000000;"
+                              "CREATE INDEX IX_DOKUMENT_FINANSOWY_LISTA ON RV_DOKUMENT_FINANSOWY "
+                              "(ABS(ID_FIRMY), UKRYTY, DATA, ID_DOKUMENTU_FINANSOWEGO)"),
+               {}, {}, {}});
+    // A payment applies |sum| of its rows, a compensation of either
+    // direction half of their absolute values; rows marked not to count
+    // (NIEDOPOZOSTALODOKFIN) apply nothing.
+    steps.add({1404, QStringLiteral("Pozostało dokumentu finansowego: zapłaty, kompensaty i procent"), {},
+               PozostaloSqliteMended(), PozostaloPostgresMended(), {}});
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_DokumentFinansowyDodaj"), dodajDokument);
 }
 
 void registerServices()
@@ -144,6 +275,19 @@ void registerServices()
     std::call_once(once, [] {
         registerFinancialDocumentSteps();
         registerFinancialDocumentRecordSteps();
+        // The settlement of chosen entries opens the form through a fresh
+        // preset record.
+        qx::book::UstawDokumentRozliczenia = [](const qx::book::TDokumentRozliczenia& d) {
+            NowyDokumentFinansowy = {};
+            NowyDokumentFinansowy.Tytulem = d.Tytul;
+            NowyDokumentFinansowy.Kwota = d.Kwota;
+            NowyDokumentFinansowy.TypPlatnika = d.TypPlatnika;
+            NowyDokumentFinansowy.IdPlatnika = d.IdPlatnika;
+            NowyDokumentFinansowy.IdTypu = d.IdTypu;
+            NowyDokumentFinansowy.ZapisyDoRozliczenia = d.Zapisy;
+            NowyDokumentFinansowy.ZPoziomuRejestru = d.ZPoziomuRejestru;
+            DF_ZeZestawienia = d.ZestawienieSprzedazy;
+        };
     });
 }
 

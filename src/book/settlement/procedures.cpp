@@ -97,7 +97,7 @@ Result rozliczAuto(Connection& c, const QVariantList& a)
                                                                 QStringLiteral("RV_DOKUMENT_FINANSOWY"),
                                                                 QStringLiteral("ID_DOKUMENTU_FINANSOWEGO"));
     c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, "
-                          "ID_TYPU, KWOTA, TYP_KONTRAHENTA, ID_KONTRAHENTA, TYTULEM) values (:dok, :firma, :numer, "
+                          "ID_TYPU, KWOTA, TYP_PLATNIKA, ID_PLATNIKA, TYTULEM) values (:dok, :firma, :numer, "
                           ":data, :typ, :kwota, :typk, :kontrahent, :tytul)"),
            QVariantMap{{QStringLiteral("dok"), dokument},
                        {QStringLiteral("firma"), z->firma},
@@ -152,7 +152,7 @@ Result rozliczAktualizacja(Connection& c, const QVariantList& a)
            QVariantMap{{QStringLiteral("kwota"), kwota}, {QStringLiteral("w"), wiersz}});
     if (tylkoTenWiersz)
         c.exec(QStringLiteral("update RV_DOKUMENT_FINANSOWY set KWOTA = :kwota, DATA = :data, ID_TYPU = :typ, "
-                              "TYP_KONTRAHENTA = :typk, ID_KONTRAHENTA = :kontrahent where ID_DOKUMENTU_FINANSOWEGO = :dok"),
+                              "TYP_PLATNIKA = :typk, ID_PLATNIKA = :kontrahent where ID_DOKUMENTU_FINANSOWEGO = :dok"),
                QVariantMap{{QStringLiteral("kwota"), std::abs(kwota)},
                            {QStringLiteral("data"), z->data.isValid() ? QVariant(z->data) : QVariant()},
                            {QStringLiteral("typ"), rodzajAutomatyczny(z->kierunek)},

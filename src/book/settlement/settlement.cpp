@@ -13,7 +13,7 @@
 namespace qx::book {
 
 TStanRozliczen StanRozliczen;
-TNowyDokumentFinansowy NowyDokumentFinansowy;
+std::function<void(const TDokumentRozliczenia&)> UstawDokumentRozliczenia;
 bool DrukujDokumentFinansowyPoDodaniu = false;
 std::function<void(int)> DrukujDokumentFinansowy;
 
@@ -320,19 +320,12 @@ bool RozliczZaznaczoneDokumenty(Connection& c, const QStringList& zaznaczone, co
         StanRozliczen.RozliczaneZapisy = w;
         if (!kroki.PokazDialog || !kroki.PokazDialog())
             throw Przerwij{};
-        const TDokumentRozliczenia d =
+        TDokumentRozliczenia d =
             PrzygotujDokument(c, w, StanRozliczen.KwotaRozliczana, StanRozliczen.TrybKompensaty);
-        NowyDokumentFinansowy = {};
-        NowyDokumentFinansowy.Tytulem = d.Tytul;
-        NowyDokumentFinansowy.RodzajKontaUS.clear();
-        NowyDokumentFinansowy.Kwota = StanRozliczen.KwotaRozliczana.abs();
-        NowyDokumentFinansowy.TypPlatnika = d.TypPlatnika;
-        NowyDokumentFinansowy.IdPlatnika = d.IdPlatnika;
-        NowyDokumentFinansowy.IdTypu = d.IdTypu;
-        NowyDokumentFinansowy.Zapisy = LiczbyListy(m.join(u','));
-        NowyDokumentFinansowy.ZestawienieSprzedazy = d.ZestawienieSprzedazy;
-        NowyDokumentFinansowy.ZPoziomuRejestru = kroki.ZPoziomuRejestru && kroki.ZPoziomuRejestru();
-        const QString id = kroki.DodajDokument ? kroki.DodajDokument() : QString();
+        d.Kwota = StanRozliczen.KwotaRozliczana.abs();
+        d.Zapisy = LiczbyListy(m.join(u','));
+        d.ZPoziomuRejestru = kroki.ZPoziomuRejestru && kroki.ZPoziomuRejestru();
+        const QString id = kroki.DodajDokument ? kroki.DodajDokument(d) : QString();
         bool ok = false;
         nowy = id.trimmed().toInt(&ok);
         if (!ok)

@@ -1,35 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The financial-document form (type 36) as far as the settlements ask: in
-// add mode it takes NowyDokumentFinansowy, locks the entries to settle and
-// settles them into the new document when saved.
+#include "finance_ui/financial_document_form.h"
 #include "book/settlement/browsers.h"
 #include "book/settlement/settlement.h"
-#include "core/ui/application_exception.h"
-#include "framework/browser/record_operations.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/history/form_image.h"
+#include "core/history/history.h"
+#include "core/lookups/addresses.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
 #include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "core/settings/program_options.h"
+#include "core/settings/user_files.h"
+#include "core/ui/application_exception.h"
+#include "dictionaries/bank_accounts.h"
+#include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
-#include "finance_ui/registration.h"
+#include "finance/payees.h"
+#include "finance_ui/transfer_print_ui.h"
+#include "framework/browser/document_history.h"
+#include "framework/browser/record_operations.h"
 #include "framework/browser/record_services.h"
-#include "framework/forms/formatka_edit.h"
-#include "framework/object_type_registry.h"
+#include "framework/browser/type_set.h"
+#include "framework/forms/date_edit.h"
+#include "framework/forms/widgets.h"
+#include "framework/parameter_list.h"
 #include "platform/db/connection.h"
-#include "reports/print_report.h"
-#include "reports/report_registry.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace qx::finance_ui {
 
@@ -37,212 +52,762 @@ using namespace qx::finance;
 
 namespace {
 
-// How long the form waits for an entry another user holds.
+const QString Wybierz = QStringLiteral("[Wybierz]");
+const QString Litery = QStringLiteral("KUPW");
+// How long a settlement waits for an entry another user holds.
 constexpr int LimitBlokadySekund = 5;
+const Currency NajwiekszaKwota = Currency::fromWhole(10000000);
 
-class TFDokumentFinansowy : public TFFormatkaEdit {
-public:
-    explicit TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
-    {
-        setObjectName(QStringLiteral("FDokumentFinansowy"));
-        auto* f = new QFormLayout(Klient);
-        ENumer = new QLineEdit(Klient);
-        ENumer->setMaxLength(30);
-        EData = new QDateEdit(Klient);
-        EData->setCalendarPopup(true);
-        ETyp = new QComboBox(Klient);
-        for (int t : {PrzelewWychodzacy, PrzelewPrzychodzacy, Kompensata})
-            ETyp->addItem(NazwaTypu(t), t);
-        EKwota = new QLineEdit(Klient);
-        ETytulem = new QLineEdit(Klient);
-        ETytulem->setMaxLength(200);
-        LPlatnik = new QLabel(Klient);
-        LZapisy = new QLabel(Klient);
-        CDrukuj = new QCheckBox(QStringLiteral("Wydrukuj po dodaniu"), Klient);
-        BWybierz = new QPushButton(QStringLiteral("Wybierz"), Klient);
-        BWybierz->setObjectName(QStringLiteral("BWybierz"));
-        connect(BWybierz, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BWybierzClick(); }); });
-        f->addRow(QStringLiteral("Numer"), ENumer);
-        f->addRow(QStringLiteral("Data"), EData);
-        f->addRow(QStringLiteral("Rodzaj"), ETyp);
-        f->addRow(QStringLiteral("Kwota"), EKwota);
-        f->addRow(QStringLiteral("Tytułem"), ETytulem);
-        f->addRow(QStringLiteral("Płatnik"), LPlatnik);
-        f->addRow(QStringLiteral("Rozliczane zapisy"), LZapisy);
-        f->addRow(QStringLiteral("Pozostało"), LPozostalo = new QLabel(Klient));
-        f->addRow(BWybierz);
-        f->addRow(CDrukuj);
-        connect(EKwota, &QLineEdit::textChanged, this, [this] { WykonajZKomunikatem([this] { PokazPozostalo(); }); });
-    }
-
-    // Picks further open entries of the payer for what is left of the
-    // amount.
-    void BWybierzClick()
-    {
-        const Currency zostalo = Pozostalo();
-        if (zostalo == Currency())
-            return;
-        book::WyborRozrachunkow.KwotaDoRozliczenia = zostalo;
-        book::WyborRozrachunkow.KierunekRozliczenia = KierunekTypu(ETyp->currentData().toInt()) == 1 ? 1 : 2;
-        book::WyborRozrachunkow.TypKontrahentaRozliczenia = dokument_.TypKontrahenta;
-        QStringList wybrane;
-        const QString jeden = SelectFromBrowser(book::TypWyboruRozrachunkow, QStringLiteral("0"), Polecenie, true,
-                                                dokument_.IdKontrahenta, &wybrane);
-        if (wybrane.isEmpty() && jeden != QLatin1String("0"))
-            wybrane << jeden;
-        for (int id : book::LiczbyListy(wybrane.join(u',')))
-            if (id != 0 && !zapisy_.contains(id))
-                zapisy_ << id;
-        PokazZapisy();
-    }
-
-protected:
-    void PrepareForm(bool) override
-    {
-        const int id = NoweRekordy.IdDokumentuFinansowego;
-        auto& c = Polecenie->Connection->Physical();
-        const int biezacy = trybEdycji() == 2 && Rekord && !Rekord->Eof() ? Rekord->Field(0).AsInteger() : id;
-        if (biezacy > 0) {
-            dokument_ = WczytajDokument(c, biezacy);
-        } else {
-            // Opened without its add procedure: the row is made on save.
-            dokument_ = {};
-            dokument_.IdFirmy = AktualnaFirma.Id;
-        }
-        UstawIdObiektu(dokument_.Id);
-        zapisy_.clear();
-        if (trybEdycji() == 1) {
-            setWindowTitle(QStringLiteral("Nowy dokument finansowy"));
-            auto& n = book::NowyDokumentFinansowy;
-            dokument_.Kwota = n.Kwota;
-            dokument_.Tytulem = n.Tytulem;
-            dokument_.TypKontrahenta = n.TypPlatnika;
-            dokument_.IdKontrahenta = n.IdPlatnika;
-            if (n.IdTypu != 0)
-                dokument_.IdTypu = n.IdTypu;
-            dokument_.Data = QDate::currentDate();
-            zapisy_ = n.Zapisy;
-            zPoziomuRejestru_ = n.ZPoziomuRejestru;
-            n.IdTypu = 0;
-            n.IdPlatnika = 0;
-            n.Zapisy.clear();
-        } else {
-            setWindowTitle(QStringLiteral("Dokument finansowy"));
-        }
-        ENumer->setText(dokument_.Numer);
-        EData->setDate(dokument_.Data.isValid() ? dokument_.Data : QDate::currentDate());
-        ETyp->setCurrentIndex(std::max(0, ETyp->findData(dokument_.IdTypu)));
-        EKwota->setText(FormatujKwote(dokument_.Kwota));
-        ETytulem->setText(dokument_.Tytulem);
-        LPlatnik->setText(dokument_.TypKontrahenta + u' ' + QString::number(dokument_.IdKontrahenta));
-        CDrukuj->setChecked(book::DrukujDokumentFinansowyPoDodaniu);
-        // The entries are held until the document is saved or cancelled.
-        PokazZapisy();
-        BWybierz->setVisible(trybEdycji() == 1);
-    }
-
-    Currency kwotaWpisana() const
-    {
-        QString t = EKwota->text();
-        t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
-        return Currency::parse(t).value_or(Currency());
-    }
-
-    // What the amount leaves after the listed entries, each up to its
-    // remaining amount.
-    Currency Pozostalo() const
-    {
-        Currency zostalo = kwotaWpisana();
-        for (const auto& z : wybrane_) {
-            const Currency r = z.Pozostalo.abs();
-            zostalo -= std::min(r, zostalo);
-        }
-        return zostalo;
-    }
-
-    void PokazPozostalo()
-    {
-        LPozostalo->setText(FormatujKwote(Pozostalo()));
-        BWybierz->setEnabled(Pozostalo() != Currency() && ETyp->currentData().toInt() != Kompensata);
-    }
-
-    void PokazZapisy()
-    {
-        wybrane_ = ZablokujZapisy(Polecenie->Connection->Physical(), zapisy_, zPoziomuRejestru_, LimitBlokadySekund);
-        QStringList numery;
-        for (const auto& w : wybrane_)
-            numery << w.NrDokumentu;
-        LZapisy->setText(numery.join(QStringLiteral(", ")));
-        PokazPozostalo();
-    }
-
-    void ApplyChanges(TCommand& p) override
-    {
-        auto& c = p.Connection->Physical();
-        QString t = EKwota->text();
-        t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
-        const auto kwota = Currency::parse(t);
-        if (!kwota || *kwota < Currency())
-            throw EMessOut(EKwota, nullptr, QStringLiteral("Nieprawidłowa kwota dokumentu"), {}, 0);
-        dokument_.Numer = ENumer->text().trimmed();
-        dokument_.Data = EData->date();
-        dokument_.IdTypu = ETyp->currentData().toInt();
-        dokument_.Kwota = *kwota;
-        dokument_.Tytulem = ETytulem->text();
-        if (dokument_.Id <= 0) {
-            auto r = c.exec(QStringLiteral("exec RV_DokumentFinansowyDodaj :firma"),
-                            QVariantMap{{QStringLiteral("firma"), dokument_.IdFirmy}});
-            dokument_.Id = r.eof() ? 0 : r.value(0).toInt();
-            UstawIdObiektu(dokument_.Id);
-        }
-        ZapiszDokument(c, dokument_);
-        if (trybEdycji() == 1 && !zapisy_.isEmpty())
-            RozliczZapisy(c, dokument_, ZablokujZapisy(c, zapisy_, zPoziomuRejestru_, LimitBlokadySekund));
-        book::DrukujDokumentFinansowyPoDodaniu = CDrukuj->isChecked();
-        WykonajPolecenie = false;
-    }
-
-private:
-    QLineEdit* ENumer;
-    QDateEdit* EData;
-    QComboBox* ETyp;
-    QLineEdit* EKwota;
-    QLineEdit* ETytulem;
-    QLabel* LPlatnik;
-    QLabel* LZapisy;
-    QCheckBox* CDrukuj;
-    QPushButton* BWybierz;
-    QLabel* LPozostalo;
-    TDokumentFinansowy dokument_;
-    QList<TZapisDoRozliczenia> wybrane_;
-    QList<int> zapisy_;
-    bool zPoziomuRejestru_ = false;
-};
-
-// The transfer form of a document.
-void dokumentFinansowy(QTextDocument& doc, int, const QVariantList& p)
+QLineEdit* pole(QWidget* rodzic, const char* nazwa, int dlugosc, bool tylkoOdczyt = false)
 {
-    QTextCursor c(&doc);
-    if (!DataM)
-        return;
-    const TDokumentFinansowy d = WczytajDokument(DataM->BrowseConnection.Physical(), p.value(0).toInt());
-    c.insertHtml(QStringLiteral("<h3>") + NazwaTypu(d.IdTypu).toHtmlEscaped() + QStringLiteral(" ") +
-                 d.Numer.toHtmlEscaped() + QStringLiteral("</h3>"));
-    c.insertText(QStringLiteral("Data: ") + FormatujDate(d.Data, u"yyyy-MM-dd") + QStringLiteral("\nKwota: ") +
-                 FormatujKwote(d.Kwota) + QStringLiteral("\nTytułem: ") + d.Tytulem + u'\n');
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    if (dlugosc > 0)
+        e->setMaxLength(dlugosc);
+    e->setReadOnly(tylkoOdczyt);
+    return e;
+}
+
+QToolButton* przyciskWyboru(QWidget* rodzic, const char* nazwa)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
+    return b;
+}
+
+QWidget* zPrzyciskiem(QWidget* rodzic, QWidget* pole, QToolButton* przycisk)
+{
+    auto* w = new QWidget(rodzic);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(pole, 1);
+    l->addWidget(przycisk);
+    return w;
+}
+
+QString pokazWybor(const QString& t)
+{
+    return t.isEmpty() ? Wybierz : t;
+}
+
+QString bezWyboru(const QString& t)
+{
+    return t == Wybierz ? QString() : t;
 }
 
 } // namespace
 
-void registerFinancialDocumentForm(ObjectTypeRegistry& registry)
+TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
 {
-    ReportDefinition r;
-    r.name = QStringLiteral("DokumentFinansowy");
-    r.document = dokumentFinansowy;
-    Reports().add(std::move(r));
-    book::DrukujDokumentFinansowy = [](int id) { PrintReport(QStringLiteral("DokumentFinansowy"), 0, {id}, true); };
-    registry.registerEditForm(TypDokumentuFinansowego,
-                              [](QObject* o) { return new TFDokumentFinansowy(qobject_cast<QWidget*>(o)); });
+    setObjectName(QStringLiteral("FDokumentFinansowy"));
+    setWindowTitle(QStringLiteral("Przelew"));
+    LabelName->setText(QStringLiteral("Tytulem"));
+    auto* uklad = new QVBoxLayout(Klient);
+    PageControl = new QTabWidget(Klient);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    uklad->addWidget(PageControl);
+
+    TabGlowne = new QWidget(PageControl);
+    auto* g = new QFormLayout(TabGlowne);
+    ETypOperacji = new QComboBox(TabGlowne);
+    ETypOperacji->setObjectName(QStringLiteral("ETypOperacji"));
+    ENumer = pole(TabGlowne, "ENumer", 30);
+    EData = new TQXDateEdit(TabGlowne);
+    EData->setObjectName(QStringLiteral("EData"));
+    EKwota = new TQXNumEdit(TabGlowne);
+    EKwota->setObjectName(QStringLiteral("EKwota"));
+    ERachunek = pole(TabGlowne, "ERachunek", 0, true);
+    BRachunek = przyciskWyboru(TabGlowne, "BRachunek");
+    g->addRow(QStringLiteral("Rodzaj"), ETypOperacji);
+    g->addRow(QStringLiteral("Numer"), ENumer);
+    g->addRow(QStringLiteral("Data operacji"), EData);
+    g->addRow(QStringLiteral("Kwota operacji"), EKwota);
+    g->addRow(QStringLiteral("Rachunek"), zPrzyciskiem(TabGlowne, ERachunek, BRachunek));
+    auto* odbiorca = new QGroupBox(QStringLiteral(" Odbiorca "), TabGlowne);
+    auto* o = new QFormLayout(odbiorca);
+    auto* typ = new QGroupBox(QStringLiteral("Typ"), odbiorca);
+    GTyp = typ;
+    auto* t = new QHBoxLayout(typ);
+    const char* podpisy[] = {"Kontrahent", "Urząd", "Pracownik", "Właściciel"};
+    const char* nazwy[] = {"BKontrahent", "BUrzad", "BPracownik", "BWlasciciel"};
+    for (int i = 0; i < 4; ++i) {
+        BTyp[i] = new QRadioButton(QString::fromUtf8(podpisy[i]), typ);
+        BTyp[i]->setObjectName(QString::fromLatin1(nazwy[i]));
+        t->addWidget(BTyp[i]);
+        connect(BTyp[i], &QRadioButton::clicked, this,
+                [this, i] { WykonajZKomunikatem([this, i] { ZaznaczTypPlatnika(Litery.at(i)); }); });
+    }
+    o->addRow(typ);
+    EPlatnik = pole(odbiorca, "EPlatnik", 0, true);
+    BPlatnik = przyciskWyboru(odbiorca, "BPlatnik");
+    EAdresPlatnika = pole(odbiorca, "EAdresPlatnika", 0, true);
+    ERachunekPlatnika = pole(odbiorca, "ERachunekPlatnika", 0, true);
+    BRachunekPlatnika = przyciskWyboru(odbiorca, "BRachunekPlatnika");
+    o->addRow(QStringLiteral("Nazwa"), zPrzyciskiem(odbiorca, EPlatnik, BPlatnik));
+    o->addRow(QStringLiteral("Adres"), EAdresPlatnika);
+    o->addRow(QStringLiteral("Rachunek"), zPrzyciskiem(odbiorca, ERachunekPlatnika, BRachunekPlatnika));
+    g->addRow(odbiorca);
+    ETytulem = pole(TabGlowne, "ETytulem", 100);
+    EOpis = pole(TabGlowne, "EOpis", 100);
+    g->addRow(QStringLiteral("Tytulem"), ETytulem);
+    g->addRow(QStringLiteral("Opis operacji"), EOpis);
+    PageControl->addTab(TabGlowne, QStringLiteral("&Glówne"));
+
+    TabPodatkowy = new QWidget(PageControl);
+    auto* p = new QFormLayout(TabPodatkowy);
+    ENIP = pole(TabPodatkowy, "ENIP", 14);
+    ETyp = pole(TabPodatkowy, "ETyp", 1);
+    EOkres1 = pole(TabPodatkowy, "EOkres1", 2);
+    EOkres2 = new QComboBox(TabPodatkowy);
+    EOkres2->setObjectName(QStringLiteral("EOkres2"));
+    EOkres2->addItems({QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("M"),
+                       QStringLiteral("D"), QStringLiteral("J")});
+    EOkres3 = pole(TabPodatkowy, "EOkres3", 2);
+    EOkres4 = pole(TabPodatkowy, "EOkres4", 2);
+    ESymbol = new QComboBox(TabPodatkowy);
+    ESymbol->setObjectName(QStringLiteral("ESymbol"));
+    ESymbol->setEditable(true);
+    ESymbol->addItems({QStringLiteral("VAT7"), QStringLiteral("PIT5"), QStringLiteral("PIT5L"), QStringLiteral("ZPIT5"),
+                       QStringLiteral("ZPIT5L"), QStringLiteral("PIT4"), QStringLiteral("ZPIT4"), QStringLiteral("PIT8A"),
+                       QStringLiteral("PIT28"), QStringLiteral("PIT36"), QStringLiteral("PIT36L"), QStringLiteral("PPE"),
+                       QStringLiteral("PCC"), QStringLiteral("OS"), QStringLiteral("PN"), QStringLiteral("AKC"),
+                       QStringLiteral("INNE")});
+    ESymbol->lineEdit()->setMaxLength(6);
+    EIdentyfikacja = pole(TabPodatkowy, "EIdentyfikacja", 21);
+    p->addRow(QStringLiteral("NIP zobowiazanego ( bez kresek)"), ENIP);
+    p->addRow(QStringLiteral("Typ identyfikatora"), ETyp);
+    auto* okres = new QWidget(TabPodatkowy);
+    auto* ok = new QHBoxLayout(okres);
+    ok->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(EOkres1), static_cast<QWidget*>(EOkres2), static_cast<QWidget*>(EOkres3),
+                       static_cast<QWidget*>(EOkres4)})
+        ok->addWidget(w);
+    p->addRow(QStringLiteral("Okres"), okres);
+    p->addRow(QStringLiteral("Symbol formularza"), ESymbol);
+    p->addRow(QStringLiteral("Identyfikacja zobowiązania"), EIdentyfikacja);
+    PageControl->addTab(TabPodatkowy, QStringLiteral("&Formularz podatkowy"));
+
+    TabRozrachunki = new QWidget(PageControl);
+    auto* r = new QVBoxLayout(TabRozrachunki);
+    GridRozrachunki = new QTableWidget(0, 5, TabRozrachunki);
+    GridRozrachunki->setObjectName(QStringLiteral("GridRozrachunki"));
+    GridRozrachunki->setHorizontalHeaderLabels({QStringLiteral("Nr dokumentu"), QStringLiteral("Data wyst."),
+                                                QStringLiteral("Wartosc"), QStringLiteral("Pozostalo"),
+                                                QStringLiteral("Kwota")});
+    GridRozrachunki->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridRozrachunki->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    r->addWidget(GridRozrachunki);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(new QLabel(QStringLiteral("Pozostalo do rozliczenia"), TabRozrachunki));
+    LPozostalo = new QLabel(TabRozrachunki);
+    LPozostalo->setObjectName(QStringLiteral("LPozostalo"));
+    dol->addWidget(LPozostalo, 1);
+    BWybierz = new QPushButton(QStringLiteral("Wybierz"), TabRozrachunki);
+    BWybierz->setObjectName(QStringLiteral("BWybierz"));
+    BWybierz->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    BUsun = new QPushButton(QStringLiteral("&Usun"), TabRozrachunki);
+    BUsun->setObjectName(QStringLiteral("BUsun"));
+    BUstaw = new QPushButton(QStringLiteral("Ustaw sume jako kwote operacji"), TabRozrachunki);
+    BUstaw->setObjectName(QStringLiteral("BUstaw"));
+    dol->addWidget(BWybierz);
+    dol->addWidget(BUsun);
+    dol->addWidget(BUstaw);
+    r->addLayout(dol);
+    PageControl->addTab(TabRozrachunki, QStringLiteral("Rozrachunki"));
+
+    TabHistoria = new QWidget(PageControl);
+    auto* h = new QVBoxLayout(TabHistoria);
+    FrHistoria = new TFrHistoriaDokumentu(TabHistoria);
+    h->addWidget(FrHistoria);
+    PageControl->addTab(TabHistoria, QStringLiteral("&Historia dokumentu"));
+
+    CDrukuj = new QCheckBox(QStringLiteral("Wydrukuj po dodaniu"), Panel1);
+    CDrukuj->setObjectName(QStringLiteral("CDrukuj"));
+    BDrukuj = new QPushButton(QStringLiteral("&Drukuj"), Panel1);
+    BDrukuj->setObjectName(QStringLiteral("BDrukuj"));
+    BDrukuj->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    BDrukuj->hide();
+    if (auto* pasek = qobject_cast<QBoxLayout*>(Panel1->layout()))
+        pasek->insertWidget(0, CDrukuj);
+
+    auto wykonaj = [this](auto f) { return [this, f] { WykonajZKomunikatem([this, f] { (this->*f)(); }); }; };
+    connect(BRachunek, &QToolButton::clicked, this, wykonaj(&TFDokumentFinansowy::BRachunekClick));
+    connect(BPlatnik, &QToolButton::clicked, this, [this] { WykonajZKomunikatem([this] { BPlatnikClick(true); }); });
+    connect(BRachunekPlatnika, &QToolButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { BRachunekPlatnikaClick(true); }); });
+    connect(BWybierz, &QPushButton::clicked, this, wykonaj(&TFDokumentFinansowy::BWybierzClick));
+    connect(BUsun, &QPushButton::clicked, this, wykonaj(&TFDokumentFinansowy::BDelClick));
+    connect(BUstaw, &QPushButton::clicked, this, wykonaj(&TFDokumentFinansowy::BUstawClick));
+    connect(BDrukuj, &QPushButton::clicked, this, wykonaj(&TFDokumentFinansowy::BDrukujClick));
+    connect(ETypOperacji, &QComboBox::currentIndexChanged, this, [this](int i) {
+        lista_.Pozycja = i;
+        ETypOperacjiChange();
+    });
+    connect(ESymbol, &QComboBox::currentTextChanged, this, wykonaj(&TFDokumentFinansowy::ESymbolChange));
+    connect(ETytulem, &QLineEdit::textChanged, this, [this](const QString& s) { LName->setText(s); });
+    connect(EKwota, &QLineEdit::textEdited, this, [this] {
+        if (EKwota->Kwota().abs() > NajwiekszaKwota)
+            EKwota->UstawKwote(EKwota->Kwota() < Currency() ? -NajwiekszaKwota : NajwiekszaKwota);
+    });
+    for (QLineEdit* e : {ERachunek, EPlatnik, ERachunekPlatnika})
+        e->installEventFilter(this);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+        WykonajZKomunikatem([this] {
+            if (PageControl->currentWidget() == TabRozrachunki)
+                PrzeliczPozostalo(false);
+            else if (PageControl->currentWidget() == TabHistoria && PobierzIdObiektu() > 0)
+                FrHistoria->WczytajHistorie(PobierzIdObiektu(), TypDokumentuFinansowego, std::nullopt);
+        });
+    });
+}
+
+bool TFDokumentFinansowy::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        QToolButton* przycisk = o == ERachunek ? BRachunek : o == EPlatnik ? BPlatnik
+                                : o == ERachunekPlatnika ? BRachunekPlatnika : nullptr;
+        if (przycisk && przycisk->isEnabled()) {
+            przycisk->click();
+            return true;
+        }
+    }
+    return TFFormatkaEdit::eventFilter(o, e);
+}
+
+qx::db::Connection& TFDokumentFinansowy::Polaczenie() const
+{
+    return (Polecenie && Polecenie->Connection ? Polecenie->Connection : &DataM->EditConnection)->Physical();
+}
+
+int TFDokumentFinansowy::IndeksTypuPlatnika(const QString& typ)
+{
+    return typ.size() == 1 ? int(Litery.indexOf(typ)) : -1;
+}
+
+void TFDokumentFinansowy::UstawListeTypow(int tryb)
+{
+    lista_.UstawListeTypow(tryb);
+    const QSignalBlocker b(ETypOperacji);
+    ETypOperacji->clear();
+    ETypOperacji->addItems(lista_.Podpisy());
+    ETypOperacji->setCurrentIndex(lista_.Pozycja);
+    ETypOperacjiChange();
+}
+
+void TFDokumentFinansowy::UstawTypDokumentu(int idTypu)
+{
+    lista_.UstawTypDokumentu(idTypu);
+    const QSignalBlocker b(ETypOperacji);
+    ETypOperacji->setCurrentIndex(lista_.Pozycja);
+    ETypOperacjiChange();
+}
+
+int TFDokumentFinansowy::PobierzTypDokumentu() const
+{
+    return lista_.PobierzTypDokumentu();
+}
+
+void TFDokumentFinansowy::ETypOperacjiChange()
+{
+    const int t = PobierzTypDokumentu();
+    BRachunek->setEnabled(t == PrzelewWychodzacy || t == PrzelewPrzychodzacy);
+}
+
+void TFDokumentFinansowy::WczytajCiagPodatkowy(const QString& tekst)
+{
+    const TCiagPodatkowy c = TCiagPodatkowy::Wczytaj(tekst);
+    ENIP->setText(c.NIP);
+    ETyp->setText(c.Typ);
+    EOkres1->setText(c.Rok);
+    EOkres2->setCurrentText(c.TypOkresu);
+    EOkres3->setText(c.NrOkresu);
+    EOkres4->setText(c.NrOkresu2);
+    const QSignalBlocker b(ESymbol);
+    ESymbol->setCurrentText(c.Symbol);
+    EIdentyfikacja->setText(c.Identyfikacja);
+}
+
+QString TFDokumentFinansowy::ZbudujCiagPodatkowy() const
+{
+    TCiagPodatkowy c;
+    c.NIP = ENIP->text();
+    c.Typ = ETyp->text();
+    c.Rok = EOkres1->text();
+    c.TypOkresu = EOkres2->currentText();
+    c.NrOkresu = EOkres3->text();
+    c.NrOkresu2 = EOkres4->text();
+    c.Symbol = ESymbol->currentText();
+    c.Identyfikacja = EIdentyfikacja->text();
+    return c.Zbuduj();
+}
+
+void TFDokumentFinansowy::ESymbolChange()
+{
+    if (!DataM)
+        return;
+    const QDate miesiac(AktualnyMiesiac.isValid() ? AktualnyMiesiac.year() : QDate::currentDate().year(),
+                        AktualnyMiesiac.isValid() ? AktualnyMiesiac.month() : QDate::currentDate().month(), 1);
+    ENIP->setText(NipDlaSymbolu(Polaczenie(), ESymbol->currentText(), AktualnaFirma.Id, miesiac));
+}
+
+void TFDokumentFinansowy::ZaznaczTypPlatnika(const QString& typ)
+{
+    typPlatnika_ = typ;
+    PokazTyp();
+}
+
+void TFDokumentFinansowy::PokazTyp()
+{
+    const int i = IndeksTypuPlatnika(typPlatnika_);
+    for (int k = 0; k < 4; ++k)
+        BTyp[k]->setChecked(k == i);
+    const Slot& s = i >= 0 ? sloty_[i] : Slot{};
+    EPlatnik->setText(pokazWybor(s.Nazwa));
+    ERachunekPlatnika->setText(pokazWybor(s.Rachunek));
+    EAdresPlatnika->setText(s.Adres);
+    PageControl->setTabVisible(PageControl->indexOf(TabPodatkowy), typPlatnika_ == u"U");
+    PageControl->setTabEnabled(PageControl->indexOf(TabPodatkowy), typPlatnika_ == u"U");
+    BPlatnik->setProperty("Wymagany", s.Nazwa.isEmpty());
+    BRachunekPlatnika->setProperty("Wymagany", s.Rachunek.isEmpty());
+}
+
+void TFDokumentFinansowy::BPlatnikClick(bool pokazListe)
+{
+    const int i = IndeksTypuPlatnika(typPlatnika_);
+    if (i < 0)
+        return;
+    Slot& s = sloty_[i];
+    int id = s.Id;
+    if (pokazListe)
+        id = SelectFromBrowser(TypListyPlatnikow(typPlatnika_), QString::number(s.Id), Polecenie, true, 0, nullptr).toInt();
+    if (id <= 0)
+        return;
+    const TPlatnikDokumentu p = WczytajPlatnika(Polaczenie(), typPlatnika_, id, EData->date());
+    if (!p.Znaleziony)
+        return;
+    s.Id = id;
+    s.Nazwa = p.Nazwa;
+    s.Adres = p.Adres;
+    PokazTyp();
+    const QString rodzaj = typPlatnika_ == u"U" ? typPlatnika_ + rachunekUrzedu_ : typPlatnika_;
+    BRachunekPlatnikaClick(false, IdRachunkuStrony(id, rodzaj, false, QDate()));
+}
+
+void TFDokumentFinansowy::BRachunekPlatnikaClick(bool pokazListe, int idRachunku)
+{
+    const int i = IndeksTypuPlatnika(typPlatnika_);
+    if (i < 0)
+        return;
+    Slot& s = sloty_[i];
+    int id = idRachunku;
+    if (pokazListe) {
+        ParametrListy = typPlatnika_ + QString::number(s.Id);
+        id = SelectFromBrowser(TypListyRachunkow(typPlatnika_), QString::number(s.IdRachunku), Polecenie, true, 1, nullptr)
+                 .toInt();
+    }
+    if (id < 1) {
+        s.IdRachunku = 0;
+        s.Rachunek.clear();
+    } else {
+        s.IdRachunku = id;
+        s.Rachunek = PobierzNumerRachunku(Polaczenie(), id, typPlatnika_);
+    }
+    PokazTyp();
+}
+
+void TFDokumentFinansowy::BRachunekClick()
+{
+    if (ERachunek->text().isEmpty() && trybWyboru_ == u"PIT") {
+        PokazKomunikat(QStringLiteral("Musisz wybrac rachunek do rozliczania podatku dochodowego z poziomu edycji danych "
+                                      "udzialowca."),
+                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
+        return;
+    }
+    ParametrListy = QStringLiteral("F") + QString::number(std::abs(idFirmy_));
+    TListaParametrow::Dodaj(QStringLiteral("DataDokumentu"),
+                            u'\'' + EData->date().toString(QStringLiteral("yyyyMMdd")) + u'\'');
+    const int id = SelectFromBrowser(TypListyRachunkow(QStringLiteral("F")), QString::number(idRachunkuFirmy_), Polecenie,
+                                     true, 1, nullptr)
+                       .toInt();
+    if (id > 0) {
+        idRachunkuFirmy_ = id;
+        ERachunek->setText(PobierzNumerRachunku(Polaczenie(), id, QStringLiteral("F")));
+    }
+}
+
+void TFDokumentFinansowy::FirmyCBChange()
+{
+    const QDate miesiac = AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
+    adresFirmy_ = AdresSiedzibyFirmy(Polaczenie(), idFirmy_, miesiac);
+    if (idRachunkuFirmy_ == 0)
+        idRachunkuFirmy_ = IdRachunkuStrony(idFirmy_, QStringLiteral("F"), false, QDate());
+    ERachunek->setText(idRachunkuFirmy_ > 0 ? PobierzNumerRachunku(Polaczenie(), idRachunkuFirmy_, QStringLiteral("F"))
+                                            : QString());
+}
+
+void TFDokumentFinansowy::UstawDomyslnyUrzad()
+{
+    Slot& urzad = sloty_[1];
+    if (urzad.Id == 0) {
+        const QDate miesiac = AktualnyMiesiac.isValid() ? QDate(AktualnyMiesiac.year(), AktualnyMiesiac.month(), 1)
+                                                        : QDate::currentDate();
+        const TUrzadDomyslny u = DomyslnyUrzad(Polaczenie(), kontekstWyboru_, idFirmy_, AktualnaFirma.OsobaFizyczna != 0,
+                                               AktualnyUdzialowiec.Id, miesiac);
+        urzad.Id = u.Id;
+        urzad.Nazwa = u.Nazwa;
+    }
+    if (typPlatnika_.isEmpty())
+        typPlatnika_ = QStringLiteral("K");
+    const QString typ = typPlatnika_;
+    if ((typ == u"K" || typ == u"U") && urzad.Id > 0 && urzad.Rachunek.isEmpty()) {
+        // The office's default account is taken as a pick of the office; an
+        // account the document already holds stays.
+        typPlatnika_ = QStringLiteral("U");
+        BPlatnikClick(false);
+        typPlatnika_ = typ;
+    }
+    if (typ != u"U" && typ != u"W" && Biezacy().Id > 0 && Biezacy().Nazwa.isEmpty())
+        BPlatnikClick(false);
+    PokazTyp();
+}
+
+void TFDokumentFinansowy::WczytajRekord(const TDokumentFinansowy& d, bool edycja, const TNowyDokumentFinansowy& n)
+{
+    if (edycja || OpcjeIni.DodanieKopiujeDaty)
+        EData->setDate(d.Data.isValid() ? d.Data : QDate::currentDate());
+    lista_.Tryb = 0;
+    typPlatnika_ = d.TypPlatnika.trimmed();
+    const int i = IndeksTypuPlatnika(typPlatnika_);
+    if (i >= 0) {
+        Slot& s = sloty_[i];
+        s.Id = d.IdPlatnika;
+        // A buffer's document keeps its negated firm.
+        idFirmy_ = d.IdFirmy;
+        if (d.IdRachunku < 0) {
+            idFirmy_ = -d.IdRachunku;
+            idRachunkuFirmy_ = 0;
+        } else {
+            idRachunkuFirmy_ = d.IdRachunku;
+        }
+        s.Rachunek = d.NrRachunkuPlatnika;
+        s.Adres = d.AdresPlatnika;
+        const TPlatnikDokumentu p = WczytajPlatnika(Polaczenie(), typPlatnika_, d.IdPlatnika, d.Data);
+        s.Nazwa = p.Znaleziony ? p.Nazwa : d.NazwaPlatnika;
+    }
+    WczytajCiagPodatkowy(d.CiagPodatkowy.value_or(QString()));
+    ENumer->setText(d.Numer);
+    EKwota->UstawKwote(n.Kwota != Currency() ? n.Kwota : d.Kwota);
+    if (n.Kwota == Currency())
+        rachunekUrzedu_.clear();
+    if (edycja) {
+        DF_DrukujPoAktualizacji = UserIni.ReadString(QStringLiteral("Inne"), QStringLiteral("DF_DrukujPoAktualizacji"),
+                                                     DF_DrukujPoAktualizacji ? QStringLiteral("1") : QStringLiteral("0"))
+                                      .trimmed() == u"1";
+        CDrukuj->setChecked(DF_DrukujPoAktualizacji);
+        CDrukuj->setText(QStringLiteral("Drukuj po aktualizacji"));
+        EOpis->setText(d.Opis);
+        ETytulem->setText(d.Tytulem);
+    }
+    ERachunek->setText(idRachunkuFirmy_ > 0 ? PobierzNumerRachunku(Polaczenie(), idRachunkuFirmy_, QStringLiteral("F"))
+                                            : QString());
+    nazwaFirmy_ = AktualnaFirma.NazwaPelna;
+    adresFirmy_ = AdresFirmyNaDzien(d.Data, AktualnaFirma.Id).AdresPelny;
+    UstawListeTypow(0);
+    UstawTypDokumentu(d.IdTypu);
+    PokazTyp();
+}
+
+void TFDokumentFinansowy::PrepareForm(bool)
+{
+    const TNowyDokumentFinansowy n = trybEdycji() == TrybDodawania ? WezNowyDokumentFinansowy() : TNowyDokumentFinansowy{};
+    stalaLista_ = n.StalaListaTypow;
+    kontekstWyboru_ = n.KontekstWyboru;
+    trybWyboru_ = n.KontekstWyboru == u"PIT" ? n.KontekstWyboru : QString();
+    zPoziomuRejestru_ = n.ZPoziomuRejestru || PobierzParametr(QStringLiteral("RozliczanieZPoziomuRejestru")).toBool();
+    sloty_ = {};
+    lista_ = {};
+    auto& c = Polaczenie();
+    const int idRekordu = Rekord && !Rekord->Eof() ? Rekord->Field(0).AsInteger() : 0;
+    if (trybEdycji() == TrybDodawania) {
+        setWindowTitle(QStringLiteral("Nowy dokument finansowy"));
+        UstawIdObiektu(NoweRekordy.IdDokumentuFinansowego);
+        typPlatnika_ = n.TypPlatnika;
+        if (const int i = IndeksTypuPlatnika(typPlatnika_); i >= 0)
+            sloty_[i].Id = n.IdPlatnika;
+        ENumer->clear();
+        EData->setDate(n.Data.isValid() ? n.Data : QDate::currentDate());
+        idFirmy_ = AktualnaFirma.Id;
+        idRachunkuFirmy_ = OpcjeIni.KontoFirmyWgDaty != 0 ? RachunekFirmyNaDzien(idFirmy_, true, EData->date())
+                                                         : RachunekFirmyNaDzien(idFirmy_, false, QDate());
+        nazwaFirmy_ = AktualnaFirma.NazwaPelna;
+        if (trybWyboru_ == u"PIT") {
+            auto r = c.exec(QStringLiteral("select COALESCE(ID_KONTA_FIRMY_DLA_PIT5, 0) from RV_UDZIALOWIEC where ID = :id"),
+                            QVariantMap{{QStringLiteral("id"), AktualnyUdzialowiec.Id}});
+            idRachunkuFirmy_ = r.eof() ? 0 : r.value(0).toInt();
+            r = {};
+            if (idRachunkuFirmy_ > 0) {
+                r = c.exec(QStringLiteral("select f.ID_FIRMY, f.NAZWA_PELNA from RACHUNEK_FIRMY r join FIRMA f on "
+                                          "f.ID_FIRMY = r.ID_FIRMY where r.ID_RACHUNKU = :id"),
+                           QVariantMap{{QStringLiteral("id"), idRachunkuFirmy_}});
+                if (!r.eof()) {
+                    idFirmy_ = r.value(0).toInt();
+                    nazwaFirmy_ = r.value(1).toString();
+                }
+            } else {
+                idFirmy_ = std::abs(idRachunkuFirmy_) > 0 ? std::abs(idRachunkuFirmy_) : idFirmy_;
+                idRachunkuFirmy_ = -1;
+            }
+        }
+        FirmyCBChange();
+        if (idRachunkuFirmy_ < 0) {
+            idRachunkuFirmy_ = 0;
+            ERachunek->clear();
+        }
+        EKwota->UstawKwote(n.Kwota);
+        EOpis->setText(n.Opis);
+        ETytulem->setText(n.Tytulem);
+        rachunekUrzedu_ = n.RachunekUrzedu;
+        if (!n.CiagPodatkowy.isEmpty()) {
+            WczytajCiagPodatkowy(n.CiagPodatkowy);
+        } else {
+            const TCiagPodatkowy d = TCiagPodatkowy::NaMiesiac(AktualnyMiesiac.isValid() ? AktualnyMiesiac
+                                                                                          : QDate::currentDate());
+            WczytajCiagPodatkowy(d.Zbuduj());
+        }
+        UstawListeTypow(n.IdTypu != 0 ? TListaTypow::TrybDlaTypu(n.IdTypu) : 0);
+        if (n.IdTypu != 0)
+            UstawTypDokumentu(n.IdTypu);
+        if (typPlatnika_.isEmpty())
+            typPlatnika_ = QStringLiteral("K");
+        pozostalo_ = n.Kwota;
+        DF_DrukujPoDodaniu = UserIni.ReadString(QStringLiteral("Inne"), QStringLiteral("DF_DrukujPoDodaniu"),
+                                                DF_DrukujPoDodaniu ? QStringLiteral("1") : QStringLiteral("0"))
+                                 .trimmed() == u"1";
+        CDrukuj->setChecked(DF_DrukujPoDodaniu);
+        if (!typPlatnika_.isEmpty() && Biezacy().Id != 0)
+            BPlatnikClick(false);
+        if (idRekordu > 0) {
+            // Adding by copying the current row: its fields but neither its
+            // description nor its title.
+            const TDokumentFinansowy wzor = WczytajDokument(c, idRekordu);
+            WczytajRekord(wzor, false, n);
+        }
+    } else {
+        setWindowTitle(QStringLiteral("Zmiana danych na dokumencie finansowym"));
+        UstawIdObiektu(idRekordu);
+        idFirmy_ = AktualnaFirma.Id;
+        idRachunkuFirmy_ = 0;
+        const TDokumentFinansowy d = WczytajDokument(c, idRekordu);
+        WczytajRekord(d, true, n);
+        staraData_ = d.Data;
+    }
+    UstawDomyslnyUrzad();
+    PageControl->setCurrentWidget(TabGlowne);
+    if (trybEdycji() == TrybDodawania)
+        ETypOperacji->setFocus();
+    else
+        EData->setFocus();
+    if (trybEdycji() == TrybDodawania && !n.ZapisyDoRozliczenia.isEmpty())
+        RozliczZapisy(n.ZapisyDoRozliczenia);
+    OdswiezRozrachunki();
+    PrzeliczPozostalo(false);
+}
+
+void TFDokumentFinansowy::PrzeliczPozostalo(bool ustawKwote)
+{
+    auto& c = Polaczenie();
+    if (ustawKwote) {
+        auto r = c.exec(QStringLiteral("select cast(COALESCE(sum(KWOTA), 0) as bigint) from RV_ROZRACHUNEK where "
+                                       "ID_DOKUMENTU_FINANSOWEGO = :id"),
+                        QVariantMap{{QStringLiteral("id"), PobierzIdObiektu()}});
+        EKwota->UstawKwote(Currency::fromRaw(r.eof() ? 0 : r.value(0).toLongLong()).abs());
+    }
+    pozostalo_ = PozostaloDokumentu(c, PobierzIdObiektu(), PobierzTypDokumentu(), EKwota->Kwota());
+    LPozostalo->setText(FormatujKwote(pozostalo_));
+}
+
+void TFDokumentFinansowy::OdswiezRozrachunki()
+{
+    BWybierz->setEnabled(true);
+    BUsun->setEnabled(true);
+    GridRozrachunki->setRowCount(0);
+    auto r = Polaczenie().exec(QStringLiteral("select r.ID, z.ID, z.NR_DOKUMENTU, z.DATA_WYSTAWIENIA_FAKTURY, z.WARTOSC, "
+                                              "z.POZOSTALO, r.KWOTA, r.AUTO from RV_ROZRACHUNEK r join RV_ZAPIS z on z.ID = "
+                                              "r.ID_ZAPISU where r.ID_DOKUMENTU_FINANSOWEGO = :id order by r.ID"),
+                               QVariantMap{{QStringLiteral("id"), PobierzIdObiektu()}});
+    for (; !r.eof(); r.next()) {
+        const int w = GridRozrachunki->rowCount();
+        GridRozrachunki->insertRow(w);
+        auto* pierwsza = new QTableWidgetItem(r.value(2).toString());
+        pierwsza->setData(Qt::UserRole, r.value(0));
+        pierwsza->setData(Qt::UserRole + 1, r.value(7).toInt() != 0);
+        GridRozrachunki->setItem(w, 0, pierwsza);
+        GridRozrachunki->setItem(w, 1, new QTableWidgetItem(r.value(3).toDate().toString(QStringLiteral("yyyy-MM-dd"))));
+        for (int k : {4, 5, 6})
+            GridRozrachunki->setItem(w, k - 2, new QTableWidgetItem(FormatujKwote(Currency::fromStored(r.value(k)))));
+    }
+    maRozrachunki_ = GridRozrachunki->rowCount() > 0;
+    if (!maRozrachunki_) {
+        if (lista_.Tryb != 0 && !PageControl->isTabVisible(PageControl->indexOf(TabPodatkowy)) && !stalaLista_)
+            UstawListeTypow(0);
+    } else if (lista_.Tryb == 0) {
+        UstawListeTypow(PobierzTypDokumentu() > 99 ? 1 : 2);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(BPlatnik), static_cast<QWidget*>(EKwota), GTyp,
+                       static_cast<QWidget*>(ETypOperacji)})
+        w->setEnabled(!maRozrachunki_);
+    for (QRadioButton* b : BTyp)
+        b->setEnabled(!maRozrachunki_);
+    if (maRozrachunki_) {
+        GridRozrachunki->setCurrentCell(0, 0);
+        if (GridRozrachunki->item(0, 0)->data(Qt::UserRole + 1).toBool()) {
+            BWybierz->setEnabled(false);
+            BUsun->setEnabled(false);
+        }
+    }
+}
+
+void TFDokumentFinansowy::RozliczZapisy(const QList<int>& zapisy)
+{
+    TRozliczenieDokumentu d;
+    d.IdDokumentu = PobierzIdObiektu();
+    d.IdFirmy = idFirmy_;
+    d.IdTypu = PobierzTypDokumentu();
+    d.Numer = ENumer->text();
+    d.Kwota = EKwota->Kwota();
+    d.Pozostalo = pozostalo_;
+    finance::RozliczZapisy(Polaczenie(), d, zapisy, zPoziomuRejestru_, LimitBlokadySekund);
+}
+
+void TFDokumentFinansowy::BWybierzClick()
+{
+    PrzeliczPozostalo(false);
+    if (pozostalo_ == Currency()) {
+        PokazKomunikat(QStringLiteral("Kwota 'pozostało do rozliczenia' jest równa zero"), QStringLiteral("Uwaga"),
+                       MB_ICONWARNING | MB_OK);
+        return;
+    }
+    book::WyborRozrachunkow.KwotaDoRozliczenia = pozostalo_;
+    book::WyborRozrachunkow.KierunekRozliczenia = lista_.Tryb != 0 ? lista_.Tryb : KierunekTypu(PobierzTypDokumentu());
+    book::WyborRozrachunkow.TypKontrahentaRozliczenia = typPlatnika_;
+    QStringList wybrane;
+    const QString jeden = SelectFromBrowser(book::TypWyboruRozrachunkow, QStringLiteral("0"), Polecenie, true,
+                                            Biezacy().Id, &wybrane);
+    if (wybrane.isEmpty() && jeden != QLatin1String("0") && !jeden.isEmpty())
+        wybrane << jeden;
+    if (wybrane.isEmpty() || pozostalo_ <= Currency())
+        return;
+    RozliczZapisy(book::LiczbyListy(wybrane.join(u',')));
+    OdswiezRozrachunki();
+    PrzeliczPozostalo(false);
+}
+
+void TFDokumentFinansowy::BDelClick()
+{
+    const int w = GridRozrachunki->currentRow();
+    if (w < 0)
+        return;
+    Polaczenie().exec(QStringLiteral("delete from RV_ROZRACHUNEK where ID = :id"),
+                      QVariantMap{{QStringLiteral("id"), GridRozrachunki->item(w, 0)->data(Qt::UserRole)}});
+    OdswiezRozrachunki();
+    PrzeliczPozostalo(false);
+}
+
+void TFDokumentFinansowy::BDrukujClick()
+{
+    TDokumentFinansowy d;
+    d.NazwaPlatnika = bezWyboru(EPlatnik->text());
+    d.AdresPlatnika = EAdresPlatnika->text();
+    d.NrRachunkuPlatnika = bezWyboru(ERachunekPlatnika->text());
+    d.Kwota = EKwota->Kwota();
+    d.Tytulem = ETytulem->text();
+    d.TypPlatnika = typPlatnika_;
+    d.Data = EData->date();
+    d.CiagPodatkowy = ZbudujCiagPodatkowy().trimmed();
+    DrukujZFormularza(d, {nazwaFirmy_, adresFirmy_, ERachunek->text()}, lista_.Pozycja, this);
+}
+
+void TFDokumentFinansowy::BOKClick()
+{
+    TDaneDoSprawdzenia d;
+    d.IdFirmy = AktualnaFirma.Id;
+    d.StaraData = trybEdycji() == TrybEdycji ? staraData_ : EData->date();
+    d.Data = EData->date();
+    d.Kwota = EKwota->Kwota();
+    d.NazwaPlatnika = EPlatnik->text();
+    d.Tytulem = ETytulem->text();
+    d.IdTypu = PobierzTypDokumentu();
+    d.IdRachunku = idRachunkuFirmy_;
+    d.RachunekPlatnika = ERachunekPlatnika->text();
+    d.ZeZestawienia = DF_ZeZestawienia;
+    const TWynikSprawdzenia w = SprawdzDokument(d);
+    QWidget* gdzie = nullptr;
+    switch (w.Wynik) {
+    case WynikSprawdzenia::Dobrze: return;
+    case WynikSprawdzenia::Blokada: gdzie = EData; break;
+    case WynikSprawdzenia::Kwota: gdzie = EKwota; break;
+    case WynikSprawdzenia::Odbiorca: gdzie = BPlatnik; break;
+    case WynikSprawdzenia::Tytul: gdzie = ETytulem; break;
+    case WynikSprawdzenia::Typ: gdzie = ETypOperacji; break;
+    case WynikSprawdzenia::RachunekFirmy: gdzie = BRachunek; break;
+    case WynikSprawdzenia::RachunekOdbiorcy: gdzie = BRachunekPlatnika; break;
+    }
+    throw EMessOut(gdzie, TabGlowne, w.Komunikat, QString(), 0);
+}
+
+void TFDokumentFinansowy::ApplyChanges(TCommand&)
+{
+    auto& c = Polaczenie();
+    TDokumentFinansowy d;
+    d.Id = PobierzIdObiektu();
+    d.IdFirmy = idFirmy_;
+    d.IdPlatnika = Biezacy().Id;
+    d.TypPlatnika = typPlatnika_;
+    d.Data = EData->date();
+    d.IdRachunku = idRachunkuFirmy_;
+    d.NrRachunkuPlatnika = bezWyboru(ERachunekPlatnika->text());
+    d.Kwota = EKwota->Kwota();
+    d.Opis = EOpis->text();
+    d.Tytulem = ETytulem->text();
+    d.AdresPlatnika = EAdresPlatnika->text();
+    d.NazwaPlatnika = bezWyboru(EPlatnik->text());
+    d.IdTypu = PobierzTypDokumentu();
+    d.Numer = ENumer->text();
+    if (PageControl->isTabVisible(PageControl->indexOf(TabPodatkowy)))
+        d.CiagPodatkowy = ZbudujCiagPodatkowy();
+    ZapiszDokument(c, d);
+    WykonajPolecenie = false;
+    TZbiorTypow typy;
+    for (int t : {8, 102, 112, 113, 83, 93})
+        typy.Dodaj(t);
+    RefreshBrowsers(typy, false);
+    (trybEdycji() == TrybDodawania ? DF_DrukujPoDodaniu : DF_DrukujPoAktualizacji) = CDrukuj->isChecked();
+    UserIni.WriteString(QStringLiteral("Inne"),
+                        trybEdycji() == TrybDodawania ? QStringLiteral("DF_DrukujPoDodaniu")
+                                                      : QStringLiteral("DF_DrukujPoAktualizacji"),
+                        CDrukuj->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UstawDF_Drukuj(CDrukuj->isChecked());
+    if (OpcjeProgramu.Monitorowany(TypDokumentuFinansowego)) {
+        const TObrazFormatki obraz(*this);
+        DodajHistorie(*DataM, TypDokumentuFinansowego, trybEdycji(), d.Id, d.Numer, AktualnaFirma.Id, 0,
+                      AktualnaFirma.Nazwa, &obraz);
+    }
+    DF_ZeZestawienia = false;
+}
+
+void TFDokumentFinansowy::done(int r)
+{
+    // A new document given up leaves neither its reserved row nor its
+    // settlement rows behind, even outside a transaction.
+    if (r != mrOk && trybEdycji() == TrybDodawania && PobierzIdObiektu() > 0 && isVisible())
+        WykonajZKomunikatem([this] {
+            const QVariantMap id{{QStringLiteral("id"), PobierzIdObiektu()}};
+            Polaczenie().exec(QStringLiteral("delete from RV_ROZRACHUNEK where ID_DOKUMENTU_FINANSOWEGO = :id"), id);
+            Polaczenie().exec(QStringLiteral("delete from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :id"), id);
+        });
+    TFFormatkaEdit::done(r);
 }
 
 } // namespace qx::finance_ui

@@ -5,6 +5,7 @@
 #include "art24d_fixture.h"
 #include "book/art24d/art24d_state.h"
 #include "core/session/session_records.h"
+#include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
 #include "platform/db/connection.h"
 
@@ -226,7 +227,7 @@ TEST_P(Art24dStateTest, APaymentByADocumentRewritesTheEntryOfAnAutomaticFirmOnly
         d.Data = QDate(2013, 2, 10);
         qx::finance::ZapiszDokument(edit(), d);
         qx::db::Transaction t(edit());
-        qx::finance::RozliczZapisy(edit(), d, qx::finance::ZablokujZapisy(edit(), {f}, false, 5));
+        qx::finance::RozliczZapisy(edit(), {d.Id, d.IdFirmy, d.IdTypu, d.Numer, d.Kwota, d.Kwota}, {f}, false, 5);
         t.commit();
     }
     // Firm 1 is left as it was until its rows are prepared again; firm 2's

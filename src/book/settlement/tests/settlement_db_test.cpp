@@ -61,7 +61,7 @@ TEST_P(SettlementDbTest, AutomaticSettlementItsUpdateAndRemoval)
     RozliczZapisAutomatycznie(edit(), 2);
     EXPECT_EQ(pozostalo(1), 0);
     EXPECT_EQ(pozostalo(2), 0);
-    auto r = exec(QStringLiteral("select d.ID_TYPU, d.KWOTA, d.DATA, d.ID_KONTRAHENTA, r.KWOTA, r.AUTO, r.MP90, "
+    auto r = exec(QStringLiteral("select d.ID_TYPU, d.KWOTA, d.DATA, d.ID_PLATNIKA, r.KWOTA, r.AUTO, r.MP90, "
                                  "d.ID_DOKUMENTU_FINANSOWEGO from RV_ROZRACHUNEK r join RV_DOKUMENT_FINANSOWY d on "
                                  "d.ID_DOKUMENTU_FINANSOWEGO = r.ID_DOKUMENTU_FINANSOWEGO where r.ID_ZAPISU = 1"));
     ASSERT_FALSE(r.eof());
@@ -89,7 +89,7 @@ TEST_P(SettlementDbTest, AutomaticSettlementItsUpdateAndRemoval)
     EXPECT_EQ(liczba(QStringLiteral("select KWOTA from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :d"),
                      {{QStringLiteral("d"), dok}}),
               zl(250));
-    EXPECT_EQ(liczba(QStringLiteral("select ID_KONTRAHENTA from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :d"),
+    EXPECT_EQ(liczba(QStringLiteral("select ID_PLATNIKA from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :d"),
                      {{QStringLiteral("d"), dok}}),
               8);
     // A shared document: only this entry's row changes.
@@ -151,8 +151,11 @@ protected:
             return true;
         };
         k.TerminPlatnosci = termin;
-        k.DodajDokument = dodaj ? dodaj : [&] {
+        k.DodajDokument = [&](const TDokumentRozliczenia& d) {
+            if (dodaj)
+                return dodaj();
             b.dodano = true;
+            NowyDokument = d;
             return QStringLiteral("77");
         };
         b.wynik = RozliczZaznaczoneDokumenty(edit(), zaznaczone, k, b.odswiez);
@@ -161,6 +164,8 @@ protected:
     }
     Currency proponowano;
     Currency pozostaloDialogu;
+    // The document the last action asked for.
+    TDokumentRozliczenia NowyDokument;
 };
 
 struct CheckCase {
@@ -216,10 +221,10 @@ TEST_P(SettleActionDbTest, CompensationOfASaleAndAPurchaseProposesTheSmallerSum)
     ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
     EXPECT_TRUE(StanRozliczen.TrybKompensaty);
     EXPECT_EQ(proponowano, Currency::fromRaw(zl(120)));
-    EXPECT_EQ(NowyDokumentFinansowy.IdTypu, 5);
-    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Kompensata dokumentów : FS/1, FZ/9"));
-    EXPECT_EQ(NowyDokumentFinansowy.Kwota, Currency::fromRaw(zl(120)));
-    EXPECT_EQ(NowyDokumentFinansowy.Zapisy, (QList<int>{1, 2}));
+    EXPECT_EQ(NowyDokument.IdTypu, 5);
+    EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Kompensata dokumentów : FS/1, FZ/9"));
+    EXPECT_EQ(NowyDokument.Kwota, Currency::fromRaw(zl(120)));
+    EXPECT_EQ(NowyDokument.Zapisy, (QList<int>{1, 2}));
 }
 
 TEST_P(SettleActionDbTest, InvoiceWithItsCorrectionIsACompensation)
@@ -231,7 +236,7 @@ TEST_P(SettleActionDbTest, InvoiceWithItsCorrectionIsACompensation)
     EXPECT_TRUE(StanRozliczen.TrybKompensaty);
     EXPECT_EQ(proponowano, Currency::fromRaw(zl(80)));
     EXPECT_EQ(pozostaloDialogu, Currency::fromRaw(zl(420)));
-    EXPECT_EQ(NowyDokumentFinansowy.IdTypu, 5);
+    EXPECT_EQ(NowyDokument.IdTypu, 5);
 }
 
 TEST_P(SettleActionDbTest, DirectionAndSignChooseTheTransfer)
@@ -254,7 +259,7 @@ TEST_P(SettleActionDbTest, DirectionAndSignChooseTheTransfer)
         SCOPED_TRACE(c.kwota);
         exec(QStringLiteral("delete from RV_ZAPIS"));
         zapis({.id = 1, .kierunek = c.kierunek, .wartosc = c.wartosc, .kontrahent = 5});
-        NowyDokumentFinansowy = {};
+        NowyDokument = {};
         const Przebieg b = rozlicz({"1"}, c.kwota);
         if (c.komunikat) {
             ASSERT_EQ(b.komunikaty.size(), 1);
@@ -262,9 +267,9 @@ TEST_P(SettleActionDbTest, DirectionAndSignChooseTheTransfer)
             EXPECT_FALSE(b.dodano);
         } else {
             EXPECT_TRUE(b.wynik);
-            EXPECT_EQ(NowyDokumentFinansowy.IdTypu, c.typ);
-            EXPECT_EQ(NowyDokumentFinansowy.Kwota, Currency::fromRaw(c.kwota < 0 ? -c.kwota : c.kwota));
-            EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Rozliczenie dokumentu : F/1"));
+            EXPECT_EQ(NowyDokument.IdTypu, c.typ);
+            EXPECT_EQ(NowyDokument.Kwota, Currency::fromRaw(c.kwota < 0 ? -c.kwota : c.kwota));
+            EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Rozliczenie dokumentu : F/1"));
         }
     }
 }
@@ -278,23 +283,23 @@ TEST_P(SettleActionDbTest, TitlesPayerKindAndSalesStatement)
     zapis({.id = 1, .wartosc = zl(10), .kontrahent = 5, .typ = QStringLiteral("U"), .numer = a36});
     zapis({.id = 2, .wartosc = zl(10), .kontrahent = 5, .typ = QStringLiteral("U"), .numer = b36});
     rozlicz({"1", "2"});
-    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Rozliczenie dokumentów : ") + a36 + QStringLiteral(", ") + b36);
-    EXPECT_EQ(NowyDokumentFinansowy.TypPlatnika, QStringLiteral("W"));
-    EXPECT_EQ(NowyDokumentFinansowy.IdPlatnika, 5);
+    EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Rozliczenie dokumentów : ") + a36 + QStringLiteral(", ") + b36);
+    EXPECT_EQ(NowyDokument.TypPlatnika, QStringLiteral("W"));
+    EXPECT_EQ(NowyDokument.IdPlatnika, 5);
     exec(QStringLiteral("update RV_ZAPIS set NR_DOKUMENTU = :n, TYP_KONTRAHENTA = 'k', ZEST_SPRZED = 1 where ID = 2"),
          {{QStringLiteral("n"), b37}});
     exec(QStringLiteral("update RV_ZAPIS set TYP_KONTRAHENTA = 'k'"));
-    NowyDokumentFinansowy = {};
+    NowyDokument = {};
     const Przebieg b = rozlicz({"1", "2"});
     ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
-    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Zbiorcze rozliczenie dokumentów"));
-    EXPECT_EQ(NowyDokumentFinansowy.TypPlatnika, QStringLiteral("K"));
+    EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Zbiorcze rozliczenie dokumentów"));
+    EXPECT_EQ(NowyDokument.TypPlatnika, QStringLiteral("K"));
     // The first row's statement flag: entry 1 is none.
-    EXPECT_EQ(NowyDokumentFinansowy.IdPlatnika, 5);
+    EXPECT_EQ(NowyDokument.IdPlatnika, 5);
     exec(QStringLiteral("update RV_ZAPIS set ZEST_SPRZED = 1"));
     rozlicz({"1", "2"});
-    EXPECT_EQ(NowyDokumentFinansowy.IdPlatnika, -1);
-    EXPECT_TRUE(NowyDokumentFinansowy.ZestawienieSprzedazy);
+    EXPECT_EQ(NowyDokument.IdPlatnika, -1);
+    EXPECT_TRUE(NowyDokument.ZestawienieSprzedazy);
 }
 
 TEST_P(SettleActionDbTest, AMarkedVatPositionSettlesItsParentOnce)
@@ -304,7 +309,7 @@ TEST_P(SettleActionDbTest, AMarkedVatPositionSettlesItsParentOnce)
     Przebieg b = rozlicz({"2"});
     ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
     EXPECT_EQ(pozostaloDialogu, Currency::fromRaw(zl(100)));
-    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Rozliczenie dokumentu : FZ/1"));
+    EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Rozliczenie dokumentu : FZ/1"));
     b = rozlicz({"1", "2"});
     ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
     EXPECT_EQ(pozostaloDialogu, Currency::fromRaw(zl(100)));
@@ -407,8 +412,8 @@ TEST_P(SettleActionDbTest, FixedAssetsSettleTheEntriesOfTheirOperationsAndExpens
     StanRozliczen.RozliczanieSrodkowTrwalych = true;
     b = rozlicz({"40"});
     ASSERT_TRUE(b.wynik) << b.teksty().toStdString();
-    EXPECT_EQ(NowyDokumentFinansowy.Zapisy, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(NowyDokumentFinansowy.Tytulem, QStringLiteral("Rozliczenie dokumentów : FZ/ST, FZ/WYD"));
+    EXPECT_EQ(NowyDokument.Zapisy, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(NowyDokument.Tytul, QStringLiteral("Rozliczenie dokumentów : FZ/ST, FZ/WYD"));
     EXPECT_EQ(proponowano, Currency::fromRaw(zl(1200)));
     EXPECT_FALSE(StanRozliczen.RozliczanieSrodkowTrwalych);
 }

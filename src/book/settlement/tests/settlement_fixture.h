@@ -39,7 +39,6 @@ protected:
         AktualnaFirma.Id = Firma;
         AktualnaFirma.IdRodzaju = 1;
         qx::book::StanRozliczen = {};
-        qx::book::NowyDokumentFinansowy = {};
     }
     void TearDown() override
     {

@@ -559,7 +559,11 @@ bool RozliczZaznaczoneDokumenty(TCommand* polecenie, TQXDBGrid* siatka)
     kroki.TerminPlatnosci = [](int id) {
         return EditRecord(*DataM, TypTerminuPlatnosci, nullptr, &DataM->EditCommand, true, QString::number(id), false);
     };
-    kroki.DodajDokument = [k] { return AddRecordSimple(*DataM, 36, nullptr, k, false, 0, true); };
+    kroki.DodajDokument = [k](const TDokumentRozliczenia& d) {
+        if (UstawDokumentRozliczenia)
+            UstawDokumentRozliczenia(d);
+        return AddRecordSimple(*DataM, 36, nullptr, k, false, 0, true);
+    };
     kroki.DrukujPoDodaniu = [] { return DrukujDokumentFinansowyPoDodaniu; };
     kroki.Drukuj = [](int id) {
         if (DrukujDokumentFinansowy)

@@ -30,22 +30,8 @@ struct TStanRozliczen {
 };
 extern TStanRozliczen StanRozliczen;
 
-// What the financial-document form takes over when it opens to add a
-// document; it clears the type, the payer and the list once taken.
-struct TNowyDokumentFinansowy {
-    Currency Kwota;                // absolute
-    QString Tytulem;
-    QString RodzajKontaUS;
-    QString TypPlatnika;           // "K", "P", "U" or "W"
-    int IdPlatnika = 0;            // -1 for a sales statement
-    int IdTypu = 0;                // 1 outgoing transfer, 101 incoming, 5 compensation
-    QList<int> Zapisy;             // entries to settle, in this order
-    bool ZestawienieSprzedazy = false;
-    bool ZPoziomuRejestru = false; // settle at register level (parents of positions)
-};
-extern TNowyDokumentFinansowy NowyDokumentFinansowy;
-// The financial-document form's "Wydrukuj po dodaniu" (remembered while the
-// program runs) and its printout, set by the form's library.
+// The financial-document form's print check box as the last save left it,
+// and its printout, set by the form's library.
 extern bool DrukujDokumentFinansowyPoDodaniu;
 extern std::function<void(int idDokumentu)> DrukujDokumentFinansowy;
 
@@ -111,10 +97,17 @@ struct TDokumentRozliczenia {
     QString Tytul;
     int IdTypu = 0;
     QString TypPlatnika;
-    int IdPlatnika = 0;
+    int IdPlatnika = 0;            // -1 for a sales statement
     bool ZestawienieSprzedazy = false;
     int Zapisow = 0;
+    // Filled by the "Rozlicz" action for the document it asks for.
+    Currency Kwota;                // absolute
+    QList<int> Zapisy;             // entries to settle
+    bool ZPoziomuRejestru = false; // settle at register level (parents of positions)
 };
+// Fills the financial-document form's presets for the document a settlement
+// asks for; set by the financial documents' library.
+extern std::function<void(const TDokumentRozliczenia&)> UstawDokumentRozliczenia;
 TDokumentRozliczenia PrzygotujDokument(qx::db::Connection& c, const QString& w, Currency kwota, bool kompensata);
 // The title of the numbers T joined with ", " for R rows.
 QString TytulRozliczenia(const QStringList& numery, bool kompensata);
@@ -125,7 +118,7 @@ QString LiteraPlatnika(const QString& typKontrahenta);
 struct TKrokiRozliczenia {
     std::function<bool()> PokazDialog;                 // TFRozlicz; true for OK
     std::function<bool(int idZapisu)> TerminPlatnosci; // type 140; true when saved
-    std::function<QString()> DodajDokument;            // type 36; the new id as text
+    std::function<QString(const TDokumentRozliczenia&)> DodajDokument;   // type 36; the new id as text
     std::function<bool()> DrukujPoDodaniu;
     std::function<void(int idDokumentu)> Drukuj;
     std::function<bool()> ZPoziomuRejestru;            // the form parameter of the caller

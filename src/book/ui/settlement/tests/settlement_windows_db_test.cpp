@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "finance/document_rules.h"
+#include "finance/financial_documents.h"
 #include "app/registration_windows.h"
 #include "book/settlement/browsers.h"
 #include "book/settlement/payment_term.h"
@@ -51,11 +53,17 @@ protected:
         if (HasFatalFailure())
             return;
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Firma 3')"));
+        // The payees and accounts a transfer of the settlement needs.
+        exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA) values "
+                            "(5, 3, 'K5', 'Kontrahent 5'), (6, 3, 'K6', 'Kontrahent 6')"));
+        exec(QStringLiteral("insert into RACHUNEK_KONTRAHENTA (ID_RACHUNKU, ID_KONTRAHENTA, NUMER_RACHUNKU) values "
+                            "(1, 5, '11-5'), (2, 6, '11-6')"));
+        exec(QStringLiteral("insert into RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) values (1, 3, '22-3')"));
         AktualnaFirma.Id = 3;
         AktualnaFirma.IdRodzaju = 1;
         AktualnyRok = 2024;
         book::StanRozliczen = {};
-        book::NowyDokumentFinansowy = {};
+        finance::NowyDokumentFinansowy = {};
     }
     void TearDown() override
     {
@@ -153,10 +161,12 @@ TEST_P(SettlementWindows, TheDocumentPicksOpenEntriesOfItsPayerForWhatIsLeft)
     exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 3"));
     zapis(4, 1, 500000, 5, QStringLiteral("FS/4"));
     exec(QStringLiteral("update RV_ZAPIS set KOLUMNA = 7 where ID = 4"));
-    book::NowyDokumentFinansowy.Kwota = Currency::fromRaw(1200000);
-    book::NowyDokumentFinansowy.IdTypu = 1;
-    book::NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
-    book::NowyDokumentFinansowy.IdPlatnika = 5;
+    // A payment that needs no accounts, so that the document saves.
+    finance::NowyDokumentFinansowy.Kwota = Currency::fromRaw(1200000);
+    finance::NowyDokumentFinansowy.IdTypu = finance::PlatnoscWychodzaca;
+    finance::NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
+    finance::NowyDokumentFinansowy.IdPlatnika = 5;
+    finance::NowyDokumentFinansowy.Tytulem = QStringLiteral("Zapłata");
     int wierszy = -1;
     QString pozostalo;
     gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
