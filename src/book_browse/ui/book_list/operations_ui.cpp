@@ -277,6 +277,7 @@ void TFZapisKPVatB::BDrukujClick(int tag)
     d.Nip = AktualnaFirma.NIP;
     d.ZapytanieListy = bb::ZapytanieWydrukuKsiegi(BrowseDataSet.SelectWithoutOrder());
     d.OpisFiltru = PobierzOpisFiltru();
+    d.Wartosci = BrowseDataSet.Parameters;
     d.NowyWzor = rodzaj_ == 1 && NowyWzorKPiR(AktualnyMiesiac.year());
     d.IdUzytkownika = AktualnyUzytkownik.Id;
     if (wydruk.Zestawienie) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 
 namespace qx {
@@ -57,6 +58,7 @@ struct TDaneWydrukuKsiegi {
     QString Nip;
     QString ZapytanieListy;   // the list's SQL with its order
     QString OpisFiltru;
+    QVariantMap Wartosci;     // the values the list's SQL binds
     bool NowyWzor = false;
     int IdUzytkownika = 0;
     // The sales-invoice statement, when it is the one printed.
