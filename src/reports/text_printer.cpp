@@ -81,13 +81,17 @@ QByteArray StrumienDrukarki(const QStringList& linie, const OpcjeDrukowania& o)
 {
     QByteArray w;
     const bool ibm = o.CTypDrukarki == 1;
+    const auto kod = [&w](char znak) {
+        w += ESC;
+        w += znak;
+    };
     if (!ibm)
-        w += QByteArray{ESC, '@'};
+        kod('@');
     // 20 characters an inch: condensed elite (Epson) or condensed 12 cpi (IBM).
     if (o.CHorDensity == 1)
-        w += QByteArray{ESC, ibm ? ':' : 'M'};
+        kod(ibm ? ':' : 'M');
     w += SI;
-    w += QByteArray{ESC, o.CVertDensity == 1 ? '0' : '2'};
+    kod(o.CVertDensity == 1 ? '0' : '2');
     for (const QString& l : linie) {
         if (l == QLatin1String("\f")) {
             w += FF;

@@ -109,6 +109,7 @@ protected:
         SetMailClient(previousMail);
         SetPrinterChooser(previousPrinter);
         Drukowanie().WybierzPlik = {};
+        Drukowanie().PlikUstawien.clear();
         UsunZalacznikiPoczty();
     }
     // Clicks the dialog's button once it is shown.
