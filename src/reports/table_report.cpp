@@ -137,7 +137,7 @@ private:
             const QVariant v = i < w.size() ? w[i] : QVariant();
             const KolumnaTabeli& k = t_.kolumny[i];
             const QString t = k.kwota && !v.isNull() ? FormatujKwote(Currency::fromRaw(v.toLongLong())) : v.toString();
-            l += komorka(t, w_[i], k.kwota) + u'|';
+            l += komorka(t, w_[i], k.kwota || k.doPrawej) + u'|';
         }
         return l;
     }

@@ -36,7 +36,7 @@ QString okresMiesiaca(const QVariantList& p)
 }
 
 KolumnaTabeli kolumna(const char* nazwa, const char* numer, std::initializer_list<const char*> naglowek, int w,
-                      bool kwota = false)
+                      bool kwota = false, bool doPrawej = false)
 {
     KolumnaTabeli k;
     k.nazwa = QString::fromUtf8(nazwa);
@@ -45,6 +45,7 @@ KolumnaTabeli kolumna(const char* nazwa, const char* numer, std::initializer_lis
         k.naglowek << QString::fromUtf8(l);
     k.szerokosc = w;
     k.kwota = kwota;
+    k.doPrawej = doPrawej;
     return k;
 }
 
@@ -423,8 +424,8 @@ TabelaRaportu TabelaSpisuZNatury(qx::db::Connection& c, const QVariantList& p)
     t.kolumny = {kolumna("LP", "1", {"Lp."}, 5),
                  kolumna("ARTYKUL", "2", {"Szczegółowe określenie", "towaru"}, 30),
                  kolumna("JM", "3", {"Jedn.", "miary"}, 6),
-                 kolumna("ILOSC", "4", {"Ilość"}, 12),
-                 kolumna("CENA", "5", {"Cena", "jednostkowa"}, 13, false),
+                 kolumna("ILOSC", "4", {"Ilość"}, 12, false, true),
+                 kolumna("CENA", "5", {"Cena", "jednostkowa"}, 13, false, true),
                  kolumna("WARTOSC", "6", {"Wartość", "(4 x 5)"}, 14, true),
                  kolumna("UWAGI", "7", {"Uwagi"}, 16)};
     const int id = tekst(p, 7).toInt();

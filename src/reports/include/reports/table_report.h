@@ -24,6 +24,7 @@ struct KolumnaTabeli {
     QStringList naglowek;   // the heading's lines
     int szerokosc = 10;     // characters, when the user set none
     bool kwota = false;     // an amount: to the right, summed
+    bool doPrawej = false;  // a number not summed: to the right
 };
 
 // A row: one value per column, an amount as Currency's raw units (qint64),
