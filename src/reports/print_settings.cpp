@@ -2,6 +2,7 @@
 #include "reports/print_settings.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/user_files.h"
+#include "platform/db/connection.h"
 
 namespace qx {
 
@@ -56,6 +57,15 @@ struct Pisz {
 };
 
 } // namespace
+
+QString EmailKorespondencyjny(qx::db::Connection& c, int firma, const QDate& dzien)
+{
+    auto r = c.exec(QStringLiteral("select E_MAIL from ADRESY_FIRMY where ID_FIRMY = ? and TYP_ADRESU = 'K' and "
+                                   "RV_DATA_OD <= ? and (RV_DATA_DO is null or RV_DATA_DO >= ?) "
+                                   "order by RV_DATA_OD desc limit 1"),
+                    qx::db::Params(QVariantList{firma, dzien, dzien}));
+    return r.eof() ? QString() : r.value(0).toString().trimmed();
+}
 
 QString PlikKonfiguracjiWydrukow()
 {

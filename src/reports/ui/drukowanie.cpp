@@ -637,8 +637,14 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
             PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + plik, QStringLiteral("Błąd"), 16);
             return;
         }
-        if (WyslijEmail)
-            SendMail(plik, NazwaRaportu + (jakoPdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")), AktualnaFirma.EMail);
+        if (WyslijEmail) {
+            // The correspondence address at the end of the working month;
+            // without a database the firm's own address.
+            const QString adres = DataM ? EmailKorespondencyjny(DataM->BrowseConnection.Physical(), AktualnaFirma.Id,
+                                                                AktualnyKoniecMiesiaca)
+                                        : AktualnaFirma.EMail;
+            SendMail(plik, NazwaRaportu + (jakoPdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")), adres);
+        }
         else
             PokazKomunikat(QStringLiteral("Dokonano zapisu do pliku : \n") + plik, QStringLiteral("Informacja"),
                            MB_ICONINFORMATION);

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QVariantList>
+
+namespace qx::db {
+class Connection;
+}
 
 namespace qx {
 
 class IniFile;
+
+// The e-mail of the firm's correspondence address (kind 'K') valid on the
+// day (RV_DATA_DO empty or not before it; the latest RV_DATA_OD wins);
+// empty when none is.
+QString EmailKorespondencyjny(qx::db::Connection& c, int firma, const QDate& dzien);
 
 // The print dialog's choices kept per report (the report name is the
 // section) in Konfiguracje.ini of the data folder; the member names are the
