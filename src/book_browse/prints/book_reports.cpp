@@ -218,14 +218,15 @@ TabelaRaportu TabelaKsiegiRok(qx::db::Connection& c, const QVariantList& p)
 TabelaRaportu TabelaListyTransakcji(qx::db::Connection& c, const QVariantList& p, int rodzaj)
 {
     TabelaRaportu t;
-    t.tytul = rodzaj == ListaPR ? QStringLiteral("KSIĘGA UPROSZCZONA - PRZYCHODY I ROZCHODY")
-                                : QStringLiteral("KSIĘGA UPROSZCZONA - KWOTA");
+    t.tytul = rodzaj == ListaPR  ? QStringLiteral("KSIĘGA UPROSZCZONA - PRZYCHODY I ROZCHODY")
+              : rodzaj == ListaKK ? QStringLiteral("KSIĘGA UPROSZCZONA - KWOTA Z UWZGLĘDNIENIEM KLASYFIKACJI I KATEGORII")
+                                  : QStringLiteral("KSIĘGA UPROSZCZONA - KWOTA");
     t.naglowek = naglowekFirmy(p, 15, okresMiesiaca(p));
     t.kolumny = {kolumna("LP", "1", {"Lp."}, 5), kolumna("DATA", "2", {"Data"}, 10),
                  kolumna("DOWOD", "3", {"Nr dowodu"}, 14), kolumna("KONTRAHENT", "4", {"Kontrahent"}, 26),
                  kolumna("OPIS", "5", {"Opis zdarzenia"}, 26)};
     if (rodzaj == ListaKK)
-        t.kolumny.insert(t.kolumny.begin(), kolumna("KATEGORIA", "0", {"Kategoria / klasyfikacja"}, 30));
+        t.kolumny.insert(t.kolumny.begin(), kolumna("KATEGORIA", "", {"Kategoria / klasyfikacja"}, 40));
     if (rodzaj == ListaPR) {
         t.kolumny.push_back(kolumna("PRZYCHOD", "6", {"Przychód"}, 13, true));
         t.kolumny.push_back(kolumna("ROZCHOD", "7", {"Rozchód"}, 13, true));

@@ -7,6 +7,7 @@
 #include "book_browse/book_list/operations.h"
 #include "book_browse/prints/book_reports.h"
 #include "reports/print_settings.h"
+#include "reports/report_registry.h"
 #include "support/program_database.h"
 
 namespace qx::book_browse::prints_db_test {
@@ -144,6 +145,49 @@ Sporządzony na dzień 28 lutego 2014
 --------------------------------------------------------------------------------------------------------
 |Razem                                                                 |         41,22|                |
 )")) << t.toStdString();
+}
+
+TEST_P(BookReports, EachLayoutReadsItsRowsOnTheEngine)
+{
+    zapis(1, {2014, 3, 3}, QStringLiteral("FV/1"), QStringLiteral("Łódź Sp. z o.o."), QStringLiteral("Sprzedaż"),
+          {{7, 123456}});
+    exec(QStringLiteral("update RV_ZAPIS set KWOTA_ZAPISU = ?"), {qlonglong(123456) * Currency::Scale / 100});
+    const QVariantList p = parametry();
+    const QVariantList s = ustawienia(false);
+    struct {
+        const char* nazwa;
+        TabelaRaportu tabela;
+        const char* zawiera;
+    } przypadki[] = {
+        {"KsiegaRok", TabelaKsiegiRok(edit(), p), "marzec"},
+        {"ListaTransakcji", TabelaListyTransakcji(edit(), p, ListaKwot), "1 234,56"},
+        {"ListaTransakcjiKK", TabelaListyTransakcji(edit(), p, ListaKK), "Bez kategorii / Bez klasyfikacji"},
+        {"ListaTransakcjiPR", TabelaListyTransakcji(edit(), p, ListaPR), "1 234,56"},
+        {"EwidencjaPiR", TabelaEwidencjiPiR(edit(), p), "EWIDENCJA"},
+        {"EwidencjaPrzychodow", TabelaEwidencjiPrzychodow(edit(), p, false), "EWIDENCJA"},
+        {"EwidencjaPrzychodowRok", TabelaEwidencjiPrzychodow(edit(), p, true), "EWIDENCJA"},
+        {"ZestawienieFVATSprzedazy", TabelaZestawieniaFVAT(edit(), p, true), "ZESTAWIENIE"},
+    };
+    for (const auto& c : przypadki) {
+        QString t;
+        EXPECT_NO_THROW(t = TekstTabeli(c.tabela, s)) << c.nazwa;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.zawiera))) << c.nazwa << "\n" << t.toStdString();
+    }
+}
+
+TEST_P(BookReports, EveryPrintOfTheBookListAndTheInventoryIsLaidOut)
+{
+    QStringList nazwy{QStringLiteral("KsiegaRok"), QStringLiteral("ListaTransakcji"), QStringLiteral("ListaTransakcjiKK"),
+                      QStringLiteral("ListaTransakcjiPR"), QStringLiteral("SpisZNatury")};
+    for (int rodzaj = 1; rodzaj <= 3; ++rodzaj)
+        for (const TWydrukKsiegi& w : WydrukiListyKsiegi(rodzaj, 1, QStringLiteral("ZS/1"), QDate(2011, 1, 1)))
+            nazwy << w.Raport;
+    nazwy << RaportZestawieniaFVAT(QDate(2010, 1, 1));
+    for (const QString& n : nazwy) {
+        const ReportDefinition* r = Reports().find(n);
+        ASSERT_TRUE(r) << n.toStdString();
+        EXPECT_TRUE(r->document && r->lines) << n.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, BookReports, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
