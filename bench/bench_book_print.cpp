@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The flexible "Ksiega" over a firm-year of 200,000 entries (the list's own
-// statement of the year, as the book list hands it over with its bound
-// values), written line by line into pages with their sums, beside the raw
-// ordered select of the same statement read to its end. Nothing of the text
+// The flexible "Ksiega" over a firm-year of 200,000 entries (the list's
+// statement of the year with the prints' columns, as the book list hands it
+// over with its bound values), written line by line into pages with their
+// sums, beside the raw ordered select of the list's own statement read to
+// its end. Nothing of the text
 // is held: the lines are counted as they come. The database is made by the
 // program's own schema. SQLite always; PostgreSQL too when QX_TEST_PG_HOST
 // names a server.
@@ -32,7 +33,8 @@ constexpr int kNoTimeout = 0;
 
 struct Fixture {
     std::unique_ptr<qx::db::Database> db;
-    QString sql;
+    QString sql;       // the list's own statement
+    QString printed;   // the same rows as the book list hands them to its prints
     QVariantMap values;
 };
 
@@ -48,9 +50,10 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     c.commit();
     c.exec(QStringLiteral("analyze"), {}, kNoTimeout);
     const auto z = qx::book_browse::ZapytanieListyKsiegiRodzaju(1);
-    f->sql = qx::book_browse::ZapytanieWydrukuKsiegi(
-        z.Zrodlo + QStringLiteral(" where ") + z.FiltrGlowny
-        + QStringLiteral(" and data_zapisu >= :od and data_zapisu < :do"));
+    const QString warunek =
+        QStringLiteral(" where ") + z.FiltrGlowny + QStringLiteral(" and data_zapisu >= :od and data_zapisu < :do");
+    f->sql = qx::book_browse::ZapytanieWydrukuKsiegi(z.Zrodlo + warunek);
+    f->printed = qx::book_browse::ZapytanieWydrukuKsiegi(qx::book_browse::ZrodloWydrukuKsiegi() + warunek);
     f->values = {{QStringLiteral("firma"), kFirm},
                  {QStringLiteral("od"), QDate(2014, 1, 1)},
                  {QStringLiteral("do"), QDate(2015, 1, 1)}};
@@ -81,7 +84,7 @@ void flexibleKsiega(benchmark::State& state, Fixture* f)
     d.Miesiac = 1;
     d.NazwaPelna = QStringLiteral("Firma 1");
     d.NowyWzor = true;
-    d.ZapytanieListy = f->sql;
+    d.ZapytanieListy = f->printed;
     d.Wartosci = f->values;
     const QVariantList p = qx::book_browse::ParametryWydrukuKsiegi(1, d, false);
     qx::OpcjeDrukowania o;

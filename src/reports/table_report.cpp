@@ -25,6 +25,18 @@ QString komorka(const QString& t, int w, bool prawa)
     return prawa ? c.rightJustified(w) : c.leftJustified(w);
 }
 
+// The cell appended in place: a line is built once, not of pieces.
+void dopiszKomorke(QString& l, QStringView t, int w, bool prawa)
+{
+    const qsizetype n = std::min<qsizetype>(t.size(), w);
+    if (prawa)
+        l.resize(l.size() + w - n, u' ');
+    l.append(t.left(n));
+    if (!prawa)
+        l.resize(l.size() + w - n, u' ');
+    l.append(u'|');
+}
+
 class Uklad {
 public:
     Uklad(const TabelaRaportu& t, const QVariantList& s, const QMap<QString, int>& szerokosci)
@@ -132,12 +144,22 @@ private:
 
     QString linia_(const WierszTabeli& w) const
     {
-        QString l = QStringLiteral("|");
+        QString l;
+        l.reserve(szerokosc_);
+        l.append(u'|');
         for (size_t i = 0; i < w_.size(); ++i) {
-            const QVariant v = i < w.size() ? w[i] : QVariant();
             const KolumnaTabeli& k = t_.kolumny[i];
-            const QString t = k.kwota && !v.isNull() ? FormatujKwote(Currency::fromRaw(v.toLongLong())) : v.toString();
-            l += komorka(t, w_[i], k.kwota || k.doPrawej) + u'|';
+            if (i >= w.size() || w[i].isNull()) {
+                dopiszKomorke(l, {}, w_[i], false);
+                continue;
+            }
+            const QVariant& v = w[i];
+            if (k.kwota)
+                dopiszKomorke(l, FormatujKwote(Currency::fromRaw(v.toLongLong())), w_[i], true);
+            else if (v.userType() == QMetaType::QString)
+                dopiszKomorke(l, *static_cast<const QString*>(v.constData()), w_[i], k.doPrawej);
+            else
+                dopiszKomorke(l, v.toString(), w_[i], k.doPrawej);
         }
         return l;
     }
@@ -250,7 +272,7 @@ private:
                 (*out_)(QStringLiteral("\f"));
             const QString margines(o_.ELewy, u' ');
             for (const QString& l : bufor_)
-                (*out_)(l.isEmpty() ? l : margines + l);
+                (*out_)(l.isEmpty() || margines.isEmpty() ? l : margines + l);
             ++wypisanych_;
         }
         bufor_.clear();

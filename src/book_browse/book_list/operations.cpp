@@ -163,6 +163,14 @@ QString ZapytanieWydrukuKsiegi(const QString& zapytanieListy)
     return zapytanieListy + QStringLiteral(" order by data_zapisu,nr_zapisu_ksiegi");
 }
 
+QString ZrodloWydrukuKsiegi()
+{
+    return QStringLiteral("select id, nr_zapisu_ksiegi, data_zapisu, nr_dokumentu, kontrahent_nazwa, kontrahent_adres, "
+                          "opis_zdarzenia, uwagi, kolumna, kolumna2, kolumna3, kolumna4, kolumna5, kolumna6, "
+                          "wartosc_kolumny1, wartosc_kolumny2, wartosc_kolumny3, wartosc_kolumny4, wartosc_kolumny5, "
+                          "wartosc_kolumny6, kwota_zapisu from rv_zapis ");
+}
+
 bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWKolumnie12)
 {
     return nowyWzor && wydruk.Raport != QLatin1String("KsiegaRok") && wpisyWKolumnie12;

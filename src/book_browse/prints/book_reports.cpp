@@ -6,7 +6,7 @@
 #include "platform/db/connection.h"
 #include <QVariantMap>
 #include <cstdlib>
-#include <map>
+#include <array>
 #include <memory>
 
 namespace qx::book_browse {
@@ -104,17 +104,29 @@ std::vector<KolumnaTabeli> KolumnyWydrukuKsiegi(bool nowyWzor)
 
 namespace {
 
+// The amounts of an entry by stored column number (1-19).
+struct KwotyZapisu {
+    std::array<Currency, 20> kwota{};
+    std::array<bool, 20> jest{};
+    void clear() { jest.fill(false), kwota.fill(Currency()); }
+    void dodaj(int kolumna, Currency k)
+    {
+        if (kolumna <= 0 || kolumna >= 20)
+            return;
+        kwota[size_t(kolumna)] += k;
+        jest[size_t(kolumna)] = true;
+    }
+};
+
 // The printed amounts of one entry's stored columns.
-void rozlozKwoty(const std::map<int, Currency>& zapisane, const std::vector<KolumnaKsiegi>& uklad,
-                 WierszTabeli& wiersz, size_t od)
+void rozlozKwoty(const KwotyZapisu& zapisane, const std::vector<KolumnaKsiegi>& uklad, WierszTabeli& wiersz, size_t od)
 {
     for (size_t i = 0; i < uklad.size(); ++i) {
         Currency s;
         bool jest = false;
         for (int z : uklad[i].zapisane) {
-            const auto it = zapisane.find(z);
-            if (it != zapisane.end()) {
-                s += it->second;
+            if (zapisane.jest[size_t(z)]) {
+                s += zapisane.kwota[size_t(z)];
                 jest = true;
             }
         }
@@ -126,6 +138,24 @@ QString data(const QVariant& v)
 {
     return FormatujDate(v.toDate(), u"yyyy-MM-dd");
 }
+
+// Where the print's columns (ZrodloWydrukuKsiegi) stand in a result; a
+// missing one reads as empty.
+struct Kolumny {
+    explicit Kolumny(const qx::db::Result& r)
+        : nr(r.indexOf(QStringLiteral("nr_zapisu_ksiegi"))), data(r.indexOf(QStringLiteral("data_zapisu"))),
+          dokument(r.indexOf(QStringLiteral("nr_dokumentu"))), kontrahent(r.indexOf(QStringLiteral("kontrahent_nazwa"))),
+          adres(r.indexOf(QStringLiteral("kontrahent_adres"))), opis(r.indexOf(QStringLiteral("opis_zdarzenia"))),
+          uwagi(r.indexOf(QStringLiteral("uwagi"))), kwota(r.indexOf(QStringLiteral("kwota_zapisu")))
+    {
+        for (int i = 0; i < 6; ++i) {
+            kolumna[i] = r.indexOf(i == 0 ? QStringLiteral("kolumna") : QStringLiteral("kolumna%1").arg(i + 1));
+            wartosc[i] = r.indexOf(QStringLiteral("wartosc_kolumny%1").arg(i + 1));
+        }
+    }
+    int nr, data, dokument, kontrahent, adres, opis, uwagi, kwota;
+    int kolumna[6], wartosc[6];
+};
 
 } // namespace
 
@@ -141,45 +171,41 @@ TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
     const int rok = p.value(1).toInt();
     const int miesiac = p.value(2).toInt();
     // The earlier months of the year, as the monthly summing counts them.
-    std::map<int, Currency> przed;
+    KwotyZapisu przed;
     if (miesiac > 1) {
         for (auto r = c.exec(QStringLiteral("exec RV_KsiegaSumowanie ?, ?, ?"),
                              Params(QVariantList{p.value(0).toInt(), QDate(rok, 1, 1), QDate(rok, miesiac, 1)}));
              !r.eof(); r.next())
-            przed[r.value(0).toInt()] += Currency::fromStored(r.value(1));
+            przed.dodaj(r.value(0).toInt(), Currency::fromStored(r.value(1)));
     }
     WierszTabeli sumy(t.kolumny.size());
     rozlozKwoty(przed, uklad, sumy, 6);
     for (size_t i = 0; i < uklad.size(); ++i)
         t.przedOkresem.push_back(Currency::fromRaw(sumy[6 + i].toLongLong()));
 
-    const QString sql = QStringLiteral(
-        "select e.NR_ZAPISU_KSIEGI, e.DATA_ZAPISU, e.NR_DOKUMENTU, e.KONTRAHENT_NAZWA, e.KONTRAHENT_ADRES, "
-        "e.OPIS_ZDARZENIA, e.UWAGI, e.KOLUMNA, e.KOLUMNA2, e.KOLUMNA3, e.KOLUMNA4, e.KOLUMNA5, e.KOLUMNA6, "
-        "e.WARTOSC_KOLUMNY1, e.WARTOSC_KOLUMNY2, e.WARTOSC_KOLUMNY3, e.WARTOSC_KOLUMNY4, e.WARTOSC_KOLUMNY5, "
-        "e.WARTOSC_KOLUMNY6 from (") + tekst(p, 5)
-                            + QStringLiteral(") Z join RV_ZAPIS e on e.ID = Z.id "
-                                             "order by e.DATA_ZAPISU, e.NR_ZAPISU_KSIEGI, e.ID");
+    const QString sql = tekst(p, 5);
     const QVariantMap wartosci = p.value(36).toMap();
     const size_t n = t.kolumny.size();
     t.wiersze = [&c, sql, wartosci, uklad, n](const std::function<void(const WierszTabeli&)>& wiersz) {
         WierszTabeli w(n);
-        std::map<int, Currency> kwoty;
-        for (auto r = c.exec(sql, Params(wartosci)); !r.eof(); r.next()) {
-            w[0] = r.value(0).toString();
-            w[1] = data(r.value(1));
-            w[2] = r.value(2).toString();
-            w[3] = r.value(3).toString();
-            w[4] = r.value(4).toString();
-            w[5] = r.value(5).toString();
+        KwotyZapisu kwoty;
+        auto r = c.exec(sql, Params(wartosci));
+        const Kolumny k(r);
+        for (; !r.eof(); r.next()) {
+            w[0] = r.value(k.nr).toString();
+            w[1] = data(r.value(k.data));
+            w[2] = r.value(k.dokument).toString();
+            w[3] = r.value(k.kontrahent).toString();
+            w[4] = r.value(k.adres).toString();
+            w[5] = r.value(k.opis).toString();
             kwoty.clear();
-            for (int k = 0; k < 6; ++k) {
-                const int kol = r.value(7 + k).toInt();
+            for (int i = 0; i < 6; ++i) {
+                const int kol = r.value(k.kolumna[i]).toInt();
                 if (kol != 0)
-                    kwoty[kol] += Currency::fromStored(r.value(13 + k));
+                    kwoty.dodaj(kol, Currency::fromStored(r.value(k.wartosc[i])));
             }
             rozlozKwoty(kwoty, uklad, w, 6);
-            w[n - 1] = r.value(6).toString();
+            w[n - 1] = r.value(k.uwagi).toString();
             wiersz(w);
         }
     };
@@ -205,9 +231,9 @@ TabelaRaportu TabelaKsiegiRok(qx::db::Connection& c, const QVariantList& p)
         for (; !r.eof(); r.next()) {
             WierszTabeli w(n);
             w[0] = FormatujDate(QDate(rok, r.value(0).toInt(), 1), u"MMMM");
-            std::map<int, Currency> kwoty;
+            KwotyZapisu kwoty;
             for (int i = 0; i < 8; ++i)
-                kwoty[kolumn[i]] = Currency::fromStored(r.value(1 + i));
+                kwoty.dodaj(kolumn[i], Currency::fromStored(r.value(1 + i)));
             rozlozKwoty(kwoty, uklad, w, 1);
             wiersz(w);
         }
@@ -233,39 +259,39 @@ TabelaRaportu TabelaListyTransakcji(qx::db::Connection& c, const QVariantList& p
     } else {
         t.kolumny.push_back(kolumna("KWOTA", "6", {"Kwota"}, 13, true));
     }
-    const QString kk = rodzaj == ListaKK ? QStringLiteral(
-                                               "COALESCE(g.NAZWA, 'Bez kategorii') || ' / ' || "
-                                               "COALESCE(k.NAZWA, 'Bez klasyfikacji'), ")
-                                         : QString();
-    const QString dolacz =
-        rodzaj == ListaKK ? QStringLiteral(" left join RV_KLASYFIKACJA_ZAPISU kz on kz.ID = Z.id and kz.ID_KLASYFIKACJI > 0 "
-                                           "left join RV_KLASYFIKACJA k on k.ID = kz.ID_KLASYFIKACJI "
-                                           "left join RV_GRUPA_KLASYFIKACJI g on g.ID = k.ID_GRUPY_KLASYFIKACJI")
-                          : QString();
-    const QString sql = QStringLiteral("select ") + kk
-                        + QStringLiteral("e.NR_ZAPISU_KSIEGI, e.DATA_ZAPISU, e.NR_DOKUMENTU, e.KONTRAHENT_NAZWA, "
-                                         "e.OPIS_ZDARZENIA, e.KOLUMNA, e.KWOTA_ZAPISU from (")
-                        + tekst(p, 5) + QStringLiteral(") Z join RV_ZAPIS e on e.ID = Z.id") + dolacz
-                        + QStringLiteral(" order by ") + (kk.isEmpty() ? QString() : QStringLiteral("1, "))
-                        + QStringLiteral("e.DATA_ZAPISU, e.NR_ZAPISU_KSIEGI, e.ID");
+    // By category the list's rows are joined to their classification.
+    const QString sql =
+        rodzaj == ListaKK
+            ? QStringLiteral("select Z.*, COALESCE(g.NAZWA, 'Bez kategorii') || ' / ' || "
+                             "COALESCE(k.NAZWA, 'Bez klasyfikacji') kategoria from (")
+                  + tekst(p, 5)
+                  + QStringLiteral(") Z left join RV_KLASYFIKACJA_ZAPISU kz on kz.ID = Z.id and kz.ID_KLASYFIKACJI > 0 "
+                                   "left join RV_KLASYFIKACJA k on k.ID = kz.ID_KLASYFIKACJI "
+                                   "left join RV_GRUPA_KLASYFIKACJI g on g.ID = k.ID_GRUPY_KLASYFIKACJI "
+                                   "order by kategoria, Z.data_zapisu, Z.nr_zapisu_ksiegi, Z.id")
+            : tekst(p, 5);
     const QVariantMap wartosci = p.value(36).toMap();
     const size_t n = t.kolumny.size();
     t.wiersze = [&c, sql, wartosci, n, rodzaj](const std::function<void(const WierszTabeli&)>& wiersz) {
-        const int o = rodzaj == ListaKK ? 1 : 0;
-        for (auto r = c.exec(sql, Params(wartosci)); !r.eof(); r.next()) {
+        const size_t o = rodzaj == ListaKK ? 1 : 0;
+        auto r = c.exec(sql, Params(wartosci));
+        const Kolumny k(r);
+        const int kategoria = r.indexOf(QStringLiteral("kategoria"));
+        for (; !r.eof(); r.next()) {
             WierszTabeli w(n);
             if (o)
-                w[0] = r.value(0).toString();
-            w[size_t(o)] = r.value(o).toString();
-            w[size_t(o) + 1] = data(r.value(o + 1));
-            for (int i = 2; i <= 4; ++i)
-                w[size_t(o + i)] = r.value(o + i).toString();
-            const int kol = r.value(o + 5).toInt();
-            const Currency k = Currency::fromStored(r.value(o + 6));
+                w[0] = r.value(kategoria).toString();
+            w[o] = r.value(k.nr).toString();
+            w[o + 1] = data(r.value(k.data));
+            w[o + 2] = r.value(k.dokument).toString();
+            w[o + 3] = r.value(k.kontrahent).toString();
+            w[o + 4] = r.value(k.opis).toString();
+            const Currency kwota = Currency::fromStored(r.value(k.kwota));
+            // Revenue are the columns up to 9, the rest expense.
             if (rodzaj == ListaPR)
-                w[kol <= 9 ? n - 2 : n - 1] = qlonglong(k.raw());
+                w[r.value(k.kolumna[0]).toInt() <= 9 ? n - 2 : n - 1] = qlonglong(kwota.raw());
             else
-                w[n - 1] = qlonglong(k.raw());
+                w[n - 1] = qlonglong(kwota.raw());
             wiersz(w);
         }
     };

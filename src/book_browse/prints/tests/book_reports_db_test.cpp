@@ -58,7 +58,7 @@ protected:
         d.Adres = QStringLiteral("90-001 Łódź, Piotrkowska 1");
         d.Nip = QStringLiteral("725-000-00-00");
         d.NowyWzor = true;
-        d.ZapytanieListy = ZapytanieWydrukuKsiegi(z.Zrodlo + QStringLiteral(" where ") + z.FiltrGlowny
+        d.ZapytanieListy = ZapytanieWydrukuKsiegi(ZrodloWydrukuKsiegi() + QStringLiteral(" where ") + z.FiltrGlowny
                                                   + QStringLiteral(" and data_zapisu >= :od and data_zapisu < :do"));
         d.Wartosci = {{QStringLiteral("firma"), Firma},
                       {QStringLiteral("od"), QDate(2014, 3, 1)},
