@@ -79,6 +79,7 @@ public:
         std::fill(przeniesienie_.begin(), przeniesienie_.end(), Currency());
         pozycji_ = 0;
         bufor_.clear();
+        przeniesienieTeksty_.clear();
         const int naStronie = wierszyStrony();
         if (t_.wiersze) {
             t_.wiersze([&](const WierszTabeli& w) {
@@ -164,7 +165,16 @@ private:
         return l;
     }
 
-    QString liniaSumy(const QString& etykieta, const std::vector<Currency>& kwoty) const
+    std::vector<QString> teksty(const std::vector<Currency>& kwoty) const
+    {
+        std::vector<QString> t;
+        t.reserve(kwoty.size());
+        for (const Currency& k : kwoty)
+            t.push_back(FormatujKwote(k));
+        return t;
+    }
+
+    QString liniaSumy(const QString& etykieta, const std::vector<QString>& kwoty) const
     {
         if (pierwszaKwota_ < 0)
             return {};
@@ -173,10 +183,8 @@ private:
             szer += w_[size_t(i)] + 1;
         QString l = u'|' + komorka(etykieta, std::max(0, szer - 1), false) + u'|';
         size_t k = 0;
-        for (size_t i = size_t(pierwszaKwota_); i < w_.size(); ++i) {
-            const bool kwota = t_.kolumny[i].kwota;
-            l += komorka(kwota ? FormatujKwote(kwoty[k++]) : QString(), w_[i], true) + u'|';
-        }
+        for (size_t i = size_t(pierwszaKwota_); i < w_.size(); ++i)
+            dopiszKomorke(l, t_.kolumny[i].kwota ? QStringView(kwoty[k++]) : QStringView(), w_[i], true);
         return l;
     }
 
@@ -205,29 +213,36 @@ private:
         naglowekTabeli();
     }
 
+    // The table's head of a page: the same lines on every page of a kind,
+    // made once.
     void naglowekTabeli()
     {
         const bool pelny = nrStrony_ == 1 || o_.CTableHeaders == 3;
-        dodaj(ramka(u'='));
-        if (pelny) {
-            for (int r = 0; r < wierszeNaglowka(); ++r) {
+        std::vector<QString>& linie = pelny ? glowaPelna_ : glowaKrotka_;
+        if (linie.empty()) {
+            linie.push_back(ramka(u'='));
+            if (pelny) {
+                for (int r = 0; r < wierszeNaglowka(); ++r) {
+                    QString l = QStringLiteral("|");
+                    for (size_t i = 0; i < w_.size(); ++i)
+                        l += komorka(t_.kolumny[i].naglowek.value(r), w_[i], false) + u'|';
+                    linie.push_back(l);
+                }
+            }
+            if ((pelny && o_.CNumbers != 0) || (!pelny && o_.CTableHeaders != 0)) {
                 QString l = QStringLiteral("|");
-                for (size_t i = 0; i < w_.size(); ++i)
-                    l += komorka(t_.kolumny[i].naglowek.value(r), w_[i], false) + u'|';
-                dodaj(l);
+                for (size_t i = 0; i < w_.size(); ++i) {
+                    const QString n = t_.kolumny[i].numer;
+                    const int lewy = std::max(0, (w_[i] - int(n.size())) / 2);
+                    l += komorka(QString(lewy, u' ') + n, w_[i], false) + u'|';
+                }
+                linie.push_back(l);
             }
+            if (pelny || o_.CTableHeaders != 0)
+                linie.push_back(ramka(u'-'));
         }
-        if ((pelny && o_.CNumbers != 0) || (!pelny && o_.CTableHeaders != 0)) {
-            QString l = QStringLiteral("|");
-            for (size_t i = 0; i < w_.size(); ++i) {
-                const QString n = t_.kolumny[i].numer;
-                const int lewy = std::max(0, (w_[i] - int(n.size())) / 2);
-                l += komorka(QString(lewy, u' ') + n, w_[i], false) + u'|';
-            }
+        for (const QString& l : linie)
             dodaj(l);
-        }
-        if (pelny || o_.CTableHeaders != 0)
-            dodaj(ramka(u'-'));
     }
 
     void zamknijStrone(bool ostatnia)
@@ -236,18 +251,23 @@ private:
         std::vector<Currency> razem = przeniesienie_;
         for (size_t i = 0; i < razem.size(); ++i)
             razem[i] += strona_[i];
+        std::vector<QString> razemTeksty;
         if (o_.CSums == 2 || (o_.CSums == 1 && ostatnia)) {
             std::vector<QString> linie;
+            razemTeksty = teksty(razem);
             if (dziel_) {
-                linie.push_back(liniaSumy(QStringLiteral("Razem strona"), strona_));
-                linie.push_back(liniaSumy(QStringLiteral("Z przeniesienia"), przeniesienie_));
+                linie.push_back(liniaSumy(QStringLiteral("Razem strona"), teksty(strona_)));
+                // The carry-over is the last page's total, as it was written.
+                linie.push_back(liniaSumy(QStringLiteral("Z przeniesienia"), przeniesienieTeksty_.size() == razem.size()
+                                                                               ? przeniesienieTeksty_
+                                                                               : teksty(przeniesienie_)));
             }
-            linie.push_back(liniaSumy(QStringLiteral("Razem"), razem));
+            linie.push_back(liniaSumy(QStringLiteral("Razem"), razemTeksty));
             if (t_.narastajaco && !rok_.empty()) {
                 std::vector<Currency> rok = rok_;
                 for (size_t i = 0; i < rok.size(); ++i)
                     rok[i] += razem[i];
-                linie.push_back(liniaSumy(QStringLiteral("Od początku roku"), rok));
+                linie.push_back(liniaSumy(QStringLiteral("Od początku roku"), teksty(rok)));
             }
             for (size_t i = 0; i < linie.size(); ++i) {
                 if (i > 0 && o_.CSeparateSums)
@@ -256,6 +276,7 @@ private:
             }
         }
         przeniesienie_ = razem;
+        przeniesienieTeksty_ = std::move(razemTeksty);
         std::fill(strona_.begin(), strona_.end(), Currency());
         wyslijStrone();
         pozycji_ = 0;
@@ -288,6 +309,8 @@ private:
     std::vector<Currency> strona_, przeniesienie_, rok_;
     const std::function<void(const QString&)>* out_ = nullptr;
     std::vector<QString> bufor_;
+    std::vector<QString> glowaPelna_, glowaKrotka_;
+    std::vector<QString> przeniesienieTeksty_;
     int nrStrony_ = 1, wypisanych_ = 0, pozycji_ = 0;
 };
 

@@ -139,6 +139,24 @@ QString data(const QVariant& v)
     return FormatujDate(v.toDate(), u"yyyy-MM-dd");
 }
 
+// The rows come in date order: a day's text is made once.
+class DataWiersza {
+public:
+    const QString& operator()(const QVariant& v)
+    {
+        const QDate d = v.toDate();
+        if (d != dzien_ || tekst_.isNull()) {
+            dzien_ = d;
+            tekst_ = FormatujDate(d, u"yyyy-MM-dd");
+        }
+        return tekst_;
+    }
+
+private:
+    QDate dzien_;
+    QString tekst_;
+};
+
 // Where the print's columns (ZrodloWydrukuKsiegi) stand in a result; a
 // missing one reads as empty.
 struct Kolumny {
@@ -191,9 +209,10 @@ TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
         KwotyZapisu kwoty;
         auto r = c.exec(sql, Params(wartosci));
         const Kolumny k(r);
+        DataWiersza dataWiersza;
         for (; !r.eof(); r.next()) {
             w[0] = r.value(k.nr).toString();
-            w[1] = data(r.value(k.data));
+            w[1] = dataWiersza(r.value(k.data));
             w[2] = r.value(k.dokument).toString();
             w[3] = r.value(k.kontrahent).toString();
             w[4] = r.value(k.adres).toString();
