@@ -653,9 +653,25 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
     case TrybDruk: {
         // A text printer takes its own bytes, raw.
         if (CTypDrukarki->currentIndex() != 2 && RBElastyczny->isChecked()) {
-            if (WyslijDoDrukarki(EDrukarka->text(), StrumienDrukarki(linie(), Opcje())) != 0)
-                PokazKomunikat(QStringLiteral("Nie udało się przekazać wydruku do drukarki ") + EDrukarka->text(),
-                               QStringLiteral("Błąd"), MB_ICONERROR);
+            // Confirmed by hand, each page goes out on its own after the
+            // question.
+            QList<QStringList> strony{{}};
+            for (const QString& l : linie()) {
+                if (CApply->isChecked() && l == QLatin1String("\f"))
+                    strony.append(QStringList());
+                else
+                    strony.last() << l;
+            }
+            for (qsizetype i = 0; i < strony.size(); ++i) {
+                if (i > 0 && PokazKomunikat(QStringLiteral("Drukować następną stronę ?"), QStringLiteral("Pytanie"),
+                                            MB_YESNO | MB_ICONQUESTION) != IDYES)
+                    return;
+                if (WyslijDoDrukarki(EDrukarka->text(), StrumienDrukarki(strony[i], Opcje())) != 0) {
+                    PokazKomunikat(QStringLiteral("Nie udało się przekazać wydruku do drukarki ") + EDrukarka->text(),
+                                   QStringLiteral("Błąd"), MB_ICONERROR);
+                    return;
+                }
+            }
             return;
         }
         QPrinter printer(QPrinter::HighResolution);

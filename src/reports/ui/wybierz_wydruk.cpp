@@ -25,7 +25,7 @@ TFWybierzWydruk::TFWybierzWydruk(QWidget* owner)
       obraz_(new QLabel(this)), drzewo_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("FWybierzWydruk"));
-    setWindowTitle(QStringLiteral("Wybór wydruku"));
+    setWindowTitle(QStringLiteral("Wybierz wydruk"));
     naglowek_->setObjectName(QStringLiteral("LNaglowek"));
     naglowek_->setWordWrap(true);
     naglowek_->hide();

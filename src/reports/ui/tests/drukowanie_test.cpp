@@ -8,6 +8,7 @@
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,6 +117,20 @@ TEST_F(Drukowanie, LeavingFromRaisesTo)
         o->RBWszystkie->click();
         EXPECT_EQ(o->EOd->value(), 0);
         EXPECT_FALSE(o->EDo->isEnabled());
+        o->BAnuluj->click();
+    });
+}
+
+// QX_SCREENSHOT_DIR names a folder: the dialog of a flexible report there.
+TEST_F(Drukowanie, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    pokaz(QStringLiteral("Ksiega"), 1, [folder](TFDrukowanie* o) {
+        o->RBElastyczny->setChecked(true);
+        o->EDrukarka->setText(QStringLiteral("Epson LQ-590"));
+        EXPECT_TRUE(o->grab().save(QDir(folder).filePath(QStringLiteral("drukowanie.png"))));
         o->BAnuluj->click();
     });
 }

@@ -13,6 +13,7 @@
 #include "reports/report_output.h"
 #include "reports/report_registry.h"
 #include "reports/temp_files.h"
+#include "reports/text_printer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -359,6 +360,48 @@ TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
     EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
     EXPECT_EQ(printerAsked, 1);
     EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("drukarka.pdf"))).contains(QStringLiteral("Wiersz: Łódzka Spółka")));
+}
+
+TEST_F(PrintReportTest, ATextPrinterGetsItsOwnBytesRawPageByPageWhenConfirmed)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.tekst");
+    r.document = [](QTextDocument& d, int, const QVariantList&) { d.setPlainText(QStringLiteral("graficzny")); };
+    r.text = [](int, const QVariantList&, const QVariantList&) { return QStringLiteral("Żuraw\n\f\nstrona 2"); };
+    Reports().add(r);
+    QList<QByteArray> sent;
+    QString printer;
+    auto previous = UstawWysylaczSurowy([&](const QString& p, const QByteArray& d) {
+        printer = p;
+        sent << d;
+        return 0;
+    });
+    for (bool confirm : {false, true}) {
+        sent.clear();
+        messages.clear();
+        messages.answer(IDNO);
+        press(&TFDrukowanie::BDrukuj, [confirm](TFDrukowanie& d) {
+            d.RBElastyczny->setChecked(true);
+            d.CTypDrukarki->setCurrentIndex(0);
+            d.CPolish->setCurrentIndex(1);
+            d.CApply->setChecked(confirm);
+            d.EDrukarka->setText(QStringLiteral("Epson"));
+        });
+        EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
+        EXPECT_EQ(printer, QStringLiteral("Epson"));
+        EXPECT_EQ(printerAsked, 0) << "no printer dialog for a text printer";
+        if (!confirm) {
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0], QByteArray("\x1B@\x1BM\x0F\x1B" "0" "\xA1uraw\r\n\x0C" "strona 2\r\n\x0C"));
+            EXPECT_TRUE(messages.messages().isEmpty());
+        } else {
+            ASSERT_EQ(sent.size(), 1) << "the second page waits for the answer";
+            EXPECT_EQ(sent[0], QByteArray("\x1B@\x1BM\x0F\x1B" "0" "\xA1uraw\r\n\x0C"));
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Drukować następną stronę ?"));
+        }
+    }
+    UstawWysylaczSurowy(previous);
 }
 
 TEST_F(PrintReportTest, AReportWithItsOwnDialogIsMailedWhenItAsksFor)
