@@ -3,6 +3,7 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/user_files.h"
 #include "platform/db/connection.h"
+#include <type_traits>
 
 namespace qx {
 
@@ -89,34 +90,46 @@ void ZapiszOpcjeDrukowania(IniFile& ini, const QString& raport, const OpcjeDruko
     kluczeStale(kopia, Pisz{ini, raport});
 }
 
+namespace {
+
+// The options' slots of the settings block, one table both ways.
+template <typename F>
+void slotyOpcji(OpcjeDrukowania& o, F&& f)
+{
+    f(UwTypDrukarki, o.CTypDrukarki);
+    f(UwPapier, o.CPaperSize);
+    f(UwPolskieZnaki, o.CPolish);
+    f(UwZageszczenie, o.CHorDensity);
+    f(UwWysokoscLinii, o.CVertDensity);
+    f(UwDzielNaStrony, o.CMakePages);
+    f(UwZatwierdzajStrony, o.CApply);
+    f(UwUkryjKolumny, o.CHideColumns);
+    f(UwNumeryKolumn, o.CNumbers);
+    f(UwNaglowekTabeli, o.CTableHeaders);
+    f(UwSumy, o.CSums);
+    f(UwOddzielajSumy, o.CSeparateSums);
+    f(UwMarginesLewy, o.ELewy);
+    f(UwMarginesGorny, o.EGorny);
+    f(UwMarginesPrawy, o.EPrawy);
+    f(UwMarginesDolny, o.EDolny);
+    f(UwOptymalizujNaglowek, o.COptimizeHeader);
+    f(UwUkryjBrutto, o.CHideBrutto);
+    f(UwSzerokosciKolumn, o.rgSzerokosciKolumn);
+}
+
+} // namespace
+
 QVariantList UstawieniaWydruku(const OpcjeDrukowania& o, const WyjscieWydruku& w)
 {
     QVariantList s(LiczbaUstawienWydruku);
-    s[UwTypDrukarki] = o.CTypDrukarki;
-    s[UwPapier] = o.CPaperSize;
-    s[UwPolskieZnaki] = o.CPolish;
-    s[UwZageszczenie] = o.CHorDensity;
-    s[UwWysokoscLinii] = o.CVertDensity;
-    s[UwDzielNaStrony] = o.CMakePages;
-    s[UwZatwierdzajStrony] = o.CApply;
-    s[UwUkryjKolumny] = o.CHideColumns;
-    s[UwNumeryKolumn] = o.CNumbers;
-    s[UwNaglowekTabeli] = o.CTableHeaders;
-    s[UwSumy] = o.CSums;
-    s[UwOddzielajSumy] = o.CSeparateSums;
+    OpcjeDrukowania kopia = o;
+    slotyOpcji(kopia, [&s](int slot, const auto& v) { s[slot] = v; });
     s[UwTrybWydruku] = w.Tryb;
     s[UwPlik] = w.Plik;
     s[UwNazwaRaportu] = w.Raport;
-    s[UwMarginesLewy] = o.ELewy;
-    s[UwMarginesGorny] = o.EGorny;
-    s[UwMarginesPrawy] = o.EPrawy;
-    s[UwMarginesDolny] = o.EDolny;
     s[UwStronaOd] = w.Od;
     s[UwStronaDo] = w.Do;
     s[UwStronaWybrana] = w.Strona;
-    s[UwOptymalizujNaglowek] = o.COptimizeHeader;
-    s[UwUkryjBrutto] = o.CHideBrutto;
-    s[UwSzerokosciKolumn] = o.rgSzerokosciKolumn;
     s[UwDrukarka] = w.Drukarka;
     return s;
 }
@@ -124,27 +137,10 @@ QVariantList UstawieniaWydruku(const OpcjeDrukowania& o, const WyjscieWydruku& w
 OpcjeDrukowania OpcjeZUstawien(const QVariantList& s)
 {
     OpcjeDrukowania o;
-    const auto i = [&s](int slot, int d) { return slot < s.size() && !s[slot].isNull() ? s[slot].toInt() : d; };
-    const auto b = [&s](int slot, bool d) { return slot < s.size() && !s[slot].isNull() ? s[slot].toBool() : d; };
-    o.CTypDrukarki = i(UwTypDrukarki, o.CTypDrukarki);
-    o.CPaperSize = i(UwPapier, o.CPaperSize);
-    o.CPolish = i(UwPolskieZnaki, o.CPolish);
-    o.CHorDensity = i(UwZageszczenie, o.CHorDensity);
-    o.CVertDensity = i(UwWysokoscLinii, o.CVertDensity);
-    o.CMakePages = b(UwDzielNaStrony, o.CMakePages);
-    o.CApply = b(UwZatwierdzajStrony, o.CApply);
-    o.CHideColumns = b(UwUkryjKolumny, o.CHideColumns);
-    o.CNumbers = i(UwNumeryKolumn, o.CNumbers);
-    o.CTableHeaders = i(UwNaglowekTabeli, o.CTableHeaders);
-    o.CSums = i(UwSumy, o.CSums);
-    o.CSeparateSums = b(UwOddzielajSumy, o.CSeparateSums);
-    o.ELewy = i(UwMarginesLewy, 0);
-    o.EGorny = i(UwMarginesGorny, 0);
-    o.EPrawy = i(UwMarginesPrawy, 0);
-    o.EDolny = i(UwMarginesDolny, 0);
-    o.COptimizeHeader = b(UwOptymalizujNaglowek, o.COptimizeHeader);
-    o.CHideBrutto = b(UwUkryjBrutto, o.CHideBrutto);
-    o.rgSzerokosciKolumn = i(UwSzerokosciKolumn, 0);
+    slotyOpcji(o, [&s](int slot, auto& v) {
+        if (slot < s.size() && !s[slot].isNull())
+            v = s[slot].value<std::decay_t<decltype(v)>>();
+    });
     return o;
 }
 
