@@ -175,6 +175,22 @@ TEST_P(BookReports, EachLayoutReadsItsRowsOnTheEngine)
     }
 }
 
+TEST_P(BookReports, TheChartTakesTheMonthsOfItsCall)
+{
+    zapis(1, {2014, 2, 10}, QStringLiteral("FV/0"), QStringLiteral("A"), QStringLiteral("Luty"), {{7, 10000}, {8, 50}});
+    zapis(2, {2014, 3, 5}, QStringLiteral("R/2"), QStringLiteral("B"), QStringLiteral("Marzec"), {{13, 20000}});
+    // February and March ticked; the buffer's entries are not the book's.
+    zapis(3, {2014, 3, 6}, QStringLiteral("R/3"), QStringLiteral("C"), QStringLiteral("Bufor"), {{14, 999}}, -Firma);
+    const QVariantList dane = ParametryWykresuKsiegi(1, 1, 2014, Firma, 5, 0b110, QStringLiteral("Firma"));
+    const QList<MiesiacWykresu> m = DaneWykresuKsiegi(edit(), dane);
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].Miesiac, 2);
+    EXPECT_EQ(m[0].Przychod, Currency::fromGrosze(10050));
+    EXPECT_EQ(m[0].Koszty, Currency());
+    EXPECT_EQ(m[1].Miesiac, 3);
+    EXPECT_EQ(m[1].Koszty, Currency::fromGrosze(20000));
+}
+
 TEST_P(BookReports, EveryPrintOfTheBookListAndTheInventoryIsLaidOut)
 {
     QStringList nazwy{QStringLiteral("KsiegaRok"), QStringLiteral("ListaTransakcji"), QStringLiteral("ListaTransakcjiKK"),
