@@ -11,4 +11,5 @@ void registerInventory();
 void registerLinkedDocuments();
 void registerCorrectionNotes();
 void registerDiagnostics();
+void registerPrints();
 } // namespace qx::book_browse

@@ -20,6 +20,7 @@ void registerServices()
         registerLinkedDocuments();
         registerCorrectionNotes();
         registerDiagnostics();
+        registerPrints();
     });
 }
 

@@ -16,6 +16,7 @@
 #include "firms/registration.h"
 #include "owners/registration.h"
 #include "payroll/registration.h"
+#include "reports/column_widths.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -52,6 +53,7 @@ void registerFrameworkServices()
     registerDispatchSchemaSteps();
     registerDispatchIniReaders();
     registerGridSchemaSteps();
+    registerReportServices();
 }
 
 void registerShellServices()

@@ -143,6 +143,7 @@ QVariantList ParametryWydrukuKsiegi(int rodzaj, const TDaneWydrukuKsiegi& d, boo
         p[15] = d.Nip;
         p[16] = d.NowyWzor;
         p[17] = d.IdUzytkownika;
+        p[36] = d.Wartosci;
     } else if (rodzaj == 2) {
         p[7] = d.Nip;
     } else if (rodzaj == 3) {
@@ -160,6 +161,14 @@ QVariantList ParametryWydrukuKsiegi(int rodzaj, const TDaneWydrukuKsiegi& d, boo
 QString ZapytanieWydrukuKsiegi(const QString& zapytanieListy)
 {
     return zapytanieListy + QStringLiteral(" order by data_zapisu,nr_zapisu_ksiegi");
+}
+
+QString ZrodloWydrukuKsiegi()
+{
+    return QStringLiteral("select id, nr_zapisu_ksiegi, data_zapisu, nr_dokumentu, kontrahent_nazwa, kontrahent_adres, "
+                          "opis_zdarzenia, uwagi, kolumna, kolumna2, kolumna3, kolumna4, kolumna5, kolumna6, "
+                          "wartosc_kolumny1, wartosc_kolumny2, wartosc_kolumny3, wartosc_kolumny4, wartosc_kolumny5, "
+                          "wartosc_kolumny6, kwota_zapisu from rv_zapis ");
 }
 
 bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWKolumnie12)

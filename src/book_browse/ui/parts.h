@@ -15,4 +15,5 @@ void registerInventoryTypes(ObjectTypeRegistry& registry);
 void registerLinkedDocumentsTypes(ObjectTypeRegistry& registry);
 void registerCorrectionNotesTypes(ObjectTypeRegistry& registry);
 void registerDiagnosticsTypes(ObjectTypeRegistry& registry);
+void registerPrintTypes(ObjectTypeRegistry& registry);
 } // namespace qx::book_browse_ui

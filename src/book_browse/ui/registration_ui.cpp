@@ -14,6 +14,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerLinkedDocumentsTypes(registry);
     registerCorrectionNotesTypes(registry);
     registerDiagnosticsTypes(registry);
+    registerPrintTypes(registry);
 }
 
 } // namespace qx::book_browse_ui

@@ -23,11 +23,12 @@ namespace qx {
 namespace {
 
 // A report not laid out yet (none of that name, or one without a document
-// or a dialog of its own) is a function not available yet, named.
+// or a dialog of its own) is the missing library: a function not available
+// yet, named.
 void raportNiedostepny(const QString& nazwa)
 {
     PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna.\nRaport: ") + nazwa,
-                   QStringLiteral("Informacja"), MB_ICONINFORMATION);
+                   QStringLiteral("Błąd podczas ładowania raportu"), MB_ICONWARNING);
 }
 
 QString plikPdfDoWyslania()
@@ -83,7 +84,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
 {
     const ReportDefinition* raport = Reports().find(reportName);
     TFDrukowanie& dialog = Drukowanie();
-    dialog.UstawTrybDialogu(raport && raport->text ? 1 : 0);
+    dialog.UstawTrybDialogu(raport && raport->hasText() ? 1 : 0);
     if (!raport || (!raport->document && !raport->ownDialog)) {
         raportNiedostepny(reportName);
         return false;
@@ -102,21 +103,24 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
     }
     const ReportDefinition r = *raport;
     TWaitCursor wait;
-    if (r.text && dialog.Elastyczny()) {
-        const QString tekst = r.text(variant, parameters, dialog.PobierzUstawieniaWydruku());
-        dialog.ObsluzWynikRaportu(tekst);
+    if (r.hasText() && dialog.WydrukTekstowy) {
+        const QVariantList ustawienia = dialog.PobierzUstawieniaWydruku();
+        if (r.lines)
+            dialog.ObsluzWynikRaportu(r.lines(variant, parameters, ustawienia));
+        else
+            dialog.ObsluzWynikRaportu(r.text(variant, parameters, ustawienia));
         return true;
     }
     dialog.ZapiszOpcjePodsumowan(parameters);
     if (r.document) {
-        if (dialog.TrybWyjscia == TFDrukowanie::TrybPlikPdf && dialog.Email) {
+        if (dialog.TrybWydruku == TFDrukowanie::TrybPlikPdf && dialog.WyslijEmail) {
             dialog.NazwaPliku = plikPdfDoWyslania();
             QFile::remove(dialog.NazwaPliku);
         }
-        if (!wykonajDokument(r, variant, parameters, dialog.TrybWyjscia, dialog.NazwaPliku,
+        if (!wykonajDokument(r, variant, parameters, dialog.TrybWydruku, dialog.NazwaPliku,
                              dialog.NazwaRaportu))
             return false;
-        if (dialog.Email && QFile::exists(dialog.NazwaPliku)) {
+        if (dialog.WyslijEmail && QFile::exists(dialog.NazwaPliku)) {
             SendMail(dialog.NazwaPliku, QStringLiteral("e_ksport.pdf"), AktualnaFirma.EMail);
             QFile::remove(dialog.NazwaPliku);
         }

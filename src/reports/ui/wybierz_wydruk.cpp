@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/wybierz_wydruk.h"
+#include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +16,8 @@ namespace qx {
 
 namespace {
 constexpr int RolaId = Qt::UserRole;
-constexpr int RolaDanych = Qt::UserRole + 1;
+constexpr int RolaRekordu = Qt::UserRole + 1;
+constexpr int RolaWskaznika = Qt::UserRole + 2;
 } // namespace
 
 TFWybierzWydruk::TFWybierzWydruk(QWidget* owner)
@@ -21,7 +25,7 @@ TFWybierzWydruk::TFWybierzWydruk(QWidget* owner)
       obraz_(new QLabel(this)), drzewo_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("FWybierzWydruk"));
-    setWindowTitle(QStringLiteral("Wybór wydruku"));
+    setWindowTitle(QStringLiteral("Wybierz wydruk"));
     naglowek_->setObjectName(QStringLiteral("LNaglowek"));
     naglowek_->setWordWrap(true);
     naglowek_->hide();
@@ -42,9 +46,13 @@ TFWybierzWydruk::TFWybierzWydruk(QWidget* owner)
     gora->addLayout(nazwy, 1);
 
     auto* przyciski = new QDialogButtonBox(this);
-    auto* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = przyciski->addButton(QStringLiteral("Wybierz"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("BOK"));
     ok->setDefault(true);
+    ok->setEnabled(false);
+    ok_ = ok;
+    connect(drzewo_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* wezel) { ok_->setEnabled(wezel != nullptr); });
     auto* anuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     anuluj->setObjectName(QStringLiteral("BAnuluj"));
     connect(ok, &QPushButton::clicked, this, [this] { BOKClick(); });
@@ -62,28 +70,69 @@ TFWybierzWydruk::TFWybierzWydruk(QWidget* owner)
     resize(420, 360);
 }
 
-void TFWybierzWydruk::DodajWydruk(const QString& podpis, const QVariant& id)
+TFWybierzWydruk::TFWybierzWydruk(QWidget* owner, const QString&, const QString&, const QString& sql,
+                                 const QVariantList& wartosci)
+    : TFWybierzWydruk(owner)
 {
-    DodajWydrukZDanymi(podpis, id, id);
+    WezlyZIdentyfikatorem = true;
+    if (!DataM)
+        return;
+    try {
+        for (auto r = DataM->BrowseConnection.Physical().exec(sql, qx::db::Params(wartosci)); !r.eof(); r.next())
+            DodajWydruk(r.value(1).toString(), r.value(0).toInt());
+    } catch (const qx::db::DbError&) {
+        // A failing query leaves the list empty.
+        drzewo_->clear();
+    }
+    if (drzewo_->topLevelItemCount() > 0) {
+        obraz_->hide();
+        nazwa1_->hide();
+        nazwa2_->hide();
+    }
 }
 
-QTreeWidgetItem* TFWybierzWydruk::DodajWydrukZDanymi(const QString& podpis, const QVariant& id,
-                                                     const QVariant& dane)
+namespace {
+QTreeWidgetItem* nowyWezel(QTreeWidget* drzewo, const QString& podpis)
 {
-    auto* wezel = new QTreeWidgetItem(drzewo_, QStringList{podpis});
-    wezel->setData(0, RolaId, id);
-    wezel->setData(0, RolaDanych, dane);
-    if (!drzewo_->currentItem())
-        drzewo_->setCurrentItem(wezel);
+    auto* wezel = new QTreeWidgetItem(drzewo, QStringList{podpis});
+    if (!drzewo->currentItem())
+        drzewo->setCurrentItem(wezel);
     return wezel;
+}
+} // namespace
+
+void TFWybierzWydruk::DodajWydruk(const QString& podpis, const QVariant& id)
+{
+    QTreeWidgetItem* wezel = nowyWezel(drzewo_, podpis);
+    wezel->setData(0, RolaId, id);
+}
+
+QTreeWidgetItem* TFWybierzWydruk::DodajWydrukZDanymi(const QString& podpis, int id, void* dane)
+{
+    rekordy_.push_back(std::make_unique<RekordWydruku>(RekordWydruku{id, dane}));
+    QTreeWidgetItem* wezel = nowyWezel(drzewo_, podpis);
+    wezel->setData(0, RolaId, id);
+    wezel->setData(0, RolaRekordu, QVariant::fromValue(reinterpret_cast<quintptr>(rekordy_.back().get())));
+    return wezel;
+}
+
+QTreeWidgetItem* TFWybierzWydruk::DodajWydrukZWskaznikiem(const QString& podpis, const int* wskaznik)
+{
+    QTreeWidgetItem* wezel = nowyWezel(drzewo_, podpis);
+    wezel->setData(0, RolaWskaznika, QVariant::fromValue(reinterpret_cast<quintptr>(wskaznik)));
+    return wezel;
+}
+
+const TFWybierzWydruk::RekordWydruku* TFWybierzWydruk::Rekord(const QTreeWidgetItem* wezel)
+{
+    return wezel ? reinterpret_cast<const RekordWydruku*>(wezel->data(0, RolaRekordu).value<quintptr>()) : nullptr;
 }
 
 void TFWybierzWydruk::WczytajZDanych(TDataSet& dane, const QString& polePodpisu, const QString& poleId)
 {
-    for (; !dane.Eof(); dane.Next()) {
-        const QVariant id = dane.FieldByName(poleId).Value();
-        DodajWydrukZDanymi(dane.FieldByName(polePodpisu).AsString(), id, id);
-    }
+    drzewo_->clear();
+    for (; !dane.Eof(); dane.Next())
+        DodajWydruk(dane.FieldByName(polePodpisu).AsString(), dane.FieldByName(poleId).Value());
 }
 
 void TFWybierzWydruk::UstawNaglowek(const QString& tekst)
@@ -121,7 +170,17 @@ void TFWybierzWydruk::BOKClick()
     QTreeWidgetItem* wezel = drzewo_->currentItem();
     if (!wezel)
         return;
-    Tag = TrybDanych ? wezel->data(0, RolaDanych) : QVariant(drzewo_->indexOfTopLevelItem(wezel));
+    if (WezlyZRekordem) {
+        const RekordWydruku* r = Rekord(wezel);
+        Tag = r ? r->Id : 0;
+    } else if (WezlyZWskaznikiem) {
+        const auto* w = reinterpret_cast<const int*>(wezel->data(0, RolaWskaznika).value<quintptr>());
+        Tag = w ? *w : 0;
+    } else if (WezlyZIdentyfikatorem) {
+        Tag = wezel->data(0, RolaId);
+    } else {
+        Tag = drzewo_->indexOfTopLevelItem(wezel);
+    }
     accept();
 }
 

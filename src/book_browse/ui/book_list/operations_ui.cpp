@@ -275,8 +275,12 @@ void TFZapisKPVatB::BDrukujClick(int tag)
     d.NazwaPelna = AktualnaFirma.NazwaPelna;
     d.Adres = PobierzAdresFirmy(koniecMiesiacaOperacji(), idFirmy_).AdresPelny;
     d.Nip = AktualnaFirma.NIP;
-    d.ZapytanieListy = bb::ZapytanieWydrukuKsiegi(BrowseDataSet.SelectWithoutOrder());
+    TQXADODataSet wydrukowane = BrowseDataSet;
+    if (rodzaj_ == 1)
+        wydrukowane.SqlSource = bb::ZrodloWydrukuKsiegi();
+    d.ZapytanieListy = bb::ZapytanieWydrukuKsiegi(wydrukowane.SelectWithoutOrder());
     d.OpisFiltru = PobierzOpisFiltru();
+    d.Wartosci = BrowseDataSet.Parameters;
     d.NowyWzor = rodzaj_ == 1 && NowyWzorKPiR(AktualnyMiesiac.year());
     d.IdUzytkownika = AktualnyUzytkownik.Id;
     if (wydruk.Zestawienie) {

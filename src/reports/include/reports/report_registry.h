@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "reports/report_output.h"
 #include <QString>
 #include <QVariant>
+#include <QList>
 #include <QVariantList>
 #include <functional>
 #include <vector>
@@ -20,8 +22,17 @@ class QTextDocument;
 //   dialog's text settings (TFDrukowanie::PobierzUstawieniaWydruku);
 // - ownDialog: a report that asks the user itself; it writes its PDF to the
 //   file it is given and sets mode 4 when that file is to be mailed;
+// - lines: the flexible kind's text handed over line by line as it is made
+//   (a long report), instead of text;
 // - chart: shows a chart from the caller's data.
+// columns are the flexible text's columns (name, label) whose widths the
+// user sets in the print dialog.
 namespace qx {
+
+struct ReportColumn {
+    QString name;
+    QString label;
+};
 
 struct ReportDefinition {
     QString name;
@@ -30,6 +41,10 @@ struct ReportDefinition {
     std::function<void(int variant, const QVariantList& parameters, int& mode, const QString& pdfFile)>
         ownDialog;
     std::function<void(const QVariant& data)> chart;
+    std::function<LinieSzerokie(int variant, const QVariantList& parameters, const QVariantList& settings)> lines;
+    QList<ReportColumn> columns;
+    // The flexible kind is offered.
+    bool hasText() const { return bool(text) || bool(lines); }
 };
 
 class ReportRegistry {

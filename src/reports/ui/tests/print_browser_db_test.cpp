@@ -97,7 +97,7 @@ TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind
     QTimer::singleShot(0, [&] {
         TFDrukowanie& d = Drukowanie();
         standardEnabled = d.RBStandardowy->isEnabled();
-        flexible = d.Elastyczny();
+        flexible = d.RBElastyczny->isChecked();
         d.CBFormat->setCurrentIndex(1);
         d.BDoPliku->click();
     });
@@ -107,7 +107,8 @@ TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), TekstSiatki(*grid, QStringLiteral("Kontrahenci")));
-    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Dokonano zapisu do pliku : \n") + file);
 }
 
 TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
@@ -134,7 +135,8 @@ TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
         d.BDoPliku->click();
     });
     PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
-    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Informacja"));
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -195,7 +197,8 @@ TEST_P(PrintBrowserTest, AWideListKeepsEveryColumnOnThePages)
         d.BDoPliku->click();
     });
     PrintBrowser(&siatka, QStringLiteral("Szeroka"));
-    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Informacja"));
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});

@@ -9,9 +9,11 @@
 #include "reports/drukowanie.h"
 #include "reports/mail.h"
 #include "reports/print_report.h"
+#include "reports/print_settings.h"
 #include "reports/report_output.h"
 #include "reports/report_registry.h"
 #include "reports/temp_files.h"
+#include "reports/text_printer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,8 +89,9 @@ protected:
             return true;
         });
         TFDrukowanie& d = Drukowanie();
-        d.TrybWyjscia = TFDrukowanie::TrybDruk;
-        d.Email = false;
+        d.TrybWydruku = TFDrukowanie::TrybDruk;
+        d.WyslijEmail = false;
+        d.PlikUstawien = folder.filePath(QStringLiteral("Konfiguracje.ini"));
         d.CBFormat->setCurrentIndex(0);
         d.RBStandardowy->setChecked(true);
         d.WybierzPlik = [this](QWidget*, bool pdf) {
@@ -107,6 +110,7 @@ protected:
         SetMailClient(previousMail);
         SetPrinterChooser(previousPrinter);
         Drukowanie().WybierzPlik = {};
+        Drukowanie().PlikUstawien.clear();
         UsunZalacznikiPoczty();
     }
     // Clicks the dialog's button once it is shown.
@@ -126,7 +130,7 @@ protected:
         QVariantList p(32);
         p[0] = QStringLiteral("Łódzka Spółka \"Żuraw\"");
         p[1] = QStringLiteral("1 234,56");
-        p[30] = false;
+        p[30] = true;
         return p;
     }
 
@@ -152,14 +156,14 @@ TEST_F(PrintReportTest, ToPdfFileHoldsTheValuesPassedAndTheSummaryOptionGoesBack
 {
     chosenFile = folder.filePath(QStringLiteral("zestawienie.pdf"));
     press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) {
-        EXPECT_TRUE(d.CBPodsumowanie1->isEnabled());
-        EXPECT_FALSE(d.CBPodsumowanie2->isEnabled()) << "slot 31 is not given";
+        EXPECT_TRUE(d.cbPodsumowaniaNaKoncu->isEnabled());
+        EXPECT_FALSE(d.cbWylaczWyszarzaniaWydruku->isEnabled()) << "slot 31 is not given";
         EXPECT_TRUE(d.GBRodzaj->isHidden()) << "no flexible kind for a graphic-only report";
-        d.CBPodsumowanie1->setChecked(true);
+        d.cbPodsumowaniaNaKoncu->setChecked(true);
     });
     EXPECT_TRUE(PrintReport(QStringLiteral("TEST.Zestawienie"), 2, parameters()));
     EXPECT_TRUE(chosenPdf);
-    EXPECT_EQ(Drukowanie().TrybWyjscia, TFDrukowanie::TrybPlikPdf);
+    EXPECT_EQ(Drukowanie().TrybWydruku, TFDrukowanie::TrybPlikPdf);
     EXPECT_EQ(documents, 1);
     EXPECT_EQ(seenVariant, 2);
     EXPECT_EQ(seenParameters.value(30), QVariant(true));
@@ -219,7 +223,7 @@ TEST_F(PrintReportTest, PreviewOpens)
     delete watch;
     EXPECT_TRUE(previewSeen);
     EXPECT_EQ(previewTitle, QStringLiteral("test.zestawienie"));
-    EXPECT_EQ(Drukowanie().Drukuj, 0);
+    EXPECT_FALSE(Drukowanie().DrukBezposredni);
     EXPECT_EQ(documents, 1);
 }
 
@@ -228,13 +232,13 @@ TEST_F(PrintReportTest, PrintGoesToTheChosenPrinter)
     press(&TFDrukowanie::BDrukuj);
     EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
     EXPECT_EQ(printerAsked, 1);
-    EXPECT_EQ(Drukowanie().Drukuj, 1);
+    EXPECT_TRUE(Drukowanie().DrukBezposredni);
     EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("drukarka.pdf"))).contains(QStringLiteral("1 234,56 zł")));
 }
 
 TEST_F(PrintReportTest, WithoutTheDialogTheLastChoiceIsUsed)
 {
-    Drukowanie().TrybWyjscia = TFDrukowanie::TrybDruk;
+    Drukowanie().TrybWydruku = TFDrukowanie::TrybDruk;
     EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters(), false));
     EXPECT_EQ(printerAsked, 1);
 }
@@ -282,8 +286,8 @@ TEST_F(PrintReportTest, AReportNotLaidOutYetIsNotAvailableAndNamed)
     for (int i = 0; i < 3; ++i) {
         const auto& m = messages.messages()[i];
         EXPECT_EQ(m.text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna.\nRaport: ") + nazwy[i]);
-        EXPECT_EQ(m.caption, QStringLiteral("Informacja"));
-        EXPECT_EQ(m.flags, MB_ICONINFORMATION);
+        EXPECT_EQ(m.caption, QStringLiteral("Błąd podczas ładowania raportu"));
+        EXPECT_EQ(m.flags, MB_ICONWARNING);
     }
 }
 
@@ -322,13 +326,21 @@ TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
     };
     previewAndLook(parameters());
     EXPECT_EQ(shown, QStringLiteral("Wiersz: Łódzka Spółka \"Żuraw\""));
-    EXPECT_EQ(caption, QStringLiteral("test.tekst"));
-    ASSERT_EQ(settingsSeen.size(), TFDrukowanie::LiczbaUstawien);
-    EXPECT_EQ(settingsSeen[TFDrukowanie::UstawienieTrybWyjscia], QVariant(TFDrukowanie::TrybPodglad));
-    EXPECT_EQ(settingsSeen[TFDrukowanie::UstawienieNazwaRaportu], QVariant(QStringLiteral("test.tekst")));
+    EXPECT_EQ(caption, QStringLiteral("Raport"));
+    ASSERT_EQ(settingsSeen.size(), LiczbaUstawienWydruku);
+    EXPECT_EQ(settingsSeen[UwTrybWydruku], QVariant(TFDrukowanie::TrybPodglad));
+    EXPECT_EQ(settingsSeen[UwNazwaRaportu], QVariant(QStringLiteral("test.tekst")));
+    for (int slot = 0; slot < LiczbaUstawienWydruku; ++slot)
+        EXPECT_EQ(settingsSeen[slot].isValid(), slot <= UwDrukarka) << slot;
 
-    previewAndLook(QVariantList(32));
-    EXPECT_EQ(shown, QStringLiteral("Pusty raport"));
+    // An empty text: "Pusty raport" and no window.
+    shown.clear();
+    press(&TFDrukowanie::BPodglad, [](TFDrukowanie& d) { d.RBElastyczny->setChecked(true); });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, QVariantList(32)));
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Pusty raport"));
+    EXPECT_EQ(messages.messages().back().caption, QStringLiteral("Uwaga !"));
+    EXPECT_TRUE(shown.isEmpty());
 
     // Mailed as text: the temporary text file goes to the firm.
     mails.clear();
@@ -338,7 +350,7 @@ TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
     });
     EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
     ASSERT_EQ(mails.size(), 1);
-    EXPECT_EQ(mails[0].attachmentName, QStringLiteral("eksport.txt"));
+    EXPECT_EQ(mails[0].attachmentName, QStringLiteral("test.tekst.txt"));
     EXPECT_EQ(attachmentText, QStringLiteral("Wiersz: Łódzka Spółka \"Żuraw\""));
     EXPECT_EQ(mails[0].recipient, QStringLiteral("biuro@firma.pl"));
     EXPECT_EQ(tempFiles(), before);
@@ -348,6 +360,48 @@ TEST_F(PrintReportTest, FlexibleKindHandsTheTextToTheResultsWindow)
     EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
     EXPECT_EQ(printerAsked, 1);
     EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("drukarka.pdf"))).contains(QStringLiteral("Wiersz: Łódzka Spółka")));
+}
+
+TEST_F(PrintReportTest, ATextPrinterGetsItsOwnBytesRawPageByPageWhenConfirmed)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.tekst");
+    r.document = [](QTextDocument& d, int, const QVariantList&) { d.setPlainText(QStringLiteral("graficzny")); };
+    r.text = [](int, const QVariantList&, const QVariantList&) { return QStringLiteral("Żuraw\n\f\nstrona 2"); };
+    Reports().add(r);
+    QList<QByteArray> sent;
+    QString printer;
+    auto previous = UstawWysylaczSurowy([&](const QString& p, const QByteArray& d) {
+        printer = p;
+        sent << d;
+        return 0;
+    });
+    for (bool confirm : {false, true}) {
+        sent.clear();
+        messages.clear();
+        messages.answer(IDNO);
+        press(&TFDrukowanie::BDrukuj, [confirm](TFDrukowanie& d) {
+            d.RBElastyczny->setChecked(true);
+            d.CTypDrukarki->setCurrentIndex(0);
+            d.CPolish->setCurrentIndex(1);
+            d.CApply->setChecked(confirm);
+            d.EDrukarka->setText(QStringLiteral("Epson"));
+        });
+        EXPECT_TRUE(PrintReport(QStringLiteral("test.tekst"), 1, parameters()));
+        EXPECT_EQ(printer, QStringLiteral("Epson"));
+        EXPECT_EQ(printerAsked, 0) << "no printer dialog for a text printer";
+        if (!confirm) {
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0], QByteArray("\x1B@\x1BM\x0F\x1B" "0" "\xA1uraw\r\n\x0C" "strona 2\r\n\x0C"));
+            EXPECT_TRUE(messages.messages().isEmpty());
+        } else {
+            ASSERT_EQ(sent.size(), 1) << "the second page waits for the answer";
+            EXPECT_EQ(sent[0], QByteArray("\x1B@\x1BM\x0F\x1B" "0" "\xA1uraw\r\n\x0C"));
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Drukować następną stronę ?"));
+        }
+    }
+    UstawWysylaczSurowy(previous);
 }
 
 TEST_F(PrintReportTest, AReportWithItsOwnDialogIsMailedWhenItAsksFor)

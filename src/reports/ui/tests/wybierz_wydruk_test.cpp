@@ -16,30 +16,63 @@ void kliknij(TFWybierzWydruk* d, const char* przycisk)
     d->findChild<QPushButton*>(QString::fromLatin1(przycisk))->click();
 }
 
-TEST(TFWybierzWydruk, PlainModeGivesThePositionDataModeTheData)
+TEST(TFWybierzWydruk, EachNodeDataModeGivesItsNumber)
 {
+    enum Tryb { Pozycja, Rekord, Wskaznik, Identyfikator };
+    const int wskazywane[] = {801, 802, 803};
     struct {
-        bool trybDanych;
+        Tryb tryb;
         int wybrany;
         QVariant tag;
     } przypadki[] = {
-        {false, 0, 0}, {false, 2, 2}, {true, 1, 702}, {true, 2, 703},
+        {Pozycja, 0, 0}, {Pozycja, 2, 2}, {Rekord, 1, 12}, {Rekord, 2, 13},
+        {Wskaznik, 1, 802}, {Identyfikator, 0, 11}, {Identyfikator, 2, 13},
     };
     for (const auto& p : przypadki) {
         TFWybierzWydruk d;
-        d.TrybDanych = p.trybDanych;
-        d.DodajWydruk(QStringLiteral("Rozrachunki"), 11);
-        d.DodajWydrukZDanymi(QStringLiteral("Rejestr zakupów"), 12, 702);
-        QTreeWidgetItem* trzeci = d.DodajWydrukZDanymi(QStringLiteral("Rejestr sprzedaży"), 13, 703);
-        EXPECT_EQ(trzeci->text(0), QStringLiteral("Rejestr sprzedaży"));
+        d.WezlyZRekordem = p.tryb == Rekord;
+        d.WezlyZWskaznikiem = p.tryb == Wskaznik;
+        d.WezlyZIdentyfikatorem = p.tryb == Identyfikator;
+        int dane = 0;
+        if (p.tryb == Rekord) {
+            d.DodajWydrukZDanymi(QStringLiteral("Rozrachunki"), 11, &dane);
+            d.DodajWydrukZDanymi(QStringLiteral("Rejestr zakupów"), 12, &dane);
+            QTreeWidgetItem* trzeci = d.DodajWydrukZDanymi(QStringLiteral("Rejestr sprzedaży"), 13, &dane);
+            EXPECT_EQ(trzeci->text(0), QStringLiteral("Rejestr sprzedaży"));
+            EXPECT_EQ(TFWybierzWydruk::Rekord(trzeci)->Dane, &dane);
+        } else if (p.tryb == Wskaznik) {
+            for (const int& w : wskazywane)
+                d.DodajWydrukZWskaznikiem(QStringLiteral("Pozycja"), &w);
+        } else {
+            // In the position mode the ids are not what is returned.
+            d.DodajWydruk(QStringLiteral("Rozrachunki"), 11);
+            d.DodajWydruk(QStringLiteral("Rejestr zakupów"), 12);
+            d.DodajWydruk(QStringLiteral("Rejestr sprzedaży"), 13);
+        }
         const int wybrany = p.wybrany;
         test::gdyOtwarte<TFWybierzWydruk>([wybrany](TFWybierzWydruk* okno) {
             okno->Drzewo()->setCurrentItem(okno->Drzewo()->topLevelItem(wybrany));
             kliknij(okno, "BOK");
         });
         EXPECT_EQ(d.exec(), QDialog::Accepted);
-        EXPECT_EQ(d.Tag, p.tag) << p.trybDanych << " " << p.wybrany;
+        EXPECT_EQ(d.Tag, p.tag) << p.tryb << " " << p.wybrany;
     }
+}
+
+TEST(TFWybierzWydruk, CancelLeavesTagZeroAndOkIsDisabledWithoutANode)
+{
+    TFWybierzWydruk d;
+    d.DodajWydruk(QStringLiteral("A"), 5);
+    EXPECT_EQ(d.Tag, QVariant(0));
+    test::gdyOtwarte<TFWybierzWydruk>([](TFWybierzWydruk* okno) {
+        auto* ok = okno->findChild<QPushButton*>(QStringLiteral("BOK"));
+        EXPECT_TRUE(ok->isEnabled());
+        okno->Drzewo()->setCurrentItem(nullptr);
+        EXPECT_FALSE(ok->isEnabled());
+        kliknij(okno, "BAnuluj");
+    });
+    EXPECT_EQ(d.exec(), QDialog::Rejected);
+    EXPECT_EQ(d.Tag, QVariant(0));
 }
 
 TEST(TFWybierzWydruk, DoubleClickTakesTheNodeCancelTakesNothing)

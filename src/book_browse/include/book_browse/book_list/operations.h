@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 
 namespace qx {
@@ -57,6 +58,7 @@ struct TDaneWydrukuKsiegi {
     QString Nip;
     QString ZapytanieListy;   // the list's SQL with its order
     QString OpisFiltru;
+    QVariantMap Wartosci;     // the values the list's SQL binds
     bool NowyWzor = false;
     int IdUzytkownika = 0;
     // The sales-invoice statement, when it is the one printed.
@@ -67,6 +69,10 @@ struct TDaneWydrukuKsiegi {
 QVariantList ParametryWydrukuKsiegi(int rodzaj, const TDaneWydrukuKsiegi& d, bool zestawienie);
 // The list's SQL of a print: the dataset's text + " order by data_zapisu,nr_zapisu_ksiegi".
 QString ZapytanieWydrukuKsiegi(const QString& zapytanieListy);
+// The head of the book's prints in place of the list's own (the same table,
+// the columns the printouts read: the address and all six column slots), so
+// the list's conditions and values stand as they are.
+QString ZrodloWydrukuKsiegi();
 // Whether the 2007-layout question is asked before the report.
 bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWKolumnie12);
 inline const QString& PytanieKolumny12()

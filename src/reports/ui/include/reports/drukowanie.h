@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "reports/column_widths.h"
+#include "reports/print_settings.h"
 #include "reports/report_output.h"
 #include <QDialog>
 #include <QVariantList>
@@ -9,15 +11,20 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
 
-// The print dialog (TFDrukowanie): the user picks how a report comes out.
-// "Drukuj" (mode 0, print flag 1), "Podgląd" (1, print flag 0), "Do pliku"
-// (2 text or 3 PDF by the file format, after the save box) and "Wyślij
-// e-mail" (3, or 2 for a flexible report in text format; e-mail flag set)
-// close it with OK.
+// The print dialog (TFDrukowanie, "Parametry drukowania"): the user picks
+// how a report comes out. "Drukuj" (mode 0, direct print), "Podgląd" (1),
+// "Do pliku" (2 text or 3 PDF by the file format, after the save box) and
+// "Wyślij e-mail" (the same modes, e-mail flag set) close it with OK. The
+// options are kept per report in Konfiguracje.ini (print_settings.h).
 namespace qx {
 
 class TFDrukowanie : public QDialog {
@@ -26,49 +33,68 @@ public:
     explicit TFDrukowanie(QWidget* parent = nullptr);
 
     enum { TrybDruk = 0, TrybPodglad = 1, TrybPlikTekstowy = 2, TrybPlikPdf = 3, TrybEmail = 4 };
-    // The slots of PobierzUstawieniaWydruku that the program's text reports
-    // read; the array has 37.
-    enum { UstawienieTrybWyjscia = 6, UstawieniePlikWyjscia = 7, UstawienieNazwaRaportu = 8,
-           LiczbaUstawien = 37 };
     // The report parameters' slots of the two summary options.
     enum { SlotPodsumowania1 = 30, SlotPodsumowania2 = 31 };
 
     QString NazwaRaportu;
     QString NazwaPliku;       // the save box's file name
-    int TrybWyjscia = TrybDruk;
-    int Drukuj = 1;
-    bool Email = false;
-    // "Elastyczny" chosen while the kind group is shown.
-    bool Elastyczny() const;
+    int TrybWydruku = TrybDruk;
+    bool DrukBezposredni = true;
+    bool WyslijEmail = false;
+    // The flexible kind was chosen when the dialog last closed with OK.
+    bool WydrukTekstowy = false;
+    QString PlikTymczasowy;
+    // The settings file; unset: Konfiguracje.ini of the data folder.
+    QString PlikUstawien;
 
     // 0 graphic report only, 1 also the flexible text kind, 2 grid report
     // ("Elastyczny" chosen, "Standardowy" disabled).
     void UstawTrybDialogu(int tryb);
-    QVariantList PobierzUstawieniaWydruku() const;
-    // The summary boxes are enabled for the slots the parameters hold (not
-    // null), and checked by their values.
+    // The text-printing settings block (print_settings.h).
+    QVariantList PobierzUstawieniaWydruku();
+    // The options as the controls hold them.
+    OpcjeDrukowania Opcje() const;
+    // The summary boxes are enabled for the slots that hold true.
     void UstawDostepnoscOpcjiPodsumowan(const QVariantList& parametry);
     void ZapiszOpcjePodsumowan(QVariantList& parametry) const;
     // Previews, saves, mails or prints the text of a flexible report as the
     // dialog says; an empty text previews as "Pusty raport".
     void ObsluzWynikRaportu(const QString& tekst);
     // The same for a text handed over line by line (a long list): files,
-    // mail and the printer take the lines page by page as they come, the PDF
-    // and the printer fitted to the page (DopasujStrony); only the preview, a
-    // window showing the whole text, gathers them.
+    // mail and the printer take the lines page by page as they come; only
+    // the preview, a window showing the whole text, gathers them.
     void ObsluzWynikRaportu(const LinieSzerokie& linie);
 
     // The save box of "Do pliku": the file for the format (true PDF), empty
     // when cancelled. Unset: the file dialog.
     std::function<QString(QWidget* parent, bool pdf)> WybierzPlik;
+    // The connection of the column widths; unset: the data module's editing
+    // connection (none without a data module: the tab stays hidden).
+    std::function<qx::db::Connection*()> PolaczenieSzerokosci;
 
     QLabel* LNazwa;
+    QLineEdit* EDrukarka;
+    QSpinBox* EIloscKopii;
     QGroupBox* GBRodzaj;
     QRadioButton* RBStandardowy;
     QRadioButton* RBElastyczny;
-    QComboBox* CBFormat;      // "PDF", "Tekst"
-    QCheckBox* CBPodsumowanie1;
-    QCheckBox* CBPodsumowanie2;
+    QTabWidget* PageControl;
+    QComboBox *CTypDrukarki, *CPaperSize, *CPolish, *CHorDensity, *CVertDensity;
+    QCheckBox *CApply, *CMakePages, *CHideColumns, *CHideBrutto;
+    QRadioButton *CPDF, *CTXT;
+    QComboBox *CNumbers, *CTableHeaders, *CSums;
+    QCheckBox *CSeparateSums, *COptimizeHeader;
+    QRadioButton *RBWszystkie, *RBOd, *RBWybrana;
+    QSpinBox *EOd, *EDo;
+    QLabel* LDo;
+    QLineEdit* EStrona;
+    QSpinBox *EGorny, *ELewy, *EDolny, *EPrawy;
+    QLabel* lbUwaga;
+    QTableWidget* GridSzerokosci;
+    QRadioButton *rgSzerokosciUstawione, *rgSzerokosciAutomatyczne;
+    QCheckBox* cbPodsumowaniaNaKoncu;
+    QCheckBox* cbWylaczWyszarzaniaWydruku;
+    QComboBox* CBFormat;      // "PDF", "Tekst": the file format, also of a standard report
     QPushButton* BDrukuj;
     QPushButton* BPodglad;
     QPushButton* BDoPliku;
@@ -77,12 +103,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int wynik) override;
 
 private:
+    QWidget* zakladka(const QString& tytul, int tag);
+    void budujZakladki();
+    void zmienRodzaj();
+    void ustawStrony();
+    void ustawOpcje(const OpcjeDrukowania& o);
+    void wczytajSzerokosci();
     bool formatPdf() const;
+    QString plikWyjscia() const;
+    QString plikUstawien() const;
     void obsluzWynik(const std::function<QString()>& tekst, const std::function<bool(const QString&)>& pdf,
                      const std::function<bool(const QString&)>& plikTekstowy,
-                     const std::function<void(QPrinter&)>& drukuj);
+                     const std::function<void(QPrinter&)>& drukuj, const std::function<QStringList()>& linie);
+
+    QList<SzerokoscKolumny> szerokosci_;
+    bool pierwszyPodglad_ = true;
 };
 
 // The dialog of the whole run; Drukowanie() creates it on first use.

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/column_widths.h"
+#include "platform/db/connection.h"
+#include "platform/db/procedures.h"
+#include "reports/report_registry.h"
+#include "schema/schema.h"
+#include <QMap>
+#include <algorithm>
+#include <mutex>
+
+namespace qx {
+
+namespace {
+
+using qx::db::Params;
+
+const char* const Tabela =
+    "CREATE TABLE RV_DRUK_OSZCZEDNY ("
+    " ID %1,"
+    " IDUzytkownika BIGINT NOT NULL,"
+    " NazwaDrukarki VARCHAR(50) NOT NULL,"
+    " NazwaRaportu VARCHAR(50) NOT NULL,"
+    " NazwaKolumny VARCHAR(50) NOT NULL,"
+    " Szerokosc INTEGER NOT NULL DEFAULT 0,"
+    " AkronimKolumny VARCHAR(50));"
+    "CREATE UNIQUE INDEX AK_DRUK_OSZCZEDNY ON RV_DRUK_OSZCZEDNY (IDUzytkownika, NazwaRaportu, NazwaDrukarki, "
+    "NazwaKolumny)";
+
+QString krotki(const QString& t)
+{
+    return t.left(50);
+}
+
+} // namespace
+
+qx::db::Result RV_WYBIERZ_KOLUMNY_RAPORTU(qx::db::Connection& c, const QVariantList& args)
+{
+    const qint64 uzytkownik = args.value(0).toLongLong();
+    const QString raport = krotki(args.value(1).toString());
+    const QString drukarka = krotki(args.value(2).toString());
+    QList<ReportColumn> kolumny;
+    if (const ReportDefinition* r = Reports().find(raport))
+        kolumny = r->columns;
+    QMap<QString, QVariantList> wiersze;
+    const auto czytaj = [&] {
+        wiersze.clear();
+        for (auto r = c.exec(QStringLiteral("select ID, NazwaKolumny, AkronimKolumny, Szerokosc from RV_DRUK_OSZCZEDNY "
+                                            "where IDUzytkownika = ? and NazwaRaportu = ? and NazwaDrukarki = ? "
+                                            "order by ID"),
+                             Params(QVariantList{uzytkownik, raport, drukarka}));
+             !r.eof(); r.next())
+            wiersze.insert(r.value(1).toString().toUpper(),
+                           {r.value(0).toLongLong(), r.value(1), r.value(2), r.value(3).toInt()});
+    };
+    czytaj();
+    bool dopisane = false;
+    for (const ReportColumn& k : kolumny) {
+        if (wiersze.contains(krotki(k.name).toUpper()))
+            continue;
+        c.exec(QStringLiteral("insert into RV_DRUK_OSZCZEDNY (IDUzytkownika, NazwaDrukarki, NazwaRaportu, NazwaKolumny, "
+                              "Szerokosc, AkronimKolumny) values (?, ?, ?, ?, 0, ?)"),
+               Params(QVariantList{uzytkownik, drukarka, raport, krotki(k.name), krotki(k.label)}));
+        dopisane = true;
+    }
+    if (dopisane)
+        czytaj();
+    // The report's own order first, then rows of columns it no longer has.
+    std::vector<QVariantList> wynik;
+    for (const ReportColumn& k : kolumny)
+        if (wiersze.contains(krotki(k.name).toUpper()))
+            wynik.push_back(wiersze.take(krotki(k.name).toUpper()));
+    for (auto& w : wiersze)
+        wynik.push_back(w);
+    return qx::db::Result::fromRows(
+        {QStringLiteral("ID"), QStringLiteral("NazwaKolumny"), QStringLiteral("AkronimKolumny"), QStringLiteral("Szerokosc")},
+        std::move(wynik));
+}
+
+QList<SzerokoscKolumny> WczytajSzerokosciKolumn(qx::db::Connection& c, int uzytkownik, const QString& raport,
+                                               const QString& drukarka)
+{
+    QList<SzerokoscKolumny> w;
+    for (auto r = c.exec(QStringLiteral("exec RV_WYBIERZ_KOLUMNY_RAPORTU ?, ?, ?"),
+                         Params(QVariantList{uzytkownik, raport, drukarka}));
+         !r.eof(); r.next())
+        w << SzerokoscKolumny{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toInt()};
+    return w;
+}
+
+void ZapiszSzerokosciKolumn(qx::db::Connection& c, const QList<SzerokoscKolumny>& kolumny)
+{
+    if (kolumny.isEmpty())
+        return;
+    qx::db::Transaction t(c);
+    for (const SzerokoscKolumny& k : kolumny)
+        c.exec(QStringLiteral("update RV_DRUK_OSZCZEDNY set Szerokosc = ? where ID = ?"),
+               Params(QVariantList{std::clamp(k.Szerokosc, 0, 5000), k.Id}));
+    t.commit();
+}
+
+QMap<QString, int> SzerokosciRaportu(qx::db::Connection& c, int uzytkownik, const QString& raport,
+                                     const QString& drukarka)
+{
+    QMap<QString, int> w;
+    for (auto r = c.exec(QStringLiteral("select NazwaKolumny, Szerokosc from RV_DRUK_OSZCZEDNY where IDUzytkownika = ? "
+                                        "and NazwaRaportu = ? and NazwaDrukarki = ?"),
+                         Params(QVariantList{uzytkownik, krotki(raport), krotki(drukarka)}));
+         !r.eof(); r.next())
+        w.insert(r.value(0).toString().toUpper(), r.value(1).toInt());
+    return w;
+}
+
+void registerReportServices()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Steps of the reports: 1500-1549.
+        qx::schema::StepRegistry::instance().add(
+            {1500, QStringLiteral("Szerokości kolumn wydruków elastycznych"), {},
+             QString::fromLatin1(Tabela).arg(QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")),
+             QString::fromLatin1(Tabela).arg(QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")),
+             {}});
+        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_WYBIERZ_KOLUMNY_RAPORTU"),
+                                                  RV_WYBIERZ_KOLUMNY_RAPORTU);
+    });
+}
+
+} // namespace qx

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/common/currency.h"
+#include "reports/print_settings.h"
+#include "reports/report_output.h"
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class QTextDocument;
+
+// One table definition serves a report's two kinds: the document (a rich
+// text table) and the flexible text (fixed-width lines in pages, with the
+// page sums, the carry-over and the year-to-date line as the print dialog's
+// options say).
+namespace qx {
+
+struct KolumnaTabeli {
+    QString nazwa;          // the column's name (its width in RV_DRUK_OSZCZEDNY)
+    QString numer;          // the number printed under the heading
+    QStringList naglowek;   // the heading's lines
+    int szerokosc = 10;     // characters, when the user set none
+    bool kwota = false;     // an amount: to the right, summed
+    bool doPrawej = false;  // a number not summed: to the right
+};
+
+// A row: one value per column, an amount as Currency's raw units (qint64),
+// a null one blank.
+using WierszTabeli = std::vector<QVariant>;
+using ZrodloWierszy = std::function<void(const std::function<void(const WierszTabeli&)>& wiersz)>;
+
+struct TabelaRaportu {
+    QString tytul;
+    QStringList naglowek;   // the lines under the title: firm, NIP, period, filter
+    std::vector<KolumnaTabeli> kolumny;
+    ZrodloWierszy wiersze;  // may be read more than once, never held
+    // The amounts of the year before the first row, one per amount column
+    // in order; empty: no year-to-date line.
+    std::vector<Currency> przedOkresem;
+    bool narastajaco = false;
+};
+
+// The settings block's options for the lines: the page's rows from the
+// paper and the line height less the margins.
+int WierszyNaStronie(const OpcjeDrukowania& o);
+
+// The flexible text of the table; widths by column name (upper case) from
+// the user's column widths (a width of 0 or a missing one: the column's
+// own). Pages are split when the options ask for it or it is printed; the
+// page range of the block picks the pages written.
+LinieSzerokie LinieTabeli(TabelaRaportu tabela, const QVariantList& ustawienia, QMap<QString, int> szerokosci = {});
+// The whole text (tests, small reports).
+QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia, const QMap<QString, int>& szerokosci = {});
+
+// The document of the table: title, header lines, the table with its sums.
+void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& tabela);
+
+} // namespace qx
