@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive_ui/archive_window.h"
+#include "archive_ui/hints.h"
+#include "archive_ui/history_frame.h"
+#include "archive_ui/settings_frame.h"
+#include "archive_ui/upload_frame.h"
+#include "archive_ui/wizard.h"
+#include "core/messages/recording_presenter.h"
+#include "core/settings/program_options.h"
+#include "support/qt_printers.h"
+#include "support/when_modal.h"
+#include "support/window_data_module.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace qx::test {
+namespace {
+
+using namespace qx::archive_ui;
+
+class ArchiveWindowsDbTest : public WindowDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        WindowDataModuleTest::SetUp();
+        opcje = OpcjeProgramu;
+        dm->DatabaseName = QStringLiteral("KSIEGI");
+        dm->ConnectionStrings.Set(1, testDatabase().profileText());
+        katalog = folder.filePath(QStringLiteral("archiwa"));
+        QDir().mkpath(katalog);
+    }
+    void TearDown() override
+    {
+        OpcjeProgramu = opcje;
+        QSettings().remove(QStringLiteral("SerwerFTPArchiwum"));
+        WindowDataModuleTest::TearDown();
+    }
+    QString opcja(const QString& klucz)
+    {
+        auto r = edit().exec(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = ?"),
+                             qx::db::Params(QVariantList{klucz}));
+        return r.eof() ? QStringLiteral("(brak)") : r.value(0).toString();
+    }
+    qlonglong liczba(const QString& sql)
+    {
+        auto r = edit().exec(sql);
+        return r.eof() ? -1 : r.value(0).toLongLong();
+    }
+    TOpcjeProgramu opcje;
+    QString katalog;
+};
+
+TEST_P(ArchiveWindowsDbTest, SwitchedOffReminderIsStoredNegativeAndShownAbsoluteDisabled)
+{
+    TFrKonfiguracjaArchiwizacji r;
+    OpcjeProgramu.UruchomArchiwizator = 1;
+    OpcjeProgramu.InterwalArchiwizacji = 7;
+    OpcjeProgramu.InterwalArchiwizacjiN = 100;
+    r.WczytajUstawienia();
+    r.cbUruchomArchiwizator->click();
+    EXPECT_EQ(OpcjeProgramu.UruchomArchiwizator, 0);   // at once, before saving
+    r.btZapiszUstawienia->click();
+    EXPECT_EQ(opcja(QStringLiteral("InterwalArchiwizacji")), QStringLiteral("-7"));
+    EXPECT_EQ(opcja(QStringLiteral("InterwalArchiwizacjiN")), QStringLiteral("-100"));
+    TFrKonfiguracjaArchiwizacji drugi;
+    drugi.WczytajUstawienia();
+    EXPECT_EQ(drugi.csArchiwum->value(), 7);
+    EXPECT_EQ(drugi.csArchiwumN->value(), 100);
+    EXPECT_FALSE(drugi.csArchiwum->isEnabled());
+    EXPECT_FALSE(drugi.csArchiwumN->isEnabled());
+    EXPECT_EQ(drugi.FrIloscOperacjiDoArchiwizacji1->lbOperacjeDoArchiwizacji->text(), QStringLiteral("ARCHIWIZACJA"));
+    drugi.cbUruchomArchiwizator->click();
+    drugi.btZapiszUstawienia->click();
+    EXPECT_EQ(opcja(QStringLiteral("InterwalArchiwizacji")), QStringLiteral("7"));
+    EXPECT_EQ(opcja(QStringLiteral("InterwalArchiwizacjiN")), QStringLiteral("100"));
+}
+
+TEST_P(ArchiveWindowsDbTest, FixedPartTakesNoForbiddenCharacterAndThePreviewSaysZip)
+{
+    TFrKonfiguracjaArchiwizacji r;
+    r.WczytajUstawienia();
+    r.cbDataICzasWNazwieArchiwum->setChecked(false);
+    r.cbNIPWNazwieArchiwum->setChecked(false);
+    r.csKompresja->setValue(0);
+    r.edCzescStalaArchiwum->clear();
+    QTest::keyClicks(r.edCzescStalaArchiwum, QStringLiteral("a b:c'd-e_f"));
+    EXPECT_EQ(r.edCzescStalaArchiwum->text(), QStringLiteral("abcd-e_f"));
+    EXPECT_EQ(r.gbNazwaArchiwum->title(), QStringLiteral("Nazwa archiwum : abcd-e_f_KSIEGI.zip"));
+    EXPECT_EQ(r.lbKompresja->parentWidget() ? r.lbKompresja->text() : QString(), QStringLiteral("Stopień kompresji : 0"));
+    for (int i = 1; i <= 3; ++i)
+        edit().exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (ID, NAZWA) VALUES (?, ?)"),
+                    qx::db::Params(QVariantList{900 + i, QStringLiteral("U%1").arg(i)}));
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_UZYTKOWNIK")), 3);
+    r.btPrzywrocZalecane->click();
+    EXPECT_EQ(r.csArchiwumN->value(), 180);
+    EXPECT_EQ(r.csArchiwum->value(), 2);
+    EXPECT_EQ(r.csKompresja->value(), 6);
+}
+
+TEST_P(ArchiveWindowsDbTest, HintsAreTheTwentyOneLinesEverywhere)
+{
+    const QStringList linie = LinieWskazowekArchiwizacji();
+    ASSERT_EQ(linie.size(), 21);
+    for (int i = 0; i < 21; i += 2)
+        EXPECT_EQ(linie[i], QStringLiteral(" ")) << i;
+    EXPECT_EQ(linie[1], QStringLiteral(" 1. Podczas uruchamiania archiwizacji, system operacyjny może zapytać o zgodę na "
+                                       "uruchomienie archiwizacji. Nie jest to błąd programu a użytkownik powinien "
+                                       "wyrazić zgodę na uruchomienie archiwizacji."));
+    EXPECT_EQ(linie[19], QStringLiteral("10. Konfiguracji archiwizacji i zarządzania archiwami można dokonać "
+                                        "uruchamiając asystenta konfiguracji, lub samodzielnie zmieniając ustawienia w "
+                                        "konfiguracji interfejsu programu."));
+    for (int i = 1; i < 21; i += 2)
+        EXPECT_TRUE(linie[i].startsWith(QStringLiteral("%1. ").arg((i + 1) / 2, 2))) << i;
+    TWskazowkiArchiwizacjiFr ramka;
+    EXPECT_EQ(ramka.reObjasnienia->toPlainText(), linie.join(u'\n'));
+    EXPECT_TRUE(ramka.reObjasnienia->isReadOnly());
+    TFArchiwizacjaWysylanie okno;
+    EXPECT_EQ(okno.Wskazowki->reObjasnienia->toPlainText(), linie.join(u'\n'));
+}
+
+TEST_P(ArchiveWindowsDbTest, WizardLeavesAMissingFolderUnmarkedAndFinishesIntoTheFrameOnly)
+{
+    OpcjeProgramu.KatalogArchiwum = folder.filePath(QStringLiteral("nie-ma"));
+    TFrKonfiguracjaArchiwizacji ramka;
+    ramka.WczytajUstawienia();
+    auto* k = new TFWizArchiwizacja;
+    k->ZwolnijPoZakonczeniu = false;
+    k->RamkaKonfiguracji = &ramka;
+    k->Uruchomiony = k->WizPageControl;
+    auto pokaz = [k](int i) {
+        k->WizPageControl->setCurrentIndex(i);
+        k->TabSheetShow(k->WizPageControl->widget(i));
+    };
+    for (int i = 0; i < 12; ++i)
+        pokaz(i);
+    EXPECT_FALSE(k->KrokiWykonane.Wykonany(3));
+    EXPECT_TRUE(k->KrokiWykonane.Wykonany(6));
+    RecordingPresenter komunikaty;
+    k->BNextClick();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Nie wykonałeś wszystkich")));
+    EXPECT_TRUE(k->lbLast->text().startsWith(QStringLiteral(" Nie wykonałeś wszystkich niezbędnych operacji.")));
+    k->edKatalogArchiwum->setText(katalog);
+    k->csKompresja->setValue(3);
+    pokaz(4);
+    pokaz(11);
+    EXPECT_EQ(k->lbLast->text(), QStringLiteral(" Gratulacje - konfiguracja archiwizacji i zarządzania archiwami baz "
+                                                "danych została zakończona pomyślnie."));
+    k->BNextClick();
+    EXPECT_EQ(ramka.edKatalogArchiwum->text(), katalog);
+    EXPECT_EQ(ramka.csKompresja->value(), 3);
+    EXPECT_EQ(opcja(QStringLiteral("KatalogArchiwum")), QStringLiteral("(brak)"));
+    delete k;
+}
+
+TEST_P(ArchiveWindowsDbTest, NothingDueWithoutAskingShowsNothing)
+{
+    OpcjeProgramu.UsuwajArchiwa = 1;
+    RecordingPresenter komunikaty;
+    ZaproponujUsuniecieArchiwow(false);
+    ZaproponujUsuniecieArchiwow(true);
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
+}
+
+TEST_P(ArchiveWindowsDbTest, QuickSendArchivesWithTheTicketSavesTheNipAndDeletesATemporaryArchive)
+{
+    OpcjeProgramu.KatalogArchiwum.clear();
+    OpcjeProgramu.CzescStalaArchiwum = QStringLiteral("Kopia");
+    OpcjeProgramu.NIPWNazwieArchiwum = 0;
+    OpcjeProgramu.Kompresja = 0;
+    QSettings().setValue(QStringLiteral("SerwerFTPArchiwum"), QStringLiteral("127.0.0.1:1"));
+    TFArchiwizacjaWysylanie okno;
+    RecordingPresenter komunikaty;
+    gdyOtwarte<TFWEKQuestion>([](TFWEKQuestion* q) { q->reject(); });
+    okno.btSzybkieArchiwumIWysylka->click();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 0);
+    EXPECT_EQ(opcja(QStringLiteral("NIPFirmy")), QStringLiteral("(brak)"));
+    gdyOtwarte<TFWEKQuestion>([](TFWEKQuestion* q) {
+        q->ENrZgloszenia->setText(QStringLiteral("WEK-345"));
+        q->ENIPFirmy->setText(QStringLiteral("123-456-32-18"));
+        q->BOK->click();
+    });
+    okno.btSzybkieArchiwumIWysylka->click();
+    EXPECT_EQ(opcja(QStringLiteral("NIPFirmy")), QStringLiteral("123-456-32-18"));
+    auto r = edit().exec(QStringLiteral("SELECT SCIEZKA FROM RV_HISTORIA_ARCHIWOW"));
+    ASSERT_FALSE(r.eof());
+    const QString zapisana = r.value(0).toString();
+    EXPECT_TRUE(QFileInfo(zapisana).fileName().startsWith(QStringLiteral("NIP1234563218_[WEK345]_KOPIA_KSIEGI_")))
+        << zapisana.toStdString();
+    EXPECT_TRUE(zapisana.startsWith(dm->TempDir()));
+    EXPECT_FALSE(QFileInfo::exists(zapisana.chopped(4) + QStringLiteral(".zip")));
+    ASSERT_GE(komunikaty.messages().size(), 2);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Archiwizacja zakończona pomyślnie"));
+    EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Nie można połączyć się z serwerem."));
+    EXPECT_EQ(komunikaty.messages().size(), 2);
+}
+
+TEST_P(ArchiveWindowsDbTest, Screenshots)
+{
+    const QString katalogZrzutow = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalogZrzutow.isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    TFArchiwizacjaWysylanie okno;
+    okno.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(okno.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-quick.png"))));
+    okno.pcMain->setCurrentIndex(1);
+    QTest::qWait(300);
+    EXPECT_TRUE(okno.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-settings.png"))));
+    auto* k = new TFWizArchiwizacja;
+    k->ZwolnijPoZakonczeniu = false;
+    k->WizPageControl->setCurrentIndex(6);
+    k->show();
+    QTest::qWait(300);
+    EXPECT_TRUE(k->grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-wizard.png"))));
+    delete k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ArchiveWindowsDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::test
