@@ -7,6 +7,7 @@
 #include "archive_ui/wizard.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "shell/closing/closing.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
@@ -204,6 +205,76 @@ TEST_P(ArchiveWindowsDbTest, QuickSendArchivesWithTheTicketSavesTheNipAndDeletes
     EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Archiwizacja zakończona pomyślnie"));
     EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Nie można połączyć się z serwerem."));
     EXPECT_EQ(komunikaty.messages().size(), 2);
+}
+
+TEST_P(ArchiveWindowsDbTest, AutomaticArchiveAtCloseAsksAndShowsNothing)
+{
+    OpcjeProgramu.UruchomArchiwizator = 1;
+    OpcjeProgramu.AutoArchiwum = 1;
+    OpcjeProgramu.InterwalArchiwizacji = 7;
+    OpcjeProgramu.DataOstatniejArchiwizacji = QDate::currentDate().addDays(-10);
+    OpcjeProgramu.KatalogArchiwum = katalog;
+    OpcjeProgramu.CzescStalaArchiwum = QStringLiteral("zamkniecie");
+    OpcjeProgramu.Kompresja = 0;
+    OpcjeProgramu.UsuwajArchiwa = 0;
+    RecordingPresenter komunikaty;
+    // The close sequence's reminder: due, no question, the archive.
+    ASSERT_TRUE(CzyArchiwizowac());
+    EXPECT_TRUE(UslugiArchiwizacji.SprawdzParametryArchiwizacji.wywolaj().isEmpty());
+    UruchomArchiwizacje();
+    EXPECT_TRUE(komunikaty.messages().isEmpty()) << komunikaty.messages()[0].text.toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 1);
+    EXPECT_EQ(QDir(katalog).entryList(QDir::Files).size(), 1);
+}
+
+TEST_P(ArchiveWindowsDbTest, SettingsErrorsAtCloseAreTheSavedSettingsText)
+{
+    OpcjeProgramu.UruchomArchiwizator = 1;
+    OpcjeProgramu.AutoArchiwum = 1;
+    OpcjeProgramu.DataOstatniejArchiwizacji = QDate::currentDate().addDays(-10);
+    OpcjeProgramu.KatalogArchiwum = folder.filePath(QStringLiteral("nie-ma"));
+    // What the close sequence shows before it refuses the close.
+    ASSERT_TRUE(CzyArchiwizowac());
+    EXPECT_EQ(UslugiArchiwizacji.SprawdzParametryArchiwizacji.wywolaj(),
+              QStringList{QStringLiteral(" - wskazany katalog dla archiwum nie istnieje.\r\n\r\nPrzejdź do ustawień "
+                                         "archiwizacji, skoryguj odpowiednie pola, KONIECZNIE zapisz konfigurację a "
+                                         "następnie spróbuj ponownie.")});
+}
+
+TEST_P(ArchiveWindowsDbTest, QuickSendSavesTheNipEvenWhenTheArchiveFails)
+{
+    OpcjeProgramu.KatalogArchiwum = QStringLiteral("/proc");
+    TFArchiwizacjaWysylanie okno;
+    RecordingPresenter komunikaty;
+    gdyOtwarte<TFWEKQuestion>([](TFWEKQuestion* q) {
+        q->ENIPFirmy->setText(QStringLiteral("526-025-09-95"));
+        q->BOK->click();
+    });
+    okno.btSzybkieArchiwumIWysylka->click();
+    EXPECT_EQ(opcja(QStringLiteral("NIPFirmy")), QStringLiteral("526-025-09-95"));
+    EXPECT_EQ(OpcjeProgramu.NIPFirmy, QStringLiteral("526-025-09-95"));
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Brak praw do zapisu w katalogu")));
+}
+
+TEST_P(ArchiveWindowsDbTest, WizardOfTheArchiveWindowSavesTheSettings)
+{
+    TFArchiwizacjaWysylanie okno;
+    okno.KonfiguracjaArchiwizacji->WczytajUstawienia();
+    auto* k = new TFWizArchiwizacja;
+    k->ZwolnijPoZakonczeniu = false;
+    k->RamkaKonfiguracji = okno.KonfiguracjaArchiwizacji;
+    k->ZapiszPoZakonczeniu = true;
+    k->Uruchomiony = k->WizPageControl;
+    k->edKatalogArchiwum->setText(katalog);
+    for (int i = 0; i < 12; ++i) {
+        k->WizPageControl->setCurrentIndex(i);
+        k->TabSheetShow(k->WizPageControl->widget(i));
+    }
+    k->BNextClick();
+    EXPECT_EQ(opcja(QStringLiteral("KatalogArchiwum")), katalog);
+    EXPECT_EQ(OpcjeProgramu.KatalogArchiwum, katalog);
+    delete k;
 }
 
 TEST_P(ArchiveWindowsDbTest, Screenshots)
