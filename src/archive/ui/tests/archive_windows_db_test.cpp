@@ -7,6 +7,7 @@
 #include "archive_ui/wizard.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "firms_ui/configuration_window.h"
 #include "shell/closing/closing.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
@@ -289,9 +290,17 @@ TEST_P(ArchiveWindowsDbTest, Screenshots)
     okno.pcMain->setCurrentIndex(1);
     QTest::qWait(300);
     EXPECT_TRUE(okno.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-settings.png"))));
+    {
+        firms_ui::TFKonfiguracja konfiguracja(nullptr, 11);
+        konfiguracja.show();
+        QTest::qWait(300);
+        EXPECT_TRUE(konfiguracja.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-configuration.png"))));
+    }
     auto* k = new TFWizArchiwizacja;
     k->ZwolnijPoZakonczeniu = false;
+    k->Uruchomiony = k->WizPageControl;
     k->WizPageControl->setCurrentIndex(6);
+    k->TabSheetShow(k->WizPageControl->widget(6));
     k->show();
     QTest::qWait(300);
     EXPECT_TRUE(k->grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-wizard.png"))));
