@@ -281,19 +281,7 @@ void TFArchiwizacjaWysylanie::btArchiwizujClick()
     if (!DataM || bledyUstawien(archive::SprawdzParametryArchiwizacji(*DataM, KonfiguracjaArchiwizacji->Wartosci(), true)))
         return;
     lFullPath->clear();
-    const archive::TUstawieniaArchiwizacji u = KonfiguracjaArchiwizacji->Wartosci();
-    archive::TParametryArchiwum p;
-    p.NIP = u.NIPFirmy;
-    p.NIPWNazwie = u.NIPWNazwieArchiwum;
-    p.CzescStala = u.CzescStalaArchiwum;
-    p.Interaktywnie = true;
-    p.Haslo = u.HasloArchiwum;
-    p.Katalog = u.KatalogArchiwum;
-    p.Kompresja = u.Kompresja;
-    p.Login = u.ServerLogin;
-    p.Uwierzytelnianie = u.UwierzytelnianieNaSerwerze;
-    p.DataICzas = u.DataICzasWNazwieArchiwum;
-    p.NazwaBazy = u.NazwaBazyWArchiwum;
+    const archive::TParametryArchiwum p = ParametryArchiwum(KonfiguracjaArchiwizacji->Wartosci(), true);
     if (!UtworzArchiwum(p, SciezkaArchiwum))
         return;
     HistoriaArchiwizacji->WczytajHistorie();

@@ -19,20 +19,7 @@ namespace {
 void wTle(const std::function<void()>& praca)
 {
     Postep().Pokaz(QStringLiteral("Archiwizacja bazy danych ..."), 0, 1);
-    std::atomic<bool> koniec{false};
-    std::thread watek([&] {
-        praca();
-        koniec = true;
-    });
-    QEventLoop petla;
-    QTimer zegar;
-    QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
-        if (koniec)
-            petla.quit();
-    });
-    zegar.start(50);
-    petla.exec();
-    watek.join();
+    WykonajWTle(praca);
     Postep().Ukryj();
 }
 
@@ -48,6 +35,24 @@ std::optional<QString> hasloLoginu(const QString& login)
 
 } // namespace
 
+void WykonajWTle(const std::function<void()>& praca)
+{
+    std::atomic<bool> koniec{false};
+    std::thread watek([&] {
+        praca();
+        koniec = true;
+    });
+    QEventLoop petla;
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
+        if (koniec)
+            petla.quit();
+    });
+    zegar.start(30);
+    petla.exec();
+    watek.join();
+}
+
 bool UtworzArchiwum(const archive::TParametryArchiwum& p, QString& sciezka)
 {
     if (!DataM)
@@ -55,22 +60,26 @@ bool UtworzArchiwum(const archive::TParametryArchiwum& p, QString& sciezka)
     return archive::UtworzArchiwumBazy(*DataM, p, sciezka, {wTle, hasloLoginu});
 }
 
+archive::TParametryArchiwum ParametryArchiwum(const archive::TUstawieniaArchiwizacji& u, bool interaktywnie)
+{
+    archive::TParametryArchiwum p;
+    p.NIP = u.NIPFirmy;
+    p.NIPWNazwie = u.NIPWNazwieArchiwum;
+    p.CzescStala = u.CzescStalaArchiwum;
+    p.Interaktywnie = interaktywnie;
+    p.Haslo = u.HasloArchiwum;
+    p.Katalog = u.KatalogArchiwum;
+    p.Kompresja = u.Kompresja;
+    p.Login = u.ServerLogin;
+    p.Uwierzytelnianie = u.UwierzytelnianieNaSerwerze;
+    p.DataICzas = u.DataICzasWNazwieArchiwum;
+    p.NazwaBazy = u.NazwaBazyWArchiwum;
+    return p;
+}
+
 archive::TParametryArchiwum ParametryZUstawien(bool interaktywnie)
 {
-    const TOpcjeProgramu& o = OpcjeProgramu;
-    archive::TParametryArchiwum p;
-    p.NIP = o.NIPFirmy;
-    p.NIPWNazwie = o.NIPWNazwieArchiwum != 0;
-    p.CzescStala = o.CzescStalaArchiwum;
-    p.Interaktywnie = interaktywnie;
-    p.Haslo = o.HasloArchiwum;
-    p.Katalog = o.KatalogArchiwum;
-    p.Kompresja = o.Kompresja;
-    p.Login = o.ServerLogin;
-    p.Uwierzytelnianie = o.UwierzytelnianieNaSerwerze;
-    p.DataICzas = o.DataICzasWNazwieArchiwum != 0;
-    p.NazwaBazy = o.NazwaBazyWArchiwum != 0;
-    return p;
+    return ParametryArchiwum(archive::UstawieniaZOpcji(OpcjeProgramu), interaktywnie);
 }
 
 } // namespace qx::archive_ui

@@ -26,25 +26,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace qx::archive_ui {
 
 namespace {
-
-// A typed character a file name may not hold has no effect.
-class FiltrNazwy : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& tekst, int&) const override
-    {
-        for (QChar z : tekst)
-            if (archive::ZnakZabronionyWNazwie(z))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 QSpinBox* licznik(QWidget* rodzic, const char* nazwa, int od, int doo, int krok = 1)
 {
@@ -187,7 +173,7 @@ TFrKonfiguracjaArchiwizacji::TFrKonfiguracjaArchiwizacji(QWidget* parent) : QWid
     auto* fn = new QFormLayout(gbNazwaArchiwum);
     edCzescStalaArchiwum = new QLineEdit(gbNazwaArchiwum);
     edCzescStalaArchiwum->setObjectName(QStringLiteral("edCzescStalaArchiwum"));
-    edCzescStalaArchiwum->setValidator(new FiltrNazwy(edCzescStalaArchiwum));
+    edCzescStalaArchiwum->setValidator(new TFiltrNazwyPliku(edCzescStalaArchiwum));
     fn->addRow(QStringLiteral("Część stała nazwy archiwum"), edCzescStalaArchiwum);
     cbNazwaBazyWArchiwum = pole(gbNazwaArchiwum, "cbNazwaBazyWArchiwum", QStringLiteral("Dołącz nazwę archiwizowanej bazy"));
     cbDataICzasWNazwieArchiwum = pole(gbNazwaArchiwum, "cbDataICzasWNazwieArchiwum",
@@ -360,7 +346,7 @@ void TFrKonfiguracjaArchiwizacji::edCzescStalaArchiwumChange()
                                                       edCzescStalaArchiwum->text(),
                                                       cbDataICzasWNazwieArchiwum->isChecked(),
                                                       cbNazwaBazyWArchiwum->isChecked());
-    gbNazwaArchiwum->setTitle(QStringLiteral("Nazwa archiwum : ") + nazwa + QStringLiteral(".zip"));
+    gbNazwaArchiwum->setTitle(TytulNazwyArchiwum(nazwa));
 }
 
 void TFrKonfiguracjaArchiwizacji::cbUruchomArchiwizatorClick()
@@ -392,14 +378,12 @@ void TFrKonfiguracjaArchiwizacji::rgUwierzytelnianieNaSerwerzeClick()
 
 void TFrKonfiguracjaArchiwizacji::csKompresjaChange()
 {
-    lbKompresja->setText(QStringLiteral("Stopień kompresji : ") + QString::number(csKompresja->value()));
+    lbKompresja->setText(TekstKompresji(csKompresja->value()));
 }
 
 void TFrKonfiguracjaArchiwizacji::BBKDUPathClick()
 {
-    const QString k = WybierzKatalogArchiwum(this, edKatalogArchiwum->text());
-    if (!k.isEmpty())
-        edKatalogArchiwum->setText(k);
+    WybierzKatalogArchiwum(this, edKatalogArchiwum);
 }
 
 void TFrKonfiguracjaArchiwizacji::csUsuwajArchiwaNChange()
@@ -407,19 +391,38 @@ void TFrKonfiguracjaArchiwizacji::csUsuwajArchiwaNChange()
     HistoriaArchiwizacji->WczytajArchiwaDoUsuniecia(csUsuwajArchiwaN->value(), csZostawKopie->value());
 }
 
-QString WybierzKatalogArchiwum(QWidget* parent, const QString& obecny)
+TFiltrNazwyPliku::State TFiltrNazwyPliku::validate(QString& tekst, int&) const
 {
+    for (QChar z : tekst)
+        if (archive::ZnakZabronionyWNazwie(z))
+            return Invalid;
+    return Acceptable;
+}
+
+void WybierzKatalogArchiwum(QWidget* parent, QLineEdit* pole)
+{
+    const QString obecny = pole->text();
     const QString k = QFileDialog::getExistingDirectory(
         parent, QStringLiteral("Wskaż folder, w którym będą przechowywane archiwa."),
         obecny.isEmpty() ? FolderSpecjalny(5) : obecny);
     if (k.isEmpty())
-        return QString();
+        return;
     if (!archive::SprawdzPrawoZapisuWKatalogu(k)) {
         PokazKomunikat(QStringLiteral("Brak wystarczających uprawnień do folderu ") + k, QStringLiteral("Błąd"),
                        MB_ICONERROR | MB_OK);
-        return QString();
+        return;
     }
-    return k;
+    pole->setText(k);
+}
+
+QString TekstKompresji(int stopien)
+{
+    return QStringLiteral("Stopień kompresji : ") + QString::number(stopien);
+}
+
+QString TytulNazwyArchiwum(const QString& nazwa)
+{
+    return QStringLiteral("Nazwa archiwum : ") + nazwa + QStringLiteral(".zip");
 }
 
 } // namespace qx::archive_ui

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive_ui/upload_frame.h"
 
+#include "archive_ui/run_archive.h"
+#include "archive_ui/settings_frame.h"
+
 #include "archive/names.h"
 #include "core/messages/messages.h"
 #include "core/settings/program_options.h"
 #include "core/ui/application_exception.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,27 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
-#include <atomic>
-#include <thread>
 
 namespace qx::archive_ui {
 
 namespace {
-
-class FiltrZgloszenia : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& tekst, int&) const override
-    {
-        for (QChar z : tekst)
-            if (archive::ZnakZabronionyWNazwie(z))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 QString tekstStanu(archive::TWysylkaFTP::Stan s)
 {
@@ -144,21 +130,8 @@ void TWysljDoOrtusFr::Polacz()
         UstawPrzyciski(false);
         lbTrwa->show();
         WlaczKontrolkiOkna(false);
-        std::atomic<bool> koniec{false};
         const QString sciezka = SciezkaPliku;
-        std::thread watek([&] {
-            wynik = wysylka_.Wyslij(sciezka, u, logowanie);
-            koniec = true;
-        });
-        QEventLoop petla;
-        QTimer zegar;
-        QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
-            if (koniec)
-                petla.quit();
-        });
-        zegar.start(30);
-        petla.exec();
-        watek.join();
+        WykonajWTle([&] { wynik = wysylka_.Wyslij(sciezka, u, logowanie); });
         QCoreApplication::sendPostedEvents(this);
         WlaczKontrolkiOkna(true);
         lbTrwa->hide();
@@ -196,7 +169,7 @@ TFWEKQuestion::TFWEKQuestion(QWidget* owner) : QDialog(owner)
     auto* f = new QFormLayout;
     ENrZgloszenia = new QLineEdit(this);
     ENrZgloszenia->setObjectName(QStringLiteral("ENrZgloszenia"));
-    ENrZgloszenia->setValidator(new FiltrZgloszenia(ENrZgloszenia));
+    ENrZgloszenia->setValidator(new TFiltrNazwyPliku(ENrZgloszenia));
     ENIPFirmy = new QLineEdit(OpcjeProgramu.NIPFirmy, this);
     ENIPFirmy->setObjectName(QStringLiteral("ENIPFirmy"));
     ENIPFirmy->setValidator(

@@ -258,19 +258,17 @@ void TFWizArchiwizacja::edCzescStalaArchiwumChange()
     NazwaArchiwum = archive::UtworzNazweArchiwum(*DataM, edNIPFirmy->text(), cbNIPWNazwieArchiwum->isChecked(),
                                                  edCzescStalaArchiwum->text(), cbDataICzasWNazwieArchiwum->isChecked(),
                                                  cbNazwaBazyWArchiwum->isChecked());
-    gbNazwaArchiwum->setTitle(QStringLiteral("Nazwa archiwum : ") + NazwaArchiwum + QStringLiteral(".zip"));
+    gbNazwaArchiwum->setTitle(TytulNazwyArchiwum(NazwaArchiwum));
 }
 
 void TFWizArchiwizacja::csKompresjaChange()
 {
-    lbKompresja->setText(QStringLiteral("Stopień kompresji : ") + QString::number(csKompresja->value()));
+    lbKompresja->setText(TekstKompresji(csKompresja->value()));
 }
 
 void TFWizArchiwizacja::BBKDUPathClick()
 {
-    const QString k = WybierzKatalogArchiwum(this, edKatalogArchiwum->text());
-    if (!k.isEmpty())
-        edKatalogArchiwum->setText(k);
+    WybierzKatalogArchiwum(this, edKatalogArchiwum);
 }
 
 void TFWizArchiwizacja::PokazanoStrone(QWidget* strona, bool)

@@ -2,6 +2,7 @@
 #pragma once
 #include "archive/settings.h"
 
+#include <QValidator>
 #include <QWidget>
 
 class QButtonGroup;
@@ -84,8 +85,19 @@ private:
     bool ladowanie_ = false;
 };
 
-// A folder dialog titled for archives; a folder without the write right is
-// refused in a box, and the text stays.
-QString WybierzKatalogArchiwum(QWidget* parent, const QString& obecny);
+// A typed character a file name part may not hold has no effect.
+class TFiltrNazwyPliku : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& tekst, int& pozycja) const override;
+};
+
+// A folder dialog titled for archives into the field; a folder without the
+// write right is refused in a box, and the field keeps its text.
+void WybierzKatalogArchiwum(QWidget* parent, QLineEdit* pole);
+
+// "Stopień kompresji : N" and "Nazwa archiwum : NAME.zip" (always .zip).
+QString TekstKompresji(int stopien);
+QString TytulNazwyArchiwum(const QString& nazwa);
 
 } // namespace qx::archive_ui
