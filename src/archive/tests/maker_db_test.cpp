@@ -262,6 +262,31 @@ TEST_P(ArchiveMakerDbTest, MissingAndOldPgDumpAreRefusedByName)
                                                  + QStringLiteral(". Nie można uruchomić archiwizacji .\r\n"));
 }
 
+TEST_P(ArchiveMakerDbTest, AnUnexpectedFailureIsShownAndIsNoArchive)
+{
+    RecordingPresenter komunikaty;
+    TOkolicznosciArchiwum o;
+    o.WTle = [](const std::function<void()>&) { throw std::runtime_error("awaria wątku"); };
+    QString sciezka;
+    EXPECT_FALSE(UtworzArchiwumBazy(*dm, parametry(6), sciezka, o));
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("awaria wątku"));
+    EXPECT_EQ(komunikaty.messages()[0].caption, QString());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 0);
+}
+
+TEST_P(ArchiveMakerDbTest, APasswordThisWorkstationCannotReadRefusesTheZip)
+{
+    OpcjeProgramu.HasloArchiwumNieczytelne = true;
+    RecordingPresenter komunikaty;
+    QString sciezka;
+    EXPECT_FALSE(UtworzArchiwumBazy(*dm, parametry(6), sciezka));
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Hasło archiwum zapisane w ustawieniach nie może "
+                                                                        "zostać odczytane na tym komputerze")));
+    EXPECT_TRUE(plikiKatalogu().isEmpty());
+}
+
 TEST_P(ArchiveMakerDbTest, ReminderCountsDaysAndEntriesLeft)
 {
     const QDateTime teraz = QDateTime::currentDateTime();

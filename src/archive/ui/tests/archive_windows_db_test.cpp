@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/container.h"
 #include "archive_ui/archive_window.h"
 #include "archive_ui/hints.h"
 #include "archive_ui/history_frame.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -25,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace qx::test {
 namespace {
@@ -276,6 +279,48 @@ TEST_P(ArchiveWindowsDbTest, WizardOfTheArchiveWindowSavesTheSettings)
     EXPECT_EQ(opcja(QStringLiteral("KatalogArchiwum")), katalog);
     EXPECT_EQ(OpcjeProgramu.KatalogArchiwum, katalog);
     delete k;
+}
+
+TEST_P(ArchiveWindowsDbTest, AnotherArchivesFileIsNeverDeletedFromTheList)
+{
+    const QString dane = folder.filePath(QStringLiteral("dane"));
+    QFile d(dane);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("baza");
+    d.close();
+    archive::TBledyArchiwizatora bledy;
+    archive::TNaglowekArchiwum n;
+    n.Uuid = QStringLiteral("cudze");
+    const QString ape = katalog + QStringLiteral("/a.ape");
+    archive::ZapiszApe(ape, n, dane, bledy);
+    edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_ARCHIWOW (UUID, BAZA, SCIEZKA, DATA_ZAKONCZENIA) VALUES "
+                               "('moje', 'KSIEGI', ?, '2020-01-01 10:00:00')"),
+                qx::db::Params(QVariantList{ape}));
+    TFHistoriaArchiwizacjiFr lista;
+    lista.WczytajHistorie();
+    EXPECT_EQ(lista.LV->topLevelItemCount(), 0);
+    lista.cbArchiwaUsuniete->click();
+    ASSERT_EQ(lista.LV->topLevelItemCount(), 1);
+    lista.LV->setCurrentItem(lista.LV->topLevelItem(0));
+    RecordingPresenter komunikaty;
+    lista.Usuarchiwumzdysku1Click();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("To archiwum jest niedostępne lub zostało usunięte."));
+    EXPECT_TRUE(QFileInfo::exists(ape));
+}
+
+TEST_P(ArchiveWindowsDbTest, CounterAsksToArchiveWhenOverdue)
+{
+    OpcjeProgramu.UruchomArchiwizator = 1;
+    OpcjeProgramu.InterwalArchiwizacji = 7;
+    edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_ARCHIWOW (UUID, BAZA, SCIEZKA, DATA_ZAKONCZENIA) VALUES "
+                               "('u', 'KSIEGI', '/x/a.ape', ?)"),
+                qx::db::Params(QVariantList{QDateTime::currentDateTime().addDays(-10).toString(
+                    QStringLiteral("yyyy-MM-dd HH:mm:ss"))}));
+    TFrIloscOperacjiDoArchiwizacji licznik;
+    licznik.PokazPozostalo();
+    EXPECT_EQ(licznik.lbOperacjeDoArchiwizacji->text(), QStringLiteral("URUCHOM"));
+    EXPECT_EQ(licznik.lbDniDoArchiwizacji->text(), QStringLiteral("ARCHIWIZACJĘ"));
 }
 
 TEST_P(ArchiveWindowsDbTest, Screenshots)
