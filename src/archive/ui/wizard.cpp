@@ -191,6 +191,8 @@ TFWizArchiwizacja::TFWizArchiwizacja(QWidget* owner) : TFWizard(owner)
         connect(c, &QCheckBox::clicked, this, podglad);
     connect(csKompresja, &QSlider::valueChanged, this, [this] { csKompresjaChange(); });
     connect(wybierz, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BBKDUPathClick(); }); });
+    // Eleven steps on the left need more room than the base's size.
+    setFixedSize(720, 560);
     WczytajUstawienia();
 }
 

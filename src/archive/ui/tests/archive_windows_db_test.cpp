@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -344,6 +345,7 @@ TEST_P(ArchiveWindowsDbTest, Screenshots)
     auto* k = new TFWizArchiwizacja;
     k->ZwolnijPoZakonczeniu = false;
     k->Uruchomiony = k->WizPageControl;
+    k->WizPageControl->tabBar()->hide();
     k->WizPageControl->setCurrentIndex(6);
     k->TabSheetShow(k->WizPageControl->widget(6));
     k->show();
