@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QtEndian>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <zip.h>
@@ -152,7 +151,7 @@ void TBledyArchiwizatora::Dodaj(int kod, const QString& powod)
 
 void TBledyArchiwizatora::DodajErrno(int errnoKod)
 {
-    Dodaj(errnoKod, QString::fromLocal8Bit(std::strerror(errnoKod)));
+    Dodaj(errnoKod, TekstBleduSystemu(errnoKod));
 }
 
 QByteArray Sha256Pliku(const QString& sciezka, TBledyArchiwizatora& bledy)
