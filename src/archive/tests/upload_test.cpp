@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/upload.h"
 #include "core/messages/message_box_flags.h"
+#include "ftp_stand_in.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -16,42 +15,6 @@ namespace qx::test {
 namespace {
 
 using namespace qx::archive;
-
-// The provider's server on 127.0.0.1: a named account, anonymous uploads.
-class SerwerFTP {
-public:
-    explicit SerwerFTP(int limit = 0)
-    {
-        QDir().mkpath(folder.filePath(QStringLiteral("upload")));
-        QTcpServer wolny;
-        wolny.listen(QHostAddress::LocalHost, 0);
-        port = wolny.serverPort();
-        wolny.close();
-        // The Debian package serves the system's interpreter.
-        proces.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QX_FTP_SERWER), folder.path(), QString::number(port),
-                                                  QStringLiteral("klient"), QStringLiteral("tajne"), QString::number(limit)});
-        gotowy = proces.waitForReadyRead(20000) && proces.readLine().trimmed() == "gotowy";
-    }
-    ~SerwerFTP()
-    {
-        proces.kill();
-        proces.waitForFinished(5000);
-    }
-    TUstawieniaWysylki ustawienia() const
-    {
-        TUstawieniaWysylki u;
-        u.SerwerFTPArchiwum = QStringLiteral("127.0.0.1:%1").arg(port);
-        u.LoginFTPArchiwum = QStringLiteral("klient");
-        u.HasloFTPArchiwum = QStringLiteral("tajne");
-        return u;
-    }
-    QString upload(const QString& nazwa) const { return folder.filePath(QStringLiteral("upload/") + nazwa); }
-
-    QTemporaryDir folder;
-    QProcess proces;
-    quint16 port = 0;
-    bool gotowy = false;
-};
 
 class ArchiveUploadTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "archive_ui/wizard.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "ftp_stand_in.h"
 #include "firms_ui/configuration_window.h"
 #include "shell/closing/closing.h"
 #include "support/qt_printers.h"
@@ -20,7 +21,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -322,6 +325,48 @@ TEST_P(ArchiveWindowsDbTest, CounterAsksToArchiveWhenOverdue)
     licznik.PokazPozostalo();
     EXPECT_EQ(licznik.lbOperacjeDoArchiwizacji->text(), QStringLiteral("URUCHOM"));
     EXPECT_EQ(licznik.lbDniDoArchiwizacji->text(), QStringLiteral("ARCHIWIZACJĘ"));
+}
+
+TEST_P(ArchiveWindowsDbTest, StopInTheUploadFrameLeavesNothingSent)
+{
+    SerwerFTP serwer(64 * 1024);
+    ASSERT_TRUE(serwer.gotowy);
+    // The account's password is kept protected, with a key file of the test's.
+    QSettings().setValue(QStringLiteral("Ustawienia/PlikKlucza"), folder.filePath(QStringLiteral("klucz")));
+    archive::ZapiszUstawieniaWysylki(serwer.ustawienia());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("HasloFTPArchiwum")).toString().contains(QStringLiteral("tajne")));
+    const QString plik = folder.filePath(QStringLiteral("NIP1234563218_duze.zip"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2 * 1024 * 1024, 'x'));
+    f.close();
+    TWysljDoOrtusFr ramka;
+    QPushButton przycisk;
+    ramka.UstawPlik(plik, {&przycisk});
+    QTimer zegar;
+    bool zablokowany = false;
+    QObject::connect(&zegar, &QTimer::timeout, &ramka, [&] {
+        if (ramka.CG->value() > 0 && ramka.btRozlacz->isEnabled()) {
+            zablokowany = !przycisk.isEnabled();
+            ramka.btRozlacz->click();
+            zegar.stop();
+        }
+    });
+    zegar.start(20);
+    RecordingPresenter komunikaty;
+    ramka.Polacz();
+    for (const char* k : {"LoginFTPArchiwum", "HasloFTPArchiwum", "HasloAnonimoweFTPArchiwum", "DomenaSerwisu",
+                          "WymagajTLSFTPArchiwum", "Ustawienia"})
+        QSettings().remove(QString::fromLatin1(k));
+    EXPECT_TRUE(zablokowany);
+    EXPECT_TRUE(przycisk.isEnabled());
+    EXPECT_FALSE(ramka.Wyslano);
+    EXPECT_TRUE(ramka.SciezkaPliku.isEmpty());
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Przerwano transfer pliku"));
+    for (int i = 0; i < 40 && QFile::exists(serwer.upload(QStringLiteral("NIP1234563218_duze.zip"))); ++i)
+        QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(serwer.upload(QStringLiteral("NIP1234563218_duze.zip"))));
 }
 
 TEST_P(ArchiveWindowsDbTest, Screenshots)
