@@ -6,6 +6,7 @@
 #include "archive/settings.h"
 #include "archive_fixture.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
 #include "core/settings/system_options.h"
 #include "support/qt_printers.h"
 
