@@ -11,6 +11,7 @@ packages=(
   postgresql postgresql-client
   xvfb xauth poppler-utils
   breeze-icon-theme libqt6svg6 qt6-translations-l10n
+  libzip-dev libcurl4-openssl-dev python3-pyftpdlib p7zip-full
 )
 
 missing=()

@@ -96,6 +96,7 @@ void ReadSystemOptions(TDataM& dm)
 {
     TWaitCursor wait;
     OpcjeSystemowe option;
+    OpcjeProgramu.HasloArchiwumNieczytelne = false;
     for (const OpcjaProgramu& o : TabelaOpcjiProgramu()) {
         QVariant value = PobierzOpcjeSystemowa(dm, option, o.Klucz, o.Domyslna(),
                                                static_cast<int>(o.Typ), 0, 0, userOf(o));
@@ -112,6 +113,8 @@ void ReadSystemOptions(TDataM& dm)
         // rather than the stored text taken for one.
         const std::optional<QString> plain = detail::OdkryjTekst(stored);
         o.Ustaw(OpcjeProgramu, plain.value_or(QString()));
+        if (o.Klucz == QLatin1String("HasloArchiwum"))
+            OpcjeProgramu.HasloArchiwumNieczytelne = !plain;
         if (plain && detail::WPierwszejPostaci(stored))
             rewriteInCurrentForm(dm, o);
     }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QSettings>
 #include <QStandardPaths>
 #include <sodium.h>
 
@@ -43,6 +44,10 @@ QString keyFilePath()
 {
     if (!keyFileOverride().isEmpty())
         return keyFileOverride();
+    // An office points every workstation at one key file.
+    const QString zUstawien = QSettings().value(QStringLiteral("Ustawienia/PlikKlucza")).toString().trimmed();
+    if (!zUstawien.isEmpty())
+        return zUstawien;
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
          + QStringLiteral("/klucz-ustawien");
 }

@@ -8,7 +8,9 @@
 // enters the database. The key is 32 random bytes in the file
 // "klucz-ustawien" of the program's configuration folder, readable by its
 // owner only, made on first use; the workstations of one installation share
-// it by copying that file (a key file of another length is hashed to the key).
+// it by copying that file or by the installation setting
+// "Ustawienia/PlikKlucza" naming one key file for all of them (a key file of
+// another length is hashed to the key).
 namespace qx::detail {
 
 // The stored form: "QXP2:" and Base64 of the nonce, the tag and the

@@ -2,6 +2,7 @@
 // The protected form of the archive password.
 #include "secret_box.h"
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,20 @@ TEST_F(SecretBoxTest, AlteredOrForeignTextGivesNothing)
     UstawPlikKlucza(dir.filePath(QStringLiteral("inny-klucz")));
     ChronTekst(QStringLiteral("x"));
     EXPECT_EQ(OdkryjTekst(stored), std::nullopt);
+}
+
+TEST_F(SecretBoxTest, AnOfficesKeyFileComesFromTheInstallationSetting)
+{
+    UstawPlikKlucza({});
+    const QString biuro = dir.filePath(QStringLiteral("biuro/klucz"));
+    QSettings().setValue(QStringLiteral("Ustawienia/PlikKlucza"), biuro);
+    const QString stored = ChronTekst(QStringLiteral("hasło biura"));
+    EXPECT_TRUE(QFile::exists(biuro));
+    EXPECT_EQ(OdkryjTekst(stored), QStringLiteral("hasło biura"));
+    QSettings().setValue(QStringLiteral("Ustawienia/PlikKlucza"), dir.filePath(QStringLiteral("inne/klucz")));
+    ChronTekst(QStringLiteral("x"));
+    EXPECT_EQ(OdkryjTekst(stored), std::nullopt);
+    QSettings().remove(QStringLiteral("Ustawienia"));
 }
 
 TEST_F(SecretBoxTest, PlainTextIsNotTheProtectedForm)

@@ -75,6 +75,8 @@ struct TOpcjeProgramu {
     int NazwaBazyWArchiwum = 1;
     int Kompresja = 7;
     QString HasloArchiwum;         // in the clear here, stored protected
+    // A stored password this workstation's key cannot open (read as empty).
+    bool HasloArchiwumNieczytelne = false;
     int UwierzytelnianieNaSerwerze = 1;
     QString ServerLogin;
     int UsuwajArchiwa = 1;

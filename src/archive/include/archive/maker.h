@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/db/profile.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Making a database archive with our own archiver: SQLite's VACUUM INTO on
+// a reading connection of its own, or pg_dump's custom format, into the
+// .ape container, packed into a .zip at levels 1-9; written under a
+// temporary name in the folder, reopened and checked, and only then renamed
+// to its name. The history row and LicznikMax follow the check.
+namespace qx {
+
+class TDataM;
+
+namespace archive {
+
+struct TParametryArchiwum {
+    QString NIP;
+    bool NIPWNazwie = true;
+    QString CzescStala;
+    bool Interaktywnie = true;   // the overwrite question and the success message
+    QString Haslo;
+    QString Katalog;
+    int Kompresja = 6;
+    QString Login;               // ServerLogin for authentication 0
+    int Uwierzytelnianie = 1;    // 1: the session's own login
+    bool DataICzas = true;
+    bool NazwaBazy = true;
+};
+
+// What the caller's window lends the maker; unset members do the work here
+// and ask nothing.
+struct TOkolicznosciArchiwum {
+    // Runs the work (no database, no widgets in it) off the window's thread
+    // while the progress window shows; returns when it ended.
+    std::function<void(const std::function<void()>& praca)> WTle;
+    // The password of the login, asked just before; nullopt: cancelled.
+    std::function<std::optional<QString>(const QString& login)> HasloLoginu;
+};
+
+// The archive; true when it was made and checked. The path gets the
+// archive's full path, or the bare name after a handled failure. An
+// interactive call over an existing name asks first; No throws EMessOut
+// "Zrezygnowano z utworzenia archiwum" to the caller. Every other failure is
+// shown here and gives false.
+bool UtworzArchiwumBazy(TDataM& dm, const TParametryArchiwum& p, QString& sciezka,
+                        const TOkolicznosciArchiwum& okolicznosci = {});
+
+// The book-entry counter: the highest RV_ZAPIS id, program-wide.
+void ZapiszLicznikMax(TDataM& dm);
+
+// The pg_dump to run: the installation setting "ProgramPgDump", else the one
+// on PATH ("pg_dump" when there is none).
+QString ProgramPgDump();
+
+// Restores an archive into a new SQLite file or a new PostgreSQL database
+// (pg_restore beside pg_dump). Throws BladArchiwizatora.
+void OdtworzArchiwum(const QString& sciezka, const QString& haslo, const qx::db::ConnectionProfile& cel,
+                     const QString& hasloSerwera = {});
+
+} // namespace archive
+} // namespace qx

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The support provider's FTP server for the tests: ftp_server.py on
+// 127.0.0.1 with a named account "klient"/"tajne" and anonymous uploads.
+#include "archive/upload.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace qx::test {
+
+class SerwerFTP {
+public:
+    explicit SerwerFTP(int limit = 0)
+    {
+        QDir().mkpath(folder.filePath(QStringLiteral("upload")));
+        QTcpServer wolny;
+        wolny.listen(QHostAddress::LocalHost, 0);
+        port = wolny.serverPort();
+        wolny.close();
+        // The Debian package serves the system's interpreter.
+        proces.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QX_FTP_SERWER), folder.path(), QString::number(port),
+                                                  QStringLiteral("klient"), QStringLiteral("tajne"), QString::number(limit)});
+        gotowy = proces.waitForReadyRead(20000) && proces.readLine().trimmed() == "gotowy";
+    }
+    ~SerwerFTP()
+    {
+        proces.kill();
+        proces.waitForFinished(5000);
+    }
+    archive::TUstawieniaWysylki ustawienia() const
+    {
+        archive::TUstawieniaWysylki u;
+        u.SerwerFTPArchiwum = QStringLiteral("127.0.0.1:%1").arg(port);
+        u.LoginFTPArchiwum = QStringLiteral("klient");
+        u.HasloFTPArchiwum = QStringLiteral("tajne");
+        return u;
+    }
+    QString upload(const QString& nazwa) const { return folder.filePath(QStringLiteral("upload/") + nazwa); }
+
+    QTemporaryDir folder;
+    QProcess proces;
+    quint16 port = 0;
+    bool gotowy = false;
+};
+
+} // namespace qx::test
