@@ -18,9 +18,8 @@ int WybierzWersjeDeklaracji(const QList<declarations::TWersjaDeklaracji>& wersje
     drzewo->setHeaderHidden(false);
     drzewo->setHeaderLabels({QString(), QString()});
     for (const declarations::TWersjaDeklaracji& w : wersje) {
-        QTreeWidgetItem* wezel =
-            wybor.DodajWydrukZDanymi(declarations::TekstWersjiDeklaracji(w, wariant), w.Id, w.Id);
-        wezel->setText(1, declarations::UwagiWersjiDeklaracji(w));
+        wybor.DodajWydruk(declarations::TekstWersjiDeklaracji(w, wariant), w.Id);
+        drzewo->topLevelItem(drzewo->topLevelItemCount() - 1)->setText(1, declarations::UwagiWersjiDeklaracji(w));
     }
     drzewo->resizeColumnToContents(0);
     drzewo->resizeColumnToContents(1);

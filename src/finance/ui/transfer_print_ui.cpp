@@ -141,12 +141,12 @@ void drukujStrone(int wariant, const QVariantList& sloty, int& tryb, const QStri
 {
     TFDrukowanie& dialog = Drukowanie();
     const QString tytul = QStringLiteral("Przelew");
-    if (dialog.Email) {
+    if (dialog.WyslijEmail) {
         ZapiszPrzelewPdf(plikPoczty, wariant, sloty);
         tryb = TFDrukowanie::TrybEmail;
         return;
     }
-    switch (dialog.TrybWyjscia) {
+    switch (dialog.TrybWydruku) {
     case TFDrukowanie::TrybPlikPdf:
     case TFDrukowanie::TrybPlikTekstowy: {
         // The page is a picture: always a PDF, into the file the print

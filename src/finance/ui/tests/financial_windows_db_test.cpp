@@ -348,12 +348,12 @@ TEST_P(FinancialWindows, ASavedTransferPrintsWhereThePrintDialogLastSentReports)
     const int id = dokument(PrzelewWychodzacy, zl(75));
     TFDrukowanie& dialog = Drukowanie();
     const QString pdf = folder.filePath(QStringLiteral("zapisany.pdf"));
-    dialog.TrybWyjscia = TFDrukowanie::TrybPlikPdf;
-    dialog.Email = false;
+    dialog.TrybWydruku = TFDrukowanie::TrybPlikPdf;
+    dialog.WyslijEmail = false;
     dialog.WybierzPlik = [pdf](QWidget*, bool jakoPdf) { return jakoPdf ? pdf : QString(); };
     DrukujDokumentFinansowy(id);
     dialog.WybierzPlik = {};
-    dialog.TrybWyjscia = TFDrukowanie::TrybDruk;
+    dialog.TrybWydruku = TFDrukowanie::TrybDruk;
     const QString t = tekstPdf(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("Kontrahent 5"))) << t.toStdString();
     EXPECT_TRUE(t.contains(FormatujKwote(Currency::fromRaw(zl(75)))));
