@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
+#include "vehicles/sources.h"
 #include "framework/browser/record_services.h"
 #include "core/rights/rights.h"
 #include "platform/db/connection.h"
@@ -66,6 +67,7 @@ void registerServices()
                                   "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
                    {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
+        registerSourceSteps();
 
         // A new internal document is made and committed by its procedure
         // before the form opens, which then only updates it; a flag reserves
