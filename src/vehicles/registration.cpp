@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
 #include "vehicles/sources.h"
+#include "vehicles/vehicles.h"
 #include "framework/browser/record_services.h"
 #include "core/rights/rights.h"
 #include "platform/db/connection.h"
@@ -68,6 +69,7 @@ void registerServices()
                    {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
         registerSourceSteps();
+        registerVehicleSteps();
 
         // A new internal document is made and committed by its procedure
         // before the form opens, which then only updates it; a flag reserves

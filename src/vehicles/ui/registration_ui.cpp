@@ -5,6 +5,8 @@
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "vehicles_ui/sources_windows.h"
+#include "vehicles_ui/trips_windows.h"
+#include "vehicles_ui/vehicles_windows.h"
 #include "vehicles_ui/numbering_templates_windows.h"
 #include <QApplication>
 
@@ -14,6 +16,8 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerSourceTypes(registry);
     registerTemplateTypes(registry);
+    registerVehicleTypes(registry);
+    registerTripTypes(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });
