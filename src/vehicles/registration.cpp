@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
+#include "vehicles/settlement.h"
 #include "vehicles/sources.h"
 #include "vehicles/vehicles.h"
 #include "framework/browser/record_services.h"
@@ -70,6 +71,7 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
         registerSourceSteps();
         registerVehicleSteps();
+        registerSettlementProcedures();
 
         // A new internal document is made and committed by its procedure
         // before the form opens, which then only updates it; a flag reserves

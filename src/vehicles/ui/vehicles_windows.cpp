@@ -12,9 +12,21 @@
 #include "framework/grid/db_grid.h"
 #include "framework/forms/widgets.h"
 #include "platform/db/connection.h"
+#include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "framework/dispatch/special_forms.h"
+#include "framework/forms/window_helpers.h"
+#include "framework/results/wyniki.h"
+#include "vehicles/settlement.h"
 #include "vehicles/vehicles.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QPalette>
+#include <QTextEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +44,45 @@ namespace qx::vehicles_ui {
 namespace {
 
 constexpr int KontekstRozliczeniaJazd = 1;
+
+// The range of the mileage, from the first to the last day given.
+int zakresDat(QWidget* owner, const QString& tytul, QDate& od, QDate& doDnia)
+{
+    QDialog d(owner);
+    d.setWindowTitle(tytul);
+    auto* f = new QFormLayout(&d);
+    auto* eOd = new QDateEdit(od, &d);
+    auto* eDo = new QDateEdit(doDnia, &d);
+    for (QDateEdit* e : {eOd, eDo}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    f->addRow(QStringLiteral("Od dnia"), eOd);
+    f->addRow(QStringLiteral("Do dnia"), eDo);
+    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    f->addRow(przyciski);
+    const int wynik = d.exec();
+    if (wynik == QDialog::Accepted) {
+        od = eOd->date();
+        doDnia = eDo->date();
+    }
+    return wynik;
+}
+
+void pokazLinie(TFWyniki& w, const QList<qx::vehicles::LiniaRaportu>& linie)
+{
+    w.Memo->clear();
+    const QColor kolor = QApplication::palette().color(QPalette::WindowText);
+    for (const auto& l : linie) {
+        TStylCzcionki styl;
+        styl.Pogrubiona = l.Pogrubiona;
+        DodajLinieRichEdit(w.Memo, l.Tekst, kolor, styl, 0, TNumeracja::Brak, Qt::AlignLeft);
+    }
+}
 
 const QString WybierzUzytkownika = QStringLiteral("[Wybierz]");
 
@@ -100,8 +151,12 @@ TFSamochodB::TFSamochodB(QWidget* owner) : TFBrowser(owner)
     connect(BJazdy, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BJazdyClick(); }); });
     connect(BKoszty, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKosztyClick(); }); });
     connect(BStawki, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BStawkiClick(); }); });
-    for (TQXButton* b : {BRozliczenieKosztow, BObliczeniePrzebiegow, BKsieguj})
-        connect(b, &QAbstractButton::clicked, this, [] { PokazNiedostepnaFunkcje(); });
+    connect(BRozliczenieKosztow, &QAbstractButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { BRozliczenieKosztowClick(); }); });
+    connect(BObliczeniePrzebiegow, &QAbstractButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { BObliczeniePrzebiegowClick(); }); });
+    connect(BKsieguj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKsiegujClick(); }); });
+    WybierzZakresDatPrzebiegow = zakresDat;
     connect(procent, &QAction::triggered, this, [] { PokazNiedostepnaFunkcje(); });
     connect(BOperacje, &QAbstractButton::clicked, this,
             [this] { OperacjeMenu->popup(BOperacje->mapToGlobal(QPoint(0, 0))); });
@@ -133,6 +188,88 @@ void TFSamochodB::BKosztyClick()
 {
     if (const auto id = DBGrid->CurrentId())
         OpenBrowser(103, static_cast<int>(*id), nullptr, IndeksObrazka);
+}
+
+QString TFSamochodB::PobierzUzytkownikaSamochodu() const
+{
+    if (!DataM)
+        return {};
+    return qx::vehicles::NazwaUzytkownika(DataM->EditConnection.Physical(),
+                                          DBGrid->FieldValue(QStringLiteral("typ_uzytkownika")).toString().trimmed(),
+                                          DBGrid->FieldValue(QStringLiteral("id_uzytkownika")).toInt())
+        .value_or(QString());
+}
+
+qx::vehicles::NaglowekRaportu TFSamochodB::naglowek() const
+{
+    return {AktualnaFirma.NazwaPelna,
+            DBGrid->FieldValue(QStringLiteral("marka")).toString().trimmed() + u' '
+                + DBGrid->FieldValue(QStringLiteral("nr_rejestracyjny")).toString().trimmed(),
+            PobierzUzytkownikaSamochodu(), Currency::fromStored(DBGrid->FieldValue(QStringLiteral("zuzycie_paliwa")))};
+}
+
+void TFSamochodB::BRozliczenieKosztowClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd.RozlKoszt"));
+    const auto id = DBGrid->CurrentId();
+    if (!id || !DataM)
+        return;
+    const auto miesiace =
+        qx::vehicles::RozliczenieKosztow(DataM->EditConnection.Physical(), static_cast<int>(*id), AktualnyMiesiac);
+    TFWyniki& w = Wyniki();
+    w.setWindowTitle(QStringLiteral("Rozliczenie kosztów używania samochodu"));
+    pokazLinie(w, qx::vehicles::RaportRozliczeniaKosztow(naglowek(), AktualnyMiesiac, miesiace));
+    const QString wyslij = QStringLiteral("RV.Fm.Op.Jazd.RozlKoszt.WysylEx");
+    w.UstawUprawnieniaIPokaz(wyslij, wyslij, QStringLiteral("RV.Fm.Op.Jazd.RozlKoszt.Druk"));
+}
+
+void TFSamochodB::BObliczeniePrzebiegowClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd.ObliczPrzeb"));
+    const auto id = DBGrid->CurrentId();
+    if (!id || !DataM)
+        return;
+    const QString tytul = QStringLiteral("Obliczenie przebiegów samochodu");
+    QDate od = AktualnyMiesiac;
+    QDate doDnia = AktualnyKoniecMiesiaca;
+    if (WybierzZakresDatPrzebiegow(this, tytul, od, doDnia) != QDialog::Accepted)
+        return;
+    const auto przebiegi =
+        qx::vehicles::ObliczeniePrzebiegow(DataM->EditConnection.Physical(), static_cast<int>(*id), od, doDnia);
+    TFWyniki& w = Wyniki();
+    w.setWindowTitle(tytul);
+    pokazLinie(w, qx::vehicles::RaportPrzebiegow(naglowek(), od, doDnia, przebiegi));
+    w.Pokaz();
+}
+
+void TFSamochodB::BKsiegujClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd.Ksieg"));
+    const auto id = DBGrid->CurrentId();
+    if (!id || !DataM)
+        return;
+    auto& c = DataM->EditConnection.Physical();
+    const Currency kwota =
+        qx::vehicles::DoZaksiegowania(qx::vehicles::RozliczenieKosztow(c, static_cast<int>(*id), AktualnyMiesiac));
+    const auto zdarzenie = qx::vehicles::ZdarzenieKosztowSamochodu(c, AktualnaFirma.Id);
+    if (!zdarzenie) {
+        PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania kosztów samochodu !"), QStringLiteral("Uwaga !"),
+                       MB_ICONWARNING | MB_OK);
+        return;
+    }
+    TKsiegowanieAutomatyczne k;
+    k.IdZdarzenia = zdarzenie->Id;
+    k.Zdarzenie = zdarzenie->Opis;
+    k.Kolumna = zdarzenie->Kolumna;
+    k.BezVAT = true;
+    k.Kwota = kwota;
+    k.Data = AktualnyKoniecMiesiaca;
+    k.Kontrahent.Id = DBGrid->FieldValue(QStringLiteral("id_uzytkownika")).toInt();
+    k.Kontrahent.Rodzaj =
+        DBGrid->FieldValue(QStringLiteral("typ_uzytkownika")).toString().trimmed() == QStringLiteral("P")
+            ? QStringLiteral("P")
+            : QStringLiteral("W");
+    DodajZapisKsiegowany(*DataM, k, Polecenie, true);
 }
 
 void TFSamochodB::BStawkiClick()

@@ -3,6 +3,8 @@
 #include "framework/browser/browser.h"
 #include "framework/forms/formatka_edit.h"
 #include "framework/object_type_registry.h"
+#include "vehicles/settlement.h"
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -36,8 +38,16 @@ public:
     void BJazdyClick();
     void BKosztyClick();
     void BStawkiClick();
+    void BRozliczenieKosztowClick();
+    void BObliczeniePrzebiegowClick();
+    void BKsiegujClick();
+    // The highlighted vehicle's user; empty when there is none.
+    QString PobierzUzytkownikaSamochodu() const;
+    // The date range of the mileage; tests answer it themselves.
+    std::function<int(QWidget*, const QString&, QDate&, QDate&)> WybierzZakresDatPrzebiegow;
 
 private:
+    qx::vehicles::NaglowekRaportu naglowek() const;
     void poWierszach(bool sa);
     bool rozliczenie_ = false;
 };
