@@ -5,6 +5,7 @@
 #include "framework/browser/record_services.h"
 #include "framework/browser/record_steps.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "schema/schema.h"
 
 namespace qx::vehicles {
@@ -111,6 +112,23 @@ bool IstniejaStawkiZDnia(qx::db::Connection& c, const QDate& data)
     auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_STAWKA_ZA_KILOMETR WHERE DATA = ?"),
                     Params(QVariantList{data}));
     return !r.eof() && r.value(0).toLongLong() > 0;
+}
+
+int UstawProcentOdliczeniaVAT(qx::db::Connection& c, const QList<qint64>& id, Currency procent)
+{
+    if (id.isEmpty())
+        return 0;
+    qx::db::Transaction t(c);
+    c.exec(QStringLiteral("UPDATE RV_SAMOCHOD SET PROCODLVAT = :procent WHERE ID IN ")
+               + qx::db::ZbiorIdentyfikatorow(c.engine(), QStringLiteral(":zbior")),
+           QVariantMap{{QStringLiteral("procent"), qlonglong(procent.raw())},
+                       {QStringLiteral("zbior"), qx::db::WartoscZbioru(c.engine(), id)}});
+    auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_SAMOCHOD WHERE PROCODLVAT = :procent AND ID IN ")
+                        + qx::db::ZbiorIdentyfikatorow(c.engine(), QStringLiteral(":zbior")),
+                    QVariantMap{{QStringLiteral("procent"), qlonglong(procent.raw())},
+                                {QStringLiteral("zbior"), qx::db::WartoscZbioru(c.engine(), id)}});
+    t.commit();
+    return r.eof() ? 0 : r.value(0).toInt();
 }
 
 QVariantList ParametryRaportuJazd(qx::db::Connection& c, int idSamochodu)

@@ -5,7 +5,6 @@
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
-#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
@@ -22,6 +21,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QSet>
+#include <algorithm>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -157,7 +158,14 @@ TFSamochodB::TFSamochodB(QWidget* owner) : TFBrowser(owner)
             [this] { WykonajZKomunikatem([this] { BObliczeniePrzebiegowClick(); }); });
     connect(BKsieguj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKsiegujClick(); }); });
     WybierzZakresDatPrzebiegow = zakresDat;
-    connect(procent, &QAction::triggered, this, [] { PokazNiedostepnaFunkcje(); });
+    PodajProcentOdliczenia = [](QWidget* o) -> std::optional<Currency> {
+        TFSamochodOdliczenieVAT d(o);
+        if (d.exec() != mrOk)
+            return std::nullopt;
+        return d.Procent();
+    };
+    connect(procent, &QAction::triggered, this,
+            [this] { WykonajZKomunikatem([this] { miUstawOdliczenieVATClick(); }); });
     connect(BOperacje, &QAbstractButton::clicked, this,
             [this] { OperacjeMenu->popup(BOperacje->mapToGlobal(QPoint(0, 0))); });
     connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { poWierszach(true); });
@@ -270,6 +278,47 @@ void TFSamochodB::BKsiegujClick()
             ? QStringLiteral("P")
             : QStringLiteral("W");
     DodajZapisKsiegowany(*DataM, k, Polecenie, true);
+}
+
+void TFSamochodB::miUstawOdliczenieVATClick()
+{
+    const QSet<qint64> zaznaczone = DBGrid->MarkedIds();
+    if (zaznaczone.isEmpty()) {
+        PokazKomunikat(QStringLiteral("Nie zaznaczono żadnego samochodu "), QStringLiteral("Uwaga"),
+                       MB_ICONWARNING | MB_OK);
+        return;
+    }
+    const auto procent = PodajProcentOdliczenia(this);
+    if (!procent || !DataM)
+        return;
+    QList<qint64> id(zaznaczone.begin(), zaznaczone.end());
+    std::sort(id.begin(), id.end());
+    qx::vehicles::UstawProcentOdliczeniaVAT(DataM->EditConnection.Physical(), id, *procent);
+    TZbiorTypow listy;
+    listy.Dodaj(19);
+    RefreshBrowsers(listy, true);
+}
+
+TFSamochodOdliczenieVAT::TFSamochodOdliczenieVAT(QWidget* owner) : TFFormatka(owner)
+{
+    setObjectName(QStringLiteral("FSamochodOdliczenieVAT"));
+    setWindowTitle(QStringLiteral("% odliczenia VAT dla samochodów"));
+    auto* f = new QFormLayout(Klient);
+    EStopienOdliczeniaVAT = new TQXNumEdit(Klient);
+    EStopienOdliczeniaVAT->setObjectName(QStringLiteral("EStopienOdliczeniaVAT"));
+    f->addRow(QStringLiteral("Stopień odliczenia VAT dla kosztów samochodu"), EStopienOdliczeniaVAT);
+}
+
+Currency TFSamochodOdliczenieVAT::Procent() const
+{
+    return EStopienOdliczeniaVAT->Kwota();
+}
+
+void TFSamochodOdliczenieVAT::BOKClick()
+{
+    if (Procent() > Currency::fromWhole(100) || Procent() < Currency())
+        throw EMessOut(EStopienOdliczeniaVAT, nullptr,
+                       QStringLiteral("Procent VAT do odliczenia musi mieścić się w przedziale od 0 do 100."), QString(), 0);
 }
 
 void TFSamochodB::BStawkiClick()

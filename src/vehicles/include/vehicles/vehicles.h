@@ -66,3 +66,12 @@ inline constexpr const char* RaportJazdy = "Jazdy";
 QVariantList ParametryRaportuJazd(qx::db::Connection& c, int idSamochodu);
 
 } // namespace qx::vehicles
+
+namespace qx::vehicles {
+
+// Sets the VAT deduction percent of the vehicles at once, in a transaction;
+// the number of vehicles changed. Database errors reach the caller with
+// nothing changed.
+int UstawProcentOdliczeniaVAT(qx::db::Connection& c, const QList<qint64>& id, Currency procent);
+
+} // namespace qx::vehicles

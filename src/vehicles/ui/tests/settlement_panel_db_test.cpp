@@ -132,6 +132,33 @@ TEST_P(SettlementPanel, BookingNeedsTheCarEventAndOpensAPreparedEntry)
     delete lista;
 }
 
+TEST_P(SettlementPanel, PercentOfTheMarkedVehiclesIsSetAsTyped)
+{
+    exec(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, PROCODLVAT) values (2, 5, 'Opel', 500000), "
+                        "(3, 5, 'Audi', 500000)"));
+    auto* lista = otworz();
+    ASSERT_TRUE(lista);
+    int pytania = 0;
+    lista->PodajProcentOdliczenia = [&pytania](QWidget*) -> std::optional<Currency> {
+        ++pytania;
+        return *Currency::parse(u"0.29");
+    };
+    {
+        RecordingPresenter komunikaty;
+        lista->miUstawOdliczenieVATClick();
+        ASSERT_EQ(komunikaty.messages().size(), 1);
+        EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Nie zaznaczono żadnego samochodu "));
+        EXPECT_EQ(pytania, 0);
+    }
+    lista->DBGrid->SetMarkedIds({1, 3});
+    lista->miUstawOdliczenieVATClick();
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 1")).toLongLong(), 2900);
+    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 3")).toLongLong(), 2900);
+    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 2")).toLongLong(), 500000);
+    delete lista;
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SettlementPanel, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/object_type_registry.h"
 #include "vehicles/settlement.h"
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -41,6 +42,10 @@ public:
     void BRozliczenieKosztowClick();
     void BObliczeniePrzebiegowClick();
     void BKsiegujClick();
+    // "Ustaw % odliczenia VAT dla zaznaczonych samochodów".
+    void miUstawOdliczenieVATClick();
+    // The percent dialog; tests answer it themselves.
+    std::function<std::optional<Currency>(QWidget*)> PodajProcentOdliczenia;
     // The highlighted vehicle's user; empty when there is none.
     QString PobierzUzytkownikaSamochodu() const;
     // The date range of the mileage; tests answer it themselves.
@@ -50,6 +55,17 @@ private:
     qx::vehicles::NaglowekRaportu naglowek() const;
     void poWierszach(bool sa);
     bool rozliczenie_ = false;
+};
+
+// The VAT deduction percent for the marked vehicles.
+class TFSamochodOdliczenieVAT : public TFFormatka {
+public:
+    explicit TFSamochodOdliczenieVAT(QWidget* owner = nullptr);
+    TQXNumEdit* EStopienOdliczeniaVAT;
+    Currency Procent() const;
+
+protected:
+    void BOKClick() override;
 };
 
 // A vehicle with its user, an owner ("W", the default) or an employee ("P").
