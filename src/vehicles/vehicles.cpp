@@ -146,4 +146,30 @@ QVariantList ParametryRaportuJazd(qx::db::Connection& c, int idSamochodu)
     return p;
 }
 
+QVariantList ParametryRaportuKosztow(qx::db::Connection& c, int idSamochodu)
+{
+    QVariantList p(37);
+    const OpisSamochodu s = OpiszSamochod(c, idSamochodu);
+    p[0] = idSamochodu;
+    p[1] = AktualnyMiesiac.year();
+    p[2] = AktualnyMiesiac.month();
+    p[3] = s.Marka + QStringLiteral(", ") + s.NrRejestracyjny;
+    p[4] = AktualnaFirma.NazwaPelna;
+    p[5] = PobierzAdresFirmy(AktualnyKoniecMiesiaca).AdresUlica;
+    p[6] = AktualnaFirma.NIP;
+    return p;
+}
+
+SumyKosztow SumujKoszty(qx::db::Connection& c, const QString& zlaczenia, const QString& warunek,
+                        const QVariantMap& wartosci)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA_ZAPISU), 0), COALESCE(SUM(WARTOSC), 0), "
+                                   "COALESCE(SUM(WARTOSC_VAT), 0) FROM RV_ZAPIS ")
+                        + zlaczenia + (warunek.isEmpty() ? QString() : QStringLiteral(" WHERE ") + warunek),
+                    Params(wartosci));
+    if (r.eof())
+        return {};
+    return {Currency::fromStored(r.value(0)), Currency::fromStored(r.value(1)), Currency::fromStored(r.value(2))};
+}
+
 } // namespace qx::vehicles

@@ -4,6 +4,7 @@
 #include "vat/entries/positions.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
+#include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/sources_windows.h"
 #include "vehicles_ui/trips_windows.h"
 #include "vehicles_ui/vehicles_windows.h"
@@ -18,6 +19,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerTemplateTypes(registry);
     registerVehicleTypes(registry);
     registerTripTypes(registry);
+    registerCostTypes(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });

@@ -3,6 +3,7 @@
 #include "core/common/currency.h"
 #include <QDate>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QString>
 #include <optional>
 
@@ -73,5 +74,26 @@ namespace qx::vehicles {
 // the number of vehicles changed. Database errors reach the caller with
 // nothing changed.
 int UstawProcentOdliczeniaVAT(qx::db::Connection& c, const QList<qint64>& id, Currency procent);
+
+} // namespace qx::vehicles
+
+namespace qx::vehicles {
+
+// The report of a vehicle's costs.
+inline constexpr const char* RaportKosztySamochodu = "KosztySamochodu";
+
+// The 37 parameters of "KosztySamochodu" (variant 1): the vehicle, the
+// working month's year and month, make ", " registration number, the firm's
+// full name, the street line of its seat on the month's last day and its NIP.
+QVariantList ParametryRaportuKosztow(qx::db::Connection& c, int idSamochodu);
+
+// The sums of the cost list over its condition (the list's joins and
+// where-clause as the list writes them, with the values they name): amount,
+// gross value and VAT.
+struct SumyKosztow {
+    Currency Kwota, Wartosc, Vat;
+};
+SumyKosztow SumujKoszty(qx::db::Connection& c, const QString& zlaczenia, const QString& warunek,
+                        const QVariantMap& wartosci);
 
 } // namespace qx::vehicles

@@ -11,11 +11,16 @@
 #include "framework/object_type_registry.h"
 #include "framework/results/wyniki.h"
 #include "rights_fixture.h"
+#include "core/common/formatter.h"
+#include "vehicles/vehicles.h"
+#include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/registration.h"
 #include "vehicles_ui/vehicles_windows.h"
 
 #include <QTest>
+#include <QLabel>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTimer>
 
 namespace qx::test {
@@ -48,6 +53,7 @@ protected:
         AktualnaFirma.NazwaPelna = QStringLiteral("Alfa");
         AktualnyMiesiac = QDate(2024, 2, 1);
         AktualnyKoniecMiesiaca = QDate(2024, 2, 29);
+        AktualnyRok = 2024;
         ZapisKsiegiRozliczenia::otrzymane.reset();
         auto& r = ObjectTypeRegistry::instance();
         vehicles_ui::registerObjectTypes(r);
@@ -157,6 +163,40 @@ TEST_P(SettlementPanel, PercentOfTheMarkedVehiclesIsSetAsTyped)
     EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 3")).toLongLong(), 2900);
     EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 2")).toLongLong(), 500000);
     delete lista;
+}
+
+TEST_P(SettlementPanel, CostsOfTheVehicleWithTheirSums)
+{
+    exec(QStringLiteral("update RV_ZAPIS set WARTOSC = 1230000, WARTOSC_VAT = 230000"));
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_SAMOCHODU, KWOTA_ZAPISU, WARTOSC, "
+                        "WARTOSC_VAT, IDDOKUMENTUNADRZEDNEGO) values "
+                        "(3, -5, '2024-02-12', 1, 1000000, 1000000, 0, 0), "
+                        "(4, 5, '2024-02-13', 1, 9990000, 0, 0, 2), "
+                        "(5, 6, '2024-02-13', 1, 9990000, 0, 0, 0)"));
+    KontekstOkna = 1;
+    auto* o = dynamic_cast<vehicles_ui::TFZapisKosztySamochodowB*>(OpenBrowser(103, 1, nullptr, 0));
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Koszty samochodu < Fiat >, Nr rej. < WA 1 >"));
+    EXPECT_EQ(o->IdSamochodu(), 1);
+    // The booked and the buffered costs of the firm; no VAT position.
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Total() == 3; }, 5000)) << o->DBGrid->Total();
+    o->BShowSum->setChecked(true);
+    EXPECT_TRUE(o->PSum->isVisibleTo(o));
+    EXPECT_EQ(o->LSumN->text(), FormatujKwote(Currency::fromWhole(1800)));
+    EXPECT_EQ(o->LSumB->text(), FormatujKwote(*Currency::parse(u"346")));
+    EXPECT_EQ(o->LSumV->text(), FormatujKwote(Currency::fromWhole(46)));
+    delete o;
+
+    AktualnaFirma.NIP = QStringLiteral("1234567890");
+    const QVariantList p = qx::vehicles::ParametryRaportuKosztow(dm->EditConnection.Physical(), 1);
+    ASSERT_EQ(p.size(), 37);
+    EXPECT_EQ(p[0].toInt(), 1);
+    EXPECT_EQ(p[1].toInt(), 2024);
+    EXPECT_EQ(p[2].toInt(), 2);
+    EXPECT_EQ(p[3].toString(), QStringLiteral("Fiat, WA 1"));
+    EXPECT_EQ(p[4].toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(p[6].toString(), QStringLiteral("1234567890"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SettlementPanel, ::testing::ValuesIn(engines()), engineName);
