@@ -4,7 +4,6 @@
 #include "core/data/data_module.h"
 #include "core/messages/hooks.h"
 #include "core/messages/messages.h"
-#include "core/rights/locked_periods.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
@@ -26,17 +25,6 @@ namespace qx::vehicles_ui {
 
 namespace {
 
-class ZaznaczoneKoszty final : public ISiatkaZaznaczonych {
-public:
-    explicit ZaznaczoneKoszty(TQXDBGrid* siatka) : siatka_(siatka) {}
-    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
-    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
-    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
-
-private:
-    TQXDBGrid* siatka_;
-};
-
 QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
 {
     auto* b = new QToolButton(rodzic);
@@ -49,24 +37,16 @@ QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& t
 
 } // namespace
 
-TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner) : TFBrowser(owner)
+TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
+    : TFListaSamochodu(owner, 103, QStringLiteral("Koszty samochodu"), QStringLiteral("RV_ZAPIS"),
+                       QStringLiteral("DATA_ZAPISU"))
 {
     setObjectName(QStringLiteral("FZapisKosztySamochodowB"));
-    UstawTypObiektu(103);
-    idSamochodu_ = KontekstOkna;
-    LBig->setText(QStringLiteral("Koszty samochodu"));
-    if (DataM) {
-        const auto s = qx::vehicles::OpiszSamochod(DataM->EditConnection.Physical(), idSamochodu_);
-        setWindowTitle(QStringLiteral("Koszty samochodu < ") + s.Marka + QStringLiteral(" >, Nr rej. < ")
-                       + s.NrRejestracyjny + QStringLiteral(" >"));
-    }
     BrowseDataSet.SqlSource = QStringLiteral(
         "select rv_zapis.id, nr_dokumentu, data_zapisu, opis_zdarzenia, kontrahent_nazwa, kwota_zapisu, "
         "nr_zapisu_ksiegi, wartosc, pozostalo, data_platnosci, nie_rozliczaj, ID_Firmy from rv_zapis");
     BrowseDataSet.SqlMainID = QStringLiteral("rv_zapis.id");
     BrowseDataSet.SqlOrder = QStringLiteral("data_zapisu");
-    KolumnaRoku = QStringLiteral("data_zapisu");
-    BRokFiltruj->show();
     auto* m = DBGrid->Model();
     const struct {
         const char* kolumna;
@@ -92,7 +72,6 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner) : TFBrowser(o
         else if (i.column() == model->ColumnIndex(QStringLiteral("nie_rozliczaj")))
             tekst = tekst.toInt() != 0 ? QStringLiteral("✓") : QString();
     };
-    DBGrid->SetMarking(true);
 
     FrStawki = new vat_ui::TFrPodsumowaniaWStawkach(this);
     FrStawki->setObjectName(QStringLiteral("FrStawki"));
@@ -130,18 +109,9 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner) : TFBrowser(o
         przyciski->removeWidget(BClose);
         przyciski->addWidget(BClose);
     }
-    BDrukuj->show();
-
-    disconnect(BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
-    disconnect(BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
-    disconnect(BDel, &QAbstractButton::clicked, this, &TFBrowser::BDelClick);
-    connect(BInsert, &QAbstractButton::clicked, this, [this] { BInsertClick(); });
-    connect(BUpdate, &QAbstractButton::clicked, this, [this] { BUpdateClick(); });
-    connect(BDel, &QAbstractButton::clicked, this, [this] { BDelClick(); });
     connect(BRozlicz, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BRozliczClick(); }); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, BRozlicz,
             &QAbstractButton::click);
-    connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
     connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
     connect(BShowSum, &QToolButton::toggled, this, [this](bool on) {
         PSum->setVisible(on);
@@ -175,31 +145,6 @@ void TFZapisKosztySamochodowB::UstawTytulWyboru()
     setWindowTitle(QStringLiteral("Wybierz koszt"));
 }
 
-void TFZapisKosztySamochodowB::BInsertClick()
-{
-    KontekstOkna = idSamochodu_;
-    TFBrowser::BInsertClick();
-}
-
-void TFZapisKosztySamochodowB::BUpdateClick()
-{
-    KontekstOkna = idSamochodu_;
-    TFBrowser::BUpdateClick();
-}
-
-void TFZapisKosztySamochodowB::BDelClick()
-{
-    if (!BDel->isEnabled())
-        return;
-    ZaznaczoneKoszty zaznaczone(DBGrid);
-    if (!WykonajZKomunikatem([&] {
-            SprawdzBlokadeZaznaczonych(zaznaczone, QStringLiteral("DATA_ZAPISU"), QStringLiteral("RV_ZAPIS"),
-                                       AktualnaFirma.Id);
-        }))
-        return;
-    TFBrowser::BDelClick();
-}
-
 void TFZapisKosztySamochodowB::BRozliczClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd.Koszt.RozlKoszt"));
@@ -220,7 +165,7 @@ void TFZapisKosztySamochodowB::BRozliczClick()
         FrStawki->Odswiez();
 }
 
-void TFZapisKosztySamochodowB::BDrukujClick()
+void TFZapisKosztySamochodowB::Drukuj()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Rap.Sam.KosztySam"));
     PrintReport(QLatin1String(qx::vehicles::RaportKosztySamochodu), 1,

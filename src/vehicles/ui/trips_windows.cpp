@@ -67,52 +67,24 @@ QDate pierwszyDzienMiesiaca()
     return AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
 }
 
-// The locked-period check's view of the trips' grid.
-class ZaznaczonePrzejazdy final : public ISiatkaZaznaczonych {
-public:
-    explicit ZaznaczonePrzejazdy(TQXDBGrid* siatka) : siatka_(siatka) {}
-    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
-    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
-    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
-
-private:
-    TQXDBGrid* siatka_;
-};
-
 } // namespace
 
 // ---- trips ----
 
-TFPrzejazdB::TFPrzejazdB(QWidget* owner) : TFBrowser(owner)
+TFPrzejazdB::TFPrzejazdB(QWidget* owner)
+    // The trips have no firm: the view gives them their vehicle's.
+    : TFListaSamochodu(owner, 21, QStringLiteral("Przejazdy samochodu"),
+                       QLatin1String(qx::vehicles::WidokPrzejazdowFirmy), QStringLiteral("DATA"))
 {
     setObjectName(QStringLiteral("FPrzejazdB"));
-    UstawTypObiektu(21);
-    idSamochodu_ = KontekstOkna;
-    LBig->setText(QStringLiteral("Przejazdy samochodu"));
-    if (DataM) {
-        const auto s = qx::vehicles::OpiszSamochod(DataM->EditConnection.Physical(), idSamochodu_);
-        setWindowTitle(QStringLiteral("Przejazdy samochodu < ") + s.Marka + QStringLiteral(" >, Nr rej. < ")
-                       + s.NrRejestracyjny + QStringLiteral(" >"));
-    }
     BrowseDataSet.SqlSource = QStringLiteral("select ID, DATA, TRASA, CEL, KM from RV_PRZEJAZD");
     BrowseDataSet.SqlOrder = QStringLiteral("DATA");
-    KolumnaRoku = QStringLiteral("DATA");
-    BRokFiltruj->show();
     auto* m = DBGrid->Model();
     m->SetCaption(QStringLiteral("DATA"), QStringLiteral("Data"));
     m->SetCaption(QStringLiteral("TRASA"), QStringLiteral("Trasa"));
     m->SetCaption(QStringLiteral("CEL"), QStringLiteral("Cel"));
     m->SetCaption(QStringLiteral("KM"), QStringLiteral("Kilometry"));
     m->SetKind(QStringLiteral("DATA"), BrowseModel::Kind::Date);
-    DBGrid->SetMarking(true);
-    BDrukuj->show();
-    disconnect(BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
-    disconnect(BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
-    disconnect(BDel, &QAbstractButton::clicked, this, &TFBrowser::BDelClick);
-    connect(BInsert, &QAbstractButton::clicked, this, [this] { BInsertClick(); });
-    connect(BUpdate, &QAbstractButton::clicked, this, [this] { BUpdateClick(); });
-    connect(BDel, &QAbstractButton::clicked, this, [this] { BDelClick(); });
-    connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
 }
 
 void TFPrzejazdB::UstawFiltrSQL(bool reset)
@@ -128,33 +100,7 @@ void TFPrzejazdB::UstawTytulWyboru()
     setWindowTitle(QStringLiteral("Wybierz przejazd"));
 }
 
-void TFPrzejazdB::BInsertClick()
-{
-    KontekstOkna = idSamochodu_;
-    TFBrowser::BInsertClick();
-}
-
-void TFPrzejazdB::BUpdateClick()
-{
-    KontekstOkna = idSamochodu_;
-    TFBrowser::BUpdateClick();
-}
-
-void TFPrzejazdB::BDelClick()
-{
-    if (!BDel->isEnabled())
-        return;
-    ZaznaczonePrzejazdy zaznaczone(DBGrid);
-    // The trips have no firm: the view gives them their vehicle's.
-    if (!WykonajZKomunikatem([&] {
-            SprawdzBlokadeZaznaczonych(zaznaczone, QStringLiteral("DATA"),
-                                       QLatin1String(qx::vehicles::WidokPrzejazdowFirmy), AktualnaFirma.Id);
-        }))
-        return;
-    TFBrowser::BDelClick();
-}
-
-void TFPrzejazdB::BDrukujClick()
+void TFPrzejazdB::Drukuj()
 {
     DrukujJazdy(idSamochodu_);
 }

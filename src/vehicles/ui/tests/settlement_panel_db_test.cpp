@@ -10,7 +10,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/results/wyniki.h"
-#include "rights_fixture.h"
+#include "window_fixture.h"
 #include "core/common/formatter.h"
 #include "vehicles/vehicles.h"
 #include "vehicles_ui/costs_window.h"
@@ -41,14 +41,11 @@ protected:
     void Zwolnij() override { deleteLater(); }
 };
 
-class SettlementPanel : public RightsDbTest {
+class SettlementPanel : public VehiclesWindowTest {
 protected:
     void SetUp() override
     {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(5);
+        VehiclesWindowTest::SetUp();
         AktualnaFirma.IdRodzaju = 1;
         AktualnaFirma.NazwaPelna = QStringLiteral("Alfa");
         AktualnyMiesiac = QDate(2024, 2, 1);
@@ -56,7 +53,6 @@ protected:
         AktualnyRok = 2024;
         ZapisKsiegiRozliczenia::otrzymane.reset();
         auto& r = ObjectTypeRegistry::instance();
-        vehicles_ui::registerObjectTypes(r);
         registerDispatchRunners(r);
         r.registerEditForm(8, [](QObject*) -> QObject* { return new ZapisKsiegiRozliczenia; });
         exec(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, POJEMNOSC_SILNIKA, "
@@ -67,11 +63,6 @@ protected:
                             "(1, '2024-02-10', 1600)"));
         exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_SAMOCHODU, KWOTA_ZAPISU) values "
                             "(1, 5, '2024-01-05', 1, 15000000), (2, 5, '2024-02-10', 1, 2000000)"));
-    }
-    void TearDown() override
-    {
-        KontekstOkna = 0;
-        RightsDbTest::TearDown();
     }
     vehicles_ui::TFSamochodB* otworz()
     {

@@ -6,7 +6,7 @@
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
 #include "framework/object_type_registry.h"
-#include "rights_fixture.h"
+#include "window_fixture.h"
 #include "vehicles_ui/numbering_templates_windows.h"
 #include "vehicles_ui/registration.h"
 #include "vehicles_ui/sources_windows.h"
@@ -21,32 +21,12 @@
 namespace qx::test {
 namespace {
 
-class SourcesTemplatesWindows : public RightsDbTest {
+class SourcesTemplatesWindows : public VehiclesWindowTest {
 protected:
     void SetUp() override
     {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(5);
+        VehiclesWindowTest::SetUp();
         AktualnyMiesiac = QDate(2024, 3, 1);
-        vehicles_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-    }
-    template <class F>
-    void nastepnaFormatka(const std::function<void(F&)>& wypelnij)
-    {
-        QTimer::singleShot(0, [wypelnij] {
-            auto* f = dynamic_cast<F*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
-            wypelnij(*f);
-        });
-    }
-    QStringList teksty(const RecordingPresenter& p)
-    {
-        QStringList t;
-        for (const auto& m : p.messages())
-            t << m.text;
-        return t;
     }
 };
 

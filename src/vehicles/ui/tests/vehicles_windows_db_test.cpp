@@ -10,7 +10,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
-#include "rights_fixture.h"
+#include "window_fixture.h"
 #include "vehicles_ui/registration.h"
 #include "vehicles_ui/trips_windows.h"
 #include "vehicles_ui/vehicles_windows.h"
@@ -24,38 +24,13 @@
 namespace qx::test {
 namespace {
 
-class VehiclesWindows : public RightsDbTest {
+class VehiclesWindows : public VehiclesWindowTest {
 protected:
     void SetUp() override
     {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(5);
+        VehiclesWindowTest::SetUp();
         AktualnyMiesiac = QDate(2024, 3, 1);
         AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
-        vehicles_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-    }
-    void TearDown() override
-    {
-        KontekstOkna = 0;
-        RightsDbTest::TearDown();
-    }
-    template <class F>
-    void nastepnaFormatka(const std::function<void(F&)>& wypelnij)
-    {
-        QTimer::singleShot(0, [wypelnij] {
-            auto* f = dynamic_cast<F*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
-            wypelnij(*f);
-        });
-    }
-    QStringList teksty(const RecordingPresenter& p)
-    {
-        QStringList t;
-        for (const auto& m : p.messages())
-            t << m.text;
-        return t;
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "framework/browser/browser.h"
+#include "vehicles_ui/vehicle_list.h"
 #include "framework/object_type_registry.h"
 
 class QLabel;
@@ -14,13 +14,12 @@ namespace qx::vehicles_ui {
 
 // The cost entries of one vehicle (type 103): book entries naming the
 // vehicle, the vehicle being the opening context.
-class TFZapisKosztySamochodowB : public TFBrowser {
+class TFZapisKosztySamochodowB : public TFListaSamochodu {
 public:
     explicit TFZapisKosztySamochodowB(QWidget* owner = nullptr);
     void UstawFiltrSQL(bool reset) override;
     void Odswiez() override;
     void UstawTytulWyboru() override;
-    int IdSamochodu() const { return idSamochodu_; }
     QToolButton* BPeep;
     QToolButton* BShowSum;
     TQXButton* BRozlicz;
@@ -29,18 +28,16 @@ public:
     QLabel* LSumB;
     QLabel* LSumV;
     vat_ui::TFrPodsumowaniaWStawkach* FrStawki;
-    void BInsertClick();
-    void BUpdateClick();
-    void BDelClick();
     void BRozliczClick();
-    void BDrukujClick();
     void BPeepClick();
     // The sums over the list's condition, while the panel is shown.
     void PokazSumy();
 
+protected:
+    void Drukuj() override;
+
 private:
     void poZmianieWiersza();
-    int idSamochodu_ = 0;
 };
 
 void registerCostTypes(ObjectTypeRegistry& registry);

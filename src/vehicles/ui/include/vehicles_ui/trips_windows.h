@@ -3,6 +3,7 @@
 #include "framework/browser/browser.h"
 #include "framework/forms/formatka_edit.h"
 #include "framework/object_type_registry.h"
+#include "vehicles_ui/vehicle_list.h"
 
 class QLineEdit;
 
@@ -14,19 +15,14 @@ class TQXNumEdit;
 namespace qx::vehicles_ui {
 
 // The trips of one vehicle (type 21), the vehicle being the opening context.
-class TFPrzejazdB : public TFBrowser {
+class TFPrzejazdB : public TFListaSamochodu {
 public:
     explicit TFPrzejazdB(QWidget* owner = nullptr);
     void UstawFiltrSQL(bool reset) override;
     void UstawTytulWyboru() override;
-    int IdSamochodu() const { return idSamochodu_; }
-    void BInsertClick();
-    void BUpdateClick();
-    void BDelClick();
-    void BDrukujClick();
 
-private:
-    int idSamochodu_ = 0;
+protected:
+    void Drukuj() override;
 };
 
 class TFPrzejazd : public TFFormatkaEdit {
