@@ -4,11 +4,16 @@
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
+#include "core/numbering/numbering.h"
+#include "platform/db/database.h"
 #include "framework/browser/record_services.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "vehicles/numbering_templates.h"
 #include "vehicles/sources.h"
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace qx::test {
 namespace {
@@ -156,6 +161,35 @@ TEST_P(SourcesTemplatesTest, SettingTheNextNumberTwiceLeavesOneRow)
     EXPECT_EQ(qx::vehicles::OdczytajLicznik(c(), 5, rok, -1).Numer, 3);
     EXPECT_EQ(qx::vehicles::OdczytajLicznik(c(), 6, rok, -1).Numer, 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_NUMERACJA where ID_FIRMY = 5 and TYP = -1")).toInt(), 2);
+}
+
+TEST_P(SourcesTemplatesTest, ADrawWaitsForTheEditorsCounterAndThenTakesIt)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "a row lock to wait for: PostgreSQL";
+    const OkresLicznika rok = qx::vehicles::ParsujOkres(QStringLiteral("2024"), false);
+    qx::vehicles::UstawKolejnyNumer(c(), 5, rok, 3, 10);
+    std::atomic<bool> gotowe = false;
+    int wylosowany = 0;
+    std::string blad;
+    c().begin();
+    qx::vehicles::UstawKolejnyNumer(c(), 5, rok, 3, 40);
+    std::thread drugaSesja([&] {
+        try {
+            auto sesja = qx::db::Database::open(testDatabase().profile(), testDatabase().options());
+            wylosowany = PobierzWartoscLicznika(sesja->connection(qx::db::LogicalConnection::MaxValues), 5, 3, 2024, 0);
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+        gotowe = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(gotowe.load());
+    c().commit();
+    drugaSesja.join();
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(wylosowany, 40);
+    EXPECT_EQ(qx::vehicles::OdczytajLicznik(c(), 5, rok, 3).Numer, 41);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SourcesTemplatesTest, ::testing::ValuesIn(engines()), engineName);
