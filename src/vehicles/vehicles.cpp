@@ -62,6 +62,9 @@ void registerVehicleSteps()
                               "ALTER TABLE RV_SAMOCHOD ALTER COLUMN ID SET DEFAULT nextval('RV_SAMOCHOD_ID_SEQ')"),
          {}});
     DodajTabeleDanychFirmy(QStringLiteral("RV_TRASA"), QStringLiteral("ID_FIRMY"));
+    // A firm's trips go with it, before its vehicles.
+    DodajWarunekDanychFirmy(QStringLiteral("RV_PRZEJAZD"),
+                            QStringLiteral("ID_SAMOCHODU IN (SELECT ID FROM RV_SAMOCHOD WHERE ID_FIRMY = :firma)"));
     // A vehicle's trips have no firm of their own to be found by.
     DodajPrzedUsunieciem(19, [](qx::db::Connection& c, const QList<qint64>& id) {
         c.exec(QStringLiteral("DELETE FROM RV_PRZEJAZD WHERE ID_SAMOCHODU IN ") + ListaIdSQL(id));

@@ -53,6 +53,15 @@ TEST_P(VehiclesTest, DeletingAVehicleTakesItsTripsInOneTransaction)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_PRZEJAZD where ID_SAMOCHODU = 2")).toInt(), 1);
 }
 
+TEST_P(VehiclesTest, DeletingAFirmTakesItsVehiclesTripsAndRoutes)
+{
+    exec(QStringLiteral("insert into RV_TRASA (ID_FIRMY, NAZWA) values (5, 'A'), (6, 'B')"));
+    c().exec(QStringLiteral("exec RV_UsunFirme :firma"), QVariantMap{{QStringLiteral("firma"), 5}});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_SAMOCHOD")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_PRZEJAZD")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_TRASA")).toInt(), 1);
+}
+
 TEST_P(VehiclesTest, TripsOfMarkedRowsAreCheckedAgainstTheirVehiclesFirm)
 {
     exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (5, 1, '2024-01-01'), "
