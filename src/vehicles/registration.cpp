@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
+#include "vehicles/settlement.h"
+#include "vehicles/sources.h"
+#include "vehicles/vehicles.h"
 #include "framework/browser/record_services.h"
 #include "core/rights/rights.h"
 #include "platform/db/connection.h"
@@ -13,6 +16,13 @@ void registerServices()
     static std::once_flag once;
     std::call_once(once, [] {
         auto& steps = qx::schema::StepRegistry::instance();
+        // The internal document's number, date and source (the step once
+        // lived with the book: older databases hold it under this number).
+        steps.add({603, QStringLiteral("Numer, data i źródło dowodu wewnętrznego"),
+                   QStringLiteral("ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZRODLA INTEGER NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NUMER VARCHAR(30);"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN DATA DATE"),
+                   {}, {}, {}});
         // An internal document's amount (its booked mark came with step
         // 230), and its items: a line of text with its amount (1/10000) and
         // the book entry it comes from, 0 none.
@@ -28,7 +38,7 @@ void registerServices()
                                   "CREATE INDEX IX_POZYCJA_DW_ZAPIS ON RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_ZAPISU)"),
                    {}, {}, {}});
         // What the internal-document form writes besides its number, date
-        // and source (step 603), the sources' names, and the sources the
+        // and source, the sources' names, and the sources the
         // art. 24d corrections are made in (built in: firm 0).
         const QString wspolne = QStringLiteral(
             "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN RODZAJ INTEGER NOT NULL DEFAULT 2;"
@@ -66,6 +76,9 @@ void registerServices()
                                   "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
                    {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
+        registerSourceSteps();
+        registerVehicleSteps();
+        registerSettlementProcedures();
 
         // A new internal document is made and committed by its procedure
         // before the form opens, which then only updates it; a flag reserves

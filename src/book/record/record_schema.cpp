@@ -174,13 +174,6 @@ void registerRecordSchemaSteps()
                                   " KOLUMNA INTEGER DEFAULT 0);")
                        + SkryptWidokuRyczaltu(),
                    {}, {}, {}});
-        // What the numbering's counters and duplicate check read of the
-        // internal documents, at the least; the vehicles' steps extend them.
-        steps.add({603, QStringLiteral("Numer, data i źródło dowodu wewnętrznego"),
-                   QStringLiteral("ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_ZRODLA INTEGER NOT NULL DEFAULT 0;"
-                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NUMER VARCHAR(30);"
-                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN DATA DATE"),
-                   {}, {}, {}});
         // The event's VAT type; NULL reads as its side's default.
         steps.add({604, QStringLiteral("Typ VAT zdarzenia gospodarczego"),
                    QStringLiteral("ALTER TABLE RV_ZDARZENIE_GOSPODARCZE ADD COLUMN TYP_VAT INTEGER"), {}, {}, {}});

@@ -193,15 +193,7 @@ void zaksieguj(const DowodDoKsiegowania& dowod, const QString& id, TCommand* pol
     k.Kontrahent = dowod.Kontrahent();
     if (!DataM)
         return;
-    oczekujaceKsiegowanie = k;
-    QString wpis;
-    try {
-        wpis = AddRecord(*DataM, 8, nullptr, polecenie, false, true);
-    } catch (...) {
-        oczekujaceKsiegowanie.reset();
-        throw;
-    }
-    oczekujaceKsiegowanie.reset();
+    const QString wpis = DodajZapisKsiegowany(*DataM, k, polecenie, false);
     if (wpis.isEmpty() || !polecenie || !polecenie->Connection)
         return;
     polecenie->Connection->Physical().exec(
@@ -223,6 +215,20 @@ QString dowodWewnetrzny(QObject* wlasciciel, int typ, int tryb, TCommand* polece
 }
 
 } // namespace
+
+QString DodajZapisKsiegowany(TDataM& dm, const TKsiegowanieAutomatyczne& k, TCommand* polecenie, bool transakcja)
+{
+    oczekujaceKsiegowanie = k;
+    QString wpis;
+    try {
+        wpis = AddRecord(dm, 8, nullptr, polecenie, transakcja, true);
+    } catch (...) {
+        oczekujaceKsiegowanie.reset();
+        throw;
+    }
+    oczekujaceKsiegowanie.reset();
+    return wpis;
+}
 
 int KolumnaKsiegowania(const QString& kolumna, bool nowyWzor)
 {

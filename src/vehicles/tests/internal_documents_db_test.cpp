@@ -47,7 +47,6 @@ TEST_P(InternalDocumentsTest, ContextItemsBecomeTheDocumentsItemsAndAmount)
 
 TEST_P(InternalDocumentsTest, HeaderStatusFollowsTheSource)
 {
-    edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY) VALUES (3, 3, 0)"));
     edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY) VALUES (40, 0, 1)"));
     const struct {
         int zrodlo;

@@ -4,12 +4,22 @@
 #include "vat/entries/positions.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
+#include "vehicles_ui/costs_window.h"
+#include "vehicles_ui/sources_windows.h"
+#include "vehicles_ui/trips_windows.h"
+#include "vehicles_ui/vehicles_windows.h"
+#include "vehicles_ui/numbering_templates_windows.h"
 #include <QApplication>
 
 namespace qx::vehicles_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registerSourceTypes(registry);
+    registerTemplateTypes(registry);
+    registerVehicleTypes(registry);
+    registerTripTypes(registry);
+    registerCostTypes(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });

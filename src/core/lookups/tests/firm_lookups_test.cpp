@@ -130,11 +130,11 @@ TEST_P(FirmLookupsTest, SettingsEventsAndSources)
     EXPECT_EQ(IdZdarzeniaAutomatycznego(6), 0);
     EXPECT_EQ(IdZdarzeniaAutomatycznego(3, 6), 0);
 
-    exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ) VALUES (4, 7)"));
-    EXPECT_EQ(IdZrodlaDW(7), 4);
+    exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ) VALUES (40, 7)"));
+    EXPECT_EQ(IdZrodlaDW(7), 40);
     EXPECT_EQ(IdZrodlaDW(8), 1);
-    EXPECT_EQ(TypZrodlaDW(4), 7);
-    EXPECT_EQ(TypZrodlaDW(5), 1);
+    EXPECT_EQ(TypZrodlaDW(40), 7);
+    EXPECT_EQ(TypZrodlaDW(50), 1);
 }
 
 TEST_P(FirmLookupsTest, WarningAboutAMasterFirm)

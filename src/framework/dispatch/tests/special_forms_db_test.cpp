@@ -198,7 +198,6 @@ TEST_P(SpecialForms, MissingFormSaysTheFunctionIsNotAvailable)
 TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
 {
     exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
-    exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ) values (31, 3)"));
     AktualnaFirma.IdRodzaju = 1;
     AktualnyRok = 2024;
     KontekstNowegoDW.IdZdarzenia = 12;
@@ -210,7 +209,7 @@ TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
         int idZrodla;
         int kolumnaKsiegi;
     } const przypadki[] = {
-        {31, "12", 6, 15, 13},   // an asset's document, the new layout moves the column
+        {3, "12", 6, 15, 13},    // an asset's document, the new layout moves the column
         {10, "11", 4, 15, 11},   // the built-in source of the art. 24d corrections
         {77, "5", 0, 0, 5},      // a source of another kind: no source in the entry
     };

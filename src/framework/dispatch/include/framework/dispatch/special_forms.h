@@ -14,6 +14,8 @@ namespace qx {
 
 class ObjectTypeRegistry;
 class TDataSet;
+class TDataM;
+class TCommand;
 
 // The vehicle the book-entry form works for: 0 for book entries, the
 // vehicle of the vehicle-cost list for 103. Set before each run.
@@ -91,6 +93,11 @@ public:
     virtual ~ZapisAutomatyczny() = default;
     virtual void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& dane) = 0;
 };
+
+// Adds a book entry (type 8) whose form opens prepared with the posting:
+// a one-shot preset the runner of 8 takes over, cleared after the add and
+// on an exception. The saved entry's identifier, empty when none was saved.
+QString DodajZapisKsiegowany(TDataM& dm, const TKsiegowanieAutomatyczne& k, TCommand* polecenie, bool transakcja);
 
 // The book column of an internal document's posting: "!12!" (a column the
 // new book layout lacks) warns and gives -1; with the layout in force from

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vehicles_ui/costs_window.h"
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/messages/hooks.h"
+#include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
+#include "core/ui/application_exception.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "reports/print_report.h"
+#include "vat_ui/list/operations_ui.h"
+#include "vat_ui/rate_summary_frame.h"
+#include "vehicles/vehicles.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace qx::vehicles_ui {
+
+namespace {
+
+QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setObjectName(nazwa);
+    b->setText(tekst);
+    b->setToolTip(podpowiedz);
+    b->setCheckable(true);
+    return b;
+}
+
+} // namespace
+
+TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
+    : TFListaSamochodu(owner, 103, QStringLiteral("Koszty samochodu"), QStringLiteral("RV_ZAPIS"),
+                       QStringLiteral("DATA_ZAPISU"))
+{
+    setObjectName(QStringLiteral("FZapisKosztySamochodowB"));
+    BrowseDataSet.SqlSource = QStringLiteral(
+        "select rv_zapis.id, nr_dokumentu, data_zapisu, opis_zdarzenia, kontrahent_nazwa, kwota_zapisu, "
+        "nr_zapisu_ksiegi, wartosc, pozostalo, data_platnosci, nie_rozliczaj, ID_Firmy from rv_zapis");
+    BrowseDataSet.SqlMainID = QStringLiteral("rv_zapis.id");
+    BrowseDataSet.SqlOrder = QStringLiteral("data_zapisu");
+    auto* m = DBGrid->Model();
+    const struct {
+        const char* kolumna;
+        const char* podpis;
+    } kolumny[] = {{"nr_dokumentu", "Dokument"},   {"data_zapisu", "Data zapisu"}, {"opis_zdarzenia", "Opis zdarzenia"},
+                   {"kontrahent_nazwa", "Kontrahent"}, {"kwota_zapisu", "Kwota"}, {"wartosc", "Wartość"},
+                   {"pozostalo", "Pozostało"},  {"data_platnosci", "Data płatności"}, {"nie_rozliczaj", "N"},
+                   {"ID_Firmy", "Bufor"}};
+    for (const auto& k : kolumny)
+        m->SetCaption(QLatin1String(k.kolumna), QString::fromUtf8(k.podpis));
+    for (const char* k : {"kwota_zapisu", "wartosc", "pozostalo"})
+        m->SetKind(QLatin1String(k), BrowseModel::Kind::Money);
+    for (const char* k : {"data_zapisu", "data_platnosci"})
+        m->SetKind(QLatin1String(k), BrowseModel::Kind::Date);
+    m->SetHint(QStringLiteral("nie_rozliczaj"), QStringLiteral("Nie podlega rozliczeniu"));
+    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
+        BrowseModel* model = DBGrid->Model();
+        if (!model)
+            return;
+        if (i.column() == model->ColumnIndex(QStringLiteral("ID_Firmy")))
+            tekst = tekst.trimmed() == QStringLiteral("-") + QString::number(AktualnaFirma.Id) ? QStringLiteral("B")
+                                                                                               : QString();
+        else if (i.column() == model->ColumnIndex(QStringLiteral("nie_rozliczaj")))
+            tekst = tekst.toInt() != 0 ? QStringLiteral("✓") : QString();
+    };
+
+    FrStawki = new vat_ui::TFrPodsumowaniaWStawkach(this);
+    FrStawki->setObjectName(QStringLiteral("FrStawki"));
+    FrStawki->hide();
+    PSum = new QWidget(this);
+    PSum->setObjectName(QStringLiteral("PSum"));
+    PSum->setToolTip(QStringLiteral("Suma wartości zapisów w bieżącym widoku"));
+    auto* suma = new QHBoxLayout(PSum);
+    suma->addWidget(new QLabel(QStringLiteral("SUMA:"), PSum));
+    LSumN = new QLabel(PSum);
+    LSumB = new QLabel(PSum);
+    LSumV = new QLabel(PSum);
+    for (const auto& [etykieta, podpis] : {std::pair{LSumN, "Netto"}, {LSumB, "Brutto"}, {LSumV, "VAT"}}) {
+        suma->addWidget(new QLabel(QString::fromLatin1(podpis), PSum));
+        suma->addWidget(etykieta);
+    }
+    suma->addStretch();
+    PSum->hide();
+    if (auto* uklad = qobject_cast<QBoxLayout*>(layout())) {
+        uklad->insertWidget(uklad->count() - 1, FrStawki);
+        uklad->insertWidget(uklad->count() - 1, PSum);
+    }
+
+    auto* pasek = BInsert->parentWidget();
+    auto* przyciski = qobject_cast<QBoxLayout*>(pasek->layout());
+    BPeep = przelacznik(pasek, QStringLiteral("BPeep"), QStringLiteral("P"), QStringLiteral("Podgląd szczegółów dokumentu"));
+    BShowSum = przelacznik(pasek, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
+                           QStringLiteral("Sumowanie w bieżącym filtrze"));
+    TQXShortcutLabel* l = nullptr;
+    BRozlicz = DodajPrzyciskZeSkrotem(pasek, przyciski, QStringLiteral("Rozlicz"), QStringLiteral("Ctrl+R"), 0, l);
+    BRozlicz->setObjectName(QStringLiteral("BRozlicz"));
+    if (przyciski) {
+        przyciski->insertWidget(0, BShowSum);
+        przyciski->insertWidget(0, BPeep);
+        przyciski->removeWidget(BClose);
+        przyciski->addWidget(BClose);
+    }
+    connect(BRozlicz, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BRozliczClick(); }); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, BRozlicz,
+            &QAbstractButton::click);
+    connect(BPeep, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BPeepClick(); }); });
+    connect(BShowSum, &QToolButton::toggled, this, [this](bool on) {
+        PSum->setVisible(on);
+        if (on)
+            WykonajZKomunikatem([this] { PokazSumy(); });
+    });
+    connect(DBGrid, &TQXDBGrid::ChangeCheckState, this, [this] { poZmianieWiersza(); });
+    connect(DBGrid, &QAbstractItemView::clicked, this, [this] { poZmianieWiersza(); });
+}
+
+void TFZapisKosztySamochodowB::Odswiez()
+{
+    TFBrowser::Odswiez();
+    // No sum is asked for while the panel is down.
+    if (BShowSum->isChecked())
+        WykonajZKomunikatem([this] { PokazSumy(); });
+}
+
+void TFZapisKosztySamochodowB::UstawFiltrSQL(bool reset)
+{
+    TFBrowser::UstawFiltrSQL(reset);
+    BrowseDataSet.SqlMainFilter = QStringLiteral("abs(rv_zapis.ID_FIRMY) = :firmaKosztow and ID_SAMOCHODU = "
+                                                 ":samochodKosztow and COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) = 0");
+    BrowseDataSet.Parameters.insert(QStringLiteral("firmaKosztow"), AktualnaFirma.Id);
+    BrowseDataSet.Parameters.insert(QStringLiteral("samochodKosztow"), idSamochodu_);
+}
+
+void TFZapisKosztySamochodowB::UstawTytulWyboru()
+{
+    TFBrowser::UstawTytulWyboru();
+    setWindowTitle(QStringLiteral("Wybierz koszt"));
+}
+
+void TFZapisKosztySamochodowB::BRozliczClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Jazd.Koszt.RozlKoszt"));
+    const auto& rozlicz = vat_ui::UslugiRozliczenRejestru().RozliczZaznaczoneDokumenty;
+    if (!rozlicz) {
+        PokazNiedostepnaFunkcje();
+        return;
+    }
+    if (!DataM || !rozlicz(&DataM->EditCommand, DBGrid))
+        return;
+    if (DBGrid->MarkedCount() > 0
+        && PokazKomunikat(QStringLiteral("Rozliczono zaznaczone dokumenty, czy zlikwidować zaznaczenie ?"),
+                          QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO)
+               == IDYES)
+        DBGrid->SetMarkedIds({});
+    Odswiez();
+    if (FrStawki->isVisible())
+        FrStawki->Odswiez();
+}
+
+void TFZapisKosztySamochodowB::Drukuj()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Rap.Sam.KosztySam"));
+    PrintReport(QLatin1String(qx::vehicles::RaportKosztySamochodu), 1,
+                qx::vehicles::ParametryRaportuKosztow(DataM->EditConnection.Physical(), idSamochodu_), true);
+}
+
+void TFZapisKosztySamochodowB::BPeepClick()
+{
+    FrStawki->setVisible(BPeep->isChecked());
+    if (BPeep->isChecked())
+        poZmianieWiersza();
+}
+
+void TFZapisKosztySamochodowB::poZmianieWiersza()
+{
+    if (!BPeep->isChecked())
+        return;
+    const auto id = DBGrid->CurrentId();
+    FrStawki->UstawZapis(DBGrid->MarkedInList(), id ? QString::number(*id) : QString(), false);
+}
+
+void TFZapisKosztySamochodowB::PokazSumy()
+{
+    if (!DataM)
+        return;
+    QStringList warunki;
+    for (const QString& w : {BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlFilter})
+        if (!w.trimmed().isEmpty())
+            warunki << QStringLiteral("(") + w + QStringLiteral(")");
+    const auto s = qx::vehicles::SumujKoszty(DataM->BrowseConnection.Physical(),
+                                             BrowseDataSet.SqlMainJoin + u' ' + BrowseDataSet.SqlJoin,
+                                             warunki.join(QStringLiteral(" and ")), BrowseDataSet.Parameters);
+    LSumN->setText(FormatujKwote(s.Kwota));
+    LSumB->setText(FormatujKwote(s.Wartosc));
+    LSumV->setText(FormatujKwote(s.Vat));
+}
+
+void registerCostTypes(ObjectTypeRegistry& registry)
+{
+    registry.registerListWindow(103, [](QObject* o) { return new TFZapisKosztySamochodowB(qobject_cast<QWidget*>(o)); });
+}
+
+} // namespace qx::vehicles_ui

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "vehicles_ui/vehicle_list.h"
+#include "framework/object_type_registry.h"
+
+class QLabel;
+class QToolButton;
+
+namespace qx::vat_ui {
+class TFrPodsumowaniaWStawkach;
+}
+
+namespace qx::vehicles_ui {
+
+// The cost entries of one vehicle (type 103): book entries naming the
+// vehicle, the vehicle being the opening context.
+class TFZapisKosztySamochodowB : public TFListaSamochodu {
+public:
+    explicit TFZapisKosztySamochodowB(QWidget* owner = nullptr);
+    void UstawFiltrSQL(bool reset) override;
+    void Odswiez() override;
+    void UstawTytulWyboru() override;
+    QToolButton* BPeep;
+    QToolButton* BShowSum;
+    TQXButton* BRozlicz;
+    QWidget* PSum;
+    QLabel* LSumN;
+    QLabel* LSumB;
+    QLabel* LSumV;
+    vat_ui::TFrPodsumowaniaWStawkach* FrStawki;
+    void BRozliczClick();
+    void BPeepClick();
+    // The sums over the list's condition, while the panel is shown.
+    void PokazSumy();
+
+protected:
+    void Drukuj() override;
+
+private:
+    void poZmianieWiersza();
+};
+
+void registerCostTypes(ObjectTypeRegistry& registry);
+
+} // namespace qx::vehicles_ui
