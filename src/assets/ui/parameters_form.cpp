@@ -24,6 +24,7 @@ namespace qx::assets_ui {
 TFParametryAmortyzacji::TFParametryAmortyzacji(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FParametryAmortyzacji"));
+    LabelName->setText(QString());
     auto* uklad = new QVBoxLayout(Klient);
     auto* s = new QGridLayout;
     QXCBRodzajAmortyzacji = new QComboBox(Klient);

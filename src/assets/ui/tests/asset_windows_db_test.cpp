@@ -14,8 +14,13 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
+#include "support/captions.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -256,6 +261,48 @@ TEST_P(AssetWindows, EquipmentLiquidationDateAndItsBox)
     EXPECT_EQ(scalar(QStringLiteral("SELECT PRZYCZYNA_LIKWIDACJI FROM RV_WYPOSAZENIE WHERE ID = ?"), {id.toInt()}).toString(),
               QStringLiteral("zużycie"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_FIRMY FROM RV_WYPOSAZENIE WHERE ID = ?"), {id.toInt()}).toInt(), 1);
+}
+
+// With QX_SCREENSHOT_DIR set (under xvfb-run, QT_QPA_PLATFORM=xcb) the
+// pictures are kept there.
+void zachowajObraz(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
+
+TEST_P(AssetWindows, EquipmentRegisterWithItsTreeAndTheParametersFormShowWhole)
+{
+    exec(QStringLiteral("INSERT INTO RV_WYPOSAZENIE (ID_FIRMY, NAZWA, DATA_NABYCIA, CENA) VALUES (1, 'Biurko', '2024-01-10', "
+                        "12000000)"));
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (7, 1, 'Tokarka')"));
+    assets_ui::TFWyposazenieNB okno;
+    okno.resize(1000, 600);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    // The three conditions as automatic filters under "Wszystkie".
+    for (QAction* a : okno.mAutoFilterPro->actions()) {
+        okno.Filtry.DrzewoFiltrow.SelectOnly(okno.Filtry.DrzewoFiltrow.Wszystkie());
+        okno.mFiltrAutomatycznyClick(a);
+    }
+    QStringList wezly;
+    for (QTreeWidgetItem* i : okno.ProTree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        wezly << i->text(0);
+    for (const char* w : {"Data nabycia", "Data likwidacji", "W użyciu ", "w bieżącym tygodniu", "w aktualnym roku"})
+        EXPECT_TRUE(wezly.contains(QString::fromUtf8(w))) << w << ": " << wezly.join(u'|').toStdString();
+    EXPECT_EQ(UcieteNapisy(&okno).join(u'\n'), QString());
+    zachowajObraz(&okno, QStringLiteral("equipment_register.png"));
+    TListaParametrow::Dodaj(QStringLiteral("ID_SRODKA"), 7);
+    TListaParametrow::Dodaj(QStringLiteral("ID_STRATEGII"), 3);
+    nastepnaFormatka<TFParametryAmortyzacji>([](TFParametryAmortyzacji* f) {
+        QTest::qWaitForWindowExposed(f);
+        f->QXCBRodzajAmortyzacji->setCurrentIndex(0);
+        EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString());
+        zachowajObraz(f, QStringLiteral("depreciation_parameters_form.png"));
+    });
+    AddRecord(*dm, 71, nullptr, &dm->EditCommand, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetWindows, ::testing::ValuesIn(engines()), engineName);
