@@ -3,6 +3,7 @@
 #include "asset_parts.h"
 #include "assets/depreciation_plan.h"
 #include "assets/records.h"
+#include "book/numbering/numbering.h"
 #include "operation_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -95,16 +96,6 @@ QString kodZawieszen(const QList<WierszOperacji>& w)
     return {};
 }
 
-QDate dataArgumentu(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
 
 qx::db::Result wiersz(const char* kolumna, const QVariant& wartosc)
 {
@@ -223,7 +214,8 @@ void registerAssetProcedures()
         std::optional<Currency> limit;
         if (a.size() >= 4 && a.value(3).toInt() == 1)
             limit = Currency::fromGrosze(a.value(2).toLongLong());
-        return wiersz("COLUMN1", GenerujPlanAmortyzacyjny(c, a.value(0).toInt(), dataArgumentu(a.value(1)), limit).Kod);
+        const QDate od = qx::book::DataArgumentu(a.value(1));
+        return wiersz("COLUMN1", GenerujPlanAmortyzacyjny(c, a.value(0).toInt(), od, limit).Kod);
     });
     r.add(QStringLiteral("RV_STObliczWartosci"), [](qx::db::Connection& c, const QVariantList& a) {
         ObliczWartosciST(c, a.value(0).toInt());
@@ -243,8 +235,8 @@ void registerAssetProcedures()
         return wiersz("ILE_BRAKUJE", SprawdzCzySaMnozniki(c, a.value(0).toInt(), a.value(1).toInt()));
     });
     r.add(QStringLiteral("RV_CheckSTParams"), [](qx::db::Connection& c, const QVariantList& a) {
-        return wiersz("COLUMN1", SprawdzParametryST(c, a.value(0).toInt(), dataArgumentu(a.value(1)),
-                                                    dataArgumentu(a.value(2)), a.value(3).toInt()));
+        return wiersz("COLUMN1", SprawdzParametryST(c, a.value(0).toInt(), qx::book::DataArgumentu(a.value(1)),
+                                                    qx::book::DataArgumentu(a.value(2)), a.value(3).toInt()));
     });
     r.add(QStringLiteral("RV_STRenumeracjaLiczbyPorzadkowej"), [](qx::db::Connection& c, const QVariantList& a) {
         RenumerujLiczbePorzadkowa(c, a.value(0).toInt());
