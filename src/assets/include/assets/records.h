@@ -90,6 +90,8 @@ struct TWartosciST {
     int IdZapisuZakupuST = 0;
     bool TrybKreatoraPrzyjecia = false;
     TDaneKreatoraPrzyjecia DaneKreatoraPrzyjecia;
+    // The amount last typed into the card's limit box.
+    Currency KwotaDoOdpisuWLimicie;
 };
 TWartosciST& WartosciST();
 

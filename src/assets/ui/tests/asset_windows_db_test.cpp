@@ -11,6 +11,8 @@
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
@@ -261,6 +263,96 @@ TEST_P(AssetWindows, EquipmentLiquidationDateAndItsBox)
     EXPECT_EQ(scalar(QStringLiteral("SELECT PRZYCZYNA_LIKWIDACJI FROM RV_WYPOSAZENIE WHERE ID = ?"), {id.toInt()}).toString(),
               QStringLiteral("zużycie"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_FIRMY FROM RV_WYPOSAZENIE WHERE ID = ?"), {id.toInt()}).toInt(), 1);
+}
+
+TEST_P(AssetWindows, RatesWriteForTheAssetOfTheirList)
+{
+    using assets_ui::TFStawkaAmortyzacyjna;
+    assets::WartosciST().IdSrodkaDlaStawki = 5;
+    for (int i = 0; i < 2; ++i) {
+        nastepnaFormatka<TFStawkaAmortyzacyjna>([](TFStawkaAmortyzacyjna* f) {
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodanie stawki"));
+            EXPECT_EQ(f->EOdDnia->Data(), QDate::currentDate());
+            EXPECT_EQ(f->EStawka->Kwota(), Currency());
+            EXPECT_EQ(f->EMnoznik->Kwota(), Currency::fromWhole(1));
+            f->EStawka->UstawKwote(*Currency::parse(u"14.125"));
+            f->Zatwierdz();
+        });
+        EXPECT_FALSE(AddRecord(*dm, 34, nullptr, &dm->EditCommand, true, true).isEmpty());
+    }
+    // Two rows of one day are both kept.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = 5 AND STAWKA = 141250"
+                                    " AND MNOZNIK = 10000 AND OD_DNIA = ?"),
+                     {QDate::currentDate()})
+                  .toInt(),
+              2);
+    // An edit writes the asset of the moment into the row.
+    const int id = scalar(QStringLiteral("SELECT MIN(ID) FROM RV_STAWKA_AMORTYZACYJNA")).toInt();
+    assets::WartosciST().IdSrodkaDlaStawki = 6;
+    nastepnaFormatka<TFStawkaAmortyzacyjna>([](TFStawkaAmortyzacyjna* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Edycja stawki"));
+        EXPECT_EQ(f->EStawka->Kwota(), *Currency::parse(u"14.125"));
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(EditRecord(*dm, 34, nullptr, &dm->EditCommand, true, QString::number(id), true));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_SRODKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID = ?"), {id}).toInt(), 6);
+    assets::WartosciST() = {};
+}
+
+TEST_P(AssetWindows, PlacesBelongToTheCurrentFirm)
+{
+    using assets_ui::TFSTMiejsce;
+    exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (2, 'Magazyn')"));
+    nastepnaFormatka<TFSTMiejsce>([](TFSTMiejsce* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Miejsce przechowywania ŚT"));
+        f->EMiejsce->setText(QStringLiteral("Hala"));
+        f->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 35, nullptr, &dm->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_FIRMY FROM RV_ST_MIEJSCE WHERE ID = ?"), {id.toInt()}).toInt(), 1);
+    assets_ui::TFSTMiejsceB lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    QApplication::processEvents();
+    ASSERT_TRUE(lista.DBGrid->Model());
+    EXPECT_EQ(lista.DBGrid->Model()->rowCount(), 1);
+}
+
+TEST_P(AssetWindows, EquipmentBookEntryLinkAndTheListsDocumentNumber)
+{
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, KIERUNEK) VALUES "
+                        "(40, 1, '2024-03-05', 'FV 12/2024', 17, 2), (41, 1, '2024-03-05', 'FV 13/2024', 0, 2)"));
+    exec(QStringLiteral("INSERT INTO RV_WYPOSAZENIE (ID_FIRMY, NAZWA, DATA_NABYCIA, NUMER_RACHUNKU, POZYCJA_W_KSIEDZE) VALUES "
+                        "(1, 'Biurko', '2024-03-05', 'własny', 40), (1, 'Krzesło', '2024-03-06', 'paragon', 41)"));
+    const int biurko = scalar(QStringLiteral("SELECT ID FROM RV_WYPOSAZENIE WHERE NAZWA = 'Biurko'")).toInt();
+    nastepnaFormatka<TFWyposazenie>([](TFWyposazenie* f) {
+        EXPECT_EQ(f->IdZapisu, 40);
+        EXPECT_EQ(f->ENumer_Rachunku->text(), QStringLiteral("FV 12/2024"));
+        EXPECT_EQ(f->EPozycja_W_Ksiedze->Kwota(), Currency::fromWhole(17));
+        f->qxfUsunUzytkownikaClick();
+        EXPECT_EQ(f->ENumer_Rachunku->text(), QString());
+        EXPECT_EQ(f->EPozycja_W_Ksiedze->Kwota(), Currency());
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(EditRecord(*dm, 59, nullptr, &dm->EditCommand, true, QString::number(biurko), true));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT POZYCJA_W_KSIEDZE FROM RV_WYPOSAZENIE WHERE ID = ?"), {biurko}).isNull());
+    // The list: the entry's number when it has a book number, else the item's own.
+    AktualnaFirma.IdRodzaju = 2;
+    exec(QStringLiteral("UPDATE RV_WYPOSAZENIE SET POZYCJA_W_KSIEDZE = 40 WHERE ID = ?"), {biurko});
+    assets_ui::TFWyposazenieNB lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    QApplication::processEvents();
+    BrowseModel* m = lista.DBGrid->Model();
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->rowCount(), 2);
+    const int nr = m->ColumnIndex(QStringLiteral("NR_DOKUMENTU"));
+    EXPECT_EQ(m->index(0, nr).data().toString(), QStringLiteral("FV 12/2024"));
+    EXPECT_EQ(m->index(1, nr).data().toString(), QStringLiteral("paragon"));
+    EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("NR_ZAPISU_KSIEGI")), Qt::Horizontal).toString(),
+              QStringLiteral("Pozycja w ewidencji PiR"));
+    AktualnaFirma.IdRodzaju = 0;
 }
 
 // With QX_SCREENSHOT_DIR set (under xvfb-run, QT_QPA_PLATFORM=xcb) the
