@@ -207,6 +207,28 @@ void AktualizujWeryfikacjeSrodka(qx::db::Connection& c, int idSrodka)
            Params(QVariantList{idSrodka}));
 }
 
+qx::db::Result NiezweryfikowaneDokumentyST(qx::db::Connection& c, int idSrodka)
+{
+    std::vector<QVariantList> wiersze;
+    // The number of the linked purchase document, else the row's own.
+    c.forEachRow(QStringLiteral("SELECT o.RODZAJ, o.DATA_OPERACJI, COALESCE(NULLIF(TRIM(z.NR_DOKUMENTU), ''), o.NR_DOWODU),"
+                                " o.WARTOSC_OPERACJI, o.ID FROM RV_ST_OPERACJA o LEFT JOIN RV_ZAPIS z ON z.ID = o.ID_ZAPISU"
+                                " WHERE o.ID_SRODKA = ? AND o.RODZAJ IN (1, 2) AND o.ID_GRUPY_OPERACJI = 0"
+                                " AND o.ID_ZAPISU_ZWERYFIKOWANE <> 1"
+                                " UNION ALL SELECT 102, w.DATA_WYDATKU, COALESCE(NULLIF(TRIM(z.NR_DOKUMENTU), ''),"
+                                " w.NR_DOKUMENTU), w.KWOTA, w.ID FROM RV_ST_WYDATEK w LEFT JOIN RV_ZAPIS z"
+                                " ON z.ID = w.ID_ZAPISU WHERE w.ID_SRODKA = ? AND w.ID_ZAPISU_ZWERYFIKOWANE <> 1"
+                                " ORDER BY 2, 1, 5"),
+                 Params(QVariantList{idSrodka, idSrodka}), [&wiersze](const qx::db::RowView& r) {
+                     const QDate d = r.date(1);
+                     wiersze.push_back({NazwaRodzajuOperacji(int(r.integer(0)), {}), d.isValid() ? QVariant(d) : QVariant(),
+                                        r.text(2).trimmed(), qlonglong(r.integer(3))});
+                 });
+    return qx::db::Result::fromRows(
+        {QStringLiteral("Rodzaj"), QStringLiteral("Data"), QStringLiteral("Nr dokumentu"), QStringLiteral("Kwota")},
+        std::move(wiersze));
+}
+
 void registerAssetProcedures()
 {
     auto& r = qx::db::ProcedureRegistry::instance();
@@ -237,6 +259,9 @@ void registerAssetProcedures()
     r.add(QStringLiteral("RV_CheckSTParams"), [](qx::db::Connection& c, const QVariantList& a) {
         return wiersz("COLUMN1", SprawdzParametryST(c, a.value(0).toInt(), qx::book::DataArgumentu(a.value(1)),
                                                     qx::book::DataArgumentu(a.value(2)), a.value(3).toInt()));
+    });
+    r.add(QStringLiteral("RV_NiezweryfikowaneDokumentyST"), [](qx::db::Connection& c, const QVariantList& a) {
+        return NiezweryfikowaneDokumentyST(c, a.value(0).toInt());
     });
     r.add(QStringLiteral("RV_STRenumeracjaLiczbyPorzadkowej"), [](qx::db::Connection& c, const QVariantList& a) {
         RenumerujLiczbePorzadkowa(c, a.value(0).toInt());

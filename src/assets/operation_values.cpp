@@ -128,7 +128,7 @@ QList<ParametrPlanu> WczytajParametry(qx::db::Connection& c, int idSrodka)
 void ZapiszWartosciOperacji(qx::db::Connection& c, int idSrodka, const QList<WierszOperacji>& wiersze)
 {
     // The new rows go in a few statements of many rows each.
-    constexpr int wPaczce = 100;
+    constexpr int wPaczce = 20;
     QList<const WierszOperacji*> nowe;
     Currency przyjecie;
     for (const WierszOperacji& w : wiersze) {

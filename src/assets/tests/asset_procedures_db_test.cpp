@@ -189,6 +189,29 @@ TEST_P(AssetProcedures, VerifiedFlagFollowsItsLinks)
     EXPECT_EQ(flaga(), 0);
 }
 
+TEST_P(AssetProcedures, UnverifiedPurchaseLinksOfAnAsset)
+{
+    srodek(1, {2024, 3, 10});
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU) VALUES (5, 1, '2024-03-01', 'FV 7/2024')"));
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, RODZAJ, DATA_OPERACJI, NR_DOWODU, ID_ZAPISU,"
+                        " ID_ZAPISU_ZWERYFIKOWANE, ID_GRUPY_OPERACJI, WARTOSC_OPERACJI) VALUES"
+                        " (1, 1, '2024-03-10', 'OT 1', 5, 0, 0, 500000000), (1, 2, '2024-06-10', 'MOD 1', 0, 0, 0, 10000000),"
+                        " (1, 2, '2024-07-10', 'MOD 2', 0, 1, 0, 20000000), (1, 2, '2024-08-10', 'MOD 3', 0, 0, 4, 30000000),"
+                        " (1, 3, '2024-04-30', '', 0, 0, 0, -100000)"));
+    exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID, ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA, ID_ZAPISU_ZWERYFIKOWANE)"
+                        " VALUES (1, 1, '2024-05-05', 'R 3', 70000, 0), (2, 1, '2024-05-06', 'R 4', 80000, 1)"));
+    QStringList w;
+    for (auto r = edit().exec(QStringLiteral("exec RV_NiezweryfikowaneDokumentyST 1")); !r.eof(); r.next())
+        w << QStringLiteral("%1|%2|%3|%4")
+                 .arg(r.value(QStringLiteral("Rodzaj")).toString(),
+                      r.value(QStringLiteral("Data")).toDate().toString(Qt::ISODate),
+                      r.value(QStringLiteral("Nr dokumentu")).toString())
+                 .arg(r.value(QStringLiteral("Kwota")).toLongLong());
+    EXPECT_EQ(w.join(u'\n'), QStringLiteral("przyjęcie do użytkowania|2024-03-10|FV 7/2024|500000000\n"
+                                            "wydatek na modernizację|2024-05-05|R 3|70000\n"
+                                            "rozbudowa/modernizacja|2024-06-10|MOD 1|10000000"));
+}
+
 TEST_P(AssetProcedures, OverdueInstalmentsOfAssetsInUse)
 {
     srodek(1, {2024, 3, 10});

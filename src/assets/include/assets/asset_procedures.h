@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "platform/db/result.h"
 #include <QDate>
 #include <QString>
 
@@ -43,6 +44,11 @@ QString SprawdzParametryST(qx::db::Connection& c, int idSrodka, const QDate& prz
 // RV_STRenumeracjaLiczbyPorzadkowej: LICZBA_PORZADKOWA 1..n over the firm's
 // assets by acceptance date, old number and id.
 void RenumerujLiczbePorzadkowa(qx::db::Connection& c, int idFirmy);
+
+// RV_NiezweryfikowaneDokumentyST: the asset's operations of kinds 1 and 2
+// without a group and its expenses whose purchase link is not verified, by
+// date: "Rodzaj", "Data", "Nr dokumentu", "Kwota" (1/10000).
+qx::db::Result NiezweryfikowaneDokumentyST(qx::db::Connection& c, int idSrodka);
 
 // The asset's ID_ZAPISU_ZWERYFIKOWANE: 1 exactly when its operations of
 // kinds 1 and 2 without a group and its expenses are all verified.
