@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -337,6 +338,7 @@ TFWartoscMinST::TFWartoscMinST(QWidget* owner) : TFFormatkaEdit(owner)
     auto* f = new QFormLayout;
     ERok = liczba(Klient, 0);
     ERok->setObjectName(QStringLiteral("ERok"));
+    ERok->setValidator(new QIntValidator(1899, 3000, ERok));
     EKwota = liczba(Klient, 2);
     EKwota->setObjectName(QStringLiteral("EKwota"));
     f->addRow(QStringLiteral("Obowiązuje w roku"), ERok);
