@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/registration.h"
 #include "assets/asset_services.h"
+#include "asset_parts.h"
 #include "core/status/status.h"
 #include "framework/browser/record_services.h"
 #include "framework/filters/tree_filter.h"
@@ -83,6 +84,15 @@ void registerServices()
             QStringLiteral("ID_SRODKA IN (SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = :firma)");
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_OPERACJA"), zeSrodkaFirmy);
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_WYDATEK"), zeSrodkaFirmy);
+        registerAssetSchemaSteps();
+        registerAssetProcedures();
+        DodajTabeleDanychFirmy(QStringLiteral("RV_ST_MIEJSCE"), QStringLiteral("ID_FIRMY"));
+        DodajTabeleDanychFirmy(QStringLiteral("RV_WYPOSAZENIE"), QStringLiteral("ID_FIRMY"));
+        DodajWarunekDanychFirmy(QStringLiteral("RV_STAWKA_AMORTYZACYJNA"), zeSrodkaFirmy);
+        DodajWarunekDanychFirmy(QStringLiteral("RV_ST_PARAMETRY_AMORTYZACJI"), zeSrodkaFirmy);
+        DodajWarunekDanychFirmy(QStringLiteral("RV_KOMUNIKATY_OBIEKTOW"),
+                                QStringLiteral("ID_TYPU_OBIEKTU = 31 AND ID_OBIEKTU IN (SELECT ID FROM RV_SRODEK_TRWALY"
+                                               " WHERE ID_FIRMY = :firma)"));
     });
 }
 

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/registration.h"
+#include "assets_ui/dictionary_windows.h"
+#include "assets_ui/equipment_windows.h"
 
 namespace qx::assets_ui {
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registerDictionaryTypes(registry);
+    registerEquipmentTypes(registry);
 }
 
 } // namespace qx::assets_ui

@@ -354,7 +354,9 @@ QList<Operacja24d> ListaRozliczenST(Connection& c, int idSrodka, const QDate& do
     };
     QList<Rata> raty;
     {
-        auto r = c.exec(QStringLiteral("SELECT COALESCE(o.DATA, z.DATA_ZAPISU), o.KWOTA, o.ID_ZAPISU, z.NR_DOKUMENTU"
+        auto r = c.exec(QStringLiteral("SELECT COALESCE(o.DATA_OPERACJI, z.DATA_ZAPISU),"
+                                       " CASE WHEN o.KWOTA_DW <> 0 THEN o.KWOTA_DW ELSE -o.WARTOSC_OPERACJI END,"
+                                       " o.ID_ZAPISU, z.NR_DOKUMENTU"
                                        " FROM RV_ST_OPERACJA o LEFT JOIN RV_ZAPIS z ON z.ID = o.ID_ZAPISU"
                                        " WHERE o.ID_SRODKA = ? AND o.RODZAJ = 3 ORDER BY 1, o.ID"),
                         Params(QVariantList{idSrodka}));

@@ -46,9 +46,10 @@ protected:
     }
     void operacja(int id, int srodek, int rodzaj, int zapis, const QDate& data = {}, const char* kwota = "0")
     {
-        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU, DATA, KWOTA) "
+        // An instalment's cost is minus its value while no DW amount is set.
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU, DATA_OPERACJI, WARTOSC_OPERACJI) "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
-             {id, srodek, rodzaj, zapis, data.isValid() ? QVariant(data) : QVariant(), qlonglong(zl(kwota).raw())});
+             {id, srodek, rodzaj, zapis, data.isValid() ? QVariant(data) : QVariant(), qlonglong(-zl(kwota).raw())});
     }
 };
 

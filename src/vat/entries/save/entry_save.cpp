@@ -135,10 +135,10 @@ void rozlicz(qx::db::Connection& c, const FormularzZapisuRejestru& m, int id, bo
 }
 
 // The linked fixed asset takes the document's new net: an acceptance
-// (kind 1) its initial value, a modernisation (kind 2) its operation's
-// value, an expense (kind 102) its amount and the operations of its group
-// the group's sum. Runs inside the save, so a failed or cancelled save
-// leaves the asset as it was.
+// (kind 1) or a modernisation (kind 2) its operation's value (the running
+// values are recomputed with the plan), an expense (kind 102) its amount
+// and the operations of its group the group's sum. Runs inside the save,
+// so a failed or cancelled save leaves the asset as it was.
 void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z)
 {
     const QVariant netto = kwota(z.Kwota);
@@ -146,9 +146,6 @@ void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z
     const int operacja = z.IdOperacji;
     switch (z.Rodzaj) {
     case 1:
-        c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_POCZATKOWA = ? WHERE ID_SRODKA = ?"),
-               qx::db::Params(QVariantList{netto, srodek}));
-        break;
     case 2:
         c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = ? WHERE ID = ?"),
                qx::db::Params(QVariantList{netto, operacja}));

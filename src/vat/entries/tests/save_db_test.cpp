@@ -497,8 +497,7 @@ TEST_P(RegisterEntrySave, TheAssetFollowsTheNetOnlyWithTheSave)
         int rodzaj, operacja;
         QString po;
     } przypadki[] = {
-        {"acceptance: the initial value of the asset's operations", 1, 33,
-         "31:5000000/10000000 32:100000/10000000 33:0/10000000 41:10000 42:20000"},
+        {"acceptance: its operation's value", 1, 33, "31:5000000/0 32:100000/0 33:10000000/0 41:10000 42:20000"},
         {"modernisation: the operation's value", 2, 31, "31:10000000/0 32:100000/0 33:0/0 41:10000 42:20000"},
         {"expense: its amount and its group's sum", 102, 41,
          "31:5000000/0 32:10020000/0 33:10020000/0 41:10000000 42:20000"},

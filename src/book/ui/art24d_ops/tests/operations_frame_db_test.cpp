@@ -318,7 +318,7 @@ TEST_P(OperationsFrame, AssetStatusMessagesFollowTheChecks)
          QStringLiteral("nie zostało przez użytkownika zweryfikowane"), {1, 4}},
         {"no instalments", "UPDATE RV_SRODEK_TRWALY SET ID_ZAPISU_ZWERYFIKOWANE = 1",
          QStringLiteral("nie ma zaksięgowanych rat amortyzacyjnych"), {1}},
-        {"the list", "INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU, DATA, KWOTA) VALUES "
+        {"the list", "INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, ID_ZAPISU, DATA_OPERACJI, KWOTA_DW) VALUES "
                      "(72, 7, 3, 0, '2013-02-28', 1000000)",
          QString(), {1}},
     };

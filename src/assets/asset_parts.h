@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The registration's parts of the fixed-asset services.
+namespace qx::assets {
+
+// Steps 1104 on: the card's columns, the dictionaries, the equipment, the
+// views of the depreciation.
+void registerAssetSchemaSteps();
+// The procedures of the plan and the values, by name.
+void registerAssetProcedures();
+
+} // namespace qx::assets
