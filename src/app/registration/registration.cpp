@@ -16,6 +16,7 @@
 #include "firms/registration.h"
 #include "owners/registration.h"
 #include "payroll/registration.h"
+#include "schedules/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -58,7 +59,6 @@ void registerShellServices()
 {
     shell::registerMaintenanceServices();
     registerShellContextSchemaSteps();
-    registerSettingsSchemaSteps();
 }
 
 struct UslugiModulu {

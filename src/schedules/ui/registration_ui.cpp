@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedules_ui/registration.h"
+#include "schedules_ui/days_off_windows.h"
+#include "schedules_ui/schedule_list_window.h"
+#include "framework/object_type_registry.h"
+
+namespace qx::schedules_ui {
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registry.registerListWindow(79, [](QObject* o) { return new TFDniWolneB(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(79, [](QObject* o) { return new TFDniWolne(qobject_cast<QWidget*>(o)); });
+    registry.registerListWindow(80, [](QObject* o) { return new TFHarmonogramB(qobject_cast<QWidget*>(o)); });
+}
+
+} // namespace qx::schedules_ui
