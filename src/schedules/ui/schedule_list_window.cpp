@@ -75,7 +75,7 @@ TFHarmonogramB::TFHarmonogramB(QWidget* owner) : TFBrowser(owner)
     auto* pasek = BInsert->parentWidget();
     TQXShortcutLabel* l = nullptr;
     Button1 = DodajPrzyciskZeSkrotem(pasek, qobject_cast<QBoxLayout*>(pasek->layout()), QStringLiteral("Sza&blony"),
-                                     QStringLiteral("Ctrl+B"), Qt::CTRL | Qt::Key_B, l);
+                                     QStringLiteral("Ctrl+B"), int(Qt::CTRL) | Qt::Key_B, l);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
 }
