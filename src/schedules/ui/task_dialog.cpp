@@ -37,6 +37,7 @@ QDateEdit* dataEtapu(QWidget* w)
 TFWykonajZadanie::TFWykonajZadanie(QWidget* owner) : TFFormatka(owner)
 {
     setWindowTitle(QStringLiteral("Zadanie"));
+    resize(560, 320);
     auto* uklad = new QHBoxLayout(Klient);
     Strony = new QTabWidget(Klient);
     uklad->addWidget(Strony, 1);

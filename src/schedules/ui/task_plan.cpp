@@ -84,7 +84,7 @@ TTFrHarmonogram::TTFrHarmonogram(QWidget* parent) : QWidget(parent)
     }
     u->addWidget(gStany);
     auto* gPokaz = new QGroupBox(QStringLiteral("Pokaż udziałowca/firmę"), this);
-    auto* up = new QHBoxLayout(gPokaz);
+    auto* up = new QVBoxLayout(gPokaz);
     rbTylkoAktualna = new QRadioButton(QStringLiteral("Tylko aktualną"), gPokaz);
     rbTylkoMoje = new QRadioButton(QStringLiteral("Tylko moje"), gPokaz);
     rbWszystkie = new QRadioButton(QStringLiteral("Wszystkie"), gPokaz);

@@ -105,7 +105,10 @@ TNowyHarmonogram TFrRamkaHarmonogramu::PolecenieWstawienia() const
 TFAutomatHarmonogramow::TFAutomatHarmonogramow(QWidget* owner) : TFFormatka(owner)
 {
     setWindowTitle(QStringLiteral("Dodawanie harmonogramów"));
+    LabelName->setText(QString());
     LName->setText(QStringLiteral("Dodawanie harmonogramów szablonami"));
+    Rozciagliwa = true;
+    resize(900, 640);
     BOK->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));
     auto* u = new QVBoxLayout(Klient);

@@ -7,7 +7,10 @@
 #include "framework/browser/record_operations.h"
 #include "schedules_ui/schedule_form.h"
 
+#include "platform/db/error.h"
+
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,6 +64,7 @@ TEST_P(ScheduleFormDbTest, NewScheduleDefaultsAndCancelLeavesNoRow)
         EXPECT_EQ(f->seWyprzedzenie->value(), 5);
         EXPECT_EQ(f->seMiesiaceWstecz->value(), 1);
         EXPECT_EQ(f->lvFirmy->topLevelItemCount(), 3);
+        zdjecie(*f, "schedules-harmonogram.png");
         f->cbBezOgraniczen->click();
         EXPECT_EQ(f->dtDo->date(), QDate::currentDate().addDays(1));
     });
@@ -186,6 +190,28 @@ TEST_P(ScheduleFormDbTest, GenerationAsksAboutAPastStartAndTheLongQuestionOnlyWi
     });
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_ZDARZENIE_ZAPLANOWANE")), 1);
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU <> ?"), {id.toInt()}), 0);
+}
+
+TEST_P(ScheduleFormDbTest, ScheduleEditedInAnotherSessionIsRefusedAtOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer for every session";
+    exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (NAZWAAKCJI) values ('VAT')"));
+    const int id = liczba(QStringLiteral("select ID from RV_ZDARZENIE_ZAPLANOWANE"));
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+    c2.begin();
+    ASSERT_FALSE(c2.lockRow(QStringLiteral("RV_ZDARZENIE_ZAPLANOWANE"), QStringLiteral("ID"), id, 5).eof());
+    QElapsedTimer t;
+    t.start();
+    try {
+        EditRecord(*dm, 80, nullptr, &dm->EditCommand, true, QString::number(id), true);
+        ADD_FAILURE() << "the form opened on a row another session holds";
+    } catch (const qx::db::DbError& e) {
+        EXPECT_EQ(e.kind(), qx::db::ErrorKind::LockTimeout);
+    }
+    EXPECT_LT(t.elapsed(), 5000);
+    c2.rollback();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ScheduleFormDbTest, ::testing::ValuesIn(engines()), engineName);

@@ -4,6 +4,7 @@
 #include "schedules_ui/registration.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,15 @@ void SchedulesWindowsTest::nastepneOkno(const std::function<void(QWidget*)>& wyp
         ASSERT_TRUE(w);
         wypelnij(w);
     });
+}
+
+void SchedulesWindowsTest::zdjecie(QWidget& w, const char* plik)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
 }
 
 int SchedulesWindowsTest::liczba(const QString& sql, const QVariantList& p)

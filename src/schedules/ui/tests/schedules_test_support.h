@@ -15,6 +15,8 @@ protected:
     // first gets the presenter's scripted answer).
     void nastepneOkno(const std::function<void(QWidget*)>& wypelnij);
     int liczba(const QString& sql, const QVariantList& p = {});
+    // With QX_SCREENSHOT_DIR set, the window's picture under that name.
+    static void zdjecie(QWidget& w, const char* plik);
 };
 
 } // namespace qx::test

@@ -7,9 +7,13 @@
 #include "core/settings/program_options.h"
 #include "framework/parameter_list.h"
 #include "schedules_ui/task_dialog.h"
+#include "schedules_ui/task_panel.h"
 #include "schedules_ui/task_plan.h"
+#include "shell/menu/menu_commands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +80,19 @@ TEST_P(TaskWindowsDbTest, PlanGroupsByStateThenFirmOverdueRed)
     ASSERT_EQ(zalegle->childCount(), 3);
     EXPECT_EQ(zalegle->child(0)->text(0), QStringLiteral("Alfa"));
     EXPECT_EQ(zalegle->child(0)->childCount(), 2);
+    auto* panel = new schedules_ui::TFKalendarz(nullptr);
+    panel->show();
+    panel->lbKierunekClick();
+    EXPECT_TRUE(panel->Wysuniety);
+    EXPECT_EQ(panel->lbKierunek->text(), QStringLiteral("◀"));
+    panel->Plan->FT->expandAll();
+    zdjecie(*panel, "schedules-panel.png");
+    panel->close();   // refused while the main window stays: the panel goes in
+    EXPECT_FALSE(panel->Wysuniety);
+    EXPECT_TRUE(panel->isVisible());
+    panel->ZamknijZGlownym();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(schedules_ui::FKalendarz, nullptr);
     // Unchecking a state box hides its group.
     plan.Stany[2]->click();
     EXPECT_TRUE(zalegle->isHidden());
@@ -130,6 +147,31 @@ TEST_P(TaskWindowsDbTest, WorkingMonthIsTheMonthsBackFromThePlannedDate)
     EXPECT_EQ(scalar(QStringLiteral("select MIESIAC_AKTUALNY from RV_UDZIALOWIEC where ID = 11")).toDate(), QDate(2024, 3, 1));
 }
 
+TEST_P(TaskWindowsDbTest, RunningATaskSetsItsMonthAndSwitchesToItsFirm)
+{
+    exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (ID, NAZWAAKCJI, MIESIACEWSTECZ) values (7, 'VAT', 1)"));
+    zadanie(1, 11, dzis.addDays(-1), 1);
+    exec(QStringLiteral("update RV_HARMONOGRAM set IDWIERSZAHARMONOGRAMU = 7 where ID = 1"));
+    QList<QVariantList> przelaczenia;
+    auto poprzedni = UslugiMenu.ZmienKontekst.podmien([&](int rodzaj, int id, bool historia) {
+        przelaczenia << QVariantList{rodzaj, id, historia};
+        enterFirm(id);
+    });
+    TTFrHarmonogram plan;
+    plan.Odswiez();
+    plan.FT->setCurrentItem(zadanieWPlanie(plan, 1));
+    {
+        RecordingPresenter presenter({IDNO, IDNO, IDNO});
+        plan.UruchomZadanie();
+    }
+    UslugiMenu.ZmienKontekst.podmien(poprzedni);
+    ASSERT_EQ(przelaczenia.size(), 1);
+    EXPECT_EQ(przelaczenia[0], (QVariantList{8, 11, true}));
+    const QDate dzien = dzis.addDays(-1).addMonths(-1);
+    EXPECT_EQ(scalar(QStringLiteral("select RV_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = 11")).toDate(),
+              QDate(dzien.year(), dzien.month(), 1));
+}
+
 TEST_P(TaskWindowsDbTest, DialogPerformsRejectsAndSaves)
 {
     zadanie(1, 11, dzis);
@@ -143,6 +185,7 @@ TEST_P(TaskWindowsDbTest, DialogPerformsRejectsAndSaves)
         EXPECT_EQ(presenter.messages()[0].caption, QStringLiteral("Błąd"));
         d.Etapy[0].Wykonaj->click();
         d.cbOdrzucono->setChecked(true);
+        zdjecie(d, "schedules-zadanie.png");
         EXPECT_EQ(d.Etapy[0].Status->text(), QStringLiteral("Odrzucone"));
         d.Zatwierdz();
     });

@@ -48,6 +48,8 @@ TEST_P(TemplatesWizardDbTest, KindsListTheFirmsAndOwnersTheyApplyTo)
     EXPECT_TRUE(pod(w.ZnajdzWezelZadania(w.ftListaUdzialowcow, 1)).isEmpty());
     EXPECT_EQ(pod(w.ZnajdzWezelZadania(w.ftListaUdzialowcow, 2)), QStringList{QStringLiteral("Kowal Jan")});
     EXPECT_EQ(w.ftListaFirm->topLevelItem(0)->text(0), QStringLiteral("   Wszystkie zadania firm"));
+    w.ftListaFirm->expandAll();
+    zdjecie(w, "schedules-szablony.png");
 }
 
 TEST(TemplateStart, PitFrameStartsOnTheNextFifteenthOfMarch)
