@@ -279,13 +279,21 @@ void TTFrHarmonogram::UkryjWszystkie()
             FT->topLevelItem(i)->child(j)->setHidden(true);
 }
 
-void TTFrHarmonogram::PokazWszystkie()
+QList<QTreeWidgetItem*> TTFrHarmonogram::GrupyZaznaczone() const
 {
+    QList<QTreeWidgetItem*> l;
     for (int i = 0; i < FT->topLevelItemCount(); ++i) {
         QTreeWidgetItem* g = FT->topLevelItem(i);
         const int tag = g->data(0, RolaTagu).toInt();
-        if (tag < -6 || tag > -1 || !Stany[-tag - 1]->isChecked())
-            continue;
+        if (tag >= -6 && tag <= -1 && Stany[-tag - 1]->isChecked())
+            l.append(g);
+    }
+    return l;
+}
+
+void TTFrHarmonogram::PokazWszystkie()
+{
+    for (QTreeWidgetItem* g : GrupyZaznaczone()) {
         for (int j = 0; j < g->childCount(); ++j)
             g->child(j)->setHidden(false);
         g->setHidden(g->childCount() == 0);
@@ -294,15 +302,10 @@ void TTFrHarmonogram::PokazWszystkie()
 
 void TTFrHarmonogram::PokazFirmeUdzialowca(int id, bool firma)
 {
-    for (int i = 0; i < FT->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* g = FT->topLevelItem(i);
-        const int tag = g->data(0, RolaTagu).toInt();
-        if (tag < -6 || tag > -1 || !Stany[-tag - 1]->isChecked())
-            continue;
+    for (QTreeWidgetItem* g : GrupyZaznaczone())
         for (int j = 0; j < g->childCount(); ++j)
             if (const TDaneAkcji* d = Dane(g->child(j)); d && d->CzyFirma == firma && d->IDFirmyUdzialowca == id)
                 g->child(j)->setHidden(false);
-    }
 }
 
 void TTFrHarmonogram::PokazZListy(const QList<int>& lista, bool firmy)

@@ -82,6 +82,8 @@ public:
     // The record of a node of level 1 or 2; nullptr for a group.
     const TDaneAkcji* Dane(const QTreeWidgetItem* wezel) const;
     QTreeWidgetItem* Grupa(int tag) const;
+    // The groups whose state box is checked.
+    QList<QTreeWidgetItem*> GrupyZaznaczone() const;
     void UstawDostepnosc();
 
 private:
