@@ -7,6 +7,8 @@
 #include "core/settings/ini_options.h"
 #include "core/settings/program_options.h"
 #include "framework/browser/browser.h"
+#include "framework/progress/progress.h"
+#include "shell/context/context_view.h"
 #include "shell/closing/closing.h"
 #include "shell/context/context_services.h"
 #include "shell/menu/menu_commands.h"
@@ -71,6 +73,9 @@ TFKalendarz::TFKalendarz(QWidget* glowne)
     UslugiPlanu.Odswiez = [this] { Odswiez(); };
     OdswiezPlanZadan = [this] { Odswiez(); };
     ustawKsztalt();
+    // "Plan zadan" stays disabled while the panel exists.
+    if (auto* widok = dynamic_cast<TWidokKontekstu*>(glowne))
+        widok->UstawDostepnosc(QStringLiteral("mPlanZadan"), false);
     Odswiez();
 }
 
@@ -81,6 +86,8 @@ TFKalendarz::~TFKalendarz()
         UslugiPlanu = {};
         OdswiezPlanZadan = {};
     }
+    if (auto* widok = dynamic_cast<TWidokKontekstu*>(glowne_.data()))
+        widok->UstawDostepnosc(QStringLiteral("mPlanZadan"), true);
 }
 
 void TFKalendarz::ustawKsztalt()
@@ -186,8 +193,11 @@ void SprawdzPlanZadan()
         FKalendarz->Plan->WczytajZadania(QDate::currentDate());
         return;
     }
-    if (!SprawdzPotrzebeAlertu(OpcjeIni.TylkoWlasneFirmy != 0, OpcjeIni.OpcjeUruchamianiaAlertu))
-        return;
+    {
+        TProgressWindow postep(false, QStringLiteral("Trwa sprawdzanie harmonogramu zadań zaplanowanych..."), 2);
+        if (!SprawdzPotrzebeAlertu(OpcjeIni.TylkoWlasneFirmy != 0, OpcjeIni.OpcjeUruchamianiaAlertu))
+            return;
+    }
     auto* k = new TFKalendarz(oknoGlowne());
     if (QWidget* g = oknoGlowne())
         k->move(g->geometry().left() - k->Panel1->width() + 5, g->geometry().top() + 40);

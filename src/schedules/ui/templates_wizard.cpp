@@ -10,6 +10,7 @@
 #include "core/settings/ini_options.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/widgets.h"
+#include "framework/progress/progress.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -185,8 +186,12 @@ void TFAutomatHarmonogramow::wczytajFirmyUdzialowcow(bool udzialowcy)
     } catch (const std::exception&) {
     }
     ustawia_ = true;
+    TProgressWindow postep(true, udzialowcy ? QStringLiteral("Ładowanie udziałowców i zadań...")
+                                            : QStringLiteral("Ładowanie firm i zadań..."),
+                           d->topLevelItemCount());
     for (int i = 0; i < d->topLevelItemCount(); ++i) {
         QTreeWidgetItem* z = d->topLevelItem(i);
+        postep.KrokZOpisem(z->text(0));
         const int rodzaj = z->data(0, RolaRodzaju).toInt();
         for (const QVariantMap& w : wiersze) {
             if (!CzyZadanieDotyczy(rodzaj, !udzialowcy, w))
@@ -324,9 +329,12 @@ void TFAutomatHarmonogramow::wprowadzHarmonogram(TFrRamkaHarmonogramu* r, QTreeW
 void TFAutomatHarmonogramow::WprowadzHarmonogramy(bool zSzarymi)
 {
     TWaitCursor kursor;
+    TProgressWindow postep(true, QStringLiteral("Wprowadzanie harmonogramów..."), int(Ramki.size()));
     try {
-        for (TFrRamkaHarmonogramu* r : Ramki)
+        for (TFrRamkaHarmonogramu* r : Ramki) {
             wprowadzHarmonogram(r, r->Szablon.Firma ? ftListaFirm : ftListaUdzialowcow, zSzarymi);
+            postep.KrokZOpisem(r->eNazwaHarmonogramu->text());
+        }
     } catch (const std::exception& e) {
         // The frames done so far keep their schedules.
         PokazKomunikat(QString::fromUtf8(e.what()), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
@@ -340,9 +348,12 @@ void TFAutomatHarmonogramow::BUtworzClick()
     int odpowiedz = IDYES;
     if (SaHarmonogramy(DataM->EditConnection.Physical())) {
         TWaitCursor kursor;
+        TProgressWindow postep(true, QStringLiteral("Sprawdzanie istniejących harmonogramów..."), int(Ramki.size()));
         for (QTreeWidget* d : {ftListaFirm, ftListaUdzialowcow})
             for (int i = 0; i < d->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* z = d->topLevelItem(i);
+                if (z->data(0, RolaRodzaju).toInt() != 0)
+                    postep.KrokZOpisem(z->text(0));
                 if (z->data(0, RolaRodzaju).toInt() != 0 && z->checkState(0) != Qt::Unchecked)
                     duplikaty = SprawdzDublowanie(z, d == ftListaFirm) || duplikaty;
             }
