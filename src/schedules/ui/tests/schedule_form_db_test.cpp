@@ -6,6 +6,7 @@
 #include "core/messages/recording_presenter.h"
 #include "framework/browser/record_operations.h"
 #include "schedules_ui/schedule_form.h"
+#include "schedules_ui/task_row_form.h"
 
 #include "platform/db/error.h"
 
@@ -190,6 +191,49 @@ TEST_P(ScheduleFormDbTest, GenerationAsksAboutAPastStartAndTheLongQuestionOnlyWi
     });
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_ZDARZENIE_ZAPLANOWANE")), 1);
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU <> ?"), {id.toInt()}), 0);
+}
+
+TEST_P(ScheduleFormDbTest, TaskRowByHandChecksItsDatesAndItsEntry)
+{
+    RecordingPresenter presenter;
+    const QString id = dodaj([&](TFHarmonogramUstalanie* f) {
+        wybierzRodzaj(f->cbRodzajFirmy, 1);
+        f->eOpis->setText(QStringLiteral("opis"));
+        nastepneOkno([&](QWidget* w) {
+            auto* r = dynamic_cast<schedules_ui::TFPozycjaHarmonogramu*>(w);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->windowTitle(), QStringLiteral("Ręczne wprowadzanie pozycji harmonogramu"));
+            EXPECT_EQ(r->dtDataPlanowana->date(), QDate::currentDate().addDays(1));
+            EXPECT_EQ(r->dtDataPrzypomnienia->date(), QDate::currentDate());
+            EXPECT_EQ(r->cbListaDostepnych->count(), 3);
+            r->dtDataPrzypomnienia->setDate(QDate::currentDate().addDays(2));
+            r->Zatwierdz();
+            r->dtDataPrzypomnienia->setDate(r->dtDataPlanowana->date());
+            r->Zatwierdz();
+            r->cbListaDostepnych->setCurrentIndex(r->ZnajdzPozycje(12));
+            r->Zatwierdz();
+        });
+        f->BDodajClick();
+        EXPECT_EQ(f->gPozycje->topLevelItemCount(), 1);
+        EXPECT_TRUE(f->BPopraw->isEnabled());
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    QStringList t = teksty(presenter);
+    EXPECT_EQ(t.value(0), QStringLiteral("Data przypomnienia musi poprzedzać datę planowanego wykonania"));
+    EXPECT_EQ(t.value(1), QStringLiteral("Nie wybrano pozycji z listy firm"));
+    auto r = testDatabase().db().connection(qx::db::LogicalConnection::Edit).exec(
+        QStringLiteral("select RECZNIEMODYFIKOWANY, CZYFIRMA, IDZDARZENIAWEWNETRZNEGO, IDFIRMYUDZIALOWCA, NAZWAAKCJI, "
+                       "OPISAKCJI, IDWYKONANIA from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU = ?"),
+        qx::db::Params(QVariantList{id.toInt()}));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 1);
+    EXPECT_EQ(r.value(1).toInt(), 1);
+    EXPECT_EQ(r.value(2).toInt(), 1);
+    EXPECT_EQ(r.value(3).toInt(), 12);
+    EXPECT_EQ(r.value(4).toString(), QStringLiteral("Sporządzenie deklaracji VAT-7"));
+    EXPECT_EQ(r.value(5).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(r.value(6).toInt(), 0);
 }
 
 TEST_P(ScheduleFormDbTest, ScheduleEditedInAnotherSessionIsRefusedAtOnce)
