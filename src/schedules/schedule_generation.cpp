@@ -96,6 +96,16 @@ int GenerujHarmonogram(qx::db::Connection& c, qlonglong id, const QDate& dzis, Q
         return 0;
     zapiszTerminy(c, t, wyprzedzenie);
 
+    // Only rows the schedule keeps need the look-up of each new one.
+    const bool zachowane = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_HARMONOGRAM WHERE IDWIERSZAHARMONOGRAMU = ?"),
+                                  qx::db::Params(QVariantList{id}))
+                               .value(0)
+                               .toLongLong()
+                           > 0;
+    const QString bezPowtorzen =
+        zachowane ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RV_HARMONOGRAM k WHERE k.IDWIERSZAHARMONOGRAMU = :id "
+                                   "AND k.IDFIRMYUDZIALOWCA = f.IDFIRMYUDZIALOWCA AND k.DATAPLANOWANA = t.DATAPLANOWANA)")
+                  : QString();
     int dodane = 0;
     for (auto it = koniec.cbegin(); it != koniec.cend(); ++it) {
         // The ids are the program's own numbers (ListaIdSQL writes digits only).
@@ -111,9 +121,7 @@ int GenerujHarmonogram(qx::db::Connection& c, qlonglong id, const QDate& dzis, Q
                            "FROM (SELECT DISTINCT IDFIRMYUDZIALOWCA FROM RV_FIRMY_HARMONOGRAMU "
                            "WHERE IDHARMONOGRAMU = :id) f, QX_TERMINY_HARMONOGRAMU t "
                            "WHERE t.TERMIN >= :od AND t.TERMIN <= :koniec")
-                + tylkoTe
-                + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RV_HARMONOGRAM k WHERE k.IDWIERSZAHARMONOGRAMU = :id "
-                                 "AND k.IDFIRMYUDZIALOWCA = f.IDFIRMYUDZIALOWCA AND k.DATAPLANOWANA = t.DATAPLANOWANA)"),
+                + tylkoTe + bezPowtorzen,
             qx::db::Params(QVariantMap{{QStringLiteral("id"), id},
                                        {QStringLiteral("czyFirma"), firma ? 1 : 0},
                                        {QStringLiteral("rodzaj"), rodzaj.toInt()},
