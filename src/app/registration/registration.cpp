@@ -18,6 +18,7 @@
 #include "owners/registration.h"
 #include "payroll/registration.h"
 #include "reports/column_widths.h"
+#include "schedules/registration.h"
 #include "framework/browser/record_services.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/filters/filter_schema.h"
@@ -61,7 +62,6 @@ void registerShellServices()
 {
     shell::registerMaintenanceServices();
     registerShellContextSchemaSteps();
-    registerSettingsSchemaSteps();
 }
 
 struct UslugiModulu {

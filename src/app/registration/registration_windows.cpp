@@ -27,6 +27,7 @@
 #include "framework/object_type_registry.h"
 #include "framework/sql_window/frager.h"
 #include "reports/help.h"
+#include "schedules_ui/registration.h"
 #include "shell/main_window.h"
 #include "shell/menu/shell_menu_install.h"
 #include "shell/notices/ui/reminder_popup.h"

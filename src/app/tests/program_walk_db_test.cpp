@@ -330,7 +330,8 @@ public:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || widoczne.contains(w) || w == okno_.get())
                 continue;
-            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            // A tool window (the task panel) stays beside the main window by design.
+            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup || w->windowType() == Qt::Tool)
                 continue;
             okna << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
                         .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
@@ -685,7 +686,7 @@ private:
         wyjatki_.resize(wyjatkiPrzed);
         for (QWidget* o : QApplication::topLevelWidgets()) {
             if (!o->isVisible() || widoczne.contains(o) || o == w || o == okno_.get() ||
-                o->windowType() == Qt::ToolTip || o->windowType() == Qt::Popup)
+                o->windowType() == Qt::ToolTip || o->windowType() == Qt::Popup || o->windowType() == Qt::Tool)
                 continue;
             problemy << QStringLiteral("okno pozostało otwarte: %1 \"%2\"")
                             .arg(QString::fromLatin1(o->metaObject()->className()), o->windowTitle());

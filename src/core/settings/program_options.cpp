@@ -6,48 +6,11 @@
 #include "core/data/query.h"
 #include "core/data/scoped.h"
 #include "core/session/session_records.h"
-#include "schema/schema.h"
 #include "secret_box.h"
 #include <mutex>
 #include <stdexcept>
 
 namespace qx {
-
-void registerSettingsSchemaSteps()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // A stage (performed, checked, approved) is done when its user is
-        // not 0; its date and comment go with it.
-        qx::schema::StepRegistry::instance().add(
-            {1700, QStringLiteral("Zadania harmonogramów"),
-             QStringLiteral("CREATE TABLE RV_HARMONOGRAM ("
-                            " ID INTEGER NOT NULL PRIMARY KEY,"
-                            " IDWIERSZAHARMONOGRAMU INTEGER NOT NULL DEFAULT 0,"
-                            " IDFIRMYUDZIALOWCA INTEGER NOT NULL DEFAULT 0,"
-                            " CZYFIRMA SMALLINT NOT NULL DEFAULT 1,"
-                            " IDZDARZENIAWEWNETRZNEGO INTEGER NOT NULL DEFAULT 0,"
-                            " NAZWAAKCJI VARCHAR(255),"
-                            " OPISAKCJI TEXT,"
-                            " KOMENTARZ TEXT,"
-                            " DATAPLANOWANA DATE,"
-                            " DATAPRZYPOMNIENIA DATE,"
-                            " IDWYKONANIA INTEGER NOT NULL DEFAULT 0,"
-                            " DATAWYKONANIA DATE,"
-                            " OPISWYKONANIA VARCHAR(500),"
-                            " IDSPRAWDZENIA INTEGER NOT NULL DEFAULT 0,"
-                            " DATASPRAWDZENIA DATE,"
-                            " OPISSPRAWDZENIA VARCHAR(500),"
-                            " IDZATWIERDZENIA INTEGER NOT NULL DEFAULT 0,"
-                            " DATAZATWIERDZENIA DATE,"
-                            " OPISZATWIERDZENIA VARCHAR(500),"
-                            " ODRZUCONY SMALLINT NOT NULL DEFAULT 0,"
-                            " RECZNIEMODYFIKOWANY SMALLINT NOT NULL DEFAULT 0);"
-                            "CREATE INDEX IX_HARMONOGRAM_WIERSZ ON RV_HARMONOGRAM (IDWIERSZAHARMONOGRAMU);"
-                            "CREATE INDEX IX_HARMONOGRAM_FIRMA ON RV_HARMONOGRAM (IDFIRMYUDZIALOWCA, DATAPLANOWANA)"),
-             {}, {}, {}});
-    });
-}
 
 namespace {
 

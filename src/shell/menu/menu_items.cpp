@@ -272,6 +272,7 @@ std::vector<P> zbuduj()
         lista("mListaHarmonogramow", "Lista harmonogramów", "mHarmonogramy", 80),
         lista("mListaDniWolnych", "Dni wolne", "mHarmonogramy", 79),
         akcja("mPlanZadan", "Plan zadan", "mHarmonogramy", h::Funkcja),
+        akcja("Szablony1", "Szablony", "mHarmonogramy", h::Funkcja, "RV.Konf.KonfDekl"),
 
         akcja("mOknaWPoziomie", "Sasiadujaco w poziomie", "mOkna", h::Okna, "", 0),
         akcja("mOknaWPionie", "Sasiadujaco w pionie", "mOkna", h::Okna, "", 1),

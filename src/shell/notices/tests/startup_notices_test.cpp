@@ -104,12 +104,12 @@ TEST_P(StartupNoticesTest, TaskPlanByStartOption)
     EXPECT_FALSE(SprawdzPotrzebeAlertu(false, 3));
 }
 
-// Until the schedules register their procedure nothing is due: the plan
-// opens only when the option says always, and nothing fails.
-TEST_P(StartupNoticesTest, WithoutTheSchedulesProcedureNoAlertIsNeeded)
+// The schedules' own procedure over a database without tasks: nothing is
+// due, the plan opens only when the option says always, and nothing fails.
+TEST_P(StartupNoticesTest, WithoutTasksNoAlertIsNeeded)
 {
     zastepca.reset();
-    ASSERT_TRUE(ProceduraProgramu(QStringLiteral("RV_CzyPotrzebnyAlert")).isEmpty());
+    ASSERT_EQ(ProceduraProgramu(QStringLiteral("RV_CzyPotrzebnyAlert")), QStringLiteral("RV_CzyPotrzebnyAlert"));
     overdue = true;
     EXPECT_TRUE(SprawdzPotrzebeAlertu(false, 0));
     for (int s : {1, 2, 3})

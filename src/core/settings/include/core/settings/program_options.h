@@ -122,10 +122,6 @@ extern std::function<void()> OdswiezPlanZadan;
 // (and the conversion error of a stored date that is not one) reach the
 // caller.
 void ReadSystemOptions(TDataM& dm);
-// Step 1700: the task rows of the schedules (RV_HARMONOGRAM), which the
-// write below marks checked and approved; the schedules' subsystem adds
-// the rest. Safe to call again.
-void registerSettingsSchemaSteps();
 
 // Writes the set back from OpcjeProgramu: first, when task checking is
 // switched off, marks every performed task checked and approved by its
