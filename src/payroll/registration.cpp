@@ -2,6 +2,7 @@
 // The least of the payroll's tables that other subsystems read already; the
 // numbers and texts are those older databases ran.
 #include "payroll/registration.h"
+#include "payroll/schema_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -47,6 +48,7 @@ void registerServices()
         // 2008 declarations check reads it.
         steps.add({1203, QStringLiteral("Imię pracownika"),
                    QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
+        addRateTableSteps(steps);
     });
 }
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace qx::schema {
+class StepRegistry;
+}
+
+namespace qx::payroll {
+
+// The rate tables: ZUS rates, the firms' accident rates, the income-tax
+// scale, and the lump-sum rates made exact (steps 1204-1206).
+void addRateTableSteps(qx::schema::StepRegistry& steps);
+
+} // namespace qx::payroll
