@@ -17,6 +17,7 @@
 #include "finance_ui/registration.h"
 #include "firms_ui/registration.h"
 #include "owners_ui/registration.h"
+#include "payroll_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/filters_ui/filter_tree_update.h"
