@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "payroll_ui/employee_windows.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/tax_scale_windows.h"
 
@@ -25,6 +26,9 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerListWindow(105, utworz<TFStawkaPDB>);
     registry.registerEditForm(105, utworz<TFStawkiPD>);
     registry.registerEditForm(54, utworz<TFStawkaPD>);
+    registry.registerListWindow(45, utworz<TFPracownikB>);
+    registry.registerEditForm(45, utworz<TFPracownik>);
+    registry.registerEditForm(133, utworz<TFNotatkiPracownika>);
 }
 
 } // namespace qx::payroll_ui
