@@ -28,14 +28,6 @@ namespace {
 const char* const KolumnyStawekZUS[] = {"EMERYTALNE", "RENTOWE_PLATNIK", "RENTOWE_UBEZP", "WYPADKOWE", "CHOROBOWE",
                                         "FP",         "ZDROWOTNE_P",     "ZDROWOTNE_O",   "FGSP",      "PLACA_MINIMALNA"};
 
-QDateEdit* poleDaty(QWidget* rodzic)
-{
-    auto* e = new QDateEdit(rodzic);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return e;
-}
-
 void przelaczUsuwanie(TFBrowser* okno, std::function<void()> usun)
 {
     QObject::disconnect(okno->BDel, &QAbstractButton::clicked, okno, nullptr);
@@ -54,6 +46,14 @@ void kolumnyKwot(TQXDBGrid* siatka, std::initializer_list<const char*> kolumny)
 qx::db::Connection& PolaczenieFormy(TCommand* p)
 {
     return p && p->Connection ? p->Connection->Physical() : DataM->EditConnection.Physical();
+}
+
+QDateEdit* PoleDaty(QWidget* rodzic)
+{
+    auto* e = new QDateEdit(rodzic);
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return e;
 }
 
 TQXNumEdit* PoleProcentu(QWidget* rodzic)
@@ -120,7 +120,7 @@ TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
     auto* uklad = new QVBoxLayout(Klient);
     auto* f = new QFormLayout;
     uklad->addLayout(f);
-    EData = poleDaty(Klient);
+    EData = PoleDaty(Klient);
     f->addRow(QStringLiteral("Data"), EData);
     const char* const podpisy[] = {"Emerytalne", "Rentowe (Płatnik)", "Rentowe (Ubezpieczony)",
                                    "Wypadkowe (do 9 ubezpieczonych)", "Chorobowe", "FP", "Zdrowotne pobrane",
@@ -245,7 +245,7 @@ TFStawkaWypadkowego::TFStawkaWypadkowego(QWidget* owner) : TFFormatkaEdit(owner)
     setObjectName(QStringLiteral("FStawkaWypadkowego"));
     LabelName->setText(QStringLiteral("Data rozpoczęcia obowiązywania stawki:"));
     auto* f = new QFormLayout(Klient);
-    EData = poleDaty(Klient);
+    EData = PoleDaty(Klient);
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), Klient);
     auto* wiersz = new QHBoxLayout;
     wiersz->addWidget(EData);

@@ -4,6 +4,7 @@
 #include "payroll_ui/employee_windows.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/tax_scale_windows.h"
+#include "payroll_ui/zus_data_form.h"
 
 namespace qx::payroll_ui {
 
@@ -29,6 +30,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerListWindow(45, utworz<TFPracownikB>);
     registry.registerEditForm(45, utworz<TFPracownik>);
     registry.registerEditForm(133, utworz<TFNotatkiPracownika>);
+    registry.registerEditForm(51, utworz<TFDanePracownika>);
 }
 
 } // namespace qx::payroll_ui

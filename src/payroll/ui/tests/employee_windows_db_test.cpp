@@ -18,6 +18,8 @@
 #include "framework/parameter_list.h"
 #include "payroll/employees.h"
 #include "payroll_ui/employee_windows.h"
+#include "payroll_ui/zus_code_picker.h"
+#include "payroll_ui/zus_data_form.h"
 #include "rights_fixture.h"
 #include "support/when_modal.h"
 #include <QApplication>
@@ -26,7 +28,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTabWidget>
@@ -322,6 +326,45 @@ TEST_P(EmployeeWindows, NoteTypesAreListedOnceInLowerCase)
     EXPECT_EQ(przyEdycji, (QStringList{QStringLiteral("szkolenie"), QStringLiteral("urlop")}));
     EXPECT_FALSE(doDnia);
     EXPECT_GT(id, 0);
+}
+
+// The ZUS data of an existing employee: added untouched from the card, with
+// the ZUA date of the year's first day and no hire date; the picker's
+// Cancel keeps the code.
+TEST_P(EmployeeWindows, ZusDataFromTheCard)
+{
+    pracownik(1, 3, "1", "Kowalski");
+    AktualnyRok = 2024;
+    bool widziany = false;
+    gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+        gdyOtwarte<TFDanePracownika>([&](TFDanePracownika* d) {
+            widziany = true;
+            EXPECT_EQ(d->LName->text(), QStringLiteral("Kowalski Jan"));
+            EXPECT_EQ(d->ETytulUbezpieczeniaKod->text(), QStringLiteral("011000"));
+            gdyOtwarte<TFWyborKoduZUS>([](TFWyborKoduZUS* w) {
+                EXPECT_GE(w->Lista->count(), 1);
+                w->reject();
+            });
+            d->BTytulUbezpieczeniaKod->click();
+            EXPECT_EQ(d->ETytulUbezpieczeniaKod->text(), QStringLiteral("011000"));
+            zdjecie(d, QStringLiteral("dane_zus.png"));
+            d->Zatwierdz();
+        });
+        f->BDaneRejestracyjne->click();
+        f->EPaszport->setText(QStringLiteral("AB1"));
+        f->Zatwierdz();
+    });
+    RecordingPresenter p;
+    EXPECT_TRUE(EditRecord(*dm, 45, nullptr, &dm->EditCommand, true, QStringLiteral("1"), false));
+    EXPECT_TRUE(widziany);
+    for (const auto& m : p.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = 1 and ZUA_DATA = ? and "
+                                 "ZATRUDNIENIE_DATA is null and OEMERYTALNE = 1 and NIEZDOLNOSC_KOD = '01' and "
+                                 "WYREJESTROWANIE_TYP = 0"),
+                  {QDate(2024, 1, 1)}),
+              1);
+    AktualnyRok = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EmployeeWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

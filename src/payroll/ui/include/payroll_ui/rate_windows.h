@@ -78,6 +78,9 @@ private:
 // The connection of a form's command (inside the opener's transaction).
 qx::db::Connection& PolaczenieFormy(TCommand* polecenie);
 
+// A date picker of the payroll's forms.
+QDateEdit* PoleDaty(QWidget* rodzic);
+
 // A percent box: two decimals, at most 100.
 TQXNumEdit* PoleProcentu(QWidget* rodzic);
 
