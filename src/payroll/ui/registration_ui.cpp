@@ -3,6 +3,7 @@
 #include "framework/object_type_registry.h"
 #include "payroll_ui/employee_windows.h"
 #include "payroll_ui/rate_windows.h"
+#include "payroll_ui/registrations_window.h"
 #include "payroll_ui/tax_scale_windows.h"
 #include "payroll_ui/zus_data_form.h"
 
@@ -31,6 +32,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(45, utworz<TFPracownik>);
     registry.registerEditForm(133, utworz<TFNotatkiPracownika>);
     registry.registerEditForm(51, utworz<TFDanePracownika>);
+    registry.registerListWindow(110, utworz<TFPracownikZgloszenieB>);
 }
 
 } // namespace qx::payroll_ui

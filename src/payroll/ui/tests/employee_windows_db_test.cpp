@@ -17,7 +17,9 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "payroll/employees.h"
+#include "payroll/rate_tables.h"
 #include "payroll_ui/employee_windows.h"
+#include "payroll_ui/registrations_window.h"
 #include "payroll_ui/zus_code_picker.h"
 #include "payroll_ui/zus_data_form.h"
 #include "rights_fixture.h"
@@ -25,7 +27,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
@@ -99,7 +103,7 @@ protected:
     {
         exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1) "
                             "values (?, ?, ?, ?, 'Jan')"),
-             {id, firma, QString::fromLatin1(nr), QString::fromLatin1(nazwisko)});
+             {id, firma, QString::fromLatin1(nr), QString::fromUtf8(nazwisko)});
     }
     void daty(int id, const QVariant& od, const QVariant& doDnia)
     {
@@ -365,6 +369,64 @@ TEST_P(EmployeeWindows, ZusDataFromTheCard)
                   {QDate(2024, 1, 1)}),
               1);
     AktualnyRok = 0;
+}
+
+TEST_P(EmployeeWindows, RegistrationsOfTheRangeAndTheirFile)
+{
+    pracownik(1, 3, "1", "Łódź");
+    pracownik(2, 3, "2", "Nowak");
+    pracownik(3, 4, "3", "Obca");
+    exec(QStringLiteral("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZUA_DATA, ZWUA_DATA) values "
+                        "(1, '2024-05-02', '2024-07-01'), (2, '2023-01-01', NULL), (3, '2024-05-02', NULL)"));
+    payroll::UstawDzisiajPlac(QDate(2024, 5, 7));
+    auto* lista = otworzListe();
+    ASSERT_NE(lista, nullptr);
+    lista->BZgloszenie->click();
+    TFPracownikZgloszenieB* z = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((z = dynamic_cast<TFPracownikZgloszenieB*>(w)))
+                return z->DBGrid->Active();
+        return false;
+    }, 5000));
+    EXPECT_EQ(z->EOd->date(), QDate(2024, 5, 7));
+    auto nazwiska = [&] {
+        QTest::qWait(50);
+        return kolumna(z->DBGrid, "NAZWISKO");
+    };
+    z->EOd->setDate(QDate(2024, 5, 1));
+    EXPECT_EQ(nazwiska(), QStringList{QStringLiteral("Łódź")});
+    z->EOd->setDate(QDate(2024, 5, 8));
+    EXPECT_TRUE(nazwiska().isEmpty());
+
+    QString proponowana;
+    const QString plik = folder.filePath(QStringLiteral("wynik.KDU"));
+    const auto dialog = TFPracownikZgloszenieB::WyborPliku;
+    TFPracownikZgloszenieB::WyborPliku = [&](QWidget*, const QString& p) {
+        proponowana = p;
+        return plik;
+    };
+    {
+        // The button is off with no rows; its handler still refuses.
+        RecordingPresenter p;
+        EXPECT_FALSE(z->BUpdate->isEnabled());
+        z->BUpdateClick();
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text, QStringLiteral("Brak zgłoszeń w wybranym zakresie dat."));
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+    UserIni.WriteString(QStringLiteral("EksportyZUS"), QStringLiteral("Zgloszenia_DIR"), folder.path());
+    z->EOd->setDate(QDate(2024, 5, 1));
+    z->BUpdate->click();
+    EXPECT_EQ(proponowana, QDir(folder.path()).filePath(QStringLiteral("Zgl_20240507.KDU")));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    EXPECT_TRUE(bajty.contains(QByteArrayLiteral("<p5>\xA3\xF3\x64\x9F</p5>")));
+    EXPECT_FALSE(bajty.contains("Obca"));
+    zdjecie(z, QStringLiteral("zgloszenia.png"));
+    TFPracownikZgloszenieB::WyborPliku = dialog;
+    payroll::UstawDzisiajPlac({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EmployeeWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
