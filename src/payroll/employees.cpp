@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll/employees.h"
+#include "payroll/id_lists.h"
 #include "core/common/validators.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
@@ -13,17 +14,6 @@ namespace qx::payroll {
 namespace {
 
 const char* const RodzajeEDeklaracji[] = {"20", "7", "8"};
-
-// "(?, ?, ?)" and the values for an IN list.
-QString miejsca(const QList<qint64>& id, QVariantList& wartosci)
-{
-    QStringList m;
-    for (qint64 i : id) {
-        m << QStringLiteral("?");
-        wartosci << i;
-    }
-    return u'(' + m.join(QStringLiteral(", ")) + u')';
-}
 
 } // namespace
 
@@ -161,7 +151,7 @@ bool MoznaUsunacPracownikow(qx::db::Connection& c, const QList<qint64>& id)
     if (id.isEmpty())
         return true;
     QVariantList w;
-    const QString lista = miejsca(id, w);
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
     QVariantList w2 = w;
     const bool naLiscie =
         !c.exec(QStringLiteral("select 1 from RV_POZYCJA_LISTY_PLAC where ID_PRACOWNIKA in ") + lista, qx::db::Params(w))
@@ -178,7 +168,7 @@ void UsunDanePracownikow(qx::db::Connection& c, const QList<qint64>& id)
     if (id.isEmpty())
         return;
     QVariantList w;
-    const QString lista = miejsca(id, w);
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
     for (const char* tabela :
          {"RV_DANE_PRACOWNIKA where ID_PRACOWNIKA", "ADRESY_PRACOWNIKA where ID_PRACOWNIKA",
           "RACHUNEK_PRACOWNIKA where ID_PRACOWNIKA", "RV_PRACOWNIK_NOTATKI where IDPRACOWNIKA",

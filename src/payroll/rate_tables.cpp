@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll/rate_tables.h"
+#include "payroll/id_lists.h"
 #include "core/messages/emess_out.h"
 #include "core/rights/locked_periods.h"
 #include "platform/db/connection.h"
@@ -38,19 +39,13 @@ void SprawdzBlokadeStawek(qx::db::Connection& c, const QString& tabela, const QS
 {
     if (id.isEmpty())
         return;
-    QStringList miejsca;
     QVariantList wartosci;
-    QList<qint64> posortowane(id.begin(), id.end());
-    std::sort(posortowane.begin(), posortowane.end());
-    for (qint64 i : posortowane) {
-        miejsca << QStringLiteral("?");
-        wartosci << i;
-    }
+    const QString lista = ListaMiejsc(id, wartosci);
     const QString sql = tabela.compare(QLatin1String("RV_STAWKA_ZUS"), Qt::CaseInsensitive) == 0
-                            ? QStringLiteral("select distinct DATA_OD from RV_STAWKA_ZUS where ID in (")
-                            : QStringLiteral("select distinct DATA_OD from RV_STAWKA_WYPADKOWA where ID in (");
+                            ? QStringLiteral("select distinct DATA_OD from RV_STAWKA_ZUS where ID in ")
+                            : QStringLiteral("select distinct DATA_OD from RV_STAWKA_WYPADKOWA where ID in ");
     std::vector<QDate> daty;
-    for (auto r = c.exec(sql + miejsca.join(u',') + u')', qx::db::Params(wartosci)); !r.eof(); r.next())
+    for (auto r = c.exec(sql + lista, qx::db::Params(wartosci)); !r.eof(); r.next())
         daty.push_back(r.value(0).toDate());
     for (const QDate& d : daty)
         SprawdzBlokadeUsuwania(idFirmy, d);

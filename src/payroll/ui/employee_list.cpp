@@ -15,6 +15,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "payroll/id_lists.h"
 #include "payroll_ui/employee_windows.h"
 #include "platform/db/connection.h"
 #include <QAction>
@@ -111,15 +112,8 @@ void TFPracownikB::mPokazClick(int typ)
             id.insert(*biezacy);
     if (id.isEmpty())
         return;
-    QList<qint64> lista(id.begin(), id.end());
-    std::sort(lista.begin(), lista.end());
-    QStringList miejsca;
     QVariantList wartosci;
-    for (qint64 i : lista) {
-        miejsca << QStringLiteral("?");
-        wartosci << i;
-    }
-    const QString w = u'(' + miejsca.join(QStringLiteral(", ")) + u')';
+    const QString w = payroll::ListaMiejsc(id, wartosci);
     const QString zapytanie =
         typ == 47 ? QStringLiteral("select distinct l.ID from RV_LISTA_PLAC l left join RV_POZYCJA_LISTY_PLAC p on "
                                    "p.ID_NAGLOWKA = l.ID and p.TYP_NAGLOWKA = 1 where p.ID_PRACOWNIKA in ")

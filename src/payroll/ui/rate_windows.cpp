@@ -43,6 +43,21 @@ void kolumnyKwot(TQXDBGrid* siatka, std::initializer_list<const char*> kolumny)
 
 } // namespace
 
+void UsunBezZablokowanych(TFBrowser* okno, const QString& tabela)
+{
+    if (!okno->BDel->isEnabled())
+        return;
+    const bool sprawdzone = WykonajZKomunikatem([okno, &tabela] {
+        QSet<qint64> id = okno->DBGrid->MarkedIds();
+        if (id.isEmpty())
+            if (const auto biezacy = okno->DBGrid->CurrentId())
+                id.insert(*biezacy);
+        payroll::SprawdzBlokadeStawek(DataM->EditConnection.Physical(), tabela, id, AktualnaFirma.Id);
+    });
+    if (sprawdzone)
+        okno->BDelClick();
+}
+
 qx::db::Connection& PolaczenieFormy(TCommand* p)
 {
     return p && p->Connection ? p->Connection->Physical() : DataM->EditConnection.Physical();
@@ -99,18 +114,7 @@ TFStawkaZUSB::TFStawkaZUSB(QWidget* owner) : TFBrowser(owner)
 
 void TFStawkaZUSB::UsunClick()
 {
-    if (!BDel->isEnabled())
-        return;
-    const bool sprawdzone = WykonajZKomunikatem([this] {
-        QSet<qint64> id = DBGrid->MarkedIds();
-        if (id.isEmpty())
-            if (const auto biezacy = DBGrid->CurrentId())
-                id.insert(*biezacy);
-        payroll::SprawdzBlokadeStawek(DataM->EditConnection.Physical(), QStringLiteral("RV_STAWKA_ZUS"), id,
-                                      AktualnaFirma.Id);
-    });
-    if (sprawdzone)
-        BDelClick();
+    UsunBezZablokowanych(this, QStringLiteral("RV_STAWKA_ZUS"));
 }
 
 TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
@@ -226,18 +230,7 @@ TFStawkaWypadkowegoB::TFStawkaWypadkowegoB(QWidget* owner) : TFBrowser(owner)
 
 void TFStawkaWypadkowegoB::UsunClick()
 {
-    if (!BDel->isEnabled())
-        return;
-    const bool sprawdzone = WykonajZKomunikatem([this] {
-        QSet<qint64> id = DBGrid->MarkedIds();
-        if (id.isEmpty())
-            if (const auto biezacy = DBGrid->CurrentId())
-                id.insert(*biezacy);
-        payroll::SprawdzBlokadeStawek(DataM->EditConnection.Physical(), QStringLiteral("RV_STAWKA_WYPADKOWA"), id,
-                                      AktualnaFirma.Id);
-    });
-    if (sprawdzone)
-        BDelClick();
+    UsunBezZablokowanych(this, QStringLiteral("RV_STAWKA_WYPADKOWA"));
 }
 
 TFStawkaWypadkowego::TFStawkaWypadkowego(QWidget* owner) : TFFormatkaEdit(owner)

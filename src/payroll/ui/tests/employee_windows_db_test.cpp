@@ -22,7 +22,7 @@
 #include "payroll_ui/registrations_window.h"
 #include "payroll_ui/zus_code_picker.h"
 #include "payroll_ui/zus_data_form.h"
-#include "rights_fixture.h"
+#include "payroll_windows_fixture.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -46,58 +46,14 @@ namespace employee_windows_db_test {
 namespace {
 
 using namespace payroll_ui;
+using namespace payroll_windows;
 
-QStringList kolumna(TQXDBGrid* g, const char* nazwa)
-{
-    QStringList w;
-    BrowseModel* m = g->Model();
-    if (!m)
-        return w;
-    const int k = m->ColumnIndex(QString::fromLatin1(nazwa));
-    for (int r = 0; r < m->rowCount(); ++r)
-        w << m->data(m->index(r, k), BrowseModel::ValueRole).toString();
-    return w;
-}
-
-void zdjecie(QWidget* w, const QString& nazwa)
-{
-    QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-        katalog = QStringLiteral("/work/shots");
-    if (katalog.isEmpty())
-        return;
-    QDir().mkpath(katalog);
-    EXPECT_TRUE(w->grab().save(katalog + u'/' + nazwa));
-}
-
-class EmployeeWindows : public RightsDbTest {
+class EmployeeWindows : public payroll_windows::PayrollWindowsTest {
 protected:
-    void SetUp() override
-    {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Firma 3'), (4, 'Firma 4')"));
-        enterFirm(3);
-    }
     void TearDown() override
     {
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<TFBrowser*>(w))
-                okna << w;
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AktualnyMiesiac = {};
         UstawZrodloDaty({});
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
+        PayrollWindowsTest::TearDown();
     }
     void pracownik(int id, int firma, const char* nr, const char* nazwisko = "Nowak")
     {
@@ -111,15 +67,7 @@ protected:
                             "values (?, ?, ?)"),
              {id, od, doDnia});
     }
-    TFPracownikB* otworzListe()
-    {
-        auto* o = dynamic_cast<TFPracownikB*>(OpenBrowser(45, 0, nullptr, 0));
-        EXPECT_NE(o, nullptr);
-        if (o)
-            EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
-        return o;
-    }
-    int ile(const QString& sql, const QVariantList& p = {}) { return scalar(sql, p).toInt(); }
+    TFPracownikB* otworzListe() { return PayrollWindowsTest::otworzListe<TFPracownikB>(45); }
     // The rows the card writes of one employee, in all its tables.
     int wierszePracownika(int id)
     {
@@ -131,7 +79,6 @@ protected:
             n += ile(QStringLiteral("select count(*) from ") + QLatin1String(t) + QStringLiteral(" = ?"), {id});
         return n;
     }
-    QTemporaryDir folder;
 };
 
 TEST_P(EmployeeWindows, TheRegisterNumberProposal)

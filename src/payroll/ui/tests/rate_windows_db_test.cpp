@@ -16,7 +16,7 @@
 #include "payroll/rate_tables.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/tax_scale_windows.h"
-#include "rights_fixture.h"
+#include "payroll_windows_fixture.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QDateEdit>
@@ -32,82 +32,15 @@ namespace rate_windows_db_test {
 namespace {
 
 using namespace payroll_ui;
+using namespace payroll_windows;
 
-QStringList teksty(const RecordingPresenter& p)
-{
-    QStringList t;
-    for (const auto& m : p.messages())
-        t << m.text;
-    return t;
-}
-
-QStringList kolumna(TQXDBGrid* g, const char* nazwa)
-{
-    QStringList w;
-    BrowseModel* m = g->Model();
-    if (!m)
-        return w;
-    const int k = m->ColumnIndex(QString::fromLatin1(nazwa));
-    for (int r = 0; r < m->rowCount(); ++r)
-        w << m->data(m->index(r, k), BrowseModel::ValueRole).toString();
-    return w;
-}
-
-// With QX_SCREENSHOT_DIR set (or /work/shots present) the window is
-// written as the named picture.
-void zdjecie(QWidget* w, const QString& nazwa)
-{
-    QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-        katalog = QStringLiteral("/work/shots");
-    if (katalog.isEmpty())
-        return;
-    QDir().mkpath(katalog);
-    EXPECT_TRUE(w->grab().save(katalog + u'/' + nazwa));
-}
-
-class RateWindows : public RightsDbTest {
+class RateWindows : public payroll_windows::PayrollWindowsTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        addUser(2, {2});
-        login(1000001);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Firma 3'), (4, 'Firma 4')"));
-        enterFirm(3);
+        PayrollWindowsTest::SetUp();
         payroll::UstawDzisiajPlac(QDate(2024, 5, 17));
     }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> okna;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<TFBrowser*>(w))
-                okna << w;
-        for (const QPointer<QWidget>& w : okna)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        payroll::UstawDzisiajPlac({});
-        AktualnyMiesiac = {};
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        RightsDbTest::TearDown();
-    }
-    template <class T>
-    T* otworzListe(int typ)
-    {
-        auto* o = dynamic_cast<T*>(OpenBrowser(typ, 0, nullptr, 0));
-        EXPECT_NE(o, nullptr);
-        if (o)
-            EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
-        return o;
-    }
-    int ile(const QString& sql, const QVariantList& p = {}) { return scalar(sql, p).toInt(); }
-    QTemporaryDir folder;
 };
 
 TEST_P(RateWindows, NewZusRatesStartOnTheFirstOfTheMonthAlsoAsACopy)

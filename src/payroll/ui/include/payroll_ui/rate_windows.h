@@ -75,6 +75,10 @@ private:
     QDate dataPoczatkowa_;
 };
 
+// The list's delete, after the check that none of the marked rows (or the
+// current one) of the table is dated in a month locked for the firm.
+void UsunBezZablokowanych(TFBrowser* okno, const QString& tabela);
+
 // The connection of a form's command (inside the opener's transaction).
 qx::db::Connection& PolaczenieFormy(TCommand* polecenie);
 
