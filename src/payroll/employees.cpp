@@ -6,6 +6,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/settings/system_options.h"
+#include "framework/grid/dataset.h"
 #include "platform/db/connection.h"
 #include <algorithm>
 
@@ -144,6 +145,17 @@ void ZapiszKonfiguracjeEDeklaracji(TDataM& dm, int idPracownika, const TKonfigur
     zapisz("DrukujUPO", k.DrukujUPO);
     zapisz("ZapisaneJakoGotowe", k.ZapisaneJakoGotowe);
     zapisz("DokadEDeklaracje", k.DokadEDeklaracje);
+}
+
+void UstawListePracownikow(TQXADODataSet& ds, int idFirmy)
+{
+    ds.SqlSource = QStringLiteral(
+        "select p.ID_PRACOWNIKA, NR_EWIDENCYJNY, NAZWISKO, IMIE_1, RV_DATA_URODZENIA, PESEL, NIP, ZWOLNIENIE_DATA, "
+        "ZATRUDNIENIE_DATA from PRACOWNIK p left join RV_DANE_PRACOWNIKA d on d.ID_PRACOWNIKA = p.ID_PRACOWNIKA");
+    ds.SqlMainID = QStringLiteral("p.ID_PRACOWNIKA");
+    ds.SqlMainFilter = QStringLiteral("p.ID_FIRMY = :firma");
+    ds.Parameters = {{QStringLiteral("firma"), idFirmy}};
+    ds.SqlOrder = QStringLiteral("NR_EWIDENCYJNY");
 }
 
 bool MoznaUsunacPracownikow(qx::db::Connection& c, const QList<qint64>& id)

@@ -15,6 +15,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "payroll/employees.h"
 #include "payroll/id_lists.h"
 #include "payroll_ui/employee_windows.h"
 #include "platform/db/connection.h"
@@ -41,14 +42,7 @@ TFPracownikB::TFPracownikB(QWidget* owner) : TFBrowserTree(owner)
     LBig->setText(QStringLiteral("Pracownicy"));
     UstawTypObiektu(45);
     KolumnaRoku = QStringLiteral("zatrudnienie_data");
-    BrowseDataSet.SqlSource = QStringLiteral(
-        "select p.ID_PRACOWNIKA, NR_EWIDENCYJNY, NAZWISKO, IMIE_1, RV_DATA_URODZENIA, PESEL, NIP, ZWOLNIENIE_DATA, "
-        "ZATRUDNIENIE_DATA from PRACOWNIK p left join RV_DANE_PRACOWNIKA d on d.ID_PRACOWNIKA = p.ID_PRACOWNIKA");
-    BrowseDataSet.SqlMainID = QStringLiteral("p.ID_PRACOWNIKA");
-    BrowseDataSet.SqlMainFilter = QStringLiteral("p.ID_FIRMY = :firma");
-    BrowseDataSet.Parameters = {{QStringLiteral("firma"), AktualnaFirma.Id}};
-    // The register number as text: "10" before "2".
-    BrowseDataSet.SqlOrder = QStringLiteral("NR_EWIDENCYJNY");
+    payroll::UstawListePracownikow(BrowseDataSet, AktualnaFirma.Id);
     if (BrowseModel* m = DBGrid->Model())
         m->SetKind(QStringLiteral("RV_DATA_URODZENIA"), BrowseModel::Kind::Date);
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("NR_EWIDENCYJNY"), QStringLiteral("Numer Ewid."), 0},

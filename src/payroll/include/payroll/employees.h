@@ -6,7 +6,8 @@
 
 namespace qx {
 class TDataM;
-}
+class TQXADODataSet;
+} // namespace qx
 namespace qx::db {
 class Connection;
 }
@@ -58,6 +59,10 @@ TKonfiguracjaEDeklaracji WczytajKonfiguracjeEDeklaracji(TDataM& dm, int idPracow
 // Written on the editing connection, inside the card's transaction; a
 // failed write reaches the caller.
 void ZapiszKonfiguracjeEDeklaracji(TDataM& dm, int idPracownika, const TKonfiguracjaEDeklaracji& k);
+
+// The employees list's SQL parts: the firm's employees with their hire and
+// leave dates, ordered by the register number as text ("10" before "2").
+void UstawListePracownikow(TQXADODataSet& ds, int idFirmy);
 
 inline const QString TekstPracownikNaLiscie =
     QStringLiteral("Nie można usunąć pracownika, który występuje na listach płac lub w umowach.");
