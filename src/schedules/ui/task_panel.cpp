@@ -7,6 +7,7 @@
 #include "core/settings/ini_options.h"
 #include "core/settings/program_options.h"
 #include "framework/browser/browser.h"
+#include "framework/forms/formatka.h"
 #include "framework/progress/progress.h"
 #include "shell/context/context_view.h"
 #include "shell/closing/closing.h"
@@ -161,6 +162,11 @@ void TFKalendarz::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier)) {
         PrzesunPanel();
         UruchomPozycjeMenu(QStringLiteral("mSzukanieMenu"));
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        if (PomocFormatek.Pokaz)
+            PomocFormatek.Pokaz(QStringLiteral("html/PeLtO.Harmonogramy.PlanZadań.htm"));
         return;
     }
     QWidget::keyPressEvent(e);

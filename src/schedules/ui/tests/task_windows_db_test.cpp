@@ -6,6 +6,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
 #include "framework/parameter_list.h"
+#include "framework/forms/formatka.h"
 #include "schedules_ui/task_dialog.h"
 #include "schedules_ui/task_panel.h"
 #include "schedules_ui/task_plan.h"
@@ -87,6 +88,13 @@ TEST_P(TaskWindowsDbTest, PlanGroupsByStateThenFirmOverdueRed)
     EXPECT_EQ(panel->lbKierunek->text(), QStringLiteral("◀"));
     panel->Plan->FT->expandAll();
     zdjecie(*panel, "schedules-panel.png");
+    // F1 opens the plan's help topic.
+    QString temat;
+    const auto pomoc = PomocFormatek.Pokaz;
+    PomocFormatek.Pokaz = [&temat](const QString& t) { temat = t; };
+    QTest::keyClick(panel, Qt::Key_F1);
+    PomocFormatek.Pokaz = pomoc;
+    EXPECT_EQ(temat, QStringLiteral("html/PeLtO.Harmonogramy.PlanZadań.htm"));
     panel->close();   // refused while the main window stays: the panel goes in
     EXPECT_FALSE(panel->Wysuniety);
     EXPECT_TRUE(panel->isVisible());
