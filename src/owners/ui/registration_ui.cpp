@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "owners_ui/lump_sum_window.h"
 #include "owners_ui/share_form.h"
+#include "shell/menu/menu_commands.h"
 
 namespace qx::owners_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(7, [](QObject* owner) { return new TFUdzial(qobject_cast<QWidget*>(owner)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mObliczenieRyczaltu"), [](int) { mObliczenieRyczaltuClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mZestawienieDochodowWMiesiacach"),
+                           [](int) { mZestawienieDochodowWMiesiacachClick(); });
 }
 
 } // namespace qx::owners_ui

@@ -33,7 +33,6 @@ struct TUstawieniaNowegoDokumentuFinansowego {
     int RodzajDokumentu = 0;        // 1 outgoing transfer; cleared after use
     QString ZnacznikPodatku;        // "PIT": the firm from the owner's PIT account
     int IdKontaPrzelewuPIT = 0;
-    bool DrukujPoZapisie = false;   // read back after the form closed
 };
 
 // The presets the next financial-document form takes with the presets flag.

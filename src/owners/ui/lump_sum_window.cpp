@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "owners_ui/lump_sum_window.h"
+#include "book/settlement/settlement.h"
+#include "book_browse/summing/book_summing.h"
+#include "core/common/formatter.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "core/data/query.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
+#include "core/rights/rights.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "finance/tax_transfer_string.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/window_helpers.h"
+#include "framework/results/wyniki.h"
+#include "owners/income_by_months.h"
+#include "owners/lump_sum_advance.h"
+#include "shell/context/working_period.h"
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace qx::owners_ui {
+
+namespace {
+
+constexpr int TypDokumentuFinansowego = 36;
+
+qx::db::Connection& polaczenie()
+{
+    return DataM->EditConnection.Physical();
+}
+
+QRadioButton* radio(const QString& tekst, QGroupBox* g, QVBoxLayout* l)
+{
+    auto* r = new QRadioButton(tekst, g);
+    l->addWidget(r);
+    return r;
+}
+
+} // namespace
+
+void PokazWyniki(const QString& tytul, const QList<owners::TLiniaWyniku>& linie)
+{
+    TFWyniki& w = Wyniki();
+    w.Memo->clear();
+    w.setWindowTitle(tytul);
+    const QColor kolor = QApplication::palette().color(QPalette::WindowText);
+    for (const owners::TLiniaWyniku& l : linie) {
+        TStylCzcionki styl;
+        styl.Pogrubiona = l.Pogrubiona;
+        DodajLinieRichEdit(w.Memo, l.Tekst, kolor, styl, 0, TNumeracja::Brak, Qt::AlignLeft);
+    }
+    w.Panel1->show();
+    w.setWindowTitle(tytul);
+    w.Pokaz();
+}
+
+TFRyczaltOblicz::TFRyczaltOblicz(QWidget* owner) : TFFormatka(owner)
+{
+    setObjectName(QStringLiteral("FRyczaltOblicz"));
+    setWindowTitle(QStringLiteral("Obliczenie podatku zryczałtowanego"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Belka->hide();
+    auto* uklad = new QHBoxLayout(Klient);
+    auto* g1 = new QGroupBox(QStringLiteral(" Rodzaj okresu "), Klient);
+    auto* l1 = new QVBoxLayout(g1);
+    BMiesiac = radio(QStringLiteral("Miesiąc"), g1, l1);
+    BKwartal = radio(QStringLiteral("Kwartał"), g1, l1);
+    BPolRoku = radio(QStringLiteral("Pół roku"), g1, l1);
+    BRok = radio(QStringLiteral("Rok"), g1, l1);
+    BMiesiac->setChecked(true);
+    auto* g2 = new QGroupBox(QStringLiteral("Obliczenia "), Klient);
+    auto* l2 = new QVBoxLayout(g2);
+    CZaOkres = radio(QStringLiteral("Za okres (Zaliczkowe)"), g2, l2);
+    COdPoczatku = radio(QStringLiteral("Od początku roku (Narastające)"), g2, l2);
+    CZaOkres->setChecked(true);
+    uklad->addWidget(g1);
+    uklad->addWidget(g2);
+    for (QRadioButton* r : {BMiesiac, BKwartal, BPolRoku, BRok})
+        connect(r, &QRadioButton::clicked, this, [this] { BOKresClick(); });
+
+    // "Oblicz" computes and leaves the window open.
+    BOK->setText(QStringLiteral("Oblicz"));
+    BOK->ModalResult = 0;
+    disconnect(BOK, &QPushButton::clicked, this, nullptr);
+    connect(BOK, &QPushButton::clicked, this, [this] {
+        try {
+            Oblicz();
+        } catch (const EMessOut& e) {
+            PokazEMessOut(e);
+        }
+    });
+    BAnuluj->setText(QStringLiteral("Zamknij"));
+    auto* pasek = qobject_cast<QBoxLayout*>(Panel1->layout());
+    TQXShortcutLabel* lp = nullptr;
+    TQXShortcutLabel* lz = nullptr;
+    BPrzelew = DodajPrzyciskZeSkrotem(Panel1, pasek, QStringLiteral("Przelew"), QStringLiteral("Ctrl+P"),
+                                      Qt::CTRL | Qt::Key_P, lp);
+    BZapiszZaliczke = DodajPrzyciskZeSkrotem(Panel1, pasek, QStringLiteral("Zapisz zaliczkę"),
+                                             QStringLiteral("Ctrl+D"), Qt::CTRL | Qt::Key_D, lz);
+    BPrzelew->setObjectName(QStringLiteral("BPrzelew"));
+    BZapiszZaliczke->setObjectName(QStringLiteral("BZapiszZaliczke"));
+    BPrzelew->setEnabled(false);
+    BZapiszZaliczke->setEnabled(false);
+    const auto chronione = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EMessOut& e) {
+            PokazEMessOut(e);
+        }
+    };
+    connect(BPrzelew, &QPushButton::clicked, this, [this, chronione] { chronione([this] { BPrzelewClick(); }); });
+    connect(BZapiszZaliczke, &QPushButton::clicked, this,
+            [this, chronione] { chronione([this] { BZapiszZaliczkeClick(); }); });
+}
+
+QChar TFRyczaltOblicz::RodzajOkresu() const
+{
+    if (BRok->isChecked())
+        return u'R';
+    if (BPolRoku->isChecked())
+        return u'P';
+    if (BKwartal->isChecked())
+        return u'K';
+    return u'M';
+}
+
+void TFRyczaltOblicz::BOKresClick()
+{
+    // A year is always computed from 1 January.
+    if (BRok->isChecked())
+        COdPoczatku->setChecked(true);
+    CZaOkres->setEnabled(!BRok->isChecked());
+    COdPoczatku->setEnabled(!BRok->isChecked());
+    BPrzelew->setEnabled(false);
+    BZapiszZaliczke->setEnabled(false);
+}
+
+void TFRyczaltOblicz::Oblicz()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz.Oblicz"));
+    owners::TZadanieRyczaltu z;
+    z.Rodzaj = RodzajOkresu();
+    z.Narastajaco = COdPoczatku->isChecked();
+    z.MiesiacRoboczy = OkresRoboczy.Data;
+    z.IdUdzialowca = AktualnyUdzialowiec.Id;
+    z.Nazwisko = AktualnyUdzialowiec.Nazwisko;
+    z.Imie1 = AktualnyUdzialowiec.Imie1;
+    z.Imie2 = AktualnyUdzialowiec.Imie2;
+    z.DokladnoscUdzialow = OpcjeProgramu.DokladnoscUdzialow;
+    qx::db::Connection& c = polaczenie();
+    // Without rates for the year the rates stay 0, as the context switch
+    // has already warned.
+    z.Stawki = book_browse::StawkiRyczaltuRoku(c, z.MiesiacRoboczy.year()).value_or(std::array<Currency, 6>{});
+    const owners::TWynikRyczaltu w = owners::ObliczRyczalt(c, z);
+    PokazWyniki(QStringLiteral("Obliczenie podatku zryczałtowanego"), w.Linie);
+    ObliczonaKwota = w.ObliczonaKwota;
+    BPrzelew->setEnabled(ObliczonaKwota != Currency());
+    BZapiszZaliczke->setEnabled(ObliczonaKwota != Currency());
+}
+
+void TFRyczaltOblicz::BPrzelewClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz.Przel"));
+    const QChar rodzaj = RodzajOkresu();
+    const QDate miesiac = OkresRoboczy.Data;
+    auto& u = finance::UstawieniaNowegoDokumentuFinansowego;
+    u = {};
+    u.Opis = QStringLiteral("Płaci : ") + AktualnyUdzialowiec.Nazwisko + QStringLiteral(" ")
+             + AktualnyUdzialowiec.Imie1;
+    {
+        qx::db::Result r = polaczenie().exec(
+            QStringLiteral("select id_konta_firmy_dla_pit5 from rv_udzialowiec where id = ?"),
+            qx::db::Params(QVariantList{AktualnyUdzialowiec.Id}));
+        u.IdKontaPrzelewuPIT = r.eof() ? 0 : r.value(0).toInt();
+    }
+    u.ZnacznikPodatku = QStringLiteral("PIT");
+    u.Kwota = ObliczonaKwota;
+    u.RodzajOdbiorcy = QStringLiteral("U");
+    u.RodzajKontaUrzedu = QStringLiteral("-3");
+    u.Tytul = owners::TytulPrzelewu(rodzaj, miesiac, AktualnyUdzialowiec.NIP);
+    finance::TCiagPodatkowy ciag;
+    ciag.Identyfikator = AktualnyUdzialowiec.NIP;
+    ciag.Rok = miesiac.toString(QStringLiteral("yy"));
+    ciag.RodzajOkresu = QString(rodzaj);
+    ciag.NumerOkresu = owners::NumerOkresuPrzelewu(rodzaj, miesiac);
+    ciag.SymbolFormularza = QStringLiteral("PPE");
+    u.CiagPodatkowy = finance::ZbudujCiagPodatkowy(ciag);
+    u.RodzajDokumentu = 1;
+    const QString id = AddRecordSimple(*DataM, TypDokumentuFinansowego, nullptr, nullptr, true, 0, true);
+    if (id.toInt() > 0 && book::DrukujDokumentFinansowyPoDodaniu && book::DrukujDokumentFinansowy)
+        book::DrukujDokumentFinansowy(id.toInt());
+}
+
+void TFRyczaltOblicz::BZapiszZaliczkeClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz.ZapZal"));
+    const auto pytanie = PytajOZastapienie ? PytajOZastapienie : [](Currency zapisana) {
+        return PokazKomunikat(QStringLiteral("W systemie już jest zapisana zaliczka za ten okres o wartości : ")
+                                  + FormatujKwote(zapisana, 2) + QStringLiteral(".\nCzy wpisać nową wartość ?"),
+                              QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION)
+               == IDYES;
+    };
+    if (owners::ZapiszZaliczke(polaczenie(), AktualnyUdzialowiec.Id, RodzajOkresu(), OkresRoboczy.Data,
+                               ObliczonaKwota, pytanie)
+        == owners::TZapisZaliczki::Zapisana)
+        PokazKomunikat(QStringLiteral("Zaliczka została zapisana."), QStringLiteral("Informacja"),
+                       MB_ICONINFORMATION | MB_OK);
+}
+
+void mObliczenieRyczaltuClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz"));
+    auto* okno = new TFRyczaltOblicz(QApplication::activeWindow());
+    okno->show();
+}
+
+void mZestawienieDochodowWMiesiacachClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.RoczStrPrzych"));
+    QList<owners::TMiesiacDochodu> wiersze;
+    {
+        // A procedure that fails reads as no rows.
+        Tex q(QStringLiteral("exec RV_StrukturaPrzychodu ?, ?"),
+              qx::db::Params(QVariantList{OkresRoboczy.KoniecMiesiaca, AktualnyUdzialowiec.Id}));
+        for (; !q.Eof(); q.Next()) {
+            owners::TMiesiacDochodu w;
+            w.Miesiac = q.Field(0).AsDate();
+            Currency* pola[] = {&w.Sprzedaz, &w.Pozostale, &w.Przychod, &w.RazemKoszty, &w.RoznicaRemanentow,
+                                &w.Dochod};
+            for (int i = 0; i < 6; ++i)
+                *pola[i] = Currency::fromStored(q.Field(i + 1).Value());
+            wiersze.append(w);
+        }
+    }
+    if (wiersze.isEmpty()) {
+        Wyniki().Pokaz();
+        return;
+    }
+    PokazWyniki(QStringLiteral("Zestawienie dochodu w miesiącach"),
+                owners::RaportDochodowWMiesiacach(wiersze,
+                                                  AktualnyUdzialowiec.Nazwisko + QStringLiteral(" ")
+                                                      + AktualnyUdzialowiec.Imie1,
+                                                  OkresRoboczy.Rok));
+}
+
+} // namespace qx::owners_ui
