@@ -288,7 +288,7 @@ TEST_P(LumpSum, IncomeByMonths)
     EXPECT_EQ(l.at(7).Tekst,
               QStringLiteral("03             0,00          0,00          0,00          0,00        200,00        200,00"));
     EXPECT_EQ(l.at(9).Tekst,
-              QStringLiteral("RAZEM     10000,00        500,00      10500,00       6500,00        200,00       4200,00"));
+              QStringLiteral("RAZEM      10000,00        500,00      10500,00       6500,00        200,00       4200,00"));
     // Through the procedure the report reads; a single row is the total alone.
     auto r = c().exec(QStringLiteral("exec RV_StrukturaPrzychodu '20150131', 5"));
     int wiersze = 0;
