@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -102,9 +103,11 @@ TFRyczaltOblicz::TFRyczaltOblicz(QWidget* owner) : TFFormatka(owner)
     TQXShortcutLabel* lp = nullptr;
     TQXShortcutLabel* lz = nullptr;
     BPrzelew = DodajPrzyciskZeSkrotem(Panel1, pasek, QStringLiteral("Przelew"), QStringLiteral("Ctrl+P"),
-                                      Qt::CTRL | Qt::Key_P, lp);
+                                      0, lp);
     BZapiszZaliczke = DodajPrzyciskZeSkrotem(Panel1, pasek, QStringLiteral("Zapisz zaliczkę"),
-                                             QStringLiteral("Ctrl+D"), Qt::CTRL | Qt::Key_D, lz);
+                                             QStringLiteral("Ctrl+D"), 0, lz);
+    BPrzelew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    BZapiszZaliczke->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     BPrzelew->setObjectName(QStringLiteral("BPrzelew"));
     BZapiszZaliczke->setObjectName(QStringLiteral("BZapiszZaliczke"));
     BPrzelew->setEnabled(false);
