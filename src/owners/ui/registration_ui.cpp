@@ -3,6 +3,8 @@
 #include "framework/object_type_registry.h"
 #include "framework/browser/record_steps.h"
 #include "owners_ui/advance_windows.h"
+#include "owners_ui/deduction_item_form.h"
+#include "owners_ui/deduction_registers_window.h"
 #include "owners_ui/lump_sum_window.h"
 #include "owners_ui/share_form.h"
 #include "shell/menu/menu_commands.h"
@@ -20,6 +22,9 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
         SprawdzBlokadeUsuwanychZaliczek(id);
         return true;
     };
+    registry.registerEditForm(TypPozycjiEwidencji,
+                              [](QObject* o) -> QObject* { return new TFEwidencja(qobject_cast<QWidget*>(o)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("TFEwidencjaB"), [](int) { PokazEwidencjeOdliczen(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mObliczenieRyczaltu"), [](int) { mObliczenieRyczaltuClick(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mZestawienieDochodowWMiesiacach"),
                            [](int) { mZestawienieDochodowWMiesiacachClick(); });
