@@ -342,7 +342,7 @@ void PokazEwidencjeOdliczen()
         FEwidencjaB->activateWindow();
         return;
     }
-    auto* okno = new TFEwidencjaB(QApplication::activeWindow());
+    auto* okno = new TFEwidencjaB(nullptr);
     okno->setAttribute(Qt::WA_DeleteOnClose);
     FEwidencjaB = okno;
     if (!okno->Pokaz(-1))
@@ -351,7 +351,7 @@ void PokazEwidencjeOdliczen()
 
 bool WywolajEwidencjeOdliczen(int idEwidencji)
 {
-    TFEwidencjaB okno(QApplication::activeWindow());
+    TFEwidencjaB okno(nullptr);
     if (!okno.Pokaz(idEwidencji))
         return false;
     return okno.WynikOperacji;

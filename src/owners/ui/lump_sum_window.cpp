@@ -221,7 +221,7 @@ void TFRyczaltOblicz::BZapiszZaliczkeClick()
 void mObliczenieRyczaltuClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz"));
-    auto* okno = new TFRyczaltOblicz(QApplication::activeWindow());
+    auto* okno = new TFRyczaltOblicz(nullptr);
     okno->show();
 }
 
