@@ -16,6 +16,7 @@
 #include "owners/deduction_items.h"
 #include "owners/owner_record.h"
 #include "owners_ui/deduction_item_form.h"
+#include "owners_ui/lump_sum_window.h"
 #include "shell/context/working_period.h"
 #include <QApplication>
 #include <QHBoxLayout>
@@ -238,7 +239,7 @@ bool TFEwidencjaB::Pokaz(int tryb)
     if (tryb < 0) {
         Drzewo->setCurrentItem(Drzewo->topLevelItem(0));
         ProTreeChanging();
-        show();
+        PokazWObszarzeOkien(this);
         return true;
     }
     for (QTreeWidgetItemIterator i(Drzewo); *i; ++i)

@@ -13,6 +13,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "finance/tax_transfer_string.h"
+#include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/results/wyniki.h"
@@ -23,6 +24,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -46,6 +49,17 @@ QRadioButton* radio(const QString& tekst, QGroupBox* g, QVBoxLayout* l)
 }
 
 } // namespace
+
+void PokazWObszarzeOkien(QWidget* okno)
+{
+    if (!TFBrowser::ObszarOkien) {
+        okno->show();
+        return;
+    }
+    QMdiSubWindow* ramka = TFBrowser::ObszarOkien->addSubWindow(okno);
+    ramka->setAttribute(Qt::WA_DeleteOnClose);
+    ramka->show();
+}
 
 void PokazWyniki(const QString& tytul, const QList<owners::TLiniaWyniku>& linie)
 {
@@ -221,8 +235,7 @@ void TFRyczaltOblicz::BZapiszZaliczkeClick()
 void mObliczenieRyczaltuClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.ObliczPodZrycz"));
-    auto* okno = new TFRyczaltOblicz(nullptr);
-    okno->show();
+    PokazWObszarzeOkien(new TFRyczaltOblicz(nullptr));
 }
 
 void mZestawienieDochodowWMiesiacachClick()

@@ -39,6 +39,10 @@ public:
     std::function<bool(Currency zapisana)> PytajOZastapienie;
 };
 
+// A modeless window as a child of the main window's window area (the
+// window itself when there is none).
+void PokazWObszarzeOkien(QWidget* okno);
+
 // The results window filled with the report lines and shown.
 void PokazWyniki(const QString& tytul, const QList<owners::TLiniaWyniku>& linie);
 
