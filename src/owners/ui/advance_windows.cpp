@@ -9,6 +9,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "owners/lump_sum_periods.h"
+#include "owners_ui/lump_sum_window.h"
 #include "shell/context/working_period.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -88,13 +89,7 @@ TFZaliczkaRyczalt::TFZaliczkaRyczalt(QWidget* owner) : TFFormatkaEdit(owner)
 
 QChar TFZaliczkaRyczalt::RodzajOkresu() const
 {
-    if (BRok->isChecked())
-        return u'R';
-    if (BPolRoku->isChecked())
-        return u'P';
-    if (BKwartal->isChecked())
-        return u'K';
-    return u'M';
+    return RodzajOkresuPrzyciskow(BRok, BPolRoku, BKwartal);
 }
 
 void TFZaliczkaRyczalt::WypelnijOkresy()

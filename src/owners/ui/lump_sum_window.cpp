@@ -138,15 +138,20 @@ TFRyczaltOblicz::TFRyczaltOblicz(QWidget* owner) : TFFormatka(owner)
             [this, chronione] { chronione([this] { BZapiszZaliczkeClick(); }); });
 }
 
-QChar TFRyczaltOblicz::RodzajOkresu() const
+QChar RodzajOkresuPrzyciskow(const QRadioButton* rok, const QRadioButton* polRoku, const QRadioButton* kwartal)
 {
-    if (BRok->isChecked())
+    if (rok->isChecked())
         return u'R';
-    if (BPolRoku->isChecked())
+    if (polRoku->isChecked())
         return u'P';
-    if (BKwartal->isChecked())
+    if (kwartal->isChecked())
         return u'K';
     return u'M';
+}
+
+QChar TFRyczaltOblicz::RodzajOkresu() const
+{
+    return RodzajOkresuPrzyciskow(BRok, BPolRoku, BKwartal);
 }
 
 void TFRyczaltOblicz::BOKresClick()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deduction registers window and its item form, the lump-sum advance
 // form and the computation window's buttons, on each engine.
-#include "app/registration_windows.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -11,7 +10,7 @@
 #include "owners_ui/deduction_item_form.h"
 #include "owners_ui/deduction_registers_window.h"
 #include "owners_ui/lump_sum_window.h"
-#include "rights_fixture.h"
+#include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
 #include <QComboBox>
@@ -29,14 +28,11 @@ namespace {
 
 using namespace qx::owners_ui;
 
-class DeductionWindows : public RightsDbTest {
+class DeductionWindows : public RightsWindowsDbTest {
 protected:
     void SetUp() override
     {
-        qx::registerProgramWindows();
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
+        RightsWindowsDbTest::SetUp();
         // The window's operations run on private commands of the session's database.
         dm->ConnectionStrings.Set(2, testDatabase().profileText());
         exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna')"));
@@ -47,7 +43,7 @@ protected:
     void TearDown() override
     {
         AktualnyUdzialowiec = {};
-        RightsDbTest::TearDown();
+        RightsWindowsDbTest::TearDown();
     }
     // Adds an item of the register through the form; the step runs on it.
     QString dodaj(int ewidencja, const std::function<void(TFEwidencja*)>& krok)

@@ -39,6 +39,10 @@ public:
     std::function<bool(Currency zapisana)> PytajOZastapienie;
 };
 
+// The period kind letter of the checked one of four radio buttons ("M"
+// when none of the others is checked).
+QChar RodzajOkresuPrzyciskow(const QRadioButton* rok, const QRadioButton* polRoku, const QRadioButton* kwartal);
+
 // A modeless window as a child of the main window's window area (the
 // window itself when there is none).
 void PokazWObszarzeOkien(QWidget* okno);
