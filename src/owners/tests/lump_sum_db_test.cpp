@@ -43,9 +43,9 @@ protected:
     // its amount in 1/10000.
     void zapis(int firma, const char* data, int kolumna, qint64 kwota, int kolumna2 = 0, qint64 kwota2 = 0)
     {
-        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1, KOLUMNA2,"
-                            " WARTOSC_KOLUMNY2) VALUES (?, ?, ?, ?, ?, ?)"),
-             {firma, QDate::fromString(QLatin1String(data), Qt::ISODate), kolumna, kwota, kolumna2, kwota2});
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1, KOLUMNA2,"
+                            " WARTOSC_KOLUMNY2) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {++zapis_, firma, QDate::fromString(QLatin1String(data), Qt::ISODate), kolumna, kwota, kolumna2, kwota2});
     }
     void pozycja(int ewidencja, const char* data, qint64 kwota, int kod = 0)
     {
@@ -76,6 +76,7 @@ protected:
     }
     static qint64 zl(qint64 grosze) { return grosze * 100; }
     int remanent_ = 100;
+    int zapis_ = 0;
 };
 
 // The owner's half of a firm with 20 000.00 at 8.5 % and 50 000.00 at 3 %,
