@@ -103,9 +103,18 @@ constexpr int DlugoscCiagu = 49;
 
 QString TCiagPodatkowy::Zbuduj() const
 {
+    TCiagPodatkowy c = *this;
+    // A NIP, REGON or PESEL goes in by its digits ("PL 123-456-32-18").
+    if (c.Typ == u"N" || c.Typ == u"R" || c.Typ == u"P") {
+        QString cyfry;
+        for (QChar z : std::as_const(c.NIP))
+            if (z.isDigit())
+                cyfry += z;
+        c.NIP = cyfry;
+    }
     QString s;
     for (const Pole& p : Pola)
-        s += (this->*p.pole).leftJustified(p.szerokosc, u' ');
+        s += (c.*p.pole).leftJustified(p.szerokosc, u' ');
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_steps.h"
+#include "owners/deduction_items.h"
+#include "owners/income_by_months.h"
 #include "owners/owner_record.h"
 #include "owners/owner_schema.h"
 #include "schema/schema.h"
@@ -37,6 +39,8 @@ void registerServices()
                    {}});
         registerOwnerSchemaSteps(steps);
         registerOwnerProcedures();
+        registerIncomeProcedure();
+        registerDeductionProcedures();
         // The owner whose context is open stays.
         KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
             if (!KontekstJestUdzialowiec() || !id.contains(AktualnyUdzialowiec.Id))

@@ -80,6 +80,7 @@ using qx::db::Params;
 
 constexpr int IdFirmy = 501;
 constexpr int IdUdzialowca = 601;
+constexpr int IdUdzialowcaRyczaltowego = 602;
 constexpr int GrupaZwykla = 50;
 
 // Faults of the program the walk knows about and lets pass, each by the
@@ -861,6 +862,13 @@ protected:
         exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
                             "VALUES (?, 2000, 1)"),
              {IdUdzialowca});
+        // A person on the lump sum, whose menu holds the lump-sum items.
+        exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, MIESIAC_AKTUALNY, "
+                            "SPOSOB_ROZLICZANIA_PODATKU, HISTORIA) VALUES (?, 'Wiśniewska', 'Ewa', ?, 2, 1)"),
+             {IdUdzialowcaRyczaltowego, miesiac});
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
+                            "VALUES (?, 2000, 2)"),
+             {IdUdzialowcaRyczaltowego});
     }
 
     // A user of an ordinary group (no rights granted), his password stored
@@ -890,7 +898,9 @@ protected:
             return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
         const QList<Kontekst> konteksty = {{KontekstProgramu, 0, QStringLiteral("program")},
                                            {KontekstFirmy, IdFirmy, QStringLiteral("firma")},
-                                           {KontekstUdzialowca, IdUdzialowca, QStringLiteral("udziałowiec")}};
+                                           {KontekstUdzialowca, IdUdzialowca, QStringLiteral("udziałowiec")},
+                                           {KontekstUdzialowca, IdUdzialowcaRyczaltowego,
+                                            QStringLiteral("udziałowiec ryczałtowy")}};
         for (const Kontekst& k : konteksty) {
             if (!p.wejdz(k)) {
                 p.Bledy << k.nazwa + QStringLiteral(": wejście nieudane");

@@ -70,6 +70,42 @@ TEST(FinancialDocumentTaxString, FieldsInTheirWidthsAndBackOnlyAtFortyNine)
     }
 }
 
+TEST(FinancialDocumentTaxString, AnOwnersTransferString)
+{
+    struct Przypadek {
+        QString nip, typ, rok, okres, nr, nr2, symbol, identyfikacja, oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("123-456-32-18"), QStringLiteral("N"), QStringLiteral("15"), QStringLiteral("K"),
+         QStringLiteral("02"), {}, QStringLiteral("PPE"), {},
+         QStringLiteral("1234563218    N15K02  PPE   ") + QString(21, u' ')},
+        {QStringLiteral("1234563218"), QStringLiteral("N"), QStringLiteral("15"), QStringLiteral("R"), {}, {},
+         QStringLiteral("PPE"), {}, QStringLiteral("1234563218    N15R    PPE   ") + QString(21, u' ')},
+        {QStringLiteral("PL 1234563218"), QStringLiteral("N"), QStringLiteral("24"), QStringLiteral("M"),
+         QStringLiteral("05"), QStringLiteral("01"), QStringLiteral("PIT-5L"), QStringLiteral("ABC"),
+         QStringLiteral("1234563218    N24M0501PIT-5LABC") + QString(18, u' ')},
+        {QStringLiteral("AB123456"), QStringLiteral("1"), QStringLiteral("24"), QStringLiteral("M"),
+         QStringLiteral("05"), {}, QStringLiteral("PIT4"), {},
+         QStringLiteral("AB123456      124M05  PIT4  ") + QString(21, u' ')},
+    };
+    for (const Przypadek& p : przypadki) {
+        TCiagPodatkowy c;
+        c.NIP = p.nip;
+        c.Typ = p.typ;
+        c.Rok = p.rok;
+        c.TypOkresu = p.okres;
+        c.NrOkresu = p.nr;
+        c.NrOkresu2 = p.nr2;
+        c.Symbol = p.symbol;
+        c.Identyfikacja = p.identyfikacja;
+        EXPECT_EQ(c.Zbuduj(), p.oczekiwany);
+        EXPECT_EQ(c.Zbuduj().size(), 49);
+    }
+    TCiagPodatkowy dlugi;
+    dlugi.Symbol = QStringLiteral("SYMBOL7");
+    EXPECT_EQ(dlugi.Zbuduj().size(), 50) << "a longer field is not cut";
+}
+
 TEST(FinancialDocumentPresets, ASecondCallerNeverSeesTheFirstOnesPresets)
 {
     NowyDokumentFinansowy = {};

@@ -1,13 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "framework/browser/record_steps.h"
+#include "owners_ui/advance_windows.h"
+#include "owners_ui/deduction_item_form.h"
+#include "owners_ui/deduction_registers_window.h"
+#include "owners_ui/lump_sum_window.h"
 #include "owners_ui/share_form.h"
+#include "shell/menu/menu_commands.h"
 
 namespace qx::owners_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(7, [](QObject* owner) { return new TFUdzial(qobject_cast<QWidget*>(owner)); });
+    registry.registerListWindow(TypZaliczkiRyczaltu,
+                                [](QObject* o) -> QObject* { return new TFZaliczkaRyczaltB(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(TypZaliczkiRyczaltu,
+                              [](QObject* o) -> QObject* { return new TFZaliczkaRyczalt(qobject_cast<QWidget*>(o)); });
+    KrokiTypu(TypZaliczkiRyczaltu).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
+        SprawdzBlokadeUsuwanychZaliczek(id);
+        return true;
+    };
+    registry.registerEditForm(TypPozycjiEwidencji,
+                              [](QObject* o) -> QObject* { return new TFEwidencja(qobject_cast<QWidget*>(o)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("TFEwidencjaB"), [](int) { PokazEwidencjeOdliczen(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mObliczenieRyczaltu"), [](int) { mObliczenieRyczaltuClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mZestawienieDochodowWMiesiacach"),
+                           [](int) { mZestawienieDochodowWMiesiacachClick(); });
 }
 
 } // namespace qx::owners_ui

@@ -70,7 +70,8 @@ struct TCiagPodatkowy {
     QString Symbol = QStringLiteral("VAT7");
     QString Identyfikacja;
 
-    // Each field left-aligned in its width, none cut.
+    // Each field left-aligned in its width, none cut; a NIP, REGON or
+    // PESEL by its digits.
     QString Zbuduj() const;
     // A text of exactly 49 characters split at the fields and trimmed;
     // anything else gives the stored defaults.

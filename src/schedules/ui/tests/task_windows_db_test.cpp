@@ -12,6 +12,7 @@
 #include "schedules_ui/task_plan.h"
 #include "shell/menu/menu_commands.h"
 
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -92,7 +93,8 @@ TEST_P(TaskWindowsDbTest, PlanGroupsByStateThenFirmOverdueRed)
     QString temat;
     const auto pomoc = PomocFormatek.Pokaz;
     PomocFormatek.Pokaz = [&temat](const QString& t) { temat = t; };
-    QTest::keyClick(panel, Qt::Key_F1);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &f1);
     PomocFormatek.Pokaz = pomoc;
     EXPECT_EQ(temat, QStringLiteral("html/PeLtO.Harmonogramy.PlanZadań.htm"));
     panel->close();   // refused while the main window stays: the panel goes in

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "owners/income_by_months.h"
+#include "core/common/calendar.h"
+#include "core/common/formatter.h"
+#include "owners/owner_record.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include <algorithm>
+#include <array>
+
+namespace qx::owners {
+
+namespace {
+
+using qx::db::Params;
+
+const Currency JedenGrosz = Currency::fromGrosze(1);
+const Currency StoProcent = Currency::fromWhole(100);
+
+// The stored column of a printed KPiR column: the layout from 2007 prints
+// stored 13 and 14 as 12 and 13.
+int kolumnaZapisu(int drukowana, int rok)
+{
+    return rok >= 2007 && drukowana >= 12 ? drukowana + 1 : drukowana;
+}
+
+// The sum of the entry's amounts in one stored column.
+QString wyrazenieKolumny(int kolumna)
+{
+    static const char* const nazwy[] = {"KOLUMNA", "KOLUMNA2", "KOLUMNA3", "KOLUMNA4", "KOLUMNA5", "KOLUMNA6"};
+    QStringList s;
+    for (int k = 0; k < 6; ++k)
+        s << QStringLiteral("CASE WHEN %1 = %2 THEN COALESCE(WARTOSC_KOLUMNY%3, 0) ELSE 0 END")
+                 .arg(QLatin1String(nazwy[k]))
+                 .arg(kolumna)
+                 .arg(k + 1);
+    return QStringLiteral("SUM(") + s.join(QStringLiteral(" + ")) + QStringLiteral(")");
+}
+
+// Printed columns 7, 8, 10, 11, 12, 13 of one firm's entries between two days.
+std::array<Currency, 6> sumyKsiegi(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia)
+{
+    static constexpr std::array<int, 6> drukowane = {7, 8, 10, 11, 12, 13};
+    QStringList kolumny;
+    for (int d : drukowane)
+        kolumny << wyrazenieKolumny(kolumnaZapisu(d, od.year()));
+    qx::db::Result r = c.exec(QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", "))
+                                  + QStringLiteral(" FROM RV_ZAPIS WHERE ID_FIRMY = ? AND DATA_ZAPISU BETWEEN ? AND ?"),
+                              Params(QVariantList{firma, od, doDnia}));
+    std::array<Currency, 6> w{};
+    if (!r.eof())
+        for (int i = 0; i < 6; ++i)
+            w[static_cast<size_t>(i)] = Currency::fromStored(r.value(i));
+    return w;
+}
+
+// The last inventory of the firm in the month less the one before it; 0
+// in a month without one.
+Currency roznicaRemanentow(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia)
+{
+    qx::db::Result r = c.exec(QStringLiteral("SELECT KWOTA, DATA FROM RV_REMANENT WHERE ID_FIRMY = ? AND DATA <= ?"
+                                             " ORDER BY DATA DESC, ID DESC"),
+                              Params(QVariantList{firma, doDnia}));
+    if (r.eof() || r.value(1).toDate() < od)
+        return {};
+    const Currency biezacy = Currency::fromStored(r.value(0));
+    r.next();
+    return biezacy - (r.eof() ? Currency() : Currency::fromStored(r.value(0)));
+}
+
+QString liczba(Currency v)
+{
+    return FormatujKwote(v, 2).remove(SeparatorTysiecy()).rightJustified(14);
+}
+
+qx::db::Result procedura(qx::db::Connection& c, const QVariantList& a)
+{
+    const QDate d = a.size() == 2 ? (a.at(0).typeId() == QMetaType::QDate
+                                         ? a.at(0).toDate()
+                                         : QDate::fromString(a.at(0).toString().trimmed(), QStringLiteral("yyyyMMdd")))
+                                  : QDate();
+    bool ok = false;
+    const int udzialowiec = a.size() == 2 ? a.at(1).toInt(&ok) : 0;
+    if (!d.isValid() || !ok)
+        throw qx::db::DbError(qx::db::ErrorKind::Syntax,
+                              QStringLiteral("Procedura RV_StrukturaPrzychodu oczekuje daty i identyfikatora udziałowca."));
+    std::vector<QVariantList> wiersze;
+    for (const TMiesiacDochodu& m : StrukturaPrzychodu(c, d, udzialowiec))
+        wiersze.push_back({m.Miesiac, qlonglong(m.Sprzedaz.raw()), qlonglong(m.Pozostale.raw()), qlonglong(m.Przychod.raw()), qlonglong(m.RazemKoszty.raw()),
+                           qlonglong(m.RoznicaRemanentow.raw()), qlonglong(m.Dochod.raw())});
+    return qx::db::Result::fromRows({QStringLiteral("Miesiac"), QStringLiteral("Sprzedaz"),
+                                     QStringLiteral("Pozostale"), QStringLiteral("Przychod"),
+                                     QStringLiteral("RazemKoszty"), QStringLiteral("RoznicaRemanentow"),
+                                     QStringLiteral("Dochod")},
+                                    std::move(wiersze));
+}
+
+} // namespace
+
+QList<TMiesiacDochodu> StrukturaPrzychodu(qx::db::Connection& c, const QDate& ostatniDzien, int idUdzialowca)
+{
+    QList<TMiesiacDochodu> wynik;
+    TMiesiacDochodu razem;
+    razem.Miesiac = ostatniDzien;
+    const int rok = ostatniDzien.year();
+    for (int m = 1; m <= ostatniDzien.month(); ++m) {
+        TMiesiacDochodu w;
+        w.Miesiac = QDate(rok, m, 1);
+        const QDate koniec = OstatniDzienMiesiaca(rok, m);
+        for (const TOkresDzialalnosci& f : DzialalnosciZDatami(c, idUdzialowca, 1, w.Miesiac)) {
+            const QDate od = std::max(f.Od, w.Miesiac);
+            const QDate doDnia = std::min(f.Do, koniec);
+            if (od > doDnia)
+                continue;
+            const auto udzial = [&](Currency v) { return Currency::mulDiv(v, f.Procent, StoProcent, JedenGrosz); };
+            const std::array<Currency, 6> s = sumyKsiegi(c, f.IdFirmy, od, doDnia);
+            w.Sprzedaz += udzial(s[0]);
+            w.Pozostale += udzial(s[1]);
+            w.RazemKoszty += udzial(s[2]) + udzial(s[3]) + udzial(s[4]) + udzial(s[5]);
+            w.RoznicaRemanentow += udzial(roznicaRemanentow(c, f.IdFirmy, od, doDnia));
+        }
+        w.Przychod = w.Sprzedaz + w.Pozostale;
+        w.Dochod = w.Przychod - w.RazemKoszty + w.RoznicaRemanentow;
+        razem.Sprzedaz += w.Sprzedaz;
+        razem.Pozostale += w.Pozostale;
+        razem.Przychod += w.Przychod;
+        razem.RazemKoszty += w.RazemKoszty;
+        razem.RoznicaRemanentow += w.RoznicaRemanentow;
+        razem.Dochod += w.Dochod;
+        wynik.append(w);
+    }
+    wynik.append(razem);
+    return wynik;
+}
+
+QList<TLiniaWyniku> RaportDochodowWMiesiacach(const QList<TMiesiacDochodu>& wiersze, const QString& udzialowiec,
+                                              int rok)
+{
+    QList<TLiniaWyniku> l;
+    if (wiersze.isEmpty())
+        return l;
+    const auto wiersz = [](const QString& m, const TMiesiacDochodu& w) {
+        return m.leftJustified(5) + liczba(w.Sprzedaz) + liczba(w.Pozostale) + liczba(w.Przychod)
+               + liczba(w.RazemKoszty) + liczba(w.RoznicaRemanentow) + liczba(w.Dochod);
+    };
+    l.append({QStringLiteral("ZESTAWIENIE DOCHODU W MIESIĄCACH"), true});
+    l.append({QStringLiteral("Udziałowiec ") + udzialowiec, false});
+    l.append({QStringLiteral("Za rok : ") + QString::number(rok), false});
+    QString naglowek = QStringLiteral("M-c").leftJustified(5);
+    for (const char* t : {"Sprzedaz", "Pozostale", "Przychod", "Koszty", "Rozn. reman.", "Dochod"})
+        naglowek += QString::fromLatin1(t).rightJustified(14);
+    l.append({naglowek, false});
+    l.append({QString(100, u'='), false});
+    for (qsizetype i = 0; i + 1 < wiersze.size(); ++i)
+        l.append({wiersz(FormatujDate(wiersze.at(i).Miesiac, u"MM"), wiersze.at(i)), false});
+    l.append({QString(100, u'='), false});
+    l.append({wiersz(QStringLiteral("RAZEM"), wiersze.last()), false});
+    return l;
+}
+
+void registerIncomeProcedure()
+{
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_StrukturaPrzychodu"), procedura);
+}
+
+} // namespace qx::owners

@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "owners_ui/deduction_registers_window.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "core/data/query.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
+#include "core/rights/locked_periods.h"
+#include "core/session/session_records.h"
+#include "framework/browser/grid_list.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "owners/deduction_catalogue.h"
+#include "owners/deduction_items.h"
+#include "owners/owner_record.h"
+#include "owners_ui/deduction_item_form.h"
+#include "owners_ui/lump_sum_window.h"
+#include "shell/context/working_period.h"
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qx::owners_ui {
+
+TFEwidencjaB* FEwidencjaB = nullptr;
+
+namespace {
+
+constexpr int RolaIdEwidencji = Qt::UserRole + 1;
+
+// The locked-period check's view of the items grid.
+class ZaznaczonePozycje final : public ISiatkaZaznaczonych {
+public:
+    explicit ZaznaczonePozycje(TQXDBGrid* siatka) : siatka_(siatka) {}
+    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
+    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
+    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
+
+private:
+    TQXDBGrid* siatka_;
+};
+
+qx::db::Connection& polaczenieEwidencji()
+{
+    return DataM->EditConnection.Physical();
+}
+
+bool czyLiniowy()
+{
+    return owners::RV_U_LINIOWY_PD(polaczenieEwidencji(), AktualnyUdzialowiec.Id, OkresRoboczy.Rok) != 0;
+}
+
+// The template types (1 PIT-5, 9 PIT-5L) of the owner's declarations of the
+// year; a failing read counts as none.
+QList<int> typyDeklaracji(int rok)
+{
+    QList<int> typy;
+    try {
+        qx::db::Result r = polaczenieEwidencji().exec(
+            QStringLiteral("select distinct w.typ from rv_deklaracja d join rv_wzorzec_deklaracji w on w.id = d.id_wzorca"
+                           " where w.typ in (1, 9) and d.miesiac_rok between ? and ? and d.id_udzialowca = ?"),
+            qx::db::Params(QVariantList{QDate(rok, 1, 1), QDate(rok, 12, 31), AktualnyUdzialowiec.Id}));
+        for (; !r.eof(); r.next())
+            typy << r.value(0).toInt();
+    } catch (const std::exception&) {
+        typy.clear();
+    }
+    return typy;
+}
+
+void wykonaj(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EMessOut& e) {
+        PokazEMessOut(e);
+    }
+}
+
+} // namespace
+
+TFEwidencjaB::TFEwidencjaB(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FEwidencjaB"));
+    setWindowTitle(QStringLiteral("Ewidencje"));
+    setMinimumWidth(650);
+    auto* uklad = new QVBoxLayout(this);
+    auto* rokPanel = new QHBoxLayout;
+    BRokFiltruj = new QToolButton(this);
+    BRokFiltruj->setObjectName(QStringLiteral("BRokFiltruj"));
+    BRokFiltruj->setCheckable(true);
+    BRokFiltruj->setText(QStringLiteral("F9"));
+    BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok (data odliczenia) <F9>"));
+    BRokFiltruj->setShortcut(QKeySequence(Qt::Key_F9));
+    lbInfo = new QLabel(this);
+    lbInfo->setObjectName(QStringLiteral("lbInfo"));
+    QFont f = lbInfo->font();
+    f.setBold(true);
+    lbInfo->setFont(f);
+    lbInfo->hide();
+    rokPanel->addWidget(BRokFiltruj);
+    rokPanel->addStretch(1);
+    rokPanel->addWidget(lbInfo);
+    uklad->addLayout(rokPanel);
+    auto* splitter = new QSplitter(this);
+    Drzewo = new QTreeWidget(splitter);
+    Drzewo->setObjectName(QStringLiteral("Drzewo"));
+    Drzewo->setHeaderHidden(true);
+    Drzewo->setMinimumWidth(400);
+    DBGrid = new TQXDBGrid(splitter);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    BrowseDataSet.SqlSource =
+        QStringLiteral("select id, data, data_odliczenia, opis, kwota, POZYCJA_W_PITO from rv_pozycja_ewidencji");
+    BrowseDataSet.SqlMainID = QStringLiteral("id");
+    BrowseDataSet.SqlOrder = QStringLiteral("data");
+    BrowseDataSet.SqlMainFilter = QStringLiteral("id_ewidencji = -1");
+    DBGrid->SetDataSet(&BrowseDataSet);
+    if (BrowseModel* m = DBGrid->Model()) {
+        m->SetCaption(QStringLiteral("data"), QStringLiteral("Data"));
+        m->SetCaption(QStringLiteral("data_odliczenia"), QStringLiteral("Rok/Miesiąc odliczenia"));
+        m->SetCaption(QStringLiteral("opis"), QStringLiteral("Opis"));
+        m->SetCaption(QStringLiteral("kwota"), QStringLiteral("Kwota"));
+        m->SetCaption(QStringLiteral("POZYCJA_W_PITO"), QStringLiteral("Powiązanie z PIT/O lub PIT/D"));
+        m->SetKind(QStringLiteral("data"), BrowseModel::Kind::Date);
+        m->SetKind(QStringLiteral("kwota"), BrowseModel::Kind::Money);
+        m->SetKind(QStringLiteral("POZYCJA_W_PITO"), BrowseModel::Kind::Integer);
+    }
+    // The deduction column shows the year of an annual item, else year/month.
+    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
+        BrowseModel* m = DBGrid->Model();
+        if (m && i.column() == m->ColumnIndex(QStringLiteral("data_odliczenia")) && !tekst.isEmpty())
+            tekst = owners::TekstOkresuOdliczenia(i.data(BrowseModel::ValueRole).toDate());
+    };
+    lista_ = std::make_unique<SiatkaListy>(DBGrid);
+    splitter->addWidget(Drzewo);
+    splitter->addWidget(DBGrid);
+    uklad->addWidget(splitter, 1);
+    LOpis = new QLabel(this);
+    LOpis->setObjectName(QStringLiteral("LOpis"));
+    LOpis->setWordWrap(true);
+    uklad->addWidget(LOpis);
+    auto* dol = new QWidget(this);
+    auto* przyciski = new QHBoxLayout(dol);
+    TQXShortcutLabel* l = nullptr;
+    BInsert = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert, l);
+    BUpdate = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2, l);
+    BDel = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Usuń"), QStringLiteral("Del"), Qt::Key_Delete, l);
+    przyciski->addStretch(1);
+    BClose = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("Zamknij"), QStringLiteral("Esc"), Qt::Key_Escape, l);
+    BInsert->setObjectName(QStringLiteral("BInsert"));
+    BUpdate->setObjectName(QStringLiteral("BUpdate"));
+    BDel->setObjectName(QStringLiteral("BDel"));
+    BClose->setObjectName(QStringLiteral("BClose"));
+    BUpdate->setEnabled(false);
+    BDel->setEnabled(false);
+    uklad->addWidget(dol);
+    connect(BInsert, &QAbstractButton::clicked, this, [this] { wykonaj([this] { BInsertClick(); }); });
+    connect(BUpdate, &QAbstractButton::clicked, this, [this] { wykonaj([this] { BUpdateClick(); }); });
+    connect(BDel, &QAbstractButton::clicked, this, [this] { wykonaj([this] { BDelClick(); }); });
+    connect(BClose, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(BRokFiltruj, &QToolButton::clicked, this, [this] { UstawFiltr(); });
+    connect(Drzewo, &QTreeWidget::currentItemChanged, this, [this] { ProTreeChanging(); });
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (BUpdate->isEnabled())
+            wykonaj([this] { BUpdateClick(); });
+    });
+    connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] {
+        BUpdate->setEnabled(true);
+        BDel->setEnabled(true);
+    });
+    connect(DBGrid, &TQXDBGrid::DontHaveRows, this, [this] {
+        BUpdate->setEnabled(false);
+        BDel->setEnabled(false);
+    });
+}
+
+TFEwidencjaB::~TFEwidencjaB()
+{
+    if (FEwidencjaB == this)
+        FEwidencjaB = nullptr;
+}
+
+QString TFEwidencjaB::WybierzDrzewo(int tryb)
+{
+    const int sposob = AktualnyUdzialowiec.SposobRozliczania;
+    const int rok = OkresRoboczy.Rok;
+    if (tryb > 0)
+        return owners::DrzewoWyboru(sposob, czyLiniowy(), tryb);
+    const bool liniowy = sposob != 2 && rok != 2003 && rok >= 2004 && rok <= 2015 && czyLiniowy();
+    return owners::DrzewoPrzegladania(sposob, rok, OkresRoboczy.Miesiac, liniowy,
+                                      sposob != 2 && rok == 2004 ? typyDeklaracji(rok) : QList<int>{});
+}
+
+void TFEwidencjaB::przygotujDrzewo()
+{
+    Drzewo->clear();
+    const owners::TDrzewoEwidencji* d = owners::DrzewoEwidencji(AktywneDrzewo);
+    QList<QTreeWidgetItem*> rodzice;
+    for (const owners::TWezelEwidencji& w : d->Wezly) {
+        auto* element = w.Poziom == 0 || rodzice.isEmpty()
+                            ? new QTreeWidgetItem(Drzewo)
+                            : new QTreeWidgetItem(rodzice.at(std::min<qsizetype>(w.Poziom, rodzice.size()) - 1));
+        element->setText(0, owners::PelnaEtykieta(w));
+        element->setData(0, RolaIdEwidencji, w.IdEwidencji);
+        rodzice.resize(w.Poziom);
+        rodzice.append(element);
+    }
+    Drzewo->expandAll();
+}
+
+bool TFEwidencjaB::Pokaz(int tryb)
+{
+    tryb_ = tryb;
+    AktywneDrzewo = WybierzDrzewo(tryb);
+    if (AktywneDrzewo.isEmpty() || !owners::DrzewoEwidencji(AktywneDrzewo)) {
+        PokazKomunikat(QStringLiteral("Brak ewidencji dla tego okresu"), QStringLiteral("Informacja"),
+                       MB_ICONWARNING | MB_OK);
+        return false;
+    }
+    const int rok = OkresRoboczy.Rok;
+    if (tryb > 0)
+        setWindowTitle(QStringLiteral("Składniki deklaracji"));
+    else if (AktywneDrzewo == QLatin1String("ProTreeL2004") && (rok == 2005 || rok == 2006))
+        setWindowTitle(QStringLiteral("Ewidencje - składniki deklaracji PIT-5L"));
+    else if (rok >= 2007 && rok <= 2015 && AktualnyUdzialowiec.SposobRozliczania != 2)
+        setWindowTitle(QStringLiteral("Ewidencje - składniki formularza obliczeniowego zaliczki na podatek dochodowy"));
+    if (AktualnyUdzialowiec.SposobRozliczania == 1 && windowTitle().size() < 15)
+        setWindowTitle(windowTitle() + QStringLiteral(" - składniki deklaracji PIT-5"));
+    else if (AktualnyUdzialowiec.SposobRozliczania == 2)
+        setWindowTitle(windowTitle() + QStringLiteral(" - odliczenia"));
+    przygotujDrzewo();
+    if (tryb < 0) {
+        Drzewo->setCurrentItem(Drzewo->topLevelItem(0));
+        ProTreeChanging();
+        PokazWObszarzeOkien(this);
+        return true;
+    }
+    for (QTreeWidgetItemIterator i(Drzewo); *i; ++i)
+        if ((*i)->data(0, RolaIdEwidencji).toInt() == tryb) {
+            Drzewo->setCurrentItem(*i);
+            ProTreeChanging();
+            Drzewo->hide();
+            Drzewo->setEnabled(false);
+            DBGrid->setFocus();
+            exec();
+            return true;
+        }
+    PokazKomunikat(QStringLiteral("Brak takiej ewidencji !"), QStringLiteral("Blad"), MB_ICONERROR | MB_OK);
+    return false;
+}
+
+void TFEwidencjaB::ProTreeChanging()
+{
+    if (AktywneDrzewo.isEmpty())
+        return;
+    IdEwidencji = -1;
+    QTreeWidgetItem* w = Drzewo->currentItem();
+    const int id = w ? w->data(0, RolaIdEwidencji).toInt() : owners::GrupaEwidencji;
+    QPalette p = DBGrid->palette();
+    if (id != owners::GrupaEwidencji) {
+        p.setColor(QPalette::Base, QColor(255, 255, 239));
+        DBGrid->setEnabled(true);
+        IdEwidencji = id;
+        Tex q(QStringLiteral("select opis from RV_ewidencja where id = ?"), qx::db::Params(QVariantList{id}));
+        LOpis->setText(q.Eof() ? QString() : q.Field(0).AsString());
+        BInsert->setEnabled(true);
+    } else {
+        p.setColor(QPalette::Base, QColor(238, 238, 238));
+        DBGrid->setEnabled(false);
+        LOpis->clear();
+        BInsert->setEnabled(false);
+    }
+    DBGrid->setPalette(p);
+    UstawFiltr();
+}
+
+void TFEwidencjaB::UstawFiltr()
+{
+    QString filtr = QStringLiteral("id_udzialowca = :udzialowiecEwidencji and id_ewidencji = :ewidencja");
+    BrowseDataSet.Parameters = {{QStringLiteral("udzialowiecEwidencji"), AktualnyUdzialowiec.Id},
+                                {QStringLiteral("ewidencja"), IdEwidencji}};
+    if (BRokFiltruj->isChecked()) {
+        filtr += QStringLiteral(" and data_odliczenia between :odRoku and :doRoku");
+        BrowseDataSet.Parameters.insert(QStringLiteral("odRoku"), QDate(OkresRoboczy.Rok, 1, 1));
+        BrowseDataSet.Parameters.insert(QStringLiteral("doRoku"), QDate(OkresRoboczy.Rok, 12, 31));
+        lbInfo->hide();
+    } else {
+        QList<int> lata;
+        Tex q(QStringLiteral("exec RV_LataDanegoOpodatkowania ?, ?"),
+              qx::db::Params(QVariantList{AktualnyUdzialowiec.Id, AktualnyUdzialowiec.SposobRozliczania}));
+        for (; !q.Eof(); q.Next())
+            lata << q.Field(0).AsInteger();
+        lbInfo->setText(owners::TekstFiltraLat(lata));
+        lbInfo->show();
+    }
+    BrowseDataSet.SqlMainFilter = filtr;
+    if (DBGrid->Active())
+        DBGrid->RefreshIt();
+    else
+        DBGrid->Init();
+}
+
+void TFEwidencjaB::BInsertClick()
+{
+    if (IdEwidencji <= 0)
+        return;
+    KontekstOkna = IdEwidencji;
+    DBGrid->Tag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 0 : 1;
+    WynikOperacji = !AddRecord(*DataM, TypPozycjiEwidencji, lista_.get(), nullptr, true, false).isEmpty();
+    if (Drzewo->isEnabled())
+        Drzewo->setFocus();
+    else
+        DBGrid->setFocus();
+}
+
+void TFEwidencjaB::BUpdateClick()
+{
+    IdBiezacejEwidencji = IdEwidencji;
+    WynikOperacji = EditRecord(*DataM, TypPozycjiEwidencji, lista_.get(), nullptr, true, QString(), false);
+    DBGrid->setFocus();
+}
+
+void TFEwidencjaB::BDelClick()
+{
+    ZaznaczonePozycje zaznaczone(DBGrid);
+    SprawdzBlokadeZaznaczonych(zaznaczone, QStringLiteral("DATA_ODLICZENIA"), QStringLiteral("RV_POZYCJA_EWIDENCJI"),
+                               AktualnyUdzialowiec.Id, QStringLiteral("id"), QStringLiteral("id_udzialowca"));
+    WynikOperacji = DeleteRecord(*DataM, TypPozycjiEwidencji, lista_.get(), nullptr);
+    DBGrid->setFocus();
+}
+
+void PokazEwidencjeOdliczen()
+{
+    if (FEwidencjaB) {
+        FEwidencjaB->raise();
+        FEwidencjaB->activateWindow();
+        return;
+    }
+    auto* okno = new TFEwidencjaB(nullptr);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    FEwidencjaB = okno;
+    if (!okno->Pokaz(-1))
+        delete okno;
+}
+
+bool WywolajEwidencjeOdliczen(int idEwidencji)
+{
+    TFEwidencjaB okno(nullptr);
+    if (!okno.Pokaz(idEwidencji))
+        return false;
+    return okno.WynikOperacji;
+}
+
+} // namespace qx::owners_ui

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The deduction registers window and its item form, the lump-sum advance
+// form and the computation window's buttons, on each engine.
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/db_grid.h"
+#include "owners_ui/advance_windows.h"
+#include "owners_ui/deduction_item_form.h"
+#include "owners_ui/deduction_registers_window.h"
+#include "owners_ui/lump_sum_window.h"
+#include "rights_windows_fixture.h"
+#include "shell/context/working_period.h"
+#include "support/when_modal.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qx::test {
+namespace deduction_windows_db_test {
+namespace {
+
+using namespace qx::owners_ui;
+
+class DeductionWindows : public RightsWindowsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsWindowsDbTest::SetUp();
+        // The window's operations run on private commands of the session's database.
+        dm->ConnectionStrings.Set(2, testDatabase().profileText());
+        exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna')"));
+        enterOwner(5);
+        AktualnyUdzialowiec.SposobRozliczania = 1;
+        UstawOkresRoboczy(QDate(2013, 3, 1));
+    }
+    void TearDown() override
+    {
+        AktualnyUdzialowiec = {};
+        RightsWindowsDbTest::TearDown();
+    }
+    // Adds an item of the register through the form; the step runs on it.
+    QString dodaj(int ewidencja, const std::function<void(TFEwidencja*)>& krok)
+    {
+        KontekstOkna = ewidencja;
+        gdyOtwarte<TFEwidencja>(krok);
+        return AddRecord(*dm, TypPozycjiEwidencji, nullptr, nullptr, true, false);
+    }
+};
+
+TEST_P(DeductionWindows, ItemPositionsYearAndInternetLimit)
+{
+    RecordingPresenter p;
+    QStringList pozycje;
+    const QString id = dodaj(2001010036, [&](TFEwidencja* f) {
+        for (int i = 0; i < f->EPozycjaWPITO->count(); ++i)
+            pozycje << f->EPozycjaWPITO->itemData(i).toString();
+        // A position switches to the year and writes its text first.
+        f->EOpis->setPlainText(QStringLiteral("\nfaktura"));
+        f->EPozycjaWPITO->setCurrentIndex(f->ZnajdzIndeksPozycji(5));
+        f->EPozycjaWPITOChange();
+        EXPECT_EQ(f->Label4->text(), QStringLiteral("Rok odliczenia"));
+        EXPECT_FALSE(f->EMiesiacOdliczenia->isVisibleTo(f));
+        EXPECT_EQ(f->ERokOdliczenia->value(), 2013);
+        EXPECT_EQ(f->EOpis->toPlainText(),
+                  QStringLiteral("[PIT/O]:Wydatki z tytułu użytkowania sieci Internet\nfaktura"));
+        f->EKwota->UstawKwote(*Currency::parse(u"760.01"));
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        f->EKwota->UstawKwote(*Currency::parse(u"760.00"));
+        f->Zatwierdz();
+    });
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("0"), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("21"),
+                                    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                    QStringLiteral("6"), QStringLiteral("17")}));
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages().front().text,
+              QStringLiteral("Kwota odliczenia z tytułu użytkowania sieci Internet nie może przekroczyć 760.00 zł"));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select data_odliczenia from RV_POZYCJA_EWIDENCJI where id = ?"), {id.toInt()})
+                  .toDate(),
+              QDate(2013, 12, 31));
+    EXPECT_EQ(scalar(QStringLiteral("select opis from RV_POZYCJA_EWIDENCJI where id = ?"), {id.toInt()}).toString(),
+              QStringLiteral("[PIT/O]:Wydatki z tytułu użytkowania sieci Internet faktura"));
+    EXPECT_EQ(scalar(QStringLiteral("select pozycja_w_pito from RV_POZYCJA_EWIDENCJI where id = ?"), {id.toInt()}).toInt(),
+              5);
+}
+
+TEST_P(DeductionWindows, AnnualRegisterPastedLinesAndLockedMonth)
+{
+    const QString id = dodaj(2013010056, [&](TFEwidencja* f) {
+        EXPECT_EQ(f->Label4->text(), QStringLiteral("Rok odliczenia"));
+        f->EOpis->setPlainText(QStringLiteral("O'Brien\r\nfaktura"));
+        f->EKwota->UstawKwote(Currency::fromWhole(10));
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select data_odliczenia from RV_POZYCJA_EWIDENCJI where id = ?"), {id.toInt()})
+                  .toDate(),
+              QDate(2013, 12, 31));
+    EXPECT_EQ(scalar(QStringLiteral("select opis from RV_POZYCJA_EWIDENCJI where id = ?"), {id.toInt()}).toString(),
+              QStringLiteral("O'Brien faktura"));
+
+    // Today's month, prepared first, takes part in the check.
+    const QDate dzis = QDate::currentDate();
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (5, 0, ?)"),
+         {QDate(dzis.year(), dzis.month(), 1)});
+    RecordingPresenter p;
+    const QString odmowa = dodaj(2001010044, [&](TFEwidencja* f) {
+        f->EMiesiacOdliczenia->setCurrentIndex(dzis.month() == 1 ? 1 : 0);
+        f->ERokOdliczenia->setValue(2013);
+        // A user who may not change locked months.
+        login(1000002);
+        f->Zatwierdz();
+        login(1000001);
+        EXPECT_TRUE(f->isVisible());
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(odmowa.isEmpty());
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages().front().text, QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego"));
+}
+
+TEST_P(DeductionWindows, LumpSumOwnerSeesPositionsOnlyInTwoRegisters)
+{
+    AktualnyUdzialowiec.SposobRozliczania = 2;
+    for (const auto& para : {std::pair{2001011001, 1}, std::pair{2001011002, 13}, std::pair{2001011102, 7}}) {
+        const int ewidencja = para.first;
+        const int ile = para.second;
+        int liczba = 0;
+        dodaj(ewidencja, [&](TFEwidencja* f) {
+            liczba = f->EPozycjaWPITO->count();
+            EXPECT_EQ(f->EPozycjaWPITO->itemText(f->ZnajdzIndeksPozycji(7)),
+                      ewidencja == 2001011002 ? QStringLiteral("[PIT/O]:Inne ulgi odliczane od przychodu") : QString());
+            f->done(mrCancel);
+        });
+        EXPECT_EQ(liczba, ile) << ewidencja;
+    }
+}
+
+TEST_P(DeductionWindows, RegistersWindowTreeGridAndChoice)
+{
+    exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) values "
+                        "(5, 2012, 1)"));
+    exec(QStringLiteral("insert into RV_POZYCJA_EWIDENCJI (ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                        " KWOTA) values (2013010056, 5, '2013-02-01', '2013-12-31', 'a', 10000),"
+                        " (2013010056, 5, '2013-03-01', '2013-03-01', 'b', 10000)"));
+    TFEwidencjaB okno;
+    ASSERT_TRUE(okno.Pokaz(-1));
+    EXPECT_EQ(okno.AktywneDrzewo, QStringLiteral("ProTree2007"));
+    EXPECT_EQ(okno.lbInfo->text(), QStringLiteral("Filtr obejmuje lata: 2012, 2013"));
+    // The root is a group: grey, disabled, no register.
+    EXPECT_EQ(okno.IdEwidencji, -1);
+    EXPECT_FALSE(okno.DBGrid->isEnabled());
+    EXPECT_FALSE(okno.BInsert->isEnabled());
+    EXPECT_EQ(okno.DBGrid->palette().color(QPalette::Base), QColor(238, 238, 238));
+    int znalezione = 0;
+    for (QTreeWidgetItemIterator i(okno.Drzewo); *i; ++i)
+        if ((*i)->data(0, Qt::UserRole + 1).toInt() == 2013010056) {
+            okno.Drzewo->setCurrentItem(*i);
+            ++znalezione;
+        }
+    EXPECT_EQ(znalezione, 1) << okno.Drzewo->topLevelItemCount();
+    EXPECT_EQ(okno.IdEwidencji, 2013010056);
+    EXPECT_TRUE(okno.BInsert->isEnabled());
+    okno.BRokFiltruj->setChecked(true);
+    okno.UstawFiltr();
+    EXPECT_FALSE(okno.lbInfo->isVisibleTo(&okno));
+    okno.close();
+
+    // Choice mode: a saved add gives true, a cancelled edit false.
+    bool wynik = false;
+    gdyOtwarte<TFEwidencjaB>([&](TFEwidencjaB* w) {
+        EXPECT_EQ(w->AktywneDrzewo, QStringLiteral("ProTree2007"));
+        gdyOtwarte<TFEwidencja>([](TFEwidencja* f) {
+            f->EKwota->UstawKwote(Currency::fromWhole(5));
+            f->Zatwierdz();
+        });
+        w->BInsertClick();
+        EXPECT_TRUE(w->WynikOperacji);
+        w->reject();
+    });
+    EXPECT_TRUE(WywolajEwidencjeOdliczen(2013010056));
+    gdyOtwarte<TFEwidencjaB>([&](TFEwidencjaB* w) {
+        w->BInsertClick();
+        w->reject();
+    });
+    gdyOtwarte<TFEwidencja>([](TFEwidencja* f) { f->done(mrCancel); });
+    wynik = WywolajEwidencjeOdliczen(2013010056);
+    EXPECT_FALSE(wynik);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_POZYCJA_EWIDENCJI")).toInt(), 3);
+}
+
+TEST_P(DeductionWindows, TreeRefusals)
+{
+    RecordingPresenter p;
+    UstawOkresRoboczy(QDate(2016, 1, 1));
+    TFEwidencjaB okno;
+    EXPECT_FALSE(okno.Pokaz(-1));
+    exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, liniowy_PD)"
+                        " values (5, 2013, 1, 1)"));
+    UstawOkresRoboczy(QDate(2013, 3, 1));
+    TFEwidencjaB wybor;
+    EXPECT_FALSE(wybor.Pokaz(2001010036));
+    QStringList t;
+    for (const auto& m : p.messages())
+        t << m.text;
+    EXPECT_EQ(t, (QStringList{QStringLiteral("Brak ewidencji dla tego okresu"), QStringLiteral("Brak takiej ewidencji !")}));
+}
+
+TEST_P(DeductionWindows, AdvanceFormRefillsAndAddsTwoOfOnePeriod)
+{
+    for (int n = 0; n < 2; ++n) {
+        gdyOtwarte<TFZaliczkaRyczalt>([&](TFZaliczkaRyczalt* f) {
+            EXPECT_EQ(f->ERok->value(), 2013);
+            EXPECT_TRUE(f->BMiesiac->isChecked());
+            EXPECT_EQ(f->EOkres->count(), 12);
+            f->BKwartal->setChecked(true);
+            f->WypelnijOkresy();
+            EXPECT_EQ(f->EOkres->count(), 4);
+            f->EOkres->setCurrentIndex(1);
+            f->BRok->setChecked(true);
+            f->WypelnijOkresy();
+            EXPECT_FALSE(f->EOkres->isVisibleTo(f));
+            EXPECT_EQ(f->EOkres->count(), 4);
+            f->BKwartal->setChecked(true);
+            f->WypelnijOkresy();
+            EXPECT_EQ(f->EOkres->currentIndex(), 1) << "the same kind keeps its list";
+            f->EKwota->UstawKwote(Currency::fromWhole(100));
+            f->Zatwierdz();
+        });
+        EXPECT_FALSE(AddRecord(*dm, TypZaliczkiRyczaltu, nullptr, nullptr, true, false).isEmpty());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZALICZKA_RYCZALT where TYP_OKRESU = 'K' and ID_OKRESU = 2"
+                                    " and OKRES_OD = '2013-04-01' and OKRES_DO = '2013-06-30'"))
+                  .toInt(),
+              2);
+}
+
+TEST_P(DeductionWindows, ComputationButtons)
+{
+    TFRyczaltOblicz okno;
+    EXPECT_FALSE(okno.BPrzelew->isEnabled());
+    okno.BRok->setChecked(true);
+    okno.BOKresClick();
+    EXPECT_TRUE(okno.COdPoczatku->isChecked());
+    EXPECT_FALSE(okno.CZaOkres->isEnabled());
+    EXPECT_EQ(okno.RodzajOkresu(), QChar(u'R'));
+    okno.BMiesiac->setChecked(true);
+    okno.BOKresClick();
+    EXPECT_TRUE(okno.CZaOkres->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DeductionWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace deduction_windows_db_test
+} // namespace qx::test
