@@ -5,6 +5,7 @@
 #include "core/rights/rights.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/predicates.h"
+#include "declarations/register_sums.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
@@ -51,6 +52,8 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
         registerDeclarationSchemaSteps(steps);
+        registerTaxFunction();
+        registerTaxSchemaStep();
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
             try {
