@@ -230,4 +230,36 @@ QString OpisDeklaracji(int idDeklaracji)
     return f.Field(0).AsString() + u'.' + pracownik + okres.mid(1);
 }
 
+QDate DataPoczatkowa(int typ, int idFirmy, const QDate& data, int idPracownika, int idUdzialowca)
+{
+    const QDate najwczesniej(2006, 1, 7);
+    QDate start = najwczesniej;
+    const int klucz = idUdzialowca != 0 ? idUdzialowca : idFirmy;
+    Tex ostatnia(QStringLiteral("SELECT D.DATA_DO FROM RV_DEKLARACJA D WHERE D.ID_WZORCA IN "
+                                "(SELECT W.ID FROM RV_WZORZEC_DEKLARACJI W WHERE W.TYP = ?) "
+                                "AND D.MIESIAC_ROK < ? AND D.WLASCIWA = 1 AND D.ID_PRACOWNIKA = ? "
+                                "AND D.ID_UDZIALOWCA = ? ORDER BY D.MIESIAC_ROK DESC"),
+                 Params(QVariantList{typ, data, idPracownika, klucz}));
+    // A proper declaration without an end lands before the floor below.
+    if (!ostatnia.Eof())
+        start = ostatnia.Field(0).IsNull() ? QDate(1899, 12, 31) : ostatnia.Field(0).AsDate().addDays(1);
+    if (start == najwczesniej) {
+        QString sql;
+        int id = idFirmy;
+        if (idFirmy == 0 || idPracownika != 0) {
+            sql = idUdzialowca != 0
+                      ? QStringLiteral("SELECT DATA_REJESTRACJI FROM RV_UDZIALOWIEC WHERE ID = ?")
+                      : QStringLiteral("SELECT COALESCE(ZATRUDNIENIE_DATA, '2006-01-07') FROM RV_DANE_PRACOWNIKA "
+                                       "WHERE ID_PRACOWNIKA = ?");
+            id = idUdzialowca != 0 ? idUdzialowca : idPracownika;
+        } else {
+            sql = QStringLiteral("SELECT RV_DATA_ROZP_DZIAL FROM FIRMA WHERE ID_FIRMY = ?");
+        }
+        Tex zapasowa(sql, Params(QVariantList{id}));
+        if (!zapasowa.Eof())
+            start = zapasowa.Field(0).IsNull() ? QDate(1899, 12, 30) : zapasowa.Field(0).AsDate();
+    }
+    return start < najwczesniej ? najwczesniej : start;
+}
+
 } // namespace qx::declarations

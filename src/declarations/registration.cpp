@@ -55,7 +55,7 @@ void registerServices()
                    {}, {}, {}});
         registerDeclarationSchemaSteps(steps);
         registerTaxFunction();
-        registerTaxSchemaStep();
+        registerServicesSchemaSteps();
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {

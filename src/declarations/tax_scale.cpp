@@ -129,9 +129,32 @@ void registerTaxFunction()
     });
 }
 
-void registerTaxSchemaStep()
+void registerServicesSchemaSteps()
 {
-    qx::schema::StepRegistry::instance().add({1050, QStringLiteral("Funkcja RV_D_ObliczPodatek"), {}, {}, {},
+    auto& steps = qx::schema::StepRegistry::instance();
+    // The declaration types are data of the installation; the configuration
+    // keeps one author and one office row per firm or owner and type.
+    steps.add({1051, QStringLiteral("Typy deklaracji, ich autorzy i urzędy"),
+               QStringLiteral("CREATE TABLE RV_TYP_DEKLARACJI ("
+                              " TYP INTEGER NOT NULL PRIMARY KEY,"
+                              " NAZWA VARCHAR(100) NOT NULL,"
+                              " OBSLUGIWANA SMALLINT NOT NULL DEFAULT 0,"
+                              " DOTYCZY SMALLINT NOT NULL DEFAULT 3,"
+                              " GLOWNA SMALLINT NOT NULL DEFAULT 0);"
+                              "CREATE TABLE RV_AUTOR_DEKLARACJI ("
+                              " ID_NAGLOWKA INTEGER NOT NULL,"
+                              " ID_TYPU_DEKLARACJI INTEGER NOT NULL,"
+                              " NAZWISKO VARCHAR(60),"
+                              " IMIE VARCHAR(40),"
+                              " TELEFON VARCHAR(30),"
+                              " PRIMARY KEY (ID_NAGLOWKA, ID_TYPU_DEKLARACJI));"
+                              "CREATE TABLE RV_URZAD_DEKLARACJI ("
+                              " ID_NAGLOWKA INTEGER NOT NULL,"
+                              " ID_TYPU_DEKLARACJI INTEGER NOT NULL,"
+                              " ID_URZEDU INTEGER NOT NULL,"
+                              " PRIMARY KEY (ID_NAGLOWKA, ID_TYPU_DEKLARACJI))"),
+               {}, {}, {}});
+    steps.add({1050, QStringLiteral("Funkcja RV_D_ObliczPodatek"), {}, {}, {},
                                               [](qx::db::Connection& c) {
                                                   qx::schema::createPostgresFunctions(
                                                       c, {QStringLiteral("RV_D_ObliczPodatek")});

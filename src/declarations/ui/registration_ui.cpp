@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/registration.h"
+#include "declarations_ui/configuration_window.h"
 #include "declarations_ui/version_dialog.h"
+#include "shell/menu/menu_commands.h"
 
 namespace qx::declarations_ui {
 
 void registerObjectTypes(ObjectTypeRegistry&)
 {
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);
+    ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjeDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mAutorzyDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
 }
 
 } // namespace qx::declarations_ui

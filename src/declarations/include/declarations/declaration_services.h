@@ -57,4 +57,10 @@ QString NazwaStatusuDeklaracjiPapierowej(int kod);
 // "Surname Name.TYPE.yyyymmdd-yyyymmdd" (a firm's: "Firm.[Employee.]TYPE...").
 QString OpisDeklaracji(int idDeklaracji);
 
+// The start date proposed for a new registration or update form: the day
+// after the end of the newest proper declaration of the type before the
+// date, else the owner's registration, the employee's employment or the
+// firm's activity start; never before 2006-01-07.
+QDate DataPoczatkowa(int typ, int idFirmy, const QDate& data, int idPracownika, int idUdzialowca);
+
 } // namespace qx::declarations

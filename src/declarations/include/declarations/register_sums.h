@@ -26,7 +26,7 @@ qint64 PodatekWgSkali(qint64 podstawa, int rok);
 
 // RV_D_ObliczPodatek(base, year, owner) on both engines.
 void registerTaxFunction();
-// The schema step that creates it in PostgreSQL.
-void registerTaxSchemaStep();
+// Its PostgreSQL function and the configuration tables of the declarations.
+void registerServicesSchemaSteps();
 
 } // namespace qx::declarations
