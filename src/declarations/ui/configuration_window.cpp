@@ -5,6 +5,7 @@
 #include "core/rights/rights.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/widgets.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -158,6 +159,7 @@ TFKonfiguracjaDeklaracji::TFKonfiguracjaDeklaracji(QWidget* owner)
     setWindowTitle(QStringLiteral("Konfiguracje deklaracji"));
     LName->setText(QStringLiteral("Konfiguracje dla nowo tworzonych deklaracji podatkowych"));
     BOK->hide();
+    QXLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));
     auto* uklad = new QVBoxLayout(Klient);
     PageControl1 = new QTabWidget(Klient);

@@ -81,7 +81,7 @@ void TFWyborDeklaracji::WczytajDeklaracje(Tex& q, int typ)
         w->setData(0, Qt::UserRole, q.FieldByName(QStringLiteral("ID")).AsInteger());
         if (q.FieldByName(QStringLiteral("Wlasciwa")).AsInteger() != 0 && obrazki.size() > ObrazekWlasciwej)
             w->setIcon(0, obrazki.at(ObrazekWlasciwej));
-        w->setText(1, QLocale().toString(q.FieldByName(QStringLiteral("Data")).AsDate(), QLocale::ShortFormat));
+        w->setText(1, q.FieldByName(QStringLiteral("Data")).AsDate().toString(QStringLiteral("dd.MM.yyyy")));
         w->setText(2, q.FieldByName(QStringLiteral("Nazwa")).AsString());
         w->setText(3, q.FieldByName(QStringLiteral("Komentarz")).AsString());
     }
