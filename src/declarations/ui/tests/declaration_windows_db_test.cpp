@@ -174,6 +174,12 @@ TEST_P(DeclarationWindows, PeriodQuestionModes)
     EXPECT_EQ(okno.dtPojedynczaData->date(), dzis);
     EXPECT_FALSE(okno.pnJednaData->isHidden());
     zdjecie(okno, "period_question_single");
+    okno.show();
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    EXPECT_EQ(okno.result(), 2);
+    // Anything but OK reads as 1900-01-01.
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(ZapytajODate(nullptr, QStringLiteral("Wybierz datę")), QDate(1900, 1, 1));
 }
 
 TEST_P(DeclarationWindows, ConfigurationFrames)

@@ -16,6 +16,8 @@ namespace qx::declarations_ui {
 class TFDateQuestion : public QDialog {
 public:
     explicit TFDateQuestion(QWidget* owner = nullptr);
+    // Esc and the close box answer "Anuluj" (2).
+    void reject() override { done(2); }
 
     // Type not 0: the as-of date and the proposed start; type 0: the range
     // of the working year (and the as-of date without an employee).

@@ -17,6 +17,8 @@ namespace qx::declarations_ui {
 class TFWyborDeklaracji : public QDialog {
 public:
     explicit TFWyborDeklaracji(QWidget* owner = nullptr);
+    // Esc and the close box answer "Anuluj" (2).
+    void reject() override { done(2); }
 
     // The candidates (ID, Data, Nazwa, Komentarz, Wlasciwa) in their order.
     void WczytajDeklaracje(Tex& deklaracje, int typ);

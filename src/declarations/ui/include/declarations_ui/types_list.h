@@ -24,6 +24,8 @@ QVariantList ParametryDokumentowDoUS(int idUrzedu, const QDate& dzien, const QSt
 class TFListaTypowDeklaracji : public QDialog {
 public:
     explicit TFListaTypowDeklaracji(QWidget* owner = nullptr);
+    // Esc and the close box answer "Anuluj" (2).
+    void reject() override { done(2); }
 
     // "(0" and each ticked type in row order, then ")".
     QString ListaTypow() const;
