@@ -171,7 +171,7 @@ TEST_P(DeclarationConfig, StartDateOfANewForm)
                         "WLASCIWA) VALUES (1, 1, 10, 0, '2010-05-01', '2010-05-31', 1), "
                         "(2, 1, 10, 0, '2009-01-01', '2009-12-31', 1), (3, 1, 10, 0, '2011-01-01', '2011-01-31', 0), "
                         "(4, 1, 11, 0, '2006-01-01', '2006-01-06', 1), (5, 2, 10, 0, '2010-07-01', '2010-07-31', 1), "
-                        "(6, 1, 9, 0, '2012-01-01', NULL, 1)"));
+                        "(6, 1, 9, 0, '2012-01-01', NULL, 1), (7, 1, 9, 0, '2006-01-01', '2006-01-06', 1)"));
     const QDate dzien(2013, 1, 1);
     struct Przypadek {
         int typ, firma, pracownik, udzialowiec;
@@ -182,6 +182,7 @@ TEST_P(DeclarationConfig, StartDateOfANewForm)
           Przypadek{15, 10, 0, 0, QDate(2010, 5, 1), QDate(2010, 1, 1)},
           Przypadek{15, 11, 0, 0, dzien, QDate(2006, 1, 7)}, Przypadek{16, 10, 0, 0, dzien, QDate(2010, 8, 1)},
           Przypadek{17, 10, 0, 0, dzien, QDate(2006, 1, 7)}, Przypadek{15, 9, 0, 0, dzien, QDate(2006, 1, 7)},
+          Przypadek{15, 9, 0, 0, QDate(2011, 1, 1), QDate(2009, 3, 15)},
           Przypadek{17, 9, 4, 0, dzien, QDate(2006, 1, 7)}, Przypadek{17, 9, 5, 0, dzien, QDate(2012, 9, 1)},
           Przypadek{17, 0, 0, 3, dzien, QDate(2008, 4, 2)}})
         EXPECT_EQ(DataPoczatkowa(p.typ, p.firma, p.data, p.pracownik, p.udzialowiec), p.wynik)
