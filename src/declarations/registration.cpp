@@ -4,11 +4,14 @@
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
 #include "declarations/declaration_schema.h"
+#include "declarations/forms_engine.h"
 #include "declarations/predicates.h"
+#include "declarations/register_sums.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
+#include "shell/closing/closing.h"
 #include "shell/menu/menu_commands.h"
 #include <mutex>
 
@@ -51,6 +54,9 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
         registerDeclarationSchemaSteps(steps);
+        registerTaxFunction();
+        registerServicesSchemaSteps();
+        Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
             try {

@@ -4,6 +4,8 @@
 
 namespace qx::dictionaries {
 
+TUslugiUrzedow UslugiUrzedow;
+
 int IndeksTypuUrzedu(const QString& typ)
 {
     const QString t = typ.trimmed();

@@ -5,6 +5,7 @@
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/data/query.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/hooks.h"
 #include "core/messages/messages.h"
@@ -117,8 +118,13 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner) : TFBrowserTree(owner)
 void TFUrzad_SkarbowyB::BDrukujClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.KartotOg.US.DrDokUS"));
-    // The declaration-types list is not there yet.
-    PokazNiedostepnaFunkcje();
+    DBGrid->SynchronizeDataSet();
+    const int id = int(DBGrid->CurrentId().value_or(0));
+    Tex q(QStringLiteral("SELECT NAZWA, ULICA_LOKAL, KOD_POCZTOWY, MIEJSCOWOSC FROM URZEDY WHERE ID_URZEDU = ?"),
+          qx::db::Params(QVariantList{id}));
+    const QString opis = q.Field(0).AsString() + u'\n' + q.Field(1).AsString() + u'\n' + q.Field(2).AsString() + u' '
+                         + q.Field(3).AsString();
+    dictionaries::UslugiUrzedow.DrukujListeDokumentow.wywolaj(id, opis);
 }
 
 TFUrzad_Skarbowy::TFUrzad_Skarbowy(QWidget* owner) : TFFormatkaEdit(owner)

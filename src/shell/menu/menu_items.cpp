@@ -197,6 +197,7 @@ std::vector<P> zbuduj()
               h::UstawieniaFirmy, "RV.Konf.SzablNumDok", 61),
         akcja("mKonfiguracjeDeklaracji", "Konfiguracje deklaracji", "mKonfiguracja", h::Funkcja,
               "RV.Konf.KonfDekl"),
+        akcja("mAutorzyDeklaracji", "Autorzy deklaracji", "mKonfiguracja", h::Funkcja, "RV.Konf.KonfDekl"),
 
         akcja("mSkladnikiFormularzaPIT", "Skladniki formularza zaliczki na podatek dochodowy", "mOsoba",
               h::RejestrUdzialowca, "RV.Ud.Op.PIT5"),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/messages/hooks.h"
 #include <QString>
 #include <vector>
 
@@ -42,5 +43,12 @@ std::vector<WezelKoduUrzedu> WczytajKodyUrzedow(qx::db::Connection& c, int indek
 // the placeholder or the edited office; ID_RACHUNKU keeps the account the
 // accounts frame set as the default (the office's account the look-ups read).
 QString ZmianaUrzedu();
+
+// The list of documents due to an office for a month ("&Drukuj listę
+// dokumentów"); the declarations fill it.
+struct TUslugiUrzedow {
+    THak<void(int idUrzedu, const QString& opisUrzedu)> DrukujListeDokumentow{"UslugiUrzedow.DrukujListeDokumentow"};
+};
+extern TUslugiUrzedow UslugiUrzedow;
 
 } // namespace qx::dictionaries
