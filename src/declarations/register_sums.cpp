@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/register_sums.h"
+#include "core/common/exact_sum.h"
 #include "platform/db/connection.h"
 #include <QVariantList>
-#include <cmath>
 
 namespace qx::declarations {
 
@@ -10,13 +10,15 @@ namespace {
 
 qint64 suma(qx::db::Connection& c, const QString& warunek, QVariantList wartosci)
 {
-    auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_EWIDENCJI "
-                                   "WHERE ID_UDZIALOWCA = ? AND ID_EWIDENCJI = ? "
-                                   "AND DATA_ODLICZENIA >= ? AND DATA_ODLICZENIA <= ?")
+    auto r = c.exec(QStringLiteral("SELECT ") + SumaSQL(QStringLiteral("KWOTA"), c.engine() == qx::db::Engine::SQLite)
+                        + QStringLiteral(" FROM RV_POZYCJA_EWIDENCJI WHERE ID_UDZIALOWCA = ? AND ID_EWIDENCJI = ? "
+                                         "AND DATA_ODLICZENIA >= ? AND DATA_ODLICZENIA <= ?")
                         + warunek,
                     qx::db::Params(std::move(wartosci)));
-    // Amounts carry two decimals: the nearest grosz is the exact sum.
-    return r.eof() ? 0 : std::llround(r.value(0).toDouble() * 100.0);
+    // The items keep 1/10000 of a zloty; the answer is whole grosze,
+    // rounded half away from zero.
+    const qint64 jednostki = r.eof() ? 0 : SumaZCzesci(r.value(0), r.value(1)).raw();
+    return jednostki >= 0 ? (jednostki + 50) / 100 : (jednostki - 50) / 100;
 }
 
 QVariantList wartosci(int idUdzialowca, const QString& kod, const QDate& od, const QDate& doDnia)
