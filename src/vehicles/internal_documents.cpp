@@ -7,50 +7,163 @@ namespace qx::vehicles {
 
 using qx::db::Params;
 
+TKontekstPozycjiDW KontekstPozycjiDW;
+
+namespace {
+
+QVariant tekstLubNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+} // namespace
+
 QDate DataZParametru24d(const QVariant& numerDnia)
 {
     const qint64 n = numerDnia.toLongLong();
     return n > 0 ? QDate(1900, 1, 1).addDays(n) : QDate();
 }
 
-Currency PrzeliczKwoteDowodu(qx::db::Connection& c, int idDowodu)
+int TypZrodla(qx::db::Connection& c, int idZrodla)
 {
-    auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"),
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(Typ, 0) FROM RV_ZRODLO_DW WHERE ID = ?"),
+                    Params(QVariantList{idZrodla}));
+    return r.eof() ? 1 : r.value(0).toInt();
+}
+
+int StatusWgZrodla(qx::db::Connection& c, int idZrodla)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(Typ, 0) FROM RV_ZRODLO_DW WHERE ID = ?"),
+                    Params(QVariantList{idZrodla}));
+    const int typ = r.eof() ? 0 : r.value(0).toInt();
+    return typ == 3 ? 4 : typ == 10 || typ == 11 ? 2 : 0;
+}
+
+QString TekstNaglowkaZrodla(qx::db::Connection& c, int idZrodla)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(EKSTRAOPIS, '') FROM RV_ZRODLO_DW WHERE ID = ?"),
+                    Params(QVariantList{idZrodla}));
+    return r.eof() ? QStringLiteral("Dowód wewnętrzny") : r.value(0).toString();
+}
+
+Currency WartoscPozycji(const PozycjaDowodu& p, int rodzaj)
+{
+    if (rodzaj != IloscCena)
+        return p.Kwota;
+    return Currency::multiply(p.Ilosc, p.Kwota, Currency::fromGrosze(1));
+}
+
+int DodajPozycje(qx::db::Connection& c, int idDowodu, const PozycjaDowodu& p)
+{
+    auto n = c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_POZYCJI), 0) + 1 FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                   "WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
                     Params(QVariantList{idDowodu}));
-    const Currency suma = Currency::fromRaw(r.eof() ? 0 : r.value(0).toLongLong());
-    c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET KWOTA = ? WHERE ID = ?"),
-           Params(QVariantList{qlonglong(suma.raw()), idDowodu}));
-    return suma;
+    const int numer = n.eof() ? 1 : n.value(0).toInt();
+    auto r = c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, NR_POZYCJI, "
+                                   "TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA, ID_ZAPISU) VALUES (?, ?, ?, ?, ?, ?, ?) "
+                                   "RETURNING ID"),
+                    Params(QVariantList{idDowodu, numer, UtnijTekst(p.Tekst, 100),
+                                        tekstLubNull(UtnijTekst(p.JednostkaMiary, 10)), qlonglong(p.Ilosc.raw()),
+                                        qlonglong(p.Kwota.raw()), p.IdZapisu}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+void ZmienPozycje(qx::db::Connection& c, const PozycjaDowodu& p)
+{
+    c.exec(QStringLiteral("UPDATE RV_POZYCJA_DOWODU_WEWNETRZNEGO SET TEKST = ?, JEDNOSTKA_MIARY = ?, ILOSC = ?, "
+                          "KWOTA = ? WHERE ID = ?"),
+           Params(QVariantList{UtnijTekst(p.Tekst, 100), tekstLubNull(UtnijTekst(p.JednostkaMiary, 10)),
+                               qlonglong(p.Ilosc.raw()), qlonglong(p.Kwota.raw()), p.Id}));
+}
+
+QList<PozycjaDowodu> PozycjeDowodu(qx::db::Connection& c, int idDowodu)
+{
+    auto r = c.exec(QStringLiteral("SELECT ID, COALESCE(TEKST, ''), COALESCE(JEDNOSTKA_MIARY, ''), ILOSC, KWOTA, "
+                                   "COALESCE(ID_ZAPISU, 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                   "WHERE ID_DOWODU_WEWNETRZNEGO = ? ORDER BY ID"),
+                    Params(QVariantList{idDowodu}));
+    QList<PozycjaDowodu> wynik;
+    for (; !r.eof(); r.next())
+        wynik << PozycjaDowodu{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(),
+                               Currency::fromStored(r.value(3)), Currency::fromStored(r.value(4)), r.value(5).toInt()};
+    return wynik;
 }
 
 Currency ZapiszPozycjeZKontekstu(qx::db::Connection& c, int idDowodu, TKontekstNowegoDW& kontekst)
 {
     qx::db::Transaction t(c);
     for (const TPozycjeOpis& p : kontekst.MyCreator.ListaOpisow)
-        c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
-                              "VALUES (?, ?, ?, ?)"),
-               Params(QVariantList{idDowodu, UtnijTekst(p.Opis, 99), qlonglong(p.Kwota.raw()), p.IdZapisu}));
+        DodajPozycje(c, idDowodu, {0, UtnijTekst(p.Opis, 99), QString(), Currency(), p.Kwota, p.IdZapisu});
     kontekst.MyCreator.ListaOpisow.clear();
-    return PrzeliczKwoteDowodu(c, idDowodu);
+    const Currency kwota = PrzeliczKwoteDowodu(c, idDowodu, OpisPozycji);
+    t.commit();
+    return kwota;
+}
+
+void KopiujPozycjeWzoru(qx::db::Connection& c, int idWzoru, int idDowodu)
+{
+    for (PozycjaDowodu p : PozycjeDowodu(c, idWzoru)) {
+        p.IdZapisu = 0;
+        DodajPozycje(c, idDowodu, p);
+    }
+}
+
+Currency PrzeliczKwoteDowodu(qx::db::Connection& c, int idDowodu, int rodzaj)
+{
+    Currency suma;
+    for (const PozycjaDowodu& p : PozycjeDowodu(c, idDowodu))
+        suma += WartoscPozycji(p, rodzaj);
+    c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET KWOTA = ? WHERE ID = ?"),
+           Params(QVariantList{qlonglong(suma.raw()), idDowodu}));
+    return suma;
+}
+
+QStringList PozycjeBezZapisow(qx::db::Connection& c, int idDowodu)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(p.TEKST, '') FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p "
+                                   "WHERE p.ID_DOWODU_WEWNETRZNEGO = ? AND COALESCE(p.ID_ZAPISU, 0) <> 0 "
+                                   "AND NOT EXISTS (SELECT 1 FROM RV_ZAPIS z WHERE z.ID = p.ID_ZAPISU) ORDER BY p.ID"),
+                    Params(QVariantList{idDowodu}));
+    QStringList wynik;
+    for (; !r.eof(); r.next())
+        wynik << r.value(0).toString();
+    return wynik;
 }
 
 void ZapiszNaglowekDowodu(qx::db::Connection& c, const NaglowekDowodu& n)
 {
-    auto r = c.exec(QStringLiteral("SELECT Typ FROM RV_ZRODLO_DW WHERE ID = ?"), Params(QVariantList{n.IdZrodla}));
-    const int typ = r.eof() ? 1 : r.value(0).toInt();
-    const int status = typ == 10 || typ == 11 ? 2 : typ == 3 ? 4 : 0;
-    c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET NUMER = ?, DATA = ?, ID_ZRODLA = ?, ID_ZDARZENIA = ?, "
-                          "RODZAJ = ?, OPIS1 = ?, STATUS = ?, FLAGA = 0, ID_UZYTKOWNIKA = 0 WHERE ID = ?"),
-           Params(QVariantList{n.Numer.trimmed(), n.Data.isValid() ? QVariant(n.Data) : QVariant(), n.IdZrodla,
-                               n.IdZdarzenia, n.Rodzaj, UtnijTekst(n.Opis1, 120), status, n.Id}));
-    PrzeliczKwoteDowodu(c, n.Id);
+    const TKontrahentDowodu& k = n.Kontrahent;
+    c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET NUMER = ?, NAZWA = ?, DATA = ?, ID_KONTRAHENTA = ?, "
+                          "TYP_KONTRAHENTA = ?, KONTRAHENT_NIP = ?, KONTRAHENT_NAZWA = ?, KONTRAHENT_ADRES = ?, "
+                          "RODZAJ = ?, KWOTA_SLOWNIE = ?, OPIS1 = ?, OPIS2 = ?, ID_ZDARZENIA = ?, FLAGA = 0, "
+                          "ID_UZYTKOWNIKA = 0, ID_ZRODLA = ?, STATUS = ? WHERE ID = ?"),
+           Params(QVariantList{n.Numer.trimmed(), UtnijTekst(n.Nazwa.trimmed(), 20),
+                               n.Data.isValid() ? QVariant(n.Data) : QVariant(),
+                               k.Id != 0 ? QVariant(k.Id) : QVariant(),
+                               k.Rodzaj.isEmpty() ? QStringLiteral("K") : k.Rodzaj.left(1), k.NIP, k.Nazwa,
+                               k.Adres.left(60), n.Rodzaj == IloscCena ? 1 : 2, n.KwotaSlownie ? 1 : 0,
+                               UtnijTekst(n.Opis1, 120), UtnijTekst(n.Opis2, 180), n.IdZdarzenia, n.IdZrodla,
+                               StatusWgZrodla(c, n.IdZrodla), n.Id}));
+    PrzeliczKwoteDowodu(c, n.Id, n.Rodzaj);
 }
 
 void UsunDowod(qx::db::Connection& c, int idDowodu)
 {
     qx::db::Transaction t(c);
-    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"), Params(QVariantList{idDowodu}));
+    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
+           Params(QVariantList{idDowodu}));
     c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), Params(QVariantList{idDowodu}));
+    t.commit();
+}
+
+QList<int> ZapisyDowodu(qx::db::Connection& c, int idDowodu)
+{
+    auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ? ORDER BY ID"),
+                    Params(QVariantList{idDowodu}));
+    QList<int> wynik;
+    for (; !r.eof(); r.next())
+        wynik << r.value(0).toInt();
+    return wynik;
 }
 
 } // namespace qx::vehicles

@@ -361,7 +361,7 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
     bool zaksieguj = false;
     QString kolumna, typ, uwagi, numer;
     gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
-        zaksieguj = d->CZaksieguj->isChecked();
+        zaksieguj = d->CKsieguj->isChecked();
         d->ENumer->setText(QStringLiteral("DW/1/2013"));
         // The book-entry form opens once the document is saved.
         gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
@@ -410,7 +410,7 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
     gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
         d->ENumer->setText(QStringLiteral("DW/7/2013"));
         d->CZdarzenie->setCurrentIndex(d->CZdarzenie->findData(71));
-        d->CZaksieguj->setChecked(true);
+        d->CKsieguj->setChecked(true);
         gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
             indeks = f->CKolumna->currentIndex();
             opis = f->EOpis->text();
