@@ -2,6 +2,7 @@
 #include "vehicles/internal_documents.h"
 #include "core/common/text_helpers.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 
 namespace qx::vehicles {
 
@@ -164,6 +165,77 @@ QList<int> ZapisyDowodu(qx::db::Connection& c, int idDowodu)
     for (; !r.eof(); r.next())
         wynik << r.value(0).toInt();
     return wynik;
+}
+
+} // namespace qx::vehicles
+
+namespace qx::vehicles {
+
+namespace {
+
+QList<qint64> liczby(qx::db::Result r)
+{
+    QList<qint64> wynik;
+    for (; !r.eof(); r.next())
+        wynik << r.value(0).toLongLong();
+    return wynik;
+}
+
+} // namespace
+
+QString NumerZapisuDowodu(qx::db::Connection& c, int idDowodu)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(NR_DOKUMENTU, '') FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ? "
+                                   "ORDER BY ID"),
+                    Params(QVariantList{idDowodu}));
+    return r.eof() ? QString() : r.value(0).toString().trimmed();
+}
+
+QStringList NumeryZapisowDowodow(qx::db::Connection& c, const QList<qint64>& ids)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(NR_DOKUMENTU, '') FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO IN ")
+                        + qx::db::ZbiorIdentyfikatorow(c.engine()) + QStringLiteral(" ORDER BY ID"),
+                    Params(QVariantList{qx::db::WartoscZbioru(c.engine(), ids)}));
+    QStringList wynik;
+    for (; !r.eof(); r.next())
+        wynik << r.value(0).toString().trimmed();
+    return wynik;
+}
+
+bool JestDowodAmortyzacji(qx::db::Connection& c, const QList<qint64>& ids)
+{
+    return !c.exec(QStringLiteral("SELECT 1 FROM RV_DOWOD_WEWNETRZNY WHERE (STATUS / 4) % 2 = 1 AND ID IN ")
+                       + qx::db::ZbiorIdentyfikatorow(c.engine()),
+                   Params(QVariantList{qx::db::WartoscZbioru(c.engine(), ids)}))
+                .eof();
+}
+
+QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>& ids)
+{
+    const QString zbior = qx::db::ZbiorIdentyfikatorow(c.engine());
+    const QVariant wartosc = qx::db::WartoscZbioru(c.engine(), ids);
+    return liczby(c.exec(
+        QStringLiteral("SELECT z.ID FROM RV_ZAPIS z JOIN RV_DOWOD_WEWNETRZNY d ON COALESCE(d.ID_KONTRAHENTA, 0) = "
+                       "COALESCE(z.ID_KONTRAHENTA, 0) AND d.TYP_KONTRAHENTA = z.TYP_KONTRAHENTA AND z.NR_DOKUMENTU = "
+                       "d.NUMER AND d.ZAKSIEGOWANY = 1 WHERE d.ID IN ")
+            + zbior
+            + QStringLiteral(" AND TRIM(z.NR_DOKUMENTU) <> '' UNION ALL SELECT ID FROM RV_ZAPIS WHERE "
+                             "IDDWROZLICZAJACEGO IN ")
+            + zbior,
+        Params(QVariantList{wartosc, wartosc})));
+}
+
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry)
+{
+    try {
+        auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(RV_DOWOD_WEWNETRZNY.KWOTA), 0) FROM RV_DOWOD_WEWNETRZNY "
+                                       "LEFT OUTER JOIN RV_ZRODLO_DW ON RV_ZRODLO_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA ")
+                            + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
+                        parametry);
+        return r.eof() ? Currency() : Currency::fromStored(r.value(0));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace qx::vehicles

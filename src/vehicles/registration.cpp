@@ -4,12 +4,18 @@
 #include "vehicles/sources.h"
 #include "vehicles/vehicles.h"
 #include "framework/browser/record_services.h"
+#include "book_browse/book_list/operations.h"
+#include "core/data/data_module.h"
 #include "core/rights/rights.h"
+#include "core/session/session_records.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "schema/schema.h"
 #include <mutex>
 
 namespace qx::vehicles {
+
+using qx::db::Params;
 
 void registerServices()
 {
@@ -110,6 +116,22 @@ void registerServices()
             NoweRekordy.DowodWewnetrznyMoznaAnulowac = true;
         };
         kroki.ProceduraRezerwacji = QStringLiteral("RV_DowodWewnetrznyRezerwuj");
+        // Deleted documents take their items and the book entries posted
+        // from them (with the entries' own consequences) in the delete's
+        // transaction, as the list's warning announces.
+        DodajPrzedUsunieciem(23, [](qx::db::Connection& c, const QList<qint64>& id) {
+            const QString zbior = qx::db::ZbiorIdentyfikatorow(c.engine());
+            const QVariant wartosc = qx::db::WartoscZbioru(c.engine(), id);
+            QList<int> zapisy;
+            for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO IN ") + zbior,
+                                 Params(QVariantList{wartosc}));
+                 !r.eof(); r.next())
+                zapisy << r.value(0).toInt();
+            if (!zapisy.isEmpty() && DataM)
+                qx::book_browse::UsunZapisyKsiegi(*DataM, AktualnaFirma.Id, zapisy);
+            c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO IN ") + zbior,
+                   Params(QVariantList{wartosc}));
+        });
         kroki.TabelaRezerwacji = QStringLiteral("RV_Dowod_Wewnetrzny");
 
         // The cars' list shown as the trips of a car asks the trips' right,

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -117,7 +118,7 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BIloscCena, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(BOpisPozycji, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(CZrodlo, &QComboBox::activated, this, [this] { CZrodloExit(); });
-    connect(CZdarzenie, &QComboBox::activated, this, [this] {
+    connect(CZdarzenie, &QComboBox::currentIndexChanged, this, [this] {
         KontekstNowegoDW.IdZdarzenia = CZdarzenie->currentData().toInt();
         wczytajZdarzenie();
     });
@@ -141,6 +142,7 @@ int TFDowodWewnetrzny::rodzaj() const
 void TFDowodWewnetrzny::wczytajZrodla()
 {
     auto& c = polaczenie();
+    const QSignalBlocker cicho(CZdarzenie);
     CZrodlo->clear();
     auto z = c.exec(QStringLiteral("SELECT ID, COALESCE(NAZWA, '') FROM RV_ZRODLO_DW WHERE ID_FIRMY = 0 OR ID_FIRMY = ? "
                                    "ORDER BY NAZWA, ID"),
@@ -159,6 +161,7 @@ void TFDowodWewnetrzny::wczytajZdarzenie()
     const int id = KontekstNowegoDW.IdZdarzenia;
     auto r = polaczenie().exec(QStringLiteral("SELECT KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
                                Params(QVariantList{id}));
+    const QSignalBlocker cicho(CZdarzenie);
     if (id <= 0 || r.eof()) {
         KontekstNowegoDW.IdZdarzenia = 0;
         CZdarzenie->setCurrentIndex(0);

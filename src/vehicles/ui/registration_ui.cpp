@@ -5,6 +5,7 @@
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "vehicles_ui/internal_document_item_form.h"
+#include "vehicles_ui/internal_documents_list.h"
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/sources_windows.h"
 #include "vehicles_ui/trips_windows.h"
@@ -21,6 +22,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerVehicleTypes(registry);
     registerTripTypes(registry);
     registerCostTypes(registry);
+    registerInternalDocumentTypes(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });

@@ -95,3 +95,20 @@ void UsunDowod(qx::db::Connection& c, int idDowodu);
 QList<int> ZapisyDowodu(qx::db::Connection& c, int idDowodu);
 
 } // namespace qx::vehicles
+
+namespace qx::vehicles {
+
+// The list of documents: the first book-entry number posted from the
+// document (empty: none), the numbers posted from a set of documents, and
+// whether a depreciation document (STATUS bit 2) is among them.
+QString NumerZapisuDowodu(qx::db::Connection& c, int idDowodu);
+QStringList NumeryZapisowDowodow(qx::db::Connection& c, const QList<qint64>& ids);
+bool JestDowodAmortyzacji(qx::db::Connection& c, const QList<qint64>& ids);
+// The book entries made from the booked documents: of the same counterparty
+// and number, or linked by IDDWRozliczajacego.
+QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>& ids);
+// The sum of the documents' amounts under the list's condition (its own
+// bound values).
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry);
+
+} // namespace qx::vehicles

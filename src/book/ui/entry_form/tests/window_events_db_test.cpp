@@ -421,8 +421,11 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
     RecordingPresenter p;
     const QString dowod = AddRecordSimple(*dm, 23, nullptr, &dm->EditCommand, true, 0, true);
     ASSERT_FALSE(dowod.isEmpty());
-    ASSERT_GE(p.messages().size(), 1);
-    EXPECT_EQ(p.messages()[0].text, QStringLiteral("To zdarzenie gospodarcze jest przypisane do kolumny, która nie "
+    // The form warns when the event is picked, the booking when it starts.
+    ASSERT_GE(p.messages().size(), 2);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Wybrane zdarzenie gospodarcze przypisane jest do kolumny, która "
+                                                   "już nie istnieje w nowym wzorze KPiR!"));
+    EXPECT_EQ(p.messages()[1].text, QStringLiteral("To zdarzenie gospodarcze jest przypisane do kolumny, która nie "
                                                    "istnieje w nowym wzorze KPiR. Wybierz inną kolumnę."));
     EXPECT_EQ(indeks, -1);
     EXPECT_EQ(opis, QStringLiteral("Reklama"));
