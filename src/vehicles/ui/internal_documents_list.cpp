@@ -15,6 +15,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "reports/print_report.h"
 #include "vehicles/internal_documents.h"
 #include "vehicles_ui/vehicle_list.h"
@@ -33,14 +34,6 @@ namespace {
 qx::db::Connection& polaczenie()
 {
     return DataM->EditConnection.Physical();
-}
-
-QString listaSql(const QList<qint64>& ids)
-{
-    QStringList t;
-    for (qint64 i : ids)
-        t << QString::number(i);
-    return QStringLiteral("(") + t.join(u',') + QStringLiteral(")");
 }
 
 } // namespace
@@ -266,9 +259,9 @@ void TFDowodWewnetrznyB::mPokazClick()
     if (ids.isEmpty())
         return;
     const QList<qint64> zapisy = ZapisyKsiegujaceDowodow(polaczenie(), ids);
-    OtworzBrowserWgZapytania(8, 0,
-                             QStringLiteral("select ID from RV_ZAPIS where ID in ")
-                                 + listaSql(zapisy.isEmpty() ? QList<qint64>{-1} : zapisy));
+    auto& c = polaczenie();
+    OtworzBrowserWgZapytania(8, 0, QStringLiteral("select ID from RV_ZAPIS where ID in ") + qx::db::ZbiorIdentyfikatorow(c.engine()),
+                             qx::db::Params(QVariantList{qx::db::WartoscZbioru(c.engine(), zapisy)}));
 }
 
 void registerInternalDocumentTypes(ObjectTypeRegistry& registry)

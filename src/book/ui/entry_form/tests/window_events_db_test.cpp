@@ -418,6 +418,8 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
         });
         zapiszOkno(d, d->BOK);
     });
+    // A prepared document names its source.
+    KontekstNowegoDW.IdZrodla = 1;
     RecordingPresenter p;
     const QString dowod = AddRecordSimple(*dm, 23, nullptr, &dm->EditCommand, true, 0, true);
     ASSERT_FALSE(dowod.isEmpty());
