@@ -67,11 +67,11 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                      .arg(kFirms)
                      .arg(dzien(engine, QStringLiteral("i % 730"))),
            {}, kNoTimeout);
-    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) ")
+    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) ")
                + liczby(kDocuments)
                + QStringLiteral("select 2 * i, i, 'dok', -100000, i * 100 + i % %1 - (i * 100) % %1 from n").arg(kFirms),
            {}, kNoTimeout);
-    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) ")
+    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) ")
                + liczby(kDocuments)
                + QStringLiteral("select 2 * i + 1, i, 'dok', -50000, 5000000 + i from n where i % 25 = 0"),
            {}, kNoTimeout);
@@ -110,13 +110,13 @@ const QStringList kBare = {
     QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0 and coalesce(z.IDDWROZLICZAJACEGO, 0) <= 0"),
     QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0")
         + kDowod.arg(QStringLiteral("dw.ZAKSIEGOWANY = 1 and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
-                                    " where p.ID_DOWODU = dw.ID and ")
+                                    " where p.ID_DOWODU_WEWNETRZNEGO = dw.ID and ")
                      + kBrakZapisu + QStringLiteral(")")),
     QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY < 0"),
     QStringLiteral("select dw.ID from RV_DOWOD_WEWNETRZNY dw") + kDowody24d
         + QStringLiteral(" and coalesce(dw.ZAKSIEGOWANY, 0) = 0 and exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
-                         " join RV_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_DOWODU = dw.ID)"),
-    QStringLiteral("select p.ID from RV_DOWOD_WEWNETRZNY dw join RV_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_DOWODU = dw.ID")
+                         " join RV_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_DOWODU_WEWNETRZNEGO = dw.ID)"),
+    QStringLiteral("select p.ID from RV_DOWOD_WEWNETRZNY dw join RV_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_DOWODU_WEWNETRZNEGO = dw.ID")
         + kDowody24d + QStringLiteral(" and dw.ZAKSIEGOWANY = 1 and ") + kBrakZapisu,
     QStringLiteral("select z.ID") + kWyks + QStringLiteral(" and z.ID_FIRMY > 0")
         + kDowod.arg(QStringLiteral("dw.ZAKSIEGOWANY = 1 and dw.KWOTA <> coalesce(z.KWOTA_ZAPISU, 0)")),

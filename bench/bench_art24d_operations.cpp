@@ -77,7 +77,7 @@ Book makeBook(qx::db::Engine engine, QTemporaryDir& folder, int entries)
     c.exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, ID_ZRODLA, KWOTA, ZAKSIEGOWANY) "
                           "select 1, 1, 'KK/1', ?, ID, -100000, 1 from RV_ZRODLO_DW where Typ = 10"),
            qx::db::Params(QVariantList{QDate(2013, 7, 31)}));
-    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+    c.exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                           "values (1, 1, 'dok: FV/500', -100000, ?)"),
            qx::db::Params(QVariantList{kEntry}));
     c.commit();

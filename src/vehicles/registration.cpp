@@ -4,12 +4,18 @@
 #include "vehicles/sources.h"
 #include "vehicles/vehicles.h"
 #include "framework/browser/record_services.h"
+#include "book_browse/book_list/operations.h"
+#include "core/data/data_module.h"
 #include "core/rights/rights.h"
+#include "core/session/session_records.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "schema/schema.h"
 #include <mutex>
 
 namespace qx::vehicles {
+
+using qx::db::Params;
 
 void registerServices()
 {
@@ -75,14 +81,33 @@ void registerServices()
                    QStringLiteral("ALTER TABLE RV_SAMOCHOD ADD COLUMN MARKA VARCHAR(40);"
                                   "ALTER TABLE RV_SAMOCHOD ADD COLUMN NR_REJESTRACYJNY VARCHAR(20)"),
                    {}, {}, {}});
+        // The whole document as its form keeps it: title, counterparty,
+        // second description, amount in words; the items get the document's
+        // full column name, their number within it, a unit and a quantity
+        // (1/10000).
+        steps.add({1306, QStringLiteral("Dowód wewnętrzny z kontrahentem i pozycje ilość x cena"),
+                   QStringLiteral("ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN NAZWA VARCHAR(20);"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN KWOTA_SLOWNIE SMALLINT NOT NULL DEFAULT 1;"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN ID_KONTRAHENTA INTEGER;"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN TYP_KONTRAHENTA VARCHAR(1) NOT NULL DEFAULT 'K';"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN KONTRAHENT_NIP VARCHAR(20);"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN KONTRAHENT_NAZWA VARCHAR(200);"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN KONTRAHENT_ADRES VARCHAR(60);"
+                                  "ALTER TABLE RV_DOWOD_WEWNETRZNY ADD COLUMN OPIS2 VARCHAR(180);"
+                                  "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO RENAME COLUMN ID_DOWODU TO ID_DOWODU_WEWNETRZNEGO;"
+                                  "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN NR_POZYCJI INTEGER NOT NULL DEFAULT 0;"
+                                  "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN JEDNOSTKA_MIARY VARCHAR(10);"
+                                  "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN ILOSC BIGINT NOT NULL DEFAULT 0"),
+                   {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
         registerSourceSteps();
         registerVehicleSteps();
         registerSettlementProcedures();
 
-        // A new internal document is made and committed by its procedure
-        // before the form opens, which then only updates it; a flag reserves
-        // it while edited.
+        // A new internal document is made by its procedure inside the add's
+        // transaction before the form opens, which then only updates it, so
+        // the document and its items commit at "Zapisz" or not at all; a
+        // flag reserves it while edited.
         KrokiRekordu& kroki = KrokiTypu(23);
         kroki.NowyRekord = [](TDataM& dm, qx::db::Connection& c, const QVariantMap& argumenty, ListaRekordow* lista) {
             WczytajWzorDodania(dm, c, lista, QStringLiteral("rv_dowod_wewnetrzny"), QStringLiteral("ID"));
@@ -90,8 +115,23 @@ void registerServices()
             NoweRekordy.IdDowoduWewnetrznego = r.eof() ? 0 : r.value(0).toInt();
             NoweRekordy.DowodWewnetrznyMoznaAnulowac = true;
         };
-        kroki.DodanieBezTransakcji = true;
         kroki.ProceduraRezerwacji = QStringLiteral("RV_DowodWewnetrznyRezerwuj");
+        // Deleted documents take their items and the book entries posted
+        // from them (with the entries' own consequences) in the delete's
+        // transaction, as the list's warning announces.
+        DodajPrzedUsunieciem(23, [](qx::db::Connection& c, const QList<qint64>& id) {
+            const QString zbior = qx::db::ZbiorIdentyfikatorow(c.engine());
+            const QVariant wartosc = qx::db::WartoscZbioru(c.engine(), id);
+            QList<int> zapisy;
+            for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO IN ") + zbior,
+                                 Params(QVariantList{wartosc}));
+                 !r.eof(); r.next())
+                zapisy << r.value(0).toInt();
+            if (!zapisy.isEmpty() && DataM)
+                qx::book_browse::UsunZapisyKsiegi(*DataM, AktualnaFirma.Id, zapisy);
+            c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO IN ") + zbior,
+                   Params(QVariantList{wartosc}));
+        });
         kroki.TabelaRezerwacji = QStringLiteral("RV_Dowod_Wewnetrzny");
 
         // The cars' list shown as the trips of a car asks the trips' right,

@@ -88,7 +88,7 @@ void KorygujDowodyPrzedUsunieciemZapisow(Connection& c, const QList<qint64>& idZ
             + QStringLiteral(" AND COALESCE(IDDWROZLICZAJACEGO, 0) > 0"),
         Params(QVariantList{wartosc})));
     for (int dowod : podstawy) {
-        c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"),
+        c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
                Params(QVariantList{dowod}));
         c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), Params(QVariantList{dowod}));
     }
@@ -96,13 +96,13 @@ void KorygujDowodyPrzedUsunieciemZapisow(Connection& c, const QList<qint64>& idZ
     // Other documents lose the items that came from settling the deleted
     // entries; their amounts, and the entries they were booked to, follow.
     const QList<int> korygowane = liczby(c.exec(
-        QStringLiteral("SELECT DISTINCT ID_DOWODU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_ZAPISU IN ") + zbior,
+        QStringLiteral("SELECT DISTINCT ID_DOWODU_WEWNETRZNEGO FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_ZAPISU IN ") + zbior,
         Params(QVariantList{wartosc})));
     c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_ZAPISU IN ") + zbior,
            Params(QVariantList{wartosc}));
     for (int dowod : korygowane) {
         auto s = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO"
-                                       " WHERE ID_DOWODU = ?"),
+                                       " WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
                         Params(QVariantList{dowod}));
         const Currency kwota = Currency::fromRaw(s.eof() ? 0 : s.value(0).toLongLong());
         c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET KWOTA = ? WHERE ID = ?"),

@@ -292,7 +292,7 @@ void UtworzDowodWyksiegowania(const QList<Pozycja24d>& pozycje, bool stronaKoszt
     KontekstNowegoDW.Opis1 = OpisDowoduWyksiegowania(stronaKosztow, suma, data);
     TListaParametrow::Dodaj(QStringLiteral("Data24dPDOF"), TDataM::DateToDayNumber(data));
     try {
-        AddRecordSimple(*DataM, 23, nullptr, polecenie, true, 0, false);
+        AddRecordSimple(*DataM, 23, nullptr, polecenie, true, 0, true);
     } catch (...) {
         KontekstNowegoDW.Wyczysc();
         throw;
@@ -399,7 +399,7 @@ void UsunZapisy24dZDowodami(Connection& c, const QList<int>& idZapisow)
     c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID IN ") + lista(idZapisow), Params(wartosci(idZapisow)));
     if (dowody.isEmpty())
         return;
-    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU IN ") + lista(dowody),
+    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO IN ") + lista(dowody),
            Params(wartosci(dowody)));
     c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID IN ") + lista(dowody), Params(wartosci(dowody)));
 }

@@ -169,7 +169,7 @@ void dolaczPlatnosci(Connection& c, int idFirmy, int idZapisu, QList<Zapis24d>& 
     }
     auto k = c.exec(QStringLiteral("SELECT p.ID_ZAPISU, dw.DATA, zr.TYP, p.KWOTA, dw.ID, dw.NUMER"
                                    " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
-                                   " JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
+                                   " JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU_WEWNETRZNEGO"
                                    " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
                                    " JOIN RV_ZAPIS z ON z.ID = p.ID_ZAPISU"
                                    " WHERE z.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)")
@@ -366,7 +366,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania24d(Connection& c, int idFirmy, const QD
                  [&](const qx::db::RowView& r) { zaplacono.insert(int(r.integer(0)), Currency::fromRaw(r.integer(1))); });
     QHash<int, Currency> zaksiegowane;
     c.forEachRow(QStringLiteral("SELECT p.ID_ZAPISU, SUM(CASE WHEN zr.TYP = 11 THEN -p.KWOTA ELSE p.KWOTA END)"
-                                " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
+                                " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU_WEWNETRZNEGO"
                                 " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
                                 " WHERE dw.ID_FIRMY = :f AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)"
                                 " AND dw.DATA <= :do GROUP BY p.ID_ZAPISU"),
@@ -550,7 +550,7 @@ qx::db::Result RV_ListaObiektowDoSkorygowania24dPDOF(Connection& c, const QVaria
 {
     auto r = c.exec(QStringLiteral("SELECT dw.NUMER, dw.DATA, p.TEKST, p.KWOTA, dw.ZAKSIEGOWANY"
                                    " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw"
-                                   " ON dw.ID = p.ID_DOWODU WHERE p.ID_ZAPISU = ? ORDER BY dw.DATA, dw.ID, p.ID"),
+                                   " ON dw.ID = p.ID_DOWODU_WEWNETRZNEGO WHERE p.ID_ZAPISU = ? ORDER BY dw.DATA, dw.ID, p.ID"),
                     Params(QVariantList{args.value(0).toInt()}));
     std::vector<QVariantList> wiersze;
     for (; !r.eof(); r.next()) {

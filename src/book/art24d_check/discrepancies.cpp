@@ -65,7 +65,7 @@ QString zapytanieRodzaju(int punkt, bool jednaFirma)
     case DowodZPozycjamiBezZapisow:
         return zapis + wyksiegowujace(jednaFirma) + QStringLiteral(" AND z.ID_FIRMY > 0")
                + dokument.arg(QStringLiteral("dw.ZAKSIEGOWANY = 1 AND EXISTS (SELECT 1 FROM "
-                                             "RV_POZYCJA_DOWODU_WEWNETRZNEGO p WHERE p.ID_DOWODU = dw.ID AND ")
+                                             "RV_POZYCJA_DOWODU_WEWNETRZNEGO p WHERE p.ID_DOWODU_WEWNETRZNEGO = dw.ID AND ")
                               + PozycjaBezZapisuWarunek + QStringLiteral(")"));
     case ZapisWBuforze:
         return zapis + wyksiegowujace(jednaFirma) + QStringLiteral(" AND z.ID_FIRMY < 0");
@@ -73,10 +73,10 @@ QString zapytanieRodzaju(int punkt, bool jednaFirma)
         return QStringLiteral("SELECT dw.ID, dw.ID_FIRMY, dw.DATA, dw.NUMER, %1").arg(TypDowodu) + dowody24d(jednaFirma)
                + QStringLiteral(" AND COALESCE(dw.ZAKSIEGOWANY, 0) = 0 AND EXISTS (SELECT 1 FROM "
                                 "RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_ZAPIS x ON x.ID = p.ID_ZAPISU"
-                                " WHERE p.ID_DOWODU = dw.ID)");
+                                " WHERE p.ID_DOWODU_WEWNETRZNEGO = dw.ID)");
     case PozycjaBezZapisu:
         return QStringLiteral("SELECT p.ID, dw.ID_FIRMY, dw.DATA, dw.NUMER, %1").arg(TypPozycjiDowodu)
-               + dowody24d(jednaFirma, QStringLiteral(" JOIN RV_POZYCJA_DOWODU_WEWNETRZNEGO p ON p.ID_DOWODU = dw.ID"))
+               + dowody24d(jednaFirma, QStringLiteral(" JOIN RV_POZYCJA_DOWODU_WEWNETRZNEGO p ON p.ID_DOWODU_WEWNETRZNEGO = dw.ID"))
                + QStringLiteral(" AND dw.ZAKSIEGOWANY = 1 AND ") + PozycjaBezZapisuWarunek;
     case KwotaNiezgodna:
         return zapis + wyksiegowujace(jednaFirma) + QStringLiteral(" AND z.ID_FIRMY > 0")
@@ -130,7 +130,7 @@ void usunZapis(Connection& c, int id)
     c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET ZAKSIEGOWANY = 0 WHERE ID = ?"), Params(QVariantList{dowod}));
     const QList<int> korygowane = liczby(c.exec(
         QStringLiteral("SELECT DISTINCT p.ID_ZAPISU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p"
-                       " JOIN RV_ZAPIS x ON x.ID = p.ID_ZAPISU WHERE p.ID_DOWODU = ?"),
+                       " JOIN RV_ZAPIS x ON x.ID = p.ID_ZAPISU WHERE p.ID_DOWODU_WEWNETRZNEGO = ?"),
         Params(QVariantList{dowod})));
     for (int zapis : korygowane)
         PoZmianieZapisu24d(c, zapis);
@@ -153,7 +153,7 @@ void ustawZapisyDowodu(Connection& c, int dowod)
 
 void usunPozycje(Connection& c, int id)
 {
-    auto r = c.exec(QStringLiteral("SELECT ID_DOWODU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"),
+    auto r = c.exec(QStringLiteral("SELECT ID_DOWODU_WEWNETRZNEGO FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"),
                     Params(QVariantList{id}));
     if (r.eof())
         return;
@@ -162,7 +162,7 @@ void usunPozycje(Connection& c, int id)
     // change of its items waits for this one.
     c.lockRow(QStringLiteral("RV_DOWOD_WEWNETRZNY"), QStringLiteral("ID"), dowod, CzasBlokady);
     c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"), Params(QVariantList{id}));
-    auto s = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"),
+    auto s = c.exec(QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
                     Params(QVariantList{dowod}));
     const qlonglong suma = s.eof() ? 0 : s.value(0).toLongLong();
     c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET KWOTA = ? WHERE ID = ?"), Params(QVariantList{suma, dowod}));
@@ -171,7 +171,7 @@ void usunPozycje(Connection& c, int id)
 
 void usunDowod(Connection& c, int id)
 {
-    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"), Params(QVariantList{id}));
+    c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"), Params(QVariantList{id}));
     c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), Params(QVariantList{id}));
 }
 

@@ -56,7 +56,7 @@ QList<DowodKorekty> korektyZapisu(Connection& c, int idZapisu)
 {
     QList<DowodKorekty> k;
     auto r = c.exec(QStringLiteral("SELECT dw.ID, dw.NUMER, dw.DATA, zr.TYP, SUM(p.KWOTA)"
-                                   " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU"
+                                   " FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO p JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = p.ID_DOWODU_WEWNETRZNEGO"
                                    " JOIN RV_ZRODLO_DW zr ON zr.ID = dw.ID_ZRODLA"
                                    " WHERE p.ID_ZAPISU = ? AND dw.ZAKSIEGOWANY = 1 AND zr.TYP IN (10, 11)"
                                    " GROUP BY dw.ID, dw.NUMER, dw.DATA, zr.TYP ORDER BY dw.DATA, dw.ID"),

@@ -439,7 +439,7 @@ QString ZapytanieDowoduPodstawy(const QList<int>& ids)
 
 QString ZapytanieDowodow24d(const QList<int>& ids)
 {
-    return QStringLiteral("select id from RV_DOWOD_WEWNETRZNY where ID in (select p.ID_DOWODU from "
+    return QStringLiteral("select id from RV_DOWOD_WEWNETRZNY where ID in (select p.ID_DOWODU_WEWNETRZNEGO from "
                           "RV_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_ZAPISU in (")
            + listaLiczbOperacji(ids) + QStringLiteral(")) and ZAKSIEGOWANY = 1 order by Data desc");
 }

@@ -75,7 +75,7 @@ qx::db::Result RV_PrzywracaniaPozycjiDWAAmortyzacji(qx::db::Connection& c, const
     return c.exec(QStringLiteral(
         "select d.ID AS ID, f.NAZWA_PELNA AS Nazwa_Pelna, d.NUMER AS Numer, d.DATA AS Data "
         "from RV_DOWOD_WEWNETRZNY d left join FIRMA f on f.ID_FIRMY = d.ID_FIRMY "
-        "where not exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_DOWODU = d.ID) "
+        "where not exists (select 1 from RV_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_DOWODU_WEWNETRZNEGO = d.ID) "
         "order by f.NAZWA_PELNA, d.DATA, d.ID"));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "platform/db/connection.h"
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 namespace qx {
 
 TKontekstNowegoDW KontekstNowegoDW;
+QString OstatnioDodanyRekord;
 int IdSamochoduZapisu = 0;
 
 namespace {
@@ -173,8 +175,10 @@ QString zapisRejestru(QObject* wlasciciel, int typ, int tryb, TCommand* poleceni
     return uruchom(p, zestawienie(tryb, {1}) ? TypZestawieniaSprzedazy : typ, std::nullopt);
 }
 
-// Posts a saved internal document to the book through a new book entry.
-void zaksieguj(const DowodDoKsiegowania& dowod, const QString& id, TCommand* polecenie)
+// Posts a saved internal document to the book through a new book entry;
+// the entry, the document's booked mark and the form's follow-ups commit
+// together.
+void zaksieguj(DowodDoKsiegowania& dowod, const QString& id, TCommand* polecenie)
 {
     TKsiegowanieAutomatyczne k;
     k.Kolumna = KolumnaKsiegowania(dowod.Kolumna(), NowyWzorKPiR(AktualnyRok));
@@ -191,24 +195,29 @@ void zaksieguj(const DowodDoKsiegowania& dowod, const QString& id, TCommand* pol
     k.Kwota = dowod.Kwota();
     k.BezVAT = true;
     k.Kontrahent = dowod.Kontrahent();
-    if (!DataM)
+    if (!DataM || !polecenie || !polecenie->Connection)
         return;
+    auto& c = polecenie->Connection->Physical();
+    qx::db::Transaction t(c);
     const QString wpis = DodajZapisKsiegowany(*DataM, k, polecenie, false);
-    if (wpis.isEmpty() || !polecenie || !polecenie->Connection)
-        return;
-    polecenie->Connection->Physical().exec(
-        QStringLiteral("update rv_dowod_wewnetrzny set zaksiegowany = 1 where id = :id"),
-        QVariantMap{{QStringLiteral("id"), id.toLongLong()}});
+    if (!wpis.isEmpty()) {
+        dowod.PoZaksiegowaniu(wpis);
+        c.exec(QStringLiteral("update rv_dowod_wewnetrzny set zaksiegowany = 1 where id = :id"),
+               QVariantMap{{QStringLiteral("id"), id.toLongLong()}});
+    }
+    t.commit();
+    OstatnioDodanyRekord = wpis;
 }
 
 QString dowodWewnetrzny(QObject* wlasciciel, int typ, int tryb, TCommand* polecenie, bool przygotuj,
                         int& kontekst, int& nawigacja)
 {
+    OstatnioDodanyRekord.clear();
     const Przebieg p{wlasciciel, typ, tryb, polecenie, przygotuj, kontekst, nawigacja};
     return uruchom(p, typ, true, {}, [&](QObject* formatka, const QString& id) {
         bool liczba = false;
         const qlonglong n = id.toLongLong(&liczba);
-        const auto* dowod = dynamic_cast<const DowodDoKsiegowania*>(formatka);
+        auto* dowod = dynamic_cast<DowodDoKsiegowania*>(formatka);
         if (liczba && n > 0 && dowod && dowod->Ksieguj())
             zaksieguj(*dowod, id, polecenie);
     });

@@ -16,7 +16,7 @@ protected:
         ProgramDatabaseTest::SetUp();
         edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (7, 1)"));
         edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (8, 1)"));
-        edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA) "
+        edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA) "
                                    "VALUES (100, 8, 'inna', 10000)"));
     }
     QVariant jedna(const QString& sql) { return edit().exec(sql).value(0); }
@@ -34,7 +34,7 @@ TEST_P(InternalDocumentsTest, ContextItemsBecomeTheDocumentsItemsAndAmount)
     EXPECT_EQ(jedna(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = 7")).toLongLong(),
               Currency::fromGrosze(70000).raw());
     auto r = edit().exec(QStringLiteral("SELECT TEKST, KWOTA, ID_ZAPISU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
-                                        "WHERE ID_DOWODU = 7 ORDER BY ID"));
+                                        "WHERE ID_DOWODU_WEWNETRZNEGO = 7 ORDER BY ID"));
     QList<QVariantList> pozycje;
     for (; !r.eof(); r.next())
         pozycje << QVariantList{r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toInt()};
@@ -42,7 +42,7 @@ TEST_P(InternalDocumentsTest, ContextItemsBecomeTheDocumentsItemsAndAmount)
                                             {dlugi.left(99), qlonglong(-3000100), 12},
                                             {QStringLiteral("bez zapisu"), qlonglong(100), 0}}));
     // The other document keeps its own item and amount.
-    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = 8")).toInt(), 1);
+    EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = 8")).toInt(), 1);
 }
 
 TEST_P(InternalDocumentsTest, HeaderStatusFollowsTheSource)
@@ -54,8 +54,14 @@ TEST_P(InternalDocumentsTest, HeaderStatusFollowsTheSource)
     } przypadki[] = {{10, 2}, {11, 2}, {3, 4}, {40, 0}, {999, 0}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zrodlo);
-        qx::vehicles::ZapiszNaglowekDowodu(edit(), {8, QStringLiteral(" KK 1/2013 "), QDate(2013, 3, 31), p.zrodlo, 5,
-                                                    2, QStringLiteral("Opis")});
+        qx::vehicles::NaglowekDowodu n;
+        n.Id = 8;
+        n.Numer = QStringLiteral(" KK 1/2013 ");
+        n.Data = QDate(2013, 3, 31);
+        n.IdZrodla = p.zrodlo;
+        n.IdZdarzenia = 5;
+        n.Opis1 = QStringLiteral("Opis");
+        qx::vehicles::ZapiszNaglowekDowodu(edit(), n);
         auto r = edit().exec(QStringLiteral("SELECT NUMER, DATA, ID_ZRODLA, ID_ZDARZENIA, STATUS, KWOTA, OPIS1 "
                                             "FROM RV_DOWOD_WEWNETRZNY WHERE ID = 8"));
         EXPECT_EQ(r.value(0).toString(), QStringLiteral("KK 1/2013"));
@@ -74,6 +80,55 @@ TEST_P(InternalDocumentsTest, CancelledDocumentGoesWithItsItems)
     EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = 8")).toInt(), 0);
     EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO")).toInt(), 0);
     EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = 7")).toInt(), 1);
+}
+
+TEST_P(InternalDocumentsTest, QuantityTimesPriceRoundsEachItemBeforeTheSum)
+{
+    using namespace qx::vehicles;
+    for (int i = 0; i < 3; ++i)
+        DodajPozycje(edit(), 7, {0, QStringLiteral("śruba"), QStringLiteral("szt"), Currency::fromGrosze(111),
+                                 Currency::fromGrosze(41), 0});
+    EXPECT_EQ(PrzeliczKwoteDowodu(edit(), 7, IloscCena), Currency::fromGrosze(138));
+    EXPECT_EQ(jedna(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = 7")).toLongLong(), 13800);
+    // As text lines the same items sum their amounts.
+    EXPECT_EQ(PrzeliczKwoteDowodu(edit(), 7, OpisPozycji), Currency::fromGrosze(123));
+    auto r = edit().exec(QStringLiteral("SELECT NR_POZYCJI, JEDNOSTKA_MIARY, ILOSC FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                        "WHERE ID_DOWODU_WEWNETRZNEGO = 7 ORDER BY ID"));
+    QList<int> numery;
+    for (; !r.eof(); r.next()) {
+        numery << r.value(0).toInt();
+        EXPECT_EQ(r.value(1).toString(), QStringLiteral("szt"));
+        EXPECT_EQ(r.value(2).toLongLong(), 11100);
+    }
+    EXPECT_EQ(numery, (QList<int>{1, 2, 3}));
+}
+
+TEST_P(InternalDocumentsTest, CopyTakesTheTemplatesItemsWithoutTheirEntries)
+{
+    using namespace qx::vehicles;
+    edit().exec(QStringLiteral("UPDATE RV_POZYCJA_DOWODU_WEWNETRZNEGO SET ID_ZAPISU = 55, JEDNOSTKA_MIARY = 'kg', "
+                               "ILOSC = 25000 WHERE ID = 100"));
+    KopiujPozycjeWzoru(edit(), 8, 7);
+    const QList<PozycjaDowodu> p = PozycjeDowodu(edit(), 7);
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(p[0].Tekst, QStringLiteral("inna"));
+    EXPECT_EQ(p[0].JednostkaMiary, QStringLiteral("kg"));
+    EXPECT_EQ(p[0].Ilosc, Currency::fromGrosze(250));
+    EXPECT_EQ(p[0].IdZapisu, 0);
+    // The template's item points at an entry that does not exist.
+    EXPECT_EQ(PozycjeBezZapisow(edit(), 8), QStringList{QStringLiteral("inna")});
+    EXPECT_TRUE(PozycjeBezZapisow(edit(), 7).isEmpty());
+}
+
+TEST_P(InternalDocumentsTest, HeaderTextAndStatusOfASource)
+{
+    using namespace qx::vehicles;
+    edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY, EKSTRAOPIS) VALUES (41, 0, 1, 'Nota')"));
+    EXPECT_EQ(TekstNaglowkaZrodla(edit(), 41), QStringLiteral("Nota"));
+    EXPECT_EQ(TekstNaglowkaZrodla(edit(), 999), QStringLiteral("Dowód wewnętrzny"));
+    EXPECT_EQ(TekstNaglowkaZrodla(edit(), 1), QStringLiteral("Dowód wewnętrzny"));
+    EXPECT_EQ(StatusWgZrodla(edit(), 3), 4);
+    EXPECT_EQ(TypZrodla(edit(), 999), 1);
 }
 
 TEST_P(InternalDocumentsTest, DateParameterIsADayNumber)

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles_ui/internal_document_form.h"
+#include "book_browse/book_list/operations.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/lookups/firm_lookups.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/messages.h"
+#include "core/numbering/numbering.h"
+#include "core/rights/locked_periods.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/ini_options.h"
+#include "framework/browser/record_operations.h"
 #include "framework/browser/record_services.h"
 #include "framework/forms/modal_result.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "vehicles/internal_documents.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +26,32 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qx::vehicles_ui {
 
 using qx::db::Params;
+using namespace qx::vehicles;
+
+namespace {
+
+const QString Auto = QStringLiteral("<Auto>");
+
+QDate dataParametru(const QString& nazwa, int formatka)
+{
+    return DataZParametru24d(TListaParametrow::Pobierz(nazwa, formatka));
+}
+
+void stop(QWidget* kontrolka, const QString& tekst, const QString& podpis = QStringLiteral("Uwaga !"))
+{
+    throw EMessOut(kontrolka, nullptr, tekst, podpis, MB_ICONWARNING);
+}
+
+} // namespace
 
 TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
 {
@@ -35,33 +63,66 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     EData = new QDateEdit(Klient);
     EData->setCalendarPopup(true);
     EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    ENazwa = new QLineEdit(Klient);
+    ENazwa->setMaxLength(20);
     CZrodlo = new QComboBox(Klient);
     CZdarzenie = new QComboBox(Klient);
+    EKolumna = new QLineEdit(Klient);
+    EKolumna->setReadOnly(true);
     EOpis1 = new QLineEdit(Klient);
     EOpis1->setMaxLength(120);
-    RIloscCena = new QRadioButton(QStringLiteral("Ilosc x Cena"), Klient);
-    ROpisPozycji = new QRadioButton(QStringLiteral("Opis pozycji"), Klient);
-    ROpisPozycji->setChecked(true);
-    CZaksieguj = new QCheckBox(QStringLiteral("Zaksieguj"), Klient);
+    EOpis2 = new QLineEdit(Klient);
+    EOpis2->setMaxLength(180);
+    BIloscCena = new QRadioButton(QStringLiteral("Ilosc x Cena"), Klient);
+    BOpisPozycji = new QRadioButton(QStringLiteral("Opis pozycji"), Klient);
+    BIloscCena->setChecked(true);
+    BKwotaSlownie = new QCheckBox(QStringLiteral("Kwota slownie"), Klient);
+    CKsieguj = new QCheckBox(QStringLiteral("Zaksieguj"), Klient);
     auto* rodzaj = new QHBoxLayout;
-    rodzaj->addWidget(RIloscCena);
-    rodzaj->addWidget(ROpisPozycji);
+    rodzaj->addWidget(BIloscCena);
+    rodzaj->addWidget(BOpisPozycji);
+    rodzaj->addWidget(BKwotaSlownie);
+    auto* zdarzenie = new QHBoxLayout;
+    zdarzenie->addWidget(CZdarzenie, 1);
+    zdarzenie->addWidget(EKolumna);
     pola->addRow(QStringLiteral("Numer"), ENumer);
     pola->addRow(QStringLiteral("Data"), EData);
+    pola->addRow(QStringLiteral("Nazwa"), ENazwa);
     pola->addRow(QStringLiteral("Źródło"), CZrodlo);
-    pola->addRow(QStringLiteral("Zdarzenie gospodarcze"), CZdarzenie);
-    pola->addRow(QStringLiteral("Opis"), EOpis1);
+    pola->addRow(QStringLiteral("Zdarzenie gospodarcze"), zdarzenie);
+    pola->addRow(QStringLiteral("Opis 1"), EOpis1);
+    pola->addRow(QStringLiteral("Opis 2"), EOpis2);
     pola->addRow(QStringLiteral("Rodzaj pozycji"), rodzaj);
     uklad->addLayout(pola);
-    GPozycje = new QTableWidget(0, 2, Klient);
-    GPozycje->setHorizontalHeaderLabels({QStringLiteral("Tekst"), QStringLiteral("Kwota")});
-    GPozycje->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    GPozycje->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    uklad->addWidget(GPozycje);
-    LKwota = new QLabel(Klient);
-    uklad->addWidget(LKwota);
-    uklad->addWidget(CZaksieguj);
-    // The save writes through the service (PoZapisie), not a statement.
+    DBGrid = new QTableWidget(0, 5, Klient);
+    DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    uklad->addWidget(DBGrid);
+    auto* przyciski = new QHBoxLayout;
+    BInsert = new QPushButton(QStringLiteral("&Dodaj"), Klient);
+    BUpdate = new QPushButton(QStringLiteral("&Popraw"), Klient);
+    BDel = new QPushButton(QStringLiteral("&Usun"), Klient);
+    BUsunPozycje = new QPushButton(QStringLiteral("U&sun pozycje"), Klient);
+    for (QPushButton* b : {BInsert, BUpdate, BDel, BUsunPozycje})
+        przyciski->addWidget(b);
+    EKwota = new QLabel(Klient);
+    przyciski->addStretch();
+    przyciski->addWidget(EKwota);
+    uklad->addLayout(przyciski);
+    uklad->addWidget(CKsieguj);
+    connect(BInsert, &QPushButton::clicked, this, [this] { BInsertClick(); });
+    connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
+    connect(BDel, &QPushButton::clicked, this, [this] { BDelClick(); });
+    connect(BUsunPozycje, &QPushButton::clicked, this, [this] { BUsunPozycjeClick(); });
+    connect(BIloscCena, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
+    connect(BOpisPozycji, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
+    connect(CZrodlo, &QComboBox::activated, this, [this] { CZrodloExit(); });
+    connect(CZdarzenie, &QComboBox::currentIndexChanged, this, [this] {
+        KontekstNowegoDW.IdZdarzenia = CZdarzenie->currentData().toInt();
+        wczytajZdarzenie();
+    });
+    // The save writes through the service (ApplyChanges), not a statement.
     InsertCommand = QStringLiteral("select 1");
     UpdateCommand = InsertCommand;
 }
@@ -73,9 +134,15 @@ qx::db::Connection& TFDowodWewnetrzny::polaczenie()
     return DataM->EditConnection.Physical();
 }
 
-void TFDowodWewnetrzny::wczytajSlowniki()
+int TFDowodWewnetrzny::rodzaj() const
+{
+    return BIloscCena->isChecked() ? IloscCena : OpisPozycji;
+}
+
+void TFDowodWewnetrzny::wczytajZrodla()
 {
     auto& c = polaczenie();
+    const QSignalBlocker cicho(CZdarzenie);
     CZrodlo->clear();
     auto z = c.exec(QStringLiteral("SELECT ID, COALESCE(NAZWA, '') FROM RV_ZRODLO_DW WHERE ID_FIRMY = 0 OR ID_FIRMY = ? "
                                    "ORDER BY NAZWA, ID"),
@@ -89,93 +156,332 @@ void TFDowodWewnetrzny::wczytajSlowniki()
         CZdarzenie->addItem(e.value(1).toString(), e.value(0).toInt());
 }
 
-void TFDowodWewnetrzny::wczytajPozycje()
+void TFDowodWewnetrzny::wczytajZdarzenie()
 {
-    GPozycje->setRowCount(0);
-    auto r = polaczenie().exec(QStringLiteral("SELECT TEKST, KWOTA FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
-                                              "WHERE ID_DOWODU = ? ORDER BY ID"),
-                               Params(QVariantList{id_}));
-    kwota_ = {};
-    for (; !r.eof(); r.next()) {
-        const int w = GPozycje->rowCount();
-        GPozycje->insertRow(w);
-        const Currency k = Currency::fromRaw(r.value(1).toLongLong());
-        GPozycje->setItem(w, 0, new QTableWidgetItem(r.value(0).toString()));
-        GPozycje->setItem(w, 1, new QTableWidgetItem(FormatujKwote(k)));
-        kwota_ += k;
+    const int id = KontekstNowegoDW.IdZdarzenia;
+    auto r = polaczenie().exec(QStringLiteral("SELECT KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
+                               Params(QVariantList{id}));
+    const QSignalBlocker cicho(CZdarzenie);
+    if (id <= 0 || r.eof()) {
+        KontekstNowegoDW.IdZdarzenia = 0;
+        CZdarzenie->setCurrentIndex(0);
+        EKolumna->clear();
+        return;
     }
-    LKwota->setText(QStringLiteral("Kwota: ") + FormatujKwote(kwota_));
+    CZdarzenie->setCurrentIndex(std::max(0, CZdarzenie->findData(id)));
+    const int kolumna = r.value(0).toInt();
+    EKolumna->setText(r.value(0).isNull() ? QString() : NumerKolumnyKPiR(kolumna, AktualnyRok));
+    if (NowyWzorKPiR(AktualnyRok) && kolumna == 12)
+        PokazKomunikat(QStringLiteral("Wybrane zdarzenie gospodarcze przypisane jest do kolumny, która już nie "
+                                      "istnieje w nowym wzorze KPiR!"),
+                       QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
+}
+
+void TFDowodWewnetrzny::ustawNumeracje()
+{
+    if (Tryb != TrybDodawania || !DataM)
+        return;
+    const int zrodlo = CZrodlo->currentData().toInt();
+    if (PobierzSzablonNumeracji(*DataM, TypZrodla(polaczenie(), zrodlo), szablon_, zrodlo)) {
+        ENumer->setText(Auto);
+        ENumer->setEnabled(false);
+    } else {
+        ENumer->setEnabled(true);
+    }
+}
+
+void TFDowodWewnetrzny::CZrodloExit()
+{
+    ustawNumeracje();
+    KontekstNowegoDW.IdZrodla = CZrodlo->currentData().toInt();
+    const int typ = TypZrodla(polaczenie(), KontekstNowegoDW.IdZrodla);
+    if (typ == 10 || typ == 11) {
+        BOpisPozycji->setChecked(true);
+        BIloscCenaClick();
+    }
+    if (ENazwa->text().isEmpty())
+        ENazwa->setText(TekstNaglowkaZrodla(polaczenie(), KontekstNowegoDW.IdZrodla));
+}
+
+void TFDowodWewnetrzny::BIloscCenaClick()
+{
+    const int typ = TypZrodla(polaczenie(), KontekstNowegoDW.IdZrodla);
+    if (BIloscCena->isChecked() && (typ == 10 || typ == 11) && CZrodlo->count() > 0) {
+        CZrodlo->setCurrentIndex(0);
+        KontekstNowegoDW.IdZrodla = CZrodlo->currentData().toInt();
+    }
+    const bool ic = BIloscCena->isChecked();
+    DBGrid->setColumnCount(ic ? 5 : 3);
+    DBGrid->setHorizontalHeaderLabels(ic ? QStringList{QStringLiteral("Nazwa"), QStringLiteral("JM"),
+                                                       QStringLiteral("Ilość"), QStringLiteral("Cena"),
+                                                       QStringLiteral("Wartość")}
+                                         : QStringList{QStringLiteral("Treść"), QStringLiteral("Kwota"),
+                                                       QStringLiteral("Brak zapisu")});
+    DBGrid->setColumnHidden(2, !ic && typ != 10 && typ != 11);
+    przeliczKwote();
+}
+
+void TFDowodWewnetrzny::przeliczKwote()
+{
+    auto& c = polaczenie();
+    kwota_ = PrzeliczKwoteDowodu(c, id_, rodzaj());
+    const QList<PozycjaDowodu> pozycje = PozycjeDowodu(c, id_);
+    const QStringList bezZapisu = PozycjeBezZapisow(c, id_);
+    DBGrid->setRowCount(0);
+    for (const PozycjaDowodu& p : pozycje) {
+        const int w = DBGrid->rowCount();
+        DBGrid->insertRow(w);
+        auto ustaw = [&](int k, const QString& t) {
+            auto* item = new QTableWidgetItem(t);
+            item->setData(Qt::UserRole, p.Id);
+            DBGrid->setItem(w, k, item);
+        };
+        ustaw(0, p.Tekst);
+        if (rodzaj() == IloscCena) {
+            ustaw(1, p.JednostkaMiary);
+            ustaw(2, FormatujKwote(p.Ilosc));
+            ustaw(3, FormatujKwote(p.Kwota));
+            ustaw(4, FormatujKwote(WartoscPozycji(p, IloscCena)));
+        } else {
+            ustaw(1, FormatujKwote(p.Kwota));
+            ustaw(2, p.IdZapisu != 0 && bezZapisu.contains(p.Tekst) ? QStringLiteral("X") : QString());
+        }
+    }
+    EKwota->setText(QStringLiteral("Kwota: ") + FormatujKwote(kwota_));
+    BUpdate->setEnabled(DBGrid->rowCount() > 0);
+    BDel->setEnabled(DBGrid->rowCount() > 0);
+}
+
+void TFDowodWewnetrzny::wczytajRekord(const TDataSet& r, bool edycja)
+{
+    if (edycja || OpcjeIni.DodanieKopiujeDaty)
+        EData->setDate(r.FieldByName(QStringLiteral("DATA")).AsDate());
+    if (edycja)
+        zaksiegowany_ = r.FieldByName(QStringLiteral("ZAKSIEGOWANY")).AsBoolean();
+    KontekstNowegoDW.IdZrodla = r.FieldByName(QStringLiteral("ID_ZRODLA")).AsInteger();
+    zrodloWczytane_ = KontekstNowegoDW.IdZrodla;
+    ENumer->setText(r.FieldByName(QStringLiteral("NUMER")).AsString().trimmed());
+    ENazwa->setText(r.FieldByName(QStringLiteral("NAZWA")).AsString().trimmed());
+    const QString typ = r.FieldByName(QStringLiteral("TYP_KONTRAHENTA")).AsString().trimmed();
+    kontrahent_ = {r.FieldByName(QStringLiteral("ID_KONTRAHENTA")).AsInteger(),
+                   typ.isEmpty() ? QStringLiteral("K") : typ.left(1),
+                   r.FieldByName(QStringLiteral("KONTRAHENT_ADRES")).AsString(),
+                   r.FieldByName(QStringLiteral("KONTRAHENT_NAZWA")).AsString(),
+                   r.FieldByName(QStringLiteral("KONTRAHENT_NIP")).AsString().trimmed()};
+    EOpis1->setText(r.FieldByName(QStringLiteral("OPIS1")).AsString().trimmed());
+    EOpis2->setText(r.FieldByName(QStringLiteral("OPIS2")).AsString().trimmed());
+    const bool ic = r.FieldByName(QStringLiteral("RODZAJ")).AsInteger() == 1;
+    BIloscCena->setChecked(ic);
+    BOpisPozycji->setChecked(!ic);
+    BKwotaSlownie->setChecked(r.FieldByName(QStringLiteral("KWOTA_SLOWNIE")).AsInteger() == 1);
+    KontekstNowegoDW.IdZdarzenia = r.FieldByName(QStringLiteral("ID_ZDARZENIA")).AsInteger();
 }
 
 void TFDowodWewnetrzny::PrepareForm(bool flaga)
 {
-    wczytajSlowniki();
+    auto& c = polaczenie();
+    wczytajZrodla();
+    const QString przyczyna = TListaParametrow::Pobierz(QStringLiteral("PrzyczynaLikwidacji"), NumerFormatki).toString();
+    const QDate likwidacja = dataParametru(QStringLiteral("DataLikwidacji"), NumerFormatki);
+    const QDate data24d = dataParametru(QStringLiteral("Data24dPDOF"), NumerFormatki);
+    const bool wzor = Tryb == TrybDodawania && Rekord && Rekord->Active() && !Rekord->Eof();
+    int idWzoru = 0;
     if (Tryb == TrybDodawania) {
-        setWindowTitle(QStringLiteral("Dodawanie dowodu wewnętrznego"));
+        setWindowTitle(QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
         id_ = NoweRekordy.IdDowoduWewnetrznego;
-        const QDate data = qx::vehicles::DataZParametru24d(
-            TListaParametrow::Pobierz(QStringLiteral("Data24dPDOF"), NumerFormatki));
-        EData->setDate(data.isValid() ? data : (AktualnyKoniecMiesiaca.isValid() ? AktualnyKoniecMiesiaca
-                                                                                 : QDate::currentDate()));
+        EData->setDate(data24d.isValid() ? data24d : (AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate()));
         if (flaga) {
-            TKontekstNowegoDW& k = KontekstNowegoDW;
-            if (k.IdZrodla > 0)
-                CZrodlo->setCurrentIndex(std::max(0, CZrodlo->findData(k.IdZrodla)));
-            if (k.IdZdarzenia > 0)
-                CZdarzenie->setCurrentIndex(std::max(0, CZdarzenie->findData(k.IdZdarzenia)));
-            ROpisPozycji->setChecked(k.OpisPozycji);
-            RIloscCena->setChecked(!k.OpisPozycji);
-            CZaksieguj->setChecked(k.Zaksieguj);
-            EOpis1->setText(k.Opis1);
-            qx::vehicles::ZapiszPozycjeZKontekstu(polaczenie(), id_, k);
+            const int z = KontekstNowegoDW.IdZrodla;
+            if ((z == 2 || z == 3 || z == 4) && AktualnyKoniecMiesiaca.isValid())
+                EData->setDate(AktualnyKoniecMiesiaca);
+        } else {
+            EOpis1->clear();
+            KontekstNowegoDW.IdZdarzenia = 0;
+            BIloscCena->setChecked(true);
+            KontekstNowegoDW.IdZrodla = 1;
+        }
+        EOpis2->setText(przyczyna);
+        if (likwidacja.isValid())
+            EData->setDate(likwidacja);
+        BKwotaSlownie->setChecked(true);
+        ENazwa->setText(TekstNaglowkaZrodla(c, KontekstNowegoDW.IdZrodla));
+        if (wzor) {
+            idWzoru = Rekord->FieldByName(QStringLiteral("ID")).AsInteger();
+            KontekstNowegoDW.IdZrodla = 1;
+            wczytajRekord(*Rekord, false);
         }
     } else {
-        setWindowTitle(QStringLiteral("Edycja dowodu wewnętrznego"));
+        setWindowTitle(QStringLiteral("Edycja Dowodu Wewnętrznego"));
         id_ = Rekord ? Rekord->FieldByName(QStringLiteral("ID")).AsInteger() : 0;
-        auto r = polaczenie().exec(QStringLiteral("SELECT NUMER, DATA, ID_ZRODLA, ID_ZDARZENIA, OPIS1, RODZAJ "
-                                                  "FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"),
-                                   Params(QVariantList{id_}));
-        if (!r.eof()) {
-            ENumer->setText(r.value(0).toString().trimmed());
-            EData->setDate(r.value(1).toDate());
-            CZrodlo->setCurrentIndex(std::max(0, CZrodlo->findData(r.value(2).toInt())));
-            CZdarzenie->setCurrentIndex(std::max(0, CZdarzenie->findData(r.value(3).toInt())));
-            EOpis1->setText(r.value(4).toString());
-            ROpisPozycji->setChecked(r.value(5).toInt() != 1);
-            RIloscCena->setChecked(r.value(5).toInt() == 1);
-        }
+        if (Rekord && !Rekord->Eof())
+            wczytajRekord(*Rekord, true);
+        dataWczytana_ = EData->date();
     }
+    CZrodlo->setCurrentIndex(CZrodlo->findData(KontekstNowegoDW.IdZrodla));
+    zrodloWczytane_ = Tryb == TrybEdycji ? KontekstNowegoDW.IdZrodla : 0;
+    if (flaga && Tryb == TrybDodawania) {
+        BOpisPozycji->setChecked(KontekstNowegoDW.OpisPozycji);
+        BIloscCena->setChecked(!KontekstNowegoDW.OpisPozycji);
+        CKsieguj->setChecked(KontekstNowegoDW.Zaksieguj);
+        EOpis1->setText(KontekstNowegoDW.Opis1);
+        ZapiszPozycjeZKontekstu(c, id_, KontekstNowegoDW);
+    }
+    if (idWzoru > 0)
+        KopiujPozycjeWzoru(c, idWzoru, id_);
+    wczytajZdarzenie();
     UstawIdObiektu(id_);
-    wczytajPozycje();
+    BIloscCenaClick();
+    ustawNumeracje();
+}
+
+void TFDowodWewnetrzny::BInsertClick()
+{
+    if (!DataM)
+        return;
+    SprawdzUprawnienieFormatki(24, QStringLiteral(".Dod"), -1);
+    TListaParametrow::Dodaj(QStringLiteral("IDDokumentu"), id_);
+    KontekstPozycjiDW = {rodzaj(), id_};
+    AddRecord(*DataM, 24, nullptr, Polecenie, false, false);
+    przeliczKwote();
+}
+
+void TFDowodWewnetrzny::BUpdateClick()
+{
+    const auto* item = DBGrid->currentItem() ? DBGrid->currentItem() : DBGrid->item(0, 0);
+    if (!DataM || !item)
+        return;
+    KontekstPozycjiDW = {rodzaj(), id_};
+    EditRecord(*DataM, 24, nullptr, Polecenie, false, item->data(Qt::UserRole).toString(), false);
+    przeliczKwote();
+}
+
+void TFDowodWewnetrzny::BDelClick()
+{
+    const auto* item = DBGrid->currentItem() ? DBGrid->currentItem() : DBGrid->item(0, 0);
+    if (!item)
+        return;
+    if (PokazKomunikat(QStringLiteral("Czy potwierdzasz usunięcie pozycji dowodu wewnętrznego ?"),
+                       QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO)
+        != IDYES)
+        return;
+    polaczenie().exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"),
+                      Params(QVariantList{item->data(Qt::UserRole).toInt()}));
+    przeliczKwote();
+}
+
+void TFDowodWewnetrzny::BUsunPozycjeClick()
+{
+    polaczenie().exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
+                      Params(QVariantList{id_}));
+    przeliczKwote();
+}
+
+void TFDowodWewnetrzny::BOKClick()
+{
+    auto& c = polaczenie();
+    SprawdzBlokadeDat(AktualnaFirma.Id, EData->date(), dataWczytana_.isValid() ? dataWczytana_ : DataZerowa);
+    if (AktualnaFirma.IdRodzaju == 1 && KontekstNowegoDW.IdZdarzenia == 0 && CKsieguj->isChecked()) {
+        PokazKomunikat(QStringLiteral("Jeśli dokument ma być zaksięgowany przed zapisaniem musisz wybrać zdarzenie "
+                                      "gospodarcze z listy"),
+                       QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+        CZdarzenie->setFocus();
+        CZdarzenie->showPopup();
+        throw EMessOut(nullptr, nullptr, QString(), QString(), 0);
+    }
+    if (ENumer->isEnabled() && CZrodlo->currentIndex() < 0)
+        stop(CZrodlo, QStringLiteral("Wybierz źródło dowodu wewnętrznego!"));
+    const QStringList bezZapisow = PozycjeBezZapisow(c, id_);
+    if (!bezZapisow.isEmpty())
+        stop(DBGrid, QStringLiteral("Wśród pozycji dowodu wewnętrznego są takie, które odnoszą się do nieistniejących "
+                                    "zapisów w księdze.\r\n ( ")
+                         + bezZapisow.join(QStringLiteral(", "))
+                         + QStringLiteral(").\r\nPozycje te należy usunąć przed zapisaniem dokumentu"));
+    if (ENumer->isEnabled()) {
+        if (DataM && NumerIstnieje(*DataM, id_, 0, ENumer->text().trimmed(), EData->date())
+            && PokazKomunikat(QStringLiteral("W systemie już istnieje dowód wewnętrzny o tym numerze. Czy chcesz "
+                                             "zapisać mimo to ?"),
+                              QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_YESNO)
+                   != IDYES) {
+            ENumer->setFocus();
+            throw EMessOut(nullptr, nullptr, QString(), QString(), 0);
+        }
+    } else if (ENumer->text() == Auto && DataM) {
+        QString numer;
+        if (!RozstrzygnijDuplikatNumeru(*DataM, id_, CZrodlo->currentData().toInt(), szablon_, EData->date(), numer))
+            throw EMessOut(nullptr, nullptr, QString(), QString(), 0);
+        ENumer->setText(numer);
+        ENumer->setEnabled(true);
+    }
+    if (Tryb == TrybEdycji && KontekstNowegoDW.IdZrodla != zrodloWczytane_
+        && PokazKomunikat(QStringLiteral("Zmieniono źródło odczytanego dowodu wewnętrznego. \r\nOperacja ta, jeśli "
+                                         "dotyczy środków trwałych lub operacji wynikających z art. 24d ustawy PDOF, "
+                                         "może skutkować w przyszłości poważnymi błędami.\r\nCzy przywrócić "
+                                         "poprzednie źródło dowodu wewnętrznego ?"),
+                          QStringLiteral("Uwaga"), MB_ICONQUESTION | MB_YESNO)
+               == IDYES) {
+        KontekstNowegoDW.IdZrodla = zrodloWczytane_;
+        CZrodlo->setCurrentIndex(CZrodlo->findData(zrodloWczytane_));
+    }
+    doUsuniecia_.clear();
+    if (zaksiegowany_ && CKsieguj->isChecked()) {
+        const QList<int> powiazane = ZapisyDowodu(c, id_);
+        const QString pytanie =
+            powiazane.isEmpty()
+                ? QStringLiteral("Ten dowód wewnętrzny został już zaksięgowany. \r\nCzy zaksięgować ponownie ?")
+                : QStringLiteral("Ten dowód wewnętrzny został już zaksięgowany i jest częścią dokumentów, wynikających "
+                                 "z przepisów art. 24d PDOF.\r\nJego powtórne zaksięgowanie przy obecnym stanie zapisów "
+                                 "księgi spowoduje powstanie w niej błędów, które mogą skutkować błędami przy "
+                                 "rozliczaniu podatku dochodowego udziałowców tej firmy. Aby tego uniknąć zapis w "
+                                 "księdze związany poprzednio z tym dowodem musi zostać usunięty.\r\nCzy usunąć "
+                                 "poprzedni zapis w księdze związany z tym dowodem wewnętrznym i zaksięgować ponownie "
+                                 "ten dowód wewnętrzny ?");
+        if (PokazKomunikat(pytanie, QStringLiteral("Uwaga"), MB_ICONQUESTION | MB_YESNO) == IDYES)
+            doUsuniecia_ = powiazane;
+        else
+            CKsieguj->setChecked(false);
+    }
 }
 
 void TFDowodWewnetrzny::ApplyChanges(TCommand&)
 {
     WykonajPolecenie = false;
-}
-
-void TFDowodWewnetrzny::PoZapisie()
-{
-    qx::vehicles::NaglowekDowodu n;
+    NaglowekDowodu n;
     n.Id = id_;
     n.Numer = ENumer->text();
     n.Data = EData->date();
     n.IdZrodla = CZrodlo->currentData().toInt();
-    n.IdZdarzenia = CZdarzenie->currentData().toInt();
-    n.Rodzaj = RIloscCena->isChecked() ? 1 : 2;
+    n.IdZdarzenia = KontekstNowegoDW.IdZdarzenia;
+    n.Rodzaj = rodzaj();
     n.Opis1 = EOpis1->text();
-    qx::vehicles::ZapiszNaglowekDowodu(polaczenie(), n);
-    kwota_ = qx::vehicles::PrzeliczKwoteDowodu(polaczenie(), id_);
+    n.Nazwa = ENazwa->text();
+    n.Opis2 = EOpis2->text();
+    n.KwotaSlownie = BKwotaSlownie->isChecked();
+    n.Kontrahent = kontrahent_;
+    ZapiszNaglowekDowodu(polaczenie(), n);
+    kwota_ = PrzeliczKwoteDowodu(polaczenie(), id_, n.Rodzaj);
     // The posting to the book looks at the document as saved.
     KontekstNowegoDW.IdZrodla = n.IdZrodla;
-    KontekstNowegoDW.IdZdarzenia = n.IdZdarzenia;
+}
+
+void TFDowodWewnetrzny::PoZaksiegowaniu(const QString&)
+{
+    if (doUsuniecia_.isEmpty() || !DataM)
+        return;
+    // The entries go through the book's deletion, but the document they
+    // were posted from stays: it has just been booked again.
+    auto& c = polaczenie();
+    c.exec(QStringLiteral("UPDATE RV_ZAPIS SET IDDWROZLICZAJACEGO = 0 WHERE ID IN ")
+               + qx::db::ZbiorIdentyfikatorow(c.engine()),
+           Params(QVariantList{qx::db::WartoscZbioru(c.engine(), QList<qint64>(doUsuniecia_.begin(), doUsuniecia_.end()))}));
+    qx::book_browse::UsunZapisyKsiegi(*DataM, AktualnaFirma.Id, doUsuniecia_);
+    doUsuniecia_.clear();
 }
 
 int TFDowodWewnetrzny::PokazModalnie()
 {
     const int wynik = exec();
     if (wynik != mrOk && Tryb == TrybDodawania && NoweRekordy.DowodWewnetrznyMoznaAnulowac && id_ > 0) {
-        qx::vehicles::UsunDowod(polaczenie(), id_);
+        UsunDowod(polaczenie(), id_);
         NoweRekordy.DowodWewnetrznyMoznaAnulowac = false;
     }
     return wynik;
@@ -183,29 +489,12 @@ int TFDowodWewnetrzny::PokazModalnie()
 
 bool TFDowodWewnetrzny::Ksieguj() const
 {
-    return CZaksieguj->isChecked();
+    return CKsieguj->isChecked();
 }
 
 QString TFDowodWewnetrzny::Kolumna() const
 {
-    const int zdarzenie = CZdarzenie->currentData().toInt();
-    if (zdarzenie <= 0 || !DataM)
-        return QString();
-    auto r = DataM->EditConnection.Physical().exec(
-        QStringLiteral("SELECT KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"), Params(QVariantList{zdarzenie}));
-    if (r.eof() || r.value(0).isNull())
-        return QString();
-    // The column as the working year's layout shows it (the posting to the
-    // book moves it back): the 2007 layout has no 12 and numbers the later
-    // columns one lower.
-    const int n = r.value(0).toInt();
-    if (NowyWzorKPiR(AktualnyRok)) {
-        if (n == 12)
-            return QStringLiteral("!12!");
-        if (n > 12)
-            return QString::number(n - 1);
-    }
-    return QString::number(n);
+    return EKolumna->text();
 }
 
 QString TFDowodWewnetrzny::Zdarzenie() const

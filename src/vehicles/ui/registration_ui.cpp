@@ -4,6 +4,8 @@
 #include "vat/entries/positions.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
+#include "vehicles_ui/internal_document_item_form.h"
+#include "vehicles_ui/internal_documents_list.h"
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/sources_windows.h"
 #include "vehicles_ui/trips_windows.h"
@@ -20,8 +22,12 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerVehicleTypes(registry);
     registerTripTypes(registry);
     registerCostTypes(registry);
+    registerInternalDocumentTypes(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
+    });
+    registry.registerEditForm(24, [](QObject* owner) -> QObject* {
+        return new TFPozycjaDowoduWewnetrznego(qobject_cast<QWidget*>(owner));
     });
     // "Zaawansowane" of the register entry form: the car purchase.
     qx::vat::OknoOperacjiZaawansowanych() = [](qx::db::Connection& c, const qx::vat::TZakupSamochodu& z)

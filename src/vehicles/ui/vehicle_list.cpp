@@ -11,22 +11,6 @@
 
 namespace qx::vehicles_ui {
 
-namespace {
-
-// The locked-period check's view of the list's grid.
-class ZaznaczoneWiersze final : public ISiatkaZaznaczonych {
-public:
-    explicit ZaznaczoneWiersze(TQXDBGrid* siatka) : siatka_(siatka) {}
-    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
-    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
-    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
-
-private:
-    TQXDBGrid* siatka_;
-};
-
-} // namespace
-
 TFListaSamochodu::TFListaSamochodu(QWidget* owner, int typ, const QString& naglowek, const QString& tabelaBlokady,
                                    const QString& kolumnaDaty)
     : TFBrowser(owner), idSamochodu_(KontekstOkna), tabelaBlokady_(tabelaBlokady), kolumnaDaty_(kolumnaDaty)

@@ -77,7 +77,7 @@ int Art24dDbTest::korekta(int typZrodla, const QDate& data, const QList<QPair<in
                         "SELECT ?, ?, ?, ?, ID, ?, ? FROM RV_ZRODLO_DW WHERE Typ = ?"),
          {dokument, firma, QStringLiteral("KK/%1").arg(dokument), data, suma, zaksiegowany ? 1 : 0, typZrodla});
     for (const auto& p : pozycje)
-        exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                             "VALUES (?, ?, ?, ?, ?)"),
              {nowyId(), dokument, QStringLiteral("dok: FV/%1").arg(p.first), surowa(p.second), p.first});
     return dokument;

@@ -85,12 +85,12 @@ private:
         Otwarcie o;
         o.zrodlo = d->CZrodlo->currentData().toInt();
         o.opis = d->EOpis1->text();
-        o.opisPozycji = d->ROpisPozycji->isChecked();
-        o.zaksieguj = d->CZaksieguj->isChecked();
+        o.opisPozycji = d->BOpisPozycji->isChecked();
+        o.zaksieguj = d->CKsieguj->isChecked();
         o.data = d->EData->date();
-        for (int w = 0; w < d->GPozycje->rowCount(); ++w)
-            o.pozycje << qMakePair(d->GPozycje->item(w, 0)->text(),
-                                   ParsujKwote(d->GPozycje->item(w, 1)->text()).value_or(Currency()));
+        for (int w = 0; w < d->DBGrid->rowCount(); ++w)
+            o.pozycje << qMakePair(d->DBGrid->item(w, 0)->text(),
+                                   ParsujKwote(d->DBGrid->item(w, 1)->text()).value_or(Currency()));
         otwarcia << o;
         if (odpowiedz != mrOk) {
             d->QDialog::done(QDialog::Rejected);
@@ -330,7 +330,7 @@ TEST_P(Art24dRunTest, EarlierConsequenceEntriesGoWithTheirDocumentsOrStayOnAnErr
     auto zostaly = [&] {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID = 50")).toInt()
                + scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {dw}).toInt()
-               + scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = ?"), {dw})
+               + scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"), {dw})
                      .toInt();
     };
     {

@@ -58,7 +58,7 @@ int Art24dCheckDbTest::dowod(int id, int firma, bool zaksiegowany, const QList<Q
          {id, firma, QStringLiteral("KK %1/2013").arg(id), data, suma, zaksiegowany ? 1 : 0});
     int n = 0;
     for (const auto& p : pozycje)
-        exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                             "VALUES (?, ?, ?, ?, ?)"),
              {id * 10 + ++n, id, QStringLiteral("dok: FV/%1").arg(p.first), grosze(p.second), p.first});
     return id;

@@ -92,7 +92,7 @@ TEST_P(Discrepancies, AcceptingEveryRowRepairsThemAll)
     EXPECT_TRUE(jest(QStringLiteral("RV_ZAPIS"), 11));
     EXPECT_FALSE(jest(QStringLiteral("RV_DOWOD_WEWNETRZNY"), 2));
     EXPECT_FALSE(jest(QStringLiteral("RV_DOWOD_WEWNETRZNY"), 5));
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU IN (2, 5)")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO IN (2, 5)")), 0);
     EXPECT_FALSE(jest(QStringLiteral("RV_POZYCJA_DOWODU_WEWNETRZNEGO"), 32));
     // The entry of two columns: each column its share of the document's
     // amount, their sum the entry's amount.

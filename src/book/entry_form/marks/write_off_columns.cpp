@@ -89,7 +89,7 @@ Result kolumnyWyksiegowujacego(Connection& c, const QVariantList& a)
         };
         QList<Pozycja> pozycje;
         for (Result r = c.exec(QStringLiteral("SELECT KWOTA, ID_ZAPISU FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
-                                              "WHERE ID_DOWODU = ? ORDER BY ID"),
+                                              "WHERE ID_DOWODU_WEWNETRZNEGO = ? ORDER BY ID"),
                                qx::db::Params(QVariantList{idDowodu}));
              !r.eof(); r.next())
             pozycje.append({Currency::fromStored(r.value(0)), r.value(1).toLongLong()});

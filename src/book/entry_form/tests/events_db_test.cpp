@@ -402,7 +402,7 @@ TEST_P(EntryEvents, PreparedPostingsArriveAsTheirCallersSetThem)
     edit().exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, ID_ZRODLA, KWOTA, "
                                "ZAKSIEGOWANY) VALUES (3, 1, 'DW/3', ?, 10, ?, 0)"),
                 qx::db::Params(QVariantList{QDate(2024, 3, 31), raw("-100.00")}));
-    edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+    edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                                "VALUES (31, 3, 'a', ?, 501), (32, 3, 'b', ?, 502)"),
                 qx::db::Params(QVariantList{raw("-60.00"), raw("-40.00")}));
 

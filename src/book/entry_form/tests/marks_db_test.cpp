@@ -56,7 +56,7 @@ protected:
     }
     void pozycjaDowodu(int id, int dowod, const char* kwota, int zapis)
     {
-        edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST, KWOTA, ID_ZAPISU) "
+        edit().exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                                    "VALUES (?, ?, ?, ?, ?)"),
                     qx::db::Params(QVariantList{id, dowod, QStringLiteral("pozycja"), raw(kwota), zapis}));
     }

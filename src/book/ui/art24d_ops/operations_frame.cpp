@@ -381,7 +381,7 @@ bool TFrWyksiegowania::sprawdzZapis(int id)
                      {QStringLiteral("Kwota 24d pdof"), TypPolaMarkup::Kwota}};
         auto p = c.exec(QStringLiteral("SELECT PDW.TEKST, Z.DATA_ZAPISU, PDW.KWOTA FROM RV_ZAPIS Z JOIN "
                                        "RV_POZYCJA_DOWODU_WEWNETRZNEGO PDW ON Z.ID = PDW.ID_ZAPISU "
-                                       "WHERE PDW.ID_DOWODU = ? ORDER BY Z.NR_DOKUMENTU, PDW.ID"),
+                                       "WHERE PDW.ID_DOWODU_WEWNETRZNEGO = ? ORDER BY Z.NR_DOKUMENTU, PDW.ID"),
                         Params(QVariantList{dowod}));
         for (; !p.eof(); p.next())
             dane.Rekordy << QVariantList{p.value(0), p.value(1).toDate(), p.value(2)};

@@ -206,7 +206,7 @@ TEST_P(Diagnostics, CheckTwoListsInternalDocumentsWithoutItems)
     exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA) values (1, 71, 'DW/1', ?), "
                         "(2, 71, 'DW/2', ?)"),
          {QDate(2024, 1, 2), QDate(2024, 1, 3)});
-    exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU, TEKST) values (1, 2, 'pozycja')"));
+    exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_DOWODU_WEWNETRZNEGO, TEKST) values (1, 2, 'pozycja')"));
     const QList<QStringList> w = wiersze(WywolanieSprawdzenia(2, 0));
     ASSERT_EQ(w.size(), 1);
     EXPECT_EQ(w[0].value(0), QStringLiteral("1"));

@@ -179,10 +179,10 @@ TEST_P(RecordServices, SimpleAddMakesTheDocumentBeforeTheForm)
     const std::vector<DodanieUproszczone> przypadki = {
         {9, "RV_REMANENT", "ID", true, 1},
         {9, "RV_REMANENT", "ID", false, 0},
+        // Made inside the add's transaction: a cancelled form leaves
+        // nothing.
         {23, "RV_DOWOD_WEWNETRZNY", "ID", true, 1},
-        // Made and committed before its form opens: a cancelled form
-        // leaves it to the form's own cancel.
-        {23, "RV_DOWOD_WEWNETRZNY", "ID", false, 1},
+        {23, "RV_DOWOD_WEWNETRZNY", "ID", false, 0},
         {36, "RV_DOKUMENT_FINANSOWY", "ID_DOKUMENTU_FINANSOWEGO", true, 1},
         {36, "RV_DOKUMENT_FINANSOWY", "ID_DOKUMENTU_FINANSOWEGO", false, 0},
     };
@@ -205,7 +205,7 @@ TEST_P(RecordServices, SimpleAddMakesTheDocumentBeforeTheForm)
         const QString id = AddRecordSimple(*dm, p.typ, &lista, k(), false, 0, true);
         EXPECT_EQ(DocForm::utworzone, 1);
         DocForm::utworzone = 0;
-        EXPECT_EQ(transakcja, p.typ != 23);
+        EXPECT_TRUE(transakcja);
         EXPECT_FALSE(wTransakcji());
         EXPECT_GT(widzianyId, 0);
         if (p.typ != 36) {

@@ -240,7 +240,7 @@ void DoKsiegi(TFZapisRejestrB& okno)
     KontekstNowegoDW.Zaksieguj = true;
     KontekstNowegoDW.Opis1 = qx::vat::OpisObrotuRejestru(AktualnyMiesiac);
     KontekstNowegoDW.MyCreator.ListaOpisow = {TPozycjeOpis{QStringLiteral("Obrót"), *suma, 0}};
-    AddRecordSimple(dm, TypDokumentuWewnetrznegoListy, nullptr, &dm.EditCommand, true, 0, false);
+    AddRecordSimple(dm, TypDokumentuWewnetrznegoListy, nullptr, &dm.EditCommand, true, 0, true);
 }
 
 void PrzeniesDoRejestru(TFZapisRejestrB& okno)

@@ -361,7 +361,7 @@ TEST_P(EntryWindowEvents, TheMonthlyArt24dRunEndsInItsConsequenceEntry)
     bool zaksieguj = false;
     QString kolumna, typ, uwagi, numer;
     gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
-        zaksieguj = d->CZaksieguj->isChecked();
+        zaksieguj = d->CKsieguj->isChecked();
         d->ENumer->setText(QStringLiteral("DW/1/2013"));
         // The book-entry form opens once the document is saved.
         gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
@@ -410,7 +410,7 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
     gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
         d->ENumer->setText(QStringLiteral("DW/7/2013"));
         d->CZdarzenie->setCurrentIndex(d->CZdarzenie->findData(71));
-        d->CZaksieguj->setChecked(true);
+        d->CKsieguj->setChecked(true);
         gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
             indeks = f->CKolumna->currentIndex();
             opis = f->EOpis->text();
@@ -418,11 +418,16 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
         });
         zapiszOkno(d, d->BOK);
     });
+    // A prepared document names its source.
+    KontekstNowegoDW.IdZrodla = 1;
     RecordingPresenter p;
     const QString dowod = AddRecordSimple(*dm, 23, nullptr, &dm->EditCommand, true, 0, true);
     ASSERT_FALSE(dowod.isEmpty());
-    ASSERT_GE(p.messages().size(), 1);
-    EXPECT_EQ(p.messages()[0].text, QStringLiteral("To zdarzenie gospodarcze jest przypisane do kolumny, która nie "
+    // The form warns when the event is picked, the booking when it starts.
+    ASSERT_GE(p.messages().size(), 2);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Wybrane zdarzenie gospodarcze przypisane jest do kolumny, która "
+                                                   "już nie istnieje w nowym wzorze KPiR!"));
+    EXPECT_EQ(p.messages()[1].text, QStringLiteral("To zdarzenie gospodarcze jest przypisane do kolumny, która nie "
                                                    "istnieje w nowym wzorze KPiR. Wybierz inną kolumnę."));
     EXPECT_EQ(indeks, -1);
     EXPECT_EQ(opis, QStringLiteral("Reklama"));

@@ -235,8 +235,8 @@ TEST_P(VatListOperationsWindow, DoKsiegiNeedsTheEventAndOpensTheInternalDocument
     Currency kwota;
     gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&](vehicles_ui::TFDowodWewnetrzny* f) {
         opis = f->EOpis1->text();
-        zaksieguj = f->CZaksieguj->isChecked();
-        opisPozycji = f->ROpisPozycji->isChecked();
+        zaksieguj = f->CKsieguj->isChecked();
+        opisPozycji = f->BOpisPozycji->isChecked();
         kwota = f->Kwota();
         f->reject();
     });

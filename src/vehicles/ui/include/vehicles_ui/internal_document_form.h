@@ -8,6 +8,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
@@ -15,13 +16,14 @@ namespace qx::db {
 class Connection;
 }
 
-// The internal-document form (type 23), the least the book's postings need:
-// number, date, source, business event, first description, kind of items
-// and "Zaksieguj", with the items listed and summed. In add mode with the
-// prepare flag it takes KontekstNowegoDW and stores its items at once, and
-// the parameter "Data24dPDOF" gives the date. The document row is made
-// before the form opens; a cancelled add deletes it again. The runner of
-// type 23 books a saved document when "Zaksieguj" is ticked.
+// The internal-document form (type 23): number (or "<Auto>" drawn at the
+// save), date, title, source, business event, both descriptions, kind of
+// items, "Kwota slownie" and "Zaksieguj", with the items listed and summed
+// by the kind. The row is made inside the add's transaction before the form
+// opens, so a cancel or a lost process leaves neither header nor items. In
+// add mode with the prepare flag it takes KontekstNowegoDW and stores its
+// items. A re-booking keeps the old linked entries until the new one is
+// saved (PoZaksiegowaniu removes them in the booking's transaction).
 namespace qx::vehicles_ui {
 
 class TFDowodWewnetrzny : public TFFormatkaEdit, public DowodDoKsiegowania {
@@ -34,31 +36,59 @@ public:
     QDate Data() const override;
     QString Numer() const override;
     Currency Kwota() const override;
-    TKontrahentDowodu Kontrahent() const override { return {}; }
+    TKontrahentDowodu Kontrahent() const override { return kontrahent_; }
+    void PoZaksiegowaniu(const QString& idZapisu) override;
 
     QLineEdit* ENumer;
     QDateEdit* EData;
+    QLineEdit* ENazwa;
     QComboBox* CZrodlo;
     QComboBox* CZdarzenie;
+    QLineEdit* EKolumna;
     QLineEdit* EOpis1;
-    QRadioButton* RIloscCena;
-    QRadioButton* ROpisPozycji;
-    QCheckBox* CZaksieguj;
-    QTableWidget* GPozycje;
-    QLabel* LKwota;
+    QLineEdit* EOpis2;
+    QRadioButton* BIloscCena;
+    QRadioButton* BOpisPozycji;
+    QCheckBox* BKwotaSlownie;
+    QCheckBox* CKsieguj;
+    QTableWidget* DBGrid;
+    QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
+    QPushButton* BUsunPozycje;
+    QLabel* EKwota;
+
+    void CZrodloExit();
+    void BIloscCenaClick();
+    void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
+    void BUsunPozycjeClick();
+    void BOKClick() override;
+    // The entries a re-booking removes once the new one is saved.
+    const QList<int>& ZapisyDoUsuniecia() const { return doUsuniecia_; }
 
 protected:
     void PrepareForm(bool flaga) override;
     void ApplyChanges(TCommand& parametry) override;
-    void PoZapisie() override;
     int PokazModalnie() override;
 
 private:
     qx::db::Connection& polaczenie();
-    void wczytajSlowniki();
-    void wczytajPozycje();
+    void wczytajZrodla();
+    void wczytajZdarzenie();
+    void wczytajRekord(const TDataSet& r, bool edycja);
+    void ustawNumeracje();
+    void przeliczKwote();
+    int rodzaj() const;
     int id_ = 0;
+    int zrodloWczytane_ = 0;
+    bool zaksiegowany_ = false;
+    QDate dataWczytana_;
+    QString szablon_;
     Currency kwota_;
+    TKontrahentDowodu kontrahent_;
+    QList<int> doUsuniecia_;
 };
 
 } // namespace qx::vehicles_ui

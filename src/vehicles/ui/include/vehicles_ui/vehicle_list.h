@@ -1,8 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/rights/locked_periods.h"
 #include "framework/browser/browser.h"
+#include "framework/grid/db_grid.h"
 
 namespace qx::vehicles_ui {
+
+// The marked rows of a grid (or its current one) for the locked-month check.
+class ZaznaczoneWiersze final : public ISiatkaZaznaczonych {
+public:
+    explicit ZaznaczoneWiersze(TQXDBGrid* siatka) : siatka_(siatka) {}
+    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
+    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
+    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
+
+private:
+    TQXDBGrid* siatka_;
+};
+
 
 // A list of one vehicle's rows (its trips, its costs), the vehicle being the
 // opening context: the caption names it, add and edit hand it on to the

@@ -71,7 +71,16 @@ public:
     virtual QString Numer() const = 0;
     virtual Currency Kwota() const = 0;
     virtual TKontrahentDowodu Kontrahent() const = 0;
+    // Runs in the booking's transaction once the new entry (its
+    // identifier) is saved: the form's own follow-ups, such as the removal
+    // of the entries a re-booking replaces.
+    virtual void PoZaksiegowaniu(const QString& /*idZapisu*/) {}
 };
+
+// After the internal-document form has closed: the book entry its booking
+// made, empty when the document was not saved, not booked or the entry was
+// cancelled.
+extern QString OstatnioDodanyRekord;
 
 // The automatic posting the book-entry form is prepared with.
 struct TKsiegowanieAutomatyczne {
