@@ -36,7 +36,7 @@ struct DoPodpisu {
     QByteArray xml;
 };
 
-QList<DoPodpisu> wybierz(qx::db::Connection& c, const TZapytanieListy& lista)
+QList<DoPodpisu> wybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& lista)
 {
     QVariantList v = lista.wartosci;
     v << 901 << 1 << AktualnyUzytkownik.Id;
@@ -59,7 +59,7 @@ QString NazwaPlikuDeklaracji(int id)
 
 void PodpiszEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista)
 {
-    const QList<DoPodpisu> wiersze = wybierz(c, lista);
+    const QList<DoPodpisu> wiersze = wybierzDoPodpisu(c, lista);
     if (wiersze.isEmpty()) {
         PokazKomunikat(QString::fromUtf8(TekstNicDoPodpisania), QStringLiteral("Informacja"),
                        MB_ICONINFORMATION | MB_OK);

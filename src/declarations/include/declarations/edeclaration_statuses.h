@@ -21,6 +21,8 @@ struct TUslugiStatusowDeklaracji {
     THak<QString(int kod)> NazwaStatusuTradycyjnego{"Deklaracje.NazwaStatusuTradycyjnego"};
     // TDataM::RefreshBrowsers of the list windows of types 30, 98 and 99.
     THak<void()> OdswiezListyDeklaracji{"Deklaracje.OdswiezListyDeklaracji"};
+    // The progress window's line of the running send or receipt.
+    THak<void(const QString& tekst)> PokazPostep{"Deklaracje.PokazPostep"};
 };
 extern TUslugiStatusowDeklaracji UslugiStatusowDeklaracji;
 
