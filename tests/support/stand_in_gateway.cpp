@@ -144,6 +144,8 @@ void StandInGateway::serve(QSslSocket* s)
 
 QByteArray StandInGateway::answer(const QByteArray& head, const QByteArray& body, bool& silent)
 {
+    if (onRequest)
+        onRequest();
     Request r;
     for (const QByteArray& line : head.split('\n'))
         if (line.toLower().startsWith("soapaction:"))

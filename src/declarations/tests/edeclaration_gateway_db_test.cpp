@@ -10,6 +10,7 @@
 #include "declarations/edeclaration_sending.h"
 #include "declarations/edeclaration_statuses.h"
 #include "platform/db/connection.h"
+#include "platform/db/profile.h"
 #include "rights_fixture.h"
 #include "stand_in_gateway.h"
 #include "test_certificates.h"
@@ -153,6 +154,34 @@ TEST_P(EDeclarationGateway, OnlyTheChosenGatewaysProperDeclarationsAreSent)
     EXPECT_FALSE(pole(2, "DATAWYSLANIA").isEmpty());
     for (int id : {1, 3, 4, 5, 6})
         EXPECT_EQ(pole(id, "STATUS"), QStringLiteral("stary")) << id;
+}
+
+TEST_P(EDeclarationGateway, TwoSessionsSendingTheSameDeclarationsFileEachOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "an SQLite file serves one program at a time";
+    for (int id = 1; id <= 20; ++id)
+        deklaracja(id, 3, 903);
+    // Left by a killed program: claimed, no reference number, nobody holds it.
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 904 WHERE ID = 20"));
+    auto drugaSesja = testDatabase().openSession();
+    QList<int> drugie;
+    bool wDrugiej = false;
+    // While the first session waits for its third answer, the second sends.
+    bramka.onRequest = [&] {
+        if (wDrugiej || bramka.requests().size() != 2)
+            return;
+        wDrugiej = true;
+        drugie = WyslijEDeklaracjeNaSerwer(drugaSesja->connection(qx::db::LogicalConnection::Edit), Bramka::Testowa,
+                                           5000, 1, lista);
+    };
+    RecordingPresenter komunikaty;
+    const QList<int> pierwsze = WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista);
+    bramka.onRequest = nullptr;
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 20);
+    EXPECT_EQ(pierwsze.size() + drugie.size(), 20);
+    EXPECT_FALSE(drugie.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT UID) FROM RV_DEKLARACJA WHERE STATUS_KOD = 303")).toInt(), 20);
 }
 
 TEST_P(EDeclarationGateway, AnAnswerWithoutRefIdOrStatus)

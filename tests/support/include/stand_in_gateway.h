@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSslServer;
@@ -43,6 +44,9 @@ public:
     void script(const Answer& a) { script_.append(a); }
     const QList<Request>& requests() const { return requests_; }
     int count(const QString& operation) const;
+
+    // Run at each request before it is answered, inside the client's wait.
+    std::function<void()> onRequest;
 
     // The WSDL's text for "?wsdl".
     QByteArray wsdl = "<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\"><portType>"
