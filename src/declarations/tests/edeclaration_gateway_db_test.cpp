@@ -3,6 +3,9 @@
 // attempts, the rows that qualify, the answers stored, the receipt's fields
 // and the reports as golden text.
 #include "core/messages/recording_presenter.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/emess_out.h"
+#include "framework/dialogs/information.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/edeclaration_receipts.h"
@@ -182,6 +185,76 @@ TEST_P(EDeclarationGateway, TwoSessionsSendingTheSameDeclarationsFileEachOnce)
     EXPECT_EQ(pierwsze.size() + drugie.size(), 20);
     EXPECT_FALSE(drugie.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT UID) FROM RV_DEKLARACJA WHERE STATUS_KOD = 303")).toInt(), 20);
+}
+
+class OknoBramki final : public TOknoInformacji {
+public:
+    explicit OknoBramki(int odpowiedz) : odpowiedz_(odpowiedz) { poprzednie_ = UstawOknoInformacji(this); }
+    ~OknoBramki() override { UstawOknoInformacji(poprzednie_); }
+    int Pokaz(const TPytanieInformacji& p) override
+    {
+        pytania.append(p.Text);
+        return odpowiedz_;
+    }
+    QStringList pytania;
+
+private:
+    int odpowiedz_;
+    TOknoInformacji* poprzednie_ = nullptr;
+};
+
+TEST_P(EDeclarationGateway, ARefusedRightSendsNothing)
+{
+    deklaracja(1, 3, 903, 1, "T");
+    deklaracja(2, 3, 903, 1, "P");
+    addUser(2000, {5});
+    login(2000);
+    enterFirm(3);
+    grant(5, QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.WyslijDekl.NaSerwTest"), 1);
+    RecordingPresenter komunikaty;
+    {
+        OknoBramki okno(IDOK);
+        EXPECT_THROW(WyslijEDeklaracje(c(), lista, false), EMessOut);
+    }
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")) + produkcja.count(QStringLiteral("sendDocument")), 0);
+    {
+        OknoBramki okno(IDYES);
+        WyslijEDeklaracje(c(), lista, false);
+        EXPECT_EQ(okno.pytania.size(), 1);
+    }
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
+    EXPECT_EQ(produkcja.count(QStringLiteral("sendDocument")), 0);
+    {
+        OknoBramki okno(IDCANCEL);
+        WyslijEDeklaracje(c(), lista, false);
+    }
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
+}
+
+TEST_P(EDeclarationGateway, BothGatewaysReceiveProductionFirst)
+{
+    deklaracja(1, 3, 302, 1, "T", "R-T");
+    deklaracja(2, 3, 302, 1, "P", "R-P");
+    addUser(2000, {5});
+    login(2000);
+    enterFirm(3);
+    grant(5, QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerweraProdukcyjnego"), 1);
+    grant(5, QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerweraTestowego"), 1);
+    QStringList kolejnosc;
+    produkcja.onRequest = [&] { kolejnosc.append(QStringLiteral("P")); };
+    bramka.onRequest = [&] { kolejnosc.append(QStringLiteral("T")); };
+    RecordingPresenter komunikaty;
+    OknoBramki okno(IDOK);
+    PobierzUPO(c(), false);
+    produkcja.onRequest = nullptr;
+    bramka.onRequest = nullptr;
+    EXPECT_EQ(kolejnosc, (QStringList{QStringLiteral("P"), QStringLiteral("T")}));
+    ASSERT_EQ(komunikaty.messages().size(), 2);
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("Ministerstwa Finansów")));
+    EXPECT_TRUE(komunikaty.messages()[1].text.contains(QStringLiteral("testowego")));
+    ASSERT_EQ(raporty.size(), 2);
+    EXPECT_TRUE(raporty[0][0].Tekst.endsWith(QStringLiteral("(d. \"produkcyjny\")")));
+    EXPECT_TRUE(raporty[1][0].Tekst.endsWith(QStringLiteral(" (serwer testowy)")));
 }
 
 TEST_P(EDeclarationGateway, AnAnswerWithoutRefIdOrStatus)
