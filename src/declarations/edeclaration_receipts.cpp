@@ -4,12 +4,10 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
-#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/edeclaration_reports.h"
 #include "declarations/edeclaration_statuses.h"
-#include "framework/dialogs/information.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
@@ -178,26 +176,17 @@ QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bram
 
 void PobierzUPO(qx::db::Connection& c, bool zListyEDeklaracji)
 {
-    const int odp = PokazInformacje(QStringLiteral("Decyzja"), QString(),
-                                    QStringLiteral("Pobierz Urzędowe Potwierdzenia Odbioru z serwera"),
-                                    QStringLiteral("(uwaga: dotyczy wszystkich deklaracji bez względu na ustawienie "
-                                                   "filtra!)"),
-                                    QStringLiteral("&Anuluj"), QStringLiteral("O&bu"), QStringLiteral("&Testowego"),
-                                    QStringLiteral("Ministerstwa &Finansów"), 1);
-    const bool prod = odp == IDOK || odp == IDNO;
-    const bool test = odp == IDOK || odp == IDYES;
-    if (!prod && !test)
-        return;
-    const QString przedrostek = zListyEDeklaracji         ? QStringLiteral("RV.Admin.Edekl.PobierzUPO.ZSerwera")
-                                : KontekstJestUdzialowiec() ? QStringLiteral("RV.Ud.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera")
-                                                            : QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera");
-    if (prod && !SprawdzUprawnienie(przedrostek + QStringLiteral("Produkcyjnego")))
-        return;
-    if (test && !SprawdzUprawnienie(przedrostek + QStringLiteral("Testowego")))
-        return;
-    if (prod)
+    const TWybraneBramki b = WybierzBramki(
+        QStringLiteral("Pobierz Urzędowe Potwierdzenia Odbioru z serwera"),
+        QStringLiteral("(uwaga: dotyczy wszystkich deklaracji bez względu na ustawienie filtra!)"),
+        {QStringLiteral("O&bu"), QStringLiteral("&Testowego"), QStringLiteral("Ministerstwa &Finansów")},
+        zListyEDeklaracji           ? QStringLiteral("RV.Admin.Edekl.PobierzUPO.ZSerwera")
+        : KontekstJestUdzialowiec() ? QStringLiteral("RV.Ud.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera")
+                                    : QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera"),
+        QStringLiteral("Produkcyjnego"), QStringLiteral("Testowego"));
+    if (b.produkcyjna)
         PobierzUPOZSerwera(c, zListyEDeklaracji, Bramka::Produkcyjna, OpcjeProgramu.IleProb);
-    if (test)
+    if (b.testowa)
         PobierzUPOZSerwera(c, zListyEDeklaracji, Bramka::Testowa, OpcjeProgramu.IleProb);
 }
 

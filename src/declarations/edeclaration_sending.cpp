@@ -190,29 +190,35 @@ QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int m
     return przetworzone;
 }
 
+TWybraneBramki WybierzBramki(const QString& tekst, const QString& tekst2, const QStringList& przyciski,
+                             const QString& prawo, const QString& przyrostekProd, const QString& przyrostekTest)
+{
+    const int odp = PokazInformacje(QStringLiteral("Decyzja"), QString(), tekst, tekst2, QStringLiteral("&Anuluj"),
+                                    przyciski.value(0), przyciski.value(1), przyciski.value(2), 1);
+    TWybraneBramki b{odp == IDOK || odp == IDNO, odp == IDOK || odp == IDYES};
+    // A refusal (its message thrown) ends the operation before anything is done.
+    if ((b.produkcyjna && !SprawdzUprawnienie(prawo + przyrostekProd))
+        || (b.testowa && !SprawdzUprawnienie(prawo + przyrostekTest)))
+        return {};
+    return b;
+}
+
 void WyslijEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista, bool zListyEDeklaracji)
 {
-    const int odp = PokazInformacje(
-        QStringLiteral("Decyzja"), QString(),
+    const TWybraneBramki b = WybierzBramki(
         QStringLiteral("Wyślij te z widocznych w filtrze deklaracji, które przeznaczone są na wskazany w kolumnie "
                        "\"S\" przeglądarki serwer : "),
-        QString(), QStringLiteral("&Anuluj"), QStringLiteral("&Oba (T i P)"), QStringLiteral("&Testowy (T)"),
-        QStringLiteral("&Ministerstwa Finansów (d. \"produkcyjny\") (P)"), 1);
-    const bool prod = odp == IDOK || odp == IDNO;
-    const bool test = odp == IDOK || odp == IDYES;
-    if (!prod && !test)
-        return;
-    const QString przedrostek = zListyEDeklaracji ? QStringLiteral("RV.Admin.Edekl.WyslijDeklaracje.NaSerw")
-                                : KontekstJestUdzialowiec() ? QStringLiteral("RV.Ud.Op.PrzeglDekl.Edekl.WyslijDekl.NaSerw")
-                                                            : QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.WyslijDekl.NaSerw");
-    if (prod && !SprawdzUprawnienie(przedrostek + QStringLiteral("Prod")))
-        return;
-    if (test && !SprawdzUprawnienie(przedrostek + QStringLiteral("Test")))
-        return;
+        QString(),
+        {QStringLiteral("&Oba (T i P)"), QStringLiteral("&Testowy (T)"),
+         QStringLiteral("&Ministerstwa Finansów (d. \"produkcyjny\") (P)")},
+        zListyEDeklaracji           ? QStringLiteral("RV.Admin.Edekl.WyslijDeklaracje.NaSerw")
+        : KontekstJestUdzialowiec() ? QStringLiteral("RV.Ud.Op.PrzeglDekl.Edekl.WyslijDekl.NaSerw")
+                                    : QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.WyslijDekl.NaSerw"),
+        QStringLiteral("Prod"), QStringLiteral("Test"));
     const int ms = OpcjeProgramu.TimeOutEDeklaracji * 1000;
-    if (prod)
+    if (b.produkcyjna)
         WyslijEDeklaracjeNaSerwer(c, Bramka::Produkcyjna, ms, OpcjeProgramu.IleProb, lista);
-    if (test)
+    if (b.testowa)
         WyslijEDeklaracjeNaSerwer(c, Bramka::Testowa, ms, OpcjeProgramu.IleProb, lista);
 }
 

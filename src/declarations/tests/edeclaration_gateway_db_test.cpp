@@ -38,18 +38,6 @@ const QByteArray kUPO =
     "<Przyjeto>0</Przyjeto>\r\n"
     "</Potwierdzenie>\r\n";
 
-StandInGateway::Answer odpowiedz(StandInGateway::Answer::Kind kind, const QString& refId = {},
-                                 const QString& status = {}, const QString& opis = {}, const QByteArray& upo = {})
-{
-    StandInGateway::Answer a;
-    a.kind = kind;
-    a.refId = refId;
-    a.status = status;
-    a.statusOpis = opis;
-    a.upo = upo;
-    return a;
-}
-
 class EDeclarationGateway : public RightsDbTest {
 protected:
     void SetUp() override
@@ -115,7 +103,7 @@ TEST_P(EDeclarationGateway, ATimeOutEveryTimeIsSentInEachAttemptAndReportedOnce)
 {
     deklaracja(1, 3, 903);
     for (int i = 0; i < 3; ++i)
-        bramka.script(odpowiedz(StandInGateway::Answer::Silence));
+        bramka.script(StandInGateway::scripted(StandInGateway::Answer::Silence));
     RecordingPresenter komunikaty;
     const QList<int> ids = WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 300, 3, lista);
     EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 3);
@@ -144,7 +132,7 @@ TEST_P(EDeclarationGateway, OnlyTheChosenGatewaysProperDeclarationsAreSent)
     deklaracja(4, 3, 901, 1, "P");
     deklaracja(5, 4, 903, 1, "P");   // not on the list
     deklaracja(6, 3, 950, 1, "P", "ref9");   // awaits its receipt
-    produkcja.script(odpowiedz(StandInGateway::Answer::Reply, QStringLiteral("R-2"), QStringLiteral("303"),
+    produkcja.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-2"), QStringLiteral("303"),
                                QStringLiteral("Weryfikacja podpisu, pobierz UPO później")));
     RecordingPresenter komunikaty;
     EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Produkcyjna, 5000, 1, lista), QList<int>{2});
@@ -179,7 +167,8 @@ TEST_P(EDeclarationGateway, TwoSessionsSendingTheSameDeclarationsFileEachOnce)
                                            5000, 1, lista);
     };
     RecordingPresenter komunikaty;
-    const QList<int> pierwsze = WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista);
+    // The first waits for its answer while the second sends all the rest.
+    const QList<int> pierwsze = WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 120000, 1, lista);
     bramka.onRequest = nullptr;
     EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 20);
     EXPECT_EQ(pierwsze.size() + drugie.size(), 20);
@@ -261,9 +250,9 @@ TEST_P(EDeclarationGateway, AnAnswerWithoutRefIdOrStatus)
 {
     deklaracja(1, 3, 903);
     deklaracja(2, 3, 101);
-    bramka.script(odpowiedz(StandInGateway::Answer::Reply, QString(), QStringLiteral("401"),
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QString(), QStringLiteral("401"),
                             QStringLiteral("Niezgodne ze schematem")));
-    bramka.script(odpowiedz(StandInGateway::Answer::Reply, QStringLiteral("R-3"), QString(), QString()));
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-3"), QString(), QString()));
     RecordingPresenter komunikaty;
     WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista);
     EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("401"));
@@ -281,7 +270,7 @@ TEST_P(EDeclarationGateway, ReceiptsOfTheFirmAreStoredByteForByte)
     deklaracja(3, 3, 101, 1, "T", "R-3");   // to be sent again
     deklaracja(4, 3, 303, 1, "T", "R-4", -1);   // an owner's
     enterFirm(3);
-    bramka.script(odpowiedz(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
                             QStringLiteral("Przetwarzanie zakończone"), kUPO));
     RecordingPresenter komunikaty;
     EXPECT_EQ(PobierzUPOZSerwera(c(), false, Bramka::Testowa, 1), QList<int>{1});

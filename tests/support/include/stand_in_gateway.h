@@ -37,6 +37,19 @@ public:
         bool signatureValid = false;
     };
 
+    // One scripted answer.
+    static Answer scripted(Answer::Kind kind, const QString& refId = {}, const QString& status = {},
+                           const QString& statusOpis = {}, const QByteArray& upo = {})
+    {
+        Answer a;
+        a.kind = kind;
+        a.refId = refId;
+        a.status = status;
+        a.statusOpis = statusOpis;
+        a.upo = upo;
+        return a;
+    }
+
     explicit StandInGateway(const TestPki& pki);
     ~StandInGateway() override;
 

@@ -4,6 +4,7 @@
 #include "platform/edeklaracje/gateway.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace qx::db {
 class Connection;
@@ -41,6 +42,16 @@ void WyslijPlikEDeklaracji(qx::db::Connection& c, int idDeklaracji, Bramka bramk
 // The attempts on one gateway; the ids processed (one per send).
 QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int ms, int proby,
                                      const TZapytanieListy& lista);
+
+// The gateways chosen in the decision box (B2 both, B3 test, B4
+// production), each right checked, production first: a refusal throws the
+// rights message.
+struct TWybraneBramki {
+    bool produkcyjna = false;
+    bool testowa = false;
+};
+TWybraneBramki WybierzBramki(const QString& tekst, const QString& tekst2, const QStringList& przyciski,
+                             const QString& prawo, const QString& przyrostekProd, const QString& przyrostekTest);
 
 // Asks for the gateway, checks the rights, sends, reports.
 void WyslijEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista, bool zListyEDeklaracji);

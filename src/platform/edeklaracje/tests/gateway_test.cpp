@@ -15,18 +15,6 @@ using namespace qx::edeklaracje;
 using qx::test::StandInGateway;
 using qx::test::TestPki;
 
-StandInGateway::Answer odpowiedz(StandInGateway::Answer::Kind kind, const QString& refId = {},
-                                 const QString& status = {}, const QString& opis = {}, const QByteArray& upo = {})
-{
-    StandInGateway::Answer a;
-    a.kind = kind;
-    a.refId = refId;
-    a.status = status;
-    a.statusOpis = opis;
-    a.upo = upo;
-    return a;
-}
-
 class GatewayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +36,7 @@ protected:
 
 TEST_F(GatewayTest, SendsTheDocumentAndReadsTheAnswer)
 {
-    bramka.script(odpowiedz(StandInGateway::Answer::Reply, QStringLiteral("abc123"), QStringLiteral("303"),
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("abc123"), QStringLiteral("303"),
                    QStringLiteral("Weryfikacja podpisu")));
     const OdpowiedzBramki o = WyslijPlik(plik, Bramka::Testowa, 5000, ustawienia);
     EXPECT_EQ(o.refId, QStringLiteral("abc123"));
@@ -63,7 +51,7 @@ TEST_F(GatewayTest, SendsTheDocumentAndReadsTheAnswer)
 TEST_F(GatewayTest, ReceiptAnswerKeepsTheUpoByteForByte)
 {
     const QByteArray upo = "<UPO a='1'>O'Brian\r\n|x&#xF3;</UPO>";
-    bramka.script(odpowiedz(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
                    QStringLiteral("Przetwarzanie zakończone"), upo));
     const OdpowiedzBramki o = OdbierzUPO(QStringLiteral("abc123"), Bramka::Testowa, 5000, ustawienia);
     EXPECT_EQ(o.status, QStringLiteral("200"));
@@ -77,13 +65,13 @@ TEST_F(GatewayTest, ReceiptAnswerKeepsTheUpoByteForByte)
 
 TEST_F(GatewayTest, FailuresBecomeStatuses)
 {
-    bramka.script(odpowiedz(StandInGateway::Answer::Silence));
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Silence));
     OdpowiedzBramki o = WyslijPlik(plik, Bramka::Testowa, 300, ustawienia);
     EXPECT_EQ(o.status, QStringLiteral("950"));
     EXPECT_EQ(o.statusOpis, QStringLiteral("Upłynął limit czasu operacji"));
     EXPECT_TRUE(o.refId.isEmpty());
 
-    bramka.script(odpowiedz(StandInGateway::Answer::Fault, {}, {}, QStringLiteral("Niepoprawny komunikat")));
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Fault, {}, {}, QStringLiteral("Niepoprawny komunikat")));
     o = WyslijPlik(plik, Bramka::Testowa, 5000, ustawienia);
     EXPECT_EQ(o.status, QStringLiteral("100"));
     EXPECT_EQ(o.statusOpis, QStringLiteral("Niepoprawny komunikat"));
