@@ -7,6 +7,7 @@ packages=(
   cmake g++ clang libclang-rt-14-dev ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libsodium-dev libpq-dev
+  libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth poppler-utils

@@ -9,7 +9,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
-#include "text_files.h"
+#include "core/settings/text_files.h"
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -82,7 +82,10 @@ std::optional<QString> fileForCopy(const QString& path)
 {
     if (!QFile::exists(path))
         return std::nullopt;
-    return detail::WczytajTekstZPliku(path);
+    QByteArray text;
+    if (!WczytajTekstZPliku(path, false, text))
+        return std::nullopt;
+    return QString::fromUtf8(text);
 }
 
 } // namespace
@@ -175,10 +178,10 @@ void RestoreUserIniFiles(TDataM& dm)
             pelto = join(lines);
             UstawOpcjeUzytkownika(dm, kMarkerKolorow, true);
         }
-        detail::ZapiszTekstDoPliku(PlikUstawien(), pelto);
+        ZapiszTekstDoPliku(PlikUstawien(), pelto.toUtf8());
     }
     if (!pilto.isEmpty())
-        detail::ZapiszTekstDoPliku(PlikSiatek(), KopiaZBazy(pilto));
+        ZapiszTekstDoPliku(PlikSiatek(), KopiaZBazy(pilto).toUtf8());
 }
 
 void ZapiszPlikiIniUzytkownika(TDataM& dm)

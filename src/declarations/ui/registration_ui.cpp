@@ -3,6 +3,7 @@
 #include "declarations_ui/configuration_window.h"
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
+#include "declarations_ui/edeclaration_dialogs.h"
 #include "declarations_ui/version_dialog.h"
 #include "shell/menu/menu_commands.h"
 
@@ -15,6 +16,7 @@ void registerObjectTypes(ObjectTypeRegistry&)
     dictionaries::UslugiUrzedow.DrukujListeDokumentow.wypelnij(QStringLiteral("declarations_ui"),
                                                               DrukujListeDokumentowUrzedu);
     ZarejestrujFunkcjeMenu(QStringLiteral("mAutorzyDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
+    ZainstalujOknaEDeklaracji();
 }
 
 } // namespace qx::declarations_ui

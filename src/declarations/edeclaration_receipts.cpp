@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "declarations/edeclaration_receipts.h"
+#include "core/errors/sql_error_translation.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "declarations/edeclaration_reports.h"
+#include "declarations/edeclaration_statuses.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+#include <QXmlStreamReader>
+
+namespace qx::declarations {
+
+namespace {
+
+using qx::db::Params;
+
+// Blanks and control characters off both ends.
+QString przytnij(const QString& s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s[a] <= u' ')
+        ++a;
+    while (b > a && s[b - 1] <= u' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+// The sixteen receipt columns, in the order of the update.
+QVariantList polaUPO(const QByteArray& upo)
+{
+    auto t = [&](const char* z) { return przytnij(WartoscZnacznikaXML(upo, QString::fromLatin1(z))); };
+    const QString stempel = t("StempelCzasu");
+    QByteArray dekod = QByteArray::fromBase64(stempel.toLatin1());
+    const qsizetype zero = dekod.indexOf('\0');
+    if (zero >= 0)
+        dekod.truncate(zero);
+    const QString wplyniecie = WartoscZnacznikaXML(upo, QStringLiteral("DataWplyniecia"));
+    QString podpisano = WartoscZnacznikaXML(upo, QStringLiteral("etsi:SigningTime"));
+    if (podpisano.isEmpty())
+        podpisano = WartoscZnacznikaXML(upo, QStringLiteral("xades:SigningTime"));
+    const QString godzinaPrzyjecia = wplyniecie.mid(11, 11);
+    const QString przyjeto = godzinaPrzyjecia.isEmpty()                               ? QString()
+                             : WartoscZnacznikaXML(upo, QStringLiteral("Przyjeto")) == u"0" ? QStringLiteral("NIE")
+                                                                                          : QStringLiteral("TAK");
+    return {t("NazwaPodmiotuPrzyjmujacego"), t("SkrotZlozonejStruktury"), t("NIP1"), t("NIP2"), stempel,
+            QString::fromLatin1(dekod).remove(u'('), t("SkrotDokumentu"), wplyniecie.left(10), godzinaPrzyjecia,
+            t("NazwaStrukturyLogicznej"), podpisano.left(10), podpisano.mid(11, 11), t("KodUrzedu"),
+            t("KodFormularza"), t("NumerIdentyfikacyjnyVAP"), przyjeto};
+}
+
+const QString kKolumnyUPO = QStringLiteral(
+    "NAZWAPODMIOTU = ?, SKROTSTRUKTURY = ?, NIP = ?, NIP2 = ?, STEMPELCZASOWY = ?, STEMPELCZASOWYZDEKODOWANY = ?, "
+    "SKROTDOKUMENTU = ?, DATAPRZYJECIA = ?, GODZINAPRZYJECIA = ?, NAZWASTRUKTURYLOGICZNEJ = ?, DATAWYSTAWIENIA = ?, "
+    "GODZINAWYSTAWIENIA = ?, KODURZEDU = ?, KODFORMULARZA = ?, NRIDENTYFIKACYJNYVAP = ?, PRZYJETO = ?");
+
+const QString kZSerweraTestowego = QStringLiteral("serwera testowego");
+const QString kZSerweraMF = QStringLiteral("serwera Ministerstwa Finansów (d. \"produkcyjnego\")");
+
+struct DoOdbioru {
+    int id;
+    QString uid;
+};
+
+QList<DoOdbioru> wybierzDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka b)
+{
+    QString sql = QStringLiteral(
+        "SELECT ID, UID FROM RV_DEKLARACJA WHERE (STATUS_KOD IN (300, 301, 302, 303, 100, 102, 198) OR "
+        "(STATUS_KOD IN (950, 951) AND COALESCE(UID, '') <> '')) AND SERWER_ED = ?");
+    QVariantList v{b == Bramka::Testowa ? QStringLiteral("T") : QStringLiteral("P")};
+    if (!wszystkie) {
+        if (KontekstJestUdzialowiec())
+            v << AktualnyUdzialowiec.Id << -1;
+        else if (KontekstJestFirma())
+            v << AktualnaFirma.Id << 1;
+        else
+            return {};
+        sql += QStringLiteral(" AND ID_UDZIALOWCA = ? AND UDZIALOWIECFIRMA = ?");
+    }
+    auto r = c.exec(sql + QStringLiteral(" ORDER BY ID"), Params(v));
+    QList<DoOdbioru> w;
+    for (; !r.eof(); r.next())
+        w.append({r.value(0).toInt(), r.value(1).toString()});
+    return w;
+}
+
+} // namespace
+
+QString PoprawStatusPrzekroczeniaCzasu(const QString& opis, const QString& status, int tryb)
+{
+    if (status == u"950" && opis == qx::edeklaracje::kOpisLimituCzasu)
+        return tryb == 1 ? QStringLiteral("951") : QStringLiteral("198");
+    return status;
+}
+
+bool ZapiszOdpowiedzSerwera(qx::db::Connection& c, int id, OdpowiedzBramki o, int tryb)
+{
+    o.statusOpis.replace(QStringLiteral("pobierz UPO"), QStringLiteral("UPO zostało pobrane"));
+    o.status = PoprawStatusPrzekroczeniaCzasu(o.statusOpis, o.status, tryb);
+    bool liczba = false;
+    const int kod = o.status.toInt(&liczba);
+    // No status (or no number): the row stays as it is.
+    if (liczba) {
+        try {
+            qx::db::Transaction t(c);
+            if (tryb == 1) {
+                c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET DATAWYSLANIA = CURRENT_TIMESTAMP, STATUS_KOD = ?, "
+                                      "STATUS = ?, UID = ? WHERE ID = ?"),
+                       Params(QVariantList{kod, o.statusOpis, o.refId, id}));
+            } else {
+                QVariantList v{kod, o.statusOpis, QString::fromUtf8(o.upo)};
+                v += polaUPO(o.upo);
+                v << id;
+                c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = ?, STATUS = ?, UPO = ?, ") + kKolumnyUPO
+                           + QStringLiteral(" WHERE ID = ?"),
+                       Params(v));
+            }
+        } catch (const qx::db::DbError& e) {
+            PokazKomunikat(PrzetlumaczBladSQL(e), QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+        }
+    }
+    UslugiStatusowDeklaracji.DodajHistorieDeklaracji.wywolajLubPomin(id);
+    return o.status != u"950" && o.status != u"951";
+}
+
+QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik)
+{
+    QXmlStreamReader x(xml);
+    QString wartosc;
+    bool znaleziony = false;
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::StartElement && !znaleziony && x.qualifiedName() == znacznik) {
+            znaleziony = true;
+            wartosc = x.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return x.hasError() ? QString() : wartosc;
+}
+
+QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bramka, int proby)
+{
+    const bool testowa = bramka == Bramka::Testowa;
+    const int ms = OpcjeProgramu.TimeOutEDeklaracji * 1000;
+    QList<int> przetworzone;
+    for (int k = 1; k <= proby; ++k) {
+        if (!BramkaEDeklaracji().JestPolaczenie()) {
+            PokazKomunikat(QStringLiteral("Brak połączenia z internetem, pobranie Urzędowego Poświadczenia Odbioru z ")
+                               + (testowa ? kZSerweraTestowego : kZSerweraMF) + QStringLiteral(" nie jest możliwe."),
+                           QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
+            return {};
+        }
+        const QList<DoOdbioru> wiersze = wybierzDoOdbioru(c, wszystkie, bramka);
+        if (wiersze.isEmpty())
+            break;
+        UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(
+            QStringLiteral("Trwa pobieranie Urzędowego Poświadczenia Odbioru. Próba ") + QString::number(k)
+            + QStringLiteral(" z ") + QString::number(proby));
+        for (const DoOdbioru& w : wiersze) {
+            ZapiszOdpowiedzSerwera(c, w.id, BramkaEDeklaracji().OdbierzUPO(w.uid, bramka, ms), 2);
+            przetworzone.append(w.id);
+        }
+        UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
+    }
+    if (OpcjeProgramu.RaportEDeklaracji != 0)
+        PokazRaportEDeklaracji(c, RodzajRaportu::Odbior, przetworzone, testowa);
+    PokazKomunikat(QStringLiteral("Odbieranie Urzędowych Poświadczeń Odbioru z ") + (testowa ? kZSerweraTestowego : kZSerweraMF)
+                       + QStringLiteral(" zakończone"),
+                   QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    return przetworzone;
+}
+
+void PobierzUPO(qx::db::Connection& c, bool zListyEDeklaracji)
+{
+    const TWybraneBramki b = WybierzBramki(
+        QStringLiteral("Pobierz Urzędowe Potwierdzenia Odbioru z serwera"),
+        QStringLiteral("(uwaga: dotyczy wszystkich deklaracji bez względu na ustawienie filtra!)"),
+        {QStringLiteral("O&bu"), QStringLiteral("&Testowego"), QStringLiteral("Ministerstwa &Finansów")},
+        zListyEDeklaracji           ? QStringLiteral("RV.Admin.Edekl.PobierzUPO.ZSerwera")
+        : KontekstJestUdzialowiec() ? QStringLiteral("RV.Ud.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera")
+                                    : QStringLiteral("RV.Fm.Op.PrzeglDekl.Edekl.PobierzUPO.ZSerwera"),
+        QStringLiteral("Produkcyjnego"), QStringLiteral("Testowego"));
+    if (b.produkcyjna)
+        PobierzUPOZSerwera(c, zListyEDeklaracji, Bramka::Produkcyjna, OpcjeProgramu.IleProb);
+    if (b.testowa)
+        PobierzUPOZSerwera(c, zListyEDeklaracji, Bramka::Testowa, OpcjeProgramu.IleProb);
+}
+
+} // namespace qx::declarations

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "declarations/edeclaration_sending.h"
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Fetching the official receipts (UPO) of the sent declarations and reading
+// their fields. Receiving ignores the list's filter: a firm's or an owner's
+// list takes all their declarations, the e-declarations list all of them.
+namespace qx::declarations {
+
+// The text of the first element of that qualified name ("etsi:SigningTime"),
+// attributes allowed, character references decoded; empty without one or
+// when the XML is not well-formed.
+QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik);
+
+// The attempts on one gateway; the ids processed. Empty and no report when
+// there is no connection.
+QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bramka, int proby);
+
+void PobierzUPO(qx::db::Connection& c, bool zListyEDeklaracji);
+
+} // namespace qx::declarations

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The gateway client against the stand-in: the SOAP requests, the answers
+// read into structures, time-out, TLS refusal and SOAP fault statuses.
+#include "platform/edeklaracje/gateway.h"
+#include "stand_in_gateway.h"
+#include "test_certificates.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qx::edeklaracje;
+using qx::test::StandInGateway;
+using qx::test::TestPki;
+
+class GatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ustawienia.adresTestowy = bramka.address();
+        ustawienia.adresProdukcyjny = QStringLiteral("https://127.0.0.1:1/nic");
+        ustawienia.plikCA = pki.caFile();
+        plik = dir.filePath(QStringLiteral("00000007.xml.signed"));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<a>'x'\r\n</a>");
+    }
+    TestPki pki;
+    StandInGateway bramka{pki};
+    UstawieniaBramek ustawienia;
+    QTemporaryDir dir;
+    QString plik;
+};
+
+TEST_F(GatewayTest, SendsTheDocumentAndReadsTheAnswer)
+{
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("abc123"), QStringLiteral("303"),
+                   QStringLiteral("Weryfikacja podpisu")));
+    const OdpowiedzBramki o = WyslijPlik(plik, Bramka::Testowa, 5000, ustawienia);
+    EXPECT_EQ(o.refId, QStringLiteral("abc123"));
+    EXPECT_EQ(o.status, QStringLiteral("303"));
+    EXPECT_EQ(o.statusOpis, QStringLiteral("Weryfikacja podpisu"));
+    ASSERT_EQ(bramka.requests().size(), 1);
+    EXPECT_EQ(bramka.requests()[0].operation, QStringLiteral("sendDocument"));
+    EXPECT_EQ(bramka.requests()[0].soapAction, QByteArray("urn:sendDocument"));
+    EXPECT_EQ(bramka.requests()[0].document, QByteArray("<a>'x'\r\n</a>"));
+}
+
+TEST_F(GatewayTest, ReceiptAnswerKeepsTheUpoByteForByte)
+{
+    const QByteArray upo = "<UPO a='1'>O'Brian\r\n|x&#xF3;</UPO>";
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
+                   QStringLiteral("Przetwarzanie zakończone"), upo));
+    const OdpowiedzBramki o = OdbierzUPO(QStringLiteral("abc123"), Bramka::Testowa, 5000, ustawienia);
+    EXPECT_EQ(o.status, QStringLiteral("200"));
+    EXPECT_EQ(o.statusOpis, QStringLiteral("Przetwarzanie zakończone"));
+    EXPECT_EQ(o.upo, upo);
+    ASSERT_EQ(bramka.requests().size(), 1);
+    EXPECT_EQ(bramka.requests()[0].refId, QStringLiteral("abc123"));
+    EXPECT_EQ(bramka.requests()[0].language, QStringLiteral("pl"));
+    EXPECT_EQ(bramka.requests()[0].soapAction, QByteArray("urn:requestUPO"));
+}
+
+TEST_F(GatewayTest, FailuresBecomeStatuses)
+{
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Silence));
+    OdpowiedzBramki o = WyslijPlik(plik, Bramka::Testowa, 300, ustawienia);
+    EXPECT_EQ(o.status, QStringLiteral("950"));
+    EXPECT_EQ(o.statusOpis, QStringLiteral("Upłynął limit czasu operacji"));
+    EXPECT_TRUE(o.refId.isEmpty());
+
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Fault, {}, {}, QStringLiteral("Niepoprawny komunikat")));
+    o = WyslijPlik(plik, Bramka::Testowa, 5000, ustawienia);
+    EXPECT_EQ(o.status, QStringLiteral("100"));
+    EXPECT_EQ(o.statusOpis, QStringLiteral("Niepoprawny komunikat"));
+
+    // Without the test CA the server is not trusted: nothing is sent.
+    const int before = bramka.count(QStringLiteral("sendDocument"));
+    UstawieniaBramek bezCA = ustawienia;
+    bezCA.plikCA.clear();
+    o = WyslijPlik(plik, Bramka::Testowa, 5000, bezCA);
+    EXPECT_EQ(o.status, QStringLiteral("950"));
+    EXPECT_FALSE(o.statusOpis.isEmpty());
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), before);
+
+    o = WyslijPlik(plik, Bramka::Produkcyjna, 5000, ustawienia);
+    EXPECT_EQ(o.status, QStringLiteral("950"));
+}
+
+TEST_F(GatewayTest, TheServiceCheckReadsTheWsdl)
+{
+    EXPECT_TRUE(SprawdzWysylanieOdbieranieUPO(2, 1, 5000, ustawienia));
+    EXPECT_TRUE(SprawdzWysylanieOdbieranieUPO(2, 2, 5000, ustawienia));
+    EXPECT_FALSE(SprawdzWysylanieOdbieranieUPO(1, 1, 2000, ustawienia));
+    bramka.wsdl = "<definitions><operation name=\"sendDocument\"/></definitions>";
+    EXPECT_TRUE(SprawdzWysylanieOdbieranieUPO(2, 1, 5000, ustawienia));
+    EXPECT_FALSE(SprawdzWysylanieOdbieranieUPO(2, 2, 5000, ustawienia));
+}
+
+} // namespace
