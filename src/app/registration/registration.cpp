@@ -13,6 +13,7 @@
 #include "declarations/registration.h"
 #include "dictionaries/registration.h"
 #include "finance/registration.h"
+#include "exchange/registration.h"
 #include "firms/registration.h"
 #include "owners/registration.h"
 #include "payroll/registration.h"

@@ -15,6 +15,7 @@
 #include "declarations_ui/registration.h"
 #include "dictionaries_ui/registration.h"
 #include "finance_ui/registration.h"
+#include "exchange_ui/registration.h"
 #include "firms_ui/registration.h"
 #include "owners/owner_rights.h"
 #include "owners_ui/registration.h"

@@ -26,7 +26,8 @@
     M(11, "Środki trwałe", assets::registerServices, assets_ui::registerObjectTypes)           \
     M(12, "Płace", payroll::registerServices, bezOkien)                                         \
     M(13, "Samochody i dowody wewnętrzne", vehicles::registerServices, vehicles_ui::registerObjectTypes) \
-    M(14, "Dokumenty finansowe", finance::registerServices, finance_ui::registerObjectTypes)
+    M(14, "Dokumenty finansowe", finance::registerServices, finance_ui::registerObjectTypes) \
+    M(18, "Wymiana z programami QX", exchange::registerServices, exchange_ui::registerObjectTypes)
 
 namespace qx {
 

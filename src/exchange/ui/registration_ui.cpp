@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange_ui/registration.h"
+
+namespace qx::exchange_ui {
+
+void registerVertaConnectionForm(ObjectTypeRegistry& registry);
+void registerImportConfigurationForm(ObjectTypeRegistry& registry);
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registerVertaConnectionForm(registry);
+    registerImportConfigurationForm(registry);
+}
+
+} // namespace qx::exchange_ui
