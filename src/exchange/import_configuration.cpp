@@ -202,6 +202,21 @@ void ZapiszUstawienia(qx::db::Connection& c, int firma, const TKonfiguracjaImpor
            qx::db::Params(w));
 }
 
+int SprawdzKonfiguracje(const TKonfiguracjaImportu& k, bool ryczalt, bool platnikVAT)
+{
+    if (k.Rejestr[RejestrSprzedazyPierwotne] == -1)
+        return 1;
+    if (platnikVAT && k.SprzedazDoRejestrow
+        && (k.Rejestr[RejestrSprzedazyPierwotne] == 0 || k.Rejestr[RejestrSprzedazyKorygujace] == 0))
+        return 2;
+    if (ryczalt)
+        return 0;
+    for (const auto& r : Rodzaje)
+        if (k.Zdarzenie[r.Slot] == 0)
+            return 2;
+    return 0;
+}
+
 QString BrakujacyRejestr(const TKonfiguracjaImportu& k)
 {
     if (k.SprzedazDoRejestrow) {

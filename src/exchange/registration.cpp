@@ -15,6 +15,14 @@ void registerServices()
         // trade documents are booked.
         qx::schema::StepRegistry::instance().add({1800, QStringLiteral("Połączenie i konfiguracja importu z QX-Verta"),
                                                   SkryptKonfiguracjiImportu(), {}, {}, {}});
+        // The payroll program's status codes and object types as this
+        // program knows them; no file gives their rows.
+        qx::schema::StepRegistry::instance().add(
+            {1801, QStringLiteral("Statusy i obiekty wymiany z QX-Rulen"),
+             QStringLiteral("CREATE TABLE RV_RULEN_STATUSY (IDStatusu INTEGER PRIMARY KEY, Opis VARCHAR(100), "
+                            "RULEN SMALLINT NOT NULL DEFAULT 0, PELTO SMALLINT NOT NULL DEFAULT 0);"
+                            "CREATE TABLE RV_RULEN_OBIEKTY (TypObiektu VARCHAR(20) PRIMARY KEY, Opis VARCHAR(100))"),
+             {}, {}, {}});
     });
 }
 

@@ -35,8 +35,27 @@ int PorownajWersje(const QString& a, const QString& b)
     return 0;
 }
 
+namespace {
+
+// A database without the warehouse program has no version table: as good as
+// no version row.
+bool JestTabelaWersji(TConnection& polaczenie)
+{
+    qx::db::Connection& c = polaczenie.Physical();
+    const QString sql = c.engine() == Engine::PostgreSQL
+                            ? QStringLiteral("select 1 from information_schema.tables where table_schema = "
+                                             "current_schema() and table_name = :tabela")
+                            : QStringLiteral("select 1 from sqlite_master where type in ('table', 'view') "
+                                             "and lower(name) = :tabela");
+    return !c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), QStringLiteral("ortusdbstate")}})).eof();
+}
+
+} // namespace
+
 QString SprawdzWersjeProgramu(TConnection& polaczenie)
 {
+    if (!JestTabelaWersji(polaczenie))
+        return QStringLiteral("Ta baza danych nie jest bazą programu QX-Verta");
     auto r = polaczenie.Execute(QStringLiteral("select prgwer from ortusdbstate where prgkod = 3"));
     if (r.eof())
         return QStringLiteral("Ta baza danych nie jest bazą programu QX-Verta");
@@ -50,6 +69,8 @@ QString SprawdzWersjeProgramu(TConnection& polaczenie)
 
 QString SprawdzBazeIFirme(TConnection& polaczenie, int idFirmy)
 {
+    if (!JestTabelaWersji(polaczenie))
+        return QStringLiteral("Brak informacji o numerze wersji bazy danych !");
     auto r = polaczenie.Execute(QStringLiteral("select dbwer, prgwer from ortusdbstate where prgkod = 3"));
     if (r.eof())
         return QStringLiteral("Brak informacji o numerze wersji bazy danych !");
@@ -123,10 +144,34 @@ std::unique_ptr<TConnection> OtworzBaze(TDataM& dm, const QString& nazwaBazy, bo
 
 } // namespace
 
+namespace {
+
+// The connection lives no longer than the data module it stands on.
+void ZwiazZModulem(TDataM& dm)
+{
+    TPolaczenieVerta& v = Verta();
+    if (v.Modul == &dm)
+        return;
+    v.Modul = &dm;
+    dm.BeforeDestroy.push_back([](TDataM& konczacy) {
+        TPolaczenieVerta& stan = Verta();
+        if (stan.Modul != &konczacy)
+            return;
+        stan.PolaczenieVerta = nullptr;
+        stan.Wlasne.reset();
+        stan.InnaBazaVerta = false;
+        stan.IdFirmyVerta = -1;
+        stan.Modul = nullptr;
+    });
+}
+
+} // namespace
+
 bool Polacz(TDataM& dm, bool innaBaza, const QString& nazwaBazy, bool cichy)
 {
     TWaitCursor kursor;
     TPolaczenieVerta& v = Verta();
+    ZwiazZModulem(dm);
     if (!innaBaza) {
         v.Wlasne.reset();
         v.PolaczenieVerta = &dm.BrowseConnection;

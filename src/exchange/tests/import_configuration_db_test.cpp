@@ -92,6 +92,26 @@ TEST(ImportConfiguration, TheFourRegisterMessages)
     }
 }
 
+TEST(ImportConfiguration, ALumpSumFirmIsCompleteWithoutEvents)
+{
+    TKonfiguracjaImportu brak;
+    brak.Rejestr[RejestrSprzedazyPierwotne] = -1;
+    EXPECT_EQ(SprawdzKonfiguracje(brak, true, true), 1);
+    TKonfiguracjaImportu k;
+    EXPECT_EQ(SprawdzKonfiguracje(k, true, true), 0);
+    EXPECT_EQ(SprawdzKonfiguracje(k, false, true), 2);
+    for (const auto& r : RodzajeDokumentowVerta())
+        k.Zdarzenie[r.Slot] = 100 + r.Slot;
+    EXPECT_EQ(SprawdzKonfiguracje(k, false, true), 0);
+    k.SprzedazDoRejestrow = true;
+    k.Rejestr[RejestrSprzedazyPierwotne] = 4;
+    EXPECT_EQ(SprawdzKonfiguracje(k, false, true), 2);   // no correcting sales register
+    EXPECT_EQ(SprawdzKonfiguracje(k, false, false), 0);  // not for a firm outside VAT
+    k.Zdarzenie[24] = 0;
+    EXPECT_EQ(SprawdzKonfiguracje(k, true, false), 0);
+    EXPECT_EQ(SprawdzKonfiguracje(k, false, false), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ImportConfigurationDbTest, ::testing::ValuesIn(qx::test::engines()),
                          qx::test::engineName);
 

@@ -17,6 +17,9 @@ protected:
     {
         peer_ = TestDatabase::create(GetParam(), 0);
         polaczenie_.Attach(std::shared_ptr<qx::db::Database>(peer_->openSession()));
+        // A database of another program: no version table at all.
+        EXPECT_EQ(SprawdzWersjeProgramu(polaczenie_), QStringLiteral("Ta baza danych nie jest bazą programu QX-Verta"));
+        EXPECT_EQ(SprawdzBazeIFirme(polaczenie_, 7), QStringLiteral("Brak informacji o numerze wersji bazy danych !"));
         exec(QStringLiteral("create table ortusdbstate (prgkod INTEGER, prgwer VARCHAR(20), dbwer NUMERIC(6,2))"));
         exec(QStringLiteral("create table firma (id_firmy INTEGER PRIMARY KEY, nazwa_pelna VARCHAR(200), verta INTEGER)"));
         exec(QStringLiteral("insert into firma (id_firmy, nazwa_pelna, verta) values (7, 'Hurtownia Zorza', 1)"));

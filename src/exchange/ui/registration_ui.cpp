@@ -5,11 +5,17 @@ namespace qx::exchange_ui {
 
 void registerVertaConnectionForm(ObjectTypeRegistry& registry);
 void registerImportConfigurationForm(ObjectTypeRegistry& registry);
+void registerTradeDocumentsWindow(ObjectTypeRegistry& registry);
+void registerPayrollExchangeMenu(ObjectTypeRegistry& registry);
+void registerPayrollExchangeWindows(ObjectTypeRegistry& registry);
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerVertaConnectionForm(registry);
     registerImportConfigurationForm(registry);
+    registerTradeDocumentsWindow(registry);
+    registerPayrollExchangeMenu(registry);
+    registerPayrollExchangeWindows(registry);
 }
 
 } // namespace qx::exchange_ui

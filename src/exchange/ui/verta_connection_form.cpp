@@ -7,6 +7,7 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
+#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "exchange/verta_connection.h"
 #include "exchange_ui/registration.h"
@@ -198,6 +199,12 @@ private:
             return;
         TPolaczenieVerta& v = Verta();
         DodajKolumneAktywnosci(*v.PolaczenieVerta);
+        // The firm list reads this program's database; another database's
+        // firms are not listed yet.
+        if (v.PolaczenieVerta->Database() != DataM->BrowseConnection.Database()) {
+            PokazNiedostepnaFunkcje();
+            return;
+        }
         TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Verta"));
         const int id = SelectFromBrowser(TypListyFirm, QString::number(AktualnaFirma.Id), Polecenie, false, 0, nullptr)
                            .toInt();

@@ -57,6 +57,11 @@ TKonfiguracjaImportu WczytajKonfiguracje(qx::db::Connection& c, int firma, bool 
 TKonfiguracjaImportu WczytajUstawienia(qx::db::Connection& c, int firma);
 void ZapiszUstawienia(qx::db::Connection& c, int firma, const TKonfiguracjaImportu& k);
 
+// 0 complete, 1 missing (no row), 2 incomplete: the sales registers of a
+// VAT payer that sends sales to them, and, but for a lump-sum firm, every
+// kind's event.
+int SprawdzKonfiguracje(const TKonfiguracjaImportu& k, bool ryczalt, bool platnikVAT);
+
 // The first register missing for a target that is ticked: its message, or
 // an empty text.
 QString BrakujacyRejestr(const TKonfiguracjaImportu& k);

@@ -21,6 +21,8 @@ struct TPolaczenieVerta {
     bool InnaBazaVerta = false;
     // The peer connection of the other choice; replaced by the next connect.
     std::unique_ptr<TConnection> Wlasne;
+    // The data module the connection belongs to; its end ends the connection.
+    TDataM* Modul = nullptr;
 };
 TPolaczenieVerta& Verta();
 
