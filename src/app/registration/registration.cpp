@@ -14,6 +14,7 @@
 #include "dictionaries/registration.h"
 #include "finance/registration.h"
 #include "archive/registration.h"
+#include "exchange/registration.h"
 #include "firms/registration.h"
 #include "owners/registration.h"
 #include "payroll/registration.h"

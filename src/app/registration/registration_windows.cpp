@@ -16,6 +16,7 @@
 #include "dictionaries_ui/registration.h"
 #include "finance_ui/registration.h"
 #include "archive_ui/registration.h"
+#include "exchange_ui/registration.h"
 #include "firms_ui/registration.h"
 #include "owners/owner_rights.h"
 #include "owners_ui/registration.h"

@@ -246,6 +246,7 @@ std::vector<P> zbuduj()
                     "Zolvar.exe"),
         akcja("mImport2", "Import zapisów online", "mAdministracja", h::UstawieniaFirmy,
               "RV.Admin.ImpZapisOnLine", 62),
+        akcja("ImportzapiswzQXRulen1", "Import zapisów z QX-Rulen", "mAdministracja", h::Funkcja),
         zParametrem(akcja("mKojarzenieZapisow", "Kojarzenie zapisów...", "mAdministracja",
                           h::ProgramZewnetrzny, "RV.Admin.KojarzZapis"),
                     "Morvel.exe"),

@@ -245,7 +245,8 @@ TEST_P(DuplicateTest, OnlyAnotherDocumentOfTheSameYearAndFirmCounts)
 TEST_P(DuplicateTest, DatabaseErrorsReachTheCaller)
 {
     exec("DROP TABLE RV_UMOWA");
-    exec("DROP TABLE RV_DANE_FIRMY");
+    // Renamed, not dropped: a view of the import configuration reads it.
+    exec("ALTER TABLE RV_DANE_FIRMY RENAME TO RV_DANE_FIRMY_BRAK");
     EXPECT_THROW(NumerIstnieje(*dm, 0, -2, QStringLiteral("1"), QDate(2024, 1, 1)), qx::db::DbError);
     QString szablon;
     EXPECT_THROW(PobierzSzablonNumeracji(*dm, -2, szablon, 0), qx::db::DbError);

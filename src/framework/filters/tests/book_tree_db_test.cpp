@@ -183,7 +183,8 @@ TEST_P(BookTree, TheLumpSumBookListNamesItsView)
 
 TEST_P(BookTree, AFailedReadKeepsTheCategoryNode)
 {
-    exec("drop table RV_KLASYFIKACJA");
+    // Renamed, not dropped: views of other subsystems read the table.
+    exec("alter table RV_KLASYFIKACJA rename to RV_KLASYFIKACJA_BRAK");
     TFilterNode* k = nullptr;
     EXPECT_NO_THROW(k = grupa(kategoria, nullptr, -1));
     EXPECT_EQ(k->Text, QStringLiteral("Kategoria Koszty"));

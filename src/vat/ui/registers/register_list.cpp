@@ -111,6 +111,10 @@ void TFRejestrVATB::UstawFiltrSQL(bool reset)
 {
     TFBrowser::UstawFiltrSQL(reset);
     BrowseDataSet.SqlMainFilter = QStringLiteral("ID_FIRMY = :firmaRejestrow");
+    // A picker's own condition ("AddToMainFilter"), a text of the program.
+    const QString dodatkowy = PobierzParametr(QStringLiteral("AddToMainFilter")).toString();
+    if (!dodatkowy.trimmed().isEmpty())
+        BrowseDataSet.SqlMainFilter += QStringLiteral(" and (") + dodatkowy + u')';
     BrowseDataSet.Parameters.insert(QStringLiteral("firmaRejestrow"), AktualnaFirma.Id);
 }
 

@@ -20,6 +20,7 @@
 #include "shell/context/context_view.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
+#include "framework/parameter_list.h"
 #include "vat/registers/register_merge.h"
 #include "vat/registers/register_tree.h"
 #include "vat_ui/registers/register_windows.h"
@@ -264,6 +265,26 @@ TEST_P(VatRegisterWindows, SaveNeedsTheRegisterRight)
         EXPECT_EQ(f.BOK->isEnabled(), uzytkownik == 1000001) << uzytkownik;
         f.reject();
     }
+}
+
+TEST_P(VatRegisterWindows, APickersMainFilterLeavesOnlyItsRegisters)
+{
+    rejestr(1, QStringLiteral("Sprzedaż pierwotna"), 1, 1, 0, 1);
+    rejestr(2, QStringLiteral("Sprzedaż korekty"), 1, 2, 0, 1);
+    rejestr(3, QStringLiteral("Zakup"), 2, 3, 0, 4);
+    OknoGlowne glowne;
+    TListaParametrow::Dodaj(QStringLiteral("AddToMainFilter"),
+                            QStringLiteral("wariant_vat7 = 1 and rodzaj_dokumentu & 2 >0 "));
+    TFRejestrVATB* okno = lista(&glowne);
+    EXPECT_TRUE(okno->DBGrid->LocateId(2));
+    EXPECT_FALSE(okno->DBGrid->LocateId(1));
+    EXPECT_FALSE(okno->DBGrid->LocateId(3));
+    okno->close();
+    // Without the parameter every register of the firm.
+    TFRejestrVATB* wszystkie = lista(&glowne);
+    EXPECT_TRUE(wszystkie->DBGrid->LocateId(1));
+    EXPECT_TRUE(wszystkie->DBGrid->LocateId(3));
+    wszystkie->close();
 }
 
 TEST_P(VatRegisterWindows, DeleteIsRefusedWhileTheRegisterHoldsEntries)
