@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixed-asset card through the record operations: the ordinal number,
+// the one-off rate, the place's warning, the rate in force and the
+// zero write-off date.
+#include "assets/records.h"
+#include "assets_ui/asset_card.h"
+#include "assets_ui/registration.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/date_edit.h"
+#include "framework/forms/widgets.h"
+#include "framework/object_type_registry.h"
+#include "rights_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace qx::test {
+namespace {
+
+using assets_ui::TFSrodekTrwaly;
+
+class AssetCardWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        enterFirm(1);
+        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
+        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
+    }
+    void TearDown() override
+    {
+        assets::WartosciST() = {};
+        RightsDbTest::TearDown();
+    }
+    // Runs the step on the card that opens next.
+    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok)
+    {
+        QTimer::singleShot(0, [krok] {
+            auto* f = dynamic_cast<TFSrodekTrwaly*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(f);
+            krok(f);
+            if (f->isVisible())
+                f->reject();
+        });
+    }
+    void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
+    {
+        f->ENazwa->setText(QString::fromUtf8(nazwa));
+        f->EKRST->setText(QStringLiteral("491"));
+        f->IdMiejsca = miejsce;
+        f->EDataZakupu->UstawDate({2020, 1, 5});
+        f->EDataWprowadzenia->UstawDate({2020, 1, 10});
+        f->EDataAktualizacji->UstawDate({2020, 1, 10});
+    }
+    QStringList teksty(const RecordingPresenter& p)
+    {
+        QStringList t;
+        // The picker's position memory may find no settings file here.
+        for (const auto& m : p.messages())
+            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
+                t << m.text;
+        return t;
+    }
+    int miejsce = 0;
+};
+
+TEST_P(AssetCardWindow, ANewCardSavesItsNumberTheOneOffRateAndNoWriteOff)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Nowy środek trwały"));
+        EXPECT_EQ(f->ELp->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->EKRST->text(), QStringLiteral("[Wybierz]"));
+        EXPECT_EQ(f->pcSrodekTrwaly->count(), 7);
+        wypelnij(f, "Tokarka");
+        f->EMetodaAmortyzacji->setCurrentIndex(assets::MetodaJednorazowa - 1);
+        f->EStawka->UstawKwote(Currency::fromWhole(20));
+        f->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty()) << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LICZBA_PORZADKOWA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_ZBYCIA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toDate(),
+              QDate(1899, 12, 30));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KOD_KST FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toString(),
+              QStringLiteral("491"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = ?"), {id.toInt()})
+                  .toLongLong(),
+              1000000);
+    EXPECT_TRUE(teksty(presenter).isEmpty()) << teksty(presenter).join(u'|').toStdString();
+}
+
+TEST_P(AssetCardWindow, WithoutAPlaceTheCardWarnsOffersThePickerAndStaysOpen)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        f->ENazwa->setText(QStringLiteral("Wartość"));
+        f->ERodzaj->setCurrentIndex(assets::RodzajWartoscNiematerialna - 1);
+        f->EKRST->clear();
+        // The place picker opens on the warning: closed without a choice.
+        QTimer::singleShot(0, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && !dynamic_cast<TFSrodekTrwaly*>(w))
+                w->close();
+        });
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_TRUE(AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true).isEmpty());
+    // An intangible goes without "Brak symbolu KŚT".
+    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Nie przydzielono miejsca przechowywania")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_SRODEK_TRWALY")).toInt(), 0);
+}
+
+TEST_P(AssetCardWindow, ATakenNumberSavesAfterYesAndBlanksAskForTheCode)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA) VALUES (500, 1, 'A', 3)"));
+    RecordingPresenter presenter({IDOK, IDYES});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->ELp->text(), QStringLiteral("4"));
+        wypelnij(f, "Frezarka");
+        f->EKRST->setText(QStringLiteral("   "));
+        f->ELp->setText(QStringLiteral("3"));
+        f->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_SRODEK_TRWALY WHERE LICZBA_PORZADKOWA = 3")).toInt(), 2);
+    EXPECT_EQ(teksty(presenter),
+              (QStringList{QStringLiteral("Brak symbolu KŚT"),
+                           QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej.Zapisać mimo to?")}));
+}
+
+TEST_P(AssetCardWindow, TheCardShowsAndWritesTheRateInForce)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                        " VALUES (7, 1, 'Koparka', 1, '491', ?, ?, ?, ?, ?, 1)"),
+         {miejsce, QDate(2020, 1, 5), QDate(2020, 1, 10), QDate(2020, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) VALUES"
+                        " (7, ?, 200000, 10000), (7, ?, 300000, 10000)"),
+         {QDate(2020, 1, 1), QDate(2022, 1, 1)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Edycja środka trwałego"));
+        EXPECT_EQ(f->EStawka->Kwota(), Currency::fromWhole(30));
+        EXPECT_EQ(f->PMiejsce->text(), QStringLiteral("Hala"));
+        f->EStawka->UstawKwote(Currency::fromWhole(25));
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("7"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE OD_DNIA = ?"), {QDate(2020, 1, 1)})
+                  .toLongLong(),
+              200000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE OD_DNIA = ?"), {QDate(2022, 1, 1)})
+                  .toLongLong(),
+              250000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
