@@ -2,6 +2,7 @@
 // The asset card's services: ordinal numbers, the rate in force, the
 // instalments after a write-off and the rules of its OK.
 #include "assets/asset_card.h"
+#include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include "support/program_database.h"
 
@@ -106,6 +107,31 @@ TEST_P(AssetCard, TheAcceptanceOperationFollowsTheCard)
     EXPECT_EQ(r.value(1).toDate(), QDate(2020, 1, 5));
     r.next();
     EXPECT_EQ(r.value(1).toDate(), QDate(2020, 1, 31));
+}
+
+TEST_P(AssetCard, TheDepreciationPageWritesTheRateInForceAndTheSettings)
+{
+    srodek(1, 1, 1);
+    stawka(1, {2020, 1, 1}, 20);
+    stawka(1, {2021, 1, 1}, 25);
+    stawka(1, {2022, 1, 1}, 30);
+    UstawieniaAmortyzacji u;
+    u.Stawka = Currency::fromWhole(40);
+    u.Sposob = MetodaDegresywna;
+    u.Okres = 2;
+    u.Rocznego = false;
+    u.Sezony = 2340;
+    u.Rodzaj = RodzajWartoscNiematerialna;
+    ZapiszZakladkeAmortyzacji(edit(), 1, u);
+    EXPECT_EQ(stawki(1), (QList<QPair<QDate, int>>{{QDate(2020, 1, 1), 20}, {QDate(2021, 1, 1), 25},
+                                                   {QDate(2022, 1, 1), 40}}));
+    auto r = edit().exec(QStringLiteral("SELECT SPOSOB_AMORTYZACJI, ODPIS_SEZONOWY, ODPIS_SEZONOWY_SPOSOB, SEZONY, RODZAJ"
+                                        " FROM RV_SRODEK_TRWALY WHERE ID = 1"));
+    EXPECT_EQ(r.value(0).toInt(), MetodaDegresywna);
+    EXPECT_EQ(r.value(1).toInt(), 2);
+    EXPECT_EQ(r.value(2).toInt(), 0);
+    EXPECT_EQ(r.value(3).toInt(), 2340);
+    EXPECT_EQ(r.value(4).toInt(), RodzajWartoscNiematerialna);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCard, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

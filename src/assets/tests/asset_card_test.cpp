@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card's date-test messages and the checks of its OK.
 #include "assets/asset_card.h"
+#include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -114,6 +115,77 @@ TEST(AssetCardChecks, TheFirstRefusalInOrder)
     w.PrzyczynaLikwidacji = QStringLiteral("sprzedaż");
     EXPECT_FALSE(SprawdzPrzyczyneWykreslenia(w));
     EXPECT_EQ(StawkaDoZapisu(MetodaLiniowa, Currency::fromWhole(7)), Currency::fromWhole(7));
+}
+
+} // namespace
+} // namespace qx::assets
+
+namespace qx::assets {
+namespace {
+
+TEST(DepreciationPage, MethodsByTheAcceptanceDate)
+{
+    EXPECT_EQ(ListaMetod({2006, 12, 31}).at(2), QStringLiteral("Preferencyjna => Liniowa"));
+    EXPECT_EQ(ListaMetod({2007, 1, 1}).at(2), QStringLiteral("50 000 € => Liniowa"));
+    EXPECT_EQ(ListaMetod({2009, 6, 1}).at(3), QStringLiteral("100 000 € => Degresywna"));
+    EXPECT_EQ(ListaMetod({2011, 1, 1}).at(3), QStringLiteral("50 000 € => Degresywna"));
+    EXPECT_EQ(MaskaOkresu(3), 2340);
+    EXPECT_EQ(MaskaOkresu(12), 2048);
+    EXPECT_EQ(MaskaOkresu(1), 4095);
+}
+
+TEST(DepreciationPage, WhatAMethodChangeAllows)
+{
+    const QString doJednorazowej = QStringLiteral("Wartości niematerialne i prawne o wartości nie przekraczającej "
+                                                  "3500 zł mogą być amortyzowane wyłącznie jednorazowo lub strategią "
+                                                  "liniową ");
+    const QString tylkoLiniowa = QStringLiteral("Wartości niematerialne i prawne o wartości przekraczającej 3500 zł "
+                                                "mogą być amortyzowane wyłącznie strategią liniową ");
+    const QString prog50 = QStringLiteral("Amortyzacja 50 000 € dotyczy środków trwałych o wartości przyjęcia "
+                                          "przekraczającej 3 500 zł. Wybierz inną strategię amortyzacji.");
+    const QString wyczerpany100 = QStringLiteral("Limit amortyzacji 100 000 € został w tym roku wyczerpany. Wybierz "
+                                                 "inną strategię amortyzacji");
+    const QString wyczerpany50 = QStringLiteral("Limit amortyzacji 50 000 € został w tym roku wyczerpany. Wybierz inną "
+                                                "strategię amortyzacji");
+    struct Przypadek {
+        const char* opis;
+        int k;
+        const char* wartosc;
+        QDate d;
+        int m;
+        bool poWczytaniu;
+        int pozycja;
+        QString komunikat;
+        bool limit;
+    };
+    const QDate d2012(2012, 5, 1);
+    const Przypadek przypadki[] = {
+        {"intangible 3500.00 linear", 1, "3500", d2012, 0, true, 0, {}, false},
+        {"intangible 3500.00 one-off", 1, "3500", d2012, 4, true, 4, {}, false},
+        {"intangible 3500.00 degressive", 1, "3500", d2012, 1, true, 0, doJednorazowej, false},
+        {"intangible 3500.01 one-off", 1, "3500.01", d2012, 4, true, 0, tylkoLiniowa, false},
+        {"item 31.12.2006 preferential", 0, "3500", {2006, 12, 31}, 2, true, 2, {}, false},
+        {"item 01.01.2007 limit method", 0, "3500", {2007, 1, 1}, 2, true, 0, prog50, false},
+        {"item 01.01.2007 above 3500 while loading", 0, "3500.01", {2007, 1, 1}, 2, false, 2, {}, true},
+        {"limit used up 2010", 0, "9000", {2010, 3, 1}, 3, true, 0, wyczerpany100, false},
+        {"limit used up 2011", 0, "9000", {2011, 3, 1}, 3, true, 0, wyczerpany50, false},
+        {"used up while loading", 0, "9000", {2011, 3, 1}, 3, false, 3, {}, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const ZmianaMetody z = ZmienMetode(p.k, *Currency::parse(QString::fromLatin1(p.wartosc)), p.d, p.m,
+                                           p.poWczytaniu, Currency(), Currency());
+        EXPECT_EQ(z.Pozycja, p.pozycja);
+        EXPECT_EQ(z.Komunikat, p.komunikat);
+        EXPECT_EQ(z.LimitWidoczny, p.limit);
+    }
+    // The one-off write-off has no rate, periods, months or parameters.
+    const ZmianaMetody j = ZmienMetode(0, Currency::fromWhole(9000), d2012, 4, true, {}, {});
+    EXPECT_FALSE(j.MiesiaceWidoczne);
+    EXPECT_FALSE(j.ParametryWidoczne);
+    // What is left, or this asset's own use, keeps the limit method.
+    EXPECT_TRUE(ZmienMetode(0, Currency::fromWhole(9000), d2012, 2, true, Currency::fromWhole(1), {}).Komunikat.isEmpty());
+    EXPECT_TRUE(ZmienMetode(0, Currency::fromWhole(9000), d2012, 2, true, {}, Currency::fromWhole(1)).Komunikat.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/asset_card.h"
 #include "assets/asset_card.h"
+#include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -110,8 +111,12 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     zbudujStronyZastepcze();
     connect(ftDrzewoOpcji, &QTreeWidget::currentItemChanged, this,
             [this] { AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, ftDrzewoOpcji); });
-    connect(pcSrodekTrwaly, &QTabWidget::currentChanged, this, [this] {
+    connect(pcSrodekTrwaly, &QTabWidget::currentChanged, this, [this](int strona) {
         AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, pcSrodekTrwaly);
+        // Leaving the depreciation page writes it, so that other pages see it.
+        if (wczytana_ && poprzedniaStrona_ == assets::StronaAmortyzacja && strona != poprzedniaStrona_)
+            WykonajZKomunikatem([this] { ZapiszZakladkeAmortyzacji(); });
+        poprzedniaStrona_ = strona;
         BNowyPlan->setEnabled(EStawka->Kwota() != Currency());
     });
     connect(ENazwa, &QLineEdit::textChanged, LabelName, &QLabel::setText);
@@ -257,36 +262,72 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
     QWidget* s = TSAmortyzacja;
     auto* u = new QVBoxLayout(s);
     auto* f = new QFormLayout;
-    EMetodaAmortyzacji = lista(s, "EMetodaAmortyzacji",
-                               {QStringLiteral("Liniowa"), QStringLiteral("Degresywna"),
-                                QStringLiteral("Preferencyjna => Liniowa"), QStringLiteral("Preferencyjna => Degresywna"),
-                                QStringLiteral("Jednorazowa")});
+    EMetodaAmortyzacji = lista(s, "EMetodaAmortyzacji", assets::ListaMetod(QDate::currentDate()));
     EStawka = kwota(s, "EStawka");
-    f->addRow(QStringLiteral("Metoda amortyzacji"), EMetodaAmortyzacji);
-    f->addRow(QStringLiteral("Stawka"), EStawka);
+    EStawka->Decimals = 3;
+    LStawka = new QLabel(QStringLiteral("Sta&wka amortyzacji"), s);
+    LStawka->setBuddy(EStawka);
+    auto* lm = new QLabel(QStringLiteral("S&trategia amortyzacji"), s);
+    lm->setBuddy(EMetodaAmortyzacji);
+    f->addRow(lm, EMetodaAmortyzacji);
+    f->addRow(LStawka, EStawka);
     u->addLayout(f);
-    gbOkresy = new QGroupBox(QStringLiteral("O&kresy odpisów "), s);
-    auto* lo = new QVBoxLayout(gbOkresy);
-    rbMiesieczny = new QRadioButton(QStringLiteral("miesięczne"), gbOkresy);
-    rbKwartalny = new QRadioButton(QStringLiteral("kwartalne"), gbOkresy);
-    rbRoczny = new QRadioButton(QStringLiteral("roczne"), gbOkresy);
-    rbRocznegoSposob = new QRadioButton(QStringLiteral("&rocznego"), gbOkresy);
-    rbRocznegoSposob->setAutoExclusive(false);
-    for (QRadioButton* r : {rbMiesieczny, rbKwartalny, rbRoczny, rbRocznegoSposob})
+    LLimit = new QLabel(s);
+    LLimit->setObjectName(QStringLiteral("LLimit"));
+    LLimit->setVisible(false);
+    u->addWidget(LLimit);
+    GBOkresyOdpisow = new QGroupBox(QStringLiteral("O&kresy odpisów "), s);
+    auto* lo = new QHBoxLayout(GBOkresyOdpisow);
+    QXRMiesieczny = new QRadioButton(QStringLiteral("Odpis &miesięczny"), GBOkresyOdpisow);
+    QXRKwartalny = new QRadioButton(QStringLiteral("Odpis &kwartalny"), GBOkresyOdpisow);
+    QXRRoczny = new QRadioButton(QStringLiteral("Odpis &roczny"), GBOkresyOdpisow);
+    QXRMiesieczny->setChecked(true);
+    for (QRadioButton* r : {QXRMiesieczny, QXRKwartalny, QXRRoczny})
         lo->addWidget(r);
-    u->addWidget(gbOkresy);
-    auto* miesiace = new QGroupBox(QStringLiteral("Miesiące"), s);
-    auto* lm = new QGridLayout(miesiace);
-    const QStringList rzymskie{QStringLiteral("I"),   QStringLiteral("II"),  QStringLiteral("III"),
-                               QStringLiteral("IV"),  QStringLiteral("V"),   QStringLiteral("VI"),
-                               QStringLiteral("VII"), QStringLiteral("VIII"), QStringLiteral("IX"),
-                               QStringLiteral("X"),   QStringLiteral("XI"),  QStringLiteral("XII")};
+    u->addWidget(GBOkresyOdpisow);
+    GBOdpisSezonowy = new QGroupBox(QStringLiteral("Odpis sezono&wy - zachowaj wartość odpisu "), s);
+    auto* ls = new QHBoxLayout(GBOdpisSezonowy);
+    QXRKwotaCalkowita = new QRadioButton(QStringLiteral("&rocznego"), GBOdpisSezonowy);
+    QXRKwotaCzesciowa = new QRadioButton(QStringLiteral("&miesięcznego"), GBOdpisSezonowy);
+    QXRKwotaCalkowita->setChecked(true);
+    ls->addWidget(QXRKwotaCalkowita);
+    ls->addWidget(QXRKwotaCzesciowa);
+    u->addWidget(GBOdpisSezonowy);
+    GBMiesiaceOdpisow = new QGroupBox(QStringLiteral("&Miesiące odpisów"), s);
+    GBMiesiaceOdpisow->setObjectName(QStringLiteral("GBMiesiaceOdpisow"));
+    auto* lmies = new QGridLayout(GBMiesiaceOdpisow);
+    const char* nazwy[] = {"CStyczen", "CLuty",     "CMarzec",   "CKwiecien", "CMaj",      "CCzerwiec",
+                           "CLipiec",  "CSierpien", "CWrzesien", "CPazdziernik", "CListopad", "CGrudzien"};
+    const char* rzymskie[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
     for (int i = 0; i < 12; ++i) {
-        auto* m = new QCheckBox(rzymskie.at(i), miesiace);
+        auto* m = new QCheckBox(QString::fromLatin1(rzymskie[i]), GBMiesiaceOdpisow);
+        m->setObjectName(QString::fromLatin1(nazwy[i]));
+        m->setChecked(true);
         Miesiace.append(m);
-        lm->addWidget(m, i / 6, i % 6);
+        lmies->addWidget(m, i / 6, i % 6);
+        connect(m, &QCheckBox::clicked, this, [this] {
+            const bool inne = PobierzMiesiaceOdpisow() != 4095;
+            for (QWidget* w : std::initializer_list<QWidget*>{QXRKwotaCalkowita, QXRKwotaCzesciowa, QXBZaznaczWszystkie})
+                w->setEnabled(inne);
+        });
+        m->installEventFilter(this);
     }
-    u->addWidget(miesiace);
+    QXBZaznaczWszystkie = new QPushButton(QStringLiteral("&Wszystkie"), GBMiesiaceOdpisow);
+    lmies->addWidget(QXBZaznaczWszystkie, 2, 0, 1, 2);
+    u->addWidget(GBMiesiaceOdpisow);
+    GBParametryAmortyzacji = new QGroupBox(QStringLiteral("Parametry amortyzacji"), s);
+    auto* lp = new QVBoxLayout(GBParametryAmortyzacji);
+    lp->addWidget(new QLabel(
+        QStringLiteral("Współczynniki podwyższające i obniżające stawkę amortyzacji oraz w czasie trwania amortyzacji"),
+        GBParametryAmortyzacji));
+    auto* rp = new QHBoxLayout;
+    BInsert = new QPushButton(QStringLiteral("&Dodaj"), GBParametryAmortyzacji);
+    BDefault = new QPushButton(QStringLiteral("&Wstaw brakujące"), GBParametryAmortyzacji);
+    rp->addWidget(BInsert);
+    rp->addWidget(BDefault);
+    rp->addStretch();
+    lp->addLayout(rp);
+    u->addWidget(GBParametryAmortyzacji);
     // Carried from loading to saving only (the amounts-not-charged page's).
     auto* gbDotacja = new QGroupBox(QStringLiteral("Kwota nie podlegająca zaliczeniu"), s);
     auto* ld = new QHBoxLayout(gbDotacja);
@@ -299,6 +340,27 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
     u->addWidget(gbDotacja);
     gbDotacja->setVisible(false);
     u->addStretch();
+    const auto obsluga = [this](auto metoda) { return [this, metoda] { WykonajZKomunikatem([this, metoda] { (this->*metoda)(); }); }; };
+    connect(QXRMiesieczny, &QRadioButton::clicked, this, obsluga(&TFSrodekTrwaly::QXRMiesiecznyClick));
+    connect(QXRKwartalny, &QRadioButton::clicked, this, [this] {
+        UstawMiesiaceOkresu(3);
+        QXRKwotaCalkowita->setChecked(true);
+    });
+    connect(QXRRoczny, &QRadioButton::clicked, this, [this] {
+        UstawMiesiaceOkresu(12);
+        QXRKwotaCalkowita->setChecked(true);
+    });
+    connect(QXBZaznaczWszystkie, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::QXBZaznaczWszystkieClick));
+    connect(BInsert, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BInsertClick));
+    connect(BDefault, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BDefaultClick));
+    connect(ERodzaj, &QComboBox::currentIndexChanged, this, [this] {
+        if (wczytana_)
+            WykonajZKomunikatem([this] { ERodzajChange(); });
+    });
+    connect(EMetodaAmortyzacji, &QComboBox::currentIndexChanged, this, [this] {
+        if (wczytana_ && !wZmianie_)
+            WykonajZKomunikatem([this] { EMetodaAmortyzacjiChange(); });
+    });
 }
 
 void TFSrodekTrwaly::zbudujStronyZastepcze()
@@ -337,21 +399,6 @@ void TFSrodekTrwaly::zbudujStronyZastepcze()
 qx::db::Connection& TFSrodekTrwaly::polaczenie() const
 {
     return Polecenie && Polecenie->Connection ? Polecenie->Connection->Physical() : DataM->EditConnection.Physical();
-}
-
-int TFSrodekTrwaly::maskaMiesiecy() const
-{
-    int maska = 0;
-    for (int i = 0; i < Miesiace.size(); ++i)
-        if (Miesiace.at(i)->isChecked())
-            maska |= 1 << i;
-    return maska;
-}
-
-void TFSrodekTrwaly::pokazMaske(int maska)
-{
-    for (int i = 0; i < Miesiace.size(); ++i)
-        Miesiace.at(i)->setChecked(maska & (1 << i));
 }
 
 void TFSrodekTrwaly::PokazStrone(int strona)

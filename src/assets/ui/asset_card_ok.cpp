@@ -2,6 +2,7 @@
 // The card's loading, OK, parameters, closing and pickers.
 #include "assets/asset_card.h"
 #include "assets/asset_procedures.h"
+#include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
 #include "core/data/command.h"
@@ -74,7 +75,8 @@ void TFSrodekTrwaly::PrepareForm(bool)
         EStatus->setCurrentIndex(0);
         EMetodaAmortyzacji->setCurrentIndex(0);
         EStopienOdliczenia->UstawKwote(Currency::fromWhole(100));
-        rbMiesieczny->setChecked(true);
+        QXRMiesieczny->setChecked(true);
+        pozycjaMetody_ = 0;
         if (w.TrybKreatoraPrzyjecia) {
             const auto& k = w.DaneKreatoraPrzyjecia;
             ENrFakturyZakupu->setText(k.NrDokumentu);
@@ -109,6 +111,7 @@ void TFSrodekTrwaly::PrepareForm(bool)
         if (przyjecie != Currency())
             w.WartoscPrzyjeciaST = przyjecie;
         maska = Rekord->FieldByName(QStringLiteral("SEZONY")).AsInteger();
+        pozycjaMetody_ = Rekord->FieldByName(QStringLiteral("SPOSOB_AMORTYZACJI")).AsInteger() - 1;
         WczytajPola(Rekord);
         const QString kod = Rekord->FieldByName(QStringLiteral("KOD_KST")).AsString().trimmed();
         EKRST->setText(kod.isEmpty() ? wybierz : kod);
@@ -118,8 +121,10 @@ void TFSrodekTrwaly::PrepareForm(bool)
             Currency::fromStored(Rekord->FieldByName(QStringLiteral("STOPIEN_ODLICZ_VAT")).Value()));
         EDotacja->UstawKwote(Currency::fromStored(Rekord->FieldByName(QStringLiteral("NIE_PODLEGA_AMORT")).Value()));
         const int okres = Rekord->FieldByName(QStringLiteral("ODPIS_SEZONOWY")).AsInteger();
-        (okres == 2 ? rbKwartalny : okres == 3 ? rbRoczny : rbMiesieczny)->setChecked(true);
-        rbRocznegoSposob->setChecked(Rekord->FieldByName(QStringLiteral("ODPIS_SEZONOWY_SPOSOB")).AsInteger() != 0);
+        (okres == 2 ? QXRKwartalny : okres == 3 ? QXRRoczny : QXRMiesieczny)->setChecked(true);
+        (Rekord->FieldByName(QStringLiteral("ODPIS_SEZONOWY_SPOSOB")).AsInteger() != 0 ? QXRKwotaCalkowita
+                                                                                    : QXRKwotaCzesciowa)
+            ->setChecked(true);
         dataPrzyjeciaWczytana_ = EDataWprowadzenia->Data();
         przyczyna_ = EPrzyczynaLikwidacji->currentText();
         nrDowoduZbycia_ = ENrDowoduZbycia->text();
@@ -130,8 +135,11 @@ void TFSrodekTrwaly::PrepareForm(bool)
             for (QWidget* e : std::initializer_list<QWidget*>{ENrFakturyZakupu, EDataZakupu, EDataAktualizacji})
                 e->setEnabled(false);
     }
-    pokazMaske(maska);
+    maska_ = maska;
+    PokazMiesiaceOdpisow();
     w.DataPrzyjeciaST = EDataWprowadzenia->Data();
+    UstawDostepnoscMiesiecy();
+    ZbudujListeMetod(w.DataPrzyjeciaST);
     if (w.TrybKreatoraPrzyjecia)
         for (const char* litera : {"O", "W", "K", "t", "H"})
             PokazZakladkeWgLitery(QString::fromLatin1(litera), ftDrzewoOpcji, pcSrodekTrwaly, false);
@@ -145,8 +153,16 @@ void TFSrodekTrwaly::PrepareForm(bool)
     EDotacja->setEnabled(!assets::CzySaRatyDoDnia(c, id, QDate(2099, 12, 31)));
     PokazZakladkeWgLitery(QStringLiteral("W"), ftDrzewoOpcji, pcSrodekTrwaly,
                           !w.TrybKreatoraPrzyjecia && ERodzaj->currentIndex() + 1 == assets::RodzajSrodekTrwaly);
+    if (trybEdycji() == 2 && Rekord)
+        ERodzajChange();
+    else
+        pokazWidocznosc(assets::ZmienMetode(0, w.WartoscPrzyjeciaST, w.DataPrzyjeciaST, 0, false, {}, {}));
+    setWindowTitle(trybEdycji() == 2 && Rekord ? QStringLiteral("Edycja środka trwałego")
+                                               : QStringLiteral("Nowy środek trwały"));
     PokazStrone(assets::StronaPodstawowe);
+    poprzedniaStrona_ = assets::StronaPodstawowe;
     ENazwa->setFocus();
+    wczytana_ = true;
 }
 
 void TFSrodekTrwaly::ustawStatus()
@@ -189,8 +205,10 @@ void TFSrodekTrwaly::BOKClick()
     SprawdzBlokadeDat(AktualnaFirma.Id, EDataWprowadzenia->Data(), dataPrzyjeciaWczytana_);
     if (sposob == assets::MetodaJednorazowa)
         EStawka->UstawKwote(Currency::fromWhole(100));
-    if (trybEdycji() == 2)
-        assets::UstawDateOperacjiPrzyjecia(c, id, EDataWprowadzenia->Data());
+    ZapiszZakladkeAmortyzacji();
+    // The tab saves; a new asset has no row yet for them to find.
+    assets::UstawDateOperacjiPrzyjecia(c, id, EDataWprowadzenia->Data());
+    ZapiszZakladkeAmortyzacji();
     const QString kod = EKRST->text().trimmed();
     if (ERodzaj->currentIndex() + 1 == assets::RodzajSrodekTrwaly && (kod.isEmpty() || kod == wybierz)) {
         PokazStrone(assets::StronaPodstawowe);
@@ -272,16 +290,12 @@ QDate TFSrodekTrwaly::dataZbyciaDoZapisu() const
 void TFSrodekTrwaly::ApplyChanges(TCommand& p)
 {
     parametrLiczby(p, "ID", PobierzIdObiektu());
-    parametrLiczby(p, "Sezony", maskaMiesiecy());
+    parametrLiczby(p, "Sezony", PobierzMiesiaceOdpisow());
     parametrLiczby(p, "ID_Firmy", AktualnaFirma.Id);
     parametrLiczby(p, "ID_KRST", 0);
     parametrLiczby(p, "ID_Miejsca", IdMiejsca);
-    parametrLiczby(p, "ODPIS_SEZONOWY_SPOSOB", rbRocznegoSposob->isChecked() ? 1 : 0);
-    parametrLiczby(p, "ODPIS_SEZONOWY",
-                   EMetodaAmortyzacji->currentIndex() + 1 == assets::MetodaJednorazowa ? 0
-                   : rbKwartalny->isChecked()                                           ? 2
-                   : rbRoczny->isChecked()                                              ? 3
-                                                                                        : 1);
+    parametrLiczby(p, "ODPIS_SEZONOWY_SPOSOB", QXRKwotaCalkowita->isChecked() ? 1 : 0);
+    parametrLiczby(p, "ODPIS_SEZONOWY", PobierzOkresOdpisow());
     parametrLiczby(p, "TRYB_ODLICZENIA", rbProcentowo->isChecked() ? 0 : 1);
     ZapiszPola(p);
     // The picker cannot show 30.12.1899: the parameter takes it.

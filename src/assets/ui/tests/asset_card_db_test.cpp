@@ -16,7 +16,11 @@
 #include "rights_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -167,6 +171,47 @@ TEST_P(AssetCardWindow, TheCardShowsAndWritesTheRateInForce)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE OD_DNIA = ?"), {QDate(2022, 1, 1)})
                   .toLongLong(),
               250000);
+}
+
+TEST_P(AssetCardWindow, PeriodsLockTheirMonthsAndMonthlyRestoresTheStoredOnes)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SEZONY,"
+                        " SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA) VALUES (8, 1, 'Kombajn', 1, '491', ?, ?, ?, ?, ?, 1,"
+                        " 7, 2, 100000000)"),
+         {miejsce, QDate(2006, 12, 1), QDate(2006, 12, 31), QDate(2006, 12, 31), QDate(1899, 12, 30)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->EMetodaAmortyzacji->currentIndex(), 1);
+        EXPECT_EQ(f->EMetodaAmortyzacji->itemText(2), QStringLiteral("Preferencyjna => Liniowa"));
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 7);
+        f->QXRKwartalny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 2340);
+        EXPECT_FALSE(f->Miesiace.at(2)->isEnabled());
+        f->QXRRoczny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 2048);
+        f->QXRMiesieczny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 7);
+        EXPECT_TRUE(f->Miesiace.at(2)->isEnabled());
+        f->QXBZaznaczWszystkie->click();
+        f->GBMiesiaceOdpisowExit();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 4095);
+        EXPECT_FALSE(f->QXRKwotaCzesciowa->isEnabled());
+        EXPECT_TRUE(f->QXRKwotaCalkowita->isChecked());
+        // "Jednorazowa" hides the rate and the months.
+        f->EMetodaAmortyzacji->setCurrentIndex(assets::MetodaJednorazowa - 1);
+        EXPECT_TRUE(f->GBMiesiaceOdpisow->isHidden());
+        EXPECT_TRUE(f->EStawka->isHidden());
+        f->EMetodaAmortyzacji->setCurrentIndex(0);
+        f->QXRKwartalny->click();
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("8"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    auto r = scalar(QStringLiteral("SELECT SEZONY FROM RV_SRODEK_TRWALY WHERE ID = 8"));
+    EXPECT_EQ(r.toInt(), 2340);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ODPIS_SEZONOWY FROM RV_SRODEK_TRWALY WHERE ID = 8")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 8")).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);

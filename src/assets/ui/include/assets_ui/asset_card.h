@@ -25,6 +25,9 @@ namespace qx {
 class TQXDateEdit;
 class TQXNumEdit;
 }
+namespace qx::assets {
+struct ZmianaMetody;
+}
 
 // The fixed-asset card (type 31): seven pages beside a navigation tree,
 // opened by the edit runner on the opener's command; everything it writes
@@ -73,27 +76,52 @@ public:
 
     QComboBox* EMetodaAmortyzacji;
     TQXNumEdit* EStawka;
-    QGroupBox* gbOkresy;
-    QRadioButton* rbMiesieczny;
-    QRadioButton* rbKwartalny;
-    QRadioButton* rbRoczny;
-    QRadioButton* rbRocznegoSposob;
+    QLabel* LStawka;
+    QGroupBox* GBOkresyOdpisow;
+    QRadioButton* QXRMiesieczny;
+    QRadioButton* QXRKwartalny;
+    QRadioButton* QXRRoczny;
+    QGroupBox* GBOdpisSezonowy;
+    QRadioButton* QXRKwotaCalkowita;
+    QRadioButton* QXRKwotaCzesciowa;
+    QGroupBox* GBMiesiaceOdpisow;
     QList<QCheckBox*> Miesiace;
+    QPushButton* QXBZaznaczWszystkie;
+    QGroupBox* GBParametryAmortyzacji;
+    QPushButton* BInsert;
+    QPushButton* BDefault;
     QPushButton* BNowyPlan;
     QLabel* LOperacjePoWykresleniu;
     QLabel* LWydatkiPoWykresleniu;
+    QLabel* LLimit;
 
     int IdMiejsca = -1;
     void BKRSTClick();
     void BMiejsceClick();
     void EStatusChange();
     void PokazStrone(int strona);
+    // The depreciation page.
+    void ZbudujListeMetod(const QDate& przyjecie);
+    void EMetodaAmortyzacjiChange();
+    void ERodzajChange();
+    void PokazMiesiaceOdpisow();
+    int PobierzMiesiaceOdpisow() const;
+    void UstawDostepnoscMiesiecy();
+    void UstawMiesiaceOkresu(int krok);
+    int PobierzOkresOdpisow() const;
+    void QXRMiesiecznyClick();
+    void QXBZaznaczWszystkieClick();
+    void GBMiesiaceOdpisowExit();
+    void ZapiszZakladkeAmortyzacji();
+    void BInsertClick();
+    void BDefaultClick();
 
 protected:
     void PrepareForm(bool flaga) override;
     void BOKClick() override;
     void ApplyChanges(TCommand& parametry) override;
     void PoZapisie() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void zbudujPodstawowe();
@@ -101,8 +129,7 @@ private:
     void zbudujStronyZastepcze();
     void wczytajZapis();
     void ustawStatus();
-    int maskaMiesiecy() const;
-    void pokazMaske(int maska);
+    void pokazWidocznosc(const assets::ZmianaMetody& z);
     QDate dataZbyciaDoZapisu() const;
     qx::db::Connection& polaczenie() const;
     void stop(int strona, QWidget* kontrolka, const QString& komunikat);
@@ -114,6 +141,11 @@ private:
     QString nrDowoduZbycia_;
     QDate dataZbycia_;
     bool wykreslony_ = false;
+    int maska_ = 4095;
+    int pozycjaMetody_ = 0;
+    bool wczytana_ = false;
+    bool wZmianie_ = false;
+    int poprzedniaStrona_ = 0;
 };
 
 void registerAssetCardType(ObjectTypeRegistry& registry);
