@@ -206,6 +206,18 @@ void TFSrodekTrwaly::BOKClick()
     if (sposob == assets::MetodaJednorazowa)
         EStawka->UstawKwote(Currency::fromWhole(100));
     ZapiszZakladkeAmortyzacji();
+    if (!gbLimitAmortyzacji50kE->isHidden() && neLimitSTDoOdpisu->Kwota() == Currency()) {
+        if (PokazKomunikat(QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy wybranej strategii "
+                                          "amortyzacji nie może być równa zero. Czy użyć kwoty maksymalnej ?"),
+                           QStringLiteral("Uwaga!"), MB_YESNO | MB_ICONWARNING)
+            == IDYES) {
+            neLimitSTDoOdpisu->UstawKwote(neLimitDlaTegoST->Kwota());
+        } else {
+            PokazStrone(assets::StronaAmortyzacja);
+            neLimitSTDoOdpisu->setFocus();
+            throw EMessOut(QString());
+        }
+    }
     // The tab saves; a new asset has no row yet for them to find.
     assets::UstawDateOperacjiPrzyjecia(c, id, EDataWprowadzenia->Data());
     ZapiszZakladkeAmortyzacji();

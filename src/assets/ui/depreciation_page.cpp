@@ -36,11 +36,48 @@ void TFSrodekTrwaly::ZbudujListeMetod(const QDate& przyjecie)
     EMetodaAmortyzacji->clear();
     EMetodaAmortyzacji->addItems(assets::ListaMetod(przyjecie));
     EMetodaAmortyzacji->setCurrentIndex(pozycja);
-    if (przyjecie >= QDate(2007, 1, 1)) {
-        const assets::LimitRoczny l =
-            assets::ObliczLimitRoczny(polaczenie(), PobierzIdObiektu(), przyjecie, AktualnaFirma.Id);
-        LLimit->setText(assets::TytulLimituAmortyzacji(przyjecie.year(), l.L));
+    const QSignalBlocker bl(neLimitSTDoOdpisu);
+    if (przyjecie < QDate(2007, 1, 1)) {
+        neLimitSTDoOdpisu->UstawKwote(Currency());
+        neLimitRoku->UstawKwote(Currency());
+        limitO_ = Currency();
+        return;
     }
+    Label22->setText(QStringLiteral("Pozostało do wykorzystania w ") + QString::number(przyjecie.year()));
+    const assets::LimitRoczny l =
+        assets::ObliczLimitRoczny(polaczenie(), PobierzIdObiektu(), przyjecie, AktualnaFirma.Id, limitL_);
+    limitL_ = l.L;
+    limitO_ = l.O;
+    limitM_ = l.M;
+    neLimitSTDoOdpisu->setEnabled(l.BrakOdpisu);
+    bUzyjMaksimum->setEnabled(l.BrakOdpisu);
+    Label26->setText(l.BrakOdpisu ? QStringLiteral("Do odpisu w ramach tego ŚT ")
+                                  : QStringLiteral("Zaksięgowana rata odpisu "));
+    neLimitRoku->UstawKwote(l.R);
+    neLimitDlaTegoST->UstawKwote(l.M);
+    neLimitSTDoOdpisu->UstawKwote(l.U);
+    neLimitSTDoOdpisu->setReadOnly(!(l.M > Currency()));
+    limitWczytany_ = l.U;
+    gbLimitAmortyzacji50kE->setTitle(assets::TytulLimituAmortyzacji(przyjecie.year(), l.L));
+}
+
+void TFSrodekTrwaly::neLimitSTDoOdpisuChange()
+{
+    // The field's maximum is M.
+    if (neLimitSTDoOdpisu->Kwota() > limitM_) {
+        neLimitSTDoOdpisu->UstawKwote(limitM_);
+        return;
+    }
+    limitZmieniony_ = true;
+    const Currency kwota = neLimitSTDoOdpisu->Kwota();
+    const assets::LimitRoczny l{limitL_, {}, limitO_, {}, limitM_, true};
+    neLimitRoku->UstawKwote(assets::PozostaloPoKwocie(l, kwota));
+    WartosciST().KwotaDoOdpisuWLimicie = kwota;
+}
+
+void TFSrodekTrwaly::bUzyjMaksimumClick()
+{
+    neLimitSTDoOdpisu->UstawKwote(neLimitDlaTegoST->Kwota());
 }
 
 void TFSrodekTrwaly::pokazWidocznosc(const assets::ZmianaMetody& z)
@@ -49,7 +86,7 @@ void TFSrodekTrwaly::pokazWidocznosc(const assets::ZmianaMetody& z)
     for (QWidget* w : std::initializer_list<QWidget*>{GBMiesiaceOdpisow, GBOkresyOdpisow, GBOdpisSezonowy, LStawka,
                                                       EStawka})
         w->setVisible(z.MiesiaceWidoczne);
-    LLimit->setVisible(z.LimitWidoczny);
+    gbLimitAmortyzacji50kE->setVisible(z.LimitWidoczny);
 }
 
 void TFSrodekTrwaly::EMetodaAmortyzacjiChange()

@@ -214,6 +214,53 @@ TEST_P(AssetCardWindow, PeriodsLockTheirMonthsAndMonthlyRestoresTheStoredOnes)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 8")).toInt(), 1);
 }
 
+TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
+{
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, KURS_EUR, AMORTYZACJA50KE) VALUES (2024, 40000, 2000000000)"));
+    const QString wstaw = QStringLiteral(
+        "INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA, DATA_ZAKUPU,"
+        " DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA)"
+        " VALUES (?, 1, 'Maszyna', ?, '491', ?, ?, ?, ?, ?, 1, 3, ?)");
+    exec(wstaw, {9, 1, miejsce, QDate(2024, 4, 1), QDate(2024, 4, 10), QDate(2024, 4, 10), QDate(1899, 12, 30),
+                 qlonglong(800000000)});
+    exec(wstaw, {10, 2, miejsce, QDate(2024, 2, 1), QDate(2024, 2, 1), QDate(2024, 2, 1), QDate(1899, 12, 30),
+                 qlonglong(5000000000)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
+                        " WARTOSC_OPERACJI) VALUES (10, ?, 4, 3, -1500000000)"),
+         {QDate(2024, 2, 29)});
+    RecordingPresenter presenter({IDYES});
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_FALSE(f->gbLimitAmortyzacji50kE->isHidden());
+        EXPECT_EQ(f->gbLimitAmortyzacji50kE->title(), QStringLiteral("Limit amortyzacji 50 000 € (200 000,00 zł)"));
+        EXPECT_EQ(f->Label22->text(), QStringLiteral("Pozostało do wykorzystania w 2024"));
+        EXPECT_EQ(f->neLimitRoku->Kwota(), Currency::fromWhole(50000));
+        EXPECT_EQ(f->neLimitDlaTegoST->Kwota(), Currency::fromWhole(50000));
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency());
+        f->neLimitSTDoOdpisu->UstawKwote(Currency::fromWhole(20000));
+        EXPECT_EQ(f->neLimitRoku->Kwota(), Currency::fromWhole(30000));
+        EXPECT_EQ(assets::WartosciST().KwotaDoOdpisuWLimicie, Currency::fromWhole(20000));
+        f->neLimitSTDoOdpisu->UstawKwote(Currency());
+        f->Zatwierdz();
+        // Yes: the maximum.
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency::fromWhole(50000));
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
+                                                            "wybranej strategii amortyzacji nie może być równa zero. "
+                                                            "Czy użyć kwoty maksymalnej ?")});
+    // A booked write-off of kind 13 locks the amount.
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
+                        " WARTOSC_OPERACJI) VALUES (9, ?, 13, 3, -400000000)"),
+         {QDate(2024, 4, 30)});
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->Label26->text(), QStringLiteral("Zaksięgowana rata odpisu "));
+        EXPECT_FALSE(f->neLimitSTDoOdpisu->isEnabled());
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency::fromWhole(40000));
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace

@@ -93,7 +93,13 @@ public:
     QPushButton* BNowyPlan;
     QLabel* LOperacjePoWykresleniu;
     QLabel* LWydatkiPoWykresleniu;
-    QLabel* LLimit;
+    QGroupBox* gbLimitAmortyzacji50kE;
+    QLabel* Label22;
+    TQXNumEdit* neLimitRoku;
+    TQXNumEdit* neLimitDlaTegoST;
+    QLabel* Label26;
+    TQXNumEdit* neLimitSTDoOdpisu;
+    QPushButton* bUzyjMaksimum;
 
     int IdMiejsca = -1;
     void BKRSTClick();
@@ -115,6 +121,9 @@ public:
     void ZapiszZakladkeAmortyzacji();
     void BInsertClick();
     void BDefaultClick();
+    // The yearly limit box.
+    void neLimitSTDoOdpisuChange();
+    void bUzyjMaksimumClick();
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -146,6 +155,11 @@ private:
     bool wczytana_ = false;
     bool wZmianie_ = false;
     int poprzedniaStrona_ = 0;
+    Currency limitL_;
+    Currency limitO_;
+    Currency limitM_;
+    Currency limitWczytany_;
+    bool limitZmieniony_ = false;
 };
 
 void registerAssetCardType(ObjectTypeRegistry& registry);
