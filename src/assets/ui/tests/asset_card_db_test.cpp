@@ -2,6 +2,7 @@
 // The fixed-asset card through the record operations: the ordinal number,
 // the one-off rate, the place's warning, the rate in force and the
 // zero write-off date.
+#include "assets/asset_card.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
 #include "assets_ui/registration.h"
@@ -259,6 +260,33 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
         EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency::fromWhole(40000));
     });
     EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true));
+}
+
+TEST_P(AssetCardWindow, CancelTakesBackWhatTheCardWrote)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SPOSOB_AMORTYZACJI,"
+                        " SEZONY) VALUES (11, 1, 'Prasa', 1, '491', ?, ?, ?, ?, ?, 1, 1, 4095)"),
+         {miejsce, QDate(2020, 1, 5), QDate(2020, 1, 10), QDate(2020, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) VALUES"
+                        " (11, ?, 100000, 10000)"),
+         {QDate(2020, 1, 10)});
+    RecordingPresenter presenter({IDNO});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        f->PokazStrone(assets::StronaAmortyzacja);
+        f->EMetodaAmortyzacji->setCurrentIndex(1);
+        f->EStawka->UstawKwote(Currency::fromWhole(35));
+        f->QXRRoczny->click();
+        f->PokazStrone(assets::StronaPodstawowe);
+        // Written inside the card's transaction, seen on its connection.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 2);
+        f->reject();
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("11"), true));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SEZONY FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 4095);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = 11")).toLongLong(),
+              100000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
