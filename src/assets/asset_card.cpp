@@ -95,6 +95,20 @@ QString dzien(const QDate& d)
     return FormatujDate(d, u"dd MMMM yyyy");
 }
 
+// The text of codes 0-3: the acceptance or the write-off date moved past
+// some operations or expenses.
+QString oDatach(bool likwidacji, bool wydatkow, const QDate& d, const QString& liczba)
+{
+    const QString czego = wydatkow ? QStringLiteral("wydatków") : QStringLiteral("operacji");
+    return QStringLiteral("Prawdopodobnie zmiana daty ")
+           + (likwidacji ? QStringLiteral("likwidacji") : QStringLiteral("wprowadzenia"))
+           + QStringLiteral(" środka trwałego spowodowała,\niż część ") + czego + QStringLiteral(" posiada datę ")
+           + (likwidacji ? QStringLiteral("późniejszą niż data likwidacji (")
+                         : QStringLiteral("wcześniejszą niż data wprowadzenia do użytkowania ("))
+           + dzien(d) + (wydatkow && !likwidacji ? QStringLiteral(" )") : QStringLiteral(")"))
+           + QStringLiteral("\nIlość ") + czego + QStringLiteral(" z niewłaściwą datą : ") + liczba;
+}
+
 } // namespace
 
 std::optional<WynikTestuDat> OcenTestDat(const QString& wynik, const QDate& przyjecie, const QDate& zbycie)
@@ -110,28 +124,12 @@ std::optional<WynikTestuDat> OcenTestDat(const QString& wynik, const QDate& przy
     w.Kod = kod;
     switch (kod) {
     case 0:
-        w.Komunikat = QStringLiteral("Prawdopodobnie zmiana daty wprowadzenia środka trwałego spowodowała,"
-                                     "\niż część operacji posiada datę wcześniejszą niż data wprowadzenia do "
-                                     "użytkowania (")
-                      + dzien(przyjecie) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") + liczba;
-        break;
     case 1:
-        w.Komunikat = QStringLiteral("Prawdopodobnie zmiana daty likwidacji środka trwałego spowodowała,"
-                                     "\niż część operacji posiada datę późniejszą niż data likwidacji (")
-                      + dzien(zbycie) + QStringLiteral(")\nIlość operacji z niewłaściwą datą : ") + liczba;
-        break;
     case 2:
-        w.Strona = StronaWydatki;
-        w.Komunikat = QStringLiteral("Prawdopodobnie zmiana daty wprowadzenia środka trwałego spowodowała,"
-                                     "\niż część wydatków posiada datę wcześniejszą niż data wprowadzenia do "
-                                     "użytkowania (")
-                      + dzien(przyjecie) + QStringLiteral(" )\nIlość wydatków z niewłaściwą datą : ") + liczba;
-        break;
     case 3:
-        w.Strona = StronaWydatki;
-        w.Komunikat = QStringLiteral("Prawdopodobnie zmiana daty likwidacji środka trwałego spowodowała,"
-                                     "\niż część wydatków posiada datę późniejszą niż data likwidacji (")
-                      + dzien(zbycie) + QStringLiteral(")\nIlość wydatków z niewłaściwą datą : ") + liczba;
+        // Codes 2 and 3 are the expenses', 1 and 3 the write-off date's.
+        w.Strona = kod >= 2 ? StronaWydatki : StronaOperacje;
+        w.Komunikat = oDatach(kod % 2 == 1, kod >= 2, kod % 2 == 1 ? zbycie : przyjecie, liczba);
         break;
     case 4:
         w.Komunikat = QStringLiteral("W planie amortyzacji znaleziono dwie z rzędu operacje wznowienia lub zawieszenia "
