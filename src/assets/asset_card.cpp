@@ -66,6 +66,24 @@ void UstawDateOperacjiPrzyjecia(qx::db::Connection& c, int idSrodka, const QDate
            Params(QVariantList{przyjecie, idSrodka, OperacjaPrzyjecie}));
 }
 
+void ZapiszZakladkePodstawowa(qx::db::Connection& c, int idSrodka, int status, const QDate& zbycie,
+                              const QDate& przyjecie)
+{
+    c.exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET STATUS = ?, DATA_ZBYCIA = ? WHERE ID = ?"),
+           Params(QVariantList{status, zbycie, idSrodka}));
+    UstawDateOperacjiPrzyjecia(c, idSrodka, przyjecie);
+}
+
+bool OperacjaPrzedPrzyjeciem(const QDate& data, const QDate& przyjecie)
+{
+    return data < przyjecie;
+}
+
+bool OperacjaPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony)
+{
+    return wykreslony && PoczatekMiesiaca(data) > PoczatekMiesiaca(zbycie);
+}
+
 bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data)
 {
     auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (3, 12, 13)"

@@ -190,3 +190,29 @@ TEST(DepreciationPage, WhatAMethodChangeAllows)
 
 } // namespace
 } // namespace qx::assets
+
+namespace qx::assets {
+namespace {
+
+TEST(AssetCardDates, OperationsOutsideTheAssetsLife)
+{
+    const QDate zbycie(2011, 5, 20);
+    struct Przypadek {
+        QDate data;
+        bool wykreslony;
+        bool niebieska;
+    } przypadki[] = {
+        {{2011, 5, 31}, true, false},
+        {{2011, 6, 1}, true, true},
+        {{2011, 6, 1}, false, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(OperacjaPoWykresleniu(p.data, zbycie, p.wykreslony), p.niebieska);
+    }
+    EXPECT_TRUE(OperacjaPrzedPrzyjeciem({2011, 1, 9}, {2011, 1, 10}));
+    EXPECT_FALSE(OperacjaPrzedPrzyjeciem({2011, 1, 10}, {2011, 1, 10}));
+}
+
+} // namespace
+} // namespace qx::assets

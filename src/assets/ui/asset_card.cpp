@@ -116,13 +116,23 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
         // Leaving the depreciation page writes it, so that other pages see it.
         if (wczytana_ && poprzedniaStrona_ == assets::StronaAmortyzacja && strona != poprzedniaStrona_)
             WykonajZKomunikatem([this] { ZapiszZakladkeAmortyzacji(); });
+        if (wczytana_ && poprzedniaStrona_ == assets::StronaPodstawowe && strona != poprzedniaStrona_)
+            WykonajZKomunikatem([this] { ZapiszZakladkePodstawowa(); });
         poprzedniaStrona_ = strona;
         BNowyPlan->setEnabled(EStawka->Kwota() != Currency());
     });
     connect(ENazwa, &QLineEdit::textChanged, LabelName, &QLabel::setText);
     connect(BKRST, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKRSTClick(); }); });
     connect(BMiejsce, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BMiejsceClick(); }); });
-    connect(EStatus, &QComboBox::currentIndexChanged, this, [this] { WykonajZKomunikatem([this] { EStatusChange(); }); });
+    connect(EStatus, &QComboBox::currentIndexChanged, this, [this] {
+        if (wczytana_)
+            WykonajZKomunikatem([this] { EStatusChange(); });
+    });
+    connect(EData_Zbycia, &QDateEdit::dateChanged, this, [this] { EData_ZbyciaChange(); });
+    connect(EDataWprowadzenia, &QDateEdit::dateChanged, this, [this] {
+        if (wczytana_)
+            WykonajZKomunikatem([this] { EDataWprowadzeniaChange(); });
+    });
 
     DodajPole(QStringLiteral("DATA_WPROWADZENIA"), u'd', EDataWprowadzenia);
     DodajPole(QStringLiteral("SPOSOB_AMORTYZACJI"), u'l', EMetodaAmortyzacji);
@@ -403,8 +413,14 @@ void TFSrodekTrwaly::zbudujStronyZastepcze()
         przyciski(TSOperacje, &LOperacjePoWykresleniu, {"Nowy &plan amortyzacji", "&Dodaj", "&Popraw", "&Usuń"});
     BNowyPlan = operacje.first();
     BNowyPlan->setObjectName(QStringLiteral("BNowyPlan"));
+    LKoniecAmortyzacji = new QLabel(TSOperacje);
+    LKoniecAmortyzacji->setObjectName(QStringLiteral("LKoniecAmortyzacji"));
+    TSOperacje->layout()->addWidget(LKoniecAmortyzacji);
     QList<QPushButton*> reszta = operacje;
-    reszta += przyciski(TabWydatki, &LWydatkiPoWykresleniu, {"&Dodaj", "&Popraw", "&Usuń"});
+    const QList<QPushButton*> wydatki =
+        przyciski(TabWydatki, &LWydatkiPoWykresleniu, {"&Dodaj", "&Popraw", "&Usuń", "Przenieś &wydatki do operacji"});
+    przyciskiOperacji_ = operacje + wydatki;
+    reszta += wydatki;
     reszta += przyciski(tsKwotyNiepodlegajace, nullptr, {"&Dodaj", "&Popraw", "&Usuń"});
     reszta += przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
     reszta += przyciski(TabHistoria, nullptr, {"Odśwież"});

@@ -5,6 +5,7 @@
 #include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
+#include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -128,9 +130,9 @@ void TFSrodekTrwaly::PrepareForm(bool)
         dataPrzyjeciaWczytana_ = EDataWprowadzenia->Data();
         przyczyna_ = EPrzyczynaLikwidacji->currentText();
         nrDowoduZbycia_ = ENrDowoduZbycia->text();
-        dataZbycia_ = Rekord->FieldByName(QStringLiteral("DATA_ZBYCIA")).AsDate();
+        const QDate zbycie = Rekord->FieldByName(QStringLiteral("DATA_ZBYCIA")).AsDate();
         if (EStatus->currentIndex() + 1 != assets::StatusWykreslony)
-            EData_Zbycia->UstawDate(assets::DataUstawiona(dataZbycia_) ? dataZbycia_ : QDate(2000, 1, 1));
+            EData_Zbycia->UstawDate(assets::DataUstawiona(zbycie) ? zbycie : QDate(2000, 1, 1));
         if (w.TrybKreatoraPrzyjecia)
             for (QWidget* e : std::initializer_list<QWidget*>{ENrFakturyZakupu, EDataZakupu, EDataAktualizacji})
                 e->setEnabled(false);
@@ -143,7 +145,7 @@ void TFSrodekTrwaly::PrepareForm(bool)
     if (w.TrybKreatoraPrzyjecia)
         for (const char* litera : {"O", "W", "K", "t", "H"})
             PokazZakladkeWgLitery(QString::fromLatin1(litera), ftDrzewoOpcji, pcSrodekTrwaly, false);
-    ustawStatus();
+    EStatusChange();
     const int id = PobierzIdObiektu();
     w.IdSrodkaDlaStawki = id;
     w.IdSrodkaDlaOperacji = id;
@@ -165,26 +167,51 @@ void TFSrodekTrwaly::PrepareForm(bool)
     wczytana_ = true;
 }
 
-void TFSrodekTrwaly::ustawStatus()
+void TFSrodekTrwaly::EStatusChange()
 {
-    wykreslony_ = EStatus->currentIndex() + 1 == assets::StatusWykreslony;
+    const bool wykreslony = EStatus->currentIndex() + 1 == assets::StatusWykreslony;
     for (QWidget* e : std::initializer_list<QWidget*>{EData_Zbycia, EPrzyczynaLikwidacji, ENrDowoduZbycia})
-        e->setEnabled(wykreslony_);
+        e->setEnabled(wykreslony);
+    for (QPushButton* b : przyciskiOperacji_)
+        b->setEnabled(!wykreslony);
+    if (wykreslony) {
+        ENrDowoduZbycia->setText(nrDowoduZbycia_);
+        EPrzyczynaLikwidacji->setCurrentText(przyczyna_);
+        EData_ZbyciaChange();
+    } else {
+        // Kept for a return to "Wykreślony": what was loaded or typed there.
+        if (wykreslony_ || !wczytana_) {
+            przyczyna_ = EPrzyczynaLikwidacji->currentText();
+            nrDowoduZbycia_ = ENrDowoduZbycia->text();
+        }
+        EPrzyczynaLikwidacji->setCurrentText(QString());
+        ENrDowoduZbycia->clear();
+        LKoniecAmortyzacji->clear();
+    }
+    wykreslony_ = wykreslony;
     LOperacjePoWykresleniu->setText(wykreslony_ ? QStringLiteral("Operacje po dacie wykreślenia") : QString());
     LWydatkiPoWykresleniu->setText(wykreslony_ ? QStringLiteral("Wydatki po dacie wykreślenia") : QString());
 }
 
-void TFSrodekTrwaly::EStatusChange()
+void TFSrodekTrwaly::EData_ZbyciaChange()
 {
-    const bool byl = wykreslony_;
-    ustawStatus();
-    // Switching back to "Wykreślony" brings back what was loaded.
-    if (wykreslony_ && !byl && !przyczyna_.isEmpty()) {
-        EPrzyczynaLikwidacji->setCurrentText(przyczyna_);
-        ENrDowoduZbycia->setText(nrDowoduZbycia_);
-        if (assets::DataUstawiona(dataZbycia_))
-            EData_Zbycia->UstawDate(dataZbycia_);
-    }
+    if (EStatus->currentIndex() + 1 == assets::StatusWykreslony)
+        LKoniecAmortyzacji->setText(QStringLiteral("Wykreślony ") + FormatujDate(EData_Zbycia->Data(), u"dd.MM.yyyy"));
+}
+
+void TFSrodekTrwaly::EDataWprowadzeniaChange()
+{
+    const QDate przyjecie = EDataWprowadzenia->Data();
+    if (EDataAktualizacji->Data() < przyjecie)
+        EDataAktualizacji->UstawDate(przyjecie);
+    EDataAktualizacji->setMinimumDate(przyjecie);
+    ZbudujListeMetod(przyjecie);
+}
+
+void TFSrodekTrwaly::ZapiszZakladkePodstawowa()
+{
+    assets::ZapiszZakladkePodstawowa(polaczenie(), PobierzIdObiektu(), EStatus->currentIndex() + 1,
+                                     EData_Zbycia->Data(), EDataWprowadzenia->Data());
 }
 
 void TFSrodekTrwaly::stop(int strona, QWidget* kontrolka, const QString& komunikat)
@@ -219,7 +246,7 @@ void TFSrodekTrwaly::BOKClick()
         }
     }
     // The tab saves; a new asset has no row yet for them to find.
-    assets::UstawDateOperacjiPrzyjecia(c, id, EDataWprowadzenia->Data());
+    ZapiszZakladkePodstawowa();
     ZapiszZakladkeAmortyzacji();
     const QString kod = EKRST->text().trimmed();
     if (ERodzaj->currentIndex() + 1 == assets::RodzajSrodekTrwaly && (kod.isEmpty() || kod == wybierz)) {

@@ -47,6 +47,14 @@ void ZapiszStawkeKarty(qx::db::Connection& c, int idSrodka, const QDate& przyjec
 int PobierzIdZapisuPrzyjecia(qx::db::Connection& c, int idSrodka);
 // The acceptance operation follows the card's acceptance date.
 void UstawDateOperacjiPrzyjecia(qx::db::Connection& c, int idSrodka, const QDate& przyjecie);
+// The basic page's write when it is left: the status, the write-off
+// picker's date (whatever the status) and the acceptance operation's date.
+void ZapiszZakladkePodstawowa(qx::db::Connection& c, int idSrodka, int status, const QDate& zbycie,
+                              const QDate& przyjecie);
+// How the operations list marks a date: before the acceptance (red), or,
+// written off, in a month after the write-off's (blue).
+bool OperacjaPrzedPrzyjeciem(const QDate& data, const QDate& przyjecie);
+bool OperacjaPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony);
 // A booked instalment (kinds 3, 12, 13) up to the day.
 bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data);
 // The planned instalments (kinds 4 and 6) after the write-off date: how

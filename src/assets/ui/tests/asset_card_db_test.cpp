@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -287,6 +288,40 @@ TEST_P(AssetCardWindow, CancelTakesBackWhatTheCardWrote)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SEZONY FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 4095);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = 11")).toLongLong(),
               100000);
+}
+
+TEST_P(AssetCardWindow, TheWriteOffDetailsComeBackWithTheStatus)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, PRZYCZYNA_LIKWIDACJI,"
+                        " NR_DOWODU_ZBYCIA) VALUES (12, 1, 'Auto', 1, '741', ?, ?, ?, ?, ?, 3, 'sprzedaż', 'FV/9')"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(2011, 5, 20)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) VALUES (12, ?, 1)"),
+         {QDate(2010, 1, 10)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->LKoniecAmortyzacji->text(), QStringLiteral("Wykreślony 20.05.2011"));
+        f->EStatus->setCurrentIndex(0);
+        EXPECT_TRUE(f->ENrDowoduZbycia->text().isEmpty());
+        EXPECT_FALSE(f->EData_Zbycia->isEnabled());
+        f->EStatus->setCurrentIndex(1);
+        f->EStatus->setCurrentIndex(2);
+        EXPECT_EQ(f->ENrDowoduZbycia->text(), QStringLiteral("FV/9"));
+        EXPECT_EQ(f->EPrzyczynaLikwidacji->currentText(), QStringLiteral("sprzedaż"));
+        f->EStatus->setCurrentIndex(1);
+        // Leaving the basic page writes the status and the acceptance operation's date.
+        f->EDataWprowadzenia->UstawDate({2010, 1, 12});
+        f->PokazStrone(assets::StronaAmortyzacja);
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("12"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS FROM RV_SRODEK_TRWALY WHERE ID = 12")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_ZBYCIA FROM RV_SRODEK_TRWALY WHERE ID = 12")).toDate(),
+              QDate(1899, 12, 30));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT PRZYCZYNA_LIKWIDACJI FROM RV_SRODEK_TRWALY WHERE ID = 12")).toString().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = 12")).toDate(),
+              QDate(2010, 1, 12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);

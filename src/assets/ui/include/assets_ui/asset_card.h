@@ -105,6 +105,10 @@ public:
     void BKRSTClick();
     void BMiejsceClick();
     void EStatusChange();
+    void EData_ZbyciaChange();
+    void EDataWprowadzeniaChange();
+    void ZapiszZakladkePodstawowa();
+    QLabel* LKoniecAmortyzacji;
     void PokazStrone(int strona);
     // The depreciation page.
     void ZbudujListeMetod(const QDate& przyjecie);
@@ -137,7 +141,6 @@ private:
     void zbudujAmortyzacje();
     void zbudujStronyZastepcze();
     void wczytajZapis();
-    void ustawStatus();
     void pokazWidocznosc(const assets::ZmianaMetody& z);
     QDate dataZbyciaDoZapisu() const;
     qx::db::Connection& polaczenie() const;
@@ -148,7 +151,7 @@ private:
     int idKrst_ = 0;
     QString przyczyna_;
     QString nrDowoduZbycia_;
-    QDate dataZbycia_;
+    QList<QPushButton*> przyciskiOperacji_;
     bool wykreslony_ = false;
     int maska_ = 4095;
     int pozycjaMetody_ = 0;
