@@ -324,6 +324,34 @@ TEST_P(AssetCardWindow, TheWriteOffDetailsComeBackWithTheStatus)
               QDate(2010, 1, 12));
 }
 
+TEST_P(AssetCardWindow, CodeOneDeletesThePlannedInstalmentsAfterTheWriteOffOnYes)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, PRZYCZYNA_LIKWIDACJI)"
+                        " VALUES (13, 1, 'Dźwig', 1, '741', ?, ?, ?, ?, ?, 3, 'likwidacja')"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(2011, 5, 20)});
+    for (const QDate& d : {QDate(2011, 4, 30), QDate(2011, 5, 31), QDate(2011, 6, 30), QDate(2011, 7, 31)})
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI)"
+                            " VALUES (13, ?, 4, -10000)"),
+             {d});
+    RecordingPresenter presenter({IDYES});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->pcSrodekTrwaly->currentIndex(), int(assets::StronaOperacje));
+        // Exactly the three after the write-off go, inside the card's transaction.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = 13")).toDate(),
+                  QDate(2011, 4, 30));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 13")).toInt(), 1);
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("13"), true));
+    const QStringList t = teksty(presenter);
+    ASSERT_EQ(t.size(), 1) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.first().endsWith(QStringLiteral(" w tym 3 operacji odliczenia amortyzacji, które powinne być "
+                                                  "usunięte. \nCzy usunąć te operacje?")))
+        << t.first().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
