@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -109,10 +110,24 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     zbudujPodstawowe();
     zbudujAmortyzacje();
     zbudujStronyZastepcze();
-    connect(ftDrzewoOpcji, &QTreeWidget::currentItemChanged, this,
-            [this] { AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, ftDrzewoOpcji); });
+    // The tree leads only when the user moves in it: the pages' own marking
+    // of their node may make an item current.
+    connect(ftDrzewoOpcji, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* w) {
+        ftDrzewoOpcji->setCurrentItem(w);
+        AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, ftDrzewoOpcji);
+    });
+    connect(ftDrzewoOpcji, &QTreeWidget::currentItemChanged, this, [this] {
+        if (ftDrzewoOpcji->hasFocus())
+            AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, ftDrzewoOpcji);
+    });
     connect(pcSrodekTrwaly, &QTabWidget::currentChanged, this, [this](int strona) {
         AktywujZakladkeWgLitery(ftDrzewoOpcji, pcSrodekTrwaly, pcSrodekTrwaly);
+        // The marked node becomes current too, so that the tree taking the
+        // focus later does not lead back to its old node.
+        if (!ftDrzewoOpcji->selectedItems().isEmpty()) {
+            const QSignalBlocker b(ftDrzewoOpcji);
+            ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->selectedItems().first());
+        }
         // Leaving the depreciation page writes it, so that other pages see it.
         if (wczytana_ && poprzedniaStrona_ == assets::StronaAmortyzacja && strona != poprzedniaStrona_)
             WykonajZKomunikatem([this] { ZapiszZakladkeAmortyzacji(); });

@@ -17,6 +17,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
+#include "framework/forms/window_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace qx::assets_ui {
 
@@ -162,6 +165,10 @@ void TFSrodekTrwaly::PrepareForm(bool)
     setWindowTitle(trybEdycji() == 2 && Rekord ? QStringLiteral("Edycja środka trwałego")
                                                : QStringLiteral("Nowy środek trwały"));
     PokazStrone(assets::StronaPodstawowe);
+    {
+        const QSignalBlocker b(ftDrzewoOpcji);
+        ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->topLevelItem(assets::StronaPodstawowe));
+    }
     poprzedniaStrona_ = assets::StronaPodstawowe;
     ENazwa->setFocus();
     wczytana_ = true;

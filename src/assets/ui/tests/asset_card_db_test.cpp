@@ -15,8 +15,12 @@
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "support/captions.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -350,6 +354,32 @@ TEST_P(AssetCardWindow, CodeOneDeletesThePlannedInstalmentsAfterTheWriteOffOnYes
     EXPECT_TRUE(t.first().endsWith(QStringLiteral(" w tym 3 operacji odliczenia amortyzacji, które powinne być "
                                                   "usunięte. \nCzy usunąć te operacje?")))
         << t.first().toStdString();
+}
+
+// Under Xvfb with QX_SCREENSHOT_DIR set, each page goes to a file.
+void zachowajStroneKarty(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
+
+TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (int i = 0; i < f->pcSrodekTrwaly->count(); ++i) {
+            f->PokazStrone(i);
+            EXPECT_TRUE(f->ftDrzewoOpcji->topLevelItem(i)->isSelected()) << i;
+            EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString()) << i;
+            zachowajStroneKarty(f, QStringLiteral("asset_card_%1.png").arg(i + 1));
+        }
+        // The tree leads to the page of its letter.
+        emit f->ftDrzewoOpcji->itemClicked(f->ftDrzewoOpcji->topLevelItem(5), 0);
+        EXPECT_EQ(f->pcSrodekTrwaly->currentWidget(), f->tbPlatnosci);
+    });
+    AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
