@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/registration.h"
+#include "assets_ui/asset_card.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 
@@ -9,6 +10,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerDictionaryTypes(registry);
     registerEquipmentTypes(registry);
+    registerAssetCardType(registry);
 }
 
 } // namespace qx::assets_ui

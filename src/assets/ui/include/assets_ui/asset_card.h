@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/common/currency.h"
+#include "framework/forms/formatka_edit.h"
+#include "framework/object_type_registry.h"
+
+#include <QDate>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace qx::db {
+class Connection;
+}
+
+namespace qx {
+class TQXDateEdit;
+class TQXNumEdit;
+}
+namespace qx::assets {
+struct ZmianaMetody;
+}
+
+// The fixed-asset card (type 31): seven pages beside a navigation tree,
+// opened by the edit runner on the opener's command; everything it writes
+// lies in the opener's transaction.
+namespace qx::assets_ui {
+
+class TFSrodekTrwaly : public TFFormatkaEdit {
+public:
+    explicit TFSrodekTrwaly(QWidget* owner = nullptr);
+
+    QTreeWidget* ftDrzewoOpcji;
+    QTabWidget* pcSrodekTrwaly;
+    QWidget* TSSrodekTrwaly;
+    QWidget* TSAmortyzacja;
+    QWidget* TSOperacje;
+    QWidget* TabWydatki;
+    QWidget* tsKwotyNiepodlegajace;
+    QWidget* tbPlatnosci;
+    QWidget* TabHistoria;
+
+    QLineEdit* ENazwa;
+    QLineEdit* ENrInwentarzowy;
+    QComboBox* ERodzaj;
+    QLineEdit* EKRST;
+    QPushButton* BKRST;
+    QLineEdit* ELp;
+    QLineEdit* EUwagi;
+    QLineEdit* ENrFakturyZakupu;
+    TQXDateEdit* EDataZakupu;
+    TQXDateEdit* EDataWprowadzenia;
+    QLineEdit* EDokumentOT;
+    QLabel* PMiejsce;
+    QPushButton* BMiejsce;
+    TQXDateEdit* EDataAktualizacji;
+    QComboBox* EStatus;
+    QLabel* LabelZbycie;
+    TQXDateEdit* EData_Zbycia;
+    QComboBox* EPrzyczynaLikwidacji;
+    QLineEdit* ENrDowoduZbycia;
+    TQXNumEdit* EWartoscNabycia;
+    TQXNumEdit* EStopienOdliczenia;
+    QCheckBox* cbNiePodlega24D;
+    TQXNumEdit* EDotacja;
+    QRadioButton* rbProcentowo;
+    QRadioButton* rbKwotowo;
+
+    QComboBox* EMetodaAmortyzacji;
+    TQXNumEdit* EStawka;
+    QLabel* LStawka;
+    QGroupBox* GBOkresyOdpisow;
+    QRadioButton* QXRMiesieczny;
+    QRadioButton* QXRKwartalny;
+    QRadioButton* QXRRoczny;
+    QGroupBox* GBOdpisSezonowy;
+    QRadioButton* QXRKwotaCalkowita;
+    QRadioButton* QXRKwotaCzesciowa;
+    QGroupBox* GBMiesiaceOdpisow;
+    QList<QCheckBox*> Miesiace;
+    QPushButton* QXBZaznaczWszystkie;
+    QGroupBox* GBParametryAmortyzacji;
+    QPushButton* BInsert;
+    QPushButton* BDefault;
+    QPushButton* BNowyPlan;
+    QLabel* LOperacjePoWykresleniu;
+    QLabel* LWydatkiPoWykresleniu;
+    QGroupBox* gbLimitAmortyzacji50kE;
+    QLabel* Label22;
+    TQXNumEdit* neLimitRoku;
+    TQXNumEdit* neLimitDlaTegoST;
+    QLabel* Label26;
+    TQXNumEdit* neLimitSTDoOdpisu;
+    QPushButton* bUzyjMaksimum;
+
+    int IdMiejsca = -1;
+    void BKRSTClick();
+    void BMiejsceClick();
+    void EStatusChange();
+    void EData_ZbyciaChange();
+    void EDataWprowadzeniaChange();
+    void ZapiszZakladkePodstawowa();
+    QLabel* LKoniecAmortyzacji;
+    void PokazStrone(int strona);
+    // The depreciation page.
+    void ZbudujListeMetod(const QDate& przyjecie);
+    void EMetodaAmortyzacjiChange();
+    void ERodzajChange();
+    void PokazMiesiaceOdpisow();
+    int PobierzMiesiaceOdpisow() const;
+    void UstawDostepnoscMiesiecy();
+    void UstawMiesiaceOkresu(int krok);
+    int PobierzOkresOdpisow() const;
+    void QXRMiesiecznyClick();
+    void QXBZaznaczWszystkieClick();
+    void GBMiesiaceOdpisowExit();
+    void ZapiszZakladkeAmortyzacji();
+    void BInsertClick();
+    void BDefaultClick();
+    // The yearly limit box.
+    void neLimitSTDoOdpisuChange();
+    void bUzyjMaksimumClick();
+
+protected:
+    void PrepareForm(bool flaga) override;
+    void BOKClick() override;
+    void ApplyChanges(TCommand& parametry) override;
+    void PoZapisie() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void zbudujPodstawowe();
+    void zbudujAmortyzacje();
+    void zbudujStronyZastepcze();
+    void wczytajZapis();
+    void pokazWidocznosc(const assets::ZmianaMetody& z);
+    QDate dataZbyciaDoZapisu() const;
+    qx::db::Connection& polaczenie() const;
+    void stop(int strona, QWidget* kontrolka, const QString& komunikat);
+    void testDat();
+
+    QDate dataPrzyjeciaWczytana_;
+    int idKrst_ = 0;
+    QString przyczyna_;
+    QString nrDowoduZbycia_;
+    QList<QPushButton*> przyciskiOperacji_;
+    bool wykreslony_ = false;
+    int maska_ = 4095;
+    int pozycjaMetody_ = 0;
+    bool wczytana_ = false;
+    bool wZmianie_ = false;
+    int poprzedniaStrona_ = 0;
+    Currency limitL_;
+    Currency limitO_;
+    Currency limitM_;
+    Currency limitWczytany_;
+    bool limitZmieniony_ = false;
+};
+
+void registerAssetCardType(ObjectTypeRegistry& registry);
+
+} // namespace qx::assets_ui

@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixed-asset card through the record operations: the ordinal number,
+// the one-off rate, the place's warning, the rate in force and the
+// zero write-off date.
+#include "assets/asset_card.h"
+#include "assets/records.h"
+#include "assets_ui/asset_card.h"
+#include "assets_ui/registration.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/date_edit.h"
+#include "framework/forms/widgets.h"
+#include "framework/object_type_registry.h"
+#include "rights_fixture.h"
+#include "support/captions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace qx::test {
+namespace {
+
+using assets_ui::TFSrodekTrwaly;
+
+class AssetCardWindow : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        enterFirm(1);
+        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
+        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
+    }
+    void TearDown() override
+    {
+        assets::WartosciST() = {};
+        RightsDbTest::TearDown();
+    }
+    // Runs the step on the card that opens next.
+    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok)
+    {
+        QTimer::singleShot(0, [krok] {
+            auto* f = dynamic_cast<TFSrodekTrwaly*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(f);
+            krok(f);
+            if (f->isVisible())
+                f->reject();
+        });
+    }
+    void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
+    {
+        f->ENazwa->setText(QString::fromUtf8(nazwa));
+        f->EKRST->setText(QStringLiteral("491"));
+        f->IdMiejsca = miejsce;
+        f->EDataZakupu->UstawDate({2020, 1, 5});
+        f->EDataWprowadzenia->UstawDate({2020, 1, 10});
+        f->EDataAktualizacji->UstawDate({2020, 1, 10});
+    }
+    QStringList teksty(const RecordingPresenter& p)
+    {
+        QStringList t;
+        // The picker's position memory may find no settings file here.
+        for (const auto& m : p.messages())
+            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
+                t << m.text;
+        return t;
+    }
+    int miejsce = 0;
+};
+
+TEST_P(AssetCardWindow, ANewCardSavesItsNumberTheOneOffRateAndNoWriteOff)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Nowy środek trwały"));
+        EXPECT_EQ(f->ELp->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->EKRST->text(), QStringLiteral("[Wybierz]"));
+        EXPECT_EQ(f->pcSrodekTrwaly->count(), 7);
+        wypelnij(f, "Tokarka");
+        f->EMetodaAmortyzacji->setCurrentIndex(assets::MetodaJednorazowa - 1);
+        f->EStawka->UstawKwote(Currency::fromWhole(20));
+        f->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty()) << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LICZBA_PORZADKOWA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_ZBYCIA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toDate(),
+              QDate(1899, 12, 30));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KOD_KST FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id.toInt()}).toString(),
+              QStringLiteral("491"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = ?"), {id.toInt()})
+                  .toLongLong(),
+              1000000);
+    EXPECT_TRUE(teksty(presenter).isEmpty()) << teksty(presenter).join(u'|').toStdString();
+}
+
+TEST_P(AssetCardWindow, WithoutAPlaceTheCardWarnsOffersThePickerAndStaysOpen)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        f->ENazwa->setText(QStringLiteral("Wartość"));
+        f->ERodzaj->setCurrentIndex(assets::RodzajWartoscNiematerialna - 1);
+        f->EKRST->clear();
+        // The place picker opens on the warning: closed without a choice.
+        QTimer::singleShot(0, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && !dynamic_cast<TFSrodekTrwaly*>(w))
+                w->close();
+        });
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_TRUE(AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true).isEmpty());
+    // An intangible goes without "Brak symbolu KŚT".
+    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Nie przydzielono miejsca przechowywania")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_SRODEK_TRWALY")).toInt(), 0);
+}
+
+TEST_P(AssetCardWindow, ATakenNumberSavesAfterYesAndBlanksAskForTheCode)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA) VALUES (500, 1, 'A', 3)"));
+    RecordingPresenter presenter({IDOK, IDYES});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->ELp->text(), QStringLiteral("4"));
+        wypelnij(f, "Frezarka");
+        f->EKRST->setText(QStringLiteral("   "));
+        f->ELp->setText(QStringLiteral("3"));
+        f->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_SRODEK_TRWALY WHERE LICZBA_PORZADKOWA = 3")).toInt(), 2);
+    EXPECT_EQ(teksty(presenter),
+              (QStringList{QStringLiteral("Brak symbolu KŚT"),
+                           QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej.Zapisać mimo to?")}));
+}
+
+TEST_P(AssetCardWindow, TheCardShowsAndWritesTheRateInForce)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                        " VALUES (7, 1, 'Koparka', 1, '491', ?, ?, ?, ?, ?, 1)"),
+         {miejsce, QDate(2020, 1, 5), QDate(2020, 1, 10), QDate(2020, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) VALUES"
+                        " (7, ?, 200000, 10000), (7, ?, 300000, 10000)"),
+         {QDate(2020, 1, 1), QDate(2022, 1, 1)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Edycja środka trwałego"));
+        EXPECT_EQ(f->EStawka->Kwota(), Currency::fromWhole(30));
+        EXPECT_EQ(f->PMiejsce->text(), QStringLiteral("Hala"));
+        f->EStawka->UstawKwote(Currency::fromWhole(25));
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("7"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE OD_DNIA = ?"), {QDate(2020, 1, 1)})
+                  .toLongLong(),
+              200000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE OD_DNIA = ?"), {QDate(2022, 1, 1)})
+                  .toLongLong(),
+              250000);
+}
+
+TEST_P(AssetCardWindow, PeriodsLockTheirMonthsAndMonthlyRestoresTheStoredOnes)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SEZONY,"
+                        " SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA) VALUES (8, 1, 'Kombajn', 1, '491', ?, ?, ?, ?, ?, 1,"
+                        " 7, 2, 100000000)"),
+         {miejsce, QDate(2006, 12, 1), QDate(2006, 12, 31), QDate(2006, 12, 31), QDate(1899, 12, 30)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->EMetodaAmortyzacji->currentIndex(), 1);
+        EXPECT_EQ(f->EMetodaAmortyzacji->itemText(2), QStringLiteral("Preferencyjna => Liniowa"));
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 7);
+        f->QXRKwartalny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 2340);
+        EXPECT_FALSE(f->Miesiace.at(2)->isEnabled());
+        f->QXRRoczny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 2048);
+        f->QXRMiesieczny->click();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 7);
+        EXPECT_TRUE(f->Miesiace.at(2)->isEnabled());
+        f->QXBZaznaczWszystkie->click();
+        f->GBMiesiaceOdpisowExit();
+        EXPECT_EQ(f->PobierzMiesiaceOdpisow(), 4095);
+        EXPECT_FALSE(f->QXRKwotaCzesciowa->isEnabled());
+        EXPECT_TRUE(f->QXRKwotaCalkowita->isChecked());
+        // "Jednorazowa" hides the rate and the months.
+        f->EMetodaAmortyzacji->setCurrentIndex(assets::MetodaJednorazowa - 1);
+        EXPECT_TRUE(f->GBMiesiaceOdpisow->isHidden());
+        EXPECT_TRUE(f->EStawka->isHidden());
+        f->EMetodaAmortyzacji->setCurrentIndex(0);
+        f->QXRKwartalny->click();
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("8"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    auto r = scalar(QStringLiteral("SELECT SEZONY FROM RV_SRODEK_TRWALY WHERE ID = 8"));
+    EXPECT_EQ(r.toInt(), 2340);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ODPIS_SEZONOWY FROM RV_SRODEK_TRWALY WHERE ID = 8")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 8")).toInt(), 1);
+}
+
+TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
+{
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, KURS_EUR, AMORTYZACJA50KE) VALUES (2024, 40000, 2000000000)"));
+    const QString wstaw = QStringLiteral(
+        "INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA, DATA_ZAKUPU,"
+        " DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA)"
+        " VALUES (?, 1, 'Maszyna', ?, '491', ?, ?, ?, ?, ?, 1, 3, ?)");
+    exec(wstaw, {9, 1, miejsce, QDate(2024, 4, 1), QDate(2024, 4, 10), QDate(2024, 4, 10), QDate(1899, 12, 30),
+                 qlonglong(800000000)});
+    exec(wstaw, {10, 2, miejsce, QDate(2024, 2, 1), QDate(2024, 2, 1), QDate(2024, 2, 1), QDate(1899, 12, 30),
+                 qlonglong(5000000000)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
+                        " WARTOSC_OPERACJI) VALUES (10, ?, 4, 3, -1500000000)"),
+         {QDate(2024, 2, 29)});
+    RecordingPresenter presenter({IDYES});
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_FALSE(f->gbLimitAmortyzacji50kE->isHidden());
+        EXPECT_EQ(f->gbLimitAmortyzacji50kE->title(), QStringLiteral("Limit amortyzacji 50 000 € (200 000,00 zł)"));
+        EXPECT_EQ(f->Label22->text(), QStringLiteral("Pozostało do wykorzystania w 2024"));
+        EXPECT_EQ(f->neLimitRoku->Kwota(), Currency::fromWhole(50000));
+        EXPECT_EQ(f->neLimitDlaTegoST->Kwota(), Currency::fromWhole(50000));
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency());
+        f->neLimitSTDoOdpisu->UstawKwote(Currency::fromWhole(20000));
+        EXPECT_EQ(f->neLimitRoku->Kwota(), Currency::fromWhole(30000));
+        EXPECT_EQ(assets::WartosciST().KwotaDoOdpisuWLimicie, Currency::fromWhole(20000));
+        f->neLimitSTDoOdpisu->UstawKwote(Currency());
+        f->Zatwierdz();
+        // Yes: the maximum.
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency::fromWhole(50000));
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
+                                                            "wybranej strategii amortyzacji nie może być równa zero. "
+                                                            "Czy użyć kwoty maksymalnej ?")});
+    // A booked write-off of kind 13 locks the amount.
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
+                        " WARTOSC_OPERACJI) VALUES (9, ?, 13, 3, -400000000)"),
+         {QDate(2024, 4, 30)});
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->Label26->text(), QStringLiteral("Zaksięgowana rata odpisu "));
+        EXPECT_FALSE(f->neLimitSTDoOdpisu->isEnabled());
+        EXPECT_EQ(f->neLimitSTDoOdpisu->Kwota(), Currency::fromWhole(40000));
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true));
+}
+
+TEST_P(AssetCardWindow, CancelTakesBackWhatTheCardWrote)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, SPOSOB_AMORTYZACJI,"
+                        " SEZONY) VALUES (11, 1, 'Prasa', 1, '491', ?, ?, ?, ?, ?, 1, 1, 4095)"),
+         {miejsce, QDate(2020, 1, 5), QDate(2020, 1, 10), QDate(2020, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) VALUES"
+                        " (11, ?, 100000, 10000)"),
+         {QDate(2020, 1, 10)});
+    RecordingPresenter presenter({IDNO});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        f->PokazStrone(assets::StronaAmortyzacja);
+        f->EMetodaAmortyzacji->setCurrentIndex(1);
+        f->EStawka->UstawKwote(Currency::fromWhole(35));
+        f->QXRRoczny->click();
+        f->PokazStrone(assets::StronaPodstawowe);
+        // Written inside the card's transaction, seen on its connection.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 2);
+        f->reject();
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("11"), true));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SPOSOB_AMORTYZACJI FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SEZONY FROM RV_SRODEK_TRWALY WHERE ID = 11")).toInt(), 4095);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STAWKA FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA = 11")).toLongLong(),
+              100000);
+}
+
+TEST_P(AssetCardWindow, TheWriteOffDetailsComeBackWithTheStatus)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, PRZYCZYNA_LIKWIDACJI,"
+                        " NR_DOWODU_ZBYCIA) VALUES (12, 1, 'Auto', 1, '741', ?, ?, ?, ?, ?, 3, 'sprzedaż', 'FV/9')"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(2011, 5, 20)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) VALUES (12, ?, 1)"),
+         {QDate(2010, 1, 10)});
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_EQ(f->LKoniecAmortyzacji->text(), QStringLiteral("Wykreślony 20.05.2011"));
+        f->EStatus->setCurrentIndex(0);
+        EXPECT_TRUE(f->ENrDowoduZbycia->text().isEmpty());
+        EXPECT_FALSE(f->EData_Zbycia->isEnabled());
+        f->EStatus->setCurrentIndex(1);
+        f->EStatus->setCurrentIndex(2);
+        EXPECT_EQ(f->ENrDowoduZbycia->text(), QStringLiteral("FV/9"));
+        EXPECT_EQ(f->EPrzyczynaLikwidacji->currentText(), QStringLiteral("sprzedaż"));
+        f->EStatus->setCurrentIndex(1);
+        // Leaving the basic page writes the status and the acceptance operation's date.
+        f->EDataWprowadzenia->UstawDate({2010, 1, 12});
+        f->PokazStrone(assets::StronaAmortyzacja);
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("12"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS FROM RV_SRODEK_TRWALY WHERE ID = 12")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_ZBYCIA FROM RV_SRODEK_TRWALY WHERE ID = 12")).toDate(),
+              QDate(1899, 12, 30));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT PRZYCZYNA_LIKWIDACJI FROM RV_SRODEK_TRWALY WHERE ID = 12")).toString().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = 12")).toDate(),
+              QDate(2010, 1, 12));
+}
+
+TEST_P(AssetCardWindow, CodeOneDeletesThePlannedInstalmentsAfterTheWriteOffOnYes)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, PRZYCZYNA_LIKWIDACJI)"
+                        " VALUES (13, 1, 'Dźwig', 1, '741', ?, ?, ?, ?, ?, 3, 'likwidacja')"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(2011, 5, 20)});
+    for (const QDate& d : {QDate(2011, 4, 30), QDate(2011, 5, 31), QDate(2011, 6, 30), QDate(2011, 7, 31)})
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI)"
+                            " VALUES (13, ?, 4, -10000)"),
+             {d});
+    RecordingPresenter presenter({IDYES});
+    nastepnaKarta([this](TFSrodekTrwaly* f) {
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->pcSrodekTrwaly->currentIndex(), int(assets::StronaOperacje));
+        // Exactly the three after the write-off go, inside the card's transaction.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = 13")).toDate(),
+                  QDate(2011, 4, 30));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 13")).toInt(), 1);
+    });
+    EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("13"), true));
+    const QStringList t = teksty(presenter);
+    ASSERT_EQ(t.size(), 1) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.first().endsWith(QStringLiteral(" w tym 3 operacji odliczenia amortyzacji, które powinne być "
+                                                  "usunięte. \nCzy usunąć te operacje?")))
+        << t.first().toStdString();
+}
+
+// Under Xvfb with QX_SCREENSHOT_DIR set, each page goes to a file.
+void zachowajStroneKarty(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
+
+TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
+{
+    RecordingPresenter presenter;
+    nastepnaKarta([](TFSrodekTrwaly* f) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (int i = 0; i < f->pcSrodekTrwaly->count(); ++i) {
+            f->PokazStrone(i);
+            EXPECT_TRUE(f->ftDrzewoOpcji->topLevelItem(i)->isSelected()) << i;
+            EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString()) << i;
+            zachowajStroneKarty(f, QStringLiteral("asset_card_%1.png").arg(i + 1));
+        }
+        // The tree leads to the page of its letter.
+        emit f->ftDrzewoOpcji->itemClicked(f->ftDrzewoOpcji->topLevelItem(5), 0);
+        EXPECT_EQ(f->pcSrodekTrwaly->currentWidget(), f->tbPlatnosci);
+    });
+    AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
