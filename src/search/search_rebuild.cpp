@@ -111,6 +111,8 @@ void AktualizujBazeWyszukiwania(qx::db::Connection& c, const QList<TZadanieAktua
         blad = std::current_exception();
     }
     // The indexes come back also after a failure; the kind's error wins.
+    if (postep)
+        postep(0, QString());
     try {
         OdbudujIndeksyWyszukiwania(c);
     } catch (...) {

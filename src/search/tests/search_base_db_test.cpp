@@ -126,7 +126,8 @@ TEST_P(SearchBase, ADateRemovesEveryRowOfTheKindAndWritesTheLaterObjects)
     EXPECT_EQ(ids(QStringLiteral("IDTypu = 6")), (QList<qint64>{12}));
     const std::vector<std::pair<int, QString>> oczekiwane{{8, QStringLiteral("usuwanie poprzednich wpisów")},
                                                           {8, QStringLiteral("tworzenie nowych wpisów")},
-                                                          {8, QStringLiteral("wykonano")}};
+                                                          {8, QStringLiteral("wykonano")},
+                                                          {0, QString()}};
     EXPECT_EQ(statusy, oczekiwane);
     // Run again: each object once.
     AktualizujBazeWyszukiwania(edit(), {{8, QDate(2013, 1, 1)}});
@@ -160,7 +161,9 @@ TEST_P(SearchBase, AFailingKindKeepsTheEarlierKindsAndItsOwnOldRowsAndTheIndex)
                      [&](int typ, const QString& s) { statusy << QString::number(typ) + QLatin1Char(' ') + s; },
                      QStringLiteral("QX_TEST_MetrykaZBledem")),
                  std::runtime_error);
-    EXPECT_EQ(statusy.last(), QStringLiteral("6 tworzenie nowych wpisów"));
+    ASSERT_GE(statusy.size(), 2);
+    EXPECT_EQ(statusy[statusy.size() - 2], QStringLiteral("6 tworzenie nowych wpisów"));
+    EXPECT_EQ(statusy.last(), QStringLiteral("0 "));
     EXPECT_FALSE(statusy.join(u'|').contains(QStringLiteral("36")));
     EXPECT_EQ(ids(), (QList<qint64>{11, 12, 14}));
     // The index was rebuilt over the new rows of kind 8.

@@ -36,7 +36,8 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
 // The rebuild: the indexes off, then for each kind its old rows out and the
 // new in, one transaction a kind under a lock of the kind, then the indexes
 // back also after a failure. Reports each kind's status text; a failing kind
-// stops the run and its error is thrown after the indexes are back. The
+// stops the run and its error is thrown after the indexes are back (kind 0
+// reported before that, with an empty status). The
 // procedure is called by name, as the program's other callers do.
 struct TZadanieAktualizacji {
     int IDTypu = 0;

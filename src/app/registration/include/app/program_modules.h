@@ -27,7 +27,7 @@
     M(12, "Płace", payroll::registerServices, bezOkien)                                         \
     M(13, "Samochody i dowody wewnętrzne", vehicles::registerServices, vehicles_ui::registerObjectTypes) \
     M(14, "Dokumenty finansowe", finance::registerServices, finance_ui::registerObjectTypes)   \
-    M(16, "Wyszukiwanie dokumentów", search::registerServices, bezOkien)                       \
+    M(16, "Wyszukiwanie dokumentów", search::registerServices, search_ui::registerObjectTypes)   \
     M(19, "Archiwizacja", archive::registerServices, archive_ui::registerObjectTypes)
 
 namespace qx {
