@@ -117,6 +117,50 @@ QStringList TokenyLinii(const QString& linia)
     return tokeny;
 }
 
+const QList<TRodzajAsystenta>& RodzajeAsystenta()
+{
+    static const QList<TRodzajAsystenta> r{
+        {QStringLiteral("Deklaracja podatkowa"), QStringLiteral("(DE)"), false, false, false, true, true},
+        {QStringLiteral("Dokument finansowy"), QStringLiteral("(DF)"), false, true, false, true, true},
+        {QStringLiteral("Dowód wewnętrzny"), QStringLiteral("(DW)"), false, true, false, true, true},
+        {QStringLiteral("Pozycja ewidencji PIT"), QStringLiteral("(PE)"), false, true, false, true, true},
+        {QStringLiteral("Rachunek umowy-zlecenia"), QStringLiteral("(RU)"), false, true, false, true, true},
+        {QStringLiteral("Środek trwały"), QStringLiteral("(ST)"), false, true, false, true, false},
+        {QStringLiteral("Umowa zlecenie"), QStringLiteral("(UM)"), false, true, false, true, true},
+        {QStringLiteral("Zapis księgowy"), QStringLiteral("(XR)"), true, true, true, true, true},
+    };
+    return r;
+}
+
+QString LiniaAsystenta(const TPolaAsystenta& p, QChar separatorDziesietny)
+{
+    const TRodzajAsystenta& r = RodzajeAsystenta().at(qBound(0, p.Rodzaj, int(RodzajeAsystenta().size()) - 1));
+    const QLocale locale = separatorDziesietny == QLatin1Char('.') ? QLocale::c() : QLocale(QLocale::Polish);
+    const auto kwota = [&](bool wlaczone, const char* znak, const QString& tekst) {
+        bool ok = false;
+        const double v = locale.toDouble(tekst.trimmed(), &ok);
+        return (p.WszystkieWlaczone || wlaczone) && ok && v != 0 ? QLatin1Char(' ') + QString::fromLatin1(znak) + tekst.trimmed()
+                                                               : QString();
+    };
+    const auto tekst = [&](bool wlaczone, const char* znak, const QString& t) {
+        return (p.WszystkieWlaczone || wlaczone) && !t.trimmed().isEmpty()
+                   ? QLatin1Char(' ') + QString::fromLatin1(znak) + t.trimmed()
+                   : QString();
+    };
+    QString linia = r.Kod + kwota(r.Netto, "N", p.Netto) + kwota(r.Wartosc, "Z", p.Wartosc) + kwota(r.VAT, "V", p.VAT)
+                    + tekst(r.Data, "<", p.Data) + tekst(r.Numer, "#", p.Numer) + tekst(true, "*", p.Uzytkownik);
+    QStringList cechy;
+    for (const QString& c : p.InneCechy) {
+        if (c.isEmpty())
+            continue;
+        if (c.contains(u' ') || c.contains(u'"'))
+            cechy << QLatin1Char('"') + QString(c).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+        else
+            cechy << c;
+    }
+    return linia + QLatin1Char(' ') + cechy.join(u' ');
+}
+
 TWarunekWyszukiwania WarunekWyszukiwania(const QString& pamietnik, qx::db::Engine engine, QChar separatorDziesietny)
 {
     Budowa b{engine, separatorDziesietny, {}};

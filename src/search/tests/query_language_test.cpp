@@ -74,5 +74,26 @@ TEST(QueryLanguage, AnAmountThatIsNoNumberIsAWord)
               QVariant(QStringLiteral("12.5%")));
 }
 
+TEST(QueryLanguage, TheAssistantWritesTheEnabledFilledFields)
+{
+    TPolaAsystenta p;
+    p.Netto = QStringLiteral("12,5");
+    p.VAT = QStringLiteral("0");
+    p.Wartosc = QStringLiteral("15");
+    p.Data = QStringLiteral("201203");
+    p.Numer = QStringLiteral("FV/1");
+    p.Uzytkownik = QStringLiteral("kowal");
+    p.InneCechy = {QStringLiteral("Nowak"), QStringLiteral("ul. Długa"), QStringLiteral("a\"b")};
+    EXPECT_EQ(LiniaAsystenta(p), QStringLiteral("(XR) N12,5 Z15 <201203 #FV/1 *kowal Nowak \"ul. Długa\" \"a\"\"b\""));
+    // The fixed asset, chosen after the number was typed: no number, no net.
+    p.Rodzaj = 5;
+    p.WszystkieWlaczone = false;
+    EXPECT_EQ(LiniaAsystenta(p), QStringLiteral("(ST) Z15 <201203 *kowal Nowak \"ul. Długa\" \"a\"\"b\""));
+    // Its phrase is one token of the search again.
+    EXPECT_EQ(TokenyLinii(LiniaAsystenta(p)).mid(4),
+              (QStringList{QStringLiteral("Nowak"), QStringLiteral("ul. Długa"), QStringLiteral("a\"b")}));
+    EXPECT_EQ(RodzajeAsystenta().at(5).Nazwa, QStringLiteral("Środek trwały"));
+}
+
 } // namespace
 } // namespace qx::search

@@ -15,7 +15,9 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -117,6 +119,12 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner) : TFBrowserTree(o
     BAktualizacja->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     if (auto* pasek = qobject_cast<QBoxLayout*>(BClose->parentWidget() ? BClose->parentWidget()->layout() : nullptr))
         pasek->insertWidget(pasek->indexOf(BClose), BAktualizacja);
+    BDodajLinie = new QPushButton(QStringLiteral("Dodaj linię"), this);
+    BDodajLinie->setObjectName(QStringLiteral("BDodajLinie"));
+    BDodajLinie->setShortcut(QKeySequence(Qt::Key_Insert));
+    if (auto* pasek = qobject_cast<QBoxLayout*>(BAktualizacja->parentWidget() ? BAktualizacja->parentWidget()->layout() : nullptr))
+        pasek->insertWidget(pasek->indexOf(BAktualizacja), BDodajLinie);
+    connect(BDodajLinie, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDodajLinieClick(); }); });
     connect(BAktualizacja, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BAktualizacjaClick(); }); });
 
     // The frame is always shown here.
@@ -165,6 +173,16 @@ void TFSzukanieZaginionychB::BAktualizacjaClick()
         return;
     TFAktualizacjaBazyWyszukiwania dialog(this);
     dialog.exec();
+}
+
+void TFSzukanieZaginionychB::BDodajLinieClick()
+{
+    auto* asystent = new TFAsystenWyszukiwania(this);
+    if (asystent->exec() != QDialog::Accepted)
+        return;
+    QTextCursor k = MWarunki->textCursor();
+    k.select(QTextCursor::LineUnderCursor);
+    k.insertText(asystent->Linia->text());
 }
 
 bool TFSzukanieZaginionychB::eventFilter(QObject* o, QEvent* e)

@@ -24,4 +24,22 @@ QStringList TokenyLinii(const QString& linia);
 TWarunekWyszukiwania WarunekWyszukiwania(const QString& pamietnik, qx::db::Engine engine,
                                          QChar separatorDziesietny = QLatin1Char(','));
 
+// The search assistant's kinds, in its list's order, with the fields each
+// enables ("Użytkownik" and "Inne cechy" always are).
+struct TRodzajAsystenta {
+    QString Nazwa;
+    QString Kod;   // "(XR)"
+    bool Netto, Wartosc, VAT, Data, Numer;
+};
+const QList<TRodzajAsystenta>& RodzajeAsystenta();
+
+struct TPolaAsystenta {
+    int Rodzaj = 7;   // index into RodzajeAsystenta; the book entry
+    bool WszystkieWlaczone = true;   // no kind chosen yet: every field counts
+    QString Netto, VAT, Wartosc, Data, Numer, Uzytkownik;
+    QStringList InneCechy;
+};
+// The condition line the assistant builds.
+QString LiniaAsystenta(const TPolaAsystenta& p, QChar separatorDziesietny = QLatin1Char(','));
+
 } // namespace qx::search

@@ -9,7 +9,10 @@
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
 #include "search_ui/search_window.h"
+#include "support/when_modal.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -107,6 +110,21 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->FrWlasciwosciObiektu->Drzewo->topLevelItemCount() > 0
                                                 && okno->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->childCount() > 0; },
                                 3000));
+
+    // The assistant's line replaces the caret's line.
+    okno->MWarunki->setPlainText(QStringLiteral("pierwsza\ndruga"));
+    okno->MWarunki->moveCursor(QTextCursor::End);
+    gdyOtwarte<qx::search_ui::TFAsystenWyszukiwania>([](qx::search_ui::TFAsystenWyszukiwania* a) {
+        EXPECT_EQ(a->windowTitle(), QStringLiteral("Asystent wyszukiwania"));
+        a->Numer->setText(QStringLiteral("FV/1"));
+        a->Rodzaj->setCurrentIndex(5);
+        emit a->Rodzaj->activated(5);
+        EXPECT_FALSE(a->Numer->isEnabled());
+        a->Wartosc->setText(QStringLiteral("100"));
+        a->accept();
+    });
+    okno->BDodajLinieClick();
+    EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("pierwsza\n(ST) Z100 "));
     okno->close();
 }
 

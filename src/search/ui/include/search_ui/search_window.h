@@ -5,6 +5,8 @@
 #include <QTimer>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
@@ -41,6 +43,22 @@ public:
     void BUruchomClick();
 };
 
+// Builds one condition line of the search from fields.
+class TFAsystenWyszukiwania : public QDialog {
+public:
+    explicit TFAsystenWyszukiwania(QWidget* owner = nullptr);
+
+    QComboBox* Rodzaj;
+    QLineEdit *Netto, *VAT, *Wartosc, *Data, *Numer, *Uzytkownik;
+    QPlainTextEdit* InneCechy;
+    QLineEdit* Linia;   // what the caller takes after OK
+
+    void Przebuduj();
+
+private:
+    bool wybrany_ = false;
+};
+
 // The document search (type 138): the rows of the search base that match
 // the memo's conditions, with the current row's properties beside them.
 class TFSzukanieZaginionychB : public TFBrowserTree {
@@ -51,12 +69,15 @@ public:
 
     QPlainTextEdit* MWarunki;
     QPushButton* BAktualizacja;
+    QPushButton* BDodajLinie;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
     QTimer TimerWarunkow;
 
     // The memo's conditions become the list's main filter.
     void TimerWarunkowTimer();
     void BAktualizacjaClick();
+    // The assistant's line replaces the memo line holding the caret.
+    void BDodajLinieClick();
     void PokazBiezacyObiekt();
 
 protected:
