@@ -5,6 +5,7 @@
 #include "core/rights/rights.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
+#include "dictionaries_ui/office_bank_lists.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
@@ -12,7 +13,6 @@
 #include "search/query_language.h"
 #include "search_ui/properties_frame.h"
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,39 +27,6 @@ namespace qx::search_ui {
 namespace {
 
 constexpr int TypSzukania = 138;
-
-struct Kolumna {
-    const char* kolumna;
-    const char* podpis;
-    int szerokosc;
-};
-const Kolumna Kolumny[] = {
-    {"Dotyczy", "Rodzaj obiektu", 150}, {"Uzytkownik", "Użytkownik", 150}, {"Numer", "Numer", 150},
-    {"NazwaWlasciciela", "Właściciel", 150}, {"KwotaN", "Netto", 0}, {"KwotaV", "VAT", 0},
-    {"KwotaZ", "Kwota", 0}, {"Data_1", "Data", 0},
-};
-
-void ulozKolumny(TQXDBGrid* siatka)
-{
-    BrowseModel* model = siatka->Model();
-    if (!model)
-        return;
-    QHeaderView* naglowek = siatka->horizontalHeader();
-    const int liczba = model->columnCount();
-    std::vector<bool> pokazana(size_t(std::max(liczba, 0)), false);
-    int miejsce = 0;
-    for (const Kolumna& k : Kolumny) {
-        const int i = model->ColumnIndex(QString::fromLatin1(k.kolumna));
-        if (i < 0 || i >= liczba)
-            continue;
-        pokazana[size_t(i)] = true;
-        naglowek->moveSection(naglowek->visualIndex(i), miejsce++);
-        if (k.szerokosc > 0)
-            siatka->setColumnWidth(i, k.szerokosc);
-    }
-    for (int i = 0; i < liczba; ++i)
-        siatka->setColumnHidden(i, !pokazana[size_t(i)]);
-}
 
 } // namespace
 
@@ -78,13 +45,19 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner) : TFBrowserTree(o
         " DataModyfikacji from RV_HISTORIA_2");
     BrowseDataSet.SqlMainID = QStringLiteral("ID");
     BrowseDataSet.SqlMainFilter = QStringLiteral("1 = 0");
+    dictionaries_ui::UstawKolumnyListy(
+        DBGrid, {{QStringLiteral("Dotyczy"), QStringLiteral("Rodzaj obiektu"), 150},
+                 {QStringLiteral("Uzytkownik"), QStringLiteral("Użytkownik"), 150},
+                 {QStringLiteral("Numer"), QStringLiteral("Numer"), 150},
+                 {QStringLiteral("NazwaWlasciciela"), QStringLiteral("Właściciel"), 150},
+                 {QStringLiteral("KwotaN"), QStringLiteral("Netto"), 0},
+                 {QStringLiteral("KwotaV"), QStringLiteral("VAT"), 0},
+                 {QStringLiteral("KwotaZ"), QStringLiteral("Kwota"), 0},
+                 {QStringLiteral("Data_1"), QStringLiteral("Data"), 0}});
     if (BrowseModel* m = DBGrid->Model()) {
-        for (const Kolumna& k : Kolumny)
-            m->SetCaption(QString::fromLatin1(k.kolumna), QString::fromUtf8(k.podpis));
         for (const char* k : {"KwotaN", "KwotaV", "KwotaZ"})
             m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Money);
         m->SetKind(QStringLiteral("Data_1"), BrowseModel::Kind::Date);
-        connect(m, &QAbstractItemModel::modelReset, DBGrid, [this] { ulozKolumny(DBGrid); });
     }
 
     // The base's editing is not offered here; the filter tree is hidden.
