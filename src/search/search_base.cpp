@@ -3,7 +3,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/result.h"
 #include <QStringList>
-#include <memory>
 
 namespace qx::search {
 namespace {
@@ -36,10 +35,10 @@ const TZrodloRodzaju* zrodlo(int idTypu)
     static const TZrodloRodzaju rejestr{
         KolumnyZapisu + QStringLiteral("COALESCE(z.KOLUMNA, 0) = 0 AND COALESCE(z.ID_REJESTRU_VAT, 0) > 0"), {6, 8}};
     static const TZrodloRodzaju finansowe{
-        QStringLiteral("SELECT d.ID_DOKUMENTU_FINANSOWEGO, d.NUMER, d.DATA, d.DATA, d.ID_FIRMY, 1, f.NAZWA,"
+        QStringLiteral("SELECT d.ID_DOKUMENTU_FINANSOWEGO, d.NUMER, d.DATA, NULL, d.ID_FIRMY, 1, f.NAZWA,"
                        " 0, 0, d.KWOTA, d.TYTULEM"
                        " FROM RV_DOKUMENT_FINANSOWY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
-                       " WHERE d.ID_FIRMY > 0 AND d.DATA >= :od"),
+                       " WHERE d.ID_FIRMY > 0 AND d.UKRYTY = 0 AND d.DATA >= :od"),
         {36}};
     switch (idTypu) {
     case 8: return &ksiega;

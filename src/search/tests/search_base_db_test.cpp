@@ -116,6 +116,24 @@ TEST_P(SearchBase, AKindWritesItsObjectsOnceWithTheirFields)
     EXPECT_EQ(r.value(2).toString(), QStringLiteral("-10.00"));
 }
 
+TEST_P(SearchBase, FinancialDocumentsButTheReservedOnes)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, KWOTA,"
+                               " TYTULEM, UKRYTY) VALUES (31, 502, 'P 1/2012', ?, 55000, 'Zapłata za FV/12/3', 0),"
+                               " (32, 502, NULL, ?, 0, NULL, 1)"),
+                Params(QVariantList{QDate(2012, 6, 1), QDate(2012, 6, 2)}));
+    AktualizujBazeWyszukiwania(edit(), {{36, {}}});
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 36")), QList<qint64>{31});
+    auto r = edit().exec(QStringLiteral("SELECT Dotyczy, KwotaZ_Txt, NazwaWlasciciela, Metryka FROM RV_HISTORIA_2 WHERE IDTypu = 36"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("Dokument finansowy"));
+    EXPECT_EQ(r.value(1).toString(), QStringLiteral("5.50"));
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(r.value(3).toString(),
+              QStringLiteral("P 1/2012 Zapłata za FV/12/3 Beta 0.00 0.00 5.50 2012-06-01"));
+    EXPECT_EQ(szukaj(QStringLiteral("(DF) zapłata")), QList<qint64>{31});
+}
+
 TEST_P(SearchBase, ADateRemovesEveryRowOfTheKindAndWritesTheLaterObjects)
 {
     wszystko();
