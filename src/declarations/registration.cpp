@@ -4,6 +4,8 @@
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
 #include "declarations/declaration_schema.h"
+#include "declarations/declaration_services.h"
+#include "declarations/edeclaration_statuses.h"
 #include "declarations/forms_engine.h"
 #include "declarations/predicates.h"
 #include "declarations/register_sums.h"
@@ -57,6 +59,12 @@ void registerServices()
         registerTaxFunction();
         registerServicesSchemaSteps();
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
+        // The e-declarations' status changes write the history and name the
+        // paper statuses through the declaration services.
+        UslugiStatusowDeklaracji.DodajHistorieDeklaracji.wypelnij(QStringLiteral("declarations"),
+                                                                  ZapiszHistorieDeklaracjiWgId);
+        UslugiStatusowDeklaracji.NazwaStatusuTradycyjnego.wypelnij(QStringLiteral("declarations"),
+                                                                   NazwaStatusuDeklaracjiPapierowej);
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
             try {

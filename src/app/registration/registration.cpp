@@ -25,6 +25,7 @@
 #include "framework/filters/filter_schema.h"
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
+#include "search/registration.h"
 #include "shell/context/shell_schema.h"
 #include "shell/maintenance/maintenance.h"
 #include "vat/registration.h"

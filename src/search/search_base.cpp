@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/search_base.h"
+#include "platform/db/connection.h"
+#include "platform/db/result.h"
+#include <QStringList>
+
+namespace qx::search {
+namespace {
+
+using qx::db::Params;
+
+// What a kind's query gives, one object a row, in this column order:
+// IDOryginalu, Numer, DataOd, DataDo, IDWlasciciela, TypWlasciciela,
+// NazwaWlasciciela, KwotaN, KwotaV, KwotaZ, then the texts of the digest.
+struct TZrodloRodzaju {
+    QString zapytanie;     // :od binds the first date
+    QList<int> typyHistorii;
+};
+
+const QString KolumnyZapisu = QStringLiteral(
+    "SELECT z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_WYSTAWIENIA_FAKTURY, z.ID_FIRMY, 1, f.NAZWA,"
+    " COALESCE(z.WARTOSC_NETTO, 0), COALESCE(z.WARTOSC_VAT, 0),"
+    " CASE WHEN COALESCE(z.KWOTA_ZAPISU, 0) <> 0 THEN z.KWOTA_ZAPISU"
+    " ELSE COALESCE(z.WARTOSC_NETTO, 0) + COALESCE(z.WARTOSC_VAT, 0) END,"
+    " z.KONTRAHENT_NAZWA, z.KONTRAHENT_NIP, z.KONTRAHENT_ADRES, z.OPIS_ZDARZENIA, z.OPISUSLUGI, z.UWAGI,"
+    " z.NR_DOKUMENTU_PIERWOTNEGO, r.NAZWA"
+    " FROM RV_ZAPIS z JOIN FIRMA f ON f.ID_FIRMY = z.ID_FIRMY"
+    " LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT"
+    " WHERE z.ID_FIRMY > 0 AND z.DATA_ZAPISU >= :od AND COALESCE(z.IDDOKUMENTUNADRZEDNEGO, 0) = 0 AND ");
+
+// Kinds whose tables are not built yet give nothing.
+const TZrodloRodzaju* zrodlo(int idTypu)
+{
+    static const TZrodloRodzaju ksiega{KolumnyZapisu + QStringLiteral("COALESCE(z.KOLUMNA, 0) > 0"), {6, 8}};
+    static const TZrodloRodzaju rejestr{
+        KolumnyZapisu + QStringLiteral("COALESCE(z.KOLUMNA, 0) = 0 AND COALESCE(z.ID_REJESTRU_VAT, 0) > 0"), {6, 8}};
+    static const TZrodloRodzaju finansowe{
+        QStringLiteral("SELECT d.ID_DOKUMENTU_FINANSOWEGO, d.NUMER, d.DATA, NULL, d.ID_FIRMY, 1, f.NAZWA,"
+                       " 0, 0, d.KWOTA, d.TYTULEM"
+                       " FROM RV_DOKUMENT_FINANSOWY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
+                       " WHERE d.ID_FIRMY > 0 AND d.UKRYTY = 0 AND d.DATA >= :od"),
+        {36}};
+    switch (idTypu) {
+    case 8: return &ksiega;
+    case 6: return &rejestr;
+    case 36: return &finansowe;
+    default: return nullptr;
+    }
+}
+
+constexpr int KolumnyStale = 10;
+
+QString dataTekst(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString listaTypow(const QList<int>& typy)
+{
+    QStringList t;
+    for (int n : typy)
+        t << QString::number(n);
+    return t.join(u',');
+}
+
+} // namespace
+
+const QList<TRodzajObiektuWyszukiwania>& RodzajeObiektowWyszukiwania()
+{
+    static const QList<TRodzajObiektuWyszukiwania> r{
+        {8, QStringLiteral("Zapisy w księdze lub księdze i rejestrach VAT"), QStringLiteral("Zapis księgowy")},
+        {6, QStringLiteral("Zapisy tylko w rejestrach VAT"), QStringLiteral("Zapis w rejestrze VAT")},
+        {23, QStringLiteral("Dowody wewnętrzne"), QStringLiteral("Dowód wewnętrzny")},
+        {28, QStringLiteral("Pozycje ewidencji PIT"), QStringLiteral("Pozycja ewidencji PIT")},
+        {31, QStringLiteral("Środki trwałe"), QStringLiteral("Środek trwały")},
+        {30, QStringLiteral("Deklaracje podatkowe"), QStringLiteral("Deklaracja podatkowa")},
+        {36, QStringLiteral("Dokumenty finansowe"), QStringLiteral("Dokument finansowy")},
+        {49, QStringLiteral("Umowy zlecenia i o dzieło"), QStringLiteral("Umowa cywilnoprawna")},
+        {121, QStringLiteral("Rachunki umów zlecenia i o dzieło"), QStringLiteral("Rachunek do umowy")},
+    };
+    return r;
+}
+
+QString ZlozTekst(const QString& tekst)
+{
+    return tekst.toLower();
+}
+
+QString TekstKwotyWyszukiwania(Currency kwota)
+{
+    const Currency g = Zaokraglij(kwota, Currency::fromRaw(100));
+    const std::int64_t grosze = g.raw() / 100;
+    const std::int64_t m = grosze < 0 ? -grosze : grosze;
+    return QStringLiteral("%1%2.%3")
+        .arg(grosze < 0 ? QStringLiteral("-") : QString())
+        .arg(m / 100)
+        .arg(int(m % 100), 2, 10, QLatin1Char('0'));
+}
+
+void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia)
+{
+    const TZrodloRodzaju* z = zrodlo(idTypu);
+    if (!z)
+        return;
+    QDate od = QDate::fromString(odDnia, QStringLiteral("yyyyMMdd"));
+    if (!od.isValid())
+        od = QDate(1900, 1, 1);
+    QString dotyczy;
+    for (const auto& r : RodzajeObiektowWyszukiwania())
+        if (r.IDTypu == idTypu)
+            dotyczy = r.Dotyczy;
+
+    // The user and the date of the object's newest history row.
+    const QString historia = QStringLiteral(
+        "SELECT h.IDUzytkownika, u.NAZWA, h.DataModyfikacji FROM RV_HISTORIA h"
+        " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika"
+        " WHERE h.IDOryginalu = :id AND h.IDTypu IN (%1) ORDER BY h.DataModyfikacji DESC, h.ID DESC")
+                                 .arg(listaTypow(z->typyHistorii));
+    const QString wstaw = QStringLiteral(
+        "INSERT INTO RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Uzytkownik, IDUzytkownika, Numer, DataOd,"
+        " DataOd_Txt, DataDo, NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ,"
+        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ, Uzytkownik_SZ)"
+        " VALUES (:ido, :typ, :dot, :uz, :idu, :nr, :od, :odt, :do, :nw, :idw, :tw, :kn, :kv, :kz,"
+        " :knt, :kvt, :kzt, :m, :dm, :msz, :nsz, :usz)");
+    const QDateTime teraz = QDateTime::currentDateTime();
+
+    struct Obiekt {
+        QVariantList v;
+    };
+    std::vector<Obiekt> obiekty;
+    for (auto r = c.exec(z->zapytanie, Params(QVariantMap{{QStringLiteral("od"), od}})); !r.eof(); r.next()) {
+        Obiekt o;
+        for (int i = 0; i < r.columnCount(); ++i)
+            o.v << r.value(i);
+        obiekty.push_back(std::move(o));
+    }
+    for (const Obiekt& o : obiekty) {
+        const QVariantList& v = o.v;
+        QVariant idUzytkownika{QMetaType(QMetaType::Int)}, uzytkownik, zmiana = teraz;
+        {
+            auto h = c.exec(historia, Params(QVariantMap{{QStringLiteral("id"), v[0]}}));
+            if (!h.eof()) {
+                idUzytkownika = h.value(0);
+                uzytkownik = h.value(1);
+                zmiana = h.value(2);
+            }
+        }
+        const QDate dataOd = v[2].toDate(), dataDo = v[3].toDate();
+        const Currency kn = Currency::fromStored(v[7]), kv = Currency::fromStored(v[8]), kz = Currency::fromStored(v[9]);
+        QStringList m;
+        m << v[1].toString();
+        for (int i = KolumnyStale; i < v.size(); ++i)
+            m << v[i].toString();
+        m << v[6].toString() << TekstKwotyWyszukiwania(kn) << TekstKwotyWyszukiwania(kv) << TekstKwotyWyszukiwania(kz)
+          << dataTekst(dataOd) << dataTekst(dataDo);
+        m.removeAll(QString());
+        const QString metryka = m.join(u' ');
+        const QString nazwaUz = uzytkownik.toString();
+        c.exec(wstaw, Params(QVariantMap{
+                          {QStringLiteral("ido"), v[0]},
+                          {QStringLiteral("typ"), idTypu},
+                          {QStringLiteral("dot"), dotyczy},
+                          {QStringLiteral("uz"), nazwaUz},
+                          {QStringLiteral("idu"), idUzytkownika},
+                          {QStringLiteral("nr"), v[1].toString()},
+                          {QStringLiteral("od"), dataOd.isValid() ? QVariant(dataOd) : QVariant()},
+                          {QStringLiteral("odt"), dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString()},
+                          {QStringLiteral("do"), dataDo.isValid() ? QVariant(dataDo) : QVariant()},
+                          {QStringLiteral("nw"), v[6].toString()},
+                          {QStringLiteral("idw"), v[4]},
+                          {QStringLiteral("tw"), v[5]},
+                          {QStringLiteral("kn"), qlonglong(kn.raw())},
+                          {QStringLiteral("kv"), qlonglong(kv.raw())},
+                          {QStringLiteral("kz"), qlonglong(kz.raw())},
+                          {QStringLiteral("knt"), TekstKwotyWyszukiwania(kn)},
+                          {QStringLiteral("kvt"), TekstKwotyWyszukiwania(kv)},
+                          {QStringLiteral("kzt"), TekstKwotyWyszukiwania(kz)},
+                          {QStringLiteral("m"), metryka},
+                          {QStringLiteral("dm"), zmiana},
+                          {QStringLiteral("msz"), ZlozTekst(metryka)},
+                          {QStringLiteral("nsz"), ZlozTekst(v[1].toString())},
+                          {QStringLiteral("usz"), ZlozTekst(nazwaUz)},
+                      }));
+    }
+}
+
+} // namespace qx::search

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search base on each engine: which objects of a kind the procedure
+// writes and with what, the rebuild's order, its failures and the
+// indexes, and the query language run over the rows.
+#include "platform/db/procedures.h"
+#include "platform/db/result.h"
+#include "search/query_language.h"
+#include "search/search_base.h"
+#include "support/program_database.h"
+#include "support/qt_printers.h"
+#include <stdexcept>
+
+namespace qx::search {
+namespace {
+
+using qx::db::Params;
+
+class SearchBase : public qx::test::ProgramDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDatabaseTest::SetUp();
+        auto& c = edit();
+        c.exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (501, 'Alfa'), (502, 'Beta')"));
+        c.exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (ID, NAZWA) VALUES (601, 'Kowalska'), (602, 'Zieliński')"));
+        c.exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA) VALUES (701, 501, 'Zakupy krajowe')"));
+        zapis(11, 501, 7, 0, 0, QDate(2012, 3, 15), QStringLiteral("FV/12/3"), QStringLiteral("Jan Nowakowski"),
+              QStringLiteral("Łódź, Piotrkowska 1"), 12300000, 2829000);
+        zapis(12, 501, 0, 701, 0, QDate(2012, 4, 2), QStringLiteral("R 5"), QStringLiteral("O'Brien & syn"),
+              QStringLiteral("Gdańsk"), 125000, 0);
+        // A VAT position of entry 11: its parent stands for it.
+        zapis(13, 501, 0, 701, 11, QDate(2012, 3, 15), QStringLiteral("FV/12/3"), QStringLiteral("Jan Nowakowski"),
+              QString(), 12300000, 2829000);
+        zapis(14, 502, 5, 0, 0, QDate(2013, 1, 20), QStringLiteral("KOREKTA 1/12"), QStringLiteral("Nowak"),
+              QStringLiteral("korekta ceny"), -100000, 0);
+        // The buffer's entries belong to no firm's search.
+        zapis(15, -501, 7, 0, 0, QDate(2012, 3, 1), QStringLiteral("BUF"), QStringLiteral("Nowak"), QString(), 1, 0);
+        historia(11, 601, QDateTime(QDate(2012, 3, 16), QTime(9, 0)));
+        historia(11, 602, QDateTime(QDate(2012, 5, 1), QTime(8, 0)));
+    }
+
+    void zapis(int id, int firma, int kolumna, int rejestr, int nadrzedny, QDate data, const QString& numer,
+               const QString& kontrahent, const QString& adres, qint64 netto, qint64 vat)
+    {
+        edit().exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, KOLUMNA, ID_REJESTRU_VAT, IDDOKUMENTUNADRZEDNEGO,"
+                                   " DATA_ZAPISU, NR_DOKUMENTU, KONTRAHENT_NAZWA, KONTRAHENT_ADRES, WARTOSC_NETTO,"
+                                   " WARTOSC_VAT, KWOTA_ZAPISU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                    Params(QVariantList{id, firma, kolumna, rejestr, nadrzedny, data, numer, kontrahent,
+                                        adres.isNull() ? QVariant() : QVariant(adres), netto, vat}));
+    }
+
+    void historia(int id, int uzytkownik, const QDateTime& kiedy)
+    {
+        edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, IDUzytkownika,"
+                                   " DataModyfikacji) VALUES (8, 1, ?, ?, ?)"),
+                    Params(QVariantList{id, uzytkownik, kiedy}));
+    }
+
+    QList<qint64> ids(const QString& warunek = QStringLiteral("1 = 1"), const QVariantMap& wartosci = {})
+    {
+        QList<qint64> wynik;
+        for (auto r = edit().exec(QStringLiteral("SELECT IDOryginalu FROM RV_HISTORIA_2 WHERE ") + warunek
+                                      + QStringLiteral(" ORDER BY IDOryginalu"),
+                                  Params(wartosci));
+             !r.eof(); r.next())
+            wynik << r.value(0).toLongLong();
+        return wynik;
+    }
+
+    QList<qint64> szukaj(const QString& pamietnik)
+    {
+        const TWarunekWyszukiwania w = WarunekWyszukiwania(pamietnik, edit().engine());
+        return ids(w.Sql, w.Wartosci);
+    }
+
+    void wszystko() { AktualizujBazeWyszukiwania(edit(), {{8, {}}, {6, {}}}); }
+};
+
+TEST_P(SearchBase, AKindWritesItsObjectsOnceWithTheirFields)
+{
+    wszystko();
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 8")), (QList<qint64>{11, 14}));
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 6")), (QList<qint64>{12}));
+
+    auto r = edit().exec(QStringLiteral(
+        "SELECT Dotyczy, Numer, DataOd_Txt, NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ,"
+        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Uzytkownik, IDUzytkownika, Metryka, Metryka_SZ, Numer_SZ, Uzytkownik_SZ,"
+        " DataModyfikacji FROM RV_HISTORIA_2 WHERE IDOryginalu = 11"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("Zapis księgowy"));
+    EXPECT_EQ(r.value(1).toString(), QStringLiteral("FV/12/3"));
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("20120315"));
+    EXPECT_EQ(r.value(3).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(r.value(4).toInt(), 501);
+    EXPECT_EQ(r.value(5).toInt(), 1);
+    EXPECT_EQ(r.value(6).toLongLong(), 12300000);
+    EXPECT_EQ(r.value(8).toLongLong(), 15129000);
+    EXPECT_EQ(r.value(9).toString(), QStringLiteral("1230.00"));
+    EXPECT_EQ(r.value(10).toString(), QStringLiteral("282.90"));
+    EXPECT_EQ(r.value(11).toString(), QStringLiteral("1512.90"));
+    // The newest history row names the user.
+    EXPECT_EQ(r.value(12).toString(), QStringLiteral("Zieliński"));
+    EXPECT_EQ(r.value(13).toInt(), 602);
+    EXPECT_EQ(r.value(14).toString(),
+              QStringLiteral("FV/12/3 Jan Nowakowski Łódź, Piotrkowska 1 Alfa 1230.00 282.90 1512.90 2012-03-15"));
+    EXPECT_EQ(r.value(15).toString(), r.value(14).toString().toLower());
+    EXPECT_EQ(r.value(16).toString(), QStringLiteral("fv/12/3"));
+    EXPECT_EQ(r.value(17).toString(), QStringLiteral("zieliński"));
+    EXPECT_EQ(r.value(18).toDateTime(), QDateTime(QDate(2012, 5, 1), QTime(8, 0)));
+
+    // Without history: no user, the rebuild's day.
+    r = edit().exec(QStringLiteral("SELECT Uzytkownik, DataModyfikacji, KwotaZ_Txt FROM RV_HISTORIA_2 WHERE IDOryginalu = 14"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toString(), QString());
+    EXPECT_EQ(r.value(1).toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("-10.00"));
+}
+
+TEST_P(SearchBase, FinancialDocumentsButTheReservedOnes)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, KWOTA,"
+                               " TYTULEM, UKRYTY) VALUES (31, 502, 'P 1/2012', ?, 55000, 'Zapłata za FV/12/3', 0),"
+                               " (32, 502, NULL, ?, 0, NULL, 1)"),
+                Params(QVariantList{QDate(2012, 6, 1), QDate(2012, 6, 2)}));
+    AktualizujBazeWyszukiwania(edit(), {{36, {}}});
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 36")), QList<qint64>{31});
+    auto r = edit().exec(QStringLiteral("SELECT Dotyczy, KwotaZ_Txt, NazwaWlasciciela, Metryka FROM RV_HISTORIA_2 WHERE IDTypu = 36"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("Dokument finansowy"));
+    EXPECT_EQ(r.value(1).toString(), QStringLiteral("5.50"));
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(r.value(3).toString(),
+              QStringLiteral("P 1/2012 Zapłata za FV/12/3 Beta 0.00 0.00 5.50 2012-06-01"));
+    EXPECT_EQ(szukaj(QStringLiteral("(DF) zapłata")), QList<qint64>{31});
+}
+
+TEST_P(SearchBase, ADateRemovesEveryRowOfTheKindAndWritesTheLaterObjects)
+{
+    wszystko();
+    std::vector<std::pair<int, QString>> statusy;
+    AktualizujBazeWyszukiwania(edit(), {{8, QDate(2013, 1, 1)}},
+                               [&](int typ, const QString& s) { statusy.emplace_back(typ, s); });
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 8")), (QList<qint64>{14}));
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 6")), (QList<qint64>{12}));
+    const std::vector<std::pair<int, QString>> oczekiwane{{8, QStringLiteral("usuwanie poprzednich wpisów")},
+                                                          {8, QStringLiteral("tworzenie nowych wpisów")},
+                                                          {8, QStringLiteral("wykonano")},
+                                                          {0, QString()}};
+    EXPECT_EQ(statusy, oczekiwane);
+    // Run again: each object once.
+    AktualizujBazeWyszukiwania(edit(), {{8, QDate(2013, 1, 1)}});
+    EXPECT_EQ(ids(QStringLiteral("IDTypu = 8")), (QList<qint64>{14}));
+}
+
+TEST_P(SearchBase, NoKindTouchesNoRowAndLeavesTheIndexesWorking)
+{
+    wszystko();
+    AktualizujBazeWyszukiwania(edit(), {});
+    EXPECT_EQ(ids(), (QList<qint64>{11, 12, 14}));
+    EXPECT_EQ(szukaj(QStringLiteral("wakows")), (QList<qint64>{11}));
+}
+
+qx::db::Result metrykaZBledem(qx::db::Connection& c, const QVariantList& args)
+{
+    if (args.value(0).toInt() == 6)
+        throw std::runtime_error("błąd rodzaju");
+    RV_MetrykaObiektow(c, args.value(0).toInt(), args.value(1).toString());
+    return qx::db::Result::fromRows({}, {});
+}
+
+TEST_P(SearchBase, AFailingKindKeepsTheEarlierKindsAndItsOwnOldRowsAndTheIndex)
+{
+    wszystko();
+    edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET KONTRAHENT_NAZWA = 'Jan Kowalczyk' WHERE ID = 11"));
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("QX_TEST_MetrykaZBledem"), metrykaZBledem);
+    QStringList statusy;
+    EXPECT_THROW(AktualizujBazeWyszukiwania(
+                     edit(), {{8, {}}, {6, {}}, {36, {}}},
+                     [&](int typ, const QString& s) { statusy << QString::number(typ) + QLatin1Char(' ') + s; },
+                     QStringLiteral("QX_TEST_MetrykaZBledem")),
+                 std::runtime_error);
+    ASSERT_GE(statusy.size(), 2);
+    EXPECT_EQ(statusy[statusy.size() - 2], QStringLiteral("6 tworzenie nowych wpisów"));
+    EXPECT_EQ(statusy.last(), QStringLiteral("0 "));
+    EXPECT_FALSE(statusy.join(u'|').contains(QStringLiteral("36")));
+    EXPECT_EQ(ids(), (QList<qint64>{11, 12, 14}));
+    // The index was rebuilt over the new rows of kind 8.
+    EXPECT_EQ(szukaj(QStringLiteral("kowalczyk")), (QList<qint64>{11}));
+    EXPECT_EQ(szukaj(QStringLiteral("Nowakowski")), QList<qint64>{});
+}
+
+TEST_P(SearchBase, TheQueryLanguageFindsTheRows)
+{
+    wszystko();
+    const struct {
+        const char* pamietnik;
+        QList<qint64> ids;
+    } przypadki[] = {
+        {"", {}},
+        {"   \n  ", {}},
+        {"(XR) N1230\n#FV/12", {11}},
+        {"(XR) N1230\n#KOREKTA", {11, 14}},
+        {"(DF)", {}},
+        {"Nowak !korekta", {11}},
+        {"Nowak", {11, 14}},
+        {"N12,5", {12}},
+        {"Z-10", {14}},
+        {"<2012", {11, 12}},
+        {"<20120315>", {11}},
+        {"<201204>", {12}},
+        {"15>", {11}},
+        {"#fv", {11}},
+        {"/12#", {14}},
+        {"*kowal", {}},
+        {"*zieli", {11}},
+        {"wakows", {11}},
+        {"łódź", {11}},
+        {"ŁÓDŹ piotr", {11}},
+        {"\"Jan Nowakowski\"", {11}},
+        {"\"Jan Nowak\"", {11}},
+        {"\"Nowak Jan\"", {}},
+        {"o'brien", {12}},
+        {"O'", {12}},
+        {"100%", {}},
+        {"zakupy", {12}},
+        {"gd", {12}},
+        {"n_wak", {11, 14}},
+        {"Beta", {14}},
+        {"2012-04-02", {12}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(szukaj(QString::fromUtf8(p.pamietnik)), p.ids) << p.pamietnik;
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, SearchBase, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::search

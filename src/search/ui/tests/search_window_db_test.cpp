@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document search as the menu opens it: the memo's conditions filter
+// the list after the pause, quotes are refused, the rebuild dialog fills
+// the base and reports the end.
+#include "core/messages/recording_presenter.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "rights_windows_fixture.h"
+#include "search_ui/properties_frame.h"
+#include "search_ui/search_window.h"
+#include "support/when_modal.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qx::test {
+namespace {
+
+using qx::search_ui::TFAktualizacjaBazyWyszukiwania;
+using qx::search_ui::TFSzukanieZaginionychB;
+
+class SearchWindow : public RightsWindowsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsWindowsDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Łódzka')"));
+        for (const auto& [id, numer, kontrahent] : {std::tuple{21, "FV/1", "Kowalski"}, std::tuple{22, "FV/2", "Nowak"},
+                                                    std::tuple{23, "RA 3", "Wiśniewski"}})
+            exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, KOLUMNA, DATA_ZAPISU, NR_DOKUMENTU, KONTRAHENT_NAZWA,"
+                                " WARTOSC_NETTO, WARTOSC_VAT, KWOTA_ZAPISU) values (?, 3, 7, ?, ?, ?, 1000000, 0, 0)"),
+                 {id, QDate(2024, 2, 1), QString::fromLatin1(numer), QString::fromUtf8(kontrahent)});
+    }
+
+    static QList<qint64> wiersze(TFSzukanieZaginionychB* okno)
+    {
+        QList<qint64> w;
+        BrowseModel* m = okno->DBGrid->Model();
+        const int k = m->ColumnIndex(QStringLiteral("IDOryginalu"));
+        for (int i = 0; i < m->rowCount(); ++i)
+            w << m->index(i, k).data().toLongLong();
+        std::sort(w.begin(), w.end());
+        return w;
+    }
+};
+
+TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
+{
+    {
+        TFAktualizacjaBazyWyszukiwania dialog;
+        ASSERT_EQ(dialog.Wiersze.size(), 9);
+        auto& ksiega = dialog.Wiersze[0];
+        EXPECT_EQ(ksiega.IDTypu, 8);
+        EXPECT_FALSE(ksiega.Wszystkie->isEnabled());
+        ksiega.Rodzaj->click();
+        EXPECT_TRUE(ksiega.Wszystkie->isEnabled());
+        EXPECT_FALSE(ksiega.OdDnia->isEnabled());
+        ksiega.Wszystkie->click();
+        EXPECT_TRUE(ksiega.OdDnia->isEnabled());
+        EXPECT_EQ(ksiega.OdDnia->date(), QDate::currentDate());
+        ksiega.Wszystkie->click();
+        EXPECT_EQ(ksiega.OdDnia->date(), QDate(1900, 1, 1));
+        RecordingPresenter komunikaty;
+        dialog.BUruchom->click();
+        ASSERT_EQ(komunikaty.messages().size(), 1);
+        EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Aktualizacja zakończona"));
+        EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Komunikat"));
+        EXPECT_EQ(ksiega.Status->text(), QStringLiteral("wykonano"));
+        EXPECT_EQ(dialog.Wiersze[1].Status->text(), QStringLiteral("nie wykonano"));
+    }
+
+    auto* okno = dynamic_cast<TFSzukanieZaginionychB*>(OpenBrowser(138, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Wyszukiwanie dokumentów"));
+    EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+    // An empty memo lists nothing.
+    EXPECT_EQ(wiersze(okno), QList<qint64>{});
+    EXPECT_TRUE(okno->FrWlasciwosciObiektu->isVisibleTo(okno));
+    EXPECT_FALSE(okno->BWlasciwosciObiektu->isEnabled());
+
+    okno->MWarunki->setFocus();
+    okno->MWarunki->setPlainText(QStringLiteral("łódzka"));
+    okno->MWarunki->moveCursor(QTextCursor::End);
+    QTest::keyClicks(okno->MWarunki, QStringLiteral(" #f'v\""));
+    EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("łódzka #fv"));
+    EXPECT_TRUE(okno->TimerWarunkow.isActive());
+    EXPECT_EQ(okno->TimerWarunkow.interval(), 750);
+    EXPECT_TRUE(QTest::qWaitFor([okno] { return !okno->TimerWarunkow.isActive(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([okno] { return wiersze(okno).size() == 2; }, 3000));
+    EXPECT_EQ(wiersze(okno), (QList<qint64>{21, 22}));
+
+    // A second line adds its rows; a pasted quote is bound.
+    okno->MWarunki->setPlainText(QStringLiteral("#fv/1\nwiśniew\nO'Hara"));
+    okno->TimerWarunkowTimer();
+    EXPECT_EQ(wiersze(okno), (QList<qint64>{21, 23}));
+    // The current row's properties: an entry's fields.
+    okno->DBGrid->LocateId(okno->DBGrid->Model()->index(0, 0).data().toLongLong());
+    okno->PokazBiezacyObiekt();
+    EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->FrWlasciwosciObiektu->Drzewo->topLevelItemCount() > 0
+                                                && okno->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->childCount() > 0; },
+                                3000));
+
+    // The assistant's line replaces the caret's line.
+    okno->MWarunki->setPlainText(QStringLiteral("pierwsza\ndruga"));
+    okno->MWarunki->moveCursor(QTextCursor::End);
+    gdyOtwarte<qx::search_ui::TFAsystenWyszukiwania>([](qx::search_ui::TFAsystenWyszukiwania* a) {
+        EXPECT_EQ(a->windowTitle(), QStringLiteral("Asystent wyszukiwania"));
+        a->Numer->setText(QStringLiteral("FV/1"));
+        a->Rodzaj->setCurrentIndex(5);
+        emit a->Rodzaj->activated(5);
+        EXPECT_FALSE(a->Numer->isEnabled());
+        a->Wartosc->setText(QStringLiteral("100"));
+        a->accept();
+    });
+    okno->BDodajLinieClick();
+    EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("pierwsza\n(ST) Z100 "));
+    okno->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, SearchWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::test
