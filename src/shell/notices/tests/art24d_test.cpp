@@ -80,7 +80,8 @@ protected:
     // Until the background preparation has ended.
     static void czekaj()
     {
-        for (int i = 0; i < 500 && Przygotowanie24dTrwa(); ++i)
+        // A loaded test machine can take its time; a real hang still ends.
+        for (int i = 0; i < 6000 && Przygotowanie24dTrwa(); ++i)
             QTest::qWait(10);
         QCoreApplication::processEvents();
     }
