@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports_olap/olap_query_file.h"
-#include "cp1250.h"
+#include "core/common/cp1250.h"
 #include <QSaveFile>
 
 namespace qx::reports_olap {
