@@ -57,7 +57,8 @@ OpcjeDrukowania proste()
 QStringList linie(const TabelaRaportu& t, const OpcjeDrukowania& o, const QString& raport, int znakow = 0,
                   const QString& strona = {})
 {
-    WyjscieWydruku w{1};
+    WyjscieWydruku w;
+    w.Tryb = 1;
     w.Raport = raport;
     w.Strona = strona;
     QStringList l;
@@ -126,6 +127,34 @@ TEST(OpcjeTabeli, ColumnNumbersFramedSmallOrLargeAndTheHeadingRefilledToItsWidth
     }
 }
 
+TEST(OpcjeTabeli, TheFollowingPagesHeadTakesItsNumbersSmallOrLarge)
+{
+    TabelaRaportu t = rejestr();
+    t.kolumny.resize(2);
+    t.kolumny[1].numer = QStringLiteral("12");
+    OpcjeDrukowania o = proste();
+    o.CMakePages = true;
+    o.CVertDensity = 0;
+    o.CPaperSize = 1;
+    o.CSums = 2;
+    o.EDolny = 49 - 10;   // 10 lines, the head and the sums 11: one row a page
+    struct {
+        int naglowek;
+        QStringList glowa;
+    } przypadki[] = {
+        {0, {"=====================", "|2     |        5,00|"}},
+        {1, {"=====================", "|  1   |     12     |", "---------------------", "|2     |        5,00|"}},
+        {2, {"=====================", "|  1   |    1 2     |", "---------------------", "|2     |        5,00|"}},
+    };
+    for (const auto& p : przypadki) {
+        o.CTableHeaders = p.naglowek;
+        const QStringList l = linie(t, o, QStringLiteral("Ksiega"));
+        const qsizetype ff = l.indexOf(QStringLiteral("\f"));
+        ASSERT_GT(ff, 0) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.mid(ff + 1, p.glowa.size()), p.glowa) << p.naglowek << l.join(u'\n').toStdString();
+    }
+}
+
 TEST(OpcjeTabeli, TheOptimisedHeadingJoinsWholeLinesThatFitTogether)
 {
     TabelaRaportu t;
@@ -154,7 +183,8 @@ TEST(OpcjeTabeli, BothMarginsNarrowTheBandsOfAWidePageAndTheChosenPartIsPrintedA
     OpcjeDrukowania o = proste();
     o.ELewy = 2;
     o.EPrawy = 3;
-    WyjscieWydruku w{1};
+    WyjscieWydruku w;
+    w.Tryb = 1;
     w.Raport = QStringLiteral("Ksiega");
     EXPECT_EQ(LinieTabeli(t, UstawieniaWydruku(o, w)).szerokosc, 2 + 21 + 3);
 
