@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_output.h"
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -63,6 +64,19 @@ double szerokoscStrony(QPagedPaintDevice& device, double left)
 
 } // namespace
 
+LinieSzerokie LinieTekstu(const QString& text)
+{
+    auto lines = std::make_shared<const QStringList>(text.split(u'\n'));
+    LinieSzerokie l;
+    for (const QString& line : *lines)
+        l.szerokosc = std::max(l.szerokosc, int(line.size()));
+    l.wypisz = [lines](int, const std::function<void(const QString&)>& line) {
+        for (const QString& t : *lines)
+            line(t);
+    };
+    return l;
+}
+
 UkladStron DopasujStrony(QPagedPaintDevice& device, double left, int szerokosc)
 {
     UkladStron u;
@@ -103,10 +117,14 @@ StronyTekstu::~StronyTekstu()
 
 void StronyTekstu::line(const QString& text)
 {
-    if (!painter_.isActive())
+    if (!painter_.isActive() || stopped_)
         return;
     const bool nowaStrona = text == QLatin1String("\f");
     if (y_ > top_ && (nowaStrona || y_ + step_ > height_)) {
+        if (nextPage_ && !nextPage_()) {
+            stopped_ = true;
+            return;
+        }
         device_.newPage();
         y_ = top_;
     }
@@ -122,12 +140,14 @@ bool StronyTekstu::finish()
     return painter_.isActive() && painter_.end();
 }
 
-bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines)
+bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines,
+                 const std::function<bool()>& nextPage)
 {
     const UkladStron u = DopasujStrony(device, left, lines.szerokosc);
     StronyTekstu pages(device, left, top, u.punkty);
     if (!pages.active())
         return false;
+    pages.setNextPage(nextPage);
     lines.wypisz(u.znakow, [&pages](const QString& line) { pages.line(line); });
     return pages.finish();
 }

@@ -37,15 +37,78 @@ void dopiszKomorke(QString& l, QStringView t, int w, bool prawa)
     l.append(u'|');
 }
 
+// "Optymalizuj wysokość nagłówka": the heading's lines joined while two
+// fit the column's width together, empty ones dropped, so it takes no more
+// lines than it needs and no phrase is broken.
+QStringList naglowekWSzerokosci(const QStringList& linie, int w)
+{
+    QStringList wynik;
+    for (const QString& l : linie) {
+        const QString t = l.simplified();
+        if (t.isEmpty())
+            continue;
+        if (!wynik.isEmpty() && wynik.last().size() + 1 + t.size() <= w)
+            wynik.last() += u' ' + t;
+        else
+            wynik << t;
+    }
+    return wynik;
+}
+
+// A large column number: its characters spaced out.
+QString duzyNumer(const QString& n)
+{
+    QString d;
+    for (QChar z : n)
+        d += (d.isEmpty() ? QString() : QStringLiteral(" ")) + z;
+    return d;
+}
+
+bool pusta(const QVariant& v, bool kwota)
+{
+    if (v.isNull())
+        return true;
+    if (kwota)
+        return v.toLongLong() == 0;
+    return v.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+StronaWybrana WybranaStrona(const QString& tekst)
+{
+    StronaWybrana s;
+    const QString t = tekst.trimmed();
+    s.strona = t.section(u'/', 0, 0).trimmed().toInt();
+    const QString czesc = t.section(u'/', 1).trimmed().toLower();
+    if (czesc.size() == 1 && czesc[0] >= u'a' && czesc[0] <= u'z')
+        s.pas = czesc[0].unicode() - u'a';
+    return s;
+}
+
+namespace {
+
 class Uklad {
 public:
     Uklad(const TabelaRaportu& t, const QVariantList& s, const QMap<QString, int>& szerokosci)
         : t_(t), o_(OpcjeZUstawien(s))
     {
+        wybierzKolumny(s.value(UwNazwaRaportu).toString());
         const bool auto_ = o_.rgSzerokosciKolumn == 1;
-        for (const KolumnaTabeli& k : t_.kolumny) {
+        int kwota = 0;
+        const std::vector<Currency>& przed = t_.przedOkresem;
+        for (size_t i = 0, j = 0; i < t_.kolumny.size(); ++i) {
+            const KolumnaTabeli& k = t_.kolumny[i];
+            const bool widoczna = j < idx_.size() && idx_[j] == i;
+            if (k.kwota && widoczna)
+                rok_.push_back(size_t(kwota) < przed.size() ? przed[size_t(kwota)] : Currency());
+            kwota += k.kwota ? 1 : 0;
+            if (!widoczna)
+                continue;
+            ++j;
             const int w = auto_ ? 0 : szerokosci.value(k.nazwa.toUpper(), 0);
             w_.push_back(w > 0 ? w : k.szerokosc);
+            glowy_.push_back(o_.COptimizeHeader ? naglowekWSzerokosci(k.naglowek, w_.back()) : k.naglowek);
             if (k.kwota && pierwszaKwota_ < 0)
                 pierwszaKwota_ = int(w_.size()) - 1;
         }
@@ -56,19 +119,16 @@ public:
         dziel_ = o_.CMakePages || tryb == 0;
         od_ = s.value(UwStronaOd).toInt();
         do_ = s.value(UwStronaDo).toInt();
-        const QString wybrana = s.value(UwStronaWybrana).toString().section(u'/', 0, 0).trimmed();
-        if (!wybrana.isEmpty())
-            od_ = do_ = wybrana.toInt();
-        int kwot = 0;
-        for (const KolumnaTabeli& k : t_.kolumny)
-            kwot += k.kwota ? 1 : 0;
-        strona_.assign(size_t(kwot), Currency());
+        const StronaWybrana wybrana = WybranaStrona(s.value(UwStronaWybrana).toString());
+        if (wybrana.strona > 0)
+            od_ = do_ = wybrana.strona;
+        strona_.assign(rok_.size(), Currency());
         przeniesienie_ = strona_;
-        rok_ = t_.przedOkresem;
-        rok_.resize(size_t(kwot));
     }
 
-    int szerokosc() const { return o_.ELewy + std::max(szerokosc_, naglowekSzerokosc()); }
+    // The table's own width, margins aside.
+    int szerokosc() const { return std::max(szerokosc_, naglowekSzerokosc()); }
+    const OpcjeDrukowania& opcje() const { return o_; }
 
     void wypisz(const std::function<void(const QString&)>& linia)
     {
@@ -100,6 +160,28 @@ public:
     }
 
 private:
+    const KolumnaTabeli& kolumna(size_t j) const { return t_.kolumny[idx_[j]]; }
+
+    // The columns shown: of a register, the unused ones (no value in any
+    // row) and the net + VAT sum left out when the options say so, the
+    // dialog offering both only there.
+    void wybierzKolumny(const QString& raport)
+    {
+        const size_t n = t_.kolumny.size();
+        std::vector<bool> uzyta(n, true);
+        const bool rejestr = raport.toUpper().startsWith(QStringLiteral("REJESTR"));
+        if (rejestr && o_.CHideColumns && t_.wiersze) {
+            uzyta.assign(n, false);
+            t_.wiersze([&](const WierszTabeli& w) {
+                for (size_t i = 0; i < n && i < w.size(); ++i)
+                    uzyta[i] = uzyta[i] || !pusta(w[i], t_.kolumny[i].kwota);
+            });
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (uzyta[i] && !(rejestr && o_.CHideBrutto && t_.kolumny[i].nettoVat))
+                idx_.push_back(i);
+    }
+
     int naglowekSzerokosc() const
     {
         int w = int(t_.tytul.size());
@@ -118,7 +200,7 @@ private:
 
     int linieNaglowkaTabeli(int strona) const
     {
-        const int numery = o_.CNumbers != 0 ? 1 : 0;
+        const int numery = o_.CNumbers == 0 ? 0 : o_.CNumbers == 1 ? 2 : 1;
         if (strona == 1 || o_.CTableHeaders == 3)
             return 2 + wierszeNaglowka() + numery;
         return o_.CTableHeaders == 0 ? 1 : 3;
@@ -127,8 +209,8 @@ private:
     int wierszeNaglowka() const
     {
         int n = 0;
-        for (const KolumnaTabeli& k : t_.kolumny)
-            n = std::max(n, int(k.naglowek.size()));
+        for (const QStringList& g : glowy_)
+            n = std::max(n, int(g.size()));
         return n;
     }
 
@@ -149,12 +231,13 @@ private:
         l.reserve(szerokosc_);
         l.append(u'|');
         for (size_t i = 0; i < w_.size(); ++i) {
-            const KolumnaTabeli& k = t_.kolumny[i];
-            if (i >= w.size() || w[i].isNull()) {
+            const KolumnaTabeli& k = kolumna(i);
+            const size_t c = idx_[i];
+            if (c >= w.size() || w[c].isNull()) {
                 dopiszKomorke(l, {}, w_[i], false);
                 continue;
             }
-            const QVariant& v = w[i];
+            const QVariant& v = w[c];
             if (k.kwota)
                 dopiszKomorke(l, FormatujKwote(Currency::fromRaw(v.toLongLong())), w_[i], true);
             else if (v.userType() == QMetaType::QString)
@@ -184,18 +267,19 @@ private:
         QString l = u'|' + komorka(etykieta, std::max(0, szer - 1), false) + u'|';
         size_t k = 0;
         for (size_t i = size_t(pierwszaKwota_); i < w_.size(); ++i)
-            dopiszKomorke(l, t_.kolumny[i].kwota ? QStringView(kwoty[k++]) : QStringView(), w_[i], true);
+            dopiszKomorke(l, kolumna(i).kwota ? QStringView(kwoty[k++]) : QStringView(), w_[i], true);
         return l;
     }
 
     void sumuj(const WierszTabeli& w)
     {
         size_t k = 0;
-        for (size_t i = 0; i < t_.kolumny.size(); ++i) {
-            if (!t_.kolumny[i].kwota)
+        for (size_t i = 0; i < idx_.size(); ++i) {
+            if (!kolumna(i).kwota)
                 continue;
-            if (i < w.size() && !w[i].isNull())
-                strona_[k] += Currency::fromRaw(w[i].toLongLong());
+            const size_t c = idx_[i];
+            if (c < w.size() && !w[c].isNull())
+                strona_[k] += Currency::fromRaw(w[c].toLongLong());
             ++k;
         }
     }
@@ -225,14 +309,20 @@ private:
                 for (int r = 0; r < wierszeNaglowka(); ++r) {
                     QString l = QStringLiteral("|");
                     for (size_t i = 0; i < w_.size(); ++i)
-                        l += komorka(t_.kolumny[i].naglowek.value(r), w_[i], false) + u'|';
+                        l += komorka(glowy_[i].value(r), w_[i], false) + u'|';
                     linie.push_back(l);
                 }
             }
-            if ((pelny && o_.CNumbers != 0) || (!pelny && o_.CTableHeaders != 0)) {
+            // The numbers: framed off the heading, small, or large (spaced);
+            // on the following pages small or large under the rule.
+            const bool numery = pelny ? o_.CNumbers != 0 : o_.CTableHeaders != 0;
+            const bool duze = pelny ? o_.CNumbers == 3 : o_.CTableHeaders == 2;
+            if (pelny && o_.CNumbers == 1)
+                linie.push_back(ramka(u'-'));
+            if (numery) {
                 QString l = QStringLiteral("|");
                 for (size_t i = 0; i < w_.size(); ++i) {
-                    const QString n = t_.kolumny[i].numer;
+                    const QString n = duze ? duzyNumer(kolumna(i).numer) : kolumna(i).numer;
                     const int lewy = std::max(0, (w_[i] - int(n.size())) / 2);
                     l += komorka(QString(lewy, u' ') + n, w_[i], false) + u'|';
                 }
@@ -291,9 +381,8 @@ private:
         if (wZakresie) {
             if (wypisanych_ > 0)
                 (*out_)(QStringLiteral("\f"));
-            const QString margines(o_.ELewy, u' ');
             for (const QString& l : bufor_)
-                (*out_)(l.isEmpty() || margines.isEmpty() ? l : margines + l);
+                (*out_)(l);
             ++wypisanych_;
         }
         bufor_.clear();
@@ -301,7 +390,9 @@ private:
 
     const TabelaRaportu& t_;
     OpcjeDrukowania o_;
+    std::vector<size_t> idx_;     // the shown columns in the table's order
     std::vector<int> w_;
+    std::vector<QStringList> glowy_;
     int szerokosc_ = 0;
     int pierwszaKwota_ = -1;
     bool dziel_ = false;
@@ -326,19 +417,32 @@ LinieSzerokie LinieTabeli(TabelaRaportu tabela, const QVariantList& ustawienia, 
 {
     auto t = std::make_shared<TabelaRaportu>(std::move(tabela));
     auto uklad = std::make_shared<Uklad>(*t, ustawienia, szerokosci);
+    const int pas = WybranaStrona(ustawienia.value(UwStronaWybrana).toString()).pas;
     LinieSzerokie l;
-    l.szerokosc = uklad->szerokosc();
-    l.wypisz = [t, uklad](int znakow, const std::function<void(const QString&)>& linia) {
+    const OpcjeDrukowania& o = uklad->opcje();
+    l.szerokosc = o.ELewy + uklad->szerokosc() + o.EPrawy;
+    l.wypisz = [t, uklad, pas](int znakow, const std::function<void(const QString&)>& linia) {
+        const OpcjeDrukowania& o = uklad->opcje();
+        const QString margines(o.ELewy, u' ');
         const int w = uklad->szerokosc();
-        if (znakow <= 0 || w <= znakow) {
-            uklad->wypisz(linia);
-            return;
-        }
-        // A band of the width after another, each after a form feed.
-        for (int od = 0; od < w; od += znakow) {
-            if (od > 0)
+        // The band's text: the paper's width less both margins.
+        const int pasZnakow = znakow <= 0 || o.ELewy + w + o.EPrawy <= znakow
+                                  ? w
+                                  : std::max(1, znakow - o.ELewy - o.EPrawy);
+        int pierwszy = 0, ostatni = (w + pasZnakow - 1) / pasZnakow - 1;
+        if (pas >= 0)
+            pierwszy = ostatni = pas;
+        // A band of the width after another, each after a form feed; "3/a"
+        // the first band of page 3 alone.
+        for (int b = pierwszy; b <= ostatni && b * pasZnakow < w; ++b) {
+            if (b > pierwszy)
                 linia(QStringLiteral("\f"));
-            uklad->wypisz([&](const QString& l) { linia(l == QLatin1String("\f") ? l : l.mid(od, znakow)); });
+            uklad->wypisz([&](const QString& l) {
+                if (l == QLatin1String("\f") || l.isEmpty())
+                    return linia(l);
+                const QString c = pasZnakow < w ? l.mid(b * pasZnakow, pasZnakow) : l;
+                linia(margines.isEmpty() || c.isEmpty() ? c : margines + c);
+            });
         }
     };
     return l;

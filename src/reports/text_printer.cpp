@@ -77,6 +77,13 @@ QByteArray KodujDlaDrukarki(const QString& tekst, int kodowanie)
     return w;
 }
 
+int ZnakowWLinii(const OpcjeDrukowania& o)
+{
+    // A4 upright, A4 across, A3 across: the paper's width in inches.
+    const double cale = o.CPaperSize == 0 ? 8.27 : o.CPaperSize == 1 ? 11.69 : 16.54;
+    return int(cale * (o.CHorDensity == 1 ? 20 : 17));
+}
+
 QByteArray StrumienDrukarki(const QStringList& linie, const OpcjeDrukowania& o)
 {
     QByteArray w;

@@ -572,34 +572,46 @@ void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
         [&] { return tekst; },
         [&](const QString& plik) { return ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, NazwaRaportu); },
         [&](const QString& plik) { return ZapiszTekst(tekst, plik); },
-        [&](QPrinter& printer) { DrukujDokument(*DokumentTekstu(tekst), printer, 1000, 500); },
-        [&] { return tekst.split(u'\n'); });
+        [&](QPrinter& printer) { drukujLinie(printer, LinieTekstu(tekst)); },
+        [&](int) { return tekst.split(u'\n'); });
 }
 
 void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
 {
-    const auto wszystkie = [&] {
+    const auto wszystkie = [&](int znakow) {
         QStringList l;
-        linie.wypisz(0, [&l](const QString& line) { l << line; });
+        linie.wypisz(znakow, [&l](const QString& line) { l << line; });
         return l;
     };
     obsluzWynik(
-        [&] { return wszystkie().join(u'\n'); },
+        [&] { return wszystkie(0).join(u'\n'); },
         [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
         [&](const QString& plik) { return ZapiszLinieTekstu(linie.Linie(0), plik); },
-        [&](QPrinter& printer) {
-            // The margins of the text reports' printing, in twips.
-            const double dpi = printer.resolution();
-            DrukujLinie(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi, linie);
-        },
+        [&](QPrinter& printer) { drukujLinie(printer, linie); },
         wszystkie);
+}
+
+bool TFDrukowanie::nastepnaStrona() const
+{
+    return PokazKomunikat(QStringLiteral("Drukować następną stronę ?"), QStringLiteral("Pytanie"),
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void TFDrukowanie::drukujLinie(QPrinter& printer, const LinieSzerokie& linie) const
+{
+    // The margins of the text reports' printing, in twips.
+    const double dpi = printer.resolution();
+    std::function<bool()> pytaj;
+    if (CApply->isChecked() && RBElastyczny->isChecked())
+        pytaj = [this] { return nastepnaStrona(); };
+    DrukujLinie(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi, linie, pytaj);
 }
 
 void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
                                const std::function<bool(const QString&)>& pdf,
                                const std::function<bool(const QString&)>& plikTekstowy,
                                const std::function<void(QPrinter&)>& drukuj,
-                               const std::function<QStringList()>& linie)
+                               const std::function<QStringList(int)>& linie)
 {
     switch (TrybWydruku) {
     case TrybPodglad: {
@@ -656,15 +668,14 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
             // Confirmed by hand, each page goes out on its own after the
             // question.
             QList<QStringList> strony{{}};
-            for (const QString& l : linie()) {
+            for (const QString& l : linie(ZnakowWLinii(Opcje()))) {
                 if (CApply->isChecked() && l == QLatin1String("\f"))
                     strony.append(QStringList());
                 else
                     strony.last() << l;
             }
             for (qsizetype i = 0; i < strony.size(); ++i) {
-                if (i > 0 && PokazKomunikat(QStringLiteral("Drukować następną stronę ?"), QStringLiteral("Pytanie"),
-                                            MB_YESNO | MB_ICONQUESTION) != IDYES)
+                if (i > 0 && !nastepnaStrona())
                     return;
                 if (WyslijDoDrukarki(EDrukarka->text(), StrumienDrukarki(strony[i], Opcje())) != 0) {
                     PokazKomunikat(QStringLiteral("Nie udało się przekazać wydruku do drukarki ") + EDrukarka->text(),

@@ -73,7 +73,9 @@ QVariantList ustawienia(bool strony)
 {
     OpcjeDrukowania o;
     o.CMakePages = strony;
-    o.CNumbers = 1;
+    // Small numbers under the heading as the model draws it.
+    o.CNumbers = 2;
+    o.COptimizeHeader = false;
     return UstawieniaWydruku(o, WyjscieWydruku{1});
 }
 

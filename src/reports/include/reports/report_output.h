@@ -41,6 +41,9 @@ struct LinieSzerokie {
     }
 };
 
+// A whole text's lines, as wide as its widest.
+LinieSzerokie LinieTekstu(const QString& text);
+
 // How lines of `szerokosc` characters go onto the device's pages at the
 // text reports' font: upright when they fit, else across the page; across,
 // the font smaller, down to kNajmniejszePunkty; and only when even that is
@@ -67,6 +70,9 @@ public:
     StronyTekstu(const StronyTekstu&) = delete;
     StronyTekstu& operator=(const StronyTekstu&) = delete;
     bool active() const { return painter_.isActive(); }
+    // Asked before each next page is begun; false ends the printout there,
+    // the pages so far kept.
+    void setNextPage(std::function<bool()> ask) { nextPage_ = std::move(ask); }
     void line(const QString& text);
     // Finishes the last page; false when the device failed.
     bool finish();
@@ -74,12 +80,16 @@ public:
 private:
     QPagedPaintDevice& device_;
     QPainter painter_;
+    std::function<bool()> nextPage_;
+    bool stopped_ = false;
     double left_ = 0, top_ = 0, height_ = 0, step_ = 0, ascent_ = 0, y_ = 0;
 };
 
 // The lines fitted to the device's pages (DopasujStrony) and painted page by
-// page; false when the device failed.
-bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines);
+// page; false when the device failed. `nextPage`, when set, is asked before
+// each next page (StronyTekstu::setNextPage).
+bool DrukujLinie(QPagedPaintDevice& device, double left, double top, const LinieSzerokie& lines,
+                 const std::function<bool()>& nextPage = {});
 // The lines as an A4 PDF titled by title, fitted, page by page; false when
 // the file could not be written.
 bool ZapiszLiniePdf(const LinieSzerokie& lines, const QString& path, const QString& title);

@@ -25,6 +25,7 @@ struct KolumnaTabeli {
     int szerokosc = 10;     // characters, when the user set none
     bool kwota = false;     // an amount: to the right, summed
     bool doPrawej = false;  // a number not summed: to the right
+    bool nettoVat = false;  // the net + VAT sum ("Ukryj sumę netto + VAT")
 };
 
 // A row: one value per column, an amount as Currency's raw units (qint64),
@@ -43,6 +44,14 @@ struct TabelaRaportu {
     bool narastajaco = false;
 };
 
+// The chosen page as typed: "3" page 3, "3/a" its first band of columns
+// (b the second...) when the page is wider than the paper; 0 and -1 unset.
+struct StronaWybrana {
+    int strona = 0;
+    int pas = -1;
+};
+StronaWybrana WybranaStrona(const QString& tekst);
+
 // The settings block's options for the lines: the page's rows from the
 // paper and the line height less the margins.
 int WierszyNaStronie(const OpcjeDrukowania& o);
@@ -50,7 +59,11 @@ int WierszyNaStronie(const OpcjeDrukowania& o);
 // The flexible text of the table; widths by column name (upper case) from
 // the user's column widths (a width of 0 or a missing one: the column's
 // own). Pages are split when the options ask for it or it is printed; the
-// page range of the block picks the pages written.
+// page range of the block picks the pages written. Lines wider than the
+// paper's characters less the left and right margins go in bands; a
+// register's unused columns and its net + VAT sum are left out as the
+// options say; the heading is refilled to its column's width when the
+// header is to be optimised.
 LinieSzerokie LinieTabeli(TabelaRaportu tabela, const QVariantList& ustawienia, QMap<QString, int> szerokosci = {});
 // The whole text (tests, small reports).
 QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia, const QMap<QString, int>& szerokosci = {});

@@ -22,6 +22,10 @@ QByteArray KodujDlaDrukarki(const QString& tekst, int kodowanie);
 // end.
 QByteArray StrumienDrukarki(const QStringList& linie, const OpcjeDrukowania& o);
 
+// The characters a line of the paper takes at the condensed width (17 or
+// 20 an inch), margins included.
+int ZnakowWLinii(const OpcjeDrukowania& o);
+
 // Hands the bytes to the queue of the printer (empty: the default one);
 // 0 when handed over. Replaceable (tests); the default runs lp with an
 // argument vector (ArgumentyLp), never through a shell, the bytes on its

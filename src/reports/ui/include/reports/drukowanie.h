@@ -117,7 +117,11 @@ private:
     QString plikUstawien() const;
     void obsluzWynik(const std::function<QString()>& tekst, const std::function<bool(const QString&)>& pdf,
                      const std::function<bool(const QString&)>& plikTekstowy,
-                     const std::function<void(QPrinter&)>& drukuj, const std::function<QStringList()>& linie);
+                     const std::function<void(QPrinter&)>& drukuj, const std::function<QStringList(int)>& linie);
+    // Pages after the first asked for one by one when "Ręczne zatwierdzanie
+    // wydruku kolejnej strony" is checked; false: stop.
+    bool nastepnaStrona() const;
+    void drukujLinie(QPrinter& printer, const LinieSzerokie& linie) const;
 
     QList<SzerokoscKolumny> szerokosci_;
     bool pierwszyPodglad_ = true;
