@@ -5,6 +5,7 @@
 #include "core/rights/rights.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/forms_engine.h"
+#include "declarations/own_forms_engine.h"
 #include "declarations/predicates.h"
 #include "declarations/register_sums.h"
 #include "framework/browser/record_steps.h"
@@ -56,6 +57,7 @@ void registerServices()
         registerDeclarationSchemaSteps(steps);
         registerTaxFunction();
         registerServicesSchemaSteps();
+        ZainstalujWlasnySilnikFormularzy();
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
