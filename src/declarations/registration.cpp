@@ -3,6 +3,7 @@
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
+#include "declarations/declaration_read.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/forms_engine.h"
 #include "declarations/own_forms_engine.h"
@@ -11,6 +12,7 @@
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include "shell/closing/closing.h"
 #include "shell/menu/menu_commands.h"
@@ -58,6 +60,7 @@ void registerServices()
         registerTaxFunction();
         registerServicesSchemaSteps();
         ZainstalujWlasnySilnikFormularzy();
+        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_D_DeklaracjaOdczyt"), RV_D_DeklaracjaOdczyt);
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
