@@ -2,7 +2,6 @@
 #include "declarations/register_sums.h"
 #include "platform/db/connection.h"
 #include <QVariantList>
-#include <cmath>
 
 namespace qx::declarations {
 
@@ -15,8 +14,9 @@ qint64 suma(qx::db::Connection& c, const QString& warunek, QVariantList wartosci
                                    "AND DATA_ODLICZENIA >= ? AND DATA_ODLICZENIA <= ?")
                         + warunek,
                     qx::db::Params(std::move(wartosci)));
-    // Amounts carry two decimals: the nearest grosz is the exact sum.
-    return r.eof() ? 0 : std::llround(r.value(0).toDouble() * 100.0);
+    // The items keep 1/10000 of a złoty; the sum to the nearest grosz.
+    const qint64 s = r.eof() ? 0 : r.value(0).toLongLong();
+    return s >= 0 ? (s + 50) / 100 : -((-s + 50) / 100);
 }
 
 QVariantList wartosci(int idUdzialowca, const QString& kod, const QDate& od, const QDate& doDnia)

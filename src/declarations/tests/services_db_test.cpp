@@ -224,13 +224,13 @@ TEST_P(DeclarationServices, RegisterSums)
         GTEST_SKIP() << "RV_POZYCJA_EWIDENCJI comes with the owners' registers";
     exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, "
                         "OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 1000.50, 0, 0), "
-                        "(2, 2001011001, 3, '2011-06-05', '2011-12-31', 'b', 234.06, 4, 1), "
-                        "(3, 2001011001, 3, '2010-12-05', '2010-12-01', 'c', 99.99, 4, 1), "
-                        "(4, 2001011001, 3, '2012-01-05', '2012-01-01', 'd', 7.00, 4, 2), "
-                        "(5, 2001011002, 3, '2011-03-05', '2011-03-01', 'e', 55.55, 4, 1), "
-                        "(6, 2001011001, 4, '2011-03-05', '2011-03-01', 'f', 66.66, 4, 1), "
-                        "(7, 2001011001, 3, '2011-04-05', '2011-04-01', 'g', 10.01, 5, 2)"));
+                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 10005000, 0, 0), "
+                        "(2, 2001011001, 3, '2011-06-05', '2011-12-31', 'b', 2340600, 4, 1), "
+                        "(3, 2001011001, 3, '2010-12-05', '2010-12-01', 'c', 999900, 4, 1), "
+                        "(4, 2001011001, 3, '2012-01-05', '2012-01-01', 'd', 70000, 4, 2), "
+                        "(5, 2001011002, 3, '2011-03-05', '2011-03-01', 'e', 555500, 4, 1), "
+                        "(6, 2001011001, 4, '2011-03-05', '2011-03-01', 'f', 666600, 4, 1), "
+                        "(7, 2001011001, 3, '2011-04-05', '2011-04-01', 'g', 100100, 5, 2)"));
     AktualnyMiesiac = QDate(2011, 5, 1);
     const QString kod = QStringLiteral("2001011001");
     EXPECT_EQ(PobierzKwoteEwidencji(3, kod, QString()), QStringLiteral("124457"));
@@ -241,7 +241,7 @@ TEST_P(DeclarationServices, RegisterSums)
     exec(QStringLiteral("DELETE FROM RV_POZYCJA_EWIDENCJI"));
     exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, "
                         "OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 1234.56, 0, 0)"));
+                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 12345600, 0, 0)"));
     EXPECT_EQ(PobierzKwoteEwidencji(3, kod, QString()), QStringLiteral("123456"));
 }
 

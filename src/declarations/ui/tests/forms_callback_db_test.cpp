@@ -154,8 +154,8 @@ TEST_P(FormsCallback, RegisterAmountWithAndWithoutTheExtraCode)
         GTEST_SKIP() << "RV_POZYCJA_EWIDENCJI comes with the owners' registers";
     exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, "
                         "OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 1000.50, 0, 0), "
-                        "(2, 2001011001, 3, '2011-06-05', '2011-12-31', 'b', 234.06, 4, 1)"));
+                        "(1, 2001011001, 3, '2011-01-05', '2011-01-01', 'a', 10005000, 0, 0), "
+                        "(2, 2001011001, 3, '2011-06-05', '2011-12-31', 'b', 2340600, 4, 1)"));
     AktualnyMiesiac = QDate(2011, 5, 1);
     AktualnyUdzialowiec.Id = 3;
     EXPECT_EQ(odpowiedz(QStringLiteral("KwotaEwidencji"), QStringLiteral("2001011001")), QStringLiteral("123456"));
