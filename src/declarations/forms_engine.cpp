@@ -32,7 +32,7 @@ void ZaladujSilnikFormularzy(quintptr oknoGlowne, quintptr oknoAplikacji)
         silnik()->formsInit(oknoGlowne, oknoAplikacji);
 }
 
-ISilnikFormularzy* SilnikFormularzy()
+ISilnikFormularzy* AktywnySilnikFormularzy()
 {
     return silnik().get();
 }

@@ -3,15 +3,18 @@
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
+#include "declarations/declaration_read.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/declaration_services.h"
 #include "declarations/edeclaration_statuses.h"
 #include "declarations/forms_engine.h"
+#include "declarations/own_forms_engine.h"
 #include "declarations/predicates.h"
 #include "declarations/register_sums.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include "shell/closing/closing.h"
 #include "shell/menu/menu_commands.h"
@@ -58,6 +61,8 @@ void registerServices()
         registerDeclarationSchemaSteps(steps);
         registerTaxFunction();
         registerServicesSchemaSteps();
+        ZainstalujWlasnySilnikFormularzy();
+        qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_D_DeklaracjaOdczyt"), RV_D_DeklaracjaOdczyt);
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The e-declarations' status changes write the history and name the
         // paper statuses through the declaration services.

@@ -31,10 +31,9 @@ public:
     int formsGetValue(QByteArray&, QByteArray&) override { return 4; }
     void formsRunPrint(int, const QByteArray&) override {}
     QByteArray getXML() override { return {}; }
-    void formsAddMessage(const QByteArray&, const QByteArray&, const QByteArray&, const QByteArray&,
-                         const QByteArray&) override {}
+    void formsAddMessage(const QByteArray (&)[8]) override {}
     int formsGetMessage(QByteArray (&)[8]) override { return 4; }
-    void formsSetContext(const QByteArray&) override {}
+    void formsSetContext(int, int, int, int, int, int) override {}
     void formsSetProjectsPath(const QByteArray&) override {}
     void formsSetConfigPath(const QByteArray&) override {}
     void formsSetBCBExternalProcedure(WywolanieSilnika) override {}
@@ -68,10 +67,10 @@ TEST_F(FormsEngine, TwoRunsMakeItOnceAndInitialiseTwice)
     EXPECT_EQ(l.utworzone, 1);
     EXPECT_EQ(l.init, 2);
     EXPECT_EQ(l.okno, 7u);
-    EXPECT_NE(SilnikFormularzy(), nullptr);
+    EXPECT_NE(AktywnySilnikFormularzy(), nullptr);
     Zamykanie().Kroki.ZwolnijSilnikFormularzy.wywolajLubPomin();
     EXPECT_EQ(l.finish, 1);
-    EXPECT_EQ(SilnikFormularzy(), nullptr);
+    EXPECT_EQ(AktywnySilnikFormularzy(), nullptr);
 }
 
 TEST_F(FormsEngine, CloseWithoutARunFinishesNothing)
@@ -85,7 +84,7 @@ TEST(FormsEngineMissing, NothingIsCalled)
 {
     UstawFabrykeSilnika([] { return std::unique_ptr<ISilnikFormularzy>(); });
     ZaladujSilnikFormularzy(1);
-    EXPECT_EQ(SilnikFormularzy(), nullptr);
+    EXPECT_EQ(AktywnySilnikFormularzy(), nullptr);
     ZwolnijSilnikFormularzy();
     UstawFabrykeSilnika({});
 }

@@ -165,4 +165,26 @@ bool TFWyborDeklaracji::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
+int WybierzIstniejacaDeklaracje(int typ, int idPodatnika, int idDodatkowy, const QDate& od, const QDate&)
+{
+    const bool zPracownikiem = typ == 8 || typ == 20 || typ == 41;
+    QVariantList argumenty{typ, idPodatnika, od};
+    if (zPracownikiem)
+        argumenty << idDodatkowy;
+    Tex q(QStringLiteral("SELECT D.ID, D.DATA AS Data, D.NAZWA AS Nazwa, D.KOMENTARZ AS Komentarz, "
+                         "D.WLASCIWA AS Wlasciwa FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
+                         "ON W.ID = D.ID_WZORCA WHERE W.TYP = ? AND D.ID_UDZIALOWCA = ? AND D.MIESIAC_ROK = ?")
+              + (zPracownikiem ? QStringLiteral(" AND D.ID_PRACOWNIKA = ?") : QString())
+              + QStringLiteral(" ORDER BY D.WLASCIWA DESC, D.DATA DESC"),
+          qx::db::Params(argumenty));
+    if (q.Eof())
+        return -1;
+    TFWyborDeklaracji okno;
+    okno.WczytajDeklaracje(q, typ);
+    const int wynik = okno.exec();
+    if (wynik == 1)
+        return okno.IdDeklaracji;
+    return wynik == 6 ? -1 : 0;
+}
+
 } // namespace qx::declarations_ui

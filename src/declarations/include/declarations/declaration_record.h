@@ -16,9 +16,12 @@ namespace qx::declarations {
 
 inline constexpr int NajdluzszaWartoscPola = 4999;
 
+// A field value; "Formularz" as the id names a form module. Read from the
+// engine it also carries its module's reference (POLE_ODNOSNIKA).
 struct TPoleDeklaracji {
     QString IdPola;
     QString Wartosc;
+    QString Odnosnik;
 };
 
 struct TModulDeklaracji {

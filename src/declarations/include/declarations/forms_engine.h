@@ -31,11 +31,14 @@ public:
     virtual int formsGetValue(QByteArray& nazwa, QByteArray& wartosc) = 0;
     virtual void formsRunPrint(int rodzaj, const QByteArray& tekst) = 0;
     virtual QByteArray getXML() = 0;
-    virtual void formsAddMessage(const QByteArray& a, const QByteArray& b, const QByteArray& c, const QByteArray& d,
-                                 const QByteArray& e) = 0;
+    // The eight texts: source, kind, name, text, description, field, button,
+    // procedure.
+    virtual void formsAddMessage(const QByteArray (&teksty)[8]) = 0;
     // 2 a message, 4 no more; the eight texts in the engine's order.
     virtual int formsGetMessage(QByteArray (&teksty)[8]) = 0;
-    virtual void formsSetContext(const QByteArray& kontekst) = 0;
+    // Dates as day counts from 1899-12-30, none as 0.
+    virtual void formsSetContext(int idPodatnika, int idUzytkownika, int dodatkowy, int data1, int data2,
+                                 int data3) = 0;
     virtual void formsSetProjectsPath(const QByteArray& folder) = 0;
     virtual void formsSetConfigPath(const QByteArray& folder) = 0;
     virtual void formsSetBCBExternalProcedure(WywolanieSilnika wywolanie) = 0;
@@ -49,7 +52,7 @@ void UstawFabrykeSilnika(FabrykaSilnika fabryka);
 // the two window handles. Nothing when no engine can be made.
 void ZaladujSilnikFormularzy(quintptr oknoGlowne, quintptr oknoAplikacji = 0);
 // The engine made so far, or none.
-ISilnikFormularzy* SilnikFormularzy();
+ISilnikFormularzy* AktywnySilnikFormularzy();
 // At the program's close: formsFinish and the engine released, when made.
 void ZwolnijSilnikFormularzy();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDate>
 #include <QDialog>
 
 class QLabel;
@@ -43,5 +44,11 @@ private:
     int wybrany() const;
     bool klawisz(QKeyEvent* e);
 };
+
+// The declaration to open for a new one's period: the stored ones of the
+// type, taxpayer and start (of types 8, 20 and 41 also the employee), the
+// proper one first. -1 a new one (also when none is stored), 0 cancelled,
+// else the chosen id.
+int WybierzIstniejacaDeklaracje(int typ, int idPodatnika, int idDodatkowy, const QDate& od, const QDate& doDaty);
 
 } // namespace qx::declarations_ui

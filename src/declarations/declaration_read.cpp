@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "declarations/declaration_read.h"
+#include "core/data/program_procedures.h"
+#include "core/session/session_records.h"
+#include "declarations/forms_engine.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+namespace qx::declarations {
+
+namespace {
+
+using qx::db::Params;
+
+QString bezKoncowychSpacji(QString t)
+{
+    while (!t.isEmpty() && t.back() == u' ')
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+qx::db::Result RV_D_DeklaracjaOdczyt(qx::db::Connection& c, const QVariantList& a)
+{
+    const int id = a.value(0).toInt();
+    std::vector<QVariantList> wiersze;
+    auto pola = c.exec(QStringLiteral("SELECT ID_POLA, WARTOSC FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ? "
+                                      "ORDER BY POLE_ODNOSNIKA, CASE WHEN ID_POLA = 'Formularz' THEN 0 ELSE 1 END, ID"),
+                       Params(QVariantList{id}));
+    for (; !pola.eof(); pola.next())
+        wiersze.push_back({1, pola.value(0), pola.value(1), {}, {}, {}, {}, {}, {}, {}, {}});
+    auto k = c.exec(QStringLiteral("SELECT Zrodlo, Typ, Nazwa, Tekst, Opis, Pole, Przycisk, Procedura "
+                                   "FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ? ORDER BY ID"),
+                    Params(QVariantList{id}));
+    for (; !k.eof(); k.next())
+        wiersze.push_back({2, {}, {}, k.value(0), k.value(1), k.value(2), k.value(3), k.value(4), k.value(5),
+                           k.value(6), k.value(7)});
+    return qx::db::Result::fromRows({QStringLiteral("Zestaw"), QStringLiteral("NazwaPola"),
+                                     QStringLiteral("WartoscPola"), QStringLiteral("Zrodlo"), QStringLiteral("Typ"),
+                                     QStringLiteral("Nazwa"), QStringLiteral("Tekst"), QStringLiteral("Opis"),
+                                     QStringLiteral("Pole"), QStringLiteral("Przycisk"), QStringLiteral("Procedura")},
+                                    std::move(wiersze));
+}
+
+int OdczytajDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, int idDeklaracji, bool zUPO, bool drukuj,
+                       const QString& listaDeklaracji)
+{
+    try {
+        auto w = c.exec(QStringLiteral("SELECT ID_WZORCA FROM RV_DEKLARACJA WHERE ID = ?"),
+                        Params(QVariantList{idDeklaracji}));
+        const int idWzorca = w.eof() ? 0 : w.value(0).toInt();
+        QList<int> ids;
+        if (listaDeklaracji.trimmed().isEmpty())
+            ids << idDeklaracji;
+        else
+            for (const QString& t : listaDeklaracji.split(u','))
+                if (bool ok = false; t.trimmed().toInt(&ok), ok)
+                    ids << t.trimmed().toInt();
+        const QString procedura = NazwaProcedury(QStringLiteral("RV_D_DeklaracjaOdczyt"));
+        for (int id : ids) {
+            auto r = c.exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?"),
+                            Params(QVariantList{id, AktualnyUzytkownik.Id, zUPO ? 1 : 0, drukuj ? 1 : 0}));
+            for (; !r.eof(); r.next()) {
+                if (r.value(0).toInt() == 1) {
+                    const QByteArray nazwa = bezKoncowychSpacji(r.value(1).toString()).toUtf8();
+                    const QByteArray wartosc = bezKoncowychSpacji(r.value(2).toString()).toUtf8();
+                    if (nazwa == QByteArrayLiteral("Formularz"))
+                        silnik.formsAddModule(wartosc);
+                    else
+                        silnik.formsAddValue(nazwa, wartosc);
+                    continue;
+                }
+                QByteArray t[8];
+                for (int i = 0; i < 8; ++i)
+                    t[i] = r.value(3 + i).toString().toUtf8();
+                silnik.formsAddMessage(t);
+            }
+        }
+        return idWzorca;
+    } catch (const qx::db::DbError&) {
+        return 0;
+    }
+}
+
+} // namespace qx::declarations
