@@ -89,12 +89,18 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     ftDrzewoOpcji = new QTreeWidget(Klient);
     ftDrzewoOpcji->setObjectName(QStringLiteral("ftDrzewoOpcji"));
     ftDrzewoOpcji->setHeaderHidden(true);
-    ftDrzewoOpcji->setMaximumWidth(230);
     for (const char* wezel :
          {"Dane po<u>d</u>stawowe", "Parametry a<u>m</u>ortyzacji", "<u>O</u>peracje na środku trwałym",
           "<u>W</u>ydatki na ulepszenie", "<u>K</u>woty niepodlegające zaliczeniu w koszty",
           "Pła<u>t</u>ności i rozliczenia operacji przyjęcia", "<u>H</u>istoria środka trwałego"})
-        new QTreeWidgetItem(ftDrzewoOpcji, QStringList{QString::fromUtf8(wezel)});
+    {
+        // Shown plain; the hot letter's mark leads the page switching.
+        const QString z = QString::fromUtf8(wezel);
+        auto* w = new QTreeWidgetItem(ftDrzewoOpcji, QStringList{QString(z).remove(QStringLiteral("<u>")).remove(QStringLiteral("</u>"))});
+        w->setData(0, Qt::UserRole + 1, z);
+    }
+    ftDrzewoOpcji->resizeColumnToContents(0);
+    ftDrzewoOpcji->setFixedWidth(ftDrzewoOpcji->columnWidth(0) + 2 * ftDrzewoOpcji->frameWidth() + 8);
     pcSrodekTrwaly = new QTabWidget(Klient);
     pcSrodekTrwaly->setObjectName(QStringLiteral("pcSrodekTrwaly"));
     uklad->addWidget(ftDrzewoOpcji);

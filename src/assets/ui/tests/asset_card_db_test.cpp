@@ -373,6 +373,8 @@ TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
             f->PokazStrone(i);
             EXPECT_TRUE(f->ftDrzewoOpcji->topLevelItem(i)->isSelected()) << i;
             EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString()) << i;
+            EXPECT_EQ(UcieteWezly(f->ftDrzewoOpcji).join(u'\n'), QString()) << i;
+            EXPECT_FALSE(f->ftDrzewoOpcji->topLevelItem(i)->text(0).contains(u'<')) << i;
             zachowajStroneKarty(f, QStringLiteral("asset_card_%1.png").arg(i + 1));
         }
         // The tree leads to the page of its letter.

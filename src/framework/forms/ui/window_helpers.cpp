@@ -236,10 +236,18 @@ void UstawRozmiarCzcionki(QTextEdit* edit, int rozmiar)
 
 namespace {
 
+// A node's text with its hot letter marked "<u>x</u>": kept beside the shown
+// text (role UserRole + 1) by windows whose tree shows plain text.
+QString tekstWezla(const QTreeWidgetItem* w)
+{
+    const QString z = w->data(0, Qt::UserRole + 1).toString();
+    return z.isEmpty() ? w->text(0) : z;
+}
+
 QTreeWidgetItem* wezelWgKlucza(QTreeWidget* drzewo, const QString& klucz)
 {
     for (QTreeWidgetItemIterator it(drzewo); *it; ++it)
-        if ((*it)->text(0).contains(klucz))
+        if (tekstWezla(*it).contains(klucz))
             return *it;
     return nullptr;
 }
@@ -252,7 +260,7 @@ void AktywujZakladkeWgLitery(QTreeWidget* drzewo, QTabWidget* strony, QObject* s
         return;
     if (sender == drzewo) {
         QTreeWidgetItem* wezel = drzewo->currentItem();
-        const QString tekst = wezel ? wezel->text(0) : QString();
+        const QString tekst = wezel ? tekstWezla(wezel) : QString();
         const qsizetype u = tekst.indexOf(QStringLiteral("<u>"));
         const QString klucz = u >= 0 && u + 3 < tekst.size()
                                   ? QStringLiteral("&") + tekst.at(u + 3)
@@ -281,7 +289,7 @@ void AktywujZakladkeWgLitery(QTreeWidget* drzewo, QTabWidget* strony, QObject* s
         for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
             od = od || *it == gora;
             if (od)
-                (*it)->setSelected((*it)->text(0).contains(klucz));
+                (*it)->setSelected(tekstWezla(*it).contains(klucz));
         }
         drzewo->viewport()->update();
     }
