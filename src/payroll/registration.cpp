@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The least of the payroll's tables that other subsystems read already; the
-// numbers and texts are those older databases ran.
+// The payroll's schema steps (1200-1203 with the numbers and texts older
+// databases ran), the employees' record steps and their list's year rule.
 #include "payroll/registration.h"
+#include "payroll/schema_steps.h"
+#include "core/data/command.h"
+#include "core/data/connection.h"
+#include "framework/browser/record_steps.h"
+#include "payroll/employees.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -47,6 +52,14 @@ void registerServices()
         // 2008 declarations check reads it.
         steps.add({1203, QStringLiteral("Imię pracownika"),
                    QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
+        addRateTableSteps(steps);
+        addEmployeeSteps(steps);
+        // An employee on a payroll line or a contract stays; otherwise his
+        // data of this subsystem go with him.
+        KrokiTypu(45).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
+            return MoznaUsunacPracownikow(polecenie.Connection->Physical(), id);
+        };
+        DodajPrzedUsunieciem(45, UsunDanePracownikow);
     });
 }
 

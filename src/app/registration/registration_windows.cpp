@@ -19,6 +19,7 @@
 #include "firms_ui/registration.h"
 #include "owners/owner_rights.h"
 #include "owners_ui/registration.h"
+#include "payroll_ui/registration.h"
 #include "framework/dialogs/screen_dialogs.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/filters_ui/filter_tree_update.h"

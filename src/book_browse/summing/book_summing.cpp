@@ -233,7 +233,7 @@ std::optional<std::array<Currency, 6>> StawkiRyczaltuRoku(qx::db::Connection& c,
         return std::nullopt;
     std::array<Currency, 6> s{};
     for (int i = 0; i < 6; ++i)
-        s[std::size_t(i)] = Currency::fromDouble(r.value(i).toDouble());
+        s[std::size_t(i)] = Currency::fromStored(r.value(i));
     return s;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/export_browser.h"
 
-#include "cp1250.h"
+#include "core/common/cp1250.h"
 
 #include "core/common/formatter.h"
 #include "core/data/dataset.h"

@@ -5,6 +5,7 @@
 #include "shell/context/working_period.h"
 
 #include "core/data/data_module.h"
+#include "core/common/currency.h"
 #include "core/data/row_binding.h"
 #include "core/lookups/addresses.h"
 #include "core/lookups/firm_lookups.h"
@@ -70,15 +71,17 @@ bool HistoriaPotwierdzona(int id, bool firma)
 
 void WczytajStawkiRyczaltu()
 {
-    std::array<double, 6> s{};
+    // Exact 1/10000 in the table; the working context keeps percents.
+    std::array<qint64, 6> s{};
     if (!wczytaj(QStringLiteral("SELECT STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, STAWKA6 "
                                 "FROM RV_STAWKA_RYCZALTU WHERE ROK <= ? ORDER BY ROK DESC LIMIT 1"),
-                 {int(OkresRoboczy.Rok)}, QStringLiteral("FFFFFF"), &s[0], &s[1], &s[2], &s[3], &s[4], &s[5])) {
+                 {int(OkresRoboczy.Rok)}, QStringLiteral("IIIIII"), &s[0], &s[1], &s[2], &s[3], &s[4], &s[5])) {
         PokazKomunikat(QStringLiteral("Nie zdefiniowano stawek ryczałtu dla tego roku !"), QStringLiteral("Uwaga"),
                        MB_ICONWARNING);
         return;
     }
-    StawkiRyczaltu = s;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        StawkiRyczaltu[i] = Currency::fromRaw(s[i]).toDouble();
 }
 
 bool WczytajAktualnaFirme(int n, TKontekstPracy& kontekst, TWidokKontekstu& widok)

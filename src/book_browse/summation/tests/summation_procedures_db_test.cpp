@@ -484,7 +484,7 @@ TEST(SummationAmounts, RateTexts)
 TEST_P(SummationProcedures, LumpSumRatesOfTheYear)
 {
     exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, STAWKA6) "
-                        "VALUES (1, 2003, 8.5, 5.5, 3, 17, 20, 10), (2, 2022, 8.5, 5.5, 3, 12, 14, 15)"));
+                        "VALUES (1, 2003, 85000, 55000, 30000, 170000, 200000, 100000), (2, 2022, 85000, 55000, 30000, 120000, 140000, 150000)"));
     auto teksty = [&](int rok) {
         QStringList t;
         const auto s = StawkiRyczaltuKK(edit(), rok);

@@ -236,7 +236,7 @@ TEST_P(BookSumming, LumpSumRatesOfTheStartYear)
 {
     firma({{2000, 3}});
     exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, STAWKA6) "
-                        "VALUES (1, 2003, 3, 5.5, 8.5, 17, 20, 10), (2, 2021, 3, 5.5, 8.5, 17, 15, 10)"));
+                        "VALUES (1, 2003, 30000, 55000, 85000, 170000, 200000, 100000), (2, 2021, 30000, 55000, 85000, 170000, 150000, 100000)"));
     zapis(Firma, {2020, 6, 1}, {{5, 1000}}, {2020, 6, 1});
     zapis(Firma, {2021, 6, 1}, {{5, 1000}}, {2021, 6, 1});
     for (const auto& [rok, stawka, podatek] : {std::tuple{2020, "20,0", "200,00"}, std::tuple{2021, "15,0", "150,00"}}) {

@@ -106,12 +106,13 @@ protected:
         // Employees: hired long ago and staying; in and out in March 2024;
         // left at the end of February 2024; hired in April 2024; no hire
         // date; in 2023 only.
-        exec("insert into RV_DANE_PRACOWNIKA values (1, '2019-11-01', null)");
-        exec("insert into RV_DANE_PRACOWNIKA values (2, '2024-03-15', '2024-03-20')");
-        exec("insert into RV_DANE_PRACOWNIKA values (3, '2020-01-01', '2024-02-29')");
-        exec("insert into RV_DANE_PRACOWNIKA values (4, '2024-04-01', null)");
-        exec("insert into RV_DANE_PRACOWNIKA values (5, null, null)");
-        exec("insert into RV_DANE_PRACOWNIKA values (6, '2023-01-01', '2023-12-31')");
+        exec("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA) values "
+             "(1, '2019-11-01', null), "
+             "(2, '2024-03-15', '2024-03-20'), "
+             "(3, '2020-01-01', '2024-02-29'), "
+             "(4, '2024-04-01', null), "
+             "(5, null, null), "
+             "(6, '2023-01-01', '2023-12-31')");
     }
     void TearDown() override
     {

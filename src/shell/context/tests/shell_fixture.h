@@ -109,11 +109,12 @@ protected:
                             "VALUES (?, ?, ?)"),
              {id, odRoku, sposob});
     }
+    // Rates in 1/10000 as the table keeps them.
     void stawki(int id, int rok, double pierwsza)
     {
         exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, "
-                            "STAWKA6) VALUES (?, ?, ?, 5.5, 8.5, 10, 17, 20)"),
-             {id, rok, pierwsza});
+                            "STAWKA6) VALUES (?, ?, ?, 55000, 85000, 100000, 170000, 200000)"),
+             {id, rok, qRound64(pierwsza * 10000)});
     }
 
     RecordingPresenter komunikaty;

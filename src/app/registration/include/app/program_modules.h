@@ -24,7 +24,7 @@
     M(9, "Udziałowcy", owners::registerServices, owners_ui::registerObjectTypes)               \
     M(10, "Deklaracje", declarations::registerServices, declarations_ui::registerObjectTypes)  \
     M(11, "Środki trwałe", assets::registerServices, assets_ui::registerObjectTypes)           \
-    M(12, "Płace", payroll::registerServices, bezOkien)                                         \
+    M(12, "Płace", payroll::registerServices, payroll_ui::registerObjectTypes)                  \
     M(13, "Samochody i dowody wewnętrzne", vehicles::registerServices, vehicles_ui::registerObjectTypes) \
     M(14, "Dokumenty finansowe", finance::registerServices, finance_ui::registerObjectTypes)   \
     M(19, "Archiwizacja", archive::registerServices, archive_ui::registerObjectTypes)

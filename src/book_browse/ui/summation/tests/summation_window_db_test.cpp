@@ -734,7 +734,9 @@ protected:
     void stawki(int rok, const QVariantList& s)
     {
         QVariantList p{++licznik, rok};
-        p.append(s);
+        // Rates in 1/10000 as the table keeps them.
+        for (const QVariant& v : s)
+            p.append(qRound64(v.toDouble() * 10000));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, "
                             "STAWKA6) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
              p);

@@ -11,5 +11,7 @@ namespace qx {
 enum class Cp1250Unmapped { Question, XmlReference };
 
 QByteArray DoCp1250(QStringView text, Cp1250Unmapped unmapped = Cp1250Unmapped::Question);
+// The position of the first character the code page lacks; -1 when none.
+qsizetype PierwszyPozaCp1250(QStringView text);
 
 } // namespace qx

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cp1250.h"
+#include "core/common/cp1250.h"
 
 #include <QHash>
 
@@ -40,6 +40,15 @@ const QHash<char16_t, char>& odwrotna()
 }
 
 } // namespace
+
+qsizetype PierwszyPozaCp1250(QStringView text)
+{
+    const QHash<char16_t, char>& table = odwrotna();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].unicode() >= 0x80 && !table.contains(text[i].unicode()))
+            return i;
+    return -1;
+}
 
 QByteArray DoCp1250(QStringView text, Cp1250Unmapped unmapped)
 {

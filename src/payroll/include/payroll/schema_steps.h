@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace qx::schema {
+class StepRegistry;
+}
+
+namespace qx::payroll {
+
+// The rate tables: ZUS rates, the firms' accident rates, the income-tax
+// scale, and the lump-sum rates made exact (steps 1204-1206).
+void addRateTableSteps(qx::schema::StepRegistry& steps);
+// The employees' personal and ZUS data, notes and the ZUS code catalogue
+// (steps 1207-1211).
+void addEmployeeSteps(qx::schema::StepRegistry& steps);
+
+} // namespace qx::payroll

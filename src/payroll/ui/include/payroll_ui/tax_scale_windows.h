@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/browser/browser.h"
+#include "framework/forms/formatka_edit.h"
+#include <array>
+
+class QSpinBox;
+class QTabWidget;
+
+namespace qx {
+class TFrBrowser;
+class TQXNumEdit;
+} // namespace qx
+
+// The income-tax scale by year (type 105: the list of years and the year's
+// form with its brackets and six lump-sum rates) and one bracket (type 54).
+// Brackets added in the year's form stay in its transaction until it is
+// saved; a year's scale is saved only with a bracket from 0.
+namespace qx::payroll_ui {
+
+class TFStawkaPDB : public TFBrowser {
+public:
+    explicit TFStawkaPDB(QWidget* owner = nullptr);
+};
+
+class TFStawkiPD : public TFFormatkaEdit {
+public:
+    explicit TFStawkiPD(QWidget* owner = nullptr);
+
+    QTabWidget* Strony;
+    QSpinBox* ERok;
+    TFrBrowser* frProgi;
+    std::array<TQXNumEdit*, 6> EStawkaRyczaltu{};
+
+    // The year typed, 0 while none is.
+    int Rok() const;
+    void DodajProgClick();
+
+protected:
+    void PrepareForm(bool flaga) override;
+    void ApplyChanges(TCommand& parametry) override;
+    void BOKClick() override;
+
+private:
+    void zmianaRoku();
+    void odswiezProgi();
+};
+
+class TFStawkaPD : public TFFormatkaEdit {
+public:
+    explicit TFStawkaPD(QWidget* owner = nullptr);
+
+    TQXNumEdit* EWartoscOd;
+    TQXNumEdit* EStawka;
+    TQXNumEdit* EPlus;
+
+protected:
+    void PrepareForm(bool flaga) override;
+    void ApplyChanges(TCommand& parametry) override;
+};
+
+} // namespace qx::payroll_ui

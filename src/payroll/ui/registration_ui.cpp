@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "payroll_ui/registration.h"
+#include "framework/object_type_registry.h"
+#include "payroll_ui/employee_windows.h"
+#include "payroll_ui/rate_windows.h"
+#include "payroll_ui/registrations_window.h"
+#include "payroll_ui/tax_scale_windows.h"
+#include "payroll_ui/zus_data_form.h"
+
+namespace qx::payroll_ui {
+
+namespace {
+
+template <class T>
+QObject* utworz(QObject* owner)
+{
+    return new T(qobject_cast<QWidget*>(owner));
+}
+
+} // namespace
+
+void registerObjectTypes(ObjectTypeRegistry& registry)
+{
+    registry.registerListWindow(53, utworz<TFStawkaZUSB>);
+    registry.registerEditForm(53, utworz<TFStawkaZUS>);
+    registry.registerListWindow(65, utworz<TFStawkaWypadkowegoB>);
+    registry.registerEditForm(65, utworz<TFStawkaWypadkowego>);
+    registry.registerListWindow(105, utworz<TFStawkaPDB>);
+    registry.registerEditForm(105, utworz<TFStawkiPD>);
+    registry.registerEditForm(54, utworz<TFStawkaPD>);
+    registry.registerListWindow(45, utworz<TFPracownikB>);
+    registry.registerEditForm(45, utworz<TFPracownik>);
+    registry.registerEditForm(133, utworz<TFNotatkiPracownika>);
+    registry.registerEditForm(51, utworz<TFDanePracownika>);
+    registry.registerListWindow(110, utworz<TFPracownikZgloszenieB>);
+}
+
+} // namespace qx::payroll_ui
