@@ -7,6 +7,7 @@
 #include "framework/browser/record_steps.h"
 #include "owners/owner_record.h"
 #include "owners/owner_schema.h"
+#include "owners/zus_settlement.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -36,6 +37,7 @@ void registerServices()
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
         registerOwnerSchemaSteps(steps);
+        registerZusSettlementSteps(steps);
         registerOwnerProcedures();
         // The owner whose context is open stays.
         KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {

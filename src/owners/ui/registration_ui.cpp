@@ -2,12 +2,17 @@
 #include "owners_ui/registration.h"
 #include "framework/object_type_registry.h"
 #include "owners_ui/share_form.h"
+#include "owners_ui/zus_settlement_ui.h"
+#include "shell/menu/menu_commands.h"
 
 namespace qx::owners_ui {
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(7, [](QObject* owner) { return new TFUdzial(qobject_cast<QWidget*>(owner)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mRozliczenieZUSFirmy"), [](int) { mRozliczenieZUSFirmyClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mRozliczenieZUSUdzialowca"), [](int) { mRozliczenieZUSUdzialowcaClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mUbezpieczeni"), [](int) { mUbezpieczeniClick(); });
 }
 
 } // namespace qx::owners_ui
