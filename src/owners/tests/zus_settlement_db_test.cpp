@@ -2,11 +2,15 @@
 // The ZUS settlement on each engine: the owners' contributions of the worked
 // examples, the firm's elements from its payroll lines, whom each call
 // settles, the list of insured and the settlement document as golden text.
+#include "core/errors/sql_error_translation.h"
 #include "core/session/session_records.h"
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "rights_fixture.h"
 #include <QXmlStreamReader>
+#include <chrono>
+#include <thread>
 
 namespace qx::test {
 namespace zus_settlement_db_test {
@@ -283,6 +287,35 @@ TEST_P(ZusSettlement, SettlementDocumentOfTheExample)
     const TRozliczenieZUS r{{}, {}, QStringLiteral("Zeta"), {}, {}, QDate(2015, 3, 1), {}, {}};
     EXPECT_TRUE(TekstKEDURozliczenia(r, QStringLiteral("urn:test:kedu"))
                     .contains(QStringLiteral("<KEDU xmlns=\"urn:test:kedu\" wersja_schematu=\"1\">")));
+}
+
+// Two sessions add one owner's base of one date: the second waits for the
+// first, then gets the translated duplicate; one row stays.
+TEST_P(ZusSettlement, TwoSessionsAddingOneBase)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one writer at a time on SQLite";
+    const QString wstaw = QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE) "
+                                         "VALUES (5, '2015-03-01', 5250000)");
+    auto a = qx::db::Database::open(testDatabase().profile(), testDatabase().options());
+    auto b = qx::db::Database::open(testDatabase().profile(), testDatabase().options());
+    qx::db::Connection& ca = a->connection(qx::db::LogicalConnection::Edit);
+    ca.begin();
+    ca.exec(wstaw);
+    QString blad;
+    std::thread druga([&] {
+        try {
+            b->connection(qx::db::LogicalConnection::Edit).exec(wstaw);
+        } catch (const qx::db::DbError& e) {
+            blad = PrzetlumaczBladSQL(e);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ca.commit();
+    druga.join();
+    EXPECT_EQ(blad, QStringLiteral("Istnieje już wpis dotyczący tej daty i udziałowca !"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_PODSTAWA_ZUS_UDZIALOWCA WHERE ID_UDZIALOWCA = 5")).toInt(),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ZusSettlement, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -9,7 +9,10 @@
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/widgets.h"
+#include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "framework/results/wyniki.h"
+#include "owners/zus_settlement.h"
 #include "owners_ui/zus_data_windows.h"
 #include "rights_fixture.h"
 #include "support/when_modal.h"
@@ -17,7 +20,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
 #include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
 
 namespace qx::test {
 namespace zus_data_windows_db_test {
@@ -203,6 +209,47 @@ TEST_P(ZusDataWindows, PayerDefaultsChecksAndDuplicate)
     EXPECT_EQ(teksty(p), (QStringList{QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"),
                                       QStringLiteral("Podaj kod tytułu ubezpieczenia"),
                                       QStringLiteral("Istnieje już wpis dotyczący tej firmy i udziałowca !")}));
+}
+
+TEST_P(ZusDataWindows, Screenshots)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) VALUES (0, '2014-01-01', 22478400, 29885200, 97687500), "
+                        "(0, '2015-01-01', 23754000, 31279000, 101597500)"));
+    auto* lista = dynamic_cast<TFPodstawaZUSUdzialowcaB*>(OpenBrowser(66, 0, nullptr, 0));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    lista->resize(800, 400);
+    QTest::qWait(500);
+    EXPECT_TRUE(lista->grab().save(QDir(katalog).filePath(QStringLiteral("zus-bases-standard.png"))));
+
+    TFSwiadczenieUdzialowca forma;
+    forma.EKod_Swiadczenia->setText(QStringLiteral("313"));
+    forma.EOkres_Od->setDate(QDate(2015, 6, 1));
+    forma.EOkres_Do->setDate(QDate(2015, 6, 10));
+    forma.EKod_Choroby->setText(QStringLiteral("A"));
+    forma.EKwota->UstawKwote(Currency::fromWhole(650));
+    forma.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(forma.grab().save(QDir(katalog).filePath(QStringLiteral("zus-benefit-form.png"))));
+    forma.hide();
+
+    exec(QStringLiteral("UPDATE RV_UDZIALOWIEC SET ROZLICZAJ_ZUS = 1, SPOSOB_ROZLICZANIA_ZUS = 2, ID_FIRMY_POWIAZANEJ = 3 "
+                        "WHERE ID = 5"));
+    TFWyniki& w = Wyniki();
+    w.Memo->clear();
+    w.setWindowTitle(QStringLiteral("Wykaz ubezpieczonych"));
+    for (const QString& l : owners::WykazUbezpieczonych(dm->EditConnection.Physical(), 3, QDate(2015, 3, 1),
+                                                        QDate(2015, 3, 31)))
+        w.Memo->append(l);
+    w.resize(700, 400);
+    w.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(w.grab().save(QDir(katalog).filePath(QStringLiteral("zus-insured-list.png"))));
+    w.hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ZusDataWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

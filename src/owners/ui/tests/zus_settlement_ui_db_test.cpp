@@ -9,7 +9,9 @@
 #include "core/session/session_records.h"
 #include "framework/dispatch/special_forms.h"
 #include "owners_ui/zus_settlement_ui.h"
+#include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "vehicles/internal_documents.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -186,6 +188,24 @@ TEST_P(ZusSettlementMenu, BookingRulesOfTheElements)
     EXPECT_EQ(linie[3].Opis, QStringLiteral("Wypadkowe pracowników (ubezpieczony)"));
     EXPECT_TRUE(KontekstNowegoDW.OpisPozycji);
     EXPECT_TRUE(KontekstNowegoDW.Zaksieguj);
+}
+
+// Leftovers of an interrupted hand-over never reach the document; the
+// editor's store keeps apostrophes and negative amounts as they are.
+TEST_P(ZusSettlementMenu, HandOverStartsEmptyAndStoresTextsAsTheyAre)
+{
+    KontekstNowegoDW.MyCreator.ListaOpisow = {TPozycjeOpis{QStringLiteral("stare"), zl("9.99"), 3}};
+    KwotyRozliczeniaZUS k{};
+    k[3] = zl("-0.01");
+    KsiegujSkladkiZUS(k, 2, QDate(2010, 3, 1), 17);
+    ASSERT_EQ(opisy(), QStringList{QStringLiteral("Emerytalne pracowników (płatnik)")});
+
+    exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (7, 3)"));
+    KontekstNowegoDW.MyCreator.ListaOpisow = {TPozycjeOpis{QStringLiteral("Składki 'ZUS'; --"), zl("-0.01"), 0}};
+    EXPECT_EQ(vehicles::ZapiszPozycjeZKontekstu(dm->EditConnection.Physical(), 7, KontekstNowegoDW), zl("-0.01"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TEKST FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = 7")).toString(),
+              QStringLiteral("Składki 'ZUS'; --"));
+    EXPECT_TRUE(KontekstNowegoDW.MyCreator.ListaOpisow.isEmpty());
 }
 
 TEST_P(ZusSettlementMenu, OwnerSettlementChecks)
