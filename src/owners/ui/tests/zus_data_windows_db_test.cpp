@@ -225,6 +225,7 @@ TEST_P(ZusDataWindows, Screenshots)
     lista->resize(800, 400);
     QTest::qWait(500);
     EXPECT_TRUE(lista->grab().save(QDir(katalog).filePath(QStringLiteral("zus-bases-standard.png"))));
+    delete lista;
 
     TFSwiadczenieUdzialowca forma;
     forma.EKod_Swiadczenia->setText(QStringLiteral("313"));

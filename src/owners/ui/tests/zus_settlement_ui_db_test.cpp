@@ -215,7 +215,7 @@ TEST_P(ZusSettlementMenu, OwnerSettlementChecks)
     exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) VALUES (4, 'Alfa', 'Alfa SA')"));
     exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ROZLICZAJ_ZUS, SPOSOB_ROZLICZANIA_ZUS, "
                         "ID_FIRMY_POWIAZANEJ, EMERYTALNE) VALUES (10, 'Nowak', 'Jan', 1, 2, 4, 1)"));
-    auto komunikat = [this] {
+    auto komunikat = [] {
         RecordingPresenter komunikaty;
         mRozliczenieZUSUdzialowcaClick();
         return komunikaty.messages().isEmpty() ? QString() : komunikaty.messages().constLast().text;
