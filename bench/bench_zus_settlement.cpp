@@ -49,7 +49,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     }
     c.commit();
     qx::bench::SettleTables(c, {"PRACOWNIK", "RV_POZYCJA_LISTY_PLAC"});
-    qx::payroll::BiezaceStawkiZUS.Placa_Minimalna = Currency::fromWhole(1750);
+    qx::payroll::BiezaceStawkiZUS.Placa_Minimalna = qx::Currency::fromWhole(1750);
     return f;
 }
 
@@ -70,9 +70,9 @@ void firmSettlement(benchmark::State& state, Fixture* f)
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
     for (auto _ : state) {
         qx::owners::KwotyRozliczeniaZUS k{};
-        k[0] = Currency::fromGrosze(180);
-        k[1] = Currency::fromGrosze(245);
-        k[2] = Currency::fromGrosze(10);
+        k[0] = qx::Currency::fromGrosze(180);
+        k[1] = qx::Currency::fromGrosze(245);
+        k[2] = qx::Currency::fromGrosze(10);
         benchmark::DoNotOptimize(
             qx::owners::RozliczenieZUS(c, kFirm, true, kMonth, kMonth.addMonths(1).addDays(-1), k, 0));
     }

@@ -89,18 +89,21 @@ Platnik platnik(qx::db::Connection& c, int id, bool firma)
 void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate& doDnia, KwotyRozliczeniaZUS& k,
                 QList<TUbezpieczonyZUS>& lista)
 {
+    // The lists' items and the bills apart, each on its own index.
     auto r = c.exec(
         QStringLiteral(
             "select MAX(p.NAZWISKO), MAX(p.IMIE_1), MAX(p.PESEL), CAST(SUM(i.PUER) AS BIGINT), "
             "CAST(SUM(i.SEP) AS BIGINT), CAST(SUM(i.SEU) AS BIGINT), CAST(SUM(i.SRP) AS BIGINT), "
-            "CAST(SUM(i.SRU) AS BIGINT), CAST(SUM(i.SCU) AS BIGINT), CAST(SUM(i.SWP) AS BIGINT) "
-            "from RV_POZYCJA_LISTY_PLAC i join PRACOWNIK p on p.ID_PRACOWNIKA = i.ID_PRACOWNIKA "
-            "left join RV_LISTA_PLAC l on i.TYP_NAGLOWKA = 1 and l.ID = i.ID_NAGLOWKA "
-            "where p.ID_FIRMY = ? and ((i.TYP_NAGLOWKA = 1 and l.DATA_LISTY between ? and ?) "
-            "or (i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ?)) "
+            "CAST(SUM(i.SRU) AS BIGINT), CAST(SUM(i.SCU) AS BIGINT), CAST(SUM(i.SWP) AS BIGINT) from ("
+            "select i.* from RV_POZYCJA_LISTY_PLAC i join RV_LISTA_PLAC l on l.ID = i.ID_NAGLOWKA "
+            "where i.TYP_NAGLOWKA = 1 and l.DATA_LISTY between ? and ? "
+            "union all select i.* from RV_POZYCJA_LISTY_PLAC i "
+            "where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ?) i "
+            "join PRACOWNIK p on p.ID_PRACOWNIKA = i.ID_PRACOWNIKA "
+            "where p.ID_FIRMY = ? "
             "and (i.OEMERYTALNE = 1 or i.ORENTOWE = 1 or i.OZDROWOTNE = 1 or i.OWYPADKOWE = 1 or i.OCHOROBOWE = 1) "
             "group by p.ID_PRACOWNIKA order by MAX(p.NAZWISKO), MAX(p.IMIE_1), p.ID_PRACOWNIKA"),
-        parametry({idFirmy, od, doDnia, od, doDnia}));
+        parametry({od, doDnia, od, doDnia, idFirmy}));
     const payroll::TStawkiZUS& st = payroll::BiezaceStawkiZUS;
     const Currency fp = Kwota(k, 1), fgsp = Kwota(k, 2);
     Currency puerFP, puer;
