@@ -9,6 +9,7 @@
 #include "owners/income_by_months.h"
 #include "owners/owner_record.h"
 #include "owners/owner_schema.h"
+#include "owners/zus_settlement.h"
 #include "schema/schema.h"
 #include <mutex>
 
@@ -38,6 +39,7 @@ void registerServices()
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
         registerOwnerSchemaSteps(steps);
+        registerZusSettlementSteps(steps);
         registerOwnerProcedures();
         registerIncomeProcedure();
         registerDeductionProcedures();

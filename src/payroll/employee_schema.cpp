@@ -186,6 +186,26 @@ void addEmployeeSteps(qx::schema::StepRegistry& steps)
                               " OPIS VARCHAR(200));"
                               "CREATE UNIQUE INDEX AK_SLOWNIK_KODOW_ZUS ON RV_SLOWNIK_KODOW_ZUS (RODZAJ, KOD)"),
                {}, {}, wstawKodyZUS});
+    // What the ZUS settlement and the list of insured read of a payroll line
+    // or a contract bill: the bill's date, the insurances taken and the
+    // base and contributions of the line (amounts in 1/10000).
+    steps.add({1212, QStringLiteral("Składki ZUS pozycji list płac"),
+               dodajKolumny("RV_POZYCJA_LISTY_PLAC",
+                            {{"RACHUNEK_DATA", "DATE"},
+                             {"OEMERYTALNE", "SMALLINT NOT NULL DEFAULT 0"},
+                             {"ORENTOWE", "SMALLINT NOT NULL DEFAULT 0"},
+                             {"OZDROWOTNE", "SMALLINT NOT NULL DEFAULT 0"},
+                             {"OWYPADKOWE", "SMALLINT NOT NULL DEFAULT 0"},
+                             {"OCHOROBOWE", "SMALLINT NOT NULL DEFAULT 0"},
+                             {"PUER", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SEP", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SEU", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SRP", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SRU", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SCU", "BIGINT NOT NULL DEFAULT 0"},
+                             {"SWP", "BIGINT NOT NULL DEFAULT 0"}})
+                   + QStringLiteral(";CREATE INDEX IX_POZYCJA_LISTY_PLAC_RACHUNEK ON RV_POZYCJA_LISTY_PLAC (RACHUNEK_DATA)"),
+               {}, {}, {}});
 }
 
 } // namespace qx::payroll

@@ -2,7 +2,6 @@
 #include "payroll/zus_export.h"
 #include "core/common/cp1250.h"
 #include "core/messages/emess_out.h"
-#include "core/messages/hooks.h"
 #include "core/session/session_records.h"
 #include "platform/db/connection.h"
 #include <QXmlStreamWriter>
@@ -149,12 +148,6 @@ QString EksportujZgloszenieZUS(qx::db::Connection& c, int idPlatnika, const QDat
     }
     x.writeEndElement();
     return tekst + u'\n';
-}
-
-QString RozliczenieZUS(qx::db::Connection&, int, int, const QDate&, const QDate&, const QList<double>&, int)
-{
-    PokazNiedostepnaFunkcje();
-    return {};
 }
 
 QString NazwaPlikuZgloszen(const QDate& dzien)

@@ -7,6 +7,8 @@
 #include "owners_ui/deduction_registers_window.h"
 #include "owners_ui/lump_sum_window.h"
 #include "owners_ui/share_form.h"
+#include "owners_ui/zus_data_windows.h"
+#include "owners_ui/zus_settlement_ui.h"
 #include "shell/menu/menu_commands.h"
 
 namespace qx::owners_ui {
@@ -28,6 +30,14 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     ZarejestrujFunkcjeMenu(QStringLiteral("mObliczenieRyczaltu"), [](int) { mObliczenieRyczaltuClick(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mZestawienieDochodowWMiesiacach"),
                            [](int) { mZestawienieDochodowWMiesiacachClick(); });
+    registry.registerListWindow(66, [](QObject* o) { return new TFPodstawaZUSUdzialowcaB(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(66, [](QObject* o) { return new TFPodstawaZUSUdzialowca(qobject_cast<QWidget*>(o)); });
+    registry.registerListWindow(67, [](QObject* o) { return new TFSwiadczenieUdzialowcaB(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(67, [](QObject* o) { return new TFSwiadczenieUdzialowca(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(68, [](QObject* o) { return new TFPlatnikZdrowotnego(qobject_cast<QWidget*>(o)); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mRozliczenieZUSFirmy"), [](int) { mRozliczenieZUSFirmyClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mRozliczenieZUSUdzialowca"), [](int) { mRozliczenieZUSUdzialowcaClick(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("mUbezpieczeni"), [](int) { mUbezpieczeniClick(); });
 }
 
 } // namespace qx::owners_ui

@@ -11,7 +11,7 @@ namespace qx::payroll {
 // scale, and the lump-sum rates made exact (steps 1204-1206).
 void addRateTableSteps(qx::schema::StepRegistry& steps);
 // The employees' personal and ZUS data, notes and the ZUS code catalogue
-// (steps 1207-1211).
+// (steps 1207-1211) and the payroll lines' ZUS columns (1212).
 void addEmployeeSteps(qx::schema::StepRegistry& steps);
 
 } // namespace qx::payroll

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDate>
-#include <QList>
 #include <QString>
 
 namespace qx::db {
@@ -23,10 +22,7 @@ bool WczytajBibliotekeEksportuZUS();
 // Windows-1250 is refused with EMessOut naming the employee.
 QString EksportujZgloszenieZUS(qx::db::Connection& c, int idPlatnika, const QDate& od, const QDate& doDnia);
 
-// The monthly settlement's document comes with the owners' ZUS settlement:
-// until then the function says it is not available and answers empty.
-QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, int rodzajPlatnika, const QDate& od,
-                       const QDate& doDnia, const QList<double>& wartosci, int idUzytkownika);
+// The monthly settlement is the owners' (owners::RozliczenieZUS).
 
 // The file name proposed for the registrations of the day: "Zgl_yyyymmdd.KDU".
 QString NazwaPlikuZgloszen(const QDate& dzien);

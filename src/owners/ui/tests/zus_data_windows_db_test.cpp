@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The owners' ZUS data windows on each engine: the bases form of the
+// standard and of one owner's list with its checks and what it stores, the
+// list's columns, the benefit form's three date rules and its check, the
+// payer form's defaults, checks and the translated duplicates.
+#include "app/registration_windows.h"
+#include "core/data/data_module.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/widgets.h"
+#include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
+#include "framework/results/wyniki.h"
+#include "owners/zus_settlement.h"
+#include "owners_ui/zus_data_windows.h"
+#include "rights_fixture.h"
+#include "support/when_modal.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDir>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+
+namespace qx::test {
+namespace zus_data_windows_db_test {
+namespace {
+
+using namespace qx::owners_ui;
+
+class ZusDataWindows : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        qx::registerProgramWindows();
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna')"));
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Zeta')"));
+        enterOwner(5);
+        AktualnyUdzialowiec.Nazwisko = QStringLiteral("Nowak");
+        AktualnyUdzialowiec.Imie1 = QStringLiteral("Anna");
+        AktualnyMiesiac = QDate(2010, 3, 1);
+    }
+    QStringList teksty(const RecordingPresenter& p)
+    {
+        QStringList t;
+        for (const auto& m : p.messages())
+            t << m.text;
+        return t;
+    }
+    // Adds a base through the form as the list of the context would.
+    QString dodajPodstawe(int kontekst, const std::function<void(TFPodstawaZUSUdzialowca*)>& krok)
+    {
+        KontekstOkna = kontekst;
+        TListaParametrow::Dodaj(QStringLiteral("NaglowekFormatki"),
+                                kontekst ? QStringLiteral("Udzialowiec") : QString());
+        TListaParametrow::Dodaj(QStringLiteral("Udzialowiec"), QStringLiteral("Nowak Anna"));
+        gdyOtwarte<TFPodstawaZUSUdzialowca>(krok);
+        return AddRecord(*dm, 66, nullptr, &dm->EditCommand, false, false);
+    }
+};
+
+TEST_P(ZusDataWindows, StandardBasesNeedHealthAndSicknessOwnerBasesDoNot)
+{
+    RecordingPresenter p;
+    const QString id = dodajPodstawe(0, [](TFPodstawaZUSUdzialowca* f) {
+        EXPECT_FALSE(f->LabelName->isVisibleTo(f));
+        EXPECT_TRUE(f->PWspolne->isVisibleTo(f));
+        EXPECT_EQ(f->EDataOd->date(), QDate(2010, 3, 1));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodawanie podstaw ZUS"));
+        f->ESpoleczne->UstawKwote(Currency::fromWhole(2000));
+        f->Zatwierdz();
+        f->EZdrowotne->UstawKwote(Currency::fromWhole(3000));
+        f->Zatwierdz();
+        f->EChoroboweMax->UstawKwote(Currency::fromWhole(9000));
+        f->Zatwierdz();
+    });
+    EXPECT_EQ(teksty(p),
+              (QStringList{QStringLiteral("Wpisana wartość podstawy ubezpieczenia zdrowotnego musi być większa od zera"),
+                           QStringLiteral("Wpisana wartość maksymalnej podstawy ubezpieczenia chorobowego musi być "
+                                          "większa od zera")}));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select ZDROWOTNE from RV_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA = 0"))
+                  .toLongLong(),
+              30000000);
+
+    p.clear();
+    const QString wlasny = dodajPodstawe(5, [](TFPodstawaZUSUdzialowca* f) {
+        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Udzialowiec"));
+        EXPECT_FALSE(f->PWspolne->isVisibleTo(f));
+        f->EZdrowotne->UstawKwote(Currency::fromWhole(5));
+        f->ESpoleczne->UstawKwote(Currency::fromWhole(525));
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(p.messages().isEmpty());
+    ASSERT_FALSE(wlasny.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select SPOLECZNE * 10 + ZDROWOTNE + CHOROBOWE_MAX from "
+                                    "RV_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA = 5"))
+                  .toLongLong(),
+              52500000);
+
+    // The same owner and date again: the translated duplicate, the form shown
+    // again with the user's data.
+    bool otwarta = false;
+    dodajPodstawe(5, [&](TFPodstawaZUSUdzialowca* f) {
+        gdyOtwarte<TFPodstawaZUSUdzialowca>([&](TFPodstawaZUSUdzialowca* g) {
+            otwarta = g->ESpoleczne->Kwota() == Currency::fromWhole(7);
+            g->done(mrCancel);
+        });
+        f->ESpoleczne->UstawKwote(Currency::fromWhole(7));
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(otwarta);
+    EXPECT_TRUE(teksty(p).contains(QStringLiteral("Istnieje już wpis dotyczący tej daty i udziałowca !")));
+}
+
+TEST_P(ZusDataWindows, BasesListCaptionsByContext)
+{
+    for (const auto& [kontekst, tytul, etykieta] :
+         {std::tuple{0, QStringLiteral("Podstawy ZUS (standardowe)"), QStringLiteral("Podstawy ZUS")},
+          std::tuple{5, QStringLiteral("Podstawy ZUS (tylko tego udziałowca)"), QStringLiteral("Podstawy Ub. Społ.")}}) {
+        KontekstOkna = kontekst;
+        TFPodstawaZUSUdzialowcaB okno;
+        EXPECT_EQ(okno.windowTitle(), tytul);
+        EXPECT_EQ(okno.LBig->text(), etykieta);
+        EXPECT_EQ(okno.Kontekst, kontekst);
+    }
+}
+
+TEST_P(ZusDataWindows, BenefitDateRulesAndCode)
+{
+    TFSwiadczenieUdzialowca f;
+    f.EOkres_Od->setDate(QDate(2010, 3, 10));
+    f.EOkres_Do->setDate(QDate(2010, 3, 15));
+    EXPECT_EQ(f.EIlosc_Dni->value(), 6);
+    f.EIlosc_Dni->setValue(10);
+    EXPECT_EQ(f.EOkres_Do->date(), QDate(2010, 3, 19));
+    f.EOkres_Od->setDate(QDate(2010, 3, 25));
+    EXPECT_EQ(f.EOkres_Do->date(), QDate(2010, 3, 25));
+    EXPECT_EQ(f.EIlosc_Dni->value(), 1);
+    f.EOkres_Do->setDate(QDate(2010, 3, 23));
+    EXPECT_EQ(f.EIlosc_Dni->value(), -1);
+    EXPECT_EQ(f.EOkres_Od->date(), QDate(2010, 3, 25));
+    f.EIlosc_Dni->setValue(0);
+    EXPECT_EQ(f.EOkres_Do->date(), QDate(2010, 3, 23));
+    f.EIlosc_Dni->setValue(-2);
+    EXPECT_EQ(f.EOkres_Do->date(), QDate(2010, 3, 22));
+
+    RecordingPresenter p;
+    KontekstOkna = 5;
+    gdyOtwarte<TFSwiadczenieUdzialowca>([](TFSwiadczenieUdzialowca* g) {
+        g->Zatwierdz();
+        EXPECT_TRUE(g->isVisible());
+        g->EKod_Swiadczenia->setText(QStringLiteral("313"));
+        g->EIlosc_Dni->setValue(10);
+        g->Zatwierdz();
+    });
+    const QString id = AddRecord(*dm, 67, nullptr, &dm->EditCommand, false, false);
+    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Wpisz kod świadczenia")});
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select ILOSC_DNI from RV_SWIADCZENIE_UDZIALOWCA where ID_UDZIALOWCA = 5 and "
+                                    "OKRES_DO = ?"),
+                     {QDate(2010, 3, 10)})
+                  .toInt(),
+              10);
+}
+
+TEST_P(ZusDataWindows, PayerDefaultsChecksAndDuplicate)
+{
+    auto dodaj = [this](const std::function<void(TFPlatnikZdrowotnego*)>& krok) {
+        TListaParametrow::Dodaj(QStringLiteral("NazwaPlatnika"), QStringLiteral("Nowak Anna"));
+        TListaParametrow::Dodaj(QStringLiteral("IDUdzialowca"), 5);
+        gdyOtwarte<TFPlatnikZdrowotnego>(krok);
+        return AddRecord(*dm, 68, nullptr, &dm->EditCommand, false, false);
+    };
+    RecordingPresenter p;
+    const QString id = dodaj([](TFPlatnikZdrowotnego* f) {
+        EXPECT_EQ(f->EFirma->text(), QStringLiteral("[Wybierz]"));
+        EXPECT_EQ(f->LName->text(), QStringLiteral("Nowak Anna"));
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY * 1000 + KROTNOSC_ZDROWOTNEGO from RV_PLATNIK_ZDROWOTNEGO where "
+                                    "ID_UDZIALOWCA = 5"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("select TYTUL_UBEZPIECZENIA_KOD from RV_PLATNIK_ZDROWOTNEGO")).toString(),
+              QStringLiteral("051000"));
+    bool otwarta = false;
+    dodaj([&](TFPlatnikZdrowotnego* f) {
+        f->EKrotnosc->setValue(0);
+        f->Zatwierdz();
+        f->EKrotnosc->setValue(2);
+        f->EKodTytuluUbezp->clear();
+        f->Zatwierdz();
+        f->EKodTytuluUbezp->setText(QStringLiteral("051000"));
+        gdyOtwarte<TFPlatnikZdrowotnego>([&](TFPlatnikZdrowotnego* g) {
+            otwarta = g->EKrotnosc->value() == 2;
+            g->done(mrCancel);
+        });
+        f->Zatwierdz();
+    });
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(teksty(p), (QStringList{QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"),
+                                      QStringLiteral("Podaj kod tytułu ubezpieczenia"),
+                                      QStringLiteral("Istnieje już wpis dotyczący tej firmy i udziałowca !")}));
+}
+
+TEST_P(ZusDataWindows, Screenshots)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) VALUES (0, '2014-01-01', 22478400, 29885200, 97687500), "
+                        "(0, '2015-01-01', 23754000, 31279000, 101597500)"));
+    auto* lista = dynamic_cast<TFPodstawaZUSUdzialowcaB*>(OpenBrowser(66, 0, nullptr, 0));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    lista->resize(800, 400);
+    QTest::qWait(500);
+    EXPECT_TRUE(lista->grab().save(QDir(katalog).filePath(QStringLiteral("zus-bases-standard.png"))));
+    delete lista;
+
+    TFSwiadczenieUdzialowca forma;
+    forma.EKod_Swiadczenia->setText(QStringLiteral("313"));
+    forma.EOkres_Od->setDate(QDate(2015, 6, 1));
+    forma.EOkres_Do->setDate(QDate(2015, 6, 10));
+    forma.EKod_Choroby->setText(QStringLiteral("A"));
+    forma.EKwota->UstawKwote(Currency::fromWhole(650));
+    forma.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(forma.grab().save(QDir(katalog).filePath(QStringLiteral("zus-benefit-form.png"))));
+    forma.hide();
+
+    exec(QStringLiteral("UPDATE RV_UDZIALOWIEC SET ROZLICZAJ_ZUS = 1, SPOSOB_ROZLICZANIA_ZUS = 2, ID_FIRMY_POWIAZANEJ = 3 "
+                        "WHERE ID = 5"));
+    TFWyniki& w = Wyniki();
+    w.Memo->clear();
+    w.setWindowTitle(QStringLiteral("Wykaz ubezpieczonych"));
+    for (const QString& l : owners::WykazUbezpieczonych(dm->EditConnection.Physical(), 3, QDate(2015, 3, 1),
+                                                        QDate(2015, 3, 31)))
+        w.Memo->append(l);
+    w.resize(700, 400);
+    w.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(w.grab().save(QDir(katalog).filePath(QStringLiteral("zus-insured-list.png"))));
+    w.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ZusDataWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace zus_data_windows_db_test
+} // namespace qx::test
