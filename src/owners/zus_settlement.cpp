@@ -14,12 +14,12 @@ namespace qx::owners {
 
 namespace {
 
-const Currency Sto = Currency::fromWhole(100);
-const Currency Grosz = Currency::fromGrosze(1);
+const Currency StoZUS = Currency::fromWhole(100);
+const Currency GroszZUS = Currency::fromGrosze(1);
 
 Currency procent(Currency stawka, Currency podstawa)
 {
-    return Currency::mulDiv(stawka, podstawa, Sto, Grosz);
+    return Currency::mulDiv(stawka, podstawa, StoZUS, GroszZUS);
 }
 
 qx::db::Params parametry(const QVariantList& w)
@@ -141,7 +141,7 @@ TSkladkiUdzialowca ObliczSkladkiUdzialowca(Currency podstawa, int dniSwiadczen, 
 {
     TSkladkiUdzialowca s;
     const int dni = std::clamp(dniSwiadczen, 0, 30);
-    s.Podstawa = Currency::mulDiv(podstawa, Currency::fromWhole(30 - dni), Currency::fromWhole(30), Grosz);
+    s.Podstawa = Currency::mulDiv(podstawa, Currency::fromWhole(30 - dni), Currency::fromWhole(30), GroszZUS);
     if (u.Emerytalne)
         s.Emerytalne = procent(st.Emerytalne, s.Podstawa);
     if (u.Rentowe)

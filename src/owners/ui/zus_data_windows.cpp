@@ -61,7 +61,7 @@ void sprawdzZablokowane(TFBrowser* okno, const QString& tabela, const QStringLis
     }
 }
 
-TQXNumEdit* poleKwoty(QWidget* rodzic)
+TQXNumEdit* poleKwotyZUS(QWidget* rodzic)
 {
     return new TQXNumEdit(rodzic);
 }
@@ -156,15 +156,15 @@ TFPodstawaZUSUdzialowca::TFPodstawaZUSUdzialowca(QWidget* owner) : TFFormatkaEdi
     auto* f = new QFormLayout;
     uklad->addLayout(f);
     EDataOd = PoleDaty(Klient);
-    ESpoleczne = poleKwoty(Klient);
+    ESpoleczne = poleKwotyZUS(Klient);
     f->addRow(QStringLiteral("Obowiązuje od dnia:"), EDataOd);
     f->addRow(QStringLiteral("Podstawa ubezpieczenia społecznego"), ESpoleczne);
     PWspolne = new QWidget(Klient);
     PWspolne->setObjectName(QStringLiteral("PWspolne"));
     auto* w = new QFormLayout(PWspolne);
     w->setContentsMargins(0, 0, 0, 0);
-    EZdrowotne = poleKwoty(PWspolne);
-    EChoroboweMax = poleKwoty(PWspolne);
+    EZdrowotne = poleKwotyZUS(PWspolne);
+    EChoroboweMax = poleKwotyZUS(PWspolne);
     w->addRow(QStringLiteral("Podstawa ubezpieczenia zdrowotnego"), EZdrowotne);
     w->addRow(QStringLiteral("Maksymalna podstawa ubezpieczenia chorobowego"), EChoroboweMax);
     w->addRow(QString(), new QLabel(QStringLiteral("250 % przeciętnego miesięcznego wynagrodzenia w poprzednim kwartale"),
@@ -299,7 +299,7 @@ TFSwiadczenieUdzialowca::TFSwiadczenieUdzialowca(QWidget* owner) : TFFormatkaEdi
     EIlosc_Dni->setRange(-99999, 99999);
     EKod_Choroby = new QLineEdit(Klient);
     EKod_Choroby->setMaxLength(3);
-    EKwota = poleKwoty(Klient);
+    EKwota = poleKwotyZUS(Klient);
     f->addRow(QStringLiteral("Od dnia"), EOkres_Od);
     f->addRow(QStringLiteral("Do dnia"), EOkres_Do);
     f->addRow(QStringLiteral("Ilość dni"), EIlosc_Dni);

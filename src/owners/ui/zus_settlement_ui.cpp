@@ -44,14 +44,14 @@ std::function<void()> OtworzDowodSkladek = [] {
 
 namespace {
 
-qx::db::Connection& polaczenie()
+qx::db::Connection& polaczenieRozliczenia()
 {
     return DataM->EditConnection.Physical();
 }
 
 bool jest(const QString& sql, const QVariantList& w)
 {
-    return !polaczenie().exec(sql, qx::db::Params(w)).eof();
+    return !polaczenieRozliczenia().exec(sql, qx::db::Params(w)).eof();
 }
 
 void uwaga(const QString& tekst, unsigned ikona)
@@ -177,7 +177,7 @@ void mRozliczenieZUSUdzialowcaClick()
         uwaga(QStringLiteral("Wypełnij podstawy ZUS (standardowe) dla obowiązującego okresu !"), MB_ICONINFORMATION);
         return;
     }
-    auto r = polaczenie().exec(
+    auto r = polaczenieRozliczenia().exec(
         QStringLiteral("select v.ID_FIRMY_POWIAZANEJ, v.SPOSOB_ROZLICZANIA_ZUS, v.ZRODLO, COALESCE(f.NAZWA_PELNA, '') "
                        "from RV_V_ROZLICZENIE_ZUS v left join FIRMA f on f.ID_FIRMY = v.ID_FIRMY_POWIAZANEJ "
                        "where v.ID_UDZIALOWCA = ? order by v.ZRODLO desc"),
@@ -216,7 +216,7 @@ void mUbezpieczeniClick()
     w.setWindowTitle(QStringLiteral("Wykaz ubezpieczonych"));
     const QColor kolor = w.Memo->palette().color(QPalette::WindowText);
     for (const QString& l :
-         owners::WykazUbezpieczonych(polaczenie(), AktualnaFirma.Id, AktualnyMiesiac, AktualnyKoniecMiesiaca))
+         owners::WykazUbezpieczonych(polaczenieRozliczenia(), AktualnaFirma.Id, AktualnyMiesiac, AktualnyKoniecMiesiaca))
         DodajLinieRichEdit(w.Memo, l, kolor, TStylCzcionki(), 0, TNumeracja::Brak, Qt::AlignLeft);
     w.UstawUprawnieniaIPokaz(QStringLiteral("RV.Fm.Op.Plac.Ubezp.WysylEx"), QStringLiteral("RV.Fm.Op.Plac.Ubezp.WysylEx"),
                              QStringLiteral("RV.Fm.Op.Plac.Ubezp.Druk"));
