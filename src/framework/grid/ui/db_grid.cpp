@@ -171,6 +171,8 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
     if (model_) {
         model_->SetSearch(intuitive_, {});
         connect(model_, &BrowseModel::MarksChanged, this, &TQXDBGrid::ChangeCheckState);
+        // A reopened list gets its header back at the default widths.
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] { PoszerzDoNaglowkow(); });
         connect(model_, &BrowseModel::RowsSettled, this, &TQXDBGrid::RowsCounted);
     }
 }
