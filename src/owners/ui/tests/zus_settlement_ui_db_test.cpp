@@ -203,7 +203,7 @@ TEST_P(ZusSettlementMenu, HandOverStartsEmptyAndStoresTextsAsTheyAre)
     exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) VALUES (7, 3)"));
     KontekstNowegoDW.MyCreator.ListaOpisow = {TPozycjeOpis{QStringLiteral("Składki 'ZUS'; --"), zl("-0.01"), 0}};
     EXPECT_EQ(vehicles::ZapiszPozycjeZKontekstu(dm->EditConnection.Physical(), 7, KontekstNowegoDW), zl("-0.01"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT TEKST FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU = 7")).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TEKST FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = 7")).toString(),
               QStringLiteral("Składki 'ZUS'; --"));
     EXPECT_TRUE(KontekstNowegoDW.MyCreator.ListaOpisow.isEmpty());
 }
