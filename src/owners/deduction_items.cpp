@@ -172,8 +172,8 @@ QString TekstFiltraLat(const QList<int>& lata)
 
 void registerDeductionProcedures()
 {
-    qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_LataDanegoOpodatkowania"), [](qx::db::Connection& c, const QVariantList& a) {
+    auto& procedury = qx::db::ProcedureRegistry::instance();
+    procedury.add(QStringLiteral("RV_LataDanegoOpodatkowania"), [](qx::db::Connection& c, const QVariantList& a) {
             bool ok1 = false, ok2 = false;
             const int udzialowiec = a.size() == 2 ? a.at(0).toInt(&ok1) : 0;
             const int sposob = a.size() == 2 ? a.at(1).toInt(&ok2) : 0;
