@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace qx::test {
@@ -16,14 +15,15 @@ public:
     explicit SerwerFTP(int limit = 0)
     {
         QDir().mkpath(folder.filePath(QStringLiteral("upload")));
-        QTcpServer wolny;
-        wolny.listen(QHostAddress::LocalHost, 0);
-        port = wolny.serverPort();
-        wolny.close();
-        // The Debian package serves the system's interpreter.
-        proces.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QX_FTP_SERWER), folder.path(), QString::number(port),
+        // The Debian package serves the system's interpreter. The server
+        // takes a free port itself and names it, so no other server can
+        // take it in between.
+        proces.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QX_FTP_SERWER), folder.path(), QStringLiteral("0"),
                                                   QStringLiteral("klient"), QStringLiteral("tajne"), QString::number(limit)});
-        gotowy = proces.waitForReadyRead(20000) && proces.readLine().trimmed() == "gotowy";
+        const QList<QByteArray> linia =
+            proces.waitForReadyRead(20000) ? proces.readLine().trimmed().split(' ') : QList<QByteArray>{};
+        port = linia.size() == 2 ? quint16(linia.at(1).toUInt()) : 0;
+        gotowy = linia.value(0) == "gotowy" && port != 0;
     }
     ~SerwerFTP()
     {
