@@ -20,8 +20,11 @@ public:
         // take it in between.
         proces.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QX_FTP_SERWER), folder.path(), QStringLiteral("0"),
                                                   QStringLiteral("klient"), QStringLiteral("tajne"), QString::number(limit)});
+        // The whole first line: it may come in more than one read.
+        while (!proces.canReadLine() && proces.waitForReadyRead(20000)) {
+        }
         const QList<QByteArray> linia =
-            proces.waitForReadyRead(20000) ? proces.readLine().trimmed().split(' ') : QList<QByteArray>{};
+            proces.canReadLine() ? proces.readLine().trimmed().split(' ') : QList<QByteArray>{};
         port = linia.size() == 2 ? quint16(linia.at(1).toUInt()) : 0;
         gotowy = linia.value(0) == "gotowy" && port != 0;
     }
