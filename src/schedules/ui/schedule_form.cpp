@@ -10,6 +10,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/ini_options.h"
 #include "firms/firm_list.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/parameter_list.h"
 #include "schedules/schedule_definition.h"
@@ -51,6 +52,40 @@ QComboBox* listaRodzajow(QWidget* w, bool firmy)
         c->addItem(r.Opis, r.Id);
     return c;
 }
+
+// The task rows as the record operations see a list: the current row, and
+// the rows marked when more than one is selected.
+class ListaPozycji final : public ListaRekordow {
+public:
+    ListaPozycji(QTreeWidget& g, std::function<void()> odswiez) : g_(g), odswiez_(std::move(odswiez)) {}
+    int Tag() const override { return 1; }
+    std::optional<qint64> BiezacyId() override
+    {
+        if (QTreeWidgetItem* w = g_.currentItem())
+            return w->data(0, RolaIdListy).toLongLong();
+        return std::nullopt;
+    }
+    QList<qint64> Zaznaczone() const override
+    {
+        const QList<QTreeWidgetItem*> wybrane = g_.selectedItems();
+        QList<qint64> id;
+        if (wybrane.size() > 1)
+            for (QTreeWidgetItem* w : wybrane)
+                id << w->data(0, RolaIdListy).toLongLong();
+        std::sort(id.begin(), id.end());
+        return id;
+    }
+    void OdznaczWszystko() override { g_.clearSelection(); }
+    void OdswiezNaId(qint64) override { odswiez_(); }
+    void Odswiez() override { odswiez_(); }
+    void WierszNizej() override {}
+    void WierszWyzej() override {}
+    void UstawFokus() override { g_.setFocus(); }
+
+private:
+    QTreeWidget& g_;
+    std::function<void()> odswiez_;
+};
 
 QTreeWidget* listaFirm(QWidget* w, const QStringList& kolumny)
 {
@@ -254,6 +289,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     auto* u2 = new QVBoxLayout(p2);
     gPozycje = new QTreeWidget(p2);
     gPozycje->setRootIsDecorated(false);
+    gPozycje->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gPozycje->setHeaderLabels({QStringLiteral("Data planowana"), QStringLiteral("Data przypomnienia"), QStringLiteral("Firma"),
                                QStringLiteral("Wpis")});
     u2->addWidget(gPozycje);
@@ -683,12 +719,8 @@ void TFHarmonogramUstalanie::BPoprawClick()
 
 void TFHarmonogramUstalanie::BUsunClick()
 {
-    QTreeWidgetItem* w = gPozycje->currentItem();
-    if (!w || !ZadajPytanie(PytanieOUsuniecie(81, 0)))
-        return;
-    polaczenie().exec(QStringLiteral("delete from RV_HARMONOGRAM where ID = ?"),
-                      qx::db::Params(QVariantList{w->data(0, RolaIdListy).toLongLong()}));
-    wczytajPozycje();
+    ListaPozycji lista(*gPozycje, [this] { wczytajPozycje(); });
+    DeleteRecord(*DataM, 81, &lista, Polecenie);
 }
 
 } // namespace qx::schedules_ui

@@ -193,6 +193,45 @@ TEST_P(ScheduleFormDbTest, GenerationAsksAboutAPastStartAndTheLongQuestionOnlyWi
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU <> ?"), {id.toInt()}), 0);
 }
 
+TEST_P(ScheduleFormDbTest, DeleteTakesTheMarkedTaskRowsOrElseTheCurrentOne)
+{
+    RecordingPresenter presenter({IDYES, IDYES});
+    const QString id = dodaj([&](TFHarmonogramUstalanie* f) {
+        wybierzRodzaj(f->cbRodzajFirmy, 1);
+        for (int dzien = 1; dzien <= 4; ++dzien) {
+            nastepneOkno([dzien](QWidget* w) {
+                auto* r = dynamic_cast<schedules_ui::TFPozycjaHarmonogramu*>(w);
+                ASSERT_TRUE(r);
+                r->dtDataPlanowana->setDate(QDate::currentDate().addDays(dzien));
+                r->dtDataPrzypomnienia->setDate(QDate::currentDate());
+                r->cbListaDostepnych->setCurrentIndex(r->ZnajdzPozycje(12));
+                r->Zatwierdz();
+            });
+            f->BDodajClick();
+        }
+        ASSERT_EQ(f->gPozycje->topLevelItemCount(), 4);
+        const auto idWiersza = [f](int i) { return f->gPozycje->topLevelItem(i)->data(0, schedules_ui::RolaIdListy).toLongLong(); };
+        const qint64 trzeci = idWiersza(2);
+        const qint64 czwarty = idWiersza(3);
+        f->gPozycje->setCurrentItem(f->gPozycje->topLevelItem(0));
+        f->gPozycje->topLevelItem(1)->setSelected(true);
+        f->BUsunClick();
+        EXPECT_EQ(presenter.messages().value(0).text, PytanieOUsuniecie(81, 2));
+        ASSERT_EQ(f->gPozycje->topLevelItemCount(), 2);
+        EXPECT_EQ(idWiersza(0), trzeci);
+        f->gPozycje->clearSelection();
+        f->gPozycje->setCurrentItem(f->gPozycje->topLevelItem(1));
+        f->BUsunClick();
+        EXPECT_EQ(presenter.messages().value(1).text, PytanieOUsuniecie(81, 0));
+        ASSERT_EQ(f->gPozycje->topLevelItemCount(), 1);
+        EXPECT_EQ(idWiersza(0), trzeci);
+        EXPECT_NE(trzeci, czwarty);
+        f->Zatwierdz();
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(liczba(QStringLiteral("select count(*) from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU = ?"), {id.toInt()}), 1);
+}
+
 TEST_P(ScheduleFormDbTest, TaskRowByHandChecksItsDatesAndItsEntry)
 {
     RecordingPresenter presenter;

@@ -266,6 +266,36 @@ void RibbonMenu::OdswiezStan()
         OdswiezKontrolkeWstazki(id);
     wlaczone_ = true;
     UstawWidocznoscGrup();
+    sledzZmiany();
+}
+
+// An item enabled or hidden outside a context switch (a panel that disables
+// its own command while it is open) reaches its control at once.
+void RibbonMenu::sledzZmiany()
+{
+    for (int id = 0; id < LiczbaPolecen; ++id) {
+        if (id == 23 || id == 87 || id == 113)
+            continue;
+        QAction* a = PozycjaMenu(id);
+        if (!a || sledzone_.contains(a))
+            continue;
+        sledzone_.insert(a, id);
+        connect(a, &QObject::destroyed, this, [this, a] { sledzone_.remove(a); });
+        connect(a, &QAction::changed, this, [this, id] {
+            if (!wlaczone_)
+                return;
+            if (zmienione_.isEmpty())
+                QTimer::singleShot(0, this, [this] {
+                    const QSet<int> ids = std::exchange(zmienione_, {});
+                    if (!wlaczone_)
+                        return;
+                    for (int i : ids)
+                        OdswiezKontrolkeWstazki(i);
+                    UstawWidocznoscGrup();
+                });
+            zmienione_.insert(id);
+        });
+    }
 }
 
 void RibbonMenu::OdswiezZakladkeWstazki(int zakladka)

@@ -89,6 +89,24 @@ TEST_F(Wstazka, HiddenAndDisabledMenuItemsAreMirroredAndGroupsFollow)
     EXPECT_TRUE(rec.messages().isEmpty());
 }
 
+TEST_F(Wstazka, AnItemDisabledBetweenSwitchesDisablesItsControlOnceTheEventIsOver)
+{
+    akcja("mWyposazenie")->setEnabled(false);
+    poZdarzeniu();
+    EXPECT_FALSE(przycisk(131)->isEnabled());
+    EXPECT_EQ(ribbon->Model().Kontrolka(131)->parametr, QStringLiteral("VD"));
+    akcja("mWyposazenie")->setEnabled(true);
+    poZdarzeniu();
+    EXPECT_TRUE(przycisk(131)->isEnabled());
+    // During a switch the control waits for the switch's own refresh.
+    ribbon->WstrzymajPolecenia();
+    akcja("mWyposazenie")->setVisible(false);
+    poZdarzeniu();
+    EXPECT_FALSE(przycisk(131)->isHidden());
+    ribbon->OdswiezStan();
+    EXPECT_TRUE(przycisk(131)->isHidden());
+}
+
 TEST_F(Wstazka, EnteringAFirmOrOwnerRenamesItsTab)
 {
     okno.menuBar()->findChild<QMenu*>(QStringLiteral("mOsoba"))->setTitle(QStringLiteral("Jan Kowalski"));

@@ -2,6 +2,7 @@
 #pragma once
 #include "shell/ribbon/ribbon_model.h"
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
@@ -132,6 +133,11 @@ private:
     std::map<std::pair<int, int>, QPointer<QShortcut>> skroty_;
     std::map<std::pair<int, int>, int> poleceniaSkrotow_;
     QHash<int, QPointer<QAction>> pozycjeUstawione_;
+    // The menu items watched for a change of state, and the commands whose
+    // items changed since the last redraw.
+    QHash<QAction*, int> sledzone_;
+    QSet<int> zmienione_;
+    void sledzZmiany();
     bool wlaczone_ = false;
     QString tekstPaska_;
 };
