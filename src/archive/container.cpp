@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/container.h"
+#include "deflate_source.h"
 
 #include "core/errors/windows_errors.h"
 
@@ -165,20 +166,68 @@ QByteArray Sha256Pliku(const QString& sciezka, TBledyArchiwizatora& bledy)
     return h.result().toHex();
 }
 
-void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& dane, TBledyArchiwizatora& bledy)
+namespace {
+
+// The container's opening: the magic, the header's length and the header,
+// whose Sha256 is taken from the payload.
+QByteArray poczatekApe(TNaglowekArchiwum naglowek, const QString& dane, TBledyArchiwizatora& bledy)
 {
     naglowek.Sha256 = Sha256Pliku(dane, bledy);
     const QByteArray json = doJson(naglowek);
+    uchar dlugosc[4];
+    qToBigEndian<quint32>(quint32(json.size()), dlugosc);
+    return kMagia + QByteArray(reinterpret_cast<const char*>(dlugosc), 4) + json;
+}
+
+void zapiszZip(const QString& cel, const QByteArray& prefiks, const QString& plik, const QString& nazwaWpisu, int poziom,
+               const QString& haslo, const QString& komentarz, TBledyArchiwizatora& bledy)
+{
+    Zip z = otworzZip(cel, ZIP_CREATE | ZIP_TRUNCATE, &bledy);
+    if (!z)
+        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
+    auto bladZip = [&](zip_error_t* e) {
+        bledy.Dodaj(zip_error_code_zip(e), QString::fromUtf8(zip_error_strerror(e)));
+        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
+    };
+    zip_source_t* zrodlo = ZrodloDeflateRownolegle(z.get(), prefiks, plik, poziom);
+    if (!zrodlo)
+        bladZip(zip_get_error(z.get()));
+    const QByteArray wpis = nazwaWpisu.toUtf8();
+    const zip_int64_t indeks = zip_file_add(z.get(), wpis.constData(), zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (indeks < 0) {
+        zip_source_free(zrodlo);
+        bladZip(zip_get_error(z.get()));
+    }
+    const zip_uint64_t i = zip_uint64_t(indeks);
+    if (!haslo.isEmpty()) {
+        const QByteArray h = haslo.toUtf8();
+        if (zip_file_set_encryption(z.get(), i, ZIP_EM_AES_256, h.constData()) != 0)
+            bladZip(zip_get_error(z.get()));
+    }
+    const QByteArray k = komentarz.toUtf8();
+    if (zip_set_archive_comment(z.get(), k.constData(), zip_uint16_t(k.size())) != 0)
+        bladZip(zip_get_error(z.get()));
+    zip_t* surowy = z.release();
+    if (zip_close(surowy) != 0) {
+        zip_error_t* e = zip_get_error(surowy);
+        bledy.Dodaj(zip_error_code_zip(e), QString::fromUtf8(zip_error_strerror(e)));
+        zip_discard(surowy);
+        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
+    }
+}
+
+} // namespace
+
+void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& dane, TBledyArchiwizatora& bledy)
+{
+    const QByteArray poczatek = poczatekApe(naglowek, dane, bledy);
     QFile wej(dane);
     QFile wyj(cel);
     if (!wej.open(QIODevice::ReadOnly))
         bladPliku(QStringLiteral("Błąd otwarcia pliku"), dane, bledy);
     if (!wyj.open(QIODevice::WriteOnly | QIODevice::Truncate))
         bladPliku(QStringLiteral("Błąd zapisu pliku"), cel, bledy);
-    uchar dlugosc[4];
-    qToBigEndian<quint32>(quint32(json.size()), dlugosc);
-    bool ok = wyj.write(kMagia) == kMagia.size() && wyj.write(reinterpret_cast<char*>(dlugosc), 4) == 4
-           && wyj.write(json) == json.size();
+    bool ok = wyj.write(poczatek) == poczatek.size();
     QByteArray bufor(kBlok, Qt::Uninitialized);
     while (ok) {
         const qint64 n = wej.read(bufor.data(), kBlok);
@@ -195,40 +244,13 @@ void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& da
 void ZapiszZip(const QString& cel, const QString& ape, const QString& nazwaWpisu, int poziom, const QString& haslo,
                const QString& komentarz, TBledyArchiwizatora& bledy)
 {
-    Zip z = otworzZip(cel, ZIP_CREATE | ZIP_TRUNCATE, &bledy);
-    if (!z)
-        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
-    auto bladZip = [&](zip_error_t* e) {
-        bledy.Dodaj(zip_error_code_zip(e), QString::fromUtf8(zip_error_strerror(e)));
-        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
-    };
-    zip_source_t* zrodlo = zip_source_file(z.get(), QFile::encodeName(ape).constData(), 0, -1);
-    if (!zrodlo)
-        bladZip(zip_get_error(z.get()));
-    const QByteArray wpis = nazwaWpisu.toUtf8();
-    const zip_int64_t indeks = zip_file_add(z.get(), wpis.constData(), zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (indeks < 0) {
-        zip_source_free(zrodlo);
-        bladZip(zip_get_error(z.get()));
-    }
-    const zip_uint64_t i = zip_uint64_t(indeks);
-    if (zip_set_file_compression(z.get(), i, ZIP_CM_DEFLATE, zip_uint32_t(poziom)) != 0)
-        bladZip(zip_get_error(z.get()));
-    if (!haslo.isEmpty()) {
-        const QByteArray h = haslo.toUtf8();
-        if (zip_file_set_encryption(z.get(), i, ZIP_EM_AES_256, h.constData()) != 0)
-            bladZip(zip_get_error(z.get()));
-    }
-    const QByteArray k = komentarz.toUtf8();
-    if (zip_set_archive_comment(z.get(), k.constData(), zip_uint16_t(k.size())) != 0)
-        bladZip(zip_get_error(z.get()));
-    zip_t* surowy = z.release();
-    if (zip_close(surowy) != 0) {
-        zip_error_t* e = zip_get_error(surowy);
-        bledy.Dodaj(zip_error_code_zip(e), QString::fromUtf8(zip_error_strerror(e)));
-        zip_discard(surowy);
-        blad(QStringLiteral("Błąd zapisu pliku ") + cel);
-    }
+    zapiszZip(cel, QByteArray(), ape, nazwaWpisu, poziom, haslo, komentarz, bledy);
+}
+
+void ZapiszZipApe(const QString& cel, const TNaglowekArchiwum& naglowek, const QString& dane, const QString& nazwaWpisu,
+                  int poziom, const QString& haslo, TBledyArchiwizatora& bledy)
+{
+    zapiszZip(cel, poczatekApe(naglowek, dane, bledy), dane, nazwaWpisu, poziom, haslo, naglowek.Uuid, bledy);
 }
 
 TNaglowekArchiwum CzytajArchiwum(const QString& sciezka, const QString& haslo, const QString& daneDo,

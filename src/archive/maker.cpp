@@ -98,23 +98,21 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
 void praca(const Zadanie& z, Wynik& w)
 {
     const QString dane = z.tmp + QStringLiteral("dane-") + z.naglowek.Uuid;
-    const QString ape = z.kompresja == 0 ? z.plikTymczasowy : z.tmp + z.nazwa + QStringLiteral(".ape");
     const QString kontrola = z.tmp + QStringLiteral("kontrola-") + z.naglowek.Uuid;
     try {
         if (z.naglowek.Silnik == QLatin1String("sqlite"))
             zrzutSqlite(z, dane, w.bledy);
         else
-            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, z.tmp, dane, w.bledy);
+            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, z.tmp, dane, z.kompresja > 0, w.bledy);
         TNaglowekArchiwum n = z.naglowek;
         w.koniec = QDateTime::currentDateTime().addSecs(z.przesuniecieZegara);
         w.koniec = w.koniec.addMSecs(-w.koniec.time().msec());
         n.Koniec = w.koniec;
-        ZapiszApe(ape, n, dane, w.bledy);
+        if (z.kompresja > 0)
+            ZapiszZipApe(z.plikTymczasowy, n, dane, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, w.bledy);
+        else
+            ZapiszApe(z.plikTymczasowy, n, dane, w.bledy);
         QFile::remove(dane);
-        if (z.kompresja > 0) {
-            ZapiszZip(z.plikTymczasowy, ape, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, n.Uuid, w.bledy);
-            QFile::remove(ape);
-        }
         // Nothing but a reopened, read and checked file counts.
         const TNaglowekArchiwum c = CzytajArchiwum(z.plikTymczasowy, z.haslo, kontrola, w.bledy);
         if (c.Uuid != n.Uuid)
@@ -137,7 +135,7 @@ void praca(const Zadanie& z, Wynik& w)
         w.komunikat = QString::fromUtf8(e.what());
     }
     if (!w.ok)
-        for (const QString& f : {dane, ape, kontrola, z.plikTymczasowy})
+        for (const QString& f : {dane, kontrola, z.plikTymczasowy})
             QFile::remove(f);
 }
 

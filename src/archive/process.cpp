@@ -134,12 +134,13 @@ void SprawdzPgDump(const QString& pgDump, const QString& wersjaSerwera)
 }
 
 void ZrzutPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                   const QString& tmp, const QString& cel, TBledyArchiwizatora& bledy)
+                   const QString& tmp, const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy)
 {
     PlikHasel plik(tmp, profil, haslo);
-    uruchom(pgDump,
-            QStringList{QStringLiteral("--format=custom"), QStringLiteral("--file=") + cel} + polaczenie(profil)
-                << bazaDanych(profil.database),
+    QStringList a{QStringLiteral("--format=custom"), QStringLiteral("--file=") + cel};
+    if (bezKompresji)
+        a << QStringLiteral("--compress=0");
+    uruchom(pgDump, a + polaczenie(profil) << bazaDanych(profil.database),
             srodowisko(plik.sciezka()), bledy);
 }
 

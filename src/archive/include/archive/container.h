@@ -52,6 +52,10 @@ void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& da
 // Packs the .ape file as the zip's one entry.
 void ZapiszZip(const QString& cel, const QString& ape, const QString& nazwaWpisu, int poziom, const QString& haslo,
                const QString& komentarz, TBledyArchiwizatora& bledy);
+// The same entry made from the payload at once, with no .ape file between;
+// the zip's comment is the header's uuid.
+void ZapiszZipApe(const QString& cel, const TNaglowekArchiwum& naglowek, const QString& dane, const QString& nazwaWpisu,
+                  int poziom, const QString& haslo, TBledyArchiwizatora& bledy);
 
 // Reads an archive (.zip with the password, or .ape), checks its payload's
 // SHA-256 against the header and, when daneDo is given, writes the payload
