@@ -26,9 +26,10 @@
 namespace qx::db::detail {
 namespace {
 
-// Prepared reading statements kept for their next run: compiling a
-// statement costs more than running a short one, and lists run the same few
-// again and again. A statement is taken out while a cursor reads it.
+// Prepared statements kept for their next run: compiling a statement costs
+// more than running a short one, lists run the same few reads again and
+// again, and a generating loop the same insert. A statement is taken out
+// while a cursor reads it.
 class StatementCache {
 public:
     std::optional<QSqlQuery> take(const QString& sql)
@@ -59,23 +60,33 @@ public:
     int generation() const { return generation_; }
 
 private:
-    static constexpr size_t kSize = 16;
+    static constexpr size_t kSize = 32;
     std::list<std::pair<QString, QSqlQuery>> entries_;   // most recent first
     int generation_ = 0;
 };
 
-// A statement whose prepared form may be kept: a query (SELECT or WITH).
-bool isQueryText(const QString& sql)
+// The statement's first word, past blanks and opening brackets.
+bool startsWithWord(const QString& sql, QLatin1StringView word)
 {
     qsizetype i = 0;
     while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == u'('))
         ++i;
     const QStringView rest = QStringView(sql).mid(i);
-    auto startsWithWord = [&](QLatin1StringView word) {
-        return rest.startsWith(word, Qt::CaseInsensitive) &&
-               (rest.size() == word.size() || !rest.at(word.size()).isLetterOrNumber());
-    };
-    return startsWithWord(QLatin1StringView("select")) || startsWithWord(QLatin1StringView("with"));
+    return rest.startsWith(word, Qt::CaseInsensitive) &&
+           (rest.size() == word.size() || !rest.at(word.size()).isLetterOrNumber());
+}
+
+// A query (SELECT or WITH).
+bool isQueryText(const QString& sql)
+{
+    return startsWithWord(sql, QLatin1StringView("select")) || startsWithWord(sql, QLatin1StringView("with"));
+}
+
+// A statement whose prepared form may be kept: a query or a row change.
+bool isKeptText(const QString& sql)
+{
+    return isQueryText(sql) || startsWithWord(sql, QLatin1StringView("insert"))
+        || startsWithWord(sql, QLatin1StringView("update")) || startsWithWord(sql, QLatin1StringView("delete"));
 }
 
 bool changesSchema(const QString& sql)
@@ -434,7 +445,7 @@ protected:
                           QStringLiteral("Baza danych jest już zamknięta."));
         refuseNul(sql, params);
         s_.syncFunctions();
-        const bool keep = isQueryText(sql);
+        const bool keep = isKeptText(sql);
         if (!keep && changesSchema(sql))
             s_.statements->clear();
         std::optional<QSqlQuery> kept = keep ? s_.statements->take(sql) : std::nullopt;
