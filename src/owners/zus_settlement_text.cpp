@@ -5,47 +5,143 @@
 #include "core/session/session_records.h"
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
-#include <QXmlStreamWriter>
+#include <cstdio>
+#include <vector>
 
 namespace qx::owners {
 
 namespace {
 
+// The document written straight into its text, laid out as an indenting XML
+// writer lays it out: a settlement of thousands of insured is mostly this
+// text.
+class TekstXml {
+public:
+    explicit TekstXml(QString& t) : t_(t) {}
+    void otworz(QLatin1StringView nazwa)
+    {
+        domknij();
+        wciecie();
+        t_ += u'<';
+        t_ += nazwa;
+        stos_.push_back(nazwa);
+        otwarty_ = true;
+    }
+    void atrybut(QLatin1StringView nazwa, const QString& wartosc)
+    {
+        t_ += u' ';
+        t_ += nazwa;
+        t_ += QLatin1StringView("=\"");
+        dopisz(wartosc, true);
+        t_ += u'"';
+    }
+    void pole(QLatin1StringView nazwa, QStringView wartosc)
+    {
+        domknij();
+        wciecie();
+        t_ += u'<';
+        t_ += nazwa;
+        t_ += u'>';
+        dopisz(wartosc, false);
+        t_ += QLatin1StringView("</");
+        t_ += nazwa;
+        t_ += u'>';
+    }
+    // An empty value writes no field.
+    void poleNiepuste(QLatin1StringView nazwa, const QString& wartosc)
+    {
+        if (!wartosc.isEmpty())
+            pole(nazwa, wartosc);
+    }
+    void zamknij()
+    {
+        const QLatin1StringView nazwa = stos_.back();
+        stos_.pop_back();
+        if (otwarty_) {
+            t_ += QLatin1StringView("/>");
+            otwarty_ = false;
+            return;
+        }
+        wciecie();
+        t_ += QLatin1StringView("</");
+        t_ += nazwa;
+        t_ += u'>';
+    }
+    void koniec()
+    {
+        while (!stos_.empty())
+            zamknij();
+        t_ += u'\n';
+    }
+
+private:
+    void domknij()
+    {
+        if (otwarty_) {
+            t_ += u'>';
+            otwarty_ = false;
+        }
+    }
+    void wciecie()
+    {
+        t_ += u'\n';
+        t_.append(QString(qsizetype(stos_.size()) * 4, u' '));
+    }
+    void dopisz(QStringView w, bool atrybut)
+    {
+        for (QChar c : w) {
+            switch (c.unicode()) {
+            case '<': t_ += QLatin1StringView("&lt;"); break;
+            case '>': t_ += QLatin1StringView("&gt;"); break;
+            case '&': t_ += QLatin1StringView("&amp;"); break;
+            case '"': t_ += QLatin1StringView("&quot;"); break;
+            case '\n': t_ += atrybut ? QLatin1StringView("&#10;") : QLatin1StringView("\n"); break;
+            case '\r': t_ += atrybut ? QLatin1StringView("&#13;") : QLatin1StringView("\r"); break;
+            case '\t': t_ += atrybut ? QLatin1StringView("&#9;") : QLatin1StringView("\t"); break;
+            default: t_ += c;
+            }
+        }
+    }
+    QString& t_;
+    std::vector<QLatin1StringView> stos_;
+    bool otwarty_ = false;
+};
+
+// "-1234.56": the amount in złoty with two decimals.
 QString kwota(Currency k)
 {
     const std::int64_t grosze = (k.raw() < 0 ? -k.raw() : k.raw()) / 100;
-    return QStringLiteral("%1%2.%3")
-        .arg(k.raw() < 0 ? QStringLiteral("-") : QString())
-        .arg(grosze / 100)
-        .arg(grosze % 100, 2, 10, QLatin1Char('0'));
+    char b[32];
+    const int n = std::snprintf(b, sizeof b, "%s%lld.%02lld", k.raw() < 0 ? "-" : "", static_cast<long long>(grosze / 100),
+                                static_cast<long long>(grosze % 100));
+    return QString::fromLatin1(b, n);
 }
 
-void pole(QXmlStreamWriter& x, const char* nazwa, const QString& wartosc)
+constexpr QLatin1StringView operator""_x(const char* s, size_t n)
 {
-    if (!wartosc.isEmpty())
-        x.writeTextElement(QString::fromLatin1(nazwa), wartosc);
+    return QLatin1StringView(s, qsizetype(n));
 }
 
 // Block I of both forms: the declaration's number and its month.
-void identyfikator(QXmlStreamWriter& x, const QDate& miesiac)
+void identyfikator(TekstXml& x, const QString& miesiac)
 {
-    x.writeStartElement(QStringLiteral("I"));
-    x.writeStartElement(QStringLiteral("p1"));
-    x.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
-    x.writeTextElement(QStringLiteral("p2"), miesiac.toString(QStringLiteral("MMyyyy")));
-    x.writeEndElement();
-    x.writeEndElement();
+    x.otworz("I"_x);
+    x.otworz("p1"_x);
+    x.pole("p1"_x, u"01");
+    x.pole("p2"_x, miesiac);
+    x.zamknij();
+    x.zamknij();
 }
 
-void daneplatnika(QXmlStreamWriter& x, const TRozliczenieZUS& r)
+void daneplatnika(TekstXml& x, const TRozliczenieZUS& r)
 {
-    x.writeStartElement(QStringLiteral("II"));
-    pole(x, "p1", r.Nip);
-    pole(x, "p2", r.Regon);
-    pole(x, "p6", r.Nazwa);
-    pole(x, "p7", r.Nazwisko);
-    pole(x, "p8", r.Imie);
-    x.writeEndElement();
+    x.otworz("II"_x);
+    x.poleNiepuste("p1"_x, r.Nip);
+    x.poleNiepuste("p2"_x, r.Regon);
+    x.poleNiepuste("p6"_x, r.Nazwa);
+    x.poleNiepuste("p7"_x, r.Nazwisko);
+    x.poleNiepuste("p8"_x, r.Imie);
+    x.zamknij();
 }
 
 } // namespace
@@ -62,77 +158,77 @@ QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen
         zdr += u.Zdrowotne;
     }
     QString tekst = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>");
-    QXmlStreamWriter x(&tekst);
-    x.setAutoFormatting(true);
-    x.writeStartElement(QStringLiteral("KEDU"));
+    tekst.reserve(2048 + r.Ubezpieczeni.size() * 1400);
+    TekstXml x(tekst);
+    const QString miesiac = r.Miesiac.toString(QStringLiteral("MMyyyy"));
+    x.otworz("KEDU"_x);
     if (!przestrzen.isEmpty())
-        x.writeDefaultNamespace(przestrzen);
-    x.writeAttribute(QStringLiteral("wersja_schematu"), QStringLiteral("1"));
-    x.writeStartElement(QStringLiteral("naglowek.KEDU"));
-    x.writeStartElement(QStringLiteral("program"));
-    x.writeTextElement(QStringLiteral("producent"), ProgramTitle);
-    x.writeTextElement(QStringLiteral("symbol"), KodProgramu);
-    x.writeTextElement(QStringLiteral("wersja"), ProgramVersion);
-    x.writeEndElement();
-    x.writeEndElement();
+        x.atrybut("xmlns"_x, przestrzen);
+    x.atrybut("wersja_schematu"_x, QStringLiteral("1"));
+    x.otworz("naglowek.KEDU"_x);
+    x.otworz("program"_x);
+    x.pole("producent"_x, ProgramTitle);
+    x.pole("symbol"_x, KodProgramu);
+    x.pole("wersja"_x, ProgramVersion);
+    x.zamknij();
+    x.zamknij();
 
     int numer = 0;
-    x.writeStartElement(QStringLiteral("ZUSDRA"));
-    x.writeAttribute(QStringLiteral("id_dokumentu"), QString::number(++numer));
-    identyfikator(x, r.Miesiac);
+    x.otworz("ZUSDRA"_x);
+    x.atrybut("id_dokumentu"_x, QString::number(++numer));
+    identyfikator(x, miesiac);
     daneplatnika(x, r);
-    x.writeStartElement(QStringLiteral("III"));
-    x.writeTextElement(QStringLiteral("p1"), QString::number(r.Ubezpieczeni.size()));
-    x.writeTextElement(QStringLiteral("p3"), kwota(r.StopaWypadkowa));
-    x.writeEndElement();
+    x.otworz("III"_x);
+    x.pole("p1"_x, QString::number(r.Ubezpieczeni.size()));
+    x.pole("p3"_x, kwota(r.StopaWypadkowa));
+    x.zamknij();
     // Social insurance by kind and in total.
-    x.writeStartElement(QStringLiteral("IV"));
-    x.writeTextElement(QStringLiteral("p1"), kwota(e));
-    x.writeTextElement(QStringLiteral("p2"), kwota(rent));
-    x.writeTextElement(QStringLiteral("p3"), kwota(chor));
-    x.writeTextElement(QStringLiteral("p4"), kwota(wyp));
-    x.writeTextElement(QStringLiteral("p5"), kwota(e + rent + chor + wyp));
-    x.writeEndElement();
-    x.writeStartElement(QStringLiteral("VII"));
-    x.writeTextElement(QStringLiteral("p1"), kwota(zdr));
-    x.writeEndElement();
-    x.writeStartElement(QStringLiteral("VIII"));
-    x.writeTextElement(QStringLiteral("p1"), kwota(fp));
-    x.writeEndElement();
-    x.writeStartElement(QStringLiteral("IX"));
-    x.writeTextElement(QStringLiteral("p1"), kwota(e + rent + chor + wyp + zdr + fp));
-    x.writeEndElement();
-    x.writeEndElement();
+    x.otworz("IV"_x);
+    x.pole("p1"_x, kwota(e));
+    x.pole("p2"_x, kwota(rent));
+    x.pole("p3"_x, kwota(chor));
+    x.pole("p4"_x, kwota(wyp));
+    x.pole("p5"_x, kwota(e + rent + chor + wyp));
+    x.zamknij();
+    x.otworz("VII"_x);
+    x.pole("p1"_x, kwota(zdr));
+    x.zamknij();
+    x.otworz("VIII"_x);
+    x.pole("p1"_x, kwota(fp));
+    x.zamknij();
+    x.otworz("IX"_x);
+    x.pole("p1"_x, kwota(e + rent + chor + wyp + zdr + fp));
+    x.zamknij();
+    x.zamknij();
 
     for (const TUbezpieczonyZUS& u : r.Ubezpieczeni) {
-        x.writeStartElement(QStringLiteral("ZUSRCA"));
-        x.writeAttribute(QStringLiteral("id_dokumentu"), QString::number(++numer));
-        identyfikator(x, r.Miesiac);
+        x.otworz("ZUSRCA"_x);
+        x.atrybut("id_dokumentu"_x, QString::number(++numer));
+        identyfikator(x, miesiac);
         daneplatnika(x, r);
-        x.writeStartElement(QStringLiteral("III"));
-        x.writeStartElement(QStringLiteral("A"));
-        pole(x, "p1", u.Nazwisko);
-        pole(x, "p2", u.Imie);
-        pole(x, "p4", u.Pesel);
-        x.writeEndElement();
-        x.writeStartElement(QStringLiteral("B"));
-        pole(x, "p1", u.Tytul);
-        x.writeTextElement(QStringLiteral("p4"), kwota(u.Podstawa));
-        x.writeTextElement(QStringLiteral("p5"), kwota(u.Emerytalne));
-        x.writeTextElement(QStringLiteral("p6"), kwota(u.Rentowe));
-        x.writeTextElement(QStringLiteral("p7"), kwota(u.Chorobowe));
-        x.writeTextElement(QStringLiteral("p8"), kwota(u.Wypadkowe));
-        x.writeTextElement(QStringLiteral("p9"), kwota(u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe));
-        x.writeEndElement();
-        x.writeStartElement(QStringLiteral("C"));
-        x.writeTextElement(QStringLiteral("p1"), kwota(u.PodstawaZdrowotna));
-        x.writeTextElement(QStringLiteral("p2"), kwota(u.Zdrowotne));
-        x.writeEndElement();
-        x.writeEndElement();
-        x.writeEndElement();
+        x.otworz("III"_x);
+        x.otworz("A"_x);
+        x.poleNiepuste("p1"_x, u.Nazwisko);
+        x.poleNiepuste("p2"_x, u.Imie);
+        x.poleNiepuste("p4"_x, u.Pesel);
+        x.zamknij();
+        x.otworz("B"_x);
+        x.poleNiepuste("p1"_x, u.Tytul);
+        x.pole("p4"_x, kwota(u.Podstawa));
+        x.pole("p5"_x, kwota(u.Emerytalne));
+        x.pole("p6"_x, kwota(u.Rentowe));
+        x.pole("p7"_x, kwota(u.Chorobowe));
+        x.pole("p8"_x, kwota(u.Wypadkowe));
+        x.pole("p9"_x, kwota(u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe));
+        x.zamknij();
+        x.otworz("C"_x);
+        x.pole("p1"_x, kwota(u.PodstawaZdrowotna));
+        x.pole("p2"_x, kwota(u.Zdrowotne));
+        x.zamknij();
+        x.zamknij();
+        x.zamknij();
     }
-    x.writeEndElement();
-    x.writeEndDocument();
+    x.koniec();
     return tekst;
 }
 

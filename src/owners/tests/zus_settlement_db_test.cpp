@@ -284,9 +284,23 @@ TEST_P(ZusSettlement, SettlementDocumentOfTheExample)
                                    "</KEDU>\n")
                                    .arg(ProgramTitle, KodProgramu, ProgramVersion);
     EXPECT_EQ(tekst, oczekiwany);
-    const TRozliczenieZUS r{{}, {}, QStringLiteral("Zeta"), {}, {}, QDate(2015, 3, 1), {}, {}};
+    TRozliczenieZUS r{{}, {}, QStringLiteral("Zeta"), {}, {}, QDate(2015, 3, 1), {}, {}};
     EXPECT_TRUE(TekstKEDURozliczenia(r, QStringLiteral("urn:test:kedu"))
                     .contains(QStringLiteral("<KEDU xmlns=\"urn:test:kedu\" wersja_schematu=\"1\">")));
+    // Names with the characters XML reserves come back as typed; a payer
+    // with no data has an empty block.
+    r.Nazwa.clear();
+    TUbezpieczonyZUS u;
+    u.Nazwisko = QStringLiteral("Kowal <\"&\"> O'Brien-Żak");
+    r.Ubezpieczeni << u;
+    const QString zTrudnymi = TekstKEDURozliczenia(r, QString());
+    EXPECT_TRUE(zTrudnymi.contains(QStringLiteral("\n        <II/>\n")));
+    QXmlStreamReader czytnik(zTrudnymi);
+    while (!czytnik.atEnd() && !(czytnik.readNext() == QXmlStreamReader::StartElement && czytnik.name() == u"A")) {
+    }
+    ASSERT_TRUE(czytnik.readNextStartElement());
+    EXPECT_EQ(czytnik.readElementText(), u.Nazwisko);
+    EXPECT_FALSE(czytnik.hasError()) << czytnik.errorString().toStdString();
 }
 
 // Two sessions add one owner's base of one date: the second waits for the
