@@ -5,7 +5,7 @@
 #include "core/session/session_records.h"
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 namespace qx::owners {
@@ -84,11 +84,20 @@ private:
     }
     void wciecie()
     {
-        t_ += u'\n';
-        t_.append(QString(qsizetype(stos_.size()) * 4, u' '));
+        static constexpr char16_t spacje[] = u"\n                                                                ";
+        const qsizetype ile = std::min<qsizetype>(qsizetype(stos_.size()) * 4, 64);
+        t_.append(QStringView(spacje, ile + 1));
     }
     void dopisz(QStringView w, bool atrybut)
     {
+        const auto zwykly = [atrybut](QChar c) {
+            const char16_t u = c.unicode();
+            return u != '<' && u != '>' && u != '&' && u != '"' && !(atrybut && (u == '\n' || u == '\r' || u == '\t'));
+        };
+        if (std::all_of(w.begin(), w.end(), zwykly)) {
+            t_.append(w);
+            return;
+        }
         for (QChar c : w) {
             switch (c.unicode()) {
             case '<': t_ += QLatin1StringView("&lt;"); break;
@@ -110,11 +119,21 @@ private:
 // "-1234.56": the amount in złoty with two decimals.
 QString kwota(Currency k)
 {
-    const std::int64_t grosze = (k.raw() < 0 ? -k.raw() : k.raw()) / 100;
-    char b[32];
-    const int n = std::snprintf(b, sizeof b, "%s%lld.%02lld", k.raw() < 0 ? "-" : "", static_cast<long long>(grosze / 100),
-                                static_cast<long long>(grosze % 100));
-    return QString::fromLatin1(b, n);
+    std::uint64_t grosze = std::uint64_t(k.raw() < 0 ? -k.raw() : k.raw()) / 100;
+    char16_t b[32];
+    qsizetype i = 32;
+    b[--i] = char16_t(u'0' + grosze % 10);
+    grosze /= 10;
+    b[--i] = char16_t(u'0' + grosze % 10);
+    grosze /= 10;
+    b[--i] = u'.';
+    do {
+        b[--i] = char16_t(u'0' + grosze % 10);
+        grosze /= 10;
+    } while (grosze > 0);
+    if (k.raw() < 0)
+        b[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(b + i), 32 - i);
 }
 
 constexpr QLatin1StringView operator""_x(const char* s, size_t n)

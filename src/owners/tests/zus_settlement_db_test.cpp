@@ -292,9 +292,15 @@ TEST_P(ZusSettlement, SettlementDocumentOfTheExample)
     r.Nazwa.clear();
     TUbezpieczonyZUS u;
     u.Nazwisko = QStringLiteral("Kowal <\"&\"> O'Brien-Żak");
+    u.Podstawa = Currency::fromGrosze(-123456);
+    u.Emerytalne = Currency::fromGrosze(-1);
+    u.Rentowe = Currency::fromGrosze(100000000);
     r.Ubezpieczeni << u;
     const QString zTrudnymi = TekstKEDURozliczenia(r, QString());
     EXPECT_TRUE(zTrudnymi.contains(QStringLiteral("\n        <II/>\n")));
+    for (const char* pole : {"<p4>-1234.56</p4>", "<p5>-0.01</p5>", "<p6>1000000.00</p6>", "<p7>0.00</p7>",
+                             "<p9>999999.99</p9>"})
+        EXPECT_TRUE(zTrudnymi.contains(QLatin1StringView(pole))) << pole;
     QXmlStreamReader czytnik(zTrudnymi);
     while (!czytnik.atEnd() && !(czytnik.readNext() == QXmlStreamReader::StartElement && czytnik.name() == u"A")) {
     }
