@@ -89,20 +89,23 @@ Platnik platnik(qx::db::Connection& c, int id, bool firma)
 void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate& doDnia, KwotyRozliczeniaZUS& k,
                 QList<TUbezpieczonyZUS>& lista)
 {
-    // The lists' items and the bills apart, each on its own index.
+    // The lists' items and the bills apart, each on its own index, with
+    // only the columns summed.
+    const QString ubezpieczony = QStringLiteral(
+        "(i.OEMERYTALNE = 1 or i.ORENTOWE = 1 or i.OZDROWOTNE = 1 or i.OWYPADKOWE = 1 or i.OCHOROBOWE = 1)");
+    const QString kolumny = QStringLiteral("select i.ID_PRACOWNIKA, i.PUER, i.SEP, i.SEU, i.SRP, i.SRU, i.SCU, i.SWP ");
     auto r = c.exec(
-        QStringLiteral(
-            "select MAX(p.NAZWISKO), MAX(p.IMIE_1), MAX(p.PESEL), CAST(SUM(i.PUER) AS BIGINT), "
-            "CAST(SUM(i.SEP) AS BIGINT), CAST(SUM(i.SEU) AS BIGINT), CAST(SUM(i.SRP) AS BIGINT), "
-            "CAST(SUM(i.SRU) AS BIGINT), CAST(SUM(i.SCU) AS BIGINT), CAST(SUM(i.SWP) AS BIGINT) from ("
-            "select i.* from RV_POZYCJA_LISTY_PLAC i join RV_LISTA_PLAC l on l.ID = i.ID_NAGLOWKA "
-            "where i.TYP_NAGLOWKA = 1 and l.DATA_LISTY between ? and ? "
-            "union all select i.* from RV_POZYCJA_LISTY_PLAC i "
-            "where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ?) i "
-            "join PRACOWNIK p on p.ID_PRACOWNIKA = i.ID_PRACOWNIKA "
-            "where p.ID_FIRMY = ? "
-            "and (i.OEMERYTALNE = 1 or i.ORENTOWE = 1 or i.OZDROWOTNE = 1 or i.OWYPADKOWE = 1 or i.OCHOROBOWE = 1) "
-            "group by p.ID_PRACOWNIKA order by MAX(p.NAZWISKO), MAX(p.IMIE_1), p.ID_PRACOWNIKA"),
+        QStringLiteral("select MAX(p.NAZWISKO), MAX(p.IMIE_1), MAX(p.PESEL), CAST(SUM(i.PUER) AS BIGINT), "
+                       "CAST(SUM(i.SEP) AS BIGINT), CAST(SUM(i.SEU) AS BIGINT), CAST(SUM(i.SRP) AS BIGINT), "
+                       "CAST(SUM(i.SRU) AS BIGINT), CAST(SUM(i.SCU) AS BIGINT), CAST(SUM(i.SWP) AS BIGINT) from (")
+            + kolumny
+            + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i join RV_LISTA_PLAC l on l.ID = i.ID_NAGLOWKA "
+                             "where i.TYP_NAGLOWKA = 1 and l.DATA_LISTY between ? and ? and ")
+            + ubezpieczony + QStringLiteral(" union all ") + kolumny
+            + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ? and ")
+            + ubezpieczony
+            + QStringLiteral(") i join PRACOWNIK p on p.ID_PRACOWNIKA = i.ID_PRACOWNIKA where p.ID_FIRMY = ? "
+                             "group by p.ID_PRACOWNIKA order by MAX(p.NAZWISKO), MAX(p.IMIE_1), p.ID_PRACOWNIKA"),
         parametry({od, doDnia, od, doDnia, idFirmy}));
     const payroll::TStawkiZUS& st = payroll::BiezaceStawkiZUS;
     const Currency fp = Kwota(k, 1), fgsp = Kwota(k, 2);
