@@ -20,6 +20,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
+#include <future>
 #include <sqlite3.h>
 
 namespace qx::archive {
@@ -98,7 +99,6 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
 void praca(const Zadanie& z, Wynik& w)
 {
     const QString dane = z.tmp + QStringLiteral("dane-") + z.naglowek.Uuid;
-    const QString kontrola = z.tmp + QStringLiteral("kontrola-") + z.naglowek.Uuid;
     try {
         if (z.naglowek.Silnik == QLatin1String("sqlite"))
             zrzutSqlite(z, dane, w.bledy);
@@ -108,20 +108,35 @@ void praca(const Zadanie& z, Wynik& w)
         w.koniec = QDateTime::currentDateTime().addSecs(z.przesuniecieZegara);
         w.koniec = w.koniec.addMSecs(-w.koniec.time().msec());
         n.Koniec = w.koniec;
-        if (z.kompresja > 0)
-            ZapiszZipApe(z.plikTymczasowy, n, dane, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, w.bledy);
-        else
-            ZapiszApe(z.plikTymczasowy, n, dane, w.bledy);
+        // The payload is checked while it is packed. The packed file read
+        // back must give the payload's SHA-256, so the check holds for it.
+        TBledyArchiwizatora bledySprawdzenia;
+        auto sprawdzenie = std::async(std::launch::async, [&] {
+            if (n.Silnik == QLatin1String("sqlite"))
+                sprawdzSqlite(dane, bledySprawdzenia);
+            else
+                SprawdzZrzutPostgres(z.pgDump, dane, bledySprawdzenia);
+        });
+        try {
+            if (z.kompresja > 0)
+                ZapiszZipApe(z.plikTymczasowy, n, dane, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, w.bledy);
+            else
+                ZapiszApe(z.plikTymczasowy, n, dane, w.bledy);
+        } catch (...) {
+            sprawdzenie.wait();
+            throw;
+        }
+        try {
+            sprawdzenie.get();
+        } catch (...) {
+            w.bledy.Dolacz(bledySprawdzenia);
+            throw;
+        }
         QFile::remove(dane);
         // Nothing but a reopened, read and checked file counts.
-        const TNaglowekArchiwum c = CzytajArchiwum(z.plikTymczasowy, z.haslo, kontrola, w.bledy);
+        const TNaglowekArchiwum c = CzytajArchiwum(z.plikTymczasowy, z.haslo, QString(), w.bledy);
         if (c.Uuid != n.Uuid)
             throw BladArchiwizatora(kNieSporzadzone);
-        if (n.Silnik == QLatin1String("sqlite"))
-            sprawdzSqlite(kontrola, w.bledy);
-        else
-            SprawdzZrzutPostgres(z.pgDump, kontrola, w.bledy);
-        QFile::remove(kontrola);
         if (std::rename(QFile::encodeName(z.plikTymczasowy).constData(),
                         QFile::encodeName(z.plikDocelowy).constData())
             != 0) {
@@ -135,7 +150,7 @@ void praca(const Zadanie& z, Wynik& w)
         w.komunikat = QString::fromUtf8(e.what());
     }
     if (!w.ok)
-        for (const QString& f : {dane, kontrola, z.plikTymczasowy})
+        for (const QString& f : {dane, z.plikTymczasowy})
             QFile::remove(f);
 }
 

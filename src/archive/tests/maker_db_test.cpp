@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace qx::test {
@@ -240,6 +241,26 @@ TEST_P(ArchiveMakerDbTest, KilledDumpLeavesNoFileNoHistoryAndTheCounter)
     EXPECT_TRUE(plikiKatalogu().isEmpty()) << plikiKatalogu().join(u' ').toStdString();
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'LicznikMax'")), 1);
+}
+
+TEST_P(ArchiveMakerDbTest, ADumpThatPgRestoreCannotReadIsNoArchive)
+{
+    if (!postgres())
+        GTEST_SKIP() << "SQLite: no dump program";
+    zapisy(2);
+    const QString pgDump = falszywyPgDump(
+        QStringLiteral("99.1"),
+        QStringLiteral("for a in \"$@\"; do case \"$a\" in --file=*) printf 'to nie jest zrzut' > \"${a#--file=}\";; esac; done"));
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("pg_restore")),
+                            QFileInfo(pgDump).path() + QStringLiteral("/pg_restore")));
+    RecordingPresenter komunikaty;
+    QString sciezka;
+    EXPECT_FALSE(UtworzArchiwumBazy(*dm, parametry(6), sciezka));
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("pg_restore:")))
+        << komunikaty.messages()[0].text.toStdString();
+    EXPECT_TRUE(plikiKatalogu().isEmpty()) << plikiKatalogu().join(u' ').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 0);
 }
 
 TEST_P(ArchiveMakerDbTest, MissingAndOldPgDumpAreRefusedByName)

@@ -31,6 +31,13 @@ public:
     void DodajErrno(int errnoKod);
     QString Tekst() const { return linie_.join(QStringLiteral("\r\n")); }
     bool Puste() const { return linie_.isEmpty(); }
+    // The other list's lines after these, each once.
+    void Dolacz(const TBledyArchiwizatora& inne)
+    {
+        for (const QString& l : inne.linie_)
+            if (!linie_.contains(l))
+                linie_.append(l);
+    }
 
 private:
     QStringList linie_;
