@@ -11,6 +11,7 @@ namespace {
 
 enum Kategoria { Dokument, Kontrahent, Daty, Kwoty, Pozostale };
 
+constexpr int ObiektPozycjaEwidencji = 28;
 constexpr int ObiektDokumentFinansowy = 36;
 
 // Money columns of RV_ZAPIS are kept in 1/10000: the value columns, the
@@ -46,6 +47,12 @@ QString tekst(const QString& kolumna, const QVariant& v)
     if (v.metaType().id() == QMetaType::QDate)
         return v.toDate().toString(Qt::ISODate);
     return v.toString();
+}
+
+QString data(const QVariant& v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
 QString typPlatnika(const QString& t)
@@ -86,12 +93,11 @@ void dokumentFinansowy(qx::db::Connection& c, qint64 id, QList<TKategoriaWlasciw
                     qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
     if (r.eof())
         return;
-    const QDate data = r.value(3).toDate();
     k[Dokument].Wlasciwosci = {
         {QStringLiteral("Nazwa firmy"), r.value(0).toString()},
         {QStringLiteral("Typ płatnika"), typPlatnika(r.value(1).toString().trimmed())},
         {QStringLiteral("Nr dokumentu"), r.value(2).toString()},
-        {QStringLiteral("Data dokumentu"), data.isValid() ? data.toString(Qt::ISODate) : QString()},
+        {QStringLiteral("Data dokumentu"), data(r.value(3))},
         {QStringLiteral("Kwota"), r.value(4).isNull() ? QString() : FormatujKwote(Currency::fromStored(r.value(4)))},
         {QStringLiteral("Typ płatności"), r.value(5).isNull() ? QString() : typPlatnosci(r.value(5).toInt())},
         {QStringLiteral("Nr rachunku firmy"), r.value(6).toString()},
@@ -103,6 +109,28 @@ void dokumentFinansowy(qx::db::Connection& c, qint64 id, QList<TKategoriaWlasciw
         {QStringLiteral("Nazwa płatnika"), r.value(10).toString()},
         {QStringLiteral("Adres płatnika"), r.value(11).toString()},
     };
+}
+
+// A deduction-register item: the register's and its own description, the
+// owner, its dates and amount.
+void pozycjaEwidencji(qx::db::Connection& c, qint64 id, QList<TKategoriaWlasciwosci>& k)
+{
+    auto r = c.exec(QStringLiteral("SELECT e.OPIS, p.OPIS, u.NAZWISKO, u.IMIE_1, u.IMIE_2, p.DATA, p.DATA_ODLICZENIA, "
+                                   "p.KWOTA FROM RV_POZYCJA_EWIDENCJI p "
+                                   "JOIN RV_EWIDENCJA e ON e.ID = p.ID_EWIDENCJI "
+                                   "JOIN RV_UDZIALOWIEC u ON u.ID = p.ID_UDZIALOWCA WHERE p.ID = :id"),
+                    qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
+    if (r.eof())
+        return;
+    k[Dokument].Wlasciwosci = {{QStringLiteral("Opis ewidencji"), r.value(0).toString()},
+                               {QStringLiteral("Opis własny"), r.value(1).toString()}};
+    k[Kontrahent].Wlasciwosci = {{QStringLiteral("Nazwisko"), r.value(2).toString()},
+                                 {QStringLiteral("Pierwsze imię"), r.value(3).toString()},
+                                 {QStringLiteral("Drugie imię"), r.value(4).toString()}};
+    k[Daty].Wlasciwosci = {{QStringLiteral("Data"), data(r.value(5))},
+                           {QStringLiteral("Data odliczenia"), data(r.value(6))}};
+    k[Kwoty].Wlasciwosci = {
+        {QStringLiteral("Kwota"), r.value(7).isNull() ? QString() : FormatujKwote(Currency::fromStored(r.value(7)))}};
 }
 
 } // namespace
@@ -125,6 +153,10 @@ QList<TKategoriaWlasciwosci> WlasciwosciObiektu(qx::db::Connection& c, int typOb
         k.push_back({n, {}});
     if (typObiektu == ObiektDokumentFinansowy) {
         dokumentFinansowy(c, id, k);
+        return k;
+    }
+    if (typObiektu == ObiektPozycjaEwidencji) {
+        pozycjaEwidencji(c, id, k);
         return k;
     }
     if (!CzyZapisKsiegi(typObiektu))
