@@ -120,9 +120,11 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
             dialog.NazwaPliku = plikPdfDoWyslania();
             QFile::remove(dialog.NazwaPliku);
         }
-        // The text settings as the dialog last held them for the report.
-        if (!wykonajDokument(r, variant, parameters, dialog.PobierzUstawieniaWydruku(), dialog.TrybWydruku,
-                             dialog.NazwaPliku, dialog.NazwaRaportu))
+        // The text settings as the dialog last held them for the report;
+        // a graphic-only report offers none, so its layout's own apply.
+        const QVariantList ustawienia = r.hasText() ? dialog.PobierzUstawieniaWydruku() : QVariantList();
+        if (!wykonajDokument(r, variant, parameters, ustawienia, dialog.TrybWydruku, dialog.NazwaPliku,
+                             dialog.NazwaRaportu))
             return false;
         if (dialog.WyslijEmail && QFile::exists(dialog.NazwaPliku)) {
             SendMail(dialog.NazwaPliku, QStringLiteral("e_ksport.pdf"), AktualnaFirma.EMail);
