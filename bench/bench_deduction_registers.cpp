@@ -44,8 +44,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "OPIS, KWOTA, POZYCJA_W_PITO) ")
                + qx::bench::LiczbyOd(1, kRows)
                + QStringLiteral("select i, case i % 4 when 0 then 2013010052 when 1 then 2013010055 else %1 end, "
-                                "case when i % 10 = 3 then 6 else 5 end, %2, %2, 'Pozycja ' || i, 10000 * (1 + i % 500), "
-                                "i % 3 from n")
+                                "case when i % 10 = 3 then 6 else 5 end, %2, %2, 'Pozycja ' || i, "
+                                "10000 * (1 + i % 500), i % 3 from n")
                      .arg(kRegister)
                      .arg(qx::bench::DzienRoku(engine, 2000, QStringLiteral("i % 5000"))),
            {}, kNoTimeout);
@@ -60,8 +60,9 @@ void bareSelect(benchmark::State& state, Fixture* f)
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select ID, DATA, DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO from RV_POZYCJA_EWIDENCJI "
-                               "where ID_UDZIALOWCA = 5 and ID_EWIDENCJI = %1 order by DATA limit 100")
+            qt, QStringLiteral("select ID, DATA, DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO from "
+                               "RV_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = 5 and ID_EWIDENCJI = %1 order by DATA "
+                               "limit 100")
                     .arg(kRegister)));
 }
 

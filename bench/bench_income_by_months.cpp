@@ -52,8 +52,8 @@ void bareGroupByMonth(benchmark::State& state, Fixture* f)
     const QString sql =
         QStringLiteral("select %1, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, sum(WARTOSC_KOLUMNY1), "
                        "sum(WARTOSC_KOLUMNY2), sum(WARTOSC_KOLUMNY3), sum(WARTOSC_KOLUMNY4), sum(WARTOSC_KOLUMNY5), "
-                       "sum(WARTOSC_KOLUMNY6) from RV_ZAPIS where ID_FIRMY = ? and DATA_ZAPISU >= ? and DATA_ZAPISU < ? "
-                       "group by %1, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6")
+                       "sum(WARTOSC_KOLUMNY6) from RV_ZAPIS where ID_FIRMY = ? and DATA_ZAPISU >= ? "
+                       "and DATA_ZAPISU < ? group by %1, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6")
             .arg(f->month);
     for (auto _ : state) {
         qint64 suma = 0;

@@ -531,7 +531,8 @@ TEST_P(FinancialWindows, TheListItsConditionsPrintsAndElectronicLine)
         QTest::keyClick(okno->DBGrid, Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(r.messages().size(), 2);
         EXPECT_EQ(r.messages()[0].text, QString::number(przelew));
-        EXPECT_TRUE(r.messages()[1].text.startsWith(QStringLiteral("110,20240201,10000,"))) << r.messages()[1].text.toStdString();
+        EXPECT_TRUE(r.messages()[1].text.startsWith(QStringLiteral("110,20240201,10000,")))
+            << r.messages()[1].text.toStdString();
     }
     // The properties frame shows the current document while its button is down.
     okno->BWlasciwosciObiektu->setChecked(true);
