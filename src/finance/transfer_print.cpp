@@ -88,6 +88,74 @@ QVariantList BlokKasowy(const TDokumentFinansowy& d, const TStronaFirmy& firma, 
     return p;
 }
 
+namespace {
+
+// The word of a count: one, two to four (not 12-14), or the rest.
+QString odmiana(qint64 n, const char* jeden, const char* kilka, const char* wiele)
+{
+    if (n == 1)
+        return QString::fromUtf8(jeden);
+    const qint64 j = n % 10, d = n % 100;
+    return QString::fromUtf8(j >= 2 && j <= 4 && (d < 12 || d > 14) ? kilka : wiele);
+}
+
+// 1-999 in words.
+QString setkiSlownie(int n)
+{
+    static const char* const jednosci[] = {"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem",
+                                           "dziewięć", "dziesięć", "jedenaście", "dwanaście", "trzynaście",
+                                           "czternaście", "piętnaście", "szesnaście", "siedemnaście", "osiemnaście",
+                                           "dziewiętnaście"};
+    static const char* const dziesiatki[] = {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt",
+                                             "sześćdziesiąt", "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"};
+    static const char* const setki[] = {"", "sto", "dwieście", "trzysta", "czterysta", "pięćset", "sześćset",
+                                        "siedemset", "osiemset", "dziewięćset"};
+    QStringList s;
+    if (n >= 100)
+        s << QString::fromUtf8(setki[n / 100]);
+    n %= 100;
+    if (n >= 20) {
+        s << QString::fromUtf8(dziesiatki[n / 10]);
+        n %= 10;
+    }
+    if (n > 0)
+        s << QString::fromUtf8(jednosci[n]);
+    return s.join(u' ');
+}
+
+} // namespace
+
+QString KwotaSlownie(Currency kwota)
+{
+    // To the grosz, half away from zero.
+    const qint64 grosze = (kwota.raw() + (kwota.raw() < 0 ? -50 : 50)) / 100;
+    const qint64 bezZnaku = grosze < 0 ? -grosze : grosze;
+    qint64 zlote = bezZnaku / 100;
+    struct Rzad {
+        const char *jeden, *kilka, *wiele;
+    };
+    static const Rzad rzedy[] = {{"", "", ""}, {"tysiąc", "tysiące", "tysięcy"}, {"milion", "miliony", "milionów"},
+                                 {"miliard", "miliardy", "miliardów"}};
+    QStringList slowa;
+    for (int r = 0; zlote > 0 && r < 4; ++r, zlote /= 1000) {
+        const int n = int(zlote % 1000);
+        if (n == 0)
+            continue;
+        QStringList grupa{setkiSlownie(n)};
+        if (r > 0)
+            grupa << odmiana(n, rzedy[r].jeden, rzedy[r].kilka, rzedy[r].wiele);
+        slowa.prepend(grupa.join(u' '));
+    }
+    const qint64 calosc = bezZnaku / 100;
+    if (slowa.isEmpty())
+        slowa << QStringLiteral("zero");
+    if (grosze < 0)
+        slowa.prepend(QStringLiteral("minus"));
+    slowa << odmiana(calosc, "złoty", "złote", "złotych")
+          << QStringLiteral("%1/100").arg(bezZnaku % 100, 2, 10, QLatin1Char('0'));
+    return slowa.join(u' ');
+}
+
 TStronaFirmy StronaFirmy(qx::db::Connection& c, int idFirmy, int idRachunku, const QDate& data)
 {
     TStronaFirmy f;

@@ -2,7 +2,9 @@
 #include "reports/table_report.h"
 #include "core/common/formatter.h"
 #include <QTextCursor>
+#include <QFontMetricsF>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
 #include <limits>
@@ -88,12 +90,34 @@ StronaWybrana WybranaStrona(const QString& tekst)
 
 namespace {
 
+// The columns shown: of a register, the unused ones (no value in any row)
+// and the net + VAT sum left out when the options say so, the dialog
+// offering both only there.
+std::vector<size_t> KolumnyWidoczne(const TabelaRaportu& t, const OpcjeDrukowania& o, const QString& raport)
+{
+    const size_t n = t.kolumny.size();
+    std::vector<bool> uzyta(n, true);
+    const bool rejestr = raport.toUpper().startsWith(QStringLiteral("REJESTR"));
+    if (rejestr && o.CHideColumns && t.wiersze) {
+        uzyta.assign(n, false);
+        t.wiersze([&](const WierszTabeli& w) {
+            for (size_t i = 0; i < n && i < w.size(); ++i)
+                uzyta[i] = uzyta[i] || !pusta(w[i], t.kolumny[i].kwota);
+        });
+    }
+    std::vector<size_t> idx;
+    for (size_t i = 0; i < n; ++i)
+        if (uzyta[i] && !(rejestr && o.CHideBrutto && t.kolumny[i].nettoVat))
+            idx.push_back(i);
+    return idx;
+}
+
 class Uklad {
 public:
     Uklad(const TabelaRaportu& t, const QVariantList& s, const QMap<QString, int>& szerokosci)
         : t_(t), o_(OpcjeZUstawien(s))
     {
-        wybierzKolumny(s.value(UwNazwaRaportu).toString());
+        idx_ = KolumnyWidoczne(t_, o_, s.value(UwNazwaRaportu).toString());
         const bool auto_ = o_.rgSzerokosciKolumn == 1;
         int kwota = 0;
         const std::vector<Currency>& przed = t_.przedOkresem;
@@ -161,26 +185,6 @@ public:
 
 private:
     const KolumnaTabeli& kolumna(size_t j) const { return t_.kolumny[idx_[j]]; }
-
-    // The columns shown: of a register, the unused ones (no value in any
-    // row) and the net + VAT sum left out when the options say so, the
-    // dialog offering both only there.
-    void wybierzKolumny(const QString& raport)
-    {
-        const size_t n = t_.kolumny.size();
-        std::vector<bool> uzyta(n, true);
-        const bool rejestr = raport.toUpper().startsWith(QStringLiteral("REJESTR"));
-        if (rejestr && o_.CHideColumns && t_.wiersze) {
-            uzyta.assign(n, false);
-            t_.wiersze([&](const WierszTabeli& w) {
-                for (size_t i = 0; i < n && i < w.size(); ++i)
-                    uzyta[i] = uzyta[i] || !pusta(w[i], t_.kolumny[i].kwota);
-            });
-        }
-        for (size_t i = 0; i < n; ++i)
-            if (uzyta[i] && !(rejestr && o_.CHideBrutto && t_.kolumny[i].nettoVat))
-                idx_.push_back(i);
-    }
 
     int naglowekSzerokosc() const
     {
@@ -455,19 +459,41 @@ QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia,
     return tekst;
 }
 
-void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& t)
+void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& t, const QVariantList& ustawienia)
 {
+    const OpcjeDrukowania o = OpcjeZUstawien(ustawienia);
+    const std::vector<size_t> idx = KolumnyWidoczne(t, o, ustawienia.value(UwNazwaRaportu).toString());
+    // The margins are counted in the text kind's characters and lines.
+    const QFontMetricsF znak(CzcionkaTekstuRaportu());
+    QTextFrameFormat marginesy;
+    marginesy.setLeftMargin(o.ELewy * znak.horizontalAdvance(u'M'));
+    marginesy.setRightMargin(o.EPrawy * znak.horizontalAdvance(u'M'));
+    marginesy.setTopMargin(o.EGorny * znak.lineSpacing());
+    marginesy.setBottomMargin(o.EDolny * znak.lineSpacing());
     QTextCursor c(&dokument);
+    c.insertFrame(marginesy);
     c.insertHtml(QStringLiteral("<h3>") + t.tytul.toHtmlEscaped() + QStringLiteral("</h3>"));
     for (const QString& l : t.naglowek)
         c.insertText(l + u'\n');
-    const int n = int(t.kolumny.size());
-    QTextTable* tabela = c.insertTable(2, n);
+    const int n = int(idx.size());
+    if (n == 0)
+        return;
+    const bool numery = o.CNumbers != 0;
+    QTextTable* tabela = c.insertTable(numery ? 2 : 1, n);
+    // "Małe" numbers smaller than the heading, "Duże" bold and spaced.
+    QTextCharFormat numer;
+    if (o.CNumbers == 2)
+        numer.setFontPointSize(dokument.defaultFont().pointSizeF() * 0.8);
+    if (o.CNumbers == 3)
+        numer.setFontWeight(QFont::Bold);
     for (int i = 0; i < n; ++i) {
-        tabela->cellAt(0, i).firstCursorPosition().insertText(t.kolumny[size_t(i)].naglowek.join(u' '));
-        tabela->cellAt(1, i).firstCursorPosition().insertText(t.kolumny[size_t(i)].numer);
+        const KolumnaTabeli& k = t.kolumny[idx[size_t(i)]];
+        tabela->cellAt(0, i).firstCursorPosition().insertText(k.naglowek.join(u' '));
+        if (numery)
+            tabela->cellAt(1, i).firstCursorPosition().insertText(o.CNumbers == 3 ? duzyNumer(k.numer) : k.numer,
+                                                                   numer);
     }
-    std::vector<Currency> sumy{size_t(n), Currency()};
+    std::vector<Currency> sumy(static_cast<size_t>(n));
     const auto wiersz = [&](const std::vector<QString>& pola) {
         tabela->appendRows(1);
         const int r = tabela->rows() - 1;
@@ -476,34 +502,44 @@ void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& t)
     };
     if (t.wiersze) {
         t.wiersze([&](const WierszTabeli& w) {
-            std::vector<QString> pola{size_t(n), QString()};
-            for (int i = 0; i < n && size_t(i) < w.size(); ++i) {
-                if (!t.kolumny[size_t(i)].kwota) {
-                    pola[size_t(i)] = w[size_t(i)].toString();
-                } else if (!w[size_t(i)].isNull()) {
-                    const Currency k = Currency::fromRaw(w[size_t(i)].toLongLong());
-                    sumy[size_t(i)] += k;
-                    pola[size_t(i)] = FormatujKwote(k);
+            std::vector<QString> pola(static_cast<size_t>(n));
+            for (size_t i = 0; i < size_t(n); ++i) {
+                const size_t k = idx[i];
+                if (k >= w.size())
+                    continue;
+                if (!t.kolumny[k].kwota) {
+                    pola[i] = w[k].toString();
+                } else if (!w[k].isNull()) {
+                    const Currency kwota = Currency::fromRaw(w[k].toLongLong());
+                    sumy[i] += kwota;
+                    pola[i] = FormatujKwote(kwota);
                 }
             }
             wiersz(pola);
         });
     }
-    const auto sumaWiersza = [&](const QString& etykieta, const std::vector<Currency>& przed) {
-        std::vector<QString> pola{size_t(n), QString()};
+    // The year before the period has one amount per amount column, the
+    // hidden ones too.
+    std::vector<Currency> przed(static_cast<size_t>(n));
+    for (size_t i = 0, kwota = 0; i < t.kolumny.size(); ++i) {
+        if (!t.kolumny[i].kwota)
+            continue;
+        const auto gdzie = std::find(idx.begin(), idx.end(), i);
+        if (gdzie != idx.end() && kwota < t.przedOkresem.size())
+            przed[size_t(gdzie - idx.begin())] = t.przedOkresem[kwota];
+        ++kwota;
+    }
+    const auto sumaWiersza = [&](const QString& etykieta, bool narastajaco) {
+        std::vector<QString> pola(static_cast<size_t>(n));
         pola[0] = etykieta;
-        size_t k = 0;
-        for (int i = 0; i < n; ++i) {
-            if (!t.kolumny[size_t(i)].kwota)
-                continue;
-            pola[size_t(i)] = FormatujKwote(sumy[size_t(i)] + (k < przed.size() ? przed[k] : Currency()));
-            ++k;
-        }
+        for (size_t i = 0; i < size_t(n); ++i)
+            if (t.kolumny[idx[i]].kwota)
+                pola[i] = FormatujKwote(sumy[i] + (narastajaco ? przed[i] : Currency()));
         wiersz(pola);
     };
-    sumaWiersza(QStringLiteral("Razem"), {});
+    sumaWiersza(QStringLiteral("Razem"), false);
     if (t.narastajaco && !t.przedOkresem.empty())
-        sumaWiersza(QStringLiteral("Od początku roku"), t.przedOkresem);
+        sumaWiersza(QStringLiteral("Od początku roku"), true);
 }
 
 } // namespace qx

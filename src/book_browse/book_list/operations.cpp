@@ -143,7 +143,9 @@ QVariantList ParametryWydrukuKsiegi(int rodzaj, const TDaneWydrukuKsiegi& d, boo
         p[15] = d.Nip;
         p[16] = d.NowyWzor;
         p[17] = d.IdUzytkownika;
-        p[36] = d.Wartosci;
+        // A statement without bound values leaves the slot unset.
+        if (!d.Wartosci.isEmpty())
+            p[36] = d.Wartosci;
     } else if (rodzaj == 2) {
         p[7] = d.Nip;
     } else if (rodzaj == 3) {

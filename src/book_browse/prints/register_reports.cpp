@@ -23,9 +23,9 @@ void dodaj(const QString& nazwa, const Uklad& uklad, const std::vector<KolumnaTa
 {
     ReportDefinition r;
     r.name = nazwa;
-    r.document = [uklad](QTextDocument& d, int, const QVariantList& p) {
+    r.documentWithSettings = [uklad](QTextDocument& d, int, const QVariantList& p, const QVariantList& s) {
         if (DataM)
-            DokumentTabeli(d, uklad(polaczenie(), p));
+            DokumentTabeli(d, uklad(polaczenie(), p), s);
     };
     r.lines = [uklad, nazwa](int, const QVariantList& p, const QVariantList& s) {
         if (!DataM)

@@ -198,6 +198,37 @@ TEST(TransferBlocks, OutgoingAndIncomingSidesAndTheCashVoucher)
                                         QStringLiteral("Firma"), QStringLiteral("Długa 2, 30-002 Kraków")}));
 }
 
+TEST(CashVoucher, TheAmountInWords)
+{
+    struct Case {
+        qint64 grosze;
+        const char* slownie;
+    };
+    const Case cases[] = {
+        {0, "zero złotych 00/100"},
+        {1, "zero złotych 01/100"},
+        {100, "jeden złoty 00/100"},
+        {200, "dwa złote 00/100"},
+        {500, "pięć złotych 00/100"},
+        {1200, "dwanaście złotych 00/100"},
+        {2200, "dwadzieścia dwa złote 00/100"},
+        {11145, "sto jedenaście złotych 45/100"},
+        {100000, "jeden tysiąc złotych 00/100"},
+        {123456, "jeden tysiąc dwieście trzydzieści cztery złote 56/100"},
+        {1300000, "trzynaście tysięcy złotych 00/100"},
+        {2400000, "dwadzieścia cztery tysiące złotych 00/100"},
+        {99999999, "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100"},
+        {1000000000, "dziesięć milionów złotych 00/100"},
+        {200100500, "dwa miliony jeden tysiąc pięć złotych 00/100"},
+        {-31090, "minus trzysta dziesięć złotych 90/100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KwotaSlownie(Currency::fromGrosze(c.grosze)), QString::fromUtf8(c.slownie)) << c.grosze;
+    // Parts of a grosz round half away from zero.
+    EXPECT_EQ(KwotaSlownie(Currency::fromRaw(1234550)), QStringLiteral("sto dwadzieścia trzy złote 46/100"));
+    EXPECT_EQ(KwotaSlownie(Currency::fromRaw(1234549)), QStringLiteral("sto dwadzieścia trzy złote 45/100"));
+}
+
 TEST(ElectronicTransfer, TheLineOfADocument)
 {
     TDaneElektroniczne d;

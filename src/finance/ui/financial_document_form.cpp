@@ -227,8 +227,8 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     CDrukuj->setObjectName(QStringLiteral("CDrukuj"));
     BDrukuj = new QPushButton(QStringLiteral("&Drukuj"), Panel1);
     BDrukuj->setObjectName(QStringLiteral("BDrukuj"));
-    BDrukuj->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     BDrukuj->hide();
+    SkrotUkrytegoPrzycisku(this, BDrukuj, QKeySequence(QStringLiteral("Ctrl+D")));
     if (auto* pasek = qobject_cast<QBoxLayout*>(Panel1->layout()))
         pasek->insertWidget(0, CDrukuj);
 

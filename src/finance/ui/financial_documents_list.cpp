@@ -150,8 +150,8 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
     BElektron = new QPushButton(QStringLiteral("Elekt&roniczny"), this);
     BElektron->setObjectName(QStringLiteral("BElektron"));
-    BElektron->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     BElektron->hide();
+    SkrotUkrytegoPrzycisku(this, BElektron, QKeySequence(QStringLiteral("Ctrl+R")));
     BElektron->setEnabled(false);
     connect(BElektron, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BElektronClick(); }); });
     BHistoria = new QPushButton(QStringLiteral("&Historia"), this);

@@ -21,6 +21,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -103,11 +105,13 @@ void przelew(QPainter& p, const QRectF& r, const QVariantList& s, const QString&
     wiersz(QStringLiteral("opłata"), QString(), 0.5, 0.5);
 }
 
-// The KW/KP cash voucher.
-void kasowy(QPainter& p, const QRectF& r, const QVariantList& s)
+// One copy of the KW/KP cash voucher: the firm, the number and date, the
+// other side, what for, the amount in figures and in words, and the
+// signatures.
+void kasowy(QPainter& p, const QRectF& r, const QVariantList& s, const QString& egzemplarz)
 {
     const bool kp = s.value(0).toInt() == DokumentKP;
-    const double h = r.height() / 10.0;
+    const double h = r.height() / 11.0;
     double y = r.top();
     p.drawText(QRectF(r.left(), y, r.width() / 2, 2 * h), Qt::AlignLeft | Qt::AlignTop,
                tekst(s, 7) + u'\n' + tekst(s, 8));
@@ -121,7 +125,7 @@ void kasowy(QPainter& p, const QRectF& r, const QVariantList& s)
     p.setFont(f);
     p.drawText(QRectF(r.left() + r.width() / 2, y + h, r.width() / 2, h), Qt::AlignRight | Qt::AlignVCenter,
                (kp ? QStringLiteral("Kasa przyjęła") : QStringLiteral("Kasa wypłaciła")) + QStringLiteral("  Data: ")
-                   + FormatujDate(s.value(3).toDate(), u"yyyy-MM-dd"));
+                   + FormatujDate(s.value(3).toDate(), u"yyyy-MM-dd") + QStringLiteral(" - ") + egzemplarz);
     y += 2.5 * h;
     pole(p, QRectF(r.left(), y, r.width(), h), kp ? QStringLiteral("od kogo") : QStringLiteral("komu"), tekst(s, 1));
     y += h;
@@ -129,11 +133,15 @@ void kasowy(QPainter& p, const QRectF& r, const QVariantList& s)
     y += h;
     pole(p, QRectF(r.left(), y, r.width() * 0.7, h), QStringLiteral("tytułem"), tekst(s, 5));
     pole(p, QRectF(r.left() + r.width() * 0.7, y, r.width() * 0.3, h), QStringLiteral("kwota"), kwota(s, 6));
-    y += 2 * h;
+    y += h;
+    pole(p, QRectF(r.left(), y, r.width(), h), QStringLiteral("słownie"),
+         KwotaSlownie(Currency::fromDouble(s.value(6).toDouble())));
+    y += 1.5 * h;
     const QStringList podpisy{QStringLiteral("Wystawił"), QStringLiteral("Sprawdził"), QStringLiteral("Zatwierdził"),
-                              kp ? QStringLiteral("Wpłacił") : QStringLiteral("Otrzymał")};
+                              QStringLiteral("Kasjer"), kp ? QStringLiteral("Wpłacił") : QStringLiteral("Otrzymał")};
     for (int i = 0; i < podpisy.size(); ++i)
-        pole(p, QRectF(r.left() + r.width() * i / 4.0, y, r.width() / 4.0, h), podpisy[i], QString());
+        pole(p, QRectF(r.left() + r.width() * i / podpisy.size(), y, r.width() / podpisy.size(), 1.5 * h), podpisy[i],
+             QString());
 }
 
 // Where the print dialog's last output choice sends a page.
@@ -269,7 +277,11 @@ void RysujPrzelew(QPainter& p, const QRectF& strona, int wariant, const QVariant
     p.setFont(f);
     const QRectF r = strona.adjusted(strona.width() * 0.05, strona.height() * 0.03, -strona.width() * 0.05, 0);
     if (wariant == 2) {
-        kasowy(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.4), sloty);
+        // The original for the cash book and a copy for the other side.
+        const double wysokosc = r.height() * 0.42;
+        kasowy(p, QRectF(r.left(), r.top(), r.width(), wysokosc), sloty, QStringLiteral("oryginał"));
+        kasowy(p, QRectF(r.left(), r.top() + wysokosc + r.height() * 0.06, r.width(), wysokosc), sloty,
+               QStringLiteral("kopia"));
         return;
     }
     const double wysokosc = r.height() * 0.45;
@@ -349,6 +361,16 @@ void DrukujZFormularza(const TDokumentFinansowy& d, const TStronaFirmy& firma, i
     s[15] = d.CiagPodatkowy.value_or(QString());
     s[16] = pozycjaListy == 0 ? QVariant(1) : pozycjaListy == 1 ? QVariant(2) : QVariant();
     PrintReport(QStringLiteral("Przelew"), 1, s, false);
+}
+
+void SkrotUkrytegoPrzycisku(QWidget* okno, QAbstractButton* przycisk, const QKeySequence& klawisze)
+{
+    auto* skrot = new QShortcut(klawisze, okno);
+    skrot->setContext(Qt::WindowShortcut);
+    QObject::connect(skrot, &QShortcut::activated, przycisk, [przycisk] {
+        if (przycisk->isEnabled())
+            przycisk->click();
+    });
 }
 
 void registerFinancialDocumentReports()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lump-sum computation over the register and the deduction items, the
-// saved advances and the income by months, on each engine.
+// saved advances (two sessions saving one period too) and the income by
+// months, on each engine.
 #include "core/common/formatter.h"
 #include "owners/deduction_items.h"
 #include "owners/income_by_months.h"
@@ -8,6 +9,10 @@
 #include "owners/lump_sum_tax.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace qx::test {
 namespace lump_sum_db_test {
@@ -255,6 +260,49 @@ TEST_P(LumpSum, SavingAdvances)
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_OKRESU FROM RV_ZALICZKA_RYCZALT WHERE TYP_OKRESU = 'R'")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT NAZWA_OKRESU FROM RV_ZALICZKA_RYCZALT WHERE TYP_OKRESU = 'K'")).toString(),
               QStringLiteral("Drugi kwartał"));
+}
+
+// Two sessions save the same month: the second waits for the first's hold
+// on the owner, then finds its row and rewrites it; one advance stays.
+TEST_P(LumpSum, TwoSessionsSavingOnePeriodLeaveOneRow)
+{
+    auto a = testDatabase().openSession();
+    auto b = testDatabase().openSession();
+    auto& ca = a->connection(qx::db::LogicalConnection::Edit);
+    auto& cb = b->connection(qx::db::LogicalConnection::Edit);
+    const QDate maj(2015, 5, 1);
+    std::atomic<int> pytania{0};
+    const auto zastap = [&pytania](Currency) {
+        ++pytania;
+        return true;
+    };
+    std::optional<TZapisZaliczki> drugi;
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        qx::db::Transaction ta(ca);
+        EXPECT_EQ(ZapiszZaliczke(ca, 5, u'M', maj, Currency::fromWhole(100), zastap), TZapisZaliczki::Zapisana);
+        std::atomic<bool> gotowe{false};
+        std::thread t([&] {
+            try {
+                drugi = ZapiszZaliczke(cb, 5, u'M', maj, Currency::fromWhole(150), zastap);
+            } catch (const std::exception&) {
+                drugi.reset();
+            }
+            gotowe = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(gotowe.load()) << "the second save waits for the first";
+        ta.commit();
+        t.join();
+    } else {
+        // One writer: the sessions follow each other.
+        ZapiszZaliczke(ca, 5, u'M', maj, Currency::fromWhole(100), zastap);
+        drugi = ZapiszZaliczke(cb, 5, u'M', maj, Currency::fromWhole(150), zastap);
+    }
+    EXPECT_EQ(drugi, TZapisZaliczki::Zapisana);
+    EXPECT_EQ(pytania.load(), 1) << "the second asks about the first one's amount";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZALICZKA_RYCZALT")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_ZALICZKA_RYCZALT")).toLongLong(),
+              Currency::fromWhole(150).raw());
 }
 
 TEST_P(LumpSum, LockedMonthWritesNothing)

@@ -7,21 +7,30 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/locked_periods.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
+#include "framework/export_browser.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
 #include "owners/deduction_catalogue.h"
 #include "owners/deduction_items.h"
 #include "owners/owner_record.h"
 #include "owners_ui/deduction_item_form.h"
 #include "owners_ui/lump_sum_window.h"
+#include "reports/print_report.h"
+#include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -105,7 +114,13 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : QDialog(owner)
     f.setBold(true);
     lbInfo->setFont(f);
     lbInfo->hide();
+    BWlasciwosciObiektu = new QToolButton(this);
+    BWlasciwosciObiektu->setObjectName(QStringLiteral("BWlasciwosciObiektu"));
+    BWlasciwosciObiektu->setCheckable(true);
+    BWlasciwosciObiektu->setText(QStringLiteral("i"));
+    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
     rokPanel->addWidget(BRokFiltruj);
+    rokPanel->addWidget(BWlasciwosciObiektu);
     rokPanel->addStretch(1);
     rokPanel->addWidget(lbInfo);
     uklad->addLayout(rokPanel);
@@ -139,8 +154,22 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : QDialog(owner)
             tekst = owners::TekstOkresuOdliczenia(i.data(BrowseModel::ValueRole).toDate());
     };
     lista_ = std::make_unique<SiatkaListy>(DBGrid);
+    FrWlasciwosciObiektu = new search_ui::TFrWlasciwosciObiektu(splitter);
+    FrWlasciwosciObiektu->Polaczenie = []() -> qx::db::Connection& { return DataM->BrowseConnection.Physical(); };
+    FrWlasciwosciObiektu->hide();
     splitter->addWidget(Drzewo);
     splitter->addWidget(DBGrid);
+    splitter->addWidget(FrWlasciwosciObiektu);
+    BrowserMenu = new QMenu(this);
+    mKolumny = BrowserMenu->addAction(QStringLiteral("Konfiguracja kolumn"), this,
+                                      [this] { wykonaj([this] { mKolumnyClick(); }); });
+    EksportujWidok1 = BrowserMenu->addAction(QStringLiteral("Eksportuj Widok"), this,
+                                             [this] { wykonaj([this] { EksportujWidok1Click(); }); });
+    mDrukuj = BrowserMenu->addAction(QStringLiteral("Drukuj widok"), this,
+                                     [this] { wykonaj([this] { mDrukujClick(); }); });
+    DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { BrowserMenu->popup(DBGrid->viewport()->mapToGlobal(p)); });
     uklad->addWidget(splitter, 1);
     LOpis = new QLabel(this);
     LOpis->setObjectName(QStringLiteral("LOpis"));
@@ -166,6 +195,10 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : QDialog(owner)
     connect(BDel, &QAbstractButton::clicked, this, [this] { wykonaj([this] { BDelClick(); }); });
     connect(BClose, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(BRokFiltruj, &QToolButton::clicked, this, [this] { UstawFiltr(); });
+    connect(BWlasciwosciObiektu, &QToolButton::toggled, this, [this] { wykonaj([this] { BWlasciwosciObiektuClick(); }); });
+    if (DBGrid->selectionModel())
+        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { wykonaj([this] { DBGridChangeSelection(); }); });
     connect(Drzewo, &QTreeWidget::currentItemChanged, this, [this] { ProTreeChanging(); });
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (BUpdate->isEnabled())
@@ -240,6 +273,7 @@ bool TFEwidencjaB::Pokaz(int tryb)
         Drzewo->setCurrentItem(Drzewo->topLevelItem(0));
         ProTreeChanging();
         PokazWObszarzeOkien(this);
+        WczytajPozycje(SekcjaPozycji(0));
         return true;
     }
     for (QTreeWidgetItemIterator i(Drzewo); *i; ++i)
@@ -248,6 +282,7 @@ bool TFEwidencjaB::Pokaz(int tryb)
             ProTreeChanging();
             Drzewo->hide();
             Drzewo->setEnabled(false);
+            WczytajPozycje(SekcjaPozycji(1));
             DBGrid->setFocus();
             exec();
             return true;
@@ -334,6 +369,114 @@ void TFEwidencjaB::BDelClick()
                                AktualnyUdzialowiec.Id, QStringLiteral("id"), QStringLiteral("id_udzialowca"));
     WynikOperacji = DeleteRecord(*DataM, TypPozycjiEwidencji, lista_.get(), nullptr);
     DBGrid->setFocus();
+}
+
+QString TFEwidencjaB::SekcjaPozycji(int trybOkna)
+{
+    return QStringLiteral("BROW_POS FEwidencjaB ") + QString::number(trybOkna);
+}
+
+QWidget* TFEwidencjaB::ramka()
+{
+    auto* mdi = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return mdi ? static_cast<QWidget*>(mdi) : this;
+}
+
+void TFEwidencjaB::WczytajPozycje(const QString& sekcja)
+{
+    QWidget* r = ramka();
+    const int w = UserIni.ReadInteger(sekcja, QStringLiteral("Width"), r->width());
+    const int h = UserIni.ReadInteger(sekcja, QStringLiteral("Height"), r->height());
+    const int t = UserIni.ReadInteger(sekcja, QStringLiteral("Top"), r->y());
+    const int l = UserIni.ReadInteger(sekcja, QStringLiteral("Left"), r->x());
+    r->setGeometry(l, t, w, h);
+    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    if (UserIni.ReadString(sekcja, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == u"1")
+        BWlasciwosciObiektu->setChecked(true);
+    const int stan = UserIni.ReadInteger(sekcja, QStringLiteral("State"), 0);
+    r->setWindowState(stan == 2 ? Qt::WindowMaximized : stan == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void TFEwidencjaB::ZapiszPozycje(const QString& sekcja)
+{
+    QWidget* r = ramka();
+    const int stan = r->isMaximized() ? 2 : r->isMinimized() ? 1 : 0;
+    // A maximised window keeps the bounds it had when it was normal.
+    if (stan == 0) {
+        UserIni.WriteInteger(sekcja, QStringLiteral("Left"), r->x());
+        UserIni.WriteInteger(sekcja, QStringLiteral("Top"), r->y());
+        UserIni.WriteInteger(sekcja, QStringLiteral("Width"), r->width());
+        UserIni.WriteInteger(sekcja, QStringLiteral("Height"), r->height());
+    }
+    UserIni.WriteInteger(sekcja, QStringLiteral("State"), stan);
+    UserIni.WriteString(sekcja, QStringLiteral("BWlasciwosciObiektu"),
+                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UserIni.WriteString(sekcja, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
+}
+
+void TFEwidencjaB::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (pokazane_)
+        return;
+    pokazane_ = true;
+    // The browse mode's buttons, in either mode; the first list already
+    // follows the year button.
+    const QString s = SekcjaPozycji(0);
+    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    BWlasciwosciObiektu->setChecked(UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == u"1");
+    BRokFiltruj->setChecked(UserIni.ReadInteger(s, QStringLiteral("BRokFiltruj"), 0) != 0);
+    wykonaj([this] { UstawFiltr(); });
+}
+
+void TFEwidencjaB::done(int r)
+{
+    const QString s = SekcjaPozycji(0);
+    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
+                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UserIni.WriteString(s, QStringLiteral("BRokFiltruj"), BRokFiltruj->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    ZapiszPozycje(SekcjaPozycji(tryb_ > 0 ? 1 : 0));
+    QDialog::done(r);
+}
+
+void TFEwidencjaB::BWlasciwosciObiektuClick()
+{
+    if (!BWlasciwosciObiektu->isChecked()) {
+        FrWlasciwosciObiektu->hide();
+        return;
+    }
+    DBGrid->SynchronizeDataSet();
+    FrWlasciwosciObiektu->show();
+    FrWlasciwosciObiektu->PokazObiekt(TypPozycjiEwidencji, std::abs(DBGrid->CurrentId().value_or(0)), false);
+}
+
+void TFEwidencjaB::DBGridChangeSelection()
+{
+    if (BWlasciwosciObiektu->isChecked())
+        BWlasciwosciObiektuClick();
+}
+
+QString TFEwidencjaB::tytulWidoku() const
+{
+    return Drzewo->currentItem() ? Drzewo->currentItem()->text(0) : QString();
+}
+
+void TFEwidencjaB::mKolumnyClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PIT5.Konf"));
+    ConfigureColumns(*DBGrid);
+}
+
+void TFEwidencjaB::EksportujWidok1Click()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PIT5.DrWid"));
+    ExportBrowser(DBGrid, tytulWidoku());
+}
+
+void TFEwidencjaB::mDrukujClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Ud.Op.PIT5.DrWid"));
+    PrintBrowser(DBGrid, tytulWidoku());
 }
 
 void PokazEwidencjeOdliczen()

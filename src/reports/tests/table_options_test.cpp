@@ -7,6 +7,10 @@
 #include "reports/table_report.h"
 #include "reports/text_printer.h"
 #include <QFile>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -263,6 +267,82 @@ TEST(OpcjeTabeli, EachNextPageIsAskedForAndANoEndsThePrintoutThere)
         EXPECT_TRUE(DrukujLinie(writer, 0, 0, tekst));
     }
     EXPECT_EQ(stronPdf(plik), 3);
+}
+
+// The document kind: the table of the shown columns, a number row in the
+// chosen style and the margins in the text's characters and lines.
+struct TabelaDokumentu {
+    QStringList glowa, numery;
+    int wierszy = 0;
+    QTextFrameFormat marginesy;
+};
+
+TabelaDokumentu dokument(const OpcjeDrukowania& o, const QString& raport, const TabelaRaportu& tabela = rejestr())
+{
+    WyjscieWydruku w;
+    w.Raport = raport;
+    QTextDocument d;
+    DokumentTabeli(d, tabela, UstawieniaWydruku(o, w));
+    TabelaDokumentu wynik;
+    const QList<QTextFrame*> ramki = d.rootFrame()->childFrames();
+    if (ramki.size() != 1)
+        return wynik;
+    wynik.marginesy = ramki[0]->frameFormat();
+    const QList<QTextFrame*> tabele = ramki[0]->childFrames();
+    auto* t = tabele.isEmpty() ? nullptr : qobject_cast<QTextTable*>(tabele[0]);
+    if (!t)
+        return wynik;
+    wynik.wierszy = t->rows();
+    for (int k = 0; k < t->columns(); ++k) {
+        wynik.glowa << t->cellAt(0, k).firstCursorPosition().block().text();
+        if (o.CNumbers != 0)
+            wynik.numery << t->cellAt(1, k).firstCursorPosition().block().text();
+    }
+    return wynik;
+}
+
+TEST(OpcjeTabeli, TheDocumentKindTakesTheMarginsNumbersAndHiddenColumnsOfTheText)
+{
+    struct {
+        const char* raport;
+        bool ukryj;
+        int numery;
+        QStringList glowa, numeryKolumn;
+        int wierszy;
+    } przypadki[] = {
+        {"RejestrZakupuVAT", true, 0, {"Lp.", "Kwota netto"}, {}, 4},
+        {"RejestrZakupuVAT", false, 2, {"Lp.", "Kwota netto", "Rabat", "Brutto"}, {"1", "2", "3", "4"}, 5},
+        {"Ksiega", true, 1, {"Lp.", "Kwota netto", "Rabat", "Brutto"}, {"1", "2", "3", "4"}, 5},
+    };
+    for (const auto& p : przypadki) {
+        OpcjeDrukowania o = proste();
+        o.CHideColumns = o.CHideBrutto = p.ukryj;
+        o.CNumbers = p.numery;
+        const TabelaDokumentu d = dokument(o, QString::fromUtf8(p.raport));
+        EXPECT_EQ(d.glowa, p.glowa) << p.raport << p.ukryj;
+        EXPECT_EQ(d.numery, p.numeryKolumn) << p.raport << p.numery;
+        // Heading, the number row, two rows and "Razem".
+        EXPECT_EQ(d.wierszy, p.wierszy) << p.raport;
+    }
+    // "Duże" spaces a number's digits as the text does.
+    TabelaRaportu t = rejestr();
+    t.kolumny[1].numer = QStringLiteral("12");
+    OpcjeDrukowania o = proste();
+    o.CNumbers = 3;
+    EXPECT_EQ(dokument(o, QStringLiteral("Ksiega"), t).numery, (QStringList{"1", "1 2", "3", "4"}));
+
+    // The margins: characters across, lines down, of the text's font.
+    o.ELewy = 4;
+    o.EPrawy = 2;
+    o.EGorny = 3;
+    o.EDolny = 1;
+    const TabelaDokumentu m = dokument(o, QStringLiteral("Ksiega"));
+    const QFontMetricsF f(CzcionkaTekstuRaportu());
+    EXPECT_DOUBLE_EQ(m.marginesy.leftMargin(), 4 * f.horizontalAdvance(u'M'));
+    EXPECT_DOUBLE_EQ(m.marginesy.rightMargin(), 2 * f.horizontalAdvance(u'M'));
+    EXPECT_DOUBLE_EQ(m.marginesy.topMargin(), 3 * f.lineSpacing());
+    EXPECT_DOUBLE_EQ(m.marginesy.bottomMargin(), f.lineSpacing());
+    EXPECT_GT(m.marginesy.leftMargin(), 0);
 }
 
 } // namespace

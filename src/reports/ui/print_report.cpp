@@ -39,11 +39,14 @@ QString plikPdfDoWyslania()
 // The report's document in the output mode; false when a file could not be
 // written (already reported).
 bool wykonajDokument(const ReportDefinition& raport, int wariant, const QVariantList& parametry,
-                     int tryb, const QString& plik, const QString& tytul)
+                     const QVariantList& ustawienia, int tryb, const QString& plik, const QString& tytul)
 {
     QTextDocument dokument;
     dokument.setMetaInformation(QTextDocument::DocumentTitle, tytul);
-    raport.document(dokument, wariant, parametry);
+    if (raport.documentWithSettings)
+        raport.documentWithSettings(dokument, wariant, parametry, ustawienia);
+    else
+        raport.document(dokument, wariant, parametry);
     bool zapisany = true;
     switch (tryb) {
     case TFDrukowanie::TrybDruk: {
@@ -85,7 +88,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
     const ReportDefinition* raport = Reports().find(reportName);
     TFDrukowanie& dialog = Drukowanie();
     dialog.UstawTrybDialogu(raport && raport->hasText() ? 1 : 0);
-    if (!raport || (!raport->document && !raport->ownDialog)) {
+    if (!raport || (!raport->hasDocument() && !raport->ownDialog)) {
         raportNiedostepny(reportName);
         return false;
     }
@@ -112,12 +115,15 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
         return true;
     }
     dialog.ZapiszOpcjePodsumowan(parameters);
-    if (r.document) {
+    if (r.hasDocument()) {
         if (dialog.TrybWydruku == TFDrukowanie::TrybPlikPdf && dialog.WyslijEmail) {
             dialog.NazwaPliku = plikPdfDoWyslania();
             QFile::remove(dialog.NazwaPliku);
         }
-        if (!wykonajDokument(r, variant, parameters, dialog.TrybWydruku, dialog.NazwaPliku,
+        // The text settings as the dialog last held them for the report;
+        // a graphic-only report offers none, so its layout's own apply.
+        const QVariantList ustawienia = r.hasText() ? dialog.PobierzUstawieniaWydruku() : QVariantList();
+        if (!wykonajDokument(r, variant, parameters, ustawienia, dialog.TrybWydruku, dialog.NazwaPliku,
                              dialog.NazwaRaportu))
             return false;
         if (dialog.WyslijEmail && QFile::exists(dialog.NazwaPliku)) {

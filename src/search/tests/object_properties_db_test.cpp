@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entry's properties on each engine: every field of its RV_ZAPIS row in
 // its category, money from 1/10000 to the grosz, dates, NULL as empty; other
-// objects and a missing row give the categories empty.
+// objects and a missing row give the categories empty; a financial
+// document's own rows and its payee's.
 #include "core/common/currency.h"
 #include "core/common/formatter.h"
 #include "search/object_properties.h"
@@ -73,6 +74,49 @@ TEST_P(ObjectProperties, OtherObjectsAndMissingRowsGiveEmptyCategories)
         for (const auto& c : k)
             EXPECT_TRUE(c.Wlasciwosci.isEmpty()) << typ << " " << id;
     }
+}
+
+TEST_P(ObjectProperties, AFinancialDocumentShowsItsDataAndItsPayee)
+{
+    edit().exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) VALUES (3, 'Firma 3', 'Firma Trzecia')"));
+    edit().exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) VALUES (4, 3, "
+                               "'99990000-1111')"));
+    edit().exec(QStringLiteral("INSERT INTO RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, TYP_PLATNIKA, "
+                               "NUMER, DATA, KWOTA, ID_TYPU, ID_RACHUNKU, NR_RACHUNKU_PLATNIKA, TYTULEM, OPIS, "
+                               "NAZWA_PLATNIKA, ADRES_PLATNIKA, UKRYTY) VALUES (7, 3, 'U', 'P/1', ?, 12345600, 101, 4, "
+                               "'11-22', 'Za luty', 'o', 'Urząd', 'Kraków', 0)"),
+                qx::db::Params(QVariantList{QDate(2024, 2, 9)}));
+    const auto k = WlasciwosciObiektu(edit(), 36, 7);
+    const struct {
+        const char* kategoria;
+        const char* pole;
+        QString wartosc;
+    } oczekiwane[] = {
+        {"Dokument", "Nazwa firmy", QStringLiteral("Firma 3")},
+        {"Dokument", "Typ płatnika", QStringLiteral("Urząd")},
+        {"Dokument", "Nr dokumentu", QStringLiteral("P/1")},
+        {"Dokument", "Data dokumentu", QStringLiteral("2024-02-09")},
+        {"Dokument", "Kwota", FormatujKwote(Currency::fromGrosze(123456))},
+        {"Dokument", "Typ płatności", QStringLiteral("przelew przychodzący")},
+        {"Dokument", "Nr rachunku firmy", QStringLiteral("99990000-1111")},
+        {"Kontrahent", "Nr rachunku płatnika", QStringLiteral("11-22")},
+        {"Kontrahent", "Tytułem", QStringLiteral("Za luty")},
+        {"Kontrahent", "Opis", QStringLiteral("o")},
+        {"Kontrahent", "Nazwa płatnika", QStringLiteral("Urząd")},
+        {"Kontrahent", "Adres płatnika", QStringLiteral("Kraków")},
+    };
+    for (const auto& o : oczekiwane)
+        EXPECT_EQ(wartosc(k, QString::fromUtf8(o.kategoria), QString::fromUtf8(o.pole)), o.wartosc) << o.pole;
+    // A kind without a name, another payee letter, a document of the
+    // buffer's negated firm.
+    edit().exec(QStringLiteral("UPDATE RV_DOKUMENT_FINANSOWY SET ID_TYPU = 5, TYP_PLATNIKA = 'W', ID_FIRMY = -3"));
+    const auto b = WlasciwosciObiektu(edit(), 36, 7);
+    EXPECT_EQ(wartosc(b, QStringLiteral("Dokument"), QStringLiteral("Typ płatności")), QString());
+    EXPECT_EQ(wartosc(b, QStringLiteral("Dokument"), QStringLiteral("Typ płatnika")), QStringLiteral("Właściciel"));
+    EXPECT_EQ(wartosc(b, QStringLiteral("Dokument"), QStringLiteral("Nazwa firmy")), QStringLiteral("Firma 3"));
+    // A document that is gone shows nothing.
+    for (const auto& c : WlasciwosciObiektu(edit(), 36, 8))
+        EXPECT_TRUE(c.Wlasciwosci.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ObjectProperties, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

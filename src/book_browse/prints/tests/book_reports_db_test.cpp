@@ -204,7 +204,7 @@ TEST_P(BookReports, EveryPrintOfTheBookListAndTheInventoryIsLaidOut)
     for (const QString& n : nazwy) {
         const ReportDefinition* r = Reports().find(n);
         ASSERT_TRUE(r) << n.toStdString();
-        EXPECT_TRUE(r->document && r->lines) << n.toStdString();
+        EXPECT_TRUE(r->hasDocument() && r->lines) << n.toStdString();
     }
 }
 

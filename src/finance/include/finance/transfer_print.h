@@ -41,6 +41,10 @@ QVariantList BlokPrzelewu(const TDokumentFinansowy& d, const TStronaFirmy& firma
 // The cash-voucher block (kinds 3 and 103).
 QVariantList BlokKasowy(const TDokumentFinansowy& d, const TStronaFirmy& firma, const QString& folderDanych);
 
+// The amount in words, as a cash voucher writes it: "sto dwadzieścia trzy
+// złote 45/100"; "minus" before a negative one.
+QString KwotaSlownie(Currency kwota);
+
 // The firm's name, address line on the document's date and account text.
 TStronaFirmy StronaFirmy(qx::db::Connection& c, int idFirmy, int idRachunku, const QDate& data);
 

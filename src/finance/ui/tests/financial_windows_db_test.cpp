@@ -6,6 +6,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/ui/application_exception.h"
 #include "finance/document_rules.h"
 #include "finance/document_settlement.h"
@@ -23,9 +24,11 @@
 #include "reports/drukowanie.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
+#include "search_ui/properties_frame.h"
 #include "support/when_modal.h"
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -176,6 +179,84 @@ TEST_P(FinancialWindows, AnOfficeTransferSavesItsTaxStringAndAContractorsLeavesI
               QStringLiteral("11112222-3333"));
 }
 
+// Ctrl+D on the form prints what the screen holds, saved or not; a save of
+// a monitored type writes its history entry, an unmonitored one none.
+TEST_P(FinancialWindows, TheHiddenPrintTakesTheScreenAndASaveWritesItsHistory)
+{
+    const auto monit = OpcjeProgramu.Monit;
+    const std::size_t typ36 =
+        std::size_t(std::find(TypyMonitorowane.begin(), TypyMonitorowane.end(), TypDokumentuFinansowego) -
+                    TypyMonitorowane.begin());
+    ASSERT_LT(typ36, TypyMonitorowane.size());
+    AktualnaFirma.Nazwa = QStringLiteral("Firma 3");
+    const auto historia = [this](const QString& id) {
+        QStringList w;
+        for (auto r = db().connection(qx::db::LogicalConnection::Edit)
+                          .exec(QStringLiteral("select TypOperacji, NrDokumentu, IDWlasciciela, NazwaWlasciciela from "
+                                               "RV_HISTORIA where IDTypu = 36 and IDOryginalu = ? order by ID"),
+                                qx::db::Params(QVariantList{id.toInt()}));
+             !r.eof(); r.next())
+            w << QStringLiteral("%1 %2 %3 %4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                                                   r.value(3).toString());
+        return w;
+    };
+
+    OpcjeProgramu.Monit[typ36] = 0;
+    NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
+    NowyDokumentFinansowy.IdPlatnika = 5;
+    NowyDokumentFinansowy.IdTypu = PrzelewWychodzacy;
+    NowyDokumentFinansowy.Kwota = Currency::fromRaw(zl(10));
+    NowyDokumentFinansowy.Tytulem = QStringLiteral("Bez historii");
+    gdyOtwarte<TFDokumentFinansowy>([](TFDokumentFinansowy* f) { f->BOK->click(); });
+    const QString bez = dodaj();
+    ASSERT_FALSE(bez.isEmpty());
+    EXPECT_TRUE(historia(bez).isEmpty());
+
+    OpcjeProgramu.Monit[typ36] = 1;
+    TFDrukowanie& dialog = Drukowanie();
+    const QString pdf = folder.filePath(QStringLiteral("z_ekranu.pdf"));
+    dialog.TrybWydruku = TFDrukowanie::TrybPlikPdf;
+    dialog.WyslijEmail = false;
+    dialog.WybierzPlik = [pdf](QWidget*, bool jakoPdf) { return jakoPdf ? pdf : QString(); };
+    // The form took the presets whole: a second caller sets them again.
+    NowyDokumentFinansowy.TypPlatnika = QStringLiteral("K");
+    NowyDokumentFinansowy.IdPlatnika = 5;
+    NowyDokumentFinansowy.IdTypu = PrzelewWychodzacy;
+    NowyDokumentFinansowy.Tytulem = QStringLiteral("Faktura");
+    bool wydrukowany = false;
+    gdyOtwarte<TFDokumentFinansowy>([&](TFDokumentFinansowy* f) {
+        f->ENumer->setText(QStringLiteral("P/7"));
+        f->ETytulem->setText(QStringLiteral("Tytuł z ekranu"));
+        f->EKwota->UstawKwote(Currency::fromRaw(zl(321)));
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier);
+        wydrukowany = QFile::exists(pdf);
+        f->BOK->click();
+    });
+    const QString id = dodaj();
+    dialog.WybierzPlik = {};
+    dialog.TrybWydruku = TFDrukowanie::TrybDruk;
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(wydrukowany);
+    // Before the save: the typed title and amount, the payee the receiver,
+    // both accounts by the dash rule.
+    const QString t = tekstPdf(pdf);
+    for (const QString& w : {QStringLiteral("Tytuł z ekranu"), FormatujKwote(Currency::fromRaw(zl(321))),
+                             QStringLiteral("Kontrahent 5"), QStringLiteral("11112222 3333"),
+                             QStringLiteral("99990000 1111"), QStringLiteral("Firma Trzecia")})
+        EXPECT_GE(t.count(w), 2) << w.toStdString() << "\n" << t.toStdString();
+
+    gdyOtwarte<TFDokumentFinansowy>([](TFDokumentFinansowy* f) {
+        f->ENumer->setText(QStringLiteral("P/7a"));
+        f->BOK->click();
+    });
+    EXPECT_TRUE(EditRecord(*dm, TypDokumentuFinansowego, nullptr, &dm->EditCommand, true, id, false));
+    OpcjeProgramu.Monit = monit;
+    // The add (1) and the edit (0), each with the number it was saved with.
+    EXPECT_EQ(historia(id), (QStringList{QStringLiteral("1 P/7 3 Firma 3"), QStringLiteral("0 P/7a 3 Firma 3")}));
+}
+
 TEST_P(FinancialWindows, ACancelledAddLeavesNoRowAndACancelledEditWritesNothing)
 {
     NowyDokumentFinansowy.Tytulem = QStringLiteral("Porzucony");
@@ -313,8 +394,13 @@ TEST_P(FinancialWindows, TheTransferPageAndTheKindsWithoutAPrint)
     const QString kasa = folder.filePath(QStringLiteral("kp.pdf"));
     ASSERT_TRUE(ZapiszPrzelewPdf(kasa, 2, BlokKasowy(d, StronaFirmy(c, 3, 0, d.Data), QString())));
     const QString k = tekstPdf(kasa);
-    EXPECT_TRUE(k.contains(QStringLiteral("KP nr KP/1"))) << k.toStdString();
-    EXPECT_TRUE(k.contains(QStringLiteral("Kasa przyjęła")));
+    // Two copies, each with the amount in words and the cashier's box.
+    EXPECT_EQ(k.count(QStringLiteral("KP nr KP/1")), 2) << k.toStdString();
+    EXPECT_EQ(k.count(QStringLiteral("Kasa przyjęła")), 2);
+    EXPECT_TRUE(k.contains(QStringLiteral("oryginał")) && k.contains(QStringLiteral("kopia")));
+    EXPECT_EQ(k.count(QStringLiteral("jeden tysiąc dwieście trzydzieści cztery złote 56/100")), 2) << k.toStdString();
+    EXPECT_EQ(k.count(QStringLiteral("Kasjer")), 2);
+    EXPECT_EQ(k.count(QStringLiteral("Wpłacił")), 2);
     if (const QString z = zdjecie(QStringLiteral("finance-przelew.png")); !z.isEmpty()) {
         QImage obraz(827, 1169, QImage::Format_RGB32);
         obraz.fill(Qt::white);
@@ -435,6 +521,25 @@ TEST_P(FinancialWindows, TheListItsConditionsPrintsAndElectronicLine)
         okno->BDrukujClick();
         EXPECT_EQ(pozycji, dok == przelew ? 3 : 2);
     }
+    // Ctrl+R reaches the hidden electronic button: the ids, then the lines.
+    okno->show();
+    okno->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+    okno->DBGrid->setFocus();
+    {
+        RecordingPresenter r;
+        QTest::keyClick(okno->DBGrid, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_EQ(r.messages().size(), 2);
+        EXPECT_EQ(r.messages()[0].text, QString::number(przelew));
+        EXPECT_TRUE(r.messages()[1].text.startsWith(QStringLiteral("110,20240201,10000,")))
+            << r.messages()[1].text.toStdString();
+    }
+    // The properties frame shows the current document while its button is down.
+    okno->BWlasciwosciObiektu->setChecked(true);
+    EXPECT_TRUE(okno->FrWlasciwosciObiektu->isVisible());
+    EXPECT_FALSE(okno->FrWlasciwosciObiektu->Drzewo->findItems(QStringLiteral("przelew wychodzący"),
+                                                               Qt::MatchRecursive, 1).isEmpty());
+    okno->BWlasciwosciObiektu->setChecked(false);
     if (const QString z = zdjecie(QStringLiteral("finance-documents-list.png")); !z.isEmpty()) {
         okno->resize(1200, 500);
         QCoreApplication::processEvents();

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deduction registers window and its item form, the lump-sum advance
-// form and the computation window's buttons, on each engine.
+// form and the computation window's buttons, on each engine; the registers
+// window's saved place and buttons, properties frame and popup rights.
+#include "core/common/formatter.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "owners_ui/advance_windows.h"
@@ -11,14 +15,17 @@
 #include "owners_ui/deduction_registers_window.h"
 #include "owners_ui/lump_sum_window.h"
 #include "rights_windows_fixture.h"
+#include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -195,6 +202,95 @@ TEST_P(DeductionWindows, RegistersWindowTreeGridAndChoice)
     wynik = WywolajEwidencjeOdliczen(2013010056);
     EXPECT_FALSE(wynik);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_POZYCJA_EWIDENCJI")).toInt(), 3);
+}
+
+// The window's bounds, state and buttons come back from the user's settings
+// of its mode; the properties frame shows the current item.
+TEST_P(DeductionWindows, RegistersWindowKeepsItsPlaceButtonsAndShowsAnItemsProperties)
+{
+    exec(QStringLiteral("insert into RV_POZYCJA_EWIDENCJI (ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                        " KWOTA) values (2013010056, 5, '2013-02-01', '2013-02-01', 'Składka', 12345)"));
+    const QString s0 = TFEwidencjaB::SekcjaPozycji(0), s1 = TFEwidencjaB::SekcjaPozycji(1);
+    EXPECT_EQ(s0, QStringLiteral("BROW_POS FEwidencjaB 0"));
+    for (const auto& [k, v] : {std::pair{"Left", 30}, std::pair{"Top", 40}, std::pair{"Width", 700},
+                               std::pair{"Height", 500}, std::pair{"BRokFiltruj", 1}})
+        UserIni.WriteInteger(s0, QString::fromLatin1(k), v);
+    UserIni.WriteString(s0, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("1"));
+    UserIni.WriteString(s0, QStringLiteral("ExpandedState"), QStringLiteral("10111"));
+    {
+        TFEwidencjaB okno;
+        ASSERT_TRUE(okno.Pokaz(-1));
+        EXPECT_EQ(okno.size(), QSize(700, 500));
+        EXPECT_TRUE(okno.BRokFiltruj->isChecked());
+        EXPECT_FALSE(okno.lbInfo->isVisibleTo(&okno)) << "the first list follows the year button";
+        EXPECT_TRUE(okno.BWlasciwosciObiektu->isChecked());
+        EXPECT_TRUE(okno.FrWlasciwosciObiektu->isVisibleTo(&okno));
+        EXPECT_EQ(okno.FrWlasciwosciObiektu->PobierzStanKategorii().left(5), QStringLiteral("10111"));
+        for (QTreeWidgetItemIterator i(okno.Drzewo); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole + 1).toInt() == 2013010056)
+                okno.Drzewo->setCurrentItem(*i);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return okno.DBGrid->Model() && okno.DBGrid->Model()->rowCount() == 1; }, 5000));
+        okno.DBGrid->setCurrentIndex(okno.DBGrid->model()->index(0, 0));
+        const auto wartosc = [&](const QString& nazwa) {
+            const auto w = okno.FrWlasciwosciObiektu->Drzewo->findItems(nazwa, Qt::MatchRecursive | Qt::MatchExactly);
+            return w.isEmpty() ? QStringLiteral("<brak>") : w.first()->text(1);
+        };
+        EXPECT_EQ(wartosc(QStringLiteral("Opis własny")), QStringLiteral("Składka"));
+        EXPECT_EQ(wartosc(QStringLiteral("Nazwisko")), QStringLiteral("Nowak"));
+        EXPECT_EQ(wartosc(QStringLiteral("Data odliczenia")), QStringLiteral("2013-02-01"));
+        EXPECT_EQ(wartosc(QStringLiteral("Kwota")), FormatujKwote(Currency::fromRaw(12345)));
+        okno.BRokFiltruj->setChecked(false);
+        okno.BWlasciwosciObiektu->setChecked(false);
+        EXPECT_FALSE(okno.FrWlasciwosciObiektu->isVisibleTo(&okno));
+        okno.resize(720, 510);
+        okno.BClose->click();
+    }
+    EXPECT_EQ(UserIni.ReadString(s0, QStringLiteral("BRokFiltruj"), {}), QStringLiteral("0"));
+    EXPECT_EQ(UserIni.ReadString(s0, QStringLiteral("BWlasciwosciObiektu"), {}), QStringLiteral("0"));
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("Width"), 0), 720);
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("Height"), 0), 510);
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("State"), -1), 0);
+    {
+        // Closed maximised: the normal bounds stay, the state is saved.
+        TFEwidencjaB okno;
+        ASSERT_TRUE(okno.Pokaz(-1));
+        okno.showMaximized();
+        okno.BClose->click();
+    }
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("Width"), 0), 720);
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("State"), -1), 2);
+    // Choice mode keeps its own section.
+    gdyOtwarte<TFEwidencjaB>([](TFEwidencjaB* w) {
+        w->resize(660, 410);
+        w->reject();
+    });
+    EXPECT_FALSE(WywolajEwidencjeOdliczen(2013010056));
+    EXPECT_EQ(UserIni.ReadInteger(s1, QStringLiteral("Width"), 0), 660);
+    EXPECT_EQ(UserIni.ReadInteger(s0, QStringLiteral("Width"), 0), 720);
+}
+
+// The grid's popup: each command checks its right first.
+TEST_P(DeductionWindows, RegistersWindowPopupChecksItsRights)
+{
+    TFEwidencjaB okno;
+    ASSERT_TRUE(okno.Pokaz(-1));
+    QStringList polecenia;
+    for (QAction* a : okno.BrowserMenu->actions())
+        polecenia << a->text();
+    EXPECT_EQ(polecenia, (QStringList{QStringLiteral("Konfiguracja kolumn"), QStringLiteral("Eksportuj Widok"),
+                                      QStringLiteral("Drukuj widok")}));
+    addUser(1000002, {2});
+    login(1000002);
+    const std::pair<QAction*, const char*> przypadki[] = {{okno.mKolumny, "RV.Ud.Op.PIT5.Konf"},
+                                                          {okno.EksportujWidok1, "RV.Ud.Op.PIT5.DrWid"},
+                                                          {okno.mDrukuj, "RV.Ud.Op.PIT5.DrWid"}};
+    for (const auto& [polecenie, prawo] : przypadki) {
+        RecordingPresenter p;
+        polecenie->trigger();
+        ASSERT_EQ(p.messages().size(), 1u) << prawo;
+        EXPECT_EQ(p.messages().front().text, KomunikatOdmowy(QString::fromLatin1(prawo)));
+    }
+    okno.close();
 }
 
 TEST_P(DeductionWindows, TreeRefusals)

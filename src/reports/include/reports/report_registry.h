@@ -17,6 +17,8 @@ class QTextDocument;
 // A report offers one or more of:
 // - document: lays the report out as a rich-text document for the variant
 //   and the parameters; printed, previewed, written as PDF or text, mailed;
+//   documentWithSettings in its place when the layout takes the print
+//   dialog's text settings too (margins, column numbers, hidden columns);
 // - text: the flexible kind of the print dialog, a fixed-pitch text that the
 //   text results window shows, saves, mails or prints; it gets the print
 //   dialog's text settings (TFDrukowanie::PobierzUstawieniaWydruku);
@@ -37,6 +39,9 @@ struct ReportColumn {
 struct ReportDefinition {
     QString name;
     std::function<void(QTextDocument& document, int variant, const QVariantList& parameters)> document;
+    std::function<void(QTextDocument& document, int variant, const QVariantList& parameters,
+                       const QVariantList& settings)>
+        documentWithSettings;
     std::function<QString(int variant, const QVariantList& parameters, const QVariantList& settings)> text;
     std::function<void(int variant, const QVariantList& parameters, int& mode, const QString& pdfFile)>
         ownDialog;
@@ -45,6 +50,7 @@ struct ReportDefinition {
     QList<ReportColumn> columns;
     // The flexible kind is offered.
     bool hasText() const { return bool(text) || bool(lines); }
+    bool hasDocument() const { return bool(document) || bool(documentWithSettings); }
 };
 
 class ReportRegistry {

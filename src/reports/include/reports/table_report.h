@@ -68,7 +68,10 @@ LinieSzerokie LinieTabeli(TabelaRaportu tabela, const QVariantList& ustawienia, 
 // The whole text (tests, small reports).
 QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia, const QMap<QString, int>& szerokosci = {});
 
-// The document of the table: title, header lines, the table with its sums.
-void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& tabela);
+// The document of the table: title, header lines, the table with its sums,
+// within the settings block's margins (in the text's characters and lines),
+// with the column numbers in its style and a register's columns left out as
+// for the text.
+void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& tabela, const QVariantList& ustawienia);
 
 } // namespace qx

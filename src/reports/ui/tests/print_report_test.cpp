@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -173,6 +174,37 @@ TEST_F(PrintReportTest, ToPdfFileHoldsTheValuesPassedAndTheSummaryOptionGoesBack
     EXPECT_TRUE(text.contains(QStringLiteral("1 234,56 zł")));
     EXPECT_TRUE(mails.isEmpty());
     EXPECT_EQ(tempFiles(), before);
+}
+
+// A table report's document is laid out by the text settings the dialog
+// holds for it, though "Standardowy" hides their tabs.
+TEST_F(PrintReportTest, TheGraphicKindOfATableGetsTheDialogsTextSettings)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.tabela");
+    QVariantList seen;
+    r.documentWithSettings = [&seen](QTextDocument& d, int, const QVariantList&, const QVariantList& s) {
+        seen = s;
+        d.setPlainText(QStringLiteral("Tabela dokumentu"));
+    };
+    r.text = [](int, const QVariantList&, const QVariantList&) { return QStringLiteral("tekst"); };
+    Reports().add(r);
+    chosenFile = folder.filePath(QStringLiteral("tabela.pdf"));
+    press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) {
+        d.RBStandardowy->setChecked(true);
+        d.ELewy->setValue(6);
+        d.EGorny->setValue(2);
+        d.CNumbers->setCurrentIndex(0);
+    });
+    EXPECT_TRUE(PrintReport(QStringLiteral("test.tabela"), 1, parameters()));
+    Reports().remove(QStringLiteral("test.tabela"));
+    EXPECT_FALSE(Drukowanie().WydrukTekstowy);
+    EXPECT_EQ(seen.value(UwMarginesLewy).toInt(), 6);
+    EXPECT_EQ(seen.value(UwMarginesGorny).toInt(), 2);
+    EXPECT_EQ(seen.value(UwNumeryKolumn).toInt(), 0);
+    EXPECT_EQ(seen.value(UwNazwaRaportu).toString(), QStringLiteral("test.tabela"));
+    EXPECT_EQ(Drukowanie().TrybWydruku, TFDrukowanie::TrybPlikPdf);
+    EXPECT_TRUE(pdfText(chosenFile).contains(QStringLiteral("Tabela dokumentu")));
 }
 
 TEST_F(PrintReportTest, ToTextFileWritesTheReportsPlainText)

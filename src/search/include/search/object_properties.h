@@ -7,7 +7,9 @@
 
 // The properties of an object as the properties frame shows them: its
 // stored fields by category, as read-only texts. A book or register entry
-// (object types 6 and 8) is its RV_ZAPIS row.
+// (object types 6 and 8) is its RV_ZAPIS row; a financial document (36)
+// shows its own data under "Dokument" and the payee's under "Kontrahent"; a
+// deduction-register item (28) its descriptions, owner, dates and amount.
 namespace qx::search {
 
 struct TWlasciwosc {

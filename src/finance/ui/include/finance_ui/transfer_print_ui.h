@@ -3,6 +3,8 @@
 #include "finance/transfer_print.h"
 #include <QRectF>
 
+class QAbstractButton;
+class QKeySequence;
 class QPainter;
 class QWidget;
 
@@ -25,6 +27,11 @@ void DrukujZFormularza(const finance::TDokumentFinansowy& d, const finance::TStr
 void RysujPrzelew(QPainter& p, const QRectF& strona, int wariant, const QVariantList& sloty);
 // The page as a PDF file; false when it could not be written.
 bool ZapiszPrzelewPdf(const QString& plik, int wariant, const QVariantList& sloty);
+
+// The keys of a print button the window keeps hidden (the form's "&Drukuj",
+// the list's "Elekt&roniczny"): a hidden button takes no shortcut, so the
+// window takes the keys and presses the button while it is enabled.
+void SkrotUkrytegoPrzycisku(QWidget* okno, QAbstractButton* przycisk, const QKeySequence& klawisze);
 
 // Registers "Przelew", "RejestrPlatnosci" and "DokumentyRozliczane".
 void registerFinancialDocumentReports();

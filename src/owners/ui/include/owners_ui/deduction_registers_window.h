@@ -6,13 +6,19 @@
 #include <QDialog>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QToolButton;
 class QTreeWidget;
 
 namespace qx {
 class SiatkaListy;
 class TQXDBGrid;
+}
+
+namespace qx::search_ui {
+class TFrWlasciwosciObiektu;
 }
 
 // The current owner's deduction registers (TFEwidencjaB): the tree of the
@@ -28,6 +34,7 @@ public:
     ~TFEwidencjaB() override;
 
     QToolButton* BRokFiltruj;
+    QToolButton* BWlasciwosciObiektu;
     QLabel* lbInfo;
     QTreeWidget* Drzewo;
     TQXDBGrid* DBGrid;
@@ -37,6 +44,11 @@ public:
     TQXButton* BDel;
     TQXButton* BClose;
     TQXADODataSet BrowseDataSet;
+    qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+    QMenu* BrowserMenu;
+    QAction* mKolumny;
+    QAction* EksportujWidok1;
+    QAction* mDrukuj;
 
     QString AktywneDrzewo;           // empty: no version fits
     int IdEwidencji = -1;
@@ -51,14 +63,30 @@ public:
     void BInsertClick();
     void BUpdateClick();
     void BDelClick();
+    void BWlasciwosciObiektuClick();
+    void DBGridChangeSelection();
+    void mKolumnyClick();
+    void EksportujWidok1Click();
+    void mDrukujClick();
 
     // The tree version for the mode (empty for none).
     static QString WybierzDrzewo(int tryb);
+    // The user's settings section of a mode (0 browse, 1 choice).
+    static QString SekcjaPozycji(int trybOkna);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
 
 private:
     void przygotujDrzewo();
+    void WczytajPozycje(const QString& sekcja);
+    void ZapiszPozycje(const QString& sekcja);
+    QWidget* ramka();
+    QString tytulWidoku() const;
     std::unique_ptr<SiatkaListy> lista_;
     int tryb_ = -1;
+    bool pokazane_ = false;
 };
 
 // The open browse-mode window, cleared when it goes.
