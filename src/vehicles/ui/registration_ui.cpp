@@ -2,6 +2,7 @@
 #include "vehicles_ui/registration.h"
 #include "framework/object_type_registry.h"
 #include "vat/entries/positions.h"
+#include "vehicles/internal_document_runner.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "vehicles_ui/internal_document_item_form.h"
@@ -23,6 +24,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerTripTypes(registry);
     registerCostTypes(registry);
     registerInternalDocumentTypes(registry);
+    qx::vehicles::registerInternalDocumentRunner(registry);
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });
