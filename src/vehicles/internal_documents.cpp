@@ -225,12 +225,13 @@ QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>
         Params(QVariantList{wartosc, wartosc})));
 }
 
-Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry)
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry,
+                     const QString& join)
 {
     try {
         auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(RV_DOWOD_WEWNETRZNY.KWOTA), 0) FROM RV_DOWOD_WEWNETRZNY "
                                        "LEFT OUTER JOIN RV_ZRODLO_DW ON RV_ZRODLO_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA ")
-                            + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
+                            + join + u' ' + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
                         parametry);
         return r.eof() ? Currency() : Currency::fromStored(r.value(0));
     } catch (const std::exception&) {

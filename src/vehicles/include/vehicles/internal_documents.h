@@ -108,7 +108,8 @@ bool JestDowodAmortyzacji(qx::db::Connection& c, const QList<qint64>& ids);
 // and number, or linked by IDDWRozliczajacego.
 QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>& ids);
 // The sum of the documents' amounts under the list's condition (its own
-// bound values).
-Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry);
+// bound values) and the joins its conditions need.
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry,
+                     const QString& join = {});
 
 } // namespace qx::vehicles
