@@ -10,6 +10,7 @@
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/sources_windows.h"
 #include "vehicles_ui/trips_windows.h"
+#include "vehicles_ui/vehicle_reports.h"
 #include "vehicles_ui/vehicles_windows.h"
 #include "vehicles_ui/numbering_templates_windows.h"
 #include <QApplication>
@@ -25,6 +26,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerCostTypes(registry);
     registerInternalDocumentTypes(registry);
     qx::vehicles::registerInternalDocumentRunner(registry);
+    registerVehicleReports();
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });

@@ -9,6 +9,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/filters/filter_node.h"
 #include "core/settings/user_files.h"
+#include "reports/drukowanie.h"
 #include "search_ui/properties_frame.h"
 #include "shell/notices/art24d.h"
 #include "shell/notices/notice_services.h"
@@ -100,13 +101,22 @@ TEST_P(InternalDocumentsList, PrintByKindAndBookEntriesOfANeverBookedDocument)
     auto* o = otworz();
     ASSERT_TRUE(o);
     RecordingPresenter komunikaty;
-    o->BDrukujClick();
+    QStringList raporty;
+    for (qint64 id : {21, 22}) {
+        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set RODZAJ = ? where ID = ?"), {id == 21 ? 1 : 2, id});
+        gdyOtwarte<TFDrukowanie>([&](TFDrukowanie* d) {
+            raporty << d->NazwaRaportu;
+            d->reject();
+        });
+        ASSERT_TRUE(o->DBGrid->LocateId(id));
+        o->BDrukujClick();
+    }
+    EXPECT_EQ(raporty, (QStringList{QStringLiteral("DowodWewnIC"), QStringLiteral("DowodWewnO")}));
     naWiersz(o, 21);
     o->mPokazClick();
     const QStringList t = teksty(komunikaty);
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[0].endsWith(QStringLiteral("Raport: DowodWewnO"))) << t[0].toStdString();
-    EXPECT_TRUE(t[1].contains(QStringLiteral("spełniających to kryterium"))) << t[1].toStdString();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("spełniających to kryterium"))) << t[0].toStdString();
     delete o;
 }
 
