@@ -201,6 +201,8 @@ TEST_P(InternalDocumentsList, TheSourceConditionNarrowsTheListAndItsSum)
     EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 0,00"); }, 5000))
         << o->LSuma->text().toStdString();
     wybierz(o, wezel(o, {QStringLiteral("Źródło"), QStringLiteral("Wszystkie")}));
+    o->resize(1100, 500);
+    zdjecie(o, "vehicles-internal-documents-list.png");
     EXPECT_EQ(o->DBGrid->model()->rowCount(), 2);
     EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 155,00"); }, 5000))
         << o->LSuma->text().toStdString();
