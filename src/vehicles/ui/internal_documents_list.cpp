@@ -75,11 +75,8 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
     UstawTypObiektu(23);
     TrybUproszczony = true;
     KolumnaRoku = QStringLiteral("data");
-    BrowseDataSet.SqlSource = QStringLiteral(
-        "select rv_dowod_wewnetrzny.id, data, RV_DOWOD_WEWNETRZNY.nazwa NazwaDowodu, numer, kontrahent_nazwa, kwota, "
-        "zaksiegowany, RV_zrodlo_DW.nazwa ZrDW, OPIS1, OPIS2 from rv_dowod_wewnetrzny");
-    BrowseDataSet.SqlMainJoin =
-        QStringLiteral("left outer join RV_zrodlo_DW on RV_zrodlo_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA");
+    BrowseDataSet.SqlSource = ZrodloListyDowodow();
+    BrowseDataSet.SqlMainJoin = ZlaczenieListyDowodow();
     BrowseDataSet.SqlMainID = QStringLiteral("rv_dowod_wewnetrzny.id");
     BrowseDataSet.SqlOrder = QStringLiteral("rv_dowod_wewnetrzny.data");
     auto* m = DBGrid->Model();
@@ -156,7 +153,7 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
 
 void TFDowodWewnetrznyB::UstawFiltrSQL(bool reset)
 {
-    BrowseDataSet.SqlMainFilter = QStringLiteral("RV_DOWOD_WEWNETRZNY.id_firmy = :firmaDowodow");
+    BrowseDataSet.SqlMainFilter = FiltrListyDowodow();
     BrowseDataSet.Parameters.insert(QStringLiteral("firmaDowodow"), AktualnaFirma.Id);
     TFBrowserTree::UstawFiltrSQL(reset);
 }
