@@ -225,12 +225,29 @@ QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>
         Params(QVariantList{wartosc, wartosc})));
 }
 
-Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry)
+QString ZrodloListyDowodow()
+{
+    return QStringLiteral(
+        "select rv_dowod_wewnetrzny.id, data, RV_DOWOD_WEWNETRZNY.nazwa NazwaDowodu, numer, kontrahent_nazwa, kwota, "
+        "zaksiegowany, RV_zrodlo_DW.nazwa ZrDW, OPIS1, OPIS2 from rv_dowod_wewnetrzny");
+}
+
+QString ZlaczenieListyDowodow()
+{
+    return QStringLiteral("left outer join RV_zrodlo_DW on RV_zrodlo_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA");
+}
+
+QString FiltrListyDowodow()
+{
+    return QStringLiteral("RV_DOWOD_WEWNETRZNY.id_firmy = :firmaDowodow");
+}
+
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry,
+                     const QString& join)
 {
     try {
-        auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(RV_DOWOD_WEWNETRZNY.KWOTA), 0) FROM RV_DOWOD_WEWNETRZNY "
-                                       "LEFT OUTER JOIN RV_ZRODLO_DW ON RV_ZRODLO_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA ")
-                            + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
+        auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(RV_DOWOD_WEWNETRZNY.KWOTA), 0) FROM RV_DOWOD_WEWNETRZNY ")
+                            + ZlaczenieListyDowodow() + u' ' + join + u' ' + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
                         parametry);
         return r.eof() ? Currency() : Currency::fromStored(r.value(0));
     } catch (const std::exception&) {

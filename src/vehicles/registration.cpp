@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles/registration.h"
+#include "vehicles/internal_document_runner.h"
 #include "vehicles/settlement.h"
 #include "vehicles/sources.h"
 #include "vehicles/vehicles.h"
@@ -103,6 +104,7 @@ void registerServices()
         registerSourceSteps();
         registerVehicleSteps();
         registerSettlementProcedures();
+        registerInternalDocumentProcedures();
 
         // A new internal document is made by its procedure inside the add's
         // transaction before the form opens, which then only updates it, so

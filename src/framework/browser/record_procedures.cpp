@@ -44,58 +44,6 @@ Result jedenWiersz(qlonglong wartosc)
     return Result::fromRows({QStringLiteral("ID")}, {{wartosc}});
 }
 
-// A new document of the firm, reserved for the user who adds it.
-Result dodajZRezerwacja(Connection& c, const QString& nazwa, const QString& tabela, int numer,
-                        const QVariantList& args)
-{
-    const qlonglong firma = argument(nazwa, args, 0, 2);
-    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
-    const qlonglong id = nowyId(c, numer);
-    c.exec(QStringLiteral("insert into ") + tabela
-               + QStringLiteral(" (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (:id, :firma, :u, 1)"),
-           QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), firma},
-                       {QStringLiteral("u"), uzytkownik}});
-    return jedenWiersz(id);
-}
-
-// 1 when the row is now reserved for the user: it was free, already his,
-// or (PostgreSQL) held by a user with no program running.
-Result rezerwuj(Connection& c, const QString& nazwa, const QString& tabela, const QVariantList& args)
-{
-    const qlonglong id = argument(nazwa, args, 0, 2);
-    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
-    const QString ustaw = QStringLiteral("update ") + tabela
-                          + QStringLiteral(" set ID_UZYTKOWNIKA = :u, FLAGA = 1 where ID = :id and ");
-    if (!c.exec(ustaw + QStringLiteral("(FLAGA = 0 or ID_UZYTKOWNIKA = :ten or ID_UZYTKOWNIKA = 0) returning ID"),
-                QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
-                            {QStringLiteral("ten"), uzytkownik}})
-             .eof())
-        return jedenWiersz(1);
-    // On SQLite the start of the session has freed everything reserved.
-    if (c.engine() != qx::db::Engine::PostgreSQL)
-        return jedenWiersz(0);
-
-    qlonglong wlasciciel = 0;
-    {
-        Result r = c.exec(QStringLiteral("select ID_UZYTKOWNIKA from ") + tabela
-                              + QStringLiteral(" where ID = :id and FLAGA <> 0"),
-                          QVariantMap{{QStringLiteral("id"), id}});
-        if (r.eof())
-            return jedenWiersz(0);
-        wlasciciel = r.value(0).toLongLong();
-    }
-    // Holding the owner's lock across the update keeps a program of his from
-    // starting meanwhile and reserving the row again.
-    const rezerwacje::WylacznaBlokada blokada(c, wlasciciel);
-    if (!blokada)
-        return jedenWiersz(0);
-    const bool wolny = !c.exec(ustaw + QStringLiteral("FLAGA <> 0 and ID_UZYTKOWNIKA = :wlasciciel returning ID"),
-                               QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
-                                           {QStringLiteral("wlasciciel"), wlasciciel}})
-                            .eof();
-    return jedenWiersz(wolny ? 1 : 0);
-}
-
 // Each table with the condition that picks the firm's rows (SQL of the
 // program naming :firma).
 using TabelaFirmy = QPair<QString, QString>;
@@ -166,6 +114,58 @@ void dodaj(QList<TabelaFirmy>& lista, const QString& tabela, const QString& waru
 
 } // namespace
 
+// A new document of the firm, reserved for the user who adds it.
+Result DodajDokumentZRezerwacja(Connection& c, const QString& nazwa, const QString& tabela, int numer,
+                                const QVariantList& args)
+{
+    const qlonglong firma = argument(nazwa, args, 0, 2);
+    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
+    const qlonglong id = nowyId(c, numer);
+    c.exec(QStringLiteral("insert into ") + tabela
+               + QStringLiteral(" (ID, ID_FIRMY, ID_UZYTKOWNIKA, FLAGA) values (:id, :firma, :u, 1)"),
+           QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("firma"), firma},
+                       {QStringLiteral("u"), uzytkownik}});
+    return jedenWiersz(id);
+}
+
+// 1 when the row is now reserved for the user: it was free, already his,
+// or (PostgreSQL) held by a user with no program running.
+Result RezerwujDokument(Connection& c, const QString& nazwa, const QString& tabela, const QVariantList& args)
+{
+    const qlonglong id = argument(nazwa, args, 0, 2);
+    const qlonglong uzytkownik = argument(nazwa, args, 1, 2);
+    const QString ustaw = QStringLiteral("update ") + tabela
+                          + QStringLiteral(" set ID_UZYTKOWNIKA = :u, FLAGA = 1 where ID = :id and ");
+    if (!c.exec(ustaw + QStringLiteral("(FLAGA = 0 or ID_UZYTKOWNIKA = :ten or ID_UZYTKOWNIKA = 0) returning ID"),
+                QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                            {QStringLiteral("ten"), uzytkownik}})
+             .eof())
+        return jedenWiersz(1);
+    // On SQLite the start of the session has freed everything reserved.
+    if (c.engine() != qx::db::Engine::PostgreSQL)
+        return jedenWiersz(0);
+
+    qlonglong wlasciciel = 0;
+    {
+        Result r = c.exec(QStringLiteral("select ID_UZYTKOWNIKA from ") + tabela
+                              + QStringLiteral(" where ID = :id and FLAGA <> 0"),
+                          QVariantMap{{QStringLiteral("id"), id}});
+        if (r.eof())
+            return jedenWiersz(0);
+        wlasciciel = r.value(0).toLongLong();
+    }
+    // Holding the owner's lock across the update keeps a program of his from
+    // starting meanwhile and reserving the row again.
+    const rezerwacje::WylacznaBlokada blokada(c, wlasciciel);
+    if (!blokada)
+        return jedenWiersz(0);
+    const bool wolny = !c.exec(ustaw + QStringLiteral("FLAGA <> 0 and ID_UZYTKOWNIKA = :wlasciciel returning ID"),
+                               QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("u"), uzytkownik},
+                                           {QStringLiteral("wlasciciel"), wlasciciel}})
+                            .eof();
+    return jedenWiersz(wolny ? 1 : 0);
+}
+
 void DodajTabeleDanychFirmy(const QString& tabela, const QString& kolumnaFirmy)
 {
     if (!qx::db::sql::isIdentifier(kolumnaFirmy))
@@ -187,11 +187,7 @@ void registerBrowserProcedures()
 {
     auto& r = qx::db::ProcedureRegistry::instance();
     r.add(QStringLiteral("RV_RemanentDodaj"), [](Connection& c, const QVariantList& a) {
-        return dodajZRezerwacja(c, QStringLiteral("RV_RemanentDodaj"), QStringLiteral("RV_REMANENT"), 9, a);
-    });
-    r.add(QStringLiteral("RV_DowodWewnetrznyDodaj"), [](Connection& c, const QVariantList& a) {
-        return dodajZRezerwacja(c, QStringLiteral("RV_DowodWewnetrznyDodaj"),
-                                QStringLiteral("RV_DOWOD_WEWNETRZNY"), 23, a);
+        return DodajDokumentZRezerwacja(c, QStringLiteral("RV_RemanentDodaj"), QStringLiteral("RV_REMANENT"), 9, a);
     });
     r.add(QStringLiteral("RV_DokumentFinansowyDodaj"), [](Connection& c, const QVariantList& a) {
         const qlonglong firma = argument(QStringLiteral("RV_DokumentFinansowyDodaj"), a, 0, 1);
@@ -202,11 +198,7 @@ void registerBrowserProcedures()
         return jedenWiersz(id);
     });
     r.add(QStringLiteral("RV_RemanentRezerwuj"), [](Connection& c, const QVariantList& a) {
-        return rezerwuj(c, QStringLiteral("RV_RemanentRezerwuj"), QStringLiteral("RV_REMANENT"), a);
-    });
-    r.add(QStringLiteral("RV_DowodWewnetrznyRezerwuj"), [](Connection& c, const QVariantList& a) {
-        return rezerwuj(c, QStringLiteral("RV_DowodWewnetrznyRezerwuj"),
-                        QStringLiteral("RV_DOWOD_WEWNETRZNY"), a);
+        return RezerwujDokument(c, QStringLiteral("RV_RemanentRezerwuj"), QStringLiteral("RV_REMANENT"), a);
     });
     r.add(QStringLiteral("RV_UsunFirme"), usunFirme);
     // No sibling program of the family shares this database, so none can

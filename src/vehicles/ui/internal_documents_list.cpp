@@ -6,23 +6,31 @@
 #include "core/rights/locked_periods.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/type_set.h"
 #include "framework/dialogs/markup_builders.h"
 #include "framework/dialogs/task_dialog.h"
+#include "framework/filters/book_conditions.h"
+#include "framework/filters/typed_conditions.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/id_set.h"
 #include "reports/print_report.h"
+#include "search_ui/properties_frame.h"
+#include "shell/notices/art24d.h"
 #include "vehicles/internal_documents.h"
+#include "vehicles/source_filter.h"
 #include "vehicles_ui/vehicle_list.h"
 
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QToolButton>
 
 namespace qx::vehicles_ui {
@@ -59,7 +67,7 @@ QString TrescOstrzezeniaUsunieciaDW(bool amortyzacja)
     return t;
 }
 
-TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowser(owner)
+TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FDowodWewnetrznyB"));
     setWindowTitle(QStringLiteral("Dowody wewnętrzne"));
@@ -67,11 +75,8 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowser(owner)
     UstawTypObiektu(23);
     TrybUproszczony = true;
     KolumnaRoku = QStringLiteral("data");
-    BrowseDataSet.SqlSource = QStringLiteral(
-        "select rv_dowod_wewnetrzny.id, data, RV_DOWOD_WEWNETRZNY.nazwa NazwaDowodu, numer, kontrahent_nazwa, kwota, "
-        "zaksiegowany, RV_zrodlo_DW.nazwa ZrDW, OPIS1, OPIS2 from rv_dowod_wewnetrzny");
-    BrowseDataSet.SqlMainJoin =
-        QStringLiteral("left outer join RV_zrodlo_DW on RV_zrodlo_DW.ID = RV_DOWOD_WEWNETRZNY.ID_ZRODLA");
+    BrowseDataSet.SqlSource = ZrodloListyDowodow();
+    BrowseDataSet.SqlMainJoin = ZlaczenieListyDowodow();
     BrowseDataSet.SqlMainID = QStringLiteral("rv_dowod_wewnetrzny.id");
     BrowseDataSet.SqlOrder = QStringLiteral("rv_dowod_wewnetrzny.data");
     auto* m = DBGrid->Model();
@@ -104,6 +109,12 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowser(owner)
     BShowSum->setCheckable(true);
     if (auto* przyciski = qobject_cast<QBoxLayout*>(pasek->layout()))
         przyciski->insertWidget(0, BShowSum);
+    // Every reload of the grid brings the sum of what it shows.
+    for (auto sygnal : {&TQXDBGrid::HaveRows, &TQXDBGrid::DontHaveRows})
+        connect(DBGrid, sygnal, this, [this] {
+            if (BShowSum->isChecked())
+                PokazSume();
+        });
     connect(BShowSum, &QToolButton::toggled, this, [this](bool on) {
         LSuma->setVisible(on);
         if (on)
@@ -117,20 +128,34 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowser(owner)
     connect(BDel, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelClick(); }); });
     disconnect(BDrukuj, nullptr, this, nullptr);
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
+
+    Filtry.DodajKomponent<TFCZapisKontrahent>();
+    Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("data"), QStringLiteral("Okresy"), 105);
+    Filtry.DodajKomponent<TFCData>(QStringLiteral("data"), QStringLiteral("Data"), 108);
+    Filtry.DodajKomponent<TFCZdrdloDW>();
+
+    FrWlasciwosciObiektu = new search_ui::TFrWlasciwosciObiektu(this);
+    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
+        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
+    };
+    FrWlasciwosciObiektu->hide();
+    if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget()))
+        s->addWidget(FrWlasciwosciObiektu);
+    BWlasciwosciObiektu->show();
+    BWlasciwosciObiektu->setText(QStringLiteral("i"));
+    BWlasciwosciObiektu->setCheckable(true);
+    connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
+            [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
+    if (DBGrid->selectionModel())
+        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
 }
 
 void TFDowodWewnetrznyB::UstawFiltrSQL(bool reset)
 {
-    TFBrowser::UstawFiltrSQL(reset);
-    BrowseDataSet.SqlMainFilter = QStringLiteral("RV_DOWOD_WEWNETRZNY.id_firmy = :firmaDowodow");
+    BrowseDataSet.SqlMainFilter = FiltrListyDowodow();
     BrowseDataSet.Parameters.insert(QStringLiteral("firmaDowodow"), AktualnaFirma.Id);
-}
-
-void TFDowodWewnetrznyB::Odswiez()
-{
-    TFBrowser::Odswiez();
-    if (BShowSum->isChecked())
-        PokazSume();
+    TFBrowserTree::UstawFiltrSQL(reset);
 }
 
 QList<qint64> TFDowodWewnetrznyB::zaznaczone() const
@@ -152,7 +177,7 @@ void TFDowodWewnetrznyB::PokazSume()
     if (!drzewo.trimmed().isEmpty())
         warunek = warunek.isEmpty() ? drzewo : warunek + QStringLiteral(" and ") + drzewo;
     LSuma->setText(QStringLiteral("SUMA KWOT: ")
-                   + FormatujKwote(SumaDowodow(polaczenie(), warunek, BrowseDataSet.Parameters)));
+                   + FormatujKwote(SumaDowodow(polaczenie(), warunek, BrowseDataSet.Parameters, BrowseDataSet.SqlJoin)));
 }
 
 void TFDowodWewnetrznyB::BUpdateClick()
@@ -194,7 +219,8 @@ void TFDowodWewnetrznyB::BUpdateClick()
             != IDYES)
             return;
     }
-    TFBrowser::BUpdateClick();
+    TFBrowserTree::BUpdateClick();
+    przypomnienie24d();
 }
 
 void TFDowodWewnetrznyB::BDelClick()
@@ -221,7 +247,8 @@ void TFDowodWewnetrznyB::BDelClick()
             != IDOK)
             return;
     }
-    TFBrowser::BDelClick();
+    TFBrowserTree::BDelClick();
+    przypomnienie24d();
     TZbiorTypow typy;
     typy.Dodaj(31);
     typy.Dodaj(8);
@@ -262,6 +289,44 @@ void TFDowodWewnetrznyB::mPokazClick()
     auto& c = polaczenie();
     OtworzBrowserWgZapytania(8, 0, QStringLiteral("select ID from RV_ZAPIS where ID in ") + qx::db::ZbiorIdentyfikatorow(c.engine()),
                              qx::db::Params(QVariantList{qx::db::WartoscZbioru(c.engine(), zapisy)}));
+}
+
+// Entries due for the art. 24d write-off by the end of the working month
+// bring the main window's reminder.
+void TFDowodWewnetrznyB::przypomnienie24d()
+{
+    if (CzySaZapisyDoWyksiegowania(AktualnaFirma.Id, AktualnyKoniecMiesiaca))
+        PokazPrzypomnienie24dPDOF();
+}
+
+void TFDowodWewnetrznyB::BWlasciwosciObiektuClick()
+{
+    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
+    DBGridChangeSelection();
+}
+
+void TFDowodWewnetrznyB::DBGridChangeSelection()
+{
+    if (BWlasciwosciObiektu->isChecked())
+        FrWlasciwosciObiektu->PokazObiekt(23, DBGrid->CurrentId().value_or(0), false);
+}
+
+void TFDowodWewnetrznyB::showEvent(QShowEvent* e)
+{
+    TFBrowserTree::showEvent(e);
+    const QString s = SekcjaPozycjiOkna();
+    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
+        BWlasciwosciObiektu->setChecked(true);
+}
+
+void TFDowodWewnetrznyB::closeEvent(QCloseEvent* e)
+{
+    const QString s = SekcjaPozycjiOkna();
+    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
+                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
+    TFBrowserTree::closeEvent(e);
 }
 
 void registerInternalDocumentTypes(ObjectTypeRegistry& registry)

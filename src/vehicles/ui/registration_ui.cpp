@@ -2,6 +2,7 @@
 #include "vehicles_ui/registration.h"
 #include "framework/object_type_registry.h"
 #include "vat/entries/positions.h"
+#include "vehicles/internal_document_runner.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "vehicles_ui/internal_document_item_form.h"
@@ -9,6 +10,7 @@
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/sources_windows.h"
 #include "vehicles_ui/trips_windows.h"
+#include "vehicles_ui/vehicle_reports.h"
 #include "vehicles_ui/vehicles_windows.h"
 #include "vehicles_ui/numbering_templates_windows.h"
 #include <QApplication>
@@ -23,6 +25,8 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerTripTypes(registry);
     registerCostTypes(registry);
     registerInternalDocumentTypes(registry);
+    qx::vehicles::registerInternalDocumentRunner(registry);
+    registerVehicleReports();
     registry.registerEditForm(23, [](QObject* owner) -> QObject* {
         return new TFDowodWewnetrzny(qobject_cast<QWidget*>(owner));
     });

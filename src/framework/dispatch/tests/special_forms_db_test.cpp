@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatcher's own paths: which form a book or register entry opens, the
-// opening-sums entry refused, the vehicle of a vehicle cost, and an internal
-// document posted to the book through a new book entry.
+// opening-sums entry refused, the vehicle of a vehicle cost.
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -48,20 +47,6 @@ private:
     int id_;
 };
 
-class InternalDocument final : public Form, public DowodDoKsiegowania {
-public:
-    static inline QString kolumna = QStringLiteral("5");
-    static inline bool ksieguj = true;
-    InternalDocument() : Form(23, 15) {}
-    bool Ksieguj() const override { return ksieguj; }
-    QString Kolumna() const override { return kolumna; }
-    QString Zdarzenie() const override { return QStringLiteral("Amortyzacja"); }
-    QDate Data() const override { return QDate(2024, 3, 31); }
-    QString Numer() const override { return QStringLiteral("DW/3/2024"); }
-    Currency Kwota() const override { return Currency::fromGrosze(12345); }
-    TKontrahentDowodu Kontrahent() const override { return {9, QStringLiteral("K"), {}, QStringLiteral("Firma X"), {}}; }
-};
-
 class BookEntry final : public Form, public ZapisAutomatyczny {
 public:
     static inline std::optional<TKsiegowanieAutomatyczne> otrzymane;
@@ -95,7 +80,6 @@ protected:
                     return new BookEntry();
                 return new Form(typ);
             });
-        r.registerEditForm(23, [](QObject*) { return new InternalDocument(); });
     }
     void TearDown() override
     {
@@ -104,7 +88,6 @@ protected:
         AktualnaFirma = {};
         AktualnyRok = 0;
         KontekstOkna = 0;
-        KontekstNowegoDW.Wyczysc();
         IdSamochoduZapisu = 0;
         RightsDbTest::TearDown();
     }
@@ -180,8 +163,7 @@ TEST_P(SpecialForms, BookFormsAlwaysOfferLinkedDocumentsAndKnowTheVehicle)
     EXPECT_EQ(IdSamochoduZapisu, 77);
     uruchom(8, TrybDodawania);
     EXPECT_EQ(IdSamochoduZapisu, 0);
-    uruchom(23, TrybDodawania);
-    EXPECT_EQ(Form::dokumenty, (QList<bool>{true, true, true}));
+    EXPECT_EQ(Form::dokumenty, (QList<bool>{true, true}));
 }
 
 TEST_P(SpecialForms, MissingFormSaysTheFunctionIsNotAvailable)
@@ -189,73 +171,10 @@ TEST_P(SpecialForms, MissingFormSaysTheFunctionIsNotAvailable)
     ObjectTypeRegistry::instance().clear();
     registerDispatchRunners(ObjectTypeRegistry::instance());
     RecordingPresenter komunikaty;
-    for (int typ : {8, 23, 102, 103})
+    for (int typ : {8, 102, 103})
         EXPECT_TRUE(uruchom(typ, TrybDodawania).isEmpty());
-    ASSERT_EQ(komunikaty.messages().size(), 4);
-    EXPECT_EQ(komunikaty.messages()[1].text, KomunikatBrakuFunkcji(23));
-}
-
-TEST_P(SpecialForms, SavedInternalDocumentIsPostedToTheBook)
-{
-    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
-    AktualnaFirma.IdRodzaju = 1;
-    AktualnyRok = 2024;
-    KontekstNowegoDW.IdZdarzenia = 12;
-    Form::odpowiedz = mrOk;
-    struct {
-        int zrodlo;
-        const char* kolumna;
-        int rodzaj;
-        int idZrodla;
-        int kolumnaKsiegi;
-    } const przypadki[] = {
-        {3, "12", 6, 15, 13},    // an asset's document, the new layout moves the column
-        {10, "11", 4, 15, 11},   // the built-in source of the art. 24d corrections
-        {77, "5", 0, 0, 5},      // a source of another kind: no source in the entry
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.zrodlo);
-        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ZAKSIEGOWANY = 0"));
-        BookEntry::otrzymane.reset();
-        KontekstNowegoDW.IdZrodla = p.zrodlo;
-        InternalDocument::kolumna = QString::fromLatin1(p.kolumna);
-        EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-        ASSERT_TRUE(BookEntry::otrzymane.has_value());
-        const TKsiegowanieAutomatyczne& k = *BookEntry::otrzymane;
-        EXPECT_EQ(k.Rodzaj, p.rodzaj);
-        EXPECT_EQ(k.IdZrodla, p.idZrodla);
-        EXPECT_EQ(k.Kolumna, p.kolumnaKsiegi);
-        EXPECT_EQ(k.IdZdarzenia, 12);
-        EXPECT_EQ(k.Numer, QStringLiteral("DW/3/2024"));
-        EXPECT_EQ(k.Data, QDate(2024, 3, 31));
-        EXPECT_EQ(k.Kwota, Currency::fromGrosze(12345));
-        EXPECT_EQ(k.Kontrahent.Nazwa, QStringLiteral("Firma X"));
-        EXPECT_TRUE(k.BezVAT);
-        EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-TEST_P(SpecialForms, PostingCancelledOrNotAskedLeavesTheDocumentUnbooked)
-{
-    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
-    Form::odpowiedz = mrOk;
-    BookEntry::odpowiedzKsiegi = mrCancel;
-    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-    EXPECT_TRUE(BookEntry::otrzymane.has_value());
-    EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 0);
-    // Not ticked: no book entry at all.
-    BookEntry::otrzymane.reset();
-    InternalDocument::ksieguj = false;
-    Form::utworzone.clear();
-    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-    InternalDocument::ksieguj = true;
-    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
-    // Cancelled document: nothing posted either.
-    Form::odpowiedz = mrCancel;
-    Form::utworzone.clear();
-    EXPECT_TRUE(uruchom(23, TrybDodawania).isEmpty());
-    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
+    ASSERT_EQ(komunikaty.messages().size(), 3);
+    EXPECT_EQ(komunikaty.messages()[1].text, KomunikatBrakuFunkcji(102));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SpecialForms, ::testing::ValuesIn(engines()), engineName);

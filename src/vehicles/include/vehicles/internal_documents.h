@@ -107,8 +107,15 @@ bool JestDowodAmortyzacji(qx::db::Connection& c, const QList<qint64>& ids);
 // The book entries made from the booked documents: of the same counterparty
 // and number, or linked by IDDWRozliczajacego.
 QList<qint64> ZapisyKsiegujaceDowodow(qx::db::Connection& c, const QList<qint64>& ids);
+// The statement of the documents' list (list 23): its source, the join of
+// the sources, and the firm's condition naming :firmaDowodow.
+QString ZrodloListyDowodow();
+QString ZlaczenieListyDowodow();
+QString FiltrListyDowodow();
+
 // The sum of the documents' amounts under the list's condition (its own
-// bound values).
-Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry);
+// bound values) and the joins its conditions need.
+Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVariantMap& parametry,
+                     const QString& join = {});
 
 } // namespace qx::vehicles

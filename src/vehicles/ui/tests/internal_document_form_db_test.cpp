@@ -83,7 +83,8 @@ protected:
 
 TEST_P(InternalDocumentForm, ManualDocumentDefaultsAndACancelLeavesNothing)
 {
-    nastepnaFormatka<TFDowodWewnetrzny>([](TFDowodWewnetrzny& f) {
+    nastepnaFormatka<TFDowodWewnetrzny>([this](TFDowodWewnetrzny& f) {
+        zdjecie(&f, "vehicles-internal-document-form.png");
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
         EXPECT_EQ(f.CZrodlo->currentData().toInt(), 1);
         EXPECT_EQ(f.ENazwa->text(), QStringLiteral("Dowód wewnętrzny"));

@@ -7,11 +7,22 @@
 #include "core/messages/recording_presenter.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
+#include "framework/filters/filter_node.h"
+#include "core/settings/user_files.h"
+#include "reports/drukowanie.h"
+#include "search_ui/properties_frame.h"
+#include "shell/notices/art24d.h"
+#include "shell/notices/notice_services.h"
+#include "support/when_modal.h"
 #include "vehicles/internal_documents.h"
+#include "vehicles/source_filter.h"
+#include "vehicles_ui/internal_document_form.h"
 #include "vehicles_ui/internal_documents_list.h"
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,6 +59,26 @@ protected:
     {
         o->DBGrid->SetMarkedIds({id});
     }
+    // The node of the path below "Wszystkie", none when missing.
+    static TFilterNode* wezel(TFDowodWewnetrznyB* o, const QStringList& sciezka)
+    {
+        TFilterNode* n = o->Filtry.DrzewoFiltrow.Wszystkie();
+        for (const QString& tekst : sciezka) {
+            TFilterNode* nastepny = nullptr;
+            for (const auto& d : n->Children())
+                if (d->Text == tekst)
+                    nastepny = d.get();
+            if (!(n = nastepny))
+                return nullptr;
+        }
+        return n;
+    }
+    static void wybierz(TFDowodWewnetrznyB* o, TFilterNode* n)
+    {
+        o->Filtry.DrzewoFiltrow.SelectOnly(n);
+        o->ProTreeChange();
+        EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Model()->RowsCounted(); }, 5000));
+    }
 };
 
 TEST_P(InternalDocumentsList, TheSumFollowsTheFirmAndTheListsCondition)
@@ -55,7 +86,8 @@ TEST_P(InternalDocumentsList, TheSumFollowsTheFirmAndTheListsCondition)
     auto* o = otworz();
     ASSERT_TRUE(o);
     o->BShowSum->setChecked(true);
-    EXPECT_EQ(o->LSuma->text(), QStringLiteral("SUMA KWOT: 155,00"));
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 155,00"); }, 5000))
+        << o->LSuma->text().toStdString();
     EXPECT_EQ(qx::vehicles::SumaDowodow(DataM->EditConnection.Physical(), QString(), {}),
               Currency::fromWhole(254));
     EXPECT_EQ(qx::vehicles::SumaDowodow(DataM->EditConnection.Physical(), QStringLiteral("RV_ZRODLO_DW.Typ = :t"),
@@ -69,13 +101,22 @@ TEST_P(InternalDocumentsList, PrintByKindAndBookEntriesOfANeverBookedDocument)
     auto* o = otworz();
     ASSERT_TRUE(o);
     RecordingPresenter komunikaty;
-    o->BDrukujClick();
+    QStringList raporty;
+    for (qint64 id : {21, 22}) {
+        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set RODZAJ = ? where ID = ?"), {id == 21 ? 1 : 2, id});
+        gdyOtwarte<TFDrukowanie>([&](TFDrukowanie* d) {
+            raporty << d->NazwaRaportu;
+            d->reject();
+        });
+        ASSERT_TRUE(o->DBGrid->LocateId(id));
+        o->BDrukujClick();
+    }
+    EXPECT_EQ(raporty, (QStringList{QStringLiteral("DowodWewnIC"), QStringLiteral("DowodWewnO")}));
     naWiersz(o, 21);
     o->mPokazClick();
     const QStringList t = teksty(komunikaty);
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[0].endsWith(QStringLiteral("Raport: DowodWewnO"))) << t[0].toStdString();
-    EXPECT_TRUE(t[1].contains(QStringLiteral("spełniających to kryterium"))) << t[1].toStdString();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("spełniających to kryterium"))) << t[0].toStdString();
     delete o;
 }
 
@@ -119,6 +160,153 @@ TEST_P(InternalDocumentsList, CancelledWarningsChangeNothingAndTheDeleteTakesIte
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ZAPIS where ID = 80")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")).toInt(), 2);
     delete o;
+}
+
+TEST_P(InternalDocumentsList, TheSourceConditionNarrowsTheListAndItsSum)
+{
+    exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, TYP, ID_FIRMY, NAZWA) values (40, 0, 5, 'Moje źródło'), "
+                        "(41, 0, 6, 'Obce źródło')"));
+    auto* o = otworz();
+    ASSERT_TRUE(o);
+    QList<int> komponenty;
+    for (const auto& k : o->Filtry.Komponenty)
+        komponenty << k->IdKomponentu;
+    EXPECT_EQ(komponenty, (QList<int>{103, 105, 108, 202}));
+    o->BShowSum->setChecked(true);
+    o->Filtry.DrzewoFiltrow.SelectOnly(o->Filtry.DrzewoFiltrow.Wszystkie());
+    QAction* zrodlo = nullptr;
+    for (QAction* a : o->mAutoFilterPro->actions())
+        if (a->text() == QStringLiteral("Źródło"))
+            zrodlo = a;
+    ASSERT_TRUE(zrodlo);
+    zrodlo->trigger();
+    TFilterNode* grupa = wezel(o, {QStringLiteral("Źródło")});
+    ASSERT_TRUE(grupa);
+    QStringList wezly;
+    for (const auto& d : grupa->Children())
+        wezly << d->Text;
+    ASSERT_FALSE(wezly.isEmpty());
+    EXPECT_EQ(wezly.first(), QStringLiteral("Wszystkie"));
+    EXPECT_TRUE(wezly.contains(QStringLiteral("Moje źródło")));
+    EXPECT_TRUE(wezly.contains(QStringLiteral("Amortyzacja środków trwałych")));
+    EXPECT_FALSE(wezly.contains(QStringLiteral("Obce źródło")));
+
+    wybierz(o, wezel(o, {QStringLiteral("Źródło"), QStringLiteral("Amortyzacja środków trwałych")}));
+    EXPECT_EQ(o->DBGrid->model()->rowCount(), 1);
+    EXPECT_EQ(o->DBGrid->CurrentId(), std::optional<qint64>(22));
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 30,00"); }, 5000))
+        << o->LSuma->text().toStdString();
+    wybierz(o, wezel(o, {QStringLiteral("Źródło"), QStringLiteral("Moje źródło")}));
+    EXPECT_EQ(o->DBGrid->model()->rowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 0,00"); }, 5000))
+        << o->LSuma->text().toStdString();
+    wybierz(o, wezel(o, {QStringLiteral("Źródło"), QStringLiteral("Wszystkie")}));
+    o->resize(1100, 500);
+    zdjecie(o, "vehicles-internal-documents-list.png");
+    EXPECT_EQ(o->DBGrid->model()->rowCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->LSuma->text() == QStringLiteral("SUMA KWOT: 155,00"); }, 5000))
+        << o->LSuma->text().toStdString();
+    delete o;
+}
+
+TEST_P(InternalDocumentsList, APickedSourceIsNamedAndNothingPickedKeepsTheCurrentOne)
+{
+    TFilterHost host;
+    int typ = 0;
+    int odpowiedz = 0;
+    host.WybierzRekord = [&](int t, int) {
+        typ = t;
+        return odpowiedz;
+    };
+    qx::vehicles::TFCZdrdloDW zrodlo(&host);
+    EXPECT_EQ(zrodlo.IdKomponentu, 202);
+    EXPECT_EQ(zrodlo.Nazwa, QStringLiteral("Źródło"));
+    QString opis;
+    EXPECT_EQ(zrodlo.WybierzWartosc(1, opis), 1);
+    EXPECT_EQ(typ, 55);
+    EXPECT_EQ(opis, QStringLiteral("Dowód wewnętrzny"));
+    odpowiedz = 3;
+    EXPECT_EQ(zrodlo.WybierzWartosc(1, opis), 3);
+    EXPECT_EQ(opis, QStringLiteral("Amortyzacja środków trwałych"));
+    SQLInfo wszystkie;
+    zrodlo.WarunekSQL(nullptr, -1, wszystkie);
+    EXPECT_TRUE(wszystkie.Where.isEmpty());
+    SQLInfo jedno;
+    zrodlo.WarunekSQL(nullptr, 3, jedno);
+    EXPECT_EQ(jedno.Where, QStringLiteral("id_zrodla=:w_1"));
+    EXPECT_EQ(jedno.Parametry.value(QStringLiteral("w_1")).toInt(), 3);
+}
+
+// A cost of January due on 1 February and unpaid: in March it is due for
+// the write-off.
+TEST_P(InternalDocumentsList, AnEditOrADeleteRemindsOfTheArt24dWriteOffWhenEntriesAreDue)
+{
+    int przypomnien = 0;
+    const auto poprzednia = UslugiPowiadomien.PokazPrzypomnienie.podmien([&](const Przypomnienie24d&) { ++przypomnien; });
+    AktualnaFirma.Auto24D = 1;
+    AktualnaFirma.Miesiac24d = QDate(2013, 2, 1);
+    AktualnyMiesiac = QDate(2013, 3, 1);
+    AktualnyKoniecMiesiaca = QDate(2013, 3, 31);
+    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, DATA, NUMER, KWOTA, RODZAJ) "
+                        "values (24, 5, 1, '2024-02-06', 'DW 2', 10000, 2)"));
+    auto* o = otworz();
+    ASSERT_TRUE(o);
+    const auto edytuj = [o](qint64 id) {
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([](vehicles_ui::TFDowodWewnetrzny* f) { f->reject(); });
+        EXPECT_TRUE(o->DBGrid->LocateId(id));
+        o->BUpdateClick();
+    };
+    const auto usun = [this, o](qint64 id) {
+        RecordingPresenter komunikaty({IDYES});
+        naWiersz(o, id);
+        o->BDelClick();
+    };
+    edytuj(21);
+    usun(21);
+    EXPECT_EQ(przypomnien, 0);
+
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_PLATNOSCI, NR_DOKUMENTU, KIERUNEK, "
+                        "KOLUMNA, WARTOSC, WARTOSC_KOLUMNY1, KWOTA_ZAPISU, POZOSTALO, RENUMERUJ) "
+                        "VALUES (2, 5, '2013-01-15', '2013-02-01', 'FV/2', 2, 10, 10000000, 10000000, 10000000, "
+                        "10000000, 1)"));
+    if (scalar(QStringLiteral("select count(*) from FIRMA where ID_FIRMY = 5")).toInt() == 0)
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) VALUES (5, 'F5', 1)"));
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, ROK, RV_ID_RODZAJU) VALUES (5, 2013, 1)"));
+    ASSERT_TRUE(CzySaZapisyDoWyksiegowania(5, QDate(2013, 3, 31)));
+    o->Odswiez();
+    EXPECT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Model()->RowsCounted(); }, 5000));
+    edytuj(24);
+    EXPECT_EQ(przypomnien, 1);
+    usun(24);
+    EXPECT_EQ(przypomnien, 2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY where ID in (21, 24)")).toInt(), 0);
+    delete o;
+    UslugiPowiadomien.PokazPrzypomnienie.podmien(poprzednia);
+}
+
+TEST_P(InternalDocumentsList, ThePropertiesPanelFollowsItsToggleAndIsRememberedWithTheWindow)
+{
+    QTemporaryDir folder;
+    const QString poprzedni = UserIni.FileName();
+    UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+    auto* o = otworz();
+    ASSERT_TRUE(o);
+    o->show();
+    EXPECT_FALSE(o->FrWlasciwosciObiektu->isVisible());
+    o->BWlasciwosciObiektu->setChecked(true);
+    EXPECT_TRUE(o->FrWlasciwosciObiektu->isVisible());
+    o->close();
+    delete o;
+    auto* p = otworz();
+    ASSERT_TRUE(p);
+    p->show();
+    EXPECT_TRUE(p->BWlasciwosciObiektu->isChecked());
+    EXPECT_TRUE(p->FrWlasciwosciObiektu->isVisible());
+    p->BWlasciwosciObiektu->setChecked(false);
+    EXPECT_FALSE(p->FrWlasciwosciObiektu->isVisible());
+    p->close();
+    delete p;
+    UserIni.SetFileName(poprzedni);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, InternalDocumentsList, ::testing::ValuesIn(engines()), engineName);

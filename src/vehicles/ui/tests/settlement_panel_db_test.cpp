@@ -81,9 +81,13 @@ TEST_P(SettlementPanel, CostSettlementIsShownWithTheAmountToBook)
     EXPECT_TRUE(lista->BRozliczenieKosztow->isEnabled());
     QString tekst;
     QString tytul;
+    lista->resize(900, 500);
+    zdjecie(lista, "vehicles-rozliczenie-jazd.png");
     QTimer::singleShot(0, [&] {
         tytul = Wyniki().windowTitle();
         tekst = Wyniki().Memo->toPlainText();
+        Wyniki().resize(900, 600);
+        zdjecie(&Wyniki(), "vehicles-settlement-report.png");
         Wyniki().reject();
     });
     lista->BRozliczenieKosztowClick();

@@ -76,6 +76,7 @@ TEST_P(SourcesTemplatesWindows, EditorPreviewFollowsTemplatePeriodAndNumber)
     e.CAutomatycznaNumeracja->setChecked(true);
     e.EFormat->setText(QStringLiteral("LP ###/$$$$"));
     e.show();
+    zdjecie(&e, "vehicles-numbering-template-editor.png");
     EXPECT_EQ(e.LOkres->text(), QStringLiteral("Za rok"));
     EXPECT_EQ(e.EOkres->text(), QStringLiteral("2024"));
     EXPECT_EQ(e.ENumber->text(), QStringLiteral("1"));
@@ -135,7 +136,8 @@ TEST_P(SourcesTemplatesWindows, TemplatesWindowSavesFirmRowSourcesAndCounter)
 {
     exec(QStringLiteral("insert into RV_ZRODLO_DW (ID, Typ, ID_FIRMY, NAZWA, SZABLON) values (40, 0, 5, 'Własne', '#/$$$$')"));
     RecordingPresenter komunikaty;
-    nastepnaFormatka<vehicles_ui::TFSzablony>([](vehicles_ui::TFSzablony& f) {
+    nastepnaFormatka<vehicles_ui::TFSzablony>([this](vehicles_ui::TFSzablony& f) {
+        zdjecie(&f, "vehicles-numbering-templates.png");
         EXPECT_EQ(f.TekstSzablonu(-1), QStringLiteral("Numeracja ręczna"));
         EXPECT_EQ(f.TekstSzablonu(40), QStringLiteral("Numeracja ręczna"));
         EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("Bu40")));

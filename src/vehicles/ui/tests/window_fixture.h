@@ -10,6 +10,7 @@
 #include "vehicles_ui/registration.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <functional>
 
@@ -40,6 +41,16 @@ protected:
             ASSERT_TRUE(f);
             wypelnij(*f);
         });
+    }
+    // A picture of the window into QX_SCREENSHOT_DIR, when it is given, on
+    // the embedded engine only (one picture a window).
+    void zdjecie(QWidget* okno, const char* nazwa) const
+    {
+        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+        if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite || !okno)
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(okno->grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa))));
     }
     static QStringList teksty(const RecordingPresenter& p)
     {

@@ -25,6 +25,7 @@
 #include "support/when_modal.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
+#include "framework/frames/select_clear_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include <QComboBox>
 #include <QDir>
@@ -340,7 +341,9 @@ TEST_P(EntryPositions, TheChosenAmountToSettleIsWhatTheSaveWrites)
 TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
 {
     const int id = zakup();
-    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) VALUES (?, ?, ?, ?)"),
+    // Half of the car's VAT is deductible.
+    exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, PROCODLVAT) "
+                        "VALUES (?, ?, ?, ?, 500000)"),
          {Samochod, Firma, QStringLiteral("Skoda"), QStringLiteral("WE 12345")});
     QString kolumna, typPo, samochodPo;
     bool samochodPrzed = true;
@@ -354,9 +357,8 @@ TEST_P(EntryPositions, AdvancedSplitsIntoDAndNAndCancelRemovesThem)
         widoczny = !f->BZaawansowane->isHidden();
         samochodPrzed = !f->gbKosztySamochodu->isHidden();
         gdyOtwarte<qx::vehicles_ui::TFKsiegowaniaRozszerzone>([](qx::vehicles_ui::TFKsiegowaniaRozszerzone* o) {
-            o->CSamochod->setCurrentIndex(o->CSamochod->findData(Samochod));
-            o->CRejestr->setCurrentIndex(o->CRejestr->findData(Zakupy));
-            o->EProcent->setText(QStringLiteral("50"));
+            o->WybierzUsunSamochodKoszty->UstawId(QString::number(Samochod));
+            o->WybierzUsunRejestrVATKoszty->UstawId(QString::number(Zakupy));
             o->rbArt23Tak->setChecked(true);
             o->accept();
             if (o->isVisible()) {

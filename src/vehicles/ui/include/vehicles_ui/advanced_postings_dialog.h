@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Operacje zaawansowane": car, VAT register, month of VAT deduction,
-// percent, limit and the art. 23 answer of a car-cost purchase. OK runs the
-// service's checks and stays open on a refusal.
+// "Operacje zaawansowane": the posting of a car cost (page "&Koszty
+// samochodu": car, VAT register, month of VAT deduction, the car's percent,
+// the art. 23 answer) or of a car purchase (page "&Zakup samochodu": car and
+// percent; register and month are the caller's). An option tree beside the
+// pages leads between them; the caller's mode hides the other page's node.
+// OK runs the service's checks on the page shown and stays open on a
+// refusal.
 #include "vehicles/advanced_postings.h"
 #include <QDialog>
 
-class QComboBox;
 class QGroupBox;
-class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QWidget;
 
+namespace qx {
+class TFrWybierzUsun;
+class TfrMonthYearCombo;
+}
 namespace qx::db {
 class Connection;
 }
@@ -28,16 +38,29 @@ public:
     // are chosen.
     void UstawZakupSamochodu(int idFirmy, int idRejestru, const QDate& miesiacOdliczenia, bool marza,
                              int rodzajDokumentu);
+    // The answers of the page shown.
     qx::vehicles::OdpowiedzKosztowSamochodu Odpowiedz() const;
+    bool StronaZakupu() const;
 
-    QComboBox* CSamochod = nullptr;
-    QComboBox* CRejestr = nullptr;
-    QDateEdit* EMiesiac = nullptr;
-    QLineEdit* EProcent = nullptr;
-    QLineEdit* ELimit = nullptr;
+    QTreeWidget* ftDrzewoOpcji = nullptr;
+    QTabWidget* pcStrony = nullptr;
+    QWidget* tbKosztySamochodu = nullptr;
+    QWidget* tbZakupSamochodu = nullptr;
+
+    TfrMonthYearCombo* frMiesiacOdliczeniaVATKoszty = nullptr;
+    QGroupBox* rgPodlegaArt23 = nullptr;
     QRadioButton* rbArt23Nie = nullptr;
     QRadioButton* rbArt23Tak = nullptr;
-    QGroupBox* gbArt23 = nullptr;
+    QLineEdit* edVATDoOdliczeniaKoszty = nullptr;
+    TFrWybierzUsun* WybierzUsunSamochodKoszty = nullptr;
+    TFrWybierzUsun* WybierzUsunRejestrVATKoszty = nullptr;
+
+    TfrMonthYearCombo* frMiesiacOdliczeniaVATZakup = nullptr;
+    QLineEdit* edVATDoOdliczeniaZakup = nullptr;
+    TFrWybierzUsun* WybierzUsunSamochodZakup = nullptr;
+    TFrWybierzUsun* WybierzUsunRejestrVATZakup = nullptr;
+    QLabel* lbLimitKwotyOdliczenia = nullptr;
+    QLineEdit* LimitKwotyOdliczeniaZakupu = nullptr;
 
     // The last refusal shown by OK ("" none); the message is shown through
     // the program's presenter.
@@ -45,8 +68,16 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void pokazStrone(int tag);
+    void pobierzProcent(TFrWybierzUsun* samochod, QLineEdit* procent);
+    void wybierzRejestrKosztow();
+
     qx::db::Connection& c_;
+    qx::vehicles::UstawieniaKosztowSamochodu ustawienia_;
 };
 
 } // namespace qx::vehicles_ui

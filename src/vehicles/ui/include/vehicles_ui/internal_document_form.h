@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "framework/dispatch/special_forms.h"
+#include "vehicles/internal_document_runner.h"
 #include "framework/forms/formatka_edit.h"
 
 class QCheckBox;
@@ -26,7 +26,7 @@ class Connection;
 // saved (PoZaksiegowaniu removes them in the booking's transaction).
 namespace qx::vehicles_ui {
 
-class TFDowodWewnetrzny : public TFFormatkaEdit, public DowodDoKsiegowania {
+class TFDowodWewnetrzny : public TFFormatkaEdit, public qx::vehicles::DowodDoKsiegowania {
 public:
     explicit TFDowodWewnetrzny(QWidget* owner = nullptr);
 

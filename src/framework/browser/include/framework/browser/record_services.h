@@ -2,6 +2,8 @@
 #pragma once
 #include "framework/browser/record_steps.h"
 #include "framework/browser/type_set.h"
+#include "platform/db/result.h"
+#include <QVariantList>
 
 // The record operations' steps that differ by object type, run from the
 // steps each type's owner registers (record_steps.h): documents created by a
@@ -70,13 +72,23 @@ void UsunFirme(int typ, TCommand& polecenie, TZbiorTypow& typy, const QList<qint
 // codes kept for it).
 void PrzepnijPKDDoAdresu(int typ, bool zapisano, TCommand& polecenie, const QString& id);
 
-// The procedures of these steps (RV_RemanentDodaj, RV_DowodWewnetrznyDodaj,
-// RV_DokumentFinansowyDodaj, RV_RemanentRezerwuj,
-// RV_DowodWewnetrznyRezerwuj, RV_UsunFirme) and the shared cards' semaphore
-// ZQV_KartotekaSemaforSprawdz. Safe to call again. The reserving procedures
-// give 1 when the row was free, the user's own, or (PostgreSQL) held by a
-// user with no program running.
+// The procedures of these steps (RV_RemanentDodaj,
+// RV_DokumentFinansowyDodaj, RV_RemanentRezerwuj, RV_UsunFirme) and the
+// shared cards' semaphore ZQV_KartotekaSemaforSprawdz. Safe to call again.
 void registerBrowserProcedures();
+
+// The bodies of a reserved document's procedures, for a table with ID,
+// ID_FIRMY, ID_UZYTKOWNIKA and FLAGA (its reservation is freed with the
+// others, ZwolnijPorzuconeRezerwacje). The add (firm, user) inserts a row
+// under the next identifier of the table number, reserved for the user, and
+// gives it; the reservation (document, user) gives 1 when the row was free,
+// the user's own, or (PostgreSQL) held by a user with no program running,
+// else 0. Arguments that are not two numbers raise a syntax error naming the
+// procedure.
+qx::db::Result DodajDokumentZRezerwacja(qx::db::Connection& c, const QString& procedura, const QString& tabela,
+                                        int numerTabeli, const QVariantList& args);
+qx::db::Result RezerwujDokument(qx::db::Connection& c, const QString& procedura, const QString& tabela,
+                                const QVariantList& args);
 
 // A table holding a firm's data, cleared by RV_UsunFirme through the firm
 // column; subsystems add their own tables when they register. The newest

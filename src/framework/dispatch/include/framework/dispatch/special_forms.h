@@ -4,12 +4,17 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
+
+class QObject;
 
 // The edit forms the dispatcher runs on paths of their own, registered as
 // runners of ObjectTypeRegistry: book entries (8) and vehicle costs (103) on
-// the one book-entry form, VAT register entries (102), both of which open
-// the sales-invoice statement form (76) for an entry made from one, and
-// internal documents (23), which are posted to the book after saving.
+// the one book-entry form and VAT register entries (102), both of which open
+// the sales-invoice statement form (76) for an entry made from one; what
+// other subsystems hand to an internal document and the book entries made
+// from one.
 namespace qx {
 
 class ObjectTypeRegistry;
@@ -59,24 +64,6 @@ struct TKontrahentDowodu {
     QString NIP;
 };
 
-// What the internal-document form offers for the posting; its window
-// implements it beside RecordEdit.
-class DowodDoKsiegowania {
-public:
-    virtual ~DowodDoKsiegowania() = default;
-    virtual bool Ksieguj() const = 0;            // "book the document" ticked
-    virtual QString Kolumna() const = 0;         // the book column as typed, "!12!" for a lost one
-    virtual QString Zdarzenie() const = 0;
-    virtual QDate Data() const = 0;
-    virtual QString Numer() const = 0;
-    virtual Currency Kwota() const = 0;
-    virtual TKontrahentDowodu Kontrahent() const = 0;
-    // Runs in the booking's transaction once the new entry (its
-    // identifier) is saved: the form's own follow-ups, such as the removal
-    // of the entries a re-booking replaces.
-    virtual void PoZaksiegowaniu(const QString& /*idZapisu*/) {}
-};
-
 // After the internal-document form has closed: the book entry its booking
 // made, empty when the document was not saved, not booked or the entry was
 // cancelled.
@@ -108,15 +95,31 @@ public:
 // on an exception. The saved entry's identifier, empty when none was saved.
 QString DodajZapisKsiegowany(TDataM& dm, const TKsiegowanieAutomatyczne& k, TCommand* polecenie, bool transakcja);
 
-// The book column of an internal document's posting: "!12!" (a column the
-// new book layout lacks) warns and gives -1; with the layout in force from
-// 15 March 2007 the columns above 11 move one on; not a number gives 0.
-int KolumnaKsiegowania(const QString& kolumna, bool nowyWzor);
-
 // The entry was made from a sales-invoice statement (column ZEST_SPRZED).
 bool JestZestawieniemSprzedazy(const TDataSet& rekord);
 
-// The runners of 8, 23, 102 and 103.
+// One run of a record's form on a runner's path, with the runner's
+// arguments.
+struct PrzebiegFormatki {
+    QObject* wlasciciel;
+    int typ;
+    int tryb;
+    TCommand* polecenie;
+    bool przygotuj;
+    int& kontekst;
+    int& nawigacja;
+};
+
+// The general path with the form registered under typFormy: the document
+// kind for the form, the linked-documents button (dokumenty, or by the
+// type), the save button by the edit right, the run. przed sees the form
+// before the run; po, when given, after it, and the form is then freed here
+// instead of by the run. A missing form says the function is not available.
+QString UruchomFormatkeTypu(const PrzebiegFormatki& p, int typFormy, std::optional<bool> dokumenty,
+                            const std::function<void(QObject*)>& przed = {},
+                            const std::function<void(QObject*, const QString&)>& po = {});
+
+// The runners of 8, 102 and 103.
 void registerDispatchRunners(ObjectTypeRegistry& registry);
 
 } // namespace qx
