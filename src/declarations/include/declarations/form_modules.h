@@ -26,6 +26,7 @@ struct TPoleFormularza {
     bool Wyliczane = false;
     QString ElementXml; // empty: not in the XML
     QString Szczegoly;
+    bool Zapamietywane = false; // an input kept for the holder's next declaration
 };
 
 // A message of the engine, the texts in the engine's order.

@@ -41,8 +41,12 @@ public:
     const TKontekstFormularza& Kontekst() const { return kontekst_; }
     std::vector<TModulUruchomienia>& Moduly() { return moduly_; }
     QList<TKomunikatFormularza>& Komunikaty() { return komunikaty_; }
-    // Every module computes again; its messages replace those held.
+    // Every module computes again, through the count procedure when one is
+    // set up and registered; its messages replace those held.
     void Oblicz();
+    // The remembered inputs of every module stored through the parameter
+    // procedure for the taxpayer; nothing when none is set up.
+    void ZapamietajParametry();
     const QString& FolderFormularzy() const { return folderProjektow_; }
     const QString& ProceduraObliczenia() const { return proceduraObliczenia_; }
     const QString& ProceduraParametrow() const { return proceduraParametrow_; }
