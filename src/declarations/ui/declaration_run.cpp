@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/declaration_run.h"
 #include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
 #include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
@@ -77,7 +78,8 @@ bool firmyArt24(qx::db::Connection& c, const QDate& od)
 {
     TDaneMarkup dane;
     try {
-        auto r = c.exec(QStringLiteral("exec RV_ListaFirm24DUdzialowca ?, ?"),
+        auto r = c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_ListaFirm24DUdzialowca"))
+                            + QStringLiteral(" ?, ?"),
                         Params(QVariantList{AktualnyUdzialowiec.Id, od.toString(QStringLiteral("yyyyMMdd"))}));
         for (int i = 0; i < r.columnCount(); ++i)
             dane.Pola.append({r.columnName(i), TypPolaMarkup::Tekst});

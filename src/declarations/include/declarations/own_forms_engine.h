@@ -67,6 +67,8 @@ private:
 QList<QPair<QString, QString>> WartosciWKolejnosci(const TModulUruchomienia& m);
 
 struct TUslugiSilnikaFormularzy {
+    using Pokaz = std::function<int(SilnikFormularzy& silnik)>;
+    using Wydruk = std::function<void(SilnikFormularzy& silnik, int rodzaj, const QString& tekst)>;
     // The forms window of a run: 6, 7, 9 or 10 to save, anything else to
     // close; the windows fill it.
     THak<int(SilnikFormularzy& silnik)> PokazFormularze{"UslugiSilnikaFormularzy.PokazFormularze"};

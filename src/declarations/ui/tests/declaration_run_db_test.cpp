@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Declaration runs through the program's own engine, on each engine, with a
+// module of the test's own name and template rows it inserts: the missing
+// template or module, the save answers on a new and an opened declaration,
+// the print of a list, the questions that stop a run.
+#include "app/registration_windows.h"
+#include "core/data/program_procedures.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "declarations/own_forms_engine.h"
+#include "declarations_ui/date_question.h"
+#include "declarations_ui/declaration_run.h"
+#include "framework/dialogs/information.h"
+#include "platform/db/connection.h"
+#include "platform/db/procedures.h"
+#include "rights_fixture.h"
+#include "support/when_modal.h"
+
+namespace qx::test {
+namespace declaration_run_db_test {
+namespace {
+
+using namespace qx::declarations;
+using namespace qx::declarations_ui;
+
+// The name typed in becomes the declaration's name; K1 counts the runs.
+class ModulTestowy final : public ModulFormularza {
+public:
+    QList<TPoleFormularza> Pola() const override
+    {
+        TPoleFormularza n;
+        n.Id = QStringLiteral("PNazwa");
+        TPoleFormularza k;
+        k.Id = QStringLiteral("K1");
+        k.Wyliczane = true;
+        return {n, k};
+    }
+    void Oblicz(const TKontekstFormularza&, TWartosciFormularza& w, QList<TKomunikatFormularza>&) const override
+    {
+        w[QStringLiteral("K1")] = QString::number(w.value(QStringLiteral("K1")).toInt() + 1);
+    }
+};
+
+class DeclarationRun : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        qx::registerProgramWindows();
+        ZarejestrujModulFormularza(QStringLiteral("QX_TEST_Formularz"), [] { return std::make_unique<ModulTestowy>(); });
+        ZwolnijSilnikFormularzy();
+        ZainstalujWlasnySilnikFormularzy();
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (3, 'Zeta')"));
+        exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWA_TYPU, NAZWAWZORCA, DATAOD) VALUES "
+                            "(150, 4, 'ZPIT-4 (1)', 'ZPIT-4', 'QX_TEST_Formularz', '2007-01-01'), "
+                            "(151, 5, 'PIT-8A (1)', 'PIT-8A', 'QX_TEST_Brak', '2007-01-01'), "
+                            "(152, 39, 'UPL-1 (1)', 'UPL-1', 'QX_TEST_Formularz', '2007-01-01'), "
+                            "(153, 7, 'PIT-11 (1)', 'PIT-11', 'QX_TEST_Formularz', '2007-01-01')"));
+        enterFirm(3);
+        AktualnyMiesiac = QDate(2015, 3, 1);
+        AktualnyRok = 2015;
+        AktualnyMiesiacNr = 3;
+        AktualnyKoniecMiesiaca = QDate(2015, 3, 31);
+        pokaz_ = UslugiSilnikaFormularzy.PokazFormularze.podmien([this](SilnikFormularzy& s) {
+            ++pokazane;
+            s.Oblicz();
+            if (!nazwa.isEmpty())
+                s.Moduly()[0].Wartosci[QStringLiteral("PNazwa")] = nazwa;
+            return odpowiedz;
+        });
+        druk_ = UslugiSilnikaFormularzy.Drukuj.podmien([this](SilnikFormularzy& s, int rodzaj, const QString& t) {
+            wydruki << QString::number(rodzaj) + u' ' + QString::number(s.Moduly().size()) + u' ' + t;
+        });
+    }
+    void TearDown() override
+    {
+        UslugiSilnikaFormularzy.PokazFormularze.podmien(pokaz_);
+        UslugiSilnikaFormularzy.Drukuj.podmien(druk_);
+        ZwolnijSilnikFormularzy();
+        AktualnyMiesiac = {};
+        AktualnyRok = 0;
+        AktualnyMiesiacNr = 0;
+        AktualnyKoniecMiesiaca = {};
+        RightsDbTest::TearDown();
+    }
+    int nowa(int typ) { return UruchomFormularzDeklaracji(typ, -1, -1, 0, false, false, {}, 0, {}); }
+    int otworz(int typ, int id) { return UruchomFormularzDeklaracji(typ, id, 150, 0, false, false, {}, 0, {}); }
+    QString kolumna(const char* k, int id)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM RV_DEKLARACJA WHERE ID = ?").arg(QLatin1String(k)), {id}).toString();
+    }
+    int pokazane = 0;
+    int odpowiedz = 6;
+    QString nazwa;
+    QStringList wydruki;
+
+private:
+    TUslugiSilnikaFormularzy::Pokaz pokaz_;
+    TUslugiSilnikaFormularzy::Wydruk druk_;
+};
+
+TEST_P(DeclarationRun, AMissingTemplateOrModuleStopsBeforeTheForms)
+{
+    RecordingPresenter r;
+    EXPECT_EQ(nowa(37), 0);
+    EXPECT_EQ(nowa(5), 0);
+    ASSERT_EQ(r.messages().size(), 2);
+    EXPECT_EQ(r.messages()[0].text, QStringLiteral("Brak wzorca deklaracji obowiązującego w tym okresie."));
+    EXPECT_EQ(r.messages()[1].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    EXPECT_EQ(pokazane, 0);
+}
+
+TEST_P(DeclarationRun, SavedNewThenOpenedAndSavedAsNewWithPrint)
+{
+    nazwa = QStringLiteral("Marzec");
+    const int id = nowa(4);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(kolumna("NAZWA", id), QStringLiteral("Marzec"));
+    EXPECT_EQ(kolumna("ID_WZORCA", id).toInt(), 150);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ? AND ID_POLA = 'K1'"),
+                     {id})
+                  .toString(),
+              QStringLiteral("1"));
+
+    // The opened declaration reaches the forms with its values; answer 9
+    // makes a new one and prints it, the opened one stays as it was.
+    nazwa = QStringLiteral("Kopia");
+    odpowiedz = 9;
+    const int kopia = otworz(4, id);
+    ASSERT_GT(kopia, id);
+    EXPECT_EQ(kolumna("NAZWA", id), QStringLiteral("Marzec"));
+    EXPECT_EQ(kolumna("NAZWA", kopia), QStringLiteral("Kopia"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ? AND ID_POLA = 'K1'"),
+                     {kopia})
+                  .toString(),
+              QStringLiteral("2"));
+    ASSERT_EQ(wydruki.size(), 1);
+    EXPECT_TRUE(wydruki[0].startsWith(QStringLiteral("0 1 ")));
+
+    // Saved over the opened one: 0; closed without saving: -1.
+    odpowiedz = 6;
+    EXPECT_EQ(otworz(4, kopia), 0);
+    odpowiedz = 2;
+    EXPECT_EQ(otworz(4, kopia), -1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA")).toInt(), 2);
+
+    // Two marked ones print together once, without the forms.
+    wydruki.clear();
+    const int przed = pokazane;
+    EXPECT_EQ(UruchomFormularzDeklaracji(4, id, 150, 0, true, false, QStringLiteral("%1,%2").arg(id).arg(kopia), 7,
+                                         QStringLiteral("/tmp/x.pdf")),
+              -1);
+    EXPECT_EQ(pokazane, przed);
+    EXPECT_EQ(wydruki, QStringList{QStringLiteral("7 2 /tmp/x.pdf")});
+}
+
+TEST_P(DeclarationRun, QuestionsThatStopARun)
+{
+    // A stored PIT-11 of the period is never offered: the date question
+    // comes first, and cancelled it stops the run.
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, DATA) "
+                        "VALUES (1, 3, 153, '2015-03-01', '2015-03-02')"));
+    bool pytanie = false;
+    gdyOtwarte<TFDateQuestion>([&](TFDateQuestion* d) {
+        pytanie = true;
+        d->reject();
+    });
+    EXPECT_EQ(UruchomFormularzDeklaracji(7, -1, -1, 8, false, false, {}, 0, {}), 0);
+    EXPECT_TRUE(pytanie);
+
+    // UPL-1 of a natural person's firm cancelled at the group question.
+    AktualnaFirma.OsobaFizyczna = 1;
+    struct Okno final : TOknoInformacji {
+        int Pokaz(const TPytanieInformacji&) override { return 2; }
+    } okno;
+    TOknoInformacji* poprzednie = UstawOknoInformacji(&okno);
+    EXPECT_EQ(nowa(39), -1);
+    UstawOknoInformacji(poprzednie);
+
+    // An owner's advance with art. 24 entries waiting in a firm: "&Nie".
+    enterOwner(5);
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("QX_TEST_Firmy24"), [](qx::db::Connection&, const QVariantList&) {
+        return qx::db::Result::fromRows({QStringLiteral("Firma"), QStringLiteral("Miesiąc")},
+                                        {{QStringLiteral("Zeta"), QStringLiteral("luty 2015")}});
+    });
+    PodstawionaProcedura firmy(QStringLiteral("RV_ListaFirm24DUdzialowca"), QStringLiteral("QX_TEST_Firmy24"));
+    RecordingPresenter r({IDNO});
+    EXPECT_EQ(nowa(9), 0);
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("Nie wykonano niezbędnych operacji w firmach!")));
+    EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("Zeta")));
+    EXPECT_EQ(pokazane, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DeclarationRun, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace declaration_run_db_test
+} // namespace qx::test
