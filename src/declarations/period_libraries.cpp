@@ -84,9 +84,9 @@ qx::db::Result zapytanie(TConnection& polaczenie, const QString& sql, const qx::
     return polaczenie.Physical().exec(sql, p);
 }
 
-// The type the owner's advance of the working month was made with, else 9
-// for a linear owner from 2004, else the type asked.
-int typPIT5(int typ)
+} // namespace
+
+int TypZaliczkiUdzialowca(int typ)
 {
     if (!DataM)
         return typ;
@@ -105,6 +105,8 @@ int typPIT5(int typ)
         return 9;
     return typ;
 }
+
+namespace {
 
 int wzorzecPIT5(int typ, int rok, int miesiac)
 {
@@ -198,7 +200,7 @@ int WzorzecBibliotekiOkresu(int typ, int rok, int miesiac, bool kwartalnyVAT, in
     switch (typ) {
     case 1:
     case 9:
-        return wzorzecPIT5(typPIT5(typ), rok, miesiac);
+        return wzorzecPIT5(typ, rok, miesiac);
     case 3: return wzorzecVAT7(rok, miesiac, kwartalnyVAT, wzorzec);
     case 4:
         return rok <= 2001 ? 6 : rok == 2002 ? 13 : rok == 2003 ? 19 : rok == 2004 ? 27 : okres <= 200511 ? 37 : 45;

@@ -54,12 +54,13 @@ TEST_P(PeriodLibraries, TheTemplateAPeriodGivesEachType)
     for (const auto& p : przypadki)
         EXPECT_EQ(WzorzecBibliotekiOkresu(p.typ, p.rok, p.miesiac, p.kwartalnie, -1), p.wzorzec)
             << p.typ << " " << p.rok << "-" << p.miesiac;
-    // An owner whose advance of the working month is a PIT-5L gets its
-    // library even when a PIT-5 is asked for.
+    // An owner whose advance of the working month is a PIT-5L gets that
+    // type even when a PIT-5 is asked for.
+    EXPECT_EQ(TypZaliczkiUdzialowca(1), 1);
     exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP) VALUES (36, 9)"));
     exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) "
                         "VALUES (1, 5, 36, '2005-03-01')"));
-    EXPECT_EQ(WzorzecBibliotekiOkresu(1, 2005, 3, false, -1), 36);
+    EXPECT_EQ(TypZaliczkiUdzialowca(1), 9);
 }
 
 TEST_P(PeriodLibraries, TheRightsBytesPerType)

@@ -84,6 +84,8 @@ int OtworzDeklaracje(int typ, int idDeklaracji, int idWzorca, int idDodatkowy, b
         return UruchomFormularzDeklaracji(typ, idDeklaracji, idWzorca, idDodatkowy, false, false, {}, 0, {});
     if (typ == 3 && !rejestryVATPoprawne())
         return 0;
+    if (typ == 1 || typ == 9)
+        typ = TypZaliczkiUdzialowca(typ);
 
     const bool kwartalnyVAT = AktualnaFirma.KwartalnyVAT != 0;
     const bool podano = idDeklaracji == -1 && idWzorca == -1;

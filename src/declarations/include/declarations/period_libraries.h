@@ -58,9 +58,12 @@ ModulOkresu ZnajdzModulOkresu(const QString& nazwaBiblioteki);
 // (no message), the lock of the month for the holder, the callbacks.
 TDeklaracjaData UtworzDaneDeklaracji(int typ, int miesiac, int rok, int idDodatkowy);
 
-// The library template the period gives the type (types 1 and 9 after the
-// owner's advance of the month and his linear tax); the given template
-// where the type has no rule for the period.
+// The owner's advance type: that of his advance of the working month, else
+// 9 for an owner taxed linearly from 2004, else the type asked.
+int TypZaliczkiUdzialowca(int typ);
+
+// The library template the period gives the type; the given template where
+// the type has no rule for the period.
 int WzorzecBibliotekiOkresu(int typ, int rok, int miesiac, bool kwartalnyVAT, int wzorzec);
 
 // The declaration's author of the type stands in for the user while it
