@@ -6,6 +6,7 @@
 #include "declarations_ui/declaration_open.h"
 #include "declarations_ui/declaration_run.h"
 #include "declarations_ui/forms_window.h"
+#include "declarations_ui/office_documents_report.h"
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
 #include "declarations_ui/edeclaration_dialogs.h"
@@ -26,6 +27,7 @@ void registerObjectTypes(ObjectTypeRegistry&)
     declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.wypelnij(wlasciciel, UruchomFormularzDeklaracji);
     declarations::UslugiSilnikaFormularzy.PokazFormularze.wypelnij(wlasciciel, PokazFormularzeDeklaracji);
     declarations::UslugiSilnikaFormularzy.Drukuj.wypelnij(wlasciciel, DrukujFormularzDeklaracji);
+    registerOfficeDocumentsReport();
     // The menu's declarations: the argument is the declaration type.
     ZarejestrujFunkcjeMenu(QStringLiteral("OtworzDeklaracje"),
                            [](int typ) { OtworzDeklaracje(typ, -1, -1, 0, false); });
