@@ -3,7 +3,10 @@
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
 #include "declarations/declaration_procedures.h"
+#include "declarations/xml_validation.h"
 #include "platform/db/connection.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace qx::declarations {
@@ -193,13 +196,37 @@ void SilnikFormularzy::Oblicz()
             continue;
         if (procedura.isEmpty() || !c) {
             m.Modul->Oblicz(kontekst_, m.Wartosci, komunikaty);
-            continue;
+        } else {
+            auto r = c->exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?, ?, ?, ?, ?"),
+                             qx::db::Params(ArgumentyObliczenia(m.Nazwa, kontekst_, m.Wartosci)));
+            WynikObliczenia(r, m.Wartosci, komunikaty);
         }
-        auto r = c->exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?, ?, ?, ?, ?"),
-                         qx::db::Params(ArgumentyObliczenia(m.Nazwa, kontekst_, m.Wartosci)));
-        WynikObliczenia(r, m.Wartosci, komunikaty);
+        walidujXml(m, komunikaty);
     }
     komunikaty_ = std::move(komunikaty);
+}
+
+void SilnikFormularzy::walidujXml(TModulUruchomienia& m, QList<TKomunikatFormularza>& komunikaty) const
+{
+    const QString schemat = m.Modul->PlikSchematu();
+    if (schemat.isEmpty())
+        return;
+    QString plik;
+    for (const char* polecenie : {"GetWzorcePath", "GetAppPath"}) {
+        const QString folder = kontekst_.Polecenie(QLatin1String(polecenie));
+        if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(schemat))) {
+            plik = QDir(folder).filePath(schemat);
+            break;
+        }
+    }
+    if (plik.isEmpty()) {
+        m.Wartosci[QStringLiteral("PCzymWalidowane")] = QString();
+        return;
+    }
+    // The file the check reads lives in the program's private folder.
+    const QString roboczy = DataM ? DataM->TempDir() + QStringLiteral("xmlToValidate.xml") : QString();
+    komunikaty += WalidujXml(m.Modul->Xml(kontekst_, m.Wartosci), plik, roboczy);
+    m.Wartosci[QStringLiteral("PCzymWalidowane")] = QStringLiteral("1");
 }
 
 void SilnikFormularzy::ZapamietajParametry()

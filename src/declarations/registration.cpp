@@ -67,6 +67,7 @@ void registerServices()
         qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_D_DeklaracjaOdczyt"), RV_D_DeklaracjaOdczyt);
         registerDeclarationProcedures();
         registerAdvanceModules();
+        registerReceiptModule();
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The e-declarations' status changes write the history and name the
         // paper statuses through the declaration services.

@@ -52,6 +52,9 @@ public:
     const QString& ProceduraParametrow() const { return proceduraParametrow_; }
 
 private:
+    // After a computation: the module's XML checked against its schema
+    // when one is found ("PCzymWalidowane" "1"), else left unchecked ("").
+    void walidujXml(TModulUruchomienia& m, QList<TKomunikatFormularza>& komunikaty) const;
     TKontekstFormularza kontekst_;
     std::vector<TModulUruchomienia> moduly_;
     QList<TKomunikatFormularza> komunikaty_;

@@ -146,6 +146,8 @@ TEST_P(AdvanceForms, LinearAdvanceComputedSavedReopenedAndPrinted)
     EXPECT_EQ(ponownie.mid(0, 6), pola.mid(0, 6));
     EXPECT_TRUE(ponownie.contains(QStringLiteral("I:Odczytaną deklarację")));
 
+    // The file print carries the receipt as a module of its own.
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET UID = 'REF-77', NAZWAPODMIOTU = 'Ministerstwo' WHERE ID = ?"), {id});
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("zpit5l.pdf"));
     DrukujDeklaracjeDoPliku(id, pdf);
@@ -154,7 +156,7 @@ TEST_P(AdvanceForms, LinearAdvanceComputedSavedReopenedAndPrinted)
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0xA0), u' ');
     for (const char* s : {"ZPIT-5L", "Zaliczka do zapłaty", "1 218", "Podstawa obliczenia podatku", "30 236",
-                          "5 744,84", "Nowak Anna"})
+                          "5 744,84", "Nowak Anna", "Urzędowe Poświadczenie Odbioru", "REF-77"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s;
     if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty())
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
