@@ -34,6 +34,9 @@ QString UkladWydrukuDeklaracji(SilnikFormularzy& silnik, const QString& tytul)
         QString biezaca, wiersze;
         bool pierwsza = true;
         for (const auto& p : m.Modul->Pola()) {
+            // Only the numbered boxes are printed, not the form's parameters.
+            if (p.Numer.isEmpty())
+                continue;
             if (!pierwsza && p.Sekcja != biezaca) {
                 sekcja(h, biezaca, wiersze);
                 wiersze.clear();

@@ -78,8 +78,13 @@ TFFormularzDeklaracji::TFFormularzDeklaracji(SilnikFormularzy& silnik, QWidget* 
     Komunikaty = new QTableWidget(0, 3, podzial);
     Komunikaty->setHorizontalHeaderLabels({QStringLiteral("Rodzaj"), QStringLiteral("Komunikat"),
                                            QStringLiteral("Opis")});
-    Komunikaty->horizontalHeader()->setStretchLastSection(true);
+    Komunikaty->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Komunikaty->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Komunikaty->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    Komunikaty->verticalHeader()->hide();
     Komunikaty->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    podzial->setStretchFactor(0, 4);
+    podzial->setStretchFactor(1, 1);
     uklad->addWidget(podzial);
 
     auto* przyciski = new QHBoxLayout;
@@ -139,7 +144,9 @@ void TFFormularzDeklaracji::pokaz()
     Komunikaty->setRowCount(int(k.size()));
     for (int r = 0; r < k.size(); ++r) {
         Komunikaty->setItem(r, 0, new QTableWidgetItem(k[r].Rodzaj));
-        Komunikaty->setItem(r, 1, new QTableWidgetItem(k[r].Tekst));
+        auto* tekst = new QTableWidgetItem(k[r].Tekst);
+        tekst->setToolTip(k[r].Tekst);
+        Komunikaty->setItem(r, 1, tekst);
         Komunikaty->setItem(r, 2, new QTableWidgetItem(k[r].Opis));
     }
 }

@@ -4,7 +4,8 @@
 
 // The printout of a declaration loaded in the program's own engine, laid
 // out from the modules' field tables: one block per module, its sections
-// of numbered boxes, then the messages.
+// of numbered boxes (the unnumbered parameters left out), then the
+// messages.
 namespace qx::declarations {
 
 class SilnikFormularzy;
