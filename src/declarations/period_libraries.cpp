@@ -84,30 +84,6 @@ qx::db::Result zapytanie(TConnection& polaczenie, const QString& sql, const qx::
     return polaczenie.Physical().exec(sql, p);
 }
 
-} // namespace
-
-int TypZaliczkiUdzialowca(int typ)
-{
-    if (!DataM)
-        return typ;
-    auto& c = DataM->EditConnection.Physical();
-    try {
-        auto r = c.exec(QStringLiteral("SELECT W.TYP FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
-                                       "ON D.ID_WZORCA = W.ID WHERE W.TYP IN (1, 9) AND D.MIESIAC_ROK = ? "
-                                       "AND D.ID_UDZIALOWCA = ?"),
-                        Params(QVariantList{AktualnyMiesiac, AktualnyUdzialowiec.Id}));
-        if (!r.eof())
-            return r.value(0).toInt();
-    } catch (const qx::db::DbError&) {
-        return typ;
-    }
-    if (AktualnyRok > 2003 && CzyUdzialowiecLiniowy(c, AktualnyRok, AktualnyUdzialowiec.Id))
-        return 9;
-    return typ;
-}
-
-namespace {
-
 int wzorzecPIT5(int typ, int rok, int miesiac)
 {
     if (typ == 9) {
@@ -147,6 +123,26 @@ int wzorzecVAT7(int rok, int miesiac, bool kwartalny, int wzorzec)
 }
 
 } // namespace
+
+int TypZaliczkiUdzialowca(int typ)
+{
+    if (!DataM)
+        return typ;
+    auto& c = DataM->EditConnection.Physical();
+    try {
+        auto r = c.exec(QStringLiteral("SELECT W.TYP FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
+                                       "ON D.ID_WZORCA = W.ID WHERE W.TYP IN (1, 9) AND D.MIESIAC_ROK = ? "
+                                       "AND D.ID_UDZIALOWCA = ?"),
+                        Params(QVariantList{AktualnyMiesiac, AktualnyUdzialowiec.Id}));
+        if (!r.eof())
+            return r.value(0).toInt();
+    } catch (const qx::db::DbError&) {
+        return typ;
+    }
+    if (AktualnyRok > 2003 && CzyUdzialowiecLiniowy(c, AktualnyRok, AktualnyUdzialowiec.Id))
+        return 9;
+    return typ;
+}
 
 void ZarejestrujModulOkresu(const QString& nazwaBiblioteki, ModulOkresu modul)
 {

@@ -193,6 +193,36 @@ TEST_P(DeclarationRun, QuestionsThatStopARun)
     EXPECT_EQ(pokazane, 0);
 }
 
+TEST_P(DeclarationRun, TheChecksBeforeTheRun)
+{
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (4, 'Matka')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWA_TYPU, NAZWAWZORCA, DATAOD, UPRDRUKUJ) "
+                        "VALUES (37, 4, 'PIT-4 (5)', 'PIT-4', NULL, '2005-01-01', NULL), "
+                        "(154, 3, 'VAT-7 (1)', 'VAT-7', 'QX_TEST_Formularz', '2007-01-01', 'QX.Test.DrukVAT7')"));
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, DATA) VALUES "
+                        "(1, 3, 37, '2008-02-01', '2008-03-01'), (2, 3, 154, '2015-02-01', '2015-03-01')"));
+    exec(QStringLiteral("INSERT INTO RV_FIRMY_JEDNOOSOBOWE (ID_FIRMY, ID_FIRMA_MASTER) VALUES (3, 4)"));
+    RecordingPresenter r;
+    // A library PIT-4 of 2008 stops every new one.
+    EXPECT_EQ(nowa(4), 0);
+    // The firm's VAT goes on another firm's declaration: a new VAT-7 is
+    // refused, an opened one warned about and run.
+    EXPECT_EQ(nowa(3), 0);
+    odpowiedz = 2;
+    EXPECT_EQ(UruchomFormularzDeklaracji(3, 2, 154, 0, false, false, {}, 0, {}), -1);
+    ASSERT_EQ(r.messages().size(), 3);
+    EXPECT_TRUE(r.messages()[0].text.startsWith(QStringLiteral("Znaleziono w bazie danych deklaracje PIT")));
+    EXPECT_EQ(r.messages()[1].caption, QStringLiteral("Błąd"));
+    EXPECT_TRUE(r.messages()[1].text.contains(QStringLiteral("z działalności \"Matka\".\nAby rozliczyć")));
+    EXPECT_EQ(r.messages()[2].caption, QStringLiteral("Ostrzeżenie"));
+    EXPECT_EQ(pokazane, 1);
+    // Printing checks the print right of the type first.
+    addUser(2000, {5});
+    login(2000);
+    EXPECT_ANY_THROW(UruchomFormularzDeklaracji(3, 2, 154, 0, true, false, {}, 0, {}));
+    EXPECT_TRUE(wydruki.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationRun, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
