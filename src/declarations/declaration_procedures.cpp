@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/declaration_procedures.h"
+#include "book/numbering/numbering.h"
 #include "core/common/formatter.h"
 #include "core/data/program_procedures.h"
 #include "declarations/own_forms_engine.h"
@@ -16,17 +17,6 @@ namespace qx::declarations {
 namespace {
 
 using qx::db::Params;
-
-QDate dataArgumentu(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    const QString t = v.toString().trimmed();
-    for (const char* wzor : {"yyyy-MM-dd", "yyyyMMdd"})
-        if (const QDate d = QDate::fromString(t, QLatin1String(wzor)); d.isValid())
-            return d;
-    return {};
-}
 
 QVariant tekstDaty(const QDate& d)
 {
@@ -73,9 +63,9 @@ qx::db::Result RV_D_DeklaracjaOblicz(qx::db::Connection&, const QVariantList& a)
     k.IdPodatnika = a.value(2).toInt();
     k.IdUzytkownika = a.value(3).toInt();
     k.Dodatkowy = a.value(4).toInt();
-    k.Data1 = dataArgumentu(a.value(5));
-    k.Data2 = dataArgumentu(a.value(6));
-    k.Data3 = dataArgumentu(a.value(7));
+    k.Data1 = book::DataArgumentu(a.value(5));
+    k.Data2 = book::DataArgumentu(a.value(6));
+    k.Data3 = book::DataArgumentu(a.value(7));
     // The module asks the program through the engine that runs it.
     if (auto* s = dynamic_cast<SilnikFormularzy*>(AktywnySilnikFormularzy()))
         k.Wywolanie = s->Kontekst().Wywolanie;
@@ -130,7 +120,7 @@ TWartosciFormularza ParametryDeklaracji(qx::db::Connection& c, int idPosiadacza,
 qx::db::Result RV_ListaFirm24DUdzialowca(qx::db::Connection& c, const QVariantList& a)
 {
     const int udzialowiec = a.value(0).toInt();
-    const QDate dzien = dataArgumentu(a.value(1));
+    const QDate dzien = book::DataArgumentu(a.value(1));
     if (!dzien.isValid())
         throw qx::db::DbError(qx::db::ErrorKind::Syntax,
                               QStringLiteral("Procedura RV_ListaFirm24DUdzialowca: nieprawidłowa data."));

@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 #include "rights_fixture.h"
+#include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
 
 namespace qx::test {
@@ -105,9 +106,12 @@ TEST_P(DeclarationRun, AMissingTemplateOrModuleStopsBeforeTheForms)
     RecordingPresenter r;
     EXPECT_EQ(nowa(37), 0);
     EXPECT_EQ(nowa(5), 0);
-    ASSERT_EQ(r.messages().size(), 2);
+    // The menu's declarations come the same way.
+    EXPECT_TRUE(UruchomFunkcjeMenu(QStringLiteral("OtworzDeklaracje"), 37));
+    ASSERT_EQ(r.messages().size(), 3);
     EXPECT_EQ(r.messages()[0].text, QStringLiteral("Brak wzorca deklaracji obowiązującego w tym okresie."));
     EXPECT_EQ(r.messages()[1].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    EXPECT_EQ(r.messages()[2].text, r.messages()[0].text);
     EXPECT_EQ(pokazane, 0);
 }
 
