@@ -11,12 +11,15 @@
 #include "declarations/own_forms_engine.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declaration_run.h"
+#include "declarations_ui/forms_window.h"
 #include "framework/dialogs/information.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
 #include "support/when_modal.h"
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace qx::test {
 namespace declaration_run_db_test {
@@ -225,6 +228,30 @@ TEST_P(DeclarationRun, TheChecksBeforeTheRun)
     login(2000);
     EXPECT_ANY_THROW(UruchomFormularzDeklaracji(3, 2, 154, 0, true, false, {}, 0, {}));
     EXPECT_TRUE(wydruki.isEmpty());
+}
+
+TEST_P(DeclarationRun, TheFormsWindowTakesTheInputsAndComputesAgain)
+{
+    SilnikFormularzy s;
+    s.formsAddModule("QX_TEST_Formularz");
+    TFFormularzDeklaracji okno(s);
+    QLineEdit* nazwaPola = okno.Pole(0, QStringLiteral("PNazwa"));
+    QLineEdit* licznik = okno.Pole(0, QStringLiteral("K1"));
+    ASSERT_TRUE(nazwaPola && licznik);
+    EXPECT_FALSE(nazwaPola->isReadOnly());
+    EXPECT_TRUE(licznik->isReadOnly());
+    // A new form computes as it opens.
+    EXPECT_EQ(licznik->text(), QStringLiteral("1"));
+    nazwaPola->setText(QStringLiteral("Kwiecień"));
+    okno.BOblicz->click();
+    EXPECT_EQ(licznik->text(), QStringLiteral("2"));
+    EXPECT_EQ(s.Moduly()[0].Wartosci.value(QStringLiteral("PNazwa")), QStringLiteral("Kwiecień"));
+    nazwaPola->setText(QStringLiteral("Maj"));
+    okno.Zapisz(7);
+    EXPECT_EQ(okno.result(), 7);
+    EXPECT_EQ(s.Moduly()[0].Wartosci.value(QStringLiteral("PNazwa")), QStringLiteral("Maj"));
+    okno.reject();
+    EXPECT_EQ(okno.result(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationRun, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
