@@ -2,6 +2,7 @@
 #include "declarations/declaration_read.h"
 #include "core/data/program_procedures.h"
 #include "core/session/session_records.h"
+#include "declarations/form_modules.h"
 #include "declarations/forms_engine.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -11,6 +12,47 @@ namespace qx::declarations {
 namespace {
 
 using qx::db::Params;
+
+struct TPoleUPO {
+    const char* Kolumna;
+    const char* Etykieta;
+};
+
+// The receipt's columns as the module "UPO" prints them.
+const TPoleUPO PolaUPO[] = {
+    {"UID", "Numer referencyjny dokumentu"},
+    {"NAZWAPODMIOTU", "Nazwa podmiotu przyjmującego dokument"},
+    {"NIP", "NIP podatnika"},
+    {"KODURZEDU", "Kod urzędu skarbowego"},
+    {"KODFORMULARZA", "Kod formularza"},
+    {"NAZWASTRUKTURYLOGICZNEJ", "Nazwa struktury logicznej"},
+    {"SKROTDOKUMENTU", "Skrót złożonego dokumentu"},
+    {"SKROTSTRUKTURY", "Skrót złożonej struktury"},
+    {"DATAPRZYJECIA", "Data wpłynięcia dokumentu"},
+    {"GODZINAPRZYJECIA", "Godzina wpłynięcia dokumentu"},
+    {"STEMPELCZASOWYZDEKODOWANY", "Stempel czasu"},
+    {"PRZYJETO", "Dokument przyjęto"},
+};
+
+class ModulUPO final : public ModulFormularza {
+public:
+    QList<TPoleFormularza> Pola() const override
+    {
+        QList<TPoleFormularza> p;
+        int numer = 0;
+        for (const auto& u : PolaUPO) {
+            TPoleFormularza f;
+            f.Id = QLatin1String(u.Kolumna);
+            f.Etykieta = QString::fromUtf8(u.Etykieta);
+            f.Sekcja = QStringLiteral("Urzędowe Poświadczenie Odbioru");
+            f.Numer = QString::number(++numer);
+            f.Wyliczane = true;
+            p << f;
+        }
+        return p;
+    }
+    void Oblicz(const TKontekstFormularza&, TWartosciFormularza&, QList<TKomunikatFormularza>&) const override {}
+};
 
 QString bezKoncowychSpacji(QString t)
 {
@@ -30,6 +72,20 @@ qx::db::Result RV_D_DeklaracjaOdczyt(qx::db::Connection& c, const QVariantList& 
                        Params(QVariantList{id}));
     for (; !pola.eof(); pola.next())
         wiersze.push_back({1, pola.value(0), pola.value(1), {}, {}, {}, {}, {}, {}, {}, {}});
+    if (a.value(2).toInt() == 1) {
+        QStringList kolumny;
+        for (const auto& u : PolaUPO)
+            kolumny << QLatin1String(u.Kolumna);
+        auto upo = c.exec(QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", "))
+                              + QStringLiteral(" FROM RV_DEKLARACJA WHERE ID = ?"),
+                          Params(QVariantList{id}));
+        if (!upo.eof()) {
+            wiersze.push_back({1, QStringLiteral("Formularz"), QStringLiteral("UPO"), {}, {}, {}, {}, {}, {}, {}, {}});
+            for (int i = 0; i < kolumny.size(); ++i)
+                if (!upo.value(i).toString().trimmed().isEmpty())
+                    wiersze.push_back({1, kolumny[i], upo.value(i), {}, {}, {}, {}, {}, {}, {}, {}});
+        }
+    }
     auto k = c.exec(QStringLiteral("SELECT Zrodlo, Typ, Nazwa, Tekst, Opis, Pole, Przycisk, Procedura "
                                    "FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ? ORDER BY ID"),
                     Params(QVariantList{id}));
@@ -41,6 +97,11 @@ qx::db::Result RV_D_DeklaracjaOdczyt(qx::db::Connection& c, const QVariantList& 
                                      QStringLiteral("Nazwa"), QStringLiteral("Tekst"), QStringLiteral("Opis"),
                                      QStringLiteral("Pole"), QStringLiteral("Przycisk"), QStringLiteral("Procedura")},
                                     std::move(wiersze));
+}
+
+void registerReceiptModule()
+{
+    ZarejestrujModulFormularza(QStringLiteral("UPO"), [] { return std::make_unique<ModulUPO>(); });
 }
 
 int OdczytajDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, int idDeklaracji, bool zUPO, bool drukuj,

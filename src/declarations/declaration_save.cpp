@@ -2,11 +2,12 @@
 #include "declarations/declaration_save.h"
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
-#include "core/messages/hooks.h"
+#include "core/settings/system_options.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "declarations/declaration_record.h"
 #include "declarations/declaration_services.h"
+#include "declarations/edeclaration_statuses.h"
 #include "declarations/engine_results.h"
 #include "declarations/forms_engine.h"
 #include "declarations/predicates.h"
@@ -45,16 +46,32 @@ QString nazwaPracownika(qx::db::Connection& c, int id)
     return r.eof() ? QString() : r.value(0).toString() + u' ' + r.value(1).toString();
 }
 
-// The template's e-declaration answer: -1 a paper template. The test of an
-// e-declaration template belongs to the e-declarations, not built yet.
-int CzyEDeklaracja(qx::db::Connection& c, int idWzorca)
+// The employee an employee declaration's extra id names; 0 when it names
+// none (UPL-1 and OPL-1 carry -1 or the group there).
+int pracownik(qx::db::Connection& c, int id)
+{
+    if (id <= 0)
+        return 0;
+    auto r = c.exec(QStringLiteral("SELECT 1 FROM PRACOWNIK WHERE ID_PRACOWNIKA = ?"), Params(QVariantList{id}));
+    return r.eof() ? 0 : id;
+}
+
+// A paper template keeps the paper statuses whether e-declarations are on
+// or not.
+bool szablonPapierowy(qx::db::Connection& c, int idWzorca)
 {
     auto r = c.exec(QStringLiteral("SELECT CZYEDEKLARACJA FROM RV_WZORZEC_DEKLARACJI WHERE ID = ?"),
                     Params(QVariantList{idWzorca}));
-    if (r.eof() || r.value(0).toInt() == 0)
-        return -1;
-    PokazNiedostepnaFunkcje();
-    return 0;
+    return r.eof() || r.value(0).toInt() == 0;
+}
+
+// An e-declaration option of the taxpayer's scope, 0 when it has none.
+int opcjaEDeklaracji(const QString& nazwa, int idPracownika)
+{
+    const int zakres = KontekstJestUdzialowiec() ? -1 : idPracownika > 0 ? 2 : 1;
+    const int id = KontekstJestUdzialowiec() ? AktualnyUdzialowiec.Id : idPracownika > 0 ? idPracownika : AktualnaFirma.Id;
+    OpcjeSystemowe o;
+    return PobierzOpcjeSystemowa(*DataM, o, nazwa, 0, 1, zakres, id, 0).toString().toInt();
 }
 
 void wykonajJesliJest(qx::db::Connection& c, const QString& procedura, int id)
@@ -92,7 +109,9 @@ int ZapiszDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, const TZa
     QList<TPoleBledu> komunikaty;
     PobierzPolaDeklaracji(silnik, pola);
     const TLiczbyKomunikatow liczby = PobierzKomunikatyDeklaracji(silnik, komunikaty);
-    const int eDeklaracja = CzyEDeklaracja(c, z.IdWzorca);
+    const int idPracownika = pracownik(c, z.IdDodatkowy);
+    const int eDeklaracja = szablonPapierowy(c, z.IdWzorca) ? -1 : CzyTworzycEDeklaracje(c, z.IdWzorca, idPracownika);
+    const QByteArray xml = eDeklaracja == 1 ? silnik.getXML() : QByteArray();
 
     auto param = [&](const char* nazwa) { return PobierzWartoscPola(QLatin1String(nazwa), pola, true); };
     QString dataOd, dataDo;
@@ -121,7 +140,7 @@ int ZapiszDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, const TZa
     const bool udzialowiec = KontekstJestUdzialowiec();
     const int udzialowiecFirma = udzialowiec ? -1 : 1;
     QString podatnik = udzialowiec ? AktualnyUdzialowiec.Nazwisko + u' ' + AktualnyUdzialowiec.Imie1
-                                   : nazwaPracownika(c, z.IdDodatkowy);
+                                   : nazwaPracownika(c, idPracownika);
     if (!udzialowiec && podatnik.isEmpty())
         podatnik = AktualnaFirma.Nazwa;
     auto w = c.exec(QStringLiteral("SELECT NAZWA_TYPU FROM RV_WZORZEC_DEKLARACJI WHERE TYP = ? ORDER BY ID"),
@@ -130,8 +149,20 @@ int ZapiszDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, const TZa
 
     int kodStatusu = 902;
     QString status = QStringLiteral("Wyłączone");
+    QString serwer;
+    QVariant podpisujacy{QMetaType(QMetaType::Int)};
     if (eDeklaracja < 0)
         StatusNowejDeklaracjiPapierowej(kodStatusu, status);
+    if (eDeklaracja == 1) {
+        const bool gotowa = opcjaEDeklaracji(QStringLiteral("ZapisaneJakoGotowe"), idPracownika) != 0;
+        kodStatusu = gotowa ? 901 : 900;
+        status = gotowa ? QStringLiteral("Gotowa do podpisania") : QStringLiteral("Robocza");
+        if (liczby[3] > 0)
+            status += QStringLiteral("; w e-deklaracji błędy");
+        serwer = opcjaEDeklaracji(QStringLiteral("DokadEDeklaracje"), idPracownika) == 0 ? QStringLiteral("T")
+                                                                                         : QStringLiteral("P");
+        podpisujacy = PobierzPodpisujacegoDeklaracji(z.IdPodatnika, z.IdWzorca);
+    }
 
     qx::db::Transaction t(c);
     const bool nowa = z.IdDeklaracji <= 0;
@@ -158,12 +189,16 @@ int ZapiszDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, const TZa
                                    QDate::currentDate(), wlasciwa, extra, flagi, liczby[0], liczby[1], liczby[2],
                                    liczby[3], podatnik, wzorzec, udzialowiecFirma}));
     }
-    c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET DATAWYSLANIA = NULL, E_DEKLARACJA = NULL, "
-                          "E_DEKLARACJA_SGN = NULL, ID_PODPISUJACEGO = NULL, NAZWAPODMIOTU = NULL, "
-                          "SKROTDOKUMENTU = NULL, SKROTSTRUKTURY = NULL, NIP = NULL, STEMPELCZASOWY = NULL, "
-                          "DATAPRZYJECIA = NULL, NAZWASTRUKTURYLOGICZNEJ = NULL, GODZINAPRZYJECIA = NULL, "
-                          "PRZYJETO = NULL, STATUS_KOD = ?, STATUS = ?, SERWER_ED = '' WHERE ID = ?"),
-           Params(QVariantList{kodStatusu, status, id}));
+    // An e-declaration keeps its sending date; every other one loses it.
+    c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET E_DEKLARACJA = ?, E_DEKLARACJA_SGN = NULL, ID_PODPISUJACEGO = ?, "
+                          "NAZWAPODMIOTU = NULL, SKROTDOKUMENTU = NULL, SKROTSTRUKTURY = NULL, NIP = NULL, "
+                          "STEMPELCZASOWY = NULL, DATAPRZYJECIA = NULL, NAZWASTRUKTURYLOGICZNEJ = NULL, "
+                          "GODZINAPRZYJECIA = NULL, PRZYJETO = NULL, UID = NULL, STATUS_KOD = ?, STATUS = ?, "
+                          "SERWER_ED = ? WHERE ID = ?"),
+           Params(QVariantList{eDeklaracja == 1 ? QVariant(QString::fromUtf8(xml)) : QVariant(QMetaType(QMetaType::QString)),
+                               podpisujacy, kodStatusu, status, serwer, id}));
+    if (eDeklaracja != 1)
+        c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET DATAWYSLANIA = NULL WHERE ID = ?"), Params(QVariantList{id}));
 
     bool liczona = true;
     for (const auto& p : pola) {

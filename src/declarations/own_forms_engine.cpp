@@ -1,5 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/own_forms_engine.h"
+#include "core/data/data_module.h"
+#include "core/data/program_procedures.h"
+#include "declarations/declaration_procedures.h"
+#include "declarations/xml_validation.h"
+#include "platform/db/connection.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace qx::declarations {
@@ -16,6 +23,13 @@ QDate DataZDni(int dni)
 QString Tekst(const QByteArray& b)
 {
     return QString::fromUtf8(b);
+}
+
+// The session's connection for the engine's procedures; none outside a
+// session.
+qx::db::Connection* polaczenieSilnika()
+{
+    return DataM ? &DataM->EditConnection.Physical() : nullptr;
 }
 
 } // namespace
@@ -55,7 +69,13 @@ void SilnikFormularzy::formsFinish()
 void SilnikFormularzy::formsAddModule(const QByteArray& modul)
 {
     const QString nazwa = Tekst(modul);
-    moduly_.push_back({nazwa, UtworzModulFormularza(nazwa), {}});
+    TModulUruchomienia m{nazwa, UtworzModulFormularza(nazwa), {}};
+    // A new form starts from the inputs the holder's last one kept; stored
+    // values added next replace them.
+    if (m.Modul && !proceduraParametrow_.isEmpty())
+        if (auto* c = polaczenieSilnika())
+            m.Wartosci = ParametryDeklaracji(*c, kontekst_.IdPodatnika, nazwa);
+    moduly_.push_back(std::move(m));
 }
 
 void SilnikFormularzy::formsAddValue(const QByteArray& nazwa, const QByteArray& wartosc)
@@ -169,10 +189,60 @@ void SilnikFormularzy::formsSetBCBExternalProcedure(WywolanieSilnika wywolanie)
 void SilnikFormularzy::Oblicz()
 {
     QList<TKomunikatFormularza> komunikaty;
-    for (auto& m : moduly_)
-        if (m.Modul)
+    const QString procedura = proceduraObliczenia_.isEmpty() ? QString() : ProceduraProgramu(proceduraObliczenia_);
+    auto* c = polaczenieSilnika();
+    for (auto& m : moduly_) {
+        if (!m.Modul)
+            continue;
+        if (procedura.isEmpty() || !c) {
             m.Modul->Oblicz(kontekst_, m.Wartosci, komunikaty);
+        } else {
+            auto r = c->exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?, ?, ?, ?, ?"),
+                             qx::db::Params(ArgumentyObliczenia(m.Nazwa, kontekst_, m.Wartosci)));
+            WynikObliczenia(r, m.Wartosci, komunikaty);
+        }
+        walidujXml(m, komunikaty);
+    }
     komunikaty_ = std::move(komunikaty);
+}
+
+void SilnikFormularzy::walidujXml(TModulUruchomienia& m, QList<TKomunikatFormularza>& komunikaty) const
+{
+    const QString schemat = m.Modul->PlikSchematu();
+    if (schemat.isEmpty())
+        return;
+    QString plik;
+    for (const char* polecenie : {"GetWzorcePath", "GetAppPath"}) {
+        const QString folder = kontekst_.Polecenie(QLatin1String(polecenie));
+        if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(schemat))) {
+            plik = QDir(folder).filePath(schemat);
+            break;
+        }
+    }
+    if (plik.isEmpty()) {
+        m.Wartosci[QStringLiteral("PCzymWalidowane")] = QString();
+        return;
+    }
+    // The file the check reads lives in the program's private folder.
+    const QString roboczy = DataM ? DataM->TempDir() + QStringLiteral("xmlToValidate.xml") : QString();
+    komunikaty += WalidujXml(m.Modul->Xml(kontekst_, m.Wartosci), plik, roboczy);
+    m.Wartosci[QStringLiteral("PCzymWalidowane")] = QStringLiteral("1");
+}
+
+void SilnikFormularzy::ZapamietajParametry()
+{
+    const QString procedura = proceduraParametrow_.isEmpty() ? QString() : ProceduraProgramu(proceduraParametrow_);
+    auto* c = polaczenieSilnika();
+    if (procedura.isEmpty() || !c)
+        return;
+    for (const auto& m : moduly_) {
+        if (!m.Modul)
+            continue;
+        for (const auto& p : m.Modul->Pola())
+            if (p.Zapamietywane && !p.Wyliczane)
+                c->exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?"),
+                        qx::db::Params(QVariantList{kontekst_.IdPodatnika, m.Nazwa, p.Id, m.Wartosci.value(p.Id)}));
+    }
 }
 
 void ZainstalujWlasnySilnikFormularzy()

@@ -3,6 +3,7 @@
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
+#include "declarations/declaration_procedures.h"
 #include "declarations/declaration_read.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/declaration_services.h"
@@ -11,6 +12,7 @@
 #include "declarations/own_forms_engine.h"
 #include "declarations/predicates.h"
 #include "declarations/register_sums.h"
+#include "declarations/zpit_modules.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "platform/db/error.h"
@@ -63,6 +65,9 @@ void registerServices()
         registerServicesSchemaSteps();
         ZainstalujWlasnySilnikFormularzy();
         qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_D_DeklaracjaOdczyt"), RV_D_DeklaracjaOdczyt);
+        registerDeclarationProcedures();
+        registerAdvanceModules();
+        registerReceiptModule();
         Zamykanie().Kroki.ZwolnijSilnikFormularzy.wypelnij(QStringLiteral("declarations"), ZwolnijSilnikFormularzy);
         // The e-declarations' status changes write the history and name the
         // paper statuses through the declaration services.

@@ -10,13 +10,18 @@
 #include "core/settings/program_options.h"
 #include "declarations/edeclaration_receipts.h"
 #include "declarations/edeclaration_reports.h"
+#include "declarations/declaration_save.h"
 #include "declarations/edeclaration_sending.h"
+#include "declarations/edeclaration_signing.h"
+#include "declarations/own_forms_engine.h"
 #include "declarations/edeclaration_statuses.h"
 #include "platform/db/connection.h"
 #include "platform/db/profile.h"
 #include "rights_fixture.h"
 #include "stand_in_gateway.h"
 #include "test_certificates.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace qx::test {
 namespace edeclaration_gateway_db_test {
@@ -400,6 +405,95 @@ TEST_P(EDeclarationGateway, TheReportAsGoldenText)
         k("ilość dokumentów, przy których wystąpiły błędy połączenia : ", 2)};
     EXPECT_EQ(l, oczekiwane);
     AktualnyUzytkownik = TAktualnyUzytkownik();
+}
+
+// A form of the test's own with its XML and schema: the amount must be a
+// number, so "abc" makes one V message.
+class ModulEDeklaracji final : public ModulFormularza {
+public:
+    explicit ModulEDeklaracji(QString schemat) : schemat_(std::move(schemat)) {}
+    QList<TPoleFormularza> Pola() const override { return {}; }
+    void Oblicz(const TKontekstFormularza&, TWartosciFormularza& w, QList<TKomunikatFormularza>&) const override
+    {
+        w[QStringLiteral("PWlasciwa")] = QStringLiteral("1");
+    }
+    QByteArray Xml(const TKontekstFormularza&, const TWartosciFormularza& w) const override
+    {
+        return "<Deklaracja xmlns=\"urn:qx:test\"><Kwota>" + w.value(QStringLiteral("Kwota")).toUtf8()
+               + "</Kwota></Deklaracja>";
+    }
+    QString PlikSchematu() const override { return schemat_; }
+
+private:
+    QString schemat_;
+};
+
+TEST_P(EDeclarationGateway, AComputedEDeclarationIsSavedSignedSentAndReceipted)
+{
+    QTemporaryDir katalog;
+    const QString xsd = katalog.filePath(QStringLiteral("qx_test.xsd"));
+    {
+        QFile f(xsd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:qx:test\" "
+                "elementFormDefault=\"qualified\"><xs:element name=\"Deklaracja\"><xs:complexType><xs:sequence>"
+                "<xs:element name=\"Kwota\" type=\"xs:decimal\"/></xs:sequence></xs:complexType></xs:element>"
+                "</xs:schema>");
+    }
+    ZarejestrujModulFormularza(QStringLiteral("QX_TEST_EDeklaracja"),
+                               [xsd] { return std::make_unique<ModulEDeklaracji>(xsd); });
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (3, 'Alfa')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, CZYEDEKLARACJA, UDZIALOWIECPROGRAMFIRMA) "
+                        "VALUES (60, 3, 'VAT-7', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
+                        "UdzialowiecProgramFirma, IDUzytkownika) VALUES ('UzywajEDeklaracji', '3', 3, 1, 0), "
+                        "('ZapisaneJakoGotowe', '1', 3, 1, 0)"));
+    exec(QStringLiteral("INSERT INTO RV_ODPOWIEDZIALNOSC (IDFIRMY, IDPRACOWNIKA, ZAKRES) VALUES (3, 7, 5)"));
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    enterFirm(3);
+    AktualnaFirma.Nazwa = QStringLiteral("Alfa");
+
+    SilnikFormularzy s;
+    s.formsSetBCBExternalProcedure([&](const QString& p, const QString&, const QString&, QByteArray& o) {
+        o = p == QStringLiteral("GetAppPath") ? katalog.path().toUtf8() : QByteArray();
+    });
+    s.formsInit(0, 0);
+    s.formsAddModule("QX_TEST_EDeklaracja");
+    s.formsAddValue("Kwota", "abc");
+    s.Oblicz();
+    const int id = ZapiszDeklaracje(c(), s, {3, 3, -1, QDate(2015, 3, 1), 60, 0, {}, false});
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(pole(id, "E_DEKLARACJA").contains(QStringLiteral("<Kwota>abc</Kwota>")));
+    EXPECT_EQ(pole(id, "STATUS_KOD"), QStringLiteral("901"));
+    EXPECT_EQ(pole(id, "STATUS"), QStringLiteral("Gotowa do podpisania; w e-deklaracji błędy"));
+    EXPECT_EQ(pole(id, "BLEDY_ED"), QStringLiteral("1"));
+    EXPECT_EQ(pole(id, "SERWER_ED"), QStringLiteral("T"));
+    EXPECT_EQ(pole(id, "ID_PODPISUJACEGO"), QStringLiteral("7"));
+    EXPECT_EQ(pole(id, "FLAGI"), QStringLiteral("6"));
+
+    AktualnyUzytkownik.Id = 7;
+    auto plik = UslugiPodpisu.PlikCertyfikatu.podmien([&] { return pki.signerP12(QStringLiteral("jan"), "tajne"); });
+    auto haslo = UslugiPodpisu.HasloCertyfikatu.podmien([](QByteArray& h) {
+        h = "tajne";
+        return true;
+    });
+    RecordingPresenter komunikaty;
+    PodpiszEDeklaracje(c(), lista);
+    UslugiPodpisu.PlikCertyfikatu.podmien(plik);
+    UslugiPodpisu.HasloCertyfikatu.podmien(haslo);
+    AktualnyUzytkownik.Id = 0;
+    EXPECT_EQ(pole(id, "STATUS_KOD"), QStringLiteral("903"));
+
+    EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista), QList<int>{id});
+    ASSERT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
+    EXPECT_TRUE(bramka.requests()[0].signatureValid);
+    EXPECT_FALSE(pole(id, "UID").isEmpty());
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
+                                           QStringLiteral("Przetwarzanie zakończone"), kUPO));
+    EXPECT_EQ(PobierzUPOZSerwera(c(), false, Bramka::Testowa, 1), QList<int>{id});
+    EXPECT_EQ(pole(id, "STATUS_KOD"), QStringLiteral("200"));
+    EXPECT_EQ(pole(id, "NAZWAPODMIOTU"), QStringLiteral("Ministerstwo Finansów 'MF'"));
+    EXPECT_EQ(pole(id, "SKROTDOKUMENTU"), QStringLiteral("ab|cd"));
 }
 
 } // namespace

@@ -154,6 +154,66 @@ TEST_P(DeclarationSave, AFailureInTheMiddleLeavesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_D_KOMUNIKATY")).toInt(), 0);
 }
 
+// The XML of a form the test names for itself.
+class ModulEDeklaracji final : public ModulFormularza {
+public:
+    QList<TPoleFormularza> Pola() const override { return {}; }
+    void Oblicz(const TKontekstFormularza&, TWartosciFormularza&, QList<TKomunikatFormularza>&) const override {}
+    QByteArray Xml(const TKontekstFormularza&, const TWartosciFormularza&) const override
+    {
+        return QByteArrayLiteral("<Deklaracja>ż</Deklaracja>");
+    }
+};
+
+TEST_P(DeclarationSave, AnEDeclarationGetsItsXmlStatusServerAndSigner)
+{
+    ZarejestrujModulFormularza(QStringLiteral("QX_TEST_EFormularz"), [] { return std::make_unique<ModulEDeklaracji>(); });
+    const int uzywaj = OpcjeProgramu.UzywajEDeklaracji;
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, CZYEDEKLARACJA, UDZIALOWIECPROGRAMFIRMA) "
+                        "VALUES (54, 23, 'PIT-36', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
+                        "UdzialowiecProgramFirma) VALUES ('UzywajEDeklaracji', '23', 3, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_ODPOWIEDZIALNOSC (IDFIRMY, IDPRACOWNIKA, ZAKRES) VALUES (3, 44, 5)"));
+    enterFirm(3);
+    auto eWynik = [&](const QList<const char*>& rodzaje) {
+        s.formsInit(0, 0);
+        s.formsAddModule("QX_TEST_EFormularz");
+        s.formsAddValue("PNazwa", "e");
+        for (const char* r : rodzaje) {
+            const QByteArray t[8] = {"zr", r, "n", "tekst", "", "", "", ""};
+            s.formsAddMessage(t);
+        }
+    };
+    eWynik({"V"});
+    const int id = zapisz(23, 54, QDate(2011, 1, 1), QDate(2011, 12, 31));
+    EXPECT_EQ(kolumna(QStringLiteral("E_DEKLARACJA"), id), QStringLiteral("<Deklaracja>ż</Deklaracja>"));
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS_KOD"), id).toInt(), 900);
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS"), id), QStringLiteral("Robocza; w e-deklaracji błędy"));
+    EXPECT_EQ(kolumna(QStringLiteral("BLEDY_ED"), id).toInt(), 1);
+    EXPECT_EQ(kolumna(QStringLiteral("SERWER_ED"), id), QStringLiteral("T"));
+    EXPECT_EQ(kolumna(QStringLiteral("ID_PODPISUJACEGO"), id).toInt(), 44);
+
+    // Ready to sign and for the production gateway by the firm's options.
+    exec(QStringLiteral("INSERT INTO RV_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
+                        "UdzialowiecProgramFirma, IDUzytkownika) VALUES ('ZapisaneJakoGotowe', '1', 3, 1, 0), "
+                        "('DokadEDeklaracje', '1', 3, 1, 0)"));
+    eWynik({});
+    EXPECT_EQ(zapisz(23, 54, QDate(2011, 1, 1), QDate(2011, 12, 31), id), 0);
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS_KOD"), id).toInt(), 901);
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS"), id), QStringLiteral("Gotowa do podpisania"));
+    EXPECT_EQ(kolumna(QStringLiteral("SERWER_ED"), id), QStringLiteral("P"));
+
+    // E-declarations off for the firm: switched off, no XML.
+    exec(QStringLiteral("DELETE FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'UzywajEDeklaracji'"));
+    eWynik({});
+    zapisz(23, 54, QDate(2011, 1, 1), QDate(2011, 12, 31), id);
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS_KOD"), id).toInt(), 902);
+    EXPECT_EQ(kolumna(QStringLiteral("STATUS"), id), QStringLiteral("Wyłączone"));
+    EXPECT_EQ(kolumna(QStringLiteral("COALESCE(E_DEKLARACJA, '')"), id), QString());
+    OpcjeProgramu.UzywajEDeklaracji = uzywaj;
+}
+
 TEST_P(DeclarationSave, AWlasciwaThatIsNoNumberStopsBeforeAnyWrite)
 {
     wynik({{"PWlasciwa", "tak"}});

@@ -101,8 +101,8 @@ void TFWyborDeklaracji::QXButton2Click()
     Tex d(QStringLiteral("SELECT ID_WZORCA FROM RV_DEKLARACJA WHERE ID = ?"), qx::db::Params(QVariantList{id}));
     const int wzorzec = d.Field(0).AsInteger();
     Tex t(QStringLiteral("SELECT TYP FROM RV_WZORZEC_DEKLARACJI WHERE ID = ?"), qx::db::Params(QVariantList{wzorzec}));
-    declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.wywolaj(t.Field(0).AsInteger(), id, wzorzec, QString(),
-                                                                     0, QString(), 0, 1, 0);
+    declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.wywolaj(t.Field(0).AsInteger(), id, wzorzec, 0, true,
+                                                                     false, QString(), 0, QString());
 }
 
 void TFWyborDeklaracji::done(int wynik)

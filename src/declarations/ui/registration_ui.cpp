@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/registration.h"
 #include "declarations_ui/configuration_window.h"
+#include "declarations/own_forms_engine.h"
+#include "declarations/templates.h"
+#include "declarations_ui/declaration_open.h"
+#include "declarations_ui/declaration_run.h"
+#include "declarations_ui/forms_window.h"
+#include "declarations_ui/office_documents_report.h"
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
 #include "declarations_ui/edeclaration_dialogs.h"
@@ -17,6 +23,14 @@ void registerObjectTypes(ObjectTypeRegistry&)
                                                               DrukujListeDokumentowUrzedu);
     ZarejestrujFunkcjeMenu(QStringLiteral("mAutorzyDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     ZainstalujOknaEDeklaracji();
+    const QString wlasciciel = QStringLiteral("declarations_ui");
+    declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.wypelnij(wlasciciel, UruchomFormularzDeklaracji);
+    declarations::UslugiSilnikaFormularzy.PokazFormularze.wypelnij(wlasciciel, PokazFormularzeDeklaracji);
+    declarations::UslugiSilnikaFormularzy.Drukuj.wypelnij(wlasciciel, DrukujFormularzDeklaracji);
+    registerOfficeDocumentsReport();
+    // The menu's declarations: the argument is the declaration type.
+    ZarejestrujFunkcjeMenu(QStringLiteral("OtworzDeklaracje"),
+                           [](int typ) { OtworzDeklaracje(typ, -1, -1, 0, false); });
 }
 
 } // namespace qx::declarations_ui

@@ -18,7 +18,10 @@ class ISilnikFormularzy;
 // WartoscPola) by module reference, each module's "Formularz" row first,
 // then 2 the stored messages (Zrodlo, Typ, Nazwa, Tekst, Opis, Pole,
 // Przycisk, Procedura).
+// With zUPO 1 a module "UPO" follows, its fields the receipt's columns.
 qx::db::Result RV_D_DeklaracjaOdczyt(qx::db::Connection& c, const QVariantList& argumenty);
+// The module "UPO" that prints a receipt.
+void registerReceiptModule();
 
 // The declaration (or, with a list "12,15", those in the list's order)
 // handed to the engine: modules and values, then messages. The template id

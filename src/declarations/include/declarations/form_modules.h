@@ -26,6 +26,7 @@ struct TPoleFormularza {
     bool Wyliczane = false;
     QString ElementXml; // empty: not in the XML
     QString Szczegoly;
+    bool Zapamietywane = false; // an input kept for the holder's next declaration
 };
 
 // A message of the engine, the texts in the engine's order.
@@ -54,6 +55,9 @@ public:
                         QList<TKomunikatFormularza>& komunikaty) const = 0;
     // The e-declaration's XML of the values; empty for a paper form.
     virtual QByteArray Xml(const TKontekstFormularza&, const TWartosciFormularza&) const { return {}; }
+    // The schema file of the XML, looked for in the schema folder and then
+    // in the program's XSD folder; empty: the XML is not validated.
+    virtual QString PlikSchematu() const { return {}; }
 };
 
 using FabrykaModulu = std::function<std::unique_ptr<ModulFormularza>()>;

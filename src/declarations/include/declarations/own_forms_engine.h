@@ -41,13 +41,20 @@ public:
     const TKontekstFormularza& Kontekst() const { return kontekst_; }
     std::vector<TModulUruchomienia>& Moduly() { return moduly_; }
     QList<TKomunikatFormularza>& Komunikaty() { return komunikaty_; }
-    // Every module computes again; its messages replace those held.
+    // Every module computes again, through the count procedure when one is
+    // set up and registered; its messages replace those held.
     void Oblicz();
+    // The remembered inputs of every module stored through the parameter
+    // procedure for the taxpayer; nothing when none is set up.
+    void ZapamietajParametry();
     const QString& FolderFormularzy() const { return folderProjektow_; }
     const QString& ProceduraObliczenia() const { return proceduraObliczenia_; }
     const QString& ProceduraParametrow() const { return proceduraParametrow_; }
 
 private:
+    // After a computation: the module's XML checked against its schema
+    // when one is found ("PCzymWalidowane" "1"), else left unchecked ("").
+    void walidujXml(TModulUruchomienia& m, QList<TKomunikatFormularza>& komunikaty) const;
     TKontekstFormularza kontekst_;
     std::vector<TModulUruchomienia> moduly_;
     QList<TKomunikatFormularza> komunikaty_;
@@ -63,6 +70,8 @@ private:
 QList<QPair<QString, QString>> WartosciWKolejnosci(const TModulUruchomienia& m);
 
 struct TUslugiSilnikaFormularzy {
+    using Pokaz = std::function<int(SilnikFormularzy& silnik)>;
+    using Wydruk = std::function<void(SilnikFormularzy& silnik, int rodzaj, const QString& tekst)>;
     // The forms window of a run: 6, 7, 9 or 10 to save, anything else to
     // close; the windows fill it.
     THak<int(SilnikFormularzy& silnik)> PokazFormularze{"UslugiSilnikaFormularzy.PokazFormularze"};

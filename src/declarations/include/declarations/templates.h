@@ -36,10 +36,10 @@ struct TUslugiDeklaracji {
     // The version dialog: the chosen template's id, or -1 on cancel.
     THak<int(const QList<TWersjaDeklaracji>& wersje, const QString& wariant)> WybierzWersje{
         "UslugiDeklaracji.WybierzWersje"};
-    // Runs a declaration through the forms engine (with the print flag: prints
-    // the stored one); the declaration engine fills it.
-    THak<void(int typ, int idDeklaracji, int idWzorca, const QString& nazwa, int a, const QString& tekst, int b,
-              int drukuj, int c)>
+    // Runs a declaration through the forms engine, or prints stored ones;
+    // the declaration windows fill it.
+    THak<int(int typ, int idDeklaracji, int idWzorca, int idDodatkowy, bool drukuj, bool zUPO,
+             const QString& listaDeklaracji, int trybWydruku, const QString& opisWydruku)>
         UruchomFormularzDeklaracji{"UslugiDeklaracji.UruchomFormularzDeklaracji"};
 };
 extern TUslugiDeklaracji UslugiDeklaracji;

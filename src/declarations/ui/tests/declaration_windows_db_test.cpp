@@ -52,6 +52,8 @@ protected:
         RightsDbTest::SetUp();
         zapamietanyMiesiac = AktualnyMiesiac;
         zapamietaneOstrzezenie = OpcjeProgramu.OstrzegajOEDeklaracjach;
+        // The windows show the test's own templates, without those shipped.
+        exec(QStringLiteral("DELETE FROM RV_WZORZEC_DEKLARACJI"));
         exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU) VALUES (1, 3, 'VAT-7'), "
                             "(2, 1, 'PIT-5'), (3, 3, 'VAT-7K'), (4, 8, NULL), (5, 20, 'ZAP-3')"));
         exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_WZORCA, NAZWA, KOMENTARZ, DATA, WLASCIWA, STATUS_KOD) "
@@ -133,13 +135,14 @@ TEST_P(DeclarationWindows, ChoiceKeys)
     // The print asks the engine for the declaration's template and type.
     QList<int> druk;
     auto poprzednia = declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.podmien(
-        [&](int typ, int id, int wzorzec, const QString&, int, const QString&, int, int drukuj, int) {
-            druk = {typ, id, wzorzec, drukuj};
+        [&](int typ, int id, int wzorzec, int, bool drukuj, bool zUPO, const QString&, int tryb, const QString&) {
+            druk = {typ, id, wzorzec, drukuj ? 1 : 0, zUPO ? 1 : 0, tryb};
+            return -1;
         });
     QTest::keyClick(okno.ftWyborDeklaracji, Qt::Key_D, Qt::ControlModifier);
     declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.podmien(poprzednia);
     EXPECT_EQ(okno.result(), 10);
-    EXPECT_EQ(druk, (QList<int>{3, 12, 1, 1}));
+    EXPECT_EQ(druk, (QList<int>{3, 12, 1, 1, 0, 0}));
 }
 
 TEST_P(DeclarationWindows, PeriodQuestionModes)

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The owner's advance forms end to end, on each engine: March 2015, a 100 %
+// share, monthly. ZPIT-5L and ZPIT-5 computed in the forms window from the
+// book and the deduction registers, saved with the paper status, reopened
+// with their fields and messages, and printed to a PDF that holds the boxes.
+#include "app/registration_windows.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "declarations/own_forms_engine.h"
+#include "declarations_ui/declaration_open.h"
+#include "declarations_ui/declaration_run.h"
+#include "declarations_ui/forms_window.h"
+#include "rights_fixture.h"
+#include "support/when_modal.h"
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace qx::test {
+namespace advance_forms_db_test {
+namespace {
+
+using namespace qx::declarations;
+using namespace qx::declarations_ui;
+
+qint64 zl(qint64 grosze)
+{
+    return grosze * 100;
+}
+
+class AdvanceForms : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        qx::registerProgramWindows();
+        ZwolnijSilnikFormularzy();
+        ZainstalujWlasnySilnikFormularzy();
+        status_ = OpcjeProgramu.StatusPapierowych;
+        OpcjeProgramu.StatusPapierowych = 1;
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (3, 'Zeta')"));
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (3, 2015, 1)"));
+        exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) VALUES (5, 'Nowak', 'Anna')"));
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                            "liniowy_PD, PIT_kwartalny) VALUES (5, 2015, 1, 1, 0)"));
+        exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) VALUES (1, 3, '2015-01-01', 0)"));
+        exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (1, 5, 100)"));
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES "
+                            "(1, 3, '2015-02-10', 7, ?), (2, 3, '2015-03-10', 10, ?)"),
+             {zl(6100000), zl(2850000)});
+        int id = 0;
+        for (const auto& [ewidencja, kwota] : {std::pair{2001010035, 226401}, std::pair{2001010052, 72723}})
+            exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
+                                "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
+                                "(?, ?, 5, '2015-03-05', '2015-03-05', 'x', ?, 0, 0)"),
+                 {++id, ewidencja, zl(kwota)});
+        // The year's earlier advances: only the proper ones of 2015 count.
+        zaliczka(20, 109, "2015-02-01", 1, "3 800");
+        zaliczka(21, 109, "2015-01-01", 0, "9 999");
+        zaliczka(22, 109, "2014-12-01", 1, "9 999");
+        zaliczka(23, 101, "2015-02-01", 1, "3 800");
+        enterOwner(5);
+        AktualnyUdzialowiec.Nazwisko = QStringLiteral("Nowak");
+        AktualnyUdzialowiec.Imie1 = QStringLiteral("Anna");
+        AktualnyMiesiac = QDate(2015, 3, 1);
+        AktualnyRok = 2015;
+        AktualnyMiesiacNr = 3;
+        AktualnyKoniecMiesiaca = QDate(2015, 3, 31);
+    }
+    void TearDown() override
+    {
+        ZwolnijSilnikFormularzy();
+        OpcjeProgramu.StatusPapierowych = status_;
+        AktualnyMiesiac = {};
+        AktualnyRok = 0;
+        AktualnyMiesiacNr = 0;
+        AktualnyKoniecMiesiaca = {};
+        RightsDbTest::TearDown();
+    }
+    void zaliczka(int id, int wzorzec, const char* okres, int wlasciwa, const char* kwota)
+    {
+        exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, WLASCIWA, "
+                            "UDZIALOWIECFIRMA) VALUES (?, 5, ?, ?, ?, -1)"),
+             {id, wzorzec, QDate::fromString(QLatin1String(okres), Qt::ISODate), wlasciwa});
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                            "VALUES (?, 'KwotaDoZaplaty', ?, '010')"),
+             {id, QString::fromUtf8(kwota)});
+    }
+    // Runs the form, reads the boxes from the window and answers it.
+    QStringList uruchom(int typ, int idDeklaracji, int idWzorca, int odpowiedz, int& wynik,
+                        const char* zdjecie = nullptr)
+    {
+        QStringList pola;
+        gdyOtwarte<TFFormularzDeklaracji>([&](TFFormularzDeklaracji* okno) {
+            for (const char* id : {"Dochod", "Podstawa", "Podatek", "PodatekPoOdliczeniu", "ZaplaconeZaliczki",
+                                   "KwotaDoZaplaty"})
+                pola << okno->Pole(0, QLatin1String(id))->text().replace(QChar(0xA0), u' ');
+            for (int r = 0; r < okno->Komunikaty->rowCount(); ++r)
+                pola << okno->Komunikaty->item(r, 0)->text() + u':' + okno->Komunikaty->item(r, 1)->text().left(20);
+            if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); zdjecie && !folder.isEmpty())
+                okno->grab().save(QDir(folder).filePath(QLatin1String(zdjecie) + QStringLiteral(".png")));
+            if (odpowiedz == 2)
+                okno->reject();
+            else
+                okno->Zapisz(odpowiedz);
+        });
+        wynik = UruchomFormularzDeklaracji(typ, idDeklaracji, idWzorca, 0, false, false, {}, 0, {});
+        return pola;
+    }
+    QString pole(int id, const char* nazwa)
+    {
+        return scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ? AND ID_POLA = ? "
+                                     "AND POLE_ODNOSNIKA = '010'"),
+                      {id, QLatin1String(nazwa)})
+            .toString()
+            .replace(QChar(0xA0), u' ');
+    }
+    int status_ = 0;
+};
+
+TEST_P(AdvanceForms, LinearAdvanceComputedSavedReopenedAndPrinted)
+{
+    int id = 0;
+    const QStringList pola = uruchom(9, -1, -1, 6, id, "zpit5l_window");
+    ASSERT_GE(pola.size(), 7);
+    EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                           QStringLiteral("5 744,84"), QStringLiteral("5 017,61"),
+                                           QStringLiteral("3 800,00"), QStringLiteral("1 218")}));
+    EXPECT_TRUE(pola[6].startsWith(QStringLiteral("I:Dochód obliczono")));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("1 218"));
+    EXPECT_EQ(pole(id, "SkladkiSpoleczne"), QStringLiteral("2 264,01"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toInt(), 800);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAZWA FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toString(),
+              QStringLiteral("ZPIT-5L marzec 2015"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIESIAC_ROK FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toDate(),
+              QDate(2015, 3, 1));
+
+    // Reopened: the stored boxes and messages, the read-back one among them.
+    int zamkniete = 0;
+    const QStringList ponownie = uruchom(9, id, 109, 2, zamkniete);
+    EXPECT_EQ(zamkniete, -1);
+    EXPECT_EQ(ponownie.mid(0, 6), pola.mid(0, 6));
+    EXPECT_TRUE(ponownie.contains(QStringLiteral("I:Odczytaną deklarację")));
+
+    // The file print carries the receipt as a module of its own.
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET UID = 'REF-77', NAZWAPODMIOTU = 'Ministerstwo' WHERE ID = ?"), {id});
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("zpit5l.pdf"));
+    DrukujDeklaracjeDoPliku(id, pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0xA0), u' ');
+    for (const char* s : {"ZPIT-5L", "Zaliczka do zapłaty", "1 218", "Podstawa obliczenia podatku", "30 236",
+                          "5 744,84", "Nowak Anna", "Urzędowe Poświadczenie Odbioru", "REF-77"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s;
+    if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                       QStringLiteral("-singlefile"), pdf,
+                                                       QDir(folder).filePath(QStringLiteral("zpit5l_pdf"))});
+}
+
+TEST_P(AdvanceForms, ScaleAdvance)
+{
+    int id = 0;
+    const QStringList pola = uruchom(1, -1, -1, 6, id);
+    ASSERT_GE(pola.size(), 6);
+    EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                           QStringLiteral("4 886,46"), QStringLiteral("4 159,23"),
+                                           QStringLiteral("3 800,00"), QStringLiteral("359")}));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdvanceForms, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace advance_forms_db_test
+} // namespace qx::test

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "declarations/zpit_modules.h"
+#include "core/common/calendar.h"
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "declarations/predicates.h"
+#include "owners/income_by_months.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "schema/schema.h"
+#include <QLocale>
+
+namespace qx::declarations {
+
+namespace {
+
+using qx::db::Params;
+
+// The deduction registers the advance reads.
+constexpr const char* EwidencjaStrat = "2004010032";
+constexpr const char* EwidencjaSpolecznych = "2001010035";
+constexpr const char* EwidencjaZwiekszajacych = "2001010049";
+constexpr const char* EwidencjaZdrowotnych = "2001010052";
+
+const Currency Zloty = Currency::fromWhole(1);
+const Currency Grosz = Currency::fromGrosze(1);
+
+TPoleFormularza pole(const char* id, const char* etykieta, const char* sekcja, const char* numer, RodzajPola rodzaj,
+                     bool wyliczane, const char* szczegoly = "")
+{
+    TPoleFormularza p;
+    p.Id = QLatin1String(id);
+    p.Etykieta = QString::fromUtf8(etykieta);
+    p.Sekcja = QString::fromUtf8(sekcja);
+    p.Numer = QLatin1String(numer);
+    p.Rodzaj = rodzaj;
+    p.Wyliczane = wyliczane;
+    p.Szczegoly = QString::fromUtf8(szczegoly);
+    return p;
+}
+
+QString kwota(Currency k, int miejsca = 2)
+{
+    return FormatujKwote(k, miejsca);
+}
+
+Currency zEwidencji(const TKontekstFormularza& k, const char* kod)
+{
+    bool ok = false;
+    const qlonglong grosze = k.Polecenie(QStringLiteral("KwotaEwidencji"), QLatin1String(kod)).toLongLong(&ok);
+    return ok ? Currency::fromGrosze(grosze) : Currency();
+}
+
+// The scale's tax through the callback: the tax times 100 as a number text.
+Currency zeSkali(const TKontekstFormularza& k, Currency podstawa, int rok)
+{
+    const QString t = k.Polecenie(QStringLiteral("ObliczPodatek"), QString::number(podstawa.raw() / Currency::Scale),
+                                  QString::number(rok));
+    bool ok = false;
+    double grosze = QLocale().toDouble(t, &ok);
+    if (!ok)
+        grosze = QLocale::c().toDouble(t, &ok);
+    return ok ? Currency::fromGrosze(qRound64(grosze)) : Currency();
+}
+
+class ModulZaliczki final : public ModulFormularza {
+public:
+    explicit ModulZaliczki(bool liniowy) : liniowy_(liniowy) {}
+
+    QList<TPoleFormularza> Pola() const override
+    {
+        const char* a = "A. Okres i podatnik";
+        const char* b = "B. Dochód od początku roku";
+        const char* c = "C. Podstawa obliczenia zaliczki";
+        const char* d = "D. Obliczenie zaliczki";
+        QList<TPoleFormularza> p{
+            pole("Okres", "Okres", a, "1", RodzajPola::Tekst, true),
+            pole("Podatnik", "Podatnik", a, "2", RodzajPola::Tekst, true),
+            pole("UrzadSkarbowy", "Urząd skarbowy", a, "3", RodzajPola::Tekst, false),
+            pole("Przychod", "Przychód", b, "4", RodzajPola::Kwota, true),
+            pole("Koszty", "Koszty uzyskania przychodu", b, "5", RodzajPola::Kwota, true),
+            pole("Dochod", "Dochód", b, "6", RodzajPola::Kwota, true),
+            pole("Straty", "Straty z lat ubiegłych", c, "7", RodzajPola::Kwota, true, "Ewidencja 2004010032"),
+            pole("SkladkiSpoleczne", "Składki na ubezpieczenia społeczne", c, "8", RodzajPola::Kwota, true,
+                 "Ewidencja 2001010035"),
+            pole("KwotyZwiekszajace", "Kwoty zwiększające podstawę opodatkowania", c, "9", RodzajPola::Kwota, true,
+                 "Ewidencja 2001010049"),
+            pole("Podstawa", "Podstawa obliczenia podatku (po zaokrągleniu)", c, "10", RodzajPola::Kwota, true),
+            pole("Podatek", liniowy_ ? "Podatek według stawki 19 %" : "Podatek według skali", d, "11",
+                 RodzajPola::Kwota, true),
+            pole("SkladkaZdrowotna", "Składka na ubezpieczenie zdrowotne do odliczenia", d, "12", RodzajPola::Kwota,
+                 true, "Ewidencja 2001010052"),
+            pole("PodatekPoOdliczeniu", "Podatek po odliczeniu składki zdrowotnej", d, "13", RodzajPola::Kwota, true),
+            pole("ZaplaconeZaliczki", "Zaliczki należne za poprzednie okresy roku", d, "14", RodzajPola::Kwota, true),
+            pole("KwotaDoZaplaty", "Zaliczka do zapłaty", d, "15", RodzajPola::Kwota, true),
+        };
+        p[2].Zapamietywane = true;
+        p += PolaParametrowDeklaracji();
+        return p;
+    }
+
+    void Oblicz(const TKontekstFormularza& k, TWartosciFormularza& w, QList<TKomunikatFormularza>& komunikaty) const override
+    {
+        if (!DataM || !k.Data2.isValid())
+            return;
+        auto& c = DataM->EditConnection.Physical();
+        const QDate od = k.Data2;
+        const bool kwartalnie = CzyPITKwartalny(c, od) != 0;
+        const QDate koniec = kwartalnie ? KoniecKwartalu(od.year(), od.month(), true)
+                                        : QDate(od.year(), od.month(), od.daysInMonth());
+        owners::TMiesiacDochodu suma;
+        try {
+            const auto wiersze = owners::StrukturaPrzychodu(c, koniec, k.IdPodatnika);
+            if (!wiersze.isEmpty())
+                suma = wiersze.back();
+        } catch (const qx::db::DbError&) {
+            komunikaty.append({QStringLiteral("Księga"), QStringLiteral("E"), QStringLiteral("BrakDochodu"),
+                               QStringLiteral("Nie udało się odczytać dochodu z księgi."), {}, {}, {}, {}});
+        }
+        const Currency straty = zEwidencji(k, EwidencjaStrat);
+        const Currency spoleczne = zEwidencji(k, EwidencjaSpolecznych);
+        const Currency zwiekszajace = zEwidencji(k, EwidencjaZwiekszajacych);
+        const Currency zdrowotna = zEwidencji(k, EwidencjaZdrowotnych);
+        Currency podstawa = Zaokraglij(suma.Dochod - straty - spoleczne + zwiekszajace, Zloty);
+        if (podstawa < Currency())
+            podstawa = Currency();
+        const Currency podatek = liniowy_ ? Currency::multiply(podstawa, Currency::fromRaw(1900), Grosz)
+                                          : zeSkali(k, podstawa, od.year());
+        const Currency poZdrowotnej = std::max(Currency(), podatek - zdrowotna);
+        const Currency zaplacone = ZaplaconeZaliczki(c, liniowy_ ? 9 : 1, k.IdPodatnika, kwartalnie
+                                                                                      ? PoczatekKwartalu(od.year(), od.month())
+                                                                                      : od);
+        const Currency doZaplaty = std::max(Currency(), Zaokraglij(poZdrowotnej - zaplacone, Zloty));
+
+        const QString okres = kwartalnie ? EtykietaKwartalu(od, {}, QStringLiteral("kwartał ") + QString::number(od.year()))
+                                         : MiesiacRok(od);
+        w[QStringLiteral("Okres")] = okres;
+        w[QStringLiteral("Podatnik")] = AktualnyUdzialowiec.Nazwisko + u' ' + AktualnyUdzialowiec.Imie1;
+        w[QStringLiteral("Przychod")] = kwota(suma.Przychod);
+        w[QStringLiteral("Koszty")] = kwota(suma.RazemKoszty - suma.RoznicaRemanentow);
+        w[QStringLiteral("Dochod")] = kwota(suma.Dochod);
+        w[QStringLiteral("Straty")] = kwota(straty);
+        w[QStringLiteral("SkladkiSpoleczne")] = kwota(spoleczne);
+        w[QStringLiteral("KwotyZwiekszajace")] = kwota(zwiekszajace);
+        w[QStringLiteral("Podstawa")] = kwota(podstawa, 0);
+        w[QStringLiteral("Podatek")] = kwota(podatek);
+        w[QStringLiteral("SkladkaZdrowotna")] = kwota(zdrowotna);
+        w[QStringLiteral("PodatekPoOdliczeniu")] = kwota(poZdrowotnej);
+        w[QStringLiteral("ZaplaconeZaliczki")] = kwota(zaplacone);
+        w[QStringLiteral("KwotaDoZaplaty")] = kwota(doZaplaty, 0);
+        const QString forma = liniowy_ ? QStringLiteral("ZPIT-5L") : QStringLiteral("ZPIT-5");
+        if (w.value(QStringLiteral("PNazwa")).trimmed().isEmpty())
+            w[QStringLiteral("PNazwa")] = forma + u' ' + okres;
+        if (w.value(QStringLiteral("PWlasciwa")).trimmed().isEmpty())
+            w[QStringLiteral("PWlasciwa")] = QStringLiteral("1");
+        if (w.value(QStringLiteral("PTrybAutomatyczny")).trimmed().isEmpty())
+            w[QStringLiteral("PTrybAutomatyczny")] = QStringLiteral("1");
+        komunikaty.append({forma, QStringLiteral("I"), QStringLiteral("OkresObliczenia"),
+                           QStringLiteral("Dochód obliczono z zapisów księgi od ") + FormatujDate(QDate(od.year(), 1, 1), u"dd.MM.yyyy")
+                               + QStringLiteral(" do ") + FormatujDate(koniec, u"dd.MM.yyyy") + u'.',
+                           {}, {}, {}, {}});
+    }
+
+private:
+    bool liniowy_;
+};
+
+} // namespace
+
+QList<TPoleFormularza> PolaParametrowDeklaracji()
+{
+    const char* s = "Parametry deklaracji";
+    return {pole("PNazwa", "Nazwa deklaracji", s, "", RodzajPola::Tekst, false),
+            pole("POpis", "Opis", s, "", RodzajPola::Tekst, false),
+            pole("PWlasciwa", "Deklaracja właściwa dla okresu (1 tak, 0 nie)", s, "", RodzajPola::Liczba, false),
+            pole("PTrybAutomatyczny", "Obliczana automatycznie (1 tak, 0 nie)", s, "", RodzajPola::Liczba, false)};
+}
+
+Currency ZaplaconeZaliczki(qx::db::Connection& c, int typ, int idUdzialowca, const QDate& od)
+{
+    Currency suma;
+    try {
+        auto r = c.exec(QStringLiteral("SELECT Z.WARTOSC FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
+                                       "ON W.ID = D.ID_WZORCA JOIN RV_ZAPIS_DEKLARACJI Z ON Z.ID_DEKLARACJI = D.ID "
+                                       "AND Z.ID_POLA = W.POLEPRZELEWU AND Z.POLE_ODNOSNIKA = '010' "
+                                       "WHERE W.TYP = ? AND W.ID >= 49 AND D.ID_UDZIALOWCA = ? AND D.UDZIALOWIECFIRMA = -1 "
+                                       "AND D.WLASCIWA = 1 AND D.MIESIAC_ROK >= ? AND D.MIESIAC_ROK < ?"),
+                        Params(QVariantList{typ, idUdzialowca, QDate(od.year(), 1, 1), od}));
+        for (; !r.eof(); r.next())
+            if (const auto k = ParsujKwote(r.value(0).toString()))
+                suma += *k;
+    } catch (const qx::db::DbError&) {
+        return {};
+    }
+    return suma;
+}
+
+void registerAdvanceModules()
+{
+    ZarejestrujModulFormularza(QStringLiteral("ZPIT-5L"), [] { return std::make_unique<ModulZaliczki>(true); });
+    ZarejestrujModulFormularza(QStringLiteral("ZPIT-5"), [] { return std::make_unique<ModulZaliczki>(false); });
+    qx::schema::StepRegistry::instance().add(
+        {1007, QStringLiteral("Wzorce zaliczek ZPIT-5 i ZPIT-5L"),
+         QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWA_TYPU, NAZWAWZORCA, NAZWAPROCEDURY, "
+                        "DATAOD, NUMERWERSJI, UWAGI, CZYEDEKLARACJA, UDZIALOWIECPROGRAMFIRMA, POLEPRZELEWU) VALUES "
+                        "(101, 1, 'ZPIT-5 (1)', 'ZPIT-5', 'ZPIT-5', 'RV_D_DeklaracjaOblicz', '2007-01-01', 1, "
+                        "'Zaliczka na podatek dochodowy według skali', 0, -1, 'KwotaDoZaplaty'), "
+                        "(109, 9, 'ZPIT-5L (1)', 'ZPIT-5L', 'ZPIT-5L', 'RV_D_DeklaracjaOblicz', '2007-01-01', 1, "
+                        "'Zaliczka na podatek dochodowy liniowy', 0, -1, 'KwotaDoZaplaty')"),
+         {}, {}, {}});
+}
+
+} // namespace qx::declarations
