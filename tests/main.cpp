@@ -7,6 +7,8 @@
 // run, besides the usual --gtest_filter.
 #include <QApplication>
 #include <QStringList>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -92,6 +94,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QStringList files = takeSourcesArgument(argc, argv);
+    // Settings of this run's own: a test that sets a program path or an
+    // option never reaches another test program running beside it.
+    QTemporaryDir ustawienia;
+    if (ustawienia.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ustawienia.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (!files.isEmpty())
