@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,6 @@
 
 namespace qx::owners_ui {
 
-bool ZnacznikWeryfikacjiHistorii = false;
 int TFUdzialowiec::IdSzefaWspolpracownika = 0;
 
 namespace {
@@ -416,6 +416,10 @@ void TFUdzialowiec::zbudujListy()
     (new QVBoxLayout(b))->addWidget(FrKonta);
     QWidget* h = dodajStrone("TabHistoria", QStringLiteral("&Historia zmian danych"), u'H');
     FrHistoria = new TFrHistoriaDokumentu(h);
+    FrHistoria->stKomunikatOBraku->setText(
+        QStringLiteral("Uwaga: brak pozycji w historii danych może wynikać z usunięcia z niej wpisów starszych niż ustawiony "
+                       "przez użytkownika okres ich zapamiętywania  (Konfiguracja/Interfejs/Program/Monitoring) bądź "
+                       "niewłączenia opcji śledzenia zmian w danych udziałowca."));
     (new QVBoxLayout(h))->addWidget(FrHistoria);
     QWidget* u = dodajStrone("TabSheet3", QStringLiteral("Uwa&gi"), u'g');
     EUwagi = new QPlainTextEdit(u);
@@ -600,6 +604,14 @@ void TFUdzialowiec::zbudujZUS()
     connect(BFirmaPowiazana, &QToolButton::clicked, this, [this] { WykonajZKomunikatem([this] { BFirmaPowiazanaClick(); }); });
     connect(COWiecejPlatnikowUbezpieczenia, &QCheckBox::clicked, this,
             [this] { WykonajZKomunikatem([this] { COWiecejPlatnikowClick(); }); });
+    // The note on mapped drives is the dialog's caption.
+    connect(BBKDUPath, &QToolButton::clicked, this, [this] {
+        const QString d = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Uwaga:ścieżka dostępu nie może być podana jako wskazanie do dysku zmapowanego!"),
+            EKDUPath->text());
+        if (!d.isEmpty())
+            EKDUPath->setText(d);
+    });
 
     QWidget* t = dodajStrone("TabPlatnicyZdrowotnego", QStringLiteral("Doda&tkowi płatnicy ubezp. zdrowotnego"), u't');
     frPlatnicy = new TFrBrowser(t);

@@ -25,11 +25,11 @@
 #include "owners_ui/owner_editor.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "shell/context/context_switch.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

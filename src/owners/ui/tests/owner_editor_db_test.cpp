@@ -23,10 +23,12 @@
 #include "owners_ui/zus_data_windows.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "shell/context/context_switch.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -504,7 +506,7 @@ TEST_P(OwnerEditor, TheOwnersOfTheFirmCardAreBoundAsASet)
     EXPECT_FALSE(okno.BrowseDataSet.SqlMainFilter.contains(QStringLiteral("99")));
 }
 
-TEST_P(OwnerEditor, SecondSessionGetsTheEditMessage)
+TEST_P(OwnerEditor, SecondSessionIsRefusedTheOwner)
 {
     if (GetParam() == qx::db::Engine::SQLite)
         GTEST_SKIP() << "one program holds an embedded database";
@@ -513,8 +515,16 @@ TEST_P(OwnerEditor, SecondSessionGetsTheEditMessage)
     b.begin();
     ASSERT_FALSE(b.lockRow(QStringLiteral("RV_udzialowiec"), QStringLiteral("id"), 5, 2).eof());
     RecordingPresenter p;
-    EXPECT_FALSE(EditRecord(*dm, 1, nullptr, &dm->EditCommand, true, QStringLiteral("5"), false));
-    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Rekord jest w trakcie edycji !")});
+    QElapsedTimer zegar;
+    zegar.start();
+    try {
+        EditRecord(*dm, 1, nullptr, &dm->EditCommand, true, QStringLiteral("5"), false);
+        ADD_FAILURE() << "the second session got the owner";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("rekord jest zajęty przez innego użytkownika")))
+            << e.what();
+    }
+    EXPECT_LT(zegar.elapsed(), 10000);
     b.rollback();
 }
 

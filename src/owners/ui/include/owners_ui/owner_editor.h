@@ -34,11 +34,6 @@ class Connection;
 
 namespace qx::owners_ui {
 
-// Set by the owner switch when the user chose to verify a history the
-// program completed; the editor's load shows the taxation page, its save
-// clears the flag.
-extern bool ZnacznikWeryfikacjiHistorii;
-
 // The owner editor (form type 1): one RV_UDZIALOWIEC row, an owner or, with
 // the form parameter "Wspolpracownik", a co-worker of the owner
 // IdSzefaWspolpracownika names. Pages by hot letter through the options
