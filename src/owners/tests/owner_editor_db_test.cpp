@@ -6,6 +6,7 @@
 #include "owners/owners_list.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "support/child_kill.h"
 
 namespace qx::test {
 namespace owner_editor_db_test {
@@ -110,6 +111,16 @@ TEST_P(OwnerEditorDb, OwnerSetsAreBoundAndTheEmptySetMatchesNobody)
     EXPECT_EQ(UdzialowcyAktualnejFirmy(c(), 4, QDate(2009, 12, 1)), QList<int>{});
     EXPECT_EQ(UdzialowcyAktualnejFirmy(c(), 4, QDate(2010, 3, 1)), QList<int>{1});
     EXPECT_EQ(UdzialowcyAktualnejFirmy(c(), 4, QDate(2010, 7, 1)), (QList<int>{2, 3}));
+}
+
+// A program killed inside a new owner's editor leaves no row of him, his
+// co-worker, payer, address, options or signer.
+TEST_P(OwnerEditorDb, KilledEditorLeavesNothing)
+{
+    ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_OWNER_EDITOR_CHILD), QStringLiteral("1")), "");
+    for (const char* t : {"RV_UDZIALOWIEC where ID in (900, 901)", "RV_PLATNIK_ZDROWOTNEGO", "RV_ADRES_UDZIALOWCA",
+                          "RV_USTAWIENIA_SYSTEMOWE where IDFirmyUdzialowca = 900", "RV_ODPOWIEDZIALNOSC"})
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from ") + QLatin1String(t)).toInt(), 0) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OwnerEditorDb, ::testing::ValuesIn(engines()), engineName);

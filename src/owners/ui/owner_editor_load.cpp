@@ -187,6 +187,12 @@ void TFUdzialowiec::PrepareForm(bool)
     }
     LName->setText(nazwaNaglowka());
     przygotujListy();
+    // The box follows the payers the person has.
+    if (!wspolpracownik_) {
+        if (owners::LiczbaPlatnikow(c, PobierzIdObiektu()) > 0)
+            COWiecejPlatnikowUbezpieczenia->setChecked(true);
+        COWiecejPlatnikowClick();
+    }
     zusPodlaczony_ = true;
     if (!wspolpracownik_)
         PokazZakladke(u'Z', CRozliczajZUS->isChecked());

@@ -6,6 +6,8 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/document_history.h"
+#include "framework/browser/grid_list.h"
+#include "framework/browser/record_operations.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
@@ -69,9 +71,18 @@ TFUdzialowiecB::TFUdzialowiecB(QWidget* owner) : TFBrowserTree(owner)
     uklad->insertWidget(0, CAktualni);
     uklad->removeWidget(BClose);
     uklad->addWidget(BClose);
+    // Add and edit in a transaction of their own on the editing command,
+    // whichever way the list was opened.
+    siatka_ = std::make_unique<SiatkaListy>(DBGrid);
+    disconnect(BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
+    disconnect(BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
+    connect(BInsert, &QAbstractButton::clicked, this, [this] { edytuj(true); });
+    connect(BUpdate, &QAbstractButton::clicked, this, [this] { edytuj(false); });
     connect(CAktualni, &QCheckBox::clicked, this, [this] { WykonajZKomunikatem([this] { CAktualniClick(); }); });
     connect(BHistoria, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BHistoriaClick(); }); });
 }
+
+TFUdzialowiecB::~TFUdzialowiecB() = default;
 
 void TFUdzialowiecB::ustawFiltrGlowny(const std::optional<QList<int>>& zbior, bool tylkoUdzialowcy)
 {
@@ -93,6 +104,21 @@ void TFUdzialowiecB::CAktualniClick()
         ustawFiltrGlowny(owners::UdzialowcyAktualnejFirmy(polaczenieListyUdzialowcow(), AktualnaFirma.Id, AktualnyMiesiac), false);
     }
     Odswiez();
+}
+
+void TFUdzialowiecB::edytuj(bool dodaj)
+{
+    if (!DataM || !(dodaj ? BInsert : BUpdate)->isEnabled())
+        return;
+    TCommand* k = Polecenie ? Polecenie : &DataM->EditCommand;
+    const bool transakcja = Polecenie ? Transakcja : true;
+    WykonajZKomunikatem([&] {
+        if (dodaj)
+            WynikOperacji = AddRecord(*DataM, 1, siatka_.get(), k, transakcja, false);
+        else if (EditRecord(*DataM, 1, siatka_.get(), k, transakcja, {}, false))
+            WynikOperacji = QStringLiteral("1");
+    });
+    DBGrid->setFocus();
 }
 
 void TFUdzialowiecB::BHistoriaClick()

@@ -201,17 +201,21 @@ TEST_P(OwnerEditor, CancelledNewOwnerLeavesNothing)
             },
             [](TFUdzialowiec* g) { return g->TrybWspolpracownika(); });
         f->frOsoby->BInsert->click();
-        wierszeWTrakcie = f->frOsoby->DBGrid->Model() ? f->frOsoby->DBGrid->Model()->rowCount() : 0;
         QTest::keyClicks(f->ENazwisko, QStringLiteral("Kos"));
         p.answer(IDCANCEL);
         f->done(mrCancel);
         zostala = f->isVisible();
+        auto r = f->Polecenie->Connection->Physical().exec(
+            QStringLiteral("select (select count(*) from RV_UDZIALOWIEC where ID_SZEFA = ?) * 10 + (select count(*) from "
+                           "RV_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = ?)"),
+            qx::db::Params(QVariantList{f->PobierzIdObiektu(), f->PobierzIdObiektu()}));
+        wierszeWTrakcie = r.eof() ? 0 : r.value(0).toInt();
         p.answer(IDNO);
         f->done(mrCancel);
     });
     EXPECT_TRUE(AddRecord(*dm, 1, nullptr, &dm->EditCommand, true, false).isEmpty());
     EXPECT_TRUE(zostala);
-    EXPECT_EQ(wierszeWTrakcie, 1);
+    EXPECT_EQ(wierszeWTrakcie, 11);
     EXPECT_EQ(ile("RV_UDZIALOWIEC"), osob);
     EXPECT_EQ(ile("RV_PLATNIK_ZDROWOTNEGO"), 0);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_ADRES_UDZIALOWCA where ID = 50")).toInt(), 0);

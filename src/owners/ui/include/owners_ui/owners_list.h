@@ -2,9 +2,14 @@
 #pragma once
 #include "framework/browser_tree/browser_tree.h"
 #include <QList>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
+
+namespace qx {
+class SiatkaListy;
+}
 
 namespace qx::owners_ui {
 
@@ -16,6 +21,7 @@ class TFUdzialowiecB : public TFBrowserTree {
     Q_OBJECT
 public:
     explicit TFUdzialowiecB(QWidget* owner = nullptr);
+    ~TFUdzialowiecB() override;
 
     QCheckBox* CAktualni;
     TQXButton* BHistoria;
@@ -23,7 +29,9 @@ public:
     void BHistoriaClick();
 
 private:
+    void edytuj(bool dodaj);
     void ustawFiltrGlowny(const std::optional<QList<int>>& zbior, bool tylkoUdzialowcy);
+    std::unique_ptr<SiatkaListy> siatka_;
 };
 
 } // namespace qx::owners_ui
