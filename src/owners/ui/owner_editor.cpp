@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -152,6 +153,11 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
             [this] { AktywujZakladkeWgLitery(ftDrzewoOpcji, PageControl, ftDrzewoOpcji); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         AktywujZakladkeWgLitery(ftDrzewoOpcji, PageControl, PageControl);
+        // The marked node becomes current too, without leading back.
+        if (!ftDrzewoOpcji->selectedItems().isEmpty()) {
+            const QSignalBlocker b(ftDrzewoOpcji);
+            ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->selectedItems().first());
+        }
         if (BiezacaStrona() == u'H' && PobierzIdObiektu() > 0 && !FrHistoria->Wczytana())
             WykonajZKomunikatem([this] { FrHistoria->WczytajHistorie(PobierzIdObiektu(), 1, std::nullopt); });
     });
