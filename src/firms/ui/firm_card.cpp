@@ -437,14 +437,15 @@ void TFFirma::zbudujOgolne()
     connect(WFFolderBtn8, &QToolButton::clicked, this, [this] {
         WykonajZKomunikatem([this] {
             const QDate d = RokRoboczy() ? QDate(RokRoboczy(), qMax(1, int(AktualnyMiesiacNr)), 1) : QDate(2900, 1, 1);
-            QStringList ids;
-            for (int id : qx::firms::WlascicieleDoReprezentacji(polaczenie(), PobierzIdObiektu(), d))
-                ids << QString::number(id);
-            // The owners list offers the owners of these ids only.
-            TListaParametrow::Dodaj(QStringLiteral("TrybWyboruBiezacegoUdzialowca"), ids.join(u','));
-            const QString id = SelectFromBrowser(1, QStringLiteral("0"), nullptr, false, 0, nullptr);
-            if (id.toInt() > 0 && ids.contains(id))
-                UstawReprezentanta(id.toInt());
+            const QList<int> ids = qx::firms::WlascicieleDoReprezentacji(polaczenie(), PobierzIdObiektu(), d);
+            // The owners list offers the owners of these ids only, bound as a set.
+            QVariantList zbior;
+            for (int id : ids)
+                zbior << id;
+            TListaParametrow::Dodaj(QStringLiteral("TrybWyboruBiezacegoUdzialowca"), zbior);
+            const int id = SelectFromBrowser(1, QStringLiteral("0"), nullptr, false, 0, nullptr).toInt();
+            if (id > 0 && ids.contains(id))
+                UstawReprezentanta(id);
         });
     });
 }

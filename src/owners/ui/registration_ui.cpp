@@ -6,6 +6,8 @@
 #include "owners_ui/deduction_item_form.h"
 #include "owners_ui/deduction_registers_window.h"
 #include "owners_ui/lump_sum_window.h"
+#include "owners_ui/owner_editor.h"
+#include "owners_ui/owners_list.h"
 #include "owners_ui/share_form.h"
 #include "owners_ui/zus_data_windows.h"
 #include "owners_ui/zus_settlement_ui.h"
@@ -16,6 +18,8 @@ namespace qx::owners_ui {
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(7, [](QObject* owner) { return new TFUdzial(qobject_cast<QWidget*>(owner)); });
+    registry.registerListWindow(1, [](QObject* o) -> QObject* { return new TFUdzialowiecB(qobject_cast<QWidget*>(o)); });
+    registry.registerEditForm(1, [](QObject* o) -> QObject* { return new TFUdzialowiec(qobject_cast<QWidget*>(o)); });
     registry.registerListWindow(TypZaliczkiRyczaltu,
                                 [](QObject* o) -> QObject* { return new TFZaliczkaRyczaltB(qobject_cast<QWidget*>(o)); });
     registry.registerEditForm(TypZaliczkiRyczaltu,

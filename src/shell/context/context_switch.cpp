@@ -17,6 +17,8 @@
 
 namespace qx {
 
+bool ZnacznikWeryfikacjiHistorii = false;
+
 TUslugiKontekstu UslugiKontekstu;
 namespace {
 // The windows' title; the product's name for servers stays core's ProgramTitle.
@@ -176,6 +178,7 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
         widok_.UstawZnacznikPaska(QStringLiteral("ToolCompany"), false);
         if (WeryfikujHistorieUdzialowca)
             krok(blad, [&] {
+                ZnacznikWeryfikacjiHistorii = true;
                 if (widok_.EdytujRekord(1, AktualnyUdzialowiec.Id))
                     ZmienKontekst(KontekstUdzialowca, AktualnyUdzialowiec.Id, false);
             });

@@ -65,8 +65,8 @@ TEST_P(ShareForm, ProposesTheRestOfOneHundred)
             // A co-worker is no owner.
             EXPECT_LT(f->CUdzialowiec->findData(8), 0);
             EXPECT_GE(f->CUdzialowiec->findData(7), 0);
-            // No owners list yet: the box alone picks.
-            EXPECT_FALSE(f->BUdzialowiec->isVisibleTo(f));
+            // The owners list picks too.
+            EXPECT_TRUE(f->BUdzialowiec->isVisibleTo(f));
             EXPECT_EQ(f->BUdzialowiec->toolTip(), QStringLiteral("Wciśnij spację żeby wybrać"));
             f->done(mrCancel);
         });

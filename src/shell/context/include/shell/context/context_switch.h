@@ -73,6 +73,11 @@ private:
     bool trwa_ = false;
 };
 
+// Set just before the owner editor opens to verify a history the program
+// completed by itself; the editor shows the taxation page for it and its
+// save clears it.
+extern bool ZnacznikWeryfikacjiHistorii;
+
 // The loaders of the current firm and owner; false when the record lacks
 // what the program needs (the caller shows why). The firm loader changes
 // nothing then; the owner loader has written the id, names, NIP, folder and
