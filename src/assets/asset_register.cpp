@@ -313,6 +313,24 @@ QStringList WydrukiRejestruST(int rok)
     return w;
 }
 
+WydrukST WydrukRejestruST(int pozycja, const DaneWydrukuST& d)
+{
+    QVariantList p{d.IdFirmy, d.Rok, d.NazwaPelna, d.Adres.value(0), d.Adres.value(1), d.Adres.value(2)};
+    switch (pozycja) {
+    case 0:
+        return {QStringLiteral("WykazSrodkowTrwalych"), QStringLiteral("RV.Rap.ST.Wykaz"),
+                p << d.RodzajEwidencji << d.KoniecMiesiaca << d.OpcjaMonitu};
+    case 1:
+        return {QStringLiteral("KartaSrodkaTrwalego"), QStringLiteral("RV.Rap.ST.Karta"), p << d.IdSrodka};
+    case 2:
+        return {QString(), QStringLiteral("RV.Rap.ST.SumyRat"), {}};
+    case 3:
+        return {QStringLiteral("Amortyzacja50kEUR"), QStringLiteral("RV.Rap.ST.WykLim50kEUR"), p << d.OpisFiltru};
+    default:
+        return {};
+    }
+}
+
 QString ZapytanieWykresuAmortyzacji(int idFirmy, int rok, int maska)
 {
     return QStringLiteral(" exec RV_STW_Amortyzacja  ") + QString::number(idFirmy) + u',' + QString::number(rok) + u','

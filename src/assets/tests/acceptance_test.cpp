@@ -89,6 +89,43 @@ TEST(AssetRegisterPrints, TheChooserByTheWorkingYear)
     EXPECT_EQ(WydrukiRejestruST(2014), trzy);
 }
 
+TEST(AssetRegisterPrints, TheSlotsOfTheThreeReports)
+{
+    DaneWydrukuST d;
+    d.IdFirmy = 4;
+    d.Rok = 2024;
+    d.NazwaPelna = QStringLiteral("Firma Pełna");
+    d.Adres = {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+    d.RodzajEwidencji = 2;
+    d.KoniecMiesiaca = {2024, 3, 31};
+    d.OpcjaMonitu = 1;
+    d.IdSrodka = 17;
+    d.OpisFiltru = QStringLiteral("Status: Aktywny");
+    const QVariantList wspolne{4, 2024, QStringLiteral("Firma Pełna"), QStringLiteral("a1"), QStringLiteral("a2"),
+                               QStringLiteral("a3")};
+    struct Przypadek {
+        int Pozycja;
+        const char* Raport;
+        const char* Prawo;
+        QVariantList Dalej;
+    };
+    const Przypadek przypadki[] = {
+        {0, "WykazSrodkowTrwalych", "RV.Rap.ST.Wykaz", {2, QDate(2024, 3, 31), 1}},
+        {1, "KartaSrodkaTrwalego", "RV.Rap.ST.Karta", {17}},
+        {3, "Amortyzacja50kEUR", "RV.Rap.ST.WykLim50kEUR", {QStringLiteral("Status: Aktywny")}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Raport);
+        const WydrukST w = WydrukRejestruST(p.Pozycja, d);
+        EXPECT_EQ(w.Raport, QString::fromLatin1(p.Raport));
+        EXPECT_EQ(w.Prawo, QString::fromLatin1(p.Prawo));
+        EXPECT_EQ(w.Parametry, wspolne + p.Dalej);
+    }
+    const WydrukST sumy = WydrukRejestruST(2, d);
+    EXPECT_EQ(sumy.Prawo, QStringLiteral("RV.Rap.ST.SumyRat"));
+    EXPECT_TRUE(sumy.Raport.isEmpty()) << "the totals window, no report";
+}
+
 TEST(AssetRegisterPrints, TheChartBlockWithAnEmptyMask)
 {
     const QVariantList d = DaneWykresuAmortyzacji(2024, 3, 9, 0, QStringLiteral("Firma"));

@@ -215,36 +215,29 @@ void TFSrodekTrwalyB::BDrukujClick()
     if (wybor.exec() != QDialog::Accepted)
         return;
     DBGrid->SynchronizeDataSet();
-    const int pozycja = wybor.Tag.toInt();
     const AdresFirmy adres = PobierzAdresFirmy(AktualnyKoniecMiesiaca);
-    QVariantList p{AktualnaFirma.Id,   AktualnyRok,       AktualnaFirma.NazwaPelna,
-                   adres.AdresPelny,   adres.AdresUlica,  adres.KodPocztowy + u' ' + adres.Miejscowosc};
-    switch (pozycja) {
-    case 0: {
-        SprawdzUprawnienie(QStringLiteral("RV.Rap.ST.Wykaz"));
+    assets::DaneWydrukuST d;
+    d.IdFirmy = AktualnaFirma.Id;
+    d.Rok = AktualnyRok;
+    d.NazwaPelna = AktualnaFirma.NazwaPelna;
+    d.Adres = {adres.AdresPelny, adres.AdresUlica, adres.KodPocztowy + u' ' + adres.Miejscowosc};
+    d.RodzajEwidencji = AktualnaFirma.IdRodzaju;
+    d.KoniecMiesiaca = AktualnyKoniecMiesiaca;
+    d.IdSrodka = int(DBGrid->CurrentId().value_or(0));
+    d.OpisFiltru = PobierzOpisFiltru();
+    const int pozycja = wybor.Tag.toInt();
+    if (pozycja == 0) {
         OpcjeSystemowe opcja;
-        p << AktualnaFirma.IdRodzaju << AktualnyKoniecMiesiaca
-          << PobierzOpcjeSystemowa(*DataM, opcja, NazwaMonitu(28), 0, 1, 0, 0, 0);
-        PrintReport(QStringLiteral("WykazSrodkowTrwalych"), 1, p, true);
-        break;
+        d.OpcjaMonitu = PobierzOpcjeSystemowa(*DataM, opcja, NazwaMonitu(28), 0, 1, 0, 0, 0);
     }
-    case 1:
-        SprawdzUprawnienie(QStringLiteral("RV.Rap.ST.Karta"));
-        p << DBGrid->CurrentId().value_or(0);
-        PrintReport(QStringLiteral("KartaSrodkaTrwalego"), 1, p, true);
-        break;
-    case 2:
-        SprawdzUprawnienie(QStringLiteral("RV.Rap.ST.SumyRat"));
+    const assets::WydrukST w = assets::WydrukRejestruST(pozycja, d);
+    if (w.Prawo.isEmpty())
+        return;
+    SprawdzUprawnienie(w.Prawo);
+    if (w.Raport.isEmpty())
         PokazSumowanieAmortyzacji(this);
-        break;
-    case 3:
-        SprawdzUprawnienie(QStringLiteral("RV.Rap.ST.WykLim50kEUR"));
-        p << PobierzOpisFiltru();
-        PrintReport(QStringLiteral("Amortyzacja50kEUR"), 1, p, true);
-        break;
-    default:
-        break;
-    }
+    else
+        PrintReport(w.Raport, 1, w.Parametry, true);
 }
 
 void TFSrodekTrwalyB::BGrafikaClick()

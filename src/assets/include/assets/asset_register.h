@@ -66,6 +66,26 @@ QStringList ZapisyDoRozliczeniaST(qx::db::Connection& c, const QList<int>& ids, 
 
 // The register's print chooser by the working year.
 QStringList WydrukiRejestruST(int rok);
+// What the register's prints are given.
+struct DaneWydrukuST {
+    int IdFirmy = 0;
+    int Rok = 0;
+    QString NazwaPelna;
+    QStringList Adres;            // three texts
+    int RodzajEwidencji = 0;
+    QDate KoniecMiesiaca;
+    QVariant OpcjaMonitu;         // the system option of object type 28
+    int IdSrodka = 0;             // the current row
+    QString OpisFiltru;
+};
+// The chooser position's report, its right and its slots; position 2 (the
+// totals window) and others give no report.
+struct WydrukST {
+    QString Raport;
+    QString Prawo;
+    QVariantList Parametry;
+};
+WydrukST WydrukRejestruST(int pozycja, const DaneWydrukuST& d);
 // The chart's SQL text with the firm, the year and the month mask.
 QString ZapytanieWykresuAmortyzacji(int idFirmy, int rok, int maska);
 // The chart's six values.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-asset register window and the acceptance wizard's run: its
 // transaction, its finish and its cancel.
+#include "app/registration_windows.h"
 #include "assets/records.h"
 #include "assets_ui/acceptance_wizard.h"
+#include "assets_ui/depreciation_totals_window.h"
 #include "assets_ui/asset_register_window.h"
 #include "assets_ui/purchase_frame.h"
 #include "assets_ui/registration.h"
@@ -17,6 +19,10 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "framework/parameter_list.h"
+#include "framework/results/wyniki.h"
+#include "reports/wybierz_wydruk.h"
+#include "vat/entries/model.h"
 #include "rights_fixture.h"
 
 #include <QApplication>
@@ -26,9 +32,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace qx::test {
 namespace {
@@ -163,6 +171,50 @@ TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndSaysNotYet)
     EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
 }
 
+TEST_P(AssetRegisterWindow, TheTotalsWindowByTheFirmsWriteOffs)
+{
+    RecordingPresenter presenter;
+    {
+        assets_ui::TFSumowanieAmortyzacji okno;
+        okno.show();
+        QApplication::processEvents();
+        EXPECT_EQ(okno.EDataOd->Data(), QDate(1900, 1, 1)) << "a firm without write-offs";
+        EXPECT_EQ(okno.EDataDo->Data(), QDate(1900, 1, 1));
+        okno.PokazSumy();
+        ASSERT_EQ(presenter.messages().size(), 1);
+        EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Brak zaksięgowanych rat amortyzacyjnych w zadanym okresie"));
+    }
+    srodek(1, "Koparka");
+    for (const auto& [d, k] : {std::pair{QDate(2023, 11, 30), 10000000}, {QDate(2023, 12, 31), 10000000},
+                               {QDate(2024, 1, 31), 12000000}})
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES (1, ?, 3, ?)"),
+             {d, -k});
+    assets_ui::TFSumowanieAmortyzacji okno;
+    okno.show();
+    QApplication::processEvents();
+    EXPECT_EQ(okno.EDataOd->Data(), QDate(2023, 11, 30));
+    EXPECT_EQ(okno.EDataDo->Data(), QDate(2024, 1, 31));
+    EXPECT_TRUE(okno.cbOdPoczatku->isChecked());
+    okno.EDataOd->UstawDate(QDate(2023, 12, 1));
+    EXPECT_FALSE(okno.cbOdPoczatku->isChecked());
+    QString raport, tytul;
+    QTimer::singleShot(0, [&raport, &tytul] {
+        raport = Wyniki().Memo->toPlainText();
+        tytul = Wyniki().windowTitle();
+        zachowajObrazRejestru(&Wyniki(), QStringLiteral("depreciation_totals.png"));
+        Wyniki().reject();
+    });
+    okno.PokazSumy();
+    EXPECT_TRUE(raport.contains(QStringLiteral("   2023.12                1 000,00           1 000,00"))) << raport.toStdString();
+    EXPECT_FALSE(raport.contains(QStringLiteral("2023.11")));
+    EXPECT_TRUE(raport.contains(QStringLiteral("             Ogółem       2 200,00")));
+    EXPECT_EQ(tytul, QStringLiteral("Sumowanie amortyzacji"));
+    // "Od pierwszej raty" brings back the computation's first date.
+    okno.EDataOd->UstawDate(QDate(2023, 1, 1));
+    okno.cbOdPoczatku->click();
+    EXPECT_EQ(okno.EDataOd->Data(), QDate(2023, 12, 1));
+}
+
 // A wizard with an asset made on its command, its steps done: the finish
 // commits the acceptance, a cancel leaves nothing.
 class AcceptanceRun : public AssetRegisterWindow {
@@ -245,6 +297,52 @@ TEST_P(AcceptanceRun, AFailedFinishGoesBackAndASecondFinishWritesOnce)
                                     " WHERE o.ID_SRODKA = 78 AND z.STATUS = 128")),
               1)
         << "the frame's own entry, once";
+}
+
+// The register page's first registration: one fixed-asset register goes
+// straight to the entry form with it; a cancelled entry form, or a
+// cancelled register chooser, ticks the box.
+TEST_P(AcceptanceRun, TheRegisterChoiceOfTheFirstRegistration)
+{
+    qx::registerProgramWindows();
+    AktualnaFirma.PlatnikVAT = true;
+    exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7) VALUES (20, 1, 'Zakupy ŚT', 3),"
+                        " (21, 1, 'Sprzedaż', 1), (22, 2, 'Obca firma', 4)"));
+    for (const bool dwa : {false, true}) {
+        SCOPED_TRACE(dwa ? "two registers" : "one register");
+        if (dwa)
+            exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7) VALUES (23, 1, 'Import ŚT', 4)"));
+        auto* k = new TFWizSTPrzyjecie;
+        QString okno, nazwa;
+        int wybory = -1;
+        QTimer::singleShot(0, [&] {
+            EXPECT_FALSE(k->BNieKsieguj->isChecked());
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_TRUE(w);
+                okno = w->objectName();
+                if (auto* wybor = dynamic_cast<TFWybierzWydruk*>(w))
+                    wybory = wybor->Drzewo()->topLevelItemCount();
+                nazwa = TListaParametrow::Pobierz(QStringLiteral("Rejestr_Nazwa")).toString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            k->BNext->click();
+            EXPECT_TRUE(k->BNieKsieguj->isChecked());
+            EXPECT_EQ(k->WizPageControl->currentWidget(), k->TSTWartosc);
+            k->reject();
+        });
+        k->Uruchom();
+        if (dwa) {
+            EXPECT_EQ(wybory, 2) << "the firm's registers of variants 3 and 4";
+        } else {
+            EXPECT_EQ(okno, QStringLiteral("FZapisRejestr"));
+            EXPECT_EQ(nazwa, QStringLiteral("Zakupy ŚT"));
+            EXPECT_EQ(vat::RejestrBiezacy.Id, 20);
+            EXPECT_EQ(vat::RejestrBiezacy.TrybOdliczenia, 7);
+            EXPECT_EQ(vat::RejestrBiezacy.RodzajDokumentu, 3);
+        }
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetRegisterWindow, ::testing::ValuesIn(engines()), engineName);
