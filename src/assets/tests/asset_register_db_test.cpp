@@ -5,6 +5,7 @@
 #include "assets/records.h"
 #include "book/services/dependencies.h"
 #include "framework/browser/record_steps.h"
+#include "support/child_kill.h"
 #include "support/program_database.h"
 
 namespace qx::assets {
@@ -219,6 +220,24 @@ TEST_P(AssetRegister, TheSettlementRightsAreInTheCatalogue)
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_UPRAWNIENIE WHERE KOD IN ('Rv.Fm.Op.RejVAT.Rozlicz',"
                      " 'Rv.Fm.Op.RejVAT.DokRozl')"),
               2);
+}
+
+TEST_P(AssetRegister, ASessionKilledMidDeleteOrMidAcceptanceLeavesNothingChanged)
+{
+    srodek(1, "Koparka", {2024, 3, 10});
+    zapis(11, 0, 3, 128);
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 11);
+    exec("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA) VALUES (1, ?, 100000)", {QDate(2024, 3, 10)});
+    for (const char* praca : {"usun", "przyjmij"}) {
+        SCOPED_TRACE(praca);
+        ASSERT_EQ(qx::test::zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_ASSETS_KILL_CHILD),
+                                                  QString::fromLatin1(praca)),
+                  "");
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_SRODEK_TRWALY"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_STAWKA_AMORTYZACYJNA"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetRegister, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
