@@ -105,7 +105,7 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     setObjectName(QStringLiteral("FWizSTPrzyjecie"));
     setWindowTitle(QStringLiteral("Asystent przyjęcia środka trwałego"));
     LName->setText(QStringLiteral("Przyjęcie środka trwałego"));
-    setFixedSize(760, 560);
+    setFixedSize(780, 660);
     for (int i = 0; i < 6; ++i)
         DodajKrok(i, QString::fromUtf8(kKroki[i]));
     for (QLabel* l : PanelLeft->findChildren<QLabel*>())
@@ -153,6 +153,7 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     d->addWidget(new QLabel(QStringLiteral("Data ostatniej amortyzacji"), dotychczasowa), 0, 0);
     d->addWidget(EDTDataAmortyzacji, 0, 1);
     d->addWidget(CBBrakRat, 1, 0, 1, 2);
+    dotychczasowa->setMinimumHeight(dotychczasowa->sizeHint().height());
     EStopienOdliczenia = kwota(TSTWartosc, QStringLiteral("EStopienOdliczenia"), 2);
     EStopienOdliczenia->UstawKwote(Currency::fromWhole(100));
     LStopienOdliczenia = new QLabel(QStringLiteral("Stopień odliczenia podatku VAT (w %%)"), TSTWartosc);

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qx::assets_ui {
@@ -280,24 +281,20 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
     connect(BWyksiegowania, &QToolButton::clicked, this,
             [this] { WykonajZKomunikatem([this] { BWyksiegowaniaClick(); }); });
 
-    // The art. 24d panel under the grid.
-    if (auto* rodzic = DBGrid->parentWidget(); auto* ukladSiatki = qobject_cast<QBoxLayout*>(rodzic->layout())) {
-        Splitter2 = new QSplitter(Qt::Vertical, rodzic);
-        Splitter2->setObjectName(QStringLiteral("Splitter2"));
-        const int miejsce = ukladSiatki->indexOf(DBGrid);
-        ukladSiatki->removeWidget(DBGrid);
-        Splitter2->addWidget(DBGrid);
-        Panel3 = new QWidget(Splitter2);
-        Panel3->setObjectName(QStringLiteral("Panel3"));
-        auto* u = new QVBoxLayout(Panel3);
-        u->setContentsMargins(0, 0, 0, 0);
-        u->addWidget(FrWyksiegowania);
-        Splitter2->addWidget(Panel3);
-        ukladSiatki->insertWidget(miejsce, Splitter2, 1);
-    } else {
-        Splitter2 = nullptr;
-        Panel3 = new QWidget(this);
-    }
+    // The art. 24d panel under the grid, in the grid's place beside the tree.
+    const int miejsce = Splitter1->indexOf(DBGrid);
+    Splitter2 = new QSplitter(Qt::Vertical);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->addWidget(DBGrid);
+    Panel3 = new QWidget(Splitter2);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* u = new QVBoxLayout(Panel3);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->addWidget(FrWyksiegowania);
+    Splitter2->addWidget(Panel3);
+    Splitter2->setStretchFactor(0, 1);
+    Splitter1->insertWidget(miejsce, Splitter2);
+    Splitter1->setStretchFactor(miejsce, 1);
     Panel3->hide();
 
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
@@ -385,6 +382,8 @@ void TFSrodekTrwalyB::showEvent(QShowEvent* e)
     if (!BWyksiegowania->isEnabled())
         BWyksiegowania->setChecked(false);
     UlozPanelWyksiegowan();
+    // Once the window has its size the panel takes its height.
+    QTimer::singleShot(0, this, [this] { UlozPanelWyksiegowan(); });
 }
 
 void TFSrodekTrwalyB::closeEvent(QCloseEvent* e)
@@ -403,13 +402,13 @@ void TFSrodekTrwalyB::UlozPanelWyksiegowan()
     const bool wlaczony = BWyksiegowania->isChecked();
     Panel3->setVisible(wlaczony);
     FrWyksiegowania->setVisible(wlaczony);
-    if (!wlaczony || !Splitter2)
+    if (!wlaczony)
         return;
     const int objasnienia = FrWyksiegowania->mPokazObjasnienia && FrWyksiegowania->mPokazObjasnienia->isChecked()
                                 ? FrWyksiegowania->mObjasnienia->height()
                                 : 0;
     const int wysokosc = FrWyksiegowania->Tag + objasnienia;
-    Splitter2->setSizes({std::max(Splitter2->height() - wysokosc, 0), wysokosc});
+    Splitter2->setSizes({std::max(Splitter2->height() - wysokosc, 1), wysokosc});
 }
 
 void TFSrodekTrwalyB::PokazWyksiegowania(bool wymus, bool tryb)

@@ -110,6 +110,7 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     ETerminPlatnosci = new TQXNumEdit(Panel2);
     ETerminPlatnosci->setObjectName(QStringLiteral("ETerminPlatnosci"));
     ETerminPlatnosci->Decimals = 0;
+    ETerminPlatnosci->UstawKwote({});
     EData_Platnosci = new TQXDateEdit(Panel2);
     EData_Platnosci->setObjectName(QStringLiteral("EData_Platnosci"));
     PZaplacono = new QLabel(QStringLiteral("Zapłacono przy odbiorze"), Panel2);

@@ -25,6 +25,7 @@
 #include "vat/entries/model.h"
 #include "rights_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -111,6 +112,17 @@ TEST_P(AssetRegisterWindow, ShowsTheValuesAndTheTextsOfTheCodes)
     for (const char* k : {"id", "PUSTE", "przyczyna_likwidacji", "RodzajST"})
         EXPECT_TRUE(okno.DBGrid->isColumnHidden(m->ColumnIndex(QString::fromLatin1(k)))) << k;
     EXPECT_FALSE(okno.DBGrid->isColumnHidden(m->ColumnIndex(QStringLiteral("LICZBA_PORZADKOWA"))));
+    // The four conditions as automatic filters under "Wszystkie".
+    for (QAction* a : okno.mAutoFilterPro->actions()) {
+        okno.Filtry.DrzewoFiltrow.SelectOnly(okno.Filtry.DrzewoFiltrow.Wszystkie());
+        okno.mFiltrAutomatycznyClick(a);
+    }
+    QStringList wezly;
+    for (QTreeWidgetItem* i : okno.ProTree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        wezly << i->text(0);
+    for (const char* w : {"Klasyfikacje ŚT", "Miejsce", "Status", "Rodzaj", "Nieaktywny", "Wykreślony",
+                          "Wartości niematerialne lub prawne"})
+        EXPECT_TRUE(wezly.contains(QString::fromUtf8(w))) << w << ": " << wezly.join(u'|').toStdString();
     zachowajObrazRejestru(&okno, QStringLiteral("asset_register.png"));
     // The month change keeps the row and reads the values anew.
     AktualnyMiesiac = QDate(2024, 2, 1);
@@ -140,6 +152,7 @@ TEST_P(AssetRegisterWindow, TheArt24dButtonByYearAndControlStart)
         AktualnyMiesiac = QDate(p.Rok, 3, 1);
         AktualnaFirma.Miesiac24d = p.Start;
         TFSrodekTrwalyB okno;
+        okno.resize(1000, 600);
         WriteIni(okno.SekcjaPozycjiOkna(), QStringLiteral("BWyksiegowania"), QStringLiteral("1"));
         okno.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -148,6 +161,8 @@ TEST_P(AssetRegisterWindow, TheArt24dButtonByYearAndControlStart)
         EXPECT_EQ(okno.BWyksiegowania->isEnabled(), p.Dostepny);
         EXPECT_EQ(okno.BWyksiegowania->isChecked(), p.Wcisniety);
         EXPECT_EQ(okno.Panel3->isVisible(), p.Wcisniety);
+        QApplication::processEvents();
+        EXPECT_EQ(okno.Panel3->height() > 100, p.Wcisniety) << okno.Panel3->height();
         if (p.Wcisniety)
             zachowajObrazRejestru(&okno, QStringLiteral("asset_register_24d.png"));
         okno.close();
@@ -240,8 +255,12 @@ protected:
             k->CBPlan->setChecked(false);
             for (int i = 0; i < 5; ++i)
                 k->OznaczKrok(i);
-            for (int i = 0; i < k->WizPageControl->count(); ++i)
-                zachowajObrazRejestru(k->WizPageControl->widget(i), QStringLiteral("acceptance_page_%1.png").arg(i));
+            for (int i = 0; i < k->WizPageControl->count(); ++i) {
+                QWidget* strona = k->WizPageControl->widget(i);
+                strona->resize(k->WizPageControl->currentWidget()->size());
+                strona->setEnabled(true);
+                zachowajObrazRejestru(strona, QStringLiteral("acceptance_page_%1.png").arg(i));
+            }
             if (zakoncz)
                 k->Zakoncz();
             else
