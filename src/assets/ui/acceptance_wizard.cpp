@@ -93,6 +93,13 @@ TQXNumEdit* kwota(QWidget* rodzic, const QString& nazwa, int miejsca)
     return e;
 }
 
+// A caption and its control in a row of the page's grid.
+void wiersz(QGridLayout* s, int w, int k, const QString& opis, QWidget* pole)
+{
+    s->addWidget(new QLabel(opis, pole->parentWidget()), w, k);
+    s->addWidget(pole, w, k + 1);
+}
+
 void uwaga(const QString& tekst)
 {
     PokazKomunikat(tekst, QStringLiteral("Uwaga!"), MB_ICONWARNING | MB_OK);
@@ -157,12 +164,9 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     EStopienOdliczenia = kwota(TSTWartosc, QStringLiteral("EStopienOdliczenia"), 2);
     EStopienOdliczenia->UstawKwote(Currency::fromWhole(100));
     LStopienOdliczenia = new QLabel(QStringLiteral("Stopień odliczenia podatku VAT (w %%)"), TSTWartosc);
-    w->addWidget(new QLabel(QStringLiteral("Wartość początkowa środka trwałego (dla potrzeb amortyzacji)"), TSTWartosc), 0, 0);
-    w->addWidget(EWartosc, 0, 1);
-    w->addWidget(new QLabel(QStringLiteral("Numer dokumentu wprowadzenia do ewidencji środków trwałych"), TSTWartosc), 1, 0);
-    w->addWidget(ENrDokumentu, 1, 1);
-    w->addWidget(new QLabel(QStringLiteral("Data wprowadzenia do ewidencji środków trwałych "), TSTWartosc), 2, 0);
-    w->addWidget(EData, 2, 1);
+    wiersz(w, 0, 0, QStringLiteral("Wartość początkowa środka trwałego (dla potrzeb amortyzacji)"), EWartosc);
+    wiersz(w, 1, 0, QStringLiteral("Numer dokumentu wprowadzenia do ewidencji środków trwałych"), ENrDokumentu);
+    wiersz(w, 2, 0, QStringLiteral("Data wprowadzenia do ewidencji środków trwałych "), EData);
     w->addWidget(BRejVATAgain, 2, 2);
     w->addWidget(LStopienOdliczenia, 3, 0);
     w->addWidget(EStopienOdliczenia, 3, 1);
@@ -219,12 +223,9 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     BEwidencjaAgain->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     e->addWidget(new QLabel(QStringLiteral("Nazwa"), TSTEwidencja), 0, 0);
     e->addWidget(ENazwa, 0, 1, 1, 3);
-    e->addWidget(new QLabel(QStringLiteral("Nr inwentarzowy"), TSTEwidencja), 1, 0);
-    e->addWidget(ENrInwentarzowy, 1, 1);
-    e->addWidget(new QLabel(QStringLiteral("Kod KŚT"), TSTEwidencja), 1, 2);
-    e->addWidget(EKRST, 1, 3);
-    e->addWidget(new QLabel(QStringLiteral("Stawka amortyzacyjna"), TSTEwidencja), 2, 0);
-    e->addWidget(EStawka, 2, 1);
+    wiersz(e, 1, 0, QStringLiteral("Nr inwentarzowy"), ENrInwentarzowy);
+    wiersz(e, 1, 2, QStringLiteral("Kod KŚT"), EKRST);
+    wiersz(e, 2, 0, QStringLiteral("Stawka amortyzacyjna"), EStawka);
     e->addWidget(BEwidencjaAgain, 2, 3);
     LBOdpisNaglowek = new QLabel(QStringLiteral("Dotychczasowe odpisy amortyzacyjne:"), TSTEwidencja);
     Label7 = new QLabel(QStringLiteral("Sumy dow. wewn."), TSTEwidencja);

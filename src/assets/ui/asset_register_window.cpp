@@ -58,13 +58,25 @@ constexpr const char* kNiedostepna = "Ta funkcja nie jest jeszcze dostępna.";
 
 // ---- conditions ----
 
-TFCSTKRST::TFCSTKRST(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+TFCSTWybierany::TFCSTWybierany(TFilterHost* wlasciciel, const QString& nazwa, int id, int typ)
+    : TFilterComponent(wlasciciel)
 {
-    Nazwa = QStringLiteral("Klasyfikacje ŚT");
-    IdKomponentu = 104;
+    Nazwa = nazwa;
+    IdKomponentu = id;
     Rodzaj = WarunekWybor;
-    TypObiektu = 33;
+    TypObiektu = typ;
 }
+
+int TFCSTWybierany::WybierzWartosc(int biezacy, QString& opis)
+{
+    const int wybrany = wybierzWarunku(*this, TypObiektu, biezacy);
+    const int id = wybrany != 0 ? wybrany : biezacy;
+    if (const QString t = OpisWartosci(id); !t.isEmpty())
+        opis = t;
+    return id;
+}
+
+TFCSTKRST::TFCSTKRST(TFilterHost* wlasciciel) : TFCSTWybierany(wlasciciel, QStringLiteral("Klasyfikacje ŚT"), 104, 33) {}
 
 TFilterNode* TFCSTKRST::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
@@ -87,26 +99,17 @@ void TFCSTKRST::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
     }
 }
 
-int TFCSTKRST::WybierzWartosc(int biezacy, QString& opis)
+QString TFCSTKRST::OpisWartosci(int id)
 {
-    const int wybrany = wybierzWarunku(*this, 33, biezacy);
-    const int id = wybrany != 0 ? wybrany : biezacy;
     auto r = odczyt().exec(QStringLiteral("SELECT KOD, NAZWA_KRST FROM RV_KRST WHERE ID = ?"),
                            qx::db::Params(QVariantList{id}));
-    if (!r.eof()) {
-        Klasyfikacje << TKRSTStruct{id, r.value(0).toString().trimmed()};
-        opis = r.value(0).toString().trimmed() + QStringLiteral(". ") + r.value(1).toString();
-    }
-    return id;
+    if (r.eof())
+        return {};
+    Klasyfikacje << TKRSTStruct{id, r.value(0).toString().trimmed()};
+    return r.value(0).toString().trimmed() + QStringLiteral(". ") + r.value(1).toString();
 }
 
-TFCSTMiejsce::TFCSTMiejsce(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
-{
-    Nazwa = QStringLiteral("Miejsce");
-    IdKomponentu = 103;
-    Rodzaj = WarunekWybor;
-    TypObiektu = 35;
-}
+TFCSTMiejsce::TFCSTMiejsce(TFilterHost* wlasciciel) : TFCSTWybierany(wlasciciel, QStringLiteral("Miejsce"), 103, 35) {}
 
 TFilterNode* TFCSTMiejsce::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
@@ -125,15 +128,11 @@ void TFCSTMiejsce::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
         DodajWezel(grupa, r.value(1).toString(), r.value(0).toInt(), 0);
 }
 
-int TFCSTMiejsce::WybierzWartosc(int biezacy, QString& opis)
+QString TFCSTMiejsce::OpisWartosci(int id)
 {
-    const int wybrany = wybierzWarunku(*this, 35, biezacy);
-    const int id = wybrany != 0 ? wybrany : biezacy;
     auto r = odczyt().exec(QStringLiteral("SELECT NAZWA_MIEJSCA FROM RV_ST_MIEJSCE WHERE ID = ?"),
                            qx::db::Params(QVariantList{id}));
-    if (!r.eof())
-        opis = r.value(0).toString();
-    return id;
+    return r.eof() ? QString() : r.value(0).toString();
 }
 
 TFCSTLista::TFCSTLista(TFilterHost* wlasciciel, const QString& nazwa, int id, const QString& kolumna,

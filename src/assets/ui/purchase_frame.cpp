@@ -38,6 +38,22 @@ constexpr const char* kBezPrzypisania = "[bez przypisania do faktury VAT]";
 // The entries-with-settlements list, picked from.
 constexpr int kTypListyRozliczen = 112;
 
+QGroupBox* grupa(QWidget* rodzic, const QString& tytul, const QString& nazwa, QGridLayout*& uklad)
+{
+    auto* g = new QGroupBox(tytul, rodzic);
+    g->setObjectName(nazwa);
+    uklad = new QGridLayout(g);
+    return g;
+}
+
+template <typename T>
+T* pole(QWidget* rodzic, const QString& nazwa)
+{
+    auto* p = new T(rodzic);
+    p->setObjectName(nazwa);
+    return p;
+}
+
 } // namespace
 
 TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
@@ -67,26 +83,21 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     s->addWidget(rgSposobRozliczania, 0, 0);
     s->addWidget(FrKontrahent, 0, 1);
 
-    gbDaneZakupu = new QGroupBox(QStringLiteral("Dane do rozrachunków dotyczące zakupu"), this);
-    gbDaneZakupu->setObjectName(QStringLiteral("gbDaneZakupu"));
-    auto* dz = new QGridLayout(gbDaneZakupu);
-    EDataZakupu = new TQXDateEdit(gbDaneZakupu);
-    EDataZakupu->setObjectName(QStringLiteral("EDataZakupu"));
-    EWartoscNabycia = new TQXNumEdit(gbDaneZakupu);
-    EWartoscNabycia->setObjectName(QStringLiteral("EWartoscNabycia"));
+    QGridLayout* dz = nullptr;
+    gbDaneZakupu = grupa(this, QStringLiteral("Dane do rozrachunków dotyczące zakupu"), QStringLiteral("gbDaneZakupu"), dz);
+    EDataZakupu = pole<TQXDateEdit>(gbDaneZakupu, QStringLiteral("EDataZakupu"));
+    EWartoscNabycia = pole<TQXNumEdit>(gbDaneZakupu, QStringLiteral("EWartoscNabycia"));
     EWartoscNabycia->Decimals = 2;
     dz->addWidget(new QLabel(QStringLiteral("Data nabycia"), gbDaneZakupu), 0, 0);
     dz->addWidget(EDataZakupu, 0, 1);
     dz->addWidget(new QLabel(QStringLiteral("Wartość nabycia"), gbDaneZakupu), 1, 0);
     dz->addWidget(EWartoscNabycia, 1, 1);
 
-    gbPowiazanieZDokumentemVAT = new QGroupBox(QStringLiteral("Cechy dokumentu zakupu"), this);
-    gbPowiazanieZDokumentemVAT->setObjectName(QStringLiteral("gbPowiazanieZDokumentemVAT"));
-    auto* pv = new QGridLayout(gbPowiazanieZDokumentemVAT);
-    ENrFakturyZakupu = new QLineEdit(gbPowiazanieZDokumentemVAT);
-    ENrFakturyZakupu->setObjectName(QStringLiteral("ENrFakturyZakupu"));
-    edOpis = new QLineEdit(gbPowiazanieZDokumentemVAT);
-    edOpis->setObjectName(QStringLiteral("edOpis"));
+    QGridLayout* pv = nullptr;
+    gbPowiazanieZDokumentemVAT =
+        grupa(this, QStringLiteral("Cechy dokumentu zakupu"), QStringLiteral("gbPowiazanieZDokumentemVAT"), pv);
+    ENrFakturyZakupu = pole<QLineEdit>(gbPowiazanieZDokumentemVAT, QStringLiteral("ENrFakturyZakupu"));
+    edOpis = pole<QLineEdit>(gbPowiazanieZDokumentemVAT, QStringLiteral("edOpis"));
     edOpis->setMaxLength(60);
     bbWybierz = new QToolButton(gbPowiazanieZDokumentemVAT);
     bbWybierz->setObjectName(QStringLiteral("bbWybierz"));

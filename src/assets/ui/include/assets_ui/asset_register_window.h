@@ -19,28 +19,44 @@ class TFrWyksiegowania;
 // and the entry points of the asset operations.
 namespace qx::assets_ui {
 
+// A condition whose value is picked in a list window: the picked id (none
+// keeps the current one) and its text.
+class TFCSTWybierany : public TFilterComponent {
+public:
+    TFCSTWybierany(TFilterHost* wlasciciel, const QString& nazwa, int id, int typ);
+    int WybierzWartosc(int biezacy, QString& opis) override;
+
+protected:
+    // The text of the picked id; empty leaves the description as it was.
+    virtual QString OpisWartosci(int id) = 0;
+};
+
 // "Klasyfikacje ŚT" (104): the codes it has shown or picked, by id.
-class TFCSTKRST : public TFilterComponent {
+class TFCSTKRST : public TFCSTWybierany {
 public:
     explicit TFCSTKRST(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    int WybierzWartosc(int biezacy, QString& opis) override;
 
     struct TKRSTStruct {
         int Id = 0;
         QString Kod;
     };
     QList<TKRSTStruct> Klasyfikacje;
+
+protected:
+    QString OpisWartosci(int id) override;
 };
 
 // "Miejsce" (103).
-class TFCSTMiejsce : public TFilterComponent {
+class TFCSTMiejsce : public TFCSTWybierany {
 public:
     explicit TFCSTMiejsce(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    int WybierzWartosc(int biezacy, QString& opis) override;
+
+protected:
+    QString OpisWartosci(int id) override;
 };
 
 // "Status" (101) and "Rodzaj" (102): fixed lists.
