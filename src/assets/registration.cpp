@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/registration.h"
+#include "assets/asset_register.h"
 #include "assets/asset_services.h"
 #include "asset_parts.h"
 #include "core/status/status.h"
 #include "framework/browser/record_services.h"
+#include "framework/browser/record_steps.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include "platform/db/connection.h"
@@ -86,6 +88,8 @@ void registerServices()
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_WYDATEK"), zeSrodkaFirmy);
         registerAssetSchemaSteps();
         registerAssetProcedures();
+        registerRegisterProcedures();
+        DodajPrzedUsunieciem(31, UsunPowiazaniaSrodkow);
         DodajTabeleDanychFirmy(QStringLiteral("RV_ST_MIEJSCE"), QStringLiteral("ID_FIRMY"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_WYPOSAZENIE"), QStringLiteral("ID_FIRMY"));
         DodajWarunekDanychFirmy(QStringLiteral("RV_STAWKA_AMORTYZACYJNA"), zeSrodkaFirmy);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/registration.h"
 #include "assets_ui/asset_card.h"
+#include "assets_ui/asset_register_window.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 
@@ -11,6 +12,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerDictionaryTypes(registry);
     registerEquipmentTypes(registry);
     registerAssetCardType(registry);
+    registerAssetRegisterType(registry);
 }
 
 } // namespace qx::assets_ui

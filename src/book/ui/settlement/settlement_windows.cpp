@@ -307,6 +307,15 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
     BrowseDataSet.SqlMainID = QStringLiteral("Z.id");
     BrowseDataSet.SqlOrder = QStringLiteral("data_wystawienia_faktury");
     BrowseDataSet.Parameters.insert(QStringLiteral("firma"), AktualnaFirma.Id);
+    // A picker's one-shot conditions before the list's own (the fixed-asset
+    // purchase frame), with the values they name.
+    const QString filtrWyboru = TListaParametrow::Pobierz(QStringLiteral("FiltrWyboruZapisuST"), NumerFormatki).toString();
+    if (!filtrWyboru.isEmpty()) {
+        BrowseDataSet.SqlMainFilter = filtrWyboru + BrowseDataSet.SqlMainFilter;
+        const QVariantMap w = TListaParametrow::Pobierz(QStringLiteral("WartosciWyboruZapisuST"), NumerFormatki).toMap();
+        for (auto it = w.cbegin(); it != w.cend(); ++it)
+            BrowseDataSet.Parameters.insert(it.key(), it.value());
+    }
     UstawKolumnyListy(DBGrid, {{QStringLiteral("nr_dokumentu"), QStringLiteral("Dokument"), 0},
                                {QStringLiteral("data_wystawienia_faktury"), QStringLiteral("Data wystawienia"), 0},
                                {QStringLiteral("kontrahent_nazwa"), QStringLiteral("Kontrahent"), 0},
@@ -543,13 +552,22 @@ void TFZapisRozliczeniaB::BDrukujClick()
 
 bool RozliczZaznaczoneDokumenty(TCommand* polecenie, TQXDBGrid* siatka)
 {
-    TCommand* k = polecenie ? polecenie : &DataM->EditCommand;
     QStringList zaznaczone;
     for (qint64 id : siatka->MarkedIds())
         zaznaczone << QString::number(id);
     if (zaznaczone.isEmpty())
         if (const auto id = siatka->CurrentId())
             zaznaczone << QString::number(*id);
+    bool odswiez = false;
+    const bool wynik = RozliczDokumenty(polecenie, zaznaczone, odswiez);
+    if (odswiez)
+        siatka->RefreshIt();
+    return wynik;
+}
+
+bool RozliczDokumenty(TCommand* polecenie, QStringList zaznaczone, bool& odswiez)
+{
+    TCommand* k = polecenie ? polecenie : &DataM->EditCommand;
     std::sort(zaznaczone.begin(), zaznaczone.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
     TKrokiRozliczenia kroki;
     kroki.PokazDialog = [] {
@@ -570,11 +588,7 @@ bool RozliczZaznaczoneDokumenty(TCommand* polecenie, TQXDBGrid* siatka)
             DrukujDokumentFinansowy(id);
     };
     kroki.ZPoziomuRejestru = [] { return TListaParametrow::Pobierz(QStringLiteral("RozliczanieZPoziomuRejestru")).toBool(); };
-    bool odswiez = false;
-    const bool wynik = book::RozliczZaznaczoneDokumenty(polaczenie(k), zaznaczone, kroki, odswiez);
-    if (odswiez)
-        siatka->RefreshIt();
-    return wynik;
+    return book::RozliczZaznaczoneDokumenty(polaczenie(k), zaznaczone, kroki, odswiez);
 }
 
 void PokazDokumentyRozliczajace(TQXDBGrid* siatka)

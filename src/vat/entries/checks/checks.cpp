@@ -136,7 +136,7 @@ void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRe
     }
     // 9: the number as typed.
     d.DubelNumeru = false;
-    if (!f.PozycjaVAT()) {
+    if (!f.PozycjaVAT() && !f.NieSprawdzajDubli) {
         try {
             d.DubelNumeru = SprawdzDublNumeruRejestru(c, d.IdZapisu, d.IdFirmy, f.Kierunek, d.NrDowodu,
                                                       f.IdKontrahenta, f.DataWystawienia);

@@ -239,6 +239,7 @@ void WczytajZapisRejestru(qx::db::Connection& c, TrybWczytaniaRejestru tryb, con
     m.IndeksOdliczenia = 0;
     m.Linia(7)->UstawDostepnosc(true, true);
     m.ZaawansowaneWidoczne = p.PokazZaawansowane;
+    m.NieSprawdzajDubli = p.NieSprawdzajDubli;
     m.ZaawansowaneDostepne = false;
 
     if (!edycja) {

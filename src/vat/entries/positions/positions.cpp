@@ -51,6 +51,7 @@ QVariant flaga(bool b)
 } // namespace pozycje_detail
 
 int IdOstatniejPozycjiVAT = 0;
+int IdOstatniegoZapisuNODL = 0;
 
 int KierunekPozycjiVAT()
 {

@@ -408,9 +408,11 @@ WynikZapisuRejestru ZapiszZapisRejestru(qx::db::Connection& c, const FormularzZa
                qx::db::Params(QVariantList{p.IdWzoru, wynik.Id}));
     if (nowy)
         ZapiszKlasyfikacjeDomyslne(c, wynik.Id, m);
+    IdOstatniegoZapisuNODL = 0;
     if (!m.PozycjeZaawansowane.empty()) {
         std::vector<TStrukturaZapisuVAT> pozycje = m.PozycjeZaawansowane;
         ZapiszPozycjeZaawansowane(c, pozycje, entry_save::numerPozycji);
+        IdOstatniegoZapisuNODL = IdOstatniejPozycjiVAT;
     }
     if (o.Historia)
         c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),

@@ -159,6 +159,12 @@ TEST_P(RegisterChecksDb, WhatTheChecksReadOfTheDatabase)
     EXPECT_EQ(d.NazwaSrodkaTrwalego, QStringLiteral("Koparka \"JCB\""));
     EXPECT_TRUE(d.DubelNumeru);
     EXPECT_EQ(d.IdPierwotnego, 1);
+    // Opened with "NieSprawdzajDubli" (the fixed-asset acceptance edits its
+    // own entry again): the same number is not a duplicate.
+    f.NieSprawdzajDubli = true;
+    WczytajDaneSprawdzenRejestru(edit(), f, d);
+    EXPECT_FALSE(d.DubelNumeru);
+    f.NieSprawdzajDubli = false;
 
     // Two originals of the number; the net as loaded asks nothing of the
     // asset; a VAT position looks for no duplicate.

@@ -10,6 +10,7 @@
 #include "save_fixture.h"
 #include "support/child_kill.h"
 #include "support/qt_printers.h"
+#include "vat/entries/positions.h"
 #include "vat/vat_types.h"
 #include <QElapsedTimer>
 #include <QSet>
@@ -412,10 +413,17 @@ TEST_P(RegisterEntrySave, PositionsAndDefaultClassificationsGoWithTheRowOrNotAtA
         else
             zapisz(o);
         const int jest = anuluj ? 0 : 1;
+        if (!anuluj)
+            EXPECT_EQ(IdOstatniegoZapisuNODL, 761) << "the extra entry is published";
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ZAPIS WHERE ID IN (760, 761)")), 2 * jest);
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_KLASYFIKACJA_ZAPISU WHERE ID = 760 AND ID_KLASYFIKACJI = 100")),
                   jest);
     }
+    // A save without the extra entry publishes none.
+    formularz();
+    save_form::sprzedaz(edit(), *m, p, 762);
+    zapisz(opcje());
+    EXPECT_EQ(IdOstatniegoZapisuNODL, 0);
     const QStringList pozycja = {"ID_REJESTRU_VAT=20", "NR_DOKUMENTU=FZ/8", "n23=50.00", "v23=11.50", "n8=NULL",
                                  "WARTOSC_NETTO=50.00", "WARTOSC_VAT=11.50", "ODLICZENIE_VAT=4",
                                  "BEZ_ODLICZENIA_TYP=2", "NIE_ROZLICZAJ=1", "KOD_STAWKI=NULL", "UWAGI=NULL",

@@ -72,6 +72,7 @@ struct ParametryFormularzaRejestru {
     bool OperacjaZPoziomuKsiegi = false;
     int IdDokumentuNadrzednego = 0;     // "IDDokumentuNadrzednego" of a new position
     bool PokazZaawansowane = false;
+    bool NieSprawdzajDubli = false;     // "NieSprawdzajDubli": no duplicate-number check
     // Handed down by the parent book document when opened from the book level.
     int IdDokumentuPierwotnego = 0;     // "IDDokumentuPierwotnego"
     bool FiskalnyDoPodrzednych = false;

@@ -318,6 +318,7 @@ public:
     // and receipt dates, "Faktura MP" and "VAT marża": the parent's own.
     bool DaneNadrzednegoDostepne = true;
     bool ZaawansowaneWidoczne = false;         // "PokazZaawansowane"
+    bool NieSprawdzajDubli = false;            // "NieSprawdzajDubli"
     bool ZaawansowaneDostepne = false;         // enabled at the end of loading
     bool PozycjeZapisane = false;              // "Zaawansowane" built its positions
     std::vector<TStrukturaZapisuVAT> PozycjeZaawansowane;   // written by the save

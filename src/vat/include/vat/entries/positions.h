@@ -165,6 +165,9 @@ std::optional<TStrukturaZapisuVAT> KliknijZaawansowane(qx::db::Connection& c, Fo
 // The program-wide id of the last position written for "Zaawansowane";
 // the fixed-asset acceptance reads it after the form closes and clears it.
 extern int IdOstatniejPozycjiVAT;
+// Set by every save of the entry form: the extra entry its "Zaawansowane"
+// wrote for the non-deductible part of a car purchase, else 0.
+extern int IdOstatniegoZapisuNODL;
 
 // ZapiszPozycjeVAT: the record as an RV_ZAPIS row through the form's insert
 // columns: KOLUMNA, KWOTA_ZAPISU, NETTOBRUTTO and Bez_VAT 0, every date

@@ -1040,6 +1040,7 @@ void TFZapisRejestr::PrepareForm(bool flaga)
     p.OperacjaZPoziomuKsiegi = liczba("OperacjaZPoziomuKsiegi") != 0;
     p.IdDokumentuNadrzednego = liczba("IDDokumentuNadrzednego");
     p.PokazZaawansowane = znacznik("PokazZaawansowane");
+    p.NieSprawdzajDubli = liczba("NieSprawdzajDubli") != 0;
     p.IdDokumentuPierwotnego = liczba("IDDokumentuPierwotnego");
     p.FiskalnyDoPodrzednych = znacznik("FiskalnyDoPodrzednych");
     p.KorygujacyDoPodrzednych = znacznik("KorygujacyDoPodrzednych");

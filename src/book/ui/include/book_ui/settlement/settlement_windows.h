@@ -105,6 +105,9 @@ protected:
 // command's connection; true when a financial document was made (the
 // caller then asks about the marks and refreshes).
 bool RozliczZaznaczoneDokumenty(TCommand* polecenie, TQXDBGrid* siatka);
+// The same for the entries given (the fixed-asset register settles its
+// assets' documents); odswiez as the settlement sets it.
+bool RozliczDokumenty(TCommand* polecenie, QStringList zapisy, bool& odswiez);
 // "Pokaż dokumenty rozliczające".
 void PokazDokumentyRozliczajace(TQXDBGrid* siatka);
 

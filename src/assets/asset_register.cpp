@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/asset_register.h"
+#include "assets/records.h"
+#include "book/numbering/numbering.h"
+#include "platform/db/connection.h"
+#include "core/session/session_records.h"
+#include "platform/db/procedures.h"
+#include "schema/schema.h"
+
+#include <QSet>
+
+namespace qx::assets {
+
+using qx::db::Params;
+
+namespace {
+
+// "?,?,?" with the ids appended to the values; "0" for none.
+QString lista(const QList<int>& ids, QVariantList& wartosci)
+{
+    if (ids.isEmpty()) {
+        wartosci << 0;
+        return QStringLiteral("?");
+    }
+    QStringList znaki;
+    for (int id : ids) {
+        znaki << QStringLiteral("?");
+        wartosci << id;
+    }
+    return znaki.join(u',');
+}
+
+QList<int> naInt(const QList<qint64>& ids)
+{
+    QList<int> w;
+    for (qint64 id : ids)
+        w << int(id);
+    return w;
+}
+
+// The entries the assets' operations (ID_ZAPISU and ID_ZAPISU_NODL) and
+// expenses name, as a sub-select over the ids.
+QString zapisySrodkow(const QList<int>& ids, QVariantList& w)
+{
+    const QString a = lista(ids, w);
+    const QString b = lista(ids, w);
+    const QString d = lista(ids, w);
+    return QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA IN (") + a
+           + QStringLiteral(") UNION SELECT ID_ZAPISU_NODL FROM RV_ST_OPERACJA WHERE ID_SRODKA IN (") + b
+           + QStringLiteral(") UNION SELECT ID_ZAPISU FROM RV_ST_WYDATEK WHERE ID_SRODKA IN (") + d + u')';
+}
+
+// The settleable documents: the operations' without a group and the
+// expenses', not flagged "nie rozliczaj".
+QString dokumentyDoRozliczenia(const QList<int>& ids, QVariantList& w)
+{
+    const QString a = lista(ids, w);
+    const QString b = lista(ids, w);
+    return QStringLiteral("SELECT z.ID, z.ID_KONTRAHENTA FROM RV_ZAPIS z WHERE COALESCE(z.NIE_ROZLICZAJ, 0) = 0"
+                          " AND z.ID IN (SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA IN (")
+           + a
+           + QStringLiteral(") AND COALESCE(ID_GRUPY_OPERACJI, 0) = 0 UNION SELECT ID_ZAPISU FROM RV_ST_WYDATEK"
+                            " WHERE ID_SRODKA IN (")
+           + b + QStringLiteral("))");
+}
+
+} // namespace
+
+ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
+{
+    const QDate poczatek = PoczatekMiesiaca(miesiacRoboczy);
+    ZapytanieRejestru z;
+    // One pass over the firm's operations up to the month's end: the latest
+    // operation's value and the sum of the booked write-offs per asset.
+    z.Zrodlo = QStringLiteral(
+        "select s.id, s.nazwa, s.nr_inwentarzowy, s.Wartosc_przyjecia,"
+        " COALESCE(w.WPB, 0) AS Wartosc_poczatkowa_biezaca, COALESCE(-w.UM, 0) AS WARTOSC_UMORZENIA,"
+        " CASE WHEN w.ID_SRODKA IS NULL THEN 0 ELSE w.WPB - COALESCE(s.NIE_PODLEGA_AMORT, 0) + w.UM END"
+        " AS PozostaloDoUmorzenia,"
+        " s.rodzaj, s.kod_kst, s.status, m.nazwa_miejsca, s.nr_faktury_Zakupu, s.data_zakupu, s.data_wprowadzenia,"
+        " '' AS PUSTE, s.przyczyna_likwidacji, s.LICZBA_PORZADKOWA, s.Rodzaj AS RodzajST"
+        " from RV_SRODEK_TRWALY s left join RV_ST_MIEJSCE m on m.id = s.id_miejsca"
+        " left join (select x.ID_SRODKA, x.WARTOSC_POCZATKOWA AS WPB, x.UM from (select o.ID_SRODKA,"
+        " o.WARTOSC_POCZATKOWA, SUM(CASE WHEN o.RODZAJ IN (3, 12, 13) THEN o.WARTOSC_OPERACJI ELSE 0 END)"
+        " OVER (PARTITION BY o.ID_SRODKA) AS UM, ROW_NUMBER() OVER (PARTITION BY o.ID_SRODKA"
+        " ORDER BY o.DATA_OPERACJI DESC, o.ID DESC) AS NR from RV_ST_OPERACJA o join RV_SRODEK_TRWALY f"
+        " on f.ID = o.ID_SRODKA where f.ID_FIRMY = :firmaST and o.DATA_OPERACJI <= :koniecMiesiacaST) x"
+        " where x.NR = 1) w on w.ID_SRODKA = s.id");
+    z.KolumnaRoku = QStringLiteral(
+        "(CASE WHEN s.DATA_WPROWADZENIA >= :nastepnyRokST THEN :dawnoST"
+        " WHEN s.STATUS = 3 AND s.DATA_ZBYCIA < :poczatekRokuST THEN :dawnoST ELSE :poczatekMiesiacaST END)");
+    z.Parametry = {{QStringLiteral("firmaST"), idFirmy},
+                   {QStringLiteral("koniecMiesiacaST"), KoniecMiesiaca(poczatek)},
+                   {QStringLiteral("nastepnyRokST"), QDate(poczatek.year() + 1, 1, 1)},
+                   {QStringLiteral("poczatekRokuST"), QDate(poczatek.year(), 1, 1)},
+                   {QStringLiteral("dawnoST"), QDate(1899, 1, 1)},
+                   {QStringLiteral("poczatekMiesiacaST"), poczatek}};
+    return z;
+}
+
+QString TekstRodzajuST(int rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajSrodekTrwaly:
+        return QStringLiteral("Środek trwały");
+    case RodzajWartoscNiematerialna:
+        return QStringLiteral("Wartość niematerialna lub prawna");
+    default:
+        return {};
+    }
+}
+
+QString TekstStatusuST(int status)
+{
+    switch (status) {
+    case StatusAktywny:
+        return QStringLiteral("Aktywny");
+    case StatusNieaktywny:
+        return QStringLiteral("Nieaktywny");
+    case StatusWykreslony:
+        return QStringLiteral("Wykreślony");
+    default:
+        return {};
+    }
+}
+
+// ---- delete ----
+
+void UsunPowiazaniaSrodkow(qx::db::Connection& c, const QList<qint64>& id64)
+{
+    const QList<int> ids = naInt(id64);
+    const auto wykonaj = [&c, &ids](const QString& poczatek, const QString& koniec = QStringLiteral(")")) {
+        QVariantList w;
+        const QString l = lista(ids, w);
+        c.exec(poczatek + l + koniec, Params(w));
+    };
+    // The frame's own entries first, while the operations still name them.
+    QVariantList w;
+    const QString wlasne = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE RV_GetBit(STATUS, 7) = 1"
+                                          " AND COALESCE(NR_ZAPISU_REJESTRU, 0) = 0 AND COALESCE(ID_REJESTRU_VAT, 0) = 0"
+                                          " AND ID > 0 AND ID IN (")
+                           + zapisySrodkow(ids, w) + u')';
+    QList<int> zapisy;
+    c.forEachRow(wlasne, Params(w), [&zapisy](const qx::db::RowView& r) { zapisy << int(r.integer(0)); });
+    if (!zapisy.isEmpty()) {
+        QVariantList z;
+        const QString l = lista(zapisy, z);
+        c.exec(QStringLiteral("DELETE FROM RV_ROZRACHUNEK WHERE ID_ZAPISU IN (") + l + u')', Params(z));
+        c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID IN (") + l + u')', Params(z));
+    }
+    wykonaj(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_ST_WYDATEK WHERE ID_SRODKA IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_ST_PARAMETRY_AMORTYZACJI WHERE ID_SRODKA IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_KOMUNIKATY_OBIEKTOW WHERE ID_TYPU_OBIEKTU = 31 AND ID_OBIEKTU IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_24D WHERE ID_ST IN ("));
+}
+
+qx::db::Result DokumentyPowiazaneZeSrodkami(qx::db::Connection& c, const QList<int>& ids)
+{
+    QVariantList w;
+    const QString wszystkie = zapisySrodkow(ids, w);
+    const QString a = lista(ids, w);
+    const QString b = lista(ids, w);
+    const QString sql =
+        QStringLiteral("SELECT NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, 'pozostanie' AS PO FROM RV_ZAPIS"
+                       " WHERE ID_REJESTRU_VAT > 0 AND ID IN (")
+        + wszystkie
+        + QStringLiteral(") UNION ALL SELECT NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, 'zostanie usunięty' FROM RV_ZAPIS"
+                         " WHERE COALESCE(ID_REJESTRU_VAT, 0) = 0 AND ID > 0 AND ID IN (SELECT ID_ZAPISU FROM"
+                         " RV_ST_OPERACJA WHERE ID_SRODKA IN (")
+        + a + QStringLiteral(") UNION SELECT ID_ZAPISU FROM RV_ST_WYDATEK WHERE ID_SRODKA IN (") + b
+        + QStringLiteral(")) ORDER BY 4, 2, 1");
+    std::vector<QVariantList> wiersze;
+    c.forEachRow(sql, Params(w), [&wiersze](const qx::db::RowView& r) {
+        wiersze.push_back({r.text(0), r.date(1), r.integer(2), r.text(3)});
+    });
+    return qx::db::Result::fromRows({QStringLiteral("Nr faktury"), QStringLiteral("Data"), QStringLiteral("Kwota"),
+                                     QStringLiteral("Po usunięciu ŚT")},
+                                    std::move(wiersze));
+}
+
+// ---- settlement ----
+
+int LiczbaKontrahentowDokumentow(qx::db::Connection& c, const QList<int>& ids)
+{
+    QVariantList w;
+    const QString d = dokumentyDoRozliczenia(ids, w);
+    QSet<qint64> z, bez;
+    c.forEachRow(d, Params(w), [&](const qx::db::RowView& r) {
+        if (!r.isNull(1) && r.integer(1) > 0)
+            z.insert(r.integer(1));
+        else if (!r.isNull(1))
+            bez.insert(r.integer(1));
+    });
+    return bez.isEmpty() ? int(z.size()) : -int(bez.size());
+}
+
+QString SprawdzRozliczenieSrodka(qx::db::Connection& c, int idSrodka)
+{
+    auto n = c.exec(QStringLiteral("SELECT NAZWA FROM RV_SRODEK_TRWALY WHERE ID = ?"), Params(QVariantList{idSrodka}));
+    const QString nazwa = n.eof() ? QString() : n.value(0).toString();
+    struct Wiersz {
+        qint64 Zapis;
+        qint64 Zweryfikowane;
+        int Rodzaj;
+        QDate Data;
+    };
+    QList<Wiersz> wiersze;
+    c.forEachRow(QStringLiteral("SELECT COALESCE(ID_ZAPISU, 0), COALESCE(ID_ZAPISU_ZWERYFIKOWANE, 0), RODZAJ,"
+                                " DATA_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (1, 2)"
+                                " AND COALESCE(ID_GRUPY_OPERACJI, 0) = 0"
+                                " UNION ALL SELECT COALESCE(ID_ZAPISU, 0), COALESCE(ID_ZAPISU_ZWERYFIKOWANE, 0), 102,"
+                                " DATA_WYDATKU FROM RV_ST_WYDATEK WHERE ID_SRODKA = ?"),
+                 Params(QVariantList{idSrodka, idSrodka}), [&wiersze](const qx::db::RowView& r) {
+                     wiersze << Wiersz{r.integer(0), r.integer(1), int(r.integer(2)), r.date(3)};
+                 });
+    QString tekst;
+    int nieDotyczy = 0;
+    for (const Wiersz& w : wiersze) {
+        const QString rodzaj = u'"' + NazwaRodzajuOperacji(w.Rodzaj, {}) + u'"';
+        const QString data = w.Data.toString(QStringLiteral("yyyy-MM-dd"));
+        if (w.Zapis < 0)
+            tekst += QStringLiteral("Środka trwałego ") + nazwa
+                     + QStringLiteral(" nie można rozliczać ponieważ przypisanie operacji ") + rodzaj
+                     + QStringLiteral(" z dnia ") + data
+                     + QStringLiteral(" do dokumentu zakupu nie zostało zweryfikowane.Otwórz formatkę środka trwałego"
+                                      " a następnie jego operacji, dokonaj sprawdzenia poprawności przypisania, zapisz"
+                                      " i spróbuj ponownie rozliczyć środek trwały.\r\n\r\n");
+        else if (w.Zapis == 0 && w.Zweryfikowane != 0)
+            ++nieDotyczy;
+        else if (w.Zweryfikowane == 0)
+            tekst += QStringLiteral("Program nie posiada wystarczających informacji, aby dokonać rozliczenia dokumentu"
+                                    " przypisanego do operacji ")
+                     + rodzaj + QStringLiteral(" z dnia ") + data
+                     + QStringLiteral(". Otwórz formatkę środka trwałego a następnie jego operacji, dokonaj sprawdzenia"
+                                      " kompletności wpisanych danych , zapisz i spróbuj ponownie uruchomić"
+                                      " rozliczanie.\r\n\r\n");
+    }
+    if (nieDotyczy == wiersze.size())
+        tekst += QStringLiteral("Żadna z operacji przypisanych do tego środka trwałego nie podlega rozliczaniu.\r\n");
+    if (!tekst.isEmpty())
+        tekst = QStringLiteral("Dotyczy środka trwałego ") + nazwa + QStringLiteral("\r\n") + tekst;
+    return tekst;
+}
+
+QString KontrahenciDokumentowST(qx::db::Connection& c, const QList<int>& ids)
+{
+    QVariantList w;
+    const QString sql = QStringLiteral("SELECT DISTINCT ID_KONTRAHENTA FROM RV_ZAPIS WHERE COALESCE(NIE_ROZLICZAJ, 0) = 0"
+                                       " AND ID_KONTRAHENTA > 0 AND ID IN (")
+                        + zapisySrodkow(ids, w) + QStringLiteral(") ORDER BY 1");
+    QString tekst = QStringLiteral("(0");
+    c.forEachRow(sql, Params(w), [&tekst](const qx::db::RowView& r) { tekst += u',' + QString::number(r.integer(0)); });
+    return tekst + u')';
+}
+
+QString ZapisySrodkow(qx::db::Connection& c, const QList<int>& ids)
+{
+    QVariantList w;
+    const QString a = lista(ids, w);
+    const QString b = lista(ids, w);
+    QString zapisy = QStringLiteral("0");
+    c.forEachRow(QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA IN (") + a
+                     + QStringLiteral(") AND ID_ZAPISU <> 0 UNION SELECT ID_ZAPISU FROM RV_ST_WYDATEK WHERE ID_SRODKA IN (")
+                     + b + QStringLiteral(") AND ID_ZAPISU <> 0 ORDER BY 1"),
+                 Params(w), [&zapisy](const qx::db::RowView& r) { zapisy += u',' + QString::number(r.integer(0)); });
+    QVariantList w2;
+    const QString d = lista(ids, w2);
+    QString drugie = QStringLiteral("0");
+    c.forEachRow(QStringLiteral("SELECT DISTINCT ID_ZAPISU_NODL FROM RV_ST_OPERACJA WHERE ID_SRODKA IN (") + d
+                     + QStringLiteral(") AND ID_ZAPISU <> 0 AND ID_ZAPISU_NODL <> 0 ORDER BY 1"),
+                 Params(w2), [&drugie](const qx::db::RowView& r) { drugie += u',' + QString::number(r.integer(0)); });
+    return zapisy + u',' + drugie;
+}
+
+QList<int> RejestryZapisow(qx::db::Connection& c, const QString& zapisy)
+{
+    QList<int> ids;
+    for (const QString& t : zapisy.split(u',', Qt::SkipEmptyParts))
+        ids << t.trimmed().toInt();
+    QVariantList w;
+    const QString l = lista(ids, w);
+    QList<int> rejestry;
+    c.forEachRow(QStringLiteral("SELECT DISTINCT COALESCE(ID_REJESTRU_VAT, 0) FROM RV_ZAPIS WHERE ID IN (") + l
+                     + QStringLiteral(") ORDER BY 1"),
+                 Params(w), [&rejestry](const qx::db::RowView& r) { rejestry << int(r.integer(0)); });
+    return rejestry;
+}
+
+QStringList ZapisyDoRozliczeniaST(qx::db::Connection& c, const QList<int>& ids, int idKontrahenta)
+{
+    QVariantList w;
+    const QString d = dokumentyDoRozliczenia(ids, w);
+    QStringList zapisy;
+    c.forEachRow(d + QStringLiteral(" ORDER BY 1"), Params(w), [&zapisy, idKontrahenta](const qx::db::RowView& r) {
+        if (idKontrahenta == 0 || r.integer(1) == idKontrahenta)
+            zapisy << QString::number(r.integer(0));
+    });
+    return zapisy;
+}
+
+// ---- prints ----
+
+QStringList WydrukiRejestruST(int rok)
+{
+    QStringList w{QStringLiteral("Ewidencja środków trwałych"), QStringLiteral("Karta środka trwałego"),
+                  QStringLiteral("Roczne odpisy amortyzacyjne")};
+    if (rok == 2007 || rok == 2008 || (rok >= 2011 && rok <= 2013))
+        w << QStringLiteral("Wykorzystanie limitu amortyzacji 50 000 €");
+    else if (rok == 2009 || rok == 2010)
+        w << QStringLiteral("Wykorzystanie limitu amortyzacji 100 000 €");
+    return w;
+}
+
+WydrukST WydrukRejestruST(int pozycja, const DaneWydrukuST& d)
+{
+    QVariantList p{d.IdFirmy, d.Rok, d.NazwaPelna, d.Adres.value(0), d.Adres.value(1), d.Adres.value(2)};
+    switch (pozycja) {
+    case 0:
+        return {QStringLiteral("WykazSrodkowTrwalych"), QStringLiteral("RV.Rap.ST.Wykaz"),
+                p << d.RodzajEwidencji << d.KoniecMiesiaca << d.OpcjaMonitu};
+    case 1:
+        return {QStringLiteral("KartaSrodkaTrwalego"), QStringLiteral("RV.Rap.ST.Karta"), p << d.IdSrodka};
+    case 2:
+        return {QString(), QStringLiteral("RV.Rap.ST.SumyRat"), {}};
+    case 3:
+        return {QStringLiteral("Amortyzacja50kEUR"), QStringLiteral("RV.Rap.ST.WykLim50kEUR"), p << d.OpisFiltru};
+    default:
+        return {};
+    }
+}
+
+QString ZapytanieWykresuAmortyzacji(int idFirmy, int rok, int maska)
+{
+    return QStringLiteral(" exec RV_STW_Amortyzacja  ") + QString::number(idFirmy) + u',' + QString::number(rok) + u','
+           + QString::number(maska);
+}
+
+QVariantList DaneWykresuAmortyzacji(int rok, int idFirmy, int idUzytkownika, int maska, const QString& nazwaFirmy)
+{
+    return {rok,
+            idFirmy,
+            idUzytkownika,
+            QStringLiteral("AmortyzacjaSTRok"),
+            ZapytanieWykresuAmortyzacji(idFirmy, rok, maska),
+            nazwaFirmy + QStringLiteral("\r\nAmortyzacja środków trwałych - zestawienie roczne za rok ")
+                + QString::number(rok)};
+}
+
+// ---- depreciation totals ----
+
+QList<SumaUmorzenMiesiaca> SumaUmorzenFirmy(qx::db::Connection& c, const QDate& od, const QDate& do_, int idFirmy)
+{
+    // Summed by day, folded into months here: no engine's month function.
+    QList<SumaUmorzenMiesiaca> w;
+    c.forEachRow(QStringLiteral("SELECT o.DATA_OPERACJI, SUM(o.WARTOSC_OPERACJI) FROM RV_ST_OPERACJA o"
+                                " JOIN RV_SRODEK_TRWALY s ON s.ID = o.ID_SRODKA WHERE s.ID_FIRMY = ?"
+                                " AND o.RODZAJ IN (3, 12, 13) AND o.DATA_OPERACJI >= ? AND o.DATA_OPERACJI <= ?"
+                                " GROUP BY o.DATA_OPERACJI ORDER BY o.DATA_OPERACJI"),
+                 Params(QVariantList{idFirmy, od, do_}), [&w](const qx::db::RowView& r) {
+                     const QDate m = PoczatekMiesiaca(r.date(0));
+                     const Currency k = Currency::fromRaw(-r.integer(1));
+                     if (!w.isEmpty() && w.last().Miesiac == m)
+                         w.last().Kwota = w.last().Kwota + k;
+                     else
+                         w << SumaUmorzenMiesiaca{m, k};
+                 });
+    return w;
+}
+
+qx::db::Result AmortyzacjaWMiesiacach(qx::db::Connection& c, int idFirmy, int rok, int maska)
+{
+    std::vector<std::pair<qint64, qint64>> sumy(12, {0, 0});
+    c.forEachRow(QStringLiteral("SELECT o.DATA_OPERACJI, o.RODZAJ, SUM(o.WARTOSC_OPERACJI) FROM RV_ST_OPERACJA o"
+                                " JOIN RV_SRODEK_TRWALY s ON s.ID = o.ID_SRODKA WHERE s.ID_FIRMY = ?"
+                                " AND o.RODZAJ IN (3, 4, 6, 12, 13) AND o.DATA_OPERACJI >= ? AND o.DATA_OPERACJI < ?"
+                                " GROUP BY o.DATA_OPERACJI, o.RODZAJ"),
+                 Params(QVariantList{idFirmy, QDate(rok, 1, 1), QDate(rok + 1, 1, 1)}),
+                 [&sumy](const qx::db::RowView& r) {
+                     auto& s = sumy[std::size_t(r.date(0).month() - 1)];
+                     const int rodzaj = int(r.integer(1));
+                     (rodzaj == OperacjaRataPlanowana || rodzaj == OperacjaRataPlanowanaSzara ? s.second : s.first) -=
+                         r.integer(2);
+                 });
+    std::vector<QVariantList> wiersze;
+    for (int m = 0; m < 12; ++m)
+        if (maska & (1 << m))
+            wiersze.push_back({m + 1, qlonglong(sumy[std::size_t(m)].first), qlonglong(sumy[std::size_t(m)].second)});
+    return qx::db::Result::fromRows({QStringLiteral("MIESIAC"), QStringLiteral("ZAKSIEGOWANA"),
+                                     QStringLiteral("PLANOWANA")},
+                                    std::move(wiersze));
+}
+
+std::pair<QDate, QDate> ZakresRatFirmy(qx::db::Connection& c, int idFirmy)
+{
+    auto r = c.exec(QStringLiteral("SELECT MIN(o.DATA_OPERACJI), MAX(o.DATA_OPERACJI) FROM RV_ST_OPERACJA o"
+                                   " JOIN RV_SRODEK_TRWALY s ON s.ID = o.ID_SRODKA WHERE s.ID_FIRMY = ?"
+                                   " AND o.RODZAJ IN (3, 12, 13)"),
+                    Params(QVariantList{idFirmy}));
+    const QDate brak(1900, 1, 1);
+    if (r.eof() || r.value(0).isNull())
+        return {brak, brak};
+    return {r.value(0).toDate(), r.value(1).toDate()};
+}
+
+namespace {
+
+// The acceptance wizard's grid of register entries: ID first, then at
+// positions 2 the register number, 4 the net, 5 the VAT, 7 the VAT type's
+// name, 9 the deduction's text, 14 the register's name, 17 the VAT date.
+QString widokDokumentowNadrzednych()
+{
+    QString typ = QStringLiteral("CASE COALESCE(z.TYP_VAT, 0)");
+    for (int i = 0; i < NazwyTypowVAT.size(); ++i)
+        typ += QStringLiteral(" WHEN ") + QString::number(i) + QStringLiteral(" THEN '") + NazwyTypowVAT[i] + u'\'';
+    typ += QStringLiteral(" ELSE '' END");
+    return QStringLiteral("CREATE VIEW RV_V_DOKUMENTY_NADRZEDNE AS SELECT z.ID, z.ID_FIRMY, z.NR_ZAPISU_REJESTRU,"
+                          " z.NR_DOKUMENTU, z.WARTOSC_NETTO, z.WARTOSC_VAT, z.TYP_VAT, ")
+           + typ
+           + QStringLiteral(" AS NAZWA_TYPU_VAT, z.ODLICZENIE_VAT, CASE COALESCE(z.ODLICZENIE_VAT, 0)"
+                            " + COALESCE(z.BEZ_ODLICZENIA_TYP, 0) WHEN 1 THEN 'Całkowite' WHEN 2 THEN 'Proporcjonalne'"
+                            " WHEN 4 THEN 'Bez odliczenia' WHEN 5 THEN 'Bez odliczenia - paliwo'"
+                            " WHEN 6 THEN 'Bez odliczenia - pojazdy' ELSE '' END AS OPIS_ODLICZENIA,"
+                            " z.DATA_ZAPISU, z.DATA_WYSTAWIENIA_FAKTURY, z.ID_KONTRAHENTA, z.ID_REJESTRU_VAT,"
+                            " r.NAZWA AS NAZWA_REJESTRU, z.KIERUNEK, z.STATUS, z.DATA_NALICZENIA_VAT"
+                            " FROM RV_ZAPIS z LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT");
+}
+
+// The settlement's two rights the fixed-asset register and the VAT register
+// list check.
+const char* const kPrawaRozliczen =
+    "INSERT INTO RV_UPRAWNIENIE (KOD, OPIS, RODZAJ, KODTREE, POZIOMTREE, TEKST, LICZNIK) VALUES"
+    " ('Rv.Fm.Op.RejVAT.Rozlicz', 'Rozliczanie dokumentów', 'FW', '001002007009011', 4,"
+    " 'Firma - rejestry VAT - rozliczanie dokumentów', 0);"
+    "INSERT INTO RV_UPRAWNIENIE (KOD, OPIS, RODZAJ, KODTREE, POZIOMTREE, TEKST, LICZNIK) VALUES"
+    " ('Rv.Fm.Op.RejVAT.DokRozl', 'Dokumenty rozliczające', 'FW', '001002007009012', 4,"
+    " 'Firma - rejestry VAT - dokumenty rozliczające', 0)";
+
+} // namespace
+
+void registerRegisterProcedures()
+{
+    auto& steps = qx::schema::StepRegistry::instance();
+    steps.add({1110, QStringLiteral("Środki trwałe: widok dokumentów nadrzędnych, prawa rozliczeń"),
+               widokDokumentowNadrzednych() + u';' + QString::fromUtf8(kPrawaRozliczen), {}, {}, {}});
+    auto& r = qx::db::ProcedureRegistry::instance();
+    r.add(QStringLiteral("RV_STSumaUmorzenFirmy"), [](qx::db::Connection& c, const QVariantList& a) {
+        std::vector<QVariantList> wiersze;
+        for (const SumaUmorzenMiesiaca& m : SumaUmorzenFirmy(c, qx::book::DataArgumentu(a.value(0)),
+                                                                 qx::book::DataArgumentu(a.value(1)), a.value(2).toInt()))
+            wiersze.push_back({m.Miesiac, qlonglong(m.Kwota.raw())});
+        return qx::db::Result::fromRows({QStringLiteral("ROK"), QStringLiteral("Kwota")}, std::move(wiersze));
+    });
+    r.add(QStringLiteral("RV_STW_Amortyzacja"), [](qx::db::Connection& c, const QVariantList& a) {
+        return AmortyzacjaWMiesiacach(c, a.value(0).toInt(), a.value(1).toInt(), a.value(2).toInt());
+    });
+}
+
+} // namespace qx::assets

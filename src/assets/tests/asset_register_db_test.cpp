@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixed-asset register's rows, its delete, its settlement checks and
+// the depreciation totals, through the services the window calls.
+#include "assets/asset_register.h"
+#include "assets/records.h"
+#include "book/services/dependencies.h"
+#include "framework/browser/record_steps.h"
+#include "support/child_kill.h"
+#include "support/program_database.h"
+
+namespace qx::assets {
+namespace asset_register_db_test {
+
+using qx::db::Params;
+
+class AssetRegister : public qx::test::ProgramDatabaseTest {
+protected:
+    void exec(const char* sql, const QVariantList& p = {}) { edit().exec(QString::fromUtf8(sql), Params(p)); }
+    void srodek(int id, const char* nazwa, const QDate& przyjecie, int status = 1, const QDate& zbycie = {})
+    {
+        exec("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, DATA_WPROWADZENIA, STATUS, DATA_ZBYCIA, NIE_PODLEGA_AMORT)"
+             " VALUES (?, 1, ?, ?, ?, ?, 0)",
+             {id, QString::fromUtf8(nazwa), przyjecie, status, zbycie.isValid() ? QVariant(zbycie) : QVariant()});
+    }
+    void operacja(int srodek, const QDate& d, int rodzaj, qint64 wartosc, qint64 poczatkowa, int zapis = 0)
+    {
+        exec("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, WARTOSC_POCZATKOWA, ID_ZAPISU)"
+             " VALUES (?, ?, ?, ?, ?, ?)",
+             {srodek, d, rodzaj, wartosc, poczatkowa, zapis});
+    }
+    void zapis(int id, int rejestr, int kontrahent, int status = 0, int nieRozliczaj = 0)
+    {
+        exec("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, ID_REJESTRU_VAT, ID_KONTRAHENTA, STATUS, NIE_ROZLICZAJ, NR_DOKUMENTU,"
+             " DATA_ZAPISU, WARTOSC) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 10000)",
+             {id, rejestr, kontrahent, status, nieRozliczaj, QStringLiteral("FV/%1").arg(id), QDate(2024, 1, id % 28 + 1)});
+    }
+    // The register's rows for the working month, F9 up or down: name and the
+    // three values in 1/10000.
+    QList<QVariantList> wiersze(const QDate& miesiac, bool rok = false)
+    {
+        const ZapytanieRejestru z = ZapytanieRejestruST(1, miesiac);
+        QVariantMap p = z.Parametry;
+        QString sql = z.Zrodlo + QStringLiteral(" where s.id_firmy = :firmaST");
+        if (rok) {
+            sql += QStringLiteral(" and ") + z.KolumnaRoku + QStringLiteral(" >= :odRoku and ") + z.KolumnaRoku
+                   + QStringLiteral(" < :doRoku");
+            p.insert(QStringLiteral("odRoku"), QDate(miesiac.year(), 1, 1));
+            p.insert(QStringLiteral("doRoku"), QDate(miesiac.year() + 1, 1, 1));
+        }
+        QList<QVariantList> w;
+        auto r = edit().exec(sql + QStringLiteral(" order by nazwa"), Params(p));
+        for (; !r.eof(); r.next())
+            w << QVariantList{r.value(1).toString(), r.value(4).toLongLong(), r.value(5).toLongLong(),
+                              r.value(6).toLongLong()};
+        return w;
+    }
+    qint64 liczba(const char* sql)
+    {
+        auto r = edit().exec(QString::fromUtf8(sql));
+        return r.eof() ? -1 : r.value(0).toLongLong();
+    }
+};
+
+TEST_P(AssetRegister, TheValuesAtTheWorkingMonthsEnd)
+{
+    srodek(1, "Koparka", {2024, 3, 10});
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 120000000, 120000000);
+    operacja(1, {2024, 4, 30}, OperacjaRata, -2000000, 120000000);
+    operacja(1, {2024, 5, 31}, OperacjaRata, -2000000, 120000000);
+    operacja(1, {2024, 6, 15}, OperacjaModernizacja, 10000000, 130000000);
+    operacja(1, {2024, 6, 30}, OperacjaRataPlanowana, -2200000, 130000000);
+    exec("UPDATE RV_SRODEK_TRWALY SET NIE_PODLEGA_AMORT = 5000000 WHERE ID = 1");
+    EXPECT_EQ(wiersze({2024, 3, 1}), (QList<QVariantList>{{QStringLiteral("Koparka"), 120000000, 0, 115000000}}));
+    EXPECT_EQ(wiersze({2024, 5, 1}), (QList<QVariantList>{{QStringLiteral("Koparka"), 120000000, 4000000, 111000000}}));
+    EXPECT_EQ(wiersze({2024, 6, 1}), (QList<QVariantList>{{QStringLiteral("Koparka"), 130000000, 4000000, 121000000}}))
+        << "a planned instalment is not a write-off";
+    EXPECT_EQ(wiersze({2024, 2, 1}), (QList<QVariantList>{{QStringLiteral("Koparka"), 0, 0, 0}}))
+        << "before the first operation";
+}
+
+TEST_P(AssetRegister, TheYearFilterKeepsTheAssetsInUse)
+{
+    srodek(1, "W użyciu", {2020, 1, 10});
+    srodek(2, "Wykreślony wcześniej", {2020, 1, 10}, StatusWykreslony, {2023, 12, 31});
+    srodek(3, "Wykreślony w roku", {2020, 1, 10}, StatusWykreslony, {2024, 2, 1});
+    srodek(4, "Od przyszłego roku", {2025, 1, 1});
+    srodek(5, "Od grudnia", {2024, 12, 31});
+    QStringList z, bez;
+    for (const QVariantList& w : wiersze({2024, 3, 1}, true))
+        z << w[0].toString();
+    for (const QVariantList& w : wiersze({2024, 3, 1}, false))
+        bez << w[0].toString();
+    EXPECT_EQ(z, (QStringList{QStringLiteral("Od grudnia"), QStringLiteral("W użyciu"), QStringLiteral("Wykreślony w roku")}));
+    EXPECT_EQ(bez.size(), 5);
+}
+
+TEST_P(AssetRegister, TheDeleteTakesTheAssetsRowsAndItsOwnEntriesOnly)
+{
+    srodek(1, "Koparka", {2024, 3, 10});
+    srodek(2, "Inny", {2024, 3, 10});
+    zapis(10, 5, 3);          // a VAT-register entry
+    zapis(11, 0, 3, 128);     // the frame's own entry
+    zapis(12, 0, 3, 0);       // a book entry outside the registers
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 10);
+    operacja(1, {2024, 4, 10}, OperacjaModernizacja, 100, 200, 11);
+    operacja(2, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 12);
+    exec("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, ID_ZAPISU) VALUES (1, 0)");
+    exec("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA) VALUES (1, ?, 100000)", {QDate(2024, 3, 10)});
+    exec("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_ZAPISU, KWOTA) VALUES (1, 1, 11, 100)");
+    exec("INSERT INTO RV_24D (ID, ID_FIRMY, ID_ST, TYP) VALUES (1, 1, 1, 1)");
+    exec("INSERT INTO RV_KOMUNIKATY_OBIEKTOW (ID_TYPU_OBIEKTU, ID_OBIEKTU, ID_KOMUNIKATU) VALUES (31, 1, 2)");
+
+    std::vector<QStringList> pokazane;
+    for (qx::db::Result r = DokumentyPowiazaneZeSrodkami(edit(), {1}); !r.eof(); r.next())
+        pokazane.push_back({r.value(0).toString(), r.value(3).toString()});
+    EXPECT_EQ(pokazane, (std::vector<QStringList>{{QStringLiteral("FV/10"), QStringLiteral("pozostanie")},
+                                                  {QStringLiteral("FV/11"), QStringLiteral("zostanie usunięty")}}));
+
+    WykonajPrzedUsunieciem(31, edit(), {1});
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 1"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_WYDATEK"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_STAWKA_AMORTYZACYJNA"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_24D"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_KOMUNIKATY_OBIEKTOW"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ROZRACHUNEK"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID = 11"), 0);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (10, 12)"), 2) << "the others stay";
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 2"), 1);
+}
+
+TEST_P(AssetRegister, ASettledDocumentAmongTheMarkedRefusesTheDelete)
+{
+    srodek(1, "A", {2024, 3, 10});
+    srodek(2, "B", {2024, 3, 10});
+    zapis(10, 5, 3);
+    zapis(11, 5, 3);
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 10);
+    operacja(2, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 11);
+    EXPECT_EQ(book::SprawdzZaleznosciZapisow(edit(), 8, {1, 2}), 0);
+    exec("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_ZAPISU, KWOTA) VALUES (1, 1, 11, 100)");
+    EXPECT_NE(book::SprawdzZaleznosciZapisow(edit(), 8, {1, 2}), 0);
+    EXPECT_EQ(book::SprawdzZaleznosciZapisow(edit(), 8, {1}), 0);
+}
+
+TEST_P(AssetRegister, ContractorsOfTheSettleableDocuments)
+{
+    srodek(1, "A", {2024, 3, 10});
+    srodek(2, "B", {2024, 3, 10});
+    srodek(3, "C", {2024, 3, 10});
+    zapis(10, 5, 3);
+    zapis(11, 5, 4);
+    zapis(12, 5, 7, 0, 1);    // "nie rozliczaj": not counted
+    zapis(13, 0, 0);          // no contractor
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 10);
+    operacja(2, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 11);
+    operacja(2, {2024, 4, 10}, OperacjaModernizacja, 100, 200, 12);
+    operacja(3, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 13);
+    EXPECT_EQ(LiczbaKontrahentowDokumentow(edit(), {1}), 1);
+    EXPECT_EQ(LiczbaKontrahentowDokumentow(edit(), {1, 2}), 2);
+    EXPECT_EQ(KontrahenciDokumentowST(edit(), {1, 2}), QStringLiteral("(0,3,4)"));
+    EXPECT_EQ(LiczbaKontrahentowDokumentow(edit(), {1, 3}), -1);
+    EXPECT_EQ(ZapisySrodkow(edit(), {2}), QStringLiteral("0,11,12,0"));
+    EXPECT_EQ(RejestryZapisow(edit(), QStringLiteral("0,11,12,0")), QList<int>{5});
+}
+
+TEST_P(AssetRegister, WhyAnAssetCannotBeSettled)
+{
+    srodek(1, "Prasa", {2024, 3, 10});
+    exec("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_ZAPISU, ID_ZAPISU_ZWERYFIKOWANE)"
+         " VALUES (1, ?, 1, 0, 1)",
+         {QDate(2024, 3, 10)});
+    EXPECT_EQ(SprawdzRozliczenieSrodka(edit(), 1),
+              QStringLiteral("Dotyczy środka trwałego Prasa\r\nŻadna z operacji przypisanych do tego środka trwałego nie"
+                             " podlega rozliczaniu.\r\n"));
+    exec("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_ZAPISU, ID_ZAPISU_ZWERYFIKOWANE)"
+         " VALUES (1, ?, 2, -5, 0)",
+         {QDate(2024, 5, 2)});
+    EXPECT_EQ(SprawdzRozliczenieSrodka(edit(), 1),
+              QStringLiteral("Dotyczy środka trwałego Prasa\r\nŚrodka trwałego Prasa nie można rozliczać ponieważ"
+                             " przypisanie operacji \"rozbudowa/modernizacja\" z dnia 2024-05-02 do dokumentu zakupu nie zostało"
+                             " zweryfikowane.Otwórz formatkę środka trwałego a następnie jego operacji, dokonaj"
+                             " sprawdzenia poprawności przypisania, zapisz i spróbuj ponownie rozliczyć środek"
+                             " trwały.\r\n\r\n"));
+    exec("UPDATE RV_ST_OPERACJA SET ID_ZAPISU = 40, ID_ZAPISU_ZWERYFIKOWANE = 1 WHERE RODZAJ = 2");
+    EXPECT_EQ(SprawdzRozliczenieSrodka(edit(), 1), QString());
+}
+
+TEST_P(AssetRegister, TheFirmsWriteOffsByMonth)
+{
+    EXPECT_EQ(ZakresRatFirmy(edit(), 1), std::make_pair(QDate(1900, 1, 1), QDate(1900, 1, 1)));
+    srodek(1, "A", {2023, 10, 1});
+    srodek(2, "B", {2023, 10, 1});
+    operacja(1, {2023, 11, 30}, OperacjaRata, -6000000, 0);
+    operacja(2, {2023, 11, 15}, OperacjaUmorzenieZPrzeniesienia, -4000000, 0);
+    operacja(1, {2023, 12, 31}, OperacjaOdpisPreferencyjny, -10000000, 0);
+    operacja(1, {2024, 1, 31}, OperacjaRata, -12000000, 0);
+    operacja(1, {2024, 2, 29}, OperacjaRataPlanowana, -12000000, 0);
+    exec("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (9, 2, 'Obcy')");
+    operacja(9, {2023, 11, 30}, OperacjaRata, -99990000, 0);
+    EXPECT_EQ(ZakresRatFirmy(edit(), 1), std::make_pair(QDate(2023, 11, 15), QDate(2024, 1, 31)));
+    auto r = edit().exec(QStringLiteral("exec RV_STSumaUmorzenFirmy '20231101', '20240131', 1"));
+    QList<QPair<QDate, qint64>> m;
+    for (; !r.eof(); r.next())
+        m.append({r.value(0).toDate(), r.value(1).toLongLong()});
+    EXPECT_EQ(m, (QList<QPair<QDate, qint64>>{{QDate(2023, 11, 1), 10000000},
+                                              {QDate(2023, 12, 1), 10000000},
+                                              {QDate(2024, 1, 1), 12000000}}));
+    EXPECT_TRUE(SumaUmorzenFirmy(edit(), {2024, 2, 1}, {2024, 12, 31}, 1).isEmpty());
+
+    auto w = edit().exec(QStringLiteral("exec RV_STW_Amortyzacja 1, 2024, 3"));
+    QList<QVariantList> miesiace;
+    for (; !w.eof(); w.next())
+        miesiace << QVariantList{w.value(0).toInt(), w.value(1).toLongLong(), w.value(2).toLongLong()};
+    EXPECT_EQ(miesiace, (QList<QVariantList>{{1, 12000000, 0}, {2, 0, 12000000}}));
+    EXPECT_TRUE(AmortyzacjaWMiesiacach(edit(), 1, 2024, 0).eof()) << "mask 0";
+}
+
+TEST_P(AssetRegister, TheSettlementRightsAreInTheCatalogue)
+{
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_UPRAWNIENIE WHERE KOD IN ('Rv.Fm.Op.RejVAT.Rozlicz',"
+                     " 'Rv.Fm.Op.RejVAT.DokRozl')"),
+              2);
+}
+
+TEST_P(AssetRegister, ASessionKilledMidDeleteOrMidAcceptanceLeavesNothingChanged)
+{
+    srodek(1, "Koparka", {2024, 3, 10});
+    zapis(11, 0, 3, 128);
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 11);
+    exec("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA) VALUES (1, ?, 100000)", {QDate(2024, 3, 10)});
+    for (const char* praca : {"usun", "przyjmij"}) {
+        SCOPED_TRACE(praca);
+        ASSERT_EQ(qx::test::zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_ASSETS_KILL_CHILD),
+                                                  QString::fromLatin1(praca)),
+                  "");
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_SRODEK_TRWALY"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_STAWKA_AMORTYZACYJNA"), 1);
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, AssetRegister, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace asset_register_db_test
+} // namespace qx::assets

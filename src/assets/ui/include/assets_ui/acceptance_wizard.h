@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "assets/acceptance.h"
+#include "framework/wizard/wizard.h"
+
+#include <QDate>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace qx {
+class TMarkupLabel;
+class TQXDateEdit;
+class TQXNumEdit;
+}
+
+// The acceptance of a new fixed asset: its value and registration in a
+// VAT register of fixed-asset purchases, the settlement of the purchase,
+// the card, the earlier depreciation and the plan, in one transaction.
+namespace qx::assets_ui {
+
+class TFrZapisST;
+
+class TFWizSTPrzyjecie : public TFWizard {
+public:
+    explicit TFWizSTPrzyjecie(QWidget* owner = nullptr);
+    ~TFWizSTPrzyjecie() override;
+
+    QWidget* TSTStart;
+    QWidget* TSTWartosc;
+    QWidget* TSTRozliczanie;
+    QWidget* TSTEwidencja;
+    QWidget* TSTAmortyzacja;
+    QWidget* TSTStop;
+
+    QLabel* LWartoscOpis;
+    TQXNumEdit* EWartosc;
+    QLineEdit* ENrDokumentu;
+    TQXDateEdit* EData;
+    QPushButton* BRejVATAgain;
+    QCheckBox* BNieKsieguj;
+    TQXDateEdit* EDTDataAmortyzacji;
+    QCheckBox* CBBrakRat;
+    TQXNumEdit* EStopienOdliczenia;
+    QLabel* LStopienOdliczenia;
+    TMarkupLabel* xlInformacja;
+    QTableWidget* dbgPozycjeVAT;
+    QPushButton* btPoprawVAT;
+    TFrZapisST* FrZapisST;
+    QLineEdit* ENazwa;
+    QLineEdit* ENrInwentarzowy;
+    QLineEdit* EKRST;
+    TQXNumEdit* EStawka;
+    QPushButton* BEwidencjaAgain;
+    QCheckBox* CBPlan;
+    QLabel* LStop;
+    TQXNumEdit* EWartoscNabycia;
+
+    // The earlier depreciation section.
+    QLabel* LBOdpisNaglowek;
+    QLabel* Label7;
+    std::array<QLabel*, 3> LBOkres;
+    std::array<QLabel*, 3> LBRodzaj;
+    std::array<TQXNumEdit*, 3> EOkres;
+    std::array<TQXNumEdit*, 3> EOkresDW;
+    assets::OkresyOdpisow Okresy;
+
+    Currency WartoscPoczatkowa;
+    QDate DataPrzyjecia;
+    QString NrDowodu;
+
+    // The step 1 label of the left panel.
+    QLabel* EtykietaKroku1 = nullptr;
+
+    void BNieKsiegujClick();
+    void BAgainClick();
+    void CBBrakRatClick();
+    void EDataChange();
+    void EWartoscChange();
+    void btPoprawVATClick();
+    void OdswiezPozycjeVAT();
+    void UstalDotychczasoweOdpisy();
+    void PokazWierszeOdpisow(bool pokaz);
+    // "Dalej"'s checks, then the base's; false when a check stopped it.
+    bool Dalej();
+    // The finish under a savepoint: a failure goes back to it and is
+    // thrown, the wizard stays on its page.
+    void Zakoncz() override;
+
+protected:
+    void PokazanoStrone(QWidget* strona, bool ponownie) override;
+    QWidget* NastepnaStrona(QWidget* biezaca) override;
+    QWidget* PoprzedniaStrona(QWidget* biezaca) override;
+    void done(int r) override;
+
+private:
+    qx::db::Connection& polaczenie() const;
+    void stronaWartosci(bool ponownie);
+    void stronaEwidencji(bool ponownie);
+    void wartosciZZapisow();
+    QList<QWidget*> strony_;
+    bool przelacznik_ = false;
+    bool wPokazie_ = false;
+};
+
+// Runs the acceptance wizard; the new asset's id, -1 when none was made.
+int UruchomPrzyjecieST(QWidget* owner);
+
+} // namespace qx::assets_ui
