@@ -170,6 +170,9 @@ void TFSrodekTrwaly::PrepareForm(bool)
         ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->topLevelItem(assets::StronaPodstawowe));
     }
     poprzedniaStrona_ = assets::StronaPodstawowe;
+    przygotujListy();
+    PokazStanAmortyzacji();
+    UstawDostepnoscPlanu();
     ENazwa->setFocus();
     wczytana_ = true;
 }
@@ -251,6 +254,16 @@ void TFSrodekTrwaly::BOKClick()
             neLimitSTDoOdpisu->setFocus();
             throw EMessOut(QString());
         }
+    }
+    if (!WartosciST().TrybKreatoraPrzyjecia && trybEdycji() == 2 && limitZmieniony_
+        && neLimitSTDoOdpisu->Kwota() != limitWczytany_) {
+        const int rok = WartosciST().DataPrzyjeciaST.year();
+        if (PokazKomunikat(QStringLiteral("Zmieniono wartość odpisu w ramach limitu ")
+                               + (rok == 2009 || rok == 2010 ? QStringLiteral("100 000 €") : QStringLiteral("50 000 €"))
+                               + QStringLiteral(". Czy chcesz zaktualizować plan amortyzcji ?"),
+                           QStringLiteral("Ostrzeżenie"), MB_YESNO | MB_ICONWARNING)
+            == IDYES)
+            FrSTOperacjaBBPlanClick();
     }
     // The tab saves; a new asset has no row yet for them to find.
     ZapiszZakladkePodstawowa();

@@ -3,6 +3,7 @@
 #include "assets_ui/asset_card.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
+#include "assets_ui/operation_form.h"
 
 namespace qx::assets_ui {
 
@@ -11,6 +12,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerDictionaryTypes(registry);
     registerEquipmentTypes(registry);
     registerAssetCardType(registry);
+    registerOperationFormType(registry);
 }
 
 } // namespace qx::assets_ui

@@ -234,7 +234,8 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
     exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
                         " WARTOSC_OPERACJI) VALUES (10, ?, 4, 3, -1500000000)"),
          {QDate(2024, 2, 29)});
-    RecordingPresenter presenter({IDYES});
+    // Yes to the maximum, No to a new plan for the changed amount.
+    RecordingPresenter presenter({IDYES, IDNO});
     nastepnaKarta([](TFSrodekTrwaly* f) {
         EXPECT_FALSE(f->gbLimitAmortyzacji50kE->isHidden());
         EXPECT_EQ(f->gbLimitAmortyzacji50kE->title(), QStringLiteral("Limit amortyzacji 50 000 € (200 000,00 zł)"));
@@ -254,7 +255,9 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
         << teksty(presenter).join(u'|').toStdString();
     EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
                                                             "wybranej strategii amortyzacji nie może być równa zero. "
-                                                            "Czy użyć kwoty maksymalnej ?")});
+                                                            "Czy użyć kwoty maksymalnej ?"),
+                                            QStringLiteral("Zmieniono wartość odpisu w ramach limitu 50 000 €. Czy "
+                                                           "chcesz zaktualizować plan amortyzcji ?")});
     // A booked write-off of kind 13 locks the amount.
     exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
                         " WARTOSC_OPERACJI) VALUES (9, ?, 13, 3, -400000000)"),
