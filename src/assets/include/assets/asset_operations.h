@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "assets/asset_procedures.h"
+#include "assets/records.h"
 #include "core/common/currency.h"
 #include <QDate>
 #include <QList>

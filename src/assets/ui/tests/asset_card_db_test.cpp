@@ -253,11 +253,11 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
     });
     ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true))
         << teksty(presenter).join(u'|').toStdString();
-    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
-                                                            "wybranej strategii amortyzacji nie może być równa zero. "
-                                                            "Czy użyć kwoty maksymalnej ?"),
-                                            QStringLiteral("Zmieniono wartość odpisu w ramach limitu 50 000 €. Czy "
-                                                           "chcesz zaktualizować plan amortyzcji ?")});
+    EXPECT_EQ(teksty(presenter), (QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
+                                                             "wybranej strategii amortyzacji nie może być równa zero. "
+                                                             "Czy użyć kwoty maksymalnej ?"),
+                                              QStringLiteral("Zmieniono wartość odpisu w ramach limitu 50 000 €. Czy "
+                                                             "chcesz zaktualizować plan amortyzcji ?")}));
     // A booked write-off of kind 13 locks the amount.
     exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
                         " WARTOSC_OPERACJI) VALUES (9, ?, 13, 3, -400000000)"),
