@@ -330,7 +330,7 @@ void TFSrodekTrwaly::przekazDaneOperacji()
 {
     TListaParametrow::Dodaj(QStringLiteral("DataPrzyjecia"), EDataWprowadzenia->Data());
     TListaParametrow::Dodaj(QStringLiteral("WartoscNiematerialna"),
-                            ERodzaj->currentText() == QLatin1String("Wartość niematerialna lub prawna"));
+                            ERodzaj->currentText() == QStringLiteral("Wartość niematerialna lub prawna"));
 }
 
 void TFSrodekTrwaly::poZmianieOperacji(bool zmieniono)
@@ -413,7 +413,12 @@ void TFSrodekTrwaly::FrSTOperacjaBQXButton1Click()
                                       QStringLiteral("&Całość"), QString(), 2);
     if (wynik == 2)
         return;
-    const bool tylkoRok = wynik == 1;
+    PrintReport(QStringLiteral("PlanAmortyzacyjny"), 0, ParametryWydrukuOperacji(wynik == 1));
+}
+
+QVariantList TFSrodekTrwaly::ParametryWydrukuOperacji(bool tylkoRok)
+{
+    QString tytul = assets::TytulWydrukuOperacji(QXPlan->isChecked(), ERodzaj->currentIndex() != 0);
     const QDate koniec = assets::KoniecMiesiaca(AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate());
     // The working year as a bound date range over the list's own parts.
     TQXADODataSet d;
@@ -443,7 +448,7 @@ void TFSrodekTrwaly::FrSTOperacjaBQXButton1Click()
     p[10] = WartosciST().DataPrzyjeciaST >= QDate(2007, 1, 1);
     // The values the SQL names.
     p[11] = d.Parameters;
-    PrintReport(QStringLiteral("PlanAmortyzacyjny"), 0, p);
+    return p;
 }
 
 void TFSrodekTrwaly::btPokazRozliczajaceClick()

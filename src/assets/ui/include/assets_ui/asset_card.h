@@ -167,6 +167,8 @@ public:
     void FrSTOperacjaBBDelClick();
     void QXPlanClick();
     void FrSTOperacjaBQXButton1Click();
+    // The print's 37 slots; 5 the list's SQL with the values it names in 11.
+    QVariantList ParametryWydrukuOperacji(bool tylkoRok);
     void btPokazRozliczajaceClick();
     void tbPlatnosciShow();
     void TabHistoriaShow();
