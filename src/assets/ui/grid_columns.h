@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/grid/browse_model.h"
+#include "assets/asset_operations.h"
+#include "book/art24d/art24d_run.h"
+#include "core/common/formatter.h"
+#include "core/data/command.h"
 #include "core/rights/locked_periods.h"
 #include "framework/grid/db_grid.h"
 
@@ -32,6 +36,35 @@ inline void ustawKolumny(TQXDBGrid* siatka, std::initializer_list<Kolumna> kolum
             siatka->setColumnWidth(i + 1, k.szerokosc);
         ++i;
     }
+}
+
+// Key and helper columns the list reads and does not show.
+inline void ukryjKolumny(TQXDBGrid* siatka, std::initializer_list<const char*> kolumny)
+{
+    if (BrowseModel* m = siatka->Model())
+        for (const char* k : kolumny)
+            if (const int i = m->ColumnIndex(QString::fromLatin1(k)); i >= 0)
+                siatka->setColumnHidden(i, true);
+}
+
+// The financial documents settling the entry, read on the command's
+// connection (the card's rows are not committed yet); the entry's art. 24d
+// write-off date as text.
+inline QString pokazDokumentyRozliczajace(TQXDBGrid* siatka, TQXADODataSet& d, int idZapisu, TCommand* polecenie)
+{
+    d.SqlSource = assets::ZapytanieDokumentowRozliczajacych();
+    d.SqlMainFilter = QStringLiteral("r.id_zapisu = :zapis and (r.mp90 = 0 or r.mp90 is null)");
+    d.SqlMainID = QStringLiteral("r.id");
+    d.SqlOrder = QStringLiteral("f.data");
+    d.Parameters = {{QStringLiteral("zapis"), idZapisu}};
+    d.Connection = polecenie ? polecenie->Connection : nullptr;
+    siatka->SetDataSet(&d);
+    siatka->Init();
+    ustawKolumny(siatka, {{"numer", "Numer"}, {"data", "Data", 0, BrowseModel::Kind::Date},
+                          {"kwota", "Kwota", 0, BrowseModel::Kind::Money}});
+    ukryjKolumny(siatka, {"id_dokumentu_finansowego", "id"});
+    const QDate wyksiegowanie = idZapisu > 0 ? qx::book::DataWyksiegowaniaZapisu(idZapisu) : QDate();
+    return wyksiegowanie.isValid() ? FormatujDate(wyksiegowanie, u"yyyy-MM-dd") : QString();
 }
 
 // The marked rows of a grid for the locked-period check.

@@ -2,7 +2,6 @@
 #include "assets_ui/operation_form.h"
 #include "assets/asset_operations.h"
 #include "assets/records.h"
-#include "book/art24d/art24d_run.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -327,21 +326,7 @@ void TFSTOperacja::tsRozliczeniaShow()
     if (rozliczeniaWczytane_)
         return;
     rozliczeniaWczytane_ = true;
-    Rozliczenia.SqlSource = assets::ZapytanieDokumentowRozliczajacych();
-    Rozliczenia.SqlMainFilter = QStringLiteral("r.id_zapisu = :zapis and (r.mp90 = 0 or r.mp90 is null)");
-    Rozliczenia.SqlMainID = QStringLiteral("r.id");
-    Rozliczenia.SqlOrder = QStringLiteral("f.data");
-    Rozliczenia.Parameters = {{QStringLiteral("zapis"), idZapisu_}};
-    Rozliczenia.Connection = Polecenie ? Polecenie->Connection : nullptr;
-    DBGRozliczenia->SetDataSet(&Rozliczenia);
-    DBGRozliczenia->Init();
-    ustawKolumny(DBGRozliczenia, {{"id_dokumentu_finansowego", ""},
-                                  {"id", ""},
-                                  {"numer", "Numer"},
-                                  {"data", "Data", 0, BrowseModel::Kind::Date},
-                                  {"kwota", "Kwota", 0, BrowseModel::Kind::Money}});
-    const QDate d = idZapisu_ > 0 ? qx::book::DataWyksiegowaniaZapisu(idZapisu_) : QDate();
-    EDataWyksiegowania->setText(d.isValid() ? FormatujDate(d, u"yyyy-MM-dd") : QString());
+    EDataWyksiegowania->setText(pokazDokumentyRozliczajace(DBGRozliczenia, Rozliczenia, idZapisu_, Polecenie));
 }
 
 void TFSTOperacja::tbOperacjeShow()
@@ -360,6 +345,7 @@ void TFSTOperacja::tbOperacjeShow()
     ustawKolumny(DBGWydatki, {{"DATA_WYDATKU", "Data", 0, BrowseModel::Kind::Date},
                               {"NR_DOKUMENTU", "Nr dokumentu"},
                               {"KWOTA", "Kwota", 0, BrowseModel::Kind::Money}});
+    ukryjKolumny(DBGWydatki, {"ID"});
 }
 
 void registerOperationFormType(ObjectTypeRegistry& registry)

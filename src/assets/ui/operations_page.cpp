@@ -181,6 +181,7 @@ void TFSrodekTrwaly::przygotujListy()
                           {"nr_dowodu", "Nr dowodu", 80},
                           {"opis", "Opis"},
                           {"KWOTA_DW", "Kwota DW", 0, BrowseModel::Kind::Money}});
+    ukryjKolumny(siatka, {"id", "ID_GRUPY_OPERACJI"});
 
     ParametryAmortyzacji.SqlSource =
         QStringLiteral("select ID,ID_SRODKA,DATA_OD,ID_TYPU_AMORTYZACJI,WSPOLCZYNNIK,WSPOLCZYNNIK_POROWNAWCZY"
@@ -215,6 +216,7 @@ void TFSrodekTrwaly::przygotujListy()
                                            {"WSPOLCZYNNIK", "Współczynnik", 0, BrowseModel::Kind::Money},
                                            {"WSPOLCZYNNIK_POROWNAWCZY", "Współczynnik porównawczy", 0,
                                             BrowseModel::Kind::Money}});
+    ukryjKolumny(DBGParametryAmortyzacji, {"ID", "ID_SRODKA"});
 }
 
 void TFSrodekTrwaly::FiltrujParametryAmortyzacji()

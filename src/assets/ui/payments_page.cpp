@@ -5,7 +5,6 @@
 #include "assets/asset_operations.h"
 #include "assets/asset_procedures.h"
 #include "assets_ui/asset_card.h"
-#include "book/art24d/art24d_run.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -58,22 +57,7 @@ void TFSrodekTrwaly::tbPlatnosciShow()
     if (platnosciWczytane_)
         return;
     const int zapis = assets::PobierzIdZapisuPrzyjecia(polaczenie(), PobierzIdObiektu());
-    DokumentyRozliczajace.SqlSource = assets::ZapytanieDokumentowRozliczajacych();
-    DokumentyRozliczajace.SqlMainFilter = QStringLiteral("r.id_zapisu = :zapis and (r.mp90 = 0 or r.mp90 is null)");
-    DokumentyRozliczajace.SqlMainID = QStringLiteral("r.id");
-    DokumentyRozliczajace.SqlOrder = QStringLiteral("f.data");
-    DokumentyRozliczajace.Parameters = {{QStringLiteral("zapis"), zapis}};
-    // The card's own connection: what the card wrote is not committed.
-    DokumentyRozliczajace.Connection = Polecenie ? Polecenie->Connection : nullptr;
-    DBGDokumentyRozliczajace->SetDataSet(&DokumentyRozliczajace);
-    DBGDokumentyRozliczajace->Init();
-    ustawKolumny(DBGDokumentyRozliczajace, {{"id_dokumentu_finansowego", ""},
-                                            {"id", ""},
-                                            {"numer", "Numer"},
-                                            {"data", "Data", 0, BrowseModel::Kind::Date},
-                                            {"kwota", "Kwota", 0, BrowseModel::Kind::Money}});
-    const QDate d = zapis > 0 ? qx::book::DataWyksiegowaniaZapisu(zapis) : QDate();
-    eDataWyksiegowania->setText(d.isValid() ? FormatujDate(d, u"yyyy-MM-dd") : QString());
+    eDataWyksiegowania->setText(pokazDokumentyRozliczajace(DBGDokumentyRozliczajace, DokumentyRozliczajace, zapis, Polecenie));
     platnosciWczytane_ = true;
 }
 

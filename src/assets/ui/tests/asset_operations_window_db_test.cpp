@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,20 +273,43 @@ TEST_P(AssetOperationsWindow, APlanFromTheCardShowsWhereTheAssetStandsAndCancelT
         EXPECT_EQ(f->LRata->text(), QStringLiteral("200,00"));
         EXPECT_EQ(wiersze(f->FrSTOperacjaB->DBGrid), 61);
         EXPECT_EQ(wiersze(f->DBGParametryAmortyzacji), 1) << "the default parameter the plan added";
+        EXPECT_TRUE(f->BUpdate->isEnabled());
+        EXPECT_FALSE(f->BDefault->isEnabled());
+        zachowaj(f, QStringLiteral("asset_card_operations.png"));
+        // An operation and a tab write join the plan in the card's transaction.
+        gdyOtwarte<TFSTOperacja>([](TFSTOperacja* o) {
+            o->UstawRodzaj(assets::OperacjaZmniejszenie);
+            o->EData->UstawDate({2025, 6, 1});
+            o->EKwota->UstawKwote(Currency::fromWhole(500));
+            o->Zatwierdz();
+        });
+        f->FrSTOperacjaBBInsertClick();
+        f->PokazStrone(assets::StronaAmortyzacja);
+        zachowaj(f, QStringLiteral("asset_card_depreciation.png"));
+        f->QXRKwartalny->click();
+        f->PokazStrone(assets::StronaOperacje);
+        EXPECT_EQ(ile(QStringLiteral("SELECT ODPIS_SEZONOWY FROM RV_SRODEK_TRWALY WHERE ID = 24")), 2);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 24 AND RODZAJ = 9")), 1);
         // A rate of zero leaves no plan to make.
         f->EStawka->UstawKwote(Currency());
         f->PokazStrone(assets::StronaAmortyzacja);
         EXPECT_FALSE(f->FrSTOperacjaB->BPlan->isEnabled());
         f->FrSTOperacjaBBPlanClick();
+        presenter.answer(IDNO);
         f->reject();
     }));
     EXPECT_EQ(teksty(presenter),
               (QStringList{QStringLiteral("Tworzenie planu amortyzacji zakończono pomyślnie.\nPrzed uruchomieniem "
                                           "tworzenia planu amortyzacji uzupełniono brakujące parametry amortyzacji o "
                                           "wartości domyślne."),
-                           QStringLiteral("Nie można utworzyć planu amortyzacji przy stawce amortyzacji równej zero!")}));
+                           // Once for the decrease the plan did not know.
+                           QStringLiteral("W wyniku przeprowadzonych operacji powstało ujemne saldo.\nWygeneruj nowy "
+                                          "plan amortyzacyjny."),
+                           QStringLiteral("Nie można utworzyć planu amortyzacji przy stawce amortyzacji równej zero!"),
+                           QStringLiteral("Czy chcesz zapisać zmiany ?")}));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 24")), 1);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_ST_PARAMETRY_AMORTYZACJI WHERE ID_SRODKA = 24")), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT ODPIS_SEZONOWY FROM RV_SRODEK_TRWALY WHERE ID = 24")), 1);
 }
 
 TEST_P(AssetOperationsWindow, ATooSmallInstalmentIsAWarningNotAnError)
@@ -352,6 +377,42 @@ TEST_P(AssetOperationsWindow, ThePaymentsPageReadsItsSettlementsOnce)
         EXPECT_TRUE(f->FrHistoriaDokumentu1->Wczytana());
     });
     EXPECT_EQ(teksty(presenter), QStringList());
+}
+
+TEST_P(AssetOperationsWindow, TheParametersGridFollowsTheMethod)
+{
+    srodek(29);
+    exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET SPOSOB_AMORTYZACJI = 2 WHERE ID = 29"));
+    const QString wstaw = QStringLiteral("INSERT INTO RV_ST_PARAMETRY_AMORTYZACJI (ID_SRODKA, DATA_OD, ID_TYPU_AMORTYZACJI,"
+                                         " WSPOLCZYNNIK, WSPOLCZYNNIK_POROWNAWCZY) VALUES (29, ?, ?, ?, 0)");
+    exec(wstaw, {QDate(1899, 12, 30), 1, 10000});
+    exec(wstaw, {QDate(2024, 3, 1), 2, 20000});
+    exec(wstaw, {QDate(2024, 3, 1), 3, 15000});
+    RecordingPresenter presenter;
+    karta(29, [&](TFSrodekTrwaly* f) {
+        TQXDBGrid* g = f->DBGParametryAmortyzacji;
+        ASSERT_EQ(wiersze(g), 2) << "linear and degressive rows of the degressive method";
+        EXPECT_TRUE(f->BUpdate->isEnabled());
+        const auto komorka = [g](int wiersz, const char* kolumna) {
+            const QModelIndex i = g->Model()->index(wiersz, g->Model()->ColumnIndex(QString::fromLatin1(kolumna)));
+            QString t = i.data().toString();
+            QImage obraz(8, 8, QImage::Format_ARGB32);
+            QPainter p(&obraz);
+            g->OnDrawCell(i, &p, obraz.rect(), t);
+            return t;
+        };
+        EXPECT_EQ(komorka(0, "DATA_OD"), QStringLiteral("początku"));
+        EXPECT_EQ(komorka(0, "ID_TYPU_AMORTYZACJI"), QStringLiteral("liniowa"));
+        EXPECT_EQ(komorka(1, "ID_TYPU_AMORTYZACJI"), QStringLiteral("degresywna"));
+        EXPECT_EQ(komorka(1, "WSPOLCZYNNIK"), QStringLiteral("2,0000"));
+        EXPECT_EQ(komorka(1, "WSPOLCZYNNIK_POROWNAWCZY"), QString());
+        // The one-off method has no parameters.
+        f->EMetodaAmortyzacji->setCurrentIndex(assets::MetodaJednorazowa - 1);
+        EXPECT_EQ(wiersze(g), 0);
+        EXPECT_FALSE(f->BUpdate->isEnabled());
+        EXPECT_FALSE(f->BDel->isEnabled());
+        presenter.answer(IDNO);
+    });
 }
 
 TEST_P(AssetOperationsWindow, ASecondPostgresSessionIsRefusedAtOnce)
