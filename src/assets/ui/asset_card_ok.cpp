@@ -196,9 +196,12 @@ void TFSrodekTrwaly::EStatusChange()
         }
         EPrzyczynaLikwidacji->setCurrentText(QString());
         ENrDowoduZbycia->clear();
-        LKoniecAmortyzacji->clear();
     }
     wykreslony_ = wykreslony;
+    if (wczytana_) {
+        PokazStanAmortyzacji();
+        UstawDostepnoscPlanu();
+    }
     LOperacjePoWykresleniu->setText(wykreslony_ ? QStringLiteral("Operacje po dacie wykreślenia") : QString());
     LWydatkiPoWykresleniu->setText(wykreslony_ ? QStringLiteral("Wydatki po dacie wykreślenia") : QString());
 }
@@ -239,6 +242,7 @@ void TFSrodekTrwaly::BOKClick()
     qx::db::Connection& c = polaczenie();
     const int id = PobierzIdObiektu();
     const int sposob = EMetodaAmortyzacji->currentIndex() + 1;
+    UstawDostepnoscPlanu();
     SprawdzBlokadeDat(AktualnaFirma.Id, EDataWprowadzenia->Data(), dataPrzyjeciaWczytana_);
     if (sposob == assets::MetodaJednorazowa)
         EStawka->UstawKwote(Currency::fromWhole(100));

@@ -204,6 +204,7 @@ void TFSTOperacja::PrepareForm(bool)
         grupa_ = 0;
         idZapisu_ = 0;
     }
+    LabelName->setText(windowTitle());
     pcOperacje->setCurrentWidget(tsDaneOperacji);
     ERodzajChange();
 }

@@ -14,6 +14,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
+#include "modal_step.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
 
@@ -54,16 +55,7 @@ protected:
         RightsDbTest::TearDown();
     }
     // Runs the step on the card that opens next.
-    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok)
-    {
-        QTimer::singleShot(0, [krok] {
-            auto* f = dynamic_cast<TFSrodekTrwaly*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
-            krok(f);
-            if (f->isVisible())
-                f->reject();
-        });
-    }
+    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok) { gdyOtwarte<TFSrodekTrwaly>(std::move(krok)); }
     void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
     {
         f->ENazwa->setText(QString::fromUtf8(nazwa));

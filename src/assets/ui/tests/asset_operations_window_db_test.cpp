@@ -20,6 +20,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "modal_step.h"
 #include "rights_fixture.h"
 
 #include <QApplication>
@@ -41,28 +42,6 @@ namespace {
 
 using assets_ui::TFSrodekTrwaly;
 using assets_ui::TFSTOperacja;
-
-// Runs the step on the window once it is the modal one: the lists a form
-// opens may turn the event loop before the form shows.
-template <class Okno>
-void gdyOtwarte(std::function<void(Okno*)> krok, int proby = 500)
-{
-    QTimer::singleShot(10, [krok, proby] {
-        auto* f = dynamic_cast<Okno*>(QApplication::activeModalWidget());
-        if (!f || !f->isVisible()) {
-            ASSERT_GT(proby, 0) << "the window did not open";
-            gdyOtwarte<Okno>(krok, proby - 1);
-            return;
-        }
-        try {
-            krok(f);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        if (f->isVisible())
-            f->reject();
-    });
-}
 
 void zachowaj(QWidget* w, const QString& nazwa)
 {
@@ -377,6 +356,35 @@ TEST_P(AssetOperationsWindow, ThePaymentsPageReadsItsSettlementsOnce)
         EXPECT_TRUE(f->FrHistoriaDokumentu1->Wczytana());
     });
     EXPECT_EQ(teksty(presenter), QStringList());
+}
+
+TEST_P(AssetOperationsWindow, TheRegistersChecksBeforeTheCardOpens)
+{
+    srodek(30);
+    RecordingPresenter presenter({IDYES, IDNO, IDOK});
+    // Not being settled: no dialog.
+    EXPECT_FALSE(assets_ui::OstrzezORozliczeniuSrodka(30, false));
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET ID_ZAPISU = 600 WHERE ID_SRODKA = 30"));
+    exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_ZAPISU, KWOTA) VALUES (9, 1, 600, 10000)"));
+    EXPECT_FALSE(assets_ui::OstrzezORozliczeniuSrodka(30, false)) << "Yes goes on";
+    EXPECT_TRUE(assets_ui::OstrzezORozliczeniuSrodka(30, false)) << "No stops";
+    EXPECT_TRUE(assets_ui::OstrzezORozliczeniuSrodka(30, true)) << "deleting always stops";
+    const QStringList t = teksty(presenter);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t.at(0).startsWith(QStringLiteral("Ten środek jest w trakcie rozliczania."))) << t.at(0).toStdString();
+    EXPECT_TRUE(t.at(2).startsWith(QStringLiteral("Ten środek trwały nie może zostać usunięty, gdyż jest w trakcie "
+                                                  "rozliczania.")))
+        << t.at(2).toStdString();
+    // The acceptance's purchase link is not verified: the explanation.
+    RecordingPresenter linki;
+    EXPECT_TRUE(assets_ui::PokazNiezweryfikowaneDokumenty(30));
+    ASSERT_EQ(linki.messages().size(), 1);
+    EXPECT_TRUE(linki.messages().first().text.startsWith(
+        QStringLiteral("Wykryto brak zweryfikowania przypisania operacji przyjęcia, modernizacji lub wydatku")));
+    EXPECT_TRUE(linki.messages().first().text.contains(QStringLiteral("Wyjaśnienie ostrzeżenia")));
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET ID_ZAPISU_ZWERYFIKOWANE = 1 WHERE ID_SRODKA = 30"));
+    EXPECT_FALSE(assets_ui::PokazNiezweryfikowaneDokumenty(30));
+    EXPECT_EQ(linki.messages().size(), 1);
 }
 
 TEST_P(AssetOperationsWindow, TheParametersGridFollowsTheMethod)
