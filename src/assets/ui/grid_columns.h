@@ -47,18 +47,29 @@ inline void ukryjKolumny(TQXDBGrid* siatka, std::initializer_list<const char*> k
                 siatka->setColumnHidden(i, true);
 }
 
+// A grid's list on the command's connection, where the rows written in the
+// running transaction are seen.
+inline void ustawListe(TQXDBGrid* siatka, TQXADODataSet& d, TCommand* polecenie, const QString& zrodlo,
+                       const QString& filtr, const QString& klucz, const QString& kolejnosc,
+                       const QVariantMap& parametry)
+{
+    d.SqlSource = zrodlo;
+    d.SqlMainFilter = filtr;
+    d.SqlMainID = klucz;
+    d.SqlOrder = kolejnosc;
+    d.Parameters = parametry;
+    d.Connection = polecenie ? polecenie->Connection : nullptr;
+    siatka->SetDataSet(&d);
+}
+
 // The financial documents settling the entry, read on the command's
 // connection (the card's rows are not committed yet); the entry's art. 24d
 // write-off date as text.
 inline QString pokazDokumentyRozliczajace(TQXDBGrid* siatka, TQXADODataSet& d, int idZapisu, TCommand* polecenie)
 {
-    d.SqlSource = assets::ZapytanieDokumentowRozliczajacych();
-    d.SqlMainFilter = QStringLiteral("r.id_zapisu = :zapis and (r.mp90 = 0 or r.mp90 is null)");
-    d.SqlMainID = QStringLiteral("r.id");
-    d.SqlOrder = QStringLiteral("f.data");
-    d.Parameters = {{QStringLiteral("zapis"), idZapisu}};
-    d.Connection = polecenie ? polecenie->Connection : nullptr;
-    siatka->SetDataSet(&d);
+    ustawListe(siatka, d, polecenie, assets::ZapytanieDokumentowRozliczajacych(),
+               QStringLiteral("r.id_zapisu = :zapis and (r.mp90 = 0 or r.mp90 is null)"), QStringLiteral("r.id"),
+               QStringLiteral("f.data"), {{QStringLiteral("zapis"), idZapisu}});
     siatka->Init();
     ustawKolumny(siatka, {{"numer", "Numer"}, {"data", "Data", 0, BrowseModel::Kind::Date},
                           {"kwota", "Kwota", 0, BrowseModel::Kind::Money}});

@@ -335,13 +335,11 @@ void TFSTOperacja::tbOperacjeShow()
     if (wydatkiWczytane_)
         return;
     wydatkiWczytane_ = true;
-    Wydatki.SqlSource = QStringLiteral("select ID, DATA_WYDATKU, NR_DOKUMENTU, KWOTA from RV_ST_WYDATEK");
-    Wydatki.SqlMainFilter = QStringLiteral("ID_GRUPY_OPERACJI = :grupa and ID_SRODKA = :srodek");
-    Wydatki.SqlMainID = QStringLiteral("ID");
-    Wydatki.SqlOrder = QStringLiteral("DATA_WYDATKU");
-    Wydatki.Parameters = {{QStringLiteral("grupa"), grupa_}, {QStringLiteral("srodek"), WartosciST().IdSrodkaDlaOperacji}};
-    Wydatki.Connection = Polecenie ? Polecenie->Connection : nullptr;
-    DBGWydatki->SetDataSet(&Wydatki);
+    ustawListe(DBGWydatki, Wydatki, Polecenie,
+               QStringLiteral("select ID, DATA_WYDATKU, NR_DOKUMENTU, KWOTA from RV_ST_WYDATEK"),
+               QStringLiteral("ID_GRUPY_OPERACJI = :grupa and ID_SRODKA = :srodek"), QStringLiteral("ID"),
+               QStringLiteral("DATA_WYDATKU"),
+               {{QStringLiteral("grupa"), grupa_}, {QStringLiteral("srodek"), WartosciST().IdSrodkaDlaOperacji}});
     DBGWydatki->Init();
     ustawKolumny(DBGWydatki, {{"DATA_WYDATKU", "Data", 0, BrowseModel::Kind::Date},
                               {"NR_DOKUMENTU", "Nr dokumentu"},

@@ -183,15 +183,11 @@ void TFSrodekTrwaly::przygotujListy()
                           {"KWOTA_DW", "Kwota DW", 0, BrowseModel::Kind::Money}});
     ukryjKolumny(siatka, {"id", "ID_GRUPY_OPERACJI"});
 
-    ParametryAmortyzacji.SqlSource =
-        QStringLiteral("select ID,ID_SRODKA,DATA_OD,ID_TYPU_AMORTYZACJI,WSPOLCZYNNIK,WSPOLCZYNNIK_POROWNAWCZY"
-                       " from RV_ST_PARAMETRY_AMORTYZACJI");
-    ParametryAmortyzacji.SqlMainFilter = QStringLiteral("id_srodka = :srodek");
-    ParametryAmortyzacji.SqlMainID = QStringLiteral("ID");
-    ParametryAmortyzacji.SqlOrder = QStringLiteral("DATA_OD");
-    ParametryAmortyzacji.Parameters = {{QStringLiteral("srodek"), id}};
-    ParametryAmortyzacji.Connection = Polecenie ? Polecenie->Connection : nullptr;
-    DBGParametryAmortyzacji->SetDataSet(&ParametryAmortyzacji);
+    ustawListe(DBGParametryAmortyzacji, ParametryAmortyzacji, Polecenie,
+               QStringLiteral("select ID,ID_SRODKA,DATA_OD,ID_TYPU_AMORTYZACJI,WSPOLCZYNNIK,WSPOLCZYNNIK_POROWNAWCZY"
+                              " from RV_ST_PARAMETRY_AMORTYZACJI"),
+               QStringLiteral("id_srodka = :srodek"), QStringLiteral("ID"), QStringLiteral("DATA_OD"),
+               {{QStringLiteral("srodek"), id}});
     DBGParametryAmortyzacji->OnDrawCell = [this](const QModelIndex& index, QPainter*, const QRect&, QString& text) {
         BrowseModel* m = DBGParametryAmortyzacji->Model();
         if (!m)
@@ -335,9 +331,11 @@ void TFSrodekTrwaly::przekazDaneOperacji()
                             ERodzaj->currentText() == QStringLiteral("Wartość niematerialna lub prawna"));
 }
 
-void TFSrodekTrwaly::poZmianieOperacji(bool zmieniono)
+void TFSrodekTrwaly::poZmianieOperacji(void (TFrBrowser::*operacja)())
 {
-    if (!zmieniono)
+    FrSTOperacjaB->Zmieniono = false;
+    (FrSTOperacjaB->*operacja)();
+    if (!FrSTOperacjaB->Zmieniono)
         return;
     PrzeliczWartosciST();
     WykonajZKomunikatem([this] { FrSTOperacjaB->DBGrid->RefreshIt(); });
@@ -352,9 +350,7 @@ void TFSrodekTrwaly::FrSTOperacjaBBInsertClick()
         return;
     }
     przekazDaneOperacji();
-    FrSTOperacjaB->Zmieniono = false;
-    FrSTOperacjaB->BInsertClick();
-    poZmianieOperacji(FrSTOperacjaB->Zmieniono);
+    poZmianieOperacji(&TFrBrowser::BInsertClick);
 }
 
 void TFSrodekTrwaly::FrSTOperacjaBBUpdateClick()
@@ -369,9 +365,7 @@ void TFSrodekTrwaly::FrSTOperacjaBBUpdateClick()
         return;
     }
     przekazDaneOperacji();
-    FrSTOperacjaB->Zmieniono = false;
-    FrSTOperacjaB->BUpdateClick();
-    poZmianieOperacji(FrSTOperacjaB->Zmieniono);
+    poZmianieOperacji(&TFrBrowser::BUpdateClick);
 }
 
 void TFSrodekTrwaly::FrSTOperacjaBBDelClick()
@@ -392,9 +386,7 @@ void TFSrodekTrwaly::FrSTOperacjaBBDelClick()
                        QStringLiteral("Uwaga"), MB_ICONWARNING);
         return;
     }
-    FrSTOperacjaB->Zmieniono = false;
-    FrSTOperacjaB->BDelClick();
-    poZmianieOperacji(FrSTOperacjaB->Zmieniono);
+    poZmianieOperacji(&TFrBrowser::BDelClick);
 }
 
 void TFSrodekTrwaly::QXPlanClick()

@@ -14,7 +14,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
-#include "modal_step.h"
+#include "asset_window_fixture.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
 
@@ -37,23 +37,8 @@ namespace {
 
 using assets_ui::TFSrodekTrwaly;
 
-class AssetCardWindow : public RightsDbTest {
+class AssetCardWindow : public AssetWindowTest {
 protected:
-    void SetUp() override
-    {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(1);
-        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
-        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
-    }
-    void TearDown() override
-    {
-        assets::WartosciST() = {};
-        RightsDbTest::TearDown();
-    }
     // Runs the step on the card that opens next.
     void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok) { gdyOtwarte<TFSrodekTrwaly>(std::move(krok)); }
     void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
@@ -65,16 +50,6 @@ protected:
         f->EDataWprowadzenia->UstawDate({2020, 1, 10});
         f->EDataAktualizacji->UstawDate({2020, 1, 10});
     }
-    QStringList teksty(const RecordingPresenter& p)
-    {
-        QStringList t;
-        // The picker's position memory may find no settings file here.
-        for (const auto& m : p.messages())
-            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
-                t << m.text;
-        return t;
-    }
-    int miejsce = 0;
 };
 
 TEST_P(AssetCardWindow, ANewCardSavesItsNumberTheOneOffRateAndNoWriteOff)

@@ -20,7 +20,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
-#include "modal_step.h"
+#include "asset_window_fixture.h"
 #include "rights_fixture.h"
 
 #include <QApplication>
@@ -50,23 +50,8 @@ void zachowaj(QWidget* w, const QString& nazwa)
         EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
 }
 
-class AssetOperationsWindow : public RightsDbTest {
+class AssetOperationsWindow : public AssetWindowTest {
 protected:
-    void SetUp() override
-    {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(1);
-        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
-        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
-    }
-    void TearDown() override
-    {
-        assets::WartosciST() = {};
-        RightsDbTest::TearDown();
-    }
     // A linear asset of 12 000,00 at 20 % accepted on 10.01.2024.
     void srodek(int id, int rodzaj = assets::RodzajSrodekTrwaly, qlonglong wartosc = 120000000)
     {
@@ -93,16 +78,7 @@ protected:
         gdyOtwarte<TFSrodekTrwaly>(std::move(krok));
         return EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QString::number(id), true);
     }
-    static QStringList teksty(const RecordingPresenter& p)
-    {
-        QStringList t;
-        for (const auto& m : p.messages())
-            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
-                t << m.text;
-        return t;
-    }
     static int wiersze(TQXDBGrid* g) { return g->Model() ? g->Model()->rowCount() : -1; }
-    int miejsce = 0;
 };
 
 TEST_P(AssetOperationsWindow, ANewOperationIsAPlannedInstalmentSavedNegativeAndCancelTakesItBack)

@@ -192,7 +192,7 @@ private:
     void przygotujListy();
     void generujPlan();
     void przekazDaneOperacji();
-    void poZmianieOperacji(bool zmieniono);
+    void poZmianieOperacji(void (TFrBrowser::*operacja)());
     void wczytajZapis();
     void pokazWidocznosc(const assets::ZmianaMetody& z);
     QDate dataZbyciaDoZapisu() const;
