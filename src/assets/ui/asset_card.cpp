@@ -13,6 +13,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
+#include "framework/grid/db_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,9 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     TabHistoria = strona(pcSrodekTrwaly, "TabHistoria", QStringLiteral("&Historia środka trwałego"));
     zbudujPodstawowe();
     zbudujAmortyzacje();
+    zbudujOperacje();
     zbudujStronyZastepcze();
+    zbudujPlatnosciIHistorie();
     // The tree leads only when the user moves in it: the pages' own marking
     // of their node may make an item current.
     connect(ftDrzewoOpcji, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* w) {
@@ -140,7 +143,11 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
         if (wczytana_ && poprzedniaStrona_ == assets::StronaPodstawowe && strona != poprzedniaStrona_)
             WykonajZKomunikatem([this] { ZapiszZakladkePodstawowa(); });
         poprzedniaStrona_ = strona;
-        BNowyPlan->setEnabled(EStawka->Kwota() != Currency());
+        UstawDostepnoscPlanu();
+        if (wczytana_ && pcSrodekTrwaly->widget(strona) == tbPlatnosci)
+            WykonajZKomunikatem([this] { tbPlatnosciShow(); });
+        if (wczytana_ && pcSrodekTrwaly->widget(strona) == TabHistoria)
+            WykonajZKomunikatem([this] { TabHistoriaShow(); });
     });
     connect(ENazwa, &QLineEdit::textChanged, LabelName, &QLabel::setText);
     connect(BKRST, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKRSTClick(); }); });
@@ -368,10 +375,19 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
         QStringLiteral("Współczynniki podwyższające i obniżające stawkę amortyzacji oraz w czasie trwania amortyzacji"),
         GBParametryAmortyzacji));
     auto* rp = new QHBoxLayout;
+    DBGParametryAmortyzacji = new TQXDBGrid(GBParametryAmortyzacji);
+    DBGParametryAmortyzacji->setObjectName(QStringLiteral("DBGParametryAmortyzacji"));
+    DBGParametryAmortyzacji->setMinimumHeight(90);
+    lp->addWidget(DBGParametryAmortyzacji);
     BInsert = new QPushButton(QStringLiteral("&Dodaj"), GBParametryAmortyzacji);
+    BUpdate = new QPushButton(QStringLiteral("&Popraw"), GBParametryAmortyzacji);
+    BDel = new QPushButton(QStringLiteral("&Usuń"), GBParametryAmortyzacji);
     BDefault = new QPushButton(QStringLiteral("&Wstaw brakujące"), GBParametryAmortyzacji);
-    rp->addWidget(BInsert);
-    rp->addWidget(BDefault);
+    BInsert->setShortcut(QKeySequence(Qt::Key_Insert));
+    BUpdate->setShortcut(QKeySequence(Qt::Key_F2));
+    BDefault->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    for (QPushButton* b : {BInsert, BUpdate, BDel, BDefault})
+        rp->addWidget(b);
     rp->addStretch();
     lp->addLayout(rp);
     u->addWidget(GBParametryAmortyzacji);
@@ -399,6 +415,12 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
     });
     connect(QXBZaznaczWszystkie, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::QXBZaznaczWszystkieClick));
     connect(BInsert, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BInsertClick));
+    connect(BUpdate, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BUpdateClick));
+    connect(BDel, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BDelClick));
+    connect(DBGParametryAmortyzacji, &QAbstractItemView::doubleClicked, this, [this] {
+        if (BUpdate->isEnabled())
+            WykonajZKomunikatem([this] { BUpdateClick(); });
+    });
     connect(BDefault, &QPushButton::clicked, this, obsluga(&TFSrodekTrwaly::BDefaultClick));
     connect(ERodzaj, &QComboBox::currentIndexChanged, this, [this] {
         if (wczytana_)
@@ -430,21 +452,13 @@ void TFSrodekTrwaly::zbudujStronyZastepcze()
         u->addStretch();
         return w;
     };
-    const QList<QPushButton*> operacje =
-        przyciski(TSOperacje, &LOperacjePoWykresleniu, {"Nowy &plan amortyzacji", "&Dodaj", "&Popraw", "&Usuń"});
-    BNowyPlan = operacje.first();
-    BNowyPlan->setObjectName(QStringLiteral("BNowyPlan"));
-    LKoniecAmortyzacji = new QLabel(TSOperacje);
-    LKoniecAmortyzacji->setObjectName(QStringLiteral("LKoniecAmortyzacji"));
-    TSOperacje->layout()->addWidget(LKoniecAmortyzacji);
-    QList<QPushButton*> reszta = operacje;
     const QList<QPushButton*> wydatki =
         przyciski(TabWydatki, &LWydatkiPoWykresleniu, {"&Dodaj", "&Popraw", "&Usuń", "Przenieś &wydatki do operacji"});
-    przyciskiOperacji_ = operacje + wydatki;
-    reszta += wydatki;
+    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + wydatki;
+    QList<QPushButton*> reszta = wydatki;
     reszta += przyciski(tsKwotyNiepodlegajace, nullptr, {"&Dodaj", "&Popraw", "&Usuń"});
+    // The purchase-document frame's place; the settling documents follow.
     reszta += przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
-    reszta += przyciski(TabHistoria, nullptr, {"Odśwież"});
     for (QPushButton* b : reszta)
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
 }

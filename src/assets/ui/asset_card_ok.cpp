@@ -170,6 +170,9 @@ void TFSrodekTrwaly::PrepareForm(bool)
         ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->topLevelItem(assets::StronaPodstawowe));
     }
     poprzedniaStrona_ = assets::StronaPodstawowe;
+    przygotujListy();
+    PokazStanAmortyzacji();
+    UstawDostepnoscPlanu();
     ENazwa->setFocus();
     wczytana_ = true;
 }
@@ -193,9 +196,12 @@ void TFSrodekTrwaly::EStatusChange()
         }
         EPrzyczynaLikwidacji->setCurrentText(QString());
         ENrDowoduZbycia->clear();
-        LKoniecAmortyzacji->clear();
     }
     wykreslony_ = wykreslony;
+    if (wczytana_) {
+        PokazStanAmortyzacji();
+        UstawDostepnoscPlanu();
+    }
     LOperacjePoWykresleniu->setText(wykreslony_ ? QStringLiteral("Operacje po dacie wykreślenia") : QString());
     LWydatkiPoWykresleniu->setText(wykreslony_ ? QStringLiteral("Wydatki po dacie wykreślenia") : QString());
 }
@@ -236,6 +242,7 @@ void TFSrodekTrwaly::BOKClick()
     qx::db::Connection& c = polaczenie();
     const int id = PobierzIdObiektu();
     const int sposob = EMetodaAmortyzacji->currentIndex() + 1;
+    UstawDostepnoscPlanu();
     SprawdzBlokadeDat(AktualnaFirma.Id, EDataWprowadzenia->Data(), dataPrzyjeciaWczytana_);
     if (sposob == assets::MetodaJednorazowa)
         EStawka->UstawKwote(Currency::fromWhole(100));
@@ -251,6 +258,16 @@ void TFSrodekTrwaly::BOKClick()
             neLimitSTDoOdpisu->setFocus();
             throw EMessOut(QString());
         }
+    }
+    if (!WartosciST().TrybKreatoraPrzyjecia && trybEdycji() == 2 && limitZmieniony_
+        && neLimitSTDoOdpisu->Kwota() != limitWczytany_) {
+        const int rok = WartosciST().DataPrzyjeciaST.year();
+        if (PokazKomunikat(QStringLiteral("Zmieniono wartość odpisu w ramach limitu ")
+                               + (rok == 2009 || rok == 2010 ? QStringLiteral("100 000 €") : QStringLiteral("50 000 €"))
+                               + QStringLiteral(". Czy chcesz zaktualizować plan amortyzcji ?"),
+                           QStringLiteral("Ostrzeżenie"), MB_YESNO | MB_ICONWARNING)
+            == IDYES)
+            FrSTOperacjaBBPlanClick();
     }
     // The tab saves; a new asset has no row yet for them to find.
     ZapiszZakladkePodstawowa();

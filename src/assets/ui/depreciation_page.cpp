@@ -10,6 +10,7 @@
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/widgets.h"
 #include "framework/parameter_list.h"
@@ -109,8 +110,11 @@ void TFSrodekTrwaly::EMetodaAmortyzacjiChange()
         wZmianie_ = false;
     }
     pokazWidocznosc(z);
-    if (z.Komunikat.isEmpty() && WartosciST().TrybKreatoraPrzyjecia && ERodzaj->currentIndex() == 0)
+    if (!z.Komunikat.isEmpty())
+        return;
+    if (WartosciST().TrybKreatoraPrzyjecia && ERodzaj->currentIndex() == 0)
         assets::WstawDomyslneMnozniki(polaczenie(), PobierzIdObiektu(), z.Pozycja + 1);
+    FiltrujParametryAmortyzacji();
 }
 
 void TFSrodekTrwaly::ERodzajChange()
@@ -221,9 +225,23 @@ void TFSrodekTrwaly::BInsertClick()
     TListaParametrow::Dodaj(QStringLiteral("ID_STRATEGII"), EMetodaAmortyzacji->currentIndex());
     if (DataM)
         AddRecord(*DataM, 71, nullptr, Polecenie, false, true);
-    BDefault->setEnabled(assets::SprawdzCzySaMnozniki(polaczenie(), PobierzIdObiektu(),
-                                                       EMetodaAmortyzacji->currentIndex() + 1)
-                         != 0);
+    FiltrujParametryAmortyzacji();
+}
+
+void TFSrodekTrwaly::BUpdateClick()
+{
+    TListaParametrow::Dodaj(QStringLiteral("ID_SRODKA"), PobierzIdObiektu());
+    TListaParametrow::Dodaj(QStringLiteral("ID_STRATEGII"), EMetodaAmortyzacji->currentIndex());
+    SiatkaListy lista(DBGParametryAmortyzacji);
+    if (DataM && EditRecord(*DataM, 71, &lista, Polecenie, false, QString(), true))
+        FiltrujParametryAmortyzacji();
+}
+
+void TFSrodekTrwaly::BDelClick()
+{
+    SiatkaListy lista(DBGParametryAmortyzacji);
+    if (DataM && DeleteRecord(*DataM, 71, &lista, Polecenie))
+        FiltrujParametryAmortyzacji();
 }
 
 void TFSrodekTrwaly::BDefaultClick()
@@ -231,7 +249,7 @@ void TFSrodekTrwaly::BDefaultClick()
     if (!SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.EwST.ParAm.WstawBrak")))
         return;
     assets::WstawDomyslneMnozniki(polaczenie(), PobierzIdObiektu(), EMetodaAmortyzacji->currentIndex() + 1);
-    BDefault->setEnabled(false);
+    FiltrujParametryAmortyzacji();
 }
 
 } // namespace qx::assets_ui

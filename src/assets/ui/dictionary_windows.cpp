@@ -14,6 +14,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "grid_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,30 +31,6 @@ namespace qx::assets_ui {
 using assets::WartosciST;
 
 namespace {
-
-struct Kolumna {
-    const char* nazwa;
-    const char* podpis;
-    int szerokosc = 0;
-    BrowseModel::Kind rodzaj = BrowseModel::Kind::Text;
-};
-
-void ustawKolumny(TQXDBGrid* siatka, std::initializer_list<Kolumna> kolumny)
-{
-    BrowseModel* m = siatka->Model();
-    int i = 0;
-    for (const Kolumna& k : kolumny) {
-        const QString nazwa = QString::fromLatin1(k.nazwa);
-        if (m) {
-            m->SetCaption(nazwa, QString::fromUtf8(k.podpis));
-            if (k.rodzaj != BrowseModel::Kind::Text)
-                m->SetKind(nazwa, k.rodzaj);
-        }
-        if (k.szerokosc)
-            siatka->setColumnWidth(i + 1, k.szerokosc);
-        ++i;
-    }
-}
 
 // Amounts of the named columns with their own number of decimals.
 void ustawMiejscaDziesietne(TQXDBGrid* siatka, QHash<QString, int> miejsca)

@@ -18,6 +18,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "grid_columns.h"
 #include "framework/parameter_list.h"
 #include "reports/print_report.h"
 
@@ -65,17 +66,6 @@ private:
         return f();
     }
     int id_;
-};
-
-class ZaznaczoneWyposazenie final : public ISiatkaZaznaczonych {
-public:
-    explicit ZaznaczoneWyposazenie(TQXDBGrid* siatka) : siatka_(siatka) {}
-    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
-    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
-    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
-
-private:
-    TQXDBGrid* siatka_;
 };
 
 qx::db::Connection& polaczenieFormy(TCommand* polecenie)
@@ -168,7 +158,7 @@ void TFWyposazenieNB::UsunClick()
 {
     if (!BDel->isEnabled())
         return;
-    ZaznaczoneWyposazenie siatka(DBGrid);
+    ZaznaczoneWiersze siatka(DBGrid);
     SprawdzBlokadeZaznaczonych(siatka, QStringLiteral("DATA_NABYCIA"), QStringLiteral("RV_WYPOSAZENIE"), AktualnaFirma.Id,
                                QStringLiteral("ID"), QStringLiteral("ID_FIRMY"));
     BDelClick();

@@ -4,6 +4,7 @@
 #include "assets_ui/asset_register_window.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
+#include "assets_ui/operation_form.h"
 
 namespace qx::assets_ui {
 
@@ -13,6 +14,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerEquipmentTypes(registry);
     registerAssetCardType(registry);
     registerAssetRegisterType(registry);
+    registerOperationFormType(registry);
 }
 
 } // namespace qx::assets_ui

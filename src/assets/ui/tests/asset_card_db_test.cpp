@@ -14,6 +14,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
+#include "asset_window_fixture.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
 
@@ -36,34 +37,10 @@ namespace {
 
 using assets_ui::TFSrodekTrwaly;
 
-class AssetCardWindow : public RightsDbTest {
+class AssetCardWindow : public AssetWindowTest {
 protected:
-    void SetUp() override
-    {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(1);
-        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
-        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
-    }
-    void TearDown() override
-    {
-        assets::WartosciST() = {};
-        RightsDbTest::TearDown();
-    }
     // Runs the step on the card that opens next.
-    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok)
-    {
-        QTimer::singleShot(0, [krok] {
-            auto* f = dynamic_cast<TFSrodekTrwaly*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
-            krok(f);
-            if (f->isVisible())
-                f->reject();
-        });
-    }
+    void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok) { gdyOtwarte<TFSrodekTrwaly>(std::move(krok)); }
     void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
     {
         f->ENazwa->setText(QString::fromUtf8(nazwa));
@@ -73,16 +50,6 @@ protected:
         f->EDataWprowadzenia->UstawDate({2020, 1, 10});
         f->EDataAktualizacji->UstawDate({2020, 1, 10});
     }
-    QStringList teksty(const RecordingPresenter& p)
-    {
-        QStringList t;
-        // The picker's position memory may find no settings file here.
-        for (const auto& m : p.messages())
-            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
-                t << m.text;
-        return t;
-    }
-    int miejsce = 0;
 };
 
 TEST_P(AssetCardWindow, ANewCardSavesItsNumberTheOneOffRateAndNoWriteOff)
@@ -234,7 +201,8 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
     exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
                         " WARTOSC_OPERACJI) VALUES (10, ?, 4, 3, -1500000000)"),
          {QDate(2024, 2, 29)});
-    RecordingPresenter presenter({IDYES});
+    // Yes to the maximum, No to a new plan for the changed amount.
+    RecordingPresenter presenter({IDYES, IDNO});
     nastepnaKarta([](TFSrodekTrwaly* f) {
         EXPECT_FALSE(f->gbLimitAmortyzacji50kE->isHidden());
         EXPECT_EQ(f->gbLimitAmortyzacji50kE->title(), QStringLiteral("Limit amortyzacji 50 000 € (200 000,00 zł)"));
@@ -252,9 +220,11 @@ TEST_P(AssetCardWindow, TheYearlyLimitBoxAndItsZeroAmount)
     });
     ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("9"), true))
         << teksty(presenter).join(u'|').toStdString();
-    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
-                                                            "wybranej strategii amortyzacji nie może być równa zero. "
-                                                            "Czy użyć kwoty maksymalnej ?")});
+    EXPECT_EQ(teksty(presenter), (QStringList{QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy "
+                                                             "wybranej strategii amortyzacji nie może być równa zero. "
+                                                             "Czy użyć kwoty maksymalnej ?"),
+                                              QStringLiteral("Zmieniono wartość odpisu w ramach limitu 50 000 €. Czy "
+                                                             "chcesz zaktualizować plan amortyzcji ?")}));
     // A booked write-off of kind 13 locks the amount.
     exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, ID_METODY_AMORTYZACJI,"
                         " WARTOSC_OPERACJI) VALUES (9, ?, 13, 3, -400000000)"),

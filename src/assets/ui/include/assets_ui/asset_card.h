@@ -2,6 +2,8 @@
 #pragma once
 #include "core/common/currency.h"
 #include "framework/forms/formatka_edit.h"
+#include "framework/frames/browse_frame.h"
+#include "framework/grid/dataset.h"
 #include "framework/object_type_registry.h"
 
 #include <QDate>
@@ -22,6 +24,9 @@ class Connection;
 }
 
 namespace qx {
+class TFrHistoriaDokumentu;
+class TQXButton;
+class TQXDBGrid;
 class TQXDateEdit;
 class TQXNumEdit;
 }
@@ -33,6 +38,14 @@ struct ZmianaMetody;
 // opened by the edit runner on the opener's command; everything it writes
 // lies in the opener's transaction.
 namespace qx::assets_ui {
+
+// The card's operations list (type 32) with the plan and print buttons.
+class TFrSTOperacjaB : public TFrBrowser {
+public:
+    explicit TFrSTOperacjaB(QWidget* owner = nullptr);
+    TQXButton* BPlan;
+    TQXButton* QXButton1;
+};
 
 class TFSrodekTrwaly : public TFFormatkaEdit {
 public:
@@ -88,9 +101,25 @@ public:
     QList<QCheckBox*> Miesiace;
     QPushButton* QXBZaznaczWszystkie;
     QGroupBox* GBParametryAmortyzacji;
+    TQXDBGrid* DBGParametryAmortyzacji;
+    TQXADODataSet ParametryAmortyzacji;
     QPushButton* BInsert;
+    QPushButton* BUpdate;
+    QPushButton* BDel;
     QPushButton* BDefault;
-    QPushButton* BNowyPlan;
+    // The operations page.
+    TFrSTOperacjaB* FrSTOperacjaB;
+    QCheckBox* QXPlan;
+    QPushButton* btPokazRozliczajace;
+    QLabel* LRataEtykieta;
+    QLabel* LRata;
+    QLabel* LWartosc;
+    // The payments and history pages.
+    TQXDBGrid* DBGDokumentyRozliczajace;
+    TQXADODataSet DokumentyRozliczajace;
+    QLineEdit* eDataWyksiegowania;
+    TQXNumEdit* EPozostalo;
+    TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     QLabel* LOperacjePoWykresleniu;
     QLabel* LWydatkiPoWykresleniu;
     QGroupBox* gbLimitAmortyzacji50kE;
@@ -124,7 +153,25 @@ public:
     void GBMiesiaceOdpisowExit();
     void ZapiszZakladkeAmortyzacji();
     void BInsertClick();
+    void BUpdateClick();
+    void BDelClick();
     void BDefaultClick();
+    void FiltrujParametryAmortyzacji();
+    // The plan, the values and the operations.
+    void FrSTOperacjaBBPlanClick();
+    void PrzeliczWartosciST();
+    void PokazStanAmortyzacji();
+    bool UstawDostepnoscPlanu();
+    void FrSTOperacjaBBInsertClick();
+    void FrSTOperacjaBBUpdateClick();
+    void FrSTOperacjaBBDelClick();
+    void QXPlanClick();
+    void FrSTOperacjaBQXButton1Click();
+    // The print's 37 slots; 5 the list's SQL with the values it names in 11.
+    QVariantList ParametryWydrukuOperacji(bool tylkoRok);
+    void btPokazRozliczajaceClick();
+    void tbPlatnosciShow();
+    void TabHistoriaShow();
     // The yearly limit box.
     void neLimitSTDoOdpisuChange();
     void bUzyjMaksimumClick();
@@ -140,6 +187,12 @@ private:
     void zbudujPodstawowe();
     void zbudujAmortyzacje();
     void zbudujStronyZastepcze();
+    void zbudujOperacje();
+    void zbudujPlatnosciIHistorie();
+    void przygotujListy();
+    void generujPlan();
+    void przekazDaneOperacji();
+    void poZmianieOperacji(void (TFrBrowser::*operacja)());
     void wczytajZapis();
     void pokazWidocznosc(const assets::ZmianaMetody& z);
     QDate dataZbyciaDoZapisu() const;
@@ -163,7 +216,14 @@ private:
     Currency limitM_;
     Currency limitWczytany_;
     bool limitZmieniony_ = false;
+    bool platnosciWczytane_ = false;
 };
+
+// What the register asks before it opens a card: the warning about an
+// asset being settled (true: stop; deleting always stops) and the
+// unverified purchase links (shown; true when there were any).
+bool OstrzezORozliczeniuSrodka(int idSrodka, bool usuwanie);
+bool PokazNiezweryfikowaneDokumenty(int idSrodka);
 
 void registerAssetCardType(ObjectTypeRegistry& registry);
 

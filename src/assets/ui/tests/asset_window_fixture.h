@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "assets/records.h"
+#include "assets_ui/registration.h"
+#include "core/messages/recording_presenter.h"
+#include "framework/object_type_registry.h"
+#include "rights_fixture.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <exception>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+
+// Runs the step on the window once it is the modal one: the lists a form
+// opens may turn the event loop before the form shows.
+template <class Okno>
+void gdyOtwarte(std::function<void(Okno*)> krok, int proby = 500)
+{
+    QTimer::singleShot(10, [krok, proby] {
+        auto* f = dynamic_cast<Okno*>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible()) {
+            ASSERT_GT(proby, 0) << "the window did not open";
+            gdyOtwarte<Okno>(krok, proby - 1);
+            return;
+        }
+        try {
+            krok(f);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        if (f->isVisible())
+            f->reject();
+    });
+}
+
+// The fixed-asset windows' tests: a user in the firm, the types registered
+// as main() registers them, and one place of keeping.
+class AssetWindowTest : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        enterFirm(1);
+        assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+        exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
+        miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
+    }
+    void TearDown() override
+    {
+        assets::WartosciST() = {};
+        RightsDbTest::TearDown();
+    }
+    // What the windows said; the pickers' position memory may find no
+    // settings file here.
+    static QStringList teksty(const RecordingPresenter& p)
+    {
+        QStringList t;
+        for (const auto& m : p.messages())
+            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
+                t << m.text;
+        return t;
+    }
+    int miejsce = 0;
+};
+
+} // namespace qx::test
