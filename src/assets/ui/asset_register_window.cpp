@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/asset_register_window.h"
+#include "assets_ui/asset_card.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "assets_ui/acceptance_wizard.h"
@@ -463,6 +464,11 @@ void TFSrodekTrwalyB::BUpdateClick()
 {
     if (!BUpdate->isEnabled())
         return;
+    if (const auto id = DBGrid->CurrentId()) {
+        PokazNiezweryfikowaneDokumenty(int(*id));
+        if (OstrzezORozliczeniuSrodka(int(*id), false))
+            return;
+    }
     TFBrowser::BUpdateClick();
     PokazWyksiegowania(true);
 }

@@ -11,6 +11,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -25,6 +26,7 @@
 #include "vat/entries/model.h"
 #include "rights_fixture.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -130,6 +132,38 @@ TEST_P(AssetRegisterWindow, ShowsTheValuesAndTheTextsOfTheCodes)
     QApplication::processEvents();
     EXPECT_EQ(m->index(0, m->ColumnIndex(QStringLiteral("Wartosc_poczatkowa_biezaca"))).data().toString(),
               QStringLiteral("0,00"));
+}
+
+TEST_P(AssetRegisterWindow, EditAsksAboutAnAssetBeingSettledAndNoKeepsTheCardShut)
+{
+    srodek(1, "Koparka");
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET ID_ZAPISU = 600 WHERE ID_SRODKA = 1"));
+    exec(QStringLiteral("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_ZAPISU, KWOTA) VALUES (9, 1, 600, 10000)"));
+    TFSrodekTrwalyB okno;
+    okno.resize(1100, 600);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    // A card opened anyway is closed by the guard and counted.
+    bool karta = false;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            karta = true;
+            w->close();
+        }
+    });
+    straz.start(200);
+    RecordingPresenter presenter({IDOK, IDNO});
+    okno.BUpdateClick();
+    straz.stop();
+    EXPECT_FALSE(karta);
+    QStringList teksty;
+    for (const auto& m : presenter.messages())
+        teksty << m.text;
+    EXPECT_TRUE(std::any_of(teksty.begin(), teksty.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Ten środek jest w trakcie rozliczania."));
+    })) << teksty.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_P(AssetRegisterWindow, TheArt24dButtonByYearAndControlStart)
