@@ -54,6 +54,7 @@ void registerServices()
                    QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
         addRateTableSteps(steps);
         addEmployeeSteps(steps);
+        addContractSteps(steps);
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.
         KrokiTypu(45).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
