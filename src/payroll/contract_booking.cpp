@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll/contract_booking.h"
 #include "core/common/formatter.h"
+#include "payroll/id_lists.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_lock.h"
 
@@ -159,14 +160,9 @@ void OznaczZaksiegowane(qx::db::Connection& c, const QList<int>& id)
 {
     if (id.isEmpty())
         return;
-    QStringList miejsca;
     QVariantList w;
-    for (int i : id) {
-        miejsca << QStringLiteral("?");
-        w << i;
-    }
-    c.exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_ZAKSIEGOWANY = 1 where ID in (")
-               + miejsca.join(u',') + u')',
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
+    c.exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_ZAKSIEGOWANY = 1 where ID in ") + lista,
            qx::db::Params(w));
 }
 

@@ -7,6 +7,7 @@
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_node.h"
 #include "platform/db/connection.h"
+#include <QVariant>
 
 namespace qx::payroll {
 
@@ -30,7 +31,7 @@ void wartosciRachunkow(const char* sql, F dodaj)
     if (!DataM)
         return;
     auto r = DataM->BrowseConnection.Physical().exec(QString::fromLatin1(sql),
-                                                     qx::db::Params(QVariantList{AktualnaFirma.Id}));
+                                                     qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
     for (; !r.eof(); r.next())
         dodaj(r.value(0).toString(), r.value(1).toInt());
 }

@@ -2,6 +2,7 @@
 #include "payroll/contracts.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
+#include "payroll/id_lists.h"
 #include "platform/db/connection.h"
 #include <algorithm>
 #include <stdexcept>
@@ -233,6 +234,33 @@ QString NazwaZleceniobiorcy(qx::db::Connection& c, int idPracownika)
     if (r.eof())
         return {};
     return r.value(0).toString() + u' ' + r.value(1).toString();
+}
+
+bool MoznaUsunacUmowy(qx::db::Connection& c, const QList<qint64>& id)
+{
+    if (id.isEmpty())
+        return true;
+    QVariantList w;
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
+    if (c.exec(QStringLiteral("select 1 from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2 and RACHUNEK_ZAKSIEGOWANY = 1 "
+                              "and ID_NAGLOWKA in ")
+                   + lista,
+               qx::db::Params(w))
+            .eof())
+        return true;
+    PokazKomunikat(QStringLiteral("Ten rachunek został zaksięgowany i nie można go usunąć"), QStringLiteral("Uwaga !"),
+                   MB_ICONWARNING | MB_OK);
+    return false;
+}
+
+void UsunRachunkiUmow(qx::db::Connection& c, const QList<qint64>& id)
+{
+    if (id.isEmpty())
+        return;
+    QVariantList w;
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
+    c.exec(QStringLiteral("delete from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2 and ID_NAGLOWKA in ") + lista,
+           qx::db::Params(w));
 }
 
 // ---- the schedule ----

@@ -6,6 +6,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "framework/browser/record_steps.h"
+#include "payroll/contracts.h"
 #include "payroll/employees.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
@@ -61,6 +62,10 @@ void registerServices()
             return MoznaUsunacPracownikow(polecenie.Connection->Physical(), id);
         };
         DodajPrzedUsunieciem(45, UsunDanePracownikow);
+        KrokiTypu(TypUmowy).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
+            return MoznaUsunacUmowy(polecenie.Connection->Physical(), id);
+        };
+        DodajPrzedUsunieciem(TypUmowy, UsunRachunkiUmow);
     });
 }
 

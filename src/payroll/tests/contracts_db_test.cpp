@@ -10,6 +10,10 @@
 #include "payroll/contracts.h"
 #include "support/program_database.h"
 #include "support/qt_printers.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/database.h"
+#include <QElapsedTimer>
 
 namespace qx::test {
 namespace {
@@ -231,6 +235,50 @@ TEST_P(ContractsDbTest, MonthsBillsCountedSummedAndCheckedForRates)
     EXPECT_EQ(wszystkie[0].Kwota, kw("862.90"));
     EXPECT_EQ(wszystkie[0].NumerUmowy, QStringLiteral("7/2024"));
     EXPECT_EQ(RachunkiDoKsiegowania(edit(), marzec, TZbiorRachunkow::Zaksiegowane, 1).size(), 1);
+}
+
+TEST_P(ContractsDbTest, ContractGoesWithItsBillsUnlessOneIsBooked)
+{
+    umowa(8, QStringLiteral("8/2024"), 1, {2024, 1, 3});
+    rachunek(1, QStringLiteral("7/2024/01"), {2024, 3, 5}, "100");
+    rachunek(2, QStringLiteral("8/2024/01"), {2024, 3, 5}, "100");
+    edit().exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set ID_NAGLOWKA = 8 where ID = 2"));
+    OznaczZaksiegowane(edit(), {2});
+    EXPECT_FALSE(MoznaUsunacUmowy(edit(), {7, 8}));
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Ten rachunek został zaksięgowany i nie można go usunąć"));
+    EXPECT_TRUE(MoznaUsunacUmowy(edit(), {7}));
+    UsunRachunkiUmow(edit(), {7});
+    auto r = edit().exec(QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 2);
+    r.next();
+    EXPECT_TRUE(r.eof());
+}
+
+// Two sessions booking one bill: the second is told at once that the row is
+// held, and the first one's booking goes on.
+TEST_P(ContractsDbTest, SecondSessionCannotLockABillBeingBooked)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite has one writer";
+    rachunek(1, QStringLiteral("7/2024/01"), {2024, 3, 5}, "1000");
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+    qx::db::Transaction t(edit());
+    const auto pierwszy = ZablokujRachunek(edit(), 1, 2);
+    ASSERT_TRUE(pierwszy);
+    EXPECT_EQ(pierwszy->Kwota, kw("862.90"));
+    QElapsedTimer czas;
+    czas.start();
+    {
+        qx::db::Transaction t2(c2);
+        EXPECT_THROW(ZablokujRachunek(c2, 1, 2), qx::db::DbError);
+    }
+    EXPECT_LT(czas.elapsed(), 10000);
+    OznaczZaksiegowane(edit(), {1});
+    t.commit();
+    EXPECT_EQ(PoliczRachunki(edit(), {1, 2024, 3}, true), 1);
 }
 
 // The contracts list's "Umowy z rachunkami w okresie" over the bills' view.

@@ -45,7 +45,7 @@ Zdarzenie zdarzenieRachunkow(qx::db::Connection& c)
 {
     auto r = c.exec(QStringLiteral("select f.ID_ZDARZENIA_RACHUNKI, z.OPIS, z.KOLUMNA from RV_DANE_FIRMY f join "
                                    "RV_ZDARZENIE_GOSPODARCZE z on z.ID = f.ID_ZDARZENIA_RACHUNKI where f.ID = ?"),
-                    qx::db::Params(QVariantList{AktualnaFirma.Id}));
+                    qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
     if (r.eof())
         return {};
     return {r.value(0).toInt(), r.value(1).toString(), r.value(2).isNull() ? -1 : r.value(2).toInt()};

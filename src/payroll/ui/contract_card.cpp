@@ -314,7 +314,7 @@ void TFUmowa::WczytajUbezpieczeniaZleceniobiorcy()
 QString TFUmowa::WczytajReprezentantaFirmy()
 {
     auto r = polaczenie().exec(QStringLiteral("select RV_REPREZENTANT_UZ from FIRMA where ID_FIRMY = ?"),
-                               qx::db::Params(QVariantList{AktualnaFirma.Id}));
+                               qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
     return r.eof() ? QString() : r.value(0).toString();
 }
 

@@ -115,6 +115,12 @@ QString OpisHistoriiRachunku(const QString& zleceniobiorca, const QString& numer
 // "NAZWISKO IMIE_1" of the employee; empty when none.
 QString NazwaZleceniobiorcy(qx::db::Connection& c, int idPracownika);
 
+// Contracts go with their bills: refused with its message while one of the
+// bills is booked; otherwise the bills are deleted on the delete's
+// connection, in its transaction.
+bool MoznaUsunacUmowy(qx::db::Connection& c, const QList<qint64>& id);
+void UsunRachunkiUmow(qx::db::Connection& c, const QList<qint64>& id);
+
 // ---- the instalment schedule ----
 
 struct TRata {

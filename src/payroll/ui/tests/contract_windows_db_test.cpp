@@ -7,6 +7,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/forms/widgets.h"
+#include "framework/filters/filter_node.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "payroll/contracts.h"
@@ -204,6 +205,13 @@ TEST_P(ContractWindows, PreviewFromTheBillsListShowsTheBillOnly)
     auto* lista = otworzListe<TFRachunekUZB>(121);
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(kolumna(lista->DBGrid, "RODZAJ_UMOWY_NAZWA"), QStringList{QStringLiteral("Zlecenie")});
+    // The persons' and contracts' conditions offer those with bills.
+    for (int komponent : {706, 707}) {
+        TFilterNode* grupa = lista->Filtry.DrzewoFiltrow.Wszystkie();
+        const int przed = int(grupa->Children().size());
+        lista->ZnajdzKomponent(komponent)->DodajWezlyWartosci(lista->Filtry, grupa, 0);
+        EXPECT_EQ(int(grupa->Children().size()), przed + 1) << komponent;
+    }
     zdjecie(lista, QStringLiteral("rachunki_umow.png"));
     QString naglowek;
     bool zapisz = true;
