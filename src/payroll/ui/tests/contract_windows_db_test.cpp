@@ -167,6 +167,45 @@ TEST_P(ContractWindows, SaveChecksInOrder)
               1);
 }
 
+TEST_P(ContractWindows, CostsFollowTheKindOfIncomeAndTheFlatTax)
+{
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p({IDNO});
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("20"));
+        f->EKoszty->UstawKwote(Currency());
+        f->CDzialalnosc_Artystyczna->click();
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("50"));
+        f->EKoszty->UstawKwote(zl("20"));
+        f->CPrzekazanie_Praw->click();
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("20"));
+        f->CPodatek_Zryczaltowany->setChecked(true);
+        EXPECT_EQ(f->EKoszty->Kwota(), Currency());
+        EXPECT_FALSE(f->EKoszty->isEnabled() || f->EKoszty_Kwota->isEnabled() || f->rgKosztyKwota->isEnabled());
+        BrowseModel* m = f->FrRachunki->DBGrid->Model();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("ZALICZKA_NA_PODATEK")), Qt::Horizontal).toString(),
+                  QStringLiteral("PIT-8A"));
+        f->CPodatek_Zryczaltowany->setChecked(false);
+        EXPECT_TRUE(f->EKoszty->isEnabled());
+        f->done(mrCancel);
+    });
+    lista->BInsert->click();
+}
+
+TEST_P(ContractWindows, BookingIsOfferedToFirmsKeepingTheBook)
+{
+    for (int rodzaj : {1, 2, 3}) {
+        AktualnaFirma.IdRodzaju = rodzaj;
+        TFRachunekUZB rachunki;
+        TFUmowaB umowy;
+        EXPECT_EQ(rachunki.BKsieguj->isEnabled(), rodzaj == 1) << rodzaj;
+        EXPECT_EQ(umowy.BKsieguj->isEnabled(), rodzaj == 1) << rodzaj;
+    }
+    AktualnaFirma.IdRodzaju = 0;
+}
+
 TEST_P(ContractWindows, BillFormComputesAtOnceAndKeepsItsRates)
 {
     umowaZRachunkiem();
