@@ -87,6 +87,7 @@ TFRachunkiKsiegowanie::TFRachunkiKsiegowanie(QWidget* owner) : TFFormatka(owner)
     setObjectName(QStringLiteral("FRachunkiKsiegowanie"));
     setWindowTitle(QStringLiteral("Księgowanie rachunków "));
     setSizeGripEnabled(true);
+    resize(760, 440);
     const QDate m = AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
     rok_ = m.year();
     miesiac_ = m.month();

@@ -60,7 +60,7 @@ TFRachunekUmowy::TFRachunekUmowy(QWidget* owner) : TFFormatkaEdit(owner)
     ENa_Konto_Osobiste = new TQXNumEdit(Klient);
     CNa_Konto_Wszystko = new QCheckBox(QStringLiteral("Wszystko "), Klient);
     auto* konto = new QHBoxLayout;
-    konto->addWidget(ENa_Konto_Osobiste);
+    konto->addWidget(ENa_Konto_Osobiste, 1);
     konto->addWidget(CNa_Konto_Wszystko);
     f->addRow(QStringLiteral("Na konto"), konto);
 

@@ -232,6 +232,7 @@ QWidget* TFUmowa::zbudujHarmonogram()
     auto* kwoty = new QGroupBox(QStringLiteral("Kwota"), w);
     auto* k = new QFormLayout(kwoty);
     EKwota = new TQXNumEdit(kwoty);
+    EKwota->setMinimumWidth(110);
     k->addRow(QStringLiteral("Kwota"), EKwota);
     auto* doKogo = new QHBoxLayout;
     BDoUmowy = radio("całej umowy", kwoty, doKogo);
@@ -239,6 +240,7 @@ QWidget* TFUmowa::zbudujHarmonogram()
     k->addRow(doKogo);
     BBrutto = new TQXButton(QStringLiteral("< Oblicz od kwoty netto"), kwoty);
     ENetto = new TQXNumEdit(kwoty);
+    ENetto->setMinimumWidth(110);
     k->addRow(BBrutto, ENetto);
     gora->addWidget(kwoty);
     auto* sposob = new QGroupBox(QStringLiteral(" Sposób płatności "), w);

@@ -81,9 +81,16 @@ search_ui::TFrWlasciwosciObiektu* ramkaWlasciwosci(TFBrowserTree* okno)
     return r;
 }
 
+// The frame's state by the window's own name: list windows of classes
+// without a meta-object of their own share SekcjaPozycjiOkna.
+QString sekcjaRamki(const TFBrowser* okno)
+{
+    return QStringLiteral("BROW_POS ") + okno->objectName() + u' ' + QString::number(okno->Tryb) + okno->TekstKontekstu;
+}
+
 void wczytajStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik)
 {
-    const QString s = okno->SekcjaPozycjiOkna();
+    const QString s = sekcjaRamki(okno);
     ramka->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
     if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
         przelacznik->setChecked(true);
@@ -91,7 +98,7 @@ void wczytajStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, 
 
 void zapiszStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik)
 {
-    const QString s = okno->SekcjaPozycjiOkna();
+    const QString s = sekcjaRamki(okno);
     UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
                         przelacznik->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     UserIni.WriteString(s, QStringLiteral("ExpandedState"), ramka->PobierzStanKategorii());

@@ -98,7 +98,10 @@ TEST_P(ContractWindows, NewContractWithScheduleTakesTheDrawnNumber)
         EXPECT_EQ(kolumna(f->FrRachunki->DBGrid, "RACHUNEK_NUMER"),
                   (QStringList{QStringLiteral("<Auto>/01"), QStringLiteral("<Auto>/02"), QStringLiteral("<Auto>/03")}));
         f->Strony->setCurrentWidget(f->TabHarmonogram);
-        zdjecie(f, QStringLiteral("umowa_harmonogram.png"));
+        zdjecie(f, QStringLiteral("contract-card-schedule.png"));
+        // A bill renamed by hand keeps its number.
+        f->Polecenie->Connection->Physical().exec(
+            QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_NUMER = 'R-2' where RACHUNEK_NUMER = '<Auto>/02'"));
         f->Zatwierdz();
     });
     lista->BInsert->click();
@@ -116,7 +119,7 @@ TEST_P(ContractWindows, NewContractWithScheduleTakesTheDrawnNumber)
         EXPECT_EQ(r.value(1).toInt(), 5);
         suma += r.value(2).toLongLong();
     }
-    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024/01"), QStringLiteral("1/2024/02"), QStringLiteral("1/2024/03")}));
+    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024/01"), QStringLiteral("R-2"), QStringLiteral("1/2024/03")}));
     EXPECT_EQ(suma, 10000000);
 }
 
@@ -194,6 +197,23 @@ TEST_P(ContractWindows, CostsFollowTheKindOfIncomeAndTheFlatTax)
     lista->BInsert->click();
 }
 
+TEST_P(ContractWindows, PropertiesFrameComesBackAsItWasLeft)
+{
+    for (int typ : {49, 121}) {
+        auto* lista = dynamic_cast<TFBrowserTree*>(OpenBrowser(typ, 0, nullptr, 0));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(lista->BWlasciwosciObiektu->isChecked());
+        lista->BWlasciwosciObiektu->setChecked(true);
+        lista->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* znowu = dynamic_cast<TFBrowserTree*>(OpenBrowser(typ, 0, nullptr, 0));
+        ASSERT_NE(znowu, nullptr);
+        EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked()) << typ;
+        znowu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(ContractWindows, BookingIsOfferedToFirmsKeepingTheBook)
 {
     for (int rodzaj : {1, 2, 3}) {
@@ -224,7 +244,7 @@ TEST_P(ContractWindows, BillFormComputesAtOnceAndKeepsItsRates)
             EXPECT_EQ(r->Rachunek.ZUSU(), zl("137.10"));
             r->CChorobowe->click();
             EXPECT_EQ(r->Rachunek.SCU, Currency());
-            zdjecie(r, QStringLiteral("rachunek_umowy.png"));
+            zdjecie(r, QStringLiteral("contract-bill-form.png"));
             r->Zatwierdz();
         });
         f->FrRachunki->BUpdate->click();
@@ -251,7 +271,7 @@ TEST_P(ContractWindows, PreviewFromTheBillsListShowsTheBillOnly)
         lista->ZnajdzKomponent(komponent)->DodajWezlyWartosci(lista->Filtry, grupa, 0);
         EXPECT_EQ(int(grupa->Children().size()), przed + 1) << komponent;
     }
-    zdjecie(lista, QStringLiteral("rachunki_umow.png"));
+    zdjecie(lista, QStringLiteral("contract-bills-list.png"));
     QString naglowek;
     bool zapisz = true;
     gdyOtwarte<TFRachunekUmowy>([&](TFRachunekUmowy* r) {
@@ -276,7 +296,8 @@ TEST_P(ContractWindows, BookingRefusesBillsOfOtherRatesAndAsksBeforeBookingAgain
     EXPECT_EQ(okno.lbPodsumowanie->text(),
               QStringLiteral("Wartość rachunków zaksięgowanych + niezaksięgowanych : 1 000,00 + 0,00 = 1 000,00 zł"));
     EXPECT_EQ(okno.LName->text(), QStringLiteral("marzec 2024"));
-    zdjecie(&okno, QStringLiteral("ksiegowanie_rachunkow.png"));
+    okno.show();
+    zdjecie(&okno, QStringLiteral("contract-bills-booking.png"));
     {
         RecordingPresenter p({IDNO});
         payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
