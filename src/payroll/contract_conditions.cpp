@@ -24,22 +24,6 @@ const char* const Miesiace[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",
 const QString ZRachunkami =
     QStringLiteral("ID in (select distinct ID_UMOWY from RV_V_RACHUNKI_UMOWY_Z where ");
 
-// Values of a list condition read from the bills of the current firm.
-template <class F>
-void wartosciRachunkow(const char* sql, F dodaj)
-{
-    if (!DataM)
-        return;
-    auto r = DataM->BrowseConnection.Physical().exec(QString::fromLatin1(sql),
-                                                     qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
-    for (; !r.eof(); r.next())
-        dodaj(r.value(0).toString(), r.value(1).toInt());
-}
-
-const char* const Pracownicy = "select distinct PRACOWNIK, ID_PRACOWNIKA from RV_V_RACHUNKI_UMOWY_Z "
-                               "where ID_FIRMY = ? order by PRACOWNIK";
-const char* const Umowy = "select distinct NUMER, ID_UMOWY from RV_V_RACHUNKI_UMOWY_Z where ID_FIRMY = ? order by NUMER";
-
 } // namespace
 
 void WarunekUmowZRachunkami(int kod, const QDate& dzisiaj, const QDate& miesiacRoboczy, SQLInfo& wynik)
@@ -106,54 +90,55 @@ void TFCUmowyZRachunkami::WypelnijWartosciFiltru(int linia, TFilterValueSink& di
         dialog.DodajWartosc(linia, QString::fromUtf8(Miesiace[m]), 101 + m);
 }
 
-// ---- 706 ----
+// ---- 706, 707 ----
 
-TFCDPracownicy::TFCDPracownicy(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+TFCWartosciRachunkow::TFCWartosciRachunkow(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu,
+                                           QString kolumnaPodpisu, QString kolumnaKodu)
+    : TFilterComponent(wlasciciel), kolumnaPodpisu_(std::move(kolumnaPodpisu)), kolumnaKodu_(std::move(kolumnaKodu))
 {
-    Nazwa = QStringLiteral("Pracownicy");
-    IdKomponentu = 706;
+    Nazwa = nazwa;
+    IdKomponentu = idKomponentu;
     Rodzaj = WarunekLista;
 }
 
-TFilterNode* TFCDPracownicy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+template <class F>
+void TFCWartosciRachunkow::wartosci(F dodaj) const
 {
-    wynik.Where = QStringLiteral("ID_PRACOWNIKA = ") + wynik.Wartosc(wartosc);
+    if (!DataM)
+        return;
+    auto r = DataM->BrowseConnection.Physical().exec(
+        QStringLiteral("select distinct %1, %2 from RV_V_RACHUNKI_UMOWY_Z where ID_FIRMY = ? order by %1")
+            .arg(kolumnaPodpisu_, kolumnaKodu_),
+        qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
+    for (; !r.eof(); r.next())
+        dodaj(r.value(0).toString(), r.value(1).toInt());
+}
+
+TFilterNode* TFCWartosciRachunkow::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    wynik.Where = kolumnaKodu_ + QStringLiteral(" = ") + wynik.Wartosc(wartosc);
     return rodzic(rodzic(wezel));
 }
 
-void TFCDPracownicy::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+void TFCWartosciRachunkow::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
 {
-    wartosciRachunkow(Pracownicy, [this, grupa](const QString& n, int id) { DodajWezel(grupa, n, id, 0); });
+    wartosci([this, grupa](const QString& n, int id) { DodajWezel(grupa, n, id, 0); });
 }
 
-void TFCDPracownicy::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+void TFCWartosciRachunkow::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
 {
-    wartosciRachunkow(Pracownicy, [linia, &dialog](const QString& n, int id) { dialog.DodajWartosc(linia, n, id); });
+    wartosci([linia, &dialog](const QString& n, int id) { dialog.DodajWartosc(linia, n, id); });
 }
 
-// ---- 707 ----
-
-TFCDUmowy::TFCDUmowy(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+TFCDPracownicy::TFCDPracownicy(TFilterHost* wlasciciel)
+    : TFCWartosciRachunkow(wlasciciel, QStringLiteral("Pracownicy"), 706, QStringLiteral("PRACOWNIK"),
+                           QStringLiteral("ID_PRACOWNIKA"))
 {
-    Nazwa = QStringLiteral("Umowy");
-    IdKomponentu = 707;
-    Rodzaj = WarunekLista;
 }
 
-TFilterNode* TFCDUmowy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+TFCDUmowy::TFCDUmowy(TFilterHost* wlasciciel)
+    : TFCWartosciRachunkow(wlasciciel, QStringLiteral("Umowy"), 707, QStringLiteral("NUMER"), QStringLiteral("ID_UMOWY"))
 {
-    wynik.Where = QStringLiteral("ID_UMOWY = ") + wynik.Wartosc(wartosc);
-    return rodzic(rodzic(wezel));
-}
-
-void TFCDUmowy::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    wartosciRachunkow(Umowy, [this, grupa](const QString& n, int id) { DodajWezel(grupa, n, id, 0); });
-}
-
-void TFCDUmowy::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    wartosciRachunkow(Umowy, [linia, &dialog](const QString& n, int id) { dialog.DodajWartosc(linia, n, id); });
 }
 
 // ---- 708 ----

@@ -309,18 +309,29 @@ bool KosztyWiekszeOdKwoty(const TUmowaHarmonogramu& u)
     return !u.KosztyProcentowe && u.KosztyKwota > u.Kwota;
 }
 
-TRachunekUmowy RachunekRaty(const TUmowaHarmonogramu& u, const TRata& rata, const TStawkiZUS& stawki)
+namespace {
+
+// The contract's settings as the inputs of a bill of that amount, costs and date.
+TDaneRachunku daneUmowy(const TUmowaHarmonogramu& u, Currency kwota, Currency koszty, const QDate& data)
 {
     TDaneRachunku d;
     d.Ubezpieczenia = u.Ubezpieczenia;
     d.KosztyProcentowe = u.KosztyProcentowe;
     d.ProcentKosztow = u.ProcentKosztow;
     if (!u.KosztyProcentowe)
-        d.Koszty = rata.Koszty;
+        d.Koszty = koszty;
     d.PodatekZryczaltowany = u.PodatekZryczaltowany;
-    d.Kwota = rata.Kwota;
+    d.Kwota = kwota;
     d.StawkaPodatku = u.StawkaPodatku;
-    d.Data = rata.Data;
+    d.Data = data;
+    return d;
+}
+
+} // namespace
+
+TRachunekUmowy RachunekRaty(const TUmowaHarmonogramu& u, const TRata& rata, const TStawkiZUS& stawki)
+{
+    TDaneRachunku d = daneUmowy(u, rata.Kwota, rata.Koszty, rata.Data);
     d.NaKontoWszystko = u.NaKonto;
     const TSkladnikiZUS s = ObliczRachunekUmowy(d, stawki);
     TRachunekUmowy r;
@@ -385,17 +396,7 @@ TWynikHarmonogramu GenerujHarmonogram(qx::db::Connection& c, int idFirmy, const 
 
 Currency NettoUmowy(const TUmowaHarmonogramu& u, Currency brutto, const QDate& data, const TStawkiZUS& stawki)
 {
-    TDaneRachunku d;
-    d.Ubezpieczenia = u.Ubezpieczenia;
-    d.KosztyProcentowe = u.KosztyProcentowe;
-    d.ProcentKosztow = u.ProcentKosztow;
-    if (!u.KosztyProcentowe)
-        d.Koszty = u.KosztyKwota;
-    d.PodatekZryczaltowany = u.PodatekZryczaltowany;
-    d.Kwota = brutto;
-    d.StawkaPodatku = u.StawkaPodatku;
-    d.Data = data;
-    return ObliczRachunekUmowy(d, stawki).Naleznosc;
+    return ObliczRachunekUmowy(daneUmowy(u, brutto, u.KosztyKwota, data), stawki).Naleznosc;
 }
 
 std::optional<TBruttoZNetto> BruttoZNetto(Currency netto, const std::function<Currency(Currency)>& nettoZBrutto)

@@ -20,21 +20,30 @@ public:
 void WarunekUmowZRachunkami(int kod, const QDate& dzisiaj, const QDate& miesiacRoboczy, SQLInfo& wynik);
 
 // "Pracownicy" (706) and "Umowy" (707): the persons and the contracts of the
-// current firm that have bills.
-class TFCDPracownicy : public TFilterComponent {
+// current firm that have bills, by the view's column of their identifier.
+class TFCWartosciRachunkow : public TFilterComponent {
 public:
-    explicit TFCDPracownicy(TFilterHost* wlasciciel);
+    TFCWartosciRachunkow(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu, QString kolumnaPodpisu,
+                         QString kolumnaKodu);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
     void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
+
+private:
+    template <class F>
+    void wartosci(F dodaj) const;
+    QString kolumnaPodpisu_;
+    QString kolumnaKodu_;
 };
 
-class TFCDUmowy : public TFilterComponent {
+class TFCDPracownicy : public TFCWartosciRachunkow {
+public:
+    explicit TFCDPracownicy(TFilterHost* wlasciciel);
+};
+
+class TFCDUmowy : public TFCWartosciRachunkow {
 public:
     explicit TFCDUmowy(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 
 // "Rodzaj umowy" (708): "Zlecenie" (0) and "O dzieło" (1), by the kind's
