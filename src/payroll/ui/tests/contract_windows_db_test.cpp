@@ -320,6 +320,46 @@ TEST_P(ContractWindows, BookingRefusesBillsOfOtherRatesAndAsksBeforeBookingAgain
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1")), 0);
 }
 
+// A cancelled book entry leaves the bill unbooked and no lock behind; with
+// every bill booked the question offers all or the booked ones, and a
+// cancelled internal document marks nothing.
+TEST_P(ContractWindows, CancelledBookingsChangeNothing)
+{
+    umowaZRachunkiem();
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Rachunki', 13)"));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_RACHUNKI) values (3, 9)"));
+    TFRachunkiKsiegowanie okno;
+    payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
+    RecordingPresenter p({IDNO, IDNO, IDNO});
+    bool wpis = false;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        wpis = true;
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(okno.ZaksiegujRachunki(70));
+    EXPECT_TRUE(wpis);
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1")), 0);
+
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_ZAKSIEGOWANY = 1 where ID = 70"));
+    // "Już za&księgowane", then the internal document cancelled.
+    RecordingPresenter p2({IDNO, IDNO, IDNO});
+    bool dowod = false;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        dowod = true;
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(okno.ZaksiegujRachunki(0));
+    EXPECT_TRUE(dowod);
+    ASSERT_FALSE(p2.messages().isEmpty());
+    EXPECT_TRUE(p2.messages()[0].text.contains(
+        QStringLiteral("Ilość rachunków zaksięgowanych w bieżącym miesiącu : 1.\r\nIlość rachunków niezaksięgowanych "
+                       "w bieżącym miesiącu : 0.\r\nW tej sytuacji zaksięguj : ")))
+        << p2.messages()[0].text.toStdString();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_HISTORIA where IDTypu = 121")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ContractWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
