@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll/schema_steps.h"
+#include "schema_columns.h"
 #include "schema/schema.h"
 
 namespace qx::payroll {
 
 namespace {
-
-struct Kolumna {
-    const char* nazwa;
-    const char* typ;
-};
-
-QString dodajKolumny(const char* tabela, std::initializer_list<Kolumna> kolumny)
-{
-    QStringList s;
-    for (const Kolumna& k : kolumny)
-        s << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                 .arg(QLatin1String(tabela), QLatin1String(k.nazwa), QString::fromLatin1(k.typ));
-    return s.join(u';');
-}
 
 // The employee's personal data the card keeps (the shared table's names).
 QString kolumnyPracownika()

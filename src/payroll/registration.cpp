@@ -6,6 +6,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "framework/browser/record_steps.h"
+#include "payroll/contracts.h"
 #include "payroll/employees.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
@@ -54,12 +55,17 @@ void registerServices()
                    QStringLiteral("ALTER TABLE PRACOWNIK ADD COLUMN IMIE_1 VARCHAR(30)"), {}, {}, {}});
         addRateTableSteps(steps);
         addEmployeeSteps(steps);
+        addContractSteps(steps);
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.
         KrokiTypu(45).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
             return MoznaUsunacPracownikow(polecenie.Connection->Physical(), id);
         };
         DodajPrzedUsunieciem(45, UsunDanePracownikow);
+        KrokiTypu(TypUmowy).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
+            return MoznaUsunacUmowy(polecenie.Connection->Physical(), id);
+        };
+        DodajPrzedUsunieciem(TypUmowy, UsunRachunkiUmow);
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll_ui/registration.h"
 #include "framework/object_type_registry.h"
+#include "payroll_ui/contract_windows.h"
 #include "payroll_ui/employee_windows.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/registrations_window.h"
@@ -33,6 +34,11 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(133, utworz<TFNotatkiPracownika>);
     registry.registerEditForm(51, utworz<TFDanePracownika>);
     registry.registerListWindow(110, utworz<TFPracownikZgloszenieB>);
+    registry.registerListWindow(49, utworz<TFUmowaB>);
+    registry.registerEditForm(49, utworz<TFUmowa>);
+    registry.registerEditForm(106, utworz<TFRachunekUmowy>);
+    registry.registerListWindow(121, utworz<TFRachunekUZB>);
+    registry.registerEditForm(121, utworz<TFRachunekUmowy>);
 }
 
 } // namespace qx::payroll_ui

@@ -244,8 +244,9 @@ TEST_P(DuplicateTest, OnlyAnotherDocumentOfTheSameYearAndFirmCounts)
 
 TEST_P(DuplicateTest, DatabaseErrorsReachTheCaller)
 {
-    exec("DROP TABLE RV_UMOWA");
-    // Renamed, not dropped: a view of the import configuration reads it.
+    // Renamed, not dropped: views of the contracts and of the import
+    // configuration read them.
+    exec("ALTER TABLE RV_UMOWA RENAME TO RV_UMOWA_BRAK");
     exec("ALTER TABLE RV_DANE_FIRMY RENAME TO RV_DANE_FIRMY_BRAK");
     EXPECT_THROW(NumerIstnieje(*dm, 0, -2, QStringLiteral("1"), QDate(2024, 1, 1)), qx::db::DbError);
     QString szablon;

@@ -13,5 +13,9 @@ void addRateTableSteps(qx::schema::StepRegistry& steps);
 // The employees' personal and ZUS data, notes and the ZUS code catalogue
 // (steps 1207-1211) and the payroll lines' ZUS columns (1212).
 void addEmployeeSteps(qx::schema::StepRegistry& steps);
+// Every column of the payroll lines and contract bills and of the contracts
+// (1213), the rate-share function (1214) and the contracts' and bills' views
+// (1215).
+void addContractSteps(qx::schema::StepRegistry& steps);
 
 } // namespace qx::payroll

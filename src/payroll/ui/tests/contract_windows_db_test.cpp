@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Contracts and bills on each engine: the card with its schedule and drawn
+// number, a cancelled card, the bill form's computation and preview, and
+// the booking dialog's refusals.
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "framework/forms/widgets.h"
+#include "framework/filters/filter_node.h"
+#include "framework/frames/browse_frame.h"
+#include "framework/grid/db_grid.h"
+#include "payroll/contracts.h"
+#include "payroll_ui/contract_windows.h"
+#include "payroll_windows_fixture.h"
+#include "support/when_modal.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace qx::test {
+namespace contract_windows_db_test {
+namespace {
+
+using namespace payroll_ui;
+using namespace payroll_windows;
+
+Currency zl(const char* t)
+{
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+class ContractWindows : public PayrollWindowsTest {
+protected:
+    void SetUp() override
+    {
+        PayrollWindowsTest::SetUp();
+        AktualnyMiesiac = QDate(2024, 3, 1);
+        payroll::BiezaceStawkiZUS = {};
+        exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1) "
+                            "values (5, 3, '1', 'Kowalski', 'Jan')"));
+        exec(QStringLiteral("insert into RV_STAWKA_ZUS (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
+                            "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, FP, FGSP) values "
+                            "('2024-01-01', 195200, 65000, 15000, 24500, 16700, 90000, 24500, 1000)"));
+        exec(QStringLiteral("insert into RV_STAWKA_PD (ROK, WARTOSC_OD, STAWKA) values (2024, 0, 120000)"));
+    }
+    void TearDown() override
+    {
+        payroll::BiezaceStawkiZUS = {};
+        payroll::KontekstRachunkuUmowy = {};
+        PayrollWindowsTest::TearDown();
+    }
+    // Contract 7/2024 with one bill of 1000.00 on 15 March 2024.
+    void umowaZRachunkiem(bool zaksiegowany = false)
+    {
+        exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, OKRES_OD, ID_PRACOWNIKA, "
+                            "RODZAJ_UMOWY, STAWKA_PODATKOWA, KOSZTY_UZYSKANIA, KWOTA, EMERYTALNE, RENTOWE, CHOROBOWE, "
+                            "WYPADKOWE, ZDROWOTNE) values (7, 3, '7/2024', '2024-03-01', '2024-03-01', 5, 1, 120000, "
+                            "200000, 10000000, 1, 1, 1, 1, 1)"));
+        payroll::TUmowaHarmonogramu u;
+        u.IdUmowy = 7;
+        u.IdPracownika = 5;
+        u.Ubezpieczenia = {true, true, true, true, true};
+        u.ProcentKosztow = zl("20");
+        u.StawkaPodatku = zl("12");
+        payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 15});
+        payroll::TRachunekUmowy r = payroll::RachunekRaty(
+            u, {zl("1000"), {}, {2024, 3, 15}, QStringLiteral("7/2024/01")}, payroll::BiezaceStawkiZUS);
+        r.Id = 70;
+        r.Zaksiegowany = zaksiegowany;
+        payroll::WstawRachunek(dm->EditConnection.Physical(), r);
+    }
+};
+
+TEST_P(ContractWindows, NewContractWithScheduleTakesTheDrawnNumber)
+{
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, UZ_Auto, UZ_Szablon) values (3, 1, '#/$$$$')"));
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p;
+    int id = 0;
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        id = f->PobierzIdObiektu();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodawanie nowej umowy"));
+        EXPECT_EQ(f->ENumer->text(), QStringLiteral("<Auto>"));
+        EXPECT_FALSE(f->ENumer->isEnabled());
+        EXPECT_EQ(f->EStawka_Podatkowa->Kwota(), zl("12"));
+        f->Id_Pracownika = 5;
+        f->PokazZleceniobiorce();
+        EXPECT_EQ(f->EPracownik->text(), QStringLiteral("Kowalski Jan"));
+        for (QCheckBox* c : {f->CEmerytalne, f->CRentowe, f->CChorobowe, f->CWypadkowe, f->CZdrowotne})
+            c->setChecked(true);
+        f->EKwota->UstawKwote(zl("1000"));
+        f->EIlosc_Rat->setValue(3);
+        f->BGeneruj->click();
+        EXPECT_EQ(kolumna(f->FrRachunki->DBGrid, "RACHUNEK_NUMER"),
+                  (QStringList{QStringLiteral("<Auto>/01"), QStringLiteral("<Auto>/02"), QStringLiteral("<Auto>/03")}));
+        f->Strony->setCurrentWidget(f->TabHarmonogram);
+        zdjecie(f, QStringLiteral("contract-card-schedule.png"));
+        // A bill renamed by hand keeps its number.
+        f->Polecenie->Connection->Physical().exec(
+            QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_NUMER = 'R-2' where RACHUNEK_NUMER = '<Auto>/02'"));
+        f->Zatwierdz();
+    });
+    lista->BInsert->click();
+    EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QStringLiteral("select NUMER from RV_UMOWA where ID = ?"), {id}).toString(), QStringLiteral("1/2024"));
+    QStringList numery;
+    auto r = dm->EditConnection.Physical().exec(
+        QStringLiteral("select RACHUNEK_NUMER, ID_PRACOWNIKA, PLACA_ZASADNICZA from RV_POZYCJA_LISTY_PLAC where "
+                       "TYP_NAGLOWKA = 2 and ID_NAGLOWKA = ? order by RACHUNEK_DATA"),
+        qx::db::Params(QVariantList{id}));
+    qlonglong suma = 0;
+    for (; !r.eof(); r.next()) {
+        numery << r.value(0).toString();
+        EXPECT_EQ(r.value(1).toInt(), 5);
+        suma += r.value(2).toLongLong();
+    }
+    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024/01"), QStringLiteral("R-2"), QStringLiteral("1/2024/03")}));
+    EXPECT_EQ(suma, 10000000);
+}
+
+TEST_P(ContractWindows, CancelledCardLeavesNoContractAndNoBill)
+{
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p({IDNO});
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        f->ENumer->setText(QStringLiteral("O'Brien/1"));
+        f->Id_Pracownika = 5;
+        f->EKwota->UstawKwote(zl("600"));
+        f->EIlosc_Rat->setValue(2);
+        f->BGeneruj->click();
+        EXPECT_EQ(kolumna(f->FrRachunki->DBGrid, "RACHUNEK_NUMER").size(), 2);
+        f->done(mrCancel);
+    });
+    lista->BInsert->click();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_UMOWA")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC")), 0);
+}
+
+TEST_P(ContractWindows, SaveChecksInOrder)
+{
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    // Yes to "no bills", then the work contract without an end date.
+    RecordingPresenter p({IDOK, IDYES});
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        f->ENumer->setText(QStringLiteral("O'Brien/1"));
+        f->Id_Pracownika = 5;
+        f->PokazZleceniobiorce();
+        f->CDzielo->setChecked(true);
+        f->CZakres_Do->setChecked(false);
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->CZakres_Do->isChecked());
+        f->Zatwierdz();
+    });
+    lista->BInsert->click();
+    const QStringList t = teksty(p);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0], QStringLiteral("Umowy o dzieło muszą mieć określony termin wykonania natomiast termin rozpoczęcia "
+                                   "nie jest wymagany"));
+    EXPECT_EQ(t[1], QStringLiteral("Nie utworzono żadnego rachunku dla umowy.\n Czy chcesz zapisać ?"));
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_UMOWA where NUMER = ? and RODZAJ_UMOWY = 2"),
+                  {QStringLiteral("O'Brien/1")}),
+              1);
+}
+
+TEST_P(ContractWindows, CostsFollowTheKindOfIncomeAndTheFlatTax)
+{
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p({IDNO});
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("20"));
+        f->EKoszty->UstawKwote(Currency());
+        f->CDzialalnosc_Artystyczna->click();
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("50"));
+        f->EKoszty->UstawKwote(zl("20"));
+        f->CPrzekazanie_Praw->click();
+        EXPECT_EQ(f->EKoszty->Kwota(), zl("20"));
+        f->CPodatek_Zryczaltowany->setChecked(true);
+        EXPECT_EQ(f->EKoszty->Kwota(), Currency());
+        EXPECT_FALSE(f->EKoszty->isEnabled() || f->EKoszty_Kwota->isEnabled() || f->rgKosztyKwota->isEnabled());
+        BrowseModel* m = f->FrRachunki->DBGrid->Model();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("ZALICZKA_NA_PODATEK")), Qt::Horizontal).toString(),
+                  QStringLiteral("PIT-8A"));
+        f->CPodatek_Zryczaltowany->setChecked(false);
+        EXPECT_TRUE(f->EKoszty->isEnabled());
+        f->done(mrCancel);
+    });
+    lista->BInsert->click();
+}
+
+TEST_P(ContractWindows, PropertiesFrameComesBackAsItWasLeft)
+{
+    for (int typ : {49, 121}) {
+        auto* lista = dynamic_cast<TFBrowserTree*>(OpenBrowser(typ, 0, nullptr, 0));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(lista->BWlasciwosciObiektu->isChecked());
+        lista->BWlasciwosciObiektu->setChecked(true);
+        lista->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* znowu = dynamic_cast<TFBrowserTree*>(OpenBrowser(typ, 0, nullptr, 0));
+        ASSERT_NE(znowu, nullptr);
+        EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked()) << typ;
+        znowu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(ContractWindows, BookingIsOfferedToFirmsKeepingTheBook)
+{
+    for (int rodzaj : {1, 2, 3}) {
+        AktualnaFirma.IdRodzaju = rodzaj;
+        TFRachunekUZB rachunki;
+        TFUmowaB umowy;
+        EXPECT_EQ(rachunki.BKsieguj->isEnabled(), rodzaj == 1) << rodzaj;
+        EXPECT_EQ(umowy.BKsieguj->isEnabled(), rodzaj == 1) << rodzaj;
+    }
+    AktualnaFirma.IdRodzaju = 0;
+}
+
+TEST_P(ContractWindows, BillFormComputesAtOnceAndKeepsItsRates)
+{
+    umowaZRachunkiem();
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p({IDYES});
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        f->Strony->setCurrentWidget(f->TabHarmonogram);
+        gdyOtwarte<TFRachunekUmowy>([&](TFRachunekUmowy* r) {
+            EXPECT_EQ(r->windowTitle(), QStringLiteral("Edycja rachunku"));
+            EXPECT_EQ(r->ENaleznosc->Kwota(), zl("702.24"));
+            r->EEkwiwalent->UstawKwote(zl("50"));
+            r->EPotracenia->UstawKwote(zl("20"));
+            emit r->EPotracenia->textEdited(r->EPotracenia->text());
+            EXPECT_EQ(r->ENaleznosc->Kwota(), zl("732.24"));
+            EXPECT_EQ(r->Rachunek.ZUSU(), zl("137.10"));
+            r->CChorobowe->click();
+            EXPECT_EQ(r->Rachunek.SCU, Currency());
+            zdjecie(r, QStringLiteral("contract-bill-form.png"));
+            r->Zatwierdz();
+        });
+        f->FrRachunki->BUpdate->click();
+        f->Zatwierdz();
+    });
+    lista->DBGrid->LocateId(7);
+    lista->BUpdate->click();
+    const auto b = payroll::WczytajRachunek(dm->EditConnection.Physical(), 70);
+    EXPECT_EQ(b.Ekwiwalent, zl("50"));
+    EXPECT_EQ(b.SCU, Currency());
+    EXPECT_EQ(b.Stawki.Emerytalne, zl("19.52"));
+}
+
+TEST_P(ContractWindows, PreviewFromTheBillsListShowsTheBillOnly)
+{
+    umowaZRachunkiem();
+    auto* lista = otworzListe<TFRachunekUZB>(121);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(kolumna(lista->DBGrid, "RODZAJ_UMOWY_NAZWA"), QStringList{QStringLiteral("Zlecenie")});
+    // The persons' and contracts' conditions offer those with bills.
+    for (int komponent : {706, 707}) {
+        TFilterNode* grupa = lista->Filtry.DrzewoFiltrow.Wszystkie();
+        const int przed = int(grupa->Children().size());
+        lista->ZnajdzKomponent(komponent)->DodajWezlyWartosci(lista->Filtry, grupa, 0);
+        EXPECT_EQ(int(grupa->Children().size()), przed + 1) << komponent;
+    }
+    zdjecie(lista, QStringLiteral("contract-bills-list.png"));
+    QString naglowek;
+    bool zapisz = true;
+    gdyOtwarte<TFRachunekUmowy>([&](TFRachunekUmowy* r) {
+        naglowek = r->LName->text();
+        zapisz = r->BOK->isVisible();
+        EXPECT_EQ(r->windowTitle(), QStringLiteral("Podgląd rachunku"));
+        r->done(mrCancel);
+    });
+    RecordingPresenter p({IDNO});
+    lista->BUpdate->click();
+    EXPECT_EQ(naglowek, QStringLiteral(" Rach. 7/2024/01 umowy 7/2024; zleceniob. Kowalski Jan"));
+    EXPECT_FALSE(zapisz);
+    EXPECT_FALSE(payroll::TrybPodgladuRachunku);
+}
+
+TEST_P(ContractWindows, BookingRefusesBillsOfOtherRatesAndAsksBeforeBookingAgain)
+{
+    umowaZRachunkiem(true);
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Rachunki', 13)"));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_RACHUNKI) values (3, 9)"));
+    TFRachunkiKsiegowanie okno;
+    EXPECT_EQ(okno.lbPodsumowanie->text(),
+              QStringLiteral("Wartość rachunków zaksięgowanych + niezaksięgowanych : 1 000,00 + 0,00 = 1 000,00 zł"));
+    EXPECT_EQ(okno.LName->text(), QStringLiteral("marzec 2024"));
+    okno.show();
+    zdjecie(&okno, QStringLiteral("contract-bills-booking.png"));
+    {
+        RecordingPresenter p({IDNO});
+        payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
+        EXPECT_FALSE(okno.ZaksiegujRachunki(70));
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text,
+                  QStringLiteral("Ten rachunek został już zaksięgowany.\r\n Czy chcesz go zaksięgować ponownie ?"));
+        EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+    }
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_ZAKSIEGOWANY = 0, RACHUNEK_RP = 65001 where ID = 70"));
+    {
+        RecordingPresenter p;
+        EXPECT_FALSE(okno.ZaksiegujRachunki(70));
+        EXPECT_FALSE(okno.ZaksiegujRachunki(0));
+        const QStringList t = teksty(p);
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_TRUE(t[0].startsWith(QStringLiteral("Rachunek o numerze :\n7/2024/01\n")));
+        EXPECT_TRUE(t[1].startsWith(QStringLiteral("Rachunki o numerach :\r\n7/2024/01\r\n")));
+    }
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1")), 0);
+}
+
+// A cancelled book entry leaves the bill unbooked and no lock behind; with
+// every bill booked the question offers all or the booked ones, and a
+// cancelled internal document marks nothing.
+TEST_P(ContractWindows, CancelledBookingsChangeNothing)
+{
+    umowaZRachunkiem();
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Rachunki', 13)"));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_RACHUNKI) values (3, 9)"));
+    TFRachunkiKsiegowanie okno;
+    payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
+    RecordingPresenter p({IDNO, IDNO, IDNO});
+    bool wpis = false;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        wpis = true;
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(okno.ZaksiegujRachunki(70));
+    EXPECT_TRUE(wpis);
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1")), 0);
+
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set RACHUNEK_ZAKSIEGOWANY = 1 where ID = 70"));
+    // "Już za&księgowane", then the internal document cancelled.
+    RecordingPresenter p2({IDNO, IDNO, IDNO});
+    bool dowod = false;
+    gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* f) {
+        dowod = true;
+        f->done(mrCancel);
+    });
+    EXPECT_TRUE(okno.ZaksiegujRachunki(0));
+    EXPECT_TRUE(dowod);
+    ASSERT_FALSE(p2.messages().isEmpty());
+    EXPECT_TRUE(p2.messages()[0].text.contains(
+        QStringLiteral("Ilość rachunków zaksięgowanych w bieżącym miesiącu : 1.\r\nIlość rachunków niezaksięgowanych "
+                       "w bieżącym miesiącu : 0.\r\nW tej sytuacji zaksięguj : ")))
+        << p2.messages()[0].text.toStdString();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_HISTORIA where IDTypu = 121")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ContractWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace contract_windows_db_test
+} // namespace qx::test
