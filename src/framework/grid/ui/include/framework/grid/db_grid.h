@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QProgressBar;
+
 // The grid of a list window: a QTableView over a BrowseModel of the window's
 // dataset.
 //
@@ -21,6 +23,9 @@
 // - Locate(text): in intuitive-search mode the list is narrowed to the rows
 //   whose sort column starts with the text; otherwise the grid moves to the
 //   first such row (or the first beyond the text).
+// - A header click sorts by the column; on a long list the new order is read
+//   off the window's thread (BrowseModel::SortLater), the current record
+//   staying current when it lands.
 // - The locator edit: printable keys typed in the grid go to it (Backspace
 //   takes its last character); the list window decides when to Locate.
 // - Marking (SetMarking): a check box in the first column, toggled by a click
@@ -71,6 +76,13 @@ public:
     int Total() const;
 
     bool Locate(const QString& text);
+    // The same with the search run off the window's thread where the list
+    // is long (BrowseModel::MoveToTextLater): the grid moves when the row
+    // arrives, a newer text superseding an older one.
+    void LocateLater(const QString& text);
+    // A header click's sort or a locate is on its way: the grid shows a
+    // working bar and a busy cursor meanwhile.
+    bool Busy() const;
     bool LocateId(qint64 id);
     void SetIntuitiveSearch(bool on);
     bool IntuitiveSearch() const { return intuitive_; }
@@ -136,6 +148,7 @@ private:
     void goToRow(int row);
     void rowsEvent();
     void applyColours();
+    void showBusy();
 
     TQXADODataSet* dataSet_ = nullptr;
     BrowseModel* model_ = nullptr;
@@ -145,6 +158,7 @@ private:
     mutable std::unique_ptr<QAbstractTableModel> shownRow_;
     bool intuitive_ = false;
     bool layoutLoaded_ = false;
+    QProgressBar* busyBar_ = nullptr;   // made on first use
 };
 
 } // namespace qx
