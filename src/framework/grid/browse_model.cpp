@@ -4,6 +4,7 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include "framework/grid/row_stream.h"
 #include "platform/db/background_reader.h"
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
@@ -1106,19 +1107,12 @@ QString BrowseModel::CurrentSQL() const
     return wrapped(params, {}) + QStringLiteral(" order by ") + order_->orderBy(quoted_);
 }
 
-void BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row) const
+bool BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row,
+                             const std::function<bool()>& cancelled) const
 {
     if (!open_)
-        return;
-    auto r = dataSet_.ReadingConnection().Execute(CurrentSQL(), CurrentParams());
-    QVariantList values;
-    for (const int n = r.columnCount(); !r.eof(); r.next()) {
-        values.clear();
-        for (int i = 0; i < n; ++i)
-            values << r.value(i);
-        if (!row(values))
-            return;
-    }
+        return true;
+    return StreamRows(dataSet_.ReadingConnection(), CurrentSQL(), CurrentParams(), row, cancelled);
 }
 
 qx::db::Params BrowseModel::CurrentParams() const

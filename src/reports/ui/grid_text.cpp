@@ -29,7 +29,7 @@ QString tekstKomorki(const TQXDBGrid& grid, int column, const QVariantList& valu
 }
 
 // The visible columns in their order, as wide as their widest value.
-std::vector<Kolumna> zmierz(TQXDBGrid& grid)
+std::vector<Kolumna> zmierz(TQXDBGrid& grid, const std::function<bool()>& przerwij)
 {
     std::vector<Kolumna> columns;
     BrowseModel* model = grid.Model();
@@ -47,11 +47,15 @@ std::vector<Kolumna> zmierz(TQXDBGrid& grid)
                            kind == BrowseModel::Kind::Integer || kind == BrowseModel::Kind::Money,
                            int(std::min<qsizetype>(caption.size(), kNajszerszaKolumna))});
     }
-    model->ForEachRow([&](const QVariantList& values) {
-        for (Kolumna& c : columns)
-            c.width = std::max(c.width, int(tekstKomorki(grid, c.logical, values).size()));
-        return true;
-    });
+    const bool whole = model->ForEachRow(
+        [&](const QVariantList& values) {
+            for (Kolumna& c : columns)
+                c.width = std::max(c.width, int(tekstKomorki(grid, c.logical, values).size()));
+            return true;
+        },
+        przerwij);
+    if (!whole)
+        throw WydrukPrzerwany();
     return columns;
 }
 
@@ -65,7 +69,7 @@ int szerokosc(const std::vector<Kolumna>& columns, size_t from, size_t to)
 
 // The captions, the rule and the rows of the columns [from, to).
 void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from, size_t to,
-               const std::function<void(const QString&)>& line)
+               const std::function<void(const QString&)>& line, const std::function<bool()>& przerwij)
 {
     auto join = [&](auto cell) {
         QString text;
@@ -83,23 +87,29 @@ void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from
         return c.right ? t.rightJustified(c.width) : t.leftJustified(c.width);
     }));
     line(join([](const Kolumna& c) { return QString(c.width, u'-'); }));
-    grid.Model()->ForEachRow([&](const QVariantList& values) {
-        line(join([&](const Kolumna& c) {
-            const QString v = tekstKomorki(grid, c.logical, values);
-            return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
-        }));
-        return true;
-    });
+    const bool whole = grid.Model()->ForEachRow(
+        [&](const QVariantList& values) {
+            line(join([&](const Kolumna& c) {
+                const QString v = tekstKomorki(grid, c.logical, values);
+                return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
+            }));
+            return true;
+        },
+        przerwij);
+    if (!whole)
+        throw WydrukPrzerwany();
 }
 
 } // namespace
 
-LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title)
+WydrukPrzerwany::WydrukPrzerwany() : std::runtime_error("Wydruk przerwany") {}
+
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij)
 {
-    auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid));
+    auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid, przerwij));
     LinieSzerokie out;
     out.szerokosc = std::max(int(title.size()), szerokosc(*columns, 0, columns->size()));
-    out.wypisz = [&grid, title, columns](int znakow, const std::function<void(const QString&)>& line) {
+    out.wypisz = [&grid, title, columns, przerwij](int znakow, const std::function<void(const QString&)>& line) {
         line(title);
         line({});
         const std::vector<Kolumna>& c = *columns;
@@ -116,7 +126,7 @@ LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title)
                 line(title);
                 line({});
             }
-            wypiszPas(grid, c, from, to, line);
+            wypiszPas(grid, c, from, to, line, przerwij);
             from = to;
         }
     };

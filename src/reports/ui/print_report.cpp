@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTextDocument>
 
 namespace qx {
@@ -149,9 +150,19 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         grid->viewport()->update();
     if (!grid)
         return;
-    // The rows go out as they are read, page by page, never as one text.
-    TWaitCursor wait;
-    dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title));
+    // The rows go out as they are read, page by page, never as one text,
+    // read off the window's thread; the progress window can stop them.
+    QProgressDialog postep(QStringLiteral("Trwa przygotowanie wydruku. Proszę czekać ..."), QStringLiteral("Anuluj"),
+                           0, 0, grid->window());
+    postep.setWindowTitle(QStringLiteral("Wydruk"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    postep.show();
+    try {
+        dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, [&postep] { return postep.wasCanceled(); }));
+    } catch (const WydrukPrzerwany&) {
+        // Stopped by the user: nothing written stays, nothing is reported.
+    }
 }
 
 void ShowChart(const QString& reportName, const QVariant& chartData)

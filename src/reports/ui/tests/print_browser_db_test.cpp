@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -155,6 +156,45 @@ TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
     }
     EXPECT_EQ(next - 1, kRows);
     EXPECT_GT(out.count(u'\f'), 100);   // page by page
+}
+
+// "Anuluj" in the print's progress window while the PDF is being written
+// (the event loop turns between the rows read): the part written is removed
+// and nothing is reported.
+TEST_P(PrintBrowserTest, AnulujWhileThePdfIsWrittenLeavesNoFileAndNoMessage)
+{
+    constexpr int kRows = 3000;
+    {
+        qx::db::Transaction t(edit());
+        for (int id = 10; id < 10 + kRows; ++id)
+            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
+                                                    QStringLiteral("Łódź"), id}));
+        t.commit();
+    }
+    grid->RefreshIt();
+    const QString file = folder.filePath(QStringLiteral("anulowany.pdf"));
+    Drukowanie().WybierzPlik = [&](QWidget*, bool) { return file; };
+    QTimer::singleShot(0, [&] {
+        TFDrukowanie& d = Drukowanie();
+        d.CBFormat->setCurrentIndex(0);
+        d.BDoPliku->click();
+    });
+    bool cancelled = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        auto* progress = grid->findChild<QProgressDialog*>();
+        if (cancelled || !progress || !QFile::exists(file))
+            return;
+        cancelled = true;
+        progress->cancel();
+    });
+    during.start(0);
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    during.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // A list wider than a page across at the smallest font: every column of

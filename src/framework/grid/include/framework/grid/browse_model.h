@@ -169,8 +169,11 @@ public:
 
     // Every row of the list in its current order, read as one stream and
     // never held (print and export of a long list); each row's values by
-    // column. Stops early when the callback returns false.
-    void ForEachRow(const std::function<bool(const QVariantList& values)>& row) const;
+    // column, handed over on this thread as StreamRows (row_stream.h) does:
+    // read off it, the event loop turning between batches. Stops early when
+    // the callback returns false or `cancelled` says so: false then.
+    bool ForEachRow(const std::function<bool(const QVariantList& values)>& row,
+                    const std::function<bool()>& cancelled = {}) const;
     // The text a cell shows for a value of that column.
     QString DisplayText(int column, const QVariant& value) const { return display(column, value); }
 

@@ -40,6 +40,7 @@ class QProgressBar;
 namespace qx {
 
 class TDataSet;
+class TField;
 
 // Widens the shown sections of a header narrower than their heading.
 void PoszerzDoNaglowkow(QHeaderView* h);
@@ -117,6 +118,8 @@ public:
     // CSV header line, format 1 code 1 the stylesheet. Separators: the
     // "CSV..." variables of OpcjeIni (the system's when unset).
     QString ExportRow(const TDataSet* row, int format, int code) const;
+    // The same for a row read as values by the list's columns (format 0 CSV, 1 XML).
+    QString ExportValues(const QVariantList& values, int format) const;
 
     // Called for every cell as it is drawn, after its background and before
     // its text: may draw into the rectangle and change the text (a list
@@ -149,6 +152,8 @@ private:
     void rowsEvent();
     void applyColours();
     void showBusy();
+    QList<int> exportColumns() const;
+    QString exportLine(const std::function<TField(int column)>& fieldOf, int format) const;
 
     TQXADODataSet* dataSet_ = nullptr;
     BrowseModel* model_ = nullptr;
