@@ -273,6 +273,7 @@ void TQXDBGrid::Stop()
 {
     if (model_)
         model_->Close();
+    showBusy();   // a sort or locate on its way went with the list
 }
 
 bool TQXDBGrid::Locate(const QString& text)
