@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace qx {
@@ -95,7 +96,16 @@ bool StreamRows(TConnection& connection, const QString& sql, const qx::db::Param
     if (!reader)
         return streamHere(connection, sql, params, row, cancelled);
     auto b = std::make_shared<Batches>();
-    reader->post([b, sql, params](qx::db::Connection* c) {
+    // A job the reader drops unrun (its session closing) ends the wait too.
+    std::shared_ptr<void> dropped(nullptr, [b](void*) {
+        std::lock_guard lock(b->mutex);
+        if (!b->done) {
+            b->error = std::make_exception_ptr(std::runtime_error("Odczyt w tle przerwany"));
+            b->done = true;
+            b->changed.notify_all();
+        }
+    });
+    reader->post([b, sql, params, dropped = std::move(dropped)](qx::db::Connection* c) {
         try {
             if (c)
                 readInto(*b, *c, sql, params);

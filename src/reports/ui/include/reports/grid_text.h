@@ -29,10 +29,12 @@ QString TekstSiatki(TQXDBGrid& grid, const QString& title);
 // first after a form feed and under the title again (the rows read once per
 // band). The grid must outlive the lines. The rows are read off the
 // window's thread (BrowseModel::ForEachRow); `przerwij`, asked between
-// their batches, stops the report by throwing WydrukPrzerwany.
+// their batches, stops the report by throwing WydrukPrzerwany, and
+// `poOdczycie` is told when each read of them is over.
 struct WydrukPrzerwany : std::runtime_error {
     WydrukPrzerwany();
 };
-LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij = {});
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij = {},
+                          std::function<void()> poOdczycie = {});
 
 } // namespace qx
