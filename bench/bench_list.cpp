@@ -406,17 +406,26 @@ void untilLanded(const qx::TQXDBGrid& grid)
 // loop turning. A header click on the column without an index (amount), then
 // back on the name's, each timed until its order has landed and the screen
 // is painted; the longest return to the event loop is the counter.
+// A grid shown over the million-row list, opened and counted.
+struct ShownGrid {
+    explicit ShownGrid(Fixture* f)
+    {
+        qx::DataM = f->dm.get();
+        listOf(ds, QStringLiteral("bench_list"));
+        grid.SetDataSet(&ds);
+        grid.resize(800, 600);
+        grid.show();
+        grid.Init();
+        untilLanded(grid);
+    }
+    qx::TQXADODataSet ds;
+    qx::TQXDBGrid grid;
+};
+
 void windowGridHeaderClick(benchmark::State& state, Fixture* f)
 {
-    qx::DataM = f->dm.get();
-    qx::TQXADODataSet ds;
-    listOf(ds, QStringLiteral("bench_list"));
-    qx::TQXDBGrid grid;
-    grid.SetDataSet(&ds);
-    grid.resize(800, 600);
-    grid.show();
-    grid.Init();
-    untilLanded(grid);
+    ShownGrid shown(f);
+    qx::TQXDBGrid& grid = shown.grid;
     LongestReturn watch;
     bool byAmount = true;
     for (auto _ : state) {
@@ -432,14 +441,8 @@ void windowGridHeaderClick(benchmark::State& state, Fixture* f)
 // located, timed until the grid stands on it.
 void windowGridLocateUnindexed(benchmark::State& state, Fixture* f)
 {
-    qx::DataM = f->dm.get();
-    qx::TQXADODataSet ds;
-    listOf(ds, QStringLiteral("bench_list"));
-    qx::TQXDBGrid grid;
-    grid.SetDataSet(&ds);
-    grid.resize(800, 600);
-    grid.show();
-    grid.Init();
+    ShownGrid shown(f);
+    qx::TQXDBGrid& grid = shown.grid;
     grid.horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
     untilLanded(grid);
     LongestReturn watch;

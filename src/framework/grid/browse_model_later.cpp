@@ -50,16 +50,22 @@ BrowseModel::CountPlan BrowseModel::planSort(int column, Qt::SortOrder order) co
     return plan;
 }
 
+// The reader a request runs on; none when it runs here.
+qx::db::BackgroundReader* BrowseModel::laterReader() const
+{
+    if (!open_ || inPlace())
+        return nullptr;
+    try {
+        return backgroundReader();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 bool BrowseModel::SortLater(int column, Qt::SortOrder order)
 {
-    if (!open_ || column < 0 || column == key_ || column >= columns_.size() || inPlace())
-        return false;
-    qx::db::BackgroundReader* reader = nullptr;
-    try {
-        reader = backgroundReader();
-    } catch (const std::exception&) {
-        return false;
-    }
+    qx::db::BackgroundReader* reader =
+        column < 0 || column == key_ || column >= columns_.size() ? nullptr : laterReader();
     if (!reader)
         return false;
     postSort(column, order, *reader);
@@ -140,14 +146,7 @@ bool BrowseModel::TakeArrivedSort()
 
 bool BrowseModel::MoveToTextLater(const QString& text)
 {
-    if (!open_ || inPlace())
-        return false;
-    qx::db::BackgroundReader* reader = nullptr;
-    try {
-        reader = backgroundReader();
-    } catch (const std::exception&) {
-        return false;
-    }
+    qx::db::BackgroundReader* reader = laterReader();
     if (!reader)
         return false;
     postText(text, *reader);

@@ -67,6 +67,17 @@ protected:
         dm.reset();
         DatabaseTest::TearDown();
     }
+    // Rows "Pozycja <id>" in Łódź from id `first` on, the grid read again.
+    void positions(int first, int rows)
+    {
+        qx::db::Transaction t(edit());
+        for (int id = first; id < first + rows; ++id)
+            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
+                                                    QStringLiteral("Łódź"), id}));
+        t.commit();
+        grid->RefreshIt();
+    }
     QTemporaryDir folder;
     std::unique_ptr<TDataM> dm;
     TQXADODataSet ds;
@@ -115,16 +126,8 @@ TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind
 TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
 {
     constexpr int kRows = 10000;
-    {
-        qx::db::Transaction t(edit());
-        edit().exec(QStringLiteral("delete from druk_rows"));
-        for (int id = 1; id <= kRows; ++id)
-            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
-                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
-                                                    QStringLiteral("Łódź"), id}));
-        t.commit();
-    }
-    grid->RefreshIt();
+    edit().exec(QStringLiteral("delete from druk_rows"));
+    positions(1, kRows);
     const QString file = folder.filePath(QStringLiteral("widok.pdf"));
     Drukowanie().WybierzPlik = [&](QWidget*, bool pdf) {
         EXPECT_TRUE(pdf);
@@ -163,16 +166,7 @@ TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
 // and nothing is reported.
 TEST_P(PrintBrowserTest, AnulujWhileThePdfIsWrittenLeavesNoFileAndNoMessage)
 {
-    constexpr int kRows = 3000;
-    {
-        qx::db::Transaction t(edit());
-        for (int id = 10; id < 10 + kRows; ++id)
-            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
-                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
-                                                    QStringLiteral("Łódź"), id}));
-        t.commit();
-    }
-    grid->RefreshIt();
+    positions(10, 3000);
     const QString file = folder.filePath(QStringLiteral("anulowany.pdf"));
     Drukowanie().WybierzPlik = [&](QWidget*, bool) { return file; };
     QTimer::singleShot(0, [&] {

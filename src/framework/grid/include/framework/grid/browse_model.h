@@ -382,6 +382,7 @@ private:
     };
     CountPlan planSort(int column, Qt::SortOrder order) const;
     bool inPlace() const;
+    qx::db::BackgroundReader* laterReader() const;
     void postSort(int column, Qt::SortOrder order, qx::db::BackgroundReader& reader);
     void postText(const QString& text, qx::db::BackgroundReader& reader);
     int keyedRowOf(qint64 id) const;
