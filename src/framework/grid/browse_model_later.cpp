@@ -72,6 +72,14 @@ bool BrowseModel::SortLater(int column, Qt::SortOrder order)
     return true;
 }
 
+bool BrowseModel::RefreshLater()
+{
+    // Another statement needs its columns read here first.
+    if (sortColumn_ < 0 || dataSet_.SelectWithoutOrder() != base_)
+        return false;
+    return SortLater(sortColumn_, sortOrder_);
+}
+
 void BrowseModel::postSort(int column, Qt::SortOrder order, qx::db::BackgroundReader& reader)
 {
     SortArrival job;

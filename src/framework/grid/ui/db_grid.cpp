@@ -143,6 +143,7 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
                 if (!model_ || !model_->IsOpen())
                     return;
                 if (model_->SortLater(column, order)) {
+                    arrivalId_.reset();
                     showBusy();
                     return;
                 }
@@ -180,10 +181,17 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
         connect(model_, &QAbstractItemModel::modelReset, this, [this] { PoszerzDoNaglowkow(); });
         connect(model_, &BrowseModel::RowsSettled, this, &TQXDBGrid::RowsCounted);
         connect(model_, &BrowseModel::SortArrived, this, [this] {
-            // The record current now stays current in the new order.
-            const auto id = CurrentId();
+            // The record asked for, else the one current now, stays current
+            // in the order read; gone, the row that stands where it stood.
+            const bool byId = arrivalId_.has_value();
+            const auto id = byId ? arrivalId_ : CurrentId();
+            const int before = currentIndex().isValid() ? currentIndex().row() : 0;
             if (model_->TakeArrivedSort()) {
-                goToRow(id ? model_->MoveToId(*id) : 0);
+                arrivalId_.reset();
+                int row = id ? model_->MoveToId(*id) : 0;
+                if (row < 0)
+                    row = byId ? 0 : std::min(before, model_->rowCount() - 1);
+                goToRow(row);
                 rowsEvent();
                 model_->CountRowsLater();
             }
@@ -254,6 +262,11 @@ void TQXDBGrid::RefreshIt()
         Init();
         return;
     }
+    if (model_->RefreshLater()) {
+        arrivalId_.reset();
+        showBusy();
+        return;
+    }
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
     goToRow(model_->RefreshAt(current));
     rowsEvent();
@@ -264,6 +277,11 @@ void TQXDBGrid::RefreshOnID(qint64 id)
 {
     if (!model_)
         return;
+    if (model_->IsOpen() && model_->RefreshLater()) {
+        arrivalId_ = id;
+        showBusy();
+        return;
+    }
     goToRow(model_->RefreshAtId(id));
     rowsEvent();
     model_->CountRowsLater();

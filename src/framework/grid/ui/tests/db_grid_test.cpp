@@ -224,6 +224,51 @@ TEST_P(DbGridTest, AHeaderClickSortsOffTheWindowsThreadAndTheLastClickWins)
     EXPECT_EQ(shownIds(*g), byAmount);
 }
 
+// Reading again in a header click's order goes the same way: held at the
+// gate the list stays as it was; then a record whose amount changed stands
+// at its new place and is still current, a new record asked for by its
+// identifier is current, and a deleted current record gives its place to
+// the row that now stands there.
+TEST_P(DbGridTest, ARefreshInAHeaderOrderReadsAgainOffTheWindowsThread)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    const auto byName = expectedOrder(1, false);
+    g->Init(byName[1200]);
+    ASSERT_TRUE(waitCounted(*g->Model()));
+    g->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    const qint64 moved = byName[1200];
+    ASSERT_EQ(g->CurrentId(), moved);
+    const int was = g->currentIndex().row();
+    edit().exec(QStringLiteral("update grid_rows set amount = 100000 where id = ?"), qx::db::Params(QVariantList{moved}));
+    {
+        ReaderGate gate(*db().backgroundReader());
+        g->RefreshIt();
+        EXPECT_TRUE(g->Busy());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->currentIndex().row(), was);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    auto byAmount = expectedOrder(2, false);
+    EXPECT_EQ(shownIds(*g), byAmount);
+    EXPECT_EQ(g->CurrentId(), moved);
+    EXPECT_EQ(g->Position(), int(std::find(byAmount.begin(), byAmount.end(), moved) - byAmount.begin()) + 1);
+
+    insert(30001, QStringLiteral("nowy"), 250);
+    g->RefreshOnID(30001);
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    EXPECT_EQ(g->CurrentId(), 30001);
+
+    const int at = g->currentIndex().row();
+    edit().exec(QStringLiteral("delete from grid_rows where id = 30001"));
+    g->RefreshIt();
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    byAmount = expectedOrder(2, false);
+    EXPECT_EQ(g->CurrentId(), byAmount[size_t(at)]);
+}
+
 // A typed text on a long list is located on the background reader; the
 // newer text wins, and it lands on the first row of the list's order that
 // starts with it, in the dataset's order and after a header click.

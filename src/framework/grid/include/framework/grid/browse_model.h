@@ -124,6 +124,10 @@ public:
     // the key, an open edit transaction, no reader.
     bool SortLater(int column, Qt::SortOrder order);
     bool MoveToTextLater(const QString& text);
+    // Reads again in the order of a header click as SortLater does (the
+    // rows as they are now, the caller keeping its record); false where it
+    // reads here (the dataset's order, a statement changed since, as above).
+    bool RefreshLater();
     // The arrived order: the keys of the whole order and so the count, pages
     // read by them; false when none (or a superseded one) arrived.
     bool TakeArrivedSort();

@@ -25,7 +25,8 @@ class QProgressBar;
 //   first such row (or the first beyond the text).
 // - A header click sorts by the column; on a long list the new order is read
 //   off the window's thread (BrowseModel::SortLater), the current record
-//   staying current when it lands.
+//   staying current when it lands. RefreshIt and RefreshOnID in such an
+//   order read it again the same way.
 // - The locator edit: printable keys typed in the grid go to it (Backspace
 //   takes its last character); the list window decides when to Locate.
 // - Marking (SetMarking): a check box in the first column, toggled by a click
@@ -164,6 +165,7 @@ private:
     bool intuitive_ = false;
     bool layoutLoaded_ = false;
     QProgressBar* busyBar_ = nullptr;   // made on first use
+    std::optional<qint64> arrivalId_;   // RefreshOnID's record while its order is read
 };
 
 } // namespace qx
