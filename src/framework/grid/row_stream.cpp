@@ -44,6 +44,11 @@ struct Batches {
 
 void readInto(Batches& b, qx::db::Connection& c, const QString& sql, const qx::db::Params& params)
 {
+    {
+        std::lock_guard lock(b.mutex);
+        if (b.stop)
+            return;   // given up before it began: nothing read
+    }
     auto r = c.exec(sql, params);
     std::vector<QVariantList> batch;
     for (const int n = r.columnCount(); !r.eof(); r.next()) {
