@@ -3,7 +3,9 @@
 // "select ... limit 100", locating an identifier near the end, refreshing on
 // an identifier and keeping the row (as the window does them, and with the
 // numbers settled), sorting by another column and the intuitive search, each
-// reported as a multiple of the bare select too; and the
+// reported as a multiple of the bare select too; a shown grid's header click
+// and locator on the column without an index, with the longest return to its
+// event loop; and the
 // process memory with the million-row list open beside a 1,000-row list.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server.
@@ -11,8 +13,12 @@
 #include "bench_screen.h"
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
 #include "platform/db/database.h"
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -367,6 +373,88 @@ void windowHeaderClick(benchmark::State& state, Fixture* f)
     }
 }
 
+// The longest stretch the window's thread spends away from its event loop:
+// the largest gap between the turns of a timer that fires at every turn.
+class LongestReturn {
+public:
+    LongestReturn()
+    {
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, since_.nsecsElapsed());
+            since_.restart();
+        });
+        since_.start();
+        tick_.start(0);
+    }
+    double milliseconds() const { return double(longest_) / 1e6; }
+
+private:
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+// Turns the event loop until the grid's work has landed: nothing on its way,
+// the rows counted.
+void untilLanded(const qx::TQXDBGrid& grid)
+{
+    for (int i = 0; i < 600000 && (grid.Busy() || !grid.Model()->RowsCounted()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The window as the user has it: a grid shown over the list with its event
+// loop turning. A header click on the column without an index (amount), then
+// back on the name's, each timed until its order has landed and the screen
+// is painted; the longest return to the event loop is the counter.
+// A grid shown over the million-row list, opened and counted.
+struct ShownGrid {
+    explicit ShownGrid(Fixture* f)
+    {
+        qx::DataM = f->dm.get();
+        listOf(ds, QStringLiteral("bench_list"));
+        grid.SetDataSet(&ds);
+        grid.resize(800, 600);
+        grid.show();
+        grid.Init();
+        untilLanded(grid);
+    }
+    qx::TQXADODataSet ds;
+    qx::TQXDBGrid grid;
+};
+
+void windowGridHeaderClick(benchmark::State& state, Fixture* f)
+{
+    ShownGrid shown(f);
+    qx::TQXDBGrid& grid = shown.grid;
+    LongestReturn watch;
+    bool byAmount = true;
+    for (auto _ : state) {
+        grid.horizontalHeader()->setSortIndicator(byAmount ? 2 : 1, Qt::AscendingOrder);
+        byAmount = !byAmount;
+        untilLanded(grid);
+        grid.repaint();
+    }
+    state.counters["longest_return_ms"] = watch.milliseconds();
+}
+
+// The locator in the order of the column without an index: a typed amount
+// located, timed until the grid stands on it.
+void windowGridLocateUnindexed(benchmark::State& state, Fixture* f)
+{
+    ShownGrid shown(f);
+    qx::TQXDBGrid& grid = shown.grid;
+    grid.horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    untilLanded(grid);
+    LongestReturn watch;
+    int n = 0;
+    for (auto _ : state) {
+        grid.LocateLater(QString::number(qint64((n++ * 7919) % 9973) * 12345));
+        untilLanded(grid);
+        grid.repaint();
+    }
+    state.counters["longest_return_ms"] = watch.milliseconds();
+}
+
 // Ctrl+End right after the open (the count not in yet): the last page read
 // in reverse order.
 void ctrlEnd(benchmark::State& state, Fixture* f)
@@ -491,14 +579,30 @@ void bareOffsetMiddle(benchmark::State& state, Fixture* f)
         benchmark::DoNotOptimize(qx::bench::bareRead(qt, sql));
 }
 
+// A header click on the column without an index as the grid makes it: on
+// the background reader where the list is long, the memory read once the
+// keys of the new order have landed.
+void clickAmount(qx::BrowseModel& m)
+{
+    if (!m.SortLater(2, Qt::AscendingOrder)) {
+        m.sort(2);
+        return;
+    }
+    for (int i = 0; i < 600000 && m.Busy(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m.TakeArrivedSort();
+    }
+}
+
 // RSS with the 1,000-row list open, then with the million-row list open (the
 // first screen read, rows counted, a refresh on an identifier, a stretch of
-// scrolling), printed before the timings.
+// scrolling, a header click whose keys have landed), printed before the
+// timings.
 void reportMemory(const char* engine, Fixture* f)
 {
     qx::DataM = f->dm.get();
     const long start = rssKb();
-    long small = 0, million = 0, millionRefreshed = 0, smallRefreshed = 0;
+    long small = 0, million = 0, millionRefreshed = 0, smallRefreshed = 0, smallSorted = 0, millionSorted = 0;
     {
         qx::TQXADODataSet ds;
         listOf(ds, QStringLiteral("bench_list_small"));
@@ -511,6 +615,9 @@ void reportMemory(const char* engine, Fixture* f)
         small = rssKb();
         m.RefreshAtId(kSmallRows / 2);
         smallRefreshed = rssKb();
+        clickAmount(m);
+        readScreen(m);
+        smallSorted = rssKb();
     }
     {
         qx::TQXADODataSet ds;
@@ -525,11 +632,15 @@ void reportMemory(const char* engine, Fixture* f)
         const int row = m.RefreshAtId(kRows / 2);
         readScreen(m, row);
         millionRefreshed = rssKb();
-        std::printf("%s memory: start %ld kB; 1,000-row list %ld kB, after refresh on id %ld kB; "
-                    "%d-row list %ld kB (%.2f x), after refresh on id %ld kB (%.2f x); rows held %d of bound %d\n",
-                    engine, start, small, smallRefreshed, kRows, million, double(million) / double(small),
-                    millionRefreshed, double(millionRefreshed) / double(smallRefreshed), m.CachedRowCount(),
-                    m.CacheBound());
+        clickAmount(m);
+        readScreen(m);
+        millionSorted = rssKb();
+        std::printf("%s memory: start %ld kB; 1,000-row list %ld kB, after refresh on id %ld kB, after a header "
+                    "click %ld kB; %d-row list %ld kB (%.2f x), after refresh on id %ld kB (%.2f x), after a header "
+                    "click %ld kB (%.2f x); rows held %d of bound %d\n",
+                    engine, start, small, smallRefreshed, smallSorted, kRows, million, double(million) / double(small),
+                    millionRefreshed, double(millionRefreshed) / double(smallRefreshed), millionSorted,
+                    double(millionSorted) / double(smallSorted), m.CachedRowCount(), m.CacheBound());
     }
 }
 
@@ -573,7 +684,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);   // the window cases show a grid
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
 
@@ -600,6 +711,7 @@ int main(int argc, char** argv)
         {"CtrlEndCounted", ctrlEndCounted},    {"JumpToMiddle", jumpToMiddle},
         {"BareOffsetMiddle", bareOffsetMiddle}, {"PageDownById", pageDownById},
         {"PageDownByAmount", pageDownByAmount}, {"BarePageDownByAmount", barePageDownByAmount},
+        {"WindowGridHeaderClick", windowGridHeaderClick}, {"WindowGridLocateUnindexed", windowGridLocateUnindexed},
     };
     for (auto& [name, fixture] : fixtures) {
         for (const auto& [caseName, fn] : cases)

@@ -5,6 +5,7 @@
 #include "framework/grid/browse_model.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <utility>
 
 namespace qx::bench {
 
@@ -27,6 +28,33 @@ inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int row
     if (m.rowCount() < rows)
         state.SkipWithError("short screen");
     benchmark::DoNotOptimize(length);
+}
+
+// The bare statement of the same work as a list's first screen: the list's
+// own statement (source, filter, order) with its bound values and the
+// limit of its first page, run on the layer's connection as the list runs
+// it (prepared alike), every row fetched and the first `shown` read as text
+// cell by cell, as ReadScreen reads them.
+inline qint64 BareFirstScreen(qx::db::Connection& c, const QString& sql, const qx::db::Params& params, int shown)
+{
+    qint64 length = 0;
+    int row = 0;
+    for (auto r = c.exec(sql, params); !r.eof(); r.next(), ++row) {
+        for (int i = 0; i < r.columnCount(); ++i) {
+            const QVariant v = r.value(i);
+            if (row < shown)
+                length += v.toString().size();
+        }
+    }
+    return length;
+}
+
+// The statement a list opened on `m` reads its first page with, and its values.
+inline std::pair<QString, qx::db::Params> FirstPageStatement(const qx::BrowseModel& m)
+{
+    qx::db::Params params = m.CurrentParams();
+    params.bounded = true;
+    return {m.CurrentSQL() + QStringLiteral(" limit ") + QString::number(m.PageSize() + 1), params};
 }
 
 } // namespace qx::bench

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settlements list (type 112) of one firm in a book of 1,000,000 entries
-// of 50 firms: its first screen beside a bare "select ... limit 100" of the
-// view it reads, on the same engine. The database is made by the program's
+// of 50 firms: its first screen beside the bare run of the list's own
+// first-page statement (the same rows, columns, order and filter, its values
+// bound alike), on the same engine. The database is made by the program's
 // own schema. SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a
 // server.
 #include "app/registration.h"
@@ -60,11 +61,28 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+// The list as its window opens it.
+void listOf(qx::TQXADODataSet& ds)
+{
+    ds.SqlSource = qx::book::ZrodloListyRozliczen();
+    ds.SqlMainFilter = qx::book::FiltrGlownyListyRozliczen();
+    ds.SqlMainID = QStringLiteral("Z.id");
+    ds.SqlOrder = QStringLiteral("data_wystawienia_faktury");
+    ds.Parameters.insert(QStringLiteral("firma"), 7);
+}
+
+// The list's own first-page statement with its values, beside the list.
 void bareSelect(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds);
+    qx::BrowseModel m(ds);
+    m.Open();
+    const auto [sql, params] = qx::bench::FirstPageStatement(m);
+    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::bareRead(qt, QStringLiteral("select * from RV_V_ROZRACHUNKI limit 100")));
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, sql, params, kScreen));
 }
 
 void firstScreen(benchmark::State& state, Fixture* f)
@@ -72,11 +90,7 @@ void firstScreen(benchmark::State& state, Fixture* f)
     qx::DataM = f->dm.get();
     for (auto _ : state) {
         qx::TQXADODataSet ds;
-        ds.SqlSource = qx::book::ZrodloListyRozliczen();
-        ds.SqlMainFilter = qx::book::FiltrGlownyListyRozliczen();
-        ds.SqlMainID = QStringLiteral("Z.id");
-        ds.SqlOrder = QStringLiteral("data_wystawienia_faktury");
-        ds.Parameters.insert(QStringLiteral("firma"), 7);
+        listOf(ds);
         qx::BrowseModel m(ds);
         m.Open();
         benchmark::DoNotOptimize(qx::bench::ReadScreen(m, kScreen));
@@ -90,7 +104,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/BareListFirstScreen").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/SettlementsListFirstScreen").c_str(), firstScreen, f);
     });
 }

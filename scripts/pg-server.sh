@@ -3,6 +3,8 @@
 #   pg-server.sh start DIR   -> initialises and starts a cluster in DIR, prints
 #                               the environment lines the tests read
 #   pg-server.sh stop DIR    -> stops it and removes DIR
+# QX_PG_DURABLE=1 keeps what an office server has (fsync, synchronous
+# commit, full page writes), for the benchmarks; the tests go without.
 set -euo pipefail
 cmd=${1:?start|stop}; dir=${2:?folder}
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
@@ -20,6 +22,8 @@ start)
     || { cat "$dir/initdb.log" >&2; exit 1; }
   # A port that was free when probed can be taken before the server binds
   # it (other test runs on the machine pick ports too): try another.
+  durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [ "${QX_PG_DURABLE:-0}" = 1 ] && durability=""
   port=""
   for try in $(seq 1 50); do
     p=$(( 20000 + RANDOM % 30000 ))
@@ -27,7 +31,7 @@ start)
     # No autovacuum: a test database lives for seconds, and the workers that
     # visit every database in turn only cost the tests CPU.
     if as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-p $p -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c autovacuum=off -c max_connections=200" \
+      -o "-p $p -k $dir -c listen_addresses=127.0.0.1 $durability -c autovacuum=off -c max_connections=200" \
       start >/dev/null; then
       port=$p; break
     fi

@@ -4,11 +4,11 @@
 #include "core/common/cp1250.h"
 
 #include "core/common/formatter.h"
-#include "core/data/dataset.h"
 #include "core/messages/messages.h"
 #include "core/settings/ini_options.h"
 #include "core/ui/application_exception.h"
 #include "framework/grid/db_grid.h"
+#include "framework/grid/row_stream.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -122,31 +122,17 @@ private:
     QChar saved_;
 };
 
-int countRows(const TQXADODataSet& source)
-{
-    TConnection& connection = source.ReadingConnection();
-    qx::db::Result r = connection.Execute(
-        QStringLiteral("select count(*) from (%1) qx_eksport").arg(source.SelectWithoutOrder()), source.Params());
-    return r.eof() ? 0 : r.value(0).toInt();
-}
+// Between the batches of rows written: the rows so far; true stops the export.
+using Postep = std::function<bool(int wierszy)>;
 
-using Postep = std::function<void(int kroki)>;   // -1: one step; otherwise the number of steps
-
-void exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Postep& postep)
+// false when stopped: the file is gone then.
+bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Postep& postep)
 {
     const TQXADODataSet* source = grid.pGetDataSet();
     if (!source)
         throw std::logic_error("Lista nie ma zbioru danych do eksportu");
 
     PlikEksportu out(fileName, format == 1 ? Cp1250Unmapped::XmlReference : Cp1250Unmapped::Question);
-
-    TDataSet rows;
-    rows.Connection = &source->ReadingConnection();
-    rows.CommandText = source->GetSQL(true);
-    rows.Parameters = source->Params();
-    rows.Open();
-    if (postep)
-        postep(countRows(*source) / 10);
 
     SeparatoryCsv separatory;
     if (format == 0) {
@@ -162,20 +148,30 @@ void exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         out.line(u"<?xml-stylesheet type=\"text/xsl\" href=\"exp_style.xsl\"?>");
         out.line(u"<ROOT>");
     }
-    for (int n = 0; !rows.Eof(); ++n) {
-        out.line(grid.ExportRow(&rows, format, 0));
-        rows.Next();
-        if (n % 10 == 0) {
+    out.flush();
+    // The dataset's SQL as it stands now (filter and order); its columns
+    // are the list's.
+    int wierszy = 0;
+    const bool whole = StreamRows(
+        source->ReadingConnection(), source->GetSQL(true), source->Params(),
+        [&](const QVariantList& values) {
+            out.line(grid.ExportValues(values, format));
+            ++wierszy;
+            return true;
+        },
+        [&] {
             out.flush();
-            if (postep)
-                postep(-1);
-        }
+            return postep && postep(wierszy);
+        });
+    if (!whole) {
+        out.close();
+        QFile::remove(fileName);
+        return false;
     }
-    if (postep)
-        postep(-1);
     if (format == 1)
         out.line(u"</ROOT>");
     out.close();
+    return true;
 }
 
 } // namespace
@@ -212,21 +208,26 @@ bool ExportBrowser(TQXDBGrid* grid, const QString& title)
         fileName += format == 0 ? QStringLiteral(".csv") : QStringLiteral(".xml");
 
     grid->viewport()->update();
-    QProgressDialog progress(kPostep, QString(), 0, 0, grid->window());
+    // The rows counted by the list give the bar its measure; without them it
+    // only shows the export is working.
+    const BrowseModel* model = grid->Model();
+    const int wszystkie = model && model->RowsCounted() ? model->rowCount() : 0;
+    QProgressDialog progress(kPostep, QStringLiteral("Anuluj"), 0, wszystkie, grid->window());
     progress.setWindowTitle(QStringLiteral("Eksport"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
     progress.show();
     QApplication::processEvents();
     try {
-        exportRows(*grid, fileName, format, [&progress](int kroki) {
-            if (kroki >= 0) {
-                progress.setRange(0, kroki);
-                progress.setValue(0);
-            } else if (progress.maximum() > 0) {
-                progress.setValue(std::min(progress.value() + 1, progress.maximum()));
-            }
+        const bool caly = exportRows(*grid, fileName, format, [&progress, wszystkie](int wierszy) {
+            if (wszystkie > 0)
+                progress.setValue(std::min(wierszy, wszystkie));
+            return progress.wasCanceled();
         });
+        if (!caly)
+            return false;   // cancelled: no file is left
     } catch (const std::exception& e) {
         progress.hide();
         ApplicationException(e);

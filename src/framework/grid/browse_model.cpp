@@ -4,6 +4,7 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include "framework/grid/row_stream.h"
 #include "platform/db/background_reader.h"
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
@@ -43,58 +44,7 @@ QStringList splitTopLevel(const QString& text)
     return parts;
 }
 
-// A search text as a LIKE pattern of "starts with": %, _ and the escape
-// character itself are plain characters.
-QString startsWithPattern(const QString& text)
-{
-    QString p;
-    for (QChar ch : text) {
-        if (ch == u'\\' || ch == u'%' || ch == u'_')
-            p += u'\\';
-        p += ch;
-    }
-    return p + u'%';
-}
-
-QString likeCondition(const QString& column, const QString& parameter)
-{
-    return QStringLiteral("lower(cast(%1 as text)) like lower(:%2) escape '\\'").arg(column, parameter);
-}
-
-// Above every text that starts with the given one, in a byte-wise order.
-QString pastEveryContinuation(const QString& text)
-{
-    return text + QString::fromUcs4(U"\U0010FFFF");
-}
-
 } // namespace
-
-// "Starts with, case aside" as a half-open range the column's own
-// case-insensitive index serves: SQLite's NOCASE collation (an index on
-// "col collate nocase"), PostgreSQL's byte-wise pattern operators on
-// lower(col) (an index on "lower(col) text_pattern_ops"). Both compare
-// literally, so %, _ and quotes are plain characters. On SQLite a column
-// that holds no text keeps the comparison of its text, as no index of it
-// orders text.
-QString BrowseModel::startsWithCondition(int column, const QString& text, const QString& parameter,
-                                         QVariantMap& params) const
-{
-    const QString& c = quoted_.at(column);
-    const QString to = parameter + QStringLiteral("_do");
-    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL) {
-        params.insert(parameter, text);
-        params.insert(to, pastEveryContinuation(text));
-        return QStringLiteral("lower(cast(%1 as text)) ~>=~ lower(:%2) and lower(cast(%1 as text)) ~<~ lower(:%3)")
-            .arg(c, parameter, to);
-    }
-    if (!holdsText(column)) {
-        params.insert(parameter, startsWithPattern(text));
-        return likeCondition(c, parameter);
-    }
-    params.insert(parameter, text);
-    params.insert(to, pastEveryContinuation(text));
-    return QStringLiteral("%1 collate nocase >= :%2 and %1 collate nocase < :%3").arg(c, parameter, to);
-}
 
 bool BrowseModel::holdsText(int column) const
 {
@@ -121,13 +71,15 @@ void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
 BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, int cachePages)
     : QAbstractTableModel(parent), dataSet_(dataSet), pageSize_(std::max(1, pageSize)),
       cachePages_(std::max(2, cachePages)), order_(std::make_unique<OrderKeys>()),
-      latest_(std::make_shared<std::atomic<quint64>>(0))
+      latest_(std::make_shared<std::atomic<quint64>>(0)), tickets_(std::make_shared<Tickets>())
 {
 }
 
 BrowseModel::~BrowseModel()
 {
     latest_->store(0);   // a job still running for this list stops
+    dropSort();
+    dropText();
     dropMarkSet();
 }
 
@@ -135,7 +87,7 @@ int BrowseModel::CachedRowCount() const
 {
     int n = 0;
     for (const Page& p : pages_)
-        n += int(p.rows.size());
+        n += int(std::count_if(p.rows.cbegin(), p.rows.cend(), [](const QVariantList& r) { return !r.isEmpty(); }));
     return n;
 }
 
@@ -317,18 +269,19 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition,
     return sql;
 }
 
-std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariantMap params,
-                                              bool reversed, int limit, int offset) const
+QString BrowseModel::selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit,
+                               int offset) const
 {
-    QString sql = wrapped(params, condition) + QStringLiteral(" order by ") +
-                  order_->orderBy(quoted_, reversed) + QStringLiteral(" limit %1").arg(limit);
+    QString sql = wrapped(params, condition) + QStringLiteral(" order by ") + order_->orderBy(quoted_, reversed) +
+                  QStringLiteral(" limit %1").arg(limit);
     if (offset > 0)
         sql += QStringLiteral(" offset %1").arg(offset);
-    qx::db::Params bound(params);
-    bound.bounded = true;
-    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    return sql;
+}
+
+std::vector<QVariantList> BrowseModel::readRows(qx::db::Result& r, bool reversed)
+{
     std::vector<QVariantList> rows;
-    rows.reserve(std::min(limit, pageSize_ + 1));
     const int n = r.columnCount();
     for (; !r.eof(); r.next()) {
         QVariantList row;
@@ -340,6 +293,16 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
     if (reversed)
         std::reverse(rows.begin(), rows.end());
     return rows;
+}
+
+std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariantMap params,
+                                              bool reversed, int limit, int offset) const
+{
+    const QString sql = selectSql(condition, params, reversed, limit, offset);
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    return readRows(r, reversed);
 }
 
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
@@ -450,8 +413,8 @@ const BrowseModel::Page& BrowseModel::page(int index) const
     auto above = pages_.constFind(index - 1);
     auto below = pages_.constFind(index + 1);
     const bool aboveUsable = above != pages_.cend() && int(above->rows.size()) == pageSize_ &&
-                             (!zone || start - pageSize_ >= gapEnd_);
-    const bool belowUsable = below != pages_.cend() && !below->rows.empty() &&
+                             !above->rows.back().isEmpty() && (!zone || start - pageSize_ >= gapEnd_);
+    const bool belowUsable = below != pages_.cend() && !below->rows.empty() && !below->rows.front().isEmpty() &&
                              (exact_ || zone || start + pageSize_ < gapBegin_);
     if (aboveUsable) {
         const QString after = order_->beyond(quoted_, above->rows.back(), false, params, counter);
@@ -655,6 +618,8 @@ void BrowseModel::takeTop(std::vector<QVariantList> first)
 
 void BrowseModel::Close()
 {
+    dropSort();
+    dropText();
     beginResetModel();
     resetState();
     open_ = false;
@@ -933,7 +898,9 @@ void BrowseModel::applyCount(const CountAnswer& answer, bool samplingFollows)
     // The rows from shiftFrom on belong to the zone and move by delta.
     const int shiftFrom = closedFromZone_ ? gapEnd_ - pageSize_ : gapEnd_;
     std::map<int, QVariantList> held;
+    QSet<qint64> marked;
     for (auto it = pages_.begin(); it != pages_.end(); ++it) {
+        marked.unite(it->marked);
         for (size_t i = 0; i < it->rows.size(); ++i) {
             if (it->rows[i].isEmpty())
                 continue;
@@ -965,7 +932,7 @@ void BrowseModel::applyCount(const CountAnswer& answer, bool samplingFollows)
     tailKnown_ = false;
     gapBegin_ = gapEnd_ = 0;
     setCount(total);
-    relayPages(std::move(held));
+    relayPages(std::move(held), marked);
     // A new state for the positions, the same rows: keys sampled from the
     // scan that counted them stay good.
     ++generation_;
@@ -979,51 +946,68 @@ void BrowseModel::applyCount(const CountAnswer& answer, bool samplingFollows)
         CountRowsLater();   // the keys for jumps
 }
 
-void BrowseModel::relayPages(std::map<int, QVariantList> held)
+void BrowseModel::relayPages(std::map<int, QVariantList> held, const QSet<qint64>& marked)
 {
-    std::vector<int> indexes;
-    for (const auto& [row, values] : held) {
-        if (row < rows_ && (indexes.empty() || indexes.back() != row / pageSize_))
-            indexes.push_back(row / pageSize_);
-    }
-    for (int index : indexes) {
-        const int start = index * pageSize_;
-        const int size = std::min(pageSize_, rows_ - start);
-        // The run of held rows in the page; the rest read by keyset from it.
-        auto first = held.lower_bound(start);
-        const int a = first->first;
-        int b = a;
-        for (auto it = first; it != held.end() && it->first == b && b < start + size; ++it)
-            ++b;
-        std::vector<QVariantList> rows;
-        if (a > start && b < start + size)
+    // The rows held keep their values under their new numbers, nothing read
+    // again: a page they fill only in part keeps holes, read when asked.
+    for (auto& [row, values] : held) {
+        if (row >= rows_)
             continue;
+        const int index = row / pageSize_;
+        auto page = pages_.find(index);
+        if (page == pages_.end()) {
+            page = pages_.insert(index, Page{});
+            page->rows.resize(size_t(std::min(pageSize_, rows_ - index * pageSize_)));
+            page->marked = marked;
+            recent_.push_back(index);
+        }
+        page->rows[size_t(row % pageSize_)] = std::move(values);
+    }
+    // A page more than the bound may hold them for now (the rows are no
+    // more); the next page read lets the extra one go.
+    for (Page& page : pages_)
+        page.holes = std::any_of(page.rows.cbegin(), page.rows.cend(), [](const QVariantList& r) { return r.isEmpty(); });
+}
+
+void BrowseModel::fillHoles(int index) const
+{
+    Page& page = pages_[index];
+    page.holes = false;   // what the reads do not fill stays empty
+    std::vector<QVariantList>& rows = page.rows;
+    const int size = int(rows.size());
+    for (int i = 0; i < size;) {
+        if (!rows[size_t(i)].isEmpty()) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < size && rows[size_t(j)].isEmpty())
+            ++j;
+        // A run of holes, read by keyset from the held row beside it.
         QVariantMap params;
         int counter = 0;
-        if (a > start) {
-            const QString before = order_->beyond(quoted_, held.at(a), true, params, counter);
-            rows = select(before, params, true, a - start);
-            if (int(rows.size()) != a - start)
-                continue;
+        std::vector<QVariantList> read;
+        if (i > 0) {
+            const QString after = order_->beyond(quoted_, rows[size_t(i - 1)], false, params, counter);
+            read = select(after, params, false, j - i);
+            for (int k = 0; k < int(read.size()); ++k)
+                rows[size_t(i + k)] = std::move(read[size_t(k)]);
+        } else if (j < size) {
+            const QString before = order_->beyond(quoted_, rows[size_t(j)], true, params, counter);
+            read = select(before, params, true, j - i);
+            const int from = j - int(read.size());
+            for (int k = 0; k < int(read.size()); ++k)
+                rows[size_t(from + k)] = std::move(read[size_t(k)]);
         }
-        for (int r = a; r < b; ++r)
-            rows.push_back(held.at(r));
-        if (b < start + size) {
-            QVariantMap afterParams;
-            int afterCounter = 0;
-            const QString after = order_->beyond(quoted_, held.at(b - 1), false, afterParams, afterCounter);
-            auto rest = select(after, afterParams, false,
-                               start + size - b);
-            if (int(rest.size()) != start + size - b)
-                continue;
-            std::move(rest.begin(), rest.end(), std::back_inserter(rows));
-        }
-        storePage(index, std::move(rows));
+        i = j;
     }
+    learnTypes(rows);
+    readMarks(page);
 }
 
 void BrowseModel::sort(int column, Qt::SortOrder order)
 {
+    dropSort();
     sortColumn_ = column;
     sortOrder_ = order;
     if (open_)
@@ -1075,202 +1059,6 @@ int BrowseModel::LocateId(qint64 id)
     return settled(MoveToId(id));
 }
 
-// The first of many rows that start with the text (`starts`), as the list's
-// order is walked to it.
-std::vector<QVariantList> BrowseModel::firstAlongWalk(const QString& starts, const QString& text,
-                                                      QVariantMap params) const
-{
-    const SortTerm term = order_->terms().first();
-    if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column))
-        return select(starts, params, false, 1);
-    // SQLite orders texts by their bytes: whatever starts with the text, case
-    // aside, lies between its spelling in ASCII capitals and its spelling in
-    // small letters, so the walk along the list's order starts there.
-    QString capitals = text, small = text;
-    for (QChar& ch : capitals)
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - 32);
-    for (QChar& ch : small)
-        if (ch >= u'A' && ch <= u'Z')
-            ch = QChar(ch.unicode() + 32);
-    params.insert(QStringLiteral("qx_wzor_min"), term.descending ? pastEveryContinuation(small) : capitals);
-    params.insert(QStringLiteral("qx_wzor_max"), term.descending ? capitals : pastEveryContinuation(small));
-    const QString walk = starts + (term.descending ? QStringLiteral(" and %1 <= :qx_wzor_min and %1 >= :qx_wzor_max")
-                                                   : QStringLiteral(" and %1 >= :qx_wzor_min and %1 < :qx_wzor_max"))
-                                      .arg(quoted_.at(term.column));
-    return select(walk, params, false, 1);
-}
-
-BrowseModel::TextRow BrowseModel::textRow(const QString& text, bool orderOnly, std::optional<qint64> matches)
-{
-    const SortTerm term = order_->terms().first();
-    const QString& column = quoted_.at(term.column);
-    QVariantMap params;
-    const QString starts = startsWithCondition(term.column, text, QStringLiteral("qx_wzor"), params);
-    // The first row in the list's order among those that start with it, not
-    // the first the index meets: the rows the index finds (a few once some
-    // letters are typed) are taken and ordered, by the order's columns alone
-    // when orderOnly (what the index itself may hold; the row comes with the
-    // page around it). Many (a letter or two typed): the list's order is
-    // walked instead.
-    std::vector<QVariantList> rows;
-    if (matches) {
-        if (*matches > kFew)
-            rows = firstAlongWalk(starts, text, params);
-    } else {
-        QVariantMap p = params;
-        QStringList what;
-        if (orderOnly) {
-            for (const SortTerm& t : order_->terms())
-                what << quoted_.at(t.column);
-        }
-        const QString columns = what.join(QStringLiteral(", "));
-        QString sql;
-        const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
-        if (sqlite) {
-            // The count first, over the prefix's index alone and stopped past
-            // kFew, then the few rows themselves only when they are few: a
-            // window count over the rows sorted for the first one sorted up
-            // to kFew + 1 rows, behind an ephemeral table, even when the
-            // count then threw them away. One row always, the count last.
-            const QString few = QString::number(kFew);
-            sql = QStringLiteral("with qx_c as (select count(*) as qx_ile from (") +
-                  wrapped(p, starts, QStringLiteral("1")) + QStringLiteral(" limit ") + QString::number(kFew + 1) +
-                  QStringLiteral(") qx_n) select qx_m.*, qx_c.qx_ile from qx_c left join (select * from (") +
-                  wrapped(p, QStringLiteral("(select qx_ile from qx_c) <= ") + few + QStringLiteral(" and ") + starts,
-                          columns) +
-                  QStringLiteral(" limit ") + few + QStringLiteral(") qx_l order by ") + order_->orderBy(quoted_) +
-                  QStringLiteral(" limit 1) qx_m on 1");
-        } else {
-            sql = QStringLiteral("select qx_l.*, count(*) over () as qx_ile from (") + wrapped(p, starts, columns) +
-                  QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
-                  order_->orderBy(quoted_) + QStringLiteral(" limit 1");
-        }
-        qx::db::Params bound(p);
-        bound.bounded = true;
-        auto r = dataSet_.ReadingConnection().Execute(sql, bound);
-        if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() == 0)
-            r.next();   // SQLite's one row: none start with it
-        if (!r.eof() && r.value(r.columnCount() - 1).toLongLong() <= kFew) {
-            QVariantList row;
-            if (orderOnly) {
-                row.resize(columns_.size());
-                for (int i = 0; i < order_->terms().size(); ++i)
-                    row[order_->terms().at(i).column] = r.value(i);
-                return {std::move(row), true, true};
-            }
-            for (int i = 0; i + 1 < r.columnCount(); ++i)
-                row << r.value(i);
-            rows.push_back(std::move(row));
-        } else if (!r.eof()) {
-            rows = firstAlongWalk(starts, text, params);
-        }
-    }
-    const bool matched = !rows.empty();
-    if (rows.empty()) {
-        // Nothing starts with it: the first row beyond it, for text columns.
-        if (holdsText(term.column)) {
-            QVariantMap p{{QStringLiteral("qx_wzor"), text}};
-            rows = select(column + (term.descending ? QStringLiteral(" <= :qx_wzor") : QStringLiteral(" >= :qx_wzor")),
-                          p, false, 1);
-        }
-    }
-    if (rows.empty())
-        return {};
-    return {std::move(rows.front()), false, matched};
-}
-
-// PostgreSQL: the first of the few rows that start with a typed text, taken
-// and ordered as textRow takes them, found by the statement that reads the
-// page around it (one round trip, one pass: a second one fetches the rows
-// from the heap again); with more or none, the count alone. Orders of more
-// than one term beside the key are located by textRow, and so is every
-// order on SQLite, where statements cost no round trip and the arms read
-// apart are cheaper than their union.
-std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& text) const
-{
-    const QList<SortTerm>& terms = order_->terms();
-    if (terms.size() > 2 || dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite)
-        return std::nullopt;
-    Located l;
-    QVariantMap& p = l.params;
-    const QString starts = startsWithCondition(terms.first().column, text, QStringLiteral("qx_wzor"), p);
-    QStringList what;
-    l.values.resize(columns_.size());
-    for (int i = 0; i < terms.size(); ++i) {
-        const QString& c = quoted_.at(terms.at(i).column);
-        what << c;
-        l.values[terms.at(i).column] = QStringLiteral("(select ") + c + QStringLiteral(" from qx_m qx_l)");
-    }
-    const QString few = QString::number(kFew);
-    l.with = QStringLiteral("with qx_f as (select qx_l.*, count(*) over () as qx_ile from (") +
-             wrapped(p, starts, what.join(QStringLiteral(", "))) +
-             QStringLiteral(" limit ") + QString::number(kFew + 1) + QStringLiteral(") qx_l order by ") +
-             order_->orderBy(quoted_) + QStringLiteral(" limit 1), qx_m as (select * from qx_f where qx_ile <= ") + few +
-             QStringLiteral(") ");
-    l.count = QStringLiteral("coalesce((select qx_ile from qx_f), 0)");
-    return l;
-}
-
-int BrowseModel::MoveToText(const QString& text)
-{
-    textMatched_ = false;
-    if (!open_)
-        return -1;
-    std::optional<qint64> matches;
-    if (const auto located = locatedByText(text)) {
-        const int totalGuess = counted_ || !exact_ ? rows_ : -1;
-        const AroundPlan plan = planAround(-1);
-        Around around = readAround(plan, {}, std::nullopt, &*located);
-        if (around.row) {
-            textMatched_ = true;
-            if (const int held = heldRowOf(around.row->value(key_).toLongLong()); held >= 0)
-                return held;
-            return underReset([&] {
-                const QVariantList values = *around.row;
-                return placeAround(plan, values, std::move(around), -1, totalGuess);
-            });
-        }
-        // More or none: their reads, the count known.
-        if (around.matches == 0 || around.matches > kFew)
-            matches = around.matches;
-    }
-    TextRow found = textRow(text, true, matches);
-    textMatched_ = found.starts;
-    if (found.orderOnly) {
-        // The row by its order's values, as a located key is read.
-        const qint64 id = found.values.value(key_).toLongLong();
-        if (const int held = heldRowOf(id); held >= 0)
-            return held;
-        const int totalGuess = counted_ || !exact_ ? rows_ : -1;
-        const AroundPlan plan = planAround(-1);
-        Around around = readAroundId(plan, id, found.values);
-        if (around.row) {
-            return underReset([&] {
-                const QVariantList values = *around.row;
-                return placeAround(plan, values, std::move(around), -1, totalGuess);
-            });
-        }
-        found = textRow(text, false);   // gone meanwhile: asked again
-        textMatched_ = found.starts;
-    }
-    std::optional<QVariantList> values;
-    if (!found.values.isEmpty())
-        values = std::move(found.values);
-    else
-        values = lastRow();   // beyond every row: the last one
-    if (!values)
-        return -1;
-    const int row = moveTo(*values);
-    if (row < 0)
-        textMatched_ = false;
-    return row;
-}
-
-int BrowseModel::LocateText(const QString& text)
-{
-    return settled(MoveToText(text));
-}
 
 void BrowseModel::SetSearch(bool on, const QString& text)
 {
@@ -1294,6 +1082,8 @@ const QVariantList* BrowseModel::heldRow(int row) const
         return nullptr;
     const Page& p = page(row / pageSize_);
     const size_t within = size_t(row % pageSize_);
+    if (within < p.rows.size() && p.holes && p.rows[within].isEmpty())
+        fillHoles(row / pageSize_);
     return within < p.rows.size() ? &p.rows[within] : nullptr;
 }
 
@@ -1317,19 +1107,12 @@ QString BrowseModel::CurrentSQL() const
     return wrapped(params, {}) + QStringLiteral(" order by ") + order_->orderBy(quoted_);
 }
 
-void BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row) const
+bool BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row,
+                             const std::function<bool()>& cancelled) const
 {
     if (!open_)
-        return;
-    auto r = dataSet_.ReadingConnection().Execute(CurrentSQL(), CurrentParams());
-    QVariantList values;
-    for (const int n = r.columnCount(); !r.eof(); r.next()) {
-        values.clear();
-        for (int i = 0; i < n; ++i)
-            values << r.value(i);
-        if (!row(values))
-            return;
-    }
+        return true;
+    return StreamRows(dataSet_.ReadingConnection(), CurrentSQL(), CurrentParams(), row, cancelled);
 }
 
 qx::db::Params BrowseModel::CurrentParams() const

@@ -356,6 +356,8 @@ int BrowseModel::MoveToId(qint64 id)
     // A row already held keeps its place, while it is still in the list.
     if (const int held = heldRowOf(id); held >= 0)
         return rowOfId(id) ? held : -1;
+    if (const int keyed = keyedRowOf(id); keyed >= 0)
+        return rowOfId(id) ? keyed : -1;
     const int totalGuess = counted_ || !exact_ ? rows_ : -1;
     const AroundPlan plan = planAround(-1);
     Around around = readAroundId(plan, id, keyOnlyValues(id));
@@ -372,6 +374,8 @@ int BrowseModel::moveTo(const QVariantList& values)
 {
     if (const int held = heldRowOf(values.value(key_).toLongLong()); held >= 0)
         return held;
+    if (const int keyed = keyedRowOf(values.value(key_).toLongLong()); keyed >= 0)
+        return keyed;
     const int totalGuess = counted_ || !exact_ ? rows_ : -1;
     return underReset([&] { return standOn(values, -1, totalGuess); });
 }

@@ -644,7 +644,13 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
         if (plik.isEmpty())
             return;
         QFile::remove(plik);
-        const bool zapisany = jakoPdf ? pdf(plik) : plikTekstowy(plik);
+        bool zapisany = false;
+        try {
+            zapisany = jakoPdf ? pdf(plik) : plikTekstowy(plik);
+        } catch (...) {
+            QFile::remove(plik);   // a stopped or failed report leaves no part of itself
+            throw;
+        }
         if (!zapisany) {
             PokazKomunikat(QStringLiteral("Błąd otwarcia pliku ") + plik, QStringLiteral("Błąd"), 16);
             return;
@@ -690,7 +696,12 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
             return;
         printer.setDocName(NazwaRaportu);
         printer.setCopyCount(EIloscKopii->value());
-        drukuj(printer);
+        try {
+            drukuj(printer);
+        } catch (...) {
+            printer.abort();
+            throw;
+        }
         break;
     }
     default:

@@ -29,7 +29,28 @@ QString tekstKomorki(const TQXDBGrid& grid, int column, const QVariantList& valu
 }
 
 // The visible columns in their order, as wide as their widest value.
-std::vector<Kolumna> zmierz(TQXDBGrid& grid)
+// A read of the rows: `przerwij` asked between their batches, `poOdczycie`
+// told when the read is over.
+struct Odczyt {
+    std::function<bool()> przerwij;
+    std::function<void()> poOdczycie;
+};
+
+void czytaj(TQXDBGrid& grid, const Odczyt& odczyt, const std::function<void(const QVariantList&)>& wiersz)
+{
+    const bool whole = grid.Model()->ForEachRow(
+        [&](const QVariantList& values) {
+            wiersz(values);
+            return true;
+        },
+        odczyt.przerwij);
+    if (odczyt.poOdczycie)
+        odczyt.poOdczycie();
+    if (!whole)
+        throw WydrukPrzerwany();
+}
+
+std::vector<Kolumna> zmierz(TQXDBGrid& grid, const Odczyt& odczyt)
 {
     std::vector<Kolumna> columns;
     BrowseModel* model = grid.Model();
@@ -47,10 +68,9 @@ std::vector<Kolumna> zmierz(TQXDBGrid& grid)
                            kind == BrowseModel::Kind::Integer || kind == BrowseModel::Kind::Money,
                            int(std::min<qsizetype>(caption.size(), kNajszerszaKolumna))});
     }
-    model->ForEachRow([&](const QVariantList& values) {
+    czytaj(grid, odczyt, [&](const QVariantList& values) {
         for (Kolumna& c : columns)
             c.width = std::max(c.width, int(tekstKomorki(grid, c.logical, values).size()));
-        return true;
     });
     return columns;
 }
@@ -65,7 +85,7 @@ int szerokosc(const std::vector<Kolumna>& columns, size_t from, size_t to)
 
 // The captions, the rule and the rows of the columns [from, to).
 void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from, size_t to,
-               const std::function<void(const QString&)>& line)
+               const std::function<void(const QString&)>& line, const Odczyt& odczyt)
 {
     auto join = [&](auto cell) {
         QString text;
@@ -83,23 +103,26 @@ void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from
         return c.right ? t.rightJustified(c.width) : t.leftJustified(c.width);
     }));
     line(join([](const Kolumna& c) { return QString(c.width, u'-'); }));
-    grid.Model()->ForEachRow([&](const QVariantList& values) {
+    czytaj(grid, odczyt, [&](const QVariantList& values) {
         line(join([&](const Kolumna& c) {
             const QString v = tekstKomorki(grid, c.logical, values);
             return c.right ? v.rightJustified(c.width) : v.leftJustified(c.width);
         }));
-        return true;
     });
 }
 
 } // namespace
 
-LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title)
+WydrukPrzerwany::WydrukPrzerwany() : std::runtime_error("Wydruk przerwany") {}
+
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij,
+                          std::function<void()> poOdczycie)
 {
-    auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid));
+    const Odczyt odczyt{std::move(przerwij), std::move(poOdczycie)};
+    auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid, odczyt));
     LinieSzerokie out;
     out.szerokosc = std::max(int(title.size()), szerokosc(*columns, 0, columns->size()));
-    out.wypisz = [&grid, title, columns](int znakow, const std::function<void(const QString&)>& line) {
+    out.wypisz = [&grid, title, columns, odczyt](int znakow, const std::function<void(const QString&)>& line) {
         line(title);
         line({});
         const std::vector<Kolumna>& c = *columns;
@@ -116,7 +139,7 @@ LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title)
                 line(title);
                 line({});
             }
-            wypiszPas(grid, c, from, to, line);
+            wypiszPas(grid, c, from, to, line, odczyt);
             from = to;
         }
     };

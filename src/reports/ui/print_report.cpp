@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTextDocument>
 
 namespace qx {
@@ -155,9 +156,28 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         grid->viewport()->update();
     if (!grid)
         return;
-    // The rows go out as they are read, page by page, never as one text.
-    TWaitCursor wait;
-    dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title));
+    // The rows go out as they are read, page by page, never as one text,
+    // read off the window's thread; the progress window, shown while they
+    // are read, can stop them.
+    QProgressDialog postep(QStringLiteral("Trwa przygotowanie wydruku. Proszę czekać ..."), QStringLiteral("Anuluj"),
+                           0, 0, grid->window());
+    postep.setWindowTitle(QStringLiteral("Wydruk"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    postep.setAutoReset(false);
+    postep.hide();
+    const auto przerwij = [&postep] {
+        if (postep.wasCanceled())
+            return true;
+        if (!postep.isVisible())
+            postep.show();
+        return false;
+    };
+    try {
+        dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, przerwij, [&postep] { postep.hide(); }));
+    } catch (const WydrukPrzerwany&) {
+        // Stopped by the user: nothing written stays, nothing is reported.
+    }
 }
 
 void ShowChart(const QString& reportName, const QVariant& chartData)

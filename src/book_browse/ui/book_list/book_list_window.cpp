@@ -18,12 +18,16 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
+#include "platform/db/background_reader.h"
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "vat/rates.h"
 #include "vat_ui/rate_summary_frame.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -225,12 +229,48 @@ void TFZapisKPVatB::PokazSume()
 {
     // A read that fails says why and leaves the panel empty: no sum of 0.
     LSum->clear();
-    WykonajZKomunikatem([this] {
+    const quint64 odczyt = ++odczytSumy_;
+    WykonajZKomunikatem([this, odczyt] {
         const QString sql =
             bb::ZapytanieSumyListyKsiegi(rodzaj_, BrowseDataSet.SqlMainJoin, BrowseDataSet.SqlJoin,
                                          BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlFilter);
-        LSum->setText(
-            FormatujKwote(bb::SumaListyKsiegi(BrowseDataSet.ReadingConnection().Physical(), sql, BrowseDataSet.Params())));
+        qx::db::Connection& c = BrowseDataSet.ReadingConnection().Physical();
+        // A list held whole is summed here; a long one on the session's
+        // background reader, the panel filled when the sum arrives (the
+        // newest read only). Inside an edit it sees what only this session
+        // sees, so it sums here too.
+        const BrowseModel* m = DBGrid->Model();
+        qx::db::BackgroundReader* tlo = nullptr;
+        if (m && !(m->RowsCounted() && m->rowCount() <= m->CacheBound()) && !c.inTransaction())
+            tlo = c.database().backgroundReader();
+        if (!tlo) {
+            LSum->setText(FormatujKwote(bb::SumaListyKsiegi(c, sql, BrowseDataSet.Params())));
+            return;
+        }
+        tlo->post([okno = QPointer<TFZapisKPVatB>(this), odczyt, sql,
+                   parametry = BrowseDataSet.Params()](qx::db::Connection* t) {
+            std::optional<Currency> suma;
+            std::exception_ptr blad;
+            if (t) {
+                try {
+                    suma = bb::SumaListyKsiegi(*t, sql, parametry);
+                } catch (...) {
+                    blad = std::current_exception();
+                }
+            }
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [okno, odczyt, sql, parametry, suma, blad] {
+                if (!okno || odczyt != okno->odczytSumy_)
+                    return;
+                WykonajZKomunikatem([&] {
+                    if (blad)
+                        std::rethrow_exception(blad);
+                    // Without a session of its own: summed here.
+                    okno->LSum->setText(FormatujKwote(
+                        suma ? *suma : bb::SumaListyKsiegi(okno->BrowseDataSet.ReadingConnection().Physical(), sql,
+                                                          parametry)));
+                });
+            }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -188,7 +188,7 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     // waits for Enter.
     LocateTimer.setSingleShot(true);
     LocateTimer.setInterval(kLocatePauseMs);
-    connect(&LocateTimer, &QTimer::timeout, this, [this] { DBGrid->Locate(ELocate->text()); });
+    connect(&LocateTimer, &QTimer::timeout, this, [this] { DBGrid->LocateLater(ELocate->text()); });
     connect(ELocate, &QLineEdit::textChanged, this, [this](const QString&) {
         if (!ELocate->hasFocus())
             LocateTimer.start();
@@ -526,7 +526,7 @@ bool TFBrowser::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ELocate) {
         if (!ELocate->text().isEmpty())
-            DBGrid->Locate(ELocate->text());
+            DBGrid->LocateLater(ELocate->text());
         DBGrid->setFocus();
         if (Tryb == 3)
             BSelect->setDefault(true);

@@ -6,12 +6,16 @@
 #include "core/messages/recording_presenter.h"
 #include "core/settings/ini_options.h"
 #include "framework/grid/db_grid.h"
+#include "platform/db/background_reader.h"
 #include "support/test_database.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFile>
 #include <QHeaderView>
+#include <QProgressDialog>
+#include <QSemaphore>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -296,6 +300,49 @@ TEST_P(ExportTest, TenThousandRowsAreWrittenWholeAndInTheListsOrder)
     EXPECT_TRUE(csv == expected) << "first difference at byte "
                                  << std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first -
                                         csv.begin();
+}
+
+// The reader held at a gate while the export runs: the event loop turns
+// (a timer fires in it), the file has its head and no row yet, since the rows
+// come from the background reader; once the gate opens they all follow.
+// "Anuluj" instead stops it: no file, no success reported.
+TEST_P(ExportTest, TheRowsComeFromTheBackgroundAndAnulujLeavesNoFile)
+{
+    struct Case {
+        bool cancel;
+        const char* file;
+    };
+    for (const Case c : {Case{false, "tlo.csv"}, Case{true, "anulowany.csv"}}) {
+        RecordingPresenter messages;
+        const QString file = path(QString::fromUtf8(c.file));
+        QSemaphore gate;
+        db().backgroundReader()->post([&gate](qx::db::Connection*) { gate.acquire(); });
+        QByteArray whileHeld;
+        QTimer during;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            auto* progress = grid->findChild<QProgressDialog*>();
+            if (!progress || !progress->isVisible() || !whileHeld.isEmpty())
+                return;
+            const QByteArray now = readAll(file);
+            if (!now.endsWith("\r\n"))
+                return;   // not begun yet
+            whileHeld = now;
+            if (c.cancel)
+                progress->cancel();
+            gate.release();
+        });
+        during.start(0);
+        const bool written = exportAs(file, 1);
+        during.stop();
+        if (whileHeld.isEmpty())
+            gate.release();
+        EXPECT_EQ(whileHeld, QByteArrayLiteral("Nazwa;Data;Kwota\r\n")) << c.file;
+        EXPECT_EQ(written, !c.cancel) << c.file;
+        EXPECT_EQ(QFile::exists(file), !c.cancel) << c.file;
+        EXPECT_EQ(messages.messages().size(), c.cancel ? 0 : 1) << c.file;
+        if (!c.cancel)
+            EXPECT_EQ(readAll(file).count('\n'), 3) << c.file;   // the head and both rows
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExportTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

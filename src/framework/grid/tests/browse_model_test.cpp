@@ -485,6 +485,35 @@ private:
     int count_ = 0;
 };
 
+// When the count settles provisional numbers, the rows held move to their
+// numbers as they are: none is read again; a row beside them is read when
+// asked, and every row ends where it belongs.
+TEST_P(BrowseModelTest, TheCountsArrivalReadsNoRowItHolds)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 50, 4);
+    m.Open();
+    const auto order = expectedOrder(1, false);
+    for (const int target : {1333, 1300, 777}) {
+        m.Open();
+        const int row = m.MoveToId(order[size_t(target)]);
+        ASSERT_GE(row, 0);
+        ASSERT_FALSE(m.RowsCounted());
+        const QPersistentModelIndex at(m.index(row, 0));
+        StatementCount statements;
+        m.CountRowsLater();
+        ASSERT_TRUE(waitCounted(m));
+        EXPECT_EQ(at.row(), target);
+        for (int r = target; r < target + 40; ++r)
+            EXPECT_EQ(m.IdAt(r), order[size_t(r)]) << target << " row " << r;
+        EXPECT_EQ(statements.take(), 0) << target;
+        EXPECT_EQ(m.IdAt(target - 1), order[size_t(target - 1)]) << target;
+        EXPECT_LE(m.CachedRowCount(), m.CacheBound());
+    }
+    EXPECT_EQ(scroll(m), order);
+}
+
 struct StandCase {
     const char* order;
     int column;   // 0: the key

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
@@ -141,6 +142,11 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
             [this](int column, Qt::SortOrder order) {
                 if (!model_ || !model_->IsOpen())
                     return;
+                if (model_->SortLater(column, order)) {
+                    arrivalId_.reset();
+                    showBusy();
+                    return;
+                }
                 const auto id = CurrentId();
                 model_->sort(column, order);
                 goToRow(id ? model_->MoveToId(*id) : 0);
@@ -174,7 +180,32 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
         // A reopened list gets its header back at the default widths.
         connect(model_, &QAbstractItemModel::modelReset, this, [this] { PoszerzDoNaglowkow(); });
         connect(model_, &BrowseModel::RowsSettled, this, &TQXDBGrid::RowsCounted);
+        connect(model_, &BrowseModel::SortArrived, this, [this] {
+            // The record asked for, else the one current now, stays current
+            // in the order read; gone, the row that stands where it stood.
+            const bool byId = arrivalId_.has_value();
+            const auto id = byId ? arrivalId_ : CurrentId();
+            const int before = currentIndex().isValid() ? currentIndex().row() : 0;
+            if (model_->TakeArrivedSort()) {
+                arrivalId_.reset();
+                int row = id ? model_->MoveToId(*id) : 0;
+                if (row < 0)
+                    row = byId ? 0 : std::min(before, model_->rowCount() - 1);
+                goToRow(row);
+                rowsEvent();
+                model_->CountRowsLater();
+            }
+            showBusy();
+        });
+        connect(model_, &BrowseModel::TextArrived, this, [this] {
+            if (const auto row = model_->TakeArrivedText()) {
+                goToRow(*row);
+                model_->CountRowsLater();
+            }
+            showBusy();
+        });
     }
+    showBusy();
 }
 
 QString TQXDBGrid::LayoutName() const
@@ -231,6 +262,11 @@ void TQXDBGrid::RefreshIt()
         Init();
         return;
     }
+    if (model_->RefreshLater()) {
+        arrivalId_.reset();
+        showBusy();
+        return;
+    }
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
     goToRow(model_->RefreshAt(current));
     rowsEvent();
@@ -241,6 +277,11 @@ void TQXDBGrid::RefreshOnID(qint64 id)
 {
     if (!model_)
         return;
+    if (model_->IsOpen() && model_->RefreshLater()) {
+        arrivalId_ = id;
+        showBusy();
+        return;
+    }
     goToRow(model_->RefreshAtId(id));
     rowsEvent();
     model_->CountRowsLater();
@@ -250,6 +291,7 @@ void TQXDBGrid::Stop()
 {
     if (model_)
         model_->Close();
+    showBusy();   // a sort or locate on its way went with the list
 }
 
 bool TQXDBGrid::Locate(const QString& text)
@@ -265,6 +307,42 @@ bool TQXDBGrid::Locate(const QString& text)
     goToRow(row);
     model_->CountRowsLater();
     return row >= 0;
+}
+
+void TQXDBGrid::LocateLater(const QString& text)
+{
+    if (!model_ || !model_->IsOpen())
+        return;
+    if (intuitive_ || !model_->MoveToTextLater(text))
+        Locate(text);
+    showBusy();
+}
+
+bool TQXDBGrid::Busy() const
+{
+    return model_ && model_->Busy();
+}
+
+void TQXDBGrid::showBusy()
+{
+    const bool busy = Busy();
+    if (!busy) {
+        if (busyBar_)
+            busyBar_->hide();
+        viewport()->unsetCursor();
+        return;
+    }
+    if (!busyBar_) {
+        busyBar_ = new QProgressBar(this);
+        busyBar_->setRange(0, 0);   // no measure: it only shows the list is working
+        busyBar_->setTextVisible(false);
+    }
+    const QRect area = viewport()->geometry();
+    const int width = std::min(120, area.width());
+    busyBar_->setGeometry(area.right() - width, area.bottom() - 12, width, 12);
+    busyBar_->show();
+    busyBar_->raise();
+    viewport()->setCursor(Qt::BusyCursor);
 }
 
 bool TQXDBGrid::LocateId(qint64 id)

@@ -84,19 +84,25 @@ const char* const kStylesheet =
 
 } // namespace
 
-QString TQXDBGrid::ExportRow(const TDataSet* row, int format, int code) const
+// The logical columns shown, in their order.
+QList<int> TQXDBGrid::exportColumns() const
 {
-    if (!model_)
-        return {};
-    const Separators s = separators();
     const QHeaderView* h = horizontalHeader();
-    QList<int> columns;   // logical columns, visible, in their order
+    QList<int> columns;
     for (int visual = 0; visual < h->count(); ++visual) {
         const int logical = h->logicalIndex(visual);
         if (logical >= 0 && !h->isSectionHidden(logical))
             columns << logical;
     }
-    const QStringList names = model_->ColumnNames();
+    return columns;
+}
+
+QString TQXDBGrid::ExportRow(const TDataSet* row, int format, int code) const
+{
+    if (!model_)
+        return {};
+    const Separators s = separators();
+    const QList<int> columns = exportColumns();
     if (!row) {
         if (format == 0 && code == 0) {
             QStringList captions;
@@ -108,9 +114,24 @@ QString TQXDBGrid::ExportRow(const TDataSet* row, int format, int code) const
             return QString::fromUtf8(kStylesheet);
         return {};
     }
+    const QStringList names = model_->ColumnNames();
+    return exportLine([&](int c) { return row->FieldByName(names.at(c)); }, format);
+}
+
+QString TQXDBGrid::ExportValues(const QVariantList& values, int format) const
+{
+    if (!model_)
+        return {};
+    return exportLine([&](int c) { return TField(values.value(c)); }, format);
+}
+
+QString TQXDBGrid::exportLine(const std::function<TField(int column)>& fieldOf, int format) const
+{
+    const Separators s = separators();
+    const QStringList names = model_->ColumnNames();
     QStringList values;
-    for (int c : columns) {
-        const TField field = row->FieldByName(names.at(c));
+    for (int c : exportColumns()) {
+        const TField field = fieldOf(c);
         bool hasKind = false;
         const BrowseModel::Kind kind = model_->KindOf(names.at(c), &hasKind);
         const QString text = valueText(field, kind, hasKind, s);

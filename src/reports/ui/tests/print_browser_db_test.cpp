@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -66,6 +67,17 @@ protected:
         dm.reset();
         DatabaseTest::TearDown();
     }
+    // Rows "Pozycja <id>" in Łódź from id `first` on, the grid read again.
+    void positions(int first, int rows)
+    {
+        qx::db::Transaction t(edit());
+        for (int id = first; id < first + rows; ++id)
+            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
+                                                    QStringLiteral("Łódź"), id}));
+        t.commit();
+        grid->RefreshIt();
+    }
     QTemporaryDir folder;
     std::unique_ptr<TDataM> dm;
     TQXADODataSet ds;
@@ -114,16 +126,8 @@ TEST_P(PrintBrowserTest, DrukujWidokToATextFileThroughTheDialogInTheFlexibleKind
 TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
 {
     constexpr int kRows = 10000;
-    {
-        qx::db::Transaction t(edit());
-        edit().exec(QStringLiteral("delete from druk_rows"));
-        for (int id = 1; id <= kRows; ++id)
-            edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
-                        qx::db::Params(QVariantList{id, QStringLiteral("Pozycja %1").arg(id, 5, 10, QChar(u'0')),
-                                                    QStringLiteral("Łódź"), id}));
-        t.commit();
-    }
-    grid->RefreshIt();
+    edit().exec(QStringLiteral("delete from druk_rows"));
+    positions(1, kRows);
     const QString file = folder.filePath(QStringLiteral("widok.pdf"));
     Drukowanie().WybierzPlik = [&](QWidget*, bool pdf) {
         EXPECT_TRUE(pdf);
@@ -155,6 +159,36 @@ TEST_P(PrintBrowserTest, TenThousandRowsPrintToAPdfWholeAndInOrder)
     }
     EXPECT_EQ(next - 1, kRows);
     EXPECT_GT(out.count(u'\f'), 100);   // page by page
+}
+
+// "Anuluj" in the print's progress window while the PDF is being written
+// (the event loop turns between the rows read): the part written is removed
+// and nothing is reported.
+TEST_P(PrintBrowserTest, AnulujWhileThePdfIsWrittenLeavesNoFileAndNoMessage)
+{
+    positions(10, 3000);
+    const QString file = folder.filePath(QStringLiteral("anulowany.pdf"));
+    Drukowanie().WybierzPlik = [&](QWidget*, bool) { return file; };
+    QTimer::singleShot(0, [&] {
+        TFDrukowanie& d = Drukowanie();
+        d.CBFormat->setCurrentIndex(0);
+        d.BDoPliku->click();
+    });
+    bool cancelled = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        auto* progress = grid->findChild<QProgressDialog*>();
+        if (cancelled || !progress || !QFile::exists(file))
+            return;
+        cancelled = true;
+        progress->cancel();
+    });
+    during.start(0);
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    during.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // A list wider than a page across at the smallest font: every column of

@@ -19,6 +19,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "platform/db/background_reader.h"
 #include "reports/grid_text.h"
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
@@ -37,7 +38,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -284,6 +287,36 @@ TEST_P(BookListWindow, AHiddenSumPanelReadsWhenItComesIntoView)
     okno->hide();
     okno->show();
     EXPECT_EQ(okno->LSum->text(), QStringLiteral("x"));
+}
+
+// A long list's sum is read on the session's background reader: held at its
+// gate the panel waits empty while the window goes on; a newer read
+// supersedes the one before, and the sum lands once the gate opens.
+TEST_P(BookListWindow, ALongListsSumArrivesFromTheBackgroundReader)
+{
+    {
+        qx::db::Transaction t(edit());
+        for (int i = 0; i < 850; ++i)
+            zapis(100 + i, 1, 7, 1, QDate(2013, 3, 10));
+        t.commit();
+    }
+    ASSERT_TRUE(UruchomPozycjeMenu(QStringLiteral("mZapisy")));
+    TFZapisKPVatB* okno = otwarte();
+    ASSERT_NE(okno, nullptr);
+    struct Brama {
+        QSemaphore s;
+        ~Brama() { s.release(); }
+    } brama;
+    db().backgroundReader()->post([&brama](qx::db::Connection*) { brama.s.acquire(); });
+    okno->BShowSum->click();
+    okno->PokazSume();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->LSum->text(), QString());
+    EXPECT_GT(okno->DBGrid->Model()->IdAt(0).value_or(0), 0);   // the list reads meanwhile
+    brama.s.release();
+    for (int i = 0; i < 1000 && okno->LSum->text().isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(okno->LSum->text(), QStringLiteral("134,01"));
 }
 
 TEST_P(BookListWindow, TheSumPanelShowsTheErrorOfItsReadNotZero)

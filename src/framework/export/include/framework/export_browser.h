@@ -9,10 +9,12 @@ class QWidget;
 // The export of a list window's rows ("Eksportuj Widok") into a CSV or XML
 // file. The caller checks the ".DrWid" right first.
 //
-// The rows are read again through a dataset of the export's own on the
-// grid's complete SQL text (filter and order), so the grid's position and
-// fetched rows stay as they were. Each row is formatted by the grid
-// (TQXDBGrid::ExportRow) with the CSV separators of the user's settings.
+// The rows are read again on the grid's complete SQL text (filter and
+// order), streamed as StreamRows (framework/grid/row_stream.h) hands them
+// over, so the grid's position and fetched rows stay as they were and the
+// window goes on meanwhile; the progress window's "Anuluj" stops the export
+// and removes the file. Each row is formatted by the grid
+// (TQXDBGrid::ExportValues) with the CSV separators of the user's settings.
 // Files are written in Windows-1250:
 //
 //   CSV: the header line, then one line per row.
@@ -46,7 +48,7 @@ void SetExportFileProvider(ExportFileProvider provider);
 void SetExportFileOpener(std::function<void(const QString& fileName)> opener);
 
 // The export of the grid's rows. True when a file was written; false when
-// the user cancelled or the export failed (the failure has been shown:
+// the user cancelled (the save box or the export) or the export failed (the failure has been shown:
 // a database error through the application's exception handler, a file
 // that cannot be written with a Polish message naming it).
 bool ExportBrowser(TQXDBGrid* grid, const QString& title);

@@ -4,12 +4,14 @@
 #include "core/settings/ini_options.h"
 #include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
+#include "platform/db/background_reader.h"
 #include <QListWidget>
 #include <QTimer>
 #include "grid_test_fixture.h"
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,44 @@
 
 namespace qx::test {
 namespace {
+
+// Holds the session's background reader: what is posted after it waits
+// until open() (or the end of the scope).
+class ReaderGate {
+public:
+    explicit ReaderGate(qx::db::BackgroundReader& reader)
+    {
+        reader.post([this](qx::db::Connection*) { gate_.acquire(); });
+    }
+    ~ReaderGate() { open(); }
+    void open()
+    {
+        if (!opened_)
+            gate_.release();
+        opened_ = true;
+    }
+
+private:
+    QSemaphore gate_;
+    bool opened_ = false;
+};
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+std::vector<qint64> shownIds(const TQXDBGrid& g)
+{
+    std::vector<qint64> ids;
+    for (int r = 0; r < g.model()->rowCount(); ++r)
+        ids.push_back(g.Model()->IdAt(r).value_or(-1));
+    return ids;
+}
 
 class DbGridTest : public GridTest {
 protected:
@@ -146,6 +186,151 @@ TEST_P(DbGridTest, PositionAndTotalAreRightAfterOpenRefreshLocateFilterAndSort)
     const auto sorted = std::find(byAmount.begin(), byAmount.end(), filtered.back()) - byAmount.begin();
     EXPECT_EQ(g->CurrentId(), filtered.back());
     EXPECT_EQ(settle(), std::pair(int(sorted) + 1, int(byAmount.size())));
+}
+
+// A header click on a long list reads the new order on the background
+// reader: held at its gate, the list keeps its order and its record and
+// stays usable; a second click supersedes the first before it ran; the
+// order that lands is the last one asked, the record still current, its
+// number and the total known at once.
+TEST_P(DbGridTest, AHeaderClickSortsOffTheWindowsThreadAndTheLastClickWins)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    const auto byName = expectedOrder(1, false);
+    g->Init(byName[1700]);
+    ASSERT_TRUE(waitCounted(*g->Model()));
+    QSignalSpy arrived(g->Model(), &BrowseModel::SortArrived);
+    ReaderGate gate(*db().backgroundReader());
+    g->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    g->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    EXPECT_TRUE(g->Busy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Model()->SortColumn(), -1);
+    EXPECT_EQ(g->CurrentId(), byName[1700]);
+    EXPECT_EQ(g->Model()->IdAt(5), byName[5]);   // still the old order, read as before
+
+    gate.open();
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    EXPECT_EQ(arrived.count(), 1);
+    EXPECT_EQ(g->Model()->SortColumn(), 2);
+    EXPECT_EQ(g->Model()->SortOrder(), Qt::AscendingOrder);
+    const auto byAmount = expectedOrder(2, false);
+    const int at = int(std::find(byAmount.begin(), byAmount.end(), byName[1700]) - byAmount.begin());
+    EXPECT_EQ(g->CurrentId(), byName[1700]);
+    EXPECT_EQ(g->Position(), at + 1);
+    EXPECT_EQ(g->Total(), int(byAmount.size()));
+    EXPECT_EQ(shownIds(*g), byAmount);
+}
+
+// Reading again in a header click's order goes the same way: held at the
+// gate the list stays as it was; then a record whose amount changed stands
+// at its new place and is still current, a new record asked for by its
+// identifier is current, and a deleted current record gives its place to
+// the row that now stands there.
+TEST_P(DbGridTest, ARefreshInAHeaderOrderReadsAgainOffTheWindowsThread)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    const auto byName = expectedOrder(1, false);
+    g->Init(byName[1200]);
+    ASSERT_TRUE(waitCounted(*g->Model()));
+    g->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    const qint64 moved = byName[1200];
+    ASSERT_EQ(g->CurrentId(), moved);
+    const int was = g->currentIndex().row();
+    edit().exec(QStringLiteral("update grid_rows set amount = 100000 where id = ?"), qx::db::Params(QVariantList{moved}));
+    {
+        ReaderGate gate(*db().backgroundReader());
+        g->RefreshIt();
+        EXPECT_TRUE(g->Busy());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->currentIndex().row(), was);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    auto byAmount = expectedOrder(2, false);
+    EXPECT_EQ(shownIds(*g), byAmount);
+    EXPECT_EQ(g->CurrentId(), moved);
+    EXPECT_EQ(g->Position(), int(std::find(byAmount.begin(), byAmount.end(), moved) - byAmount.begin()) + 1);
+
+    insert(30001, QStringLiteral("nowy"), 250);
+    g->RefreshOnID(30001);
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    EXPECT_EQ(g->CurrentId(), 30001);
+
+    const int at = g->currentIndex().row();
+    edit().exec(QStringLiteral("delete from grid_rows where id = 30001"));
+    g->RefreshIt();
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    byAmount = expectedOrder(2, false);
+    EXPECT_EQ(g->CurrentId(), byAmount[size_t(at)]);
+}
+
+// A typed text on a long list is located on the background reader; the
+// newer text wins, and it lands on the first row of the list's order that
+// starts with it, in the dataset's order and after a header click.
+TEST_P(DbGridTest, ATypedTextIsLocatedOffTheWindowsThreadAndTheNewerTextWins)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    g->Init();
+    ASSERT_TRUE(waitCounted(*g->Model()));
+    const auto first = g->CurrentId();
+    {
+        ReaderGate gate(*db().backgroundReader());
+        g->LocateLater(QStringLiteral("k15"));
+        g->LocateLater(QStringLiteral("k2"));
+        EXPECT_TRUE(g->Busy());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->CurrentId(), first);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    auto r = edit().exec(QStringLiteral("select min(id) from grid_rows where name = 'K200'"));
+    EXPECT_EQ(g->CurrentId(), r.value(0).toLongLong());
+    EXPECT_TRUE(g->Model()->TextMatched());
+
+    g->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    ASSERT_EQ(g->Model()->SortColumn(), 2);
+    g->LocateLater(QStringLiteral("3"));
+    ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+    // amount descending: the first amount whose digits start with 3 is 399.
+    r = edit().exec(QStringLiteral("select min(id) from grid_rows where amount = 399"));
+    EXPECT_EQ(g->CurrentId(), r.value(0).toLongLong());
+    const auto byAmount = expectedOrder(2, true);
+    EXPECT_EQ(g->currentIndex().row(), int(std::find(byAmount.begin(), byAmount.end(), *g->CurrentId()) - byAmount.begin()));
+}
+
+// Inside an open edit transaction the background session would not see the
+// rows written in it: the click sorts in place, with them.
+TEST_P(DbGridTest, InsideAnOpenTransactionAHeaderClickSortsInPlace)
+{
+    TQXADODataSet ds;
+    list(ds);
+    auto g = grid(ds);
+    g->Init();
+    ASSERT_TRUE(waitCounted(*g->Model()));
+    edit().begin();
+    insert(30001, QStringLiteral("A0 nowy"), 100000);
+    g->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    EXPECT_FALSE(g->Busy());
+    EXPECT_EQ(g->Model()->SortColumn(), 2);
+    g->Model()->CountRows();
+    const auto ids = shownIds(*g);
+    EXPECT_EQ(ids.size(), size_t(kRows + 1));
+    // First below the NULLs, which stand at the top on PostgreSQL.
+    auto nulls = edit().exec(QStringLiteral("select count(*) from grid_rows where amount is null"));
+    const qint64 above = nullsLow() ? 0 : nulls.value(0).toLongLong();
+    ASSERT_GT(ids.size(), size_t(above));
+    EXPECT_EQ(ids[size_t(above)], 30001);
+    g->LocateLater(QStringLiteral("100000"));
+    EXPECT_FALSE(g->Busy());
+    EXPECT_EQ(g->CurrentId(), 30001);
+    edit().rollback();
 }
 
 TEST_P(DbGridTest, InitPositionsOnTheIdentifierAndRefreshKeepsIt)

@@ -3,6 +3,7 @@
 #include "reports/report_output.h"
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 // The grid report: the rows of a list window's grid as fixed-pitch text.
 namespace qx {
@@ -26,7 +27,14 @@ QString TekstSiatki(TQXDBGrid& grid, const QString& title);
 // The same lines for pages: the columns measured once, here; a band of the
 // columns that fit a page's characters after another, each band but the
 // first after a form feed and under the title again (the rows read once per
-// band). The grid must outlive the lines.
-LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title);
+// band). The grid must outlive the lines. The rows are read off the
+// window's thread (BrowseModel::ForEachRow); `przerwij`, asked between
+// their batches, stops the report by throwing WydrukPrzerwany, and
+// `poOdczycie` is told when each read of them is over.
+struct WydrukPrzerwany : std::runtime_error {
+    WydrukPrzerwany();
+};
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij = {},
+                          std::function<void()> poOdczycie = {});
 
 } // namespace qx

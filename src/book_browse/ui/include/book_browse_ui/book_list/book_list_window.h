@@ -65,7 +65,8 @@ public:
     void spSzczegolyGridMoved();
 
     // The sum of the filter now; when its query fails the error is shown and
-    // the panel stays empty.
+    // the panel stays empty. A long list is summed off the window's thread,
+    // the panel filled when the sum arrives.
     void PokazSume();
     // The sum now when its panel is in view, otherwise when it comes into view.
     void SumaGdyWidoczna();
@@ -188,6 +189,7 @@ private:
     bool pokazany_ = false;
     bool wZmianieWiersza_ = false;
     bool sumaNieaktualna_ = false;   // the list changed while its sum was out of sight
+    quint64 odczytSumy_ = 0;         // the sum read last asked: an older one that arrives is dropped
 };
 
 } // namespace qx::book_browse_ui

@@ -115,6 +115,28 @@ public:
     int SortColumn() const { return sortColumn_; }
     Qt::SortOrder SortOrder() const { return sortOrder_; }
 
+    // A header click or a typed text whose reads run on the database's
+    // background reader (committed rows): the list keeps its order and its
+    // row and stays usable until the answer arrives (SortArrived,
+    // TextArrived, on this thread), which the caller then takes. A newer
+    // request supersedes the one before. false: it runs here as before (the
+    // caller's sort or MoveToText): a list held whole, the dataset's order or
+    // the key, an open edit transaction, no reader.
+    bool SortLater(int column, Qt::SortOrder order);
+    bool MoveToTextLater(const QString& text);
+    // Reads again in the order of a header click as SortLater does (the
+    // rows as they are now, the caller keeping its record); false where it
+    // reads here (the dataset's order, a statement changed since, as above).
+    bool RefreshLater();
+    // The arrived order: the keys of the whole order and so the count, pages
+    // read by them; false when none (or a superseded one) arrived.
+    bool TakeArrivedSort();
+    // Stands on the row the arrived text located, as MoveToText (-1 none);
+    // nothing when none (or a superseded one) arrived.
+    std::optional<int> TakeArrivedText();
+    // A sort or a locate is on its way.
+    bool Busy() const { return sortWanted_ != 0 || textWanted_ != 0; }
+
     // The row of the identifier in the current order, -1 when it is not in
     // the list. Final (counts when it has to); MoveToId does not count.
     int LocateId(qint64 id);
@@ -151,8 +173,11 @@ public:
 
     // Every row of the list in its current order, read as one stream and
     // never held (print and export of a long list); each row's values by
-    // column. Stops early when the callback returns false.
-    void ForEachRow(const std::function<bool(const QVariantList& values)>& row) const;
+    // column, handed over on this thread as StreamRows (row_stream.h) does:
+    // read off it, the event loop turning between batches. Stops early when
+    // the callback returns false or `cancelled` says so: false then.
+    bool ForEachRow(const std::function<bool(const QVariantList& values)>& row,
+                    const std::function<bool()>& cancelled = {}) const;
     // The text a cell shows for a value of that column.
     QString DisplayText(int column, const QVariant& value) const { return display(column, value); }
 
@@ -203,11 +228,16 @@ signals:
     void MarksChanged();
     // The total and every row number became final.
     void RowsSettled();
+    void SortArrived();
+    void TextArrived();
 
 private:
     struct Page {
         std::vector<QVariantList> rows;
         QSet<qint64> marked;   // the marked keys among the rows
+        // Rows held before the count settled the numbers, moved here with
+        // theirs: the page's other rows are read when one of them is asked.
+        bool holes = false;
     };
     qint64 markSet() const;   // the set's number, made on first use
     void readMarks(Page& page) const;
@@ -231,7 +261,22 @@ private:
     // matches: how many rows start with the text (up to kFew + 1), when a
     // read already told.
     TextRow textRow(const QString& text, bool orderOnly, std::optional<qint64> matches = std::nullopt);
-    std::vector<QVariantList> firstAlongWalk(const QString& starts, const QString& text, QVariantMap params) const;
+    // The statements that locate a typed text, planned here and run on any
+    // connection: the few rows that start with it (their count and the first
+    // of them), the walk along the order when more do, the first row beyond
+    // it when none does, the last row when none lies beyond.
+    struct TextPlan {
+        QString fewSql, walkSql, beyondSql, lastSql;   // beyondSql empty: not a text column
+        QVariantMap fewParams, walkParams, beyondParams, lastParams;
+        bool orderOnly = false;
+        QList<int> orderColumns;   // with orderOnly: the columns the few statement reads
+        int columnCount = 0;
+    };
+    using Run = std::function<qx::db::Result(const QString& sql, const qx::db::Params& params)>;
+    TextPlan planText(const QString& text, bool orderOnly) const;
+    // orLast: the last row when nothing starts with it or lies beyond it.
+    static TextRow runText(const Run& run, const TextPlan& plan, std::optional<qint64> matches, bool orLast);
+    QString walkCondition(const QString& starts, const QString& text, QVariantMap& params) const;
     std::optional<QVariantList> lastRow() const;
     // Standing on a row: the page around it, read by keyset in one statement
     // (the rows above it on its page, the rest of the page below it and, low
@@ -279,7 +324,8 @@ private:
     int settled(int row);
     void queueSettle() const;
     std::vector<QVariantList> gapRows(bool fromZone, int limit) const;
-    void relayPages(std::map<int, QVariantList> rows);
+    void relayPages(std::map<int, QVariantList> rows, const QSet<qint64>& marked);
+    void fillHoles(int index) const;
     void readColumns();
     bool firstPageByNames(std::vector<QVariantList>& first);
     void applyOrder();
@@ -287,6 +333,8 @@ private:
     bool holdsText(int column) const;
     void learnTypes(const std::vector<QVariantList>& rows) const;
     QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
+    QString selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit, int offset = 0) const;
+    static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed);
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
     // Counting: what to count is read on the window's thread, counted
@@ -314,6 +362,36 @@ private:
                                                 const std::function<bool()>& stale, std::vector<qint64>* all);
     static int sampleStep(int rows);
     void applyCount(const CountAnswer& answer, bool samplingFollows);
+    // A background sort or locate: what it read, for the request it was
+    // posted for; failed: it could not run there.
+    struct SortArrival {
+        quint64 ticket = 0;
+        int column = -1;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        CountPlan plan;
+        bool failed = false;
+        std::vector<QVariantList> samples;
+        int step = 0;
+        std::vector<qint64> keys;
+    };
+    struct TextArrival {
+        quint64 ticket = 0;
+        QString text;
+        TextPlan plan;
+        bool failed = false;
+        TextRow found;
+    };
+    struct Tickets {
+        std::atomic<quint64> sort{0}, text{0};   // the requests still wanted
+    };
+    CountPlan planSort(int column, Qt::SortOrder order) const;
+    bool inPlace() const;
+    qx::db::BackgroundReader* laterReader() const;
+    void postSort(int column, Qt::SortOrder order, qx::db::BackgroundReader& reader);
+    void postText(const QString& text, qx::db::BackgroundReader& reader);
+    int keyedRowOf(qint64 id) const;
+    void dropSort();
+    void dropText();
     void takeSamples(quint64 generation, std::vector<QVariantList> samples, int step, std::vector<qint64> all);
     std::vector<QVariantList> readByKeys(int start) const;
     void queueSyncCount();
@@ -381,6 +459,14 @@ private:
     // After a header click on a column other than the key: the keys of the
     // whole order, from the one scan that sampled them; pages are read by them.
     std::vector<qint64> sortedKeys_;
+    // Background sorts and locates: the tickets waited for (0 none) and
+    // what arrived for them.
+    quint64 lastTicket_ = 0;
+    quint64 sortWanted_ = 0;
+    quint64 textWanted_ = 0;
+    std::shared_ptr<Tickets> tickets_;
+    std::optional<SortArrival> sortArrived_;
+    std::optional<TextArrival> textArrived_;
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QProgressBar;
+
 // The grid of a list window: a QTableView over a BrowseModel of the window's
 // dataset.
 //
@@ -21,6 +23,10 @@
 // - Locate(text): in intuitive-search mode the list is narrowed to the rows
 //   whose sort column starts with the text; otherwise the grid moves to the
 //   first such row (or the first beyond the text).
+// - A header click sorts by the column; on a long list the new order is read
+//   off the window's thread (BrowseModel::SortLater), the current record
+//   staying current when it lands. RefreshIt and RefreshOnID in such an
+//   order read it again the same way.
 // - The locator edit: printable keys typed in the grid go to it (Backspace
 //   takes its last character); the list window decides when to Locate.
 // - Marking (SetMarking): a check box in the first column, toggled by a click
@@ -35,6 +41,7 @@
 namespace qx {
 
 class TDataSet;
+class TField;
 
 // Widens the shown sections of a header narrower than their heading.
 void PoszerzDoNaglowkow(QHeaderView* h);
@@ -71,6 +78,13 @@ public:
     int Total() const;
 
     bool Locate(const QString& text);
+    // The same with the search run off the window's thread where the list
+    // is long (BrowseModel::MoveToTextLater): the grid moves when the row
+    // arrives, a newer text superseding an older one.
+    void LocateLater(const QString& text);
+    // A header click's sort or a locate is on its way: the grid shows a
+    // working bar and a busy cursor meanwhile.
+    bool Busy() const;
     bool LocateId(qint64 id);
     void SetIntuitiveSearch(bool on);
     bool IntuitiveSearch() const { return intuitive_; }
@@ -105,6 +119,8 @@ public:
     // CSV header line, format 1 code 1 the stylesheet. Separators: the
     // "CSV..." variables of OpcjeIni (the system's when unset).
     QString ExportRow(const TDataSet* row, int format, int code) const;
+    // The same for a row read as values by the list's columns (format 0 CSV, 1 XML).
+    QString ExportValues(const QVariantList& values, int format) const;
 
     // Called for every cell as it is drawn, after its background and before
     // its text: may draw into the rectangle and change the text (a list
@@ -136,6 +152,9 @@ private:
     void goToRow(int row);
     void rowsEvent();
     void applyColours();
+    void showBusy();
+    QList<int> exportColumns() const;
+    QString exportLine(const std::function<TField(int column)>& fieldOf, int format) const;
 
     TQXADODataSet* dataSet_ = nullptr;
     BrowseModel* model_ = nullptr;
@@ -145,6 +164,8 @@ private:
     mutable std::unique_ptr<QAbstractTableModel> shownRow_;
     bool intuitive_ = false;
     bool layoutLoaded_ = false;
+    QProgressBar* busyBar_ = nullptr;   // made on first use
+    std::optional<qint64> arrivalId_;   // RefreshOnID's record while its order is read
 };
 
 } // namespace qx
