@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace qx::test {
 namespace {
@@ -315,8 +316,15 @@ TEST_P(ExportTest, TheRowsComeFromTheBackgroundAndAnulujLeavesNoFile)
     for (const Case c : {Case{false, "tlo.csv"}, Case{true, "anulowany.csv"}}) {
         RecordingPresenter messages;
         const QString file = path(QString::fromUtf8(c.file));
-        QSemaphore gate;
-        db().backgroundReader()->post([&gate](qx::db::Connection*) { gate.acquire(); });
+        // Shared with the reader, and opened whatever way the case ends, so a
+        // failure is reported instead of the reader waiting at the close.
+        const auto held = std::make_shared<QSemaphore>();
+        QSemaphore& gate = *held;
+        db().backgroundReader()->post([held](qx::db::Connection*) { held->acquire(); });
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> opened(held.get(), [](QSemaphore* g) {
+            if (g->available() == 0)
+                g->release();
+        });
         QByteArray whileHeld;
         QTimer during;
         QObject::connect(&during, &QTimer::timeout, [&] {
