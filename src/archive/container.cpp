@@ -241,12 +241,6 @@ void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& da
         bladPliku(QStringLiteral("Błąd zapisu pliku"), cel, bledy);
 }
 
-void ZapiszZip(const QString& cel, const QString& ape, const QString& nazwaWpisu, int poziom, const QString& haslo,
-               const QString& komentarz, TBledyArchiwizatora& bledy)
-{
-    zapiszZip(cel, QByteArray(), ape, nazwaWpisu, poziom, haslo, komentarz, bledy);
-}
-
 void ZapiszZipApe(const QString& cel, const TNaglowekArchiwum& naglowek, const QString& dane, const QString& nazwaWpisu,
                   int poziom, const QString& haslo, TBledyArchiwizatora& bledy)
 {

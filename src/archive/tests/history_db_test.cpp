@@ -29,12 +29,12 @@ protected:
         n.Silnik = QStringLiteral("sqlite");
         n.Koniec = koniec;
         const QString ape = katalog + u'/' + nazwa + QStringLiteral(".ape");
-        ZapiszApe(ape, n, dane, bledy);
         QString plik = ape;
         if (zip) {
             plik = katalog + u'/' + nazwa + QStringLiteral(".zip");
-            ZapiszZip(plik, ape, nazwa + QStringLiteral(".ape"), 1, QString(), n.Uuid, bledy);
-            QFile::remove(ape);
+            ZapiszZipApe(plik, n, dane, nazwa + QStringLiteral(".ape"), 1, QString(), bledy);
+        } else {
+            ZapiszApe(ape, n, dane, bledy);
         }
         historia(uuid, ape, koniec);
         return plik;

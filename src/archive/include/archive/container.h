@@ -56,11 +56,8 @@ QByteArray Sha256Pliku(const QString& sciezka, TBledyArchiwizatora& bledy);
 
 // Writes the .ape container; the header's Sha256 is taken from the payload.
 void ZapiszApe(const QString& cel, TNaglowekArchiwum naglowek, const QString& dane, TBledyArchiwizatora& bledy);
-// Packs the .ape file as the zip's one entry.
-void ZapiszZip(const QString& cel, const QString& ape, const QString& nazwaWpisu, int poziom, const QString& haslo,
-               const QString& komentarz, TBledyArchiwizatora& bledy);
-// The same entry made from the payload at once, with no .ape file between;
-// the zip's comment is the header's uuid.
+// The zip whose one entry is the .ape container of the payload, made at
+// once with no .ape file between; the zip's comment is the header's uuid.
 void ZapiszZipApe(const QString& cel, const TNaglowekArchiwum& naglowek, const QString& dane, const QString& nazwaWpisu,
                   int poziom, const QString& haslo, TBledyArchiwizatora& bledy);
 
