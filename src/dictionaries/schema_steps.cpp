@@ -23,6 +23,8 @@ void registerOfficeBankSchemaSteps()
                   QStringLiteral(":/qx/dictionaries/sql/0505_bank_names.pg.sql"), {}});
     registry.add({506, QStringLiteral("Dane rachunków bankowych"),
                   QStringLiteral(":/qx/dictionaries/sql/0506_bank_accounts.sql"), {}, {}, {}});
+    registry.add({507, QStringLiteral("Urzędowy wykaz urzędów skarbowych (schemat KodyUrzedowSkarbowych_v8-0E)"),
+                  QStringLiteral(":/qx/dictionaries/sql/0507_tax_office_codes.sql"), {}, {}, {}});
 }
 
 } // namespace qx::dictionaries

@@ -56,7 +56,6 @@ TEST_P(CurrencyCountryTablesTest, TablesTakeSymbolsAndRefuseADuplicateCountryNam
     } catch (const std::exception& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("AK_KRAJE_NAZWA_KRAJE")), -1) << e.what();
     }
-    EXPECT_EQ(c.exec(QStringLiteral("select count(*) from KODY_US")).value(0).toInt(), 0);
     EXPECT_EQ(c.exec(QStringLiteral("select count(*) from KODY_ZUS")).value(0).toInt(), 0);
 }
 

@@ -65,9 +65,37 @@ protected:
     }
 };
 
+// A new database holds the official tax-office list, each code also an
+// office the firm's address can pick.
+TEST_P(OfficesBanksTest, NewDatabaseHoldsTheOfficialTaxOffices)
+{
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from KODY_US")), 400);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from URZEDY where TYP_URZEDU = 'US'")), 400);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from KODY_ZUS")), 0);
+    const std::pair<const char*, const char*> wzory[] = {
+        {"0202", "URZĄD SKARBOWY W BOLESŁAWCU"},
+        {"1471", "PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"},
+        {"3271", "ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"}};
+    for (const auto& [kod, nazwa] : wzory) {
+        auto r = edit().exec(QStringLiteral("select k.NazwaUS, u.NAZWA, u.ID_URZEDU from KODY_US k "
+                                            "join URZEDY u on u.KOD_US = k.ID where k.ID = :kod"),
+                             QVariantMap{{QStringLiteral("kod"), QString::fromLatin1(kod)}});
+        ASSERT_FALSE(r.eof()) << kod;
+        EXPECT_EQ(r.value(0).toString(), QString::fromUtf8(nazwa));
+        EXPECT_EQ(r.value(1).toString(), QString::fromUtf8(nazwa));
+        EXPECT_EQ(r.value(2).toLongLong(), QString::fromLatin1(kod).toLongLong());
+    }
+    // A new office is numbered above the list's.
+    Sesja s(db());
+    s.c().begin();
+    EXPECT_GT(qx::WstawRekordZastepczy(s.polecenie, TypUrzedu), 3271);
+    s.c().rollback();
+}
+
 TEST_P(OfficesBanksTest, CodePickerTreeByType)
 {
     auto& c = edit();
+    c.exec(QStringLiteral("delete from KODY_US"));
     c.exec(QStringLiteral("insert into KODY_US (ID, NazwaUS, Miasto) values ('1003', 'US Bolesławiec', 'Bolesławiec'), "
                           "('1271', 'Drugi US Kraków', 'Kraków'), ('1207', 'Pierwszy US Kraków', 'Kraków'), "
                           "('0271', 'US O''Brien', 'Łódź')"));
@@ -145,7 +173,7 @@ TEST_P(OfficesBanksTest, TwoSessionsAddingGetDistinctIds)
             a.c().commit();
     }
     EXPECT_EQ(zZewnatrz(QStringLiteral("select count(distinct ID_BANKU) from BANKI")), 2);
-    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(distinct ID_URZEDU) from URZEDY")), 2);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(distinct ID_URZEDU) from URZEDY where COALESCE(KOD_US, '') = ''")), 2);
 }
 
 // A second editor of an office held by another session is told the record

@@ -200,10 +200,11 @@ TEST_P(OfficeBankWindows, AccountsOfANewOfficeGoWithTheOffice)
         EXPECT_EQ(id.isEmpty(), !zapisz);
         auto& c = edit();
         EXPECT_EQ(c.exec(QStringLiteral("select count(*) from RACHUNEK_URZEDU")).value(0).toInt(), zapisz ? 1 : 0);
-        EXPECT_EQ(c.exec(QStringLiteral("select count(*) from URZEDY")).value(0).toInt(), zapisz ? 1 : 0);
+        EXPECT_EQ(c.exec(QStringLiteral("select count(*) from URZEDY where COALESCE(KOD_US, '') = ''")).value(0).toInt(),
+                  zapisz ? 1 : 0);
         if (zapisz) {
             EXPECT_EQ(c.exec(QStringLiteral("select ID_URZEDU from RACHUNEK_URZEDU")).value(0).toString(), id);
-            EXPECT_EQ(c.exec(QStringLiteral("select NAZWA from URZEDY")).value(0).toString(),
+            EXPECT_EQ(c.exec(QStringLiteral("select NAZWA from URZEDY where COALESCE(KOD_US, '') = ''")).value(0).toString(),
                       QStringLiteral("US w Radomiu"));
         }
     }
@@ -265,7 +266,8 @@ TEST_P(OfficeBankWindows, OfficeCardTypesCodePickerAndMail)
         u->Zatwierdz();
     });
     EXPECT_TRUE(EditRecord(*dm, 5, nullptr, nullptr, true, id, false));
-    EXPECT_EQ(edit().exec(QStringLiteral("select KOD_US from URZEDY")).value(0).toString(), QStringLiteral("010100"));
+    EXPECT_EQ(edit().exec(QStringLiteral("select KOD_US from URZEDY where TYP_URZEDU = 'ZUS'")).value(0).toString(),
+              QStringLiteral("010100"));
 }
 
 TEST_P(OfficeBankWindows, CancelledNewBankLeavesNoRowAndTakesTheAccountsSortCode)
@@ -387,6 +389,7 @@ TEST_P(OfficeBankWindows, CountriesForCitizenshipAreMarkedAndReturnedAsSymbols)
 // restriction and goes nowhere near the SQL.
 TEST_P(OfficeBankWindows, OfficeListRestrictedToOneType)
 {
+    exec(QStringLiteral("delete from URZEDY"));
     exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (1, 'US Radom', 'US'), "
                         "(2, 'ZUS Radom', 'ZUS'), (3, 'GUS Radom', 'GUS'), (4, 'Inny', 'XX')"));
     for (const auto& [coWybrac, oczekiwane] :
@@ -470,6 +473,7 @@ TEST_P(OfficeBankWindows, Screenshots)
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
     if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    exec(QStringLiteral("delete from KODY_US"));
     exec(QStringLiteral("insert into KODY_US (ID, NazwaUS, Miasto) values ('1471', 'Urząd Skarbowy Warszawa-Bemowo', "
                         "'Warszawa'), ('1435', 'Urząd Skarbowy Warszawa-Mokotów', 'Warszawa'), "
                         "('1201', 'Pierwszy Urząd Skarbowy w Krakowie', 'Kraków')"));

@@ -480,6 +480,7 @@ TEST_P(RecordOperations, ATypeWithoutAFormIsToldNotAvailable)
 // before a delete (with the id + 20000), and its error stops the operation.
 TEST_P(RecordOperations, SharedCardsAskTheSemaphoreFirst)
 {
+    exec(QStringLiteral("delete from URZEDY"));
     exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (7, 'US', 'US')"));
     QList<QVariantList> wywolania;
     bool odmowa = true;
@@ -520,6 +521,7 @@ TEST_P(RecordOperations, TheProgramsSemaphoreLetsSharedCardsBeEditedAndDeleted)
 {
     ASSERT_EQ(ProceduraProgramu(QStringLiteral("ZQV_KartotekaSemaforSprawdz")),
               QStringLiteral("ZQV_KartotekaSemaforSprawdz"));
+    exec(QStringLiteral("delete from URZEDY"));
     exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, TYP_URZEDU) values (7, 'US', 'US')"));
     ObjectTypeRegistry::instance().registerEditForm(5, [](QObject*) { return new TestForm(); });
     scenariusz().kolumnaId = QStringLiteral("id_urzedu");

@@ -252,7 +252,7 @@ TEST_P(PlaceholderRows, WithoutTheAddsTransactionNothingIsInserted)
 {
     EXPECT_THROW(WstawRekordZastepczy(sesja->polecenie, 5), std::logic_error);
     EXPECT_THROW(WstawRekordZastepczy(sesja->polecenie, 9), std::invalid_argument);
-    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from URZEDY")), 0);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select count(*) from URZEDY where COALESCE(KOD_US, '') = ''")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PlaceholderRows, ::testing::ValuesIn(engines()), engineName);
