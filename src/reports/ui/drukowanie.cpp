@@ -8,6 +8,9 @@
 #include "framework/results/printer_choice.h"
 #include "framework/results/wyniki.h"
 #include "reports/mail.h"
+#include "reports/print_preview.h"
+#include "reports/report_pages.h"
+#include "reports/table_report.h"
 #include "reports/report_output.h"
 #include "reports/report_registry.h"
 #include "reports/temp_files.h"
@@ -569,7 +572,7 @@ void TFDrukowanie::ZapiszOpcjePodsumowan(QVariantList& parametry) const
 void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
 {
     obsluzWynik(
-        [&] { return tekst; },
+        [&] { podgladTekstu(tekst); },
         [&](const QString& plik) { return ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, NazwaRaportu); },
         [&](const QString& plik) { return ZapiszTekst(tekst, plik); },
         [&](QPrinter& printer) { drukujLinie(printer, LinieTekstu(tekst)); },
@@ -583,12 +586,20 @@ void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
         linie.wypisz(znakow, [&l](const QString& line) { l << line; });
         return l;
     };
+    const auto drukuj = [&](QPrinter& printer) { drukujLinie(printer, linie); };
     obsluzWynik(
-        [&] { return wszystkie(0).join(u'\n'); },
+        [&] {
+            const StronyRaportu strony(linie.Linie(0), WierszyNaStronie(Opcje()));
+            if (strony.Pusty()) {
+                PokazKomunikat(QStringLiteral("Pusty raport"), QStringLiteral("Uwaga !"), MB_ICONWARNING);
+                return;
+            }
+            TFPodgladStron podglad(strony, NazwaRaportu, [&] { naDrukarke(drukuj); }, parentWidget());
+            podglad.exec();
+        },
         [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
         [&](const QString& plik) { return ZapiszLinieTekstu(linie.Linie(0), plik); },
-        [&](QPrinter& printer) { drukujLinie(printer, linie); },
-        wszystkie);
+        drukuj, wszystkie);
 }
 
 bool TFDrukowanie::nastepnaStrona() const
@@ -607,34 +618,52 @@ void TFDrukowanie::drukujLinie(QPrinter& printer, const LinieSzerokie& linie) co
     DrukujLinie(printer, 1000 / 1440.0 * dpi, 500 / 1440.0 * dpi, linie, pytaj);
 }
 
-void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
+void TFDrukowanie::podgladTekstu(const QString& t)
+{
+    if (t.trimmed().isEmpty()) {
+        PokazKomunikat(QStringLiteral("Pusty raport"), QStringLiteral("Uwaga !"), MB_ICONWARNING);
+        return;
+    }
+    TFWyniki& wyniki = Wyniki();
+    if (pierwszyPodglad_) {
+        wyniki.Memo->clear();
+        pierwszyPodglad_ = false;
+    }
+    QFont f = wyniki.Memo->font();
+    f.setBold(false);
+    wyniki.Memo->setFont(f);
+    wyniki.Panel1->hide();
+    wyniki.setWindowTitle(QStringLiteral("Raport"));
+    wyniki.Memo->setPlainText(t);
+    wyniki.Pokaz();
+    wyniki.Memo->clear();
+}
+
+void TFDrukowanie::naDrukarke(const std::function<void(QPrinter&)>& drukuj)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!WybierzDrukarke(printer, this))
+        return;
+    printer.setDocName(NazwaRaportu);
+    printer.setCopyCount(EIloscKopii->value());
+    try {
+        drukuj(printer);
+    } catch (...) {
+        printer.abort();
+        throw;
+    }
+}
+
+void TFDrukowanie::obsluzWynik(const std::function<void()>& podglad,
                                const std::function<bool(const QString&)>& pdf,
                                const std::function<bool(const QString&)>& plikTekstowy,
                                const std::function<void(QPrinter&)>& drukuj,
                                const std::function<QStringList(int)>& linie)
 {
     switch (TrybWydruku) {
-    case TrybPodglad: {
-        const QString t = tekst();
-        if (t.trimmed().isEmpty()) {
-            PokazKomunikat(QStringLiteral("Pusty raport"), QStringLiteral("Uwaga !"), MB_ICONWARNING);
-            return;
-        }
-        TFWyniki& wyniki = Wyniki();
-        if (pierwszyPodglad_) {
-            wyniki.Memo->clear();
-            pierwszyPodglad_ = false;
-        }
-        QFont f = wyniki.Memo->font();
-        f.setBold(false);
-        wyniki.Memo->setFont(f);
-        wyniki.Panel1->hide();
-        wyniki.setWindowTitle(QStringLiteral("Raport"));
-        wyniki.Memo->setPlainText(t);
-        wyniki.Pokaz();
-        wyniki.Memo->clear();
+    case TrybPodglad:
+        podglad();
         break;
-    }
     case TrybPlikTekstowy:
     case TrybPlikPdf: {
         const bool jakoPdf = TrybWydruku == TrybPlikPdf;
@@ -691,17 +720,7 @@ void TFDrukowanie::obsluzWynik(const std::function<QString()>& tekst,
             }
             return;
         }
-        QPrinter printer(QPrinter::HighResolution);
-        if (!WybierzDrukarke(printer, this))
-            return;
-        printer.setDocName(NazwaRaportu);
-        printer.setCopyCount(EIloscKopii->value());
-        try {
-            drukuj(printer);
-        } catch (...) {
-            printer.abort();
-            throw;
-        }
+        naDrukarke(drukuj);
         break;
     }
     default:

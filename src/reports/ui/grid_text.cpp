@@ -31,19 +31,34 @@ QString tekstKomorki(const TQXDBGrid& grid, int column, const QVariantList& valu
 // The visible columns in their order, as wide as their widest value.
 // A read of the rows: `przerwij` asked between their batches, `poOdczycie`
 // told when the read is over.
+// `postep` hears the rows read so far in this read, every few hundred and
+// at its end, with the list's rows when known (the count, or a read before).
+constexpr qint64 kPostepCo = 256;
 struct Odczyt {
     std::function<bool()> przerwij;
     std::function<void()> poOdczycie;
+    std::function<void(qint64 przeczytane, qint64 wszystkich)> postep;
+    std::shared_ptr<qint64> wszystkich = std::make_shared<qint64>(0);
 };
 
 void czytaj(TQXDBGrid& grid, const Odczyt& odczyt, const std::function<void(const QVariantList&)>& wiersz)
 {
-    const bool whole = grid.Model()->ForEachRow(
+    BrowseModel* model = grid.Model();
+    if (*odczyt.wszystkich == 0 && model->RowsCounted())
+        *odczyt.wszystkich = model->rowCount();
+    qint64 przeczytane = 0;
+    const bool whole = model->ForEachRow(
         [&](const QVariantList& values) {
             wiersz(values);
+            if (++przeczytane % kPostepCo == 0 && odczyt.postep)
+                odczyt.postep(przeczytane, *odczyt.wszystkich);
             return true;
         },
         odczyt.przerwij);
+    if (whole)
+        *odczyt.wszystkich = przeczytane;
+    if (whole && odczyt.postep)
+        odczyt.postep(przeczytane, przeczytane);
     if (odczyt.poOdczycie)
         odczyt.poOdczycie();
     if (!whole)
@@ -116,9 +131,10 @@ void wypiszPas(TQXDBGrid& grid, const std::vector<Kolumna>& columns, size_t from
 WydrukPrzerwany::WydrukPrzerwany() : std::runtime_error("Wydruk przerwany") {}
 
 LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij,
-                          std::function<void()> poOdczycie)
+                          std::function<void()> poOdczycie,
+                          std::function<void(qint64 przeczytane, qint64 wszystkich)> postep)
 {
-    const Odczyt odczyt{std::move(przerwij), std::move(poOdczycie)};
+    const Odczyt odczyt{std::move(przerwij), std::move(poOdczycie), std::move(postep)};
     auto columns = std::make_shared<const std::vector<Kolumna>>(zmierz(grid, odczyt));
     LinieSzerokie out;
     out.szerokosc = std::max(int(title.size()), szerokosc(*columns, 0, columns->size()));

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTextDocument>
+#include <limits>
 
 namespace qx {
 
@@ -158,7 +159,8 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         return;
     // The rows go out as they are read, page by page, never as one text,
     // read off the window's thread; the progress window, shown while they
-    // are read, can stop them.
+    // are read, can stop them, and fills as each read goes on once the
+    // list's rows are known.
     QProgressDialog postep(QStringLiteral("Trwa przygotowanie wydruku. Proszę czekać ..."), QStringLiteral("Anuluj"),
                            0, 0, grid->window());
     postep.setWindowTitle(QStringLiteral("Wydruk"));
@@ -173,8 +175,16 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
             postep.show();
         return false;
     };
+    const auto doTej = [&postep](qint64 przeczytane, qint64 wszystkich) {
+        if (wszystkich <= 0)
+            return;
+        const int maks = int(std::min<qint64>(wszystkich, std::numeric_limits<int>::max()));
+        if (postep.maximum() != maks)
+            postep.setRange(0, maks);
+        postep.setValue(int(std::min<qint64>(przeczytane, maks)));
+    };
     try {
-        dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, przerwij, [&postep] { postep.hide(); }));
+        dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, przerwij, [&postep] { postep.hide(); }, doTej));
     } catch (const WydrukPrzerwany&) {
         // Stopped by the user: nothing written stays, nothing is reported.
     }

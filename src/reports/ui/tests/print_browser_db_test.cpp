@@ -6,10 +6,15 @@
 #include "framework/grid/db_grid.h"
 #include "reports/drukowanie.h"
 #include "reports/grid_text.h"
+#include "reports/print_preview.h"
 #include "reports/print_report.h"
+#include "reports/table_report.h"
 #include "support/test_database.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
@@ -188,6 +193,52 @@ TEST_P(PrintBrowserTest, AnulujWhileThePdfIsWrittenLeavesNoFileAndNoMessage)
     during.stop();
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The preview of a long list shows one page at a time, read from the pages
+// kept on disk; the progress window fills as the rows are read.
+TEST_P(PrintBrowserTest, ThePreviewShowsAPageAtATimeAndTheProgressFills)
+{
+    positions(10, 1000);
+    int maksimum = 0;
+    int najdalej = 0;
+    int stron = 0;
+    QString etykieta, pierwsza, ostatnia, etykietaOstatniej;
+    bool wstecz = true;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (auto* progress = grid->findChild<QProgressDialog*>(); progress && progress->maximum() > 0) {
+            maksimum = progress->maximum();
+            najdalej = std::max(najdalej, progress->value());
+        }
+        auto* podglad = qobject_cast<TFPodgladStron*>(QApplication::activeModalWidget());
+        if (!podglad || !etykieta.isEmpty())
+            return;
+        etykieta = podglad->LStrona->text();
+        pierwsza = podglad->Tekst->toPlainText().section(u'\n', 0, 0);
+        wstecz = podglad->BPoprzednia->isEnabled();
+        podglad->BOstatnia->click();
+        stron = podglad->Biezaca() + 1;
+        ostatnia = podglad->Tekst->toPlainText().section(u'\n', -1);
+        etykietaOstatniej = podglad->LStrona->text();
+        podglad->BZamknij->click();
+    });
+    during.start(0);
+    QTimer::singleShot(0, [] { Drukowanie().BPodglad->click(); });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    during.stop();
+    const int linii = 4 + 1003;   // title, blank, captions, rule, rows
+    const int naStronie = WierszyNaStronie(Drukowanie().Opcje());
+    const int oczekiwanychStron = (linii + naStronie - 1) / naStronie;
+    EXPECT_EQ(etykieta, QStringLiteral("Strona 1 z %1").arg(oczekiwanychStron));
+    EXPECT_EQ(pierwsza, QStringLiteral("Kontrahenci"));
+    EXPECT_FALSE(wstecz);
+    EXPECT_EQ(stron, oczekiwanychStron);
+    EXPECT_EQ(etykietaOstatniej, QStringLiteral("Strona %1 z %1").arg(oczekiwanychStron));
+    EXPECT_TRUE(ostatnia.contains(QStringLiteral("Żabka"))) << ostatnia.toStdString();   // the list's last row
+    EXPECT_EQ(maksimum, 1003);
+    EXPECT_GE(najdalej, 768);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -61,8 +61,8 @@ public:
     // dialog says; an empty text previews as "Pusty raport".
     void ObsluzWynikRaportu(const QString& tekst);
     // The same for a text handed over line by line (a long list): files,
-    // mail and the printer take the lines page by page as they come; only
-    // the preview, a window showing the whole text, gathers them.
+    // mail and the printer take the lines page by page as they come, and the
+    // preview shows a page at a time from the pages kept on disk.
     void ObsluzWynikRaportu(const LinieSzerokie& linie);
 
     // The save box of "Do pliku": the file for the format (true PDF), empty
@@ -115,13 +115,17 @@ private:
     bool formatPdf() const;
     QString plikWyjscia() const;
     QString plikUstawien() const;
-    void obsluzWynik(const std::function<QString()>& tekst, const std::function<bool(const QString&)>& pdf,
+    void obsluzWynik(const std::function<void()>& podglad, const std::function<bool(const QString&)>& pdf,
                      const std::function<bool(const QString&)>& plikTekstowy,
                      const std::function<void(QPrinter&)>& drukuj, const std::function<QStringList(int)>& linie);
     // Pages after the first asked for one by one when "Ręczne zatwierdzanie
     // wydruku kolejnej strony" is checked; false: stop.
     bool nastepnaStrona() const;
     void drukujLinie(QPrinter& printer, const LinieSzerokie& linie) const;
+    // The preview of a text in the results window.
+    void podgladTekstu(const QString& tekst);
+    // The printer the user picks, then the report onto it.
+    void naDrukarke(const std::function<void(QPrinter&)>& drukuj);
 
     QList<SzerokoscKolumny> szerokosci_;
     bool pierwszyPodglad_ = true;

@@ -30,11 +30,14 @@ QString TekstSiatki(TQXDBGrid& grid, const QString& title);
 // band). The grid must outlive the lines. The rows are read off the
 // window's thread (BrowseModel::ForEachRow); `przerwij`, asked between
 // their batches, stops the report by throwing WydrukPrzerwany, and
-// `poOdczycie` is told when each read of them is over.
+// `poOdczycie` is told when each read of them is over. `postep` hears how
+// far each read is: the rows read so far in it and the list's rows when
+// known (from its count or an earlier read; 0 not yet).
 struct WydrukPrzerwany : std::runtime_error {
     WydrukPrzerwany();
 };
 LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij = {},
-                          std::function<void()> poOdczycie = {});
+                          std::function<void()> poOdczycie = {},
+                          std::function<void(qint64 przeczytane, qint64 wszystkich)> postep = {});
 
 } // namespace qx

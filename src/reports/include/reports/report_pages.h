@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "reports/report_output.h"
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
+
+// A report's lines kept page by page in a file of the run's private
+// temporary folder: only where each page starts is held, so a preview of a
+// million rows holds one page at a time. A page ends at a form feed or
+// after its lines; the file goes with the object.
+namespace qx {
+
+class StronyRaportu {
+public:
+    // Writes every line `linie` hands over (a form feed line ends the page
+    // and is not kept). A line source that throws leaves no file.
+    StronyRaportu(const ZrodloLinii& linie, int wierszyNaStronie);
+    ~StronyRaportu();
+    StronyRaportu(const StronyRaportu&) = delete;
+    StronyRaportu& operator=(const StronyRaportu&) = delete;
+
+    int Liczba() const { return int(poczatki_.size()) - 1; }
+    // The lines of page i (0 the first); none outside.
+    QStringList Strona(int i) const;
+    // Every line blank: nothing to show.
+    bool Pusty() const { return pusty_; }
+
+private:
+    std::unique_ptr<QTemporaryFile> plik_;
+    std::vector<qint64> poczatki_;   // each page's first byte, then the end
+    bool pusty_ = true;
+};
+
+} // namespace qx
