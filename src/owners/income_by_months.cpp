@@ -8,6 +8,8 @@
 #include "platform/db/procedures.h"
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace qx::owners {
 
@@ -25,33 +27,45 @@ int kolumnaZapisu(int drukowana, int rok)
     return rok >= 2007 && drukowana >= 12 ? drukowana + 1 : drukowana;
 }
 
-// The sum of the entry's amounts in one stored column.
-QString wyrazenieKolumny(int kolumna)
-{
-    static const char* const nazwy[] = {"KOLUMNA", "KOLUMNA2", "KOLUMNA3", "KOLUMNA4", "KOLUMNA5", "KOLUMNA6"};
-    QStringList s;
-    for (int k = 0; k < 6; ++k)
-        s << QStringLiteral("CASE WHEN %1 = %2 THEN COALESCE(WARTOSC_KOLUMNY%3, 0) ELSE 0 END")
-                 .arg(QLatin1String(nazwy[k]))
-                 .arg(kolumna)
-                 .arg(k + 1);
-    return QStringLiteral("SUM(") + s.join(QStringLiteral(" + ")) + QStringLiteral(")");
-}
+using SumyKolumn = std::array<Currency, 6>;
 
-// Printed columns 7, 8, 10, 11, 12, 13 of one firm's entries between two days.
-std::array<Currency, 6> sumyKsiegi(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia)
+// One firm's printed columns 7, 8, 10, 11, 12, 13 by day between two days,
+// in one statement grouped by the day and the entries' column slots: the
+// slots are summed as they stand and sorted into the printed columns here,
+// so the server adds plain columns (a sum per printed column would weigh
+// every slot of every entry six times over).
+std::map<QDate, SumyKolumn> sumyDni(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia)
 {
     static constexpr std::array<int, 6> drukowane = {7, 8, 10, 11, 12, 13};
-    QStringList kolumny;
-    for (int d : drukowane)
-        kolumny << wyrazenieKolumny(kolumnaZapisu(d, od.year()));
-    qx::db::Result r = c.exec(QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", "))
-                                  + QStringLiteral(" FROM RV_ZAPIS WHERE ID_FIRMY = ? AND DATA_ZAPISU BETWEEN ? AND ?"),
-                              Params(QVariantList{firma, od, doDnia}));
-    std::array<Currency, 6> w{};
-    if (!r.eof())
-        for (int i = 0; i < 6; ++i)
-            w[static_cast<size_t>(i)] = Currency::fromStored(r.value(i));
+    std::array<int, 6> zapisu{};
+    for (size_t i = 0; i < drukowane.size(); ++i)
+        zapisu[i] = kolumnaZapisu(drukowane[i], od.year());
+    static const QString sql = QStringLiteral(
+        "SELECT DATA_ZAPISU, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, "
+        "SUM(COALESCE(WARTOSC_KOLUMNY1, 0)), SUM(COALESCE(WARTOSC_KOLUMNY2, 0)), SUM(COALESCE(WARTOSC_KOLUMNY3, 0)), "
+        "SUM(COALESCE(WARTOSC_KOLUMNY4, 0)), SUM(COALESCE(WARTOSC_KOLUMNY5, 0)), SUM(COALESCE(WARTOSC_KOLUMNY6, 0)) "
+        "FROM RV_ZAPIS WHERE ID_FIRMY = ? AND DATA_ZAPISU BETWEEN ? AND ? "
+        "GROUP BY DATA_ZAPISU, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6");
+    std::map<QDate, SumyKolumn> dni;
+    for (qx::db::Result r = c.exec(sql, Params(QVariantList{firma, od, doDnia})); !r.eof(); r.next()) {
+        SumyKolumn& dzien = dni[r.value(0).toDate()];
+        for (int k = 0; k < 6; ++k) {
+            const int kolumna = r.value(1 + k).toInt();
+            for (size_t i = 0; i < zapisu.size(); ++i)
+                if (kolumna == zapisu[i])
+                    dzien[i] += Currency::fromStored(r.value(7 + k));
+        }
+    }
+    return dni;
+}
+
+// The days' sums from one day to another.
+SumyKolumn sumyOkresu(const std::map<QDate, SumyKolumn>& dni, const QDate& od, const QDate& doDnia)
+{
+    SumyKolumn w{};
+    for (auto it = dni.lower_bound(od); it != dni.end() && it->first <= doDnia; ++it)
+        for (size_t i = 0; i < w.size(); ++i)
+            w[i] += it->second[i];
     return w;
 }
 
@@ -104,21 +118,42 @@ QList<TMiesiacDochodu> StrukturaPrzychodu(qx::db::Connection& c, const QDate& os
     TMiesiacDochodu razem;
     razem.Miesiac = ostatniDzien;
     const int rok = ostatniDzien.year();
+    // Each month's activities first, then each firm's book of those months
+    // read once.
+    struct Udzial {
+        TOkresDzialalnosci f;
+        QDate od, doDnia;
+    };
+    std::vector<std::vector<Udzial>> miesiace;
+    std::map<int, std::pair<QDate, QDate>> zakresy;
     for (int m = 1; m <= ostatniDzien.month(); ++m) {
-        TMiesiacDochodu w;
-        w.Miesiac = QDate(rok, m, 1);
+        const QDate poczatek(rok, m, 1);
         const QDate koniec = OstatniDzienMiesiaca(rok, m);
-        for (const TOkresDzialalnosci& f : DzialalnosciZDatami(c, idUdzialowca, 1, w.Miesiac)) {
-            const QDate od = std::max(f.Od, w.Miesiac);
+        std::vector<Udzial>& udzialy = miesiace.emplace_back();
+        for (const TOkresDzialalnosci& f : DzialalnosciZDatami(c, idUdzialowca, 1, poczatek)) {
+            const QDate od = std::max(f.Od, poczatek);
             const QDate doDnia = std::min(f.Do, koniec);
             if (od > doDnia)
                 continue;
-            const auto udzial = [&](Currency v) { return Currency::mulDiv(v, f.Procent, StoProcent, JedenGrosz); };
-            const std::array<Currency, 6> s = sumyKsiegi(c, f.IdFirmy, od, doDnia);
+            udzialy.push_back({f, od, doDnia});
+            auto [z, nowy] = zakresy.try_emplace(f.IdFirmy, od, doDnia);
+            if (!nowy)
+                z->second = {std::min(z->second.first, od), std::max(z->second.second, doDnia)};
+        }
+    }
+    std::map<int, std::map<QDate, SumyKolumn>> ksiegi;
+    for (const auto& [firma, zakres] : zakresy)
+        ksiegi[firma] = sumyDni(c, firma, zakres.first, zakres.second);
+    for (int m = 1; m <= ostatniDzien.month(); ++m) {
+        TMiesiacDochodu w;
+        w.Miesiac = QDate(rok, m, 1);
+        for (const Udzial& u : miesiace[size_t(m - 1)]) {
+            const auto udzial = [&](Currency v) { return Currency::mulDiv(v, u.f.Procent, StoProcent, JedenGrosz); };
+            const SumyKolumn s = sumyOkresu(ksiegi[u.f.IdFirmy], u.od, u.doDnia);
             w.Sprzedaz += udzial(s[0]);
             w.Pozostale += udzial(s[1]);
             w.RazemKoszty += udzial(s[2]) + udzial(s[3]) + udzial(s[4]) + udzial(s[5]);
-            w.RoznicaRemanentow += udzial(roznicaRemanentow(c, f.IdFirmy, od, doDnia));
+            w.RoznicaRemanentow += udzial(roznicaRemanentow(c, u.f.IdFirmy, u.od, u.doDnia));
         }
         w.Przychod = w.Sprzedaz + w.Pozostale;
         w.Dochod = w.Przychod - w.RazemKoszty + w.RoznicaRemanentow;

@@ -315,6 +315,41 @@ TEST_P(LumpSum, LockedMonthWritesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZALICZKA_RYCZALT")).toInt(), 0);
 }
 
+// Each month at the share of its first day (one changed on 15 February
+// counts from March), every printed column from whichever of an entry's
+// slots holds it, each share's part rounded to the grosz.
+TEST_P(LumpSum, IncomeByMonthsTakesEachMonthsShareOfEverySlot)
+{
+    rodzaj(3, 2015, 1);
+    udzial(3, "2015-01-01", "100");
+    udzial(3, "2015-02-15", "50");
+    zapis(3, "2015-02-14", 7, zl(100000));
+    zapis(3, "2015-02-15", 7, zl(100000));
+    zapis(3, "2015-02-20", 10, zl(30101), 7, zl(200));
+    zapis(3, "2015-02-28", 8, zl(33), 14, zl(1));
+    zapis(3, "2015-03-01", 7, zl(500));
+    zapis(3, "2015-03-02", 10, zl(2), 7, zl(4));
+    const QList<TMiesiacDochodu> w = StrukturaPrzychodu(c(), QDate(2015, 3, 31), 5);
+    ASSERT_EQ(w.size(), 4);
+    struct {
+        int miesiac;
+        qint64 sprzedaz, pozostale, koszty, dochod;
+    } const oczekiwane[] = {
+        {0, 0, 0, 0, 0},
+        {1, 200200, 33, 30102, 200233 - 30102},
+        // 5,04 and 0,02 at 50 %.
+        {2, 252, 0, 1, 251},
+        {3, 200452, 33, 30103, 200485 - 30103},
+    };
+    for (const auto& o : oczekiwane) {
+        const TMiesiacDochodu& m = w.at(o.miesiac);
+        EXPECT_EQ(m.Sprzedaz, Currency::fromGrosze(o.sprzedaz)) << o.miesiac;
+        EXPECT_EQ(m.Pozostale, Currency::fromGrosze(o.pozostale)) << o.miesiac;
+        EXPECT_EQ(m.RazemKoszty, Currency::fromGrosze(o.koszty)) << o.miesiac;
+        EXPECT_EQ(m.Dochod, Currency::fromGrosze(o.dochod)) << o.miesiac;
+    }
+}
+
 TEST_P(LumpSum, IncomeByMonths)
 {
     rodzaj(3, 2015, 1);
