@@ -43,6 +43,8 @@ void registerServices()
         registerOwnerProcedures();
         registerIncomeProcedure();
         registerDeductionProcedures();
+        // Two sessions on one owner: the second is refused at once.
+        KrokiTypu(1).OdmowaGdyWEdycji = true;
         // The owner whose context is open stays.
         KrokiTypu(1).MoznaUsunac = [](TCommand&, const QList<qint64>& id) {
             if (!KontekstJestUdzialowiec() || !id.contains(AktualnyUdzialowiec.Id))

@@ -3,6 +3,7 @@
 #include "record_keys.h"
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/object_registry.h"
@@ -12,8 +13,10 @@
 #include "framework/browser/object_nouns.h"
 #include "framework/browser/record_list.h"
 #include "framework/browser/record_services.h"
+#include "framework/browser/record_steps.h"
 #include "framework/forms/modal_result.h"
 #include "framework/object_type_traits.h"
+#include "platform/db/error.h"
 #include "platform/db/row_lock.h"
 #include <QObject>
 #include <memory>
@@ -243,14 +246,26 @@ bool EditRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie, 
         try {
             dm.ActiveRecord.Close();
             // A lock needs the pass's transaction to hold it.
-            if (CzyTypBezBlokady(typ) || !transakcja)
+            const KrokiRekordu* kroki = ZnajdzKrokiTypu(typ);
+            const bool odmowa = kroki && kroki->OdmowaGdyWEdycji;
+            if (CzyTypBezBlokady(typ) || !transakcja) {
                 czytajWiersz(dm, c, *info, id);
-            else
+            } else {
                 // Held by the pass's transaction until commit or rollback; a
                 // row another user holds fails after a moment with the lock
                 // message, never after the command's timeout.
-                dm.ActiveRecord.Attach(c.lockRow(NazwaTabeli(*info), kolumnaKlucza(*info),
-                                                 wartoscKlucza(id), qx::db::RowLockWaitSeconds));
+                try {
+                    dm.ActiveRecord.Attach(c.lockRow(NazwaTabeli(*info), kolumnaKlucza(*info), wartoscKlucza(id),
+                                                     odmowa ? 0 : qx::db::RowLockWaitSeconds));
+                } catch (const qx::db::DbError& e) {
+                    if (!odmowa || e.kind() != qx::db::ErrorKind::LockTimeout)
+                        throw;
+                    wycofajDo(c, glebokosc);
+                    PokazKomunikat(QStringLiteral("Rekord jest w trakcie edycji !"), QStringLiteral("Uwaga"),
+                                   MB_ICONWARNING | MB_OK);
+                    return zapisano;
+                }
+            }
             QString tekst;
             if (dm.ActiveRecord.Eof()) {
                 // Gone since the list was read: another user deleted it.

@@ -521,14 +521,11 @@ TEST_P(OwnerEditor, SecondSessionIsRefusedTheOwner)
     RecordingPresenter p;
     QElapsedTimer zegar;
     zegar.start();
-    try {
-        EditRecord(*dm, 1, nullptr, &dm->EditCommand, true, QStringLiteral("5"), false);
-        ADD_FAILURE() << "the second session got the owner";
-    } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("rekord jest zajęty przez innego użytkownika")))
-            << e.what();
-    }
-    EXPECT_LT(zegar.elapsed(), 10000);
+    EXPECT_FALSE(EditRecord(*dm, 1, nullptr, &dm->EditCommand, true, QStringLiteral("5"), false));
+    EXPECT_LT(zegar.elapsed(), 2000) << "refused at once, not after the lock's wait";
+    ASSERT_EQ(p.messages().size(), 1);
+    EXPECT_EQ(p.messages()[0].text, QStringLiteral("Rekord jest w trakcie edycji !"));
+    EXPECT_FALSE(dm->EditConnection.Physical().inTransaction());
     b.rollback();
 }
 

@@ -49,6 +49,10 @@ struct KrokiRekordu {
     QString TabelaRezerwacji;
     // The simple edit holds the row under a lock while its form is open.
     bool BlokadaPrzyEdycji = false;
+    // The edit of a row another session holds under its lock is refused at
+    // once with "Rekord jest w trakcie edycji !", instead of the lock
+    // message after the lock's wait.
+    bool OdmowaGdyWEdycji = false;
     // Before a delete: false keeps the rows (the step has said why).
     std::function<bool(TCommand& polecenie, const QList<qint64>& id)> MoznaUsunac;
     // A statement run instead of the delete.
