@@ -10,6 +10,8 @@
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
+#include "framework/results/wyniki.h"
+#include "owners/lump_sum_tax.h"
 #include "owners_ui/advance_windows.h"
 #include "owners_ui/deduction_item_form.h"
 #include "owners_ui/deduction_registers_window.h"
@@ -18,7 +20,9 @@
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "support/when_modal.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -351,6 +355,68 @@ TEST_P(DeductionWindows, ComputationButtons)
     okno.BMiesiac->setChecked(true);
     okno.BOKresClick();
     EXPECT_TRUE(okno.CZaOkres->isEnabled());
+}
+
+// The registers window with an item chosen, the lump-sum report and the
+// advances list, for the docs, when a folder is given.
+TEST_P(DeductionWindows, Screenshots)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
+    const auto zapiszObraz = [&](QWidget* w, const char* plik) {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QDir(katalog).filePath(QLatin1String(plik))));
+    };
+    exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) values "
+                        "(5, 2013, 1)"));
+    exec(QStringLiteral("insert into RV_POZYCJA_EWIDENCJI (ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                        " KWOTA) values (2013010056, 5, '2013-02-11', '2013-02-11', 'Składka na ubezpieczenie', 3521900),"
+                        " (2013010056, 5, '2013-03-11', '2013-03-11', 'Składka na ubezpieczenie', 3521900)"));
+    {
+        TFEwidencjaB okno;
+        ASSERT_TRUE(okno.Pokaz(-1));
+        for (QTreeWidgetItemIterator i(okno.Drzewo); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole + 1).toInt() == 2013010056)
+                okno.Drzewo->setCurrentItem(*i);
+        okno.resize(1100, 650);
+        zapiszObraz(&okno, "deduction-registers.png");
+        okno.close();
+    }
+
+    exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) values (3, 'Zeta', 'Zeta Handel')"));
+    exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 2013, 3)"));
+    exec(QStringLiteral("insert into RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) values (101, 3, '2013-01-01', 0)"));
+    exec(QStringLiteral("insert into RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (101, 5, 100)"));
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) values "
+                        "(1, 3, '2013-03-05', 1, 120000000), (2, 3, '2013-03-20', 3, 45000000)"));
+    owners::TZadanieRyczaltu z;
+    z.Rodzaj = u'M';
+    z.MiesiacRoboczy = QDate(2013, 3, 1);
+    z.IdUdzialowca = 5;
+    z.Nazwisko = QStringLiteral("Nowak");
+    z.Imie1 = QStringLiteral("Anna");
+    z.Stawki = {*Currency::parse(u"8.5"), *Currency::parse(u"5.5"), Currency::fromWhole(3),
+                Currency::fromWhole(17), Currency::fromWhole(20), Currency::fromWhole(10)};
+    const owners::TWynikRyczaltu w = owners::ObliczRyczalt(dm->EditConnection.Physical(), z);
+    gdyOtwarte<TFWyniki>([&](TFWyniki* wyniki) {
+        wyniki->resize(900, 650);
+        zapiszObraz(wyniki, "lump-sum-report.png");
+        wyniki->reject();
+    });
+    PokazWyniki(QStringLiteral("Obliczenie podatku zryczałtowanego"), w.Linie);
+
+    exec(QStringLiteral("insert into RV_ZALICZKA_RYCZALT (ID_UDZIALOWCA, OKRES_OD, OKRES_DO, TYP_OKRESU, ID_OKRESU,"
+                        " NAZWA_OKRESU, KWOTA, WPLATA, ROK) values "
+                        "(5, '2013-01-01', '2013-01-31', 'M', 1, 'styczeń', 8500000, 8500000, 2013),"
+                        " (5, '2013-02-01', '2013-02-28', 'M', 2, 'luty', 9120000, 9120000, 2013),"
+                        " (5, '2013-03-01', '2013-03-31', 'M', 3, 'marzec', 11550000, 0, 2013)"));
+    TFZaliczkaRyczaltB lista;
+    lista.DBGrid->Init();
+    lista.resize(900, 400);
+    lista.show();
+    zapiszObraz(&lista, "lump-sum-advances.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeductionWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
