@@ -6,6 +6,8 @@
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
 #include "vat/rate_summary.h"
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
@@ -285,6 +287,37 @@ void TFrPodsumowaniaWStawkach::Odswiez()
         }
     tmStawki->stop();
     tmStawki->setInterval(450);
+}
+
+namespace {
+
+class AltMSiatki : public QObject {
+public:
+    AltMSiatki(QAbstractItemView* siatka, TFrPodsumowaniaWStawkach* ramka) : QObject(siatka), siatka_(siatka), ramka_(ramka) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_M || k->modifiers() != Qt::AltModifier)
+            return QObject::eventFilter(o, e);
+        ramka_->sbZaznaczone->toggle();
+        siatka_->viewport()->update();
+        siatka_->setFocus();
+        WykonajZKomunikatem([this] { ramka_->Odswiez(); });
+        return true;
+    }
+
+private:
+    QAbstractItemView* siatka_;
+    TFrPodsumowaniaWStawkach* ramka_;
+};
+
+} // namespace
+
+void SumujZaznaczoneKlawiszem(QAbstractItemView* siatka, TFrPodsumowaniaWStawkach* ramka)
+{
+    siatka->installEventFilter(new AltMSiatki(siatka, ramka));
 }
 
 } // namespace qx::vat_ui

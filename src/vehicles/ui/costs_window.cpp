@@ -7,7 +7,11 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "core/settings/user_files.h"
+#include "framework/browser/document_history.h"
+#include "framework/filters/book_conditions.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
@@ -25,6 +29,9 @@ namespace qx::vehicles_ui {
 
 namespace {
 
+// The history's picture of an entry waiting in the buffer.
+constexpr int ObrazekBufora = 30;
+
 QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
 {
     auto* b = new QToolButton(rodzic);
@@ -38,8 +45,8 @@ QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& t
 } // namespace
 
 TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
-    : TFListaSamochodu(owner, 103, QStringLiteral("Koszty samochodu"), QStringLiteral("RV_ZAPIS"),
-                       QStringLiteral("DATA_ZAPISU"))
+    : TFListaSamochoduZDrzewem(owner, 103, QStringLiteral("Koszty samochodu"), QStringLiteral("RV_ZAPIS"),
+                               QStringLiteral("DATA_ZAPISU"))
 {
     setObjectName(QStringLiteral("FZapisKosztySamochodowB"));
     BrowseDataSet.SqlSource = QStringLiteral(
@@ -62,13 +69,14 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
     for (const char* k : {"data_zapisu", "data_platnosci"})
         m->SetKind(QLatin1String(k), BrowseModel::Kind::Date);
     m->SetHint(QStringLiteral("nie_rozliczaj"), QStringLiteral("Nie podlega rozliczeniu"));
-    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
+    // An entry waiting in the buffer shows the buffer's picture.
+    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter* painter, const QRect& rect, QString& tekst) {
         BrowseModel* model = DBGrid->Model();
         if (!model)
             return;
         if (i.column() == model->ColumnIndex(QStringLiteral("ID_Firmy")))
-            tekst = tekst.trimmed() == QStringLiteral("-") + QString::number(AktualnaFirma.Id) ? QStringLiteral("B")
-                                                                                               : QString();
+            DrawCellIcon(i.column(), true, QStringLiteral("-") + QString::number(AktualnaFirma.Id),
+                         ObrazekHistorii(ObrazekBufora), i.column(), painter, rect, tekst);
         else if (i.column() == model->ColumnIndex(QStringLiteral("nie_rozliczaj")))
             tekst = tekst.toInt() != 0 ? QStringLiteral("✓") : QString();
     };
@@ -118,13 +126,39 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
         if (on)
             WykonajZKomunikatem([this] { PokazSumy(); });
     });
+    vat_ui::SumujZaznaczoneKlawiszem(DBGrid, FrStawki);
     connect(DBGrid, &TQXDBGrid::ChangeCheckState, this, [this] { poZmianieWiersza(); });
     connect(DBGrid, &QAbstractItemView::clicked, this, [this] { poZmianieWiersza(); });
+
+    Filtry.DodajKomponent<TFCRozliczenie>();
+    Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("data_zapisu"), QStringLiteral("Okresy"), 105);
+    // In the buffer: the firm negated.
+    Filtry.DodajKomponent<TFCBool>(QStringLiteral("(CASE WHEN rv_zapis.ID_FIRMY < 0 THEN 1 ELSE 0 END)"),
+                                   QStringLiteral("W buforze"), 704, 1);
+}
+
+QString TFZapisKosztySamochodowB::SekcjaPodgladu() const
+{
+    return QStringLiteral("BROW_POS ") + objectName() + u' ' + QString::number(Tryb);
+}
+
+void TFZapisKosztySamochodowB::showEvent(QShowEvent* e)
+{
+    TFListaSamochoduZDrzewem::showEvent(e);
+    if (UserIni.ReadString(SekcjaPodgladu(), QStringLiteral("PeepButton"), QStringLiteral("0")) == QLatin1String("1"))
+        BPeep->setChecked(true);
+}
+
+void TFZapisKosztySamochodowB::closeEvent(QCloseEvent* e)
+{
+    TFListaSamochoduZDrzewem::closeEvent(e);
+    UserIni.WriteString(SekcjaPodgladu(), QStringLiteral("PeepButton"),
+                        BPeep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TFZapisKosztySamochodowB::Odswiez()
 {
-    TFBrowser::Odswiez();
+    TFListaSamochoduZDrzewem::Odswiez();
     // No sum is asked for while the panel is down.
     if (BShowSum->isChecked())
         WykonajZKomunikatem([this] { PokazSumy(); });
@@ -132,16 +166,16 @@ void TFZapisKosztySamochodowB::Odswiez()
 
 void TFZapisKosztySamochodowB::UstawFiltrSQL(bool reset)
 {
-    TFBrowser::UstawFiltrSQL(reset);
     BrowseDataSet.SqlMainFilter = QStringLiteral("abs(rv_zapis.ID_FIRMY) = :firmaKosztow and ID_SAMOCHODU = "
                                                  ":samochodKosztow and COALESCE(IDDOKUMENTUNADRZEDNEGO, 0) = 0");
     BrowseDataSet.Parameters.insert(QStringLiteral("firmaKosztow"), AktualnaFirma.Id);
     BrowseDataSet.Parameters.insert(QStringLiteral("samochodKosztow"), idSamochodu_);
+    TFListaSamochoduZDrzewem::UstawFiltrSQL(reset);
 }
 
 void TFZapisKosztySamochodowB::UstawTytulWyboru()
 {
-    TFBrowser::UstawTytulWyboru();
+    TFListaSamochoduZDrzewem::UstawTytulWyboru();
     setWindowTitle(QStringLiteral("Wybierz koszt"));
 }
 

@@ -11,52 +11,60 @@
 
 namespace qx::vehicles_ui {
 
-TFListaSamochodu::TFListaSamochodu(QWidget* owner, int typ, const QString& naglowek, const QString& tabelaBlokady,
-                                   const QString& kolumnaDaty)
-    : TFBrowser(owner), idSamochodu_(KontekstOkna), tabelaBlokady_(tabelaBlokady), kolumnaDaty_(kolumnaDaty)
+template <class Okno>
+TFListaSamochoduNa<Okno>::TFListaSamochoduNa(QWidget* owner, int typ, const QString& naglowek,
+                                             const QString& tabelaBlokady, const QString& kolumnaDaty)
+    : Okno(owner), idSamochodu_(KontekstOkna), tabelaBlokady_(tabelaBlokady), kolumnaDaty_(kolumnaDaty)
 {
-    UstawTypObiektu(typ);
-    LBig->setText(naglowek);
+    this->UstawTypObiektu(typ);
+    this->LBig->setText(naglowek);
     if (DataM) {
         const auto s = qx::vehicles::OpiszSamochod(DataM->EditConnection.Physical(), idSamochodu_);
-        setWindowTitle(naglowek + QStringLiteral(" < ") + s.Marka + QStringLiteral(" >, Nr rej. < ")
-                       + s.NrRejestracyjny + QStringLiteral(" >"));
+        this->setWindowTitle(naglowek + QStringLiteral(" < ") + s.Marka + QStringLiteral(" >, Nr rej. < ")
+                             + s.NrRejestracyjny + QStringLiteral(" >"));
     }
-    KolumnaRoku = kolumnaDaty;
-    BRokFiltruj->show();
-    DBGrid->SetMarking(true);
-    BDrukuj->show();
-    disconnect(BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
-    disconnect(BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
-    disconnect(BDel, &QAbstractButton::clicked, this, &TFBrowser::BDelClick);
-    connect(BInsert, &QAbstractButton::clicked, this, [this] { BInsertClick(); });
-    connect(BUpdate, &QAbstractButton::clicked, this, [this] { BUpdateClick(); });
-    connect(BDel, &QAbstractButton::clicked, this, [this] { BDelClick(); });
-    connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { Drukuj(); }); });
+    this->KolumnaRoku = kolumnaDaty;
+    this->BRokFiltruj->show();
+    this->DBGrid->SetMarking(true);
+    this->BDrukuj->show();
+    QObject::disconnect(this->BInsert, &QAbstractButton::clicked, this, &TFBrowser::BInsertClick);
+    QObject::disconnect(this->BUpdate, &QAbstractButton::clicked, this, &TFBrowser::BUpdateClick);
+    QObject::disconnect(this->BDel, &QAbstractButton::clicked, this, &TFBrowser::BDelClick);
+    QObject::connect(this->BInsert, &QAbstractButton::clicked, this, [this] { BInsertClick(); });
+    QObject::connect(this->BUpdate, &QAbstractButton::clicked, this, [this] { BUpdateClick(); });
+    QObject::connect(this->BDel, &QAbstractButton::clicked, this, [this] { BDelClick(); });
+    QObject::connect(this->BDrukuj, &QAbstractButton::clicked, this,
+                     [this] { WykonajZKomunikatem([this] { Drukuj(); }); });
 }
 
-void TFListaSamochodu::BInsertClick()
+template <class Okno>
+void TFListaSamochoduNa<Okno>::BInsertClick()
 {
     KontekstOkna = idSamochodu_;
-    TFBrowser::BInsertClick();
+    Okno::BInsertClick();
 }
 
-void TFListaSamochodu::BUpdateClick()
+template <class Okno>
+void TFListaSamochoduNa<Okno>::BUpdateClick()
 {
     KontekstOkna = idSamochodu_;
-    TFBrowser::BUpdateClick();
+    Okno::BUpdateClick();
 }
 
-void TFListaSamochodu::BDelClick()
+template <class Okno>
+void TFListaSamochoduNa<Okno>::BDelClick()
 {
-    if (!BDel->isEnabled())
+    if (!this->BDel->isEnabled())
         return;
-    ZaznaczoneWiersze zaznaczone(DBGrid);
+    ZaznaczoneWiersze zaznaczone(this->DBGrid);
     if (!WykonajZKomunikatem([&] {
             SprawdzBlokadeZaznaczonych(zaznaczone, kolumnaDaty_, tabelaBlokady_, AktualnaFirma.Id);
         }))
         return;
-    TFBrowser::BDelClick();
+    Okno::BDelClick();
 }
+
+template class TFListaSamochoduNa<TFBrowser>;
+template class TFListaSamochoduNa<TFBrowserTree>;
 
 } // namespace qx::vehicles_ui

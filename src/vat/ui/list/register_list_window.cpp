@@ -49,24 +49,6 @@ std::function<TRamkaWyksiegowanRejestru(TFBrowser*)>& fabrykaWyksiegowan()
     return f;
 }
 
-// Keys pressed in the grid, before the grid sees them.
-class KlawiszSiatki : public QObject {
-public:
-    KlawiszSiatki(QObject* rodzic, std::function<bool(QKeyEvent*)> obsluga)
-        : QObject(rodzic), obsluga_(std::move(obsluga))
-    {
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && obsluga_(static_cast<QKeyEvent*>(e)))
-            return true;
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<bool(QKeyEvent*)> obsluga_;
-};
-
 // The history's picture drawn for an entry waiting in the buffer (the grids'
 // own list has no picture of that number).
 constexpr int ObrazekBufora = 30;
@@ -346,15 +328,7 @@ void TFZapisRejestrB::ustawPrzyciski()
                 [this] { WykonajZKomunikatem([this] { BWyksiegowaniaClick(); }); });
     }
     // Alt+M on the grid: the summary sums the marked entries or the current one.
-    DBGrid->installEventFilter(new KlawiszSiatki(DBGrid, [this](QKeyEvent* k) {
-        if (k->key() != Qt::Key_M || k->modifiers() != Qt::AltModifier)
-            return false;
-        PPeep->sbZaznaczone->toggle();
-        DBGrid->viewport()->update();
-        DBGrid->setFocus();
-        WykonajZKomunikatem([this] { PPeep->Odswiez(); });
-        return true;
-    }));
+    SumujZaznaczoneKlawiszem(DBGrid, PPeep);
     connect(BCategory, &QToolButton::toggled, this, [this] { WykonajZKomunikatem([this] { BCategoryClick(); }); });
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });

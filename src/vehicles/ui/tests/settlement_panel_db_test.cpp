@@ -4,6 +4,8 @@
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/filters/filter_component.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/record_edit.h"
@@ -13,10 +15,12 @@
 #include "window_fixture.h"
 #include "core/common/formatter.h"
 #include "vehicles/vehicles.h"
+#include "vat_ui/rate_summary_frame.h"
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/registration.h"
 #include "vehicles_ui/vehicles_windows.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QLabel>
 #include <QTextEdit>
@@ -192,6 +196,69 @@ TEST_P(SettlementPanel, CostsOfTheVehicleWithTheirSums)
     EXPECT_EQ(p[3].toString(), QStringLiteral("Fiat, WA 1"));
     EXPECT_EQ(p[4].toString(), QStringLiteral("Alfa"));
     EXPECT_EQ(p[6].toString(), QStringLiteral("1234567890"));
+}
+
+// The costs list's tree: "W buforze" picks the entries waiting in the
+// buffer, which show the buffer's picture; the preview opens as it was
+// closed, per list mode; Alt+M in the grid switches the summary to the
+// marked entries and keeps the focus there.
+TEST_P(SettlementPanel, CostsTreeBufferPictureAndPreviewState)
+{
+    exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_SAMOCHODU, KWOTA_ZAPISU, "
+                        "IDDOKUMENTUNADRZEDNEGO) values (3, -5, '2024-02-12', 1, 1000000, 0), "
+                        "(4, -5, '2024-02-13', 1, 9990000, 3)"));
+    QTemporaryDir folder;
+    UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+    struct BezPliku {
+        ~BezPliku() { UserIni.SetFileName(QString()); }
+    } bezPliku;
+    const auto otworzKoszty = [] {
+        KontekstOkna = 1;
+        return dynamic_cast<vehicles_ui::TFZapisKosztySamochodowB*>(OpenBrowser(103, 1, nullptr, 0));
+    };
+    auto* o = otworzKoszty();
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->BPeep->isChecked());
+    o->BPeep->setChecked(true);
+    o->close();
+    delete o;
+    o = otworzKoszty();
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active() && o->DBGrid->Total() == 3; }, 5000));
+    EXPECT_TRUE(o->BPeep->isChecked()) << "the preview as the user left it";
+    EXPECT_TRUE(o->FrStawki->isVisibleTo(o));
+
+    for (int id : {111, 105, 704})
+        EXPECT_NE(o->ZnajdzKomponent(id), nullptr) << id;
+    auto& drzewo = o->Filtry.DrzewoFiltrow;
+    TFilterComponent* bufor = o->ZnajdzKomponent(704);
+    ASSERT_NE(bufor, nullptr);
+    TFilterNode* grupa = bufor->DodajWezelGrupy(drzewo.Wszystkie(), bufor->Nazwa, 0, 0);
+    bufor->DodajWezlyWartosci(o->Filtry, grupa, 0);
+    TFilterNode* tak = nullptr;
+    for (const auto& w : grupa->Children())
+        if (w->Text == QLatin1String("Tak"))
+            tak = w.get();
+    ASSERT_NE(tak, nullptr);
+    drzewo.SelectOnly(tak);
+    o->PokazDrzewo();
+    o->ProTreeChange();
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Total() == 1; }, 5000)) << o->DBGrid->Total();
+    EXPECT_EQ(o->DBGrid->CurrentId().value_or(0), 3);
+    const int kolumna = o->DBGrid->Model()->ColumnIndex(QStringLiteral("ID_Firmy"));
+    EXPECT_TRUE(o->DBGrid->ShownText(kolumna, o->DBGrid->Model()->RowValues(0)).isEmpty())
+        << "the buffer's picture, not its firm";
+
+    o->DBGrid->setFocus();
+    const bool przed = o->FrStawki->sbZaznaczone->isChecked();
+    QTest::keyClick(o->DBGrid, Qt::Key_M, Qt::AltModifier);
+    EXPECT_NE(o->FrStawki->sbZaznaczone->isChecked(), przed);
+    EXPECT_TRUE(o->DBGrid->hasFocus() || !o->isActiveWindow());
+
+    o->BPeep->setChecked(false);
+    o->close();
+    EXPECT_EQ(UserIni.ReadString(o->SekcjaPodgladu(), QStringLiteral("PeepButton"), QString()), QStringLiteral("0"));
+    delete o;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SettlementPanel, ::testing::ValuesIn(engines()), engineName);

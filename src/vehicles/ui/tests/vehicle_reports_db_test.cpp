@@ -10,6 +10,7 @@
 #include "reports/report_registry.h"
 #include "vehicles/amount_words.h"
 #include "vehicles/vehicles.h"
+#include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/internal_documents_list.h"
 #include "vehicles_ui/vehicle_reports.h"
 #include "window_fixture.h"
@@ -126,6 +127,9 @@ TEST_P(VehicleReports, EachPrintStopsAtItsRight)
     auto* lista = dynamic_cast<vehicles_ui::TFDowodWewnetrznyB*>(OpenBrowser(23, 0, nullptr, 0));
     ASSERT_TRUE(lista);
     ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active() && lista->DBGrid->CurrentId(); }, 5000));
+    KontekstOkna = 1;
+    auto* koszty = dynamic_cast<vehicles_ui::TFZapisKosztySamochodowB*>(OpenBrowser(103, 0, nullptr, 0));
+    ASSERT_TRUE(koszty);
     addUser(7, {2});
     login(7);
     const auto odmowa = [](const std::function<void()>& druk) {
@@ -138,7 +142,14 @@ TEST_P(VehicleReports, EachPrintStopsAtItsRight)
     };
     EXPECT_EQ(odmowa([lista] { lista->BDrukujClick(); }), KomunikatOdmowy(QStringLiteral("RV.Rap.DowWewn")));
     EXPECT_EQ(odmowa([] { vehicles_ui::DrukujJazdy(1); }), KomunikatOdmowy(QStringLiteral("RV.Rap.Sam.Jazd")));
+    {
+        RecordingPresenter p;
+        koszty->BDrukuj->click();
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text, KomunikatOdmowy(QStringLiteral("RV.Rap.Sam.KosztySam")));
+    }
     login(1000001);
+    delete koszty;
     delete lista;
 }
 

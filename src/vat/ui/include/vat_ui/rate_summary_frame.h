@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+class QAbstractItemView;
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -69,5 +71,10 @@ protected:
 private:
     bool Odlozone = false;   // a tick came while the host was hidden
 };
+
+// Alt+M in the grid: the frame sums the marked entries instead of the
+// current one (or back again); the focus stays in the grid and the summary
+// is built again.
+void SumujZaznaczoneKlawiszem(QAbstractItemView* siatka, TFrPodsumowaniaWStawkach* ramka);
 
 } // namespace qx::vat_ui

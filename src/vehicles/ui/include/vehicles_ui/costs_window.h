@@ -13,8 +13,9 @@ class TFrPodsumowaniaWStawkach;
 namespace qx::vehicles_ui {
 
 // The cost entries of one vehicle (type 103): book entries naming the
-// vehicle, the vehicle being the opening context.
-class TFZapisKosztySamochodowB : public TFListaSamochodu {
+// vehicle, the vehicle being the opening context, with the settlement,
+// period and buffer conditions in its tree.
+class TFZapisKosztySamochodowB : public TFListaSamochoduZDrzewem {
 public:
     explicit TFZapisKosztySamochodowB(QWidget* owner = nullptr);
     void UstawFiltrSQL(bool reset) override;
@@ -33,8 +34,14 @@ public:
     // The sums over the list's condition, while the panel is shown.
     void PokazSumy();
 
+    // The user's section of the window's preview state: "BROW_POS" with the
+    // form's name and its list mode.
+    QString SekcjaPodgladu() const;
+
 protected:
     void Drukuj() override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void poZmianieWiersza();

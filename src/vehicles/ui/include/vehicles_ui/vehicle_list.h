@@ -2,6 +2,7 @@
 #pragma once
 #include "core/rights/locked_periods.h"
 #include "framework/browser/browser.h"
+#include "framework/browser_tree/browser_tree.h"
 #include "framework/grid/db_grid.h"
 
 namespace qx::vehicles_ui {
@@ -22,11 +23,13 @@ private:
 // A list of one vehicle's rows (its trips, its costs), the vehicle being the
 // opening context: the caption names it, add and edit hand it on to the
 // form, a delete first checks the locked months of the rows' dates (the
-// table or view gives the rows their firm) and printing runs Drukuj.
-class TFListaSamochodu : public TFBrowser {
+// table or view gives the rows their firm) and printing runs Drukuj. On a
+// plain list window (the trips) or on one with a filter tree (the costs).
+template <class Okno>
+class TFListaSamochoduNa : public Okno {
 public:
-    TFListaSamochodu(QWidget* owner, int typ, const QString& naglowek, const QString& tabelaBlokady,
-                     const QString& kolumnaDaty);
+    TFListaSamochoduNa(QWidget* owner, int typ, const QString& naglowek, const QString& tabelaBlokady,
+                       const QString& kolumnaDaty);
     int IdSamochodu() const { return idSamochodu_; }
     void BInsertClick();
     void BUpdateClick();
@@ -40,5 +43,8 @@ private:
     QString tabelaBlokady_;
     QString kolumnaDaty_;
 };
+
+using TFListaSamochodu = TFListaSamochoduNa<TFBrowser>;
+using TFListaSamochoduZDrzewem = TFListaSamochoduNa<TFBrowserTree>;
 
 } // namespace qx::vehicles_ui
