@@ -5,6 +5,8 @@
 // payer form's defaults, checks and the translated duplicates.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
@@ -129,6 +131,64 @@ TEST_P(ZusDataWindows, BasesListCaptionsByContext)
         EXPECT_EQ(okno.windowTitle(), tytul);
         EXPECT_EQ(okno.LBig->text(), etykieta);
         EXPECT_EQ(okno.Kontekst, kontekst);
+    }
+}
+
+// A delete stops at a locked month (January): the marked rows, or the current one
+// when none is marked, with a date in it are refused and nothing goes.
+TEST_P(ZusDataWindows, DeletesStopAtALockedMonth)
+{
+    exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (5, 0, '2010-01-01')"));
+    addUser(7, {2});
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID, ID_UDZIALOWCA, DATA_OD) VALUES "
+                        "(1, 5, '2010-01-15'), (2, 5, '2010-06-01')"));
+    exec(QStringLiteral("INSERT INTO RV_SWIADCZENIE_UDZIALOWCA (ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO) "
+                        "VALUES (1, 5, '313', '2010-06-01', '2010-06-10'), (2, 5, '313', '2009-12-20', '2010-01-05')"));
+    const QString zaznaczone =
+        QStringLiteral("Wśród zaznaczonych zapisów znaleziono takie, których data znajduje się w okresie zablokowanym");
+    const QString biezacy = QStringLiteral("Wybrany zapis (zapisy) znajduje się w okresie zablokowanym");
+    const auto odmowa = [](const std::function<void()>& usun) {
+        try {
+            usun();
+        } catch (const EMessOut& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    struct Lista {
+        int typ;
+        const char* tabela;
+        qint64 zablokowany, wolny;
+    } const listy[] = {{66, "RV_PODSTAWA_ZUS_UDZIALOWCA", 1, 2}, {67, "RV_SWIADCZENIE_UDZIALOWCA", 2, 1}};
+    for (const Lista& l : listy) {
+        auto* okno = dynamic_cast<TFBrowser*>(OpenBrowser(l.typ, 5, nullptr, 0));
+        ASSERT_NE(okno, nullptr) << l.typ;
+        ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active() && okno->DBGrid->Total() == 2; }, 5000))
+            << okno->DBGrid->Total();
+        const auto usun = [okno, &l] {
+            if (l.typ == 66)
+                dynamic_cast<TFPodstawaZUSUdzialowcaB*>(okno)->UsunClick();
+            else
+                dynamic_cast<TFSwiadczenieUdzialowcaB*>(okno)->UsunClick();
+        };
+        const QString ile = QStringLiteral("select count(*) from ") + QLatin1String(l.tabela);
+        // An ordinary user: the locked month holds (an administrator may
+        // change locked periods).
+        login(7);
+        okno->DBGrid->SetMarkedIds({l.zablokowany, l.wolny});
+        EXPECT_EQ(odmowa(usun), zaznaczone) << l.tabela;
+        okno->DBGrid->SetMarkedIds({});
+        ASSERT_TRUE(okno->DBGrid->LocateId(l.zablokowany));
+        EXPECT_EQ(odmowa(usun), biezacy) << l.tabela;
+        EXPECT_EQ(scalar(ile).toInt(), 2);
+        login(1000001);
+        okno->DBGrid->SetMarkedIds({l.wolny});
+        {
+            RecordingPresenter tak({IDYES, IDYES});
+            EXPECT_EQ(odmowa(usun), QString()) << l.tabela;
+        }
+        EXPECT_EQ(scalar(ile).toInt(), 1) << l.tabela;
+        delete okno;
     }
 }
 
