@@ -7,6 +7,8 @@
 #include "payroll/payroll_summary.h"
 #include "payroll/yearly_settlement.h"
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "support/program_database.h"
 
 namespace qx::test {
@@ -280,6 +282,35 @@ TEST_P(PayrollListsDbTest, MarkedIncomeFindsItsFirmThroughTheEmployee)
     for (; !r.eof(); r.next())
         f << r.value(0).toInt();
     EXPECT_EQ(f, (QList<int>{1, 2}));
+}
+
+// Two users booking one list: the second waits for the row, is refused
+// while the first holds it, and afterwards finds the list booked.
+TEST_P(PayrollListsDbTest, SecondBookingOfAListFindsItLockedThenBooked)
+{
+    if (GetParam() == qx::db::Engine::SQLite)
+        GTEST_SKIP() << "one program holds an embedded database";
+    lista(1, 1, {2024, 3, 31}, "4242");
+    auto pierwsza = testDatabase().openSession();
+    auto druga = testDatabase().openSession();
+    auto& a = pierwsza->connection(qx::db::LogicalConnection::Edit);
+    auto& b = druga->connection(qx::db::LogicalConnection::Edit);
+    a.begin();
+    const auto l = ZablokujListe(a, 1);
+    ASSERT_TRUE(l);
+    ASSERT_FALSE(ZapisKsiegiIstnieje(a, l->IdKsiegowania));
+    a.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU) values (901, 1, '2024-03-31')"));
+    PowiazListeZZapisem(a, 1, 901);
+    b.begin();
+    EXPECT_THROW(ZablokujListe(b, 1), qx::db::DbError);
+    b.rollback();
+    a.commit();
+    b.begin();
+    const auto l2 = ZablokujListe(b, 1);
+    ASSERT_TRUE(l2);
+    EXPECT_TRUE(ZapisKsiegiIstnieje(b, l2->IdKsiegowania));
+    b.rollback();
+    EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_ZAPIS")).value(0).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -91,8 +91,12 @@ TQXDBGrid* stronaRozliczenia(QWidget* s, TQXADODataSet* ds, QVBoxLayout*& przyci
     return g;
 }
 
+// The buttons follow the grid's rows, those it has already read too.
 void przelaczPrzyciski(TQXDBGrid* g, std::initializer_list<TQXButton*> przyciski)
 {
+    const bool saWiersze = g->Model() && g->Model()->rowCount() > 0;
+    for (TQXButton* b : przyciski)
+        b->setEnabled(saWiersze);
     QObject::connect(g, &TQXDBGrid::HaveRows, g, [przyciski = std::vector<TQXButton*>(przyciski)] {
         for (TQXButton* b : przyciski)
             b->setEnabled(true);

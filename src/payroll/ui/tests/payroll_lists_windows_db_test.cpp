@@ -15,6 +15,7 @@
 #include "framework/object_type_registry.h"
 #include "payroll/payroll_lists.h"
 #include "payroll/yearly_settlement.h"
+#include "payroll_ui/contract_windows.h"
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_windows_fixture.h"
 #include "support/when_modal.h"
@@ -330,6 +331,29 @@ TEST_P(PayrollListsWindows, OtherIncomeIsSavedForTheEmployeeAndLockedMonthsHold)
     EXPECT_NO_THROW(f.BOKClick());
     f.EData->setDate({2024, 2, 5});
     EXPECT_THROW(f.BOKClick(), EMessOut);
+}
+
+// "Pokaż" of the contracts' page opens the card read-only, that once.
+TEST_P(PayrollListsWindows, SettlementShowsAContractReadOnlyOnce)
+{
+    exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, OKRES_OD, ID_PRACOWNIKA, KWOTA) values "
+                        "(7, 3, '7/2024', '2024-03-01', '2024-03-01', 5, 10000000)"));
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, RACHUNEK_DATA, "
+                        "RACHUNEK_NUMER) values (70, 7, 2, 5, '2024-03-15', '7/2024/01')"));
+    IDRozliczanegoPracownika = 5;
+    TFPracownikRozlicz okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.UGrid->Model() && okno.UGrid->Model()->rowCount() == 1; }, 5000));
+    EXPECT_TRUE(okno.BUUpdate->isEnabled());
+    std::optional<bool> generuj;
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        generuj = f->BGeneruj->isEnabled();
+        f->done(mrCancel);
+    });
+    okno.BUUpdateClick();
+    EXPECT_EQ(generuj, std::optional<bool>(false));
+    EXPECT_FALSE(payroll::UmowaTylkoDoOdczytu);
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
