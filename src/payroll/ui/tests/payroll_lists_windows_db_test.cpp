@@ -16,12 +16,14 @@
 #include "payroll/payroll_lists.h"
 #include "payroll/yearly_settlement.h"
 #include "payroll_ui/contract_windows.h"
+#include "framework/results/wyniki.h"
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_windows_fixture.h"
 #include "support/when_modal.h"
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace qx::test {
 namespace payroll_lists_windows_db_test {
@@ -354,6 +356,37 @@ TEST_P(PayrollListsWindows, SettlementShowsAContractReadOnlyOnce)
     EXPECT_EQ(generuj, std::optional<bool>(false));
     EXPECT_FALSE(payroll::UmowaTylkoDoOdczytu);
     EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+}
+
+// The statement of the list's line in the results window, on the rates of
+// the list's date; a list gone meanwhile has no lines to state.
+TEST_P(PayrollListsWindows, StatementShowsTheFundsOfTheLine)
+{
+    lista();
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set PUER = 42420000, SCU = 1039300 where ID = 10"));
+    exec(QStringLiteral("insert into RV_STAWKA_ZUS (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
+                        "WYPADKOWE, ZDROWOTNE_P, FP, FGSP) values ('2024-01-01', 195200, 65000, 15000, 24500, 16700, "
+                        "90000, 24500, 1000)"));
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    QString tekst;
+    gdyOtwarte<TFWyniki>([&](TFWyniki* w) {
+        tekst = w->Memo->toPlainText();
+        zdjecie(w, QStringLiteral("payroll-list-statement.png"));
+        w->done(QDialog::Accepted);
+    });
+    o->BZestawienieClick();
+    const QStringList linie = tekst.split(u'\n');
+    ASSERT_EQ(linie.size(), 36) << tekst.toStdString();
+    EXPECT_EQ(linie[1], QStringLiteral("  ZESTAWIENIE DO LISTY PŁAC NR 1/2024"));
+    EXPECT_EQ(linie[19], QStringLiteral("  Chorobowe            ------         103,93"));
+    EXPECT_EQ(linie[24], QStringLiteral("  FP                      103,93   ------   "));
+    EXPECT_EQ(linie[25], QStringLiteral("  FGŚP                      4,24   ------   "));
+
+    exec(QStringLiteral("delete from RV_LISTA_PLAC where ID = 1"));
+    RecordingPresenter p;
+    o->BZestawienieClick();
+    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Ta lista nie posiada żadnej pozycji")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
