@@ -81,6 +81,19 @@ TSumyPozycjiListy SumujPozycjeListy(qx::db::Connection& c, int idListy)
     return {Currency::fromStored(r.value(0)), Currency::fromStored(r.value(1))};
 }
 
+TZdarzenieKsiegowania ZdarzenieKsiegowania(qx::db::Connection& c, int idFirmy, TDokumentyPlac dokumenty)
+{
+    const QString kolumna =
+        dokumenty == TDokumentyPlac::Listy ? QStringLiteral("ID_ZDARZENIA_LISTA") : QStringLiteral("ID_ZDARZENIA_RACHUNKI");
+    auto r = c.exec(QStringLiteral("select f.%1, z.OPIS, z.KOLUMNA from RV_DANE_FIRMY f join RV_ZDARZENIE_GOSPODARCZE z "
+                                   "on z.ID = f.%1 where f.ID = ?")
+                        .arg(kolumna),
+                    Params(QVariantList{idFirmy}));
+    if (r.eof())
+        return {};
+    return {r.value(0).toInt(), r.value(1).toString(), r.value(2).isNull() ? -1 : r.value(2).toInt()};
+}
+
 Currency KwotaKsiegowaniaListy(Currency brutto, const TSumyPozycjiListy& s, int typKsiegowaniaPlac)
 {
     return KwotaKsiegowaniaRachunku(brutto, s.Ekwiwalent, s.ZUSU, typKsiegowaniaPlac);

@@ -32,23 +32,14 @@ namespace qx::payroll_ui {
 
 namespace {
 
-struct ZdarzenieListy {
-    int Id = 0;
-    QString Opis;
-    int Kolumna = -1;
-};
-
-ZdarzenieListy zdarzenieList(qx::db::Connection& c)
+QDate miesiacListy()
 {
-    auto r = c.exec(QStringLiteral("select f.ID_ZDARZENIA_LISTA, z.OPIS, z.KOLUMNA from RV_DANE_FIRMY f join "
-                                   "RV_ZDARZENIE_GOSPODARCZE z on z.ID = f.ID_ZDARZENIA_LISTA where f.ID = ?"),
-                    qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
-    if (r.eof())
-        return {};
-    return {r.value(0).toInt(), r.value(1).toString(), r.value(2).isNull() ? -1 : r.value(2).toInt()};
+    return AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
 }
 
-TQXButton* przyciskListy(TFBrowser* okno, const char* tekst, const char* skrot)
+} // namespace
+
+TQXButton* PrzyciskObokDrukuj(TFBrowser* okno, const char* tekst, const char* skrot)
 {
     auto* b = new TQXButton(QString::fromUtf8(tekst), okno);
     b->setShortcut(QKeySequence(QString::fromLatin1(skrot)));
@@ -58,12 +49,14 @@ TQXButton* przyciskListy(TFBrowser* okno, const char* tekst, const char* skrot)
     return b;
 }
 
-QDate miesiacListy()
+void UsunPoSprawdzeniuBlokady(TFBrowser* okno, const QString& kolumnaDaty, const QString& tabela)
 {
-    return AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
+    if (!okno->BDel->isEnabled())
+        return;
+    ZaznaczoneWierszeSiatki z(okno->DBGrid);
+    SprawdzBlokadeZaznaczonych(z, kolumnaDaty, tabela, AktualnaFirma.Id);
+    okno->BDelClick();
 }
-
-} // namespace
 
 QString ZaznaczoneWierszeSiatki::CheckedString() const
 {
@@ -114,9 +107,9 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
                                                 {QStringLiteral("ZUS"), QStringLiteral("ZUS"), 0}});
     BDrukuj->show();
     DrukWymagaWierszy = true;
-    BKsieguj = przyciskListy(this, "&Księguj", "Ctrl+K");
-    BGrafika = przyciskListy(this, "&Grafika", "Ctrl+G");
-    BZestawienie = przyciskListy(this, "&Zestawienie", "Ctrl+Z");
+    BKsieguj = PrzyciskObokDrukuj(this, "&Księguj", "Ctrl+K");
+    BGrafika = PrzyciskObokDrukuj(this, "&Grafika", "Ctrl+G");
+    BZestawienie = PrzyciskObokDrukuj(this, "&Zestawienie", "Ctrl+Z");
     UstawPrzyciskiWierszy(false);
     disconnect(BDrukuj, &QAbstractButton::clicked, this, nullptr);
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
@@ -194,7 +187,8 @@ void TFListaPlacB::BKsiegujClick()
         t.rollback();
         return;
     }
-    const ZdarzenieListy z = zdarzenieList(c);
+    const payroll::TZdarzenieKsiegowania z =
+        payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id, payroll::TDokumentyPlac::Listy);
     if (z.Id == 0) {
         PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !"),
                        QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
@@ -254,11 +248,7 @@ void TFListaPlacB::BDrukujClick()
 
 void TFListaPlacB::BDelListyClick()
 {
-    if (!BDel->isEnabled())
-        return;
-    ZaznaczoneWierszeSiatki z(DBGrid);
-    SprawdzBlokadeZaznaczonych(z, QStringLiteral("DATA_LISTY"), QStringLiteral("RV_LISTA_PLAC"), AktualnaFirma.Id);
-    TFBrowser::BDelClick();
+    UsunPoSprawdzeniuBlokady(this, QStringLiteral("DATA_LISTY"), QStringLiteral("RV_LISTA_PLAC"));
 }
 
 void TFListaPlacB::BZestawienieClick()

@@ -107,6 +107,16 @@ void przelaczPrzyciski(TQXDBGrid* g, std::initializer_list<TQXButton*> przyciski
     });
 }
 
+// A declaration's print: slot 0 the declaration.
+QVariantList parametryDeklaracji(const QVariant& id)
+{
+    QVariantList p;
+    for (int i = 0; i < 37; ++i)
+        p << QVariant();
+    p[0] = id;
+    return p;
+}
+
 // The declaration and template a generate button holds ("Popraw"), else -1.
 std::pair<int, int> deklaracjaPrzycisku(TQXButton* generuj, TQXButton* drukuj)
 {
@@ -415,28 +425,26 @@ void TFPracownikRozlicz::stanGrupPoWierszachList(bool saWiersze)
     SPIT11->setEnabled(saWiersze || poRoku2003);
 }
 
-void TFPracownikRozlicz::BKartaClick()
+void TFPracownikRozlicz::drukujRozliczenie(int pozycja)
 {
-    const auto w = payroll::WydrukiRozliczenia().at(0);
+    const auto w = payroll::WydrukiRozliczenia().at(pozycja);
     if (!SprawdzUprawnienie(w.Prawo))
         return;
     const QDate m = miesiacRozliczenia();
     QString adres;
     PobierzAdresOsoby(idPracownika_, u'P', QDate(m.year(), m.month(), m.daysInMonth()), adres, QString());
-    payroll::TRozliczanyPracownik p{idPracownika_, Nazwisko, Imie1, Imie2, NIP, PESEL};
+    const payroll::TRozliczanyPracownik p{idPracownika_, Nazwisko, Imie1, Imie2, NIP, PESEL};
     PrintReport(w.Raport, 1, payroll::ParametryRozliczenia(m, p, adres, AktualnaFirma.NIP), true);
+}
+
+void TFPracownikRozlicz::BKartaClick()
+{
+    drukujRozliczenie(0);
 }
 
 void TFPracownikRozlicz::BDochodyZUmowClick()
 {
-    const auto w = payroll::WydrukiRozliczenia().at(1);
-    if (!SprawdzUprawnienie(w.Prawo))
-        return;
-    const QDate m = miesiacRozliczenia();
-    QString adres;
-    PobierzAdresOsoby(idPracownika_, u'P', QDate(m.year(), m.month(), m.daysInMonth()), adres, QString());
-    payroll::TRozliczanyPracownik p{idPracownika_, Nazwisko, Imie1, Imie2, NIP, PESEL};
-    PrintReport(w.Raport, 1, payroll::ParametryRozliczenia(m, p, adres, AktualnaFirma.NIP), true);
+    drukujRozliczenie(1);
 }
 
 void TFPracownikRozlicz::BLUpdateClick()
@@ -537,11 +545,7 @@ void TFPracownikRozlicz::BDrukujClick(TQXButton* nadawca)
     const QString raport = payroll::RaportDeklaracjiStarej(grupa, generuj->property("Tag").toInt());
     if (raport.isEmpty())
         return;
-    QVariantList p;
-    for (int i = 0; i < 37; ++i)
-        p << QVariant();
-    p[0] = nadawca->property("Tag");
-    PrintReport(raport, 1, p, false);
+    PrintReport(raport, 1, parametryDeklaracji(nadawca->property("Tag")), false);
 }
 
 void TFPracownikRozlicz::UsunPitClick(TQXButton*)
@@ -588,56 +592,61 @@ void TFPracownikRozlicz::BDeklDrukujClick()
         return;
     const int wzorzec = DeklGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt();
     if (wzorzec <= 48) {
-        QVariantList p;
-        for (int i = 0; i < 37; ++i)
-            p << QVariant();
-        p[0] = qlonglong(*id);
-        PrintReport(QStringLiteral("PIT11200501"), 1, p, false);
+        PrintReport(QStringLiteral("PIT11200501"), 1, parametryDeklaracji(qlonglong(*id)), false);
         return;
     }
     declarations_ui::UruchomFormularzDeklaracji(typ, int(*id), wzorzec, idPracownika_, true, false, QString(), 1, QString());
 }
 
+void TFPracownikRozlicz::dodaj(TQXDBGrid* siatka, int typ)
+{
+    (typ == 57 ? IDPracownikaInnegoDochodu : IDPracownikaZasilku) = idPracownika_;
+    SiatkaListy l(siatka);
+    AddRecord(*DataM, typ, &l, &DataM->EditCommand, false, false);
+}
+
+void TFPracownikRozlicz::popraw(TQXDBGrid* siatka, int typ)
+{
+    SiatkaListy l(siatka);
+    EditRecord(*DataM, typ, &l, &DataM->EditCommand, false, QString(), false);
+}
+
+void TFPracownikRozlicz::usun(TQXDBGrid* siatka, int typ, const QString& widokFirmy)
+{
+    ZaznaczoneWierszeSiatki z(siatka);
+    SprawdzBlokadeZaznaczonych(z, QStringLiteral("DATA"), widokFirmy, AktualnaFirma.Id);
+    SiatkaListy l(siatka);
+    DeleteRecord(*DataM, typ, &l, &DataM->EditCommand);
+}
+
 void TFPracownikRozlicz::BDInsertClick()
 {
-    IDPracownikaInnegoDochodu = idPracownika_;
-    SiatkaListy l(DGrid);
-    AddRecord(*DataM, 57, &l, &DataM->EditCommand, false, false);
+    dodaj(DGrid, 57);
 }
 
 void TFPracownikRozlicz::BDUpdateClick()
 {
-    SiatkaListy l(DGrid);
-    EditRecord(*DataM, 57, &l, &DataM->EditCommand, false, QString(), false);
+    popraw(DGrid, 57);
 }
 
 void TFPracownikRozlicz::BDDelClick()
 {
-    ZaznaczoneWierszeSiatki z(DGrid);
-    SprawdzBlokadeZaznaczonych(z, QStringLiteral("DATA"), QStringLiteral("RV_V_INNY_DOCHOD_FIRMY"), AktualnaFirma.Id);
-    SiatkaListy l(DGrid);
-    DeleteRecord(*DataM, 57, &l, &DataM->EditCommand);
+    usun(DGrid, 57, QStringLiteral("RV_V_INNY_DOCHOD_FIRMY"));
 }
 
 void TFPracownikRozlicz::BZInsertClick()
 {
-    IDPracownikaZasilku = idPracownika_;
-    SiatkaListy l(ZGrid);
-    AddRecord(*DataM, 56, &l, &DataM->EditCommand, false, false);
+    dodaj(ZGrid, 56);
 }
 
 void TFPracownikRozlicz::BZUpdateClick()
 {
-    SiatkaListy l(ZGrid);
-    EditRecord(*DataM, 56, &l, &DataM->EditCommand, false, QString(), false);
+    popraw(ZGrid, 56);
 }
 
 void TFPracownikRozlicz::BZDelClick()
 {
-    ZaznaczoneWierszeSiatki z(ZGrid);
-    SprawdzBlokadeZaznaczonych(z, QStringLiteral("DATA"), QStringLiteral("RV_V_ZASILEK_CHOROBOWY_FIRMY"), AktualnaFirma.Id);
-    SiatkaListy l(ZGrid);
-    DeleteRecord(*DataM, 56, &l, &DataM->EditCommand);
+    usun(ZGrid, 56, QStringLiteral("RV_V_ZASILEK_CHOROBOWY_FIRMY"));
 }
 
 } // namespace qx::payroll_ui

@@ -54,6 +54,16 @@ struct TSumyPozycjiListy {
 };
 TSumyPozycjiListy SumujPozycjeListy(qx::db::Connection& c, int idListy);
 
+// The business event the firm books its payroll lists (or contract bills)
+// with: none (Id 0) when not chosen.
+struct TZdarzenieKsiegowania {
+    int Id = 0;
+    QString Opis;
+    int Kolumna = -1;
+};
+enum class TDokumentyPlac { Listy, Rachunki };
+TZdarzenieKsiegowania ZdarzenieKsiegowania(qx::db::Connection& c, int idFirmy, TDokumentyPlac dokumenty);
+
 // Brutto + the equivalents, less ZUSU for booking kind 2.
 Currency KwotaKsiegowaniaListy(Currency brutto, const TSumyPozycjiListy& s, int typKsiegowaniaPlac);
 

@@ -35,6 +35,12 @@ private:
     TQXDBGrid* siatka_;
 };
 
+// A button of a list window placed after "&Drukuj".
+TQXButton* PrzyciskObokDrukuj(TFBrowser* okno, const char* tekst, const char* skrot);
+// The list's delete, after the check that none of the marked rows (or the
+// current one) is dated in a month locked for the current firm.
+void UsunPoSprawdzeniuBlokady(TFBrowser* okno, const QString& kolumnaDaty, const QString& tabela);
+
 class TFListaPlacB : public TFBrowser {
 public:
     explicit TFListaPlacB(QWidget* owner = nullptr);
@@ -137,6 +143,12 @@ private:
     void stanGrupPoWierszachList(bool saWiersze);
     void przywrocGrupy();
     int otworzStara(TQXButton* generuj, TQXButton* drukuj, int typ);
+    // Other income (57) or sickness benefits (56) of the settled employee;
+    // the marked rows' firm through the view of their employee.
+    void drukujRozliczenie(int pozycja);
+    void dodaj(TQXDBGrid* siatka, int typ);
+    void popraw(TQXDBGrid* siatka, int typ);
+    void usun(TQXDBGrid* siatka, int typ, const QString& widokFirmy);
 
     int idPracownika_ = 0;
     std::unique_ptr<TQXADODataSet> LSet, USet, DSet, ZSet, DeklDataSet;
