@@ -5,6 +5,7 @@
 // settlement's pages and groups and the other income's locked months.
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
+#include "core/rights/locked_periods.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -387,6 +388,39 @@ TEST_P(PayrollListsWindows, StatementShowsTheFundsOfTheLine)
     RecordingPresenter p;
     o->BZestawienieClick();
     EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Ta lista nie posiada żadnej pozycji")});
+}
+
+// A user without the rights is refused before anything is locked or
+// opened; PIT-40 asks its own right; a locked month stops a page-4 delete
+// before its right.
+TEST_P(PayrollListsWindows, RefusedRightsComeFirst)
+{
+    lista();
+    zdarzenie(2);
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    AktualnyMiesiac = QDate(2006, 9, 1);
+    IDRozliczanegoPracownika = 5;
+    TFPracownikRozlicz okno;
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2006-09-01')"));
+    login(2);
+    ProcedureSpy spy;
+    RecordingPresenter p;
+    for (const auto& operacja : std::initializer_list<std::function<void()>>{
+             [&] { o->BKsiegujClick(); }, [&] { o->BZestawienieClick(); }, [&] { okno.BPIT40Click(); },
+             [&] { okno.BPIT8BClick(); }, [&] { okno.BKartaClick(); }, [&] { okno.UsunPitClick(okno.UPIT8B); }})
+        WykonajZKomunikatem(operacja);
+    EXPECT_EQ(spy.codes, (QStringList{QStringLiteral("RV.Fm.Op.Plac.ListPlac.Ksieg"),
+                                      QStringLiteral("RV.Fm.Op.Plac.ListPlac.Zest"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT40.Gener"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT8B.Gener"),
+                                      QStringLiteral("RV.Rap.Plac.KartaWyn"), PrawoEdycjiOkresowZablokowanych}));
+    const QStringList t = teksty(p);
+    ASSERT_EQ(t.size(), 6);
+    EXPECT_EQ(t.last(), QStringLiteral("Wybrany do usunięcia zapis znajduje się w okresie zablokowanym"));
+    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(link(), 0);
+    EXPECT_EQ(glebokosc(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
