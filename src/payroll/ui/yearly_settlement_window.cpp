@@ -13,6 +13,8 @@
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
+#include "framework/export_browser.h"
+#include "framework/grid/column_chooser.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -26,6 +28,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -309,6 +312,8 @@ TFPracownikRozlicz::TFPracownikRozlicz(QWidget* owner) : TFFormatka(owner), idPr
         connect(d, &QAbstractButton::clicked, this, [this, d] { WykonajZKomunikatem([this, d] { BDrukujClick(d); }); });
     connect(UPIT8B, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { UsunPitClick(UPIT8B); }); });
 
+    for (TQXDBGrid* g : {LGrid, UGrid, DGrid, ZGrid, DeklGrid})
+        menuWidoku(g);
     OdswiezDeklaracje();
     if (const auto p2 = payroll::WczytajRozliczanego(DataM->BrowseConnection.Physical(), idPracownika_)) {
         Nazwisko = p2->Nazwisko;
@@ -325,6 +330,53 @@ TFPracownikRozlicz::~TFPracownikRozlicz()
     // The grids read their datasets to the end.
     for (TQXDBGrid* g : {LGrid, UGrid, DGrid, ZGrid, DeklGrid})
         delete g;
+}
+
+void TFPracownikRozlicz::menuWidoku(TQXDBGrid* siatka)
+{
+    // The rights and title of the grid; the declarations' grid asks those
+    // of the sickness benefits, with no title.
+    QString grupa = QStringLiteral("ZasZUS");
+    QString tytul;
+    if (siatka == LGrid) {
+        grupa = QStringLiteral("ListPlac");
+        tytul = QStringLiteral("Listy płac pracownika ");
+    } else if (siatka == UGrid) {
+        grupa = QStringLiteral("UmZlec");
+        tytul = QStringLiteral("Umowy pracownika ");
+    } else if (siatka == DGrid) {
+        grupa = QStringLiteral("DochInneZr");
+        tytul = QStringLiteral("Dochody z innych źródeł pracownika ");
+    } else if (siatka == ZGrid) {
+        tytul = QStringLiteral("Zasiłki z ZUS pracownika ");
+    }
+    const QString prawo = QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.") + grupa;
+    const auto tytulOkna = [this, tytul] { return tytul.isEmpty() ? QString() : tytul + LName->text(); };
+    auto* menu = new QMenu(siatka);
+    QAction* kolumny = menu->addAction(QStringLiteral("Konfiguracja kolumn"));
+    QAction* eksport = menu->addAction(QStringLiteral("Eksportuj Widok"));
+    QAction* drukuj = menu->addAction(QStringLiteral("Drukuj widok"));
+    siatka->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(siatka, &QWidget::customContextMenuRequested, menu,
+            [siatka, menu](const QPoint& p) { menu->popup(siatka->viewport()->mapToGlobal(p)); });
+    connect(kolumny, &QAction::triggered, this, [siatka, prawo] {
+        WykonajZKomunikatem([&] {
+            if (SprawdzUprawnienie(prawo + QStringLiteral(".Konf")))
+                ConfigureColumns(*siatka);
+        });
+    });
+    connect(eksport, &QAction::triggered, this, [siatka, prawo, tytulOkna] {
+        WykonajZKomunikatem([&] {
+            if (SprawdzUprawnienie(prawo + QStringLiteral(".DrWid")))
+                ExportBrowser(siatka, tytulOkna());
+        });
+    });
+    connect(drukuj, &QAction::triggered, this, [siatka, prawo, tytulOkna] {
+        WykonajZKomunikatem([&] {
+            if (SprawdzUprawnienie(prawo + QStringLiteral(".DrWid")))
+                PrintBrowser(siatka, tytulOkna());
+        });
+    });
 }
 
 void TFPracownikRozlicz::zbudujStroneDeklaracjiStarych()

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QMenu>
 #include <QTextEdit>
 
 namespace qx::test {
@@ -421,6 +422,30 @@ TEST_P(PayrollListsWindows, RefusedRightsComeFirst)
     EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
     EXPECT_EQ(link(), 0);
     EXPECT_EQ(glebokosc(), 0);
+}
+
+// The grids' view operations ask the rights of their grid; the
+// declarations' grid those of the sickness benefits.
+TEST_P(PayrollListsWindows, ViewOperationsAskTheRightsOfTheirGrid)
+{
+    IDRozliczanegoPracownika = 5;
+    AktualnyMiesiac = QDate(2024, 3, 1);
+    TFPracownikRozlicz okno;
+    login(2);
+    ProcedureSpy spy;
+    RecordingPresenter p;
+    const auto akcja = [](TQXDBGrid* g, int n) { return g->findChild<QMenu*>()->actions().at(n); };
+    akcja(okno.LGrid, 2)->trigger();
+    akcja(okno.UGrid, 1)->trigger();
+    akcja(okno.DGrid, 0)->trigger();
+    akcja(okno.ZGrid, 2)->trigger();
+    akcja(okno.DeklGrid, 0)->trigger();
+    EXPECT_EQ(spy.codes, (QStringList{QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ListPlac.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.UmZlec.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DochInneZr.Konf"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ZasZUS.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ZasZUS.Konf")}));
+    EXPECT_EQ(p.messages().size(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -140,6 +140,8 @@ public:
 
 private:
     void zbudujStroneDeklaracjiStarych();
+    // "Konfiguracja kolumn", "Eksportuj Widok" and "Drukuj widok" of the grid.
+    void menuWidoku(TQXDBGrid* siatka);
     void stanGrupPoWierszachList(bool saWiersze);
     void przywrocGrupy();
     int otworzStara(TQXButton* generuj, TQXButton* drukuj, int typ);
