@@ -16,6 +16,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "framework/results/wyniki.h"
 #include "payroll/payroll_lists.h"
@@ -105,6 +106,11 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
                                                 {QStringLiteral("WYPLATA"), QStringLiteral("Wypłata"), 0},
                                                 {QStringLiteral("PODATEK"), QStringLiteral("Podatek"), 0},
                                                 {QStringLiteral("ZUS"), QStringLiteral("ZUS"), 0}});
+    // A booked list shows a tick.
+    DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter* p, const QRect& r, QString& tekst) {
+        if (BrowseModel* m = DBGrid->Model())
+            DrawCellIcon(i.column(), true, QStringLiteral("X"), 0, m->ColumnIndex(QStringLiteral("K")), p, r, tekst);
+    };
     BDrukuj->show();
     DrukWymagaWierszy = true;
     BKsieguj = PrzyciskObokDrukuj(this, "&Księguj", "Ctrl+K");

@@ -17,6 +17,7 @@
 #include "framework/grid/column_chooser.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
+#include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "payroll/contracts.h"
@@ -248,6 +249,11 @@ TFPracownikRozlicz::TFPracownikRozlicz(QWidget* owner) : TFFormatka(owner), idPr
                        {QStringLiteral("DEKLARACJA"), QStringLiteral("Deklaracja"), 0},
                        {QStringLiteral("LICZONA"), QStringLiteral("R"), 0}},
                       {}, {"MIESIAC_ROK", "DATA_DO", "DATA"});
+    // A declaration not computed shows the exclamation mark.
+    DeklGrid->OnDrawCell = [this](const QModelIndex& i, QPainter* pd, const QRect& r, QString& tekst) {
+        if (BrowseModel* m = DeklGrid->Model())
+            DrawCellIcon(i.column(), false, QStringLiteral("0"), 2, m->ColumnIndex(QStringLiteral("LICZONA")), pd, r, tekst);
+    };
     BDeklInsert = przyciskStrony(p, TabDeklaracje, "&Dodaj", "Ins");
     BDeklInsert->setEnabled(true);
     BDeklUpdate = przyciskStrony(p, TabDeklaracje, "&Popraw", "F2");
