@@ -462,15 +462,15 @@ void TFPracownikRozlicz::OdswiezDeklaracje()
         ustawGrupe(BPIT8B, DPIT8B, UPIT8B, EPIT8B, *g.PIT8B, QStringLiteral("Wygenerowany"));
     if (g.PIT40)
         ustawGrupe(BPIT40, DPIT40, nullptr, EPIT40, *g.PIT40, QStringLiteral("Wygenerowany"));
+    // A filled slot shows its print button and the next slot's other
+    // controls.
     for (int i = 0; i < g.PIT11.size(); ++i) {
         ustawGrupe(BPIT11[i], DPIT11[i], UPIT11[i], EPIT11[i], g.PIT11[i], payroll::ZakresDeklaracji(g.PIT11[i]));
+        DPIT11[i]->show();
         if (i + 1 < 3)
             for (QWidget* w : std::initializer_list<QWidget*>{BPIT11[i + 1], UPIT11[i + 1], EPIT11[i + 1]})
                 w->show();
-        if (i > 0 || g.PIT11.size() > 1)
-            DPIT11[i]->show();
     }
-    DPIT11[0]->show();
 }
 
 void TFPracownikRozlicz::stanGrupPoWierszachList(bool saWiersze)

@@ -448,6 +448,42 @@ TEST_P(PayrollListsWindows, ViewOperationsAskTheRightsOfTheirGrid)
     EXPECT_EQ(p.messages().size(), 5);
 }
 
+// Page 4 of 2005: three PIT-11 in their slots, the fourth left out; a
+// slot's print shows once it holds a declaration.
+TEST_P(PayrollListsWindows, OlderDeclarationsTakeTheirSlots)
+{
+    AktualnyMiesiac = QDate(2005, 6, 1);
+    IDRozliczanegoPracownika = 5;
+    {
+        TFPracownikRozlicz okno;
+        EXPECT_FALSE(okno.BPIT11[0]->isHidden());
+        EXPECT_TRUE(okno.BPIT11[1]->isHidden());
+        EXPECT_EQ(okno.EPIT11[0]->text(), QStringLiteral("[Brak]"));
+        EXPECT_FALSE(okno.DPIT11[0]->isEnabled());
+    }
+    for (int i = 0; i < 4; ++i)
+        exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_PRACOWNIKA, MIESIAC_ROK, DATA_DO) values "
+                            "(?, 46, 5, ?, '2005-12-31')"),
+             {20 + i, QDate(2005, 1 + i, 1)});
+    exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_PRACOWNIKA, MIESIAC_ROK, DATA_DO) values "
+                        "(30, 10, 5, '2005-01-01', '2005-12-31')"));
+    TFPracownikRozlicz okno;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(okno.BPIT11[i]->isHidden()) << i;
+        EXPECT_FALSE(okno.DPIT11[i]->isHidden()) << i;
+        EXPECT_EQ(okno.BPIT11[i]->text(), QStringLiteral("Popraw"));
+        EXPECT_EQ(okno.DPIT11[i]->property("Tag").toInt(), 20 + i);
+    }
+    EXPECT_EQ(okno.EPIT11[2]->text(), QStringLiteral("Zakres : 2005-03-01 - 2005-12-31"));
+    EXPECT_EQ(okno.EPIT40->text(), QStringLiteral("Wygenerowany"));
+    // Its print is on, the group off without payroll lines.
+    EXPECT_TRUE(okno.DPIT40->isEnabledTo(okno.GPIT40));
+    EXPECT_FALSE(okno.GPIT40->isEnabled());
+    EXPECT_EQ(okno.EPIT8B->text(), QStringLiteral("[Brak]"));
+    EXPECT_EQ(okno.SPIT11->title(), QStringLiteral("PIT-11/8B"));
+    EXPECT_TRUE(okno.GPIT8B->isHidden());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
