@@ -20,12 +20,15 @@
 #include "framework/results/wyniki.h"
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_windows_fixture.h"
+#include "reports/wybierz_wydruk.h"
+#include "shell/month_question/month_question.h"
 #include "support/when_modal.h"
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QMenu>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace qx::test {
 namespace payroll_lists_windows_db_test {
@@ -482,6 +485,41 @@ TEST_P(PayrollListsWindows, OlderDeclarationsTakeTheirSlots)
     EXPECT_EQ(okno.EPIT8B->text(), QStringLiteral("[Brak]"));
     EXPECT_EQ(okno.SPIT11->title(), QStringLiteral("PIT-11/8B"));
     EXPECT_TRUE(okno.GPIT8B->isHidden());
+}
+
+// The chart: the months asked, its one entry, and the book's chart window
+// running the procedure's call with the bound values.
+TEST_P(PayrollListsWindows, ChartRunsTheMonthsProcedure)
+{
+    lista(1, {2024, 1, 31});
+    lista(2, {2024, 12, 31});
+    AktualnaFirma.Nazwa = QStringLiteral("Firma 3");
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    QString tytul;
+    QStringList wpisy;
+    gdyOtwarte<TFMonthQuestion>([](TFMonthQuestion* m) {
+        m->Miesiac(0)->setChecked(true);
+        m->Miesiac(11)->setChecked(true);
+        m->accept();
+    });
+    gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* w) {
+        for (int i = 0; i < w->Drzewo()->topLevelItemCount(); ++i)
+            wpisy << w->Drzewo()->topLevelItem(i)->text(0);
+        w->accept();
+    });
+    gdyOtwarte<QDialog>(
+        [&](QDialog* d) {
+            tytul = d->windowTitle();
+            d->reject();
+        },
+        [](QDialog* d) { return d->objectName() == u"FWykres"; });
+    RecordingPresenter p;
+    o->BGrafikaClick();
+    EXPECT_EQ(wpisy, QStringList{QStringLiteral("Zestawienie list płac")});
+    EXPECT_EQ(tytul, QStringLiteral("Firma 3"));
+    EXPECT_TRUE(p.messages().isEmpty()) << teksty(p).join(u'|').toStdString();
+    AktualnaFirma.Nazwa.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
