@@ -490,8 +490,14 @@ TabelaRaportu TabelaSpisuZNatury(qx::db::Connection& c, const QVariantList& p)
 QList<MiesiacWykresu> DaneWykresuKsiegi(qx::db::Connection& c, const QVariantList& dane)
 {
     QList<MiesiacWykresu> w;
-    auto r = c.exec(dane.value(4).toString().trimmed());
-    const int przychod = r.indexOf(QStringLiteral("PRZYCHOD"));
+    // A call with bound values comes as {"Sql", "Wartosci"}; the payroll
+    // lists' rows draw their gross (column 1) as the revenue.
+    const QVariantMap zWartosciami = dane.value(4).toMap();
+    auto r = zWartosciami.isEmpty()
+                 ? c.exec(dane.value(4).toString().trimmed())
+                 : c.exec(zWartosciami.value(QStringLiteral("Sql")).toString(),
+                          qx::db::Params(zWartosciami.value(QStringLiteral("Wartosci")).toMap()));
+    const int przychod = r.indexOf(QStringLiteral("PRZYCHOD")) < 0 ? 1 : r.indexOf(QStringLiteral("PRZYCHOD"));
     const int koszty = r.indexOf(QStringLiteral("KOSZTY"));
     for (; !r.eof(); r.next())
         w << MiesiacWykresu{r.value(0).toInt(), Currency::fromStored(r.value(przychod)),

@@ -21,6 +21,7 @@
 #include "framework/grid/db_grid.h"
 #include "payroll/contract_booking.h"
 #include "payroll/contracts.h"
+#include "payroll/payroll_lists.h"
 #include "payroll_ui/contract_windows.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
@@ -34,22 +35,6 @@ namespace qx::payroll_ui {
 using payroll::TMiesiacRachunkow;
 
 namespace {
-
-struct Zdarzenie {
-    int Id = 0;
-    QString Opis;
-    int Kolumna = -1;
-};
-
-Zdarzenie zdarzenieRachunkow(qx::db::Connection& c)
-{
-    auto r = c.exec(QStringLiteral("select f.ID_ZDARZENIA_RACHUNKI, z.OPIS, z.KOLUMNA from RV_DANE_FIRMY f join "
-                                   "RV_ZDARZENIE_GOSPODARCZE z on z.ID = f.ID_ZDARZENIA_RACHUNKI where f.ID = ?"),
-                    qx::db::Params(QVariantList{QVariant(AktualnaFirma.Id)}));
-    if (r.eof())
-        return {};
-    return {r.value(0).toInt(), r.value(1).toString(), r.value(2).isNull() ? -1 : r.value(2).toInt()};
-}
 
 void historiaRachunku(qx::db::Connection& c, const payroll::TRachunekKsiegowany& r)
 {
@@ -183,7 +168,8 @@ void TFRachunkiKsiegowanie::BKsiegujWszystkieClick()
 bool TFRachunkiKsiegowanie::ZaksiegujRachunki(int id)
 {
     auto& c = DataM->EditConnection.Physical();
-    const Zdarzenie z = zdarzenieRachunkow(c);
+    const payroll::TZdarzenieKsiegowania z =
+        payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id, payroll::TDokumentyPlac::Rachunki);
     if (z.Id == 0) {
         PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania rachunków w konfiguracji !"),
                        QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);

@@ -20,6 +20,7 @@
 #include "payroll/contract_reports.h"
 #include "payroll/contracts.h"
 #include "payroll_ui/contract_windows.h"
+#include "payroll_ui/payroll_list_windows.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
 #include "search_ui/properties_frame.h"
@@ -33,17 +34,6 @@ namespace qx::payroll_ui {
 
 namespace {
 
-class ZaznaczoneUmowy final : public ISiatkaZaznaczonych {
-public:
-    explicit ZaznaczoneUmowy(TQXDBGrid* siatka) : siatka_(siatka) {}
-    QString CheckedString() const override { return siatka_->MarkedCount() > 0 ? siatka_->CheckedString() : QString(); }
-    void Synchronizuj() override { siatka_->SynchronizeDataSet(); }
-    QVariant PoleBiezacegoWiersza(const QString& nazwa) const override { return siatka_->FieldValue(nazwa); }
-
-private:
-    TQXDBGrid* siatka_;
-};
-
 void kolumnyKwot(TQXDBGrid* siatka, std::initializer_list<const char*> kwoty, std::initializer_list<const char*> daty)
 {
     BrowseModel* m = siatka->Model();
@@ -53,16 +43,6 @@ void kolumnyKwot(TQXDBGrid* siatka, std::initializer_list<const char*> kwoty, st
         m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Money);
     for (const char* k : daty)
         m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Date);
-}
-
-TQXButton* przycisk(TFBrowser* okno, const char* tekst, const char* skrot)
-{
-    auto* b = new TQXButton(QString::fromUtf8(tekst), okno);
-    b->setShortcut(QKeySequence(QString::fromLatin1(skrot)));
-    if (auto* pasek = qobject_cast<QBoxLayout*>(okno->BDrukuj->parentWidget() ? okno->BDrukuj->parentWidget()->layout()
-                                                                              : nullptr))
-        pasek->insertWidget(pasek->indexOf(okno->BDrukuj) + 1, b);
-    return b;
 }
 
 // The properties frame beside the grid, behind the toggle.
@@ -161,9 +141,9 @@ TFUmowaB::TFUmowaB(QWidget* owner) : TFBrowserTree(owner)
     Filtry.DodajKomponent<payroll::TFCUmowyZRachunkami>();
     BDrukuj->show();
     DrukWymagaWierszy = true;
-    BKsieguj = przycisk(this, "&Księguj", "Ctrl+K");
-    Button2 = przycisk(this, "&Przelewy", "Ctrl+P");
-    BHistoria = przycisk(this, "&Historia", "Ctrl+H");
+    BKsieguj = PrzyciskObokDrukuj(this, "&Księguj", "Ctrl+K");
+    Button2 = PrzyciskObokDrukuj(this, "&Przelewy", "Ctrl+P");
+    BHistoria = PrzyciskObokDrukuj(this, "&Historia", "Ctrl+H");
     BKsieguj->setEnabled(KsiegowanieRachunkowDostepne());
     disconnect(BDrukuj, &QAbstractButton::clicked, this, nullptr);
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
@@ -201,11 +181,7 @@ void TFUmowaB::BKsiegujClick()
 
 void TFUmowaB::BDelUmowyClick()
 {
-    if (!BDel->isEnabled())
-        return;
-    ZaznaczoneUmowy z(DBGrid);
-    SprawdzBlokadeZaznaczonych(z, QStringLiteral("DATA_UMOWY"), QStringLiteral("RV_UMOWA"), AktualnaFirma.Id);
-    TFBrowser::BDelClick();
+    UsunPoSprawdzeniuBlokady(this, QStringLiteral("DATA_UMOWY"), QStringLiteral("RV_UMOWA"));
 }
 
 void TFUmowaB::BWlasciwosciObiektuClick()
@@ -293,8 +269,8 @@ TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
     DrukWymagaWierszy = true;
     disconnect(BDrukuj, &QAbstractButton::clicked, this, nullptr);
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
-    BKsieguj = przycisk(this, "&Księguj", "Ctrl+K");
-    Button2 = przycisk(this, "&Przelewy", "Ctrl+P");
+    BKsieguj = PrzyciskObokDrukuj(this, "&Księguj", "Ctrl+K");
+    Button2 = PrzyciskObokDrukuj(this, "&Przelewy", "Ctrl+P");
     BKsieguj->setEnabled(KsiegowanieRachunkowDostepne());
     connect(BKsieguj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKsiegujClick(); }); });
     przelaczPrzelewy(this, Button2);

@@ -18,6 +18,7 @@
 #include "payroll/employees.h"
 #include "payroll/id_lists.h"
 #include "payroll_ui/employee_windows.h"
+#include "payroll_ui/payroll_list_windows.h"
 #include "platform/db/connection.h"
 #include <QAction>
 #include <QBoxLayout>
@@ -88,9 +89,13 @@ void TFPracownikB::UstawTytulWyboru()
 
 void TFPracownikB::BRozliczClick()
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl"), true, 0);
-    // The yearly settlement comes with the payroll lists.
-    PokazNiedostepnaFunkcje();
+    DBGrid->SynchronizeDataSet();
+    const auto id = DBGrid->CurrentId();
+    if (!id)
+        return;
+    OtworzRozliczeniePracownika(this, int(*id),
+                                DBGrid->FieldValue(QStringLiteral("NAZWISKO")).toString() + u' '
+                                    + DBGrid->FieldValue(QStringLiteral("IMIE_1")).toString());
 }
 
 void TFPracownikB::BZgloszenieClick()

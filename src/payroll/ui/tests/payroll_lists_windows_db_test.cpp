@@ -1,0 +1,529 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The payroll lists' window on each engine: booking into the book with the
+// list's row locked, relinking a deleted entry, the lump-sum firm, the year
+// switch, deleting lists with their lines, the prints' slots; the yearly
+// settlement's pages and groups and the other income's locked months.
+#include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
+#include "core/rights/locked_periods.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/ui/application_exception.h"
+#include "framework/dispatch/special_forms.h"
+#include "framework/forms/record_edit.h"
+#include "framework/forms/widgets.h"
+#include "framework/object_type_registry.h"
+#include "payroll/payroll_lists.h"
+#include "payroll/yearly_settlement.h"
+#include "payroll_ui/contract_windows.h"
+#include "framework/results/wyniki.h"
+#include "payroll_ui/payroll_list_windows.h"
+#include "payroll_windows_fixture.h"
+#include "reports/wybierz_wydruk.h"
+#include "shell/month_question/month_question.h"
+#include "support/when_modal.h"
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QMenu>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace qx::test {
+namespace payroll_lists_windows_db_test {
+namespace {
+
+using namespace payroll_ui;
+using namespace payroll_windows;
+
+Currency zl(const char* t)
+{
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+// The book-entry form's stand-in: keeps the posting it was prepared with
+// and saves entry `id` when told to.
+class ZapisKsiegiTestowy final : public QObject, public RecordEdit, public ZapisAutomatyczny {
+public:
+    static inline std::optional<TKsiegowanieAutomatyczne> otrzymane;
+    static inline int id = 901;
+    static inline int odpowiedz = mrOk;
+    static inline int transakcja = -1;
+    ZapisKsiegiTestowy()
+    {
+        InsertCommand = QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU) values (:ID, 3, '2024-03-31')");
+        UpdateCommand = InsertCommand;
+    }
+    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& d) override { otrzymane = d; }
+
+protected:
+    void PrepareForm(bool) override { UstawIdObiektu(id); }
+    void ApplyChanges(TCommand& p) override { p.ParamByName(QStringLiteral("ID")).Value = id; }
+    int PokazModalnie() override
+    {
+        transakcja = Polecenie->Connection->Physical().transactionDepth();
+        return odpowiedz;
+    }
+    int numerFormatki() const override { return 1; }
+    void ustawNumerFormatki(int) override {}
+    void Zwolnij() override { deleteLater(); }
+};
+
+class PayrollListsWindows : public PayrollWindowsTest {
+protected:
+    void SetUp() override
+    {
+        PayrollWindowsTest::SetUp();
+        AktualnyMiesiac = QDate(2024, 3, 1);
+        AktualnyRok = 2024;
+        AktualnaFirma.IdRodzaju = 1;
+        AktualnaFirma.NIP = QStringLiteral("111-222-33-44");
+        exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1, NIP, PESEL) "
+                            "values (5, 3, '1', 'Kowalski', 'Jan', '123', '80010112345')"));
+        auto& r = ObjectTypeRegistry::instance();
+        ksiega_ = *r.editForm(8);
+        r.registerEditForm(8, [](QObject*) -> QObject* { return new ZapisKsiegiTestowy(); });
+        ZapisKsiegiTestowy::otrzymane.reset();
+        ZapisKsiegiTestowy::id = 901;
+        ZapisKsiegiTestowy::odpowiedz = mrOk;
+    }
+    void TearDown() override
+    {
+        ObjectTypeRegistry::instance().registerEditForm(8, ksiega_);
+        AktualnaFirma.IdRodzaju = 0;
+        AktualnaFirma.NIP.clear();
+        AktualnyRok = 0;
+        PayrollWindowsTest::TearDown();
+    }
+    // List 1 of March 2024: gross 4242.00, one line with ZUSU 581.58 and an
+    // equivalent of 150.00.
+    void lista(int id = 1, const QDate& data = {2024, 3, 31})
+    {
+        exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY, OKRES_OD, OKRES_DO, BRUTTO) "
+                            "values (?, 3, ?, ?, '2024-03-01', '2024-03-31', 42420000)"),
+             {id, QStringLiteral("%1/2024").arg(id), data});
+        exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, ZUSU, "
+                            "EKWIWALENT, BRUTTO) values (?, ?, 1, 5, 5815800, 1500000, 42420000)"),
+             {id * 10, id});
+    }
+    void zdarzenie(int typKsiegowania)
+    {
+        exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Wynagrodzenia', 12)"));
+        exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_LISTA, TYP_KSIEGOWANIA_PLAC) values (3, 9, ?)"),
+             {typKsiegowania});
+    }
+    int link() { return ile(QStringLiteral("select coalesce(ID_KSIEGOWANIA_LISTY, 0) from RV_LISTA_PLAC where ID = 1")); }
+    int glebokosc() { return dm->EditConnection.Physical().transactionDepth(); }
+
+    ObjectTypeRegistry::EditFormFactory ksiega_;
+};
+
+TEST_P(PayrollListsWindows, BookingPresetsTheEntryAndLinksTheList)
+{
+    lista();
+    zdarzenie(2);
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->BKsieguj->isEnabled());
+    zdjecie(o, QStringLiteral("payroll-lists.png"));
+    o->BKsiegujClick();
+    ASSERT_TRUE(ZapisKsiegiTestowy::otrzymane);
+    const TKsiegowanieAutomatyczne& k = *ZapisKsiegiTestowy::otrzymane;
+    EXPECT_EQ(k.Kwota, zl("3810.42"));   // 4242.00 + 150.00 - 581.58
+    EXPECT_EQ(k.IdZdarzenia, 9);
+    EXPECT_EQ(k.Zdarzenie, QStringLiteral("Wynagrodzenia"));
+    EXPECT_EQ(k.Kolumna, 12);
+    EXPECT_EQ(k.Numer, QStringLiteral("1/2024"));
+    EXPECT_EQ(k.Data, QDate(2024, 3, 31));
+    EXPECT_TRUE(k.BezVAT);
+    EXPECT_EQ(k.Kontrahent.Id, 0);
+    // The form ran inside the booking's transaction, which is over.
+    EXPECT_GT(ZapisKsiegiTestowy::transakcja, 0);
+    EXPECT_EQ(glebokosc(), 0);
+    EXPECT_EQ(link(), 901);
+
+    // Booked: Cancel in the question writes nothing and ends the transaction.
+    {
+        RecordingPresenter p({IDCANCEL});
+        ZapisKsiegiTestowy::otrzymane.reset();
+        o->BKsiegujClick();
+        ASSERT_EQ(p.messages().size(), 1);
+        EXPECT_EQ(p.messages()[0].text, QStringLiteral("Ta lista została już zaksięgowana.\r\n Czy chcesz wstawić nową "
+                                                       "wartość do istniejącego księgowania ?"));
+        EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+        EXPECT_EQ(glebokosc(), 0);
+        EXPECT_EQ(link(), 901);
+    }
+    // The entry deleted in the book: booked anew, linked to the new one.
+    exec(QStringLiteral("delete from RV_ZAPIS where ID = 901"));
+    ZapisKsiegiTestowy::id = 902;
+    {
+        RecordingPresenter p;
+        o->BKsiegujClick();
+        EXPECT_TRUE(p.messages().isEmpty());
+    }
+    EXPECT_EQ(link(), 902);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 1);
+}
+
+TEST_P(PayrollListsWindows, CancelledEntryOrMissingEventLeaveTheListUnbooked)
+{
+    lista();
+    zdarzenie(1);
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    ZapisKsiegiTestowy::odpowiedz = mrCancel;
+    o->BKsiegujClick();
+    ASSERT_TRUE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(ZapisKsiegiTestowy::otrzymane->Kwota, zl("4392"));   // kind 1: gross + equivalent
+    EXPECT_EQ(link(), 0);
+    EXPECT_EQ(glebokosc(), 0);
+
+    exec(QStringLiteral("update RV_DANE_FIRMY set ID_ZDARZENIA_LISTA = 0 where ID = 3"));
+    RecordingPresenter p;
+    ZapisKsiegiTestowy::otrzymane.reset();
+    o->BKsiegujClick();
+    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
+    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(glebokosc(), 0);
+}
+
+TEST_P(PayrollListsWindows, LumpSumFirmGetsNoBooking)
+{
+    lista();
+    AktualnaFirma.IdRodzaju = 3;
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->BKsieguj->isEnabled());
+    EXPECT_TRUE(o->BZestawienie->isEnabled());
+    o->UstawPrzyciskiWierszy(false);
+    EXPECT_FALSE(o->BZestawienie->isEnabled());
+}
+
+TEST_P(PayrollListsWindows, YearSwitchComesBackAsItWasLeft)
+{
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->SekcjaPrzelacznikaRoku(), QStringLiteral("BROW_POS ListaPlacB 0"));
+    EXPECT_FALSE(o->BRokFiltruj->isChecked());
+    o->BRokFiltruj->setChecked(true);
+    o->close();
+    delete o;
+    auto* o2 = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o2, nullptr);
+    EXPECT_TRUE(o2->BRokFiltruj->isChecked());
+}
+
+TEST_P(PayrollListsWindows, DeletedListTakesItsLinesAndALockedMonthNothing)
+{
+    lista(1);
+    lista(2, {2024, 4, 30});
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA) values (99, 1, 2, 5)"));
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    o->DBGrid->RefreshOnID(1);
+    {
+        RecordingPresenter p({IDYES});
+        o->BDelListyClick();
+    }
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_LISTA_PLAC")), 1);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1")), 1);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where ID = 99")), 1);
+
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2024-04-01')"));
+    o->DBGrid->RefreshOnID(2);
+    login(2);
+    EXPECT_THROW(o->BDelListyClick(), EMessOut);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_LISTA_PLAC")), 1);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1")), 1);
+}
+
+TEST_P(PayrollListsWindows, PrintsCarryTheirRightsAndSlots)
+{
+    const QList<payroll::TWydrukPlac> w = payroll::WydrukiListPlac();
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(w[0].Nazwa + u'|' + w[0].Prawo + u'|' + w[0].Raport, QStringLiteral("Lista płac|RV.Rap.Plac.ListPlac|ListaPlac"));
+    EXPECT_EQ(w[1].Nazwa + u'|' + w[1].Prawo + u'|' + w[1].Raport, QStringLiteral("Paski|RV.Rap.Plac.Paski|ListaPlacPaski"));
+    AktualnaFirma.NazwaPelna = QStringLiteral("Firma Trzecia sp. z o.o.");
+    payroll::TListaPlacKsiegowana l;
+    l.Id = 1;
+    l.Numer = QStringLiteral("1/2024");
+    l.DataListy = {2024, 3, 31};
+    l.OkresOd = {2024, 3, 1};
+    l.OkresDo = {2024, 3, 31};
+    const QVariantList lp = payroll::ParametryListyPlac({2024, 3, 1}, l, AktualnaFirma.NIP);
+    const QVariantList pa = payroll::ParametryPaskow({2024, 3, 1}, l);
+    ASSERT_EQ(lp.size(), 37);
+    const QVariantList wspolne{3, 2024, 3, QStringLiteral("Firma Trzecia sp. z o.o.")};
+    EXPECT_EQ(lp.mid(0, 4), wspolne);
+    EXPECT_EQ(pa.mid(0, 4), wspolne);
+    EXPECT_EQ(lp.mid(6, 4), (QVariantList{1, QStringLiteral("1/2024 za okres od 2024-03-01 do 2024-03-31"),
+                                          QDate(2024, 3, 31), QStringLiteral("111-222-33-44")}));
+    EXPECT_EQ(pa.mid(6, 4), (QVariantList{1, QStringLiteral("1/2024"), QDate(2024, 3, 31), QVariant()}));
+    AktualnaFirma.NazwaPelna.clear();
+
+    payroll::TRozliczanyPracownik p{5, QStringLiteral("Kowalski"), QStringLiteral("Jan"), QString(), QStringLiteral("123"),
+                                    QStringLiteral("80010112345")};
+    const QVariantList r = payroll::ParametryRozliczenia({2024, 3, 1}, p, QStringLiteral("Adres"), QStringLiteral("NIP F"));
+    EXPECT_EQ(r.mid(6, 6), (QVariantList{5, QStringLiteral("Kowalski Jan "), QStringLiteral("123"), QStringLiteral("Adres"),
+                                         QStringLiteral("80010112345"), QStringLiteral("NIP F")}));
+    const QList<payroll::TWydrukRozliczenia> d = payroll::WydrukiRozliczenia();
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(d[0].Prawo + u'|' + d[0].Raport, QStringLiteral("RV.Rap.Plac.KartaWyn|KartaWynagrodzen"));
+    EXPECT_EQ(d[1].Prawo + u'|' + d[1].Raport, QStringLiteral("RV.Rap.Plac.PrzychZUmZlec|DochodyZUmow"));
+}
+
+TEST_P(PayrollListsWindows, SettlementShowsTheDeclarationsPageOfTheMonth)
+{
+    const std::pair<QDate, QString> strony[] = {{{2006, 9, 1}, QStringLiteral(" D&eklaracje")},
+                                                {{2006, 10, 1}, QStringLiteral("D&eklaracje")}};
+    IDRozliczanegoPracownika = 5;
+    for (const auto& [miesiac, tytul] : strony) {
+        AktualnyMiesiac = miesiac;
+        TFPracownikRozlicz okno;
+        ASSERT_EQ(okno.PageControl->count(), 5);
+        EXPECT_EQ(okno.PageControl->tabText(4), tytul);
+        EXPECT_EQ(okno.PageControl->currentIndex(), 0);
+        EXPECT_EQ(okno.Nazwisko, QStringLiteral("Kowalski"));
+    }
+}
+
+TEST_P(PayrollListsWindows, BeforeTwoThousandFourTheLinesDecideThePitGroups)
+{
+    AktualnyMiesiac = QDate(2003, 6, 1);
+    IDRozliczanegoPracownika = 5;
+    {
+        TFPracownikRozlicz okno;
+        EXPECT_TRUE(okno.GPIT8B->isEnabled());
+        EXPECT_FALSE(okno.SPIT11->isEnabled());
+        EXPECT_FALSE(okno.GPIT40->isEnabled());
+        EXPECT_FALSE(okno.BLUpdate->isEnabled());
+    }
+    exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) values (1, 3, '1/2003', '2003-05-31')"));
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, BRUTTO) values "
+                        "(10, 1, 1, 5, 10000000)"));
+    TFPracownikRozlicz okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.LGrid->Model() && okno.LGrid->Model()->rowCount() == 1; }, 5000));
+    EXPECT_FALSE(okno.GPIT8B->isEnabled());
+    EXPECT_TRUE(okno.SPIT11->isEnabled());
+    EXPECT_TRUE(okno.GPIT40->isEnabled());
+    EXPECT_TRUE(okno.BLUpdate->isEnabled());
+    zdjecie(&okno, QStringLiteral("yearly-settlement.png"));
+}
+
+TEST_P(PayrollListsWindows, OtherIncomeIsSavedForTheEmployeeAndLockedMonthsHold)
+{
+    IDRozliczanegoPracownika = 5;
+    TFPracownikRozlicz okno;
+    gdyOtwarte<TFInnyDochod>([](TFInnyDochod* f) {
+        f->EData->setDate({2024, 3, 5});
+        f->findChild<TQXNumEdit*>(QStringLiteral("EPRZYCHOD"))->UstawKwote(zl("1200.50"));
+        f->findChild<TQXNumEdit*>(QStringLiteral("EZUS"))->UstawKwote(zl("10"));
+        f->done(mrOk);
+    });
+    okno.BDInsertClick();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_INNY_DOCHOD where ID_PRACOWNIKA = 5 and PRZYCHOD = 12005000 and "
+                                 "ZUS = 100000 and DATA = '2024-03-05'")),
+              1);
+
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2024-02-01')"));
+    login(2);
+    TFInnyDochod f;
+    f.EData->setDate({2024, 3, 5});
+    f.PoprzedniaData = QDate(2024, 2, 10);   // moved out of the locked February
+    EXPECT_THROW(f.BOKClick(), EMessOut);
+    f.PoprzedniaData = QDate();
+    EXPECT_NO_THROW(f.BOKClick());
+    f.EData->setDate({2024, 2, 5});
+    EXPECT_THROW(f.BOKClick(), EMessOut);
+}
+
+// "Pokaż" of the contracts' page opens the card read-only, that once.
+TEST_P(PayrollListsWindows, SettlementShowsAContractReadOnlyOnce)
+{
+    exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, OKRES_OD, ID_PRACOWNIKA, KWOTA) values "
+                        "(7, 3, '7/2024', '2024-03-01', '2024-03-01', 5, 10000000)"));
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, RACHUNEK_DATA, "
+                        "RACHUNEK_NUMER) values (70, 7, 2, 5, '2024-03-15', '7/2024/01')"));
+    IDRozliczanegoPracownika = 5;
+    TFPracownikRozlicz okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.UGrid->Model() && okno.UGrid->Model()->rowCount() == 1; }, 5000));
+    EXPECT_TRUE(okno.BUUpdate->isEnabled());
+    std::optional<bool> generuj;
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        generuj = f->BGeneruj->isEnabled();
+        f->done(mrCancel);
+    });
+    okno.BUUpdateClick();
+    EXPECT_EQ(generuj, std::optional<bool>(false));
+    EXPECT_FALSE(payroll::UmowaTylkoDoOdczytu);
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+}
+
+// The statement of the list's line in the results window, on the rates of
+// the list's date; a list gone meanwhile has no lines to state.
+TEST_P(PayrollListsWindows, StatementShowsTheFundsOfTheLine)
+{
+    lista();
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set PUER = 42420000, SCU = 1039300 where ID = 10"));
+    exec(QStringLiteral("insert into RV_STAWKA_ZUS (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
+                        "WYPADKOWE, ZDROWOTNE_P, FP, FGSP) values ('2024-01-01', 195200, 65000, 15000, 24500, 16700, "
+                        "90000, 24500, 1000)"));
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    QString tekst;
+    gdyOtwarte<TFWyniki>([&](TFWyniki* w) {
+        tekst = w->Memo->toPlainText();
+        zdjecie(w, QStringLiteral("payroll-list-statement.png"));
+        w->done(QDialog::Accepted);
+    });
+    o->BZestawienieClick();
+    const QStringList linie = tekst.split(u'\n');
+    ASSERT_EQ(linie.size(), 36) << tekst.toStdString();
+    EXPECT_EQ(linie[1], QStringLiteral("  ZESTAWIENIE DO LISTY PŁAC NR 1/2024"));
+    EXPECT_EQ(linie[19], QStringLiteral("  Chorobowe            ------         103,93"));
+    EXPECT_EQ(linie[24], QStringLiteral("  FP                      103,93   ------   "));
+    EXPECT_EQ(linie[25], QStringLiteral("  FGŚP                      4,24   ------   "));
+
+    exec(QStringLiteral("delete from RV_LISTA_PLAC where ID = 1"));
+    RecordingPresenter p;
+    o->BZestawienieClick();
+    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Ta lista nie posiada żadnej pozycji")});
+}
+
+// A user without the rights is refused before anything is locked or
+// opened; PIT-40 asks its own right; a locked month stops a page-4 delete
+// before its right.
+TEST_P(PayrollListsWindows, RefusedRightsComeFirst)
+{
+    lista();
+    zdarzenie(2);
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    AktualnyMiesiac = QDate(2006, 9, 1);
+    IDRozliczanegoPracownika = 5;
+    TFPracownikRozlicz okno;
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2006-09-01')"));
+    login(2);
+    ProcedureSpy spy;
+    RecordingPresenter p;
+    for (const auto& operacja : std::initializer_list<std::function<void()>>{
+             [&] { o->BKsiegujClick(); }, [&] { o->BZestawienieClick(); }, [&] { okno.BPIT40Click(); },
+             [&] { okno.BPIT8BClick(); }, [&] { okno.BKartaClick(); }, [&] { okno.UsunPitClick(okno.UPIT8B); }})
+        WykonajZKomunikatem(operacja);
+    EXPECT_EQ(spy.codes, (QStringList{QStringLiteral("RV.Fm.Op.Plac.ListPlac.Ksieg"),
+                                      QStringLiteral("RV.Fm.Op.Plac.ListPlac.Zest"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT40.Gener"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT8B.Gener"),
+                                      QStringLiteral("RV.Rap.Plac.KartaWyn"), PrawoEdycjiOkresowZablokowanych}));
+    const QStringList t = teksty(p);
+    ASSERT_EQ(t.size(), 6);
+    EXPECT_EQ(t.last(), QStringLiteral("Wybrany do usunięcia zapis znajduje się w okresie zablokowanym"));
+    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(link(), 0);
+    EXPECT_EQ(glebokosc(), 0);
+}
+
+// The grids' view operations ask the rights of their grid; the
+// declarations' grid those of the sickness benefits.
+TEST_P(PayrollListsWindows, ViewOperationsAskTheRightsOfTheirGrid)
+{
+    IDRozliczanegoPracownika = 5;
+    AktualnyMiesiac = QDate(2024, 3, 1);
+    TFPracownikRozlicz okno;
+    login(2);
+    ProcedureSpy spy;
+    RecordingPresenter p;
+    const auto akcja = [](TQXDBGrid* g, int n) { return g->findChild<QMenu*>()->actions().at(n); };
+    akcja(okno.LGrid, 2)->trigger();
+    akcja(okno.UGrid, 1)->trigger();
+    akcja(okno.DGrid, 0)->trigger();
+    akcja(okno.ZGrid, 2)->trigger();
+    akcja(okno.DeklGrid, 0)->trigger();
+    EXPECT_EQ(spy.codes, (QStringList{QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ListPlac.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.UmZlec.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DochInneZr.Konf"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ZasZUS.DrWid"),
+                                      QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.ZasZUS.Konf")}));
+    EXPECT_EQ(p.messages().size(), 5);
+}
+
+// Page 4 of 2005: three PIT-11 in their slots, the fourth left out; a
+// slot's print shows once it holds a declaration.
+TEST_P(PayrollListsWindows, OlderDeclarationsTakeTheirSlots)
+{
+    AktualnyMiesiac = QDate(2005, 6, 1);
+    IDRozliczanegoPracownika = 5;
+    {
+        TFPracownikRozlicz okno;
+        EXPECT_FALSE(okno.BPIT11[0]->isHidden());
+        EXPECT_TRUE(okno.BPIT11[1]->isHidden());
+        EXPECT_EQ(okno.EPIT11[0]->text(), QStringLiteral("[Brak]"));
+        EXPECT_FALSE(okno.DPIT11[0]->isEnabled());
+    }
+    for (int i = 0; i < 4; ++i)
+        exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_PRACOWNIKA, MIESIAC_ROK, DATA_DO) values "
+                            "(?, 46, 5, ?, '2005-12-31')"),
+             {20 + i, QDate(2005, 1 + i, 1)});
+    exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_PRACOWNIKA, MIESIAC_ROK, DATA_DO) values "
+                        "(30, 10, 5, '2005-01-01', '2005-12-31')"));
+    TFPracownikRozlicz okno;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(okno.BPIT11[i]->isHidden()) << i;
+        EXPECT_FALSE(okno.DPIT11[i]->isHidden()) << i;
+        EXPECT_EQ(okno.BPIT11[i]->text(), QStringLiteral("Popraw"));
+        EXPECT_EQ(okno.DPIT11[i]->property("Tag").toInt(), 20 + i);
+    }
+    EXPECT_EQ(okno.EPIT11[2]->text(), QStringLiteral("Zakres : 2005-03-01 - 2005-12-31"));
+    EXPECT_EQ(okno.EPIT40->text(), QStringLiteral("Wygenerowany"));
+    // Its print is on, the group off without payroll lines.
+    EXPECT_TRUE(okno.DPIT40->isEnabledTo(okno.GPIT40));
+    EXPECT_FALSE(okno.GPIT40->isEnabled());
+    EXPECT_EQ(okno.EPIT8B->text(), QStringLiteral("[Brak]"));
+    EXPECT_EQ(okno.SPIT11->title(), QStringLiteral("PIT-11/8B"));
+    EXPECT_TRUE(okno.GPIT8B->isHidden());
+}
+
+// The chart: the months asked, its one entry, and the book's chart window
+// running the procedure's call with the bound values.
+TEST_P(PayrollListsWindows, ChartRunsTheMonthsProcedure)
+{
+    lista(1, {2024, 1, 31});
+    lista(2, {2024, 12, 31});
+    AktualnaFirma.Nazwa = QStringLiteral("Firma 3");
+    auto* o = otworzListe<TFListaPlacB>(47);
+    ASSERT_NE(o, nullptr);
+    QString tytul;
+    QStringList wpisy;
+    gdyOtwarte<TFMonthQuestion>([](TFMonthQuestion* m) {
+        m->Miesiac(0)->setChecked(true);
+        m->Miesiac(11)->setChecked(true);
+        m->accept();
+    });
+    gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* w) {
+        for (int i = 0; i < w->Drzewo()->topLevelItemCount(); ++i)
+            wpisy << w->Drzewo()->topLevelItem(i)->text(0);
+        w->accept();
+    });
+    gdyOtwarte<QDialog>(
+        [&](QDialog* d) {
+            tytul = d->windowTitle();
+            d->reject();
+        },
+        [](QDialog* d) { return d->objectName() == u"FWykres"; });
+    RecordingPresenter p;
+    o->BGrafikaClick();
+    EXPECT_EQ(wpisy, QStringList{QStringLiteral("Zestawienie list płac")});
+    EXPECT_EQ(tytul, QStringLiteral("Firma 3"));
+    EXPECT_TRUE(p.messages().isEmpty()) << teksty(p).join(u'|').toStdString();
+    AktualnaFirma.Nazwa.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PayrollListsWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace payroll_lists_windows_db_test
+} // namespace qx::test
