@@ -91,10 +91,13 @@ void PokazDowodWewnetrzny(TDrzewoWlasciwosci& d, qx::db::Connection& c, qint64 i
     TElementWlasciwosci* k = d.DodajKategorie(poz, QStringLiteral("Kontrahent"), 7);
     DodajWiersze(d, k, r, {{"KONTRAHENT_NAZWA", R::Tekst, "Nazwa"}, {"KONTRAHENT_NIP", R::Tekst, "Nr IP"}});
     PokazPozycjeDW(d, c, id, poz);
+    // Entries of the document's firm (the buffer's negated too), so the
+    // firm's number index finds them in a large book.
     for (qx::db::Result z = ZapytanieWlasciwosci(
              c,
              QStringLiteral("SELECT z.ID FROM RV_ZAPIS z JOIN RV_DOWOD_WEWNETRZNY dw ON dw.ID = ? "
-                            "WHERE z.ID_KONTRAHENTA = dw.ID_KONTRAHENTA AND z.TYP_KONTRAHENTA = dw.TYP_KONTRAHENTA "
+                            "WHERE z.ID_FIRMY IN (dw.ID_FIRMY, -dw.ID_FIRMY) AND z.ID_KONTRAHENTA = dw.ID_KONTRAHENTA "
+                            "AND z.TYP_KONTRAHENTA = dw.TYP_KONTRAHENTA "
                             "AND z.NR_DOKUMENTU = dw.NUMER AND z.ID_KONTRAHENTA > 0 AND dw.ID_KONTRAHENTA > 0 "
                             "AND TRIM(COALESCE(z.NR_DOKUMENTU, '')) <> '' AND TRIM(COALESCE(dw.NUMER, '')) <> '' "
                             "AND dw.ZAKSIEGOWANY = 1 ORDER BY z.ID"),
