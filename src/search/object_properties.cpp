@@ -3,7 +3,7 @@
 #include "property_rows.h"
 #include "core/common/currency.h"
 #include "core/common/formatter.h"
-#include "platform/db/error.h"
+#include <exception>
 
 namespace qx::search {
 namespace {
@@ -66,7 +66,7 @@ TElementWlasciwosci* TDrzewoWlasciwosci::Dodaj(TElementWlasciwosci* rodzic, cons
 
 TElementWlasciwosci* TDrzewoWlasciwosci::DodajKategorie(TElementWlasciwosci* rodzic, const QString& tytul, int numer)
 {
-    TElementWlasciwosci* e = Dodaj(rodzic, rodzic ? tytul : TekstUpperAscii(tytul));
+    TElementWlasciwosci* e = Dodaj(rodzic, rodzic ? tytul : PodpisKategoriiGlownej(tytul));
     e->Numer = numer;
     Koloruj(e);
     Zarejestruj(e, tytul, numer);
@@ -229,7 +229,7 @@ bool PrawdaWlasciwosci(const QVariant& v)
     return v.toLongLong() != 0;
 }
 
-QString TekstUpperAscii(const QString& tekst)
+QString PodpisKategoriiGlownej(const QString& tekst)
 {
     // Every letter upper-cased, Polish ones too (the ASCII-only rule left
     // "ZAPIS KSIęGOWY").
@@ -240,7 +240,8 @@ qx::db::Result ZapytanieWlasciwosci(qx::db::Connection& c, const QString& sql, c
 {
     try {
         return c.exec(sql, qx::db::Params(wartosci));
-    } catch (const qx::db::DbError&) {
+    } catch (const std::exception&) {
+        // A procedure's own refusal too: the frame reports nothing.
         return {};
     }
 }

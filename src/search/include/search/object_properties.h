@@ -107,7 +107,7 @@ private:
 QString TekstKwotyWlasciwosci(qint64 surowa);
 QString FormatujWartosc(const qx::db::Result& q, const QString& kolumna, TRodzajWartosci rodzaj, int ile = 0,
                         int start = 0);
-QString TekstUpperAscii(const QString& tekst);
+QString PodpisKategoriiGlownej(const QString& tekst);
 // A column's date (an ISO text on SQLite) and its truth (0/1, t/f).
 QDate DataWlasciwosci(const QVariant& v);
 bool PrawdaWlasciwosci(const QVariant& v);
