@@ -11,16 +11,6 @@ namespace {
 
 using R = TRodzajWartosci;
 
-QDate data(const QVariant& v)
-{
-    return DataWlasciwosci(v);
-}
-
-bool prawda(const QVariant& v)
-{
-    return PrawdaWlasciwosci(v);
-}
-
 QString takNie(bool b)
 {
     return b ? QStringLiteral("TAK") : QStringLiteral("NIE");
@@ -46,7 +36,7 @@ bool maRozliczenie(qx::db::Connection& c, qint64 idZapisu)
 void rozliczenie(TDrzewoWlasciwosci& d, qx::db::Connection& c, const qx::db::Result& z, qint64 id,
                  TElementWlasciwosci* kategoria)
 {
-    if (prawda(z.value(QStringLiteral("NIE_ROZLICZAJ")))) {
+    if (PrawdaWlasciwosci(z.value(QStringLiteral("NIE_ROZLICZAJ")))) {
         const qint64 nadrzedny = z.value(QStringLiteral("IDDOKUMENTUNADRZEDNEGO")).toLongLong();
         if (nadrzedny != 0 && maRozliczenie(c, nadrzedny)) {
             kategoria->Wartosc = QStringLiteral("Z dokumentem nadrzędnym w księdze");
@@ -67,11 +57,11 @@ void rozliczenie(TDrzewoWlasciwosci& d, qx::db::Connection& c, const qx::db::Res
         d.DodajWierszTekstu(kategoria, QStringLiteral("Pozostała kwota"), 0, TekstKwotyWlasciwosci(p));
     else
         d.DodajWierszTekstu(kategoria, QStringLiteral("Nadpłacono"), 0, TekstKwotyWlasciwosci(-p));
-    const QDate platnosc = data(z.value(QStringLiteral("DATA_PLATNOSCI")));
+    const QDate platnosc = DataWlasciwosci(z.value(QStringLiteral("DATA_PLATNOSCI")));
     TElementWlasciwosci* wiersz = d.DodajWierszTekstu(kategoria, QStringLiteral("Data płatności"), 0,
                                                       FormatujDate(platnosc));
     if (z.value(QStringLiteral("KIERUNEK")).toInt() == 2) {
-        const QDate wyks = data(z.value(QStringLiteral("DATAWYKSIEGOWAN")));
+        const QDate wyks = DataWlasciwosci(z.value(QStringLiteral("DATAWYKSIEGOWAN")));
         d.DodajWierszTekstu(kategoria, QStringLiteral("Data wyksięgow. (24d PDOF)"), 0,
                             !wyks.isValid() || wyks <= QDate(1900, 1, 1) ? QStringLiteral("--") : FormatujDate(wyks));
     }
@@ -108,7 +98,7 @@ void pozostale(TDrzewoWlasciwosci& d, qx::db::Connection& c, const qx::db::Resul
     for (const auto& i : importy)
         if (status & i.bit)
             d.DodajWierszTekstu(poz, QString::fromUtf8(i.podpis), 0, QString::fromUtf8(i.wartosc));
-    if (prawda(z.value(QStringLiteral("NIEPODLEGA24D"))))
+    if (PrawdaWlasciwosci(z.value(QStringLiteral("NIEPODLEGA24D"))))
         d.DodajWierszTekstu(poz, QStringLiteral("Rozliczenie wg 24d PDOF"), 0, QStringLiteral("NIE"));
     if (z.value(QStringLiteral("ID_REJESTRU_VAT")).toLongLong() != 0)
         PokazDaneVAT(d, c, id, poz);
@@ -157,16 +147,16 @@ void pokazZapis(TDrzewoWlasciwosci& d, qx::db::Connection& c, qint64 id, TElemen
         d.DodajWierszTekstu(g, QStringLiteral("Nr w księdze"), 0, tekst("NR_ZAPISU_KSIEGI"));
         d.DodajWierszTekstu(g, QStringLiteral("Nr w rejestrze"), 0, tekst("NR_ZAPISU_REJESTRU"));
         d.DodajWierszTekstu(g, QStringLiteral("Data księgowania"), 0,
-                            FormatujDate(data(z.value(QStringLiteral("DATA_ZAPISU")))));
+                            FormatujDate(DataWlasciwosci(z.value(QStringLiteral("DATA_ZAPISU")))));
         d.DodajWierszTekstu(g, QStringLiteral("Kwota zapisu"), 0,
                             TekstKwotyWlasciwosci(z.value(QStringLiteral("KWOTA_ZAPISU")).toLongLong()));
     }
-    d.DodajWierszTekstu(g, QStringLiteral("Zest. sprzed."), 0, takNie(prawda(z.value(QStringLiteral("ZEST_SPRZED")))));
+    d.DodajWierszTekstu(g, QStringLiteral("Zest. sprzed."), 0, takNie(PrawdaWlasciwosci(z.value(QStringLiteral("ZEST_SPRZED")))));
     d.DodajWierszTekstu(g, QStringLiteral("Firma"), 0,
                         firma.eof() ? QStringLiteral(" USUNIĘTA ") : firma.value(0).toString());
     d.DodajWierszTekstu(g, QStringLiteral("Uwagi"), 0, tekst("UWAGI"));
     d.DodajWierszTekstu(g, QStringLiteral("Opis"), 0, tekst("OPIS_ZDARZENIA"))->DlugiTekst = true;
-    d.DodajWierszTekstu(g, QStringLiteral("Marża"), 0, takNie(prawda(z.value(QStringLiteral("MARZA")))));
+    d.DodajWierszTekstu(g, QStringLiteral("Marża"), 0, takNie(PrawdaWlasciwosci(z.value(QStringLiteral("MARZA")))));
     if (z.value(QStringLiteral("ZALICZKA")).toLongLong() != 0)
         d.DodajWiersz(g, z, QStringLiteral("ZALICZKA"), R::Kwota, QStringLiteral("Zaliczka"));
     d.DodajWierszTekstu(g, QStringLiteral("Dokument VAT"), 0,
@@ -253,9 +243,9 @@ void PokazDaneVAT(TDrzewoWlasciwosci& d, qx::db::Connection& c, qint64 idZapisu,
     TElementWlasciwosci* ew = d.DodajKategorie(rodzic, QStringLiteral("Ewidencja VAT"), 3);
     d.DodajWierszTekstu(ew, QStringLiteral("Rejestr VAT"), 0, rejestr[0].toString());
     if (!rejestr[1].isNull())
-        d.DodajWierszTekstu(ew, QStringLiteral("Data nalicz. VAT"), 0, FormatujDate(data(rejestr[1])));
+        d.DodajWierszTekstu(ew, QStringLiteral("Data nalicz. VAT"), 0, FormatujDate(DataWlasciwosci(rejestr[1])));
     if (!rejestr[2].isNull())
-        d.DodajWierszTekstu(ew, QStringLiteral("M-c odl. VAT"), 0, MiesiacRok(data(rejestr[2])));
+        d.DodajWierszTekstu(ew, QStringLiteral("M-c odl. VAT"), 0, MiesiacRok(DataWlasciwosci(rejestr[2])));
     if (!rejestr[3].isNull() || !rejestr[4].isNull()) {
         const QString odliczenie = opisOdliczenia(rejestr[3].toInt() + rejestr[4].toInt());
         if (!odliczenie.isEmpty())
