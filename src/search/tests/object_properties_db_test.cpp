@@ -578,6 +578,7 @@ TEST_P(ObjectProperties, TheDeclarationsViewGivesTheFormsAmounts)
     exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU) VALUES (5, 3, 'VAT-7')"));
     exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (42, 3, 5, ?)"),
          {QDate(2024, 2, 1)});
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 42, 'K_1', '0')"));
     zbuduj(30, 42);
     const TElementWlasciwosci* s = znajdz(drzewo, QStringLiteral("Szczegóły deklaracji"));
     ASSERT_NE(s, nullptr);
