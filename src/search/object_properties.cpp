@@ -1,175 +1,298 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/object_properties.h"
+#include "property_rows.h"
 #include "core/common/currency.h"
 #include "core/common/formatter.h"
-#include "platform/db/result.h"
-#include <QDate>
-#include <QRegularExpression>
+#include <exception>
 
 namespace qx::search {
 namespace {
 
-enum Kategoria { Dokument, Kontrahent, Daty, Kwoty, Pozostale };
+constexpr int Kasztanowy = 0x800000, JasnoZolty = 0xFFFFDD, Granatowy = 0x000080, JasnyBlekit = 0xE8FFFF;
 
-constexpr int ObiektPozycjaEwidencji = 28;
-constexpr int ObiektDokumentFinansowy = 36;
-
-// Money columns of RV_ZAPIS are kept in 1/10000: the value columns, the
-// per-rate net and VAT pairs and the single net columns.
-bool kolumnaKwoty(const QString& n)
+void ustawKolory(TElementWlasciwosci* e, int tekst, int tlo)
 {
-    static const QRegularExpression stawka(QStringLiteral("^[NV]([0-9]+N?|0E|ZW|NP|DK)$"));
-    static const QRegularExpression kwota(QStringLiteral("^(WARTOSC|KWOTA|POZOSTALO|ZALICZKA|MARZAZAKUP|MARZASPRZEDAZ)"));
-    return stawka.match(n).hasMatch() || kwota.match(n).hasMatch();
+    e->KolorPodpisu = e->KolorWartosci = tekst;
+    e->TloPodpisu = e->TloWartosci = tlo;
 }
 
-Kategoria kategoria(const QString& n)
+void rozwinPrzodkow(TElementWlasciwosci* e)
 {
-    if (n.startsWith(QLatin1String("KONTRAHENT")) || n == QLatin1String("ID_KONTRAHENTA")
-        || n == QLatin1String("TYP_KONTRAHENTA"))
-        return Kontrahent;
-    if (n.startsWith(QLatin1String("DATA_")) || n.startsWith(QLatin1String("MIESIAC_")))
-        return Daty;
-    if (kolumnaKwoty(n))
-        return Kwoty;
-    if (n == QLatin1String("ID") || n.startsWith(QLatin1String("NR_")) || n.startsWith(QLatin1String("OPIS"))
-        || n == QLatin1String("UWAGI") || n == QLatin1String("KOLUMNA") || n == QLatin1String("ID_REJESTRU_VAT"))
-        return Dokument;
-    return Pozostale;
+    for (TElementWlasciwosci* p = e->Rodzic; p; p = p->Rodzic)
+        p->Rozwiniety = true;
 }
 
-QString tekst(const QString& kolumna, const QVariant& v)
+void naLiscie(TElementWlasciwosci* e, std::vector<TElementWlasciwosci*>& lista)
 {
-    if (v.isNull())
-        return {};
-    if (kolumnaKwoty(kolumna))
-        return FormatujKwote(Currency::fromStored(v));
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(Qt::ISODate);
-    return v.toString();
-}
-
-QString data(const QVariant& v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(Qt::ISODate) : QString();
-}
-
-QString typPlatnika(const QString& t)
-{
-    if (t == u"K")
-        return QStringLiteral("Kontrahent");
-    if (t == u"U")
-        return QStringLiteral("Urząd");
-    if (t == u"P")
-        return QStringLiteral("Pracownik");
-    return QStringLiteral("Właściciel");
-}
-
-QString typPlatnosci(int t)
-{
-    switch (t) {
-    case 1: return QStringLiteral("przelew wychodzący");
-    case 2: return QStringLiteral("zapłata wychodząca");
-    case 3: return QStringLiteral("KW");
-    case 4: return QStringLiteral("płatność wychodząca");
-    case 101: return QStringLiteral("przelew przychodzący");
-    case 102: return QStringLiteral("zapłata przychodząca");
-    case 103: return QStringLiteral("KP");
-    case 104: return QStringLiteral("płatność przychodząca");
-    default: return {};
-    }
-}
-
-// A financial document: its own data, and the payee's under "Kontrahent".
-void dokumentFinansowy(qx::db::Connection& c, qint64 id, QList<TKategoriaWlasciwosci>& k)
-{
-    auto r = c.exec(QStringLiteral("SELECT f.NAZWA, df.TYP_PLATNIKA, df.NUMER, df.DATA, df.KWOTA, df.ID_TYPU, "
-                                   "rf.NUMER_RACHUNKU, df.NR_RACHUNKU_PLATNIKA, df.TYTULEM, df.OPIS, df.NAZWA_PLATNIKA, "
-                                   "df.ADRES_PLATNIKA FROM RV_DOKUMENT_FINANSOWY df "
-                                   "LEFT JOIN FIRMA f ON f.ID_FIRMY = abs(df.ID_FIRMY) "
-                                   "LEFT JOIN RACHUNEK_FIRMY rf ON rf.ID_RACHUNKU = df.ID_RACHUNKU "
-                                   "WHERE df.ID_DOKUMENTU_FINANSOWEGO = :id"),
-                    qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
-    if (r.eof())
-        return;
-    k[Dokument].Wlasciwosci = {
-        {QStringLiteral("Nazwa firmy"), r.value(0).toString()},
-        {QStringLiteral("Typ płatnika"), typPlatnika(r.value(1).toString().trimmed())},
-        {QStringLiteral("Nr dokumentu"), r.value(2).toString()},
-        {QStringLiteral("Data dokumentu"), data(r.value(3))},
-        {QStringLiteral("Kwota"), r.value(4).isNull() ? QString() : FormatujKwote(Currency::fromStored(r.value(4)))},
-        {QStringLiteral("Typ płatności"), r.value(5).isNull() ? QString() : typPlatnosci(r.value(5).toInt())},
-        {QStringLiteral("Nr rachunku firmy"), r.value(6).toString()},
-    };
-    k[Kontrahent].Wlasciwosci = {
-        {QStringLiteral("Nr rachunku płatnika"), r.value(7).toString()},
-        {QStringLiteral("Tytułem"), r.value(8).toString()},
-        {QStringLiteral("Opis"), r.value(9).toString()},
-        {QStringLiteral("Nazwa płatnika"), r.value(10).toString()},
-        {QStringLiteral("Adres płatnika"), r.value(11).toString()},
-    };
-}
-
-// A deduction-register item: the register's and its own description, the
-// owner, its dates and amount.
-void pozycjaEwidencji(qx::db::Connection& c, qint64 id, QList<TKategoriaWlasciwosci>& k)
-{
-    auto r = c.exec(QStringLiteral("SELECT e.OPIS, p.OPIS, u.NAZWISKO, u.IMIE_1, u.IMIE_2, p.DATA, p.DATA_ODLICZENIA, "
-                                   "p.KWOTA FROM RV_POZYCJA_EWIDENCJI p "
-                                   "JOIN RV_EWIDENCJA e ON e.ID = p.ID_EWIDENCJI "
-                                   "JOIN RV_UDZIALOWIEC u ON u.ID = p.ID_UDZIALOWCA WHERE p.ID = :id"),
-                    qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
-    if (r.eof())
-        return;
-    k[Dokument].Wlasciwosci = {{QStringLiteral("Opis ewidencji"), r.value(0).toString()},
-                               {QStringLiteral("Opis własny"), r.value(1).toString()}};
-    k[Kontrahent].Wlasciwosci = {{QStringLiteral("Nazwisko"), r.value(2).toString()},
-                                 {QStringLiteral("Pierwsze imię"), r.value(3).toString()},
-                                 {QStringLiteral("Drugie imię"), r.value(4).toString()}};
-    k[Daty].Wlasciwosci = {{QStringLiteral("Data"), data(r.value(5))},
-                           {QStringLiteral("Data odliczenia"), data(r.value(6))}};
-    k[Kwoty].Wlasciwosci = {
-        {QStringLiteral("Kwota"), r.value(7).isNull() ? QString() : FormatujKwote(Currency::fromStored(r.value(7)))}};
+    lista.push_back(e);
+    for (const auto& d : e->Dzieci)
+        naLiscie(d.get(), lista);
 }
 
 } // namespace
 
-QStringList KategorieWlasciwosci()
+QString TDrzewoWlasciwosci::PobierzStanKategorii() const
 {
-    return {QStringLiteral("Dokument"), QStringLiteral("Kontrahent"), QStringLiteral("Daty"), QStringLiteral("Kwoty"),
-            QStringLiteral("Pozostałe")};
+    QString s;
+    for (bool f : Flagi)
+        s += f ? u'1' : u'0';
+    return s;
 }
 
-bool CzyZapisKsiegi(int typObiektu)
+void TDrzewoWlasciwosci::UstawStanKategorii(const QString& stan)
 {
-    return typObiektu == 6 || typObiektu == 8;
+    for (int i = 0; i < stan.size() && i < LiczbaFlag; ++i)
+        Flagi[i] = stan.at(i) == u'1';
 }
 
-QList<TKategoriaWlasciwosci> WlasciwosciObiektu(qx::db::Connection& c, int typObiektu, qint64 id)
+void TDrzewoWlasciwosci::Wyczysc()
 {
-    QList<TKategoriaWlasciwosci> k;
-    for (const QString& n : KategorieWlasciwosci())
-        k.push_back({n, {}});
-    if (typObiektu == ObiektDokumentFinansowy) {
-        dokumentFinansowy(c, id, k);
-        return k;
+    Elementy.clear();
+    Kategorie.clear();
+    Czasowniki.clear();
+}
+
+TElementWlasciwosci* TDrzewoWlasciwosci::Dodaj(TElementWlasciwosci* rodzic, const QString& podpis,
+                                              const QString& wartosc)
+{
+    auto e = std::make_unique<TElementWlasciwosci>();
+    e->Podpis = podpis;
+    e->Wartosc = wartosc;
+    e->Rodzic = rodzic;
+    TElementWlasciwosci* w = e.get();
+    (rodzic ? rodzic->Dzieci : Kategorie).push_back(std::move(e));
+    return w;
+}
+
+TElementWlasciwosci* TDrzewoWlasciwosci::DodajKategorie(TElementWlasciwosci* rodzic, const QString& tytul, int numer)
+{
+    TElementWlasciwosci* e = Dodaj(rodzic, rodzic ? tytul : PodpisKategoriiGlownej(tytul));
+    e->Numer = numer;
+    Koloruj(e);
+    Zarejestruj(e, tytul, numer);
+    return e;
+}
+
+TElementWlasciwosci* TDrzewoWlasciwosci::DodajKategorieGlowna(const QString& tytul)
+{
+    TElementWlasciwosci* e = Dodaj(nullptr, tytul);
+    e->Rozwiniety = true;
+    return e;
+}
+
+TElementWlasciwosci* TDrzewoWlasciwosci::DodajWiersz(TElementWlasciwosci* rodzic, const qx::db::Result& q,
+                                                    const QString& kolumna, TRodzajWartosci rodzaj,
+                                                    const QString& podpis, const QString& domyslny, int ile,
+                                                    int start, int kolor, int numer)
+{
+    const QString wartosc = q.value(kolumna).isNull() ? domyslny : FormatujWartosc(q, kolumna, rodzaj, ile, start);
+    TElementWlasciwosci* e = Dodaj(rodzic, podpis.isEmpty() ? kolumna : podpis, wartosc);
+    if (kolor != 0)
+        e->KolorPodpisu = e->KolorWartosci = kolor;
+    else if (wartosc == u"NIE")
+        e->KolorWartosci = KolorNieaktywny;
+    e->Numer = numer;
+    Zarejestruj(e, kolumna, numer);
+    return e;
+}
+
+TElementWlasciwosci* TDrzewoWlasciwosci::DodajWierszTekstu(TElementWlasciwosci* rodzic, const QString& podpis,
+                                                          int numer, const QString& wartosc)
+{
+    TElementWlasciwosci* e = Dodaj(rodzic, podpis, wartosc);
+    e->Numer = numer;
+    Koloruj(e);
+    e->Rozwiniety = false;
+    Zarejestruj(e, podpis, numer);
+    return e;
+}
+
+void TDrzewoWlasciwosci::WyroznijWiersz(TElementWlasciwosci* e, int rodzaj, bool rozwinLancuch)
+{
+    switch (rodzaj) {
+    case 1: e->KolorPodpisu = e->KolorWartosci = KolorCzerwony; break;
+    case 2: ustawKolory(e, KolorCzerwony, 0xFFFF00); break;
+    case 3: ustawKolory(e, 0x000000, 0x808080); break;
+    default: break;
     }
-    if (typObiektu == ObiektPozycjaEwidencji) {
-        pozycjaEwidencji(c, id, k);
-        return k;
+    if (rozwinLancuch) {
+        e->Rozwiniety = true;
+        rozwinPrzodkow(e);
     }
-    if (!CzyZapisKsiegi(typObiektu))
-        return k;
-    auto r = c.exec(QStringLiteral("SELECT * FROM RV_ZAPIS WHERE ID = :id"),
-                    qx::db::Params(QVariantMap{{QStringLiteral("id"), id}}));
-    if (r.eof())
-        return k;
+}
+
+void TDrzewoWlasciwosci::DodajCzasownik(const QString& podpis, int id)
+{
+    Czasowniki.push_back({podpis, id});
+}
+
+void TDrzewoWlasciwosci::Zarejestruj(TElementWlasciwosci* e, const QString& tytul, int numer)
+{
+    if (numer <= 0 || numer >= LiczbaFlag)
+        return;
+    e->Rozwiniety = Flagi[numer];
+    e->Numer = numer;
+    for (const TPozycjaMenuKategorii& m : MenuKategorii)
+        if (m.Numer == numer)
+            return;
+    MenuKategorii.push_back({tytul, numer, e->Rozwiniety});
+}
+
+void TDrzewoWlasciwosci::Koloruj(TElementWlasciwosci* e) const
+{
+    if (e->Numer > 0 && e->Numer < LiczbaFlag) {
+        if (Flagi[e->Numer])
+            ustawKolory(e, Kasztanowy, JasnoZolty);
+        else
+            ustawKolory(e, Granatowy, JasnyBlekit);
+    } else if (!e->Dzieci.empty()) {
+        ustawKolory(e, Granatowy, JasnyBlekit);
+    }
+}
+
+void TDrzewoWlasciwosci::OdbudujListe()
+{
+    Elementy.clear();
+    for (const auto& k : Kategorie)
+        naLiscie(k.get(), Elementy);
+}
+
+void TDrzewoWlasciwosci::ZastosujStanKategorii()
+{
+    for (TElementWlasciwosci* e : Elementy) {
+        Koloruj(e);
+        if (e->Numer > 0 && e->Numer < LiczbaFlag) {
+            e->Rozwiniety = Flagi[e->Numer];
+            if (e->Rozwiniety)
+                rozwinPrzodkow(e);
+        }
+    }
+}
+
+void TDrzewoWlasciwosci::PrzelaczKategorie(int numer)
+{
+    for (TPozycjaMenuKategorii& m : MenuKategorii) {
+        if (m.Numer != numer)
+            continue;
+        m.Zaznaczona = !m.Zaznaczona;
+        Flagi[numer] = m.Zaznaczona;
+        for (TElementWlasciwosci* e : Elementy) {
+            Koloruj(e);
+            if (e->Numer == numer) {
+                e->Rozwiniety = m.Zaznaczona;
+                if (e->Rozwiniety)
+                    rozwinPrzodkow(e);
+            }
+        }
+        return;
+    }
+}
+
+QString TekstKwotyWlasciwosci(qint64 surowa)
+{
+    return FormatujKwote(Currency::fromRaw(surowa)) + u' ';
+}
+
+QString FormatujWartosc(const qx::db::Result& q, const QString& kolumna, TRodzajWartosci rodzaj, int ile, int start)
+{
+    const QVariant v = q.value(kolumna);
+    switch (rodzaj) {
+    case TRodzajWartosci::Tekst: return v.toString();
+    case TRodzajWartosci::Czesc: return v.toString().mid(start - 1, ile);
+    case TRodzajWartosci::Data: return FormatujDate(DataWlasciwosci(v));
+    case TRodzajWartosci::Kwota: return TekstKwotyWlasciwosci(v.toLongLong());
+    case TRodzajWartosci::Procent: return TekstKwotyWlasciwosci(v.toLongLong()) + QStringLiteral(" %");
+    case TRodzajWartosci::TakNie:
+    case TRodzajWartosci::Flaga: return PrawdaWlasciwosci(v) ? QStringLiteral("TAK") : QStringLiteral("NIE");
+    case TRodzajWartosci::OdwroconaFlaga: return PrawdaWlasciwosci(v) ? QStringLiteral("NIE") : QStringLiteral("TAK");
+    }
+    return {};
+}
+
+QDate DataWlasciwosci(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+bool PrawdaWlasciwosci(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        return s == u"1" || s == u"t" || s == u"true";
+    }
+    return v.toLongLong() != 0;
+}
+
+QString PodpisKategoriiGlownej(const QString& tekst)
+{
+    // Every letter upper-cased, Polish ones too (the ASCII-only rule left
+    // "ZAPIS KSIęGOWY").
+    return tekst.toUpper();
+}
+
+qx::db::Result ZapytanieWlasciwosci(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
+{
+    try {
+        return c.exec(sql, qx::db::Params(wartosci));
+    } catch (const std::exception&) {
+        // A procedure's own refusal too: the frame reports nothing.
+        return {};
+    }
+}
+
+QString DataString(const QDate& data, const QString& separator)
+{
+    if (!data.isValid())
+        return {};
+    return FormatujDate(data, u"dd") + separator + FormatujDate(data, u"MM") + separator + FormatujDate(data, u"yyyy");
+}
+
+void DodajWiersze(TDrzewoWlasciwosci& d, TElementWlasciwosci* rodzic, const qx::db::Result& r,
+                  std::initializer_list<TWierszWlasciwosci> wiersze)
+{
+    for (const TWierszWlasciwosci& w : wiersze)
+        d.DodajWiersz(rodzic, r, QString::fromLatin1(w.Kolumna), w.Rodzaj, QString::fromUtf8(w.Podpis));
+}
+
+qx::db::Result WierszZDodatkami(const qx::db::Result& r, const QList<QPair<QString, QVariant>>& dodatki)
+{
+    QStringList kolumny;
+    QVariantList wiersz;
+    for (const auto& [k, v] : dodatki) {
+        kolumny << k;
+        wiersz << v;
+    }
     for (int i = 0; i < r.columnCount(); ++i) {
-        const QString nazwa = r.columnName(i).toUpper();
-        k[kategoria(nazwa)].Wlasciwosci.push_back({nazwa, tekst(nazwa, r.value(i))});
+        kolumny << r.columnName(i);
+        wiersz << r.value(i);
     }
-    return k;
+    return qx::db::Result::fromRows(kolumny, {wiersz});
+}
+
+void ZbudujWlasciwosci(TDrzewoWlasciwosci& d, qx::db::Connection& c, int typObiektu, qint64 id)
+{
+    d.Wyczysc();
+    switch (typObiektu) {
+    case 6:
+    case 8: PokazZapis(d, c, id, nullptr); break;
+    case 23: PokazDowodWewnetrzny(d, c, id); break;
+    case 28: PokazPozycjeEwidencji(d, c, id); break;
+    case 30: PokazDeklaracje(d, c, id, nullptr); break;
+    case 31: PokazSrodekTrwaly(d, c, id); break;
+    case 36: PokazDokumentFinansowy(d, c, id, nullptr); break;
+    case 49: PokazUmowe(d, c, id); break;
+    case 121: PokazRachunekUmowy(d, c, id); break;
+    default: break;
+    }
+    d.Flagi[9] = true;
+    d.OdbudujListe();
+    d.ZastosujStanKategorii();
 }
 
 } // namespace qx::search

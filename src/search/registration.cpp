@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/registration.h"
+#include "search/object_properties.h"
 #include "search/search_base.h"
 #include <mutex>
 
@@ -9,6 +10,7 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] { registerSearchBaseSchemaSteps(); });
+    registerPropertySchemaSteps();
 }
 
 } // namespace qx::search

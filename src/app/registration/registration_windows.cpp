@@ -35,6 +35,8 @@
 #include "shell/notices/ui/reminder_popup.h"
 #include "shell/wiring/shell_wiring.h"
 #include "search_ui/search_window.h"
+#include "search_ui/properties_frame.h"
+#include "book_ui/art24d_ops/operations_frame.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
 #include "vehicles_ui/registration.h"
@@ -85,6 +87,9 @@ void registerProgramWindows()
         auto& types = ObjectTypeRegistry::instance();
         for (const OknaModulu& m : kOknaModulow)
             m.Rejestruj(types);
+        book_ui::UslugiWlasciwosciObiektu.PokazWlasciwosciObiektu = [](QWidget* w, int typ, int id) {
+            search_ui::PokazWlasciwosciObiektu(w, typ, id);
+        };
     });
 }
 

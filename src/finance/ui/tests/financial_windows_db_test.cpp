@@ -537,8 +537,10 @@ TEST_P(FinancialWindows, TheListItsConditionsPrintsAndElectronicLine)
     // The properties frame shows the current document while its button is down.
     okno->BWlasciwosciObiektu->setChecked(true);
     EXPECT_TRUE(okno->FrWlasciwosciObiektu->isVisible());
-    EXPECT_FALSE(okno->FrWlasciwosciObiektu->Drzewo->findItems(QStringLiteral("przelew wychodzący"),
-                                                               Qt::MatchRecursive, 1).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !okno->FrWlasciwosciObiektu->Drzewo->findItems(QStringLiteral("przelew wychodzący"), Qt::MatchRecursive, 1)
+                    .isEmpty();
+    }, 3000));
     okno->BWlasciwosciObiektu->setChecked(false);
     if (const QString z = zdjecie(QStringLiteral("finance-documents-list.png")); !z.isEmpty()) {
         okno->resize(1200, 500);

@@ -236,13 +236,17 @@ TEST_P(DeductionWindows, RegistersWindowKeepsItsPlaceButtonsAndShowsAnItemsPrope
         ASSERT_TRUE(QTest::qWaitFor([&] { return okno.DBGrid->Model() && okno.DBGrid->Model()->rowCount() == 1; }, 5000));
         okno.DBGrid->setCurrentIndex(okno.DBGrid->model()->index(0, 0));
         const auto wartosc = [&](const QString& nazwa) {
-            const auto w = okno.FrWlasciwosciObiektu->Drzewo->findItems(nazwa, Qt::MatchRecursive | Qt::MatchExactly);
+            QList<QTreeWidgetItem*> w;
+            (void)QTest::qWaitFor([&] {
+                w = okno.FrWlasciwosciObiektu->Drzewo->findItems(nazwa, Qt::MatchRecursive | Qt::MatchExactly);
+                return !w.isEmpty();
+            }, 3000);
             return w.isEmpty() ? QStringLiteral("<brak>") : w.first()->text(1);
         };
         EXPECT_EQ(wartosc(QStringLiteral("Opis własny")), QStringLiteral("Składka"));
         EXPECT_EQ(wartosc(QStringLiteral("Nazwisko")), QStringLiteral("Nowak"));
         EXPECT_EQ(wartosc(QStringLiteral("Data odliczenia")), QStringLiteral("2013-02-01"));
-        EXPECT_EQ(wartosc(QStringLiteral("Kwota")), FormatujKwote(Currency::fromRaw(12345)));
+        EXPECT_EQ(wartosc(QStringLiteral("Kwota")), FormatujKwote(Currency::fromRaw(12345)) + u' ');
         okno.BRokFiltruj->setChecked(false);
         okno.BWlasciwosciObiektu->setChecked(false);
         EXPECT_FALSE(okno.FrWlasciwosciObiektu->isVisibleTo(&okno));

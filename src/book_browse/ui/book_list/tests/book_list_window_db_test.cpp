@@ -200,12 +200,13 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
                              qx::db::Params(QVariantList{id}));
         const QString numer = r.eof() ? QString() : r.value(0).toString();
         QString pokazany = QStringLiteral("<brak>");
-        QTreeWidget* d = okno->FrWlasciwosciObiektu->Drzewo;
-        for (int i = 0; i < d->topLevelItemCount(); ++i)
-            if (d->topLevelItem(i)->text(0) == QStringLiteral("Dokument"))
-                for (int j = 0; j < d->topLevelItem(i)->childCount(); ++j)
-                    if (d->topLevelItem(i)->child(j)->text(0) == QStringLiteral("NR_DOKUMENTU"))
-                        pokazany = d->topLevelItem(i)->child(j)->text(1);
+        (void)QTest::qWaitFor([&] {
+            const auto w = okno->FrWlasciwosciObiektu->Drzewo->findItems(QStringLiteral("Nr dok."),
+                                                                         Qt::MatchRecursive | Qt::MatchExactly);
+            if (!w.isEmpty())
+                pokazany = w.first()->text(1);
+            return !w.isEmpty();
+        }, 3000);
         EXPECT_FALSE(numer.isEmpty());
         EXPECT_EQ(pokazany, numer);
     }
@@ -467,7 +468,7 @@ TEST_P(BookListWindow, TheTogglesComeBackAsTheyWereLeft)
         EXPECT_TRUE(okno->BWyksiegowania->isChecked());
         EXPECT_TRUE(okno->pnSzczegoly->isVisibleTo(okno));
         EXPECT_FALSE(okno->BCategory->isChecked());
-        EXPECT_EQ(okno->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("10111") + QString(16, u'0'));
+        EXPECT_EQ(okno->FrWlasciwosciObiektu->PobierzStanKategorii(), QStringLiteral("101") + QString(18, u'0'));
         okno->BShowSum->click();
         okno->close();
     }

@@ -1,43 +1,90 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/forms/formatka.h"
+#include "search/object_properties.h"
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qx::db {
 class Connection;
 }
 
-// The properties frame beside a list: the object's fields by category,
-// read-only; which categories are expanded is kept as a text of "1"/"0"
-// per category, saved with the owner window's layout.
+// The properties frame beside a list: the object's categories and rows,
+// read-only, rebuilt 350 ms after the last request so that scrolling a list
+// reads one object. Numbered categories follow the 21 category flags, kept
+// by the owner window under "ExpandedState"; the grid's menu toggles them.
 namespace qx::search_ui {
 
 class TFrWlasciwosciObiektu : public QWidget {
 public:
     explicit TFrWlasciwosciObiektu(QWidget* owner = nullptr);
 
-    // The categories whose state the text holds ('1' expanded), at most 21
-    // characters read.
-    static constexpr int LiczbaKategorii = 21;
+    static constexpr int LiczbaKategorii = search::TDrzewoWlasciwosci::LiczbaFlag;
+    static constexpr int Opoznienie = 350;
 
     // The connection the frame reads through (the owner list's).
     std::function<qx::db::Connection&()> Polaczenie;
+    // Called after each rebuild (the frame's tests count them).
+    std::function<void()> PoPrzebudowie;
 
-    // Shows the object's properties; the same object again is not read
-    // again unless wymus.
     void PokazObiekt(int typObiektu, qint64 id, bool wymus);
+    void ZastosujStanKategorii();
     QString PobierzStanKategorii() const;
-    // A text shorter than the categories leaves the rest as they are.
     void UstawStanKategorii(const QString& stan);
 
+    enum TTrybWyswietlania { Kategorie, Alfabetycznie };
+    TTrybWyswietlania TrybWyswietlania() const;
+    void UstawTrybWyswietlania(TTrybWyswietlania tryb);
+
+    int TypObiektu() const { return typ_; }
+    qint64 IdObiektu() const { return id_; }
+    const search::TDrzewoWlasciwosci& Wlasciwosci() const { return drzewo_; }
+    // The grid's item of a model item (nullptr when not shown).
+    QTreeWidgetItem* Element(const search::TElementWlasciwosci* e) const;
+
     QTreeWidget* Drzewo = nullptr;
+    QMenu* MenuKategorii = nullptr;
+    QLabel* Czasowniki = nullptr;
+    QToolButton* BAlfabetycznie = nullptr;
+    QTimer* tmOpoznienie = nullptr;
+    QLineEdit* edFokus = nullptr;
+
+    // A click on the category menu's entry of the number.
+    void KliknijKategorie(int numer);
+    void KliknijCzasownik(int id);
 
 private:
-    int typ_ = -1;
-    qint64 id_ = -1;
-    QString stan_;
+    void Przebuduj();
+    void PokazDrzewo();
+    void ZastosujDoDrzewa();
+    void CzytajRozwiniecia();
+    void OdbudujMenu();
+
+    int typ_ = 0;
+    qint64 id_ = 0;
+    bool zmianaZaznaczenia_ = false;
+    search::TDrzewoWlasciwosci drzewo_;
+    std::vector<QTreeWidgetItem*> elementy_;   // parallel to drzewo_.Elementy
 };
+
+// The properties of one object on their own, modal; closing frees it.
+class TFWlasciwosciObiektuOkno : public TFFormatka {
+public:
+    explicit TFWlasciwosciObiektuOkno(QWidget* owner = nullptr);
+    TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+};
+extern TFWlasciwosciObiektuOkno* FWlasciwosciObiektuOkno;
+
+// The window over an owner: the object shown, the flags applied, modal.
+void PokazWlasciwosciObiektu(QWidget* wlasciciel, int typ, qint64 id);
 
 } // namespace qx::search_ui
