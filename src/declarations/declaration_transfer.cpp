@@ -182,6 +182,32 @@ TUstawieniaPrzelewu UstawieniaPrzelewuTypu(int typ)
     }
 }
 
+Currency KwotaDeklaracjiDoPrzelewu(qx::db::Connection& c, const TPrzelewDeklaracji& d)
+{
+    return KwotaPrzelewuDeklaracji(
+        d.Typ, d.Okres,
+        PobierzWartoscPolaDeklaracji(c, d.IdDeklaracji, PoleKwotyPrzelewu(d.Typ, d.IdWzorca, d.PolePrzelewu), d.IdWzorca));
+}
+
+finance::TNowyDokumentFinansowy NowyPrzelewDeklaracji(qx::db::Connection& c, const TPrzelewDeklaracji& d,
+                                                      bool czwartyKwartal)
+{
+    finance::TNowyDokumentFinansowy n;
+    const TUstawieniaPrzelewu u = UstawieniaPrzelewuTypu(d.Typ);
+    if (u.OpisUdzialowca)
+        n.Opis = QStringLiteral("Płaci : ") + d.Nazwisko + u' ' + d.Imie;
+    n.RachunekUrzedu = u.RodzajKonta;
+    n.KontekstWyboru = u.Kontekst;
+    n.Kwota = KwotaDeklaracjiDoPrzelewu(c, d);
+    n.TypPlatnika = QStringLiteral("U");
+    const QDate okres = czwartyKwartal ? QDate(d.Okres.year(), d.Okres.month(), 1).addMonths(3) : d.Okres;
+    const bool kwartalna = d.Kwartalna || czwartyKwartal;
+    n.CiagPodatkowy = ZbudujCiagPodatkowy(d.Typ, okres.year(), okres, d.NIP, kwartalna);
+    n.Tytulem = ZbudujTytulPrzelewu(d.Typ, okres.year(), okres, d.NIP, kwartalna);
+    n.IdTypu = 1;
+    return n;
+}
+
 int KontoPITUdzialowca(qx::db::Connection& c, int idUdzialowca)
 {
     try {

@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "rights_fixture.h"
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 
@@ -377,6 +378,76 @@ TEST_P(DeclarationsList, DeleteTakesFieldsAndMessagesAndSendingBlocks)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = 1")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_D_KOMUNIKATY")).toInt(), 1);
+}
+
+TEST_P(DeclarationsList, NewTransferPresets)
+{
+    exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (1, 7, 60, '2011-07-01')"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                        "VALUES (1, 1, 'P_55', '300', '010'), (2, 1, '62', '150', '010')"));
+    TPrzelewDeklaracji d{1, 1, 11, QDate(2011, 7, 1), false, QString(), QStringLiteral("123-456-32-18"),
+                         QStringLiteral("Nowak"), QStringLiteral("Jan")};
+    // A July PIT-5 paid for the fourth quarter: October, quarter 4.
+    finance::TNowyDokumentFinansowy n = NowyPrzelewDeklaracji(c(), d, true);
+    EXPECT_EQ(n.Kwota, Currency::fromWhole(150));
+    EXPECT_EQ(n.CiagPodatkowy.mid(17, 3), QStringLiteral("K4 "));
+    EXPECT_EQ(n.Tytulem, QStringLiteral("Zaliczka na podatek dochodowy za kwartał 4/2011 , NIP: 1234563218"));
+    EXPECT_EQ(n.Opis, QStringLiteral("Płaci : Nowak Jan"));
+    EXPECT_EQ(n.RachunekUrzedu, QStringLiteral("-3"));
+    EXPECT_EQ(n.KontekstWyboru, QStringLiteral("PIT"));
+    EXPECT_EQ(n.TypPlatnika, QStringLiteral("U"));
+    EXPECT_EQ(n.IdTypu, 1);
+    // A type without a mapping: amount 0, no title, no description, no account kind.
+    d.Typ = 10;
+    d.IdWzorca = 60;
+    n = NowyPrzelewDeklaracji(c(), d, false);
+    EXPECT_EQ(n.Kwota, Currency());
+    EXPECT_TRUE(n.Tytulem.isEmpty());
+    EXPECT_TRUE(n.Opis.isEmpty());
+    EXPECT_TRUE(n.RachunekUrzedu.isEmpty());
+    // An engine template's transfer field; a November 2011 advance twice.
+    d = {1, 1, 60, QDate(2011, 11, 1), false, QStringLiteral("P_55"), QString(), QString(), QString()};
+    EXPECT_EQ(KwotaDeklaracjiDoPrzelewu(c(), d), Currency::fromWhole(600));
+    d.Okres = QDate(2012, 11, 1);
+    EXPECT_EQ(KwotaDeklaracjiDoPrzelewu(c(), d), Currency::fromWhole(300));
+}
+
+TEST_P(DeclarationsList, OwnerPITAccountIsCurrent)
+{
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (20, 'F20')"));
+    exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) VALUES (5, 20, '1111')"));
+    exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_KONTA_FIRMY_DLA_PIT5) VALUES (7, 'Nowak', 'Jan', 5), (8, 'Kowal', 'Ewa', 0)"));
+    EXPECT_EQ(KontoPITUdzialowca(c(), 7), 5);
+    EXPECT_EQ(KontoPITUdzialowca(c(), 8), 0);
+    EXPECT_FALSE(CzyRachunekPITAktualny(c(), 7, QDate(2015, 3, 31)));
+    exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA) VALUES (1, 20, '2015-01-01'), (2, 20, '2015-06-01')"));
+    exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (1, 1, 7, 100), (2, 2, 8, 100)"));
+    EXPECT_TRUE(CzyRachunekPITAktualny(c(), 7, QDate(2015, 3, 31)));
+    // The later inventory no longer holds him.
+    EXPECT_FALSE(CzyRachunekPITAktualny(c(), 7, QDate(2015, 6, 30)));
+}
+
+// Two sessions making the transfer of one declaration: the second is told
+// at once that the row is held.
+TEST_P(DeclarationsList, SecondSessionCannotLockTheDeclaration)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite has one writer";
+    deklaracja(1, 0);
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+    qx::db::Transaction t(c());
+    ZablokujDeklaracje(c(), 1);
+    QElapsedTimer czas;
+    czas.start();
+    {
+        qx::db::Transaction t2(c2);
+        EXPECT_THROW(ZablokujDeklaracje(c2, 1), qx::db::DbError);
+    }
+    EXPECT_LT(czas.elapsed(), 10000);
+    PowiazDokumentFinansowy(c(), 1, 50, false);
+    t.commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_DOKUMENTU_FINANSOWEGO FROM RV_DEKLARACJA WHERE ID = 1")).toInt(), 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationsList, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

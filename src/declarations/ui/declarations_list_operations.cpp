@@ -109,45 +109,36 @@ void TFDeklaracjaB::BPrzelewClick()
     if (!biezacy)
         return;
     auto& c = polaczenieListy();
-    const int id = int(*biezacy);
-    QDate okres = DBGrid->FieldValue(QStringLiteral("MIESIAC_ROK")).toDate();
-    const int wzorzec = DBGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt();
-    const int typ = DBGrid->FieldValue(QStringLiteral("TYP")).toInt();
-    const bool kwartalna = !DBGrid->FieldValue(QStringLiteral("DATA_DO")).isNull()
-                           && DBGrid->FieldValue(QStringLiteral("DATA_DO")).toDate().isValid();
-    const int l3 = PowiazanyDokumentFinansowy(c, id, false);
-    const bool mozliwyIV = CzyPITKwartalny(c, okres) != 0 && okres.month() == 7;
-    const int l4 = mozliwyIV ? PowiazanyDokumentFinansowy(c, id, true) : 0;
-    const QString nip = Firma() ? AktualnaFirma.NIP : AktualnyUdzialowiec.NIP;
-
+    TPrzelewDeklaracji d;
+    d.IdDeklaracji = int(*biezacy);
+    d.Okres = DBGrid->FieldValue(QStringLiteral("MIESIAC_ROK")).toDate();
+    d.IdWzorca = DBGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt();
+    d.Typ = DBGrid->FieldValue(QStringLiteral("TYP")).toInt();
+    d.Kwartalna = DBGrid->FieldValue(QStringLiteral("DATA_DO")).toDate().isValid();
+    d.PolePrzelewu = DBGrid->FieldValue(QStringLiteral("POLEPRZELEWU")).toString();
+    d.NIP = Firma() ? AktualnaFirma.NIP : AktualnyUdzialowiec.NIP;
+    d.Nazwisko = AktualnyUdzialowiec.Nazwisko;
+    d.Imie = AktualnyUdzialowiec.Imie1;
+    const int l3 = PowiazanyDokumentFinansowy(c, d.IdDeklaracji, false);
+    const bool mozliwyIV = CzyPITKwartalny(c, d.Okres) != 0 && d.Okres.month() == 7;
+    const int l4 = mozliwyIV ? PowiazanyDokumentFinansowy(c, d.IdDeklaracji, true) : 0;
     finance::NowyDokumentFinansowy = {};
-    auto& n = finance::NowyDokumentFinansowy;
-    const Currency kwota = KwotaPrzelewuDeklaracji(
-        typ, okres,
-        PobierzWartoscPolaDeklaracji(c, id,
-                                     PoleKwotyPrzelewu(typ, wzorzec, DBGrid->FieldValue(QStringLiteral("POLEPRZELEWU")).toString()),
-                                     wzorzec));
-    const TUstawieniaPrzelewu u = UstawieniaPrzelewuTypu(typ);
-    if (u.OpisUdzialowca)
-        n.Opis = QStringLiteral("Płaci : ") + AktualnyUdzialowiec.Nazwisko + u' ' + AktualnyUdzialowiec.Imie1;
-    n.RachunekUrzedu = u.RodzajKonta;
-    if (u.TestKontaUdzialowca) {
+
+    if (UstawieniaPrzelewuTypu(d.Typ).TestKontaUdzialowca) {
         const int konto = KontoPITUdzialowca(c, AktualnyUdzialowiec.Id);
         if (konto == 0) {
-            finance::NowyDokumentFinansowy = {};
-            PokazKomunikat(typ == 1 ? QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów do deklaracji PIT-5.\n"
-                                                     "Ustawienia tego rachunku dokonuje się w edycji danych udziałowca.\n"
-                                                     "Wskazanie tego rachunku jest niezbędne nawet w przypadku tworzenia "
-                                                     "dokumentów innych niż przelew bankowy")
-                                    : QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów podatku dochodowego.\n"
-                                                     "Ustawienia tego rachunku dokonuje się w edycji danych udziałowca.\n"
-                                                     "Wskazanie tego rachunku jest niezbędne nawet w przypadku tworzenia "
-                                                     "dokumentów innych niż przelew bankowy"),
+            PokazKomunikat(d.Typ == 1 ? QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów do deklaracji PIT-5.\n"
+                                                       "Ustawienia tego rachunku dokonuje się w edycji danych udziałowca.\n"
+                                                       "Wskazanie tego rachunku jest niezbędne nawet w przypadku tworzenia "
+                                                       "dokumentów innych niż przelew bankowy")
+                                      : QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów podatku dochodowego.\n"
+                                                       "Ustawienia tego rachunku dokonuje się w edycji danych udziałowca.\n"
+                                                       "Wskazanie tego rachunku jest niezbędne nawet w przypadku tworzenia "
+                                                       "dokumentów innych niż przelew bankowy"),
                            QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
             return;
         }
         if (konto > 0 && !CzyRachunekPITAktualny(c, AktualnyUdzialowiec.Id, AktualnyKoniecMiesiaca)) {
-            finance::NowyDokumentFinansowy = {};
             PokazKomunikat(QStringLiteral("Wskazany w danych udziałowca rachunek bankowy jest nieaktualny. \n\nPrzed "
                                           "sporządzeniem przelewu proszę ponownie wskazać rachunek bankowy na zakładce "
                                           "Ustawienia danych udziałowca, w przeciwnym razie przelew zawierać będzie "
@@ -157,17 +148,14 @@ void TFDeklaracjaB::BPrzelewClick()
             return;
         }
     }
-    n.KontekstWyboru = u.Kontekst;
-    if (wzorzec > 48 && DBGrid->FieldValue(QStringLiteral("WLASCIWA")).toInt() == 0
+    if (d.IdWzorca > 48 && DBGrid->FieldValue(QStringLiteral("WLASCIWA")).toInt() == 0
         && !ZadajPytanie(QStringLiteral("Przygotowywany przelew dotyczy deklaracji, która nie została zaznaczona jako "
                                         "deklaracja do wysłania do Urzędu Skarbowego.Czy kontynuować przygotowanie "
-                                        "przelewu?"))) {
-        finance::NowyDokumentFinansowy = {};
+                                        "przelewu?")))
         return;
-    }
     bool czwarty = false;
     int powiazany = l3;
-    if (mozliwyIV && (typ == 1 || typ == 9)
+    if (mozliwyIV && (d.Typ == 1 || d.Typ == 9)
         && PokazInformacje(QStringLiteral("Decyzja"), QString(), QStringLiteral("Za który kwartał ma być sporządzony przelew?"),
                            QString(), QStringLiteral("Za III kwartał "), QStringLiteral("Za IV kwartał"), QString(),
                            QString(), 0)
@@ -179,11 +167,9 @@ void TFDeklaracjaB::BPrzelewClick()
         const int odp = PokazKomunikat(QStringLiteral("Dla tej deklaracji został już utworzony przelew.\r\n Czy chcesz "
                                                       "załadować nową wartość deklaracji ?"),
                                        QStringLiteral("Uwaga!"), MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING);
-        if (odp == IDCANCEL) {
-            finance::NowyDokumentFinansowy = {};
+        if (odp == IDCANCEL)
             return;
-        }
-        n.Kwota = kwota;
+        finance::NowyDokumentFinansowy.Kwota = KwotaDeklaracjiDoPrzelewu(c, d);
         const bool zapisano = EditRecord(*DataM, finance::TypDokumentuFinansowego, nullptr, &DataM->EditCommand, true,
                                          QString::number(powiazany), odp == IDYES);
         finance::NowyDokumentFinansowy = {};
@@ -191,29 +177,30 @@ void TFDeklaracjaB::BPrzelewClick()
             drukujDokument(powiazany);
         return;
     }
-    n.Kwota = kwota;
-    n.TypPlatnika = QStringLiteral("U");
-    if (czwarty)
-        okres = QDate(okres.year(), okres.month(), 1).addMonths(3);
-    n.CiagPodatkowy = ZbudujCiagPodatkowy(typ, okres.year(), okres, nip, kwartalna || czwarty);
-    n.Tytulem = ZbudujTytulPrzelewu(typ, okres.year(), okres, nip, kwartalna || czwarty);
-    n.IdTypu = 1;
     // The add, the link and the declaration's lock are one unit: a cancel
     // leaves nothing and a second session is refused at once.
     int nowy = 0;
     {
         qx::db::Transaction t(c);
-        ZablokujDeklaracje(c, id);
+        ZablokujDeklaracje(c, d.IdDeklaracji);
+        // Checked again under the lock: another session may have linked one.
+        if (PowiazanyDokumentFinansowy(c, d.IdDeklaracji, czwarty) != 0) {
+            t.rollback();
+            PokazKomunikat(QStringLiteral("Dla tej deklaracji został już utworzony przelew."), QStringLiteral("Uwaga!"),
+                           MB_ICONWARNING | MB_OK);
+            return;
+        }
+        finance::NowyDokumentFinansowy = NowyPrzelewDeklaracji(c, d, czwarty);
         nowy = AddRecordSimple(*DataM, finance::TypDokumentuFinansowego, nullptr, &DataM->EditCommand, true, 0, false)
                    .toInt();
         if (nowy > 0)
-            PowiazDokumentFinansowy(c, id, nowy, czwarty);
+            PowiazDokumentFinansowy(c, d.IdDeklaracji, nowy, czwarty);
         else
             t.rollback();
     }
     finance::NowyDokumentFinansowy = {};
     if (nowy > 0) {
-        DBGrid->RefreshOnID(id);
+        DBGrid->RefreshOnID(d.IdDeklaracji);
         drukujDokument(nowy);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "finance/document_rules.h"
 #include <QDate>
 #include <QString>
 
@@ -38,6 +39,25 @@ struct TUstawieniaPrzelewu {
     bool TestKontaUdzialowca = false;
 };
 TUstawieniaPrzelewu UstawieniaPrzelewuTypu(int typ);
+
+// The declaration a new transfer is made for.
+struct TPrzelewDeklaracji {
+    int IdDeklaracji = 0;
+    int Typ = 0;
+    int IdWzorca = 0;
+    QDate Okres;              // the period's start
+    bool Kwartalna = false;   // it has a 'to' date
+    QString PolePrzelewu;     // the template's transfer field
+    QString NIP;              // the firm's or the owner's
+    QString Nazwisko;         // the owner's
+    QString Imie;
+};
+// The amount the declaration's stored field and the type give.
+Currency KwotaDeklaracjiDoPrzelewu(qx::db::Connection& c, const TPrzelewDeklaracji& d);
+// The preset record of the new transfer (of the fourth quarter: the
+// period moved to October).
+finance::TNowyDokumentFinansowy NowyPrzelewDeklaracji(qx::db::Connection& c, const TPrzelewDeklaracji& d,
+                                                      bool czwartyKwartal);
 
 // The owner's PIT transfer account (0 none, negative: the firm itself).
 int KontoPITUdzialowca(qx::db::Connection& c, int idUdzialowca);
