@@ -9,6 +9,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/declarations_list.h"
+#include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
@@ -187,6 +188,18 @@ TEST_P(DeclarationsListWindow, GuardsOfEditingDeletingAndPrinting)
         EXPECT_EQ(r.messages()[0].text, QStringLiteral("Deklaracja jest w trakcie wysyłania, edycja nie jest możliwa"));
     }
     {
+        // A sent one asks before it opens; "Nie" leaves it.
+        OpcjeProgramu.OstrzegajOEDeklaracjach = 1;
+        exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 200, E_DEKLARACJA = '<D/>' WHERE ID = 2"));
+        RecordingPresenter r({IDNO});
+        okno->DBGrid->LocateId(2);
+        okno->BUpdateClick();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_TRUE((r.messages()[0].text + r.messages()[0].caption).contains(QStringLiteral("Ta e-deklaracja została już wysłana")))
+            << r.messages()[0].text.toStdString();
+        exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 0 WHERE ID = 2"));
+    }
+    {
         // One marked row being sent: nothing goes, though the current one could.
         RecordingPresenter r;
         okno->DBGrid->SetMarkedIds({1});
@@ -287,6 +300,64 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
         ASSERT_EQ(r.messages().size(), 1);
         EXPECT_EQ(r.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
     }
+    zamknij(okno);
+}
+
+TEST_P(DeclarationsListWindow, PlannedDateSignerPublishingAndTransferWarnings)
+{
+    deklaracja(1, 3, 60, 900);
+    deklaracja(2, 3, 60, 901);
+    deklaracja(3, 3, 60, 200);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET DATAPLANOWEGOWYSLANIA = '2015-01-05'"));
+    enterFirm(3);
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    TFDeklaracjaB* okno = otworz(30);
+    ASSERT_TRUE(okno);
+    {
+        RecordingPresenter r;
+        okno->UstawDatePlanowana(false);
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].text, QStringLiteral("Nie zaznaczono żadnej deklaracji "));
+    }
+    okno->DBGrid->SetMarkedIds({1, 2, 3});
+    // A cancelled date question writes nothing.
+    gdyOtwarte<TFDateQuestion>([](TFDateQuestion* d) { d->reject(); });
+    okno->UstawDatePlanowana(false);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE DATAPLANOWEGOWYSLANIA = '2015-01-05'")).toInt(), 3);
+    okno->UstawDatePlanowana(true);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE DATAPLANOWEGOWYSLANIA IS NULL")).toInt(), 2);
+    {
+        // The signer goes to 901 only, and the information is shown once.
+        exec(QStringLiteral("INSERT INTO RV_ODPOWIEDZIALNOSC (IDFIRMY, ZAKRES, IDPRACOWNIKA) VALUES (3, 5, 1000001)"));
+        RecordingPresenter r;
+        okno->PrzypiszOdpowiedzialna();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID_PODPISUJACEGO = 1000001")).toInt(), 1);
+    }
+    {
+        // 900 and 901 cannot be published; the message says so.
+        okno->DBGrid->SetMarkedIds({1, 2});
+        RecordingPresenter r;
+        okno->UdostepnijWPortaluKlienta();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_TRUE(r.messages()[0].text.contains(QStringLiteral("Portalu Klienta"))) << r.messages()[0].text.toStdString();
+    }
+    zamknij(okno);
+
+    // An owner's PIT-5 without his PIT account: the warning, no transfer.
+    exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_KONTA_FIRMY_DLA_PIT5) VALUES (5, 'Nowak', 'Jan', 0)"));
+    deklaracja(7, 5, 4, 0, "2015-02-01");
+    enterOwner(5);
+    okno = otworz(30);
+    ASSERT_TRUE(okno);
+    RecordingPresenter r;
+    okno->DBGrid->LocateId(7);
+    okno->BPrzelewClick();
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_TRUE(r.messages()[0].text.startsWith(
+        QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów do deklaracji PIT-5.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY")).toInt(), 0);
     zamknij(okno);
 }
 
