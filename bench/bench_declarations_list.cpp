@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f, "");
         benchmark::RegisterBenchmark((name + "/DeclarationsFirstScreen").c_str(), firstScreen, f, false);
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100Status").c_str(), bareSelect, f,
+        benchmark::RegisterBenchmark((name + "/StatusBareSelectLimit100").c_str(), bareSelect, f,
                                      " and COALESCE(STATUS_KOD,0) = 901");
         benchmark::RegisterBenchmark((name + "/DeclarationsFirstScreenStatus").c_str(), firstScreen, f, true);
     });
