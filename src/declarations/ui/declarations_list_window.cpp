@@ -10,7 +10,6 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
-#include "core/settings/user_files.h"
 #include "declarations/declarations_list.h"
 #include "declarations/declarations_list_filters.h"
 #include "declarations/edeclaration_statuses.h"
@@ -33,15 +32,12 @@
 #include "platform/db/sqltext.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
-#include "search_ui/properties_frame.h"
+#include "search_ui/list_properties.h"
 #include <QBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSplitter>
-#include <QToolButton>
 #include <algorithm>
 
 namespace qx::declarations_ui {
@@ -197,22 +193,11 @@ TFDeklaracjaB::TFDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     });
     zbudujMenu();
 
-    FrWlasciwosciObiektu = new search_ui::TFrWlasciwosciObiektu(this);
-    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
-        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
-    };
-    FrWlasciwosciObiektu->hide();
-    if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget()))
-        s->addWidget(FrWlasciwosciObiektu);
-    BWlasciwosciObiektu->show();
-    BWlasciwosciObiektu->setText(QStringLiteral("i"));
-    BWlasciwosciObiektu->setCheckable(true);
-    connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
-            [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
-    if (DBGrid->selectionModel())
-        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this] { WykonajZKomunikatem([this] { DBGridChangeSelection(); }); });
+    Wlasciwosci = std::make_unique<search_ui::TRamkaWlasciwosciListy>(*this, TypListyDeklaracji);
+    FrWlasciwosciObiektu = Wlasciwosci->Ramka;
 }
+
+TFDeklaracjaB::~TFDeklaracjaB() = default;
 
 bool TFDeklaracjaB::Firma() const
 {
@@ -283,7 +268,7 @@ void TFDeklaracjaB::BUpdateClick()
                                        DBGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt(), 0, false);
     if (wynik > 0) {
         DBGrid->RefreshOnID(wynik);
-        pokazWlasciwosci();
+        DBGridChangeSelection();
     }
 }
 
@@ -418,39 +403,20 @@ void TFDeklaracjaB::BHistoriaClick()
     PokazHistorieDokumentu(DBGrid, TypObiektu, -1);
 }
 
-void TFDeklaracjaB::BWlasciwosciObiektuClick()
-{
-    FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
-    DBGridChangeSelection();
-}
-
 void TFDeklaracjaB::DBGridChangeSelection()
 {
-    if (BWlasciwosciObiektu->isChecked())
-        pokazWlasciwosci();
-}
-
-void TFDeklaracjaB::pokazWlasciwosci()
-{
-    if (FrWlasciwosciObiektu->isVisible())
-        FrWlasciwosciObiektu->PokazObiekt(TypListyDeklaracji, std::abs(DBGrid->CurrentId().value_or(0)), false);
+    Wlasciwosci->PokazBiezacy();
 }
 
 void TFDeklaracjaB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
-    const QString s = SekcjaPozycjiOkna();
-    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
-    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
-        BWlasciwosciObiektu->setChecked(true);
+    Wlasciwosci->Wczytaj();
 }
 
 void TFDeklaracjaB::closeEvent(QCloseEvent* e)
 {
-    const QString s = SekcjaPozycjiOkna();
-    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
-                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
+    Wlasciwosci->Zapisz();
     TFBrowserTree::closeEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include "declarations/edeclaration_signing.h"
 #include "framework/browser_tree/browser_tree.h"
 #include <QList>
+#include <memory>
 
 class QMenu;
 class QPushButton;
@@ -17,6 +18,7 @@ class Connection;
 
 namespace qx::search_ui {
 class TFrWlasciwosciObiektu;
+class TRamkaWlasciwosciListy;
 }
 
 // The declarations of the current firm (list 30), its employees (99) or
@@ -28,6 +30,7 @@ namespace qx::declarations_ui {
 class TFDeklaracjaB : public TFBrowserTree {
 public:
     explicit TFDeklaracjaB(QWidget* owner = nullptr);
+    ~TFDeklaracjaB() override;
 
     int TrybPracownikow = 0;
     QString WyrazenieOkresu;
@@ -42,7 +45,6 @@ public:
     void BHistoriaClick();
     void BPrzelewClick();
     void BEDeklaracjeClick();
-    void BWlasciwosciObiektuClick();
     void DBGridChangeSelection();
 
     // The menus' own operations.
@@ -76,7 +78,8 @@ protected:
 
 private:
     void zbudujMenu();
-    void pokazWlasciwosci();
+
+    std::unique_ptr<qx::search_ui::TRamkaWlasciwosciListy> Wlasciwosci;
 };
 
 void registerDeclarationsList(ObjectTypeRegistry& registry);
