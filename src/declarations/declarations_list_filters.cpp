@@ -201,12 +201,19 @@ void TFCDETypDeklaracji::WypelnijWartosciFiltru(int linia, TFilterValueSink& dia
         dialog.DodajWartosc(linia, w.Podpis, w.Kod);
 }
 
-TFCListaDeklaracji::TFCListaDeklaracji(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu)
-    : TFilterComponent(wlasciciel)
+TFCListaDeklaracji::TFCListaDeklaracji(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu,
+                                       FunkcjaWartosci wartosci, FunkcjaWarunku warunek)
+    : TFilterComponent(wlasciciel), Wartosci(wartosci), warunek_(warunek)
 {
     Nazwa = nazwa;
     IdKomponentu = idKomponentu;
     Rodzaj = WarunekLista;
+}
+
+TFilterNode* TFCListaDeklaracji::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+{
+    warunek_(wartosc, wynik);
+    return dziadek(wezel);
 }
 
 void TFCListaDeklaracji::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
@@ -221,33 +228,27 @@ void TFCListaDeklaracji::WypelnijWartosciFiltru(int linia, TFilterValueSink& dia
         dialog.DodajWartosc(linia, w.Podpis, w.Kod);
 }
 
-TFCStanWzgledemUS::TFCStanWzgledemUS(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Stan deklaracji"), 402)
-{
-}
-
-QList<TWartoscFiltru> TFCStanWzgledemUS::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFCStanWzgledemUS(bool)
 {
     return {{QStringLiteral("Wszystkie"), -1},
             {QStringLiteral("Do wysłania do US"), 1},
             {QStringLiteral("Pozostałe"), 0}};
 }
 
-TFilterNode* TFCStanWzgledemUS::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCStanWzgledemUS(int wartosc, SQLInfo& wynik)
 {
     if (wartosc == -1)
         wynik.Where.clear();
     else if (wartosc == 0 || wartosc == 1)
         wynik.Where = kod(QStringLiteral("COALESCE(WLASCIWA,0)"), wartosc, wynik);
-    return dziadek(wezel);
 }
 
-TFCDEDeklaracja::TFCDEDeklaracja(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Status e-deklaracji"), 403)
+TFCStanWzgledemUS::TFCStanWzgledemUS(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Stan deklaracji"), 402, wartosciTFCStanWzgledemUS, warunekTFCStanWzgledemUS)
 {
 }
 
-QList<TWartoscFiltru> TFCDEDeklaracja::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFCDEDeklaracja(bool)
 {
     QList<TWartoscFiltru> w{{QStringLiteral("Nie dotyczy"), 0},
                             {QStringLiteral("Robocze"), 900},
@@ -272,10 +273,10 @@ void TFCDEDeklaracja::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
                                        s.kod, 0));
 }
 
-TFilterNode* TFCDEDeklaracja::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCDEDeklaracja(int wartosc, SQLInfo& wynik)
 {
     if (!wezelStatusu(wartosc))
-        return dziadek(wezel);
+        return;
     const QString s = QStringLiteral("COALESCE(Status_KOD,0)");
     const auto miedzy = [&](int od, int do_) {
         return u'(' + s + QStringLiteral(" between ") + wynik.Wartosc(od) + QStringLiteral(" and ")
@@ -296,33 +297,31 @@ TFilterNode* TFCDEDeklaracja::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInf
     case 499: wynik.Where = miedzy(wartosc - 99, wartosc); break;
     default: wynik.Where = kod(s, wartosc, wynik); break;
     }
-    return dziadek(wezel);
 }
 
-TFCDEDSerwerDocelowy::TFCDEDSerwerDocelowy(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Serwer docelowy e-deklaracji"), 408)
+TFCDEDeklaracja::TFCDEDeklaracja(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Status e-deklaracji"), 403, wartosciTFCDEDeklaracja, warunekTFCDEDeklaracja)
 {
 }
 
-QList<TWartoscFiltru> TFCDEDSerwerDocelowy::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFCDEDSerwerDocelowy(bool)
 {
     return {{QStringLiteral("Testowy"), 1}, {QStringLiteral("Ministerstwa Finansów (d. \"produkcyjny\")"), 2}};
 }
 
-TFilterNode* TFCDEDSerwerDocelowy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCDEDSerwerDocelowy(int wartosc, SQLInfo& wynik)
 {
     if (wartosc == 1 || wartosc == 2)
         wynik.Where = QStringLiteral("(Serwer_ED = ") + wynik.Wartosc(wartosc == 1 ? QStringLiteral("T") : QStringLiteral("P"))
                       + u')';
-    return dziadek(wezel);
 }
 
-TFCDTerminEDeklaracji::TFCDTerminEDeklaracji(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Gotowe, z terminem wysłania : "), 409)
+TFCDEDSerwerDocelowy::TFCDEDSerwerDocelowy(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Serwer docelowy e-deklaracji"), 408, wartosciTFCDEDSerwerDocelowy, warunekTFCDEDSerwerDocelowy)
 {
 }
 
-QList<TWartoscFiltru> TFCDTerminEDeklaracji::Wartosci(bool drzewo) const
+static QList<TWartoscFiltru> wartosciTFCDTerminEDeklaracji(bool drzewo)
 {
     return {{QStringLiteral("Bez wskazanej daty"), 0},
             {drzewo ? QStringLiteral("Zaległe ") : QStringLiteral("Zaległe"), 1},
@@ -330,10 +329,10 @@ QList<TWartoscFiltru> TFCDTerminEDeklaracji::Wartosci(bool drzewo) const
             {QStringLiteral("Przyszłe"), 3}};
 }
 
-TFilterNode* TFCDTerminEDeklaracji::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCDTerminEDeklaracji(int wartosc, SQLInfo& wynik)
 {
     if (wartosc < 0 || wartosc > 3)
-        return dziadek(wezel);
+        return;
     const QString d = QStringLiteral("DataPlanowegoWyslania");
     const QString gotowe = QStringLiteral(" and Status_Kod in (901,903))");
     // The database's day zero, 1900-01-01, is stored by older versions for
@@ -348,15 +347,14 @@ TFilterNode* TFCDTerminEDeklaracji::WarunekSQL(TFilterNode* wezel, int wartosc, 
     case 2: wynik.Where = u'(' + d + QStringLiteral(" = ") + wynik.Wartosc(DzisiajWarunkow()) + gotowe; break;
     default: wynik.Where = u'(' + d + QStringLiteral(" > ") + wynik.Wartosc(DzisiajWarunkow()) + gotowe; break;
     }
-    return dziadek(wezel);
 }
 
-TFCPodpisujacy::TFCPodpisujacy(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Osoba podpisująca"), 412)
+TFCDTerminEDeklaracji::TFCDTerminEDeklaracji(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Gotowe, z terminem wysłania : "), 409, wartosciTFCDTerminEDeklaracji, warunekTFCDTerminEDeklaracji)
 {
 }
 
-QList<TWartoscFiltru> TFCPodpisujacy::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFCPodpisujacy(bool)
 {
     QList<TWartoscFiltru> w;
     if (!DataM)
@@ -373,37 +371,35 @@ QList<TWartoscFiltru> TFCPodpisujacy::Wartosci(bool) const
     return w;
 }
 
-TFilterNode* TFCPodpisujacy::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCPodpisujacy(int wartosc, SQLInfo& wynik)
 {
     wynik.Where = kod(QStringLiteral("COALESCE(ID_Podpisujacego,0)"), wartosc, wynik);
-    return dziadek(wezel);
 }
 
-TFTrybDeklaracji::TFTrybDeklaracji(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Tryb deklaracji"), 712)
+TFCPodpisujacy::TFCPodpisujacy(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Osoba podpisująca"), 412, wartosciTFCPodpisujacy, warunekTFCPodpisujacy)
 {
 }
 
-QList<TWartoscFiltru> TFTrybDeklaracji::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFTrybDeklaracji(bool)
 {
     return {{QStringLiteral("Tradycyjna"), 1}, {QStringLiteral("Elektroniczna"), 2}};
 }
 
-TFilterNode* TFTrybDeklaracji::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFTrybDeklaracji(int wartosc, SQLInfo& wynik)
 {
     if (wartosc == 1)
         wynik.Where = QStringLiteral("(Status_KOD in (0,800,801,803,899))");
     else if (wartosc == 2)
         wynik.Where = QStringLiteral("(Status_KOD not in (0,800,801,803,899))");
-    return dziadek(wezel);
 }
 
-TFCDTDeklaracja::TFCDTDeklaracja(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Status deklaracji tradycyjnej"), 713)
+TFTrybDeklaracji::TFTrybDeklaracji(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Tryb deklaracji"), 712, wartosciTFTrybDeklaracji, warunekTFTrybDeklaracji)
 {
 }
 
-QList<TWartoscFiltru> TFCDTDeklaracja::Wartosci(bool drzewo) const
+static QList<TWartoscFiltru> wartosciTFCDTDeklaracja(bool drzewo)
 {
     return {{QStringLiteral("Nie dotyczy"), 0},
             {QStringLiteral("Robocze"), 800},
@@ -412,31 +408,34 @@ QList<TWartoscFiltru> TFCDTDeklaracja::Wartosci(bool drzewo) const
             {QStringLiteral("Wysłana"), 899}};
 }
 
-TFilterNode* TFCDTDeklaracja::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFCDTDeklaracja(int wartosc, SQLInfo& wynik)
 {
     if (wartosc == 0 || wartosc == 800 || wartosc == 801 || wartosc == 803 || wartosc == 899)
         wynik.Where = kod(QStringLiteral("COALESCE(Status_KOD,0)"), wartosc, wynik);
-    return dziadek(wezel);
 }
 
-TFGotoweNaPortalKlienta::TFGotoweNaPortalKlienta(TFilterHost* wlasciciel)
-    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Udostępnienie w Portalu Klienta"), 714)
+TFCDTDeklaracja::TFCDTDeklaracja(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Status deklaracji tradycyjnej"), 713, wartosciTFCDTDeklaracja, warunekTFCDTDeklaracja)
 {
 }
 
-QList<TWartoscFiltru> TFGotoweNaPortalKlienta::Wartosci(bool) const
+static QList<TWartoscFiltru> wartosciTFGotoweNaPortalKlienta(bool)
 {
     return {{QStringLiteral("Możliwe"), 1}, {QStringLiteral("Niemożliwe"), 2}};
 }
 
-TFilterNode* TFGotoweNaPortalKlienta::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
+static void warunekTFGotoweNaPortalKlienta(int wartosc, SQLInfo& wynik)
 {
     // Bracketed whole: its "or" must not reach the list's main filter.
     if (wartosc == 1)
         wynik.Where = QStringLiteral("(Status_KOD in (200,803,899,901,903,999) and COALESCE(Wlasciwa,0) = 1)");
     else if (wartosc == 2)
         wynik.Where = QStringLiteral("(Status_KOD not in (200,803,899,901,903,999) or COALESCE(Wlasciwa,0) = 0)");
-    return dziadek(wezel);
+}
+
+TFGotoweNaPortalKlienta::TFGotoweNaPortalKlienta(TFilterHost* wlasciciel)
+    : TFCListaDeklaracji(wlasciciel, QStringLiteral("Udostępnienie w Portalu Klienta"), 714, wartosciTFGotoweNaPortalKlienta, warunekTFGotoweNaPortalKlienta)
+{
 }
 
 TFCDEDataDeklaracji::TFCDEDataDeklaracji(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)

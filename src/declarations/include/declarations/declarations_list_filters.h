@@ -44,98 +44,54 @@ public:
     TKontekstTypow Kontekst() const;
 };
 
-// A condition of a fixed list of values.
+// A condition of a fixed list of values: the values of the tree or the
+// dialog and the condition of a code (a code it does not know leaves the
+// condition untouched).
 class TFCListaDeklaracji : public TFilterComponent {
 public:
-    TFCListaDeklaracji(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu);
+    using FunkcjaWartosci = QList<TWartoscFiltru> (*)(bool drzewo);
+    using FunkcjaWarunku = void (*)(int wartosc, SQLInfo& wynik);
+    TFCListaDeklaracji(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu, FunkcjaWartosci wartosci,
+                       FunkcjaWarunku warunek);
+    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
     void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 
-protected:
-    virtual QList<TWartoscFiltru> Wartosci(bool drzewo) const = 0;
+    const FunkcjaWartosci Wartosci;
+
+private:
+    FunkcjaWarunku warunek_;
 };
+
+#define QX_KOLUMNA_LISTY_DEKLARACJI(klasa)                                                                              \
+    class klasa : public TFCListaDeklaracji {                                                                           \
+    public:                                                                                                             \
+        explicit klasa(TFilterHost* wlasciciel);                                                                        \
+    }
 
 // "Stan deklaracji" (402).
-class TFCStanWzgledemUS : public TFCListaDeklaracji {
-public:
-    explicit TFCStanWzgledemUS(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
+QX_KOLUMNA_LISTY_DEKLARACJI(TFCStanWzgledemUS);
+// "Serwer docelowy e-deklaracji" (408).
+QX_KOLUMNA_LISTY_DEKLARACJI(TFCDEDSerwerDocelowy);
+// "Gotowe, z terminem wysłania : " (409): ready ones by the planned date;
+// 1900-01-01 counts as none.
+QX_KOLUMNA_LISTY_DEKLARACJI(TFCDTerminEDeklaracji);
+// "Osoba podpisująca" (412): "nie przypisano" and the users who sign any
+// declaration, read on every call (a failed read gives none).
+QX_KOLUMNA_LISTY_DEKLARACJI(TFCPodpisujacy);
+// "Tryb deklaracji" (712).
+QX_KOLUMNA_LISTY_DEKLARACJI(TFTrybDeklaracji);
+// "Status deklaracji tradycyjnej" (713).
+QX_KOLUMNA_LISTY_DEKLARACJI(TFCDTDeklaracja);
+// "Udostępnienie w Portalu Klienta" (714).
+QX_KOLUMNA_LISTY_DEKLARACJI(TFGotoweNaPortalKlienta);
+#undef QX_KOLUMNA_LISTY_DEKLARACJI
 
 // "Status e-deklaracji" (403): a nested tree, a flat dialog list.
 class TFCDEDeklaracja : public TFCListaDeklaracji {
 public:
     explicit TFCDEDeklaracja(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
     void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Serwer docelowy e-deklaracji" (408).
-class TFCDEDSerwerDocelowy : public TFCListaDeklaracji {
-public:
-    explicit TFCDEDSerwerDocelowy(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Gotowe, z terminem wysłania : " (409): ready ones by the planned date;
-// 1900-01-01 counts as none.
-class TFCDTerminEDeklaracji : public TFCListaDeklaracji {
-public:
-    explicit TFCDTerminEDeklaracji(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Osoba podpisująca" (412): "nie przypisano" and the users who sign any
-// declaration, read on every call (a failed read gives none).
-class TFCPodpisujacy : public TFCListaDeklaracji {
-public:
-    explicit TFCPodpisujacy(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Tryb deklaracji" (712).
-class TFTrybDeklaracji : public TFCListaDeklaracji {
-public:
-    explicit TFTrybDeklaracji(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Status deklaracji tradycyjnej" (713).
-class TFCDTDeklaracja : public TFCListaDeklaracji {
-public:
-    explicit TFCDTDeklaracja(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
-};
-
-// "Udostępnienie w Portalu Klienta" (714).
-class TFGotoweNaPortalKlienta : public TFCListaDeklaracji {
-public:
-    explicit TFGotoweNaPortalKlienta(TFilterHost* wlasciciel);
-    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-
-protected:
-    QList<TWartoscFiltru> Wartosci(bool drzewo) const override;
 };
 
 // "Data" (108, typed): the period expression, the operator and the bound
