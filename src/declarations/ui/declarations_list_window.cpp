@@ -124,8 +124,13 @@ TFDeklaracjaB::TFDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     DBGrid->OnDrawCell = [this](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
         const int r = DBGrid->Model() ? DBGrid->Model()->ColumnIndex(QStringLiteral("LICZONA")) : -1;
         const int o = DBGrid->Model() ? DBGrid->Model()->ColumnIndex(QStringLiteral("Opis")) : -1;
-        if (index.column() == o)
-            text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+        if (index.column() == o) {
+            // The view hands a line break on as a line separator.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                .replace(QStringLiteral("\r\u2028"), QStringLiteral(" "));
+            for (QChar z : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator)})
+                text.replace(z, u' ');
+        }
         DrawCellIcon(r, true, QStringLiteral("0"), 34, index.column(), painter, rect, text);
     };
 

@@ -32,12 +32,12 @@ namespace {
 
 using namespace qx::declarations_ui;
 
-void zdjecie(QWidget& okno, const char* nazwa)
+void zdjecie(QWidget& okno, const char* nazwa, QSize rozmiar = {1100, 500})
 {
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
-    okno.resize(1100, 500);
+    okno.resize(rozmiar);
     QTest::qWait(50);
     okno.grab().save(QDir(folder).filePath(QLatin1String(nazwa) + QStringLiteral(".png")));
 }
@@ -109,6 +109,24 @@ protected:
         // The grid keeps its layout per list; each case starts from the window's own.
         QFile::remove(TQXDBGrid::IniFileName);
     }
+    // The conditions' groups under "Wszystkie", as the automatic-filter menu
+    // adds them; the number of values of the first.
+    static int drzewo(TFDeklaracjaB* okno, std::initializer_list<int> id)
+    {
+        int wartosci = -1;
+        TFilterNode* wszystkie = okno->Filtry.DrzewoFiltrow.Wszystkie();
+        for (int i : id) {
+            TFilterComponent* k = okno->ZnajdzKomponent(i);
+            TFilterNode* g = k->DodajWezelGrupy(wszystkie, k->Nazwa, 0, 0);
+            k->DodajWezlyWartosci(okno->Filtry, g, 0);
+            g->Expanded = true;
+            if (wartosci < 0)
+                wartosci = int(g->Children().size());
+        }
+        wszystkie->Expanded = true;
+        okno->PokazDrzewo();
+        return wartosci;
+    }
     int eDeklaracje = 0;
 };
 
@@ -147,6 +165,8 @@ TEST_P(DeclarationsListWindow, ColumnsRowsAndPrefixesByContext)
     QString t = QStringLiteral("a\r\nb");
     okno->DBGrid->OnDrawCell(okno->DBGrid->model()->index(okno->DBGrid->currentIndex().row(), opis), nullptr, QRect(), t);
     EXPECT_EQ(t, QStringLiteral("a b"));
+    // The firm's types of the declarations list itself, ZPIT-8A from May 2010.
+    EXPECT_EQ(drzewo(okno, {401, 403, 412}), 14);
     okno->show();
     zdjecie(*okno, "declarations-list-firm");
     zamknij(okno);
@@ -165,6 +185,7 @@ TEST_P(DeclarationsListWindow, ColumnsRowsAndPrefixesByContext)
     okno = otworz(30);
     ASSERT_TRUE(okno);
     EXPECT_EQ(wiersze(okno), QList<qint64>{6});
+    drzewo(okno, {401, 402, 409});
     okno->show();
     zdjecie(*okno, "declarations-list-owner");
     zamknij(okno);
@@ -269,7 +290,7 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Wybierz deklarację lub formularz"));
         for (int i = 0; i < w->Drzewo()->topLevelItemCount(); ++i)
             wpisy << w->Drzewo()->topLevelItem(i)->text(0);
-        zdjecie(*w, "declarations-new-chooser");
+        zdjecie(*w, "declarations-new-chooser", {360, 320});
         w->reject();
     });
     okno->BInsertClick();
