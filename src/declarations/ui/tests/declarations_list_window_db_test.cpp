@@ -4,6 +4,7 @@
 // owner, the guards of editing, deleting and printing, the new-declaration
 // chooser and the operations menu. Pictures are written when
 // QX_SCREENSHOT_DIR names a folder.
+#include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -17,6 +18,7 @@
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -264,6 +266,32 @@ TEST_P(DeclarationsListWindow, GuardsOfEditingDeletingAndPrinting)
         ASSERT_EQ(r.messages().size(), 1);
         EXPECT_EQ(r.messages()[0].text, QStringLiteral("Brak Urzędowego Potwierdzenia Odbioru dla tej deklaracji"));
     }
+    {
+        // An ordinary user: a locked month refuses the delete, and the
+        // receipt's right is asked before its status.
+        deklaracja(4, 3, 60, 0);
+        exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (3, 1, '2015-02-01')"));
+        addUser(2000, {5});
+        login(2000);
+        okno->DBGrid->RefreshIt();
+        okno->DBGrid->LocateId(4);
+        RecordingPresenter r;
+        QString odmowa;
+        try {
+            okno->BDelClick();
+        } catch (const EMessOut& e) {
+            odmowa = e.message();
+        }
+        EXPECT_EQ(odmowa, QStringLiteral("Wybrany zapis (zapisy) znajduje się w okresie zablokowanym"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = 4")).toInt(), 1);
+        gdyOtwarte<TFWybierzWydruk>([](TFWybierzWydruk* w) {
+            w->Tag = 1;
+            w->accept();
+        });
+        EXPECT_THROW(okno->BDrukujClick(), EMessOut);
+        EXPECT_TRUE(r.messages().isEmpty());
+        login(1000001);
+    }
     zamknij(okno);
 
     deklaracja(7, 5, 4, 0, "2000-12-01");
@@ -321,6 +349,31 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
         ASSERT_EQ(r.messages().size(), 1);
         EXPECT_EQ(r.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
     }
+    zamknij(okno);
+
+    // The employees' list: a cancelled employee pick shows no chooser.
+    TListaParametrow::Dodaj(QStringLiteral("DeklaracjePracownikow"), 1);
+    okno = otworz(99);
+    ASSERT_TRUE(okno);
+    bool wybor = false;
+    bool lista = false;
+    QTimer straz;
+    straz.setInterval(20);
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (auto* w = dynamic_cast<TFWybierzWydruk*>(QApplication::activeModalWidget())) {
+            wybor = true;
+            w->reject();
+        }
+    });
+    straz.start();
+    gdyOtwarte<TFBrowser>([&](TFBrowser* b) {
+        lista = b->TypObiektu == 45;
+        b->reject();
+    });
+    okno->BInsertClick();
+    straz.stop();
+    EXPECT_TRUE(lista);
+    EXPECT_FALSE(wybor);
     zamknij(okno);
 }
 
