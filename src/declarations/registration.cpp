@@ -7,6 +7,7 @@
 #include "declarations/declaration_read.h"
 #include "declarations/declaration_schema.h"
 #include "declarations/declaration_services.h"
+#include "declarations/declarations_list.h"
 #include "declarations/edeclaration_statuses.h"
 #include "declarations/forms_engine.h"
 #include "declarations/own_forms_engine.h"
@@ -85,6 +86,9 @@ void registerServices()
         });
         // A declaration's history shows its e-declaration status.
         KrokiTypu(30).Historia = RodzajHistorii::Deklaracja;
+        // A declaration's field values and messages go with it.
+        DodajPrzedUsunieciem(TypListyDeklaracji, UsunDaneDeklaracji);
+        DodajPrzedUsunieciem(TypListyDeklaracjiPracownikow, UsunDaneDeklaracji);
         // The declarations' list has a right of its own in a firm's and in an
         // owner's context.
         DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {

@@ -5,6 +5,7 @@
 #include "declarations/templates.h"
 #include "declarations_ui/declaration_open.h"
 #include "declarations_ui/declaration_run.h"
+#include "declarations_ui/declarations_list_window.h"
 #include "declarations_ui/forms_window.h"
 #include "declarations_ui/office_documents_report.h"
 #include "declarations_ui/types_list.h"
@@ -15,8 +16,9 @@
 
 namespace qx::declarations_ui {
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registerDeclarationsList(registry);
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);
     ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjeDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     dictionaries::UslugiUrzedow.DrukujListeDokumentow.wypelnij(QStringLiteral("declarations_ui"),
