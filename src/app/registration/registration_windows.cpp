@@ -35,6 +35,7 @@
 #include "shell/notices/ui/reminder_popup.h"
 #include "shell/wiring/shell_wiring.h"
 #include "search_ui/search_window.h"
+#include "reports_olap_ui/registration.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
 #include "vehicles_ui/registration.h"
