@@ -28,7 +28,7 @@ const QString KolumnyZapisu = QStringLiteral(
     " LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT"
     " WHERE z.ID_FIRMY > 0 AND z.DATA_ZAPISU >= :od AND COALESCE(z.IDDOKUMENTUNADRZEDNEGO, 0) = 0 AND ");
 
-// Kinds whose tables are not built yet give nothing.
+// An unknown kind gives nothing.
 const TZrodloRodzaju* zrodlo(int idTypu)
 {
     static const TZrodloRodzaju ksiega{KolumnyZapisu + QStringLiteral("COALESCE(z.KOLUMNA, 0) > 0"), {6, 8}};
@@ -40,10 +40,66 @@ const TZrodloRodzaju* zrodlo(int idTypu)
                        " FROM RV_DOKUMENT_FINANSOWY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
                        " WHERE d.ID_FIRMY > 0 AND d.UKRYTY = 0 AND d.DATA >= :od"),
         {36}};
+    static const TZrodloRodzaju dowody{
+        QStringLiteral("SELECT d.ID, d.NUMER, d.DATA, NULL, d.ID_FIRMY, 1, f.NAZWA, 0, 0, d.KWOTA,"
+                       " d.NAZWA, d.KONTRAHENT_NAZWA, d.KONTRAHENT_NIP, d.KONTRAHENT_ADRES, d.OPIS1, d.OPIS2, zr.NAZWA"
+                       " FROM RV_DOWOD_WEWNETRZNY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
+                       " LEFT JOIN RV_ZRODLO_DW zr ON zr.ID = d.ID_ZRODLA"
+                       " WHERE d.ID_FIRMY > 0 AND COALESCE(d.DATA, :od) >= :od"),
+        {23}};
+    // An owner's items: the owner stands for the firm.
+    static const TZrodloRodzaju pozycjePit{
+        QStringLiteral("SELECT p.ID, NULL, p.DATA, p.DATA_ODLICZENIA, p.ID_UDZIALOWCA, -1,"
+                       " COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE_1, ''), 0, 0, p.KWOTA, e.OPIS, p.OPIS"
+                       " FROM RV_POZYCJA_EWIDENCJI p JOIN RV_UDZIALOWIEC u ON u.ID = p.ID_UDZIALOWCA"
+                       " LEFT JOIN RV_EWIDENCJA e ON e.ID = p.ID_EWIDENCJI"
+                       " WHERE COALESCE(p.DATA, :od) >= :od"),
+        {28}};
+    // UDZIALOWIECFIRMA -1: an owner's declaration, ID_UDZIALOWCA the owner.
+    static const TZrodloRodzaju deklaracje{
+        QStringLiteral("SELECT d.ID, w.NAZWA_TYPU, d.MIESIAC_ROK, d.DATA_DO, d.ID_UDZIALOWCA,"
+                       " CASE WHEN d.UDZIALOWIECFIRMA = -1 THEN -1 ELSE 1 END,"
+                       " CASE WHEN d.UDZIALOWIECFIRMA = -1 THEN COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE_1, '')"
+                       " ELSE f.NAZWA END, 0, 0, 0, d.NAZWA, d.PODATNIK, d.NIP, d.KOMENTARZ, d.STATUS"
+                       " FROM RV_DEKLARACJA d LEFT JOIN RV_WZORZEC_DEKLARACJI w ON w.ID = d.ID_WZORCA"
+                       " LEFT JOIN RV_UDZIALOWIEC u ON u.ID = d.ID_UDZIALOWCA AND d.UDZIALOWIECFIRMA = -1"
+                       " LEFT JOIN FIRMA f ON f.ID_FIRMY = d.ID_UDZIALOWCA AND d.UDZIALOWIECFIRMA <> -1"
+                       " WHERE d.ID_UDZIALOWCA > 0 AND COALESCE(d.MIESIAC_ROK, :od) >= :od"
+                       " AND (d.UDZIALOWIECFIRMA = -1 AND u.ID IS NOT NULL OR f.ID_FIRMY IS NOT NULL)"),
+        {30}};
+    static const TZrodloRodzaju srodki{
+        QStringLiteral("SELECT s.ID, s.NR_INWENTARZOWY, COALESCE(s.DATA_WPROWADZENIA, s.DATA_ZAKUPU), s.DATA_ZBYCIA,"
+                       " s.ID_FIRMY, 1, f.NAZWA, 0, 0, s.WARTOSC_PRZYJECIA, s.NAZWA, s.KOD_KST, s.NR_FAKTURY_ZAKUPU,"
+                       " s.NR_DOKUMENTU_OT, s.UWAGI"
+                       " FROM RV_SRODEK_TRWALY s JOIN FIRMA f ON f.ID_FIRMY = s.ID_FIRMY"
+                       " WHERE s.ID_FIRMY > 0 AND COALESCE(s.DATA_WPROWADZENIA, s.DATA_ZAKUPU, :od) >= :od"),
+        {31}};
+    static const TZrodloRodzaju umowy{
+        QStringLiteral("SELECT u.ID, u.NUMER, u.DATA_UMOWY, u.OKRES_DO, u.ID_FIRMY, 1, f.NAZWA, 0, 0, u.KWOTA,"
+                       " pr.NAZWISKO, pr.IMIE_1, u.TRESC, u.REPREZENTANT"
+                       " FROM RV_UMOWA u JOIN FIRMA f ON f.ID_FIRMY = u.ID_FIRMY"
+                       " LEFT JOIN PRACOWNIK pr ON pr.ID_PRACOWNIKA = u.ID_PRACOWNIKA"
+                       " WHERE u.ID_FIRMY > 0 AND COALESCE(u.DATA_UMOWY, :od) >= :od"),
+        {49}};
+    // A bill is a payroll line of a contract (TYP_NAGLOWKA 2).
+    static const TZrodloRodzaju rachunki{
+        QStringLiteral("SELECT p.ID, p.RACHUNEK_NUMER, p.RACHUNEK_DATA, NULL, u.ID_FIRMY, 1, f.NAZWA, 0, 0, p.BRUTTO,"
+                       " u.NUMER, pr.NAZWISKO, pr.IMIE_1"
+                       " FROM RV_POZYCJA_LISTY_PLAC p JOIN RV_UMOWA u ON u.ID = p.ID_NAGLOWKA"
+                       " JOIN FIRMA f ON f.ID_FIRMY = u.ID_FIRMY"
+                       " LEFT JOIN PRACOWNIK pr ON pr.ID_PRACOWNIKA = p.ID_PRACOWNIKA"
+                       " WHERE p.TYP_NAGLOWKA = 2 AND u.ID_FIRMY > 0 AND COALESCE(p.RACHUNEK_DATA, :od) >= :od"),
+        {121}};
     switch (idTypu) {
     case 8: return &ksiega;
     case 6: return &rejestr;
+    case 23: return &dowody;
+    case 28: return &pozycjePit;
+    case 30: return &deklaracje;
+    case 31: return &srodki;
     case 36: return &finansowe;
+    case 49: return &umowy;
+    case 121: return &rachunki;
     default: return nullptr;
     }
 }
