@@ -39,6 +39,7 @@
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
 #include "vehicles_ui/registration.h"
+#include <QPointer>
 #include <mutex>
 
 namespace qx {
@@ -106,6 +107,10 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wypelnij(
         QStringLiteral("program"), [](int id, const QString& s) { owners::SprawdzUprawnienieDokFinUdzialowca(id, s); });
     mainWindow.UstawModulDanych(&dataModule);
+    search_ui::TFSzukanieZaginionychB::UstawMiesiacPracy = [okno = QPointer<TFMain>(&mainWindow)](int rok, int miesiac) {
+        if (okno)
+            okno->UstawMiesiacAktualny(rok, miesiac);
+    };
     PrepareUserFiles(dataModule);
     PodlaczUstawieniaProgramu(dataModule);
     PodlaczNagrywanieSQL(dataModule);
