@@ -90,6 +90,8 @@ TFEwidencjaOLAP::TFEwidencjaOLAP(QWidget* owner) : TFFormatka(owner)
     JakaEwidencja = PobierzParametr(QStringLiteral("JakaEwidencja")).toInt();
     NazwaFirmy = PobierzParametr(QStringLiteral("NazwaFirmy")).toString();
     NazwaWidoku = reports_olap::NazwaWidoku(JakaEwidencja, NowyWzorKPiR(AktualnyRok));
+    LabelName->setText(QString());
+    BOK->setText(QStringLiteral("OK"));
 
     auto* uklad = new QVBoxLayout(Klient);
     LNaglowek = new QLabel(QStringLiteral("Przedmiot analizy: ") + reports_olap::OpisPrzedmiotu(JakaEwidencja)
@@ -102,6 +104,7 @@ TFEwidencjaOLAP::TFEwidencjaOLAP(QWidget* owner) : TFFormatka(owner)
     uw->addWidget(new QLabel(QStringLiteral("Zaznacz pola tabeli do analizy"), wymiary), 0, 0);
     clbListaPol = new QListWidget(wymiary);
     clbListaPol->setObjectName(QStringLiteral("clbListaPol"));
+    clbListaPol->setMinimumHeight(180);
     uw->addWidget(clbListaPol, 1, 0, 3, 1);
     HintLabel = new QLabel(wymiary);
     HintLabel->setWordWrap(true);
@@ -127,6 +130,7 @@ TFEwidencjaOLAP::TFEwidencjaOLAP(QWidget* owner) : TFFormatka(owner)
     um->addWidget(new QLabel(QStringLiteral("Zaznacz pola do podsumowań"), miary));
     clbPolaAnalizy = new QListWidget(miary);
     clbPolaAnalizy->setObjectName(QStringLiteral("clbPolaAnalizy"));
+    clbPolaAnalizy->setMaximumHeight(80);
     um->addWidget(clbPolaAnalizy);
     uklad->addWidget(miary);
 
@@ -136,11 +140,13 @@ TFEwidencjaOLAP::TFEwidencjaOLAP(QWidget* owner) : TFFormatka(owner)
     uk->addWidget(lbKategorie);
     clbKategorie = new QListWidget(gbKategorie);
     clbKategorie->setObjectName(QStringLiteral("clbKategorie"));
+    clbKategorie->setMaximumHeight(120);
     uk->addWidget(clbKategorie);
     cbWszystkieFirmy = new QCheckBox(QStringLiteral("Wszystkie firmy"), gbKategorie);
     uk->addWidget(cbWszystkieFirmy);
     clbFirmy = new QListWidget(gbKategorie);
     clbFirmy->setObjectName(QStringLiteral("clbFirmy"));
+    clbFirmy->setMaximumHeight(120);
     uk->addWidget(clbFirmy);
     uklad->addWidget(gbKategorie);
 

@@ -8,7 +8,10 @@
 #include "reports_olap_ui/olap_windows.h"
 #include "rights_windows_fixture.h"
 #include "shell/info/ui/url_opener.h"
+#include "support/captions.h"
 #include "support/when_modal.h"
+#include <QDir>
+#include <QTest>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -198,6 +201,25 @@ TEST_P(OlapWindows, EmptyDataAsksAndNoWritesNothing)
         EXPECT_EQ(QFile::exists(plik_), zapisany);
         EXPECT_TRUE(otwarte_.isEmpty());
     }
+}
+
+// Both windows show every caption whole; with QX_SCREENSHOT_DIR set the
+// pictures are kept there.
+TEST_P(OlapWindows, EveryCaptionShowsWhole)
+{
+    const auto obraz = [](QWidget* w, const char* nazwa) {
+        w->show();
+        QTest::qWait(100);
+        EXPECT_EQ(UcieteNapisy(w), QStringList()) << nazwa;
+        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa))));
+        w->hide();
+    };
+    TFOpcjeOLAP opcje;
+    obraz(&opcje, "olap_options.png");
+    auto f = parametry(501, 1, QStringLiteral("Alfa"));
+    obraz(f.get(), "olap_parameters.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OlapWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
