@@ -29,6 +29,19 @@ void dodaj(TKatalogOLAP& k, std::unique_ptr<PoleKostki> p, const char* podpowied
     k.Wymiary.push_back(std::move(w));
 }
 
+// The date as the time dimension, then its year, quarter and month.
+struct TPoleDaty {
+    const char* nazwa;
+    const char* opis;
+    const char* podpowiedz;
+};
+
+void dodajDaty(TKatalogOLAP& k, const QString& widok, const TPoleDaty (&daty)[4])
+{
+    for (const TPoleDaty& d : daty)
+        dodaj(k, pole(widok, d.nazwa, d.opis, &d == &daty[0]), d.podpowiedz);
+}
+
 TWpisKatalogu grupa(TWpisKatalogu::Rodzaj typ, const char* podpis, const char* podpowiedz)
 {
     TWpisKatalogu w;
@@ -100,14 +113,14 @@ TKatalogOLAP KatalogPol(int jakaEwidencja, const QString& widok, bool wieleFirm)
     TKatalogOLAP k;
     const QString& w = widok;
     if (jakaEwidencja != 0) {
-        dodaj(k, pole(w, "DATA_ZAPISU", "Data zapisu", true),
-              "Pełna data zapisu księgowego z możliwością wyboru kolejności okresów roku");
-        dodaj(k, pole(w, "DataZapisu_ROK", "Rok zapisu"),
-              "Rok, w którym dokonano zapisu księgowego (tylko rok,bez pełnej daty)");
-        dodaj(k, pole(w, "DataZapisu_KWARTAL", "Kwartał zapisu"),
-              "Kwartał, w którym dokonano zapisu księgowego (tylko numer kwartału,bez roku)");
-        dodaj(k, pole(w, "DataZapisu_MIESIAC", "Miesiąc zapisu"),
-              "Miesiąc, w którym dokonano zapisu księgowego (tylko miesiąc,bez roku i kwartału)");
+        static const TPoleDaty datyZapisu[] = {
+            {"DATA_ZAPISU", "Data zapisu", "Pełna data zapisu księgowego z możliwością wyboru kolejności okresów roku"},
+            {"DataZapisu_ROK", "Rok zapisu", "Rok, w którym dokonano zapisu księgowego (tylko rok,bez pełnej daty)"},
+            {"DataZapisu_KWARTAL", "Kwartał zapisu",
+             "Kwartał, w którym dokonano zapisu księgowego (tylko numer kwartału,bez roku)"},
+            {"DataZapisu_MIESIAC", "Miesiąc zapisu",
+             "Miesiąc, w którym dokonano zapisu księgowego (tylko miesiąc,bez roku i kwartału)"}};
+        dodajDaty(k, w, datyZapisu);
         if (jakaEwidencja == 1) {
             TWpisKatalogu g = grupa(TWpisKatalogu::Grupa, "Grupa Kolumn",
                                     "Grupy kolumn:przychód (kolumny 7 i 8),wydatki (kolumny 13 i 14),zakup "
@@ -123,14 +136,14 @@ TKatalogOLAP KatalogPol(int jakaEwidencja, const QString& widok, bool wieleFirm)
         }
         k.Miary.push_back(pole(w, "WARTOSC", "Suma kwot", false, "", "", 1));
     } else {
-        dodaj(k, pole(w, "DATA", "Data", true),
-              "Data wystawienia faktury VAT (dla rej.sprzedaży) lub data odliczenia (dla rej.zakupu)");
-        dodaj(k, pole(w, "Data_ROK", "Rok"),
-              "Rok wystawienia faktury VAT (dla rej.sprzedaży) lub rok odliczenia (dla rej.zakupu)");
-        dodaj(k, pole(w, "Data_KWARTAL", "Kwartał"),
-              "Kwartał wystawienia faktury VAT (dla rej.sprzedaży) lub kwartał odliczenia (dla rej.zakupu)");
-        dodaj(k, pole(w, "Data_MIESIAC", "Miesiąc"),
-              "Miesiąc wystawienia faktury VAT (dla rej.sprzedaży) lub miesiąc odliczenia (dla rej.zakupu)");
+        static const TPoleDaty datyVat[] = {
+            {"DATA", "Data", "Data wystawienia faktury VAT (dla rej.sprzedaży) lub data odliczenia (dla rej.zakupu)"},
+            {"Data_ROK", "Rok", "Rok wystawienia faktury VAT (dla rej.sprzedaży) lub rok odliczenia (dla rej.zakupu)"},
+            {"Data_KWARTAL", "Kwartał",
+             "Kwartał wystawienia faktury VAT (dla rej.sprzedaży) lub kwartał odliczenia (dla rej.zakupu)"},
+            {"Data_MIESIAC", "Miesiąc",
+             "Miesiąc wystawienia faktury VAT (dla rej.sprzedaży) lub miesiąc odliczenia (dla rej.zakupu)"}};
+        dodajDaty(k, w, datyVat);
         dodaj(k, pole(w, "Stawka_VAT", "Stawka podatku VAT"), "Stawka podatku VAT");
         TWpisKatalogu g = grupa(TWpisKatalogu::Grupa, "Operacje VAT",
                                 "Operacje VAT w tym sprzedaż oraz zakupy:środków trwałych i pozostałe");

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMainWindow>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -25,14 +24,6 @@ qx::db::Connection& polaczenie()
 }
 
 const char* const WieleFirmKsiegi = "Wiele firm o tym samym typie działalności (bez uwzględniania kategorii)";
-
-QWidget* oknoGlowne()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w))
-            return w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -162,7 +153,7 @@ void TFOpcjeOLAP::BOKClick()
 void registerObjectTypes(ObjectTypeRegistry&)
 {
     ZarejestrujFunkcjeMenu(QStringLiteral("AnalizaOLAP1"), [](int) {
-        TFOpcjeOLAP okno(oknoGlowne());
+        TFOpcjeOLAP okno(QApplication::activeWindow());
         okno.exec();
     });
 }
