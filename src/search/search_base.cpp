@@ -2,6 +2,7 @@
 #include "search/search_base.h"
 #include "platform/db/connection.h"
 #include "platform/db/result.h"
+#include <QHash>
 #include <QStringList>
 
 namespace qx::search {
@@ -166,41 +167,52 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
         if (r.IDTypu == idTypu)
             dotyczy = r.Dotyczy;
 
-    // The user and the date of the object's newest history row.
-    const QString historia = QStringLiteral(
-        "SELECT h.IDUzytkownika, u.NAZWA, h.DataModyfikacji FROM RV_HISTORIA h"
-        " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika"
-        " WHERE h.IDOryginalu = :id AND h.IDTypu IN (%1) ORDER BY h.DataModyfikacji DESC, h.ID DESC")
-                                 .arg(listaTypow(z->typyHistorii));
-    const QString wstaw = QStringLiteral(
+    // The user and the date of each object's newest history row, read once.
+    struct THistoria {
+        QVariant idUzytkownika{QMetaType(QMetaType::Int)};
+        QString uzytkownik;
+        QVariant zmiana;
+    };
+    QHash<qint64, THistoria> historia;
+    for (auto h = c.exec(QStringLiteral("SELECT h.IDOryginalu, h.IDUzytkownika, u.NAZWA, h.DataModyfikacji FROM RV_HISTORIA h"
+                                        " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika WHERE h.IDTypu IN (%1)"
+                                        " ORDER BY h.IDOryginalu, h.DataModyfikacji DESC, h.ID DESC")
+                             .arg(listaTypow(z->typyHistorii)));
+         !h.eof(); h.next()) {
+        const qint64 id = h.value(0).toLongLong();
+        if (!historia.contains(id))
+            historia.insert(id, {h.value(1), h.value(2).toString(), h.value(3)});
+    }
+    std::vector<QVariantList> obiekty;
+    for (auto r = c.exec(z->zapytanie, Params(QVariantMap{{QStringLiteral("od"), od}})); !r.eof(); r.next()) {
+        QVariantList v;
+        for (int i = 0; i < r.columnCount(); ++i)
+            v << r.value(i);
+        obiekty.push_back(std::move(v));
+    }
+
+    // Many rows to a statement: a kind may hold hundreds of thousands.
+    const QString kolumny = QStringLiteral(
         "INSERT INTO RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Uzytkownik, IDUzytkownika, Numer, DataOd,"
         " DataOd_Txt, DataDo, NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ,"
-        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ, Uzytkownik_SZ)"
-        " VALUES (:ido, :typ, :dot, :uz, :idu, :nr, :od, :odt, :do, :nw, :idw, :tw, :kn, :kv, :kz,"
-        " :knt, :kvt, :kzt, :m, :dm, :msz, :nsz, :usz)");
+        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ, Uzytkownik_SZ) VALUES ");
+    constexpr int WierszyNaPolecenie = 200;
+    const QString krotka = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDateTime teraz = QDateTime::currentDateTime();
-
-    struct Obiekt {
-        QVariantList v;
+    QVariantList wartosci;
+    int wierszy = 0;
+    const auto wstaw = [&] {
+        if (wierszy == 0)
+            return;
+        QStringList krotki;
+        for (int i = 0; i < wierszy; ++i)
+            krotki << krotka;
+        c.exec(kolumny + krotki.join(u','), Params(wartosci));
+        wartosci.clear();
+        wierszy = 0;
     };
-    std::vector<Obiekt> obiekty;
-    for (auto r = c.exec(z->zapytanie, Params(QVariantMap{{QStringLiteral("od"), od}})); !r.eof(); r.next()) {
-        Obiekt o;
-        for (int i = 0; i < r.columnCount(); ++i)
-            o.v << r.value(i);
-        obiekty.push_back(std::move(o));
-    }
-    for (const Obiekt& o : obiekty) {
-        const QVariantList& v = o.v;
-        QVariant idUzytkownika{QMetaType(QMetaType::Int)}, uzytkownik, zmiana = teraz;
-        {
-            auto h = c.exec(historia, Params(QVariantMap{{QStringLiteral("id"), v[0]}}));
-            if (!h.eof()) {
-                idUzytkownika = h.value(0);
-                uzytkownik = h.value(1);
-                zmiana = h.value(2);
-            }
-        }
+    for (const QVariantList& v : obiekty) {
+        const THistoria h = historia.value(v[0].toLongLong(), THistoria{QVariant(QMetaType(QMetaType::Int)), {}, teraz});
         const QDate dataOd = v[2].toDate(), dataDo = v[3].toDate();
         const Currency kn = Currency::fromStored(v[7]), kv = Currency::fromStored(v[8]), kz = Currency::fromStored(v[9]);
         QStringList m;
@@ -211,33 +223,17 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
           << dataTekst(dataOd) << dataTekst(dataDo);
         m.removeAll(QString());
         const QString metryka = m.join(u' ');
-        const QString nazwaUz = uzytkownik.toString();
-        c.exec(wstaw, Params(QVariantMap{
-                          {QStringLiteral("ido"), v[0]},
-                          {QStringLiteral("typ"), idTypu},
-                          {QStringLiteral("dot"), dotyczy},
-                          {QStringLiteral("uz"), nazwaUz},
-                          {QStringLiteral("idu"), idUzytkownika},
-                          {QStringLiteral("nr"), v[1].toString()},
-                          {QStringLiteral("od"), dataOd.isValid() ? QVariant(dataOd) : QVariant()},
-                          {QStringLiteral("odt"), dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString()},
-                          {QStringLiteral("do"), dataDo.isValid() ? QVariant(dataDo) : QVariant()},
-                          {QStringLiteral("nw"), v[6].toString()},
-                          {QStringLiteral("idw"), v[4]},
-                          {QStringLiteral("tw"), v[5]},
-                          {QStringLiteral("kn"), qlonglong(kn.raw())},
-                          {QStringLiteral("kv"), qlonglong(kv.raw())},
-                          {QStringLiteral("kz"), qlonglong(kz.raw())},
-                          {QStringLiteral("knt"), TekstKwotyWyszukiwania(kn)},
-                          {QStringLiteral("kvt"), TekstKwotyWyszukiwania(kv)},
-                          {QStringLiteral("kzt"), TekstKwotyWyszukiwania(kz)},
-                          {QStringLiteral("m"), metryka},
-                          {QStringLiteral("dm"), zmiana},
-                          {QStringLiteral("msz"), ZlozTekst(metryka)},
-                          {QStringLiteral("nsz"), ZlozTekst(v[1].toString())},
-                          {QStringLiteral("usz"), ZlozTekst(nazwaUz)},
-                      }));
+        wartosci << v[0] << idTypu << dotyczy << h.uzytkownik << h.idUzytkownika << v[1].toString()
+                 << (dataOd.isValid() ? QVariant(dataOd) : QVariant())
+                 << (dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString())
+                 << (dataDo.isValid() ? QVariant(dataDo) : QVariant()) << v[6].toString() << v[4] << v[5]
+                 << qlonglong(kn.raw()) << qlonglong(kv.raw()) << qlonglong(kz.raw()) << TekstKwotyWyszukiwania(kn)
+                 << TekstKwotyWyszukiwania(kv) << TekstKwotyWyszukiwania(kz) << metryka << h.zmiana << ZlozTekst(metryka)
+                 << ZlozTekst(v[1].toString()) << ZlozTekst(h.uzytkownik);
+        if (++wierszy == WierszyNaPolecenie)
+            wstaw();
     }
+    wstaw();
 }
 
 } // namespace qx::search
