@@ -219,16 +219,16 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
         m << v[1].toString();
         for (int i = KolumnyStale; i < v.size(); ++i)
             m << v[i].toString();
-        m << v[6].toString() << TekstKwotyWyszukiwania(kn) << TekstKwotyWyszukiwania(kv) << TekstKwotyWyszukiwania(kz)
-          << dataTekst(dataOd) << dataTekst(dataDo);
+        const QString knt = TekstKwotyWyszukiwania(kn), kvt = TekstKwotyWyszukiwania(kv), kzt = TekstKwotyWyszukiwania(kz);
+        m << v[6].toString() << knt << kvt << kzt << dataTekst(dataOd) << dataTekst(dataDo);
         m.removeAll(QString());
         const QString metryka = m.join(u' ');
         wartosci << v[0] << idTypu << dotyczy << h.uzytkownik << h.idUzytkownika << v[1].toString()
                  << (dataOd.isValid() ? QVariant(dataOd) : QVariant())
                  << (dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString())
                  << (dataDo.isValid() ? QVariant(dataDo) : QVariant()) << v[6].toString() << v[4] << v[5]
-                 << qlonglong(kn.raw()) << qlonglong(kv.raw()) << qlonglong(kz.raw()) << TekstKwotyWyszukiwania(kn)
-                 << TekstKwotyWyszukiwania(kv) << TekstKwotyWyszukiwania(kz) << metryka << h.zmiana << ZlozTekst(metryka)
+                 << qlonglong(kn.raw()) << qlonglong(kv.raw()) << qlonglong(kz.raw()) << knt << kvt << kzt << metryka
+                 << h.zmiana << ZlozTekst(metryka)
                  << ZlozTekst(v[1].toString()) << ZlozTekst(h.uzytkownik);
         if (++wierszy == WierszyNaPolecenie)
             wstaw();
