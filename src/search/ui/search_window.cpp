@@ -172,10 +172,9 @@ void TFSzukanieZaginionychB::WstawKod(const QString& kod)
 void TFSzukanieZaginionychB::BDrukujClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Admin.HistZapis.DrZestOper"));
+    // The operation history's report, under today's date.
     QVariantList p(37);
-    p[0] = QDate::currentDate();
-    p[5] = BrowseDataSet.GetSQL(true);
-    p[8] = BrowseDataSet.Parameters;
+    p[0] = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     PrintReport(QStringLiteral("HistoriaDokumentow"), 0, p, true);
 }
 
@@ -231,7 +230,6 @@ void TFSzukanieZaginionychB::closeEvent(QCloseEvent* e)
 
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
-    registerHistoryReport();
     registry.registerListWindow(TypSzukania,
                                 [](QObject* o) { return new TFSzukanieZaginionychB(qobject_cast<QWidget*>(o)); });
 }

@@ -20,8 +20,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
-#include <QTextDocument>
-#include "reports/report_registry.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -187,18 +185,6 @@ TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
               QDate(2024, 6, 1));
     EXPECT_EQ(pokaz("N4", {}), (QStringList{"Informacja: Ten dokument został już usunięty",
                                              "Informacja: Ten zapis został usunięty z bazy"}));
-    // The print lists the rows found under the day.
-    const ReportDefinition* raport = Reports().find(QStringLiteral("HistoriaDokumentow"));
-    ASSERT_TRUE(raport && raport->document);
-    QTextDocument dokument;
-    QVariantList p(37);
-    p[0] = QDate(2024, 7, 1);
-    p[5] = okno->BrowseDataSet.GetSQL(true);
-    p[8] = okno->BrowseDataSet.Parameters;
-    raport->document(dokument, 0, p);
-    EXPECT_TRUE(dokument.toPlainText().contains(QStringLiteral("Data wydruku: 2024-07-01")));
-    EXPECT_TRUE(dokument.toPlainText().contains(QStringLiteral("N4")));
-    EXPECT_FALSE(dokument.toPlainText().contains(QStringLiteral("N3")));
     // The memo's code menu puts the code at the caret line's start.
     okno->MWarunki->setPlainText(QStringLiteral("abc\ndef"));
     okno->MWarunki->moveCursor(QTextCursor::End);

@@ -101,7 +101,5 @@ protected:
 };
 
 void registerObjectTypes(ObjectTypeRegistry& registry);
-// The document search's print "HistoriaDokumentow".
-void registerHistoryReport();
 
 } // namespace qx::search_ui
