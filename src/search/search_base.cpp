@@ -2,6 +2,7 @@
 #include "search/search_base.h"
 #include "platform/db/connection.h"
 #include "platform/db/result.h"
+#include <QHash>
 #include <QStringList>
 
 namespace qx::search {
@@ -28,7 +29,7 @@ const QString KolumnyZapisu = QStringLiteral(
     " LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT"
     " WHERE z.ID_FIRMY > 0 AND z.DATA_ZAPISU >= :od AND COALESCE(z.IDDOKUMENTUNADRZEDNEGO, 0) = 0 AND ");
 
-// Kinds whose tables are not built yet give nothing.
+// An unknown kind gives nothing.
 const TZrodloRodzaju* zrodlo(int idTypu)
 {
     static const TZrodloRodzaju ksiega{KolumnyZapisu + QStringLiteral("COALESCE(z.KOLUMNA, 0) > 0"), {6, 8}};
@@ -40,10 +41,66 @@ const TZrodloRodzaju* zrodlo(int idTypu)
                        " FROM RV_DOKUMENT_FINANSOWY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
                        " WHERE d.ID_FIRMY > 0 AND d.UKRYTY = 0 AND d.DATA >= :od"),
         {36}};
+    static const TZrodloRodzaju dowody{
+        QStringLiteral("SELECT d.ID, d.NUMER, d.DATA, NULL, d.ID_FIRMY, 1, f.NAZWA, 0, 0, d.KWOTA,"
+                       " d.NAZWA, d.KONTRAHENT_NAZWA, d.KONTRAHENT_NIP, d.KONTRAHENT_ADRES, d.OPIS1, d.OPIS2, zr.NAZWA"
+                       " FROM RV_DOWOD_WEWNETRZNY d JOIN FIRMA f ON f.ID_FIRMY = d.ID_FIRMY"
+                       " LEFT JOIN RV_ZRODLO_DW zr ON zr.ID = d.ID_ZRODLA"
+                       " WHERE d.ID_FIRMY > 0 AND COALESCE(d.DATA, :od) >= :od"),
+        {23}};
+    // An owner's items: the owner stands for the firm.
+    static const TZrodloRodzaju pozycjePit{
+        QStringLiteral("SELECT p.ID, NULL, p.DATA, p.DATA_ODLICZENIA, p.ID_UDZIALOWCA, -1,"
+                       " COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE_1, ''), 0, 0, p.KWOTA, e.OPIS, p.OPIS"
+                       " FROM RV_POZYCJA_EWIDENCJI p JOIN RV_UDZIALOWIEC u ON u.ID = p.ID_UDZIALOWCA"
+                       " LEFT JOIN RV_EWIDENCJA e ON e.ID = p.ID_EWIDENCJI"
+                       " WHERE COALESCE(p.DATA, :od) >= :od"),
+        {28}};
+    // UDZIALOWIECFIRMA -1: an owner's declaration, ID_UDZIALOWCA the owner.
+    static const TZrodloRodzaju deklaracje{
+        QStringLiteral("SELECT d.ID, w.NAZWA_TYPU, d.MIESIAC_ROK, d.DATA_DO, d.ID_UDZIALOWCA,"
+                       " CASE WHEN d.UDZIALOWIECFIRMA = -1 THEN -1 ELSE 1 END,"
+                       " CASE WHEN d.UDZIALOWIECFIRMA = -1 THEN COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE_1, '')"
+                       " ELSE f.NAZWA END, 0, 0, 0, d.NAZWA, d.PODATNIK, d.NIP, d.KOMENTARZ, d.STATUS"
+                       " FROM RV_DEKLARACJA d LEFT JOIN RV_WZORZEC_DEKLARACJI w ON w.ID = d.ID_WZORCA"
+                       " LEFT JOIN RV_UDZIALOWIEC u ON u.ID = d.ID_UDZIALOWCA AND d.UDZIALOWIECFIRMA = -1"
+                       " LEFT JOIN FIRMA f ON f.ID_FIRMY = d.ID_UDZIALOWCA AND d.UDZIALOWIECFIRMA <> -1"
+                       " WHERE d.ID_UDZIALOWCA > 0 AND COALESCE(d.MIESIAC_ROK, :od) >= :od"
+                       " AND (d.UDZIALOWIECFIRMA = -1 AND u.ID IS NOT NULL OR f.ID_FIRMY IS NOT NULL)"),
+        {30}};
+    static const TZrodloRodzaju srodki{
+        QStringLiteral("SELECT s.ID, s.NR_INWENTARZOWY, COALESCE(s.DATA_WPROWADZENIA, s.DATA_ZAKUPU), s.DATA_ZBYCIA,"
+                       " s.ID_FIRMY, 1, f.NAZWA, 0, 0, s.WARTOSC_PRZYJECIA, s.NAZWA, s.KOD_KST, s.NR_FAKTURY_ZAKUPU,"
+                       " s.NR_DOKUMENTU_OT, s.UWAGI"
+                       " FROM RV_SRODEK_TRWALY s JOIN FIRMA f ON f.ID_FIRMY = s.ID_FIRMY"
+                       " WHERE s.ID_FIRMY > 0 AND COALESCE(s.DATA_WPROWADZENIA, s.DATA_ZAKUPU, :od) >= :od"),
+        {31}};
+    static const TZrodloRodzaju umowy{
+        QStringLiteral("SELECT u.ID, u.NUMER, u.DATA_UMOWY, u.OKRES_DO, u.ID_FIRMY, 1, f.NAZWA, 0, 0, u.KWOTA,"
+                       " pr.NAZWISKO, pr.IMIE_1, u.TRESC, u.REPREZENTANT"
+                       " FROM RV_UMOWA u JOIN FIRMA f ON f.ID_FIRMY = u.ID_FIRMY"
+                       " LEFT JOIN PRACOWNIK pr ON pr.ID_PRACOWNIKA = u.ID_PRACOWNIKA"
+                       " WHERE u.ID_FIRMY > 0 AND COALESCE(u.DATA_UMOWY, :od) >= :od"),
+        {49}};
+    // A bill is a payroll line of a contract (TYP_NAGLOWKA 2).
+    static const TZrodloRodzaju rachunki{
+        QStringLiteral("SELECT p.ID, p.RACHUNEK_NUMER, p.RACHUNEK_DATA, NULL, u.ID_FIRMY, 1, f.NAZWA, 0, 0, p.BRUTTO,"
+                       " u.NUMER, pr.NAZWISKO, pr.IMIE_1"
+                       " FROM RV_POZYCJA_LISTY_PLAC p JOIN RV_UMOWA u ON u.ID = p.ID_NAGLOWKA"
+                       " JOIN FIRMA f ON f.ID_FIRMY = u.ID_FIRMY"
+                       " LEFT JOIN PRACOWNIK pr ON pr.ID_PRACOWNIKA = p.ID_PRACOWNIKA"
+                       " WHERE p.TYP_NAGLOWKA = 2 AND u.ID_FIRMY > 0 AND COALESCE(p.RACHUNEK_DATA, :od) >= :od"),
+        {121}};
     switch (idTypu) {
     case 8: return &ksiega;
     case 6: return &rejestr;
+    case 23: return &dowody;
+    case 28: return &pozycjePit;
+    case 30: return &deklaracje;
+    case 31: return &srodki;
     case 36: return &finansowe;
+    case 49: return &umowy;
+    case 121: return &rachunki;
     default: return nullptr;
     }
 }
@@ -110,78 +167,73 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
         if (r.IDTypu == idTypu)
             dotyczy = r.Dotyczy;
 
-    // The user and the date of the object's newest history row.
-    const QString historia = QStringLiteral(
-        "SELECT h.IDUzytkownika, u.NAZWA, h.DataModyfikacji FROM RV_HISTORIA h"
-        " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika"
-        " WHERE h.IDOryginalu = :id AND h.IDTypu IN (%1) ORDER BY h.DataModyfikacji DESC, h.ID DESC")
-                                 .arg(listaTypow(z->typyHistorii));
-    const QString wstaw = QStringLiteral(
+    // The user and the date of each object's newest history row, read once.
+    struct THistoria {
+        QVariant idUzytkownika{QMetaType(QMetaType::Int)};
+        QString uzytkownik;
+        QVariant zmiana;
+    };
+    QHash<qint64, THistoria> historia;
+    for (auto h = c.exec(QStringLiteral("SELECT h.IDOryginalu, h.IDUzytkownika, u.NAZWA, h.DataModyfikacji FROM RV_HISTORIA h"
+                                        " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = h.IDUzytkownika WHERE h.IDTypu IN (%1)"
+                                        " ORDER BY h.IDOryginalu, h.DataModyfikacji DESC, h.ID DESC")
+                             .arg(listaTypow(z->typyHistorii)));
+         !h.eof(); h.next()) {
+        const qint64 id = h.value(0).toLongLong();
+        if (!historia.contains(id))
+            historia.insert(id, {h.value(1), h.value(2).toString(), h.value(3)});
+    }
+    std::vector<QVariantList> obiekty;
+    for (auto r = c.exec(z->zapytanie, Params(QVariantMap{{QStringLiteral("od"), od}})); !r.eof(); r.next()) {
+        QVariantList v;
+        for (int i = 0; i < r.columnCount(); ++i)
+            v << r.value(i);
+        obiekty.push_back(std::move(v));
+    }
+
+    // Many rows to a statement: a kind may hold hundreds of thousands.
+    const QString kolumny = QStringLiteral(
         "INSERT INTO RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Uzytkownik, IDUzytkownika, Numer, DataOd,"
         " DataOd_Txt, DataDo, NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ,"
-        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ, Uzytkownik_SZ)"
-        " VALUES (:ido, :typ, :dot, :uz, :idu, :nr, :od, :odt, :do, :nw, :idw, :tw, :kn, :kv, :kz,"
-        " :knt, :kvt, :kzt, :m, :dm, :msz, :nsz, :usz)");
+        " KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ, Uzytkownik_SZ) VALUES ");
+    constexpr int WierszyNaPolecenie = 200;
+    const QString krotka = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDateTime teraz = QDateTime::currentDateTime();
-
-    struct Obiekt {
-        QVariantList v;
+    QVariantList wartosci;
+    int wierszy = 0;
+    const auto wstaw = [&] {
+        if (wierszy == 0)
+            return;
+        QStringList krotki;
+        for (int i = 0; i < wierszy; ++i)
+            krotki << krotka;
+        c.exec(kolumny + krotki.join(u','), Params(wartosci));
+        wartosci.clear();
+        wierszy = 0;
     };
-    std::vector<Obiekt> obiekty;
-    for (auto r = c.exec(z->zapytanie, Params(QVariantMap{{QStringLiteral("od"), od}})); !r.eof(); r.next()) {
-        Obiekt o;
-        for (int i = 0; i < r.columnCount(); ++i)
-            o.v << r.value(i);
-        obiekty.push_back(std::move(o));
-    }
-    for (const Obiekt& o : obiekty) {
-        const QVariantList& v = o.v;
-        QVariant idUzytkownika{QMetaType(QMetaType::Int)}, uzytkownik, zmiana = teraz;
-        {
-            auto h = c.exec(historia, Params(QVariantMap{{QStringLiteral("id"), v[0]}}));
-            if (!h.eof()) {
-                idUzytkownika = h.value(0);
-                uzytkownik = h.value(1);
-                zmiana = h.value(2);
-            }
-        }
+    for (const QVariantList& v : obiekty) {
+        const THistoria h = historia.value(v[0].toLongLong(), THistoria{QVariant(QMetaType(QMetaType::Int)), {}, teraz});
         const QDate dataOd = v[2].toDate(), dataDo = v[3].toDate();
         const Currency kn = Currency::fromStored(v[7]), kv = Currency::fromStored(v[8]), kz = Currency::fromStored(v[9]);
         QStringList m;
         m << v[1].toString();
         for (int i = KolumnyStale; i < v.size(); ++i)
             m << v[i].toString();
-        m << v[6].toString() << TekstKwotyWyszukiwania(kn) << TekstKwotyWyszukiwania(kv) << TekstKwotyWyszukiwania(kz)
-          << dataTekst(dataOd) << dataTekst(dataDo);
+        const QString knt = TekstKwotyWyszukiwania(kn), kvt = TekstKwotyWyszukiwania(kv), kzt = TekstKwotyWyszukiwania(kz);
+        m << v[6].toString() << knt << kvt << kzt << dataTekst(dataOd) << dataTekst(dataDo);
         m.removeAll(QString());
         const QString metryka = m.join(u' ');
-        const QString nazwaUz = uzytkownik.toString();
-        c.exec(wstaw, Params(QVariantMap{
-                          {QStringLiteral("ido"), v[0]},
-                          {QStringLiteral("typ"), idTypu},
-                          {QStringLiteral("dot"), dotyczy},
-                          {QStringLiteral("uz"), nazwaUz},
-                          {QStringLiteral("idu"), idUzytkownika},
-                          {QStringLiteral("nr"), v[1].toString()},
-                          {QStringLiteral("od"), dataOd.isValid() ? QVariant(dataOd) : QVariant()},
-                          {QStringLiteral("odt"), dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString()},
-                          {QStringLiteral("do"), dataDo.isValid() ? QVariant(dataDo) : QVariant()},
-                          {QStringLiteral("nw"), v[6].toString()},
-                          {QStringLiteral("idw"), v[4]},
-                          {QStringLiteral("tw"), v[5]},
-                          {QStringLiteral("kn"), qlonglong(kn.raw())},
-                          {QStringLiteral("kv"), qlonglong(kv.raw())},
-                          {QStringLiteral("kz"), qlonglong(kz.raw())},
-                          {QStringLiteral("knt"), TekstKwotyWyszukiwania(kn)},
-                          {QStringLiteral("kvt"), TekstKwotyWyszukiwania(kv)},
-                          {QStringLiteral("kzt"), TekstKwotyWyszukiwania(kz)},
-                          {QStringLiteral("m"), metryka},
-                          {QStringLiteral("dm"), zmiana},
-                          {QStringLiteral("msz"), ZlozTekst(metryka)},
-                          {QStringLiteral("nsz"), ZlozTekst(v[1].toString())},
-                          {QStringLiteral("usz"), ZlozTekst(nazwaUz)},
-                      }));
+        wartosci << v[0] << idTypu << dotyczy << h.uzytkownik << h.idUzytkownika << v[1].toString()
+                 << (dataOd.isValid() ? QVariant(dataOd) : QVariant())
+                 << (dataOd.isValid() ? dataOd.toString(QStringLiteral("yyyyMMdd")) : QString())
+                 << (dataDo.isValid() ? QVariant(dataDo) : QVariant()) << v[6].toString() << v[4] << v[5]
+                 << qlonglong(kn.raw()) << qlonglong(kv.raw()) << qlonglong(kz.raw()) << knt << kvt << kzt << metryka
+                 << h.zmiana << ZlozTekst(metryka)
+                 << ZlozTekst(v[1].toString()) << ZlozTekst(h.uzytkownik);
+        if (++wierszy == WierszyNaPolecenie)
+            wstaw();
     }
+    wstaw();
 }
 
 } // namespace qx::search

@@ -26,6 +26,7 @@
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
 #include "search/registration.h"
+#include "reports_olap/registration.h"
 #include "shell/context/shell_schema.h"
 #include "shell/maintenance/maintenance.h"
 #include "vat/registration.h"

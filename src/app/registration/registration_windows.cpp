@@ -37,9 +37,12 @@
 #include "search_ui/search_window.h"
 #include "search_ui/properties_frame.h"
 #include "book_ui/art24d_ops/operations_frame.h"
+
+#include "reports_olap_ui/registration.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
 #include "vehicles_ui/registration.h"
+#include <QPointer>
 #include <mutex>
 
 namespace qx {
@@ -110,6 +113,10 @@ void installProgramWindows(TFMain& mainWindow, TDataM& dataModule)
     UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca.wypelnij(
         QStringLiteral("program"), [](int id, const QString& s) { owners::SprawdzUprawnienieDokFinUdzialowca(id, s); });
     mainWindow.UstawModulDanych(&dataModule);
+    search_ui::TFSzukanieZaginionychB::UstawMiesiacPracy = [okno = QPointer<TFMain>(&mainWindow)](int rok, int miesiac) {
+        if (okno)
+            okno->UstawMiesiacAktualny(rok, miesiac);
+    };
     PrepareUserFiles(dataModule);
     PodlaczUstawieniaProgramu(dataModule);
     PodlaczNagrywanieSQL(dataModule);

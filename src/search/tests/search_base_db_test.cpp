@@ -134,6 +134,62 @@ TEST_P(SearchBase, FinancialDocumentsButTheReservedOnes)
     EXPECT_EQ(szukaj(QStringLiteral("(DF) zapłata")), QList<qint64>{31});
 }
 
+// Internal documents, PIT items, declarations, fixed assets, contracts and
+// their bills: each kind's number, dates, owner, amount and digest.
+TEST_P(SearchBase, TheOtherKindsWriteTheirObjects)
+{
+    auto& c = edit();
+    c.exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, NAZWA, ID_FIRMY) VALUES (91, 1, 'Kasa', 501)"));
+    c.exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, NUMER, DATA, KWOTA, NAZWA, KONTRAHENT_NAZWA,"
+                          " OPIS1, ID_ZRODLA) VALUES (41, 501, 'DW 1/2012', ?, 20000, 'Zakup paliwa', 'Orlen', 'jazda', 91)"),
+           Params(QVariantList{QDate(2012, 7, 1)}));
+    c.exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) VALUES (61, 'Kowal', 'Anna')"));
+    c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                          " KWOTA) VALUES (71, 9999, 61, ?, ?, 'Składka', 30000)"),
+           Params(QVariantList{QDate(2012, 8, 1), QDate(2012, 8, 31)}));
+    c.exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, NAZWA_TYPU) VALUES (81, 'VAT-7')"));
+    c.exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, NAZWA, UDZIALOWIECFIRMA)"
+                          " VALUES (82, 502, 81, ?, 'za wrzesień', 0), (83, 61, 81, ?, 'PIT-5', -1)"),
+           Params(QVariantList{QDate(2012, 9, 1), QDate(2012, 10, 1)}));
+    c.exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, NR_INWENTARZOWY, DATA_WPROWADZENIA,"
+                          " WARTOSC_PRZYJECIA) VALUES (91, 501, 'Koparka', 'ST/1', ?, 1000000)"),
+           Params(QVariantList{QDate(2012, 2, 1)}));
+    c.exec(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIKA, NAZWISKO, IMIE_1) VALUES (95, 'Lis', 'Jan')"));
+    c.exec(QStringLiteral("INSERT INTO RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, ID_PRACOWNIKA, KWOTA, TRESC)"
+                          " VALUES (96, 502, 'U/1', ?, 95, 500000, 'Malowanie')"),
+           Params(QVariantList{QDate(2012, 3, 1)}));
+    c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, RACHUNEK_NUMER,"
+                          " RACHUNEK_DATA, BRUTTO) VALUES (97, 96, 2, 95, 'R/1', ?, 450000), (98, 96, 1, 95, 'L', ?, 1)"),
+           Params(QVariantList{QDate(2012, 4, 1), QDate(2012, 4, 1)}));
+    AktualizujBazeWyszukiwania(c, {{23, {}}, {28, {}}, {30, {}}, {31, {}}, {49, {}}, {121, {}}});
+    QStringList wiersze;
+    for (auto r = c.exec(QStringLiteral("SELECT IDTypu, IDOryginalu, Dotyczy, Numer, DataOd_Txt, IDWlasciciela,"
+                                        " TypWlasciciela, NazwaWlasciciela, KwotaZ_Txt, Metryka FROM RV_HISTORIA_2"
+                                        " ORDER BY IDTypu, IDOryginalu"));
+         !r.eof(); r.next()) {
+        QStringList k;
+        for (int i = 0; i < r.columnCount(); ++i)
+            k << r.value(i).toString();
+        wiersze << k.join(u'|');
+    }
+    EXPECT_EQ(wiersze,
+              (QStringList{
+                  "23|41|Dowód wewnętrzny|DW 1/2012|20120701|501|1|Alfa|2.00|"
+                  "DW 1/2012 Zakup paliwa Orlen jazda Kasa Alfa 0.00 0.00 2.00 2012-07-01",
+                  "28|71|Pozycja ewidencji PIT||20120801|61|-1|Kowal Anna|3.00|"
+                  "Składka Kowal Anna 0.00 0.00 3.00 2012-08-01 2012-08-31",
+                  "30|82|Deklaracja podatkowa|VAT-7|20120901|502|1|Beta|0.00|"
+                  "VAT-7 za wrzesień Beta 0.00 0.00 0.00 2012-09-01",
+                  "30|83|Deklaracja podatkowa|VAT-7|20121001|61|-1|Kowal Anna|0.00|"
+                  "VAT-7 PIT-5 Kowal Anna 0.00 0.00 0.00 2012-10-01",
+                  "31|91|Środek trwały|ST/1|20120201|501|1|Alfa|100.00|ST/1 Koparka Alfa 0.00 0.00 100.00 2012-02-01",
+                  "49|96|Umowa cywilnoprawna|U/1|20120301|502|1|Beta|50.00|U/1 Lis Jan Malowanie Beta 0.00 0.00 50.00 2012-03-01",
+                  "121|97|Rachunek do umowy|R/1|20120401|502|1|Beta|45.00|R/1 U/1 Lis Jan Beta 0.00 0.00 45.00 2012-04-01",
+              }));
+    EXPECT_EQ(szukaj(QStringLiteral("(DW) paliwa")), QList<qint64>{41});
+    EXPECT_EQ(szukaj(QStringLiteral("(RU) #R/")), QList<qint64>{97});
+}
+
 TEST_P(SearchBase, ADateRemovesEveryRowOfTheKindAndWritesTheLaterObjects)
 {
     wszystko();

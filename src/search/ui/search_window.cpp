@@ -9,6 +9,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "reports/print_report.h"
 #include "platform/db/connection.h"
 #include "search/query_language.h"
 #include "search_ui/properties_frame.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,13 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner) : TFBrowserTree(o
     for (QAction* a : {mDodaj, mPopraw, mUsun})
         a->setVisible(false);
     TreePanel->hide();
+    InitTimer.setInterval(OpoznienieStartuMs);
+    mPokazDokument = BrowserMenu->addAction(QStringLiteral("Pokaż dokument"), this,
+                                            [this] { WykonajZKomunikatem([this] { PokazDokument(); }); });
+    DBGrid->installEventFilter(this);
+    BDrukuj->show();
+    disconnect(BDrukuj, nullptr, nullptr, nullptr);
+    connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
 
     MWarunki = new QPlainTextEdit(this);
     MWarunki->setObjectName(QStringLiteral("MWarunki"));
@@ -73,6 +82,19 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner) : TFBrowserTree(o
     MWarunki->setLineWrapMode(QPlainTextEdit::NoWrap);
     MWarunki->setMaximumHeight(90);
     MWarunki->installEventFilter(this);
+    MenuKodow = new QMenu(MWarunki);
+    for (const auto& [podpis, kod] : {std::pair{"&1. DE : deklaracja", "DE"}, std::pair{"&2. DF : dokument finansowy", "DF"},
+                                      std::pair{"&3. DW: dowód wewnętrzny", "DW"},
+                                      std::pair{"&4. PE : pozycja ewidencji PIT", "PE"},
+                                      std::pair{"&5. RU : rachunek do umowy ", "RU"}, std::pair{"&6. ST : środek trwały", "ST"},
+                                      std::pair{"&7. UM : umowa cywilnoprawna", "UM"},
+                                      std::pair{"&8. XR : księga, rejestr VAT", "XR"}}) {
+        const QString k = QString::fromLatin1(kod);
+        MenuKodow->addAction(QString::fromUtf8(podpis), this, [this, k] { WstawKod(k); });
+    }
+    MWarunki->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MWarunki, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { MenuKodow->exec(MWarunki->mapToGlobal(p)); });
     // The memo above the grid.
     auto* prawa = new QWidget(this);
     auto* uklad = new QVBoxLayout(prawa);
@@ -140,6 +162,22 @@ void TFSzukanieZaginionychB::PokazBiezacyObiekt()
                                       DBGrid->FieldValue(QStringLiteral("IDOryginalu")).toLongLong(), false);
 }
 
+void TFSzukanieZaginionychB::WstawKod(const QString& kod)
+{
+    QTextCursor k = MWarunki->textCursor();
+    k.movePosition(QTextCursor::StartOfBlock);
+    k.insertText(u'(' + kod + QStringLiteral(") "));
+}
+
+void TFSzukanieZaginionychB::BDrukujClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Admin.HistZapis.DrZestOper"));
+    // The operation history's report, under today's date.
+    QVariantList p(37);
+    p[0] = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    PrintReport(QStringLiteral("HistoriaDokumentow"), 0, p, true);
+}
+
 void TFSzukanieZaginionychB::BAktualizacjaClick()
 {
     if (!SprawdzUprawnienie(QStringLiteral("RV.Admin.Wyszuk.Aktualizacja.AktBazyWysz")))
@@ -160,6 +198,13 @@ void TFSzukanieZaginionychB::BDodajLinieClick()
 
 bool TFSzukanieZaginionychB::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == DBGrid && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier)) {
+            WykonajZKomunikatem([this] { PokazDokument(); });
+            return true;
+        }
+    }
     if (o == MWarunki && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         if (t == u"'" || t == u"\"")

@@ -270,6 +270,8 @@ std::vector<P> zbuduj()
               "mNarzedziaZmianGrupowych", h::Funkcja),
         akcja("mDiagnostykaZapisow", "Diagnostyka zapisów", "mNarzedzia", h::Funkcja),
         akcja("mNagrywanieSQL", "Śledzenie SQL", "mNarzedzia", h::NagrywanieSQL),
+        akcja("AnalizaOLAP1", "Wielowymiarowa Analiza Danych (OLAP) - tworzenie pliku", "mNarzedzia", h::Funkcja,
+              "RV.Narz.OLAP"),
 
         lista("mListaHarmonogramow", "Lista harmonogramów", "mHarmonogramy", 80),
         lista("mListaDniWolnych", "Dni wolne", "mHarmonogramy", 79),

@@ -2,7 +2,11 @@
 // The document search as the menu opens it: the memo's conditions filter
 // the list after the pause, quotes are refused, the rebuild dialog fills
 // the base and reports the end.
+#include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "shell/menu/menu_commands.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +130,69 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     });
     okno->BDodajLinieClick();
     EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("pierwsza\n(ST) Z100 "));
+    okno->close();
+}
+
+// "Pokaż dokument" over a row of the base: the firm's own month asks
+// nothing, another month the month question, another firm the move, a
+// deleted entry both messages.
+TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
+{
+    exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (4, 'Beta')"));
+    for (const auto& [id, oryginal, firma, data] : {std::tuple{1, 21, 3, QDate(2024, 2, 1)}, std::tuple{2, 21, 3, QDate(2024, 5, 9)},
+                                                    std::tuple{3, 21, 4, QDate(2024, 6, 9)}, std::tuple{4, 99, 3, QDate(2024, 2, 1)}})
+        exec(QStringLiteral("insert into RV_HISTORIA_2 (ID, IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, NazwaWlasciciela,"
+                            " IDWlasciciela, TypWlasciciela, Metryka, Metryka_SZ, Numer_SZ) values (?, ?, 8, 'Zapis księgowy',"
+                            " ?, ?, ?, ?, 1, 'x', 'x', ?)"),
+             {id, oryginal, QStringLiteral("N%1").arg(id), data, firma == 3 ? QStringLiteral("Łódzka") : QStringLiteral("Beta"),
+              firma, QStringLiteral("n%1").arg(id)});
+    enterFirm(3);
+    AktualnyRok = 2024;
+    AktualnyMiesiacNr = 2;
+    QList<QPair<int, int>> miesiace;
+    const auto poprzedniMiesiac = TFSzukanieZaginionychB::UstawMiesiacPracy;
+    TFSzukanieZaginionychB::UstawMiesiacPracy = [&](int r, int m) { miesiace << qMakePair(r, m); };
+    QList<int> przejscia;
+    auto poprzedni = UslugiMenu.ZmienKontekst.podmien([&](int, int id, bool) { przejscia << id; });
+    auto* okno = dynamic_cast<TFSzukanieZaginionychB*>(OpenBrowser(138, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->InitTimer.interval(), 350);
+    const auto pokaz = [&](const char* numer, QList<int> odpowiedzi) {
+        okno->MWarunki->setPlainText(QStringLiteral("#") + QString::fromLatin1(numer));
+        okno->TimerWarunkowTimer();
+        EXPECT_EQ(okno->DBGrid->Model()->rowCount(), 1) << numer;
+        okno->DBGrid->LocateId(okno->DBGrid->Model()->index(0, 0).data().toLongLong());
+        auto komunikaty = std::make_unique<RecordingPresenter>(odpowiedzi);
+        okno->PokazDokument();
+        QStringList teksty;
+        for (const auto& m : komunikaty->messages())
+            teksty << m.caption + QStringLiteral(": ") + m.text;
+        return teksty;
+    };
+    EXPECT_EQ(pokaz("N1", {}), QStringList{});
+    EXPECT_EQ(pokaz("N2", {IDNO}), QStringList{"Uwaga: Uwaga, aktualna data w firmie zostanie zmieniona na maj 2024. Kontynuować?"});
+    EXPECT_TRUE(miesiace.isEmpty());
+    EXPECT_EQ(pokaz("N2", {IDYES}).size(), 1);
+    EXPECT_EQ(miesiace, (QList<QPair<int, int>>{{2024, 5}}));
+    // The move is made, the stand-in switch does not take the window there,
+    // so the question comes again before the list.
+    EXPECT_EQ(pokaz("N3", {IDYES, IDNO}), (QStringList{"Uwaga: Nastąpi przeniesienie do firmy Beta. Czy kontynuować ?",
+                                                        "Uwaga: Nastąpi przeniesienie do firmy Beta. Czy kontynuować ?"}));
+    EXPECT_EQ(przejscia, QList<int>{4});
+    EXPECT_EQ(DataM->EditConnection.Execute(QStringLiteral("select RV_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = 4"))
+                  .value(0)
+                  .toDate(),
+              QDate(2024, 6, 1));
+    EXPECT_EQ(pokaz("N4", {}), (QStringList{"Informacja: Ten dokument został już usunięty",
+                                             "Informacja: Ten zapis został usunięty z bazy"}));
+    // The memo's code menu puts the code at the caret line's start.
+    okno->MWarunki->setPlainText(QStringLiteral("abc\ndef"));
+    okno->MWarunki->moveCursor(QTextCursor::End);
+    okno->MenuKodow->actions().at(2)->trigger();
+    EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("abc\n(DW) def"));
+    EXPECT_EQ(okno->MenuKodow->actions().size(), 8);
+    UslugiMenu.ZmienKontekst.podmien(poprzedni);
+    TFSzukanieZaginionychB::UstawMiesiacPracy = poprzedniMiesiac;
     okno->close();
 }
 

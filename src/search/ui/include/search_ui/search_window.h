@@ -3,6 +3,7 @@
 #include "framework/browser_tree/browser_tree.h"
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -11,6 +12,8 @@ class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QMenu;
+class QAction;
 
 namespace qx {
 class ObjectTypeRegistry;
@@ -66,6 +69,7 @@ public:
     explicit TFSzukanieZaginionychB(QWidget* owner = nullptr);
 
     static constexpr int OpoznienieWarunkowMs = 750;
+    static constexpr int OpoznienieStartuMs = 350;
 
     QPlainTextEdit* MWarunki;
     QPushButton* BAktualizacja;
@@ -79,6 +83,16 @@ public:
     // The assistant's line replaces the memo line holding the caret.
     void BDodajLinieClick();
     void PokazBiezacyObiekt();
+    // Moves the main window to the row's firm or owner and month, then
+    // opens the document in its own list.
+    void PokazDokument();
+    // The memo's code menu: the code and a blank at the caret line's start.
+    void WstawKod(const QString& kod);
+    void BDrukujClick();
+    QMenu* MenuKodow;
+    QAction* mPokazDokument;
+    // The main window's working month; filled by the program's windows.
+    static std::function<void(int rok, int miesiac)> UstawMiesiacPracy;
 
 protected:
     void showEvent(QShowEvent* e) override;
