@@ -37,7 +37,6 @@
 #include "search_ui/search_window.h"
 #include "search_ui/properties_frame.h"
 #include "book_ui/art24d_ops/operations_frame.h"
-
 #include "reports_olap_ui/registration.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
