@@ -5,6 +5,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "core/settings/user_files.h"
 #include "schedules_test_support.h"
 #include "schedules_ui/sms_window.h"
 #include "shell/context/working_period.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -29,6 +31,8 @@ protected:
         bramka.skrypt(QJsonObject{{QStringLiteral("balance"), 12.5}});
         // The window's procedures run on connections of their own.
         dm->ConnectionStrings.Set(1, testDatabase().profileText());
+        // The window keeps its position in the user's settings file.
+        UserIni.SetFileName(ini.filePath(QStringLiteral("pelto.ini")));
         OpcjeProgramu.SMSLogin = QStringLiteral("biuro");
         OpcjeProgramu.SMSHaslo = QStringLiteral("biuro:tajne");
         UstawOkresRoboczy(QDate(2024, 3, 1));
@@ -52,6 +56,7 @@ protected:
     {
         OpcjeProgramu = TOpcjeProgramu();
         UstawOkresRoboczy(QDate());
+        UserIni.SetFileName(QString());
         SchedulesWindowsTest::TearDown();
     }
     void deklaracja(int id, int kto, int udzialowiecFirma, const char* kwota)
@@ -84,6 +89,7 @@ protected:
                      .toString();
         return l;
     }
+    QTemporaryDir ini;
     BramkaSMSTestowa bramka;
 };
 
@@ -200,7 +206,7 @@ TEST_P(SmsWindowDbTest, TheMenuCommandOpensTheWindow)
     RecordingPresenter komunikaty;
     shell::mWysylanieSMSClick();
     EXPECT_TRUE(otwarte);
-    EXPECT_TRUE(komunikaty.messages().isEmpty());
+    EXPECT_TRUE(komunikaty.messages().isEmpty()) << komunikaty.messages().value(0).text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SmsWindowDbTest, ::testing::ValuesIn(engines()), engineName);
