@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Booking the warehouse documents on each engine, the warehouse sharing the
+// program's database (its tables stand in the test's database, as they
+// would when both programs share it): the entries with their numbers,
+// settlement and classifications, the documents marked, the questions and
+// the summary, and a document another run booked meanwhile.
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "exchange/trade_booking.h"
+#include "exchange/trade_documents.h"
+#include "exchange/verta_connection.h"
+#include "rights_fixture.h"
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+using namespace qx::exchange;
+
+class TradeBookingDbTest : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, PELTO, PLATNIK_VAT, RV_SPOSOB_KSIEGOWANIA_MARZY) "
+                            "values (12, 'Alfa', 1, 1, 1)"));
+        enterFirm(12);
+        for (const char* s : {
+                 "create table dokument_handlowy (id_dokumentu_handlowego INTEGER PRIMARY KEY, id_dok_oryginalnego "
+                 "INTEGER, id_firmy INTEGER, id_magazynu INTEGER, id_kontrahenta INTEGER, id_typu INTEGER, "
+                 "typ_dokumentu VARCHAR(3), dok_korekty INTEGER, numer VARCHAR(30), Forma_platnosci VARCHAR(30), "
+                 "rodzaj_plat INTEGER, obliczanie_wg_cen INTEGER, wartosc_netto NUMERIC(14,2), wartosc_brutto "
+                 "NUMERIC(14,2), uwagi VARCHAR(100), mp INTEGER, data_wplywu INTEGER, data_wystawienia INTEGER, "
+                 "data_sprzedazy INTEGER, termin_plat INTEGER, dok_zaksiegowany INTEGER, dok_zablokowany INTEGER, "
+                 "fiskalny_ok INTEGER, trojstronny_ue INTEGER, potwierdzony_ue INTEGER, trybrejestracji INTEGER, "
+                 "dok_handlowy INTEGER, wewnetrzny INTEGER, marzowy INTEGER, dok_wal INTEGER)",
+                 "create table typ_dokumentu_handlowego (id_typu INTEGER PRIMARY KEY, sygnatura VARCHAR(10), nazwa "
+                 "VARCHAR(60), typ_dokumentu VARCHAR(3), kolejnosc INTEGER)",
+                 "create table magazyn (id_magazynu INTEGER PRIMARY KEY, nazwa VARCHAR(40))",
+                 "create table artykul (id_artykulu INTEGER PRIMARY KEY, rodzaj VARCHAR(20))",
+                 "create table pozycja_dokumentu_magazynowego (id_dok_handlowego INTEGER, id_artykulu INTEGER, "
+                 "cena_netto NUMERIC(14,2), cena_brutto NUMERIC(14,2), ilosc NUMERIC(14,4), przelicznik "
+                 "NUMERIC(14,4), rabat NUMERIC(6,2), rabat2 NUMERIC(6,2))",
+                 "create table inter_dokh_vat_v (id_dokumentu_handlowego INTEGER, KOD_VAT VARCHAR(4), netto "
+                 "NUMERIC(14,2), vat NUMERIC(14,2))",
+                 "create table wartosc_zakupu_dokumentu_handlowego (id_dokumentu_handlowego INTEGER, "
+                 "wartosc_zakupu_Brutto NUMERIC(14,2))",
+                 "create table b1_pozycja (ID_DOK_HANDLOWEGO INTEGER, wartosc_brutto NUMERIC(14,2))",
+                 "insert into typ_dokumentu_handlowego values (1, 'FV', 'Faktura VAT', 's', 1)",
+                 "insert into magazyn values (1, 'Główny')",
+             })
+            exec(QString::fromUtf8(s));
+        // The shared contractor table is the program's.
+        exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT) "
+                            "values (5, 12, 'Zorza', 'Hurtownia Zorza', '526-000-12-46', 1)"));
+        exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                            "PRZENIESIENIE_ZAPISU) values (1, 12, 'Sprzedaż', 1, 1, 1)"));
+        exec(QStringLiteral("insert into RV_KLASYFIKACJA_ZDARZENIA (ID, ID_KLASYFIKACJI) values (501, 77)"));
+        UaktualnijWidoki(dm->EditConnection.Physical());
+        TPolaczenieVerta& v = Verta();
+        v.PolaczenieVerta = &dm->BrowseConnection;
+        v.InnaBazaVerta = false;
+        v.IdFirmyVerta = 3;
+        v.Modul = dm.get();
+        k.Wczytana = true;
+        k.Rejestr = {};
+        k.Zdarzenie[2] = 501;
+        k.Kolumna[2] = 7;
+        k.Opis[2] = QStringLiteral("Sprzedaż towarów");
+        k.Klasyfikacja = QStringLiteral("Z magazynu");
+        k.RozliczeniePodlegaja = true;
+        u.IdFirmy = 12;
+        u.PlatnikVAT = true;
+    }
+    void TearDown() override
+    {
+        Verta() = TPolaczenieVerta();
+        RightsDbTest::TearDown();
+    }
+    // 2024-03-15 is day 81527; the payment a fortnight later unless the same day.
+    void dokument(int id, double netto, bool zaplaconyTegoDnia = false, int zaksiegowany = 0, int dzien = 81527)
+    {
+        exec(QStringLiteral("insert into dokument_handlowy values (?, ?, 3, 1, 5, 1, 's', 0, ?, '', 1, 0, ?, ?, '', 0, "
+                            "0, ?, ?, ?, ?, 0, 1, 0, 0, 0, 1, 0, 0, 0)"),
+             {id, id, QStringLiteral("FV/%1").arg(id), netto, netto * 1.23, dzien, dzien,
+              zaplaconyTegoDnia ? dzien : dzien + 14, zaksiegowany});
+        exec(QStringLiteral("insert into inter_dokh_vat_v values (?, '23', ?, ?)"), {id, netto, netto * 0.23});
+    }
+    TWynikImportu importuj(int tryb = 3, int biezacy = 0)
+    {
+        TKsiegowanieVerta b(dm->EditConnection.Physical(), Verta(), k, u);
+        b.PrzedDokumentem = przed;
+        return b.ImportujDokumenty(tryb, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {},
+                                   biezacy, {});
+    }
+    QList<int> kolumna(const char* sql)
+    {
+        QList<int> l;
+        for (auto r = dm->EditConnection.Physical().exec(QString::fromLatin1(sql)); !r.eof(); r.next())
+            l << r.value(0).toInt();
+        return l;
+    }
+    TKonfiguracjaImportu k;
+    TUstawieniaKsiegowania u;
+    std::function<void(int)> przed;
+};
+
+TEST_P(TradeBookingDbTest, EachDocumentIsBookedWithItsNumbersSettlementAndClassifications)
+{
+    dokument(10, 100.00, true);
+    dokument(11, 200.00);
+    dokument(12, 300.00);
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 3);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages().at(0).text, QStringLiteral("Liczba zaimportowanych dokumentów : 3 z 3"));
+    EXPECT_EQ(kolumna("select NR_ZAPISU_KSIEGI from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(kolumna("select NR_ZAPISU_REJESTRU from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{1, 2, 3}));
+    auto r = dm->EditConnection.Physical().exec(
+        QStringLiteral("select ID_FIRMY, ID_REJESTRU_VAT, KOD_STAWKI, KWOTA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1, "
+                       "OPIS_ZDARZENIA, KONTRAHENT_NIP, POZOSTALO, TYP_VAT, N23, ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/10'"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 12);
+    EXPECT_EQ(r.value(1).toInt(), 1);
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("23"));
+    EXPECT_EQ(r.value(3).toLongLong(), 1000000);
+    EXPECT_EQ(r.value(4).toInt(), 7);
+    EXPECT_EQ(r.value(5).toLongLong(), 1000000);
+    EXPECT_EQ(r.value(6).toString(), QStringLiteral("Sprzedaż towarów"));
+    EXPECT_EQ(r.value(7).toString(), QStringLiteral("N:5260001246"));
+    EXPECT_EQ(r.value(8).toLongLong(), 0);   // paid the day it was issued: settled
+    EXPECT_EQ(r.value(9).toInt(), 1);
+    EXPECT_EQ(r.value(10).toLongLong(), 1000000);
+    const int zapis = r.value(11).toInt();
+    r = {};
+    EXPECT_EQ(kolumna("select POZOSTALO from RV_ZAPIS where NR_DOKUMENTU = 'FV/11'"), (QList<int>{2460000}));
+    // The event's classification, the category (negated) and the configured one.
+    const QList<int> klasyfikacje = kolumna("select ID_KLASYFIKACJI from RV_KLASYFIKACJA_ZAPISU where ID = "
+                                            "(select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/10') order by ID_KLASYFIKACJI");
+    QList<int> oczekiwane{-k.IdGrupy, 77, k.IdKlasyfikacji};
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_NE(k.IdGrupy, 0);
+    EXPECT_NE(k.IdKlasyfikacji, 0);
+    EXPECT_EQ(klasyfikacje, oczekiwane);
+    EXPECT_EQ(w.Zapisy.first(), zapis);
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by 1"), (QList<int>{1, 1, 1}));
+
+    // Again: No to the question leaves every booked document out.
+    komunikaty.clear();
+    komunikaty.answer(IDNO);
+    EXPECT_EQ(importuj().Zaksiegowanych, 0);
+    ASSERT_EQ(komunikaty.messages().size(), 2);
+    EXPECT_EQ(komunikaty.messages().at(0).text,
+              QStringLiteral("Wśród importowanych dokumentów wykryto ilość dokumentów już zaksięgowanych : 3\nCzy chcesz "
+                             "je zaimportować ponownie ?"));
+    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Brak dokumentów do importu"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+}
+
+TEST_P(TradeBookingDbTest, MoreThanTwentyDocumentsAreNumberedOneWithTheAdvice)
+{
+    for (int n : {20, 21}) {
+        exec(QStringLiteral("delete from dokument_handlowy"));
+        exec(QStringLiteral("delete from RV_ZAPIS"));
+        exec(QStringLiteral("delete from RV_VERTA_ZAKSIEGOWANE"));
+        for (int i = 0; i < n; ++i)
+            dokument(100 + i, 10.0 + i);
+        RecordingPresenter komunikaty;
+        EXPECT_EQ(importuj().Zaksiegowanych, n);
+        const QList<int> numery = kolumna("select NR_ZAPISU_KSIEGI from RV_ZAPIS order by NR_DOKUMENTU");
+        EXPECT_EQ(numery.size(), n);
+        EXPECT_EQ(numery.count(1), n == 21 ? 21 : 1);
+        EXPECT_EQ(komunikaty.messages().value(0).text.contains(QStringLiteral("renumeracji")), n == 21);
+    }
+}
+
+TEST_P(TradeBookingDbTest, ALockedMonthIsCountedAndTold)
+{
+    dokument(10, 100.00);
+    dokument(11, 100.00, false, 0, 81527 + 31);   // April
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (12, 1, '2024-03-01')"));
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 1);
+    EXPECT_EQ(w.Zablokowanych, 1);
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Liczba zaimportowanych dokumentów : 1 z 2\n\nCzęść dokumentów (1) należała do zablokowanych "
+                             "okresów i nie została zaimportowana\n"));
+    komunikaty.clear();
+    EXPECT_EQ(importuj(1, 10).Zablokowanych, 1);
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Dokument nie został zaimportowany, gdyż należy do zablokowanego okresu."));
+}
+
+TEST_P(TradeBookingDbTest, WithoutARegisterYesSkipsAndNoStops)
+{
+    dokument(10, 100.00);
+    dokument(11, 100.00);
+    exec(QStringLiteral("update RV_REJESTR_VAT set WARIANT_VAT7 = 2"));
+    {
+        RecordingPresenter komunikaty({IDYES, IDYES});
+        EXPECT_EQ(importuj().Zaksiegowanych, 0);
+        ASSERT_EQ(komunikaty.messages().size(), 3);
+        EXPECT_TRUE(komunikaty.messages().at(0).text.startsWith(
+            QStringLiteral("Nie znaleziono rejestru VAT, do którego mógłby zostać przypisany dokument nr 'FV/10'")));
+        EXPECT_EQ(komunikaty.messages().at(2).text, QStringLiteral("Liczba zaimportowanych dokumentów : 0 z 2"));
+    }
+    exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                        "PRZENIESIENIE_ZAPISU) values (2, 12, 'Druga', 2, 1, 1)"));
+    exec(QStringLiteral("update RV_REJESTR_VAT set WARIANT_VAT7 = 1"));
+    RecordingPresenter komunikaty({IDNO});
+    const TWynikImportu w = importuj();
+    EXPECT_TRUE(w.Przerwany);
+    EXPECT_TRUE(komunikaty.messages().at(0).text.startsWith(
+        QStringLiteral("Isnieje więcej niż jeden rejestr VAT, do którego mógłby zostać przypisany dokument nr FV/10")));
+    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Import został przerwany"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{0}));
+}
+
+TEST_P(TradeBookingDbTest, ADocumentBookedMeanwhileIsOnlyMarkedAndTheBufferWithoutTheRight)
+{
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    AktualnyUzytkownik.OperacjeBezposrednie = false;
+    u.OperacjeBezposrednie = false;
+    // Another run booked document 11 (its record written) but the warehouse
+    // has not heard of it.
+    przed = [this](int i) {
+        if (i == 1)
+            exec(QStringLiteral("insert into RV_VERTA_ZAKSIEGOWANE (BAZA, ID_DOKUMENTU, ID_ZAPISU) values ('', 11, 999)"));
+    };
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(importuj().Zaksiegowanych, 1);
+    EXPECT_EQ(kolumna("select ID_FIRMY from RV_ZAPIS"), (QList<int>{-12}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by 1"), (QList<int>{1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
