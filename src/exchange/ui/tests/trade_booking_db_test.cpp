@@ -10,6 +10,7 @@
 #include "exchange/trade_booking.h"
 #include "exchange/trade_documents.h"
 #include "exchange/verta_connection.h"
+#include "platform/db/database.h"
 #include "rights_fixture.h"
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_P(TradeBookingDbTest, EachDocumentIsBookedWithItsNumbersSettlementAndClassi
     EXPECT_NE(k.IdKlasyfikacji, 0);
     EXPECT_EQ(klasyfikacje, oczekiwane);
     EXPECT_EQ(w.Zapisy.first(), zapis);
-    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by 1"), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1}));
 
     // Again: No to the question leaves every booked document out.
     komunikaty.clear();
@@ -237,7 +238,50 @@ TEST_P(TradeBookingDbTest, ADocumentBookedMeanwhileIsOnlyMarkedAndTheBufferWitho
     RecordingPresenter komunikaty;
     EXPECT_EQ(importuj().Zaksiegowanych, 1);
     EXPECT_EQ(kolumna("select ID_FIRMY from RV_ZAPIS"), (QList<int>{-12}));
-    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by 1"), (QList<int>{1, 1}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1}));
+}
+
+TEST_P(TradeBookingDbTest, ARunThatDiesLeavesItsBookedDocumentsMarkedAndTheNextBooksTheRestOnce)
+{
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    dokument(12, 300.00);
+    przed = [](int i) {
+        if (i == 1)
+            throw std::runtime_error("przerwane");
+    };
+    RecordingPresenter komunikaty;
+    EXPECT_THROW(importuj(), std::runtime_error);
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 0, 0}));
+    przed = nullptr;
+    // Even with booked documents asked for again, the one booked is not.
+    komunikaty.answer(IDYES);
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+    EXPECT_EQ(kolumna("select count(distinct ID_DOKUMENTU) from RV_VERTA_ZAKSIEGOWANE"), (QList<int>{3}));
+}
+
+TEST_P(TradeBookingDbTest, TwoSessionsBookingTheSameListBookEachDocumentOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one SQLite session holds its database";
+    for (int i = 0; i < 4; ++i)
+        dokument(10 + i, 100.00 + i);
+    auto druga = qx::db::Database::open(testDatabase().profile());
+    TKonfiguracjaImportu k2 = k;
+    // The other session runs whole while this one is between its first and
+    // second document.
+    przed = [&](int i) {
+        if (i != 1)
+            return;
+        TKsiegowanieVerta b(druga->connection(qx::db::LogicalConnection::Edit), Verta(), k2, u);
+        b.ImportujDokumenty(3, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {}, 0, {});
+    };
+    RecordingPresenter komunikaty({IDYES, IDYES});
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 1);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);
