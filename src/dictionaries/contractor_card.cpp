@@ -372,14 +372,18 @@ std::pair<qlonglong, bool> RozwiazKontrahentaImportu(Connection& c, const QVaria
             return {t.value(0).toLongLong(), false};
     }
     const qlonglong id = nowyIdKontrahenta(c);
-    QStringList miejsca;
+    // Columns not given keep their defaults.
+    QStringList kolumny, miejsca;
     QVariantMap p{{QStringLiteral("qid"), id}, {QStringLiteral("qfirma"), firma}};
-    for (const QString& k : KolumnyImportu()) {
-        miejsca << u':' + k;
-        p.insert(k, wartosci.value(k));
-    }
-    c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, ") + KolumnyImportu().join(QStringLiteral(", "))
-               + QStringLiteral(") values (:qid, :qfirma, ") + miejsca.join(QStringLiteral(", ")) + u')',
+    for (const QString& k : KolumnyImportu())
+        if (wartosci.contains(k)) {
+            kolumny << k;
+            miejsca << u':' + k;
+            p.insert(k, wartosci.value(k));
+        }
+    c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY") + (kolumny.isEmpty() ? QString() : QStringLiteral(", "))
+               + kolumny.join(QStringLiteral(", ")) + QStringLiteral(") values (:qid, :qfirma")
+               + (miejsca.isEmpty() ? QString() : QStringLiteral(", ")) + miejsca.join(QStringLiteral(", ")) + u')',
            p);
     return {id, true};
 }

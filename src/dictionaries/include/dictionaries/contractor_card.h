@@ -130,9 +130,9 @@ const QStringList& KolumnyWersji();
 void registerContractorProcedures();
 
 // RV_ResolveImportKontrahent on given values (the columns of an import, by
-// name; those missing are empty): the target firm's contractor of the same
-// NIP digits (or, without a NIP, of the same name), else a new one made of
-// the values; true when it was made now.
+// name; a new contractor takes the defaults of those missing): the target
+// firm's contractor of the same NIP digits (or, without a NIP, of the same
+// name), else a new one made of the values; true when it was made now.
 std::pair<qlonglong, bool> RozwiazKontrahentaImportu(qx::db::Connection& c, const QVariantMap& wartosci,
                                                      qlonglong firma);
 

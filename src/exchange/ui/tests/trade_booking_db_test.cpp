@@ -4,6 +4,7 @@
 // would when both programs share it): the entries with their numbers,
 // settlement and classifications, the documents marked, the questions and
 // the summary, and a document another run booked meanwhile.
+#include "core/data/connection.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -19,6 +20,37 @@ namespace {
 
 using namespace qx::exchange;
 
+// The warehouse's tables the views read (its contractors apart: in the
+// shared database they are the program's).
+void tabeleMagazynu(const std::function<void(const QString&)>& exec)
+{
+    for (const char* s : {
+             "create table dokument_handlowy (id_dokumentu_handlowego INTEGER PRIMARY KEY, id_dok_oryginalnego "
+             "INTEGER, id_firmy INTEGER, id_magazynu INTEGER, id_kontrahenta INTEGER, id_typu INTEGER, "
+             "typ_dokumentu VARCHAR(3), dok_korekty INTEGER, numer VARCHAR(30), Forma_platnosci VARCHAR(30), "
+             "rodzaj_plat INTEGER, obliczanie_wg_cen INTEGER, wartosc_netto NUMERIC(14,2), wartosc_brutto "
+             "NUMERIC(14,2), uwagi VARCHAR(100), mp INTEGER, data_wplywu INTEGER, data_wystawienia INTEGER, "
+             "data_sprzedazy INTEGER, termin_plat INTEGER, dok_zaksiegowany INTEGER, dok_zablokowany INTEGER, "
+             "fiskalny_ok INTEGER, trojstronny_ue INTEGER, potwierdzony_ue INTEGER, trybrejestracji INTEGER, "
+             "dok_handlowy INTEGER, wewnetrzny INTEGER, marzowy INTEGER, dok_wal INTEGER)",
+             "create table typ_dokumentu_handlowego (id_typu INTEGER PRIMARY KEY, sygnatura VARCHAR(10), nazwa "
+             "VARCHAR(60), typ_dokumentu VARCHAR(3), kolejnosc INTEGER)",
+             "create table magazyn (id_magazynu INTEGER PRIMARY KEY, nazwa VARCHAR(40))",
+             "create table artykul (id_artykulu INTEGER PRIMARY KEY, rodzaj VARCHAR(20))",
+             "create table pozycja_dokumentu_magazynowego (id_dok_handlowego INTEGER, id_artykulu INTEGER, "
+             "cena_netto NUMERIC(14,2), cena_brutto NUMERIC(14,2), ilosc NUMERIC(14,4), przelicznik "
+             "NUMERIC(14,4), rabat NUMERIC(6,2), rabat2 NUMERIC(6,2))",
+             "create table inter_dokh_vat_v (id_dokumentu_handlowego INTEGER, KOD_VAT VARCHAR(4), netto "
+             "NUMERIC(14,2), vat NUMERIC(14,2))",
+             "create table wartosc_zakupu_dokumentu_handlowego (id_dokumentu_handlowego INTEGER, "
+             "wartosc_zakupu_Brutto NUMERIC(14,2))",
+             "create table b1_pozycja (ID_DOK_HANDLOWEGO INTEGER, wartosc_brutto NUMERIC(14,2))",
+             "insert into typ_dokumentu_handlowego values (1, 'FV', 'Faktura VAT', 's', 1)",
+             "insert into magazyn values (1, 'Główny')",
+         })
+        exec(QString::fromUtf8(s));
+}
+
 class TradeBookingDbTest : public RightsDbTest {
 protected:
     void SetUp() override
@@ -30,31 +62,7 @@ protected:
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, PELTO, PLATNIK_VAT, RV_SPOSOB_KSIEGOWANIA_MARZY) "
                             "values (12, 'Alfa', 1, 1, 1)"));
         enterFirm(12);
-        for (const char* s : {
-                 "create table dokument_handlowy (id_dokumentu_handlowego INTEGER PRIMARY KEY, id_dok_oryginalnego "
-                 "INTEGER, id_firmy INTEGER, id_magazynu INTEGER, id_kontrahenta INTEGER, id_typu INTEGER, "
-                 "typ_dokumentu VARCHAR(3), dok_korekty INTEGER, numer VARCHAR(30), Forma_platnosci VARCHAR(30), "
-                 "rodzaj_plat INTEGER, obliczanie_wg_cen INTEGER, wartosc_netto NUMERIC(14,2), wartosc_brutto "
-                 "NUMERIC(14,2), uwagi VARCHAR(100), mp INTEGER, data_wplywu INTEGER, data_wystawienia INTEGER, "
-                 "data_sprzedazy INTEGER, termin_plat INTEGER, dok_zaksiegowany INTEGER, dok_zablokowany INTEGER, "
-                 "fiskalny_ok INTEGER, trojstronny_ue INTEGER, potwierdzony_ue INTEGER, trybrejestracji INTEGER, "
-                 "dok_handlowy INTEGER, wewnetrzny INTEGER, marzowy INTEGER, dok_wal INTEGER)",
-                 "create table typ_dokumentu_handlowego (id_typu INTEGER PRIMARY KEY, sygnatura VARCHAR(10), nazwa "
-                 "VARCHAR(60), typ_dokumentu VARCHAR(3), kolejnosc INTEGER)",
-                 "create table magazyn (id_magazynu INTEGER PRIMARY KEY, nazwa VARCHAR(40))",
-                 "create table artykul (id_artykulu INTEGER PRIMARY KEY, rodzaj VARCHAR(20))",
-                 "create table pozycja_dokumentu_magazynowego (id_dok_handlowego INTEGER, id_artykulu INTEGER, "
-                 "cena_netto NUMERIC(14,2), cena_brutto NUMERIC(14,2), ilosc NUMERIC(14,4), przelicznik "
-                 "NUMERIC(14,4), rabat NUMERIC(6,2), rabat2 NUMERIC(6,2))",
-                 "create table inter_dokh_vat_v (id_dokumentu_handlowego INTEGER, KOD_VAT VARCHAR(4), netto "
-                 "NUMERIC(14,2), vat NUMERIC(14,2))",
-                 "create table wartosc_zakupu_dokumentu_handlowego (id_dokumentu_handlowego INTEGER, "
-                 "wartosc_zakupu_Brutto NUMERIC(14,2))",
-                 "create table b1_pozycja (ID_DOK_HANDLOWEGO INTEGER, wartosc_brutto NUMERIC(14,2))",
-                 "insert into typ_dokumentu_handlowego values (1, 'FV', 'Faktura VAT', 's', 1)",
-                 "insert into magazyn values (1, 'Główny')",
-             })
-            exec(QString::fromUtf8(s));
+        tabeleMagazynu([this](const QString& sql) { exec(sql); });
         // The shared contractor table is the program's.
         exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT) "
                             "values (5, 12, 'Zorza', 'Hurtownia Zorza', '526-000-12-46', 1)"));
@@ -85,11 +93,13 @@ protected:
     // 2024-03-15 is day 81527; the payment a fortnight later unless the same day.
     void dokument(int id, double netto, bool zaplaconyTegoDnia = false, int zaksiegowany = 0, int dzien = 81527)
     {
-        exec(QStringLiteral("insert into dokument_handlowy values (?, ?, 3, 1, 5, 1, 's', 0, ?, '', 1, 0, ?, ?, '', 0, "
-                            "0, ?, ?, ?, ?, 0, 1, 0, 0, 0, 1, 0, 0, 0)"),
-             {id, id, QStringLiteral("FV/%1").arg(id), netto, netto * 1.23, dzien, dzien,
-              zaplaconyTegoDnia ? dzien : dzien + 14, zaksiegowany});
-        exec(QStringLiteral("insert into inter_dokh_vat_v values (?, '23', ?, ?)"), {id, netto, netto * 0.23});
+        qx::db::Connection& m = magazyn_ ? *magazyn_ : dm->EditConnection.Physical();
+        m.exec(QStringLiteral("insert into dokument_handlowy values (?, ?, 3, 1, 5, 1, 's', 0, ?, '', 1, 0, ?, ?, '', 0, "
+                              "0, ?, ?, ?, ?, 0, 1, 0, 0, 0, 1, 0, 0, 0)"),
+               qx::db::Params(QVariantList{id, id, QStringLiteral("FV/%1").arg(id), netto, netto * 1.23, dzien, dzien,
+                                           zaplaconyTegoDnia ? dzien : dzien + 14, zaksiegowany}));
+        m.exec(QStringLiteral("insert into inter_dokh_vat_v values (?, '23', ?, ?)"),
+               qx::db::Params(QVariantList{id, netto, netto * 0.23}));
     }
     TWynikImportu importuj(int tryb = 3, int biezacy = 0)
     {
@@ -108,6 +118,7 @@ protected:
     TKonfiguracjaImportu k;
     TUstawieniaKsiegowania u;
     std::function<void(int)> przed;
+    qx::db::Connection* magazyn_ = nullptr;   // a peer warehouse; the program's database when none
 };
 
 TEST_P(TradeBookingDbTest, EachDocumentIsBookedWithItsNumbersSettlementAndClassifications)
@@ -151,16 +162,17 @@ TEST_P(TradeBookingDbTest, EachDocumentIsBookedWithItsNumbersSettlementAndClassi
     EXPECT_EQ(w.Zapisy.first(), zapis);
     EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1}));
 
-    // Again: No to the question leaves every booked document out.
+    // Again with one new document: No to the question books only that one.
+    dokument(13, 400.00);
     komunikaty.clear();
     komunikaty.answer(IDNO);
-    EXPECT_EQ(importuj().Zaksiegowanych, 0);
+    EXPECT_EQ(importuj().Zaksiegowanych, 1);
     ASSERT_EQ(komunikaty.messages().size(), 2);
     EXPECT_EQ(komunikaty.messages().at(0).text,
               QStringLiteral("Wśród importowanych dokumentów wykryto ilość dokumentów już zaksięgowanych : 3\nCzy chcesz "
                              "je zaimportować ponownie ?"));
-    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Brak dokumentów do importu"));
-    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Liczba zaimportowanych dokumentów : 1 z 1"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
 }
 
 TEST_P(TradeBookingDbTest, MoreThanTwentyDocumentsAreNumberedOneWithTheAdvice)
@@ -282,6 +294,42 @@ TEST_P(TradeBookingDbTest, TwoSessionsBookingTheSameListBookEachDocumentOnce)
     EXPECT_EQ(w.Zaksiegowanych, 1);
     EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
     EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1, 1}));
+}
+
+TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEachCommit)
+{
+    auto peer = TestDatabase::create(GetParam(), 0);
+    qx::db::Connection& p = peer->db().connection(qx::db::LogicalConnection::Edit);
+    tabeleMagazynu([&p](const QString& sql) { p.exec(sql); });
+    p.exec(QStringLiteral("create table kontrahent (id_kontrahenta INTEGER PRIMARY KEY, nazwa VARCHAR(40), nazwa_pelna "
+                          "VARCHAR(200), kod_pocztowy VARCHAR(6), miejscowosc VARCHAR(40), ulica_lokal VARCHAR(60), nip "
+                          "VARCHAR(20))"));
+    p.exec(QStringLiteral("insert into kontrahent values (5, 'Zorza', 'Hurtownia Zorza', '00-950', 'Warszawa', "
+                          "'Polna 1', '526-000-12-46')"));
+    magazyn_ = &p;
+    dokument(10, 100.00);
+    dokument(11, 50.00);
+    UaktualnijWidoki(p);
+    // The program knows no contractor of that NIP yet.
+    exec(QStringLiteral("delete from KONTRAHENT"));
+    TConnection polaczenie;
+    polaczenie.Attach(std::shared_ptr<qx::db::Database>(&peer->db(), [](qx::db::Database*) {}));
+    TPolaczenieVerta& v = Verta();
+    v.PolaczenieVerta = &polaczenie;
+    v.InnaBazaVerta = true;
+    v.BazaVerta = QStringLiteral("magazyn2");
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    const QList<int> nowy = kolumna("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = 12 and NAZWA = 'Zorza'");
+    ASSERT_EQ(nowy.size(), 1);
+    EXPECT_EQ(kolumna("select ID_KONTRAHENTA from RV_ZAPIS"), (QList<int>{nowy.first(), nowy.first()}));
+    EXPECT_EQ(kolumna("select count(*) from RV_VERTA_ZAKSIEGOWANE where BAZA = 'magazyn2'"), (QList<int>{2}));
+    QList<int> flagi;
+    for (auto r = p.exec(QStringLiteral("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"));
+         !r.eof(); r.next())
+        flagi << r.value(0).toInt();
+    EXPECT_EQ(flagi, (QList<int>{1, 1}));
+    v.PolaczenieVerta = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);
