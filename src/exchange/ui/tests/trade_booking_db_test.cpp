@@ -13,6 +13,18 @@
 #include "exchange/verta_connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
+#include "exchange/import_configuration.h"
+#include "exchange_ui/registration.h"
+#include "framework/browser_tree/browser_tree.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/formatka.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_registry.h"
+#include "support/when_modal.h"
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -330,6 +342,56 @@ TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEa
         flagi << r.value(0).toInt();
     EXPECT_EQ(flagi, (QList<int>{1, 1}));
     v.PolaczenieVerta = nullptr;
+}
+
+// With QX_SCREENSHOT_DIR set, the window's picture under that name.
+void zdjecie(QWidget& w, const char* plik)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
+}
+
+TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfiguration)
+{
+    exchange_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA, ODLICZENIE_VAT) "
+                        "values (501, 'Sprzedaż towarów', 7, 0)"));
+    TKonfiguracjaImportu pelna;
+    for (const RodzajDokumentuVerta& r : RodzajeDokumentowVerta())
+        pelna.Zdarzenie[size_t(r.Slot)] = 501;
+    ZapiszUstawienia(dm->EditConnection.Physical(), 12, pelna);
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    gdyOtwarte<TFFormatka>([](TFFormatka* f) {
+        zdjecie(*f, "konfiguracja_importu.png");
+        f->reject();
+    });
+    EditRecord(*dm, 73, nullptr, &dm->EditCommand, true, QStringLiteral("12"), true);
+
+    auto* okno = dynamic_cast<TFBrowserTree*>(OpenBrowser(63, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+    EXPECT_EQ(okno->DBGrid->Model()->rowCount(), 2);
+    zdjecie(*okno, "dokumenty_handlowe.png");
+    auto* widok = okno->findChild<QAbstractButton*>(QStringLiteral("BImportujWidok"));
+    ASSERT_TRUE(widok);
+    RecordingPresenter komunikaty;
+    widok->click();
+    EXPECT_EQ(komunikaty.messages().value(0).text, QStringLiteral("Liczba zaimportowanych dokumentów : 2 z 2"));
+    EXPECT_EQ(kolumna("select KOLUMNA from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{7, 7}));
+    // The current document again: asked about, and left.
+    komunikaty.clear();
+    komunikaty.answer(IDNO);
+    okno->DBGrid->LocateId(10);
+    okno->findChild<QAbstractButton*>(QStringLiteral("BImportujJeden"))->click();
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Ten dokument jest już zaksięgowany. Czy chcesz go zaimportować ponownie ?"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+    okno->close();
+    delete okno;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);
