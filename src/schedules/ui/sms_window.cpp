@@ -129,14 +129,15 @@ TFPowiadomienia::TFPowiadomienia(QWidget* owner) : TFFormatka(owner)
     for (QAction* a : {acZalogujSieDoInfoBIP, acZarejestrujSieWInfoBIP})
         a->setToolTip(a->text());
 
-    // The gateway's two buttons go into the header bar, in front.
-    if (auto* belka = qobject_cast<QBoxLayout*>(Belka->layout()))
-        for (QAction* a : {acZarejestrujSieWInfoBIP, acZalogujSieDoInfoBIP}) {
-            auto* b = new QToolButton(Belka);
-            b->setDefaultAction(a);
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            belka->insertWidget(0, b);
-        }
+    // The gateway's two buttons go into the header bar, in front of the
+    // snapshot button, shown in this dialog's mode as it is.
+    UstawTag(sbPhoto, Tag(sbPhoto) | 1);
+    for (QAction* a : {acZalogujSieDoInfoBIP, acZarejestrujSieWInfoBIP}) {
+        QToolButton* b = DodajPrzyciskBelki(a->text(), 1);
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setFixedSize(b->fontMetrics().horizontalAdvance(a->text()) + 12, 19);
+    }
 
     auto* uklad = new QVBoxLayout(Klient);
     auto* okres = new QGroupBox(QStringLiteral("Okres"), Klient);

@@ -13,6 +13,7 @@
 #include "sms_stand_in.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,6 +129,8 @@ TEST_P(SmsWindowDbTest, RowsWithoutAPhoneHaveNoBoxAndOneSourceMakesOneMessage)
     RecordingPresenter komunikaty;
     TFPowiadomienia o;
     o.CzekanieMs = 0;
+    o.show();
+    QApplication::processEvents();
     zdjecie(o, "powiadomienia_sms.png");
     o.acZaznaczWszystkoExecute();
     int zaznaczone = 0, bezPola = 0;
