@@ -344,18 +344,21 @@ void TFPowiadomienia::ZaznaczWszystkie(Qt::CheckState stan)
     treeZobowiazania->EndUpdate();
 }
 
+void TFPowiadomienia::zPostepem(const QString& tytul, int maksimum, const std::function<void()>& akcja)
+{
+    PokazPostep(true, tytul, maksimum);
+    akcja();
+    PokazPostep(false);
+}
+
 void TFPowiadomienia::acZaznaczWszystkoExecute()
 {
-    PokazPostep(true, QStringLiteral("Zaznaczanie wszystkich pozycji ..."), 0);
-    ZaznaczWszystkie(Qt::Checked);
-    PokazPostep(false);
+    zPostepem(QStringLiteral("Zaznaczanie wszystkich pozycji ..."), 0, [this] { ZaznaczWszystkie(Qt::Checked); });
 }
 
 void TFPowiadomienia::acOdznaczWszystkoExecute()
 {
-    PokazPostep(true, QStringLiteral("Odznaczanie wszystkich pozycji ..."), 0);
-    ZaznaczWszystkie(Qt::Unchecked);
-    PokazPostep(false);
+    zPostepem(QStringLiteral("Odznaczanie wszystkich pozycji ..."), 0, [this] { ZaznaczWszystkie(Qt::Unchecked); });
 }
 
 bool TFPowiadomienia::SprawdzStatusyDoreczenia()
@@ -383,13 +386,13 @@ bool TFPowiadomienia::SprawdzStatusyDoreczenia()
 
 void TFPowiadomienia::acPobierzStatusyExecute()
 {
-    PokazPostep(true, QStringLiteral("Trwa pobieranie statusów ..."), 2);
-    Postep().Krok();
-    if (SprawdzStatusyDoreczenia()) {
+    zPostepem(QStringLiteral("Trwa pobieranie statusów ..."), 2, [this] {
         Postep().Krok();
-        WczytajZobowiazania();
-    }
-    PokazPostep(false);
+        if (SprawdzStatusyDoreczenia()) {
+            Postep().Krok();
+            WczytajZobowiazania();
+        }
+    });
 }
 
 bool TFPowiadomienia::SprawdzStanKonta()
@@ -420,9 +423,7 @@ bool TFPowiadomienia::SprawdzStanKonta()
 
 void TFPowiadomienia::acStanKontaExecute()
 {
-    PokazPostep(true, QStringLiteral("Trawa pobieranie informacji o stanie konta ..."), 0);
-    SprawdzStanKonta();
-    PokazPostep(false);
+    zPostepem(QStringLiteral("Trawa pobieranie informacji o stanie konta ..."), 0, [this] { SprawdzStanKonta(); });
 }
 
 schedules::TSMSMessages TFPowiadomienia::UtworzWiadomosci() const
@@ -481,9 +482,10 @@ bool TFPowiadomienia::WyslijWiadomosci()
 
 void TFPowiadomienia::acWyslijExecute()
 {
-    PokazPostep(true, QStringLiteral("Trwa wysyłanie wiadomości ..."), 3);
-    Postep().Krok();
-    if (WyslijWiadomosci()) {
+    zPostepem(QStringLiteral("Trwa wysyłanie wiadomości ..."), 3, [this] {
+        Postep().Krok();
+        if (!WyslijWiadomosci())
+            return;
         Postep().Krok();
         QElapsedTimer czas;
         czas.start();
@@ -491,26 +493,28 @@ void TFPowiadomienia::acWyslijExecute()
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         Postep().Krok();
         WczytajZobowiazania();
-    }
-    PokazPostep(false);
+    });
+}
+
+// The gateway's page in the information desktop, and where to find it.
+void TFPowiadomienia::otworzStrone(const std::function<void()>& strona, const QString& ktora)
+{
+    if (strona)
+        strona();
+    PokazKomunikat(QStringLiteral("Strona ") + ktora + QStringLiteral(" portalu InfoBIP otwiera się w panelu "
+                                                                     "infromacyjnym.\nZamknij ten formularz aby "
+                                                                     "przejść do panelu."),
+                   QStringLiteral("Wysyłanie SMS"), MB_ICONINFORMATION);
 }
 
 void TFPowiadomienia::acZalogujSieDoInfoBIPExecute()
 {
-    if (firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS)
-        firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS();
-    PokazKomunikat(QStringLiteral("Strona logowania portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij ten "
-                                  "formularz aby przejść do panelu."),
-                   QStringLiteral("Wysyłanie SMS"), MB_ICONINFORMATION);
+    otworzStrone(firms::UslugiKonfiguracji.OtworzStroneLogowaniaSMS, QStringLiteral("logowania"));
 }
 
 void TFPowiadomienia::acZarejestrujSieWInfoBIPExecute()
 {
-    if (firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS)
-        firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS();
-    PokazKomunikat(QStringLiteral("Strona rejestracji portalu InfoBIP otwiera się w panelu infromacyjnym.\nZamknij ten "
-                                  "formularz aby przejść do panelu."),
-                   QStringLiteral("Wysyłanie SMS"), MB_ICONINFORMATION);
+    otworzStrone(firms::UslugiKonfiguracji.OtworzStroneRejestracjiSMS, QStringLiteral("rejestracji"));
 }
 
 void TFPowiadomienia::FormKeyDown(int& key, Qt::KeyboardModifiers shift)

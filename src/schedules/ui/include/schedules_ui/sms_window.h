@@ -5,6 +5,7 @@
 #include "schedules/sms_messages.h"
 
 #include <QDate>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -71,6 +72,8 @@ private:
     bool CzyKontoUstawione() const;
     void UstawDostepnoscAkcji(bool on);
     void PokazPostep(bool pokaz, const QString& tytul = {}, int maksimum = 0);
+    void zPostepem(const QString& tytul, int maksimum, const std::function<void()>& akcja);
+    void otworzStrone(const std::function<void()>& strona, const QString& ktora);
     bool WczytajZobowiazania();
     void ZaznaczWszystkie(Qt::CheckState stan);
     bool SprawdzStatusyDoreczenia();
