@@ -13,6 +13,7 @@
 #include "exchange/verta_connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
+#include "support/child_kill.h"
 #include "warehouse_tables.h"
 #include "exchange/import_configuration.h"
 #include "exchange_ui/registration.h"
@@ -253,6 +254,26 @@ TEST_P(TradeBookingDbTest, ARunThatDiesLeavesItsBookedDocumentsMarkedAndTheNextB
     EXPECT_EQ(importuj().Zaksiegowanych, 2);
     EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
     EXPECT_EQ(kolumna("select count(distinct ID_DOKUMENTU) from RV_VERTA_ZAKSIEGOWANE"), (QList<int>{3}));
+}
+
+TEST_P(TradeBookingDbTest, AChildKilledMidRunLeavesEveryBookedDocumentMarkedAndNoneIsBookedTwice)
+{
+    for (int i = 0; i < 5; ++i)
+        dokument(10 + i, 100.00 + i);
+    // The child's session holds the SQLite file alone while it runs.
+    dm->DisconnectAll();
+    ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_EXCHANGE_BOOKING_CHILD), QStringLiteral("3")), "");
+    dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+              (QList<int>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+    // Booked ones asked for again too: still each document once.
+    RecordingPresenter komunikaty({IDYES});
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    EXPECT_EQ(kolumna("select count(distinct NR_DOKUMENTU) from RV_ZAPIS"), (QList<int>{5}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{5}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+              (QList<int>{1, 1, 1, 1, 1}));
 }
 
 TEST_P(TradeBookingDbTest, TwoSessionsBookingTheSameListBookEachDocumentOnce)
