@@ -112,6 +112,16 @@ TEST_P(SmsProceduresDbTest, TheMonthsLiabilitiesOfEachFirmsOwners)
                        }));
 }
 
+TEST_P(SmsProceduresDbTest, AnOwnerSettledInTheProgramHasHisZusSettlementBesideHisDeclarations)
+{
+    edit().exec(QStringLiteral("update RV_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, EMERYTALNE = 1, ZDROWOTNE = 1 where ID = 22"));
+    const QStringList l = lista();
+    const auto zus = std::find_if(l.begin(), l.end(), [](const QString& w) { return w.contains(u"Dokument=ZUS"); });
+    ASSERT_NE(zus, l.end());
+    EXPECT_TRUE(zus->startsWith(QStringLiteral("2|Nazwa=Nowak Ewa Firma=Alfa Dokument=ZUS Kwota_Aktualna=")));
+    EXPECT_TRUE(zus->endsWith(QStringLiteral("Zrodlo_Tabela=RV_UDZIALOWIEC Zrodlo_ID=22"))) << zus->toStdString();
+}
+
 TEST_P(SmsProceduresDbTest, AMessageIsStoredSentAndItsDeliveryShownInTheNextList)
 {
     wyslij(21, 31, "-1234.5000");
