@@ -348,6 +348,14 @@ Result resolveImport(Connection& c, const QVariantList& a)
     for (int i = 0; i < KolumnyImportu().size(); ++i)
         wartosci.insert(KolumnyImportu()[i], r.value(i));
     r = Result();
+    const auto [id, nowy] = RozwiazKontrahentaImportu(c, wartosci, firma);
+    return Result::fromRows(kolumny, {{id, nowy ? 1 : 0}});
+}
+
+} // namespace
+
+std::pair<qlonglong, bool> RozwiazKontrahentaImportu(Connection& c, const QVariantMap& wartosci, qlonglong firma)
+{
     const QString cyfry = CyfryNip(tekst(wartosci.value(QStringLiteral("NIPL"))));
     if (!cyfry.isEmpty()) {
         Result t = c.exec(QStringLiteral("select ID_KONTRAHENTA, NIPL from KONTRAHENT where ID_FIRMY = :f"
@@ -355,28 +363,30 @@ Result resolveImport(Connection& c, const QVariantList& a)
                           QVariantMap{{QStringLiteral("f"), firma}, {QStringLiteral("wzor"), WzorCyfr(cyfry)}});
         for (; !t.eof(); t.next())
             if (CyfryNip(tekst(t.value(1))) == cyfry)
-                return Result::fromRows(kolumny, {{t.value(0).toLongLong(), 0}});
+                return {t.value(0).toLongLong(), false};
     } else {
         Result t = c.exec(QStringLiteral("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = :f and NAZWA = :n"
                                          " order by ID_KONTRAHENTA"),
                           QVariantMap{{QStringLiteral("f"), firma}, {QStringLiteral("n"), wartosci.value(QStringLiteral("NAZWA"))}});
         if (!t.eof())
-            return Result::fromRows(kolumny, {{t.value(0).toLongLong(), 0}});
+            return {t.value(0).toLongLong(), false};
     }
     const qlonglong id = nowyIdKontrahenta(c);
-    QStringList miejsca;
+    // Columns not given keep their defaults.
+    QStringList kolumny, miejsca;
     QVariantMap p{{QStringLiteral("qid"), id}, {QStringLiteral("qfirma"), firma}};
-    for (const QString& k : KolumnyImportu()) {
-        miejsca << u':' + k;
-        p.insert(k, wartosci.value(k));
-    }
-    c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, ") + KolumnyImportu().join(QStringLiteral(", "))
-               + QStringLiteral(") values (:qid, :qfirma, ") + miejsca.join(QStringLiteral(", ")) + u')',
+    for (const QString& k : KolumnyImportu())
+        if (wartosci.contains(k)) {
+            kolumny << k;
+            miejsca << u':' + k;
+            p.insert(k, wartosci.value(k));
+        }
+    c.exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY") + (kolumny.isEmpty() ? QString() : QStringLiteral(", "))
+               + kolumny.join(QStringLiteral(", ")) + QStringLiteral(") values (:qid, :qfirma")
+               + (miejsca.isEmpty() ? QString() : QStringLiteral(", ")) + miejsca.join(QStringLiteral(", ")) + u')',
            p);
-    return Result::fromRows(kolumny, {{id, 1}});
+    return {id, true};
 }
-
-} // namespace
 
 void registerContractorProcedures()
 {

@@ -70,4 +70,31 @@ void ZapiszPozycjeRulena(qx::db::Connection& rulen, int id, const QString& uwagi
     t.commit();
 }
 
+TDrzewoImportuRulena DrzewoImportuRulena(qx::db::Connection& rulen, const QString& nipFirmy)
+{
+    static const QStringList typy{QStringLiteral("LP"), QStringLiteral("LU"), QStringLiteral("RU"), QStringLiteral("ZUS")};
+    const auto cyfry = [](const QString& t) {
+        QString c;
+        for (const QChar z : t)
+            if (z.isDigit())
+                c += z;
+        return c;
+    };
+    TDrzewoImportuRulena drzewo;
+    const QString nip = cyfry(nipFirmy);
+    if (nip.isEmpty())
+        return drzewo;
+    auto r = rulen.exec(QStringLiteral("select ID, TypObiektu, NazwaObiektu, Kwota, StatusPelto, IDWlasciciela "
+                                       "from RULEN_PELTO where TypWlasciciela = 'F' order by ID"));
+    for (; !r.eof(); r.next()) {
+        const int galaz = int(typy.indexOf(r.value(1).toString().trimmed().toUpper()));
+        if (galaz < 0 || cyfry(r.value(5).toString()) != nip)
+            continue;
+        drzewo[size_t(galaz)].append({r.value(0).toInt(), r.value(2).toString(),
+                                      Currency::parse(r.value(3).toString().trimmed()).value_or(Currency()),
+                                      r.value(4).toInt() == 0});
+    }
+    return drzewo;
+}
+
 } // namespace qx::exchange

@@ -23,6 +23,16 @@ void registerServices()
                             "RULEN SMALLINT NOT NULL DEFAULT 0, PELTO SMALLINT NOT NULL DEFAULT 0);"
                             "CREATE TABLE RV_RULEN_OBIEKTY (TypObiektu VARCHAR(20) PRIMARY KEY, Opis VARCHAR(100))"),
              {}, {}, {}});
+        // The warehouse documents booked here, written with the entry: the
+        // booking's own record, so a document another run booked (or one the
+        // warehouse has not yet heard of) is never booked twice. BAZA is
+        // empty for the warehouse sharing this database.
+        qx::schema::StepRegistry::instance().add(
+            {1802, QStringLiteral("Zaksięgowane dokumenty QX-Verta"),
+             QStringLiteral("CREATE TABLE RV_VERTA_ZAKSIEGOWANE (BAZA VARCHAR(128) NOT NULL, "
+                            "ID_DOKUMENTU INTEGER NOT NULL, ID_ZAPISU INTEGER NOT NULL, "
+                            "PRIMARY KEY (BAZA, ID_DOKUMENTU))"),
+             {}, {}, {}});
     });
 }
 

@@ -2,6 +2,7 @@
 #include "schedules/registration.h"
 #include "schedules/schedule_procedures.h"
 #include "schedules/schedule_schema.h"
+#include "schedules/sms_procedures.h"
 
 namespace qx::schedules {
 
@@ -9,6 +10,8 @@ void registerServices()
 {
     registerScheduleSchemaSteps();
     registerScheduleProcedures();
+    registerSmsSchemaSteps();
+    registerSmsProcedures();
 }
 
 } // namespace qx::schedules

@@ -41,9 +41,9 @@ protected:
         r().exec(QStringLiteral(
             "create table RULEN_PELTO (ID INTEGER PRIMARY KEY, TypObiektu VARCHAR(20), NazwaObiektu VARCHAR(100), "
             "Kwota NUMERIC(14,2), StatusRulen INTEGER, UwagiRulen VARCHAR(200), StatusPelto INTEGER, "
-            "UwagiPelto VARCHAR(200), OstatniaZmiana VARCHAR(30))"));
+            "UwagiPelto VARCHAR(200), OstatniaZmiana VARCHAR(30), TypWlasciciela VARCHAR(1), IDWlasciciela VARCHAR(20))"));
         r().exec(QStringLiteral("insert into RULEN_PELTO values (1, 'LP', 'Lista płac 03/2024', 4500.00, 3, "
-                                "'z płac', 0, NULL, '2024-04-01 10:00')"));
+                                "'z płac', 0, NULL, '2024-04-01 10:00', 'F', '526-000-12-46')"));
     }
     void TearDown() override
     {
@@ -83,6 +83,27 @@ TEST_P(PayrollExchangeDbTest, CodesObjectsAndOwnersOfThisProgram)
     EXPECT_EQ(NazwaObiektu(edit(), QStringLiteral("LP")), QStringLiteral("Lista płac"));
     EXPECT_EQ(NazwaObiektu(edit(), QStringLiteral("UZ")), QString());
     EXPECT_EQ(NazwaWlasciciela(edit(), true, QStringLiteral("000-000-00-00")), QString());
+}
+
+TEST_P(PayrollExchangeDbTest, TheImportTreeTakesTheFirmsItemsByKind)
+{
+    r().exec(QStringLiteral("insert into RULEN_PELTO (ID, TypObiektu, NazwaObiektu, Kwota, StatusPelto, TypWlasciciela, "
+                            "IDWlasciciela) values (2, 'ZUS', 'DRA 03/2024', 1600.27, NULL, 'F', '5260001246'), "
+                            "(3, 'ru', 'Rachunek 1/2024', 300.00, 101, 'F', '5260001246'), "
+                            "(4, 'LP', 'Lista innej firmy', 10.00, 0, 'F', '1111111111'), "
+                            "(5, 'LP', 'Lista udziałowca', 10.00, 0, 'U', '5260001246'), "
+                            "(6, 'XX', 'Nieznany rodzaj', 10.00, 0, 'F', '5260001246')"));
+    const TDrzewoImportuRulena d = DrzewoImportuRulena(r(), QStringLiteral("526-000-12-46"));
+    ASSERT_EQ(d[0].size(), 1);
+    EXPECT_EQ(d[0][0].Opis, QStringLiteral("Lista płac 03/2024"));
+    EXPECT_EQ(d[0][0].Kwota, Currency::fromWhole(4500));
+    EXPECT_TRUE(d[0][0].DoZaksiegowania);
+    EXPECT_TRUE(d[1].isEmpty());
+    ASSERT_EQ(d[2].size(), 1);
+    EXPECT_FALSE(d[2][0].DoZaksiegowania);
+    ASSERT_EQ(d[3].size(), 1);
+    EXPECT_EQ(d[3][0].Kwota, *Currency::parse(u"1600.27"));
+    EXPECT_TRUE(DrzewoImportuRulena(r(), QString())[0].isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollExchangeDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

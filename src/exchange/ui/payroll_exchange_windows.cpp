@@ -10,6 +10,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "exchange/payroll_exchange.h"
+#include "exchange_ui/payroll_import_window.h"
 #include "exchange_ui/registration.h"
 #include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
@@ -292,8 +293,10 @@ public:
                                                 QStringLiteral("&Importuj"), QStringLiteral("Ctrl+I"),
                                                 QKeyCombination(Qt::CTRL | Qt::Key_I).toCombined(), l);
         BImportujJeden->setObjectName(QStringLiteral("BImportujJeden"));
-        // What the import books is not settled yet.
-        connect(BImportujJeden, &QAbstractButton::clicked, this, [] { PokazNiedostepnaFunkcje(); });
+        connect(BImportujJeden, &QAbstractButton::clicked, this, [this] {
+            TFImportDokumentowZRulena okno(this);
+            okno.exec();
+        });
     }
 
 private:

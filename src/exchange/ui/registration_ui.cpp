@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange_ui/registration.h"
+#include "exchange/verta_connection.h"
+#include "firms/configuration.h"
 
 namespace qx::exchange_ui {
 
@@ -16,6 +18,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerTradeDocumentsWindow(registry);
     registerPayrollExchangeMenu(registry);
     registerPayrollExchangeWindows(registry);
+    firms::UslugiKonfiguracji.PolaczenieFirmVerta = [] { return exchange::Verta().PolaczenieVerta; };
 }
 
 } // namespace qx::exchange_ui

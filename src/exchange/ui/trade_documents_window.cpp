@@ -14,10 +14,13 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "exchange/import_configuration.h"
+#include "exchange/trade_booking.h"
 #include "exchange/trade_documents.h"
 #include "exchange/verta_connection.h"
 #include "exchange_ui/registration.h"
+#include "core/rights/rights.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/type_set.h"
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/filters/filter_component.h"
@@ -196,8 +199,10 @@ private:
         BImportujJeden = dodaj("BImportujJeden", "&Importuj dokument", "Ctrl+I", Qt::Key_I);
         BImportujWidok = dodaj("BImportujWidok", "&Importuj widok", "Ctrl+W", Qt::Key_W);
         BKonfiguracja = dodaj("BKonfiguracja", "Konfiguracja", "Ctrl+K", Qt::Key_K);
-        connect(BImportujJeden, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BImportujClick(); }); });
-        connect(BImportujWidok, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BImportujClick(); }); });
+        connect(BImportujJeden, &QAbstractButton::clicked, this,
+                [this] { WykonajZKomunikatem([this] { BImportujClick(false); }); });
+        connect(BImportujWidok, &QAbstractButton::clicked, this,
+                [this] { WykonajZKomunikatem([this] { BImportujClick(true); }); });
         connect(BKonfiguracja, &QAbstractButton::clicked, this,
                 [this] { WykonajZKomunikatem([this] { BKonfiguracjaClick(); }); });
     }
@@ -212,7 +217,9 @@ private:
         return SprawdzKonfiguracje(konfiguracja_, ryczalt(), AktualnaFirma.PlatnikVAT);
     }
 
-    void BImportujClick()
+    // "Importuj dokument": the marked documents, or the current one when
+    // none is marked; "Importuj widok": every document of the list.
+    void BImportujClick(bool widok)
     {
         switch (SprawdzKonfiguracjeOkna()) {
         case 1:
@@ -226,8 +233,34 @@ private:
         default:
             break;
         }
-        // The booking itself is not here yet.
-        PokazNiedostepnaFunkcje();
+        TPolaczenieVerta& v = Verta();
+        if (!WarehouseDostepny())
+            return;
+        TUstawieniaKsiegowania u;
+        u.IdFirmy = AktualnaFirma.Id;
+        u.Ryczalt = ryczalt();
+        u.PlatnikVAT = AktualnaFirma.PlatnikVAT;
+        u.OperacjeBezposrednie = AktualnyUzytkownik.OperacjeBezposrednie;
+        u.EdycjaZablokowanych = edycjaZablokowanych_;
+        BrowseModel* m = DBGrid->Model();
+        const QSet<qint64> zaznaczone = m ? m->MarkedIds() : QSet<qint64>();
+        const std::optional<qint64> biezacy = DBGrid->CurrentId();
+        const int tryb = widok ? 3 : (zaznaczone.isEmpty() ? 1 : 2);
+        if (tryb == 1 && !biezacy)
+            return;
+        QList<int> lista;
+        for (qint64 id : zaznaczone)
+            lista << int(id);
+        std::sort(lista.begin(), lista.end());
+        TKsiegowanieVerta k(DataM->EditConnection.Physical(), v, konfiguracja_, u);
+        k.ImportujDokumenty(tryb, BrowseDataSet.SelectWithoutOrder(), BrowseDataSet.Params(), int(biezacy.value_or(0)),
+                            lista);
+        TZbiorTypow typy;
+        for (int t : {8, 102, 112, 113, 83})
+            typy.Dodaj(t);
+        RefreshBrowsers(typy, false);
+        DBGrid->RefreshIt();
+        DBGrid->setFocus();
     }
 
     void BKonfiguracjaClick()
@@ -261,6 +294,7 @@ private:
     TQXButton* BImportujWidok;
     TQXButton* BKonfiguracja;
     TKonfiguracjaImportu konfiguracja_;
+    const bool edycjaZablokowanych_ = SprawdzUprawnienie(QStringLiteral("RV.Narz.EdyOkrZablok"), false);
 };
 
 } // namespace

@@ -199,12 +199,7 @@ private:
             return;
         TPolaczenieVerta& v = Verta();
         DodajKolumneAktywnosci(*v.PolaczenieVerta);
-        // The firm list reads this program's database; another database's
-        // firms are not listed yet.
-        if (v.PolaczenieVerta->Database() != DataM->BrowseConnection.Database()) {
-            PokazNiedostepnaFunkcje();
-            return;
-        }
+        // The firm list reads the warehouse's firms on its connection.
         TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Verta"));
         const int id = SelectFromBrowser(TypListyFirm, QString::number(AktualnaFirma.Id), Polecenie, false, 0, nullptr)
                            .toInt();

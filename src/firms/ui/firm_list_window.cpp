@@ -4,6 +4,7 @@
 #include "core/data/data_module.h"
 #include "core/rights/rights.h"
 #include "dictionaries_ui/office_bank_lists.h"
+#include "firms/configuration.h"
 #include "firms/firm_assign.h"
 #include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
@@ -31,6 +32,10 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     Filtry.TypObiektu = 3;
     Filtry.NazwaKomponentu = objectName();
     UstawZrodloListyFirm(BrowseDataSet, TrybListy);
+    // The warehouse program's firms, in its own database when it has one.
+    if (TrybListy.Verta && UslugiKonfiguracji.PolaczenieFirmVerta)
+        if (TConnection* verta = UslugiKonfiguracji.PolaczenieFirmVerta())
+            BrowseDataSet.Connection = verta;
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa skrócona")},
                                                 {QStringLiteral("NAZWA_PELNA"), QStringLiteral("Nazwa")},
                                                 {QStringLiteral("NAZWA_DZIALALNOSCI"), QStringLiteral("Typ ewidencji")},

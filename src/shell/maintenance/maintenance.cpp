@@ -268,7 +268,7 @@ void mDiagnostykaZapisowClick()
 void mWysylanieSMSClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Admin.WyslijSMS"));
-    PokazNiedostepnaFunkcje();
+    UslugiKonserwacji.WysylanieSMS.wywolaj();
 }
 
 QString mGenerujSkryptSrcKomunikatowClick()

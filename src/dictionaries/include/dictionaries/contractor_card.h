@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qx::db { class Connection; }
@@ -127,6 +128,13 @@ ZmianaWInnychFirmach PrzygotujZmianeGrupowa(const QStringList& zaznaczonePola, c
 // KolumnyWersji.
 const QStringList& KolumnyWersji();
 void registerContractorProcedures();
+
+// RV_ResolveImportKontrahent on given values (the columns of an import, by
+// name; a new contractor takes the defaults of those missing): the target
+// firm's contractor of the same NIP digits (or, without a NIP, of the same
+// name), else a new one made of the values; true when it was made now.
+std::pair<qlonglong, bool> RozwiazKontrahentaImportu(qx::db::Connection& c, const QVariantMap& wartosci,
+                                                     qlonglong firma);
 
 // The contractors of the chosen occurrences (ticked, not of the current
 // firm); -1 always, so an empty choice matches no row.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/common/currency.h"
 #include <QList>
 #include <QString>
+#include <array>
 
 // The payroll program's exchange list (RULEN_PELTO in its database): what
 // this program shows of an item and the only two columns it writes there.
@@ -51,5 +53,21 @@ QString NazwaObiektu(qx::db::Connection& c, const QString& typObiektu);
 // Writes this program's remarks and status of the item, under its row lock
 // on the payroll connection; nothing else of the row changes.
 void ZapiszPozycjeRulena(qx::db::Connection& rulen, int id, const QString& uwagi, int status);
+
+// The import tree's branches: "Listy płac", "Lista umów" and "Rachunki
+// umów-zleceń" (under "Wynagrodzenia"), and "Rozliczenie ZUS", taking the
+// items of object types LP, LU, RU and ZUS.
+inline constexpr std::array<const char*, 4> GalezieImportuRulena{"Listy płac", "Lista umów", "Rachunki umów-zleceń",
+                                                                 "Rozliczenie ZUS"};
+struct TPozycjaImportuRulena {
+    int Id = 0;
+    QString Opis;
+    Currency Kwota;
+    bool DoZaksiegowania = false;   // this program has set no status yet
+};
+using TDrzewoImportuRulena = std::array<QList<TPozycjaImportuRulena>, 4>;
+// The items of the firm (owner kind "F", its NIP matched without dashes) by
+// branch, in the order of their identifiers.
+TDrzewoImportuRulena DrzewoImportuRulena(qx::db::Connection& rulen, const QString& nipFirmy);
 
 } // namespace qx::exchange

@@ -7,6 +7,10 @@
 // What the configuration window decides without a screen: the CSV
 // separators' check, the application manifest, the task purge's stored
 // days, the restart message on a change of the menu style.
+namespace qx {
+class TConnection;
+}
+
 namespace qx::firms {
 
 // The first message the separators earn, or empty when they may be saved.
@@ -39,6 +43,9 @@ struct TUslugiKonfiguracji {
     // (set by the program's window registration).
     std::function<void()> OtworzStroneLogowaniaSMS;
     std::function<void()> OtworzStroneRejestracjiSMS;
+    // The warehouse program's connection the firm list of context "Verta"
+    // reads on (set by the exchange windows); unset or nullptr: its own.
+    std::function<TConnection*()> PolaczenieFirmVerta;
 };
 extern TUslugiKonfiguracji UslugiKonfiguracji;
 

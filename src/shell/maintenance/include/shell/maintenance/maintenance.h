@@ -55,6 +55,8 @@ struct TUslugiKonserwacji {
         "UslugiKonserwacji.PokazWynikiKontroli"};
     // "Diagnostyka zapisów": the consistency report.
     THak<void()> DiagnostykaZapisow{"UslugiKonserwacji.DiagnostykaZapisow"};
+    // "Wysyłanie SMS": the SMS notices' window, after the right.
+    THak<void()> WysylanieSMS{"UslugiKonserwacji.WysylanieSMS"};
 };
 
 extern TUslugiKonserwacji UslugiKonserwacji;
@@ -90,8 +92,8 @@ void registerFirmEntryChecks();
 
 // "Śledzenie SQL": inverts the recording and answers the item's new caption.
 QString PrzelaczSledzenieSQL();
-// Windows of subsystems not built yet say NiedostepnaFunkcja; the SMS
-// window checks its right first. "Diagnostyka zapisów" runs the hook.
+// "Wysyłanie SMS" checks its right, then opens the SMS window through its
+// hook; "Diagnostyka zapisów" runs the hook.
 void mDiagnostykaZapisowClick();
 void mWysylanieSMSClick();
 // The refill script of the status messages; answers the file written.

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Booking the warehouse documents on each engine, the warehouse sharing the
+// program's database (its tables stand in the test's database, as they
+// would when both programs share it): the entries with their numbers,
+// settlement and classifications, the documents marked, the questions and
+// the summary, and a document another run booked meanwhile.
+#include "core/data/connection.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "exchange/trade_booking.h"
+#include "exchange/trade_documents.h"
+#include "exchange/verta_connection.h"
+#include "platform/db/database.h"
+#include "rights_fixture.h"
+#include "support/child_kill.h"
+#include "warehouse_tables.h"
+#include "exchange/import_configuration.h"
+#include "exchange_ui/registration.h"
+#include "framework/browser_tree/browser_tree.h"
+#include "framework/browser/record_operations.h"
+#include "framework/forms/formatka.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_registry.h"
+#include "support/when_modal.h"
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+using namespace qx::exchange;
+
+class TradeBookingDbTest : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, PELTO, PLATNIK_VAT, RV_SPOSOB_KSIEGOWANIA_MARZY) "
+                            "values (12, 'Alfa', 1, 1, 1)"));
+        enterFirm(12);
+        TabeleMagazynu([this](const QString& sql) { exec(sql); });
+        // The shared contractor table is the program's.
+        exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT) "
+                            "values (5, 12, 'Zorza', 'Hurtownia Zorza', '526-000-12-46', 1)"));
+        exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                            "PRZENIESIENIE_ZAPISU) values (1, 12, 'Sprzedaż', 1, 1, 1)"));
+        exec(QStringLiteral("insert into RV_KLASYFIKACJA_ZDARZENIA (ID, ID_KLASYFIKACJI) values (501, 77)"));
+        UaktualnijWidoki(dm->EditConnection.Physical());
+        TPolaczenieVerta& v = Verta();
+        v.PolaczenieVerta = &dm->BrowseConnection;
+        v.InnaBazaVerta = false;
+        v.IdFirmyVerta = 3;
+        v.Modul = dm.get();
+        k.Wczytana = true;
+        k.Rejestr = {};
+        k.Zdarzenie[2] = 501;
+        k.Kolumna[2] = 7;
+        k.Opis[2] = QStringLiteral("Sprzedaż towarów");
+        k.Klasyfikacja = QStringLiteral("Z magazynu");
+        k.RozliczeniePodlegaja = true;
+        u.IdFirmy = 12;
+        u.PlatnikVAT = true;
+    }
+    void TearDown() override
+    {
+        Verta() = TPolaczenieVerta();
+        RightsDbTest::TearDown();
+    }
+    // 2024-03-15 is day 81527; the payment a fortnight later unless the same day.
+    void dokument(int id, double netto, bool zaplaconyTegoDnia = false, int zaksiegowany = 0, int dzien = 81527)
+    {
+        qx::db::Connection& m = magazyn_ ? *magazyn_ : dm->EditConnection.Physical();
+        m.exec(QStringLiteral("insert into dokument_handlowy values (?, ?, 3, 1, 5, 1, 's', 0, ?, '', 1, 0, ?, ?, '', 0, "
+                              "0, ?, ?, ?, ?, 0, 1, 0, 0, 0, 1, 0, 0, 0)"),
+               qx::db::Params(QVariantList{id, id, QStringLiteral("FV/%1").arg(id), netto, netto * 1.23, dzien, dzien,
+                                           zaplaconyTegoDnia ? dzien : dzien + 14, zaksiegowany}));
+        m.exec(QStringLiteral("insert into inter_dokh_vat_v values (?, '23', ?, ?)"),
+               qx::db::Params(QVariantList{id, netto, netto * 0.23}));
+    }
+    TWynikImportu importuj(int tryb = 3, int biezacy = 0)
+    {
+        TKsiegowanieVerta b(dm->EditConnection.Physical(), Verta(), k, u);
+        b.PrzedDokumentem = przed;
+        return b.ImportujDokumenty(tryb, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {},
+                                   biezacy, {});
+    }
+    QList<int> kolumna(const char* sql)
+    {
+        QList<int> l;
+        for (auto r = dm->EditConnection.Physical().exec(QString::fromLatin1(sql)); !r.eof(); r.next())
+            l << r.value(0).toInt();
+        return l;
+    }
+    TKonfiguracjaImportu k;
+    TUstawieniaKsiegowania u;
+    std::function<void(int)> przed;
+    qx::db::Connection* magazyn_ = nullptr;   // a peer warehouse; the program's database when none
+};
+
+TEST_P(TradeBookingDbTest, EachDocumentIsBookedWithItsNumbersSettlementAndClassifications)
+{
+    dokument(10, 100.00, true);
+    dokument(11, 200.00);
+    dokument(12, 300.00);
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 3);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages().at(0).text, QStringLiteral("Liczba zaimportowanych dokumentów : 3 z 3"));
+    EXPECT_EQ(kolumna("select NR_ZAPISU_KSIEGI from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(kolumna("select NR_ZAPISU_REJESTRU from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{1, 2, 3}));
+    auto r = dm->EditConnection.Physical().exec(
+        QStringLiteral("select ID_FIRMY, ID_REJESTRU_VAT, KOD_STAWKI, KWOTA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1, "
+                       "OPIS_ZDARZENIA, KONTRAHENT_NIP, POZOSTALO, TYP_VAT, N23, ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/10'"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toInt(), 12);
+    EXPECT_EQ(r.value(1).toInt(), 1);
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("23"));
+    EXPECT_EQ(r.value(3).toLongLong(), 1000000);
+    EXPECT_EQ(r.value(4).toInt(), 7);
+    EXPECT_EQ(r.value(5).toLongLong(), 1000000);
+    EXPECT_EQ(r.value(6).toString(), QStringLiteral("Sprzedaż towarów"));
+    EXPECT_EQ(r.value(7).toString(), QStringLiteral("N:5260001246"));
+    EXPECT_EQ(r.value(8).toLongLong(), 0);   // paid the day it was issued: settled
+    EXPECT_EQ(r.value(9).toInt(), 1);
+    EXPECT_EQ(r.value(10).toLongLong(), 1000000);
+    const int zapis = r.value(11).toInt();
+    r = {};
+    EXPECT_EQ(kolumna("select POZOSTALO from RV_ZAPIS where NR_DOKUMENTU = 'FV/11'"), (QList<int>{2460000}));
+    // The event's classification, the category (negated) and the configured one.
+    const QList<int> klasyfikacje = kolumna("select ID_KLASYFIKACJI from RV_KLASYFIKACJA_ZAPISU where ID = "
+                                            "(select ID from RV_ZAPIS where NR_DOKUMENTU = 'FV/10') order by ID_KLASYFIKACJI");
+    QList<int> oczekiwane{-k.IdGrupy, 77, k.IdKlasyfikacji};
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_NE(k.IdGrupy, 0);
+    EXPECT_NE(k.IdKlasyfikacji, 0);
+    EXPECT_EQ(klasyfikacje, oczekiwane);
+    EXPECT_EQ(w.Zapisy.first(), zapis);
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1}));
+
+    // Again with one new document: No to the question books only that one.
+    dokument(13, 400.00);
+    komunikaty.clear();
+    komunikaty.answer(IDNO);
+    EXPECT_EQ(importuj().Zaksiegowanych, 1);
+    ASSERT_EQ(komunikaty.messages().size(), 2);
+    EXPECT_EQ(komunikaty.messages().at(0).text,
+              QStringLiteral("Wśród importowanych dokumentów wykryto ilość dokumentów już zaksięgowanych : 3\nCzy chcesz "
+                             "je zaimportować ponownie ?"));
+    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Liczba zaimportowanych dokumentów : 1 z 1"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
+}
+
+TEST_P(TradeBookingDbTest, MoreThanTwentyDocumentsAreNumberedOneWithTheAdvice)
+{
+    for (int n : {20, 21}) {
+        exec(QStringLiteral("delete from dokument_handlowy"));
+        exec(QStringLiteral("delete from RV_ZAPIS"));
+        exec(QStringLiteral("delete from RV_VERTA_ZAKSIEGOWANE"));
+        for (int i = 0; i < n; ++i)
+            dokument(100 + i, 10.0 + i);
+        RecordingPresenter komunikaty;
+        EXPECT_EQ(importuj().Zaksiegowanych, n);
+        const QList<int> numery = kolumna("select NR_ZAPISU_KSIEGI from RV_ZAPIS order by NR_DOKUMENTU");
+        EXPECT_EQ(numery.size(), n);
+        EXPECT_EQ(numery.count(1), n == 21 ? 21 : 1);
+        EXPECT_EQ(komunikaty.messages().value(0).text.contains(QStringLiteral("renumeracji")), n == 21);
+    }
+}
+
+TEST_P(TradeBookingDbTest, ALockedMonthIsCountedAndTold)
+{
+    dokument(10, 100.00);
+    dokument(11, 100.00, false, 0, 81527 + 31);   // April
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (12, 1, '2024-03-01')"));
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 1);
+    EXPECT_EQ(w.Zablokowanych, 1);
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Liczba zaimportowanych dokumentów : 1 z 2\n\nCzęść dokumentów (1) należała do zablokowanych "
+                             "okresów i nie została zaimportowana\n"));
+    komunikaty.clear();
+    EXPECT_EQ(importuj(1, 10).Zablokowanych, 1);
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Dokument nie został zaimportowany, gdyż należy do zablokowanego okresu."));
+}
+
+TEST_P(TradeBookingDbTest, WithoutARegisterYesSkipsAndNoStops)
+{
+    dokument(10, 100.00);
+    dokument(11, 100.00);
+    exec(QStringLiteral("update RV_REJESTR_VAT set WARIANT_VAT7 = 2"));
+    {
+        RecordingPresenter komunikaty({IDYES, IDYES});
+        EXPECT_EQ(importuj().Zaksiegowanych, 0);
+        ASSERT_EQ(komunikaty.messages().size(), 3);
+        EXPECT_TRUE(komunikaty.messages().at(0).text.startsWith(
+            QStringLiteral("Nie znaleziono rejestru VAT, do którego mógłby zostać przypisany dokument nr 'FV/10'")));
+        EXPECT_EQ(komunikaty.messages().at(2).text, QStringLiteral("Liczba zaimportowanych dokumentów : 0 z 2"));
+    }
+    exec(QStringLiteral("insert into RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                        "PRZENIESIENIE_ZAPISU) values (2, 12, 'Druga', 2, 1, 1)"));
+    exec(QStringLiteral("update RV_REJESTR_VAT set WARIANT_VAT7 = 1"));
+    RecordingPresenter komunikaty({IDNO});
+    const TWynikImportu w = importuj();
+    EXPECT_TRUE(w.Przerwany);
+    EXPECT_TRUE(komunikaty.messages().at(0).text.startsWith(
+        QStringLiteral("Isnieje więcej niż jeden rejestr VAT, do którego mógłby zostać przypisany dokument nr FV/10")));
+    EXPECT_EQ(komunikaty.messages().at(1).text, QStringLiteral("Import został przerwany"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{0}));
+}
+
+TEST_P(TradeBookingDbTest, ADocumentBookedMeanwhileIsOnlyMarkedAndTheBufferWithoutTheRight)
+{
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    AktualnyUzytkownik.OperacjeBezposrednie = false;
+    u.OperacjeBezposrednie = false;
+    // Another run booked document 11 (its record written) but the warehouse
+    // has not heard of it.
+    przed = [this](int i) {
+        if (i == 1)
+            exec(QStringLiteral("insert into RV_VERTA_ZAKSIEGOWANE (BAZA, ID_DOKUMENTU, ID_ZAPISU) values ('', 11, 999)"));
+    };
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(importuj().Zaksiegowanych, 1);
+    EXPECT_EQ(kolumna("select ID_FIRMY from RV_ZAPIS"), (QList<int>{-12}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1}));
+}
+
+TEST_P(TradeBookingDbTest, ARunThatDiesLeavesItsBookedDocumentsMarkedAndTheNextBooksTheRestOnce)
+{
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    dokument(12, 300.00);
+    przed = [](int i) {
+        if (i == 1)
+            throw std::runtime_error("przerwane");
+    };
+    RecordingPresenter komunikaty;
+    EXPECT_THROW(importuj(), std::runtime_error);
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 0, 0}));
+    przed = nullptr;
+    // Even with booked documents asked for again, the one booked is not.
+    komunikaty.answer(IDYES);
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+    EXPECT_EQ(kolumna("select count(distinct ID_DOKUMENTU) from RV_VERTA_ZAKSIEGOWANE"), (QList<int>{3}));
+}
+
+TEST_P(TradeBookingDbTest, AChildKilledMidRunLeavesEveryBookedDocumentMarkedAndNoneIsBookedTwice)
+{
+    for (int i = 0; i < 5; ++i)
+        dokument(10 + i, 100.00 + i);
+    // The child's session holds the SQLite file alone while it runs.
+    dm->DisconnectAll();
+    ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_EXCHANGE_BOOKING_CHILD), QStringLiteral("3")), "");
+    dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+              (QList<int>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{3}));
+    // Booked ones asked for again too: still each document once.
+    RecordingPresenter komunikaty({IDYES});
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    EXPECT_EQ(kolumna("select count(distinct NR_DOKUMENTU) from RV_ZAPIS"), (QList<int>{5}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{5}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+              (QList<int>{1, 1, 1, 1, 1}));
+}
+
+TEST_P(TradeBookingDbTest, TwoSessionsBookingTheSameListBookEachDocumentOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one SQLite session holds its database";
+    for (int i = 0; i < 4; ++i)
+        dokument(10 + i, 100.00 + i);
+    auto druga = qx::db::Database::open(testDatabase().profile());
+    TKonfiguracjaImportu k2 = k;
+    // The other session runs whole while this one is between its first and
+    // second document.
+    przed = [&](int i) {
+        if (i != 1)
+            return;
+        TKsiegowanieVerta b(druga->connection(qx::db::LogicalConnection::Edit), Verta(), k2, u);
+        b.ImportujDokumenty(3, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {}, 0, {});
+    };
+    RecordingPresenter komunikaty({IDYES, IDYES});
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 1);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1, 1}));
+}
+
+TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEachCommit)
+{
+    auto peer = TestDatabase::create(GetParam(), 0);
+    qx::db::Connection& p = peer->db().connection(qx::db::LogicalConnection::Edit);
+    TabeleMagazynu([&p](const QString& sql) { p.exec(sql); });
+    p.exec(QString::fromLatin1(TabelaKontrahentowMagazynu));
+    p.exec(QStringLiteral("insert into kontrahent values (5, 'Zorza', 'Hurtownia Zorza', '00-950', 'Warszawa', "
+                          "'Polna 1', '526-000-12-46')"));
+    magazyn_ = &p;
+    dokument(10, 100.00);
+    dokument(11, 50.00);
+    UaktualnijWidoki(p);
+    // The program knows no contractor of that NIP yet.
+    exec(QStringLiteral("delete from KONTRAHENT"));
+    TConnection polaczenie;
+    polaczenie.Attach(std::shared_ptr<qx::db::Database>(&peer->db(), [](qx::db::Database*) {}));
+    TPolaczenieVerta& v = Verta();
+    v.PolaczenieVerta = &polaczenie;
+    v.InnaBazaVerta = true;
+    v.BazaVerta = QStringLiteral("magazyn2");
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    const QList<int> nowy = kolumna("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = 12 and NAZWA = 'Zorza'");
+    ASSERT_EQ(nowy.size(), 1);
+    EXPECT_EQ(kolumna("select ID_KONTRAHENTA from RV_ZAPIS"), (QList<int>{nowy.first(), nowy.first()}));
+    EXPECT_EQ(kolumna("select count(*) from RV_VERTA_ZAKSIEGOWANE where BAZA = 'magazyn2'"), (QList<int>{2}));
+    QList<int> flagi;
+    for (auto r = p.exec(QStringLiteral("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"));
+         !r.eof(); r.next())
+        flagi << r.value(0).toInt();
+    EXPECT_EQ(flagi, (QList<int>{1, 1}));
+    v.PolaczenieVerta = nullptr;
+}
+
+// With QX_SCREENSHOT_DIR set, the window's picture under that name.
+void zdjecie(QWidget& w, const char* plik)
+{
+    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
+}
+
+TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfiguration)
+{
+    exchange_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA, ODLICZENIE_VAT) "
+                        "values (501, 'Sprzedaż towarów', 7, 0)"));
+    TKonfiguracjaImportu pelna;
+    for (const RodzajDokumentuVerta& r : RodzajeDokumentowVerta())
+        pelna.Zdarzenie[size_t(r.Slot)] = 501;
+    ZapiszUstawienia(dm->EditConnection.Physical(), 12, pelna);
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    gdyOtwarte<TFFormatka>([](TFFormatka* f) {
+        zdjecie(*f, "konfiguracja_importu.png");
+        f->reject();
+    });
+    EditRecord(*dm, 73, nullptr, &dm->EditCommand, true, QStringLiteral("12"), true);
+
+    auto* okno = dynamic_cast<TFBrowserTree*>(OpenBrowser(63, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+    EXPECT_EQ(okno->DBGrid->Model()->rowCount(), 2);
+    zdjecie(*okno, "dokumenty_handlowe.png");
+    auto* widok = okno->findChild<QAbstractButton*>(QStringLiteral("BImportujWidok"));
+    ASSERT_TRUE(widok);
+    RecordingPresenter komunikaty;
+    widok->click();
+    EXPECT_EQ(komunikaty.messages().value(0).text, QStringLiteral("Liczba zaimportowanych dokumentów : 2 z 2"));
+    EXPECT_EQ(kolumna("select KOLUMNA from RV_ZAPIS order by NR_DOKUMENTU"), (QList<int>{7, 7}));
+    // The current document again: asked about, and left.
+    komunikaty.clear();
+    komunikaty.answer(IDNO);
+    okno->DBGrid->LocateId(10);
+    okno->findChild<QAbstractButton*>(QStringLiteral("BImportujJeden"))->click();
+    EXPECT_EQ(komunikaty.messages().value(0).text,
+              QStringLiteral("Ten dokument jest już zaksięgowany. Czy chcesz go zaimportować ponownie ?"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+    okno->close();
+    delete okno;
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
