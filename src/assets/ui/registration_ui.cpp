@@ -2,6 +2,7 @@
 #include "assets_ui/registration.h"
 #include "assets_ui/asset_card.h"
 #include "assets_ui/asset_register_window.h"
+#include "assets_ui/depreciation_wizard.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 #include "assets_ui/operation_form.h"
@@ -15,6 +16,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerAssetCardType(registry);
     registerAssetRegisterType(registry);
     registerOperationFormType(registry);
+    registerDepreciationQuestions();
 }
 
 } // namespace qx::assets_ui

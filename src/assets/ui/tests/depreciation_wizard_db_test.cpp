@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The register's "Dzi&ałania": the refusals before the month's depreciation,
+// the lump-sum path, the wizard with its internal document, the reversal,
+// the enabling of the items and the renumbering.
+#include "app/registration_windows.h"
+#include "assets/records.h"
+#include "assets_ui/asset_register_window.h"
+#include "assets_ui/depreciation_wizard.h"
+#include "core/data/command.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
+#include "core/settings/user_files.h"
+#include "framework/forms/widgets.h"
+#include "framework/grid/db_grid.h"
+#include "framework/object_type_registry.h"
+#include "framework/results/wyniki.h"
+#include "vehicles_ui/internal_document_form.h"
+#include "asset_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace qx::test {
+namespace {
+
+using assets_ui::TFSrodekTrwalyB;
+using assets_ui::TFWizSTAmortyzacja;
+
+void zachowajObrazAmortyzacji(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
+
+class DepreciationOperations : public RightsDbTest {
+protected:
+    void SetUp() override
+    {
+        RightsDbTest::SetUp();
+        addUser(1000001, {1});
+        login(1000001);
+        enterFirm(1);
+        qx::registerProgramWindows();
+        AktualnyMiesiac = QDate(2024, 3, 1);
+        AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
+        AktualnyRok = 2024;
+        AktualnaFirma.Miesiac24d = QDate(2100, 1, 1);
+        ASSERT_TRUE(folder.isValid());
+        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
+        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
+        dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    }
+    void TearDown() override
+    {
+        UserIni.SetFileName(QString());
+        TQXDBGrid::IniFileName.clear();
+        AktualnaFirma.Miesiac24d = {};
+        AktualnaFirma.IdRodzaju = 0;
+        RightsDbTest::TearDown();
+    }
+    // An asset accepted on the date with its plan at 20 %.
+    void srodek(int id, const char* nazwa, qlonglong zlotych, const QDate& przyjecie, int lp, int rodzaj = 1)
+    {
+        exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, DATA_WPROWADZENIA, STATUS, RODZAJ,"
+                            " LICZBA_PORZADKOWA) VALUES (?, 1, ?, ?, 1, ?, ?)"),
+             {id, QString::fromUtf8(nazwa), przyjecie, rodzaj, lp});
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI)"
+                            " VALUES (?, ?, 1, ?)"),
+             {id, przyjecie, zlotych * 10000});
+        exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK)"
+                            " VALUES (?, ?, 200000, 10000)"),
+             {id, przyjecie});
+        edit().exec(QStringLiteral("exec RV_STGenerujPlanAmortyzacyjny %1, '18991230'").arg(id));
+    }
+    qint64 liczba(const QString& sql) { return scalar(sql).toLongLong(); }
+    qint64 zaksiegowane() { return liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ IN (3, 13)")); }
+    QStringList teksty(const RecordingPresenter& p)
+    {
+        QStringList t;
+        for (const auto& m : p.messages())
+            if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
+                t << m.text;
+        return t;
+    }
+    QTemporaryDir folder;
+};
+
+const QString kBrakRat = QStringLiteral("Nie masz żadnych planowanych do zaksięgowania rat amortyzacyjnych w tym miesiącu.");
+
+TEST_P(DepreciationOperations, AnAssetNeedingANewPlanStopsTheRunAndNothingIsWritten)
+{
+    srodek(1, "Koparka", 12000, {2024, 2, 5}, 1);
+    exec(QStringLiteral("INSERT INTO RV_KOMUNIKATY_OBIEKTOW (ID_TYPU_OBIEKTU, ID_OBIEKTU, ID_KOMUNIKATU) VALUES (31, 1, 1)"));
+    RecordingPresenter presenter;
+    assets_ui::WykonajAmortyzacje(nullptr);
+    const QStringList t = teksty(presenter);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Nie można uruchomić operacji amortyzacji w tym miesiącu"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Koparka")));
+    EXPECT_EQ(zaksiegowane(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+TEST_P(DepreciationOperations, OverdueInstalmentsAreReportedAndStopTheRun)
+{
+    srodek(1, "Koparka", 12000, {2023, 12, 5}, 1);
+    QString raport, tytul;
+    QTimer::singleShot(0, [&] {
+        raport = Wyniki().Memo->toPlainText();
+        tytul = Wyniki().windowTitle();
+        Wyniki().reject();
+    });
+    RecordingPresenter presenter;
+    assets_ui::WykonajAmortyzacje(nullptr);
+    EXPECT_EQ(teksty(presenter),
+              QStringList{QStringLiteral("Niektóre środki trwałe posiadaja niezaksięgowane zaległe raty amortyzacyjne")});
+    EXPECT_EQ(tytul, QStringLiteral("Niezamortyzowane środki trwałe"));
+    EXPECT_TRUE(raport.contains(QStringLiteral(" Koparka                                           styczeń 2024     -200,00")))
+        << raport.toStdString();
+    EXPECT_EQ(zaksiegowane(), 0);
+}
+
+TEST_P(DepreciationOperations, ALumpSumFirmBooksTheMonthWithoutADocument)
+{
+    srodek(1, "Koparka", 12000, {2024, 2, 5}, 1);
+    AktualnaFirma.IdRodzaju = 3;
+    RecordingPresenter presenter;
+    assets_ui::WykonajAmortyzacje(nullptr);
+    EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Wykonano amortyzację środków trwałych")});
+    EXPECT_EQ(zaksiegowane(), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+TEST_P(DepreciationOperations, TheWizardBooksTheDocumentAndTheMonthAndACancelLeavesNothing)
+{
+    srodek(1, "Biurko", 12000, {2024, 2, 5}, 2);
+    srodek(2, "Auto", 60000, {2024, 2, 20}, 1);
+    for (const bool zakoncz : {false, true}) {
+        SCOPED_TRACE(zakoncz ? "finished" : "cancelled");
+        QString opis;
+        QStringList pozycje;
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&](vehicles_ui::TFDowodWewnetrzny* f) {
+            opis = f->EOpis1->text();
+            for (int i = 0; i < f->DBGrid->rowCount(); ++i)
+                pozycje << f->DBGrid->item(i, 0)->text();
+            f->CKsieguj->setChecked(false);
+            f->ENumer->setText(QStringLiteral("ST 1/2024"));
+            f->BOK->click();
+        });
+        auto* k = new TFWizSTAmortyzacja;
+        QTimer::singleShot(0, [k, zakoncz] {
+            zachowajObrazAmortyzacji(k, QStringLiteral("depreciation_wizard_start.png"));
+            k->BNext->click();
+            EXPECT_GT(k->IdDowodu, 0);
+            EXPECT_EQ(k->EWartosc->Kwota(), Currency::fromWhole(1200));
+            EXPECT_EQ(k->ENrDokumentu->text(), QStringLiteral("ST 1/2024"));
+            zachowajObrazAmortyzacji(k, QStringLiteral("depreciation_wizard_document.png"));
+            if (zakoncz)
+                k->BNext->click();
+            if (k->isVisible())
+                k->reject();
+        });
+        RecordingPresenter presenter;
+        EXPECT_EQ(k->Uruchom(), !zakoncz);
+        EXPECT_EQ(opis, QStringLiteral("Amortyzacja środków trwałych za okres marzec 2024"));
+        EXPECT_EQ(pozycje, (QStringList{QStringLiteral("Auto"), QStringLiteral("Biurko")}));
+        EXPECT_EQ(zaksiegowane(), zakoncz ? 2 : 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), zakoncz ? 1 : 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COALESCE(SUM(KWOTA_DW), 0) FROM RV_ST_OPERACJA")), zakoncz ? 12000000 : 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_SRODKA IN (1, 2)")),
+                  zakoncz ? 2 : 0);
+    }
+    // The register's reversal asks, takes the month back with its document
+    // and reports.
+    RecordingPresenter presenter({IDYES});
+    assets_ui::CofnijAmortyzacjeZRejestru();
+    const QStringList t = teksty(presenter);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("Ta operacja spowoduje cofnięcie amortyzacji")));
+    EXPECT_EQ(t[1], QStringLiteral("Amortyzacja za marzec 2024 została pomyślnie cofnięta."));
+    EXPECT_EQ(zaksiegowane(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+TEST_P(DepreciationOperations, ACancelledDocumentAsksForOneAtTheFinish)
+{
+    srodek(1, "Biurko", 12000, {2024, 2, 5}, 1);
+    gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([](vehicles_ui::TFDowodWewnetrzny* f) { f->reject(); });
+    auto* k = new TFWizSTAmortyzacja;
+    QStringList przedZakonczeniem;
+    RecordingPresenter presenter;
+    QTimer::singleShot(0, [&] {
+        k->BNext->click();
+        EXPECT_EQ(k->IdDowodu, -1);
+        EXPECT_TRUE(k->SaRaty);
+        // "Powtórz" opens the document again.
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([](vehicles_ui::TFDowodWewnetrzny* f) { f->reject(); });
+        k->BRejVATAgain->click();
+        EXPECT_EQ(k->IdDowodu, -1);
+        presenter.clear();
+        k->SaRaty = false;
+        k->Zakoncz();
+        przedZakonczeniem = teksty(presenter);
+        k->reject();
+    });
+    k->Uruchom();
+    EXPECT_EQ(przedZakonczeniem, QStringList{QStringLiteral("Musisz utworzyć dowód wewnętrzny !")});
+    // A month with nothing planned says so.
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = 0 WHERE RODZAJ = 4"));
+    auto* drugi = new TFWizSTAmortyzacja;
+    QStringList brak;
+    QTimer::singleShot(0, [&] {
+        presenter.clear();
+        drugi->BNext->click();
+        brak = teksty(presenter);
+        drugi->reject();
+    });
+    drugi->Uruchom();
+    EXPECT_EQ(brak, QStringList{kBrakRat});
+}
+
+TEST_P(DepreciationOperations, TheMenuEnablesByTheMonthAndTheAsset)
+{
+    srodek(1, "Koparka", 12000, {2024, 3, 5}, 1);
+    srodek(2, "Licencja", 12000, {2024, 3, 5}, 2, assets::RodzajWartoscNiematerialna);
+    TFSrodekTrwalyB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    struct Przypadek {
+        int id;
+        const char* nazwa;
+        bool zaczynaSie;
+        bool operacje;
+    } przypadki[] = {{1, "Koparka", false, true}, {2, "Licencja", false, false}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        okno.DBGrid->LocateId(p.id);
+        okno.BOperacjeClick();
+        okno.OperacjeMenu->close();
+        EXPECT_FALSE(okno.mAmortyzacja->isEnabled()) << "no instalments in March";
+        EXPECT_FALSE(okno.mCofniecieAmortyzacji->isEnabled());
+        EXPECT_EQ(okno.mModernizacja->isEnabled(), p.operacje);
+        EXPECT_EQ(okno.mWykreslenie->isEnabled(), p.operacje);
+        EXPECT_EQ(okno.mModernizacja->text(), QStringLiteral("&Modernizacja  : ") + QString::fromUtf8(p.nazwa));
+        EXPECT_EQ(okno.mWykreslenie->text(), QStringLiteral("&Wykreślenie   : ") + QString::fromUtf8(p.nazwa));
+    }
+    AktualnyMiesiac = QDate(2024, 4, 1);
+    okno.BOperacjeClick();
+    okno.OperacjeMenu->close();
+    EXPECT_TRUE(okno.mAmortyzacja->isEnabled());
+    RecordingPresenter presenter;
+    okno.mRenumeracjaLP->trigger();
+    EXPECT_EQ(teksty(presenter),
+              QStringList{QStringLiteral("Renumeracja liczby porządkowej środków trwałych zakończona pomyślnie")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, DepreciationOperations, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
