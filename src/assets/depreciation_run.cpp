@@ -307,6 +307,21 @@ Currency PozostaleRatyPo(qx::db::Connection& c, int idSrodka, const QDate& data)
                   {idSrodka, KoniecMiesiaca(data)});
 }
 
+int OperacjePoMiesiacu(qx::db::Connection& c, int idSrodka, const QDate& data)
+{
+    auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI > ?"
+                                   " AND RODZAJ NOT IN (4, 6)"),
+                    Params(QVariantList{idSrodka, KoniecMiesiaca(data)}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+int ZdarzenieAmortyzacjiFirmy(qx::db::Connection& c, int idFirmy)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(ID_ZDARZENIA_AMORTYZACJA, 0) FROM RV_DANE_FIRMY WHERE ID = ?"),
+                    Params(QVariantList{idFirmy}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
 Currency LikwidacjaST(qx::db::Connection& c, int idSrodka, const QDate& data, bool wKoszty, Currency kwotaDW)
 {
     qx::db::Transaction t(c);

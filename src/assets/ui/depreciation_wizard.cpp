@@ -249,9 +249,7 @@ void TFWizSTAmortyzacja::utworzDowod(bool ponownie)
         }
         return;
     }
-    auto z = polaczenie().exec(QStringLiteral("SELECT COALESCE(ID_ZDARZENIA_AMORTYZACJA, 0) FROM RV_DANE_FIRMY WHERE ID = ?"),
-                               Params(QVariantList{AktualnaFirma.Id}));
-    const int zdarzenie = z.eof() ? 0 : z.value(0).toInt();
+    const int zdarzenie = assets::ZdarzenieAmortyzacjiFirmy(polaczenie(), AktualnaFirma.Id);
     if (zdarzenie == 0)
         PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania amortyzacji w konfiguracji !"),
                        QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);

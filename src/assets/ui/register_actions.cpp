@@ -15,7 +15,9 @@
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
+#include "framework/parameter_list.h"
 #include "shell/context/context_services.h"
 
 namespace qx::assets_ui {
@@ -103,7 +105,13 @@ void TFSrodekTrwalyB::mWykreslenieClick()
 void TFSrodekTrwalyB::UruchomWykreslenie()
 {
     DBGrid->SynchronizeDataSet();
-    throw EMessOut(NiedostepnaFunkcja);
+    const int id = int(DBGrid->CurrentId().value_or(0));
+    if (id <= 0)
+        return;
+    TListaParametrow::Dodaj(QStringLiteral("Rodzaj"), DBGrid->FieldValue(QStringLiteral("rodzaj")).toInt());
+    TListaParametrow::Dodaj(QStringLiteral("ID_ST"), id);
+    TListaParametrow::Dodaj(QStringLiteral("Nazwa"), DBGrid->FieldValue(QStringLiteral("nazwa")).toString());
+    EditRecord(*DataM, 72, nullptr, Polecenie, true, QString::number(id), false);
 }
 
 void TFSrodekTrwalyB::mDiagnostykaClick()

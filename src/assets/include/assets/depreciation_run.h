@@ -83,6 +83,12 @@ Currency LikwidacjaST(qx::db::Connection& c, int idSrodka, const QDate& data, bo
 // The sum (positive) of the planned rows after the month of the date.
 Currency PozostaleRatyPo(qx::db::Connection& c, int idSrodka, const QDate& data);
 
+// How many operations other than planned instalments the asset has after
+// the month of the date.
+int OperacjePoMiesiacu(qx::db::Connection& c, int idSrodka, const QDate& data);
+// The firm's business event for booking depreciation, 0 none.
+int ZdarzenieAmortyzacjiFirmy(qx::db::Connection& c, int idFirmy);
+
 void registerDepreciationRunProcedures();
 
 } // namespace qx::assets

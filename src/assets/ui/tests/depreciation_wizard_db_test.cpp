@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The register's "Dzi&ałania": the refusals before the month's depreciation,
 // the lump-sum path, the wizard with its internal document, the reversal,
-// the enabling of the items and the renumbering.
+// the enabling of the items, the renumbering and the write-off.
 #include "app/registration_windows.h"
 #include "assets/records.h"
 #include "assets_ui/asset_register_window.h"
 #include "assets_ui/depreciation_wizard.h"
+#include "assets_ui/write_off_form.h"
+#include "framework/forms/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -267,6 +270,97 @@ TEST_P(DepreciationOperations, TheMenuEnablesByTheMonthAndTheAsset)
     okno.mRenumeracjaLP->trigger();
     EXPECT_EQ(teksty(presenter),
               QStringList{QStringLiteral("Renumeracja liczby porządkowej środków trwałych zakończona pomyślnie")});
+}
+
+// The car of 60 000,00 at 20 % from March 2024 written off on 15.06.2025:
+// one document of the instalments from July 2025 to February 2029, June's
+// instalment stays planned. A cancelled document keeps the form open
+// without a message.
+TEST_P(DepreciationOperations, TheWriteOffBooksTheRestInOneDocument)
+{
+    srodek(1, "Samochód", 60000, {2024, 2, 20}, 1);
+    AktualnyMiesiac = QDate(2025, 6, 1);
+    AktualnyKoniecMiesiaca = QDate(2025, 6, 30);
+    exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET DATA_ZBYCIA = ? WHERE ID = 1"), {QDate(2020, 1, 1)});
+    TFSrodekTrwalyB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    okno.DBGrid->LocateId(1);
+    QDate dataNaStart;
+    QString opis, opis2;
+    Currency kwota;
+    QStringList komunikatyPoAnulowaniu;
+    RecordingPresenter presenter;
+    gdyOtwarte<assets_ui::TFWykreslenieST>([&](assets_ui::TFWykreslenieST* f) {
+        dataNaStart = f->EData_Zbycia->Data();
+        EXPECT_TRUE(f->cbZaliczWKoszty->isChecked());
+        f->BOK->click();
+        EXPECT_EQ(teksty(presenter), QStringList{QStringLiteral("Wybierz przyczynę wykreślenia")});
+        presenter.clear();
+        f->EPrzyczynaLikwidacji->setEditText(QStringLiteral("zniszczenie w pożarze"));
+        f->EData_Zbycia->UstawDate(QDate(2025, 6, 15));
+        zachowajObrazAmortyzacji(f, QStringLiteral("write_off_form.png"));
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([](vehicles_ui::TFDowodWewnetrzny* d) { d->reject(); });
+        f->BOK->click();
+        EXPECT_TRUE(f->isVisible()) << "a cancelled document keeps the form";
+        komunikatyPoAnulowaniu = teksty(presenter);
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&](vehicles_ui::TFDowodWewnetrzny* d) {
+            opis = d->EOpis1->text();
+            opis2 = d->EOpis2->text();
+            kwota = d->Kwota();
+            d->CKsieguj->setChecked(false);
+            d->ENumer->setText(QStringLiteral("WK 1/2025"));
+            d->BOK->click();
+        });
+        f->BOK->click();
+    });
+    okno.mWykreslenie->trigger();
+    EXPECT_EQ(dataNaStart, QDate(2025, 6, 1));
+    EXPECT_TRUE(komunikatyPoAnulowaniu.isEmpty()) << komunikatyPoAnulowaniu.join(u'|').toStdString();
+    EXPECT_EQ(opis, QStringLiteral("Likwidacja środka trwałego: Samochód"));
+    EXPECT_EQ(opis2, QStringLiteral("zniszczenie w pożarze"));
+    EXPECT_EQ(kwota, Currency::fromWhole(44000));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM RV_SRODEK_TRWALY WHERE ID = 1")), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PRZYCZYNA_LIKWIDACJI FROM RV_SRODEK_TRWALY WHERE ID = 1")).toString(),
+              QStringLiteral("zniszczenie w pożarze"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_ZBYCIA FROM RV_SRODEK_TRWALY WHERE ID = 1")).toDate(), QDate(2025, 6, 15));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE KWOTA = 440000000")), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI = '2025-06-30'")), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA_DW FROM RV_ST_OPERACJA WHERE RODZAJ = 3 AND DATA_OPERACJI = '2025-06-15'")),
+              440000000);
+}
+
+TEST_P(DepreciationOperations, TheWriteOffRefusesLaterOperations)
+{
+    srodek(1, "Samochód", 60000, {2024, 2, 20}, 1);
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = 3 WHERE RODZAJ = 4 AND DATA_OPERACJI = '2025-07-31'"));
+    AktualnyMiesiac = QDate(2025, 6, 1);
+    TFSrodekTrwalyB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    RecordingPresenter presenter;
+    gdyOtwarte<assets_ui::TFWykreslenieST>([&](assets_ui::TFWykreslenieST* f) {
+        f->EPrzyczynaLikwidacji->setCurrentIndex(0);
+        f->EData_Zbycia->UstawDate(QDate(2025, 6, 15));
+        f->BOK->click();
+        EXPECT_EQ(teksty(presenter),
+                  QStringList{QStringLiteral("W planie amortyzacyjnym po dniu 15.06.2025 znaleziono operacje nie będące"
+                                             " planowanymi ratami amortyzacji,\nco uniemożliwia przeprowadzenie"
+                                             " likwidacji środka trwałego z dniem 15.06.2025")});
+        presenter.clear();
+        // Later in July itself: the write-off of July passes, nothing to charge.
+        f->EData_Zbycia->UstawDate(QDate(2025, 7, 10));
+        f->cbZaliczWKoszty->setChecked(false);
+        f->BOK->click();
+        EXPECT_TRUE(teksty(presenter).isEmpty());
+    });
+    okno.mWykreslenie->trigger();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM RV_SRODEK_TRWALY WHERE ID = 1")), 3);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI > '2025-07-31'")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, DepreciationOperations, ::testing::ValuesIn(engines()), engineName);
