@@ -93,15 +93,16 @@ int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien
     if (srodki.isEmpty())
         return 0;
     qx::db::Transaction t(c);
-    auto r = c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = CASE WHEN ID_METODY_AMORTYZACJI = 3 THEN 13"
+    const int zaksiegowane = c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = CASE WHEN ID_METODY_AMORTYZACJI = 3 THEN 13"
                                    " ELSE 3 END, Z_PLANU = 1 WHERE RODZAJ IN (4, 6) AND DATA_OPERACJI >= ?"
                                    " AND DATA_OPERACJI <= ?")
                         + wSrodkachMiesiaca(),
-                    Params(QVariantList{od, do_, idFirmy, od, do_}));
+                    Params(QVariantList{od, do_, idFirmy, od, do_}))
+                                 .rowsAffected();
     for (int id : srodki)
         ObliczWartosciST(c, id);
     t.commit();
-    return int(r.rowsAffected());
+    return zaksiegowane;
 }
 
 void CofnijAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien)

@@ -6,12 +6,11 @@
 #include "assets/records.h"
 #include "assets_ui/asset_register_window.h"
 #include "assets_ui/depreciation_wizard.h"
+#include "assets_ui/modernisation_wizard.h"
 #include "book_ui/art24d_check/unverified_assets_window.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
-#include "core/messages/emess_out.h"
-#include "core/messages/hooks.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
@@ -92,7 +91,8 @@ void TFSrodekTrwalyB::UruchomModernizacje()
                        QStringLiteral("Uwaga"), MB_ICONINFORMATION | MB_OK);
         return;
     }
-    throw EMessOut(NiedostepnaFunkcja);
+    auto* kreator = new TFWizSTModernizacja(this);
+    kreator->UruchomDlaSrodka(id);
 }
 
 void TFSrodekTrwalyB::mWykreslenieClick()

@@ -203,7 +203,7 @@ TEST_P(AssetRegisterWindow, TheArt24dButtonByYearAndControlStart)
     }
 }
 
-TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndSaysNotYet)
+TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndStartsTheModernisation)
 {
     srodek(1, "Koparka");
     TFSrodekTrwalyB okno;
@@ -214,10 +214,17 @@ TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndSaysNotYet)
     okno.OperacjeMenu->close();
     EXPECT_EQ(okno.mModernizacja->text(), QStringLiteral("&Modernizacja  : Koparka"));
     EXPECT_TRUE(okno.mWykreslenie->isEnabled());
+    QString otwarte;
+    QTimer::singleShot(0, [&otwarte] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            otwarte = w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
     RecordingPresenter presenter;
     okno.mModernizacja->trigger();
-    ASSERT_EQ(presenter.messages().size(), 1);
-    EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    EXPECT_EQ(otwarte, QStringLiteral("FWizSTModernizacja"));
+    EXPECT_TRUE(presenter.messages().isEmpty());
 }
 
 TEST_P(AssetRegisterWindow, TheTotalsWindowByTheFirmsWriteOffs)

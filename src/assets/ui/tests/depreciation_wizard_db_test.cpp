@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The register's "Dzi&ałania": the refusals before the month's depreciation,
 // the lump-sum path, the wizard with its internal document, the reversal,
-// the enabling of the items, the renumbering and the write-off.
+// the enabling of the items, the renumbering, the modernisation and the
+// write-off.
 #include "app/registration_windows.h"
 #include "assets/records.h"
 #include "assets_ui/asset_register_window.h"
 #include "assets_ui/depreciation_wizard.h"
+#include "assets_ui/modernisation_wizard.h"
 #include "assets_ui/write_off_form.h"
 #include "framework/forms/date_edit.h"
 #include "core/data/command.h"
@@ -73,6 +75,7 @@ protected:
         TQXDBGrid::IniFileName.clear();
         AktualnaFirma.Miesiac24d = {};
         AktualnaFirma.IdRodzaju = 0;
+        AktualnaFirma.PlatnikVAT = false;
         RightsDbTest::TearDown();
     }
     // An asset accepted on the date with its plan at 20 %.
@@ -361,6 +364,62 @@ TEST_P(DepreciationOperations, TheWriteOffRefusesLaterOperations)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI > '2025-07-31'")),
               0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+// The same car modernised by 6 000,00 on 10.06.2025 by a firm that is no
+// VAT payer: a date before the acceptance is refused and writes nothing, a
+// second "Zakończ" writes the operation once and the new plan.
+TEST_P(DepreciationOperations, TheModernisationWritesTheOperationAndTheNewPlan)
+{
+    srodek(1, "Samochód", 60000, {2024, 2, 20}, 1);
+    AktualnyMiesiac = QDate(2025, 6, 1);
+    AktualnaFirma.PlatnikVAT = false;
+    auto* k = new assets_ui::TFWizSTModernizacja;
+    QStringList odmowa;
+    RecordingPresenter presenter;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(k->BNieKsieguj->isChecked());
+        EXPECT_FALSE(k->BNieKsieguj->isVisible());
+        EXPECT_EQ(k->EData->Data(), QDate(2025, 6, 1));
+        k->BNext->click();
+        k->EWartosc->UstawKwote(Currency::fromWhole(6000));
+        k->ENrDokumentu->setText(QStringLiteral("FV 6/2025"));
+        k->EData->UstawDate(QDate(2024, 2, 1));
+        zachowajObrazAmortyzacji(k, QStringLiteral("modernisation_wizard_value.png"));
+        for (int i = 0; i < 3; ++i)
+            k->BNext->click();
+        EXPECT_EQ(k->WizPageControl->currentWidget(), k->TSTStop);
+        EXPECT_FALSE(k->gbLimitAmortyzacji50kE->isVisibleTo(k)) << "a linear method";
+        EXPECT_EQ(k->LStop->text(), QStringLiteral("Gratulacje! Wykonałeś wszystkie przewidziane czynności związane z"
+                                                   " modernizacją środka trwałego"));
+        presenter.clear();
+        k->Zakoncz();
+        odmowa = teksty(presenter);
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_EQ(k->Komenda->Connection->Physical()
+                      .exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 2"))
+                      .value(0)
+                      .toInt(),
+                  0);
+        k->Data = QDate(2025, 6, 10);
+        try {
+            k->Zakoncz();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            k->reject();
+        }
+    });
+    EXPECT_FALSE(k->UruchomDlaSrodka(1));
+    EXPECT_EQ(odmowa, QStringList{QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwczesniejsza niz data"
+                                                 " przyjęcia środka trwałego.")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 2 AND WARTOSC_OPERACJI = 60000000"
+                                    " AND DATA_OPERACJI = '2025-06-10' AND NR_DOWODU = 'FV 6/2025'")),
+              1);
+    EXPECT_EQ(-liczba(QStringLiteral("SELECT SUM(WARTOSC_OPERACJI) FROM RV_ST_OPERACJA WHERE RODZAJ = 4")), 660000000);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT MIN(SALDO) FROM RV_ST_OPERACJA")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT -WARTOSC_OPERACJI FROM RV_ST_OPERACJA WHERE RODZAJ = 4"
+                                    " AND DATA_OPERACJI = '2025-07-31'")),
+              11000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, DepreciationOperations, ::testing::ValuesIn(engines()), engineName);
