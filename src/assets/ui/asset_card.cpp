@@ -456,7 +456,7 @@ void TFSrodekTrwaly::zbudujStronyZastepcze()
         przyciski(TabWydatki, &LWydatkiPoWykresleniu, {"&Dodaj", "&Popraw", "&Usuń", "Przenieś &wydatki do operacji"});
     przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + wydatki;
     QList<QPushButton*> reszta = wydatki;
-    reszta += przyciski(tsKwotyNiepodlegajace, nullptr, {"&Dodaj", "&Popraw", "&Usuń"});
+    zbudujKwotyNiepodlegajace();
     // The purchase-document frame's place; the settling documents follow.
     reszta += przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
     for (QPushButton* b : reszta)

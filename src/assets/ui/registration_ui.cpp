@@ -6,6 +6,7 @@
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 #include "assets_ui/operation_form.h"
+#include "assets_ui/non_deductible_form.h"
 #include "assets_ui/write_off_form.h"
 
 namespace qx::assets_ui {
@@ -19,6 +20,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerOperationFormType(registry);
     registerDepreciationQuestions();
     registerWriteOffFormType(registry);
+    registerNonDeductibleFormType(registry);
 }
 
 } // namespace qx::assets_ui

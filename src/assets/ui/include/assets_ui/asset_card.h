@@ -129,6 +129,12 @@ public:
     QLabel* Label26;
     TQXNumEdit* neLimitSTDoOdpisu;
     QPushButton* bUzyjMaksimum;
+    // The amounts not charged to costs.
+    TQXDBGrid* DBGDotacje;
+    TQXADODataSet Dotacje;
+    QPushButton* BDotacjeInsert;
+    QPushButton* BDotacjeUpdate;
+    QPushButton* BDotacjeDelete;
 
     int IdMiejsca = -1;
     void BKRSTClick();
@@ -172,6 +178,10 @@ public:
     void btPokazRozliczajaceClick();
     void tbPlatnosciShow();
     void TabHistoriaShow();
+    // The amounts not charged to costs.
+    void BDotacjeInsertClick();
+    void BDotacjeUpdateClick();
+    void BDotacjeDeleteClick();
     // The yearly limit box.
     void neLimitSTDoOdpisuChange();
     void bUzyjMaksimumClick();
@@ -189,6 +199,13 @@ private:
     void zbudujStronyZastepcze();
     void zbudujOperacje();
     void zbudujPlatnosciIHistorie();
+    void zbudujKwotyNiepodlegajace();
+    void przygotujListeDotacji();
+    // What the amount and expense forms are handed: the asset, its name and
+    // dates.
+    void przekazDaneSrodka();
+    // A booked write-off after the row's date: asks first; false on No.
+    bool pytajORatyPoDacie(const QString& pytanie);
     void przygotujListy();
     void generujPlan();
     void przekazDaneOperacji();
