@@ -63,15 +63,17 @@ bool CzySaRatyOdDaty(qx::db::Connection& c, int idSrodka, const QDate& data)
     return !r.eof() && r.value(0).toLongLong() > 0;
 }
 
-BladKwoty SprawdzKwoteNiepodlegajaca(Currency kwota, const QDate& data, const QDate& przyjecie, const QDate& skreslenie)
+BladKwoty SprawdzKwoteNiepodlegajaca(Currency kwota, const QDate& data, const QDate& przyjecie, const QDate& skreslenie,
+                                     const QString& czego)
 {
     if (kwota <= Currency())
         return {PoleKwoty::Kwota, QStringLiteral("Wpisz kwotę wydatku większą od zera")};
     if (przyjecie.isValid() && data < przyjecie)
-        return {PoleKwoty::Data, QStringLiteral("Data kwoty nie może być wcześniejsza niż data przyjęcia do użytkowania ( ")
+        return {PoleKwoty::Data, QStringLiteral("Data ") + czego
+                                     + QStringLiteral(" nie może być wcześniejsza niż data przyjęcia do użytkowania ( ")
                                      + FormatujDate(przyjecie, u"dd MMMM yyyy") + QStringLiteral(" )")};
     if (DataUstawiona(skreslenie) && data > skreslenie)
-        return {PoleKwoty::Data, QStringLiteral("Data kwoty nie może być późniejsza niż data likwidacji ( ")
+        return {PoleKwoty::Data, QStringLiteral("Data ") + czego + QStringLiteral(" nie może być późniejsza niż data likwidacji ( ")
                                      + FormatujDate(skreslenie, u"dd MMMM yyyy") + QStringLiteral(" )")};
     return {};
 }

@@ -6,6 +6,7 @@
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 #include "assets_ui/operation_form.h"
+#include "assets_ui/expense_form.h"
 #include "assets_ui/non_deductible_form.h"
 #include "assets_ui/write_off_form.h"
 
@@ -21,6 +22,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerDepreciationQuestions();
     registerWriteOffFormType(registry);
     registerNonDeductibleFormType(registry);
+    registerExpenseFormType(registry);
 }
 
 } // namespace qx::assets_ui

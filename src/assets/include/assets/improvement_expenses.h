@@ -27,15 +27,16 @@ Currency ProgWydatkow(qx::db::Connection& c, int rok);
 // A booked write-off (3, 12, 13) of the asset on or after the date.
 bool CzySaRatyOdDaty(qx::db::Connection& c, int idSrodka, const QDate& data);
 
-// The amount form's checks after the locked period and the question about
-// booked write-offs: the message and the field it points at, none when the
-// amount may be saved.
+// The checks of an amount's or an expense's value and date ("kwoty",
+// "wydatku" name it in the texts): the message and the field it points at,
+// none when it may be saved.
 enum class PoleKwoty { Brak, Kwota, Data };
 struct BladKwoty {
     PoleKwoty Pole = PoleKwoty::Brak;
     QString Komunikat;
 };
-BladKwoty SprawdzKwoteNiepodlegajaca(Currency kwota, const QDate& data, const QDate& przyjecie, const QDate& skreslenie);
+BladKwoty SprawdzKwoteNiepodlegajaca(Currency kwota, const QDate& data, const QDate& przyjecie, const QDate& skreslenie,
+                                     const QString& czego = QStringLiteral("kwoty"));
 
 void registerImprovementProcedures();
 

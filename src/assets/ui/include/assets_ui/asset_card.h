@@ -135,6 +135,15 @@ public:
     QPushButton* BDotacjeInsert;
     QPushButton* BDotacjeUpdate;
     QPushButton* BDotacjeDelete;
+    // The improvement expenses.
+    TQXDBGrid* DBGWydatkiST;
+    TQXADODataSet WydatkiST;
+    QLabel* lbWydatki;
+    QLabel* lbWydatkiPRZED;
+    QPushButton* BWydatkiInsert;
+    QPushButton* BWydatkiUpdate;
+    QPushButton* BWydatkiUsun;
+    QPushButton* BWydatkiDoOperacji;
 
     int IdMiejsca = -1;
     void BKRSTClick();
@@ -178,6 +187,16 @@ public:
     void btPokazRozliczajaceClick();
     void tbPlatnosciShow();
     void TabHistoriaShow();
+    // The improvement expenses: the year's sum past the threshold (0 when
+    // not, or for an asset written off) and the offer to move it.
+    Currency PobierzSumeWydatkowDoPrzeniesienia();
+    void PrzeniesWydatkiDoOperacji();
+    void TabWydatkiShow();
+    void TabWydatkiHide();
+    void BWydatkiInsertClick();
+    void BWydatkiUpdateClick();
+    void BWydatkiUsunClick();
+    void BWydatkiDoOperacjiClick();
     // The amounts not charged to costs.
     void BDotacjeInsertClick();
     void BDotacjeUpdateClick();
@@ -200,6 +219,8 @@ private:
     void zbudujOperacje();
     void zbudujPlatnosciIHistorie();
     void zbudujKwotyNiepodlegajace();
+    QList<QPushButton*> zbudujWydatki();
+    void przygotujListeWydatkow();
     void przygotujListeDotacji();
     // What the amount and expense forms are handed: the asset, its name and
     // dates.
@@ -234,6 +255,8 @@ private:
     Currency limitWczytany_;
     bool limitZmieniony_ = false;
     bool platnosciWczytane_ = false;
+    Currency progWydatkow_;
+    bool zaproponowano_ = false;
 };
 
 // What the register asks before it opens a card: the warning about an
