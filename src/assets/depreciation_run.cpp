@@ -85,21 +85,24 @@ bool CzyMoznaCofnacAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate
 int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
 {
     const QDate od = PoczatekMiesiaca(dzien), do_ = KoniecMiesiaca(dzien);
-    const QList<int> srodki = idZapytania(c,
-                                     QStringLiteral("SELECT DISTINCT ID_SRODKA FROM RV_ST_OPERACJA WHERE RODZAJ IN (4, 6)"
-                                                    " AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?")
-                                         + wSrodkachMiesiaca(),
-                                     {od, do_, idFirmy, od, do_});
-    if (srodki.isEmpty())
-        return 0;
+    // A booked row sorts before a planned one of its date: the running
+    // values change only where another instalment shares the date.
+    const QList<int> doPrzeliczenia = idZapytania(
+        c,
+        QStringLiteral("SELECT DISTINCT o.ID_SRODKA FROM RV_ST_OPERACJA o WHERE o.RODZAJ IN (4, 6) AND o.DATA_OPERACJI >= ?"
+                       " AND o.DATA_OPERACJI <= ? AND EXISTS (SELECT 1 FROM RV_ST_OPERACJA p WHERE p.ID_SRODKA ="
+                       " o.ID_SRODKA AND p.DATA_OPERACJI = o.DATA_OPERACJI AND p.ID <> o.ID AND p.RODZAJ IN (3, 4, 6, 12, 13))"
+                       " AND o.ID_SRODKA IN (")
+            + QString::fromLatin1(kSrodkiMiesiaca) + u')',
+        {od, do_, idFirmy, od, do_});
     qx::db::Transaction t(c);
-    const int zaksiegowane = c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = CASE WHEN ID_METODY_AMORTYZACJI = 3 THEN 13"
-                                   " ELSE 3 END, Z_PLANU = 1 WHERE RODZAJ IN (4, 6) AND DATA_OPERACJI >= ?"
-                                   " AND DATA_OPERACJI <= ?")
-                        + wSrodkachMiesiaca(),
-                    Params(QVariantList{od, do_, idFirmy, od, do_}))
+    const int zaksiegowane = c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = CASE WHEN ID_METODY_AMORTYZACJI = 3"
+                                                   " THEN 13 ELSE 3 END, Z_PLANU = 1 WHERE RODZAJ IN (4, 6)"
+                                                   " AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?")
+                                        + wSrodkachMiesiaca(),
+                                    Params(QVariantList{od, do_, idFirmy, od, do_}))
                                  .rowsAffected();
-    for (int id : srodki)
+    for (int id : doPrzeliczenia)
         ObliczWartosciST(c, id);
     t.commit();
     return zaksiegowane;

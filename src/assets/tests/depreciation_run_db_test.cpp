@@ -202,6 +202,22 @@ TEST_P(DepreciationRun, TheMonthIsBookedOnceAndTheTestsFollow)
               kwota("11600"));
 }
 
+TEST_P(DepreciationRun, ABookedRowOfTheSameDateGetsItsValuesAgain)
+{
+    // An earlier booked write-off on the instalment's date sorts before it
+    // while it is planned and after it once booked (by id).
+    const int s = srodek("Koparka", "12000", {2024, 1, 5});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES (?, ?, 3, ?)"),
+         {s, marzec, kwota("-100")});
+    ObliczWartosciST(edit(), s);
+    const QString saldo = QStringLiteral("SELECT SALDO FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI = ?"
+                                         " AND WARTOSC_OPERACJI = ?");
+    EXPECT_EQ(liczba(saldo, {s, marzec, kwota("-200")}), kwota("11500"));
+    EXPECT_EQ(AmortyzacjaMiesiacaST(edit(), 1, marzec), 1);
+    EXPECT_EQ(liczba(saldo, {s, marzec, kwota("-200")}), kwota("11600"));
+    EXPECT_EQ(liczba(saldo, {s, marzec, kwota("-100")}), kwota("11500"));
+}
+
 TEST_P(DepreciationRun, TheReversalTakesBackTheMonthAndItsItems)
 {
     const int a = srodek("A", "12000", {2024, 1, 5});
