@@ -76,15 +76,6 @@ const char* const kDlaczego =
     " programie - chociażby jednorazową płatnością, jeśli Użytkownik z jakiegoś powodu nie chce prowadzić"
     " szczegółowych rozrachunków";
 
-QWidget* strona(QTabWidget* karty, int tag)
-{
-    auto* s = new QWidget;
-    UstawTag(s, tag);
-    new QVBoxLayout(s);
-    karty->addTab(s, QString::number(tag));
-    return s;
-}
-
 TQXNumEdit* kwota(QWidget* rodzic, const QString& nazwa, int miejsca)
 {
     auto* e = new TQXNumEdit(rodzic);
@@ -118,12 +109,12 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     for (QLabel* l : PanelLeft->findChildren<QLabel*>())
         if (!dynamic_cast<TObrazekKroku*>(l) && Tag(l) == 1)
             EtykietaKroku1 = l;
-    TSTStart = strona(WizPageControl, 0);
-    TSTWartosc = strona(WizPageControl, 1);
-    TSTRozliczanie = strona(WizPageControl, 2);
-    TSTEwidencja = strona(WizPageControl, 3);
-    TSTAmortyzacja = strona(WizPageControl, 4);
-    TSTStop = strona(WizPageControl, 5);
+    TSTStart = DodajStroneKreatora(WizPageControl, 0);
+    TSTWartosc = DodajStroneKreatora(WizPageControl, 1);
+    TSTRozliczanie = DodajStroneKreatora(WizPageControl, 2);
+    TSTEwidencja = DodajStroneKreatora(WizPageControl, 3);
+    TSTAmortyzacja = DodajStroneKreatora(WizPageControl, 4);
+    TSTStop = DodajStroneKreatora(WizPageControl, 5);
     strony_ = {TSTStart, TSTWartosc, TSTRozliczanie, TSTEwidencja, TSTAmortyzacja, TSTStop};
     const auto uklad = [](QWidget* s) { return static_cast<QVBoxLayout*>(s->layout()); };
 
@@ -312,14 +303,12 @@ qx::db::Connection& TFWizSTPrzyjecie::polaczenie() const
 
 QWidget* TFWizSTPrzyjecie::NastepnaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i >= 0 && i + 1 < strony_.size() ? strony_[i + 1] : nullptr;
+    return NastepnaWKolejnosci(strony_, biezaca);
 }
 
 QWidget* TFWizSTPrzyjecie::PoprzedniaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i > 0 ? strony_[i - 1] : nullptr;
+    return PoprzedniaWKolejnosci(strony_, biezaca);
 }
 
 void TFWizSTPrzyjecie::BNieKsiegujClick()

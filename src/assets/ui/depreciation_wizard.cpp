@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/depreciation_wizard.h"
+#include "assets_ui/purchase_steps.h"
 #include "assets/depreciation_hooks.h"
 #include "assets/depreciation_run.h"
 #include "assets/records.h"
@@ -40,15 +41,6 @@ using qx::db::Params;
 namespace {
 
 constexpr int kBitFormyAmortyzacji = 4;
-
-QWidget* stronaKreatora(QTabWidget* karty, int tag)
-{
-    auto* s = new QWidget;
-    UstawTag(s, tag);
-    new QVBoxLayout(s);
-    karty->addTab(s, QString::number(tag));
-    return s;
-}
 
 struct KlepsydraAmortyzacji {
     KlepsydraAmortyzacji() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -140,8 +132,8 @@ TFWizSTAmortyzacja::TFWizSTAmortyzacja(QWidget* owner) : TFWizard(owner)
     LName->setText(QStringLiteral("Amortyzacja środków trwałych"));
     DodajKrok(0, QStringLiteral("Wstęp"));
     DodajKrok(1, QStringLiteral("Utworzenie i księgowanie dowodu wewnętrznego"));
-    TSTStart = stronaKreatora(WizPageControl, 0);
-    TSTDowodW = stronaKreatora(WizPageControl, 1);
+    TSTStart = DodajStroneKreatora(WizPageControl, 0);
+    TSTDowodW = DodajStroneKreatora(WizPageControl, 1);
     TSTStart->setObjectName(QStringLiteral("TSTStart"));
     TSTDowodW->setObjectName(QStringLiteral("TSTDowodW"));
     auto* wstep = new QLabel(QStringLiteral("<b>Asystent przeprowadzi cię przez wszystkie czynności związane z"

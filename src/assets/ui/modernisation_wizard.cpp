@@ -40,15 +40,6 @@ constexpr int kTypZapisuRejestruVat = 102;
 const char* const kKrokiModernizacji[5] = {"Wstęp", "Księgowanie faktury VAT do rejestru", "Rozliczanie modernizacji ŚT",
                                            "Tworzenie nowego planu amortyzacyjnego", "Zakończenie"};
 
-QWidget* stronaModernizacji(QTabWidget* karty, int tag)
-{
-    auto* s = new QWidget;
-    UstawTag(s, tag);
-    new QVBoxLayout(s);
-    karty->addTab(s, QString::number(tag));
-    return s;
-}
-
 TQXNumEdit* kwotaModernizacji(QWidget* rodzic, const QString& nazwa, bool tylkoOdczyt)
 {
     auto* e = new TQXNumEdit(rodzic);
@@ -75,11 +66,11 @@ TFWizSTModernizacja::TFWizSTModernizacja(QWidget* owner) : TFWizard(owner)
     for (QLabel* l : PanelLeft->findChildren<QLabel*>())
         if (!dynamic_cast<TObrazekKroku*>(l) && Tag(l) == 1)
             EtykietaKroku1 = l;
-    TSTStart = stronaModernizacji(WizPageControl, 0);
-    TSTWartosc = stronaModernizacji(WizPageControl, 1);
-    TSTRozliczanie = stronaModernizacji(WizPageControl, 2);
-    TSTAmortyzacja = stronaModernizacji(WizPageControl, 3);
-    TSTStop = stronaModernizacji(WizPageControl, 4);
+    TSTStart = DodajStroneKreatora(WizPageControl, 0);
+    TSTWartosc = DodajStroneKreatora(WizPageControl, 1);
+    TSTRozliczanie = DodajStroneKreatora(WizPageControl, 2);
+    TSTAmortyzacja = DodajStroneKreatora(WizPageControl, 3);
+    TSTStop = DodajStroneKreatora(WizPageControl, 4);
     strony_ = {TSTStart, TSTWartosc, TSTRozliczanie, TSTAmortyzacja, TSTStop};
 
     auto* wstep = new QLabel(QStringLiteral("<b>Asystent przeprowadzi Cię przez wszystkie czynności związane z"
@@ -192,14 +183,12 @@ qx::db::Connection& TFWizSTModernizacja::polaczenie() const
 
 QWidget* TFWizSTModernizacja::NastepnaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i >= 0 && i + 1 < strony_.size() ? strony_[i + 1] : nullptr;
+    return NastepnaWKolejnosci(strony_, biezaca);
 }
 
 QWidget* TFWizSTModernizacja::PoprzedniaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i > 0 ? strony_[i - 1] : nullptr;
+    return PoprzedniaWKolejnosci(strony_, biezaca);
 }
 
 void TFWizSTModernizacja::BNieKsiegujClick()

@@ -10,6 +10,9 @@
 #include "reports/wybierz_wydruk.h"
 #include "vat/entries/model.h"
 
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace qx::assets_ui {
 
 namespace {
@@ -20,6 +23,27 @@ void uwagaZakupu(const QString& tekst)
 }
 
 } // namespace
+
+QWidget* DodajStroneKreatora(QTabWidget* karty, int tag)
+{
+    auto* s = new QWidget;
+    UstawTag(s, tag);
+    new QVBoxLayout(s);
+    karty->addTab(s, QString::number(tag));
+    return s;
+}
+
+QWidget* NastepnaWKolejnosci(const QList<QWidget*>& strony, QWidget* biezaca)
+{
+    const qsizetype i = strony.indexOf(biezaca);
+    return i >= 0 && i + 1 < strony.size() ? strony[i + 1] : nullptr;
+}
+
+QWidget* PoprzedniaWKolejnosci(const QList<QWidget*>& strony, QWidget* biezaca)
+{
+    const qsizetype i = strony.indexOf(biezaca);
+    return i > 0 ? strony[i - 1] : nullptr;
+}
 
 std::optional<int> WybierzRejestrZakupowST(QWidget* owner, qx::db::Connection& c)
 {

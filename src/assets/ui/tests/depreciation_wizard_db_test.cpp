@@ -23,6 +23,7 @@
 #include "framework/results/wyniki.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "asset_window_fixture.h"
+#include "register_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,39 +45,19 @@ namespace {
 using assets_ui::TFSrodekTrwalyB;
 using assets_ui::TFWizSTAmortyzacja;
 
-void zachowajObrazAmortyzacji(QWidget* w, const QString& nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
-}
-
-class DepreciationOperations : public RightsDbTest {
+class DepreciationOperations : public RegisterWindowTest {
 protected:
     void SetUp() override
     {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(1);
+        RegisterWindowTest::SetUp();
         qx::registerProgramWindows();
-        AktualnyMiesiac = QDate(2024, 3, 1);
         AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
-        AktualnyRok = 2024;
-        AktualnaFirma.Miesiac24d = QDate(2100, 1, 1);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        dm->ConnectionStrings.Set(1, testDatabase().profileText());
     }
     void TearDown() override
     {
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        AktualnaFirma.Miesiac24d = {};
         AktualnaFirma.IdRodzaju = 0;
         AktualnaFirma.PlatnikVAT = false;
-        RightsDbTest::TearDown();
+        RegisterWindowTest::TearDown();
     }
     // An asset accepted on the date with its plan at 20 %.
     void srodek(int id, const char* nazwa, qlonglong zlotych, const QDate& przyjecie, int lp, int rodzaj = 1)
@@ -102,7 +83,6 @@ protected:
                 t << m.text;
         return t;
     }
-    QTemporaryDir folder;
 };
 
 const QString kBrakRat = QStringLiteral("Nie masz żadnych planowanych do zaksięgowania rat amortyzacyjnych w tym miesiącu.");
@@ -169,12 +149,12 @@ TEST_P(DepreciationOperations, TheWizardBooksTheDocumentAndTheMonthAndACancelLea
         });
         auto* k = new TFWizSTAmortyzacja;
         QTimer::singleShot(0, [k, zakoncz] {
-            zachowajObrazAmortyzacji(k, QStringLiteral("depreciation_wizard_start.png"));
+            zachowajObraz(k, QStringLiteral("depreciation_wizard_start.png"));
             k->BNext->click();
             EXPECT_GT(k->IdDowodu, 0);
             EXPECT_EQ(k->EWartosc->Kwota(), Currency::fromWhole(1200));
             EXPECT_EQ(k->ENrDokumentu->text(), QStringLiteral("ST 1/2024"));
-            zachowajObrazAmortyzacji(k, QStringLiteral("depreciation_wizard_document.png"));
+            zachowajObraz(k, QStringLiteral("depreciation_wizard_document.png"));
             if (zakoncz)
                 k->BNext->click();
             if (k->isVisible())
@@ -303,7 +283,7 @@ TEST_P(DepreciationOperations, TheWriteOffBooksTheRestInOneDocument)
         presenter.clear();
         f->EPrzyczynaLikwidacji->setEditText(QStringLiteral("zniszczenie w pożarze"));
         f->EData_Zbycia->UstawDate(QDate(2025, 6, 15));
-        zachowajObrazAmortyzacji(f, QStringLiteral("write_off_form.png"));
+        zachowajObraz(f, QStringLiteral("write_off_form.png"));
         gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([](vehicles_ui::TFDowodWewnetrzny* d) { d->reject(); });
         f->BOK->click();
         EXPECT_TRUE(f->isVisible()) << "a cancelled document keeps the form";
@@ -385,7 +365,7 @@ TEST_P(DepreciationOperations, TheModernisationWritesTheOperationAndTheNewPlan)
         k->EWartosc->UstawKwote(Currency::fromWhole(6000));
         k->ENrDokumentu->setText(QStringLiteral("FV 6/2025"));
         k->EData->UstawDate(QDate(2024, 2, 1));
-        zachowajObrazAmortyzacji(k, QStringLiteral("modernisation_wizard_value.png"));
+        zachowajObraz(k, QStringLiteral("modernisation_wizard_value.png"));
         for (int i = 0; i < 3; ++i)
             k->BNext->click();
         EXPECT_EQ(k->WizPageControl->currentWidget(), k->TSTStop);

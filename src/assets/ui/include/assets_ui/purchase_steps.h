@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QList>
 #include <optional>
 
+class QTabWidget;
 class QWidget;
 
 namespace qx::db {
 class Connection;
 }
 
-// The steps the acceptance and the modernisation wizard share around the
+// The steps the fixed-asset wizards share: their pages, and around the
 // purchase document.
 namespace qx::assets_ui {
 
 class TFrZapisST;
+
+// A page of the wizard whose tag is its step, with a column layout.
+QWidget* DodajStroneKreatora(QTabWidget* karty, int tag);
+// The page after or before the given one in the wizard's order; none at
+// the ends.
+QWidget* NastepnaWKolejnosci(const QList<QWidget*>& strony, QWidget* biezaca);
+QWidget* PoprzedniaWKolejnosci(const QList<QWidget*>& strony, QWidget* biezaca);
 
 // The firm's register of fixed-asset purchases (variants 3 and 4) the new
 // entry goes to: the only one, or the one chosen among several (-1 none
