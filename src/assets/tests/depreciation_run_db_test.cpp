@@ -7,6 +7,7 @@
 #include "assets/records.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
+#include "support/child_kill.h"
 #include "support/program_database.h"
 
 namespace qx::assets {
@@ -315,6 +316,20 @@ TEST_P(DepreciationRun, ASecondSessionIsToldTheFirmsDepreciationIsRunning)
     ZablokujAmortyzacjeFirmy(c2, 1);
     EXPECT_EQ(AmortyzacjaMiesiacaST(c2, 1, marzec), 0);
     c2.commit();
+}
+
+// A run killed before its commit leaves nothing booked and the firm free.
+TEST_P(DepreciationRun, AKilledRunLeavesNothing)
+{
+    srodek("A", "12000", {2024, 1, 5});
+    ZapewnijDaneFirmy(edit(), 1);
+    ASSERT_EQ(qx::test::zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_ASSETS_KILL_CHILD), QStringLiteral("amortyzuj")),
+              "");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 3 OR Z_PLANU = 1")), 0);
+    edit().begin();
+    ZablokujAmortyzacjeFirmy(edit(), 1);
+    EXPECT_EQ(AmortyzacjaMiesiacaST(edit(), 1, marzec), 1);
+    edit().commit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, DepreciationRun, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
