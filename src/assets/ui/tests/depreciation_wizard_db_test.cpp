@@ -5,7 +5,9 @@
 // write-off.
 #include "app/registration_windows.h"
 #include "assets/records.h"
+#include "assets/depreciation_run.h"
 #include "assets_ui/asset_register_window.h"
+#include "book_browse/book_list/operations.h"
 #include "assets_ui/depreciation_wizard.h"
 #include "assets_ui/modernisation_wizard.h"
 #include "assets_ui/write_off_form.h"
@@ -179,6 +181,32 @@ TEST_P(DepreciationOperations, TheWizardBooksTheDocumentAndTheMonthAndACancelLea
     EXPECT_TRUE(t[0].startsWith(QStringLiteral("Ta operacja spowoduje cofnięcie amortyzacji")));
     EXPECT_EQ(t[1], QStringLiteral("Amortyzacja za marzec 2024 została pomyślnie cofnięta."));
     EXPECT_EQ(zaksiegowane(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+// Deleting the document's book entry from the book list takes the month
+// back quietly: the instalment is planned again, the item and the
+// document go.
+TEST_P(DepreciationOperations, DeletingThePostedEntryReversesTheMonthQuietly)
+{
+    srodek(1, "Biurko", 12000, {2024, 2, 5}, 1);
+    auto& c = edit();
+    assets::PrzygotujPozycjeAmortyzacji(c, 1, QDate(2024, 3, 1));
+    assets::AmortyzacjaMiesiacaST(c, 1, QDate(2024, 3, 31));
+    exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, DATA, KWOTA) VALUES (7, 1, 3, ?, 2000000)"),
+         {QDate(2024, 3, 31)});
+    exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_SRODKA)"
+                        " VALUES (7, 'Biurko', 2000000, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, IDDWROZLICZAJACEGO, STATUS) VALUES (70, 1, ?, 7, 64)"),
+         {QDate(2024, 3, 31)});
+    RecordingPresenter presenter;
+    book_browse::UsunZapisyKsiegi(*dm, 1, {70});
+    EXPECT_TRUE(teksty(presenter).isEmpty()) << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(zaksiegowane(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND KWOTA_DW = 0"
+                                    " AND DATA_OPERACJI = '2024-03-31'")),
+              1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO")), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
 }
 
