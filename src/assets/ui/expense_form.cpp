@@ -228,7 +228,8 @@ bool TFWydatkiST::WybierzZapisWydatku()
 {
     QString filtr = QStringLiteral(
         "KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
-        " and NR_ZAPISU_KSIEGI = 0 and COALESCE(ID_KONTRAHENTA, 0) > 0"
+        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
+        " and COALESCE(ID_KONTRAHENTA, 0) > 0"
         " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
         " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
     QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), przyjecie_.isValid() ? przyjecie_ : assets::DataZerowa}};

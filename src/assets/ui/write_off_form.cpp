@@ -6,6 +6,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/dataset.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
@@ -64,7 +65,9 @@ void TFWykreslenieST::PrepareForm(bool)
     nazwa_ = PobierzParametr(QStringLiteral("Nazwa")).toString();
     LabelName->setText(nazwa_);
     UstawIdObiektu(idSrodka_);
-    WczytajPola(Rekord);
+    // Opened only on the asset's row; without one the fields stay empty.
+    if (Rekord && Rekord->Active() && !Rekord->Eof())
+        WczytajPola(Rekord);
     EData_Zbycia->UstawDate(assets::PoczatekMiesiaca(AktualnyMiesiac));
 }
 
