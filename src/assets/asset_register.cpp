@@ -150,6 +150,7 @@ void UsunPowiazaniaSrodkow(qx::db::Connection& c, const QList<qint64>& id64)
     }
     wykonaj(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA IN ("));
     wykonaj(QStringLiteral("DELETE FROM RV_ST_WYDATEK WHERE ID_SRODKA IN ("));
+    wykonaj(QStringLiteral("DELETE FROM RV_ST_DOTACJE WHERE ID_SRODKA IN ("));
     wykonaj(QStringLiteral("DELETE FROM RV_STAWKA_AMORTYZACYJNA WHERE ID_SRODKA IN ("));
     wykonaj(QStringLiteral("DELETE FROM RV_ST_PARAMETRY_AMORTYZACJI WHERE ID_SRODKA IN ("));
     wykonaj(QStringLiteral("DELETE FROM RV_KOMUNIKATY_OBIEKTOW WHERE ID_TYPU_OBIEKTU = 31 AND ID_OBIEKTU IN ("));

@@ -2,6 +2,8 @@
 #include "assets/registration.h"
 #include "assets/asset_register.h"
 #include "assets/asset_services.h"
+#include "assets/depreciation_run.h"
+#include "assets/improvement_expenses.h"
 #include "asset_parts.h"
 #include "core/status/status.h"
 #include "framework/browser/record_services.h"
@@ -94,6 +96,9 @@ void registerServices()
         DodajTabeleDanychFirmy(QStringLiteral("RV_WYPOSAZENIE"), QStringLiteral("ID_FIRMY"));
         DodajWarunekDanychFirmy(QStringLiteral("RV_STAWKA_AMORTYZACYJNA"), zeSrodkaFirmy);
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_PARAMETRY_AMORTYZACJI"), zeSrodkaFirmy);
+        DodajWarunekDanychFirmy(QStringLiteral("RV_ST_DOTACJE"), zeSrodkaFirmy);
+        registerDepreciationRunProcedures();
+        registerImprovementProcedures();
         DodajWarunekDanychFirmy(QStringLiteral("RV_KOMUNIKATY_OBIEKTOW"),
                                 QStringLiteral("ID_TYPU_OBIEKTU = 31 AND ID_OBIEKTU IN (SELECT ID FROM RV_SRODEK_TRWALY"
                                                " WHERE ID_FIRMY = :firma)"));

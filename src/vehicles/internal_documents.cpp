@@ -61,11 +61,11 @@ int DodajPozycje(qx::db::Connection& c, int idDowodu, const PozycjaDowodu& p)
                     Params(QVariantList{idDowodu}));
     const int numer = n.eof() ? 1 : n.value(0).toInt();
     auto r = c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, NR_POZYCJI, "
-                                   "TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA, ID_ZAPISU) VALUES (?, ?, ?, ?, ?, ?, ?) "
+                                   "TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA, ID_ZAPISU, ID_SRODKA) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
                                    "RETURNING ID"),
                     Params(QVariantList{idDowodu, numer, UtnijTekst(p.Tekst, 100),
                                         tekstLubNull(UtnijTekst(p.JednostkaMiary, 10)), qlonglong(p.Ilosc.raw()),
-                                        qlonglong(p.Kwota.raw()), p.IdZapisu}));
+                                        qlonglong(p.Kwota.raw()), p.IdZapisu, p.IdSrodka}));
     return r.eof() ? 0 : r.value(0).toInt();
 }
 
@@ -94,7 +94,7 @@ Currency ZapiszPozycjeZKontekstu(qx::db::Connection& c, int idDowodu, TKontekstN
 {
     qx::db::Transaction t(c);
     for (const TPozycjeOpis& p : kontekst.MyCreator.ListaOpisow)
-        DodajPozycje(c, idDowodu, {0, UtnijTekst(p.Opis, 99), QString(), Currency(), p.Kwota, p.IdZapisu});
+        DodajPozycje(c, idDowodu, {0, UtnijTekst(p.Opis, 99), QString(), Currency(), p.Kwota, p.IdZapisu, p.IdSrodka});
     kontekst.MyCreator.ListaOpisow.clear();
     const Currency kwota = PrzeliczKwoteDowodu(c, idDowodu, OpisPozycji);
     t.commit();
@@ -144,7 +144,7 @@ void ZapiszNaglowekDowodu(qx::db::Connection& c, const NaglowekDowodu& n)
                                k.Rodzaj.isEmpty() ? QStringLiteral("K") : k.Rodzaj.left(1), k.NIP, k.Nazwa,
                                k.Adres.left(60), n.Rodzaj == IloscCena ? 1 : 2, n.KwotaSlownie ? 1 : 0,
                                UtnijTekst(n.Opis1, 120), UtnijTekst(n.Opis2, 180), n.IdZdarzenia, n.IdZrodla,
-                               StatusWgZrodla(c, n.IdZrodla), n.Id}));
+                               StatusWgZrodla(c, n.IdZrodla) | n.Status, n.Id}));
     PrzeliczKwoteDowodu(c, n.Id, n.Rodzaj);
 }
 

@@ -100,6 +100,11 @@ void registerServices()
                                   "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN JEDNOSTKA_MIARY VARCHAR(10);"
                                   "ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN ILOSC BIGINT NOT NULL DEFAULT 0"),
                    {}, {}, {}});
+        // The fixed asset an item is for (the depreciation's reversal takes
+        // back the items of its assets).
+        steps.add({1307, QStringLiteral("Środek trwały pozycji dowodu wewnętrznego"),
+                   QStringLiteral("ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN ID_SRODKA INTEGER NOT NULL DEFAULT 0"),
+                   {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
         registerSourceSteps();
         registerVehicleSteps();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A session that deletes an asset ("usun") or writes an acceptance
-// ("przyjmij") in one transaction, prints "w trakcie" before the commit and
+// A session that deletes an asset ("usun"), writes an acceptance
+// ("przyjmij") or books March 2024's depreciation of firm 1 holding the
+// firm ("amortyzuj") in one transaction, prints "w trakcie" before the commit and
 // waits there to be killed.
 #include "app/registration.h"
 #include "assets/acceptance.h"
 #include "assets/asset_register.h"
+#include "assets/depreciation_run.h"
 #include "support/child_program.h"
 #include "platform/db/connection.h"
 
@@ -14,7 +16,10 @@ int main(int argc, char** argv)
     return qx::test::childProgram(argc, argv, [](const std::shared_ptr<qx::db::Database>& db, const QByteArray& arg) {
         auto& c = db->connection(qx::db::LogicalConnection::Edit);
         c.begin();
-        if (arg == "usun") {
+        if (arg == "amortyzuj") {
+            qx::assets::ZablokujAmortyzacjeFirmy(c, 1);
+            qx::assets::AmortyzacjaMiesiacaST(c, 1, QDate(2024, 3, 31));
+        } else if (arg == "usun") {
             qx::assets::UsunPowiazaniaSrodkow(c, {1});
             c.exec(QStringLiteral("DELETE FROM RV_SRODEK_TRWALY WHERE ID = 1"));
         } else {

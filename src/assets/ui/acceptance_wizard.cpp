@@ -2,6 +2,7 @@
 #include "assets_ui/acceptance_wizard.h"
 #include "assets/records.h"
 #include "assets_ui/purchase_frame.h"
+#include "assets_ui/purchase_steps.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -20,7 +21,6 @@
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
-#include "reports/wybierz_wydruk.h"
 #include "vat/entries/model.h"
 #include "vat/entries/positions.h"
 
@@ -76,15 +76,6 @@ const char* const kDlaczego =
     " programie - chociażby jednorazową płatnością, jeśli Użytkownik z jakiegoś powodu nie chce prowadzić"
     " szczegółowych rozrachunków";
 
-QWidget* strona(QTabWidget* karty, int tag)
-{
-    auto* s = new QWidget;
-    UstawTag(s, tag);
-    new QVBoxLayout(s);
-    karty->addTab(s, QString::number(tag));
-    return s;
-}
-
 TQXNumEdit* kwota(QWidget* rodzic, const QString& nazwa, int miejsca)
 {
     auto* e = new TQXNumEdit(rodzic);
@@ -118,12 +109,12 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     for (QLabel* l : PanelLeft->findChildren<QLabel*>())
         if (!dynamic_cast<TObrazekKroku*>(l) && Tag(l) == 1)
             EtykietaKroku1 = l;
-    TSTStart = strona(WizPageControl, 0);
-    TSTWartosc = strona(WizPageControl, 1);
-    TSTRozliczanie = strona(WizPageControl, 2);
-    TSTEwidencja = strona(WizPageControl, 3);
-    TSTAmortyzacja = strona(WizPageControl, 4);
-    TSTStop = strona(WizPageControl, 5);
+    TSTStart = DodajStroneKreatora(WizPageControl, 0);
+    TSTWartosc = DodajStroneKreatora(WizPageControl, 1);
+    TSTRozliczanie = DodajStroneKreatora(WizPageControl, 2);
+    TSTEwidencja = DodajStroneKreatora(WizPageControl, 3);
+    TSTAmortyzacja = DodajStroneKreatora(WizPageControl, 4);
+    TSTStop = DodajStroneKreatora(WizPageControl, 5);
     strony_ = {TSTStart, TSTWartosc, TSTRozliczanie, TSTEwidencja, TSTAmortyzacja, TSTStop};
     const auto uklad = [](QWidget* s) { return static_cast<QVBoxLayout*>(s->layout()); };
 
@@ -312,14 +303,12 @@ qx::db::Connection& TFWizSTPrzyjecie::polaczenie() const
 
 QWidget* TFWizSTPrzyjecie::NastepnaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i >= 0 && i + 1 < strony_.size() ? strony_[i + 1] : nullptr;
+    return NastepnaWKolejnosci(strony_, biezaca);
 }
 
 QWidget* TFWizSTPrzyjecie::PoprzedniaStrona(QWidget* biezaca)
 {
-    const int i = int(strony_.indexOf(biezaca));
-    return i > 0 ? strony_[i - 1] : nullptr;
+    return PoprzedniaWKolejnosci(strony_, biezaca);
 }
 
 void TFWizSTPrzyjecie::BNieKsiegujClick()
@@ -432,45 +421,13 @@ void TFWizSTPrzyjecie::stronaWartosci(bool ponownie)
     repaint();
     assets::TWartosciST& st = assets::WartosciST();
     if (st.IdZapisuZakupuST < 1) {
-        struct Rejestr {
-            int Id;
-            QString Nazwa;
-            int Wariant;
-        };
-        QList<Rejestr> rejestry;
-        polaczenie().forEachRow(
-            QStringLiteral("SELECT ID, NAZWA, WARIANT_VAT7 FROM RV_REJESTR_VAT WHERE WARIANT_VAT7 IN (3, 4) AND ID_FIRMY = ?"
-                           " ORDER BY ID"),
-            Params(QVariantList{AktualnaFirma.Id}), [&rejestry](const qx::db::RowView& r) {
-                rejestry << Rejestr{int(r.integer(0)), r.text(1), int(r.integer(2))};
-            });
-        if (rejestry.isEmpty()) {
-            PokazKomunikat(QStringLiteral("Nie masz zdefiniowanego żadnego rejestru VAT dla środków trałych.Musisz go"
-                                          " najpierw utworzyć, by dodać nowy środek trwały."),
-                           QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+        const std::optional<int> rejestr = WybierzRejestrZakupowST(this, polaczenie());
+        if (!rejestr) {
             done(mrCancel);
             return;
         }
-        Rejestr wybrany{-1, QString(), 0};
-        if (rejestry.size() == 1) {
-            wybrany = rejestry.first();
-        } else {
-            TFWybierzWydruk wybor(this);
-            wybor.setWindowTitle(QStringLiteral("Wybierz rejestr VAT, do którego ma być przypisany zapis"));
-            wybor.PokazObraz(false);
-            wybor.PokazNazwy(false);
-            wybor.WezlyZRekordem = true;
-            for (const Rejestr& r : std::as_const(rejestry))
-                wybor.DodajWydrukZDanymi(r.Nazwa, r.Id, nullptr);
-            if (wybor.exec() == QDialog::Accepted)
-                for (const Rejestr& r : std::as_const(rejestry))
-                    if (r.Id == wybor.Tag.toInt())
-                        wybrany = r;
-        }
-        vat::RejestrBiezacy = vat::TRejestrBiezacy{wybrany.Id, 7, wybrany.Wariant, 3, false};
-        TListaParametrow::Dodaj(QStringLiteral("Rejestr_Nazwa"), wybrany.Nazwa);
         st.IdZapisuZakupuST = -1;
-        if (wybrany.Id == -1) {
+        if (*rejestr == -1) {
             BNieKsieguj->setChecked(true);
             BNieKsiegujClick();
             ENrDokumentu->setFocus();
@@ -660,26 +617,9 @@ bool TFWizSTPrzyjecie::Dalej()
         return false;
     }
     if (s == TSTRozliczanie) {
-        const int sposob = FrZapisST->Sposob();
-        if (sposob == 0 && FrZapisST->IdZapisu() == 0) {
-            uwaga(QStringLiteral(
-                "Jeśli przyjęcie środka trwałego odbywa się w oparciu o fakturę VAT, należy ją wskazać z kartoteki. Jeśli"
-                " faktury tej nie ma jeszcze w rejestrze, należy cofnąć się do zakładki \"Wprowadzanie wartości środka"
-                " trwałego \" oraz usunąć zaznaczenie z pola \"Nie księguj przyjęcia środka trwałego do rejestru VAT\""));
-            FrZapisST->bbWybierzClick();
+        if (!SprawdzRozliczenieZakupu(*FrZapisST))
             return false;
-        }
-        if (sposob == 1 && FrZapisST->FrKontrahent->IdKontrahenta() == 0) {
-            uwaga(QStringLiteral("Jeśli przyjęcie środka trwałego ma być rozliczane, należy wskazać kontrahenta z kartoteki"));
-            FrZapisST->FrKontrahentBKontrahentClick();
-            return false;
-        }
-        if (FrZapisST->EWartoscNabycia->Kwota() == Currency() && sposob != 2) {
-            uwaga(QStringLiteral("Jeśli przyjęcie środka trwałego ma być rozliczane, wartość nabycia musi być większa od zera"));
-            FrZapisST->EWartoscNabycia->setFocus();
-            return false;
-        }
-        if (sposob == 2) {
+        if (FrZapisST->Sposob() == 2) {
             const int odpowiedz = PokazTaskDialogGlowny(
                 MB_ICONWARNING, TD_TAK | TD_NIE,
                 QStringLiteral("Jeśli przyjęcie środka trwałego nie będzie rozliczane, nie będzie można prowadzić"

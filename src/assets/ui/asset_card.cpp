@@ -142,8 +142,12 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
             WykonajZKomunikatem([this] { ZapiszZakladkeAmortyzacji(); });
         if (wczytana_ && poprzedniaStrona_ == assets::StronaPodstawowe && strona != poprzedniaStrona_)
             WykonajZKomunikatem([this] { ZapiszZakladkePodstawowa(); });
+        if (wczytana_ && pcSrodekTrwaly->widget(poprzedniaStrona_) == TabWydatki && strona != poprzedniaStrona_)
+            WykonajZKomunikatem([this] { TabWydatkiHide(); });
         poprzedniaStrona_ = strona;
         UstawDostepnoscPlanu();
+        if (wczytana_ && pcSrodekTrwaly->widget(strona) == TabWydatki)
+            WykonajZKomunikatem([this] { TabWydatkiShow(); });
         if (wczytana_ && pcSrodekTrwaly->widget(strona) == tbPlatnosci)
             WykonajZKomunikatem([this] { tbPlatnosciShow(); });
         if (wczytana_ && pcSrodekTrwaly->widget(strona) == TabHistoria)
@@ -452,13 +456,10 @@ void TFSrodekTrwaly::zbudujStronyZastepcze()
         u->addStretch();
         return w;
     };
-    const QList<QPushButton*> wydatki =
-        przyciski(TabWydatki, &LWydatkiPoWykresleniu, {"&Dodaj", "&Popraw", "&Usuń", "Przenieś &wydatki do operacji"});
-    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + wydatki;
-    QList<QPushButton*> reszta = wydatki;
-    reszta += przyciski(tsKwotyNiepodlegajace, nullptr, {"&Dodaj", "&Popraw", "&Usuń"});
+    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
+    zbudujKwotyNiepodlegajace();
     // The purchase-document frame's place; the settling documents follow.
-    reszta += przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
+    const QList<QPushButton*> reszta = przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
     for (QPushButton* b : reszta)
         connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
 }

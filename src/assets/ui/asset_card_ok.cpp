@@ -272,6 +272,7 @@ void TFSrodekTrwaly::BOKClick()
     // The tab saves; a new asset has no row yet for them to find.
     ZapiszZakladkePodstawowa();
     ZapiszZakladkeAmortyzacji();
+    PrzeniesWydatkiDoOperacji();
     const QString kod = EKRST->text().trimmed();
     if (ERodzaj->currentIndex() + 1 == assets::RodzajSrodekTrwaly && (kod.isEmpty() || kod == wybierz)) {
         PokazStrone(assets::StronaPodstawowe);

@@ -3,6 +3,7 @@
 #include "assets_ui/asset_card.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
+#include "assets/depreciation_hooks.h"
 #include "assets_ui/acceptance_wizard.h"
 #include "assets_ui/depreciation_totals_window.h"
 #include "book_ui/art24d_ops/operations_frame.h"
@@ -52,8 +53,6 @@ int wybierzWarunku(TFilterComponent& k, int typ, int biezacy)
 {
     return k.Wlasciciel && k.Wlasciciel->WybierzRekord ? k.Wlasciciel->WybierzRekord(typ, biezacy) : 0;
 }
-
-constexpr const char* kNiedostepna = "Ta funkcja nie jest jeszcze dostępna.";
 
 } // namespace
 
@@ -310,20 +309,19 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
 
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
-    const auto pozycja = [this](const QString& tekst) {
+    const auto pozycja = [this](const QString& tekst, void (TFSrodekTrwalyB::*akcja)()) {
         QAction* a = OperacjeMenu->addAction(tekst);
-        connect(a, &QAction::triggered, this,
-                [] { WykonajZKomunikatem([] { throw EMessOut(QString::fromUtf8(kNiedostepna)); }); });
+        connect(a, &QAction::triggered, this, [this, akcja] { WykonajZKomunikatem([this, akcja] { (this->*akcja)(); }); });
         return a;
     };
-    pozycja(QStringLiteral("Amo&rtyzacja"));
-    pozycja(QStringLiteral("Co&fnij amortyzację"));
-    pozycja(QStringLiteral("Renumeracja liczby &porządkowej"));
+    mAmortyzacja = pozycja(QStringLiteral("Amo&rtyzacja"), &TFSrodekTrwalyB::mAmortyzacjaClick);
+    mCofniecieAmortyzacji = pozycja(QStringLiteral("Co&fnij amortyzację"), &TFSrodekTrwalyB::mCofniecieAmortyzacjiClick);
+    mRenumeracjaLP = pozycja(QStringLiteral("Renumeracja liczby &porządkowej"), &TFSrodekTrwalyB::mRenumeracjaLPClick);
     OperacjeMenu->addSeparator();
-    mModernizacja = pozycja(QStringLiteral("&Modernizacja"));
-    mWykreslenie = pozycja(QStringLiteral("&Wykreślenie"));
+    mModernizacja = pozycja(QStringLiteral("&Modernizacja"), &TFSrodekTrwalyB::mModernizacjaClick);
+    mWykreslenie = pozycja(QStringLiteral("&Wykreślenie"), &TFSrodekTrwalyB::mWykreslenieClick);
     OperacjeMenu->addSeparator();
-    pozycja(QStringLiteral("Diagnostyka"));
+    mDiagnostyka = pozycja(QStringLiteral("Diagnostyka"), &TFSrodekTrwalyB::mDiagnostykaClick);
 
     if (DBGrid->selectionModel())
         connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -487,6 +485,8 @@ void TFSrodekTrwalyB::BOperacjeClick()
     const bool dostepne = status == assets::StatusAktywny && rodzaj != assets::RodzajWartoscNiematerialna;
     mModernizacja->setEnabled(dostepne);
     mWykreslenie->setEnabled(dostepne);
+    mAmortyzacja->setEnabled(assets::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, assets::PoczatekMiesiaca(AktualnyMiesiac)));
+    mCofniecieAmortyzacji->setEnabled(CzyMoznaCofnacAmortyzacje());
     mModernizacja->setText(QStringLiteral("&Modernizacja  : ") + nazwa);
     mWykreslenie->setText(QStringLiteral("&Wykreślenie   : ") + nazwa);
     OperacjeMenu->popup(BOperacje->mapToGlobal(QPoint(0, 0)));

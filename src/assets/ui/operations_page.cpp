@@ -143,6 +143,8 @@ void TFSrodekTrwaly::zbudujOperacje()
 void TFSrodekTrwaly::przygotujListy()
 {
     const int id = PobierzIdObiektu();
+    przygotujListeDotacji();
+    przygotujListeWydatkow();
     // On the card's connection: its own rows are not committed yet.
     UstawListeRamki(FrSTOperacjaB, Polecenie,
                     QStringLiteral("select id, data_operacji, rodzaj, wartosc_operacji, wartosc_umorzenia, saldo,"

@@ -289,7 +289,8 @@ void TFrZapisST::bbWybierzClick()
     // The list takes the filter with its values bound.
     QString filtr = QStringLiteral(
         " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY <= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
-        " and NR_ZAPISU_KSIEGI = 0 and COALESCE(NIE_ROZLICZAJ, 0) = 0 and COALESCE(ID_KONTRAHENTA, 0) > 0"
+        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
+        " and COALESCE(NIE_ROZLICZAJ, 0) = 0 and COALESCE(ID_KONTRAHENTA, 0) > 0"
         " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
         " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
     QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), granica}};

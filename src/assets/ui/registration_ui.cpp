@@ -2,9 +2,13 @@
 #include "assets_ui/registration.h"
 #include "assets_ui/asset_card.h"
 #include "assets_ui/asset_register_window.h"
+#include "assets_ui/depreciation_wizard.h"
 #include "assets_ui/dictionary_windows.h"
 #include "assets_ui/equipment_windows.h"
 #include "assets_ui/operation_form.h"
+#include "assets_ui/expense_form.h"
+#include "assets_ui/non_deductible_form.h"
+#include "assets_ui/write_off_form.h"
 
 namespace qx::assets_ui {
 
@@ -15,6 +19,10 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerAssetCardType(registry);
     registerAssetRegisterType(registry);
     registerOperationFormType(registry);
+    registerDepreciationQuestions();
+    registerWriteOffFormType(registry);
+    registerNonDeductibleFormType(registry);
+    registerExpenseFormType(registry);
 }
 
 } // namespace qx::assets_ui

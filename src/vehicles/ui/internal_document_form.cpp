@@ -457,6 +457,7 @@ void TFDowodWewnetrzny::ApplyChanges(TCommand&)
     n.Opis2 = EOpis2->text();
     n.KwotaSlownie = BKwotaSlownie->isChecked();
     n.Kontrahent = kontrahent_;
+    n.Status = KontekstNowegoDW.Status;
     ZapiszNaglowekDowodu(polaczenie(), n);
     kwota_ = PrzeliczKwoteDowodu(polaczenie(), id_, n.Rodzaj);
     // The posting to the book looks at the document as saved.

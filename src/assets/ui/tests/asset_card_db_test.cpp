@@ -5,6 +5,10 @@
 #include "assets/asset_card.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
+#include "assets_ui/expense_form.h"
+#include "assets_ui/non_deductible_form.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
 #include "assets_ui/registration.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
@@ -36,6 +40,7 @@ namespace qx::test {
 namespace {
 
 using assets_ui::TFSrodekTrwaly;
+
 
 class AssetCardWindow : public AssetWindowTest {
 protected:
@@ -352,6 +357,129 @@ TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
         EXPECT_EQ(f->pcSrodekTrwaly->currentWidget(), f->tbPlatnosci);
     });
     AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+}
+
+// The amounts not charged to costs: the form's checks keep it open, a new
+// amount joins the card's list inside its transaction, and a row dated
+// before a booked write-off asks before its edit.
+TEST_P(AssetCardWindow, TheAmountsNotChargedToCostsPage)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                        " VALUES (14, 1, 'Koparka', 1, '491', ?, ?, ?, ?, ?, 1)"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
+                        " (14, ?, 1, 120000000), (14, ?, 3, -1000000)"),
+         {QDate(2010, 1, 10), QDate(2010, 6, 30)});
+    exec(QStringLiteral("INSERT INTO RV_ST_DOTACJE (ID_SRODKA, DataDotacji, KWOTA, OPIS) VALUES (14, ?, 10000000, 'Dotacja'),"
+                        " (14, ?, 5000000, 'Druga')"),
+         {QDate(2010, 3, 1), QDate(2010, 7, 1)});
+    RecordingPresenter presenter;
+    QStringList bledy;
+    int wierszePrzed = 0, wierszePo = 0;
+    nastepnaKarta([&](TFSrodekTrwaly* f) {
+        f->PokazStrone(4);
+        wierszePrzed = f->DBGDotacje->Model()->rowCount();
+        gdyOtwarte<assets_ui::TFDotacjeST>([&](assets_ui::TFDotacjeST* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Wprowadzanie kwoty"));
+            EXPECT_EQ(d->LabelName->text(), QStringLiteral("Nazwa ŚT: Koparka"));
+            d->EData->UstawDate(QDate(2010, 8, 1));
+            d->BOK->click();
+            d->EKwota->UstawKwote(Currency::fromWhole(3000));
+            // Before the booked June: asked first, then refused by the acceptance.
+            d->EData->UstawDate(QDate(2010, 1, 9));
+            presenter.answer(IDYES);
+            d->BOK->click();
+            bledy = teksty(presenter);
+            presenter.clear();
+            d->EData->UstawDate(QDate(2010, 8, 1));
+            d->EOpis->setText(QStringLiteral("Trzecia"));
+            d->BOK->click();
+        });
+        f->BDotacjeInsert->click();
+        wierszePo = f->DBGDotacje->Model()->rowCount();
+        // The first row, dated before the booked June: No leaves it.
+        f->DBGDotacje->LocateId(scalar(QStringLiteral("SELECT MIN(ID) FROM RV_ST_DOTACJE")).toInt());
+        presenter.answer(IDNO);
+        f->BDotacjeUpdate->click();
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("14"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(wierszePrzed, 2);
+    EXPECT_EQ(wierszePo, 3);
+    ASSERT_EQ(bledy.size(), 3);
+    EXPECT_TRUE(bledy[1].startsWith(QStringLiteral("Data kwoty musi być późniejsza niż data ostatniej zaksięgowanej")));
+    bledy.removeAt(1);
+    EXPECT_EQ(bledy, (QStringList{QStringLiteral("Wpisz kwotę wydatku większą od zera"),
+                                  QStringLiteral("Data kwoty nie może być wcześniejsza niż data przyjęcia do użytkowania"
+                                                 " ( 10 styczeń 2010 )")}));
+    EXPECT_TRUE(teksty(presenter).join(u'|').startsWith(QStringLiteral("Edycja pozycji z datą wcześniejszą")))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_ST_DOTACJE WHERE OPIS = 'Trzecia'")).toLongLong(), 30000000);
+}
+
+// Threshold 10 000,00 and expenses of 6 000,00 and 4 500,50 in 2024: the
+// move is offered and Yes writes the modernisation of 10 500,50 in group 1;
+// a new expense goes through the form's checks first.
+TEST_P(AssetCardWindow, TheYearsExpensesPastTheThresholdBecomeAModernisation)
+{
+    AktualnyRok = 2024;
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                        " VALUES (15, 1, 'Hala', 1, '101', ?, ?, ?, ?, ?, 1)"),
+         {miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
+                        " (15, ?, 1, 1000000000)"),
+         {QDate(2023, 1, 10)});
+    exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA) VALUES (15, ?, 'F1', 60000000)"),
+         {QDate(2024, 3, 5)});
+    RecordingPresenter presenter;
+    QStringList bledy;
+    bool przedDodaniem = true, poDodaniu = false;
+    QString prog;
+    nastepnaKarta([&](TFSrodekTrwaly* f) {
+        f->PokazStrone(3);
+        prog = f->lbWydatki->text();
+        przedDodaniem = f->BWydatkiDoOperacji->isEnabled();
+        gdyOtwarte<assets_ui::TFWydatkiST>([&](assets_ui::TFWydatkiST* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Wprowadzanie wydatku"));
+            d->EKwota->UstawKwote(Currency::fromGrosze(450050));
+            d->EData->UstawDate(QDate(2023, 1, 9));
+            d->BOK->click();
+            d->ENumerDokumentu->setText(QStringLiteral("F2"));
+            d->BOK->click();
+            bledy = teksty(presenter);
+            presenter.clear();
+            d->EData->UstawDate(QDate(2024, 9, 20));
+            d->BOK->click();
+        });
+        f->BWydatkiInsert->click();
+        poDodaniu = f->BWydatkiDoOperacji->isEnabled();
+        presenter.answer(IDYES);
+        presenter.answer(IDNO);
+        f->BWydatkiDoOperacji->click();
+        f->Zatwierdz();
+    });
+    ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("15"), true))
+        << teksty(presenter).join(u'|').toStdString();
+    EXPECT_TRUE(prog.contains(QStringLiteral("10 000,00 PLN (dla bieżącego roku)"))) << prog.toStdString();
+    EXPECT_FALSE(przedDodaniem) << "6 000,00 alone does not pass";
+    EXPECT_TRUE(poDodaniu);
+    EXPECT_EQ(bledy, (QStringList{QStringLiteral("Wpisz numer dokumentu"),
+                                  QStringLiteral("Data wydatku nie może być wcześniejsza niż data przyjęcia do użytkowania"
+                                                 " ( 10 styczeń 2023 )")}));
+    const QStringList t = teksty(presenter);
+    ASSERT_GE(t.size(), 2);
+    EXPECT_EQ(t[0], QStringLiteral("Suma wydatków na środek trwały (10 500,50zł) przekroczyła w bieżącym roku kwotę 10 000,00"
+                                   "\nCzy wprowadzić tę kwotę do Operacji jako modernizację środka trwałego?"));
+    EXPECT_EQ(t[1], QStringLiteral("Czy utworzyć nowy plan amortyzacyjny ?"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WARTOSC_OPERACJI FROM RV_ST_OPERACJA WHERE ID_SRODKA = 15 AND RODZAJ = 2"
+                                    " AND ID_GRUPY_OPERACJI = 1"))
+                  .toLongLong(),
+              105005000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_WYDATEK WHERE ID_GRUPY_OPERACJI = 1")).toInt(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);

@@ -24,6 +24,7 @@
 #include "framework/results/wyniki.h"
 #include "reports/wybierz_wydruk.h"
 #include "vat/entries/model.h"
+#include "register_window_fixture.h"
 #include "rights_fixture.h"
 
 #include <algorithm>
@@ -47,38 +48,13 @@ namespace {
 using assets_ui::TFSrodekTrwalyB;
 using assets_ui::TFWizSTPrzyjecie;
 
-void zachowajObrazRejestru(QWidget* w, const QString& nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
-}
-
-class AssetRegisterWindow : public RightsDbTest {
+class AssetRegisterWindow : public RegisterWindowTest {
 protected:
     void SetUp() override
     {
-        RightsDbTest::SetUp();
-        addUser(1000001, {1});
-        login(1000001);
-        enterFirm(1);
+        RegisterWindowTest::SetUp();
         assets_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-        AktualnyMiesiac = QDate(2024, 3, 1);
-        AktualnyRok = 2024;
-        AktualnaFirma.Miesiac24d = QDate(2100, 1, 1);
-        ASSERT_TRUE(folder.isValid());
-        UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
-        TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
-        dm->ConnectionStrings.Set(1, testDatabase().profileText());
     }
-    void TearDown() override
-    {
-        UserIni.SetFileName(QString());
-        TQXDBGrid::IniFileName.clear();
-        AktualnaFirma.Miesiac24d = {};
-        RightsDbTest::TearDown();
-    }
-    QTemporaryDir folder;
     void srodek(int id, const char* nazwa)
     {
         exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, DATA_WPROWADZENIA, STATUS, RODZAJ)"
@@ -125,7 +101,7 @@ TEST_P(AssetRegisterWindow, ShowsTheValuesAndTheTextsOfTheCodes)
     for (const char* w : {"Klasyfikacje ŚT", "Miejsce", "Status", "Rodzaj", "Nieaktywny", "Wykreślony",
                           "Wartości niematerialne lub prawne"})
         EXPECT_TRUE(wezly.contains(QString::fromUtf8(w))) << w << ": " << wezly.join(u'|').toStdString();
-    zachowajObrazRejestru(&okno, QStringLiteral("asset_register.png"));
+    zachowajObraz(&okno, QStringLiteral("asset_register.png"));
     // The month change keeps the row and reads the values anew.
     AktualnyMiesiac = QDate(2024, 2, 1);
     okno.PoZmianieMiesiaca();
@@ -198,12 +174,12 @@ TEST_P(AssetRegisterWindow, TheArt24dButtonByYearAndControlStart)
         QApplication::processEvents();
         EXPECT_EQ(okno.Panel3->height() > 100, p.Wcisniety) << okno.Panel3->height();
         if (p.Wcisniety)
-            zachowajObrazRejestru(&okno, QStringLiteral("asset_register_24d.png"));
+            zachowajObraz(&okno, QStringLiteral("asset_register_24d.png"));
         okno.close();
     }
 }
 
-TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndSaysNotYet)
+TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndStartsTheModernisation)
 {
     srodek(1, "Koparka");
     TFSrodekTrwalyB okno;
@@ -214,10 +190,17 @@ TEST_P(AssetRegisterWindow, TheOperationsMenuNamesTheAssetAndSaysNotYet)
     okno.OperacjeMenu->close();
     EXPECT_EQ(okno.mModernizacja->text(), QStringLiteral("&Modernizacja  : Koparka"));
     EXPECT_TRUE(okno.mWykreslenie->isEnabled());
+    QString otwarte;
+    QTimer::singleShot(0, [&otwarte] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            otwarte = w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
     RecordingPresenter presenter;
     okno.mModernizacja->trigger();
-    ASSERT_EQ(presenter.messages().size(), 1);
-    EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+    EXPECT_EQ(otwarte, QStringLiteral("FWizSTModernizacja"));
+    EXPECT_TRUE(presenter.messages().isEmpty());
 }
 
 TEST_P(AssetRegisterWindow, TheTotalsWindowByTheFirmsWriteOffs)
@@ -250,7 +233,7 @@ TEST_P(AssetRegisterWindow, TheTotalsWindowByTheFirmsWriteOffs)
     QTimer::singleShot(0, [&raport, &tytul] {
         raport = Wyniki().Memo->toPlainText();
         tytul = Wyniki().windowTitle();
-        zachowajObrazRejestru(&Wyniki(), QStringLiteral("depreciation_totals.png"));
+        zachowajObraz(&Wyniki(), QStringLiteral("depreciation_totals.png"));
         Wyniki().reject();
     });
     okno.PokazSumy();
@@ -293,7 +276,7 @@ protected:
                 QWidget* strona = k->WizPageControl->widget(i);
                 strona->resize(k->WizPageControl->currentWidget()->size());
                 strona->setEnabled(true);
-                zachowajObrazRejestru(strona, QStringLiteral("acceptance_page_%1.png").arg(i));
+                zachowajObraz(strona, QStringLiteral("acceptance_page_%1.png").arg(i));
             }
             if (zakoncz)
                 k->Zakoncz();

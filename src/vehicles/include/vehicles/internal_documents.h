@@ -49,6 +49,7 @@ struct PozycjaDowodu {
     Currency Ilosc;
     Currency Kwota;          // the price (kind 1) or the line's amount (kind 2)
     int IdZapisu = 0;
+    int IdSrodka = 0;        // the fixed asset the line is for, 0 none
 };
 // The item's value in the document's amount for the kind.
 Currency WartoscPozycji(const PozycjaDowodu& p, int rodzaj);
@@ -85,6 +86,7 @@ struct NaglowekDowodu {
     QString Opis2;
     bool KwotaSlownie = true;
     TKontrahentDowodu Kontrahent;
+    int Status = 0;          // bits added to the source's
 };
 void ZapiszNaglowekDowodu(qx::db::Connection& c, const NaglowekDowodu& n);
 

@@ -129,6 +129,21 @@ public:
     QLabel* Label26;
     TQXNumEdit* neLimitSTDoOdpisu;
     QPushButton* bUzyjMaksimum;
+    // The amounts not charged to costs.
+    TQXDBGrid* DBGDotacje;
+    TQXADODataSet Dotacje;
+    QPushButton* BDotacjeInsert;
+    QPushButton* BDotacjeUpdate;
+    QPushButton* BDotacjeDelete;
+    // The improvement expenses.
+    TQXDBGrid* DBGWydatkiST;
+    TQXADODataSet WydatkiST;
+    QLabel* lbWydatki;
+    QLabel* lbWydatkiPRZED;
+    QPushButton* BWydatkiInsert;
+    QPushButton* BWydatkiUpdate;
+    QPushButton* BWydatkiUsun;
+    QPushButton* BWydatkiDoOperacji;
 
     int IdMiejsca = -1;
     void BKRSTClick();
@@ -172,6 +187,20 @@ public:
     void btPokazRozliczajaceClick();
     void tbPlatnosciShow();
     void TabHistoriaShow();
+    // The improvement expenses: the year's sum past the threshold (0 when
+    // not, or for an asset written off) and the offer to move it.
+    Currency PobierzSumeWydatkowDoPrzeniesienia();
+    void PrzeniesWydatkiDoOperacji();
+    void TabWydatkiShow();
+    void TabWydatkiHide();
+    void BWydatkiInsertClick();
+    void BWydatkiUpdateClick();
+    void BWydatkiUsunClick();
+    void BWydatkiDoOperacjiClick();
+    // The amounts not charged to costs.
+    void BDotacjeInsertClick();
+    void BDotacjeUpdateClick();
+    void BDotacjeDeleteClick();
     // The yearly limit box.
     void neLimitSTDoOdpisuChange();
     void bUzyjMaksimumClick();
@@ -189,6 +218,15 @@ private:
     void zbudujStronyZastepcze();
     void zbudujOperacje();
     void zbudujPlatnosciIHistorie();
+    void zbudujKwotyNiepodlegajace();
+    QList<QPushButton*> zbudujWydatki();
+    void przygotujListeWydatkow();
+    void przygotujListeDotacji();
+    // What the amount and expense forms are handed: the asset, its name and
+    // dates.
+    void przekazDaneSrodka();
+    // A booked write-off after the row's date: asks first; false on No.
+    bool pytajORatyPoDacie(const QString& pytanie);
     void przygotujListy();
     void generujPlan();
     void przekazDaneOperacji();
@@ -217,6 +255,8 @@ private:
     Currency limitWczytany_;
     bool limitZmieniony_ = false;
     bool platnosciWczytane_ = false;
+    Currency progWydatkow_;
+    bool zaproponowano_ = false;
 };
 
 // What the register asks before it opens a card: the warning about an

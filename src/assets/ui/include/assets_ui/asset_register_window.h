@@ -98,6 +98,20 @@ public:
     void BDrukujClick();
     void BGrafikaClick();
     void BOperacjeClick();
+    void mAmortyzacjaClick();
+    void mCofniecieAmortyzacjiClick();
+    void mRenumeracjaLPClick();
+    void mModernizacjaClick();
+    void mWykreslenieClick();
+    void mDiagnostykaClick();
+    void UruchomModernizacje();
+    void UruchomWykreslenie();
+    void RenumerujLiczbePorzadkowa();
+    // Booked instalments of the working month to take back.
+    bool CzyMoznaCofnacAmortyzacje() const;
+    // What every operation of "Dzi&ałania" ends with: the grid, the art. 24d
+    // frame and, when entries are due, the main window's reminder.
+    void PoOperacji();
     void DBGridChangeSelection();
 
     // The chosen assets: the marked rows, else the current one.
@@ -115,8 +129,12 @@ public:
     QAction* mWRejestrzeVAT;
     QAction* mAktualizujOperacje24D;
     QMenu* OperacjeMenu;
+    QAction* mAmortyzacja;
+    QAction* mCofniecieAmortyzacji;
+    QAction* mRenumeracjaLP;
     QAction* mModernizacja;
     QAction* mWykreslenie;
+    QAction* mDiagnostyka;
 
 protected:
     void showEvent(QShowEvent* e) override;

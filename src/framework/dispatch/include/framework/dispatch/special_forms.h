@@ -33,6 +33,7 @@ struct TPozycjeOpis {
     QString Opis;
     Currency Kwota;
     int IdZapisu = 0;   // the book entry it comes from, 0 none
+    int IdSrodka = 0;   // the fixed asset it is for, 0 none
 };
 struct TMyCreator {
     QList<TPozycjeOpis> ListaOpisow;
@@ -52,6 +53,9 @@ struct TKontekstNowegoDW {
     bool Zaksieguj = false;
     QString Opis1;
     TMyCreator MyCreator;
+    // STATUS bits the document is stored with besides its source's (bit 2
+    // while the depreciation's form is open).
+    int Status = 0;
     void Wyczysc() { *this = TKontekstNowegoDW(); }
 };
 extern TKontekstNowegoDW KontekstNowegoDW;

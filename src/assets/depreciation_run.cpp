@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/depreciation_run.h"
+#include "assets/asset_procedures.h"
+#include "assets/depreciation_hooks.h"
+#include "assets/records.h"
+#include "book/numbering/numbering.h"
+#include "core/common/formatter.h"
+#include "core/messages/emess_out.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/id_set.h"
+#include "platform/db/procedures.h"
+#include "platform/db/row_lock.h"
+
+namespace qx::assets {
+
+using qx::db::Params;
+
+namespace {
+
+// The assets of the firm taking part in the month: active, or written off
+// in it. Binds the firm, the month's first and last day.
+const char kSrodkiMiesiaca[] = "SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = ? AND (STATUS = 1"
+                               " OR (STATUS = 3 AND DATA_ZBYCIA >= ? AND DATA_ZBYCIA <= ?))";
+
+QString wSrodkachMiesiaca()
+{
+    return QStringLiteral(" AND ID_SRODKA IN (") + QString::fromLatin1(kSrodkiMiesiaca) + u')';
+}
+
+bool saRatyMiesiaca(qx::db::Connection& c, int idFirmy, const QDate& dzien, const char* rodzaje)
+{
+    const QDate od = PoczatekMiesiaca(dzien), do_ = KoniecMiesiaca(dzien);
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(ABS(WARTOSC_OPERACJI)), 0) FROM RV_ST_OPERACJA WHERE RODZAJ IN ")
+                        + QString::fromLatin1(rodzaje)
+                        + QStringLiteral(" AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?") + wSrodkachMiesiaca(),
+                    Params(QVariantList{od, do_, idFirmy, od, do_}));
+    return !r.eof() && r.value(0).toLongLong() > 0;
+}
+
+QList<int> idZapytania(qx::db::Connection& c, const QString& sql, const QVariantList& w)
+{
+    QList<int> wynik;
+    c.forEachRow(sql, Params(w), [&wynik](const qx::db::RowView& r) { wynik << int(r.integer(0)); });
+    return wynik;
+}
+
+QList<int> srodkiZRatami(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate& do_, const char* warunek)
+{
+    return idZapytania(c,
+                  QStringLiteral("SELECT DISTINCT ID_SRODKA FROM RV_ST_OPERACJA WHERE ") + QString::fromLatin1(warunek)
+                      + QStringLiteral(" AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?")
+                      + QStringLiteral(" AND ID_SRODKA IN (SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = ?)"),
+                  {od, do_, idFirmy});
+}
+
+Currency kwotaZapytania(qx::db::Connection& c, const QString& sql, const QVariantList& w)
+{
+    auto r = c.exec(sql, Params(w));
+    return r.eof() ? Currency() : Currency::fromStored(r.value(0));
+}
+
+QString poleLewe(const QString& t, int szerokosc)
+{
+    return t.left(szerokosc).leftJustified(szerokosc, u' ');
+}
+
+QString polePrawe(const QString& t, int szerokosc)
+{
+    return t.rightJustified(szerokosc, u' ');
+}
+
+} // namespace
+
+bool CzyAmortyzacjaDoWykonaniaST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
+{
+    return saRatyMiesiaca(c, idFirmy, dzien, "(4, 6)");
+}
+
+bool CzyMoznaCofnacAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
+{
+    return saRatyMiesiaca(c, idFirmy, dzien, "(3, 13)");
+}
+
+int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
+{
+    const QDate od = PoczatekMiesiaca(dzien), do_ = KoniecMiesiaca(dzien);
+    // A booked row sorts before a planned one of its date: the running
+    // values change only where another instalment shares the date.
+    const QList<int> doPrzeliczenia = idZapytania(
+        c,
+        QStringLiteral("SELECT DISTINCT o.ID_SRODKA FROM RV_ST_OPERACJA o WHERE o.RODZAJ IN (4, 6) AND o.DATA_OPERACJI >= ?"
+                       " AND o.DATA_OPERACJI <= ? AND EXISTS (SELECT 1 FROM RV_ST_OPERACJA p WHERE p.ID_SRODKA ="
+                       " o.ID_SRODKA AND p.DATA_OPERACJI = o.DATA_OPERACJI AND p.ID <> o.ID AND p.RODZAJ IN (3, 4, 6, 12, 13))"
+                       " AND o.ID_SRODKA IN (")
+            + QString::fromLatin1(kSrodkiMiesiaca) + u')',
+        {od, do_, idFirmy, od, do_});
+    qx::db::Transaction t(c);
+    const int zaksiegowane = c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = CASE WHEN ID_METODY_AMORTYZACJI = 3"
+                                                   " THEN 13 ELSE 3 END, Z_PLANU = 1 WHERE RODZAJ IN (4, 6)"
+                                                   " AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?")
+                                        + wSrodkachMiesiaca(),
+                                    Params(QVariantList{od, do_, idFirmy, od, do_}))
+                                 .rowsAffected();
+    for (int id : doPrzeliczenia)
+        ObliczWartosciST(c, id);
+    t.commit();
+    return zaksiegowane;
+}
+
+void CofnijAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
+{
+    const QDate od = PoczatekMiesiaca(dzien), do_ = KoniecMiesiaca(dzien);
+    const QList<int> srodki = srodkiZRatami(c, idFirmy, od, do_, "Z_PLANU = 1");
+    if (srodki.isEmpty())
+        return;
+    qx::db::Transaction t(c);
+    c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET RODZAJ = 4, KWOTA_DW = 0, ID_ZAPISU = 0, Z_PLANU = 0"
+                          " WHERE Z_PLANU = 1 AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?"
+                          " AND ID_SRODKA IN (SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = ?)"),
+           Params(QVariantList{od, do_, idFirmy}));
+    const QString zbior = qx::db::ZbiorIdentyfikatorow(c.engine());
+    const QString wartosc = qx::db::WartoscZbioru(c.engine(), srodki);
+    const QList<int> dowody = idZapytania(c,
+                                     QStringLiteral("SELECT d.ID FROM RV_DOWOD_WEWNETRZNY d JOIN RV_ZRODLO_DW z"
+                                                    " ON z.ID = d.ID_ZRODLA WHERE d.ID_FIRMY = ? AND z.Typ = 3"
+                                                    " AND d.DATA >= ? AND d.DATA <= ? ORDER BY d.ID"),
+                                     {idFirmy, od, do_});
+    for (int dowod : dowody) {
+        c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"
+                              " AND ID_SRODKA IN ")
+                   + zbior,
+               Params(QVariantList{dowod, wartosc}));
+        const Currency reszta = kwotaZapytania(c,
+                                      QStringLiteral("SELECT COALESCE(SUM(KWOTA), 0) FROM"
+                                                     " RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
+                                      {dowod});
+        if (reszta != Currency()) {
+            c.exec(QStringLiteral("UPDATE RV_DOWOD_WEWNETRZNY SET KWOTA = ? WHERE ID = ?"),
+                   Params(QVariantList{qlonglong(reszta.raw()), dowod}));
+            continue;
+        }
+        c.exec(QStringLiteral("DELETE FROM RV_DOKUMENT_POWIAZANY WHERE IDTABELI = 8 AND IDZAPISU IN"
+                              " (SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ?)"),
+               Params(QVariantList{dowod}));
+        c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ?"), Params(QVariantList{dowod}));
+        c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
+               Params(QVariantList{dowod}));
+        c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), Params(QVariantList{dowod}));
+    }
+    for (int id : srodki)
+        ObliczWartosciST(c, id);
+    t.commit();
+}
+
+Currency KwotaDoDowodu(qx::db::Connection& c, int idSrodka, Currency a, Currency b, const QDate& d)
+{
+    const QDate koniec = KoniecMiesiaca(d);
+    const QVariantList srodekIKoniec{idSrodka, koniec};
+    auto dotacje = c.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(KWOTA), 0) FROM RV_ST_DOTACJE"
+                                         " WHERE ID_SRODKA = ? AND DataDotacji <= ?"),
+                          Params(srodekIKoniec));
+    if (dotacje.eof() || dotacje.value(0).toLongLong() == 0)
+        return a;
+    const Currency s = Currency::fromStored(dotacje.value(1));
+    const Currency saldo = kwotaZapytania(c,
+                                 QStringLiteral("SELECT SALDO FROM RV_ST_OPERACJA WHERE ID_SRODKA = ?"
+                                                " AND RODZAJ NOT IN (4, 6) AND DATA_OPERACJI <= ?"
+                                                " ORDER BY DATA_OPERACJI DESC, ID DESC LIMIT 1"),
+                                 srodekIKoniec);
+    if (saldo == Currency())
+        return {};
+    const Currency p = kwotaZapytania(c,
+                             QStringLiteral("SELECT COALESCE(SUM(KWOTA_DW), 0) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ?"
+                                            " AND DATA_OPERACJI <= ?"),
+                             {idSrodka, d});
+    const Currency r = b - s - p;
+    auto pozniej = c.exec(QStringLiteral("SELECT 1 FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (3, 4, 6)"
+                                         " AND DATA_OPERACJI > ? LIMIT 1"),
+                          Params(srodekIKoniec));
+    const bool dodatnie = (r > Currency()) == (saldo > Currency()) && r != Currency();
+    if (!dodatnie || pozniej.eof())
+        return r;
+    // a x R / Saldo in one exact step, rounded once to the grosz.
+    const Currency udzial = Currency::mulDiv(a, r, saldo, Currency::fromGrosze(1));
+    return r >= udzial ? udzial : r;
+}
+
+PozycjeAmortyzacji PrzygotujPozycjeAmortyzacji(qx::db::Connection& c, int idFirmy, const QDate& miesiac)
+{
+    const QDate od = PoczatekMiesiaca(miesiac), do_ = KoniecMiesiaca(miesiac);
+    struct Srodek {
+        int Id;
+        QString Nazwa;
+    };
+    QList<Srodek> srodki;
+    c.forEachRow(QStringLiteral("SELECT ID, NAZWA FROM RV_SRODEK_TRWALY WHERE ID IN (")
+                     + QString::fromLatin1(kSrodkiMiesiaca) + QStringLiteral(") ORDER BY LICZBA_PORZADKOWA, ID"),
+                 Params(QVariantList{idFirmy, od, do_}),
+                 [&srodki](const qx::db::RowView& r) { srodki << Srodek{int(r.integer(0)), r.text(1)}; });
+    PozycjeAmortyzacji wynik;
+    for (const Srodek& s : srodki) {
+        auto rata = c.exec(QStringLiteral("SELECT ID, SUM(ABS(WARTOSC_OPERACJI)), WARTOSC_POCZATKOWA FROM RV_ST_OPERACJA"
+                                          " WHERE ID_SRODKA = ? AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?"
+                                          " AND RODZAJ IN (4, 6) GROUP BY SALDO, WARTOSC_POCZATKOWA, ID ORDER BY ID"),
+                           Params(QVariantList{s.Id, od, do_}));
+        if (rata.eof())
+            continue;
+        const int idOperacji = rata.value(0).toInt();
+        const Currency a = Currency::fromStored(rata.value(1));
+        const Currency b = Currency::fromStored(rata.value(2));
+        if (a != Currency())
+            wynik.SaRaty = true;
+        if (a > Currency())
+            wynik.DoDowodu = true;
+        const Currency doDowodu = Zaokraglij(KwotaDoDowodu(c, s.Id, a, b, od), Currency::fromGrosze(1));
+        if (doDowodu == Currency())
+            continue;
+        auto przyjecie = c.exec(QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ = 1"
+                                               " ORDER BY ID LIMIT 1"),
+                                Params(QVariantList{s.Id}));
+        const int idZapisu = przyjecie.eof() ? 0 : przyjecie.value(0).toInt();
+        wynik.Pozycje << PozycjaAmortyzacji{s.Nazwa, doDowodu, idZapisu, s.Id};
+        c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET KWOTA_DW = :Wartosc, ID_ZAPISU = :ID_ZAPISU WHERE ID = :ID"),
+               QVariantMap{{QStringLiteral("Wartosc"), qlonglong(doDowodu.raw())},
+                           {QStringLiteral("ID_ZAPISU"), idZapisu},
+                           {QStringLiteral("ID"), idOperacji}});
+    }
+    return wynik;
+}
+
+QString OpisDowoduAmortyzacji(const QDate& miesiac)
+{
+    return QStringLiteral("Amortyzacja środków trwałych za okres ") + MiesiacRok(miesiac);
+}
+
+QStringList SrodkiBezPlanu(qx::db::Connection& c, int idFirmy, const QDate& miesiac)
+{
+    QStringList wynik;
+    c.forEachRow(QStringLiteral("SELECT r.NAZWA FROM RV_V_ST_ZALEGLE_RATY_AMORTYZACYJNE r JOIN RV_V_KOMUNIKATY k"
+                                " ON k.IDDeklaracji = r.ID_SRODKA AND k.ID_TYPU_OBIEKTU = 31 WHERE r.DATA_OPERACJI >= ?"
+                                " AND r.DATA_OPERACJI <= ? AND k.ID_KOMUNIKATU = 1 AND r.ID_FIRMY = ? ORDER BY r.NAZWA"),
+                 Params(QVariantList{PoczatekMiesiaca(miesiac), KoniecMiesiaca(miesiac), idFirmy}),
+                 [&wynik](const qx::db::RowView& r) { wynik << r.text(0); });
+    return wynik;
+}
+
+QList<LiniaZaleglosci> RaportZaleglychRat(qx::db::Connection& c, int idFirmy, const QString& nazwaFirmy,
+                                          const QDate& miesiac)
+{
+    struct Rata {
+        QString Nazwa;
+        QDate Data;
+        Currency Wartosc;
+    };
+    QList<Rata> raty;
+    c.forEachRow(QStringLiteral("SELECT NAZWA, DATA_OPERACJI, WARTOSC_OPERACJI FROM RV_V_ST_ZALEGLE_RATY_AMORTYZACYJNE"
+                                " WHERE ID_FIRMY = ? AND DATA_OPERACJI < ? ORDER BY NAZWA, DATA_OPERACJI"),
+                 Params(QVariantList{idFirmy, PoczatekMiesiaca(miesiac)}), [&raty](const qx::db::RowView& r) {
+                     raty << Rata{r.text(0), r.date(1), Currency::fromRaw(r.integer(2))};
+                 });
+    if (raty.isEmpty())
+        return {};
+    const QString kreska(77, u'_');
+    QList<LiniaZaleglosci> l{
+        {u' ' + nazwaFirmy, true},
+        {QStringLiteral(" ŚRODKI TRWAŁE Z ZALEGŁYMI PLANOWANYMI RATAMI AMORTYZACYJNYMI.\n Stan na ") + MiesiacRok(miesiac),
+         true},
+        {QString(), false},
+        {QStringLiteral(" Nazwa środka trwałego                             Miesiac raty        Rata"), true}};
+    QString poprzednia;
+    for (qsizetype i = 0; i < raty.size(); ++i) {
+        QString nazwa;
+        if (i == 0 || raty[i].Nazwa != poprzednia) {
+            l << LiniaZaleglosci{kreska, true};
+            nazwa = raty[i].Nazwa;
+        }
+        poprzednia = raty[i].Nazwa;
+        l << LiniaZaleglosci{u' ' + poleLewe(nazwa, 40) + QStringLiteral("  ") + polePrawe(MiesiacRok(raty[i].Data), 20)
+                                 + QStringLiteral("  ") + polePrawe(FormatujKwote(raty[i].Wartosc), 10),
+                             false};
+    }
+    l << LiniaZaleglosci{kreska, true};
+    return l;
+}
+
+void ZapewnijDaneFirmy(qx::db::Connection& c, int idFirmy)
+{
+    c.exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM RV_DANE_FIRMY"
+                          " WHERE ID = ?)"),
+           Params(QVariantList{idFirmy, idFirmy}));
+}
+
+void ZablokujAmortyzacjeFirmy(qx::db::Connection& c, int idFirmy)
+{
+    try {
+        if (c.lockRow(QStringLiteral("RV_DANE_FIRMY"), QStringLiteral("ID"), idFirmy, qx::db::RowLockWaitSeconds).eof())
+            c.exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID) VALUES (?)"), Params(QVariantList{idFirmy}));
+    } catch (const qx::db::DbError& e) {
+        if (e.kind() != qx::db::ErrorKind::LockTimeout)
+            throw;
+        throw EMessOut(QStringLiteral("Amortyzacja tej firmy jest właśnie wykonywana przez innego użytkownika."));
+    }
+}
+
+Currency PozostaleRatyPo(qx::db::Connection& c, int idSrodka, const QDate& data)
+{
+    return -kwotaZapytania(c,
+                  QStringLiteral("SELECT COALESCE(SUM(WARTOSC_OPERACJI), 0) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ?"
+                                 " AND RODZAJ IN (4, 6) AND DATA_OPERACJI > ?"),
+                  {idSrodka, KoniecMiesiaca(data)});
+}
+
+int OperacjePoMiesiacu(qx::db::Connection& c, int idSrodka, const QDate& data)
+{
+    auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI > ?"
+                                   " AND RODZAJ NOT IN (4, 6)"),
+                    Params(QVariantList{idSrodka, KoniecMiesiaca(data)}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+int ZdarzenieAmortyzacjiFirmy(qx::db::Connection& c, int idFirmy)
+{
+    auto r = c.exec(QStringLiteral("SELECT COALESCE(ID_ZDARZENIA_AMORTYZACJA, 0) FROM RV_DANE_FIRMY WHERE ID = ?"),
+                    Params(QVariantList{idFirmy}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+Currency LikwidacjaST(qx::db::Connection& c, int idSrodka, const QDate& data, bool wKoszty, Currency kwotaDW)
+{
+    qx::db::Transaction t(c);
+    const Currency suma = PozostaleRatyPo(c, idSrodka, data);
+    c.exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET STATUS = 3, DATA_ZBYCIA = ? WHERE ID = ?"),
+           Params(QVariantList{data, idSrodka}));
+    c.exec(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (4, 6) AND DATA_OPERACJI > ?"),
+           Params(QVariantList{idSrodka, KoniecMiesiaca(data)}));
+    if (wKoszty && suma != Currency())
+        c.exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, KWOTA_DW,"
+                              " ID_ZAPISU_ZWERYFIKOWANE) VALUES (?, ?, 3, ?, ?, 1)"),
+               Params(QVariantList{idSrodka, data, qlonglong((-suma).raw()), qlonglong(kwotaDW.raw())}));
+    ObliczWartosciST(c, idSrodka);
+    t.commit();
+    return suma;
+}
+
+void registerDepreciationRunProcedures()
+{
+    auto& r = qx::db::ProcedureRegistry::instance();
+    r.add(QStringLiteral("RV_STAmortyzacja"), [](qx::db::Connection& c, const QVariantList& a) {
+        AmortyzacjaMiesiacaST(c, a.value(0).toInt(), qx::book::DataArgumentu(a.value(1)));
+        return qx::db::Result();
+    });
+    r.add(QStringLiteral("RV_CofnijAmortyzacje"), [](qx::db::Connection& c, const QVariantList& a) {
+        CofnijAmortyzacjeST(c, a.value(0).toInt(), qx::book::DataArgumentu(a.value(1)));
+        return qx::db::Result();
+    });
+    r.add(QStringLiteral("RV_STLikwidacja"), [](qx::db::Connection& c, const QVariantList& a) {
+        LikwidacjaST(c, a.value(0).toInt(), qx::book::DataArgumentu(a.value(1)), a.value(2).toInt() == 1,
+                     Currency::fromStored(a.value(3)));
+        return qx::db::Result();
+    });
+    UslugiAmortyzacji().CzyAmortyzacjaDoWykonania = CzyAmortyzacjaDoWykonaniaST;
+    UslugiAmortyzacji().CofnijAmortyzacjeMiesiaca = [](qx::db::Connection& c, int idFirmy, bool, const QDate& d) {
+        CofnijAmortyzacjeST(c, idFirmy, d);
+    };
+}
+
+} // namespace qx::assets

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/common/currency.h"
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace qx::db {
+class Connection;
+}
+
+// An asset's improvement expenses and its amounts not charged to costs, on
+// the caller's connection.
+namespace qx::assets {
+
+// RV_STPrzeniesWydatkiDoOperacji: S, the year's expenses of the asset not
+// in a group yet, when it passes the threshold (art. 22g ust. 17), else 0.
+// With przenies the expenses become one modernisation of S dated the
+// year's last expense, in the asset's next group, verified, and the asset
+// is marked as needing a new plan.
+Currency PrzeniesWydatkiDoOperacji(qx::db::Connection& c, int idSrodka, int rok, Currency prog, bool przenies);
+
+// The yearly improvement threshold: the latest RV_ST_WARTOSC row not after
+// the year; 0 none.
+Currency ProgWydatkow(qx::db::Connection& c, int rok);
+
+// A booked write-off (3, 12, 13) of the asset on or after the date.
+bool CzySaRatyOdDaty(qx::db::Connection& c, int idSrodka, const QDate& data);
+
+// The checks of an amount's or an expense's value and date ("kwoty",
+// "wydatku" name it in the texts): the message and the field it points at,
+// none when it may be saved.
+enum class PoleKwoty { Brak, Kwota, Data };
+struct BladKwoty {
+    PoleKwoty Pole = PoleKwoty::Brak;
+    QString Komunikat;
+};
+BladKwoty SprawdzKwoteNiepodlegajaca(Currency kwota, const QDate& data, const QDate& przyjecie, const QDate& skreslenie,
+                                     const QString& czego = QStringLiteral("kwoty"));
+
+void registerImprovementProcedures();
+
+} // namespace qx::assets
