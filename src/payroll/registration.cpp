@@ -8,6 +8,7 @@
 #include "framework/browser/record_steps.h"
 #include "payroll/contracts.h"
 #include "payroll/employees.h"
+#include "payroll/payroll_lines.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -56,6 +57,7 @@ void registerServices()
         addRateTableSteps(steps);
         addEmployeeSteps(steps);
         addContractSteps(steps);
+        addPayrollListSteps(steps);
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.
         KrokiTypu(45).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {
@@ -66,6 +68,8 @@ void registerServices()
             return MoznaUsunacUmowy(polecenie.Connection->Physical(), id);
         };
         DodajPrzedUsunieciem(TypUmowy, UsunRachunkiUmow);
+        // A payroll line's benefits go with it.
+        DodajPrzedUsunieciem(TypPozycjiListy, UsunSwiadczeniaPozycji);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "payroll/contract_reports.h"
 #include "payroll/contracts.h"
 #include "payroll_ui/contract_windows.h"
+#include "payroll_ui/payroll_list_windows.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
 #include "search_ui/properties_frame.h"
@@ -106,12 +107,8 @@ void zapiszStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, Q
 
 void przelaczPrzelewy(TFBrowser* okno, TQXButton* b)
 {
-    QObject::connect(b, &QAbstractButton::clicked, okno, [] {
-        WykonajZKomunikatem([] {
-            if (SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.UmZlec.GenPrzel")))
-                PokazNiedostepnaFunkcje();
-        });
-    });
+    QObject::connect(b, &QAbstractButton::clicked, okno,
+                     [okno] { WykonajZKomunikatem([okno] { OtworzPrzelewyRachunkow(okno); }); });
 }
 
 } // namespace

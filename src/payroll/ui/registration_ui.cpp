@@ -3,6 +3,7 @@
 #include "framework/object_type_registry.h"
 #include "payroll_ui/contract_windows.h"
 #include "payroll_ui/employee_windows.h"
+#include "payroll_ui/payroll_list_windows.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/registrations_window.h"
 #include "payroll_ui/tax_scale_windows.h"
@@ -39,6 +40,9 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(106, utworz<TFRachunekUmowy>);
     registry.registerListWindow(121, utworz<TFRachunekUZB>);
     registry.registerEditForm(121, utworz<TFRachunekUmowy>);
+    registry.registerEditForm(47, utworz<TFListaPlac>);
+    registry.registerEditForm(48, utworz<TFPozycjaListy>);
+    registry.registerEditForm(52, utworz<TFSwiadczenie>);
 }
 
 } // namespace qx::payroll_ui
