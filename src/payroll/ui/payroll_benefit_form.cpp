@@ -120,7 +120,6 @@ void TFSwiadczenie::ApplyChanges(TCommand&)
     } else {
         s.Id = payroll::WstawSwiadczenie(c, s);
         UstawIdObiektu(s.Id);
-        Wynik = QString::number(s.Id);
     }
 }
 

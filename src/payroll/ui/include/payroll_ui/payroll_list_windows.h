@@ -224,13 +224,14 @@ public:
     void DBGridReload();
     void BZestawienieClick();
     void BGenerujClick(bool wszystkie);
+    // Also stores the totals panel's state.
+    void done(int r) override;
 
 protected:
     void PrepareForm(bool flaga) override;
     void ApplyChanges(TCommand& parametry) override;
     void BOKClick() override;
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     QWidget* zbudujGlowne();
