@@ -3,7 +3,10 @@
 // totals, the line form with its tax dialog, forced rate and view-only
 // opening, the card's transfers (gone with a cancelled card) and the
 // transfers of the month's contract bills.
+#include "core/common/formatter.h"
 #include "core/data/data_module.h"
+#include "framework/browser/dispatcher.h"
+#include "framework/results/wyniki.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -21,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
 
 namespace qx::test {
 namespace payroll_list_windows_db_test {
@@ -121,6 +126,10 @@ TEST_P(PayrollListWindows, NewListWithALineTakesTheDrawnNumberAndItsTotals)
         f->FrPozycje->BInsert->click();
         f->Strony->setCurrentWidget(f->TabPozycje);
         EXPECT_EQ(kolumna(f->FrPozycje->DBGrid, "NAZWISKO"), QStringList{QStringLiteral("Kowalski")});
+        f->BShowSum->setChecked(true);
+        EXPECT_TRUE(f->PSum->isVisible());
+        EXPECT_EQ(f->LSumBrutto->text(), FormatujKwote(zl("4242"), 2));
+        EXPECT_EQ(f->LSumSpolU->text(), FormatujKwote(zl("581.58"), 2));
         zdjecie(f, QStringLiteral("payroll-list-card.png"));
         f->Zatwierdz();
     });
@@ -352,6 +361,148 @@ TEST_P(PayrollListWindows, BillsOfOtherRatesAreRefused)
     for (int i = 1; i <= 11; ++i)
         numery << QString::number(i);
     EXPECT_TRUE(KomunikatInnychStawek(numery, false).contains(QStringLiteral("9, 10, \r\n11\r\n")));
+}
+
+TEST_P(PayrollListWindows, CopyTakesTheLinesMarkedAndTheMarkIsQuestionedAtSave)
+{
+    listaZPozycja();
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set PIT4_KWOTA1 = 10000, PREMIA_INNA_OD = '2023-12-01' where ID = 10"));
+    AktualnyMiesiac = QDate(2024, 2, 1);
+    auto& c = dm->EditConnection.Physical();
+    for (const int odpowiedz : {IDYES, IDNO}) {
+        SCOPED_TRACE(odpowiedz);
+        c.begin();
+        dm->ActiveRecord.Attach(c.exec(QStringLiteral("select * from RV_LISTA_PLAC where ID = 40")));
+        RecordingPresenter p({odpowiedz, IDNO, IDNO});
+        QStringList korekty;
+        QVariantList kopia;
+        bool otwarta = false;
+        gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+            EXPECT_EQ(f->ENumer->text(), QString());
+            EXPECT_EQ(f->EZaOkresOd->date(), QDate(2024, 2, 1));
+            korekty = kolumna(f->FrPozycje->DBGrid, "KOREKTA");
+            auto r = c.exec(QStringLiteral("select PIT4_KWOTA1, PREMIA_INNA_OD, PREMIA_INNA_DO from RV_POZYCJA_LISTY_PLAC "
+                                           "where ID_NAGLOWKA = ?"),
+                            qx::db::Params(QVariantList{f->PobierzIdObiektu()}));
+            if (!r.eof())
+                kopia = {r.value(0), r.value(1).toDate(), r.value(2).toDate()};
+            f->ENumer->setText(QStringLiteral("LP/2"));
+            if (odpowiedz == IDYES) {
+                f->Zatwierdz();
+                otwarta = f->isVisible();
+                ASSERT_FALSE(p.focusRequests().isEmpty());
+                EXPECT_EQ(p.focusRequests().last().tabSheet, f->TabPozycje);
+            }
+            f->done(mrCancel);
+        });
+        int kontekst = -1, nawigacja = 0;
+        OtworzFormatkeObiektu(nullptr, payroll::TypListyPlac, TrybDodawania, &dm->EditCommand, false, kontekst,
+                              nawigacja);
+        c.rollback();
+        if (odpowiedz == IDYES) {
+            EXPECT_EQ(korekty, QStringList{QStringLiteral("1")});
+            ASSERT_EQ(kopia.size(), 3);
+            EXPECT_EQ(kopia[0].toLongLong(), 0);
+            EXPECT_EQ(kopia[1].toDate(), QDate(2024, 2, 1));
+            EXPECT_EQ(kopia[2].toDate(), QDate(2024, 2, 29));
+            EXPECT_TRUE(otwarta);
+            EXPECT_TRUE(teksty(p).value(1).startsWith(QStringLiteral("Część z pozycji listy została dodana automatycznie")));
+        } else {
+            EXPECT_TRUE(korekty.isEmpty());
+        }
+        EXPECT_EQ(teksty(p).value(0), QStringLiteral("Czy chcesz żeby do nowej listy zostały skopiowane pozycje ?"));
+    }
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC")), 1);
+}
+
+TEST_P(PayrollListWindows, RatesAreReloadedOnlyForANewListDate)
+{
+    listaZPozycja();
+    RecordingPresenter p({IDOK, IDNO});
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        EXPECT_TRUE(f->OdswiezStawkiZUS());
+        EXPECT_EQ(f->DataStawekZUS, QDate(2024, 1, 31));
+        payroll::BiezaceStawkiZUS = {};
+        EXPECT_TRUE(f->OdswiezStawkiZUS());
+        EXPECT_EQ(payroll::BiezaceStawkiZUS.Emerytalne, Currency());
+        f->EDataListy->setDate({2024, 2, 29});
+        EXPECT_TRUE(f->OdswiezStawkiZUS());
+        EXPECT_EQ(payroll::BiezaceStawkiZUS.Emerytalne, zl("19.52"));
+        f->EDataListy->setDate({2023, 12, 31});
+        EXPECT_FALSE(f->OdswiezStawkiZUS());
+        EXPECT_EQ(f->DataStawekZUS, QDate(2024, 2, 29));
+        f->done(mrCancel);
+    });
+    EditRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, QStringLiteral("40"), false);
+    EXPECT_EQ(teksty(p).value(0), QStringLiteral("Proszę zdefiniować stawki ZUS obowiązujące w tym okresie !"));
+}
+
+TEST_P(PayrollListWindows, ManualLineKeepsTheTypedAdvanceAndStoresFreshContributions)
+{
+    listaZPozycja();
+    RecordingPresenter p;
+    gdyOtwarte<TFPozycjaListy>([&](TFPozycjaListy* l) {
+        EXPECT_FALSE(l->CObliczaj_Automatycznie->isChecked());
+        EXPECT_TRUE(l->EZaliczka_Na_Podatek->isEnabled());
+        l->EZaliczka_Na_Podatek->UstawKwote(zl("77"));
+        l->PokazDialogZaliczki = [](const TFiguryZaliczki&) { return false; };
+        l->BOblicz->click();
+        EXPECT_EQ(l->EZaliczka_Na_Podatek->Kwota(), zl("77"));
+        l->Zatwierdz();
+    });
+    EditRecord(*dm, payroll::TypPozycjiListy, nullptr, &dm->EditCommand, true, QStringLiteral("10"), false);
+    EXPECT_EQ(ile(QStringLiteral("select ZALICZKA_NA_PODATEK from RV_POZYCJA_LISTY_PLAC where ID = 10")), 770000);
+    EXPECT_EQ(ile(QStringLiteral("select SEU from RV_POZYCJA_LISTY_PLAC where ID = 10")), 4140200);
+    EXPECT_EQ(ile(QStringLiteral("select BRUTTO from RV_POZYCJA_LISTY_PLAC where ID = 10")), 42420000);
+}
+
+TEST_P(PayrollListWindows, AutomaticLineCountsHoursAndBenefitsIntoTheGross)
+{
+    listaZPozycja();
+    AktualnaFirma.RCA = 0;
+    RecordingPresenter p;
+    gdyOtwarte<TFPozycjaListy>([&](TFPozycjaListy* l) {
+        l->EPlaca_Zasadnicza->UstawKwote(Currency());
+        l->CObliczaj_Automatycznie->click();
+        EXPECT_FALSE(l->EZaliczka_Na_Podatek->isEnabled());
+        l->EPraca_Godzinowa_Stawka->UstawKwote(zl("25.50"));
+        l->EPraca_Godzinowa_Ilosc->setValue(10);
+        EXPECT_EQ(l->EPraca_Godzinowa_Kwota->Kwota(), zl("255"));
+        EXPECT_EQ(l->Pozycja.Brutto, zl("255"));
+        payroll::WstawSwiadczenie(dm->EditConnection.Physical(),
+                                  {0, 10, QStringLiteral("331"), {2024, 1, 2}, {2024, 1, 3}, 2, QString(), zl("500")});
+        payroll::WstawSwiadczenie(dm->EditConnection.Physical(),
+                                  {0, 10, QStringLiteral("313"), {2024, 1, 2}, {2024, 1, 3}, 2, QString(), zl("300")});
+        l->SumujSwiadczenia();
+        l->ComponentChanged();
+        EXPECT_EQ(l->Pozycja.Brutto, zl("755"));
+        EXPECT_EQ(l->Pozycja.PUER, zl("255"));
+        l->Zatwierdz();
+    });
+    EditRecord(*dm, payroll::TypPozycjiListy, nullptr, &dm->EditCommand, true, QStringLiteral("10"), false);
+    EXPECT_EQ(ile(QStringLiteral("select BRUTTO from RV_POZYCJA_LISTY_PLAC where ID = 10")), 7550000);
+    EXPECT_EQ(ile(QStringLiteral("select OBLICZAJ_AUTOMATYCZNIE from RV_POZYCJA_LISTY_PLAC where ID = 10")), 1);
+}
+
+TEST_P(PayrollListWindows, StatementGoesToTheResultsWindow)
+{
+    listaZPozycja();
+    RecordingPresenter p({IDNO});
+    QString tekst;
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        f->Strony->setCurrentWidget(f->TabPozycje);
+        gdyOtwarte<TFWyniki>([&](TFWyniki* w) {
+            tekst = w->Memo->toPlainText();
+            zdjecie(w, QStringLiteral("payroll-statement.png"));
+            w->reject();
+        });
+        f->BZestawienie->click();
+        f->done(mrCancel);
+    });
+    EditRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, QStringLiteral("40"), false);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("  ZESTAWIENIE DLA UBEZPIECZONEGO"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("  Za okres od :2024-01-01  do :2024-01-31")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("  Na rachunek bankowy .....................     3 000,00")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
