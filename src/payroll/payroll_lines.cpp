@@ -173,6 +173,24 @@ TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int i
     return w;
 }
 
+std::optional<TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, int idPracownika, const QDate& naDzien)
+{
+    auto r = c.exec(QStringLiteral("select OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, "
+                                   "TYTUL_UBEZPIECZENIA_KOD from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"),
+                    qx::db::Params(QVariantList{idPracownika}));
+    if (r.eof())
+        return std::nullopt;
+    TTytulyUbezpieczen t;
+    t.Ubezpieczenia.Emerytalne = r.value(0).toInt() != 0;
+    t.Ubezpieczenia.Chorobowe = r.value(1).toInt() != 0;
+    t.Ubezpieczenia.Rentowe = r.value(2).toInt() != 0;
+    t.Ubezpieczenia.Wypadkowe = r.value(3).toInt() != 0;
+    const QDate zdrowotne = r.value(4).toDate();
+    t.Ubezpieczenia.Zdrowotne = zdrowotne.isValid() && zdrowotne > QDate(1900, 1, 1) && zdrowotne <= naDzien;
+    t.KodTytulu = r.value(5).toString();
+    return t;
+}
+
 TSumySwiadczen SumujSwiadczenia(qx::db::Connection& c, int idPozycji, bool rca)
 {
     TSumySwiadczen s;

@@ -237,6 +237,28 @@ TEST_P(PayrollLinesDbTest, ListTotalsCountLinesAndAddBothSharesAndTheDeductibleH
     EXPECT_EQ(s.ZUS, (kw("581.58") + kw("760.59") + kw("10")) * 2);
 }
 
+TEST_P(PayrollLinesDbTest, HealthInsuranceStartsOnOrBeforeThePeriodEnd)
+{
+    EXPECT_FALSE(TytulyUbezpieczen(edit(), 5, {2024, 1, 31}));
+    edit().exec(QStringLiteral("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, OEMERYTALNE, ORENTOWE, OCHOROBOWE, "
+                               "OWYPADKOWE) values (5, 1, 0, 1, 0)"));
+    struct {
+        QVariant od;
+        bool zdrowotne;
+    } const przypadki[] = {{QVariant(QMetaType(QMetaType::QDate)), false},
+                           {QDate(1900, 1, 1), false},
+                           {QDate(2024, 1, 31), true},
+                           {QDate(2024, 2, 1), false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.od.toString().toStdString());
+        edit().exec(QStringLiteral("update RV_DANE_PRACOWNIKA set OZDROWOTNE_DATA = ? where ID_PRACOWNIKA = 5"),
+                    qx::db::Params(QVariantList{p.od}));
+        const auto t = TytulyUbezpieczen(edit(), 5, {2024, 1, 31});
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->Ubezpieczenia, (TUbezpieczenia{true, false, true, false, p.zdrowotne}));
+    }
+}
+
 TEST(PayrollBenefitDates, DaysAndEnd)
 {
     EXPECT_EQ(KoniecSwiadczenia({2024, 3, 5}, 10), QDate(2024, 3, 14));

@@ -394,20 +394,13 @@ void TFPozycjaListy::WczytajPracownika()
 
 void TFPozycjaListy::WczytajTytulyUbezpieczen()
 {
-    auto r = polaczenie().exec(QStringLiteral("select OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA "
-                                              "from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"),
-                               qx::db::Params(QVariantList{Id_Pracownika}));
-    if (r.eof()) {
-        for (QCheckBox* c : {CEmerytalne, CRentowe, CChorobowe, CWypadkowe, CZdrowotne})
-            c->setChecked(false);
-        return;
-    }
-    CEmerytalne->setChecked(r.value(0).toInt() != 0);
-    CChorobowe->setChecked(r.value(1).toInt() != 0);
-    CRentowe->setChecked(r.value(2).toInt() != 0);
-    CWypadkowe->setChecked(r.value(3).toInt() != 0);
-    const QDate d = r.value(4).toDate();
-    CZdrowotne->setChecked(d.isValid() && d > QDate(1900, 1, 1) && d <= KontekstListyPlac.OkresDo);
+    const auto t = payroll::TytulyUbezpieczen(polaczenie(), Id_Pracownika, KontekstListyPlac.OkresDo);
+    const payroll::TUbezpieczenia u = t ? t->Ubezpieczenia : payroll::TUbezpieczenia{};
+    CEmerytalne->setChecked(u.Emerytalne);
+    CRentowe->setChecked(u.Rentowe);
+    CChorobowe->setChecked(u.Chorobowe);
+    CWypadkowe->setChecked(u.Wypadkowe);
+    CZdrowotne->setChecked(u.Zdrowotne);
 }
 
 void TFPozycjaListy::UstalStawkePodatku()

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "payroll/contracts.h"
 #include "payroll/zus_rates.h"
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -49,6 +51,15 @@ struct TStawkaPodatku {
     bool BrakSkali = false;   // the year has no bracket: the rate stays 0
 };
 TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy);
+
+// The insurances of the employee's ZUS data: the four flags, health when
+// its start lies after 1900-01-01 and on or before naDzien, and the title
+// code; nothing without a row.
+struct TTytulyUbezpieczen {
+    TUbezpieczenia Ubezpieczenia;
+    QString KodTytulu;
+};
+std::optional<TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, int idPracownika, const QDate& naDzien);
 
 // The sickness pay (331-338) and, for a firm with RV_RCA, the benefits
 // (311-327, 350) of a line.
