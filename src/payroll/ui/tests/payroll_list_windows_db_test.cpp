@@ -505,6 +505,29 @@ TEST_P(PayrollListWindows, StatementGoesToTheResultsWindow)
     EXPECT_TRUE(tekst.contains(QStringLiteral("  Na rachunek bankowy .....................     3 000,00")));
 }
 
+TEST_P(PayrollListWindows, YearWithoutScaleIsAnnouncedAndTheDialogShowsItsFigures)
+{
+    listaZPozycja();
+    exec(QStringLiteral("delete from RV_STAWKA_PD"));
+    RecordingPresenter p;
+    QStringList figury;
+    gdyOtwarte<TFPozycjaListy>([&](TFPozycjaListy* l) {
+        EXPECT_EQ(l->Pozycja.StawkaPodatku, Currency());
+        gdyOtwarte<TFObliczenieZaliczki>([&](TFObliczenieZaliczki* d) {
+            for (const char* podpis : {"Płaca brutto", "Podatek w/g stawki", "Obliczona zaliczka"})
+                figury << d->Wartosc(true, QString::fromUtf8(podpis))->text();
+            figury << d->Wartosc(false, QStringLiteral("Stawka podatku"))->text();
+            d->BRezygnuj->click();
+        });
+        l->BOblicz->click();
+        l->done(mrCancel);
+    });
+    EditRecord(*dm, payroll::TypPozycjiListy, nullptr, &dm->EditCommand, true, QStringLiteral("10"), false);
+    EXPECT_EQ(teksty(p).value(0), QStringLiteral("Proszę zdefiniować stawki podatku dochodowego dla tego roku."));
+    EXPECT_EQ(figury, (QStringList{FormatujKwote(zl("4242"), 2), FormatujKwote(zl("300"), 2), FormatujKwote({}, 2),
+                                   QStringLiteral("0 %")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
