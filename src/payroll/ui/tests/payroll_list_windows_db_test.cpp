@@ -528,6 +528,35 @@ TEST_P(PayrollListWindows, YearWithoutScaleIsAnnouncedAndTheDialogShowsItsFigure
                                    QStringLiteral("0 %")}));
 }
 
+TEST_P(PayrollListWindows, CancelledTransferFormLeavesItsLineUnmarkedAndTheLoopGoesOn)
+{
+    listaZPozycja();
+    exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1) "
+                        "values (6, 3, '2', 'Nowak', 'Anna')"));
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
+                        "NA_KONTO_OSOBISTE) values (11, 40, 1, 6, 1000000)"));
+    RecordingPresenter p({IDNO, IDNO, IDNO});
+    QStringList tytuly;
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        EXPECT_TRUE(f->BZatwierdzaj->isChecked());
+        auto anuluj = [&](TFFormatkaEdit* d) {
+            tytuly << d->windowTitle();
+            d->done(mrCancel);
+        };
+        gdyOtwarte<TFFormatkaEdit>([&](TFFormatkaEdit* d) {
+            anuluj(d);
+            gdyOtwarte<TFFormatkaEdit>(anuluj);
+        });
+        f->BGenerujClick(true);
+        f->done(mrCancel);
+    });
+    EditRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, QStringLiteral("40"), false);
+    EXPECT_EQ(tytuly.size(), 2);
+    EXPECT_FALSE(tytuly.contains(QStringLiteral("Edycja listy płac")));
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where PRZELEW = 1")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOKUMENT_FINANSOWY where UKRYTY = 0")), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
