@@ -18,6 +18,7 @@
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_ui/payroll_transfers.h"
 #include "payroll_windows_fixture.h"
+#include "support/server_session.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -555,6 +556,27 @@ TEST_P(PayrollListWindows, CancelledTransferFormLeavesItsLineUnmarkedAndTheLoopG
     EXPECT_FALSE(tytuly.contains(QStringLiteral("Edycja listy płac")));
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where PRZELEW = 1")), 0);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOKUMENT_FINANSOWY where UKRYTY = 0")), 0);
+}
+
+TEST_P(PayrollListWindows, OpenCardHoldsItsListAgainstAnotherSession)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one program holds an embedded database";
+    listaZPozycja();
+    const QString baza = testDatabase().profile().database;
+    RecordingPresenter p({IDNO});
+    bool zablokowana = false;
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        try {
+            serverExec(QStringLiteral("select ID from RV_LISTA_PLAC where ID = 40 for update nowait"), baza);
+        } catch (const std::runtime_error&) {
+            zablokowana = true;
+        }
+        f->done(mrCancel);
+    });
+    EditRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, QStringLiteral("40"), false);
+    EXPECT_TRUE(zablokowana);
+    EXPECT_EQ(serverExec(QStringLiteral("select ID from RV_LISTA_PLAC where ID = 40 for update nowait"), baza).toInt(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
