@@ -70,6 +70,17 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
             WykonajZKomunikatem([this] { FrPrzelewy->DBGrid->RefreshIt(); });
     });
     connect(ENumer, &QLineEdit::textChanged, LName, &QLabel::setText);
+    const QString kolumny = QStringLiteral("DATA_LISTY, OKRES_OD, OKRES_DO, NUMER, KWOTA_PFRON, ART_28, KWOTA_US, "
+                                           "KWOTA_UZ, KWOTA_FP, ILOSC_POZYCJI, BRUTTO, PODATEK, WYPLATA, ZUS");
+    QStringList parametry, zmiany;
+    for (const QString& k : kolumny.split(QStringLiteral(", "))) {
+        parametry << u':' + k;
+        zmiany << k + QStringLiteral(" = :") + k;
+    }
+    InsertCommand = QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, ") + kolumny
+                    + QStringLiteral(") values (:ID, :ID_FIRMY, ") + parametry.join(QStringLiteral(", ")) + u')';
+    UpdateCommand = QStringLiteral("update RV_LISTA_PLAC set ") + zmiany.join(QStringLiteral(", "))
+                    + QStringLiteral(" where ID = :ID");
 }
 
 QWidget* TFListaPlac::zbudujGlowne()
@@ -485,42 +496,26 @@ void TFListaPlac::BOKClick()
     }
 }
 
-void TFListaPlac::ApplyChanges(TCommand&)
+void TFListaPlac::ApplyChanges(TCommand& p)
 {
-    // The form writes its row itself.
-    WykonajPolecenie = false;
-    auto& c = polaczenie();
     const int id = PobierzIdObiektu();
-    const payroll::TSumyListy s = payroll::SumyListy(c, id);
-    const QVariantList wartosci{EDataListy->date(),
-                                EZaOkresOd->date(),
-                                EZaOkresDo->date(),
-                                ENumer->text(),
-                                kwotaListy(EKwotaNaPFRON->Kwota()),
-                                kwotaListy(EKwotaPobrana->Kwota()),
-                                kwotaListy(EUbezpieczeniaSpoleczne->Kwota()),
-                                kwotaListy(EUbezpieczeniaZdrowotne->Kwota()),
-                                kwotaListy(ESkladkiNaFP->Kwota()),
-                                s.Ilosc,
-                                kwotaListy(s.Brutto),
-                                kwotaListy(s.Podatek),
-                                kwotaListy(s.Wyplata),
-                                kwotaListy(s.ZUS)};
-    const QString kolumny = QStringLiteral("DATA_LISTY, OKRES_OD, OKRES_DO, NUMER, KWOTA_PFRON, ART_28, KWOTA_US, "
-                                           "KWOTA_UZ, KWOTA_FP, ILOSC_POZYCJI, BRUTTO, PODATEK, WYPLATA, ZUS");
-    if (trybEdycji() == TrybEdycji) {
-        QVariantList w = wartosci;
-        w << id;
-        c.exec(QStringLiteral("update RV_LISTA_PLAC set (") + kolumny
-                   + QStringLiteral(") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) where ID = ?"),
-               qx::db::Params(w));
-    } else {
-        QVariantList w{id, AktualnaFirma.Id};
-        w += wartosci;
-        c.exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, ") + kolumny
-                   + QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               qx::db::Params(w));
-    }
+    const payroll::TSumyListy s = payroll::SumyListy(polaczenie(), id);
+    p.ParamByName(QStringLiteral("ID")).Value = id;
+    if (trybEdycji() != TrybEdycji)
+        p.ParamByName(QStringLiteral("ID_FIRMY")).Value = AktualnaFirma.Id;
+    TDataM::SetDateParam(p.ParamByName(QStringLiteral("DATA_LISTY")), EDataListy->date());
+    TDataM::SetDateParam(p.ParamByName(QStringLiteral("OKRES_OD")), EZaOkresOd->date());
+    TDataM::SetDateParam(p.ParamByName(QStringLiteral("OKRES_DO")), EZaOkresDo->date());
+    p.ParamByName(QStringLiteral("NUMER")).Value = ENumer->text();
+    const std::pair<const char*, Currency> kwoty[] = {
+        {"KWOTA_PFRON", EKwotaNaPFRON->Kwota()},    {"ART_28", EKwotaPobrana->Kwota()},
+        {"KWOTA_US", EUbezpieczeniaSpoleczne->Kwota()}, {"KWOTA_UZ", EUbezpieczeniaZdrowotne->Kwota()},
+        {"KWOTA_FP", ESkladkiNaFP->Kwota()},        {"BRUTTO", s.Brutto},
+        {"PODATEK", s.Podatek},                     {"WYPLATA", s.Wyplata},
+        {"ZUS", s.ZUS}};
+    for (const auto& [nazwa, k] : kwoty)
+        p.ParamByName(QString::fromLatin1(nazwa)).Value = kwotaListy(k);
+    p.ParamByName(QStringLiteral("ILOSC_POZYCJI")).Value = s.Ilosc;
     TZbiorTypow typy;
     typy.Dodaj(83);
     RefreshBrowsers(typy, false);

@@ -579,6 +579,38 @@ TEST_P(PayrollListWindows, OpenCardHoldsItsListAgainstAnotherSession)
     EXPECT_EQ(serverExec(QStringLiteral("select ID from RV_LISTA_PLAC where ID = 40 for update nowait"), baza).toInt(), 40);
 }
 
+TEST_P(PayrollListWindows, DrawnNumberIsKeptWhenTheSaveIsRetried)
+{
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, LP_Auto, LP_Szablon) values (3, 1, '#/$$$$')"));
+    RecordingPresenter p;
+    QString ponownie;
+    bool wlaczony = false;
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        auto& c = dm->EditConnection.Physical();
+        payroll::TPozycjaListy l;
+        l.Id = 90;
+        l.IdNaglowka = f->PobierzIdObiektu();
+        l.IdPracownika = 5;
+        payroll::WstawPozycje(c, l);
+        f->FrPozycje->DBGrid->RefreshIt();
+        // Another row under the card's key makes the first save fail.
+        c.exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER) values (?, 4, 'X')"),
+               qx::db::Params(QVariantList{f->PobierzIdObiektu()}));
+        gdyOtwarte<TFListaPlac>([&](TFListaPlac* g) {
+            ponownie = g->ENumer->text();
+            wlaczony = g->ENumer->isEnabled();
+            dm->EditConnection.Physical().exec(QStringLiteral("delete from RV_LISTA_PLAC where ID_FIRMY = 4"));
+            g->Zatwierdz();
+        });
+        f->Zatwierdz();
+    });
+    AddRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, false);
+    EXPECT_EQ(ponownie, QStringLiteral("1/2024"));
+    EXPECT_TRUE(wlaczony);
+    EXPECT_EQ(teksty(p).size(), 1) << teksty(p).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select NUMER from RV_LISTA_PLAC")).toString(), QStringLiteral("1/2024"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace
