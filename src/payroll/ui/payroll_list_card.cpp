@@ -56,6 +56,7 @@ TFListaPlac::TFListaPlac(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FListaPlac"));
     LabelName->setText(QStringLiteral("Numer listy"));
+    resize(820, 540);
     auto* uklad = new QVBoxLayout(Klient);
     Strony = new QTabWidget(Klient);
     uklad->addWidget(Strony);
@@ -136,6 +137,7 @@ QWidget* TFListaPlac::zbudujPozycje()
     uklad->addWidget(FrPozycje, 1);
     PSum = new QWidget(w);
     auto* s = new QHBoxLayout(PSum);
+    s->setSpacing(8);
     auto* suma = new QLabel(QStringLiteral("SUMA:"), PSum);
     suma->setToolTip(QStringLiteral("Sumy zapisów w bieżącym widoku"));
     s->addWidget(suma);
@@ -145,7 +147,9 @@ QWidget* TFListaPlac::zbudujPozycje()
         s->addWidget(new QLabel(QString::fromUtf8(podpisy[i]), PSum));
         *pola[i] = new QLabel(PSum);
         (*pola[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*pola[i])->setMinimumWidth(90);
+        (*pola[i])->setMinimumWidth(100);
+        (*pola[i])->setFrameShape(QFrame::Panel);
+        (*pola[i])->setFrameShadow(QFrame::Sunken);
         s->addWidget(*pola[i]);
     }
     s->addStretch();
