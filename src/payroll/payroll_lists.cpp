@@ -34,15 +34,6 @@ TListaPlacKsiegowana lista(const qx::db::Result& r)
 
 } // namespace
 
-bool TabelaIstnieje(qx::db::Connection& c, const QString& tabela)
-{
-    const QString sql = c.engine() == qx::db::Engine::PostgreSQL
-                            ? QStringLiteral("select 1 from information_schema.tables where table_schema = "
-                                             "current_schema() and lower(table_name) = lower(?)")
-                            : QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(?)");
-    return !c.exec(sql, Params(QVariantList{tabela})).eof();
-}
-
 std::optional<TListaPlacKsiegowana> ZablokujListe(qx::db::Connection& c, int idListy)
 {
     if (c.lockRow(QStringLiteral("RV_LISTA_PLAC"), QStringLiteral("ID"), idListy, qx::db::RowLockWaitSeconds).eof())
@@ -110,8 +101,6 @@ QStringList KodySwiadczenBezKosztu(bool powyzej20)
 
 Currency SumaSwiadczenBezKosztu(qx::db::Connection& c, int idListy, bool powyzej20)
 {
-    if (!TabelaIstnieje(c, QStringLiteral("RV_SWIADCZENIE")))
-        return {};
     QVariantList w{idListy};
     QString miejsca;
     for (const QString& kod : KodySwiadczenBezKosztu(powyzej20)) {
@@ -154,8 +143,7 @@ void UsunPozycjeList(qx::db::Connection& c, const QList<qint64>& idList)
     const QString lista = ListaMiejsc(QSet<qint64>(idList.begin(), idList.end()), w);
     const QString pozycje =
         QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA in ") + lista;
-    if (TabelaIstnieje(c, QStringLiteral("RV_SWIADCZENIE")))
-        c.exec(QStringLiteral("delete from RV_SWIADCZENIE where ID_POZYCJI_LISTY_PLAC in (") + pozycje + u')', Params(w));
+    c.exec(QStringLiteral("delete from RV_SWIADCZENIE where ID_POZYCJI_LISTY_PLAC in (") + pozycje + u')', Params(w));
     c.exec(QStringLiteral("delete from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA in ") + lista,
            Params(w));
 }

@@ -9,6 +9,7 @@
 #include "payroll/contracts.h"
 #include "payroll/employees.h"
 #include "payroll/payroll_lists.h"
+#include "payroll/payroll_lines.h"
 #include "framework/filters/tree_filter.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -57,6 +58,7 @@ void registerServices()
         addRateTableSteps(steps);
         addEmployeeSteps(steps);
         addContractSteps(steps);
+        addPayrollCardSteps(steps);
         addPayrollListSteps(steps);
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.
@@ -70,6 +72,8 @@ void registerServices()
         DodajPrzedUsunieciem(TypUmowy, UsunRachunkiUmow);
         // A list goes with its lines and their benefits.
         DodajPrzedUsunieciem(TypListyPlac, UsunPozycjeList);
+        // A payroll line's benefits go with it.
+        DodajPrzedUsunieciem(TypPozycjiListy, UsunSwiadczeniaPozycji);
     });
 }
 

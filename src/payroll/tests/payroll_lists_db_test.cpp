@@ -102,10 +102,31 @@ TEST_P(PayrollListsDbTest, BenefitQuestionNamesTheShortestSum)
     EXPECT_TRUE(PytanieOSwiadczeniach(kwotaListy("300")).contains(QStringLiteral("sumę 300 zł ,")));
     EXPECT_FALSE(SwiadczeniaDoPytania(Currency()));
     EXPECT_TRUE(SwiadczeniaDoPytania(Currency::fromRaw(1)));
-    // Until the line form keeps benefits, a list has none to leave out.
+    // The list's lines' benefits of the codes left out of the cost: the four
+    // codes of any firm, the sixteen of a firm with RV_RCA; another list's
+    // and a contract bill's benefits never count.
     lista(1, 1, {2024, 3, 31});
-    if (!TabelaIstnieje(edit(), QStringLiteral("RV_SWIADCZENIE")))
-        EXPECT_EQ(SumaSwiadczenBezKosztu(edit(), 1, true), Currency());
+    lista(2, 1, {2024, 4, 30});
+    pozycja(10, 1);
+    pozycja(11, 1);
+    pozycja(12, 2);
+    pozycja(13, 1, 2);
+    const struct {
+        int pozycja;
+        const char* kod;
+        const char* kwota;
+    } swiadczenia[] = {{10, "332", "100"}, {10, "313", "300.5"}, {11, "338", "0.25"},
+                       {11, "999", "7"},   {12, "332", "50"},    {13, "332", "60"}};
+    for (const auto& s : swiadczenia)
+        edit().exec(QStringLiteral("insert into RV_SWIADCZENIE (ID_POZYCJI_LISTY_PLAC, KOD_SWIADCZENIA, KWOTA) "
+                                   "values (?, ?, ?)"),
+                    Params(QVariantList{s.pozycja, QString::fromLatin1(s.kod), qlonglong(kwotaListy(s.kwota).raw())}));
+    EXPECT_EQ(SumaSwiadczenBezKosztu(edit(), 1, false), kwotaListy("100.25"));
+    EXPECT_EQ(SumaSwiadczenBezKosztu(edit(), 1, true), kwotaListy("400.75"));
+    EXPECT_EQ(SumaSwiadczenBezKosztu(edit(), 3, true), Currency());
+    // Deleting the list takes its lines' benefits, not the others'.
+    UsunPozycjeList(edit(), {1});
+    EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_SWIADCZENIE")).value(0).toInt(), 2);
 }
 
 TEST_P(PayrollListsDbTest, LinesGoWithTheirListsOnly)

@@ -24,6 +24,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "payroll/contract_reports.h"
+#include "payroll/payroll_lines.h"
 #include "payroll_ui/contract_windows.h"
 #include "payroll_ui/rate_windows.h"
 #include "platform/db/connection.h"
@@ -296,21 +297,15 @@ void TFUmowa::PokazZleceniobiorce()
 
 void TFUmowa::WczytajUbezpieczeniaZleceniobiorcy()
 {
-    auto r = polaczenie().exec(QStringLiteral("select OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, "
-                                              "TYTUL_UBEZPIECZENIA_KOD from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"),
-                               qx::db::Params(QVariantList{Id_Pracownika}));
-    if (r.eof()) {
-        for (QCheckBox* c : {CEmerytalne, CChorobowe, CRentowe, CWypadkowe, CZdrowotne})
-            c->setChecked(false);
-        return;
-    }
-    CEmerytalne->setChecked(r.value(0).toInt() != 0);
-    CChorobowe->setChecked(r.value(1).toInt() != 0);
-    CRentowe->setChecked(r.value(2).toInt() != 0);
-    CWypadkowe->setChecked(r.value(3).toInt() != 0);
-    const QDate zdrowotne = r.value(4).toDate();
-    CZdrowotne->setChecked(zdrowotne.isValid() && zdrowotne > QDate(1900, 1, 1) && zdrowotne <= EData_Umowy->date());
-    EKod_Ubezpieczenia->setText(r.value(5).toString());
+    const auto t = payroll::TytulyUbezpieczen(polaczenie(), Id_Pracownika, EData_Umowy->date());
+    const payroll::TUbezpieczenia u = t ? t->Ubezpieczenia : payroll::TUbezpieczenia{};
+    CEmerytalne->setChecked(u.Emerytalne);
+    CChorobowe->setChecked(u.Chorobowe);
+    CRentowe->setChecked(u.Rentowe);
+    CWypadkowe->setChecked(u.Wypadkowe);
+    CZdrowotne->setChecked(u.Zdrowotne);
+    if (t)
+        EKod_Ubezpieczenia->setText(t->KodTytulu);
 }
 
 QString TFUmowa::WczytajReprezentantaFirmy()

@@ -86,12 +86,8 @@ void zapiszStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, Q
 
 void przelaczPrzelewy(TFBrowser* okno, TQXButton* b)
 {
-    QObject::connect(b, &QAbstractButton::clicked, okno, [] {
-        WykonajZKomunikatem([] {
-            if (SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.UmZlec.GenPrzel")))
-                PokazNiedostepnaFunkcje();
-        });
-    });
+    QObject::connect(b, &QAbstractButton::clicked, okno,
+                     [okno] { WykonajZKomunikatem([okno] { OtworzPrzelewyRachunkow(okno); }); });
 }
 
 } // namespace

@@ -43,6 +43,9 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerListWindow(47, utworz<TFListaPlacB>);
     registry.registerEditForm(56, utworz<TFZasilekChorobowy>);
     registry.registerEditForm(57, utworz<TFInnyDochod>);
+    registry.registerEditForm(47, utworz<TFListaPlac>);
+    registry.registerEditForm(48, utworz<TFPozycjaListy>);
+    registry.registerEditForm(52, utworz<TFSwiadczenie>);
 }
 
 } // namespace qx::payroll_ui

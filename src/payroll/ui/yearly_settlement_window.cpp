@@ -19,7 +19,6 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
-#include "framework/parameter_list.h"
 #include "payroll/contracts.h"
 #include "payroll/yearly_settlement.h"
 #include "payroll_ui/payroll_list_windows.h"
@@ -507,10 +506,11 @@ void TFPracownikRozlicz::BDochodyZUmowClick()
 
 void TFPracownikRozlicz::BLUpdateClick()
 {
-    // The line's form reads these as it opens, view-only.
-    TListaParametrow::Dodaj(QStringLiteral("TylkoPodglad"), true);
-    TListaParametrow::Dodaj(QStringLiteral("OkresOd"), LGrid->FieldValue(QStringLiteral("OKRES_OD")));
-    TListaParametrow::Dodaj(QStringLiteral("DataListy"), LGrid->FieldValue(QStringLiteral("DATA_LISTY")));
+    // The line's form opens view-only in its list's period.
+    payroll::KontekstListyPlac = {};
+    payroll::KontekstListyPlac.OkresOd = LGrid->FieldValue(QStringLiteral("OKRES_OD")).toDate();
+    payroll::KontekstListyPlac.DataListy = LGrid->FieldValue(QStringLiteral("DATA_LISTY")).toDate();
+    payroll::TylkoPodglad = true;
     SiatkaListy l(LGrid);
     EditRecord(*DataM, 48, &l, &DataM->EditCommand, false, QString(), false);
 }

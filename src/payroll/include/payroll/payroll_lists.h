@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "payroll/payroll_lines.h"
 #include "core/common/currency.h"
 #include <QDate>
 #include <QList>
@@ -19,14 +20,9 @@ class StepRegistry;
 // writes, their deletion with the lines, and their printouts' parameters.
 namespace qx::payroll {
 
-inline constexpr int TypListyPlac = 47;
-
 // The list's columns of the list window and of the booking (steps 1250-1251),
 // the other income and sickness benefit tables and their views.
 void addPayrollListSteps(qx::schema::StepRegistry& steps);
-
-// The table exists (the benefits' table comes with the payroll line form).
-bool TabelaIstnieje(qx::db::Connection& c, const QString& tabela);
 
 struct TListaPlacKsiegowana {
     int Id = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "payroll/payroll_lines.h"
 #include "payroll/zus_rates.h"
 #include "platform/db/result.h"
 #include <QList>
@@ -24,11 +25,6 @@ struct TSumyZestawieniaListy {
 
 // The sums of the list's lines; nothing when there is no such list.
 std::optional<TSumyZestawieniaListy> WczytajSumyZestawienia(qx::db::Connection& c, int idListy);
-
-struct TLiniaZestawienia {
-    QString Tekst;
-    bool Pogrubiona = false;
-};
 
 // The statement's lines; the funds' contributions exact, rounded only as
 // shown.

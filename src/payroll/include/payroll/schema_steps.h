@@ -17,5 +17,7 @@ void addEmployeeSteps(qx::schema::StepRegistry& steps);
 // (1213), the rate-share function (1214) and the contracts' and bills' views
 // (1215).
 void addContractSteps(qx::schema::StepRegistry& steps);
+// The payroll list's columns and the lines' benefits RV_SWIADCZENIE (1230).
+void addPayrollCardSteps(qx::schema::StepRegistry& steps);
 
 } // namespace qx::payroll

@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "payroll/payroll_lines.h"
+#include "payroll/id_lists.h"
+#include "platform/db/connection.h"
+#include <QSet>
+#include <stdexcept>
+
+namespace qx::payroll {
+
+TKontekstListyPlac KontekstListyPlac;
+bool TylkoPodglad = false;
+TKontekstSwiadczenia KontekstSwiadczenia;
+
+const char* const KodyChorobowe = "'331','332','333','334','335','336','337','338'";
+const char* const KodyZasilkow = "'311','312','313','314','321','322','323','324','350','319','325','327'";
+
+namespace {
+
+QVariant naKolumneKwoty(Currency k)
+{
+    return qlonglong(k.raw());
+}
+
+QVariant naKolumneDaty(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+// One column of the line: its name, how it is written and read.
+struct Kolumna {
+    const char* nazwa;
+    QVariant (*pobierz)(const TPozycjaListy&);
+    void (*ustaw)(TPozycjaListy&, const QVariant&);
+};
+
+#define QX_KWOTA(N, M)                                                                                                 \
+    Kolumna{N, [](const TPozycjaListy& p) { return naKolumneKwoty(p.M); },                                                      \
+            [](TPozycjaListy& p, const QVariant& v) { p.M = Currency::fromStored(v); }}
+#define QX_LICZBA(N, M)                                                                                                \
+    Kolumna{N, [](const TPozycjaListy& p) { return QVariant(p.M); },                                                   \
+            [](TPozycjaListy& p, const QVariant& v) { p.M = v.toInt(); }}
+#define QX_FLAGA(N, M)                                                                                                 \
+    Kolumna{N, [](const TPozycjaListy& p) { return QVariant(int(p.M)); },                                              \
+            [](TPozycjaListy& p, const QVariant& v) { p.M = v.toInt() != 0; }}
+#define QX_DATA(N, M)                                                                                                  \
+    Kolumna{N, [](const TPozycjaListy& p) { return naKolumneDaty(p.M); },                                                       \
+            [](TPozycjaListy& p, const QVariant& v) { p.M = v.toDate(); }}
+
+// Every column the form writes besides the key, the header and KOREKTA.
+const QList<Kolumna>& kolumny()
+{
+    static const QList<Kolumna> k = {
+        QX_LICZBA("ID_PRACOWNIKA", IdPracownika),
+        QX_KWOTA("PLACA_ZASADNICZA", PlacaZasadnicza),
+        QX_KWOTA("PREMIA_MIESIECZNA", PremiaMiesieczna),
+        QX_KWOTA("PREMIA_INNA_KWOTA", PremiaInnaKwota),
+        Kolumna{"PREMIA_INNA_KOD",
+                [](const TPozycjaListy& p) {
+                    return QVariant(p.PremiaInnaKod.isEmpty() ? QStringLiteral("0") : p.PremiaInnaKod.left(2));
+                },
+                [](TPozycjaListy& p, const QVariant& v) { p.PremiaInnaKod = v.toString(); }},
+        QX_DATA("PREMIA_INNA_OD", PremiaInnaOd),
+        QX_DATA("PREMIA_INNA_DO", PremiaInnaDo),
+        QX_KWOTA("PRACA_GODZINOWA_STAWKA", PracaGodzinowaStawka),
+        QX_LICZBA("PRACA_GODZINOWA_ILOSC", PracaGodzinowaIlosc),
+        QX_KWOTA("PRACA_GODZINOWA_KWOTA", PracaGodzinowaKwota),
+        QX_KWOTA("URLOP_WYPOCZYNKOWY_KWOTA", UrlopKwota),
+        QX_LICZBA("URLOP_WYPOCZYNKOWY_ILOSC", UrlopIlosc),
+        QX_LICZBA("DNI_OBOWIAZKOWE", DniObowiazkowe),
+        QX_LICZBA("DNI_PRZEPRACOWANE", DniPrzepracowane),
+        QX_KWOTA("SKLADNIK_NIE_OBJETY_ZUS", SkladnikNieObjetyZUS),
+        QX_KWOTA("ZASILKI_RODZINNE_KWOTA", ZasilkiRodzinneKwota),
+        QX_LICZBA("ZASILKI_RODZINNE_ILOSC", ZasilkiRodzinneIlosc),
+        QX_KWOTA("ZASILKI_PIELEGNACYJNE_KWOTA", ZasilkiPielegnacyjneKwota),
+        QX_LICZBA("ZASILKI_PIELEGNACYJNE_ILOSC", ZasilkiPielegnacyjneIlosc),
+        QX_KWOTA("ZASILEK_WYCHOWAWCZY", ZasilekWychowawczy),
+        QX_FLAGA("OBNIZENIE_PODSTAWY_ZASTOSUJ", ObnizeniePodstawy),
+        QX_LICZBA("OBNIZENIE_PODSTAWY_PRZEKAZAL", ObnizeniePrzekazal),
+        QX_KWOTA("OBNIZENIE_PODSTAWY_KWOTA", ObnizenieKwota),
+        QX_KWOTA("KOSZT_UZYSKANIA", KosztUzyskania),
+        QX_KWOTA("ODLICZENIE_OD_PODATKU", OdliczenieOdPodatku),
+        QX_KWOTA("ZALICZKA_NA_PODATEK", ZaliczkaNaPodatek),
+        QX_KWOTA("UBEZPIECZENIE_ZDROWOTNE_POBRANE", ZdrowotnePobrane),
+        QX_KWOTA("UBEZPIECZENIE_ZDROWOTNE_ODLICZONE", ZdrowotneOdliczone),
+        QX_KWOTA("EKWIWALENT", Ekwiwalent),
+        QX_KWOTA("POTRACENIA", Potracenia),
+        QX_KWOTA("NA_KONTO_OSOBISTE", NaKontoOsobiste),
+        QX_FLAGA("NA_KONTO_WSZYSTKO", NaKontoWszystko),
+        QX_KWOTA("PIT4_KWOTA1", PIT4[0]),
+        QX_KWOTA("PIT4_KWOTA2", PIT4[1]),
+        QX_KWOTA("PIT4_KWOTA3", PIT4[2]),
+        QX_KWOTA("PIT4_KWOTA4", PIT4[3]),
+        QX_KWOTA("PIT4_KWOTA5", PIT4[4]),
+        QX_KWOTA("SEP", SEP),
+        QX_KWOTA("SEU", SEU),
+        QX_KWOTA("SRP", SRP),
+        QX_KWOTA("SRU", SRU),
+        QX_KWOTA("SCU", SCU),
+        QX_KWOTA("SWP", SWP),
+        Kolumna{"ZUSU", [](const TPozycjaListy& p) { return naKolumneKwoty(p.ZUSU()); }, [](TPozycjaListy&, const QVariant&) {}},
+        Kolumna{"ZUSP", [](const TPozycjaListy& p) { return naKolumneKwoty(p.ZUSP()); }, [](TPozycjaListy&, const QVariant&) {}},
+        QX_KWOTA("BRUTTO", Brutto),
+        QX_KWOTA("NALEZNOSC", Naleznosc),
+        QX_FLAGA("OBLICZAJ_AUTOMATYCZNIE", ObliczajAutomatycznie),
+        QX_FLAGA("BRAK_FP", BrakFP),
+        QX_FLAGA("BRAK_FGSP", BrakFGSP),
+        QX_KWOTA("PUCW", PUCW),
+        QX_KWOTA("PUER", PUER),
+        QX_KWOTA("POOP", POOP),
+        QX_KWOTA("PUZD", PUZD),
+        QX_FLAGA("OEMERYTALNE", OEmerytalne),
+        QX_FLAGA("ORENTOWE", ORentowe),
+        QX_FLAGA("OCHOROBOWE", OChorobowe),
+        QX_FLAGA("OWYPADKOWE", OWypadkowe),
+        QX_FLAGA("OZDROWOTNE", OZdrowotne),
+        QX_KWOTA("STAWKA_PODATKU", StawkaPodatku),
+        QX_FLAGA("STAWKA_WYMUSZONA", StawkaWymuszona),
+    };
+    return k;
+}
+
+#undef QX_KWOTA
+#undef QX_LICZBA
+#undef QX_FLAGA
+#undef QX_DATA
+
+QString nazwy()
+{
+    QStringList n;
+    for (const Kolumna& k : kolumny())
+        n << QLatin1String(k.nazwa);
+    return n.join(QStringLiteral(", "));
+}
+
+Currency suma(qx::db::Connection& c, const QString& kody, int idPozycji)
+{
+    auto r = c.exec(QStringLiteral("select cast(sum(KWOTA) as bigint) from RV_SWIADCZENIE where KOD_SWIADCZENIA in (")
+                        + kody + QStringLiteral(") and ID_POZYCJI_LISTY_PLAC = ?"),
+                    qx::db::Params(QVariantList{idPozycji}));
+    return r.eof() ? Currency() : Currency::fromStored(r.value(0));
+}
+
+} // namespace
+
+TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy)
+{
+    TStawkaPodatku w;
+    const int rok = dataListy.year();
+    auto r = c.exec(QStringLiteral("select cast(sum(p.BRUTTO) as bigint), cast(sum(p.SEU + p.SRU + p.SCU) as bigint), "
+                                   "cast(sum(p.KOSZT_UZYSKANIA) as bigint) from RV_POZYCJA_LISTY_PLAC p "
+                                   "join RV_LISTA_PLAC l on l.ID = p.ID_NAGLOWKA where p.ID_PRACOWNIKA = ? and "
+                                   "p.TYP_NAGLOWKA = 1 and l.ID <> ? and l.DATA_LISTY >= ? and l.DATA_LISTY < ?"),
+                    qx::db::Params(QVariantList{idPracownika, idListy, QDate(rok, 1, 1),
+                                                QDate(rok, dataListy.month(), 1)}));
+    if (!r.eof()) {
+        w.Brutto = Currency::fromStored(r.value(0));
+        w.Skladki = Currency::fromStored(r.value(1));
+        w.Koszty = Currency::fromStored(r.value(2));
+    }
+    w.Podstawa = w.Brutto - w.Skladki - w.Koszty;
+    // Whole złoty, cut towards zero.
+    const qint64 zlote = w.Podstawa.raw() / 10000;
+    auto s = c.exec(QStringLiteral("select STAWKA from RV_STAWKA_PD where WARTOSC_OD <= ? and ROK = ? "
+                                   "order by WARTOSC_OD desc limit 1"),
+                    qx::db::Params(QVariantList{qlonglong(zlote * 10000), rok}));
+    if (s.eof())
+        s = c.exec(QStringLiteral("select STAWKA from RV_STAWKA_PD where ROK = ? order by WARTOSC_OD asc limit 1"),
+                   qx::db::Params(QVariantList{rok}));
+    if (s.eof())
+        w.BrakSkali = true;
+    else
+        w.Stawka = Currency::fromStored(s.value(0));
+    return w;
+}
+
+std::optional<TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, int idPracownika, const QDate& naDzien)
+{
+    auto r = c.exec(QStringLiteral("select OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, "
+                                   "TYTUL_UBEZPIECZENIA_KOD from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"),
+                    qx::db::Params(QVariantList{idPracownika}));
+    if (r.eof())
+        return std::nullopt;
+    TTytulyUbezpieczen t;
+    t.Ubezpieczenia.Emerytalne = r.value(0).toInt() != 0;
+    t.Ubezpieczenia.Chorobowe = r.value(1).toInt() != 0;
+    t.Ubezpieczenia.Rentowe = r.value(2).toInt() != 0;
+    t.Ubezpieczenia.Wypadkowe = r.value(3).toInt() != 0;
+    const QDate zdrowotne = r.value(4).toDate();
+    t.Ubezpieczenia.Zdrowotne = zdrowotne.isValid() && zdrowotne > QDate(1900, 1, 1) && zdrowotne <= naDzien;
+    t.KodTytulu = r.value(5).toString();
+    return t;
+}
+
+TSumySwiadczen SumujSwiadczenia(qx::db::Connection& c, int idPozycji, bool rca)
+{
+    TSumySwiadczen s;
+    s.Chorobowe = suma(c, QString::fromLatin1(KodyChorobowe), idPozycji);
+    if (rca)
+        s.Zasilki = suma(c, QString::fromLatin1(KodyZasilkow), idPozycji);
+    return s;
+}
+
+Currency ObliczBrutto(const TPozycjaListy& p, const TSumySwiadczen& s)
+{
+    return p.PlacaZasadnicza + p.PremiaMiesieczna + p.PremiaInnaKwota + p.PracaGodzinowaKwota + p.UrlopKwota
+           + p.SkladnikNieObjetyZUS + s.Chorobowe + s.Zasilki;
+}
+
+TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& sumy, const TStawkiZUS& stawki,
+                            const QDate& dataListy)
+{
+    p.Brutto = ObliczBrutto(p, sumy);
+    TSkladnikiZUS s;
+    s.OEmerytalne = p.OEmerytalne;
+    s.ORentowe = p.ORentowe;
+    s.OChorobowe = p.OChorobowe;
+    s.OWypadkowe = p.OWypadkowe;
+    s.OZdrowotne = p.OZdrowotne;
+    s.KosztyProcentowe = true;
+    s.Brutto = p.Brutto;
+    s.Skladnik_Nie_Objety_Zus = p.SkladnikNieObjetyZUS;
+    s.SumaWynagrodzenChorobowych = sumy.Chorobowe;
+    s.SumaZasilkow = sumy.Zasilki;
+    s.PodstawaEmerytalnaRentowa = p.ObnizeniePodstawy ? p.ObnizenieKwota : KodPodstawyWyliczanej;
+    s.Koszt_Uzyskania = p.KosztUzyskania;
+    s.Odliczenie_Od_Podatku = p.OdliczenieOdPodatku;
+    s.Stawka_Podatku = p.StawkaPodatku;
+    s.Ekwiwalent = p.Ekwiwalent;
+    s.Potracenia = p.Potracenia;
+    s.SumaZasilkowRodzinnych = p.ZasilkiRodzinneKwota + p.ZasilkiPielegnacyjneKwota + p.ZasilekWychowawczy;
+    s.DataObliczenia = dataListy;
+    s.Na_Konto_Wszystko = p.NaKontoWszystko;
+    ObliczSkladkiZUS(s, stawki);
+    p.SEP = s.SEP;
+    p.SEU = s.SEU;
+    p.SRP = s.SRP;
+    p.SRU = s.SRU;
+    p.SCU = s.SCU;
+    p.SWP = s.SWP;
+    p.PUCW = s.PUCW;
+    p.PUER = s.PUER;
+    p.POOP = s.POOP;
+    p.PUZD = s.PUZD;
+    return s;
+}
+
+void WstawPozycje(qx::db::Connection& c, const TPozycjaListy& p, bool kopia)
+{
+    QVariantList w{p.Id, p.IdNaglowka, 1, int(kopia)};
+    QStringList miejsca(4, QStringLiteral("?"));
+    for (const Kolumna& k : kolumny()) {
+        w << k.pobierz(p);
+        miejsca << QStringLiteral("?");
+    }
+    c.exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, KOREKTA, ") + nazwy()
+               + QStringLiteral(") values (") + miejsca.join(u',') + u')',
+           qx::db::Params(w));
+}
+
+void ZapiszPozycje(qx::db::Connection& c, const TPozycjaListy& p)
+{
+    QStringList zmiany;
+    QVariantList w;
+    for (const Kolumna& k : kolumny()) {
+        zmiany << QLatin1String(k.nazwa) + QStringLiteral(" = ?");
+        w << k.pobierz(p);
+    }
+    w << p.Id;
+    c.exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set ") + zmiany.join(QStringLiteral(", "))
+               + QStringLiteral(", KOREKTA = 0 where ID = ? and TYP_NAGLOWKA = 1"),
+           qx::db::Params(w));
+}
+
+TPozycjaListy WczytajPozycje(qx::db::Connection& c, int id)
+{
+    auto r = c.exec(QStringLiteral("select ID, ID_NAGLOWKA, KOREKTA, PRZELEW, ") + nazwy()
+                        + QStringLiteral(" from RV_POZYCJA_LISTY_PLAC where ID = ? and TYP_NAGLOWKA = 1"),
+                    qx::db::Params(QVariantList{id}));
+    if (r.eof())
+        throw std::runtime_error("no such payroll line");
+    TPozycjaListy p;
+    p.Id = r.value(0).toInt();
+    p.IdNaglowka = r.value(1).toInt();
+    p.Korekta = r.value(2).toInt() != 0;
+    p.Przelew = r.value(3).toInt() != 0;
+    int i = 4;
+    for (const Kolumna& k : kolumny())
+        k.ustaw(p, r.value(i++));
+    // A code stored as the number 0 means none.
+    if (p.PremiaInnaKod == u"0")
+        p.PremiaInnaKod.clear();
+    return p;
+}
+
+int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate& okresOd, const QDate& okresDo,
+                       const std::function<int()>& noweId)
+{
+    QList<int> id;
+    for (auto r = c.exec(QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA = ? "
+                                        "order by ID"),
+                         qx::db::Params(QVariantList{zrodlo}));
+         !r.eof(); r.next())
+        id << r.value(0).toInt();
+    for (int z : id) {
+        TPozycjaListy p = WczytajPozycje(c, z);
+        p.Id = noweId();
+        p.IdNaglowka = nowa;
+        p.PremiaInnaOd = okresOd;
+        p.PremiaInnaDo = okresDo;
+        for (Currency& k : p.PIT4)
+            k = Currency();
+        WstawPozycje(c, p, true);
+    }
+    return int(id.size());
+}
+
+TSumyListy SumyListy(qx::db::Connection& c, int idListy)
+{
+    auto r = c.exec(QStringLiteral("select count(ID), cast(sum(BRUTTO) as bigint), cast(sum(ZALICZKA_NA_PODATEK) as bigint), "
+                                   "cast(sum(NALEZNOSC) as bigint), "
+                                   "cast(sum(ZUSU + ZUSP + UBEZPIECZENIE_ZDROWOTNE_ODLICZONE) as bigint) "
+                                   "from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA = ?"),
+                    qx::db::Params(QVariantList{idListy}));
+    TSumyListy s;
+    if (r.eof())
+        return s;
+    s.Ilosc = r.value(0).toInt();
+    s.Brutto = Currency::fromStored(r.value(1));
+    s.Podatek = Currency::fromStored(r.value(2));
+    s.Wyplata = Currency::fromStored(r.value(3));
+    s.ZUS = Currency::fromStored(r.value(4));
+    return s;
+}
+
+int NiezatwierdzoneKopie(qx::db::Connection& c, int idListy)
+{
+    auto r = c.exec(QStringLiteral("select count(ID) from RV_POZYCJA_LISTY_PLAC where KOREKTA = 1 and TYP_NAGLOWKA = 1 "
+                                   "and ID_NAGLOWKA = ?"),
+                    qx::db::Params(QVariantList{idListy}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+void UsunSwiadczeniaPozycji(qx::db::Connection& c, const QList<qint64>& id)
+{
+    if (id.isEmpty())
+        return;
+    QVariantList w;
+    const QString lista = ListaMiejsc(QSet<qint64>(id.begin(), id.end()), w);
+    c.exec(QStringLiteral("delete from RV_SWIADCZENIE where ID_POZYCJI_LISTY_PLAC in ") + lista, qx::db::Params(w));
+}
+
+// ---- benefits ----
+
+int WstawSwiadczenie(qx::db::Connection& c, const TSwiadczenie& s)
+{
+    auto r = c.exec(QStringLiteral("insert into RV_SWIADCZENIE (ID_POZYCJI_LISTY_PLAC, KOD_SWIADCZENIA, OKRES_OD, "
+                                   "OKRES_DO, ILOSC_DNI, KOD_CHOROBY, KWOTA) values (?, ?, ?, ?, ?, ?, ?) returning ID"),
+                    qx::db::Params(QVariantList{s.IdPozycji, s.Kod.left(3), naKolumneDaty(s.Od), naKolumneDaty(s.Do), s.IloscDni,
+                                                s.KodChoroby.left(3), naKolumneKwoty(s.Kwota)}));
+    return r.eof() ? 0 : r.value(0).toInt();
+}
+
+void ZapiszSwiadczenie(qx::db::Connection& c, const TSwiadczenie& s)
+{
+    c.exec(QStringLiteral("update RV_SWIADCZENIE set KOD_SWIADCZENIA = ?, OKRES_OD = ?, OKRES_DO = ?, ILOSC_DNI = ?, "
+                          "KOD_CHOROBY = ?, KWOTA = ? where ID = ?"),
+           qx::db::Params(QVariantList{s.Kod.left(3), naKolumneDaty(s.Od), naKolumneDaty(s.Do), s.IloscDni, s.KodChoroby.left(3),
+                                       naKolumneKwoty(s.Kwota), s.Id}));
+}
+
+TSwiadczenie WczytajSwiadczenie(qx::db::Connection& c, int id)
+{
+    auto r = c.exec(QStringLiteral("select ID, ID_POZYCJI_LISTY_PLAC, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO, ILOSC_DNI, "
+                                   "KOD_CHOROBY, KWOTA from RV_SWIADCZENIE where ID = ?"),
+                    qx::db::Params(QVariantList{id}));
+    if (r.eof())
+        throw std::runtime_error("no such benefit");
+    return {r.value(0).toInt(),  r.value(1).toInt(),    r.value(2).toString(),
+            r.value(3).toDate(), r.value(4).toDate(),   r.value(5).toInt(),
+            r.value(6).toString(), Currency::fromStored(r.value(7))};
+}
+
+int DniSwiadczenia(const QDate& od, const QDate& do_)
+{
+    return int(od.daysTo(do_)) + 1;
+}
+
+QDate KoniecSwiadczenia(const QDate& od, int dni)
+{
+    return od.addDays(dni - 1);
+}
+
+} // namespace qx::payroll

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Payroll lines in the database: the rate from the earlier lists and the
+// scale, the benefits in the gross, the row, the copies, the list's totals
+// and the statement for the insured.
+#include "core/common/formatter.h"
+#include "payroll/payroll_lines.h"
+#include "platform/db/connection.h"
+#include "support/program_database.h"
+
+namespace qx::test {
+namespace payroll_lines_db_test {
+namespace {
+
+using namespace qx::payroll;
+
+Currency kw(const char* t)
+{
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+// E 19.52, RP 6.5, RU 1.5, C 2.45, W 1.67, Z 9; no deductible health part.
+TStawkiZUS stawki2024()
+{
+    TStawkiZUS s;
+    s.Emerytalne = kw("19.52");
+    s.Rentowe_Platnik = kw("6.5");
+    s.Rentowe_Ubezp = kw("1.5");
+    s.Chorobowe = kw("2.45");
+    s.Wypadkowe = kw("1.67");
+    s.Zdrowotne_P = kw("9");
+    return s;
+}
+
+// The minimum pay of 2024: 4242.00, costs 250, deduction 300, rate 12.
+TPozycjaListy linia2024(int id, int lista)
+{
+    TPozycjaListy p;
+    p.Id = id;
+    p.IdNaglowka = lista;
+    p.IdPracownika = 5;
+    p.PlacaZasadnicza = kw("4242");
+    p.KosztUzyskania = kw("250");
+    p.OdliczenieOdPodatku = kw("300");
+    p.StawkaPodatku = kw("12");
+    p.OEmerytalne = p.ORentowe = p.OChorobowe = p.OWypadkowe = p.OZdrowotne = true;
+    return p;
+}
+
+class PayrollLinesDbTest : public ProgramDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDatabaseTest::SetUp();
+        UstawSeparatorDziesietny(u',');
+        UstawSeparatorTysiecy(u' ');
+        edit().exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, PESEL, NIP) "
+                                   "values (5, 1, 'Kowalski', 'Jan', '80010112345', '123-456-32-18')"));
+    }
+    void lista(int id, const QDate& data)
+    {
+        edit().exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) values (?, 1, ?, ?)"),
+                    qx::db::Params(QVariantList{id, QString::number(id), data}));
+    }
+    // A line of the list with that gross and nothing else, or a contract bill.
+    void pozycja(int id, int lista, const char* brutto, int typ = 1)
+    {
+        edit().exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, BRUTTO) "
+                                   "values (?, ?, ?, 5, ?)"),
+                    qx::db::Params(QVariantList{id, lista, typ, qlonglong(kw(brutto).raw())}));
+    }
+    void skala(int rok, const char* od, const char* stawka)
+    {
+        edit().exec(QStringLiteral("insert into RV_STAWKA_PD (ID, ROK, WARTOSC_OD, STAWKA) values (?, ?, ?, ?)"),
+                    qx::db::Params(QVariantList{++skala_, rok, qlonglong(kw(od).raw()), qlonglong(kw(stawka).raw())}));
+    }
+    void swiadczenie(int pozycja, const char* kod, const char* kwota)
+    {
+        WstawSwiadczenie(edit(), {0, pozycja, QString::fromLatin1(kod), {2024, 3, 1}, {2024, 3, 5}, 5, QString(), kw(kwota)});
+    }
+    int skala_ = 0;
+};
+
+struct Przypadek {
+    const char* nazwa;
+    const char* podstawa;   // the earlier lists' gross (no contributions or costs)
+    QDate dataWczesniejszej;
+    const char* stawka;
+};
+
+TEST_P(PayrollLinesDbTest, RateComesFromTheEarlierListsOfTheYearBeforeTheListMonth)
+{
+    skala(2024, "0", "19");
+    skala(2024, "85528", "30");
+    skala(2023, "0", "50");
+    const Przypadek przypadki[] = {
+        {"on the bracket", "85528.99", {2024, 2, 29}, "30"},
+        {"a grosz below it", "85527.99", {2024, 2, 29}, "19"},
+        {"only the same month", "85528.99", {2024, 3, 1}, "19"},
+        {"another year", "85528.99", {2023, 12, 31}, "19"},
+        {"a negative base", "-500", {2024, 1, 31}, "19"},
+    };
+    int id = 100;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        edit().exec(QStringLiteral("delete from RV_POZYCJA_LISTY_PLAC"));
+        edit().exec(QStringLiteral("delete from RV_LISTA_PLAC"));
+        lista(1, p.dataWczesniejszej);
+        pozycja(++id, 1, p.podstawa);
+        // Neither a bill nor the list itself counts.
+        pozycja(++id, 1, "100000", 2);
+        lista(2, {2024, 3, 31});
+        pozycja(++id, 2, "100000");
+        const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 2, {2024, 3, 31});
+        EXPECT_EQ(s.Stawka, kw(p.stawka));
+        EXPECT_FALSE(s.BrakSkali);
+    }
+}
+
+TEST_P(PayrollLinesDbTest, NegativeBaseBelowEveryBracketTakesTheLowest)
+{
+    skala(2024, "100", "19");
+    skala(2024, "85528", "30");
+    lista(1, {2024, 1, 31});
+    pozycja(10, 1, "-500");
+    const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 2, {2024, 3, 31});
+    EXPECT_EQ(s.Podstawa, kw("-500"));
+    EXPECT_EQ(s.Stawka, kw("19"));
+}
+
+TEST_P(PayrollLinesDbTest, YearWithoutScaleLeavesRateZero)
+{
+    skala(2023, "0", "17");
+    const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 2, {2024, 3, 31});
+    EXPECT_TRUE(s.BrakSkali);
+    EXPECT_EQ(s.Stawka, Currency());
+}
+
+TEST_P(PayrollLinesDbTest, BenefitsEnterTheGrossOutsideTheBases)
+{
+    TPozycjaListy p;
+    p.Id = 7;
+    p.PracaGodzinowaKwota = kw("255");
+    p.OEmerytalne = p.ORentowe = p.OChorobowe = p.OWypadkowe = p.OZdrowotne = true;
+    TSumySwiadczen s = SumujSwiadczenia(edit(), 7, true);
+    ObliczPozycje(p, s, stawki2024(), {2024, 3, 31});
+    EXPECT_EQ(p.Brutto, kw("255"));
+    EXPECT_EQ(p.PUER, kw("255"));
+    const Currency puzd = p.PUZD;
+
+    swiadczenie(7, "331", "500");
+    swiadczenie(7, "313", "300");
+    swiadczenie(8, "331", "1000");
+    struct {
+        bool rca;
+        const char* brutto;
+        const char* puzdWzrost;
+    } const przypadki[] = {{false, "755", "500"}, {true, "1055", "500"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.rca);
+        s = SumujSwiadczenia(edit(), 7, c.rca);
+        ObliczPozycje(p, s, stawki2024(), {2024, 3, 31});
+        EXPECT_EQ(p.Brutto, kw(c.brutto));
+        EXPECT_EQ(p.PUER, kw("255"));
+        EXPECT_EQ(p.PUCW, kw("255"));
+        EXPECT_EQ(p.PUZD, puzd + kw(c.puzdWzrost));
+    }
+}
+
+TEST_P(PayrollLinesDbTest, MinimumPayOf2024)
+{
+    TPozycjaListy p = linia2024(10, 1);
+    const TSkladnikiZUS s = ObliczPozycje(p, {}, stawki2024(), {2024, 1, 31});
+    EXPECT_EQ(s.Odliczenie_Od_Podatku + s.PodatekPrzedOdliczeniem, kw("409.20"));
+    EXPECT_EQ(s.Ubezpieczenie_Zdrowotne_Pobrane, kw("329.44"));
+    EXPECT_EQ(s.Zaliczka_Na_Podatek, kw("109"));
+    EXPECT_EQ(p.ZUSU(), kw("581.58"));
+    EXPECT_EQ(p.ZUSP(), kw("760.59"));
+}
+
+TEST_P(PayrollLinesDbTest, RowKeepsEveryColumnAndTheSaveConfirmsACopy)
+{
+    TPozycjaListy p = linia2024(10, 1);
+    p.PremiaInnaKwota = kw("50");
+    p.PremiaInnaOd = {2024, 1, 1};
+    p.PremiaInnaDo = {2024, 1, 31};
+    p.PIT4[2] = kw("12.34");
+    p.NaKontoWszystko = true;
+    p.StawkaWymuszona = true;
+    ObliczPozycje(p, {}, stawki2024(), {2024, 1, 31});
+    WstawPozycje(edit(), p);
+    EXPECT_EQ(edit().exec(QStringLiteral("select PREMIA_INNA_KOD from RV_POZYCJA_LISTY_PLAC where ID = 10")).value(0).toString(),
+              QStringLiteral("0"));
+    TPozycjaListy r = WczytajPozycje(edit(), 10);
+    EXPECT_EQ(r.PremiaInnaKod, QString());
+    EXPECT_EQ(r.PremiaInnaOd, QDate(2024, 1, 1));
+    EXPECT_EQ(r.PIT4[2], kw("12.34"));
+    EXPECT_EQ(r.SEU, p.SEU);
+    EXPECT_EQ(r.PUZD, p.PUZD);
+    EXPECT_TRUE(r.NaKontoWszystko);
+    EXPECT_TRUE(r.StawkaWymuszona);
+    EXPECT_EQ(edit().exec(QStringLiteral("select ZUSU from RV_POZYCJA_LISTY_PLAC where ID = 10")).value(0).toLongLong(),
+              p.ZUSU().raw());
+
+    lista(1, {2024, 1, 31});
+    lista(2, {2024, 2, 29});
+    int noweId = 20;
+    EXPECT_EQ(KopiujPozycjeListy(edit(), 1, 2, {2024, 2, 1}, {2024, 2, 29}, [&] { return ++noweId; }), 1);
+    TPozycjaListy k = WczytajPozycje(edit(), 21);
+    EXPECT_TRUE(k.Korekta);
+    EXPECT_EQ(k.IdNaglowka, 2);
+    EXPECT_EQ(k.PIT4[2], Currency());
+    EXPECT_EQ(k.PremiaInnaOd, QDate(2024, 2, 1));
+    EXPECT_EQ(k.PremiaInnaDo, QDate(2024, 2, 29));
+    EXPECT_EQ(k.ZaliczkaNaPodatek, r.ZaliczkaNaPodatek);
+    EXPECT_EQ(NiezatwierdzoneKopie(edit(), 2), 1);
+    ZapiszPozycje(edit(), k);
+    EXPECT_EQ(NiezatwierdzoneKopie(edit(), 2), 0);
+}
+
+TEST_P(PayrollLinesDbTest, ListTotalsCountLinesAndAddBothSharesAndTheDeductibleHealth)
+{
+    TPozycjaListy a = linia2024(10, 1);
+    ObliczPozycje(a, {}, stawki2024(), {2024, 1, 31});
+    a.ZdrowotneOdliczone = kw("10");
+    a.ZaliczkaNaPodatek = kw("109");
+    a.Naleznosc = kw("3221.98");
+    WstawPozycje(edit(), a);
+    TPozycjaListy b = a;
+    b.Id = 11;
+    WstawPozycje(edit(), b);
+    pozycja(12, 1, "999", 2);
+    const TSumyListy s = SumyListy(edit(), 1);
+    EXPECT_EQ(s.Ilosc, 2);
+    EXPECT_EQ(s.Brutto, kw("8484"));
+    EXPECT_EQ(s.Podatek, kw("218"));
+    EXPECT_EQ(s.Wyplata, kw("6443.96"));
+    EXPECT_EQ(s.ZUS, (kw("581.58") + kw("760.59") + kw("10")) * 2);
+}
+
+TEST_P(PayrollLinesDbTest, HealthInsuranceStartsOnOrBeforeThePeriodEnd)
+{
+    EXPECT_FALSE(TytulyUbezpieczen(edit(), 5, {2024, 1, 31}));
+    edit().exec(QStringLiteral("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, OEMERYTALNE, ORENTOWE, OCHOROBOWE, "
+                               "OWYPADKOWE) values (5, 1, 0, 1, 0)"));
+    struct {
+        QVariant od;
+        bool zdrowotne;
+    } const przypadki[] = {{QVariant(QMetaType(QMetaType::QDate)), false},
+                           {QDate(1900, 1, 1), false},
+                           {QDate(2024, 1, 31), true},
+                           {QDate(2024, 2, 1), false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.od.toString().toStdString());
+        edit().exec(QStringLiteral("update RV_DANE_PRACOWNIKA set OZDROWOTNE_DATA = ? where ID_PRACOWNIKA = 5"),
+                    qx::db::Params(QVariantList{p.od}));
+        const auto t = TytulyUbezpieczen(edit(), 5, {2024, 1, 31});
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->Ubezpieczenia, (TUbezpieczenia{true, false, true, false, p.zdrowotne}));
+    }
+}
+
+TEST(PayrollBenefitDates, DaysAndEnd)
+{
+    EXPECT_EQ(KoniecSwiadczenia({2024, 3, 5}, 10), QDate(2024, 3, 14));
+    EXPECT_EQ(DniSwiadczenia({2024, 3, 20}, {2024, 3, 20}), 1);
+    EXPECT_EQ(DniSwiadczenia({2024, 3, 5}, {2024, 3, 1}), -3);
+    EXPECT_EQ(DniSwiadczenia({2024, 3, 5}, {2024, 3, 14}), 10);
+}
+
+TEST_P(PayrollLinesDbTest, StatementOfTheMinimumPayLine)
+{
+    TPozycjaListy p = linia2024(10, 1);
+    const TSkladnikiZUS s = ObliczPozycje(p, {}, stawki2024(), {2024, 1, 31});
+    p.ZaliczkaNaPodatek = s.Zaliczka_Na_Podatek;
+    p.ZdrowotnePobrane = s.Ubezpieczenie_Zdrowotne_Pobrane;
+    p.Naleznosc = s.Naleznosc;
+    p.NaKontoOsobiste = kw("3000");
+    p.DniObowiazkowe = 21;
+    WstawPozycje(edit(), p);
+    // A benefit of the other group is written only for a firm with RV_RCA.
+    swiadczenie(10, "313", "0");
+    const QList<TLiniaZestawienia> w =
+        ZestawienieDlaUbezpieczonego(edit(), 10, QStringLiteral("Alfa"), false, {2024, 1, 1}, {2024, 1, 31});
+    QStringList t;
+    for (const auto& l : w)
+        t << l.Tekst;
+    const QStringList oczekiwane = {
+        QStringLiteral("  FIRMA : Alfa"),
+        QStringLiteral("  ZESTAWIENIE DLA UBEZPIECZONEGO"),
+        QStringLiteral(" =================================================================") ,
+        QStringLiteral("  Za okres od :2024-01-01  do :2024-01-31"),
+        QString(),
+        QStringLiteral("  Jan Kowalski"),
+        QStringLiteral("  PESEL :80010112345"),
+        QStringLiteral("  NIP   :123-456-32-18"),
+        QString(),
+        QStringLiteral("  Ilość dni wynikających z obowiązku pracy :          21"),
+        QStringLiteral("  Ilość dni przepracowanych ...............            0"),
+        QStringLiteral("  Ilość dni na urlopie wypoczynkowym ......            0"),
+        QStringLiteral("  Płaca zasadnicza ........................     4 242,00"),
+        QStringLiteral("  Płaca godzinowa .........................         0,00"),
+        QStringLiteral("  Premia miesięczna .......................         0,00"),
+        QStringLiteral("  Premia inna       .......................         0,00"),
+        QStringLiteral("  Za urlop wypoczynkowy ...................         0,00"),
+        QStringLiteral("  Za okres choroby ........................         0,00"),
+        QStringLiteral("  Podst. ub. emerytalnego/rentowego .......     4 242,00"),
+        QStringLiteral("  Podst. ub. chorobowego/wypadkowego ......     4 242,00"),
+        QStringLiteral("  Podst. ub. zdrowotnego ..................     3 660,42"),
+        QString(),
+        QStringLiteral("  Składki opłacane przez      Płatnika    Ubezpieczonego"),
+        QStringLiteral("  Emerytalne ...........           414,02         414,02"),
+        QStringLiteral("  Rentowe ..............           275,73          63,63"),
+        QStringLiteral("  Chorobowe ............             ----         103,93"),
+        QStringLiteral("  Wypadkowe ............            70,84           ----"),
+        QStringLiteral("  RAZEM ................           760,59         581,58"),
+        QString(),
+        QStringLiteral("  Płaca brutto ............................     4 242,00"),
+        QStringLiteral("  W tym skł. nie objęty ZUS ...............         0,00"),
+        QStringLiteral("  Koszty uzyskania ........................       250,00"),
+        QStringLiteral("  Składki na ubezpieczenie społeczne ......       581,58"),
+        QStringLiteral("  Podstawa opodatkowania (po odlicz) ......     3 410,00"),
+        QStringLiteral("  Składka na ub. zdrowotne ................       329,44"),
+        QStringLiteral("  Odliczenie ulgi .........................       300,00"),
+        QStringLiteral("  Zaliczka do zapłaty .....................       109,00"),
+        QStringLiteral("  Zasiłek rodzinny ........................         0,00"),
+        QStringLiteral("  Zasiłek pielęgnacyjny ...................         0,00"),
+        QStringLiteral("  Zasiłek wychowawczy .....................         0,00"),
+        QStringLiteral("  Ekwiwalent ..............................         0,00"),
+        QStringLiteral("  Potrącenia ..............................         0,00"),
+        QStringLiteral("  Wypłacono gotówką .......................       221,98"),
+        QStringLiteral("  Na rachunek bankowy .....................     3 000,00"),
+    };
+    EXPECT_EQ(t, oczekiwane) << t.join(u'\n').toStdString();
+    EXPECT_TRUE(w[0].Pogrubiona);
+    EXPECT_FALSE(w[9].Pogrubiona);
+    EXPECT_FALSE(t.contains(QStringLiteral("  W TYM :")));
+}
+
+TEST_P(PayrollLinesDbTest, StatementListsSicknessRowsAndBenefitTotalsOfRcaFirms)
+{
+    TPozycjaListy p = linia2024(10, 1);
+    p.Naleznosc = kw("100");
+    p.NaKontoOsobiste = kw("100");
+    WstawPozycje(edit(), p);
+    WstawSwiadczenie(edit(), {0, 10, QStringLiteral("331"), {2024, 1, 2}, {2024, 1, 4}, 3, QStringLiteral("A"), kw("120")});
+    swiadczenie(10, "313", "300");
+    swiadczenie(10, "313", "50");
+    QStringList t;
+    for (const auto& l : ZestawienieDlaUbezpieczonego(edit(), 10, QStringLiteral("Alfa"), true, {2024, 1, 1}, {2024, 1, 31}))
+        t << l.Tekst;
+    const int i = int(t.indexOf(QStringLiteral("  W TYM :")));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(t[i - 1], QStringLiteral("  Za okres choroby ........................       120,00"));
+    EXPECT_EQ(t[i + 1], QStringLiteral("      KOD              OKRES             KOD"));
+    EXPECT_EQ(t[i + 3], QStringLiteral("     331      2024-01-02   2024-01-04   A         120,00"));
+    EXPECT_EQ(t[i + 4], QString());
+    EXPECT_EQ(t[i + 5], QStringLiteral("  Zasiłek chorobowy I             .........       350,00"));
+    // Paid wholly to the account: no cash line.
+    EXPECT_FALSE(t.last().startsWith(QStringLiteral("  Wypłacono")));
+    EXPECT_FALSE(t[t.size() - 2].startsWith(QStringLiteral("  Wypłacono")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PayrollLinesDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace payroll_lines_db_test
+} // namespace qx::test
