@@ -10,13 +10,17 @@
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
 #include "declarations_ui/edeclaration_dialogs.h"
+#include "declarations_ui/edocuments_window.h"
+#include "declarations_ui/edeclarations_list.h"
+#include "framework/forms/form_services.h"
 #include "declarations_ui/version_dialog.h"
 #include "shell/menu/menu_commands.h"
 
 namespace qx::declarations_ui {
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void registerObjectTypes(ObjectTypeRegistry& registry)
 {
+    registerEDeclarationsList(registry);
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);
     ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjeDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     dictionaries::UslugiUrzedow.DrukujListeDokumentow.wypelnij(QStringLiteral("declarations_ui"),
@@ -28,6 +32,7 @@ void registerObjectTypes(ObjectTypeRegistry&)
     declarations::UslugiSilnikaFormularzy.PokazFormularze.wypelnij(wlasciciel, PokazFormularzeDeklaracji);
     declarations::UslugiSilnikaFormularzy.Drukuj.wypelnij(wlasciciel, DrukujFormularzDeklaracji);
     registerOfficeDocumentsReport();
+    UslugiFormatek.PokazEDokumentyObiektu.wypelnij(wlasciciel, declarations_ui::PokazEDokumentyObiektu);
     // The menu's declarations: the argument is the declaration type.
     ZarejestrujFunkcjeMenu(QStringLiteral("OtworzDeklaracje"),
                            [](int typ) { OtworzDeklaracje(typ, -1, -1, 0, false); });
