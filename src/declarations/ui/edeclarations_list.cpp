@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/edeclarations_list.h"
+#include "declarations_ui/gateway_check.h"
+#include "platform/edeklaracje/gateway.h"
+#include "reports/report_registry.h"
+#include <QTextDocument>
 #include "core/data/data_module.h"
+#include "core/common/formatter.h"
 #include "core/errors/exception.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
@@ -355,6 +360,7 @@ void TFEDeklaracjaB::BDrukujClick()
         parametry[0] = BrowseDataSet.GetSQL(true);
         parametry[1] = PobierzOpisFiltru();
         parametry[2] = BrowseDataSet.SqlOrder;
+        parametry[3] = BrowseDataSet.Parameters;
         PrintReport(QStringLiteral("EDeklaracje"), 1, parametry, true);
         return;
     }
@@ -418,8 +424,52 @@ void TFEDeklaracjaB::DBGridDontHaveRows()
     BPodpiszDeklaracje->setEnabled(false);
 }
 
+void OtworzListeEDeklaracji()
+{
+    if (!qx::edeklaracje::CzyJestNetFramework20()) {
+        TFPobierzFramework prompt;
+        prompt.exec();
+        return;
+    }
+    if (!FindOpenBrowser(TypListyEDeklaracji, 0, -1))
+        OpenBrowser(TypListyEDeklaracji, 0, nullptr, 0);
+}
+
+namespace {
+
+// The summary: the list's rows as its query (parameter 0) gives them, its
+// named values bound from parameter 3.
+void zestawienie(QTextDocument& dokument, int, const QVariantList& p)
+{
+    QString wiersze;
+    int lp = 0;
+    auto r = polaczenie().exec(p.value(0).toString(), qx::db::Params(p.value(3).toMap()));
+    for (; !r.eof(); r.next())
+        wiersze += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
+                       .arg(++lp)
+                       .arg(r.value(QStringLiteral("Podatnik")).toString().toHtmlEscaped(),
+                            FormatujDate(r.value(QStringLiteral("Miesiac_rok")).toDate()),
+                            r.value(QStringLiteral("Wzorzec")).toString().toHtmlEscaped(),
+                            r.value(QStringLiteral("Status")).toString().toHtmlEscaped(),
+                            r.value(QStringLiteral("Serwer_ED")).toString().toHtmlEscaped());
+    QString h = QStringLiteral("<html><body><h2>Zestawienie e-deklaracji</h2><p>")
+                + p.value(1).toString().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
+    h += wiersze.isEmpty() ? QStringLiteral("<p>Brak e-deklaracji.</p>")
+                           : QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                                            "<tr><th>Lp.</th><th>Podatnik</th><th>Okres</th><th>Wzorzec</th>"
+                                            "<th>Status</th><th>S</th></tr>")
+                                 + wiersze + QStringLiteral("</table>");
+    dokument.setHtml(h + QStringLiteral("</body></html>"));
+}
+
+} // namespace
+
 void registerEDeclarationsList(ObjectTypeRegistry& registry)
 {
+    ReportDefinition raport;
+    raport.name = QStringLiteral("EDeklaracje");
+    raport.document = zestawienie;
+    Reports().add(std::move(raport));
     registry.registerListWindow(TypListyEDeklaracji,
                                 [](QObject* owner) { return new TFEDeklaracjaB(qobject_cast<QWidget*>(owner)); });
 }

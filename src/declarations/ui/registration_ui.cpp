@@ -12,6 +12,8 @@
 #include "declarations_ui/edeclaration_dialogs.h"
 #include "declarations_ui/edocuments_window.h"
 #include "declarations_ui/edeclarations_list.h"
+#include "declarations_ui/details_list.h"
+#include "declarations_ui/gateway_check.h"
 #include "framework/forms/form_services.h"
 #include "declarations_ui/version_dialog.h"
 #include "shell/menu/menu_commands.h"
@@ -21,6 +23,9 @@ namespace qx::declarations_ui {
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerEDeclarationsList(registry);
+    registerDetailsLists(registry);
+    ZarejestrujFunkcjeMenu(QStringLiteral("mEdeklaracje"), [](int) { OtworzListeEDeklaracji(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("SprawdzSerwerMF"), [](int) { PokazSprawdzenieSerweraMF(nullptr); });
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);
     ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjeDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     dictionaries::UslugiUrzedow.DrukujListeDokumentow.wypelnij(QStringLiteral("declarations_ui"),

@@ -63,6 +63,12 @@ private:
 // the viewer; "Nie uzyskano Urzędowego Poświadczenie Odbioru" without one.
 void PokazUPODeklaracji(QWidget* wlasciciel, int id);
 
+// The menu's "E-deklaracje": the signing layer's prompt while it is
+// missing, else the list (an open one comes forward).
+void OtworzListeEDeklaracji();
+
+// The report "EDeklaracje" (the list's summary: its query, the filter's
+// description and its order in parameters 0-2) and the list window.
 void registerEDeclarationsList(ObjectTypeRegistry& registry);
 
 } // namespace qx::declarations_ui
