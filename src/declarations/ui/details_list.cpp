@@ -29,12 +29,14 @@ namespace qx::declarations_ui {
 
 using namespace qx::declarations;
 
-TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner) : TFBrowserTree(owner)
+TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner, int rodzajTypu) : TFBrowserTree(owner)
 {
     setObjectName(QStringLiteral("FDetaleDeklaracjiB"));
     setWindowTitle(QStringLiteral("Przegląd szczegółów deklaracji i formularzy"));
     LBig->setText(QStringLiteral("Deklaracje-szczegóły"));
     Rodzaj = PobierzParametr(QStringLiteral("TypDeklaracji")).toInt();
+    if (!RodzajSzczegolow(Rodzaj))
+        Rodzaj = rodzajTypu;
     const bool firma = KontekstJestFirma();
     if (DataM)
         WykonajZKomunikatem([&] {
@@ -233,9 +235,10 @@ void TFDetaleDeklaracjiB::mKolumnyClick()
 
 void registerDetailsLists(ObjectTypeRegistry& registry)
 {
-    for (int typ : {89, 90, 91, 92})
-        registry.registerListWindow(typ,
-                                    [](QObject* owner) { return new TFDetaleDeklaracjiB(qobject_cast<QWidget*>(owner)); });
+    for (const std::pair<int, int> p : {std::pair{89, 1}, std::pair{90, 4}, std::pair{91, 22}, std::pair{92, 3}})
+        registry.registerListWindow(p.first, [rodzaj = p.second](QObject* owner) {
+            return new TFDetaleDeklaracjiB(qobject_cast<QWidget*>(owner), rodzaj);
+        });
 }
 
 } // namespace qx::declarations_ui

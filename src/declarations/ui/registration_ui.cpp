@@ -14,16 +14,37 @@
 #include "declarations_ui/edeclarations_list.h"
 #include "declarations_ui/details_list.h"
 #include "declarations_ui/gateway_check.h"
+#include "core/data/data_module.h"
+#include "core/ui/application_exception.h"
+#include "declarations/edeclaration_schemas.h"
+#include "firms/configuration.h"
+#include "shell/context/context_services.h"
 #include "framework/forms/form_services.h"
 #include "declarations_ui/version_dialog.h"
 #include "shell/menu/menu_commands.h"
 
 namespace qx::declarations_ui {
 
+namespace {
+
+// The e-declaration schemas into the user's folder; a failure is shown.
+void przygotujWzorce(bool wymus)
+{
+    WykonajZKomunikatem([wymus] {
+        if (DataM)
+            declarations::PrzygotujWzorceEDeklaracji(*DataM, declarations::PlikArchiwumWzorcow(),
+                                                     declarations::FolderDocelowyWzorcow(), wymus);
+    });
+}
+
+} // namespace
+
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerEDeclarationsList(registry);
     registerDetailsLists(registry);
+    UslugiKontekstu.PrzygotujWzorceEDeklaracji.wypelnij(QStringLiteral("declarations_ui"), [] { przygotujWzorce(false); });
+    firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji = przygotujWzorce;
     ZarejestrujFunkcjeMenu(QStringLiteral("mEdeklaracje"), [](int) { OtworzListeEDeklaracji(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("SprawdzSerwerMF"), [](int) { PokazSprawdzenieSerweraMF(nullptr); });
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);

@@ -13,7 +13,10 @@ namespace qx::declarations_ui {
 
 class TFDetaleDeklaracjiB : public TFBrowserTree {
 public:
-    explicit TFDetaleDeklaracjiB(QWidget* owner = nullptr);
+    // The kind of the form parameter "TypDeklaracji" when it names one,
+    // else the list type's own (89 income tax, 90 PIT-4, 91 lump sum, 92
+    // VAT-7).
+    explicit TFDetaleDeklaracjiB(QWidget* owner = nullptr, int rodzajTypu = 0);
 
     void BUpdateClick();
     void BDrukujClick();
@@ -21,8 +24,7 @@ public:
     void mDrukujClick();
     void mKolumnyClick();
 
-    // The kind of the form parameter "TypDeklaracji" (1, 3, 4 or 22).
-    int Rodzaj = 0;
+    int Rodzaj = 0;   // 1, 3, 4 or 22
 
 protected:
     void showEvent(QShowEvent* e) override;
