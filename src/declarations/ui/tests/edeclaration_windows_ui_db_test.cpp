@@ -15,6 +15,7 @@
 #include "declarations_ui/edeclarations_list.h"
 #include "declarations_ui/edocuments_window.h"
 #include "declarations_ui/gateway_check.h"
+#include "framework/dialogs/information.h"
 #include "framework/forms/form_services.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -22,6 +23,7 @@
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "stand_in_gateway.h"
+#include "support/when_modal.h"
 #include "test_certificates.h"
 #include <QApplication>
 #include <QDir>
@@ -416,6 +418,63 @@ TEST_P(EDeclarationWindows, GatewayCheckTableAndTheStandInServer)
                         QStringLiteral("https://127.0.0.1:%1/uslugi").arg(cichy.serverPort()));
     OpcjeProgramu.TimeOutEDeklaracji = 1;
     EXPECT_FALSE(SprawdzenieUslugiBramki()(2, 1));
+}
+
+// The gateway's decision box answered with one button.
+class OknoBramki final : public TOknoInformacji {
+public:
+    explicit OknoBramki(int odpowiedz) : odpowiedz_(odpowiedz) { poprzednie_ = UstawOknoInformacji(this); }
+    ~OknoBramki() override { UstawOknoInformacji(poprzednie_); }
+    int Pokaz(const TPytanieInformacji&) override { return odpowiedz_; }
+
+private:
+    int odpowiedz_;
+    TOknoInformacji* poprzednie_ = nullptr;
+};
+
+TEST_P(EDeclarationWindows, SendsAndFetchesTheReceiptThroughTheServicesAndShowsTheNewStatus)
+{
+    TestPki pki;
+    StandInGateway bramka{pki};
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("AdresTestowy"), bramka.address());
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("PlikCA"), pki.caFile());
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    OpcjeProgramu.TimeOutEDeklaracji = 5;
+    OpcjeProgramu.IleProb = 1;
+    prawa({"RV.Admin.Edekl.WyslijDeklaracje", "RV.Admin.Edekl.WyslijDeklaracje.NaSerwTest", "RV.Admin.Edekl.PobierzUPO",
+           "RV.Admin.Edekl.PobierzUPO.ZSerweraTestowego"});
+    deklaracja(1, 903);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET SERWER_ED = 'T', E_DEKLARACJA_SGN = '<D/>' WHERE ID = 1"));
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-1"), QStringLiteral("303"),
+                                           QStringLiteral("Weryfikacja podpisu")));
+    const QByteArray upo = "<Potwierdzenie><NIP1>1234563218</NIP1></Potwierdzenie>";
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, {}, QStringLiteral("200"),
+                                           QStringLiteral("Przetwarzanie zakończone"), upo));
+    TFEDeklaracjaB okno;
+    pokaz(okno);
+    BrowseModel* m = okno.DBGrid->Model();
+    const auto status = [&] { return m->index(0, m->ColumnIndex(QStringLiteral("Status_kod"))).data().toString(); };
+    EXPECT_EQ(status(), QStringLiteral("903"));
+    RecordingPresenter r;
+    // Each run ends with its report window, closed here.
+    const auto zamknijRaport = [] { gdyOtwarte<QDialog>([](QDialog* raport) { raport->reject(); }); };
+    {
+        OknoBramki test(IDYES);
+        zamknijRaport();
+        okno.BWyslijMozliwe->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
+    EXPECT_EQ(status(), QStringLiteral("303")) << "the list is read again after sending";
+    {
+        OknoBramki test(IDYES);
+        zamknijRaport();
+        okno.BPobierzUPO->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(bramka.count(QStringLiteral("requestUPO")), 1);
+    EXPECT_EQ(status(), QStringLiteral("200"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UPO FROM RV_DEKLARACJA WHERE ID = 1")).toByteArray(), upo);
 }
 
 TEST_P(EDeclarationWindows, FrameworkPromptTexts)
