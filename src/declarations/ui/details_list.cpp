@@ -191,6 +191,8 @@ void TFDetaleDeklaracjiB::BDrukujClick()
     if (const QString p = prefiksPrawa(); !p.isEmpty())
         SprawdzUprawnienie(p + QStringLiteral("Op.PrzeglDekl.Druk"), true, 0);
     DBGrid->SynchronizeDataSet();
+    if (!DBGrid->CurrentId())
+        return;   // an empty list has nothing to print
     const int wzorzec = DBGrid->FieldValue(QStringLiteral("IDWzorca")).toInt();
     const int id = DBGrid->FieldValue(QStringLiteral("ID")).toInt();
     const int typ = DBGrid->FieldValue(QStringLiteral("Typ")).toInt();

@@ -266,41 +266,35 @@ QList<int> TFEDeklaracjaB::biezaceLubZaznaczone() const
     return id;
 }
 
-void TFEDeklaracjaB::BPodpiszDeklaracjeClick()
+void TFEDeklaracjaB::uslugaEDeklaracji(const char* prawo, const std::function<void()>& usluga)
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Admin.Edekl.PodpiszDeklaracje"), true, 0);
+    SprawdzUprawnienie(QLatin1String(prawo), true, 0);
     if (!CzyModulWlaczony())
         return;
     DBGrid->SynchronizeDataSet();
+    // The lists are read again whatever the service ended with.
     struct Odswiez {
         TFEDeklaracjaB* okno;
         ~Odswiez() { WykonajZKomunikatem([this] { okno->odswiezListy(); }); }
     } odswiez{this};
-    PodpiszEDeklaracje(polaczenie(), ZapytanieListy(BrowseDataSet));
+    usluga();
+}
+
+void TFEDeklaracjaB::BPodpiszDeklaracjeClick()
+{
+    uslugaEDeklaracji("RV.Admin.Edekl.PodpiszDeklaracje",
+                      [this] { PodpiszEDeklaracje(polaczenie(), ZapytanieListy(BrowseDataSet)); });
 }
 
 void TFEDeklaracjaB::BWyslijMozliweClick()
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Admin.Edekl.WyslijDeklaracje"), true, 0);
-    if (!CzyModulWlaczony())
-        return;
-    struct Odswiez {
-        TFEDeklaracjaB* okno;
-        ~Odswiez() { WykonajZKomunikatem([this] { okno->odswiezListy(); }); }
-    } odswiez{this};
-    WyslijEDeklaracje(polaczenie(), ZapytanieListy(BrowseDataSet), true);
+    uslugaEDeklaracji("RV.Admin.Edekl.WyslijDeklaracje",
+                      [this] { WyslijEDeklaracje(polaczenie(), ZapytanieListy(BrowseDataSet), true); });
 }
 
 void TFEDeklaracjaB::BPobierzUPOClick()
 {
-    SprawdzUprawnienie(QStringLiteral("RV.Admin.Edekl.PobierzUPO"), true, 0);
-    if (!CzyModulWlaczony())
-        return;
-    struct Odswiez {
-        TFEDeklaracjaB* okno;
-        ~Odswiez() { WykonajZKomunikatem([this] { okno->odswiezListy(); }); }
-    } odswiez{this};
-    PobierzUPO(polaczenie(), true);
+    uslugaEDeklaracji("RV.Admin.Edekl.PobierzUPO", [] { PobierzUPO(polaczenie(), true); });
 }
 
 void TFEDeklaracjaB::mBlank1Click()

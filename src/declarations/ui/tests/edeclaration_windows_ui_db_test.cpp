@@ -22,6 +22,7 @@
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "window_picture.h"
 #include "stand_in_gateway.h"
 #include "support/when_modal.h"
 #include "test_certificates.h"
@@ -44,19 +45,6 @@ namespace edeclaration_windows_ui_db_test {
 namespace {
 
 using namespace qx::declarations_ui;
-
-void zdjecie(QWidget& okno, const char* nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    const bool widoczne = okno.isVisible();
-    okno.show();
-    QTest::qWait(50);
-    okno.grab().save(QDir(folder).filePath(QLatin1String(nazwa) + QStringLiteral(".png")));
-    if (!widoczne)
-        okno.hide();
-}
 
 class EDeclarationWindows : public RightsDbTest {
 protected:

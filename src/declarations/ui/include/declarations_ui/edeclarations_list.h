@@ -2,6 +2,7 @@
 #pragma once
 #include "declarations/edeclaration_signing.h"
 #include "framework/browser_tree/browser_tree.h"
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -55,6 +56,8 @@ protected:
 
 private:
     bool CzyModulWlaczony();
+    // The right, the module, the service, then the lists refreshed.
+    void uslugaEDeklaracji(const char* prawo, const std::function<void()>& usluga);
     void odswiezListy();
     QList<int> biezaceLubZaznaczone() const;
 };
