@@ -38,11 +38,11 @@ TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner, int rodzajTypu) : TFBro
     if (!RodzajSzczegolow(Rodzaj))
         Rodzaj = rodzajTypu;
     const bool firma = KontekstJestFirma();
-    if (DataM)
+    // Without a current owner (program level) there is nobody to transform.
+    if (const int wlasciciel = firma ? AktualnaFirma.Id : AktualnyUdzialowiec.Id; DataM && wlasciciel > 0)
         WykonajZKomunikatem([&] {
             TWaitCursor klepsydra;
-            TransformujDeklaracjeWlasciciela(DataM->EditConnection.Physical(), firma,
-                                             firma ? AktualnaFirma.Id : AktualnyUdzialowiec.Id);
+            TransformujDeklaracjeWlasciciela(DataM->EditConnection.Physical(), firma, wlasciciel);
         });
     KolumnaRoku = QStringLiteral("Miesiac_Rok");
     DBGrid->Tag = Rodzaj;

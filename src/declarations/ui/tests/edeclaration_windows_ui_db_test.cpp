@@ -21,6 +21,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
+#include "reports/wybierz_wydruk.h"
 #include "rights_fixture.h"
 #include "window_picture.h"
 #include "stand_in_gateway.h"
@@ -151,6 +152,26 @@ TEST_P(EDeclarationWindows, EmptyListDisablesSigningAndSendingAndKeepsPrinting)
     EXPECT_EQ(okno.seRokFiltracji->maximum(), 3000);
     for (QWidget* w : std::initializer_list<QWidget*>{okno.BInsert, okno.BUpdate, okno.BDel, okno.BSelect})
         EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(EDeclarationWindows, ReceiptPrintOfADeclarationWithoutStatus200SaysThereIsNone)
+{
+    prawa({"RV.Admin.Edekl.Druk", "RV.Admin.Edekl.Druk.UPO"});
+    deklaracja(1, 0);
+    TFEDeklaracjaB okno;
+    pokaz(okno);
+    int wpisow = 0;
+    gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* wybor) {
+        wpisow = wybor->Drzewo()->topLevelItemCount();
+        wybor->Drzewo()->setCurrentItem(wybor->Drzewo()->topLevelItem(1));
+        wybor->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    RecordingPresenter r;
+    okno.BDrukuj->click();
+    EXPECT_EQ(wpisow, 2);
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_EQ(r.messages()[0].text, QStringLiteral("Brak Urzędowego Potwierdzenia Odbioru dla tej deklaracji"));
+    EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja"));
 }
 
 TEST_P(EDeclarationWindows, RightComesBeforeTheModuleAndTheModuleOffDisablesForGood)
