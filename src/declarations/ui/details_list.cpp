@@ -149,7 +149,7 @@ void TFDetaleDeklaracjiB::showEvent(QShowEvent* e)
                                                           {"DataDo", 150}};
         for (const auto& [k, w] : szerokosci)
             if (const int i = m->ColumnIndex(QLatin1String(k)); i >= 0)
-                DBGrid->setColumnWidth(i, w);
+                DBGrid->setColumnWidth(i, qMax(w, naglowek->sectionSizeHint(i)));
     }
     if (stanWczytany_)
         return;

@@ -33,6 +33,7 @@
 #include "reports/wybierz_wydruk.h"
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -213,9 +214,10 @@ void TFEDeklaracjaB::showEvent(QShowEvent* e)
         for (int p = 0; p < nazwy.size(); ++p)
             if (const int i = m->ColumnIndex(nazwy[p]); i >= 0)
                 DBGrid->setColumnHidden(i, !pokazywana(p));
+        // The widths as laid out, never narrower than the caption.
         for (const Kolumna& k : kKolumny)
             if (const int i = m->ColumnIndex(nazwy.value(k.pozycja)); i >= 0)
-                DBGrid->setColumnWidth(i, k.szerokosc);
+                DBGrid->setColumnWidth(i, qMax(k.szerokosc, DBGrid->horizontalHeader()->sectionSizeHint(i)));
     }
     seRokFiltracji->setEnabled(true);
     lRok->setEnabled(true);
