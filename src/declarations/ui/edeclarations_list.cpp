@@ -166,7 +166,9 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     BDrukuj->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     BEDokumenty->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     if (uklad) {
+        uklad->removeWidget(QXShortcutEsc);
         uklad->removeWidget(BClose);
+        uklad->addWidget(QXShortcutEsc);
         uklad->addWidget(BClose);
     }
     const auto polacz = [this](QAbstractButton* b, void (TFEDeklaracjaB::*f)()) {
