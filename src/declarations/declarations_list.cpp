@@ -12,7 +12,6 @@
 
 namespace qx::declarations {
 
-TUslugiListyDeklaracji UslugiListyDeklaracji;
 
 namespace {
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/registration.h"
+#include "declarations/edeclaration_windows_schema.h"
+#include "declarations/declaration_details.h"
+#include "declarations/edeclaration_list.h"
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
@@ -62,6 +65,7 @@ void registerServices()
                                   "CREATE INDEX IX_ZAPIS_DEKLARACJI_POLE ON RV_ZAPIS_DEKLARACJI (ID_POLA, WARTOSC)"),
                    {}, {}, {}});
         registerDeclarationSchemaSteps(steps);
+        registerEDeclarationWindowSteps(steps);
         registerTaxFunction();
         registerServicesSchemaSteps();
         ZainstalujWlasnySilnikFormularzy();
@@ -89,6 +93,11 @@ void registerServices()
         // A declaration's field values and messages go with it.
         DodajPrzedUsunieciem(TypListyDeklaracji, UsunDaneDeklaracji);
         DodajPrzedUsunieciem(TypListyDeklaracjiPracownikow, UsunDaneDeklaracji);
+        // A deleted e-declaration takes its fields, messages, details and
+        // e-documents with it.
+        DodajPrzedUsunieciem(TypListyEDeklaracji, UsunDaneDeklaracji);
+        KrokiTypu(TypListyEDeklaracji).OdswiezanePoUsunieciu = {30, 99};
+        registerDetailsProcedures();
         // The declarations' list has a right of its own in a firm's and in an
         // owner's context.
         DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {

@@ -11,6 +11,7 @@
 #include "declarations/declaration_services.h"
 #include "declarations/declaration_transfer.h"
 #include "declarations/declarations_list.h"
+#include "declarations/edocuments.h"
 #include "declarations/edeclaration_receipts.h"
 #include "declarations/edeclaration_sending.h"
 #include "declarations/edeclaration_signing.h"
@@ -18,6 +19,7 @@
 #include "declarations/predicates.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declaration_open.h"
+#include "declarations_ui/gateway_check.h"
 #include "declarations_ui/declarations_list_window.h"
 #include "finance/document_rules.h"
 #include "finance/financial_documents.h"
@@ -257,7 +259,7 @@ void TFDeklaracjaB::zbudujMenu()
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
     pozycja(OperacjeMenu, QStringLiteral("Sprawdz dostepnosc  uslug serwera e-deklaracji"), "mSprawdzSerwerED",
-            [] { UslugiListyDeklaracji.SprawdzSerwerED.wywolaj(); });
+            [] { PokazSprawdzenieSerweraMF(nullptr); });
     pozycja(OperacjeMenu,
             QStringLiteral("Przypisz osobę upoważnioną do podpisu e-deklaracji i zatwierdzania deklaracji tradycyjnych"),
             "mPrzypiszOdpowiedzialna", [this] { PrzypiszOdpowiedzialna(); });
@@ -400,11 +402,6 @@ void TFDeklaracjaB::UdostepnijWPortaluKlienta()
             QStringLiteral("Żadna ze wskazanych deklaracji nie może zostać udostępniona na Portalu Klienta"));
         return;
     }
-    // The e-documents come with their own part of the program.
-    if (!UslugiListyDeklaracji.ImportujPlikDoEDokumentow.dostepny()) {
-        PokazNiedostepnaFunkcje();
-        return;
-    }
     TWaitCursor klepsydra;
     QTemporaryDir folder(DataM->TempDir() + QStringLiteral("/portal-XXXXXX"));
     if (!folder.isValid())
@@ -416,7 +413,7 @@ void TFDeklaracjaB::UdostepnijWPortaluKlienta()
         Postep().UstawOpis2(nazwa);
         DrukujDeklaracjeDoPliku(id, sciezka);
         // Filed under the e-declarations' object type, which the portal serves.
-        UslugiListyDeklaracji.ImportujPlikDoEDokumentow.wywolaj(98, id, sciezka, 1);
+        declarations::ImportujPlikDoEDokumentow(98, id, sciezka, 1);
         QFile::remove(sciezka);
         Postep().Krok();
     }

@@ -11,14 +11,44 @@
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
 #include "declarations_ui/edeclaration_dialogs.h"
+#include "declarations_ui/edocuments_window.h"
+#include "declarations_ui/edeclarations_list.h"
+#include "declarations_ui/details_list.h"
+#include "declarations_ui/gateway_check.h"
+#include "core/data/data_module.h"
+#include "core/ui/application_exception.h"
+#include "declarations/edeclaration_schemas.h"
+#include "firms/configuration.h"
+#include "shell/context/context_services.h"
+#include "framework/forms/form_services.h"
 #include "declarations_ui/version_dialog.h"
 #include "shell/menu/menu_commands.h"
 
 namespace qx::declarations_ui {
 
+namespace {
+
+// The e-declaration schemas into the user's folder; a failure is shown.
+void przygotujWzorce(bool wymus)
+{
+    WykonajZKomunikatem([wymus] {
+        if (DataM)
+            declarations::PrzygotujWzorceEDeklaracji(*DataM, declarations::PlikArchiwumWzorcow(),
+                                                     declarations::FolderDocelowyWzorcow(), wymus);
+    });
+}
+
+} // namespace
+
 void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registerDeclarationsList(registry);
+    registerEDeclarationsList(registry);
+    registerDetailsLists(registry);
+    UslugiKontekstu.PrzygotujWzorceEDeklaracji.wypelnij(QStringLiteral("declarations_ui"), [] { przygotujWzorce(false); });
+    firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji = przygotujWzorce;
+    ZarejestrujFunkcjeMenu(QStringLiteral("mEdeklaracje"), [](int) { OtworzListeEDeklaracji(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("SprawdzSerwerMF"), [](int) { PokazSprawdzenieSerweraMF(nullptr); });
     declarations::UslugiDeklaracji.WybierzWersje.wypelnij(QStringLiteral("declarations_ui"), WybierzWersjeDeklaracji);
     ZarejestrujFunkcjeMenu(QStringLiteral("mKonfiguracjeDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     dictionaries::UslugiUrzedow.DrukujListeDokumentow.wypelnij(QStringLiteral("declarations_ui"),
@@ -30,6 +60,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     declarations::UslugiSilnikaFormularzy.PokazFormularze.wypelnij(wlasciciel, PokazFormularzeDeklaracji);
     declarations::UslugiSilnikaFormularzy.Drukuj.wypelnij(wlasciciel, DrukujFormularzDeklaracji);
     registerOfficeDocumentsReport();
+    UslugiFormatek.PokazEDokumentyObiektu.wypelnij(wlasciciel, declarations_ui::PokazEDokumentyObiektu);
     // The menu's declarations: the argument is the declaration type.
     ZarejestrujFunkcjeMenu(QStringLiteral("OtworzDeklaracje"),
                            [](int typ) { OtworzDeklaracje(typ, -1, -1, 0, false); });

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "core/messages/hooks.h"
 #include "declarations/declarations_list_filters.h"
 #include "framework/filters/book_conditions.h"
 #include <QDate>
@@ -23,15 +22,6 @@ namespace qx::declarations {
 // the employees'.
 inline constexpr int TypListyDeklaracjiPracownikow = 99;
 
-// Where the list's windows lead that other parts of the program build: the
-// gateway check, a declaration's e-documents (a file stored for the client
-// portal). Unfilled: "Ta funkcja nie jest jeszcze dostępna.".
-struct TUslugiListyDeklaracji {
-    THak<void()> SprawdzSerwerED{"ListaDeklaracji.SprawdzSerwerED"};
-    THak<void(int typObiektu, int id, const QString& plik, int flaga)> ImportujPlikDoEDokumentow{
-        "ListaDeklaracji.ImportujPlikDoEDokumentow"};
-};
-extern TUslugiListyDeklaracji UslugiListyDeklaracji;
 
 // The query's head (the employees' list names its taxpayer column
 // "Podatnik" the employee), its join, key and order; the main filter binds

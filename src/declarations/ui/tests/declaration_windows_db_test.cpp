@@ -16,6 +16,7 @@
 #include "dictionaries/offices.h"
 #include "framework/forms/widgets.h"
 #include "rights_fixture.h"
+#include "window_picture.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
@@ -33,17 +34,6 @@ namespace declaration_windows_db_test {
 namespace {
 
 using namespace qx::declarations_ui;
-
-void zdjecie(QWidget& okno, const char* nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    okno.show();
-    QTest::qWait(50);
-    okno.grab().save(QDir(folder).filePath(QLatin1String(nazwa) + QStringLiteral(".png")));
-    okno.hide();
-}
 
 class DeclarationWindows : public RightsDbTest {
 protected:

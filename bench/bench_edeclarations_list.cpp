@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The e-declarations list's first screen over 100,000 declarations of an
+// e-declaration template, each with 20 KB of XML, beside a bare "select ...
+// limit 100" of RV_DEKLARACJA on the same engine. The database is made by
+// the program's own schema. SQLite always; PostgreSQL too when
+// QX_TEST_PG_HOST names a server.
+#include "app/registration.h"
+#include "bench_profile.h"
+#include "bench_ratios.h"
+#include "bench_screen.h"
+#include "core/data/connection.h"
+#include "declarations/edeclaration_list.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/dataset.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kDeclarations = 100'000;
+constexpr int kScreen = 100;
+const char* const kDatabase = "qx_bench_edeklaracje";
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    qx::TConnection browse{qx::db::LogicalConnection::Browse};
+};
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    auto f = std::make_unique<Fixture>();
+    f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("edeklaracje.qxdb"), QLatin1String(kDatabase));
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    if (engine == qx::db::Engine::PostgreSQL)
+        c.exec(QStringLiteral("set synchronous_commit = on"));
+    c.begin();
+    c.exec(QStringLiteral("delete from RV_WZORZEC_DEKLARACJI"));
+    c.exec(QStringLiteral("insert into RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, CZYEDEKLARACJA) values (60, 3, "
+                          "'VAT-7(14)', 1), (61, 1, 'PIT-5', 0)"));
+    const QString xml = QStringLiteral("<Deklaracja>") + QString(20 * 1024, u'x') + QStringLiteral("</Deklaracja>");
+    for (int i = 1; i <= kDeclarations; ++i)
+        c.exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UDZIALOWIECFIRMA, MIESIAC_ROK, "
+                              "NAZWA, PODATNIK, WLASCIWA, STATUS_KOD, STATUS, SERWER_ED, E_DEKLARACJA) values "
+                              "(?, ?, ?, 1, ?, 'Deklaracja', ?, 1, 901, 'Gotowa do podpisania', 'P', ?)"),
+               qx::db::Params(QVariantList{i, i % 10 == 0 ? 61 : 60, 1 + i % 500, QDate(2010 + i % 15, 1 + i % 12, 1),
+                                           QStringLiteral("Podatnik %1").arg((i * 7919) % kDeclarations, 6, 10,
+                                                                             QLatin1Char('0')),
+                                           xml}));
+    c.commit();
+    qx::bench::SettleTables(c, {"RV_DEKLARACJA", "RV_WZORZEC_DEKLARACJI"});
+    f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    return f;
+}
+
+void bareSelect(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(
+            qt, QStringLiteral("select ID, PODATNIK, MIESIAC_ROK, DATA_DO, NAZWA, DATA, WLASCIWA, STATUS, SERWER_ED, "
+                               "DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100")));
+}
+
+// What the list window does when it opens: its query over the view, the
+// first page by taxpayer and template, the display text of every cell.
+void firstScreen(benchmark::State& state, Fixture* f)
+{
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        ds.Connection = &f->browse;
+        ds.SqlSource = qx::declarations::ZrodloListyEDeklaracji();
+        ds.SqlMainID = QStringLiteral("id");
+        ds.SqlOrder = QStringLiteral("Podatnik, Wzorzec");
+        qx::BrowseModel m(ds);
+        m.Open();
+        qx::bench::ReadFirstScreen(state, m, kScreen);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qx::registerProgramServices();
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
+    });
+}

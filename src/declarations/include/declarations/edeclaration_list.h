@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "framework/filters/filter_component.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qx::db {
+class Connection;
+}
+
+// What the e-declarations list (type 98) reads: its source over the view
+// RV_V_ZESTAWIENIE_EDEKLARACJI, its filter conditions, and the records a
+// declaration's delete takes with it.
+namespace qx::declarations {
+
+inline constexpr int TypListyEDeklaracji = 98;
+
+// The shown columns and keys by their positions in the view (never the XML
+// or the receipt, which the services read by id).
+QString ZrodloListyEDeklaracji();
+// The select list of that source, position by position.
+QStringList KolumnyListyEDeklaracji();
+
+// The period date: Data_do (Miesiac_rok when empty) with the option
+// FiltrPoDacieDo on, otherwise Miesiac_rok.
+QString DataOkresuEDeklaracji(bool poDacieDo);
+
+// "Typ e-deklaracji" (404): declarations of a template of that type.
+class TFCDETypEDeklaracji : public TFilterComponent {
+public:
+    explicit TFCDETypEDeklaracji(TFilterHost* wlasciciel);
+    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
+    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
+    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
+};
+
+// "Udziałowcy/firmy" (405): 0 the owners' declarations, 1 the firms'.
+class TFCDUdzialowiecFirma : public TFilterComponent {
+public:
+    explicit TFCDUdzialowiecFirma(TFilterHost* wlasciciel);
+    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
+    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
+    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
+};
+
+// "Udziałowcy" (406): one owner's declarations.
+class TFCDUdzialowcy : public TFilterComponent {
+public:
+    explicit TFCDUdzialowcy(TFilterHost* wlasciciel);
+    TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
+    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
+    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
+};
+
+// The declarations' field values, messages, details rows and e-documents,
+// run in the delete's transaction before the declarations go.
+void UsunDaneDeklaracji(qx::db::Connection& c, const QList<qint64>& id);
+
+} // namespace qx::declarations

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace qx::schema {
+class StepRegistry;
+}
+
+// The tables and views behind the e-declaration windows: the e-documents
+// store RV_EDOKUMENT (1070), the declaration details RV_D_SZCZEGOLY with
+// the view RV_D_PRZEGLADARKA (1071) and the e-declarations list's view
+// RV_V_ZESTAWIENIE_EDEKLARACJI (1072).
+namespace qx::declarations {
+
+void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps);
+
+} // namespace qx::declarations
