@@ -286,6 +286,11 @@ void UsunDaneDeklaracji(qx::db::Connection& c, const QList<qint64>& ids)
               qx::db::Params(w));
     c.exec(QStringLiteral("delete from RV_D_KOMUNIKATY where ") + wZbiorze(c, QStringLiteral("IDDEKLARACJI")),
               qx::db::Params(w));
+    c.exec(QStringLiteral("delete from RV_D_SZCZEGOLY where ") + wZbiorze(c, QStringLiteral("IDDEKLARACJI")),
+           qx::db::Params(w));
+    c.exec(QStringLiteral("delete from RV_EDOKUMENT where TABELA = 'RV_Deklaracja' and ")
+               + wZbiorze(c, QStringLiteral("ID_OBIEKTU")),
+           qx::db::Params(w));
 }
 
 } // namespace qx::declarations

@@ -134,15 +134,4 @@ void TFCDUdzialowcy::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
     PrzejdzUdzialowcow([&](const QString& nazwa, int id) { dialog.DodajWartosc(linia, nazwa, id); });
 }
 
-void UsunDaneDeklaracji(qx::db::Connection& c, const QList<qint64>& id)
-{
-    for (qint64 i : id) {
-        const Params p(QVariantList{i});
-        c.exec(QStringLiteral("DELETE FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?"), p);
-        c.exec(QStringLiteral("DELETE FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ?"), p);
-        c.exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = ?"), p);
-        c.exec(QStringLiteral("DELETE FROM RV_EDOKUMENT WHERE TABELA = 'RV_Deklaracja' AND ID_OBIEKTU = ?"), p);
-    }
-}
-
 } // namespace qx::declarations

@@ -86,7 +86,8 @@ inline const QList<int> KodyDoUdostepnienia{803, 899, 903, 999, 200};
 // characters a file system refuses.
 QString NazwaPlikuDoUdostepnienia(const QString& opis);
 
-// A declaration's field and message rows go with it (the delete's step).
+// A declaration's field values, messages, details rows and e-documents go
+// with it, in the delete's transaction (the delete's step of every list).
 void UsunDaneDeklaracji(qx::db::Connection& c, const QList<qint64>& ids);
 
 } // namespace qx::declarations

@@ -53,8 +53,4 @@ public:
     void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 
-// The declarations' field values, messages, details rows and e-documents,
-// run in the delete's transaction before the declarations go.
-void UsunDaneDeklaracji(qx::db::Connection& c, const QList<qint64>& id);
-
 } // namespace qx::declarations

@@ -10,6 +10,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/declarations_list.h"
+#include "declarations_ui/gateway_check.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
 #include "framework/browser/record_operations.h"
@@ -343,11 +344,14 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
     });
     okno->BEDeklaracjeClick();
     {
-        // The gateway check is another part's window.
-        RecordingPresenter r;
+        // The first item opens the gateway check.
+        bool sprawdzenie = false;
+        gdyOtwarte<TFSprawdzSerwerMF>([&](TFSprawdzSerwerMF* s) {
+            sprawdzenie = true;
+            s->reject();
+        });
         okno->OperacjeMenu->actions()[0]->trigger();
-        ASSERT_EQ(r.messages().size(), 1);
-        EXPECT_EQ(r.messages()[0].text, QStringLiteral("Ta funkcja nie jest jeszcze dostępna."));
+        EXPECT_TRUE(sprawdzenie);
     }
     zamknij(okno);
 
