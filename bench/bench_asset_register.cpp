@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -141,12 +142,7 @@ void pageStatement(benchmark::State& state, Fixture* f)
     qx::DataM = f->dm.get();
     qx::TQXADODataSet ds;
     registerList(ds);
-    qx::BrowseModel m(ds);
-    m.Open();
-    const auto [sql, params] = qx::bench::FirstPageStatement(m);
-    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, sql, params, kScreen));
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
 // The months' sums straight from the operations, one row per month.
@@ -183,16 +179,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
+    using Run = void (*)(benchmark::State&, Fixture*);
+    static const std::pair<const char*, Run> figures[] = {
+        {"/BareSelectLimit100", bareSelect},
+        {"/AssetRegisterFirstScreen", firstScreen},
+        {"/AssetRegisterPageStatement", pageStatement},
+        {"/SumOfWriteOffsBareGroupedSum", bareGroupedSum},
+        {"/SumOfWriteOffsProcedure", procedureRun}};
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/AssetRegisterFirstScreen").c_str(), firstScreen, f)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/AssetRegisterPageStatement").c_str(), pageStatement, f)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/SumOfWriteOffsBareGroupedSum").c_str(), bareGroupedSum, f)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/SumOfWriteOffsProcedure").c_str(), procedureRun, f)
-            ->Unit(benchmark::kMillisecond);
+        for (const auto& [figure, run] : figures)
+            benchmark::RegisterBenchmark((name + figure).c_str(), run, f)->Unit(benchmark::kMillisecond);
     });
 }
