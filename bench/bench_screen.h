@@ -3,6 +3,7 @@
 // cell. The benchmarks of the lists' first screens read it the same way.
 #pragma once
 #include "framework/grid/browse_model.h"
+#include "framework/grid/dataset.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,17 @@ inline std::pair<QString, qx::db::Params> FirstPageStatement(const qx::BrowseMod
     qx::db::Params params = m.CurrentParams();
     params.bounded = true;
     return {m.CurrentSQL() + QStringLiteral(" limit ") + QString::number(m.PageSize() + 1), params};
+}
+
+// The statement a list opened on `ds` reads its first page with, run bare
+// on `c` for every iteration.
+inline void RunFirstPageStatement(benchmark::State& state, qx::TQXADODataSet& ds, qx::db::Connection& c, int shown)
+{
+    qx::BrowseModel m(ds);
+    m.Open();
+    const auto [sql, params] = FirstPageStatement(m);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareFirstScreen(c, sql, params, shown));
 }
 
 } // namespace qx::bench

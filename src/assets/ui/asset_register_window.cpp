@@ -177,9 +177,9 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
     FrWyksiegowania->UstawKolory(DBGrid->palette().color(QPalette::Base),
                                  DBGrid->palette().color(QPalette::AlternateBase), QColor(Qt::lightGray));
     DrukWymagaWierszy = true;
-    BrowseDataSet.SqlMainID = QStringLiteral("s.id");
-    BrowseDataSet.SqlMainFilter = QStringLiteral("s.id_firmy = :firmaST");
-    BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
+    BrowseDataSet.SqlMainID = assets::KluczRejestruST;
+    BrowseDataSet.SqlMainFilter = assets::FiltrRejestruST;
+    BrowseDataSet.SqlOrder = assets::PorzadekRejestruST;
     ZbudujZapytanie();
     UstawTypObiektu(31);
 

@@ -27,6 +27,11 @@ struct ZapytanieRejestru {
     QVariantMap Parametry;
 };
 ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy);
+// The register's key, its main filter (the firm bound as :firmaST) and its
+// first order.
+inline const QString KluczRejestruST = QStringLiteral("s.id");
+inline const QString FiltrRejestruST = QStringLiteral("s.id_firmy = :firmaST");
+inline const QString PorzadekRejestruST = QStringLiteral("nazwa");
 
 // The grid's texts of the kind and status codes; empty outside them.
 QString TekstRodzajuST(int rodzaj);
