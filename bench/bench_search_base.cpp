@@ -52,6 +52,9 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     const QString metryka = QStringLiteral(
         "'FV/' || n.i || ' Kontrahent ' || (n.i % 5000) || ' ul. Długa ' || (n.i % 300) || ' opis zdarzenia '"
         " || case when n.i % 10000 = 0 then '%1' else 'towar' end || ' ' || (n.i % 977) || '.00'").arg(QLatin1String(kWord));
+    // Loaded with the indexes off, as the rebuild loads it: a million rows
+    // into PostgreSQL's trigram index one by one take minutes.
+    qx::search::WylaczIndeksyWyszukiwania(c);
     c.begin();
     c.exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Alfa')"));
     c.exec(QStringLiteral("insert into RV_HISTORIA_2 (ID, IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, DataOd_Txt,"
@@ -61,7 +64,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "select n.i, n.i, 8, 'Zapis księgowy', 'FV/' || n.i, %2, '20000101', 'Alfa', 3, 1, 10000,"
                           " 2300, 12300, %3, lower(%3), 'fv/' || n.i, %2 from n")
                .arg(kDigests)
-               .arg(data, metryka));
+               .arg(data, metryka),
+           {}, 0);
     c.commit();
     qx::search::OdbudujIndeksyWyszukiwania(c);
     qx::bench::SettleTables(c, {"RV_HISTORIA_2"});
@@ -78,7 +82,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "select n.i, 3, 7, %2, 'FV/' || n.i, 'Kontrahent ' || (n.i % 5000), 'ul. Długa 1',"
                           " 'Sprzedaż towarów', 10000 * (n.i % 977), 2300 * (n.i % 977), 0 from n")
                .arg(kEntries)
-               .arg(data));
+               .arg(data),
+           {}, 0);
     o.commit();
     qx::bench::SettleTables(o, {"RV_ZAPIS"});
     return f;
@@ -145,8 +150,8 @@ void rawInsertSelect(benchmark::State& state, Fixture* f)
         " where z.ID_FIRMY > 0 and COALESCE(z.KOLUMNA, 0) > 0");
     for (auto _ : state) {
         c.begin();
-        c.exec(QStringLiteral("delete from RV_HISTORIA_2 where IDTypu = 8"));
-        c.exec(sql);
+        c.exec(QStringLiteral("delete from RV_HISTORIA_2 where IDTypu = 8"), {}, 0);
+        c.exec(sql, {}, 0);
         c.commit();
     }
 }
