@@ -115,13 +115,7 @@ void listStatement(benchmark::State& state, Fixture* f)
 // the first page by contract number and the display text of every cell.
 void firstScreen(benchmark::State& state, Fixture* f)
 {
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        ustawListe(ds, f);
-        qx::BrowseModel m(ds);
-        m.Open();
-        qx::bench::ReadFirstScreen(state, m, kScreen);
-    }
+    qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { ustawListe(ds, f); }, kScreen);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // cell. The benchmarks of the lists' first screens read it the same way.
 #pragma once
 #include "framework/grid/browse_model.h"
+#include "framework/grid/dataset.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,20 @@ inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int row
     if (m.rowCount() < rows)
         state.SkipWithError("short screen");
     benchmark::DoNotOptimize(length);
+}
+
+// A list window's opening, each iteration: a dataset set up by `setUp`, the
+// model on it opened and its first screen read.
+template <class SetUp>
+void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows)
+{
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        setUp(ds);
+        qx::BrowseModel m(ds);
+        m.Open();
+        ReadFirstScreen(state, m, rows);
+    }
 }
 
 // The bare statement of the same work as a list's first screen: the list's
