@@ -31,6 +31,20 @@ inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int row
     benchmark::DoNotOptimize(length);
 }
 
+// A list window's opening, each iteration: a dataset set up by `setUp`, the
+// model on it opened and its first screen read.
+template <class SetUp>
+void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows)
+{
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        setUp(ds);
+        qx::BrowseModel m(ds);
+        m.Open();
+        ReadFirstScreen(state, m, rows);
+    }
+}
+
 // The bare statement of the same work as a list's first screen: the list's
 // own statement (source, filter, order) with its bound values and the
 // limit of its first page, run on the layer's connection as the list runs

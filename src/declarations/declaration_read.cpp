@@ -144,4 +144,19 @@ int OdczytajDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, int idD
     }
 }
 
+TZapytanieDeklaracji ZapytanieIstniejacychDeklaracji(int typ, int idPodatnika, int idDodatkowy, const QDate& od)
+{
+    const bool zPracownikiem = typ == 8 || typ == 20 || typ == 41;
+    TZapytanieDeklaracji z;
+    z.wartosci = {typ, idPodatnika, od};
+    if (zPracownikiem)
+        z.wartosci << idDodatkowy;
+    z.sql = QStringLiteral("SELECT D.ID, D.DATA AS Data, D.NAZWA AS Nazwa, D.KOMENTARZ AS Komentarz, "
+                           "D.WLASCIWA AS Wlasciwa FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
+                           "ON W.ID = D.ID_WZORCA WHERE W.TYP = ? AND D.ID_UDZIALOWCA = ? AND D.MIESIAC_ROK = ?")
+            + (zPracownikiem ? QStringLiteral(" AND D.ID_PRACOWNIKA = ?") : QString())
+            + QStringLiteral(" ORDER BY D.WLASCIWA DESC, D.DATA DESC");
+    return z;
+}
+
 } // namespace qx::declarations

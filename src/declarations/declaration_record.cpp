@@ -8,13 +8,36 @@ namespace {
 
 using qx::db::Params;
 
-void wstaw(qx::db::Connection& c, int idDeklaracji, const QString& idPola, const QString& wartosc,
-           const QString& odnosnik)
-{
-    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
-                          "VALUES (?, ?, ?, ?)"),
-           Params(QVariantList{idDeklaracji, idPola, wartosc.left(NajdluzszaWartoscPola), odnosnik}));
-}
+// Rows go in by statements of this many: one round trip each instead of
+// one a field, under every engine's limit of bound values.
+constexpr int WierszyWInstrukcji = 200;
+
+class TWstawianiePol {
+public:
+    TWstawianiePol(qx::db::Connection& c, int idDeklaracji) : c_(c), idDeklaracji_(idDeklaracji) {}
+    void dodaj(const QString& idPola, const QString& wartosc, const QString& odnosnik)
+    {
+        wartosci_ << idDeklaracji_ << idPola << wartosc.left(NajdluzszaWartoscPola) << odnosnik;
+        if (wartosci_.size() == 4 * WierszyWInstrukcji)
+            wyslij();
+    }
+    void wyslij()
+    {
+        if (wartosci_.isEmpty())
+            return;
+        const QStringList wiersze(int(wartosci_.size() / 4), QStringLiteral("(?, ?, ?, ?)"));
+        c_.exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                               "VALUES ")
+                    + wiersze.join(u','),
+                Params(wartosci_));
+        wartosci_.clear();
+    }
+
+private:
+    qx::db::Connection& c_;
+    const int idDeklaracji_;
+    QVariantList wartosci_;
+};
 
 } // namespace
 
@@ -39,13 +62,15 @@ bool PoleParametru(const QString& idPola, int typ)
 void ZapiszPolaDeklaracji(qx::db::Connection& c, int idDeklaracji, int typ, const QList<TModulDeklaracji>& moduly)
 {
     c.exec(QStringLiteral("DELETE FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?"), Params(QVariantList{idDeklaracji}));
+    TWstawianiePol wstaw(c, idDeklaracji);
     for (int n = 1; n <= moduly.size(); ++n) {
         const TModulDeklaracji& m = moduly.at(n - 1);
-        wstaw(c, idDeklaracji, QStringLiteral("Formularz"), m.Nazwa, PoleOdnosnika(n, true));
+        wstaw.dodaj(QStringLiteral("Formularz"), m.Nazwa, PoleOdnosnika(n, true));
         for (const TPoleDeklaracji& p : m.Pola)
             if (!p.Wartosc.trimmed().isEmpty() && !PoleParametru(p.IdPola, typ))
-                wstaw(c, idDeklaracji, p.IdPola, p.Wartosc, PoleOdnosnika(n, false));
+                wstaw.dodaj(p.IdPola, p.Wartosc, PoleOdnosnika(n, false));
     }
+    wstaw.wyslij();
 }
 
 } // namespace qx::declarations

@@ -189,6 +189,10 @@ void addContractSteps(qx::schema::StepRegistry& steps)
                QString::fromUtf8(WidokRachunkow) + u';' + QString::fromUtf8(WidokUmow) + u';'
                    + QString::fromUtf8(WidokZestawienia),
                {}, {}, {}});
+    // The bills list walks the firm's contracts by number and stops after
+    // its first page, instead of sorting all of the firm's bills.
+    steps.add({1216, QStringLiteral("Indeks numerów umów firmy"),
+               QStringLiteral("CREATE INDEX IX_UMOWA_FIRMA_NUMER ON RV_UMOWA (ID_FIRMY, NUMER)"), {}, {}, {}});
 }
 
 } // namespace qx::payroll

@@ -65,6 +65,37 @@ TEST_P(DeclarationRecord, ThreeModulesStoredInTheEnginesOrder)
     EXPECT_EQ(wiersze(8), QStringList{QStringLiteral("000 Formularz=PIT11")});
 }
 
+// A save of more rows than one statement takes keeps every row in the order
+// given, blanks and parameters left out across the statements' edges; saved
+// again it replaces them.
+TEST_P(DeclarationRecord, ManyFieldsKeepTheirOrder)
+{
+    QList<TModulDeklaracji> moduly{{QStringLiteral("A"), {}}, {QStringLiteral("B"), {}}};
+    QStringList oczekiwane;
+    for (int m = 0; m < 2; ++m) {
+        oczekiwane << PoleOdnosnika(m + 1, true) + QStringLiteral(" Formularz=") + moduly[m].Nazwa;
+        for (int p = 1; p <= 301; ++p) {
+            const QString id = QStringLiteral("P_%1").arg(p);
+            const QString wartosc = p % 50 == 0 ? QStringLiteral(" ") : QStringLiteral("%1").arg(1000 * m + p);
+            moduly[m].Pola.push_back({id, wartosc, {}});
+            if (p % 50 != 0)
+                oczekiwane << PoleOdnosnika(m + 1, false) + u' ' + id + u'=' + wartosc;
+            if (p % 100 == 0)
+                moduly[m].Pola.push_back({QStringLiteral("PNazwa"), QStringLiteral("n"), {}});
+        }
+    }
+    for (int zapis = 0; zapis < 2; ++zapis) {
+        ZapiszPolaDeklaracji(c(), 9, 3, moduly);
+        QStringList t;
+        auto r = c().exec(QStringLiteral("SELECT POLE_ODNOSNIKA, ID_POLA, WARTOSC FROM RV_ZAPIS_DEKLARACJI "
+                                         "WHERE ID_DEKLARACJI = 9 ORDER BY ID"));
+        for (; !r.eof(); r.next())
+            t << r.value(0).toString() + u' ' + r.value(1).toString() + u'=' + r.value(2).toString();
+        ASSERT_EQ(t.size(), 2 + 2 * 295) << zapis;
+        EXPECT_EQ(t, oczekiwane) << zapis;
+    }
+}
+
 // Saving twice leaves one message, with the time of the second save.
 TEST_P(DeclarationRecord, OneReadBackMessage)
 {

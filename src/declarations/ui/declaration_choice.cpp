@@ -6,6 +6,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "core/ui/application_exception.h"
+#include "declarations/declaration_read.h"
 #include "declarations/templates.h"
 #include "framework/forms/widgets.h"
 #include "framework/grid/cell_icon.h"
@@ -167,16 +168,9 @@ bool TFWyborDeklaracji::eventFilter(QObject* o, QEvent* e)
 
 int WybierzIstniejacaDeklaracje(int typ, int idPodatnika, int idDodatkowy, const QDate& od, const QDate&)
 {
-    const bool zPracownikiem = typ == 8 || typ == 20 || typ == 41;
-    QVariantList argumenty{typ, idPodatnika, od};
-    if (zPracownikiem)
-        argumenty << idDodatkowy;
-    Tex q(QStringLiteral("SELECT D.ID, D.DATA AS Data, D.NAZWA AS Nazwa, D.KOMENTARZ AS Komentarz, "
-                         "D.WLASCIWA AS Wlasciwa FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
-                         "ON W.ID = D.ID_WZORCA WHERE W.TYP = ? AND D.ID_UDZIALOWCA = ? AND D.MIESIAC_ROK = ?")
-              + (zPracownikiem ? QStringLiteral(" AND D.ID_PRACOWNIKA = ?") : QString())
-              + QStringLiteral(" ORDER BY D.WLASCIWA DESC, D.DATA DESC"),
-          qx::db::Params(argumenty));
+    const declarations::TZapytanieDeklaracji z =
+        declarations::ZapytanieIstniejacychDeklaracji(typ, idPodatnika, idDodatkowy, od);
+    Tex q(z.sql, qx::db::Params(z.wartosci));
     if (q.Eof())
         return -1;
     TFWyborDeklaracji okno;

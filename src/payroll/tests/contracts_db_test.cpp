@@ -195,6 +195,35 @@ TEST_P(ContractsDbTest, BillsViewCarriesFundsAndKinds)
     EXPECT_EQ(v.value(6).toString(), QStringLiteral("Tak"));
 }
 
+// The bills list's first page walks the firm's contracts by number: it
+// does not sort every bill of the firm first.
+TEST_P(ContractsDbTest, BillsListFirstPageFollowsTheContractNumbers)
+{
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        auto r = edit().exec(QStringLiteral("select indexdef from pg_indexes where indexname = 'ix_umowa_firma_numer'"));
+        ASSERT_FALSE(r.eof());
+        EXPECT_TRUE(r.value(0).toString().contains(QStringLiteral("(id_firmy, numer)"))) << qPrintable(r.value(0).toString());
+        return;
+    }
+    // Planned over a firm's many contracts with ten bills each, as SQLite
+    // weighs them once it has the tables' statistics.
+    edit().exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, ID_PRACOWNIKA) "
+                               "with recursive n(i) as (select 100 union all select i + 1 from n where i < 599) "
+                               "select i, 1 + i % 2, i || '/2024', '2024-01-02', 5 from n"));
+    edit().exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
+                               "RACHUNEK_DATA) with recursive n(i) as (select 1000 union all select i + 1 from n "
+                               "where i < 5999) select i, i / 10, 2, 5, '2024-03-05' from n"));
+    edit().exec(QStringLiteral("analyze"));
+    QString plan;
+    for (auto r = edit().exec(QStringLiteral("explain query plan select * from (") + ZrodloListyRachunkow()
+                                  + QStringLiteral(" where ID_FIRMY = ?) qx_l order by qx_l.NUMER, qx_l.ID limit 101"),
+                              qx::db::Params(QVariantList{1}));
+         !r.eof(); r.next())
+        plan += r.value(3).toString() + u'\n';
+    EXPECT_TRUE(plan.contains(QStringLiteral("IX_UMOWA_FIRMA_NUMER"))) << qPrintable(plan);
+    EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY"))) << qPrintable(plan);
+}
+
 TEST_P(ContractsDbTest, ContractsViewSumsTheBills)
 {
     rachunek(1, QStringLiteral("7/2024/01"), {2024, 3, 5}, "1000");

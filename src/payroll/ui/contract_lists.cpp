@@ -212,14 +212,7 @@ TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
     setWindowTitle(QStringLiteral("Rachunek umowy"));
     LBig->setText(QStringLiteral("Rachunki umów"));
     UstawTypObiektu(payroll::TypRachunkow);
-    BrowseDataSet.SqlSource = QStringLiteral(
-        "select ID, PRACOWNIK, NUMER, DATA_UMOWY, DATA_STARTOWA, RODZAJ_UMOWY, RODZAJ_UMOWY_NAZWA, RACHUNEK_NUMER, "
-        "RACHUNEK_DATA, PLACA_ZASADNICZA, ZUSU, ZUSP, NALEZNOSC, ZALICZKA_NA_PODATEK, UBEZPIECZENIE_ZDROWOTNE_POBRANE, "
-        "RACHUNEK_ZAKSIEGOWANY, EKWIWALENT, BRAK_FP, POTRACENIA, ID_PRACOWNIKA, ID_UMOWY, ID_FIRMY, BRUTTO, "
-        "KOSZT_UZYSKANIA, NA_KONTO_OSOBISTE, SEP, SEU, SRP, SRU, SCU, SWP, PUCW, PUER, POOP, PUZD, PRZELEW, "
-        "STAWKA_PODATKU, UBEZPIECZENIE_ZDROWOTNE_ODLICZONE, ODLICZENIE_OD_PODATKU, STAWKA_PODATKOWA, PODATEK, "
-        "DO_WYPLATY, PODSTAWA_FP_FGSP, FP, FGSP, BRAK_FGSP, RAZEM_ZB, RAZEM_ZD, KWOTA_FP, KWOTA_FGSP, "
-        "RAZEM_ZD_FPFGSP, ZAKSIEGOWANY_TXT from RV_V_RACHUNKI_UMOWY_ZT");
+    BrowseDataSet.SqlSource = payroll::ZrodloListyRachunkow();
     BrowseDataSet.SqlMainID = QStringLiteral("ID");
     BrowseDataSet.SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     BrowseDataSet.Parameters = {{QStringLiteral("firma"), AktualnaFirma.Id}};

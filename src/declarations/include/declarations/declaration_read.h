@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/db/result.h"
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 
@@ -28,5 +29,15 @@ void registerReceiptModule();
 // of the declaration; 0 when it is not stored. A failed read loads nothing.
 int OdczytajDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, int idDeklaracji, bool zUPO, bool drukuj,
                        const QString& listaDeklaracji = {});
+
+// The stored declarations a new one's chooser offers: of the type, the
+// taxpayer and the period (for types 8, 20 and 41 also of the employee), the
+// proper one first, then the newest; columns ID, Data, Nazwa, Komentarz,
+// Wlasciwa.
+struct TZapytanieDeklaracji {
+    QString sql;
+    QVariantList wartosci;
+};
+TZapytanieDeklaracji ZapytanieIstniejacychDeklaracji(int typ, int idPodatnika, int idDodatkowy, const QDate& od);
 
 } // namespace qx::declarations

@@ -189,4 +189,7 @@ struct TBruttoZNetto {
 // when no candidate's net amount lies within 20000 of it.
 std::optional<TBruttoZNetto> BruttoZNetto(Currency netto, const std::function<Currency(Currency)>& nettoZBrutto);
 
+// The bills list's source (list 121): every column of the bills' view.
+QString ZrodloListyRachunkow();
+
 } // namespace qx::payroll
