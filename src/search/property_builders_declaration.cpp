@@ -238,6 +238,9 @@ void PokazSzczegolyDeklaracji(TDrzewoWlasciwosci& d, qx::db::Connection& c, qint
     }
     default: break;
     }
+    // A form without amounts of its kind shows no empty category.
+    if (k->Dzieci.empty())
+        k->Ukryty = true;
 }
 
 void registerPropertySchemaSteps()
