@@ -79,12 +79,16 @@ const char* const TabeleDochodow =
 
 } // namespace
 
+void registerPayrollListProcedures()
+{
+    auto& r = qx::db::ProcedureRegistry::instance();
+    r.add(QStringLiteral("RV_Lista_Plac_W"), [](qx::db::Connection& c, const QVariantList& a) {
+        return ListyPlacWMiesiacach(c, a.value(0).toInt(), a.value(1).toInt(), a.value(2).toInt());
+    });
+}
+
 void addPayrollListSteps(qx::schema::StepRegistry& steps)
 {
-    qx::db::ProcedureRegistry::instance().add(
-        QStringLiteral("RV_Lista_Plac_W"), [](qx::db::Connection& c, const QVariantList& a) {
-            return ListyPlacWMiesiacach(c, a.value(0).toInt(), a.value(1).toInt(), a.value(2).toInt());
-        });
     steps.add({1250, QStringLiteral("Kolumny list płac, dochody z innych źródeł i zasiłki pracowników"),
                QString::fromUtf8(TabeleDochodow), {}, {}, dodajKolumnyListy});
     steps.add({1251, QStringLiteral("Identyfikatory dochodów z innych źródeł i zasiłków"), {}, {},

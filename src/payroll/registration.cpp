@@ -60,6 +60,7 @@ void registerServices()
         addContractSteps(steps);
         addPayrollCardSteps(steps);
         addPayrollListSteps(steps);
+        registerPayrollListProcedures();
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.
         KrokiTypu(45).MoznaUsunac = [](TCommand& polecenie, const QList<qint64>& id) {

@@ -23,6 +23,8 @@ namespace qx::payroll {
 // The list's columns of the list window and of the booking (steps 1250-1251),
 // the other income and sickness benefit tables and their views.
 void addPayrollListSteps(qx::schema::StepRegistry& steps);
+// RV_Lista_Plac_W (firm, year, month mask): the chart's sums by month.
+void registerPayrollListProcedures();
 
 struct TListaPlacKsiegowana {
     int Id = 0;
