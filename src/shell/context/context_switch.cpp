@@ -337,7 +337,6 @@ void TKontekstPracy::UstawMenuKontekstu(bool p, bool f, bool o)
         || QFileInfo::exists(dir + QStringLiteral("/Morvel"));
     widok_.UstawDostepnosc(QStringLiteral("mKojarzenieZapisow"), f && morvel);
     widok_.UstawDostepnosc(QStringLiteral("mUzytkownicy"), AktualnyUzytkownik.Administrator);
-    widok_.PoUstawieniuMenuKontekstu(p ? KontekstProgramu : f ? KontekstFirmy : KontekstUdzialowca);
 }
 
 void TKontekstPracy::WyczyscHistorie()

@@ -395,10 +395,6 @@ void TFMain::ZaznaczPozycjeMenu(const QString& podmenu, int wartosc)
     }
 }
 
-void TFMain::PoUstawieniuMenuKontekstu(int rodzaj)
-{
-    haki_.PoUstawieniuMenuKontekstu.wywolajLubPomin(*this, rodzaj);
-}
 
 void TFMain::ZbudujMenuInnychDzialalnosci()
 {

@@ -39,9 +39,6 @@ struct THakiOknaGlownego {
     // them. Called once by the constructor, or by InstalujHaki when
     // installed later.
     TListaHakow<TFMain&> ZbudujMenu{"HakiOknaGlownego.ZbudujMenu"};
-    // After UstawMenuKontekstu has set the items of the new context
-    // (program level 2, owner 4, firm 8).
-    THak<void(TFMain&, int rodzaj)> PoUstawieniuMenuKontekstu{"HakiOknaGlownego.PoUstawieniuMenuKontekstu"};
     // The owner's other-activities submenu and the firm's owners submenu,
     // then the ribbon's lists copied from them.
     TListaHakow<TFMain&> ZbudujMenuInnychDzialalnosci{"HakiOknaGlownego.ZbudujMenuInnychDzialalnosci"};
@@ -186,7 +183,6 @@ public:
     void UstawZnacznikPaska(const QString& pasek, bool ustawiony) override;
     void ZaznaczMiesiacIRok(int miesiac, int rok) override;
     void ZaznaczPozycjeMenu(const QString& podmenu, int wartosc) override;
-    void PoUstawieniuMenuKontekstu(int rodzaj) override;
     void ZbudujMenuInnychDzialalnosci() override;
     void ZbudujMenuUdzialowcowFirmy() override;
     void UstawWidocznoscPrzycisku(const QString& przycisk) override;

@@ -40,7 +40,6 @@ public:
     virtual void ZaznaczPozycjeMenu(const QString& podmenu, int wartosc) {}
 
     // What the menu side of the shell does at the steps of a switch.
-    virtual void PoUstawieniuMenuKontekstu(int rodzaj) {}
     virtual void ZbudujMenuInnychDzialalnosci() {}
     virtual void ZbudujMenuUdzialowcowFirmy() {}
     virtual void UstawWidocznoscPrzycisku(const QString& przycisk) {}
