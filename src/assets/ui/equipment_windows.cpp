@@ -384,6 +384,7 @@ void registerEquipmentTypes(ObjectTypeRegistry& registry)
 {
     registry.registerListWindow(59, [](QObject* owner) { return new TFWyposazenieNB(qobject_cast<QWidget*>(owner)); });
     registry.registerEditForm(59, [](QObject* owner) { return new TFWyposazenie(qobject_cast<QWidget*>(owner)); });
+    registerEquipmentReport();
 }
 
 } // namespace qx::assets_ui

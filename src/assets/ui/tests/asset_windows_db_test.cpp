@@ -15,6 +15,8 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "reports/report_registry.h"
+#include "reports/table_report.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
 
@@ -353,6 +355,33 @@ TEST_P(AssetWindows, EquipmentBookEntryLinkAndTheListsDocumentNumber)
     EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("NR_ZAPISU_KSIEGI")), Qt::Horizontal).toString(),
               QStringLiteral("Pozycja w ewidencji PiR"));
     AktualnaFirma.IdRodzaju = 0;
+}
+
+TEST_P(AssetWindows, EquipmentRegisterPrintsTheListsRowsInAcquisitionOrderWithThePriceSum)
+{
+    exec(QStringLiteral("INSERT INTO RV_WYPOSAZENIE (ID_FIRMY, NAZWA, DATA_NABYCIA, CENA, NUMER_RACHUNKU, UZYTKOWNIK,"
+                        " DATA_LIKWIDACJI, PRZYCZYNA_LIKWIDACJI) VALUES"
+                        " (1, 'Krzesło', '2024-05-02', 3505000, 'paragon 7', 'Nowak', NULL, NULL),"
+                        " (1, 'Biurko', '2024-01-10', 12000000, 'FV 1/2024', 'Kowalski', '2024-11-30', 'zniszczone'),"
+                        " (2, 'Szafa', '2024-02-01', 9990000, 'FV 9/2024', NULL, NULL, NULL)"));
+    const ReportDefinition* raport = Reports().find(QStringLiteral("Wyposazenie"));
+    ASSERT_TRUE(raport);
+    EXPECT_TRUE(raport->hasDocument());
+    EXPECT_TRUE(raport->hasText());
+    assets_ui::TFWyposazenieNB lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    QApplication::processEvents();
+    const QString tekst = TekstTabeli(assets_ui::TabelaWyposazenia(dm->BrowseConnection.Physical(), lista.ParametryWydruku()), {});
+    const int biurko = int(tekst.indexOf(QStringLiteral("Biurko")));
+    const int krzeslo = int(tekst.indexOf(QStringLiteral("Krzesło")));
+    EXPECT_GE(biurko, 0) << tekst.toStdString();
+    EXPECT_GT(krzeslo, biurko) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Szafa"))) << tekst.toStdString();
+    for (const char* t : {"EWIDENCJA WYPOSAŻENIA", "FV 1/2024", "paragon 7", "Kowalski", "2024-11-30", "zniszczone", "1 200,00",
+                          "350,50", "Razem", "1 550,50", "nabycia"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(t)))
+            << t << "\n" << tekst.toStdString();
 }
 
 // With QX_SCREENSHOT_DIR set (under xvfb-run, QT_QPA_PLATFORM=xcb) the

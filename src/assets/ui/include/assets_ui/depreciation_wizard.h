@@ -7,6 +7,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qx::db {
+class Connection;
+}
+
 namespace qx {
 class TQXDateEdit;
 class TQXNumEdit;

@@ -3,11 +3,16 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/forms/formatka_edit.h"
 #include "framework/object_type_registry.h"
+#include "reports/table_report.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+
+namespace qx::db {
+class Connection;
+}
 
 namespace qx {
 class TQXDateEdit;
@@ -62,5 +67,10 @@ protected:
 };
 
 void registerEquipmentTypes(ObjectTypeRegistry& registry);
+
+// The report "Wyposazenie": the register's rows (the list's statement in
+// slot 7, its values in slot 9) with the sum of the prices.
+TabelaRaportu TabelaWyposazenia(qx::db::Connection& c, const QVariantList& p);
+void registerEquipmentReport();
 
 } // namespace qx::assets_ui
