@@ -5,7 +5,8 @@
 // book of 1,000,000 entries beside the same save into a book of 1,000. In
 // both the firm's year being saved into holds the same 500 entries; the big
 // book adds the firm's earlier years and 49 other firms, so the figure shows
-// what the size of the book costs a save. Each save is rolled back, so every
+// what the size of the book costs a save. A third book of 1,000,000 holds
+// 100,000 entries in the firm's year, whose numbers the draw reads. Each save is rolled back, so every
 // iteration meets the same book. Draw and Settle time the numbering and the
 // settlement alone. SQLite always; PostgreSQL too when QX_TEST_PG_HOST names
 // a server.
@@ -36,12 +37,13 @@ struct Fixture {
     std::unique_ptr<qx::db::Database> db;
 };
 
-constexpr int kRokFirmy = 500;   // firm 1's entries of 2024, in both books
+constexpr int kRokFirmy = 500;           // firm 1's entries of 2024, in the first two books
+constexpr int kDuzyRokFirmy = 100'000;   // and in the third
 
-// Firm 1's 500 entries of the first half of 2024 in register 10 (numbered in
-// the book and the register over the year), then the rest over 2015-2023,
+// Firm 1's entries of the first half of 2024 in register 10 (numbered 1 to
+// `year` in the book and the register over the year), then the rest over 2015-2023,
 // one firm of 50 after another; each a settled sale of column 7.
-QString rowsStatement(qx::db::Engine engine, int entries)
+QString rowsStatement(qx::db::Engine engine, int entries, int year)
 {
     const QString series = engine == qx::db::Engine::SQLite
                                ? QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ")
@@ -55,19 +57,20 @@ QString rowsStatement(qx::db::Engine engine, int entries)
                                     "DATA_NALICZENIA_VAT, DATA_WYSTAWIENIA_FAKTURY, KOLUMNA, KIERUNEK, NR_DOKUMENTU, "
                                     "NR_ZAPISU_KSIEGI, ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, KWOTA_ZAPISU, WARTOSC, "
                                     "POZOSTALO, TYP_VAT) SELECT i, f, d, d, d, d, 7, 1, 'FV/' || CAST(i AS VARCHAR(20)), "
-                                    "i % 5000 + 1, CASE WHEN f = %3 THEN %4 ELSE 0 END, i % 5000 + 1, 1000000, 1230000, "
+                                    "CASE WHEN i <= %2 THEN i ELSE i % 5000 + 1 END, CASE WHEN f = %3 THEN %4 ELSE 0 END, "
+                                    "CASE WHEN i <= %2 THEN i ELSE i % 5000 + 1 END, 1000000, 1230000, "
                                     "0, 1 FROM (SELECT i, CASE WHEN i <= %2 THEN %3 ELSE 1 + i % 50 END AS f, ")
             + day + QStringLiteral(" AS d FROM s) x"))
         .arg(entries)
-        .arg(kRokFirmy)
+        .arg(year)
         .arg(kFirma)
         .arg(kRejestr);
 }
 
-std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder, int entries)
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder, int entries, int year)
 {
     auto f = std::make_unique<Fixture>();
-    const QString name = QStringLiteral("zapis%1").arg(entries);
+    const QString name = QStringLiteral("zapis%1_%2").arg(entries).arg(year);
     f->db = qx::bench::ProgramDatabase(engine, folder, name + QStringLiteral(".qxdb"),
                                        QStringLiteral("qx_bench_") + name);
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
@@ -82,7 +85,7 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     c.exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID, ID_FIRMY, NAZWA, WARIANT_VAT7, TRYB_NUMERACJI, NR_STARTOWY, "
                           "PRZENIESIENIE_ZAPISU) VALUES (?, ?, 'Sprzedaż', 1, 2, 1, 1)"),
            qx::db::Params(QVariantList{kRejestr, kFirma}));
-    c.exec(rowsStatement(f->db->engine(), entries));
+    c.exec(rowsStatement(f->db->engine(), entries, year));
     c.commit();
     c.exec(f->db->engine() == qx::db::Engine::SQLite ? QStringLiteral("analyze") : QStringLiteral("analyze RV_ZAPIS"));
     return f;
@@ -154,7 +157,7 @@ void settle(benchmark::State& state, Fixture* f)
     }
 }
 
-// The 1,000,000-entry save as a multiple of the 1,000-entry one.
+// The 1,000,000-entry saves as multiples of the 1,000-entry one.
 class SizeRatio : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -167,12 +170,13 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* engine : {"SQLite", "PostgreSQL"}) {
-            const std::string big = std::string(engine) + "/Save1000000";
-            const std::string small = std::string(engine) + "/Save1000";
-            if (times_.count(big) && times_.count(small))
-                std::printf("%-40s %6.2f x %s\n", big.c_str(), times_[big] / times_[small], small.c_str());
-        }
+        for (const char* engine : {"SQLite", "PostgreSQL"})
+            for (const char* book : {"/Save1000000", "/Save1000000Year100000"}) {
+                const std::string big = std::string(engine) + book;
+                const std::string small = std::string(engine) + "/Save1000";
+                if (times_.count(big) && times_.count(small))
+                    std::printf("%-40s %6.2f x %s\n", big.c_str(), times_[big] / times_[small], small.c_str());
+            }
     }
 
 private:
@@ -189,13 +193,15 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     std::vector<std::unique_ptr<Fixture>> fixtures;
     for (const auto& [engine, name] : qx::bench::benchEngines())
-        for (int entries : {1'000, 1'000'000}) {
-            fixtures.push_back(makeFixture(engine, folder, entries));
+        for (const auto& [entries, year] : {std::pair{1'000, kRokFirmy}, std::pair{1'000'000, kRokFirmy},
+                                            std::pair{1'000'000, kDuzyRokFirmy}}) {
+            fixtures.push_back(makeFixture(engine, folder, entries, year));
+            const std::string book = std::to_string(entries) + (year == kRokFirmy ? "" : "Year" + std::to_string(year));
             // The figures, and whether each runs without and with its option.
             const std::pair<const char*, void (*)(benchmark::State&, Fixture*)> figures[] = {
                 {"/Save", save}, {"/Draw", draw}, {"/Checks", checks}, {"/Settle", settle}};
             for (const auto& figure : figures) {
-                auto* b = benchmark::RegisterBenchmark((name + figure.first + std::to_string(entries)).c_str(),
+                auto* b = benchmark::RegisterBenchmark((name + figure.first + book).c_str(),
                                                        figure.second, fixtures.back().get());
                 if (figure.second == draw || figure.second == settle)
                     b->Arg(0)->Arg(1);

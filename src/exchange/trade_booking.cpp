@@ -8,8 +8,10 @@
 #include "exchange/verta_connection.h"
 #include "framework/progress/progress.h"
 #include "platform/db/error.h"
+#include "schema/schema.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace qx::exchange {
 
@@ -20,6 +22,8 @@ using qx::db::Params;
 constexpr int TabelaZapisow = 8;
 constexpr int TabelaKlasyfikacji = 10;
 constexpr int TabelaGrupKlasyfikacji = 11;
+// Entry identifiers drawn in one go at most.
+constexpr int BlokIdentyfikatorow = 100;
 // The booking's advisory locks: its kind in the top bits.
 constexpr qint64 RodzajBlokady = qint64(0x5645) << 48;
 
@@ -341,6 +345,7 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
             .toInt();
     const TKwotyZapisu kw = PoliczKwoty(d, p, k_, u_.Ryczalt, sposobMarzy);
 
+    ZapasIdentyfikatorow();
     qx::db::Transaction t(c_);
     if (c_.engine() == qx::db::Engine::PostgreSQL)
         c_.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
@@ -379,7 +384,7 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
     const QString pesel = kr.eof() ? QString() : kr.value(1).toString();
     kr = {};
 
-    const int id = noweId(c_, TabelaZapisow);
+    const int id = IdZapisu();
     const QDate sprzedaz = data(d, "data_sprzedazy");
     const QDate wystawienie = data(d, "data_wystawienia");
     int nrKsiegi = 1, nrRejestru = jestRejestr && rejestr > 0 ? 1 : 0;
@@ -479,6 +484,25 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
     return Zaksiegowany;
 }
 
+// Identifiers for the documents still to come, drawn in one commit of their
+// own instead of one each (no other session can draw them). Only where the
+// draw commits apart from the booking: a block drawn inside a transaction
+// that rolls back would be drawn again by others.
+void TKsiegowanieVerta::ZapasIdentyfikatorow()
+{
+    if (nastepneId_ < koniecId_ || pozostalo_ < 2
+        || (c_.engine() == qx::db::Engine::SQLite && c_.inTransaction()))
+        return;
+    const int ile = std::min(pozostalo_, BlokIdentyfikatorow);
+    nastepneId_ = qx::schema::reserveIdentifiers(c_, TabelaZapisow, ile);
+    koniecId_ = nastepneId_ + ile;
+}
+
+int TKsiegowanieVerta::IdZapisu()
+{
+    return nastepneId_ < koniecId_ ? int(nastepneId_++) : noweId(c_, TabelaZapisow);
+}
+
 void TKsiegowanieVerta::oznacz(int dokument, QList<int>& doOznaczenia)
 {
     // A warehouse sharing the database is marked in the document's own
@@ -563,6 +587,7 @@ TWynikImportu TKsiegowanieVerta::ImportujDokumenty(int tryb, const QString& zapy
     QList<int> doOznaczenia;
     try {
         for (int i = 0; i < dokumenty.size(); ++i) {
+            pozostalo_ = int(dokumenty.size()) - i;
             if (PrzedDokumentem)
                 PrzedDokumentem(i);
             const int wynik = ZaksiegujDokument(dokumenty.at(i), wiele, w, doOznaczenia);

@@ -26,13 +26,7 @@ Result rvMax(Connection& c, const QVariantList& args)
     if (!ok)
         throw DbError(ErrorKind::Syntax,
                       QStringLiteral("Procedura rv_max oczekuje jednego argumentu: numeru tabeli."));
-    Connection& ids = c.database().route(qx::db::LogicalConnection::MaxValues);
-    Result r = ids.exec(QStringLiteral("INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES (?, 1) "
-                                       "ON CONFLICT (TABLE_NO) DO UPDATE SET LAST_ID = QX_ID_COUNTER.LAST_ID + 1 "
-                                       "RETURNING LAST_ID"),
-                        qx::db::Params(QVariantList{table}));
-    const qlonglong id = r.value(0).toLongLong();
-    return Result::fromRows({QStringLiteral("ID")}, {{id}});
+    return Result::fromRows({QStringLiteral("ID")}, {{reserveIdentifiers(c, table, 1)}});
 }
 
 // A date argument as SQLite passes it: 'YYYY-MM-DD' (a time may follow) or 'YYYYMMDD'.
@@ -97,6 +91,18 @@ void registerBuiltins()
                               "$$ SELECT CASE WHEN n < 0 OR n > 62 THEN 0 "
                               "ELSE CAST((mask >> n) & 1 AS INTEGER) END $$")});
     });
+}
+
+qlonglong reserveIdentifiers(Connection& c, qlonglong tableNo, int count)
+{
+    if (count < 1)
+        throw DbError(ErrorKind::Other, QStringLiteral("Błąd programu: liczba identyfikatorów do pobrania musi być dodatnia."));
+    Connection& ids = c.database().route(qx::db::LogicalConnection::MaxValues);
+    Result r = ids.exec(QStringLiteral("INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES (?, ?) "
+                                       "ON CONFLICT (TABLE_NO) DO UPDATE SET LAST_ID = QX_ID_COUNTER.LAST_ID + ? "
+                                       "RETURNING LAST_ID"),
+                        qx::db::Params(QVariantList{tableNo, count, count}));
+    return r.value(0).toLongLong() - count + 1;
 }
 
 qlonglong nextNumberAboveTable(Connection& c, int tableNo, const QString& table, const QString& keyColumn)

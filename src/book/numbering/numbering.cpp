@@ -32,13 +32,19 @@ qlonglong kluczBlokady(qlonglong rodzaj, int id, const QDate& od)
     return (rodzaj << 48) | ((qlonglong(quint32(id))) << 16) | (miesiac & 0xFFFF);
 }
 
-void zablokuj(qx::db::Connection& c, qlonglong klucz)
+bool blokowac(qx::db::Connection& c)
 {
-    if (c.engine() != qx::db::Engine::PostgreSQL || !c.inTransaction())
-        return;
-    // Free at once: one round trip.
-    if (c.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz})).value(0).toBool())
-        return;
+    return c.engine() == qx::db::Engine::PostgreSQL && c.inTransaction();
+}
+
+qx::db::Statement sprobujZablokowac(qlonglong klucz)
+{
+    return {QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz})};
+}
+
+// Waits for a lock another save holds.
+void czekajNaBlokade(qx::db::Connection& c, qlonglong klucz)
+{
     // Held by another save: the wait is bounded like a row lock's, so a
     // holder that never ends gives the lock message instead of a hang.
     const int sekundy = c.commandTimeout() > 0 ? c.commandTimeout() : 30;
@@ -55,9 +61,35 @@ void zablokuj(qx::db::Connection& c, qlonglong klucz)
     c.exec(QStringLiteral("SET LOCAL lock_timeout = DEFAULT"));
 }
 
+void zablokuj(qx::db::Connection& c, qlonglong klucz)
+{
+    if (!blokowac(c))
+        return;
+    // Free at once: one round trip.
+    const qx::db::Statement proba = sprobujZablokowac(klucz);
+    if (!c.exec(proba.sql, proba.params).value(0).toBool())
+        czekajNaBlokade(c, klucz);
+}
+
 int liczbaNumeracji(qx::db::Result r)
 {
     return r.eof() ? 0 : r.value(0).toInt();
+}
+
+// The highest number of the period under its lock. A free lock and the
+// read go together in one round trip; the read stays a statement of its
+// own after the lock, so it sees every number committed before the lock
+// was taken. A lock another save held is waited for, and the read made again.
+int najwyzszyPodBlokada(qx::db::Connection& c, qlonglong klucz, const QString& najwyzszy, const Params& wartosci)
+{
+    if (!blokowac(c))
+        return liczbaNumeracji(c.exec(najwyzszy, wartosci));
+    std::vector<qx::db::Result> r = c.execBatch({sprobujZablokowac(klucz), {najwyzszy, wartosci}});
+    if (r.at(0).value(0).toBool())
+        return liczbaNumeracji(std::move(r.at(1)));
+    r.clear();
+    czekajNaBlokade(c, klucz);
+    return liczbaNumeracji(c.exec(najwyzszy, wartosci));
 }
 
 int argumentCalkowity(const QVariantList& a, int i)
@@ -166,11 +198,11 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         const QDate data = f.WedlugDatyPrzychodu ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
         if (data.isValid()) {
             const OkresNumeracji okres = f.okres(data);
-            ZablokujNumeracjeKsiegi(c, d.IdFirmy, okres);
-            const int najwyzszy = liczbaNumeracji(
-                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
-                           + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
-                       jedenWiersz(QVariantList{d.IdFirmy, okres.Od, okres.Do})));
+            const int najwyzszy = najwyzszyPodBlokada(
+                c, kluczBlokady(kBlokadaKsiegi, d.IdFirmy, okres.Od),
+                QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+                    + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
+                jedenWiersz(QVariantList{d.IdFirmy, okres.Od, okres.Do}));
             n.Ksiega = std::max(najwyzszy + 1, f.pierwszyNumer());
         }
     }
@@ -179,13 +211,13 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
         if (dataVat.isValid()) {
             const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);
-            ZablokujNumeracjeRejestru(c, r.Id, okres);
             const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
                                                              : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
-            const int najwyzszy = liczbaNumeracji(
-                c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
-                           + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
-                       jedenWiersz(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy})));
+            const int najwyzszy = najwyzszyPodBlokada(
+                c, kluczBlokady(kBlokadaRejestru, r.Id, okres.Od),
+                QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
+                    + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
+                jedenWiersz(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy}));
             n.Rejestr = std::max(najwyzszy + 1, std::max(1, r.NrStartowy));
         }
     }

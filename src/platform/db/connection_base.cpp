@@ -20,6 +20,15 @@ Result ConnectionBase::exec(const QString& sql, const Params& params, int timeou
     return execStatement(statement, params, timeoutSeconds < 0 ? commandTimeout_ : timeoutSeconds);
 }
 
+std::vector<Result> ConnectionBase::execBatch(const std::vector<Statement>& statements, int timeoutSeconds)
+{
+    std::vector<Result> results;
+    results.reserve(statements.size());
+    for (const Statement& s : statements)
+        results.push_back(exec(s.sql, s.params, timeoutSeconds));
+    return results;
+}
+
 void ConnectionBase::forEachRow(const QString& sql, const Params& params,
                                 const std::function<void(const RowView&)>& row, int timeoutSeconds)
 {

@@ -20,6 +20,7 @@ public:
     Result exec(const QString& sql, const Params& params = {}, int timeoutSeconds = -1) override;
     void forEachRow(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
                     int timeoutSeconds = -1) override;
+    std::vector<Result> execBatch(const std::vector<Statement>& statements, int timeoutSeconds = -1) override;
     void setCommandTimeout(int seconds) override { commandTimeout_ = seconds < 0 ? 0 : seconds; }
     int commandTimeout() const override { return commandTimeout_; }
 

@@ -13,6 +13,9 @@
 // (Params::held), whose rows wait on the server. Inside a transaction every
 // statement runs under a savepoint, sent with it in one round trip, and its
 // rows are fetched at once, so that a failing statement is rolled back alone.
+// BEGIN waits for the transaction's first statement and goes with it, and a
+// batch of statements (execBatch) goes in one round trip: a transaction
+// costs the server's answers, not one trip per word of its bookkeeping.
 //
 // A bounded statement (a list's page) is prepared on the server the first
 // time its text is seen outside a transaction and executed by name after
@@ -37,6 +40,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -44,6 +48,7 @@
 #include <limits>
 #include <list>
 #include <optional>
+#include <utility>
 
 namespace qx::db::detail {
 namespace {
@@ -289,12 +294,14 @@ struct ResultDeleter {
 using PgResult = std::unique_ptr<PGresult, ResultDeleter>;
 
 class PgCursor;
+struct Sent;
 
 // One physical connection.
 struct PgLink {
     PGconn* conn = nullptr;
     bool open = false;
     int depth = 0;
+    bool beginOwed = false;        // the open transaction's BEGIN is still to go, with its first statement
     int statementTimeoutMs = -1;   // as last set on the session; -1 unknown
     bool setInside = false;        // a setting changed inside the open transaction, which a rollback takes back
     // Plans of prepared statements: the session's default, one plan each,
@@ -331,6 +338,12 @@ struct PgLink {
     std::function<void(PgLink&)> openQt;
 
     void settle();
+    bool owesBegin() const { return beginOwed && depth > 0; }
+    // The groups in one round trip (pipeline below), behind the transaction's
+    // BEGIN when it is still owed; the answers are those of the groups alone.
+    // A BEGIN that failed answers alone, as a session that failed before
+    // any answer does.
+    std::vector<PgResult> pipelined(std::vector<std::vector<Sent>> groups);
     // Cursors a transaction's end (or a rollback to level `depth`) is about
     // to close take the rest of their rows into memory first, and no CLOSE
     // is sent for them.
@@ -578,6 +591,23 @@ std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& 
     return out;
 }
 
+bool failedResult(const PGresult* r);
+
+std::vector<PgResult> PgLink::pipelined(std::vector<std::vector<Sent>> groups)
+{
+    if (!owesBegin())
+        return pipeline(conn, groups);
+    groups.front().insert(groups.front().begin(), Sent{"BEGIN"});
+    std::vector<PgResult> results = pipeline(conn, groups);
+    beginOwed = PQtransactionStatus(conn) == PQTRANS_IDLE;
+    if (results.size() > 1 && !failedResult(results.front().get())) {
+        results.erase(results.begin());
+        return results;
+    }
+    results.resize(1);
+    return results;
+}
+
 bool failedResult(const PGresult* r)
 {
     if (!r)
@@ -703,7 +733,7 @@ private:
         // of a pipeline, which would give one row for the batch.
         std::vector<PgResult> results;
         if (inTransaction)
-            results = pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}});
+            results = link_->pipelined({{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}});
         else
             results.emplace_back(PQexec(link_->conn, fetch.constData()));
         const size_t at = inTransaction ? 1 : 0;
@@ -812,7 +842,11 @@ public:
 
     void begin() override
     {
-        run(link_->depth == 0 ? QByteArrayLiteral("BEGIN") : "SAVEPOINT qx_t" + QByteArray::number(link_->depth));
+        requireOpen();
+        if (link_->depth == 0)
+            link_->beginOwed = true;
+        else
+            run("SAVEPOINT qx_t" + QByteArray::number(link_->depth));
         ++link_->depth;
     }
 
@@ -823,6 +857,8 @@ public:
             link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
             link_->setInside = false;
+            if (std::exchange(link_->beginOwed, false))
+                return;   // nothing reached the server
             try {
                 run(QByteArrayLiteral("COMMIT"));
             } catch (const DbError&) {
@@ -847,7 +883,8 @@ public:
         if (link_->depth == 1) {
             link_->depth = 0;
             link_->setInside = false;
-            run(QByteArrayLiteral("ROLLBACK"));
+            if (!std::exchange(link_->beginOwed, false))
+                run(QByteArrayLiteral("ROLLBACK"));
             return;
         }
         --link_->depth;
@@ -919,6 +956,86 @@ public:
         } catch (const DbError&) {
             return {};
         }
+    }
+
+    // Inside a transaction each statement goes with its savepoint and its
+    // release, all of them in one round trip: a failure aborts the rest of
+    // the batch on the server, and its savepoint takes back that statement
+    // alone. Outside one, and for a procedure call, one statement at a time.
+    std::vector<Result> execBatch(const std::vector<Statement>& statements, int timeoutSeconds) override
+    {
+        requireOpen();
+        const bool together = link_->depth > 0 && statements.size() > 1 &&
+                              std::none_of(statements.begin(), statements.end(), [](const Statement& s) {
+                                  return sql::parseProcedureCall(s.sql, s.params).has_value();
+                              });
+        if (!together)
+            return ConnectionBase::execBatch(statements, timeoutSeconds);
+        const int timeout = timeoutSeconds < 0 ? commandTimeout() : timeoutSeconds;
+        std::vector<QByteArray> texts;
+        std::vector<BoundValues> values;
+        texts.reserve(statements.size());
+        values.reserve(statements.size());
+        for (const Statement& s : statements) {
+            const QString one = sql::singleStatement(s.sql);
+            sql::refuseStringSettingChange(one);
+            refuseNul(one, s.params);
+            const sql::Numbered numbered = s.params.named.isEmpty() && s.params.positional.isEmpty()
+                                               ? sql::Numbered{one, {}}
+                                               : sql::withNumberedParameters(one, s.params);
+            texts.push_back(numbered.text.toUtf8());
+            values.emplace_back(numbered.values);
+        }
+        link_->settle();
+        setStatementTimeout(timeout);
+        if (std::any_of(values.begin(), values.end(), [](const BoundValues& v) { return v.count() > 0; }))
+            usePlanMode(PgLink::PlanMode::Default, true);
+        if (!link_->closing.empty())
+            closeCursors();
+        std::vector<Sent> group;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            group.push_back({"SAVEPOINT qx_stmt"});
+            group.push_back({texts[i], &values[i]});
+            group.push_back({"RELEASE SAVEPOINT qx_stmt"});
+        }
+        std::vector<PgResult> results = link_->pipelined({group});
+        std::vector<Result> out;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const size_t at = 3 * i;
+            const PGresult* failure = nullptr;
+            bool saved = false;
+            if (results.size() <= at + 2) {
+                failure = results.empty() ? nullptr : results.back().get();
+            } else if (failedResult(results[at].get())) {
+                failure = results[at].get();
+            } else {
+                saved = true;
+                for (size_t k = at + 1; !failure && k <= at + 2; ++k)
+                    if (failedResult(results[k].get()))
+                        failure = results[k].get();
+            }
+            if (!failure) {
+                out.emplace_back(std::make_unique<PgCursor>(link_, std::move(results[at + 1]), false));
+                continue;
+            }
+            const DbError error = postgresError(failure, link_->conn, timeout);
+            const bool untyped = sqlState(failure) == "42P18";
+            if (error.kind() == ErrorKind::ConnectionLost) {
+                link_->depth = 0;
+                throw error;
+            }
+            if (saved)
+                undoStatement();
+            if (!untyped || !saved)
+                throw error;
+            // A value whose type the server can't tell: this statement and
+            // the rest one at a time, where it runs again typed as text.
+            for (size_t k = i; k < statements.size(); ++k)
+                out.push_back(exec(statements[k].sql, statements[k].params, timeoutSeconds));
+            break;
+        }
+        requireStandardStrings();
+        return out;
     }
 
 protected:
@@ -1034,7 +1151,7 @@ private:
         if (inTransaction)
             statement.push_back({"RELEASE SAVEPOINT qx_stmt"});
         groups.push_back(std::move(statement));
-        std::vector<PgResult> results = pipeline(link_->conn, groups);
+        std::vector<PgResult> results = link_->pipelined(groups);
         const PGresult* failure = results.size() < first + 2 ? (results.empty() ? nullptr : results.back().get())
                                                               : nullptr;
         for (size_t i = groups.size() > 1 ? groups.front().size() : 0; !failure && i < results.size(); ++i)
@@ -1068,7 +1185,7 @@ private:
             group.insert(group.begin(), Sent{"SAVEPOINT qx_stmt"});
             group.push_back({"RELEASE SAVEPOINT qx_stmt"});
         }
-        std::vector<PgResult> results = pipeline(link_->conn, {group});
+        std::vector<PgResult> results = link_->pipelined({group});
         bool failed = results.size() < group.size();
         for (const PgResult& r : results)
             failed = failed || failedResult(r.get());
@@ -1088,7 +1205,7 @@ private:
     Sending sendUnderSavepoint(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values)
     {
         std::vector<PgResult> results =
-            pipeline(link_->conn, {{{"SAVEPOINT qx_stmt"},
+            link_->pipelined({{{"SAVEPOINT qx_stmt"},
                                     {text, &values, prepared ? &prepared->name : nullptr},
                                     {"RELEASE SAVEPOINT qx_stmt"}}});
         if (results.size() < 3)
@@ -1229,12 +1346,17 @@ private:
                                      "danych; program przywrócił je, zanim wykonał cokolwiek innego."));
     }
 
+    bool owesBegin() const { return link_->owesBegin(); }
+
     // A statement of the layer's own, without rows or values.
     void run(const QByteArray& sql)
     {
         requireOpen();
         link_->settle();
-        PgResult r(PQexec(link_->conn, sql.constData()));
+        const bool withBegin = owesBegin();
+        PgResult r(PQexec(link_->conn, (withBegin ? "BEGIN; " + sql : sql).constData()));
+        if (withBegin)
+            link_->beginOwed = PQtransactionStatus(link_->conn) == PQTRANS_IDLE;
         if (failed(r.get())) {
             DbError error = postgresError(r.get(), link_->conn, 0);
             if (error.kind() == ErrorKind::ConnectionLost)

@@ -52,6 +52,23 @@ TEST_P(SchemaTest, RvMaxGivesConsecutiveIdentifiersPerTable)
     EXPECT_EQ(edit().exec(QStringLiteral("EXEC RV_MAX;1 12")).value(0).toLongLong(), 6);
 }
 
+// A block drawn at once is the counter's next numbers, shared with rv_max
+// both ways and committed apart from the caller's transaction.
+TEST_P(SchemaTest, ABlockOfIdentifiersIsTheCountersNextNumbers)
+{
+    Connection& c = edit();
+    EXPECT_EQ(qx::schema::reserveIdentifiers(c, 21, 4), 1);   // a counter not used before
+    EXPECT_EQ(c.exec(QStringLiteral("exec rv_max 21")).value(0).toLongLong(), 5);
+    c.begin();
+    EXPECT_EQ(qx::schema::reserveIdentifiers(c, 21, 100), 6);
+    c.rollback();
+    // The server's identifier session committed the block; SQLite's one
+    // connection took it back with the rollback.
+    EXPECT_EQ(c.exec(QStringLiteral("exec rv_max 21")).value(0).toLongLong(), GetParam() == Engine::PostgreSQL ? 106 : 6);
+    EXPECT_EQ(qx::schema::reserveIdentifiers(c, 22, 1), 1);
+    EXPECT_THROW(qx::schema::reserveIdentifiers(c, 21, 0), DbError);
+}
+
 TEST_P(SchemaTest, RvMaxRefusesBadArguments)
 {
     Connection& ids = db().connection(LogicalConnection::MaxValues);

@@ -103,11 +103,17 @@ private:
     int RejestrVAT(const TWierszDokumentu& d, TPochodneDokumentu& p, bool& jest);
     void oznacz(int dokument, QList<int>& doOznaczenia);
     void OznaczZaksiegowane(const QList<int>& id);
+    void ZapasIdentyfikatorow();
+    int IdZapisu();
 
     qx::db::Connection& c_;
     TPolaczenieVerta& v_;
     TKonfiguracjaImportu& k_;
     TUstawieniaKsiegowania u_;
+    // Entry identifiers drawn ahead for the documents still to come.
+    qlonglong nastepneId_ = 0;
+    qlonglong koniecId_ = 0;
+    int pozostalo_ = 0;
 };
 
 } // namespace qx::exchange

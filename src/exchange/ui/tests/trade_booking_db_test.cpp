@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QTest>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -297,6 +298,42 @@ TEST_P(TradeBookingDbTest, TwoSessionsBookingTheSameListBookEachDocumentOnce)
     EXPECT_EQ(w.Zaksiegowanych, 1);
     EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
     EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"), (QList<int>{1, 1, 1, 1}));
+}
+
+// A run draws its entries' identifiers ahead: an entry saved meanwhile with
+// an identifier of its own draw (another session's on the server) takes
+// none of them, and a second run goes on where the counter stands.
+TEST_P(TradeBookingDbTest, EntriesSavedMeanwhileDrawIdentifiersTheRunDoesNotUse)
+{
+    for (int i = 0; i < 4; ++i)
+        dokument(10 + i, 100.00 + i);
+    std::unique_ptr<qx::db::Database> druga;
+    if (GetParam() == qx::db::Engine::PostgreSQL)
+        druga = qx::db::Database::open(testDatabase().profile());
+    qx::db::Connection& zapisujacy = druga ? druga->connection(qx::db::LogicalConnection::Edit) : dm->EditConnection.Physical();
+    QList<int> wlasne;
+    auto zapisz = [&] {
+        const int id = zapisujacy.exec(QStringLiteral("exec rv_max 8")).value(0).toInt();
+        zapisujacy.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, KIERUNEK, NR_DOKUMENTU) "
+                                       "values (?, 12, '2024-03-20', 7, 1, 'W')"),
+                        qx::db::Params(QVariantList{id}));
+        wlasne << id;
+    };
+    przed = [&](int i) {
+        if (i == 1 || i == 3)
+            zapisz();
+    };
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 4);
+    przed = nullptr;
+    dokument(14, 500.00);
+    komunikaty.answer(IDNO);
+    EXPECT_EQ(importuj().Zaksiegowanych, 1);
+    zapisz();
+    EXPECT_EQ(kolumna("select count(distinct ID) from RV_ZAPIS"), (QList<int>{8}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS where NR_DOKUMENTU = 'W'"), (QList<int>{3}));
+    EXPECT_EQ(wlasne.size(), 3);
 }
 
 TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEachCommit)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Transactions, savepoints and the RAII guard on both engines.
 #include "support/test_database.h"
+#include <functional>
 
 using namespace qx::db;
 
@@ -236,6 +237,190 @@ TEST_P(TransactionTest, TimedOutWriteLeavesAConsistentState)
         insert(3);
         EXPECT_EQ(count(), 2);
     }
+}
+
+namespace {
+
+// The rows of T_W, in order.
+QList<int> rows(Connection& c)
+{
+    QList<int> ids;
+    for (Result r = c.exec(QStringLiteral("SELECT ID FROM T_W ORDER BY ID")); !r.eof(); r.next())
+        ids << r.value(0).toInt();
+    return ids;
+}
+
+// What the server says the session of `pid` is doing, asked from another one.
+QString serverState(Database& db, int pid)
+{
+    return db.connection(LogicalConnection::Browse)
+        .exec(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = ?"), Params(QVariantList{pid}))
+        .value(0)
+        .toString();
+}
+
+} // namespace
+
+// A transaction that ran nothing ends without a word to the server, and the
+// session is then outside any transaction: what runs next commits at once,
+// as another session sees.
+TEST_P(TransactionTest, ATransactionThatRanNothingEndsWithoutTheServer)
+{
+    Connection& c = edit();
+    const bool server = GetParam() == Engine::PostgreSQL;
+    const int pid = server ? c.exec(QStringLiteral("SELECT pg_backend_pid()")).value(0).toInt() : 0;
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        c.begin();
+        EXPECT_EQ(c.transactionDepth(), 1);
+        if (server)
+            EXPECT_EQ(serverState(db(), pid), QStringLiteral("idle")) << "BEGIN went before any statement";
+        if (commit)
+            c.commit();
+        else
+            c.rollback();
+        EXPECT_EQ(c.transactionDepth(), 0);
+        EXPECT_THROW(c.rollback(), DbError);
+    }
+    insert(7);
+    auto other = testDatabase().openSession();
+    EXPECT_EQ(rows(other->connection(LogicalConnection::Edit)), QList<int>{7});
+    if (server)
+        EXPECT_EQ(serverState(db(), pid), QStringLiteral("idle"));
+}
+
+// Whichever way the first statement reaches the server, the transaction
+// starts with it: a later rollback takes back what the statement and the
+// ones after it wrote.
+TEST_P(TransactionTest, TheFirstStatementStartsTheTransaction)
+{
+    Connection& c = edit();
+    const bool server = GetParam() == Engine::PostgreSQL;
+    const int pid = server ? c.exec(QStringLiteral("SELECT pg_backend_pid()")).value(0).toInt() : 0;
+    insert(1);
+    Params bounded(QVariantList{1});
+    bounded.bounded = true;
+    const QString page = QStringLiteral("SELECT ID FROM T_W WHERE ID >= ? ORDER BY ID LIMIT 10");
+    c.exec(page, bounded);   // prepared outside a transaction
+    struct Case {
+        const char* what;
+        std::function<void()> first;
+    };
+    const Case cases[] = {
+        {"a write with a value", [&] { insert(2); }},
+        {"a prepared page", [&] { EXPECT_EQ(c.exec(page, bounded).value(0).toInt(), 1); }},
+        {"a read through a cursor", [&] { EXPECT_EQ(c.exec(QStringLiteral("SELECT ID FROM T_W")).value(0).toInt(), 1); }},
+        {"a row lock", [&] { EXPECT_FALSE(c.lockRow(QStringLiteral("T_W"), QStringLiteral("ID"), 1, 1).eof()); }},
+        {"a failing statement", [&] { EXPECT_THROW(insert(1), DbError); }},
+        {"a batch", [&] { c.execBatch({{QStringLiteral("INSERT INTO T_W (ID) VALUES (3)"), {}},
+                                       {QStringLiteral("SELECT COUNT(*) FROM T_W"), {}}}); }},
+        {"a nested level", [&] { c.begin(); insert(4); c.commit(); }},
+        {"a time limit of its own", [&] { c.exec(QStringLiteral("INSERT INTO T_W (ID) VALUES (5)"), {}, 17); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.begin();
+        k.first();
+        insert(9);
+        if (server)
+            EXPECT_EQ(serverState(db(), pid), QStringLiteral("idle in transaction"));
+        c.rollback();
+        EXPECT_EQ(rows(c), QList<int>{1});
+    }
+}
+
+// Savepoints of levels opened before anything ran: each level takes back
+// its own rows, and the outer one everything.
+TEST_P(TransactionTest, NestedLevelsOpenedBeforeAnyStatement)
+{
+    Connection& c = edit();
+    struct Case {
+        const char* steps;   // b begin, c commit, r rollback, a digit: that row inserted
+        QList<int> left;
+    };
+    const Case cases[] = {
+        {"bb2r3c", {3}},
+        {"bb2cr", {}},
+        {"bbrr", {}},
+        {"bbc2c", {2}},
+        {"bbb2rc4c", {4}},
+        {"bbr5bb6rcc", {5}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.steps);
+        for (const char* s = k.steps; *s; ++s) {
+            if (*s == 'b')
+                c.begin();
+            else if (*s == 'c')
+                c.commit();
+            else if (*s == 'r')
+                c.rollback();
+            else
+                insert(*s - '0');
+        }
+        EXPECT_EQ(c.transactionDepth(), 0);
+        EXPECT_EQ(rows(c), k.left);
+        c.exec(QStringLiteral("DELETE FROM T_W"));
+    }
+}
+
+// A batch runs as its statements would one by one: the results in order,
+// the first failure thrown with what ran before it kept and the rest not
+// run, and a transaction around it still usable.
+TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
+{
+    Connection& c = edit();
+    insert(1);
+    const Statement add{QStringLiteral("INSERT INTO T_W (ID, N) VALUES (?, ?)"), Params(QVariantList{2, QStringLiteral("b")})};
+    const Statement duplicate{QStringLiteral("INSERT INTO T_W (ID) VALUES (?)"), Params(QVariantList{1})};
+    const Statement count{QStringLiteral("SELECT COUNT(*), MAX(N) FROM T_W WHERE ID >= ?"), Params(QVariantList{1})};
+    const Statement untyped{QStringLiteral("SELECT CASE WHEN ? IS NULL THEN 0 ELSE 5 END"), Params(QVariantList{QStringLiteral("x")})};
+    struct Case {
+        const char* what;
+        bool inTransaction;
+        std::vector<Statement> batch;
+        bool fails;
+        QList<int> left;
+    };
+    const Case cases[] = {
+        {"both run", true, {add, count}, false, {1, 2}},
+        {"the first fails", true, {duplicate, add}, true, {1}},
+        {"the second fails", true, {add, duplicate}, true, {1, 2}},
+        {"a value of no inferable type", true, {untyped, add}, false, {1, 2}},
+        {"outside a transaction", false, {add, duplicate}, true, {1, 2}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.inTransaction)
+            c.begin();
+        std::vector<Result> results;
+        try {
+            results = c.execBatch(k.batch);
+            EXPECT_FALSE(k.fails);
+            EXPECT_EQ(results.size(), k.batch.size());
+        } catch (const DbError& e) {
+            EXPECT_TRUE(k.fails) << e.message().toStdString();
+            EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
+        }
+        if (k.inTransaction) {
+            insert(8);   // still usable
+            c.commit();
+        }
+        QList<int> left = k.left;
+        if (k.inTransaction)
+            left << 8;
+        EXPECT_EQ(rows(c), left);
+        c.exec(QStringLiteral("DELETE FROM T_W WHERE ID > 1"));
+    }
+    c.begin();
+    const std::vector<Result> r = c.execBatch({add, count, untyped});
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].rowsAffected(), 1);
+    EXPECT_EQ(r[1].value(0).toInt(), 2);
+    EXPECT_EQ(r[1].value(1).toString(), QStringLiteral("b"));
+    EXPECT_EQ(r[2].value(0).toInt(), 5);
+    c.rollback();
+    EXPECT_EQ(rows(c), QList<int>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TransactionTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

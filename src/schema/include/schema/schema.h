@@ -71,6 +71,13 @@ private:
 // openDatabase(), safe to call again.
 void registerBuiltins();
 
+// The first of `count` consecutive identifiers of the table number's
+// counter, drawn as rv_max draws one (on the identifier connection, which on
+// PostgreSQL commits at once) and none of them drawn by anyone else: a
+// caller writing many rows draws them in one go. Those it leaves unused
+// are a gap, as a rolled-back save leaves one.
+qlonglong reserveIdentifiers(qx::db::Connection& connection, qlonglong tableNo, int count);
+
 // The next number of the table number's counter (rv_max), above every number
 // already in the key column of the table: rows written without the counter
 // (highest plus one) are skipped by raising it, and it only ever grows.

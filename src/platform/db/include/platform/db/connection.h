@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qx::db {
 
@@ -37,6 +38,12 @@ struct Params {
 };
 
 class Database;
+
+// One statement of Connection::execBatch.
+struct Statement {
+    QString sql;
+    Params params;
+};
 
 // One row of a read stepped by Connection::forEachRow, its values read where
 // they stand instead of a QVariant each (long reads of numbers and dates).
@@ -93,13 +100,23 @@ public:
     // driver's conversion of every column.
     virtual void forEachRow(const QString& sql, const Params& params, const std::function<void(const RowView&)>& row,
                             int timeoutSeconds = -1) = 0;
+    // The statements in turn, as exec() would run each one, and their
+    // results in the same order: the first that fails throws, what ran
+    // before it stays done and the rest do not run. Inside a transaction on
+    // PostgreSQL they travel to the server together, one round trip for all,
+    // each still under its own savepoint; each result is read whole, so a
+    // batch is for statements of a few rows (a lock and the read it guards).
+    virtual std::vector<Result> execBatch(const std::vector<Statement>& statements, int timeoutSeconds = -1) = 0;
 
     // Nested calls become savepoints; commit/rollback end the innermost level.
     // commit/rollback without an open level throw DbError(Other). When the
     // engine itself ends a transaction (a lost server session, an interrupted
     // SQLite write), transactionDepth() says 0 afterwards.
     // SQLite: the logical connections share one physical connection, so they
-    // share one transaction and one depth.
+    // share one transaction and one depth. PostgreSQL: BEGIN goes to the
+    // server with the transaction's first statement, so a transaction that
+    // runs nothing costs no round trip; each statement still sees what was
+    // committed before it started.
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
