@@ -12,6 +12,26 @@ namespace qx::owners {
 
 namespace {
 
+// "-1234.56": the amount in złoty with two decimals, appended to the text.
+void dopiszKwote(QString& t, Currency k)
+{
+    std::uint64_t grosze = std::uint64_t(k.raw() < 0 ? -k.raw() : k.raw()) / 100;
+    char16_t b[32];
+    qsizetype i = 32;
+    b[--i] = char16_t(u'0' + grosze % 10);
+    grosze /= 10;
+    b[--i] = char16_t(u'0' + grosze % 10);
+    grosze /= 10;
+    b[--i] = u'.';
+    do {
+        b[--i] = char16_t(u'0' + grosze % 10);
+        grosze /= 10;
+    } while (grosze > 0);
+    if (k.raw() < 0)
+        b[--i] = u'-';
+    t.append(QStringView(b + i, 32 - i));
+}
+
 // The document written straight into its text, laid out as an indenting XML
 // writer lays it out: a settlement of thousands of insured is mostly this
 // text.
@@ -37,15 +57,16 @@ public:
     }
     void pole(QLatin1StringView nazwa, QStringView wartosc)
     {
-        domknij();
-        wciecie();
-        t_ += u'<';
-        t_ += nazwa;
-        t_ += u'>';
+        otworzPole(nazwa);
         dopisz(wartosc, false);
-        t_ += QLatin1StringView("</");
-        t_ += nazwa;
-        t_ += u'>';
+        zamknijPole(nazwa);
+    }
+    // An amount written straight into the text, with no string of its own.
+    void poleKwoty(QLatin1StringView nazwa, Currency wartosc)
+    {
+        otworzPole(nazwa);
+        dopiszKwote(t_, wartosc);
+        zamknijPole(nazwa);
     }
     // An empty value writes no field.
     void poleNiepuste(QLatin1StringView nazwa, const QString& wartosc)
@@ -67,6 +88,19 @@ public:
         t_ += nazwa;
         t_ += u'>';
     }
+    // Where the text stands, the open element's tag closed: the start of a
+    // fragment to be repeated.
+    qsizetype pozycja()
+    {
+        domknij();
+        return t_.size();
+    }
+    // A fragment written before at the same depth, written again.
+    void powtorz(QStringView fragment)
+    {
+        domknij();
+        t_.append(fragment);
+    }
     void koniec()
     {
         while (!stos_.empty())
@@ -75,6 +109,20 @@ public:
     }
 
 private:
+    void otworzPole(QLatin1StringView nazwa)
+    {
+        domknij();
+        wciecie();
+        t_ += u'<';
+        t_ += nazwa;
+        t_ += u'>';
+    }
+    void zamknijPole(QLatin1StringView nazwa)
+    {
+        t_ += QLatin1StringView("</");
+        t_ += nazwa;
+        t_ += u'>';
+    }
     void domknij()
     {
         if (otwarty_) {
@@ -115,26 +163,6 @@ private:
     std::vector<QLatin1StringView> stos_;
     bool otwarty_ = false;
 };
-
-// "-1234.56": the amount in złoty with two decimals.
-QString kwota(Currency k)
-{
-    std::uint64_t grosze = std::uint64_t(k.raw() < 0 ? -k.raw() : k.raw()) / 100;
-    char16_t b[32];
-    qsizetype i = 32;
-    b[--i] = char16_t(u'0' + grosze % 10);
-    grosze /= 10;
-    b[--i] = char16_t(u'0' + grosze % 10);
-    grosze /= 10;
-    b[--i] = u'.';
-    do {
-        b[--i] = char16_t(u'0' + grosze % 10);
-        grosze /= 10;
-    } while (grosze > 0);
-    if (k.raw() < 0)
-        b[--i] = u'-';
-    return QString(reinterpret_cast<const QChar*>(b + i), 32 - i);
-}
 
 constexpr QLatin1StringView operator""_x(const char* s, size_t n)
 {
@@ -199,32 +227,40 @@ QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen
     daneplatnika(x, r);
     x.otworz("III"_x);
     x.pole("p1"_x, QString::number(r.Ubezpieczeni.size()));
-    x.pole("p3"_x, kwota(r.StopaWypadkowa));
+    x.poleKwoty("p3"_x, r.StopaWypadkowa);
     x.zamknij();
     // Social insurance by kind and in total.
     x.otworz("IV"_x);
-    x.pole("p1"_x, kwota(e));
-    x.pole("p2"_x, kwota(rent));
-    x.pole("p3"_x, kwota(chor));
-    x.pole("p4"_x, kwota(wyp));
-    x.pole("p5"_x, kwota(e + rent + chor + wyp));
+    x.poleKwoty("p1"_x, e);
+    x.poleKwoty("p2"_x, rent);
+    x.poleKwoty("p3"_x, chor);
+    x.poleKwoty("p4"_x, wyp);
+    x.poleKwoty("p5"_x, e + rent + chor + wyp);
     x.zamknij();
     x.otworz("VII"_x);
-    x.pole("p1"_x, kwota(zdr));
+    x.poleKwoty("p1"_x, zdr);
     x.zamknij();
     x.otworz("VIII"_x);
-    x.pole("p1"_x, kwota(fp));
+    x.poleKwoty("p1"_x, fp);
     x.zamknij();
     x.otworz("IX"_x);
-    x.pole("p1"_x, kwota(e + rent + chor + wyp + zdr + fp));
+    x.poleKwoty("p1"_x, e + rent + chor + wyp + zdr + fp);
     x.zamknij();
     x.zamknij();
 
+    // Blocks I and II are the same in every ZUSRCA: written once.
+    QString poczatekRCA;
     for (const TUbezpieczonyZUS& u : r.Ubezpieczeni) {
         x.otworz("ZUSRCA"_x);
         x.atrybut("id_dokumentu"_x, QString::number(++numer));
-        identyfikator(x, miesiac);
-        daneplatnika(x, r);
+        if (poczatekRCA.isEmpty()) {
+            const qsizetype od = x.pozycja();
+            identyfikator(x, miesiac);
+            daneplatnika(x, r);
+            poczatekRCA = tekst.mid(od);
+        } else {
+            x.powtorz(poczatekRCA);
+        }
         x.otworz("III"_x);
         x.otworz("A"_x);
         x.poleNiepuste("p1"_x, u.Nazwisko);
@@ -233,16 +269,16 @@ QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen
         x.zamknij();
         x.otworz("B"_x);
         x.poleNiepuste("p1"_x, u.Tytul);
-        x.pole("p4"_x, kwota(u.Podstawa));
-        x.pole("p5"_x, kwota(u.Emerytalne));
-        x.pole("p6"_x, kwota(u.Rentowe));
-        x.pole("p7"_x, kwota(u.Chorobowe));
-        x.pole("p8"_x, kwota(u.Wypadkowe));
-        x.pole("p9"_x, kwota(u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe));
+        x.poleKwoty("p4"_x, u.Podstawa);
+        x.poleKwoty("p5"_x, u.Emerytalne);
+        x.poleKwoty("p6"_x, u.Rentowe);
+        x.poleKwoty("p7"_x, u.Chorobowe);
+        x.poleKwoty("p8"_x, u.Wypadkowe);
+        x.poleKwoty("p9"_x, u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe);
         x.zamknij();
         x.otworz("C"_x);
-        x.pole("p1"_x, kwota(u.PodstawaZdrowotna));
-        x.pole("p2"_x, kwota(u.Zdrowotne));
+        x.poleKwoty("p1"_x, u.PodstawaZdrowotna);
+        x.poleKwoty("p2"_x, u.Zdrowotne);
         x.zamknij();
         x.zamknij();
         x.zamknij();
