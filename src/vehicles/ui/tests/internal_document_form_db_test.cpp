@@ -352,6 +352,43 @@ TEST_P(InternalDocumentForm, SavesWriteTheHistoryTheTabShows)
     OpcjeProgramu.Monit = monit;
 }
 
+// A program-made document's date: the art. 24d date when given, the working
+// month's last day for the sources 2-4, the write-off date over both; the
+// write-off's reason opens the second description.
+TEST_P(InternalDocumentForm, ProgramMadeDocumentsDates)
+{
+    struct Przypadek {
+        int zrodlo;
+        QDate data24d;
+        QDate likwidacja;
+        QDate oczekiwana;
+    };
+    const QDate d24(2024, 2, 15), likwidacja(2024, 2, 20), koniec(2024, 2, 29);
+    for (const Przypadek& p : {Przypadek{1, {}, {}, QDate(2024, 2, 1)}, Przypadek{1, d24, {}, d24},
+                               Przypadek{2, {}, {}, koniec}, Przypadek{3, d24, {}, koniec},
+                               Przypadek{4, d24, likwidacja, likwidacja}, Przypadek{10, {}, likwidacja, likwidacja}}) {
+        SCOPED_TRACE(p.zrodlo);
+        KontekstNowegoDW.Wyczysc();
+        KontekstNowegoDW.IdZrodla = p.zrodlo;
+        if (p.data24d.isValid())
+            TListaParametrow::Dodaj(QStringLiteral("Data24dPDOF"), TDataM::DateToDayNumber(p.data24d));
+        if (p.likwidacja.isValid()) {
+            TListaParametrow::Dodaj(QStringLiteral("DataLikwidacji"), TDataM::DateToDayNumber(p.likwidacja));
+            TListaParametrow::Dodaj(QStringLiteral("PrzyczynaLikwidacji"), QStringLiteral("Zużycie"));
+        }
+        QDate data;
+        QString opis2;
+        nastepnaFormatka<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& f) {
+            data = f.EData->date();
+            opis2 = f.EOpis2->text();
+            f.reject();
+        });
+        EXPECT_TRUE(dodaj(true).isEmpty());
+        EXPECT_EQ(data, p.oczekiwana);
+        EXPECT_EQ(opis2, p.likwidacja.isValid() ? QStringLiteral("Zużycie") : QString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, InternalDocumentForm, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
