@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 namespace qx::test {
 namespace {
@@ -386,6 +387,62 @@ TEST_P(InternalDocumentForm, ProgramMadeDocumentsDates)
         EXPECT_TRUE(dodaj(true).isEmpty());
         EXPECT_EQ(data, p.oczekiwana);
         EXPECT_EQ(opis2, p.likwidacja.isValid() ? QStringLiteral("Zużycie") : QString());
+    }
+}
+
+// The checks of a manual number's document: a source is needed, a number
+// of another document of the year is asked about, a changed source is
+// offered back; each refusal keeps the form open.
+TEST_P(InternalDocumentForm, ManualNumberAndSourceChecks)
+{
+    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, DATA, NUMER, RODZAJ) values "
+                        "(20, 5, 1, '2024-02-10', 'DW 5', 1), (21, 5, 1, '2024-02-11', 'DW 6', 1)"));
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(TFDowodWewnetrzny&)> zmien;
+        int odpowiedz;
+        QString komunikat;
+        bool zapisany;
+        int zrodlo;
+    };
+    const QString pytanieZrodla = QStringLiteral(
+        "Zmieniono źródło odczytanego dowodu wewnętrznego. \r\nOperacja ta, jeśli dotyczy środków trwałych lub "
+        "operacji wynikających z art. 24d ustawy PDOF, może skutkować w przyszłości poważnymi błędami.\r\nCzy "
+        "przywrócić poprzednie źródło dowodu wewnętrznego ?");
+    const auto naZrodlo = [](int id) {
+        return [id](TFDowodWewnetrzny& f) {
+            f.CZrodlo->setCurrentIndex(f.CZrodlo->findData(id));
+            f.CZrodloExit();
+        };
+    };
+    const QList<Przypadek> przypadki{
+        {"no source", [](TFDowodWewnetrzny& f) { f.CZrodlo->setCurrentIndex(-1); }, IDYES,
+         QStringLiteral("Wybierz źródło dowodu wewnętrznego!"), false, 1},
+        {"a number of the year refused",
+         [](TFDowodWewnetrzny& f) { f.ENumer->setText(QStringLiteral("DW 5")); }, IDNO,
+         QStringLiteral("W systemie już istnieje dowód wewnętrzny o tym numerze. Czy chcesz zapisać mimo to ?"),
+         false, 1},
+        {"the source given back", naZrodlo(2), IDYES, pytanieZrodla, true, 1},
+        {"the source kept", naZrodlo(2), IDNO, pytanieZrodla, true, 2},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ID_ZRODLA = 1, FLAGA = 0 where ID = 21"));
+        RecordingPresenter komunikaty({p.odpowiedz});
+        bool otwarty = false;
+        nastepnaFormatka<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& f) {
+            p.zmien(f);
+            f.Zatwierdz();
+            otwarty = f.isVisible();
+            if (otwarty)
+                f.reject();
+        });
+        EXPECT_EQ(EditRecordSimple(*dm, 23, nullptr, &dm->EditCommand, QStringLiteral("21"), true), p.zapisany);
+        EXPECT_EQ(otwarty, !p.zapisany);
+        ASSERT_FALSE(komunikaty.messages().isEmpty());
+        EXPECT_EQ(komunikaty.messages()[0].text, p.komunikat);
+        EXPECT_EQ(liczba(QStringLiteral("select ID_ZRODLA from RV_DOWOD_WEWNETRZNY where ID = 21")), p.zrodlo);
+        EXPECT_EQ(liczba(QStringLiteral("select FLAGA from RV_DOWOD_WEWNETRZNY where ID = 21")), 0);
     }
 }
 
