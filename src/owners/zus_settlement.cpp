@@ -89,31 +89,33 @@ Platnik platnik(qx::db::Connection& c, int id, bool firma)
 void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate& doDnia, KwotyRozliczeniaZUS& k,
                 QList<TUbezpieczonyZUS>& lista)
 {
-    // The lists' items and the bills apart, each on its own index, with
-    // only the columns summed.
+    // The lists' items (from the month's lists) and the bills (on their
+    // date index) apart, each with only the columns summed; the sums are
+    // grouped before the employees' names are joined, so only the grouped
+    // rows are sorted by name.
     const QString ubezpieczony = QStringLiteral(
         "(i.OEMERYTALNE = 1 or i.ORENTOWE = 1 or i.OZDROWOTNE = 1 or i.OWYPADKOWE = 1 or i.OCHOROBOWE = 1)");
     const QString kolumny = QStringLiteral("select i.ID_PRACOWNIKA, i.PUER, i.SEP, i.SEU, i.SRP, i.SRU, i.SCU, i.SWP ");
-    auto r = c.exec(
-        QStringLiteral("select MAX(p.NAZWISKO), MAX(p.IMIE_1), MAX(p.PESEL), CAST(SUM(i.PUER) AS BIGINT), "
-                       "CAST(SUM(i.SEP) AS BIGINT), CAST(SUM(i.SEU) AS BIGINT), CAST(SUM(i.SRP) AS BIGINT), "
-                       "CAST(SUM(i.SRU) AS BIGINT), CAST(SUM(i.SCU) AS BIGINT), CAST(SUM(i.SWP) AS BIGINT) from (")
-            + kolumny
-            + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i join RV_LISTA_PLAC l on l.ID = i.ID_NAGLOWKA "
-                             "where i.TYP_NAGLOWKA = 1 and l.DATA_LISTY between ? and ? and ")
-            + ubezpieczony + QStringLiteral(" union all ") + kolumny
-            + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ? and ")
-            + ubezpieczony
-            + QStringLiteral(") i join PRACOWNIK p on p.ID_PRACOWNIKA = i.ID_PRACOWNIKA where p.ID_FIRMY = ? "
-                             "group by p.ID_PRACOWNIKA order by MAX(p.NAZWISKO), MAX(p.IMIE_1), p.ID_PRACOWNIKA"),
-        parametry({od, doDnia, od, doDnia, idFirmy}));
+    const QString sql =
+        QStringLiteral("select p.NAZWISKO, p.IMIE_1, p.PESEL, s.PUER, s.SEP, s.SEU, s.SRP, s.SRU, s.SCU, s.SWP from "
+                       "(select i.ID_PRACOWNIKA, CAST(SUM(i.PUER) AS BIGINT) PUER, CAST(SUM(i.SEP) AS BIGINT) SEP, "
+                       "CAST(SUM(i.SEU) AS BIGINT) SEU, CAST(SUM(i.SRP) AS BIGINT) SRP, CAST(SUM(i.SRU) AS BIGINT) SRU, "
+                       "CAST(SUM(i.SCU) AS BIGINT) SCU, CAST(SUM(i.SWP) AS BIGINT) SWP from (")
+        + kolumny
+        + QStringLiteral("from RV_LISTA_PLAC l cross join RV_POZYCJA_LISTY_PLAC i where l.DATA_LISTY between ? and ? "
+                         "and i.TYP_NAGLOWKA = 1 and i.ID_NAGLOWKA = l.ID and ")
+        + ubezpieczony + QStringLiteral(" union all ") + kolumny
+        + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ? and ")
+        + ubezpieczony
+        + QStringLiteral(") i group by i.ID_PRACOWNIKA) s join PRACOWNIK p on p.ID_PRACOWNIKA = s.ID_PRACOWNIKA "
+                         "where p.ID_FIRMY = ? order by p.NAZWISKO, p.IMIE_1, p.ID_PRACOWNIKA");
     const payroll::TStawkiZUS& st = payroll::BiezaceStawkiZUS;
     const Currency fp = Kwota(k, 1), fgsp = Kwota(k, 2);
     Currency puerFP, puer;
-    for (; !r.eof(); r.next()) {
-        auto v = [&r](int i) { return Currency::fromStored(r.value(i)); };
-        TUbezpieczonyZUS u{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
-                           QStringLiteral("0110"), v(3), {}, v(4) + v(5), v(6) + v(7), v(8), v(9), {}, {}};
+    c.forEachRow(sql, parametry({od, doDnia, od, doDnia, idFirmy}), [&](const qx::db::RowView& r) {
+        auto v = [&r](int i) { return Currency::fromRaw(r.integer(i)); };
+        TUbezpieczonyZUS u{r.text(0), r.text(1), r.text(2), QStringLiteral("0110"), v(3), {}, v(4) + v(5),
+                           v(6) + v(7), v(8), v(9), {}, {}};
         dodaj(k, 3, v(4));
         dodaj(k, 15, v(5));
         dodaj(k, 4, v(6));
@@ -125,8 +127,8 @@ void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate
             puerFP += u.Podstawa;
             u.FP = procent(fp, u.Podstawa);
         }
-        lista << u;
-    }
+        lista << std::move(u);
+    });
     dodaj(k, 5, procent(fp, puerFP));
     dodaj(k, 6, procent(fgsp, puer));
 }

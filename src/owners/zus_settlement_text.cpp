@@ -6,121 +6,18 @@
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace qx::owners {
 
 namespace {
 
-// The document written straight into its text, laid out as an indenting XML
-// writer lays it out: a settlement of thousands of insured is mostly this
-// text.
-class TekstXml {
-public:
-    explicit TekstXml(QString& t) : t_(t) {}
-    void otworz(QLatin1StringView nazwa)
-    {
-        domknij();
-        wciecie();
-        t_ += u'<';
-        t_ += nazwa;
-        stos_.push_back(nazwa);
-        otwarty_ = true;
-    }
-    void atrybut(QLatin1StringView nazwa, const QString& wartosc)
-    {
-        t_ += u' ';
-        t_ += nazwa;
-        t_ += QLatin1StringView("=\"");
-        dopisz(wartosc, true);
-        t_ += u'"';
-    }
-    void pole(QLatin1StringView nazwa, QStringView wartosc)
-    {
-        domknij();
-        wciecie();
-        t_ += u'<';
-        t_ += nazwa;
-        t_ += u'>';
-        dopisz(wartosc, false);
-        t_ += QLatin1StringView("</");
-        t_ += nazwa;
-        t_ += u'>';
-    }
-    // An empty value writes no field.
-    void poleNiepuste(QLatin1StringView nazwa, const QString& wartosc)
-    {
-        if (!wartosc.isEmpty())
-            pole(nazwa, wartosc);
-    }
-    void zamknij()
-    {
-        const QLatin1StringView nazwa = stos_.back();
-        stos_.pop_back();
-        if (otwarty_) {
-            t_ += QLatin1StringView("/>");
-            otwarty_ = false;
-            return;
-        }
-        wciecie();
-        t_ += QLatin1StringView("</");
-        t_ += nazwa;
-        t_ += u'>';
-    }
-    void koniec()
-    {
-        while (!stos_.empty())
-            zamknij();
-        t_ += u'\n';
-    }
-
-private:
-    void domknij()
-    {
-        if (otwarty_) {
-            t_ += u'>';
-            otwarty_ = false;
-        }
-    }
-    void wciecie()
-    {
-        static constexpr char16_t spacje[] = u"\n                                                                ";
-        const qsizetype ile = std::min<qsizetype>(qsizetype(stos_.size()) * 4, 64);
-        t_.append(QStringView(spacje, ile + 1));
-    }
-    void dopisz(QStringView w, bool atrybut)
-    {
-        const auto zwykly = [atrybut](QChar c) {
-            const char16_t u = c.unicode();
-            return u != '<' && u != '>' && u != '&' && u != '"' && !(atrybut && (u == '\n' || u == '\r' || u == '\t'));
-        };
-        if (std::all_of(w.begin(), w.end(), zwykly)) {
-            t_.append(w);
-            return;
-        }
-        for (QChar c : w) {
-            switch (c.unicode()) {
-            case '<': t_ += QLatin1StringView("&lt;"); break;
-            case '>': t_ += QLatin1StringView("&gt;"); break;
-            case '&': t_ += QLatin1StringView("&amp;"); break;
-            case '"': t_ += QLatin1StringView("&quot;"); break;
-            case '\n': t_ += atrybut ? QLatin1StringView("&#10;") : QLatin1StringView("\n"); break;
-            case '\r': t_ += atrybut ? QLatin1StringView("&#13;") : QLatin1StringView("\r"); break;
-            case '\t': t_ += atrybut ? QLatin1StringView("&#9;") : QLatin1StringView("\t"); break;
-            default: t_ += c;
-            }
-        }
-    }
-    QString& t_;
-    std::vector<QLatin1StringView> stos_;
-    bool otwarty_ = false;
-};
-
-// "-1234.56": the amount in złoty with two decimals.
-QString kwota(Currency k)
+// "-1234.56": the amount in złoty with two decimals, written backwards from
+// the end of the buffer; the text starts at the returned position.
+qsizetype tekstKwoty(Currency k, char16_t (&b)[32])
 {
     std::uint64_t grosze = std::uint64_t(k.raw() < 0 ? -k.raw() : k.raw()) / 100;
-    char16_t b[32];
     qsizetype i = 32;
     b[--i] = char16_t(u'0' + grosze % 10);
     grosze /= 10;
@@ -133,33 +30,165 @@ QString kwota(Currency k)
     } while (grosze > 0);
     if (k.raw() < 0)
         b[--i] = u'-';
-    return QString(reinterpret_cast<const QChar*>(b + i), 32 - i);
+    return i;
 }
 
-constexpr QLatin1StringView operator""_x(const char* s, size_t n)
+// The document written straight into its text, laid out as an indenting XML
+// writer lays it out. A settlement of thousands of insured is mostly this
+// text, so each tag with its indent goes in with one append.
+class TekstXml {
+public:
+    explicit TekstXml(QString& t) : t_(t) {}
+    void otworz(QStringView nazwa)
+    {
+        domknij();
+        dopiszRazem({wciecie(), u"<", nazwa});
+        stos_.push_back(nazwa);
+        otwarty_ = true;
+    }
+    void atrybut(QStringView nazwa, const QString& wartosc)
+    {
+        dopiszRazem({u" ", nazwa, u"=\""});
+        dopisz(wartosc, true);
+        t_ += u'"';
+    }
+    void pole(QStringView nazwa, QStringView wartosc)
+    {
+        domknij();
+        if (zwykly(wartosc, false)) {
+            dopiszRazem({wciecie(), u"<", nazwa, u">", wartosc, u"</", nazwa, u">"});
+            return;
+        }
+        dopiszRazem({wciecie(), u"<", nazwa, u">"});
+        dopisz(wartosc, false);
+        dopiszRazem({u"</", nazwa, u">"});
+    }
+    void poleKwoty(QStringView nazwa, Currency wartosc)
+    {
+        char16_t b[32];
+        const qsizetype od = tekstKwoty(wartosc, b);
+        domknij();
+        dopiszRazem({wciecie(), u"<", nazwa, u">", QStringView(b + od, 32 - od), u"</", nazwa, u">"});
+    }
+    // An empty value writes no field.
+    void poleNiepuste(QStringView nazwa, const QString& wartosc)
+    {
+        if (!wartosc.isEmpty())
+            pole(nazwa, wartosc);
+    }
+    void zamknij()
+    {
+        const QStringView nazwa = stos_.back();
+        if (otwarty_) {
+            stos_.pop_back();
+            t_ += u"/>";
+            otwarty_ = false;
+            return;
+        }
+        stos_.pop_back();
+        dopiszRazem({wciecie(), u"</", nazwa, u">"});
+    }
+    // Where the text stands, the open element's tag closed: the start of a
+    // fragment to be repeated.
+    qsizetype pozycja()
+    {
+        domknij();
+        return t_.size();
+    }
+    // A fragment written before at the same depth, written again.
+    void powtorz(QStringView fragment)
+    {
+        domknij();
+        t_.append(fragment);
+    }
+    void koniec()
+    {
+        while (!stos_.empty())
+            zamknij();
+        t_ += u'\n';
+    }
+
+private:
+    void dopiszRazem(std::initializer_list<QStringView> czesci)
+    {
+        qsizetype n = 0;
+        for (QStringView c : czesci)
+            n += c.size();
+        const qsizetype od = t_.size();
+        t_.resize(od + n);
+        QChar* w = t_.data() + od;
+        for (QStringView c : czesci)
+            w = std::copy(c.begin(), c.end(), w);
+    }
+    void domknij()
+    {
+        if (otwarty_) {
+            t_ += u'>';
+            otwarty_ = false;
+        }
+    }
+    // A new line indented by the depth.
+    QStringView wciecie() const
+    {
+        static constexpr char16_t spacje[] = u"\n                                                                ";
+        const qsizetype ile = std::min<qsizetype>(qsizetype(stos_.size()) * 4, 64);
+        return QStringView(spacje, ile + 1);
+    }
+    static bool zwykly(QStringView w, bool atrybut)
+    {
+        return std::all_of(w.begin(), w.end(), [atrybut](QChar c) {
+            const char16_t u = c.unicode();
+            return u != '<' && u != '>' && u != '&' && u != '"' && !(atrybut && (u == '\n' || u == '\r' || u == '\t'));
+        });
+    }
+    void dopisz(QStringView w, bool atrybut)
+    {
+        if (zwykly(w, atrybut)) {
+            t_.append(w);
+            return;
+        }
+        for (QChar c : w) {
+            switch (c.unicode()) {
+            case '<': t_ += QStringView(u"&lt;"); break;
+            case '>': t_ += QStringView(u"&gt;"); break;
+            case '&': t_ += QStringView(u"&amp;"); break;
+            case '"': t_ += QStringView(u"&quot;"); break;
+            case '\n': t_ += atrybut ? QStringView(u"&#10;") : QStringView(u"\n"); break;
+            case '\r': t_ += atrybut ? QStringView(u"&#13;") : QStringView(u"\r"); break;
+            case '\t': t_ += atrybut ? QStringView(u"&#9;") : QStringView(u"\t"); break;
+            default: t_ += c;
+            }
+        }
+    }
+    QString& t_;
+    std::vector<QStringView> stos_;
+    bool otwarty_ = false;
+};
+
+constexpr QStringView operator""_x(const char16_t* s, size_t n)
 {
-    return QLatin1StringView(s, qsizetype(n));
+    return QStringView(s, qsizetype(n));
 }
 
 // Block I of both forms: the declaration's number and its month.
 void identyfikator(TekstXml& x, const QString& miesiac)
 {
-    x.otworz("I"_x);
-    x.otworz("p1"_x);
-    x.pole("p1"_x, u"01");
-    x.pole("p2"_x, miesiac);
+    x.otworz(u"I"_x);
+    x.otworz(u"p1"_x);
+    x.pole(u"p1"_x, u"01");
+    x.pole(u"p2"_x, miesiac);
     x.zamknij();
     x.zamknij();
 }
 
 void daneplatnika(TekstXml& x, const TRozliczenieZUS& r)
 {
-    x.otworz("II"_x);
-    x.poleNiepuste("p1"_x, r.Nip);
-    x.poleNiepuste("p2"_x, r.Regon);
-    x.poleNiepuste("p6"_x, r.Nazwa);
-    x.poleNiepuste("p7"_x, r.Nazwisko);
-    x.poleNiepuste("p8"_x, r.Imie);
+    x.otworz(u"II"_x);
+    x.poleNiepuste(u"p1"_x, r.Nip);
+    x.poleNiepuste(u"p2"_x, r.Regon);
+    x.poleNiepuste(u"p6"_x, r.Nazwa);
+    x.poleNiepuste(u"p7"_x, r.Nazwisko);
+    x.poleNiepuste(u"p8"_x, r.Imie);
     x.zamknij();
 }
 
@@ -180,69 +209,77 @@ QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen
     tekst.reserve(2048 + r.Ubezpieczeni.size() * 1400);
     TekstXml x(tekst);
     const QString miesiac = r.Miesiac.toString(QStringLiteral("MMyyyy"));
-    x.otworz("KEDU"_x);
+    x.otworz(u"KEDU"_x);
     if (!przestrzen.isEmpty())
-        x.atrybut("xmlns"_x, przestrzen);
-    x.atrybut("wersja_schematu"_x, QStringLiteral("1"));
-    x.otworz("naglowek.KEDU"_x);
-    x.otworz("program"_x);
-    x.pole("producent"_x, ProgramTitle);
-    x.pole("symbol"_x, KodProgramu);
-    x.pole("wersja"_x, ProgramVersion);
+        x.atrybut(u"xmlns"_x, przestrzen);
+    x.atrybut(u"wersja_schematu"_x, QStringLiteral("1"));
+    x.otworz(u"naglowek.KEDU"_x);
+    x.otworz(u"program"_x);
+    x.pole(u"producent"_x, ProgramTitle);
+    x.pole(u"symbol"_x, KodProgramu);
+    x.pole(u"wersja"_x, ProgramVersion);
     x.zamknij();
     x.zamknij();
 
     int numer = 0;
-    x.otworz("ZUSDRA"_x);
-    x.atrybut("id_dokumentu"_x, QString::number(++numer));
+    x.otworz(u"ZUSDRA"_x);
+    x.atrybut(u"id_dokumentu"_x, QString::number(++numer));
     identyfikator(x, miesiac);
     daneplatnika(x, r);
-    x.otworz("III"_x);
-    x.pole("p1"_x, QString::number(r.Ubezpieczeni.size()));
-    x.pole("p3"_x, kwota(r.StopaWypadkowa));
+    x.otworz(u"III"_x);
+    x.pole(u"p1"_x, QString::number(r.Ubezpieczeni.size()));
+    x.poleKwoty(u"p3"_x, r.StopaWypadkowa);
     x.zamknij();
     // Social insurance by kind and in total.
-    x.otworz("IV"_x);
-    x.pole("p1"_x, kwota(e));
-    x.pole("p2"_x, kwota(rent));
-    x.pole("p3"_x, kwota(chor));
-    x.pole("p4"_x, kwota(wyp));
-    x.pole("p5"_x, kwota(e + rent + chor + wyp));
+    x.otworz(u"IV"_x);
+    x.poleKwoty(u"p1"_x, e);
+    x.poleKwoty(u"p2"_x, rent);
+    x.poleKwoty(u"p3"_x, chor);
+    x.poleKwoty(u"p4"_x, wyp);
+    x.poleKwoty(u"p5"_x, e + rent + chor + wyp);
     x.zamknij();
-    x.otworz("VII"_x);
-    x.pole("p1"_x, kwota(zdr));
+    x.otworz(u"VII"_x);
+    x.poleKwoty(u"p1"_x, zdr);
     x.zamknij();
-    x.otworz("VIII"_x);
-    x.pole("p1"_x, kwota(fp));
+    x.otworz(u"VIII"_x);
+    x.poleKwoty(u"p1"_x, fp);
     x.zamknij();
-    x.otworz("IX"_x);
-    x.pole("p1"_x, kwota(e + rent + chor + wyp + zdr + fp));
+    x.otworz(u"IX"_x);
+    x.poleKwoty(u"p1"_x, e + rent + chor + wyp + zdr + fp);
     x.zamknij();
     x.zamknij();
 
+    // Blocks I and II are the same in every ZUSRCA: written once.
+    QString poczatekRCA;
     for (const TUbezpieczonyZUS& u : r.Ubezpieczeni) {
-        x.otworz("ZUSRCA"_x);
-        x.atrybut("id_dokumentu"_x, QString::number(++numer));
-        identyfikator(x, miesiac);
-        daneplatnika(x, r);
-        x.otworz("III"_x);
-        x.otworz("A"_x);
-        x.poleNiepuste("p1"_x, u.Nazwisko);
-        x.poleNiepuste("p2"_x, u.Imie);
-        x.poleNiepuste("p4"_x, u.Pesel);
+        x.otworz(u"ZUSRCA"_x);
+        x.atrybut(u"id_dokumentu"_x, QString::number(++numer));
+        if (poczatekRCA.isEmpty()) {
+            const qsizetype od = x.pozycja();
+            identyfikator(x, miesiac);
+            daneplatnika(x, r);
+            poczatekRCA = tekst.mid(od);
+        } else {
+            x.powtorz(poczatekRCA);
+        }
+        x.otworz(u"III"_x);
+        x.otworz(u"A"_x);
+        x.poleNiepuste(u"p1"_x, u.Nazwisko);
+        x.poleNiepuste(u"p2"_x, u.Imie);
+        x.poleNiepuste(u"p4"_x, u.Pesel);
         x.zamknij();
-        x.otworz("B"_x);
-        x.poleNiepuste("p1"_x, u.Tytul);
-        x.pole("p4"_x, kwota(u.Podstawa));
-        x.pole("p5"_x, kwota(u.Emerytalne));
-        x.pole("p6"_x, kwota(u.Rentowe));
-        x.pole("p7"_x, kwota(u.Chorobowe));
-        x.pole("p8"_x, kwota(u.Wypadkowe));
-        x.pole("p9"_x, kwota(u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe));
+        x.otworz(u"B"_x);
+        x.poleNiepuste(u"p1"_x, u.Tytul);
+        x.poleKwoty(u"p4"_x, u.Podstawa);
+        x.poleKwoty(u"p5"_x, u.Emerytalne);
+        x.poleKwoty(u"p6"_x, u.Rentowe);
+        x.poleKwoty(u"p7"_x, u.Chorobowe);
+        x.poleKwoty(u"p8"_x, u.Wypadkowe);
+        x.poleKwoty(u"p9"_x, u.Emerytalne + u.Rentowe + u.Chorobowe + u.Wypadkowe);
         x.zamknij();
-        x.otworz("C"_x);
-        x.pole("p1"_x, kwota(u.PodstawaZdrowotna));
-        x.pole("p2"_x, kwota(u.Zdrowotne));
+        x.otworz(u"C"_x);
+        x.poleKwoty(u"p1"_x, u.PodstawaZdrowotna);
+        x.poleKwoty(u"p2"_x, u.Zdrowotne);
         x.zamknij();
         x.zamknij();
         x.zamknij();

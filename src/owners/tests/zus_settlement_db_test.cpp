@@ -174,6 +174,51 @@ TEST_P(ZusSettlement, FirmElementsFromPayrollAndOwners)
     EXPECT_TRUE(pusty.isEmpty());
 }
 
+// A payroll list's item counts by its list's date, a bill by its own, an
+// item without any insurance kind not at all; one employee's lines of both
+// kinds make one insured. Every ZUSRCA carries the payer's blocks.
+TEST_P(ZusSettlement, FirmSumsOfListItemsAndBills)
+{
+    pracownik(1, 3, "Adamska", "4000.00");
+    exec(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) VALUES (2, 3, 'Bielska', "
+                        "'Ewa')"));
+    exec(QStringLiteral("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, DATA_LISTY) VALUES (51, 3, '2015-03-10'), "
+                        "(52, 3, '2015-04-10')"));
+    struct Pozycja {
+        int id, lista, typ, pracownik, emerytalne, rentowe;
+        const char* puer;
+        const char* sep;
+        const char* data;
+    };
+    for (const Pozycja& p : {Pozycja{101, 51, 1, 1, 1, 0, "1000.00", "100.00", nullptr},
+                             Pozycja{102, 52, 1, 1, 1, 0, "7000.00", "700.00", nullptr},
+                             Pozycja{103, 51, 1, 2, 0, 0, "500.00", "50.00", nullptr},
+                             Pozycja{104, 51, 1, 2, 0, 1, "300.00", "0.00", nullptr},
+                             // A bill whose header number is a March list's id.
+                             Pozycja{105, 51, 2, 2, 1, 0, "9000.00", "900.00", "2015-04-02"}})
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
+                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, SEP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {p.id, p.lista, p.typ, p.pracownik, p.data ? QVariant(QDate::fromString(QString::fromLatin1(p.data),
+                                                                                        Qt::ISODate))
+                                                        : QVariant(),
+              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.sep).raw())});
+    QString tekst;
+    const KwotyRozliczeniaZUS k = rozlicz(3, true, QDate(2015, 3, 1), &tekst);
+    EXPECT_EQ(Kwota(k, 3), zl("500.00"));
+    EXPECT_EQ(Kwota(k, 5), zl("122.50"));
+    EXPECT_EQ(Kwota(k, 6), zl("5.30"));
+    EXPECT_EQ(tekst.count(QStringLiteral("<ZUSRCA")), 2);
+    const qsizetype adamska = tekst.indexOf(QStringLiteral("<p1>Adamska</p1>"));
+    const qsizetype bielska = tekst.indexOf(QStringLiteral("<p1>Bielska</p1>"));
+    ASSERT_GT(adamska, 0);
+    EXPECT_GT(bielska, adamska);
+    EXPECT_TRUE(tekst.indexOf(QStringLiteral("<p4>5000.00</p4>"), adamska) < bielska);
+    EXPECT_GT(tekst.indexOf(QStringLiteral("<p4>300.00</p4>"), bielska), bielska);
+    // The payer's NIP and the month in the settlement and both insured.
+    EXPECT_EQ(tekst.count(QStringLiteral("\n            <p1>1112223344</p1>\n            <p6>Zeta</p6>\n")), 3);
+    EXPECT_EQ(tekst.count(QStringLiteral("\n                <p2>032015</p2>\n")), 3);
+}
+
 TEST_P(ZusSettlement, ListOfInsured)
 {
     osoba(10, 0, 3, 2, "Nowak");

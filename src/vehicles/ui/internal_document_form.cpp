@@ -4,6 +4,8 @@
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/history/form_image.h"
+#include "core/history/history.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
@@ -12,8 +14,13 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/ini_options.h"
+#include "core/settings/program_options.h"
+#include "core/ui/application_exception.h"
+#include "dictionaries_ui/counterparty_frame.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/record_services.h"
+#include "framework/browser/type_set.h"
 #include "framework/forms/modal_result.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
@@ -29,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +48,7 @@ using namespace qx::vehicles;
 namespace {
 
 const QString Auto = QStringLiteral("<Auto>");
+constexpr int TypDowodu = 23;
 
 QDate dataParametru(const QString& nazwa, int formatka)
 {
@@ -56,27 +65,42 @@ void stop(QWidget* kontrolka, const QString& tekst, const QString& podpis = QStr
 TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FDowodWewnetrzny"));
-    auto* uklad = new QVBoxLayout(Klient);
+    auto* glowny = new QVBoxLayout(Klient);
+    PageControl = new QTabWidget(Klient);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TabPozycje = new QWidget(PageControl);
+    TabPozycje->setObjectName(QStringLiteral("TabPozycje"));
+    TabHistoria = new QWidget(PageControl);
+    TabHistoria->setObjectName(QStringLiteral("TabHistoria"));
+    PageControl->addTab(TabPozycje, QStringLiteral("P&ozycje"));
+    PageControl->addTab(TabHistoria, QStringLiteral("&Historia dokumentu"));
+    glowny->addWidget(PageControl);
+    auto* historia = new QVBoxLayout(TabHistoria);
+    FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(TabHistoria);
+    FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
+    historia->addWidget(FrHistoriaDokumentu1);
+    QWidget* const strona = TabPozycje;
+    auto* uklad = new QVBoxLayout(strona);
     auto* pola = new QFormLayout;
-    ENumer = new QLineEdit(Klient);
+    ENumer = new QLineEdit(strona);
     ENumer->setMaxLength(20);
-    EData = new QDateEdit(Klient);
+    EData = new QDateEdit(strona);
     EData->setCalendarPopup(true);
     EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    ENazwa = new QLineEdit(Klient);
+    ENazwa = new QLineEdit(strona);
     ENazwa->setMaxLength(20);
-    CZrodlo = new QComboBox(Klient);
-    CZdarzenie = new QComboBox(Klient);
-    EKolumna = new QLineEdit(Klient);
+    CZrodlo = new QComboBox(strona);
+    CZdarzenie = new QComboBox(strona);
+    EKolumna = new QLineEdit(strona);
     EKolumna->setReadOnly(true);
-    EOpis1 = new QLineEdit(Klient);
+    EOpis1 = new QLineEdit(strona);
     EOpis1->setMaxLength(120);
-    EOpis2 = new QLineEdit(Klient);
+    EOpis2 = new QLineEdit(strona);
     EOpis2->setMaxLength(180);
-    BIloscCena = new QRadioButton(QStringLiteral("Ilosc x Cena"), Klient);
-    BOpisPozycji = new QRadioButton(QStringLiteral("Opis pozycji"), Klient);
+    BIloscCena = new QRadioButton(QStringLiteral("Ilosc x Cena"), strona);
+    BOpisPozycji = new QRadioButton(QStringLiteral("Opis pozycji"), strona);
     BIloscCena->setChecked(true);
-    BKwotaSlownie = new QCheckBox(QStringLiteral("Kwota slownie"), Klient);
+    BKwotaSlownie = new QCheckBox(QStringLiteral("Kwota slownie"), strona);
     CKsieguj = new QCheckBox(QStringLiteral("Zaksieguj"), Klient);
     auto* rodzaj = new QHBoxLayout;
     rodzaj->addWidget(BIloscCena);
@@ -90,27 +114,30 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     pola->addRow(QStringLiteral("Nazwa"), ENazwa);
     pola->addRow(QStringLiteral("Źródło"), CZrodlo);
     pola->addRow(QStringLiteral("Zdarzenie gospodarcze"), zdarzenie);
+    FrKontrahent = new dictionaries_ui::TFrKontrahent(strona);
+    FrKontrahent->setObjectName(QStringLiteral("FrKontrahent"));
+    pola->addRow(FrKontrahent);
     pola->addRow(QStringLiteral("Opis 1"), EOpis1);
     pola->addRow(QStringLiteral("Opis 2"), EOpis2);
     pola->addRow(QStringLiteral("Rodzaj pozycji"), rodzaj);
     uklad->addLayout(pola);
-    DBGrid = new QTableWidget(0, 5, Klient);
+    DBGrid = new QTableWidget(0, 5, strona);
     DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     uklad->addWidget(DBGrid);
     auto* przyciski = new QHBoxLayout;
-    BInsert = new QPushButton(QStringLiteral("&Dodaj"), Klient);
-    BUpdate = new QPushButton(QStringLiteral("&Popraw"), Klient);
-    BDel = new QPushButton(QStringLiteral("&Usun"), Klient);
-    BUsunPozycje = new QPushButton(QStringLiteral("U&sun pozycje"), Klient);
+    BInsert = new QPushButton(QStringLiteral("&Dodaj"), strona);
+    BUpdate = new QPushButton(QStringLiteral("&Popraw"), strona);
+    BDel = new QPushButton(QStringLiteral("&Usun"), strona);
+    BUsunPozycje = new QPushButton(QStringLiteral("U&sun pozycje"), strona);
     for (QPushButton* b : {BInsert, BUpdate, BDel, BUsunPozycje})
         przyciski->addWidget(b);
-    EKwota = new QLabel(Klient);
+    EKwota = new QLabel(strona);
     przyciski->addStretch();
     przyciski->addWidget(EKwota);
     uklad->addLayout(przyciski);
-    uklad->addWidget(CKsieguj);
+    glowny->addWidget(CKsieguj);
     connect(BInsert, &QPushButton::clicked, this, [this] { BInsertClick(); });
     connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
     connect(BDel, &QPushButton::clicked, this, [this] { BDelClick(); });
@@ -118,6 +145,17 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     connect(BIloscCena, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(BOpisPozycji, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(CZrodlo, &QComboBox::activated, this, [this] { CZrodloExit(); });
+    connect(EData, &QDateEdit::dateChanged, this, [this] { EDataChange(); });
+    // A contractor picked from the quick list: the typing goes on in the
+    // first description.
+    connect(FrKontrahent->ENazwa, &QLineEdit::textChanged, this, [this] {
+        if (FrKontrahent->WybranoZListy)
+            EOpis1->setFocus();
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl->currentWidget() == TabHistoria)
+            WykonajZKomunikatem([this] { TabHistoriaShow(); });
+    });
     connect(CZdarzenie, &QComboBox::currentIndexChanged, this, [this] {
         KontekstNowegoDW.IdZdarzenia = CZdarzenie->currentData().toInt();
         wczytajZdarzenie();
@@ -263,11 +301,11 @@ void TFDowodWewnetrzny::wczytajRekord(const TDataSet& r, bool edycja)
     ENumer->setText(r.FieldByName(QStringLiteral("NUMER")).AsString().trimmed());
     ENazwa->setText(r.FieldByName(QStringLiteral("NAZWA")).AsString().trimmed());
     const QString typ = r.FieldByName(QStringLiteral("TYP_KONTRAHENTA")).AsString().trimmed();
-    kontrahent_ = {r.FieldByName(QStringLiteral("ID_KONTRAHENTA")).AsInteger(),
-                   typ.isEmpty() ? QStringLiteral("K") : typ.left(1),
-                   r.FieldByName(QStringLiteral("KONTRAHENT_ADRES")).AsString(),
-                   r.FieldByName(QStringLiteral("KONTRAHENT_NAZWA")).AsString(),
-                   r.FieldByName(QStringLiteral("KONTRAHENT_NIP")).AsString().trimmed()};
+    FrKontrahent->WczytajZZapisu(r.FieldByName(QStringLiteral("ID_KONTRAHENTA")).AsInteger(),
+                                 typ.isEmpty() ? QChar(u'K') : typ.at(0),
+                                 r.FieldByName(QStringLiteral("KONTRAHENT_NIP")).AsString().trimmed(),
+                                 r.FieldByName(QStringLiteral("KONTRAHENT_NAZWA")).AsString(),
+                                 r.FieldByName(QStringLiteral("KONTRAHENT_ADRES")).AsString());
     EOpis1->setText(r.FieldByName(QStringLiteral("OPIS1")).AsString().trimmed());
     EOpis2->setText(r.FieldByName(QStringLiteral("OPIS2")).AsString().trimmed());
     const bool ic = r.FieldByName(QStringLiteral("RODZAJ")).AsInteger() == 1;
@@ -286,6 +324,8 @@ void TFDowodWewnetrzny::PrepareForm(bool flaga)
     const QDate data24d = dataParametru(QStringLiteral("Data24dPDOF"), NumerFormatki);
     const bool wzor = Tryb == TrybDodawania && Rekord && Rekord->Active() && !Rekord->Eof();
     int idWzoru = 0;
+    FrKontrahent->Wyczysc(false);
+    FrHistoriaDokumentu1->Wyczysc();
     if (Tryb == TrybDodawania) {
         setWindowTitle(QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
         id_ = NoweRekordy.IdDowoduWewnetrznego;
@@ -332,6 +372,29 @@ void TFDowodWewnetrzny::PrepareForm(bool flaga)
     UstawIdObiektu(id_);
     BIloscCenaClick();
     ustawNumeracje();
+    EDataChange();
+    PageControl->setCurrentWidget(TabPozycje);
+    EData->setFocus();
+}
+
+void TFDowodWewnetrzny::EDataChange()
+{
+    // The employee's or owner's address picked in the frame is the one
+    // valid on the document's date.
+    FrKontrahent->DataAdresow = EData->date();
+}
+
+void TFDowodWewnetrzny::TabHistoriaShow()
+{
+    if (id_ > 0)
+        FrHistoriaDokumentu1->WczytajHistorie(id_, TypDowodu, std::nullopt);
+}
+
+TKontrahentDowodu TFDowodWewnetrzny::Kontrahent() const
+{
+    const QChar rodzaj = FrKontrahent->RodzajKontrahenta.isNull() ? QChar(u'K') : FrKontrahent->RodzajKontrahenta;
+    return {FrKontrahent->IdKontrahenta(), QString(rodzaj), FrKontrahent->EAdres->text(),
+            FrKontrahent->ENazwa->text(), FrKontrahent->ENip->text()};
 }
 
 void TFDowodWewnetrzny::BInsertClick()
@@ -391,17 +454,20 @@ void TFDowodWewnetrzny::BOKClick()
     if (ENumer->isEnabled() && CZrodlo->currentIndex() < 0)
         stop(CZrodlo, QStringLiteral("Wybierz źródło dowodu wewnętrznego!"));
     const QStringList bezZapisow = PozycjeBezZapisow(c, id_);
-    if (!bezZapisow.isEmpty())
+    if (!bezZapisow.isEmpty()) {
+        PageControl->setCurrentWidget(TabPozycje);
         stop(DBGrid, QStringLiteral("Wśród pozycji dowodu wewnętrznego są takie, które odnoszą się do nieistniejących "
                                     "zapisów w księdze.\r\n ( ")
                          + bezZapisow.join(QStringLiteral(", "))
                          + QStringLiteral(").\r\nPozycje te należy usunąć przed zapisaniem dokumentu"));
+    }
     if (ENumer->isEnabled()) {
         if (DataM && NumerIstnieje(*DataM, id_, 0, ENumer->text().trimmed(), EData->date())
             && PokazKomunikat(QStringLiteral("W systemie już istnieje dowód wewnętrzny o tym numerze. Czy chcesz "
                                              "zapisać mimo to ?"),
                               QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_YESNO)
                    != IDYES) {
+            PageControl->setCurrentWidget(TabPozycje);
             ENumer->setFocus();
             throw EMessOut(nullptr, nullptr, QString(), QString(), 0);
         }
@@ -456,10 +522,19 @@ void TFDowodWewnetrzny::ApplyChanges(TCommand&)
     n.Nazwa = ENazwa->text();
     n.Opis2 = EOpis2->text();
     n.KwotaSlownie = BKwotaSlownie->isChecked();
-    n.Kontrahent = kontrahent_;
+    n.Kontrahent = Kontrahent();
     n.Status = KontekstNowegoDW.Status;
     ZapiszNaglowekDowodu(polaczenie(), n);
     kwota_ = PrzeliczKwoteDowodu(polaczenie(), id_, n.Rodzaj);
+    TZbiorTypow typy;
+    typy.Dodaj(83);
+    typy.Dodaj(93);
+    RefreshBrowsers(typy, false);
+    if (DataM && OpcjeProgramu.Monitorowany(TypDowodu)) {
+        const TObrazFormatki obraz(*this);
+        DodajHistorie(*DataM, TypDowodu, Tryb, id_, n.Numer.trimmed(), AktualnaFirma.Id, 0, AktualnaFirma.Nazwa,
+                      &obraz);
+    }
     // The posting to the book looks at the document as saved.
     KontekstNowegoDW.IdZrodla = n.IdZrodla;
 }

@@ -20,7 +20,9 @@
 #include "owners_ui/owner_editor.h"
 #include "owners_ui/owner_statement.h"
 #include "owners_ui/owners_list.h"
+#include "owners/zus_settlement.h"
 #include "owners_ui/zus_data_windows.h"
+#include "owners_ui/zus_settlement_ui.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "shell/context/context_switch.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -355,6 +358,86 @@ TEST_P(OwnerEditor, ZusSwitchLinksTheShareFirm)
             f->done(mrCancel);
         });
     }
+}
+
+// Clearing "Rozliczaj ZUS w programie" hides the pages the switch shows,
+// disables its groups, asks nothing and keeps the linked firm; once saved,
+// the person leaves the firm's list of insured (an owner's co-worker stays
+// by his own switch) and the owner's settlement is refused.
+TEST_P(OwnerEditor, ClearingTheZusSwitch)
+{
+    udzial(1, 3, QDate(2015, 1, 1), 5);
+    exec(QStringLiteral("update RV_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, SPOSOB_ROZLICZANIA_ZUS = 2, "
+                        "ID_FIRMY_POWIAZANEJ = 3, EMERYTALNE = 1, ZDROWOTNE = 1, KROTNOSC_ZDROWOTNEGO = 1, "
+                        "TYTUL_UBEZPIECZENIA_KOD = '051000' where ID = 5"));
+    exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ID_SZEFA, ROZLICZAJ_ZUS, EMERYTALNE, "
+                        "TYTUL_UBEZPIECZENIA_KOD) values (6, 'Nowakowa', 'Ewa', 5, 1, 1, '051100')"));
+    exec(QStringLiteral("insert into RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) values (0, '2015-01-01', 23754000, 31279000, 100000000)"));
+    enterOwner(5);
+    AktualnyMiesiac = QDate(2015, 3, 1);
+    AktualnyKoniecMiesiaca = QDate(2015, 3, 31);
+    const auto ubezpieczeni = [this] {
+        const QStringList w = owners::WykazUbezpieczonych(dm->EditConnection.Physical(), 3, QDate(2015, 3, 1),
+                                                          QDate(2015, 3, 31));
+        return w.filter(QRegularExpression(QStringLiteral("^   "))).replaceInStrings(QStringLiteral("   "), QString());
+    };
+    const auto rozliczenieUdzialowca = [] {
+        RecordingPresenter komunikaty;
+        mRozliczenieZUSUdzialowcaClick();
+        return komunikaty.messages().isEmpty() ? QString() : komunikaty.messages().constLast().text;
+    };
+    ASSERT_EQ(ubezpieczeni(), (QStringList{QStringLiteral("Nowak Jan"), QStringLiteral("Nowakowa Ewa")}));
+    ASSERT_TRUE(rozliczenieUdzialowca().startsWith(QStringLiteral("Ten udziałowiec rozlicza ZUS razem z firmą")));
+
+    struct Przypadek {
+        const char* nazwa;
+        int id;
+        bool wspolpracownik;
+        QList<QChar> strony;
+        QStringList pozostali;
+    };
+    for (const Przypadek& c : {Przypadek{"owner", 5, false, {u'Z'}, {QStringLiteral("Nowakowa Ewa")}},
+                               Przypadek{"co-worker", 6, true, {u'Z', u'd', u'P'}, {}}}) {
+        SCOPED_TRACE(c.nazwa);
+        if (c.wspolpracownik) {
+            TFUdzialowiec::IdSzefaWspolpracownika = 5;
+            TListaParametrow::Dodaj(QStringLiteral("Wspolpracownik"), 1);
+        }
+        RecordingPresenter p;
+        EXPECT_TRUE(edytuj(
+            [&](TFUdzialowiec* f) {
+                ASSERT_TRUE(f->CRozliczajZUS->isChecked());
+                for (QChar l : c.strony)
+                    EXPECT_TRUE(f->ZakladkaWidoczna(l)) << QString(l).toStdString();
+                EXPECT_TRUE(f->COEmerytalne->isEnabled());
+                f->CRozliczajZUS->click();
+                EXPECT_FALSE(f->CRozliczajZUS->isChecked());
+                EXPECT_TRUE(p.messages().isEmpty());
+                for (QChar l : c.strony)
+                    EXPECT_FALSE(f->ZakladkaWidoczna(l)) << QString(l).toStdString();
+                EXPECT_FALSE(f->COEmerytalne->isEnabled());
+                EXPECT_FALSE(f->ETytul_Ubezpieczenia_Kod->isEnabled());
+                // The kinds stay ticked for a later switch back.
+                EXPECT_TRUE(f->COEmerytalne->isChecked());
+                if (!c.wspolpracownik) {
+                    EXPECT_FALSE(f->pFirmaPowiazana->isEnabled());
+                    EXPECT_FALSE(f->BFirmaPowiazana->isEnabled());
+                    EXPECT_FALSE(f->EKrotnosc->isEnabled());
+                    EXPECT_EQ(f->IdFirmyPowiazanej(), 3);
+                }
+                // The co-worker's empty PESEL and NIP saved as they are.
+                p.answer(IDYES);
+                p.answer(IDYES);
+                f->Zatwierdz();
+            },
+            c.id)) << teksty(p).join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("select ROZLICZAJ_ZUS from RV_UDZIALOWIEC where ID = ?"), {c.id}).toInt(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("select EMERYTALNE from RV_UDZIALOWIEC where ID = ?"), {c.id}).toInt(), 1);
+        EXPECT_EQ(ubezpieczeni(), c.pozostali);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select ID_FIRMY_POWIAZANEJ from RV_UDZIALOWIEC where ID = 5")).toInt(), 3);
+    EXPECT_EQ(rozliczenieUdzialowca(), QStringLiteral("Ten udziałowiec nie ma uaktywnionej opcji rozliczania ZUS"));
 }
 
 TEST_P(OwnerEditor, TaxTargetFirmForCashPayments)

@@ -59,6 +59,7 @@ protected:
             ++otwarcia;
             linie = KontekstNowegoDW.MyCreator.ListaOpisow;
             naglowek = KontekstNowegoDW.Opis1;
+            zrodlo = KontekstNowegoDW.IdZrodla;
         };
     }
     void TearDown() override
@@ -81,6 +82,7 @@ protected:
     int otwarcia = 0;
     QList<TPozycjeOpis> linie;
     QString naglowek;
+    int zrodlo = 0;
 };
 
 TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
@@ -97,6 +99,8 @@ TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
     EXPECT_EQ(tresc.count("\r\n"), tresc.count("\n"));
     EXPECT_EQ(otwarcia, 1);
     EXPECT_EQ(naglowek, QStringLiteral("Składki ZUS za miesiąc: marzec 2010"));
+    // The built-in source of the ZUS settlement.
+    EXPECT_EQ(zrodlo, 4);
     EXPECT_EQ(opisy(), (QStringList{QStringLiteral("Emerytalne pracowników (ubezpieczony)"),
                                     QStringLiteral("Emerytalne pracowników (płatnik)"), QStringLiteral("FP pracowników"),
                                     QStringLiteral("FGŚP")}));

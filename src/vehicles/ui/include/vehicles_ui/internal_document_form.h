@@ -10,16 +10,24 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace qx::db {
 class Connection;
 }
+namespace qx {
+class TFrHistoriaDokumentu;
+}
+namespace qx::dictionaries_ui {
+class TFrKontrahent;
+}
 
 // The internal-document form (type 23): number (or "<Auto>" drawn at the
 // save), date, title, source, business event, both descriptions, kind of
-// items, "Kwota slownie" and "Zaksieguj", with the items listed and summed
-// by the kind. The row is made inside the add's transaction before the form
+// items, "Kwota slownie" and "Zaksieguj", the counterparty frame, with the
+// items listed and summed by the kind, and the document's history on its own
+// tab. The row is made inside the add's transaction before the form
 // opens, so a cancel or a lost process leaves neither header nor items. In
 // add mode with the prepare flag it takes KontekstNowegoDW and stores its
 // items. A re-booking keeps the old linked entries until the new one is
@@ -36,9 +44,14 @@ public:
     QDate Data() const override;
     QString Numer() const override;
     Currency Kwota() const override;
-    TKontrahentDowodu Kontrahent() const override { return kontrahent_; }
+    TKontrahentDowodu Kontrahent() const override;
     void PoZaksiegowaniu(const QString& idZapisu) override;
 
+    QTabWidget* PageControl;
+    QWidget* TabPozycje;
+    QWidget* TabHistoria;
+    qx::dictionaries_ui::TFrKontrahent* FrKontrahent;
+    qx::TFrHistoriaDokumentu* FrHistoriaDokumentu1;
     QLineEdit* ENumer;
     QDateEdit* EData;
     QLineEdit* ENazwa;
@@ -58,6 +71,8 @@ public:
     QPushButton* BUsunPozycje;
     QLabel* EKwota;
 
+    void EDataChange();
+    void TabHistoriaShow();
     void CZrodloExit();
     void BIloscCenaClick();
     void BInsertClick();
@@ -87,7 +102,6 @@ private:
     QDate dataWczytana_;
     QString szablon_;
     Currency kwota_;
-    TKontrahentDowodu kontrahent_;
     QList<int> doUsuniecia_;
 };
 
