@@ -76,11 +76,6 @@ QWidget* strona(QTabWidget* strony, const char* nazwa, const QString& tytul)
     return s;
 }
 
-void niedostepna()
-{
-    PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Uwaga"), MB_ICONWARNING);
-}
-
 } // namespace
 
 TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
@@ -117,7 +112,8 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     zbudujPodstawowe();
     zbudujAmortyzacje();
     zbudujOperacje();
-    zbudujStronyZastepcze();
+    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
+    zbudujKwotyNiepodlegajace();
     zbudujPlatnosciIHistorie();
     // The tree leads only when the user moves in it: the pages' own marking
     // of their node may make an item current.
@@ -434,34 +430,6 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
         if (wczytana_ && !wZmianie_)
             WykonajZKomunikatem([this] { EMetodaAmortyzacjiChange(); });
     });
-}
-
-void TFSrodekTrwaly::zbudujStronyZastepcze()
-{
-    const auto przyciski = [](QWidget* s, QLabel** etykieta, std::initializer_list<const char*> teksty) {
-        auto* u = new QVBoxLayout(s);
-        if (etykieta) {
-            *etykieta = new QLabel(s);
-            u->addWidget(*etykieta);
-        }
-        auto* rzad = new QHBoxLayout;
-        QList<QPushButton*> w;
-        for (const char* t : teksty) {
-            auto* b = new QPushButton(QString::fromUtf8(t), s);
-            rzad->addWidget(b);
-            w.append(b);
-        }
-        rzad->addStretch();
-        u->addLayout(rzad);
-        u->addStretch();
-        return w;
-    };
-    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
-    zbudujKwotyNiepodlegajace();
-    // The purchase-document frame's place; the settling documents follow.
-    const QList<QPushButton*> reszta = przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
-    for (QPushButton* b : reszta)
-        connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
 }
 
 qx::db::Connection& TFSrodekTrwaly::polaczenie() const

@@ -489,4 +489,47 @@ void TFrZapisST::Zapisz(int idSrodka, int tryb)
         IdRejestruVat = 0;
 }
 
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy)
+{
+    qx::db::Connection& c =
+        komenda && komenda->Connection ? komenda->Connection->Physical() : DataM->EditConnection.Physical();
+    QDate przyjecie = assets::DataZerowa;
+    QDate zbycie;
+    int status = 0;
+    auto s = c.exec(QStringLiteral("SELECT DATA_WPROWADZENIA, DATA_ZBYCIA, STATUS FROM RV_SRODEK_TRWALY WHERE ID = ?"),
+                    Params(QVariantList{idSrodka}));
+    if (!s.eof()) {
+        przyjecie = s.value(0).toDate();
+        zbycie = s.value(1).toDate();
+        status = s.value(2).toInt();
+    }
+    QString filtr = QStringLiteral(
+        " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
+        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
+        " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
+        " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
+    QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), przyjecie.isValid() ? przyjecie : assets::DataZerowa}};
+    if (status == assets::StatusWykreslony && assets::DataUstawiona(zbycie)) {
+        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
+        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
+    }
+    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
+    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
+    const int id = SelectFromBrowser(kTypListyRozliczen, QString::number(biezacy), komenda, false, 0, nullptr).toInt();
+    if (id == 0)
+        return std::nullopt;
+    ZapisZakupuST z;
+    z.Id = id;
+    auto r = c.exec(QStringLiteral("SELECT DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, CASE WHEN KOLUMNA = 0 THEN WARTOSC_NETTO"
+                                   " ELSE KWOTA_ZAPISU END, OPIS_ZDARZENIA FROM RV_ZAPIS WHERE ID = ?"),
+                    Params(QVariantList{id}));
+    if (!r.eof()) {
+        z.Data = r.value(0).toDate();
+        z.NrDokumentu = r.value(1).toString();
+        z.Kwota = Zaokraglij(Currency::fromStored(r.value(2)), Currency::fromGrosze(1));
+        z.Opis = r.value(3).toString();
+    }
+    return z;
+}
+
 } // namespace qx::assets_ui

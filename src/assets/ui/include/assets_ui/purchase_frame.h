@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -94,5 +95,21 @@ private:
     int idOperacji_ = 0;
     bool wObsludze_ = false;
 };
+
+// A purchase entry as an operation takes its data: the issue date, the
+// number, the net (the entry's amount outside column 0) to the grosz and
+// the description.
+struct ZapisZakupuST {
+    int Id = 0;
+    QDate Data;
+    QString NrDokumentu;
+    Currency Kwota;
+    QString Opis;
+};
+// Picks from the entries-with-settlements list a purchase of the VAT
+// registers issued on or after the asset's acceptance (for a written-off
+// asset not after the write-off), not numbered in the book and held by no
+// operation or expense; nothing when none was chosen.
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy);
 
 } // namespace qx::assets_ui
