@@ -10,6 +10,7 @@
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_steps.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
@@ -445,6 +446,8 @@ void TFSrodekTrwaly::PokazStrone(int strona)
 void registerAssetCardType(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(31, [](QObject* owner) { return new TFSrodekTrwaly(qobject_cast<QWidget*>(owner)); });
+    // A second session on an open card is refused at once.
+    KrokiTypu(31).OdmowaGdyWEdycji = true;
 }
 
 } // namespace qx::assets_ui

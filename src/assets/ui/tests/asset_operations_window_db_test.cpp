@@ -404,15 +404,13 @@ TEST_P(AssetOperationsWindow, ASecondPostgresSessionIsRefusedAtOnce)
     RecordingPresenter presenter;
     karta(28, [&](TFSrodekTrwaly* f) {
         f->FrSTOperacjaB->BPlan->click();
-        // The row lock refuses after a moment, naming who holds the asset.
+        // The row lock refuses at once, and the second card never opens.
         QElapsedTimer czas;
         czas.start();
-        try {
-            EditRecord(*dm, 31, nullptr, &polecenie2, true, QStringLiteral("28"), true);
-            ADD_FAILURE() << "the second session opened the card";
-        } catch (const std::exception& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("rekord jest zajęty przez innego użytkownika")))
-                << e.what();
+        {
+            RecordingPresenter drugi;
+            EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &polecenie2, true, QStringLiteral("28"), true));
+            EXPECT_EQ(teksty(drugi), QStringList{QStringLiteral("Rekord jest w trakcie edycji !")});
         }
         EXPECT_LT(czas.elapsed(), 3000);
         // The second session sees none of the first one's plan.
