@@ -20,6 +20,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,15 +129,15 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     PZaplacono->setObjectName(QStringLiteral("PZaplacono"));
     cbZweryfikowanoPowiazanie = new QCheckBox(Panel2);
     cbZweryfikowanoPowiazanie->setObjectName(QStringLiteral("cbZweryfikowanoPowiazanie"));
-    auto* zweryfikowano = new QLabel(QStringLiteral("<div align=\"center\"><b><font color=\"yellow\">Zweryfikowano powiązanie"
-                                                    " (lub jego brak) operacji z dokumentem księgowym</font></b></div>"),
-                                     Panel2);
-    zweryfikowano->setWordWrap(true);
-    zweryfikowano->setTextFormat(Qt::RichText);
-    zweryfikowano->setBuddy(cbZweryfikowanoPowiazanie);
-    connect(cbZweryfikowanoPowiazanie, &QCheckBox::toggled, zweryfikowano, [zweryfikowano, this] {
-        zweryfikowano->setVisible(cbZweryfikowanoPowiazanie->isVisible());
-    });
+    zweryfikowano_ = new QLabel(QStringLiteral("<div align=\"center\"><b><font color=\"yellow\">Zweryfikowano powiązanie"
+                                               " (lub jego brak) operacji z dokumentem księgowym</font></b></div>"),
+                                Panel2);
+    zweryfikowano_->setWordWrap(true);
+    zweryfikowano_->setTextFormat(Qt::RichText);
+    zweryfikowano_->setObjectName(QStringLiteral("LZweryfikowano"));
+    zweryfikowano_->setBuddy(cbZweryfikowanoPowiazanie);
+    // The caption is the box's: it shows and hides with it.
+    cbZweryfikowanoPowiazanie->installEventFilter(this);
     cbNiePodlega24d = new QCheckBox(QStringLiteral("Nie podlega art 24d PDOF"), Panel2);
     cbNiePodlega24d->setObjectName(QStringLiteral("cbNiePodlega24d"));
     p2->addWidget(new QLabel(QStringLiteral("Termin płatności"), Panel2));
@@ -145,7 +146,7 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     p2->addWidget(EData_Platnosci);
     p2->addWidget(PZaplacono);
     p2->addWidget(cbZweryfikowanoPowiazanie);
-    p2->addWidget(zweryfikowano, 1);
+    p2->addWidget(zweryfikowano_, 1);
     p2->addWidget(cbNiePodlega24d);
     s->addWidget(Panel2, 2, 0, 1, 2);
 
@@ -159,6 +160,13 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     connect(bbUsun, &QToolButton::clicked, this, chronione([this] { bbUsunClick(); }));
     connect(ETerminPlatnosci, &QLineEdit::textChanged, this, [this] { ETerminPlatnosciChange(); });
     connect(EDataZakupu, &QDateEdit::dateChanged, this, [this] { ETerminPlatnosciChange(); });
+}
+
+bool TFrZapisST::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cbZweryfikowanoPowiazanie && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        zweryfikowano_->setVisible(e->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(o, e);
 }
 
 qx::db::Connection& TFrZapisST::polaczenie() const

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -68,7 +69,9 @@ protected:
         qx::registerProgramWindows();
         rok_ = AktualnyRok;
         AktualnyRok = 2024;
-        exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, KONTRAHENTUE) VALUES (5, 1, 'Hurtownia', 0)"));
+        exec(QStringLiteral("INSERT INTO KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, KOD_POCZTOWY,"
+                            " MIEJSCOWOSC, ULICA_LOKAL, KONTRAHENTUE) VALUES (5, 1, 'Hurtownia', 'Hurtownia Narzędzi sp. z o.o.',"
+                            " '5260001246', '526-000-12-46', '00-950', 'Warszawa', 'Prosta 5', 0)"));
     }
     void TearDown() override
     {
@@ -221,6 +224,8 @@ TEST_P(PurchaseFrameWindow, ZeroAndMinusOneLoadNothingAndSelectNotSettled)
         EXPECT_EQ(ramka.IdZapisu(), 0);
         EXPECT_EQ(ramka.ENrFakturyZakupu->text(), QStringLiteral("FZ/9"));
         EXPECT_TRUE(ramka.cbZweryfikowanoPowiazanie->isChecked());
+        EXPECT_TRUE(ramka.cbZweryfikowanoPowiazanie->isHidden());
+        EXPECT_TRUE(ramka.findChild<QLabel*>(QStringLiteral("LZweryfikowano"))->isHidden()) << "the caption goes with its box";
         EXPECT_FALSE(dostepne(ramka.gbDaneZakupu));
     }
 }
@@ -314,6 +319,8 @@ TEST_P(PurchaseFrameWindow, TheCardsOwnEntryIsSettledOnceThenReplacedAndUnlinked
     EXPECT_EQ(assets::WartosciST().IdZapisuZakupuST, wlasny);
     EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM RV_ZAPIS WHERE ID = ?"), {wlasny}), 128);
     EXPECT_EQ(ile(QStringLiteral("SELECT ID_KONTRAHENTA FROM RV_ZAPIS WHERE ID = ?"), {wlasny}), 5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KONTRAHENT_NAZWA FROM RV_ZAPIS WHERE ID = ?"), {wlasny}).toString(),
+              QStringLiteral("Hurtownia Narzędzi sp. z o.o."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT DATA_PLATNOSCI FROM RV_ZAPIS WHERE ID = ?"), {wlasny}).toDate(), przyjecie);
     const QString rozliczenia = QStringLiteral("SELECT COUNT(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = ?");
     EXPECT_EQ(ile(rozliczenia, {wlasny}), 1) << "paid on receipt: settled at the save";
@@ -344,6 +351,7 @@ TEST_P(PurchaseFrameWindow, TheCardsOwnEntryIsSettledOnceThenReplacedAndUnlinked
 
     ASSERT_TRUE(karta(43, [](TFSrodekTrwaly* f) {
         EXPECT_EQ(f->FrZapisST->Sposob(), 0);
+        EXPECT_EQ(f->EPozostalo->Kwota(), Currency::fromRaw(12300000)) << "the entry's remaining amount";
         f->FrZapisST->bbUsunClick();
         EXPECT_EQ(f->FrZapisST->Sposob(), 2);
         f->Zatwierdz();

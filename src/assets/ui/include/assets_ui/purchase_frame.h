@@ -87,6 +87,9 @@ public:
     Currency KwotaPozostala;
     bool WymusRozliczenie = false;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     qx::db::Connection& polaczenie() const;
     void panelTerminu(bool wlacz);
@@ -94,6 +97,7 @@ private:
     int idZapisu_ = 0;
     int idOperacji_ = 0;
     bool wObsludze_ = false;
+    QLabel* zweryfikowano_ = nullptr;
 };
 
 // A purchase entry as an operation takes its data: the issue date, the
