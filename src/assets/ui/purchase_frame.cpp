@@ -55,6 +55,20 @@ T* pole(QWidget* rodzic, const QString& nazwa)
     return p;
 }
 
+// Picks from the entries-with-settlements list with the one-shot filter; a
+// written-off asset's pick ends at its write-off. 0 when none was chosen.
+int wybierzZListyRozliczen(QString filtr, QVariantMap wartosci, const QDate& zbycie, int status, int biezacy,
+                           TCommand* komenda)
+{
+    if (assets::DataUstawiona(zbycie) && status == assets::StatusWykreslony) {
+        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
+        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
+    }
+    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
+    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
+    return SelectFromBrowser(kTypListyRozliczen, QString::number(biezacy), komenda, false, 0, nullptr).toInt();
+}
+
 } // namespace
 
 TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
@@ -295,21 +309,14 @@ void TFrZapisST::bbWybierzClick()
     }
     const QDate granica = assets::DataUstawiona(DataWprowadzenia) ? DataWprowadzenia : assets::DataZerowa;
     // The list takes the filter with its values bound.
-    QString filtr = QStringLiteral(
+    const QString filtr = QStringLiteral(
         " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY <= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
         " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
         " and COALESCE(NIE_ROZLICZAJ, 0) = 0 and COALESCE(ID_KONTRAHENTA, 0) > 0"
         " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
         " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
-    QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), granica}};
-    if (assets::DataUstawiona(zbycie) && status == assets::StatusWykreslony) {
-        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
-        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
-    }
-    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
-    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
-    const QString wybrany = SelectFromBrowser(kTypListyRozliczen, QString::number(idZapisu_), komenda_, false, 0, nullptr);
-    const int id = wybrany.toInt();
+    const int id = wybierzZListyRozliczen(filtr, {{QStringLiteral("stDataPrzyjecia"), granica}}, zbycie, status,
+                                          idZapisu_, komenda_);
     if (id != 0) {
         WczytajZapis(id);
         UstawIdZapisu(id);
@@ -511,19 +518,14 @@ std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodk
         zbycie = s.value(1).toDate();
         status = s.value(2).toInt();
     }
-    QString filtr = QStringLiteral(
+    const QString filtr = QStringLiteral(
         " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
         " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
         " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
         " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
-    QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), przyjecie.isValid() ? przyjecie : assets::DataZerowa}};
-    if (status == assets::StatusWykreslony && assets::DataUstawiona(zbycie)) {
-        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
-        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
-    }
-    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
-    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
-    const int id = SelectFromBrowser(kTypListyRozliczen, QString::number(biezacy), komenda, false, 0, nullptr).toInt();
+    const int id = wybierzZListyRozliczen(
+        filtr, {{QStringLiteral("stDataPrzyjecia"), przyjecie.isValid() ? przyjecie : assets::DataZerowa}}, zbycie,
+        status, biezacy, komenda);
     if (id == 0)
         return std::nullopt;
     ZapisZakupuST z;
