@@ -413,6 +413,7 @@ TEST_P(PurchaseFrameWindow, TheOperationFormsModes)
                 o->FrZapisST->ENrFakturyZakupu->clear();
                 o->ENrDowoduExit();
                 o->FrZapisST->EWartoscNabycia->UstawKwote(Currency::fromWhole(369));
+                o->FrZapisST->ETerminPlatnosci->UstawKwote(Currency::fromWhole(14));
             }
             o->Zatwierdz();
         });
@@ -425,6 +426,22 @@ TEST_P(PurchaseFrameWindow, TheOperationFormsModes)
             EXPECT_EQ(scalar(QStringLiteral("SELECT NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = ?"), {zapis}).toString(),
                       QStringLiteral("FM/1"));
             EXPECT_EQ(scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS WHERE ID = ?"), {zapis}).toLongLong(), 3690000);
+            // Edited again: the frame holds the entry (not paid on receipt,
+            // so not settled at the save), its settlement and what is left.
+            rozrachunek(7, zapis);
+            int wiersze = -1;
+            Currency pozostalo;
+            gdyOtwarte<TFSTOperacja>([&](TFSTOperacja* o) {
+                EXPECT_EQ(o->FrZapisST->Sposob(), 1);
+                EXPECT_EQ(o->FrZapisST->IdZapisu(), zapis);
+                o->pcOperacje->setCurrentWidget(o->tsRozliczenia);
+                wiersze = o->DBGRozliczenia->Model() ? o->DBGRozliczenia->Model()->rowCount() : -1;
+                o->pcOperacje->setCurrentWidget(o->tbOperacje);
+                pozostalo = o->EPozostalo->Kwota();
+            });
+            EditRecord(*dm, 32, nullptr, &dm->EditCommand, true, id, true);
+            EXPECT_EQ(wiersze, 1);
+            EXPECT_EQ(pozostalo, Currency::fromWhole(269));
         } else {
             ASSERT_EQ(teksty(presenter).size(), 1);
             EXPECT_TRUE(teksty(presenter).first().startsWith(
