@@ -7,7 +7,6 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
-#include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/record_steps.h"

@@ -35,8 +35,6 @@ using assets::WartosciST;
 
 namespace {
 
-const QString nieRozliczana = QStringLiteral("Nie podlega rozliczaniu");
-
 QWidget* zakladka(QTabWidget* strony, const char* nazwa, const QString& tytul)
 {
     auto* s = new QWidget(strony);
@@ -138,7 +136,6 @@ TFSTOperacja::TFSTOperacja(QWidget* owner) : TFFormatkaEdit(owner)
         if (limitKwoty_ && EKwota->Kwota() > *limitKwoty_)
             EKwota->UstawKwote(*limitKwoty_);
     });
-
     connect(bbUsun, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bbUsunClick(); }); });
     connect(pcOperacje, &QTabWidget::currentChanged, this, [this](int i) {
         if (pcOperacje->widget(i) == tsRozliczenia)
