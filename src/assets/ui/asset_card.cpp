@@ -7,9 +7,9 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
-#include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/record_operations.h"
+#include "framework/browser/record_steps.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
@@ -76,11 +76,6 @@ QWidget* strona(QTabWidget* strony, const char* nazwa, const QString& tytul)
     return s;
 }
 
-void niedostepna()
-{
-    PokazKomunikat(QStringLiteral("Ta funkcja nie jest jeszcze dostępna."), QStringLiteral("Uwaga"), MB_ICONWARNING);
-}
-
 } // namespace
 
 TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
@@ -117,7 +112,8 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     zbudujPodstawowe();
     zbudujAmortyzacje();
     zbudujOperacje();
-    zbudujStronyZastepcze();
+    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
+    zbudujKwotyNiepodlegajace();
     zbudujPlatnosciIHistorie();
     // The tree leads only when the user moves in it: the pages' own marking
     // of their node may make an item current.
@@ -436,34 +432,6 @@ void TFSrodekTrwaly::zbudujAmortyzacje()
     });
 }
 
-void TFSrodekTrwaly::zbudujStronyZastepcze()
-{
-    const auto przyciski = [](QWidget* s, QLabel** etykieta, std::initializer_list<const char*> teksty) {
-        auto* u = new QVBoxLayout(s);
-        if (etykieta) {
-            *etykieta = new QLabel(s);
-            u->addWidget(*etykieta);
-        }
-        auto* rzad = new QHBoxLayout;
-        QList<QPushButton*> w;
-        for (const char* t : teksty) {
-            auto* b = new QPushButton(QString::fromUtf8(t), s);
-            rzad->addWidget(b);
-            w.append(b);
-        }
-        rzad->addStretch();
-        u->addLayout(rzad);
-        u->addStretch();
-        return w;
-    };
-    przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
-    zbudujKwotyNiepodlegajace();
-    // The purchase-document frame's place; the settling documents follow.
-    const QList<QPushButton*> reszta = przyciski(tbPlatnosci, nullptr, {"Rozlicz"});
-    for (QPushButton* b : reszta)
-        connect(b, &QPushButton::clicked, this, [] { niedostepna(); });
-}
-
 qx::db::Connection& TFSrodekTrwaly::polaczenie() const
 {
     return Polecenie && Polecenie->Connection ? Polecenie->Connection->Physical() : DataM->EditConnection.Physical();
@@ -477,6 +445,8 @@ void TFSrodekTrwaly::PokazStrone(int strona)
 void registerAssetCardType(ObjectTypeRegistry& registry)
 {
     registry.registerEditForm(31, [](QObject* owner) { return new TFSrodekTrwaly(qobject_cast<QWidget*>(owner)); });
+    // A second session on an open card is refused at once.
+    KrokiTypu(31).OdmowaGdyWEdycji = true;
 }
 
 } // namespace qx::assets_ui

@@ -5,6 +5,8 @@
 #include "assets/depreciation_settings.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
+#include "assets_ui/purchase_frame.h"
+#include "dictionaries_ui/counterparty_frame.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -171,6 +173,7 @@ void TFSrodekTrwaly::PrepareForm(bool)
     }
     poprzedniaStrona_ = assets::StronaPodstawowe;
     przygotujListy();
+    WczytajZapisPrzyjecia();
     PokazStanAmortyzacji();
     UstawDostepnoscPlanu();
     ENazwa->setFocus();
@@ -272,6 +275,7 @@ void TFSrodekTrwaly::BOKClick()
     // The tab saves; a new asset has no row yet for them to find.
     ZapiszZakladkePodstawowa();
     ZapiszZakladkeAmortyzacji();
+    ZapiszZakladkePlatnosci();
     PrzeniesWydatkiDoOperacji();
     const QString kod = EKRST->text().trimmed();
     if (ERodzaj->currentIndex() + 1 == assets::RodzajSrodekTrwaly && (kod.isEmpty() || kod == wybierz)) {
@@ -317,6 +321,8 @@ void TFSrodekTrwaly::BOKClick()
     }
     if (const auto o = assets::SprawdzPrzyczyneWykreslenia(k))
         odmowa(*o);
+    if (FrZapisST->Sposob() == 1 && FrZapisST->FrKontrahent->IdKontrahenta() == 0)
+        stop(assets::StronaPlatnosci, nullptr, QStringLiteral("Aby środek trwały mógł być rozliczany wybierz kontrahenta."));
     testDat();
     if (zostan)
         throw EMessOut(QString());
@@ -374,6 +380,7 @@ void TFSrodekTrwaly::ApplyChanges(TCommand& p)
 
 void TFSrodekTrwaly::PoZapisie()
 {
+    WartosciST().IdZapisuZakupuST = FrZapisST->IdZapisu();
     // The rate row needs the asset's row: it follows it in the transaction.
     if (PobierzIdObiektu() <= 0)
         return;

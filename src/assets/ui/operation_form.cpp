@@ -2,13 +2,13 @@
 #include "assets_ui/operation_form.h"
 #include "assets/asset_operations.h"
 #include "assets/records.h"
+#include "assets_ui/purchase_frame.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/messages/emess_out.h"
-#include "core/messages/hooks.h"
 #include "core/messages/messages.h"
 #include "core/rights/locked_periods.h"
 #include "core/session/session_records.h"
@@ -34,8 +34,6 @@ namespace qx::assets_ui {
 using assets::WartosciST;
 
 namespace {
-
-const QString nieRozliczana = QStringLiteral("Nie podlega rozliczaniu");
 
 QWidget* zakladka(QTabWidget* strony, const char* nazwa, const QString& tytul)
 {
@@ -106,24 +104,23 @@ TFSTOperacja::TFSTOperacja(QWidget* owner) : TFFormatkaEdit(owner)
     for (const int r : assets::RodzajeOperacjiFormy())
         ERodzaj->addItem(assets::NazwaRodzajuOperacji(r), r);
 
-    // The purchase-document frame's place: its mode stays "Nie podlega
-    // rozliczaniu" until the frame is there.
     auto* ld = new QVBoxLayout(tsDaneDokumentu);
-    auto* tryb = new QLabel(nieRozliczana, tsDaneDokumentu);
-    tryb->setObjectName(QStringLiteral("LTrybRozliczenia"));
-    auto* wybierz = new QPushButton(QStringLiteral("Wybierz"), tsDaneDokumentu);
-    ld->addWidget(tryb);
-    ld->addWidget(wybierz);
+    FrZapisST = new TFrZapisST(tsDaneDokumentu);
+    ld->addWidget(FrZapisST);
     ld->addStretch();
-    connect(wybierz, &QPushButton::clicked, this, [] { PokazNiedostepnaFunkcje(); });
 
     auto* lr = new QVBoxLayout(tsRozliczenia);
     DBGRozliczenia = new TQXDBGrid(tsRozliczenia);
     DBGRozliczenia->setObjectName(QStringLiteral("DBGRozliczenia"));
     EDataWyksiegowania = new QLineEdit(tsRozliczenia);
     EDataWyksiegowania->setReadOnly(true);
+    EPozostalo = new TQXNumEdit(tsRozliczenia);
+    EPozostalo->setObjectName(QStringLiteral("EPozostalo"));
+    EPozostalo->Decimals = 2;
+    EPozostalo->setReadOnly(true);
     auto* fr = new QFormLayout;
     fr->addRow(QStringLiteral("Data wyksięgowania (art 24d PDOF)"), EDataWyksiegowania);
+    fr->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     lr->addWidget(DBGRozliczenia, 1);
     lr->addLayout(fr);
     auto* lw = new QVBoxLayout(tbOperacje);
@@ -133,6 +130,12 @@ TFSTOperacja::TFSTOperacja(QWidget* owner) : TFFormatkaEdit(owner)
 
     connect(ERodzaj, &QComboBox::currentIndexChanged, this, [this] { WykonajZKomunikatem([this] { ERodzajChange(); }); });
     connect(BZapis, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BZapisClick(); }); });
+    connect(ENrDowodu, &QLineEdit::editingFinished, this, [this] { ENrDowoduExit(); });
+    connect(EOpis, &QLineEdit::editingFinished, this, [this] { EOpisExit(); });
+    connect(EKwota, &QLineEdit::textChanged, this, [this] {
+        if (limitKwoty_ && EKwota->Kwota() > *limitKwoty_)
+            EKwota->UstawKwote(*limitKwoty_);
+    });
     connect(bbUsun, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bbUsunClick(); }); });
     connect(pcOperacje, &QTabWidget::currentChanged, this, [this](int i) {
         if (pcOperacje->widget(i) == tsRozliczenia)
@@ -169,6 +172,8 @@ void TFSTOperacja::PrepareForm(bool)
 {
     dataPrzyjecia_ = PobierzParametr(QStringLiteral("DataPrzyjecia")).toDate();
     niematerialna_ = PobierzParametr(QStringLiteral("WartoscNiematerialna")).toBool();
+    FrZapisST->Inicjuj(WartosciST().IdSrodkaDlaOperacji, Polecenie, trybEdycji());
+    limitKwoty_.reset();
     const QSignalBlocker b(ERodzaj);
     if (trybEdycji() == 2 && Rekord) {
         UstawIdObiektu(Rekord->FieldByName(QStringLiteral("ID")).AsInteger());
@@ -183,13 +188,17 @@ void TFSTOperacja::PrepareForm(bool)
         EKwota->UstawKwote(Currency::fromStored(Rekord->FieldByName(QStringLiteral("WARTOSC_OPERACJI")).Value()));
         EKwotaDW->UstawKwote(Currency::fromStored(Rekord->FieldByName(QStringLiteral("KWOTA_DW")).Value()));
         grupa_ = Rekord->FieldByName(QStringLiteral("ID_GRUPY_OPERACJI")).AsInteger();
-        idZapisu_ = Rekord->FieldByName(QStringLiteral("ID_ZAPISU")).AsInteger();
         const bool dw = assets::MaKwoteDW(rodzajWczytany_);
         LKwotaDW->setVisible(dw);
         EKwotaDW->setVisible(dw);
         if (grupa_ != 0) {
             EKwota->setEnabled(false);
             ERodzaj->setEnabled(false);
+        } else {
+            const int zapis = Rekord->FieldByName(QStringLiteral("ID_ZAPISU")).AsInteger();
+            FrZapisST->UstawIdZapisu(zapis);
+            FrZapisST->UstawIdOperacji(PobierzIdObiektu());
+            FrZapisST->WczytajZapis(zapis);
         }
     } else {
         setWindowTitle(QStringLiteral("Operacja na ŚT"));
@@ -202,7 +211,6 @@ void TFSTOperacja::PrepareForm(bool)
         EKwota->UstawKwote(Currency());
         EKwotaDW->UstawKwote(Currency());
         grupa_ = 0;
-        idZapisu_ = 0;
     }
     LabelName->setText(windowTitle());
     pcOperacje->setCurrentWidget(tsDaneOperacji);
@@ -222,9 +230,8 @@ void TFSTOperacja::regulaKwoty()
 void TFSTOperacja::ERodzajChange()
 {
     const int r = Rodzaj();
-    // Without the purchase-document frame the mode is "Nie podlega
-    // rozliczaniu", which lets an acceptance be saved.
-    BOK->setEnabled(true);
+    // An acceptance's purchase document is the card's payments page's.
+    BOK->setEnabled(r != assets::OperacjaPrzyjecie || FrZapisST->Sposob() == 2);
     regulaKwoty();
     if (r == assets::OperacjaUmorzenieZPrzeniesienia && trybEdycji() != 2) {
         const QDate m = AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
@@ -270,7 +277,7 @@ void TFSTOperacja::BOKClick()
         throw EMessOut(QString());
     if (grupa_ != 0)
         return;
-    if (Rodzaj() == assets::OperacjaModernizacja
+    if (Rodzaj() == assets::OperacjaModernizacja && FrZapisST->Sposob() == 2
         && PokazTaskDialogGlowny(48, TD_TAK | TD_NIE,
                                  QStringLiteral("Jeśli zapisze się środek trwały z operacją, która nie może być "
                                                 "rozliczana - nie będzie można rozliczać środka trwałego oraz "
@@ -305,21 +312,58 @@ void TFSTOperacja::ApplyChanges(TCommand& p)
     kwota("parwartosc_operacji", assets::KwotaOperacjiDoZapisu(Rodzaj(), EKwota->Kwota()));
     liczba("ID_GRUPY_OPERACJI", grupa_);
     p.ParamByName(QStringLiteral("paropis")).Value = EOpis->text();
+    if (grupa_ == 0 && (Rodzaj() == assets::OperacjaPrzyjecie || Rodzaj() == assets::OperacjaModernizacja))
+        FrZapisST->UstawIdOperacji(PobierzIdObiektu());
+}
+
+void TFSTOperacja::PoZapisie()
+{
+    // Only a modernisation of its own keeps a purchase document; the save
+    // of any other operation writes no link of an asset.
+    if (Rodzaj() == assets::OperacjaModernizacja && grupa_ == 0) {
+        FrZapisST->UstawIdOperacji(PobierzIdObiektu());
+        FrZapisST->Zapisz(WartosciST().IdSrodkaDlaOperacji, 2);
+    } else {
+        FrZapisST->Zapisz(0, 2);
+    }
+    TFFormatkaEdit::PoZapisie();
 }
 
 void TFSTOperacja::BZapisClick()
 {
-    // The purchase-entry picker comes with the purchase-document frame.
-    PokazNiedostepnaFunkcje();
+    const auto z = WybierzZapisZakupuST(Polecenie, WartosciST().IdSrodkaDlaOperacji, PobierzIdObiektu());
+    if (!z)
+        return;
+    EData->UstawDate(z->Data);
+    ENrDowodu->setText(z->NrDokumentu);
+    limitKwoty_ = z->Kwota;
+    EKwota->UstawKwote(z->Kwota);
+    EOpis->setText(z->Opis);
+    if (FrZapisST->IdZapisu() == 0)
+        FrZapisST->WczytajZapis(z->Id);
 }
 
 void TFSTOperacja::bbUsunClick()
 {
     ENrDowodu->clear();
     EOpis->clear();
+    limitKwoty_.reset();
     EKwota->UstawKwote(Currency());
     EKwotaDW->UstawKwote(Currency());
-    idZapisu_ = 0;
+    FrZapisST->WczytajZapis(0);
+    FrZapisST->UstawSposob(2, true);
+}
+
+void TFSTOperacja::ENrDowoduExit()
+{
+    if (pcOperacje->isTabVisible(pcOperacje->indexOf(tsDaneDokumentu)) && FrZapisST->ENrFakturyZakupu->text().isEmpty())
+        FrZapisST->ENrFakturyZakupu->setText(ENrDowodu->text());
+}
+
+void TFSTOperacja::EOpisExit()
+{
+    if (pcOperacje->isTabVisible(pcOperacje->indexOf(tsDaneDokumentu)) && FrZapisST->edOpis->text().isEmpty())
+        FrZapisST->edOpis->setText(EOpis->text());
 }
 
 void TFSTOperacja::tsRozliczeniaShow()
@@ -327,7 +371,8 @@ void TFSTOperacja::tsRozliczeniaShow()
     if (rozliczeniaWczytane_)
         return;
     rozliczeniaWczytane_ = true;
-    EDataWyksiegowania->setText(pokazDokumentyRozliczajace(DBGRozliczenia, Rozliczenia, idZapisu_, Polecenie));
+    EDataWyksiegowania->setText(
+        pokazDokumentyRozliczajace(DBGRozliczenia, Rozliczenia, FrZapisST->IdZapisu(), Polecenie));
 }
 
 void TFSTOperacja::tbOperacjeShow()
@@ -345,6 +390,7 @@ void TFSTOperacja::tbOperacjeShow()
                               {"NR_DOKUMENTU", "Nr dokumentu"},
                               {"KWOTA", "Kwota", 0, BrowseModel::Kind::Money}});
     ukryjKolumny(DBGWydatki, {"ID"});
+    EPozostalo->UstawKwote(FrZapisST->KwotaPozostala);
 }
 
 void registerOperationFormType(ObjectTypeRegistry& registry)

@@ -4,7 +4,11 @@
 #include "assets/asset_card.h"
 #include "assets/asset_operations.h"
 #include "assets/asset_procedures.h"
+#include "assets/asset_services.h"
 #include "assets_ui/asset_card.h"
+#include "assets_ui/purchase_frame.h"
+#include "book/services/dependencies.h"
+#include "dictionaries_ui/counterparty_frame.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -26,7 +30,9 @@ namespace qx::assets_ui {
 
 void TFSrodekTrwaly::zbudujPlatnosciIHistorie()
 {
-    auto* u = qobject_cast<QVBoxLayout*>(tbPlatnosci->layout());
+    auto* u = new QVBoxLayout(tbPlatnosci);
+    FrZapisST = new TFrZapisST(tbPlatnosci);
+    u->addWidget(FrZapisST);
     auto* gb = new QGroupBox(QStringLiteral("Dokumenty rozliczające"), tbPlatnosci);
     auto* lg = new QVBoxLayout(gb);
     DBGDokumentyRozliczajace = new TQXDBGrid(gb);
@@ -43,8 +49,7 @@ void TFSrodekTrwaly::zbudujPlatnosciIHistorie()
     f->addRow(QStringLiteral("Data wyksięgowania (art 24d PDOF)"), eDataWyksiegowania);
     f->addRow(QStringLiteral("Pozostało do rozliczenia"), EPozostalo);
     lg->addLayout(f);
-    if (u)
-        u->insertWidget(u->count() - 1, gb, 1);
+    u->addWidget(gb, 1);
 
     auto* h = new QVBoxLayout(TabHistoria);
     FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(TabHistoria);
@@ -59,6 +64,38 @@ void TFSrodekTrwaly::tbPlatnosciShow()
     const int zapis = assets::PobierzIdZapisuPrzyjecia(polaczenie(), PobierzIdObiektu());
     eDataWyksiegowania->setText(pokazDokumentyRozliczajace(DBGDokumentyRozliczajace, DokumentyRozliczajace, zapis, Polecenie));
     platnosciWczytane_ = true;
+}
+
+void TFSrodekTrwaly::WczytajZapisPrzyjecia()
+{
+    auto& w = assets::WartosciST();
+    const int id = PobierzIdObiektu();
+    FrZapisST->Inicjuj(id, Polecenie, trybEdycji());
+    int zapis = w.IdZapisuZakupuST;
+    if (trybEdycji() == 2 && Rekord) {
+        zapis = assets::PobierzIdZapisuPrzyjecia(polaczenie(), id);
+        FrZapisST->UstawIdOperacji(assets::PobierzIdOperacjiPrzyjecia(polaczenie(), id));
+    }
+    FrZapisST->IdZapisuPierwotnego = zapis;
+    FrZapisST->UstawIdZapisu(zapis);
+    FrZapisST->WczytajZapis(zapis);
+    if (trybEdycji() == 2 && Rekord)
+        EPozostalo->UstawKwote(FrZapisST->KwotaPozostala);
+    if (w.TrybKreatoraPrzyjecia) {
+        FrZapisST->cbZweryfikowanoPowiazanie->setChecked(true);
+        FrZapisST->cbZweryfikowanoPowiazanie->hide();
+    }
+}
+
+void TFSrodekTrwaly::ZapiszZakladkePlatnosci()
+{
+    if (trybEdycji() != 2 || !Rekord)
+        return;
+    const int id = PobierzIdObiektu();
+    qx::db::Connection& c = polaczenie();
+    const bool rozliczany = book::SprawdzZaleznoscZapisu(c, 2, assets::PobierzIdZapisuPrzyjecia(c, id)) != 0;
+    FrZapisST->WymusRozliczenie = !rozliczany && FrZapisST->ETerminPlatnosci->Kwota() == Currency();
+    FrZapisST->Zapisz(id, 1);
 }
 
 void TFSrodekTrwaly::TabHistoriaShow()

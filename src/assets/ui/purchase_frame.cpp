@@ -20,6 +20,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,6 +53,20 @@ T* pole(QWidget* rodzic, const QString& nazwa)
     auto* p = new T(rodzic);
     p->setObjectName(nazwa);
     return p;
+}
+
+// Picks from the entries-with-settlements list with the one-shot filter; a
+// written-off asset's pick ends at its write-off. 0 when none was chosen.
+int wybierzZListyRozliczen(QString filtr, QVariantMap wartosci, const QDate& zbycie, int status, int biezacy,
+                           TCommand* komenda)
+{
+    if (assets::DataUstawiona(zbycie) && status == assets::StatusWykreslony) {
+        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
+        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
+    }
+    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
+    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
+    return SelectFromBrowser(kTypListyRozliczen, QString::number(biezacy), komenda, false, 0, nullptr).toInt();
 }
 
 } // namespace
@@ -128,15 +143,15 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     PZaplacono->setObjectName(QStringLiteral("PZaplacono"));
     cbZweryfikowanoPowiazanie = new QCheckBox(Panel2);
     cbZweryfikowanoPowiazanie->setObjectName(QStringLiteral("cbZweryfikowanoPowiazanie"));
-    auto* zweryfikowano = new QLabel(QStringLiteral("<div align=\"center\"><b><font color=\"yellow\">Zweryfikowano powiązanie"
-                                                    " (lub jego brak) operacji z dokumentem księgowym</font></b></div>"),
-                                     Panel2);
-    zweryfikowano->setWordWrap(true);
-    zweryfikowano->setTextFormat(Qt::RichText);
-    zweryfikowano->setBuddy(cbZweryfikowanoPowiazanie);
-    connect(cbZweryfikowanoPowiazanie, &QCheckBox::toggled, zweryfikowano, [zweryfikowano, this] {
-        zweryfikowano->setVisible(cbZweryfikowanoPowiazanie->isVisible());
-    });
+    zweryfikowano_ = new QLabel(QStringLiteral("<div align=\"center\"><b><font color=\"yellow\">Zweryfikowano powiązanie"
+                                               " (lub jego brak) operacji z dokumentem księgowym</font></b></div>"),
+                                Panel2);
+    zweryfikowano_->setWordWrap(true);
+    zweryfikowano_->setTextFormat(Qt::RichText);
+    zweryfikowano_->setObjectName(QStringLiteral("LZweryfikowano"));
+    zweryfikowano_->setBuddy(cbZweryfikowanoPowiazanie);
+    // The caption is the box's: it shows and hides with it.
+    cbZweryfikowanoPowiazanie->installEventFilter(this);
     cbNiePodlega24d = new QCheckBox(QStringLiteral("Nie podlega art 24d PDOF"), Panel2);
     cbNiePodlega24d->setObjectName(QStringLiteral("cbNiePodlega24d"));
     p2->addWidget(new QLabel(QStringLiteral("Termin płatności"), Panel2));
@@ -145,7 +160,7 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     p2->addWidget(EData_Platnosci);
     p2->addWidget(PZaplacono);
     p2->addWidget(cbZweryfikowanoPowiazanie);
-    p2->addWidget(zweryfikowano, 1);
+    p2->addWidget(zweryfikowano_, 1);
     p2->addWidget(cbNiePodlega24d);
     s->addWidget(Panel2, 2, 0, 1, 2);
 
@@ -159,6 +174,13 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     connect(bbUsun, &QToolButton::clicked, this, chronione([this] { bbUsunClick(); }));
     connect(ETerminPlatnosci, &QLineEdit::textChanged, this, [this] { ETerminPlatnosciChange(); });
     connect(EDataZakupu, &QDateEdit::dateChanged, this, [this] { ETerminPlatnosciChange(); });
+}
+
+bool TFrZapisST::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cbZweryfikowanoPowiazanie && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        zweryfikowano_->setVisible(e->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(o, e);
 }
 
 qx::db::Connection& TFrZapisST::polaczenie() const
@@ -287,21 +309,14 @@ void TFrZapisST::bbWybierzClick()
     }
     const QDate granica = assets::DataUstawiona(DataWprowadzenia) ? DataWprowadzenia : assets::DataZerowa;
     // The list takes the filter with its values bound.
-    QString filtr = QStringLiteral(
+    const QString filtr = QStringLiteral(
         " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY <= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
         " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
         " and COALESCE(NIE_ROZLICZAJ, 0) = 0 and COALESCE(ID_KONTRAHENTA, 0) > 0"
         " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
         " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
-    QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), granica}};
-    if (assets::DataUstawiona(zbycie) && status == assets::StatusWykreslony) {
-        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
-        wartosci.insert(QStringLiteral("stDataZbycia"), zbycie);
-    }
-    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
-    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
-    const QString wybrany = SelectFromBrowser(kTypListyRozliczen, QString::number(idZapisu_), komenda_, false, 0, nullptr);
-    const int id = wybrany.toInt();
+    const int id = wybierzZListyRozliczen(filtr, {{QStringLiteral("stDataPrzyjecia"), granica}}, zbycie, status,
+                                          idZapisu_, komenda_);
     if (id != 0) {
         WczytajZapis(id);
         UstawIdZapisu(id);
@@ -487,6 +502,44 @@ void TFrZapisST::Zapisz(int idSrodka, int tryb)
     idOperacji_ = p.IdOperacji;
     if (p.Sposob == 2)
         IdRejestruVat = 0;
+}
+
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy)
+{
+    qx::db::Connection& c =
+        komenda && komenda->Connection ? komenda->Connection->Physical() : DataM->EditConnection.Physical();
+    QDate przyjecie = assets::DataZerowa;
+    QDate zbycie;
+    int status = 0;
+    auto s = c.exec(QStringLiteral("SELECT DATA_WPROWADZENIA, DATA_ZBYCIA, STATUS FROM RV_SRODEK_TRWALY WHERE ID = ?"),
+                    Params(QVariantList{idSrodka}));
+    if (!s.eof()) {
+        przyjecie = s.value(0).toDate();
+        zbycie = s.value(1).toDate();
+        status = s.value(2).toInt();
+    }
+    const QString filtr = QStringLiteral(
+        " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
+        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
+        " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
+        " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
+    const int id = wybierzZListyRozliczen(
+        filtr, {{QStringLiteral("stDataPrzyjecia"), przyjecie.isValid() ? przyjecie : assets::DataZerowa}}, zbycie,
+        status, biezacy, komenda);
+    if (id == 0)
+        return std::nullopt;
+    ZapisZakupuST z;
+    z.Id = id;
+    auto r = c.exec(QStringLiteral("SELECT DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, CASE WHEN KOLUMNA = 0 THEN WARTOSC_NETTO"
+                                   " ELSE KWOTA_ZAPISU END, OPIS_ZDARZENIA FROM RV_ZAPIS WHERE ID = ?"),
+                    Params(QVariantList{id}));
+    if (!r.eof()) {
+        z.Data = r.value(0).toDate();
+        z.NrDokumentu = r.value(1).toString();
+        z.Kwota = Zaokraglij(Currency::fromStored(r.value(2)), Currency::fromGrosze(1));
+        z.Opis = r.value(3).toString();
+    }
+    return z;
 }
 
 } // namespace qx::assets_ui

@@ -331,14 +331,6 @@ TEST_P(AssetCardWindow, CodeOneDeletesThePlannedInstalmentsAfterTheWriteOffOnYes
         << t.first().toStdString();
 }
 
-// Under Xvfb with QX_SCREENSHOT_DIR set, each page goes to a file.
-void zachowajStroneKarty(QWidget* w, const QString& nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
-}
-
 TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
 {
     RecordingPresenter presenter;
@@ -350,7 +342,7 @@ TEST_P(AssetCardWindow, EveryPageShowsItsCaptionsWhole)
             EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString()) << i;
             EXPECT_EQ(UcieteWezly(f->ftDrzewoOpcji).join(u'\n'), QString()) << i;
             EXPECT_FALSE(f->ftDrzewoOpcji->topLevelItem(i)->text(0).contains(u'<')) << i;
-            zachowajStroneKarty(f, QStringLiteral("asset_card_%1.png").arg(i + 1));
+            zachowajZrzut(f, QStringLiteral("asset_card_%1.png").arg(i + 1));
         }
         // The tree leads to the page of its letter.
         emit f->ftDrzewoOpcji->itemClicked(f->ftDrzewoOpcji->topLevelItem(5), 0);

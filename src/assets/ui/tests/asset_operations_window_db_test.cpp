@@ -43,13 +43,6 @@ namespace {
 using assets_ui::TFSrodekTrwaly;
 using assets_ui::TFSTOperacja;
 
-void zachowaj(QWidget* w, const QString& nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
-}
-
 class AssetOperationsWindow : public AssetWindowTest {
 protected:
     // A linear asset of 12 000,00 at 20 % accepted on 10.01.2024.
@@ -96,7 +89,7 @@ TEST_P(AssetOperationsWindow, ANewOperationIsAPlannedInstalmentSavedNegativeAndC
             EXPECT_EQ(o->EData->Data(), QDate::currentDate());
             EXPECT_TRUE(o->LKwotaDW->isVisibleTo(o)) << "a new operation shows the amount DW";
             o->EKwota->UstawKwote(Currency::fromWhole(100));
-            zachowaj(o, QStringLiteral("asset_operation_form.png"));
+            zachowajZrzut(o, QStringLiteral("asset_operation_form.png"));
             o->Zatwierdz();
         });
         f->FrSTOperacjaBBInsertClick();
@@ -230,7 +223,7 @@ TEST_P(AssetOperationsWindow, APlanFromTheCardShowsWhereTheAssetStandsAndCancelT
         EXPECT_EQ(wiersze(f->DBGParametryAmortyzacji), 1) << "the default parameter the plan added";
         EXPECT_TRUE(f->BUpdate->isEnabled());
         EXPECT_FALSE(f->BDefault->isEnabled());
-        zachowaj(f, QStringLiteral("asset_card_operations.png"));
+        zachowajZrzut(f, QStringLiteral("asset_card_operations.png"));
         // An operation and a tab write join the plan in the card's transaction.
         gdyOtwarte<TFSTOperacja>([](TFSTOperacja* o) {
             o->UstawRodzaj(assets::OperacjaZmniejszenie);
@@ -240,7 +233,7 @@ TEST_P(AssetOperationsWindow, APlanFromTheCardShowsWhereTheAssetStandsAndCancelT
         });
         f->FrSTOperacjaBBInsertClick();
         f->PokazStrone(assets::StronaAmortyzacja);
-        zachowaj(f, QStringLiteral("asset_card_depreciation.png"));
+        zachowajZrzut(f, QStringLiteral("asset_card_depreciation.png"));
         f->QXRKwartalny->click();
         f->PokazStrone(assets::StronaOperacje);
         EXPECT_EQ(ile(QStringLiteral("SELECT ODPIS_SEZONOWY FROM RV_SRODEK_TRWALY WHERE ID = 24")), 2);
@@ -324,7 +317,7 @@ TEST_P(AssetOperationsWindow, ThePaymentsPageReadsItsSettlementsOnce)
         f->PokazStrone(assets::StronaPlatnosci);
         EXPECT_EQ(wiersze(f->DBGDokumentyRozliczajace), 1);
         EXPECT_EQ(f->DBGDokumentyRozliczajace->FieldValue(QStringLiteral("numer")).toString(), QStringLiteral("KP/1"));
-        zachowaj(f, QStringLiteral("asset_card_payments.png"));
+        zachowajZrzut(f, QStringLiteral("asset_card_payments.png"));
         rozliczenie(2, "KP/2", {2024, 3, 1});
         f->PokazStrone(assets::StronaHistoria);
         f->PokazStrone(assets::StronaPlatnosci);
@@ -411,15 +404,13 @@ TEST_P(AssetOperationsWindow, ASecondPostgresSessionIsRefusedAtOnce)
     RecordingPresenter presenter;
     karta(28, [&](TFSrodekTrwaly* f) {
         f->FrSTOperacjaB->BPlan->click();
-        // The row lock refuses after a moment, naming who holds the asset.
+        // The row lock refuses at once, and the second card never opens.
         QElapsedTimer czas;
         czas.start();
-        try {
-            EditRecord(*dm, 31, nullptr, &polecenie2, true, QStringLiteral("28"), true);
-            ADD_FAILURE() << "the second session opened the card";
-        } catch (const std::exception& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("rekord jest zajęty przez innego użytkownika")))
-                << e.what();
+        {
+            RecordingPresenter drugi;
+            EXPECT_FALSE(EditRecord(*dm, 31, nullptr, &polecenie2, true, QStringLiteral("28"), true));
+            EXPECT_EQ(teksty(drugi), QStringList{QStringLiteral("Rekord jest w trakcie edycji !")});
         }
         EXPECT_LT(czas.elapsed(), 3000);
         // The second session sees none of the first one's plan.

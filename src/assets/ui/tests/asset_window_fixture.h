@@ -7,6 +7,7 @@
 #include "rights_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 #include <QTimer>
 #include <exception>
@@ -14,6 +15,15 @@
 #include <gtest/gtest.h>
 
 namespace qx::test {
+
+// Under Xvfb with QX_SCREENSHOT_DIR set, the window's picture goes to a
+// file there.
+inline void zachowajZrzut(QWidget* w, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
 
 // Runs the step on the window once it is the modal one: the lists a form
 // opens may turn the event loop before the form shows.

@@ -40,6 +40,8 @@ struct ZmianaMetody;
 namespace qx::assets_ui {
 
 // The card's operations list (type 32) with the plan and print buttons.
+class TFrZapisST;
+
 class TFrSTOperacjaB : public TFrBrowser {
 public:
     explicit TFrSTOperacjaB(QWidget* owner = nullptr);
@@ -115,6 +117,7 @@ public:
     QLabel* LRata;
     QLabel* LWartosc;
     // The payments and history pages.
+    TFrZapisST* FrZapisST;
     TQXDBGrid* DBGDokumentyRozliczajace;
     TQXADODataSet DokumentyRozliczajace;
     QLineEdit* eDataWyksiegowania;
@@ -186,6 +189,10 @@ public:
     QVariantList ParametryWydrukuOperacji(bool tylkoRok);
     void btPokazRozliczajaceClick();
     void tbPlatnosciShow();
+    // The purchase frame's load, and its save among the tab saves (an
+    // existing asset only).
+    void WczytajZapisPrzyjecia();
+    void ZapiszZakladkePlatnosci();
     void TabHistoriaShow();
     // The improvement expenses: the year's sum past the threshold (0 when
     // not, or for an asset written off) and the offer to move it.
@@ -215,7 +222,6 @@ protected:
 private:
     void zbudujPodstawowe();
     void zbudujAmortyzacje();
-    void zbudujStronyZastepcze();
     void zbudujOperacje();
     void zbudujPlatnosciIHistorie();
     void zbudujKwotyNiepodlegajace();

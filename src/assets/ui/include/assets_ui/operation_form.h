@@ -5,6 +5,7 @@
 #include "framework/object_type_registry.h"
 
 #include <QDate>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -21,6 +22,8 @@ class TQXNumEdit;
 // One operation of the asset whose card is open (type 32), opened by the
 // card's operations list on the card's command.
 namespace qx::assets_ui {
+
+class TFrZapisST;
 
 class TFSTOperacja : public TFFormatkaEdit {
 public:
@@ -44,6 +47,8 @@ public:
     TQXDBGrid* DBGRozliczenia;
     TQXADODataSet Rozliczenia;
     QLineEdit* EDataWyksiegowania;
+    TQXNumEdit* EPozostalo;
+    TFrZapisST* FrZapisST;
     TQXDBGrid* DBGWydatki;
     TQXADODataSet Wydatki;
 
@@ -55,11 +60,15 @@ public:
     void bbUsunClick();
     void tsRozliczeniaShow();
     void tbOperacjeShow();
+    // Leaving the number or the description fills the frame's empty one.
+    void ENrDowoduExit();
+    void EOpisExit();
 
 protected:
     void PrepareForm(bool flaga) override;
     void BOKClick() override;
     void ApplyChanges(TCommand& parametry) override;
+    void PoZapisie() override;
 
 private:
     void regulaKwoty();
@@ -68,7 +77,8 @@ private:
     QDate dataWczytana_;
     int rodzajWczytany_ = -1;
     int grupa_ = 0;
-    int idZapisu_ = 0;
+    // A picked entry's amount is the most the operation may take.
+    std::optional<Currency> limitKwoty_;
     bool rozliczeniaWczytane_ = false;
     bool wydatkiWczytane_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -86,6 +87,9 @@ public:
     Currency KwotaPozostala;
     bool WymusRozliczenie = false;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     qx::db::Connection& polaczenie() const;
     void panelTerminu(bool wlacz);
@@ -93,6 +97,23 @@ private:
     int idZapisu_ = 0;
     int idOperacji_ = 0;
     bool wObsludze_ = false;
+    QLabel* zweryfikowano_ = nullptr;
 };
+
+// A purchase entry as an operation takes its data: the issue date, the
+// number, the net (the entry's amount outside column 0) to the grosz and
+// the description.
+struct ZapisZakupuST {
+    int Id = 0;
+    QDate Data;
+    QString NrDokumentu;
+    Currency Kwota;
+    QString Opis;
+};
+// Picks from the entries-with-settlements list a purchase of the VAT
+// registers issued on or after the asset's acceptance (for a written-off
+// asset not after the write-off), not numbered in the book and held by no
+// operation or expense; nothing when none was chosen.
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy);
 
 } // namespace qx::assets_ui
