@@ -110,6 +110,7 @@ void registerList(qx::TQXADODataSet& ds)
     ds.SqlMainFilter = qx::assets::FiltrRejestruST;
     ds.SqlOrder = qx::assets::PorzadekRejestruST;
     ds.Parameters = z.Parametry;
+    ds.PageColumns = qx::assets::KolumnyStronyRejestruST(z, kWorkingMonth);
 }
 
 void bareSelect(benchmark::State& state, Fixture* f)

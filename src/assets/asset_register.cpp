@@ -3,10 +3,12 @@
 #include "assets/records.h"
 #include "book/numbering/numbering.h"
 #include "platform/db/connection.h"
+#include "core/data/connection.h"
 #include "core/session/session_records.h"
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace qx::assets {
@@ -64,28 +66,47 @@ QString dokumentyDoRozliczenia(const QList<int>& ids, QVariantList& w)
            + b + QStringLiteral("))");
 }
 
+// The asset columns of a register row, before and after the three values.
+const char* const kKolumnyPrzed = "select s.id, s.nazwa, s.nr_inwentarzowy, s.Wartosc_przyjecia, ";
+const char* const kKolumnyPo =
+    " s.rodzaj, s.kod_kst, s.status, m.nazwa_miejsca, s.nr_faktury_Zakupu, s.data_zakupu, s.data_wprowadzenia,"
+    " '' AS PUSTE, s.przyczyna_likwidacji, s.LICZBA_PORZADKOWA, s.Rodzaj AS RodzajST"
+    " from RV_SRODEK_TRWALY s left join RV_ST_MIEJSCE m on m.id = s.id_miejsca";
+// The three values over the asset s and the pass w.
+const char* const kWartosci =
+    "COALESCE(w.WPB, 0) AS Wartosc_poczatkowa_biezaca, COALESCE(-w.UM, 0) AS WARTOSC_UMORZENIA,"
+    " CASE WHEN w.ID_SRODKA IS NULL THEN 0 ELSE w.WPB - COALESCE(s.NIE_PODLEGA_AMORT, 0) + w.UM END"
+    " AS PozostaloDoUmorzenia";
+
+// One pass over the operations up to the month's end of the assets the
+// condition takes: per asset the latest operation's value and the sum of
+// the booked write-offs.
+QString przebiegOperacji(const QString& warunek)
+{
+    return QStringLiteral(
+               " left join (select x.ID_SRODKA, x.WARTOSC_POCZATKOWA AS WPB, x.UM from (select o.ID_SRODKA,"
+               " o.WARTOSC_POCZATKOWA, SUM(CASE WHEN o.RODZAJ IN (3, 12, 13) THEN o.WARTOSC_OPERACJI ELSE 0 END)"
+               " OVER (PARTITION BY o.ID_SRODKA) AS UM, ROW_NUMBER() OVER (PARTITION BY o.ID_SRODKA"
+               " ORDER BY o.DATA_OPERACJI DESC, o.ID DESC) AS NR from RV_ST_OPERACJA o ")
+           + warunek + QStringLiteral(" and o.DATA_OPERACJI <= :koniecMiesiacaST) x where x.NR = 1) w on w.ID_SRODKA = s.id");
+}
+
 } // namespace
 
 ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
 {
     const QDate poczatek = PoczatekMiesiaca(miesiacRoboczy);
     ZapytanieRejestru z;
-    // One pass over the firm's operations up to the month's end: the latest
-    // operation's value and the sum of the booked write-offs per asset.
-    z.Zrodlo = QStringLiteral(
-        "select s.id, s.nazwa, s.nr_inwentarzowy, s.Wartosc_przyjecia,"
-        " COALESCE(w.WPB, 0) AS Wartosc_poczatkowa_biezaca, COALESCE(-w.UM, 0) AS WARTOSC_UMORZENIA,"
-        " CASE WHEN w.ID_SRODKA IS NULL THEN 0 ELSE w.WPB - COALESCE(s.NIE_PODLEGA_AMORT, 0) + w.UM END"
-        " AS PozostaloDoUmorzenia,"
-        " s.rodzaj, s.kod_kst, s.status, m.nazwa_miejsca, s.nr_faktury_Zakupu, s.data_zakupu, s.data_wprowadzenia,"
-        " '' AS PUSTE, s.przyczyna_likwidacji, s.LICZBA_PORZADKOWA, s.Rodzaj AS RodzajST"
-        " from RV_SRODEK_TRWALY s left join RV_ST_MIEJSCE m on m.id = s.id_miejsca"
-        " left join (select x.ID_SRODKA, x.WARTOSC_POCZATKOWA AS WPB, x.UM from (select o.ID_SRODKA,"
-        " o.WARTOSC_POCZATKOWA, SUM(CASE WHEN o.RODZAJ IN (3, 12, 13) THEN o.WARTOSC_OPERACJI ELSE 0 END)"
-        " OVER (PARTITION BY o.ID_SRODKA) AS UM, ROW_NUMBER() OVER (PARTITION BY o.ID_SRODKA"
-        " ORDER BY o.DATA_OPERACJI DESC, o.ID DESC) AS NR from RV_ST_OPERACJA o join RV_SRODEK_TRWALY f"
-        " on f.ID = o.ID_SRODKA where f.ID_FIRMY = :firmaST and o.DATA_OPERACJI <= :koniecMiesiacaST) x"
-        " where x.NR = 1) w on w.ID_SRODKA = s.id");
+    // The list reads its page's assets by their own index; the values follow
+    // for those rows only (UzupelnijWartosciST). Ordered by a value, the
+    // one pass over all the firm's operations.
+    z.Zrodlo = QString::fromLatin1(kKolumnyPrzed)
+               + QStringLiteral("0 AS Wartosc_poczatkowa_biezaca, 0 AS WARTOSC_UMORZENIA, 0 AS PozostaloDoUmorzenia,")
+               + QString::fromLatin1(kKolumnyPo);
+    z.ZrodloPelne = QString::fromLatin1(kKolumnyPrzed) + QString::fromLatin1(kWartosci) + u','
+                    + QString::fromLatin1(kKolumnyPo)
+                    + przebiegOperacji(QStringLiteral("join RV_SRODEK_TRWALY f on f.ID = o.ID_SRODKA"
+                                                      " where f.ID_FIRMY = :firmaST"));
     z.KolumnaRoku = QStringLiteral(
         "(CASE WHEN s.DATA_WPROWADZENIA >= :nastepnyRokST THEN :dawnoST"
         " WHEN s.STATUS = 3 AND s.DATA_ZBYCIA < :poczatekRokuST THEN :dawnoST ELSE :poczatekMiesiacaST END)");
@@ -96,6 +117,59 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
                    {QStringLiteral("dawnoST"), QDate(1899, 1, 1)},
                    {QStringLiteral("poczatekMiesiacaST"), poczatek}};
     return z;
+}
+
+void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
+                         std::vector<QVariantList>& wiersze)
+{
+    const auto indeks = [&kolumny](const QString& nazwa) {
+        for (int i = 0; i < kolumny.size(); ++i)
+            if (kolumny.at(i).compare(nazwa, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int klucz = indeks(QStringLiteral("id"));
+    QList<int> wartosci;
+    for (const QString& k : KolumnyWartosciST)
+        wartosci << indeks(k);
+    if (klucz < 0 || wartosci.contains(-1))
+        return;
+    QVariantMap p{{QStringLiteral("koniecMiesiacaST"), KoniecMiesiaca(PoczatekMiesiaca(miesiacRoboczy))}};
+    QStringList znaki;
+    QHash<qint64, QList<QVariantList*>> wgKlucza;
+    for (QVariantList& w : wiersze) {
+        if (w.size() <= klucz)
+            continue;
+        const qint64 id = w.at(klucz).toLongLong();
+        if (!wgKlucza.contains(id)) {
+            const QString nazwa = QStringLiteral("st") + QString::number(znaki.size());
+            znaki << u':' + nazwa;
+            p.insert(nazwa, id);
+        }
+        wgKlucza[id] << &w;
+        for (int i : std::as_const(wartosci))
+            w[i] = qlonglong(0);
+    }
+    if (znaki.isEmpty())
+        return;
+    const QString lista = znaki.join(u',');
+    const QString sql = QStringLiteral("select s.id, ") + QString::fromLatin1(kWartosci)
+                        + QStringLiteral(" from RV_SRODEK_TRWALY s")
+                        + przebiegOperacji(QStringLiteral("where o.ID_SRODKA in (") + lista + u')')
+                        + QStringLiteral(" where s.id in (") + lista + u')';
+    c.forEachRow(sql, Params(p), [&](const qx::db::RowView& r) {
+        for (QVariantList* w : wgKlucza.value(r.integer(0)))
+            for (int i = 0; i < wartosci.size(); ++i)
+                (*w)[wartosci.at(i)] = qlonglong(r.integer(i + 1));
+    });
+}
+
+qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate& miesiacRoboczy)
+{
+    return {KolumnyWartosciST, z.ZrodloPelne,
+            [miesiacRoboczy](qx::TConnection& c, const QStringList& kolumny, std::vector<QVariantList>& wiersze) {
+                UzupelnijWartosciST(c.Physical(), miesiacRoboczy, kolumny, wiersze);
+            }};
 }
 
 QString TekstRodzajuST(int rodzaj)

@@ -4,6 +4,7 @@
 #include "assets/asset_services.h"
 #include "assets/depreciation_run.h"
 #include "assets/improvement_expenses.h"
+#include "assets/register_prints.h"
 #include "asset_parts.h"
 #include "core/status/status.h"
 #include "framework/browser/record_services.h"
@@ -91,6 +92,7 @@ void registerServices()
         registerAssetSchemaSteps();
         registerAssetProcedures();
         registerRegisterProcedures();
+        registerRegisterReports();
         DodajPrzedUsunieciem(31, UsunPowiazaniaSrodkow);
         DodajTabeleDanychFirmy(QStringLiteral("RV_ST_MIEJSCE"), QStringLiteral("ID_FIRMY"));
         DodajTabeleDanychFirmy(QStringLiteral("RV_WYPOSAZENIE"), QStringLiteral("ID_FIRMY"));

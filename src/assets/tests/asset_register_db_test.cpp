@@ -35,24 +35,42 @@ protected:
              {id, rejestr, kontrahent, status, nieRozliczaj, QStringLiteral("FV/%1").arg(id), QDate(2024, 1, id % 28 + 1)});
     }
     // The register's rows for the working month, F9 up or down: name and the
-    // three values in 1/10000.
+    // three values in 1/10000, from the full pass; the rows of the page's
+    // select with their values filled must be the same.
     QList<QVariantList> wiersze(const QDate& miesiac, bool rok = false)
     {
         const ZapytanieRejestru z = ZapytanieRejestruST(1, miesiac);
         QVariantMap p = z.Parametry;
-        QString sql = z.Zrodlo + QStringLiteral(" where s.id_firmy = :firmaST");
+        QString warunki = QStringLiteral(" where s.id_firmy = :firmaST");
         if (rok) {
-            sql += QStringLiteral(" and ") + z.KolumnaRoku + QStringLiteral(" >= :odRoku and ") + z.KolumnaRoku
-                   + QStringLiteral(" < :doRoku");
+            warunki += QStringLiteral(" and ") + z.KolumnaRoku + QStringLiteral(" >= :odRoku and ") + z.KolumnaRoku
+                       + QStringLiteral(" < :doRoku");
             p.insert(QStringLiteral("odRoku"), QDate(miesiac.year(), 1, 1));
             p.insert(QStringLiteral("doRoku"), QDate(miesiac.year() + 1, 1, 1));
         }
-        QList<QVariantList> w;
-        auto r = edit().exec(sql + QStringLiteral(" order by nazwa"), Params(p));
-        for (; !r.eof(); r.next())
-            w << QVariantList{r.value(1).toString(), r.value(4).toLongLong(), r.value(5).toLongLong(),
-                              r.value(6).toLongLong()};
-        return w;
+        const auto czytaj = [&](const QString& zrodlo, bool uzupelnij) {
+            auto r = edit().exec(zrodlo + warunki + QStringLiteral(" order by nazwa"), Params(p));
+            QStringList kolumny;
+            for (int i = 0; i < r.columnCount(); ++i)
+                kolumny << r.columnName(i);
+            std::vector<QVariantList> surowe;
+            for (; !r.eof(); r.next()) {
+                QVariantList v;
+                for (int i = 0; i < r.columnCount(); ++i)
+                    v << r.value(i);
+                surowe.push_back(v);
+            }
+            if (uzupelnij)
+                UzupelnijWartosciST(edit(), miesiac, kolumny, surowe);
+            QList<QVariantList> w;
+            for (const QVariantList& v : surowe)
+                w << QVariantList{v.value(1).toString(), v.value(4).toLongLong(), v.value(5).toLongLong(),
+                                  v.value(6).toLongLong()};
+            return w;
+        };
+        const QList<QVariantList> pelne = czytaj(z.ZrodloPelne, false);
+        EXPECT_EQ(czytaj(z.Zrodlo, true), pelne) << "the page's rows filled";
+        return pelne;
     }
     qint64 liczba(const char* sql)
     {

@@ -330,9 +330,10 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
 
 void TFSrodekTrwalyB::ZbudujZapytanie()
 {
-    const assets::ZapytanieRejestru z =
-        assets::ZapytanieRejestruST(AktualnaFirma.Id, AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate());
+    const QDate miesiac = AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate();
+    const assets::ZapytanieRejestru z = assets::ZapytanieRejestruST(AktualnaFirma.Id, miesiac);
     BrowseDataSet.SqlSource = z.Zrodlo;
+    BrowseDataSet.PageColumns = assets::KolumnyStronyRejestruST(z, miesiac);
     KolumnaRoku = z.KolumnaRoku;
     parametry_ = z.Parametry;
     for (auto it = parametry_.cbegin(); it != parametry_.cend(); ++it)

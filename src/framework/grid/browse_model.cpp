@@ -68,6 +68,17 @@ void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
     }
 }
 
+bool BrowseModel::byPageColumn() const
+{
+    return sortColumn_ >= 0 && sortColumn_ < columns_.size() && dataSet_.PageColumns.Names(columns_.at(sortColumn_));
+}
+
+void BrowseModel::fillPageColumns(std::vector<QVariantList>& rows) const
+{
+    if (dataSet_.PageColumns.Fill && !rows.empty() && !byPageColumn())
+        dataSet_.PageColumns.Fill(dataSet_.ReadingConnection(), columns_, rows);
+}
+
 BrowseModel::BrowseModel(TQXADODataSet& dataSet, QObject* parent, int pageSize, int cachePages)
     : QAbstractTableModel(parent), dataSet_(dataSet), pageSize_(std::max(1, pageSize)),
       cachePages_(std::max(2, cachePages)), order_(std::make_unique<OrderKeys>()),
@@ -126,7 +137,7 @@ int BrowseModel::ColumnIndex(const QString& name) const
 
 void BrowseModel::readColumns()
 {
-    const QString base = dataSet_.SelectWithoutOrder();
+    const QString base = baseSql();
     if (base == base_ && !columns_.isEmpty())
         return;
     qx::db::Params params = dataSet_.Params();
@@ -149,7 +160,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     // instead of asking for them first: one statement less before the first
     // screen. This needs the order and the key named by plain names, which
     // both engines resolve against the result's columns without quotes.
-    const QString base = dataSet_.SelectWithoutOrder();
+    const QString base = baseSql();
     if ((base == base_ && !columns_.isEmpty()) || SearchActive() || sortColumn_ >= 0)
         return false;
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -307,6 +318,7 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
 
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
 {
+    fillPageColumns(rows);
     learnTypes(rows);
     Page page{std::move(rows), {}};
     readMarks(page);
@@ -990,11 +1002,13 @@ void BrowseModel::fillHoles(int index) const
         if (i > 0) {
             const QString after = order_->beyond(quoted_, rows[size_t(i - 1)], false, params, counter);
             read = select(after, params, false, j - i);
+            fillPageColumns(read);
             for (int k = 0; k < int(read.size()); ++k)
                 rows[size_t(i + k)] = std::move(read[size_t(k)]);
         } else if (j < size) {
             const QString before = order_->beyond(quoted_, rows[size_t(j)], true, params, counter);
             read = select(before, params, true, j - i);
+            fillPageColumns(read);
             const int from = j - int(read.size());
             for (int k = 0; k < int(read.size()); ++k)
                 rows[size_t(from + k)] = std::move(read[size_t(k)]);
@@ -1112,7 +1126,26 @@ bool BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row
 {
     if (!open_)
         return true;
-    return StreamRows(dataSet_.ReadingConnection(), CurrentSQL(), CurrentParams(), row, cancelled);
+    if (!dataSet_.PageColumns.Fill || byPageColumn())
+        return StreamRows(dataSet_.ReadingConnection(), CurrentSQL(), CurrentParams(), row, cancelled);
+    // A page's rows at a time, their page columns filled before they go on.
+    std::vector<QVariantList> batch;
+    const auto handOn = [&] {
+        fillPageColumns(batch);
+        for (const QVariantList& values : batch)
+            if (!row(values))
+                return false;
+        batch.clear();
+        return true;
+    };
+    const bool whole = StreamRows(
+        dataSet_.ReadingConnection(), CurrentSQL(), CurrentParams(),
+        [&](const QVariantList& values) {
+            batch.push_back(values);
+            return int(batch.size()) < pageSize_ || handOn();
+        },
+        cancelled);
+    return whole && handOn();
 }
 
 qx::db::Params BrowseModel::CurrentParams() const

@@ -64,8 +64,11 @@ qx::db::BackgroundReader* BrowseModel::laterReader() const
 
 bool BrowseModel::SortLater(int column, Qt::SortOrder order)
 {
-    qx::db::BackgroundReader* reader =
-        column < 0 || column == key_ || column >= columns_.size() ? nullptr : laterReader();
+    // A page column orders by another statement, whose columns are read here.
+    qx::db::BackgroundReader* reader = column < 0 || column == key_ || column >= columns_.size() ||
+                                               dataSet_.PageColumns.Names(columns_.at(column))
+                                           ? nullptr
+                                           : laterReader();
     if (!reader)
         return false;
     postSort(column, order, *reader);
@@ -75,7 +78,7 @@ bool BrowseModel::SortLater(int column, Qt::SortOrder order)
 bool BrowseModel::RefreshLater()
 {
     // Another statement needs its columns read here first.
-    if (sortColumn_ < 0 || dataSet_.SelectWithoutOrder() != base_)
+    if (sortColumn_ < 0 || baseSql() != base_)
         return false;
     return SortLater(sortColumn_, sortOrder_);
 }

@@ -19,10 +19,10 @@ void append(QString& text, const QString& part)
     text += p;
 }
 
-QString compose(const TSqlParts& parts, bool full, bool withOrder)
+QString compose(const TSqlParts& parts, bool full, bool withOrder, const QString* source = nullptr)
 {
     QString sql;
-    append(sql, parts.SqlSource);
+    append(sql, source ? *source : parts.SqlSource);
     append(sql, parts.SqlMainJoin);
     if (full)
         append(sql, parts.SqlJoin);
@@ -53,9 +53,9 @@ QString TQXADODataSet::GetSQL(bool withFilterAndOrder) const
     return compose(*this, withFilterAndOrder, true);
 }
 
-QString TQXADODataSet::SelectWithoutOrder() const
+QString TQXADODataSet::SelectWithoutOrder(bool fullSource) const
 {
-    return compose(*this, true, false);
+    return compose(*this, true, false, fullSource ? &PageColumns.FullSource : nullptr);
 }
 
 TConnection& TQXADODataSet::ReadingConnection() const

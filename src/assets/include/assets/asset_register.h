@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "framework/grid/dataset.h"
 #include "platform/db/result.h"
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <vector>
 
 namespace qx::db {
 class Connection;
@@ -17,16 +19,30 @@ class Connection;
 // checks, the prints' choices and the depreciation totals.
 namespace qx::assets {
 
-// The register's select: the values at the end of the working month come
-// from one pass over the firm's operations up to that day; the year
-// expression of F9 is 1899-01-01 for an asset not in use in the working
-// year, else the month's first day. Every date and the firm are bound.
+// The register's select. Its three values at the end of the working month
+// (KolumnyWartosciST) are 0 in Zrodlo, which reads the assets alone, and
+// come for the rows read from UzupelnijWartosciST; ZrodloPelne computes
+// them for every asset in one pass over the firm's operations up to that
+// day (the list ordered by a value). The year expression of F9 is
+// 1899-01-01 for an asset not in use in the working year, else the month's
+// first day. Every date and the firm are bound.
 struct ZapytanieRejestru {
     QString Zrodlo;
+    QString ZrodloPelne;
     QString KolumnaRoku;
     QVariantMap Parametry;
 };
 ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy);
+inline const QStringList KolumnyWartosciST{QStringLiteral("Wartosc_poczatkowa_biezaca"),
+                                           QStringLiteral("WARTOSC_UMORZENIA"), QStringLiteral("PozostaloDoUmorzenia")};
+// Sets the three values of the rows (the register's columns, by name; the
+// key "id") in one pass over those assets' operations up to the end of the
+// working month. Rows without the key are left as they are.
+void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
+                         std::vector<QVariantList>& wiersze);
+// The list's page columns for the select of the working month: the three
+// values filled for the rows read, ZrodloPelne when ordered by one of them.
+qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate& miesiacRoboczy);
 // The register's key, its main filter (the firm bound as :firmaST) and its
 // first order.
 inline const QString KluczRejestruST = QStringLiteral("s.id");

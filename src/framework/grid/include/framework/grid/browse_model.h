@@ -47,6 +47,10 @@
 // - Column 0 carries the marked state (Qt::CheckStateRole) when marking is
 //   on; marks are kept by identifier and survive refreshes and sorting.
 // - Identifiers are whole numbers (the key column's value).
+// - The dataset's page columns (TPageColumns) are filled for every page
+//   read and for the rows ForEachRow hands over, a page at a time; ordered
+//   by one of them (sort()), the list reads the full source, here and not
+//   on the background reader.
 // - Every statement runs on the dataset's reading connection with the
 //   dataset's parameters bound; failures throw qx::db::DbError.
 namespace qx::db { class BackgroundReader; }
@@ -332,6 +336,11 @@ private:
     QString startsWithCondition(int column, const QString& text, const QString& parameter, QVariantMap& params) const;
     bool holdsText(int column) const;
     void learnTypes(const std::vector<QVariantList>& rows) const;
+    // Ordered by one of the dataset's page columns: the full source is read.
+    bool byPageColumn() const;
+    QString baseSql() const { return dataSet_.SelectWithoutOrder(byPageColumn()); }
+    // The page columns of rows just read, unless the source computed them.
+    void fillPageColumns(std::vector<QVariantList>& rows) const;
     QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
     QString selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit, int offset = 0) const;
     static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
+#include <vector>
 
 // The dataset of a list window: the SQL parts the program writes for the list
 // and the text they compose to. It holds no rows; BrowseModel reads them.
@@ -26,6 +28,8 @@
 //   a condition. Marked-records conditions are built on it ("k.ID in (...)"),
 //   and the model finds the key among the result columns by its last name
 //   ("ID"). Empty: the key is the column "ID", or the first column.
+// - PageColumns: result columns the source gives as placeholders because
+//   they cost a pass over other tables for every row (see TPageColumns).
 // - SqlOrder: comma-separated terms, each a result column (optionally
 //   qualified: "k.NAZWA") with an optional asc/desc. The model pages by these
 //   columns and the key, so each term must name a column of the result.
@@ -50,6 +54,18 @@ struct TSqlParts {
     QString SqlOrder;
 };
 
+// Columns a list computes only for the rows it reads: its source gives them
+// as placeholders and Fill sets them, a page's rows at a time in a statement
+// of its own (rows left empty, the holes of a page, stay as they are). A
+// list ordered by one of them reads FullSource in place of SqlSource, which
+// computes them in the statement for every row.
+struct TPageColumns {
+    QStringList Columns;
+    QString FullSource;
+    std::function<void(TConnection& connection, const QStringList& columns, std::vector<QVariantList>& rows)> Fill;
+    bool Names(const QString& column) const { return Columns.contains(column, Qt::CaseInsensitive); }
+};
+
 class TQXADODataSet : public TSqlParts {
 public:
     // The connection the list reads on; nullptr: the data module's
@@ -57,10 +73,12 @@ public:
     TConnection* Connection = nullptr;
     // Values of the parameters the parts name (without the colon).
     QVariantMap Parameters;
+    TPageColumns PageColumns;
 
     QString GetSQL(bool withFilterAndOrder = true) const;
     // The full text without its order: what the model wraps and orders itself.
-    QString SelectWithoutOrder() const;
+    // fullSource: with PageColumns.FullSource as the source.
+    QString SelectWithoutOrder(bool fullSource = false) const;
     qx::db::Params Params() const { return qx::db::Params(Parameters); }
 
     // SqlFilter and SqlJoin with the values they name. A name that is the

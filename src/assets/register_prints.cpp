@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/register_prints.h"
+#include "assets/asset_register.h"
+#include "assets/records.h"
+#include "assets/yearly_limit.h"
+#include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "platform/db/connection.h"
+#include "reports/column_widths.h"
+#include "reports/report_registry.h"
+#include <QTextDocument>
+
+namespace qx::assets {
+
+using qx::db::Params;
+
+namespace {
+
+// The firm's name and the address texts that are not empty.
+QStringList firma(const QVariantList& p)
+{
+    QStringList n{p.value(2).toString()};
+    for (int i = 3; i <= 5; ++i)
+        if (!p.value(i).toString().trimmed().isEmpty())
+            n << p.value(i).toString();
+    return n;
+}
+
+KolumnaTabeli kolumna(const char* nazwa, const char* naglowek, int szerokosc, bool kwota = false)
+{
+    KolumnaTabeli k;
+    k.nazwa = QString::fromLatin1(nazwa);
+    k.naglowek = QString::fromUtf8(naglowek).split(u'|');
+    k.szerokosc = szerokosc;
+    k.kwota = kwota;
+    k.doPrawej = kwota;
+    return k;
+}
+
+QString data(const QDate& d)
+{
+    return DataUstawiona(d) ? FormatujDate(d) : QString();
+}
+
+QString kwota(qint64 surowa)
+{
+    return FormatujKwote(Currency::fromRaw(surowa));
+}
+
+} // namespace
+
+TabelaRaportu TabelaWykazuST(qx::db::Connection& c, const QVariantList& p)
+{
+    const QDate koniec = p.value(7).toDate();
+    const ZapytanieRejestru z = ZapytanieRejestruST(p.value(0).toInt(), koniec);
+    TabelaRaportu t;
+    t.tytul = QStringLiteral("Ewidencja środków trwałych");
+    t.naglowek = firma(p) << QStringLiteral("Stan na dzień ") + FormatujDate(koniec);
+    t.kolumny = {kolumna("LP", "Lp.", 5),
+                 kolumna("NAZWA", "Nazwa", 30),
+                 kolumna("NR_INWENTARZOWY", "Nr|inwentarzowy", 15),
+                 kolumna("KOD_KST", "KŚT", 8),
+                 kolumna("DATA_WPROWADZENIA", "Data|przyjęcia", 10),
+                 kolumna("WARTOSC_POCZATKOWA", "Wartość|początkowa", 14, true),
+                 kolumna("WARTOSC_UMORZENIA", "Umorzenie", 14, true),
+                 kolumna("POZOSTALO", "Pozostało do|zal. w koszty", 14, true)};
+    const QString sql = z.ZrodloPelne
+                        + QStringLiteral(" where s.id_firmy = :firmaST and s.data_wprowadzenia <= :koniecMiesiacaST"
+                                         " order by s.LICZBA_PORZADKOWA, s.nazwa, s.id");
+    t.wiersze = [&c, sql, parametry = z.Parametry](const std::function<void(const WierszTabeli&)>& wiersz) {
+        c.forEachRow(sql, Params(parametry), [&wiersz](const qx::db::RowView& r) {
+            wiersz({r.isNull(16) ? QVariant() : QVariant(r.integer(16)), r.text(1), r.text(2), r.text(8),
+                    data(r.date(13)), r.integer(4), r.integer(5), r.integer(6)});
+        });
+    };
+    return t;
+}
+
+TabelaRaportu TabelaKartyST(qx::db::Connection& c, const QVariantList& p)
+{
+    const int id = p.value(6).toInt();
+    TabelaRaportu t;
+    t.tytul = QStringLiteral("Karta środka trwałego");
+    t.naglowek = firma(p);
+    QDate przyjecie;
+    auto s = c.exec(QStringLiteral("SELECT NAZWA, NR_INWENTARZOWY, KOD_KST, DATA_ZAKUPU, DATA_WPROWADZENIA,"
+                                   " NR_FAKTURY_ZAKUPU, WARTOSC_PRZYJECIA FROM RV_SRODEK_TRWALY WHERE ID = ?"),
+                    Params(QVariantList{id}));
+    if (!s.eof()) {
+        przyjecie = s.value(4).toDate();
+        t.naglowek << QStringLiteral("Nazwa: ") + s.value(0).toString()
+                   << QStringLiteral("Nr inwentarzowy: ") + s.value(1).toString()
+                   << QStringLiteral("KŚT: ") + s.value(2).toString()
+                   << QStringLiteral("Data zakupu: ") + data(s.value(3).toDate())
+                   << QStringLiteral("Data przyjęcia do używania: ") + data(przyjecie)
+                   << QStringLiteral("Dokument zakupu: ") + s.value(5).toString()
+                   << QStringLiteral("Wartość przyjęcia: ") + kwota(s.value(6).toLongLong());
+    }
+    // Operation values are not summed: the value column is the asset's
+    // value after each operation.
+    t.kolumny = {kolumna("DATA_OPERACJI", "Data", 10), kolumna("RODZAJ", "Rodzaj operacji", 30),
+                 kolumna("OPIS", "Opis", 30), kolumna("WARTOSC_OPERACJI", "Kwota", 14),
+                 kolumna("WARTOSC_POCZATKOWA", "Wartość|początkowa", 14)};
+    for (size_t i = 3; i < t.kolumny.size(); ++i)
+        t.kolumny[i].doPrawej = true;
+    t.wiersze = [&c, id, przyjecie](const std::function<void(const WierszTabeli&)>& wiersz) {
+        c.forEachRow(QStringLiteral("SELECT DATA_OPERACJI, RODZAJ, OPIS, WARTOSC_OPERACJI, WARTOSC_POCZATKOWA"
+                                    " FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? ORDER BY DATA_OPERACJI, ID"),
+                     Params(QVariantList{id}), [&wiersz, przyjecie](const qx::db::RowView& r) {
+                         wiersz({data(r.date(0)), NazwaRodzajuOperacji(int(r.integer(1)), przyjecie), r.text(2),
+                                 kwota(r.integer(3)), kwota(r.integer(4))});
+                     });
+    };
+    return t;
+}
+
+TabelaRaportu TabelaLimituAmortyzacji(qx::db::Connection& c, const QVariantList& p)
+{
+    const int idFirmy = p.value(0).toInt();
+    const int rok = p.value(1).toInt();
+    TabelaRaportu t;
+    t.tytul = rok == 2009 || rok == 2010 ? QStringLiteral("Wykorzystanie limitu amortyzacji 100 000 €")
+                                         : QStringLiteral("Wykorzystanie limitu amortyzacji 50 000 €");
+    auto l = c.exec(QStringLiteral("SELECT AMORTYZACJA50KE FROM RV_ST_WARTOSC WHERE ROK <= ? ORDER BY ROK DESC LIMIT 1"),
+                    Params(QVariantList{rok}));
+    const Currency limit = l.eof() ? Currency() : Zaokraglij(Currency::fromStored(l.value(0)), Currency::fromGrosze(1));
+    // The same write-offs as the card's limit check (ObliczLimitRoczny).
+    const QString odpisy = QStringLiteral(
+        " FROM RV_ST_OPERACJA o JOIN RV_SRODEK_TRWALY s ON s.ID = o.ID_SRODKA WHERE s.ID_FIRMY = ?"
+        " AND s.SPOSOB_AMORTYZACJI IN (3, 4) AND s.DATA_WPROWADZENIA >= ? AND o.ID_METODY_AMORTYZACJI IN (3, 4)"
+        " AND o.RODZAJ IN (3, 4, 6, 13) AND o.DATA_OPERACJI >= ? AND o.DATA_OPERACJI < ?");
+    const QVariantList wartosci{idFirmy, QDate(2007, 1, 1), QDate(rok, 1, 1), QDate(rok + 1, 1, 1)};
+    auto s = c.exec(QStringLiteral("SELECT SUM(o.WARTOSC_OPERACJI)") + odpisy, Params(wartosci));
+    const Currency wykorzystany = s.eof() ? Currency() : -Currency::fromStored(s.value(0));
+    t.naglowek = firma(p) << p.value(6).toString() << TytulLimituAmortyzacji(rok, limit)
+                          << QStringLiteral("Pozostało do wykorzystania: ") + FormatujKwote(limit - wykorzystany)
+                                 + QStringLiteral(" zł");
+    t.kolumny = {kolumna("NAZWA", "Nazwa", 30), kolumna("NR_INWENTARZOWY", "Nr|inwentarzowy", 15),
+                 kolumna("DATA_WPROWADZENIA", "Data|przyjęcia", 10), kolumna("ODPISY", "Odpisy|w roku", 14, true)};
+    const QString sql = QStringLiteral("SELECT s.NAZWA, s.NR_INWENTARZOWY, s.DATA_WPROWADZENIA, -SUM(o.WARTOSC_OPERACJI)")
+                        + odpisy
+                        + QStringLiteral(" GROUP BY s.ID, s.NAZWA, s.NR_INWENTARZOWY, s.DATA_WPROWADZENIA"
+                                         " ORDER BY s.NAZWA, s.ID");
+    t.wiersze = [&c, sql, wartosci](const std::function<void(const WierszTabeli&)>& wiersz) {
+        c.forEachRow(sql, Params(wartosci), [&wiersz](const qx::db::RowView& r) {
+            wiersz({r.text(0), r.text(1), data(r.date(2)), r.integer(3)});
+        });
+    };
+    return t;
+}
+
+void registerRegisterReports()
+{
+    using Uklad = TabelaRaportu (*)(qx::db::Connection&, const QVariantList&);
+    const auto polaczenie = []() -> qx::db::Connection& { return DataM->BrowseConnection.Physical(); };
+    for (const auto& raport : {std::pair<const char*, Uklad>{"WykazSrodkowTrwalych", TabelaWykazuST},
+                               {"KartaSrodkaTrwalego", TabelaKartyST},
+                               {"Amortyzacja50kEUR", TabelaLimituAmortyzacji}}) {
+        const Uklad uklad = raport.second;
+        ReportDefinition r;
+        r.name = QString::fromLatin1(raport.first);
+        r.documentWithSettings = [uklad, polaczenie](QTextDocument& d, int, const QVariantList& p,
+                                                     const QVariantList& s) {
+            if (DataM)
+                DokumentTabeli(d, uklad(polaczenie(), p), s);
+        };
+        r.lines = [uklad, polaczenie, nazwa = r.name](int, const QVariantList& p, const QVariantList& s) {
+            if (!DataM)
+                return LinieSzerokie{};
+            return LinieTabeli(uklad(polaczenie(), p), s,
+                               SzerokosciRaportu(polaczenie(), AktualnyUzytkownik.Id, nazwa,
+                                                 s.value(UwDrukarka).toString()));
+        };
+        Reports().add(std::move(r));
+    }
+}
+
+} // namespace qx::assets
