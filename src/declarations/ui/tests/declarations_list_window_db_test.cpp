@@ -13,16 +13,20 @@
 #include "declarations_ui/gateway_check.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
+#include "declarations_ui/edeclarations_list.h"
+#include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
+#include "test_certificates.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -437,6 +441,92 @@ TEST_P(DeclarationsListWindow, PlannedDateSignerPublishingAndTransferWarnings)
         QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów do deklaracji PIT-5.")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY")).toInt(), 0);
     zamknij(okno);
+}
+
+// Signing from the e-declarations list refreshes the open declarations
+// lists of the firm (30) and of its employees (99); the firm's list signs
+// through its operations menu only what it shows, and reads itself again.
+TEST_P(DeclarationsListWindow, SigningRefreshesTheOpenListsAndTheMenuSignsWhatTheListShows)
+{
+    TestPki pki;
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("PlikCertyfikatu"),
+                        pki.signerP12(QStringLiteral("jan"), "tajne"));
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET CZYEDEKLARACJA = 1 WHERE ID IN (60, 62)"));
+    const auto gotowa = [this](int id, int firma, int wzorzec) {
+        deklaracja(id, firma, wzorzec, 901);
+        exec(QStringLiteral("UPDATE RV_DEKLARACJA SET WLASCIWA = 1, ID_PODPISUJACEGO = 1000001, SERWER_ED = 'T', "
+                            "E_DEKLARACJA = '<Deklaracja/>' WHERE ID = ?"),
+             {id});
+    };
+    gotowa(1, 3, 60);
+    gotowa(4, 3, 62);
+    const auto haslo = [] {
+        gdyOtwarte<QInputDialog>([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("tajne"));
+            d->accept();
+        });
+    };
+    const QString podpisana = QStringLiteral("E:Podpisana, gotowa do wysłania");
+    enterFirm(3);
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    TFDeklaracjaB* firmy = otworz(30);
+    ASSERT_TRUE(firmy);
+    TListaParametrow::Dodaj(QStringLiteral("DeklaracjePracownikow"), 1);
+    TFDeklaracjaB* pracownicy = otworz(99);
+    ASSERT_TRUE(pracownicy);
+    EXPECT_EQ(komorka(firmy, 1, QStringLiteral("Status_ex")), QStringLiteral("E:stan"));
+    EXPECT_EQ(komorka(pracownicy, 4, QStringLiteral("Status_ex")), QStringLiteral("E:stan"));
+    {
+        RecordingPresenter r;
+        TFEDeklaracjaB edeklaracje;
+        edeklaracje.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edeklaracje));
+        haslo();
+        edeklaracje.BPodpiszDeklaracje->click();
+        EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+    EXPECT_EQ(komorka(firmy, 1, QStringLiteral("Status_ex")), podpisana);
+    EXPECT_EQ(komorka(pracownicy, 4, QStringLiteral("Status_ex")), podpisana);
+    zamknij(pracownicy);
+
+    gotowa(5, 3, 60);
+    gotowa(6, 4, 60); // another firm's
+    firmy->DBGrid->RefreshIt();
+    QAction* podpisz = firmy->OperacjeMenu->findChild<QAction*>(QStringLiteral("mPodpiszDeklaracje"));
+    ASSERT_TRUE(podpisz);
+    {
+        RecordingPresenter r;
+        haslo();
+        podpisz->trigger();
+        EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+    EXPECT_EQ(komorka(firmy, 5, QStringLiteral("Status_ex")), podpisana);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = 6")).toInt(), 901);
+    zamknij(firmy);
+}
+
+// A layout the user's grid saved while e-declarations were off does not
+// keep their columns hidden once they are on, and each state keeps its own.
+TEST_P(DeclarationsListWindow, ALayoutSavedWithoutEDeclarationsShowsTheirColumnsOnceTheyAreOn)
+{
+    deklaracja(1, 3, 60, 0);
+    enterFirm(3);
+    const auto otworzIZamknij = [this](int eDeklaracje) {
+        OpcjeProgramu.UzywajEDeklaracji = eDeklaracje;
+        TFDeklaracjaB* okno = otworz(30);
+        if (!okno)
+            return QStringList();
+        const QStringList k = kolumny(okno);
+        okno->close();
+        delete okno;
+        return k;
+    };
+    const QStringList bez = otworzIZamknij(0);
+    EXPECT_EQ(bez.size(), 8);
+    ASSERT_TRUE(QFile::exists(TQXDBGrid::IniFileName)) << "the closed list saved its layout";
+    EXPECT_EQ(otworzIZamknij(1).size(), 17);
+    EXPECT_EQ(otworzIZamknij(0), bez);
+    EXPECT_EQ(otworzIZamknij(1).size(), 17);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationsListWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
