@@ -10,6 +10,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/declarations_list.h"
+#include "declarations/edocuments.h"
 #include "declarations_ui/gateway_check.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
@@ -527,6 +528,63 @@ TEST_P(DeclarationsListWindow, ALayoutSavedWithoutEDeclarationsShowsTheirColumns
     EXPECT_EQ(otworzIZamknij(1).size(), 17);
     EXPECT_EQ(otworzIZamknij(0), bez);
     EXPECT_EQ(otworzIZamknij(1).size(), 17);
+}
+
+// A delete from the e-declarations list runs the list's delete: after the
+// question the marked declaration goes with its field values, messages,
+// details rows and e-documents, the other keeps all of its own, and the
+// firm's open declarations list is read again.
+TEST_P(DeclarationsListWindow, DeleteFromTheListTakesWhatBelongsToTheDeclarationAndRefreshesTheFirmsList)
+{
+    // The list's delete runs on a command of its own, as in the program.
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET CZYEDEKLARACJA = 1 WHERE ID = 60"));
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    enterFirm(3);
+    deklaracja(1, 3, 60, 901);
+    deklaracja(2, 3, 60, 901);
+    QFile plik(folder.filePath(QStringLiteral("wydruk.pdf")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("%PDF");
+    plik.close();
+    for (int id : {1, 2}) {
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, 'K10', '1')"),
+             {id});
+        exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (?, 'E')"), {id});
+        exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (?, 'DoZaplaty', 1)"),
+             {id});
+        declarations::ImportujPlikDoEDokumentow(98, id, plik.fileName(), -1);
+    }
+    const auto pozostale = [&](int id) {
+        int n = 0;
+        for (const char* sql : {"SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?",
+                                "SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ?",
+                                "SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = ?",
+                                "SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = ?",
+                                "SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = ?"})
+            n += scalar(QLatin1String(sql), {id}).toInt();
+        return n;
+    };
+    ASSERT_EQ(pozostale(1), 5);
+    TFDeklaracjaB* firmy = otworz(30);
+    ASSERT_TRUE(firmy);
+    ASSERT_EQ(firmy->DBGrid->Model()->rowCount(), 2);
+    TFEDeklaracjaB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&okno] { return okno.DBGrid->Active(); }, 5000));
+    okno.DBGrid->SetMarkedIds({1});
+    {
+        RecordingPresenter r({IDYES});
+        okno.mUsun->trigger();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Pytanie")) << r.messages()[0].text.toStdString();
+    }
+    EXPECT_EQ(pozostale(1), 0);
+    EXPECT_EQ(pozostale(2), 5);
+    EXPECT_EQ(okno.DBGrid->Model()->rowCount(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(firmy->DBGrid->Model()->rowCount(), 1) << "the firm's list is read again";
+    zamknij(firmy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationsListWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
