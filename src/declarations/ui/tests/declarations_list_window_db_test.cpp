@@ -16,6 +16,8 @@
 #include "declarations_ui/declarations_list_window.h"
 #include "declarations_ui/edeclarations_list.h"
 #include "core/settings/user_files.h"
+#include "finance_ui/financial_document_form.h"
+#include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace qx::test {
@@ -585,6 +588,93 @@ TEST_P(DeclarationsListWindow, DeleteFromTheListTakesWhatBelongsToTheDeclaration
     QApplication::processEvents();
     EXPECT_EQ(firmy->DBGrid->Model()->rowCount(), 1) << "the firm's list is read again";
     zamknij(firmy);
+}
+
+// "Przelew" through the program's financial-document form: the form opens
+// with the declaration's amount and title, its OK saves the transfer and
+// links it to the declaration; a second "Przelew" offers the linked one for
+// editing, and a cancelled edit adds nothing.
+TEST_P(DeclarationsListWindow, TheTransferIsMadeInTheFinancialDocumentFormAndLinked)
+{
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) VALUES (3, 'Firma 3', 'Firma Trzecia', "
+                        "'123-456-32-18')"));
+    exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) VALUES (3, 3, '99990000-1111')"));
+    // The office's income-tax account first: a VAT-7 pays to its VAT account.
+    exec(QStringLiteral("INSERT INTO RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, NUMER_RACHUNKU) VALUES "
+                        "(1, 3215, '11101010101010101013000000'), (2, 3215, '12101010101010101012000000')"));
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET POLEPRZELEWU = 'P_55' WHERE ID = 60"));
+    deklaracja(1, 3, 60, 800);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET WLASCIWA = 1 WHERE ID = 1"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                        "VALUES (1, 1, 'P_55', '1234.5', '010')"));
+    enterFirm(3);
+    AktualnaFirma.NIP = QStringLiteral("123-456-32-18");
+    TFDeklaracjaB* okno = otworz(30);
+    ASSERT_TRUE(okno);
+    okno->DBGrid->LocateId(1);
+    QString kwota;
+    QString tytul;
+    gdyOtwarte<finance_ui::TFDokumentFinansowy>([&](finance_ui::TFDokumentFinansowy* f) {
+        kwota = f->EKwota->text();
+        tytul = f->ETytulem->text();
+        // The user picks the tax office from its list.
+        gdyOtwarte<TFBrowser>(
+            [](TFBrowser* b) {
+                b->DBGrid->LocateId(3215);
+                b->BSelect->click();
+            },
+            [](TFBrowser* b) { return b->DBGrid->Active(); });
+        f->BPlatnik->click();
+        EXPECT_EQ(f->EPlatnik->text(), QStringLiteral("PIERWSZY URZĄD SKARBOWY W SZCZECINIE"));
+        f->BOK->click();
+        // A form that refuses its OK would hold the test.
+        QTimer::singleShot(3000, f, [f] {
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the form stayed open";
+                f->reject();
+            }
+        });
+    });
+    {
+        RecordingPresenter r;
+        okno->BPrzelewClick();
+        for (const auto& m : r.messages())
+            ADD_FAILURE() << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+    EXPECT_EQ(kwota.remove(QChar(0xA0)).remove(u' '), QStringLiteral("1234,50"));
+    EXPECT_EQ(tytul, QStringLiteral("VAT7 za miesiąc  02/2015, NIP: 1234563218"));
+    const int przelew = scalar(QStringLiteral("SELECT ID_DOKUMENTU_FINANSOWEGO FROM RV_DEKLARACJA WHERE ID = 1")).toInt();
+    ASSERT_GT(przelew, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_DOKUMENT_FINANSOWY WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toLongLong(),
+              Currency::fromWhole(1234).raw() + 5000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TYTULEM FROM RV_DOKUMENT_FINANSOWY WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toString(),
+              tytul);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NR_RACHUNKU_PLATNIKA FROM RV_DOKUMENT_FINANSOWY "
+                                    "WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toString(),
+              QStringLiteral("12101010101010101012000000"));
+
+    // The second time: the linked transfer, not a new one.
+    bool edycja = false;
+    gdyOtwarte<finance_ui::TFDokumentFinansowy>([&](finance_ui::TFDokumentFinansowy* f) {
+        edycja = true;
+        f->reject();
+    });
+    {
+        RecordingPresenter r({IDNO});
+        okno->BPrzelewClick();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_TRUE(r.messages()[0].text.startsWith(QStringLiteral("Dla tej deklaracji został już utworzony przelew.")));
+    }
+    EXPECT_TRUE(edycja);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY")).toInt(), 1);
+    zamknij(okno);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationsListWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
