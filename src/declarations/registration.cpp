@@ -2,6 +2,7 @@
 #include "declarations/registration.h"
 #include "declarations/edeclaration_windows_schema.h"
 #include "declarations/declaration_details.h"
+#include "declarations/declaration_fixes.h"
 #include "declarations/edeclaration_list.h"
 #include "core/data/data_module.h"
 #include "core/rights/main_window_services.h"
@@ -23,6 +24,7 @@
 #include "platform/db/procedures.h"
 #include "schema/schema.h"
 #include "shell/closing/closing.h"
+#include "shell/context/context_services.h"
 #include "shell/menu/menu_commands.h"
 #include <mutex>
 
@@ -98,6 +100,9 @@ void registerServices()
         DodajPrzedUsunieciem(TypListyEDeklaracji, UsunDaneDeklaracji);
         KrokiTypu(TypListyEDeklaracji).OdswiezanePoUsunieciu = {30, 99};
         registerDetailsProcedures();
+        // The session start's one-time fix of the e-declarations' EXTRA.
+        PoprawkiJednorazowe.TriggerDeklaracji.wypelnij(QStringLiteral("declarations"),
+                                                       [](TDataM& dm) { PoprawkaTriggerDeklaracji(dm); });
         // The declarations' list has a right of its own in a firm's and in an
         // owner's context.
         DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {

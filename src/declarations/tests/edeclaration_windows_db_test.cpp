@@ -14,6 +14,7 @@
 #include "framework/filters/filter_node.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "support/child_kill.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -246,6 +247,27 @@ TEST_P(EDeclarationWindowsData, DeletedDeclarationTakesItsRecordsAndARolledBackO
     }
     EXPECT_EQ(pozostale(1), 0);
     EXPECT_EQ(pozostale(2), 5);
+}
+
+// A delete killed before its commit, in a program of its own: the
+// declaration keeps its field values, messages, details rows and
+// e-documents.
+TEST_P(EDeclarationWindowsData, AKilledDeleteLeavesEverything)
+{
+    deklaracja(1, 60, 1, 5);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K10', '1')"));
+    exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (1, 'E')"));
+    exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (1, 'DoZaplaty', 1)"));
+    ImportujPlikDoEDokumentow(98, 1, plik("x"), -1);
+    const char* const tabele[] = {"SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = 1",
+                                  "SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = 1",
+                                  "SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1",
+                                  "SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = 1",
+                                  "SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = 1"};
+    ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_DECLARATIONS_DELETE_CHILD), QStringLiteral("1")),
+              "");
+    for (const char* sql : tabele)
+        EXPECT_EQ(ile(QLatin1String(sql)), 1) << sql;
 }
 
 TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)

@@ -415,6 +415,10 @@ void TFDeklaracjaB::DBGridChangeSelection()
 
 void TFDeklaracjaB::showEvent(QShowEvent* e)
 {
+    // A layout saved while e-declarations were off hides their columns: with
+    // them on, the list keeps a layout of its own.
+    if (OpcjeProgramu.UzywajEDeklaracji != 0 && DBGrid->LayoutName() == DBGrid->objectName())
+        DBGrid->SetLayoutName(SekcjaSiatki() + QStringLiteral(" E"));
     TFBrowserTree::showEvent(e);
     Wlasciwosci->Wczytaj();
 }

@@ -11,6 +11,7 @@
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "declarations/declaration_details.h"
+#include "declarations/declarations_list_filters.h"
 #include "declarations/templates.h"
 #include "declarations_ui/declaration_open.h"
 #include "framework/export_browser.h"
@@ -99,7 +100,12 @@ TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner, int rodzajTypu) : TFBro
                 m->SetHint(k.Kolumna, k.Podpowiedz);
         }
     }
+    Filtry.DodajKomponent<TFCStanWzgledemUS>();
     Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("miesiac_rok"), QStringLiteral("Okresy"), 105);
+    Filtry.DodajKomponent<TFCDEDataDeklaracji>();
+    // Only the income-tax kind lists more than one declaration type.
+    if (Rodzaj == 1)
+        Filtry.DodajKomponent<TFCDETypDeklaracji>();
 }
 
 QString TFDetaleDeklaracjiB::sekcja() const

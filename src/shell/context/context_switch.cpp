@@ -20,6 +20,7 @@ namespace qx {
 bool ZnacznikWeryfikacjiHistorii = false;
 
 TUslugiKontekstu UslugiKontekstu;
+TPoprawkiJednorazowe PoprawkiJednorazowe;
 namespace {
 // The windows' title; the product's name for servers stays core's ProgramTitle.
 const QString TytulOkien = QStringLiteral("QX-PeLtO");

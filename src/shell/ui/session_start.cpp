@@ -25,8 +25,6 @@
 
 namespace qx {
 
-TPoprawkiJednorazowe PoprawkiJednorazowe;
-
 bool TFMain::BConnectClick()
 {
     const auto niepowodzenie = [this] {

@@ -4,11 +4,17 @@
 // book and the deduction registers, saved with the paper status, reopened
 // with their fields and messages, and printed to a PDF that holds the boxes.
 #include "app/registration_windows.h"
+#include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/own_forms_engine.h"
 #include "declarations_ui/declaration_open.h"
 #include "declarations_ui/declaration_run.h"
+#include "declarations_ui/declarations_list_window.h"
+#include "declarations/declarations_list.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
 #include "declarations_ui/forms_window.h"
 #include "rights_fixture.h"
 #include "support/when_modal.h"
@@ -174,6 +180,64 @@ TEST_P(AdvanceForms, ScaleAdvance)
                                            QStringLiteral("3 800,00"), QStringLiteral("359")}));
     ASSERT_GT(id, 0);
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
+}
+
+// Opened from the owner's declarations list: a form closed without saving
+// leaves the grid on the declaration it stood on; saved as a new
+// declaration, the grid stands on the new one.
+TEST_P(AdvanceForms, TheListIsLeftAloneWhenTheOpenedDeclarationIsNotSaved)
+{
+    addUser(1000001, {1});
+    login(1000001);
+    auto* okno = dynamic_cast<TFDeklaracjaB*>(OpenBrowser(TypListyDeklaracji, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+    const auto wiersze = [okno] {
+        QList<qint64> id;
+        BrowseModel* m = okno->DBGrid->Model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            id << m->index(r, m->KeyColumn()).data(BrowseModel::ValueRole).toLongLong();
+        return id;
+    };
+    const QList<qint64> przed = wiersze();
+    ASSERT_TRUE(przed.contains(20));
+    ASSERT_FALSE(przed.contains(30));
+    struct Przypadek {
+        int odpowiedz;
+        bool nowa;
+    };
+    // The run reads the open lists again either way (a declaration stored
+    // meanwhile shows); only a saved one moves the grid to it.
+    zaliczka(30, 109, "2015-01-01", 0, "1");
+    const int deklaracji = scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA")).toInt();
+    for (const Przypadek& p : {Przypadek{2, false}, Przypadek{7, true}}) {
+        okno->DBGrid->LocateId(20);
+        gdyOtwarte<TFFormularzDeklaracji>([&p](TFFormularzDeklaracji* f) {
+            if (p.odpowiedz == 2)
+                f->reject();
+            else
+                f->Zapisz(p.odpowiedz);
+        });
+        RecordingPresenter r;
+        okno->BUpdateClick();
+        for (const auto& m : r.messages())
+            ADD_FAILURE() << m.caption.toStdString() << ": " << m.text.toStdString();
+        okno->DBGrid->SynchronizeDataSet();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA")).toInt(), deklaracji + (p.nowa ? 1 : 0));
+        QList<qint64> nowe = wiersze();
+        for (qint64 id : przed)
+            nowe.removeAll(id);
+        nowe.removeAll(30);
+        if (p.nowa) {
+            ASSERT_EQ(nowe.size(), 1);
+            EXPECT_EQ(okno->DBGrid->CurrentId(), std::optional<qint64>(nowe[0]));
+        } else {
+            EXPECT_TRUE(nowe.isEmpty());
+            EXPECT_EQ(okno->DBGrid->CurrentId(), std::optional<qint64>(20));
+        }
+    }
+    okno->close();
+    delete okno;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdvanceForms, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

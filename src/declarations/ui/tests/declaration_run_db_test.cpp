@@ -9,6 +9,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "declarations/own_forms_engine.h"
+#include "declarations/predicates.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declaration_run.h"
 #include "declarations_ui/forms_window.h"
@@ -43,6 +44,29 @@ public:
     void Oblicz(const TKontekstFormularza&, TWartosciFormularza& w, QList<TKomunikatFormularza>&) const override
     {
         w[QStringLiteral("K1")] = QString::number(w.value(QStringLiteral("K1")).toInt() + 1);
+    }
+};
+
+// The engine's context as computed fields: the period and the declaration
+// a VAT-UEK corrects.
+class ModulOkresu final : public ModulFormularza {
+public:
+    QList<TPoleFormularza> Pola() const override
+    {
+        QList<TPoleFormularza> p;
+        for (const char* id : {"Od", "Do", "Korygowana"}) {
+            TPoleFormularza f;
+            f.Id = QLatin1String(id);
+            f.Wyliczane = true;
+            p << f;
+        }
+        return p;
+    }
+    void Oblicz(const TKontekstFormularza& k, TWartosciFormularza& w, QList<TKomunikatFormularza>&) const override
+    {
+        w[QStringLiteral("Od")] = k.Data1.toString(Qt::ISODate);
+        w[QStringLiteral("Do")] = k.Data2.toString(Qt::ISODate);
+        w[QStringLiteral("Korygowana")] = QString::number(k.Dodatkowy);
     }
 };
 
@@ -252,6 +276,61 @@ TEST_P(DeclarationRun, TheFormsWindowTakesTheInputsAndComputesAgain)
     EXPECT_EQ(s.Moduly()[0].Wartosci.value(QStringLiteral("PNazwa")), QStringLiteral("Maj"));
     okno.reject();
     EXPECT_EQ(okno.result(), 2);
+}
+
+// The EU summary and its correction through the run: the period follows
+// the firm's monthly or quarterly summary, a correction without a proper
+// summary of its period stops with the message, and with one the engine
+// gets the summary it corrects.
+TEST_P(DeclarationRun, TheEUSummaryAndItsCorrectionGetTheirPeriodAndTheCorrectedDeclaration)
+{
+    ZarejestrujModulFormularza(QStringLiteral("QX_TEST_Okres"), [] { return std::make_unique<ModulOkresu>(); });
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWA_TYPU, NAZWAWZORCA, DATAOD) VALUES "
+                        "(154, 10, 'VAT-UE (1)', 'VAT-UE', 'QX_TEST_Okres', '2007-01-01'), "
+                        "(155, 13, 'VAT-UEK (1)', 'VAT-UEK', 'QX_TEST_Okres', '2007-01-01')"));
+    const auto pole = [this](int id, const char* nazwa) {
+        return scalar(QStringLiteral("SELECT WARTOSC FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ? AND ID_POLA = ?"),
+                      {id, QLatin1String(nazwa)})
+            .toString();
+    };
+    struct Przypadek {
+        int kwartalMiesiac;
+        const char* od;
+        const char* doDnia;
+    };
+    int miesieczna = 0;
+    for (const Przypadek& p : {Przypadek{1, "2015-03-01", ""}, Przypadek{0, "2015-01-01", "2015-03-31"}}) {
+        SCOPED_TRACE(p.kwartalMiesiac);
+        exec(QStringLiteral("DELETE FROM RV_D_VATUE"));
+        exec(QStringLiteral("INSERT INTO RV_D_VATUE (IDFirmy, DataOd, KwartalMiesiac) VALUES (3, '2015-01-01', ?)"),
+             {p.kwartalMiesiac});
+        RecordingPresenter r;
+        const int id = nowa(10);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(pole(id, "Od"), QLatin1String(p.od));
+        EXPECT_EQ(pole(id, "Do"), QLatin1String(p.doDnia));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT MIESIAC_ROK FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toDate(),
+                  QDate::fromString(QLatin1String(p.od), Qt::ISODate));
+        if (p.kwartalMiesiac == 1)
+            miesieczna = id;
+    }
+
+    // The monthly summary of March is not proper yet: the correction stops.
+    pokazane = 0;
+    {
+        RecordingPresenter r;
+        EXPECT_EQ(nowa(13), 0);
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].text, QString::fromUtf8(TekstVATUENiezlozona));
+    }
+    EXPECT_EQ(pokazane, 0);
+    exec(QStringLiteral("UPDATE RV_D_VATUE SET KwartalMiesiac = 1"));
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET WLASCIWA = 1 WHERE ID = ?"), {miesieczna});
+    RecordingPresenter r;
+    const int korekta = nowa(13);
+    ASSERT_GT(korekta, 0);
+    EXPECT_EQ(pole(korekta, "Korygowana"), QString::number(miesieczna));
+    EXPECT_EQ(pole(korekta, "Od"), QStringLiteral("2015-03-01"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DeclarationRun, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -10,23 +10,31 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/declarations_list.h"
+#include "declarations/edocuments.h"
 #include "declarations_ui/gateway_check.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
+#include "declarations_ui/edeclarations_list.h"
+#include "core/settings/user_files.h"
+#include "finance_ui/financial_document_form.h"
+#include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
+#include "test_certificates.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace qx::test {
@@ -436,6 +444,236 @@ TEST_P(DeclarationsListWindow, PlannedDateSignerPublishingAndTransferWarnings)
     EXPECT_TRUE(r.messages()[0].text.startsWith(
         QStringLiteral("Nie wybrano numeru rachunku firmy dla przelewów do deklaracji PIT-5.")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY")).toInt(), 0);
+    zamknij(okno);
+}
+
+// Signing from the e-declarations list refreshes the open declarations
+// lists of the firm (30) and of its employees (99); the firm's list signs
+// through its operations menu only what it shows, and reads itself again.
+TEST_P(DeclarationsListWindow, SigningRefreshesTheOpenListsAndTheMenuSignsWhatTheListShows)
+{
+    TestPki pki;
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("PlikCertyfikatu"),
+                        pki.signerP12(QStringLiteral("jan"), "tajne"));
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET CZYEDEKLARACJA = 1 WHERE ID IN (60, 62)"));
+    const auto gotowa = [this](int id, int firma, int wzorzec) {
+        deklaracja(id, firma, wzorzec, 901);
+        exec(QStringLiteral("UPDATE RV_DEKLARACJA SET WLASCIWA = 1, ID_PODPISUJACEGO = 1000001, SERWER_ED = 'T', "
+                            "E_DEKLARACJA = '<Deklaracja/>' WHERE ID = ?"),
+             {id});
+    };
+    gotowa(1, 3, 60);
+    gotowa(4, 3, 62);
+    const auto haslo = [] {
+        gdyOtwarte<QInputDialog>([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("tajne"));
+            d->accept();
+        });
+    };
+    const QString podpisana = QStringLiteral("E:Podpisana, gotowa do wysłania");
+    enterFirm(3);
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    TFDeklaracjaB* firmy = otworz(30);
+    ASSERT_TRUE(firmy);
+    TListaParametrow::Dodaj(QStringLiteral("DeklaracjePracownikow"), 1);
+    TFDeklaracjaB* pracownicy = otworz(99);
+    ASSERT_TRUE(pracownicy);
+    EXPECT_EQ(komorka(firmy, 1, QStringLiteral("Status_ex")), QStringLiteral("E:stan"));
+    EXPECT_EQ(komorka(pracownicy, 4, QStringLiteral("Status_ex")), QStringLiteral("E:stan"));
+    {
+        RecordingPresenter r;
+        TFEDeklaracjaB edeklaracje;
+        edeklaracje.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edeklaracje));
+        haslo();
+        edeklaracje.BPodpiszDeklaracje->click();
+        EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+    EXPECT_EQ(komorka(firmy, 1, QStringLiteral("Status_ex")), podpisana);
+    EXPECT_EQ(komorka(pracownicy, 4, QStringLiteral("Status_ex")), podpisana);
+    zamknij(pracownicy);
+
+    gotowa(5, 3, 60);
+    gotowa(6, 4, 60); // another firm's
+    firmy->DBGrid->RefreshIt();
+    QAction* podpisz = firmy->OperacjeMenu->findChild<QAction*>(QStringLiteral("mPodpiszDeklaracje"));
+    ASSERT_TRUE(podpisz);
+    {
+        RecordingPresenter r;
+        haslo();
+        podpisz->trigger();
+        EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+    EXPECT_EQ(komorka(firmy, 5, QStringLiteral("Status_ex")), podpisana);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = 6")).toInt(), 901);
+    zamknij(firmy);
+}
+
+// A layout the user's grid saved while e-declarations were off does not
+// keep their columns hidden once they are on, and each state keeps its own.
+TEST_P(DeclarationsListWindow, ALayoutSavedWithoutEDeclarationsShowsTheirColumnsOnceTheyAreOn)
+{
+    deklaracja(1, 3, 60, 0);
+    enterFirm(3);
+    const auto otworzIZamknij = [this](int eDeklaracje) {
+        OpcjeProgramu.UzywajEDeklaracji = eDeklaracje;
+        TFDeklaracjaB* okno = otworz(30);
+        if (!okno)
+            return QStringList();
+        const QStringList k = kolumny(okno);
+        okno->close();
+        delete okno;
+        return k;
+    };
+    const QStringList bez = otworzIZamknij(0);
+    EXPECT_EQ(bez.size(), 8);
+    ASSERT_TRUE(QFile::exists(TQXDBGrid::IniFileName)) << "the closed list saved its layout";
+    EXPECT_EQ(otworzIZamknij(1).size(), 17);
+    EXPECT_EQ(otworzIZamknij(0), bez);
+    EXPECT_EQ(otworzIZamknij(1).size(), 17);
+}
+
+// A delete from the e-declarations list runs the list's delete: after the
+// question the marked declaration goes with its field values, messages,
+// details rows and e-documents, the other keeps all of its own, and the
+// firm's open declarations list is read again.
+TEST_P(DeclarationsListWindow, DeleteFromTheListTakesWhatBelongsToTheDeclarationAndRefreshesTheFirmsList)
+{
+    // The list's delete runs on a command of its own, as in the program.
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET CZYEDEKLARACJA = 1 WHERE ID = 60"));
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    enterFirm(3);
+    deklaracja(1, 3, 60, 901);
+    deklaracja(2, 3, 60, 901);
+    QFile plik(folder.filePath(QStringLiteral("wydruk.pdf")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("%PDF");
+    plik.close();
+    for (int id : {1, 2}) {
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, 'K10', '1')"),
+             {id});
+        exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (?, 'E')"), {id});
+        exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (?, 'DoZaplaty', 1)"),
+             {id});
+        declarations::ImportujPlikDoEDokumentow(98, id, plik.fileName(), -1);
+    }
+    const auto pozostale = [&](int id) {
+        int n = 0;
+        for (const char* sql : {"SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?",
+                                "SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ?",
+                                "SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = ?",
+                                "SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = ?",
+                                "SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = ?"})
+            n += scalar(QLatin1String(sql), {id}).toInt();
+        return n;
+    };
+    ASSERT_EQ(pozostale(1), 5);
+    TFDeklaracjaB* firmy = otworz(30);
+    ASSERT_TRUE(firmy);
+    ASSERT_EQ(firmy->DBGrid->Model()->rowCount(), 2);
+    TFEDeklaracjaB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&okno] { return okno.DBGrid->Active(); }, 5000));
+    okno.DBGrid->SetMarkedIds({1});
+    {
+        RecordingPresenter r({IDYES});
+        okno.mUsun->trigger();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Pytanie")) << r.messages()[0].text.toStdString();
+    }
+    EXPECT_EQ(pozostale(1), 0);
+    EXPECT_EQ(pozostale(2), 5);
+    EXPECT_EQ(okno.DBGrid->Model()->rowCount(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(firmy->DBGrid->Model()->rowCount(), 1) << "the firm's list is read again";
+    zamknij(firmy);
+}
+
+// "Przelew" through the program's financial-document form: the form opens
+// with the declaration's amount and title, its OK saves the transfer and
+// links it to the declaration; a second "Przelew" offers the linked one for
+// editing, and a cancelled edit adds nothing.
+TEST_P(DeclarationsListWindow, TheTransferIsMadeInTheFinancialDocumentFormAndLinked)
+{
+    dm->ConnectionStrings.Set(1, testDatabase().profileText());
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) VALUES (3, 'Firma 3', 'Firma Trzecia', "
+                        "'123-456-32-18')"));
+    exec(QStringLiteral("INSERT INTO RACHUNEK_FIRMY (ID_RACHUNKU, ID_FIRMY, NUMER_RACHUNKU) VALUES (3, 3, '99990000-1111')"));
+    // The office's income-tax account first: a VAT-7 pays to its VAT account.
+    exec(QStringLiteral("INSERT INTO RACHUNEK_URZEDU (ID_RACHUNKU, ID_URZEDU, NUMER_RACHUNKU) VALUES "
+                        "(1, 3215, '11101010101010101013000000'), (2, 3215, '12101010101010101012000000')"));
+    exec(QStringLiteral("UPDATE RV_WZORZEC_DEKLARACJI SET POLEPRZELEWU = 'P_55' WHERE ID = 60"));
+    deklaracja(1, 3, 60, 800);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET WLASCIWA = 1 WHERE ID = 1"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                        "VALUES (1, 1, 'P_55', '1234.5', '010')"));
+    enterFirm(3);
+    AktualnaFirma.NIP = QStringLiteral("123-456-32-18");
+    TFDeklaracjaB* okno = otworz(30);
+    ASSERT_TRUE(okno);
+    okno->DBGrid->LocateId(1);
+    QString kwota;
+    QString tytul;
+    gdyOtwarte<finance_ui::TFDokumentFinansowy>([&](finance_ui::TFDokumentFinansowy* f) {
+        kwota = f->EKwota->text();
+        tytul = f->ETytulem->text();
+        // The user picks the tax office from its list.
+        gdyOtwarte<TFBrowser>(
+            [](TFBrowser* b) {
+                b->DBGrid->LocateId(3215);
+                b->BSelect->click();
+            },
+            [](TFBrowser* b) { return b->DBGrid->Active(); });
+        f->BPlatnik->click();
+        EXPECT_EQ(f->EPlatnik->text(), QStringLiteral("PIERWSZY URZĄD SKARBOWY W SZCZECINIE"));
+        f->BOK->click();
+        // A form that refuses its OK would hold the test.
+        QTimer::singleShot(3000, f, [f] {
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the form stayed open";
+                f->reject();
+            }
+        });
+    });
+    {
+        RecordingPresenter r;
+        okno->BPrzelewClick();
+        for (const auto& m : r.messages())
+            ADD_FAILURE() << m.caption.toStdString() << ": " << m.text.toStdString();
+    }
+    EXPECT_EQ(kwota.remove(QChar(0xA0)).remove(u' '), QStringLiteral("1234,50"));
+    EXPECT_EQ(tytul, QStringLiteral("VAT7 za miesiąc  02/2015, NIP: 1234563218"));
+    const int przelew = scalar(QStringLiteral("SELECT ID_DOKUMENTU_FINANSOWEGO FROM RV_DEKLARACJA WHERE ID = 1")).toInt();
+    ASSERT_GT(przelew, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_DOKUMENT_FINANSOWY WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toLongLong(),
+              Currency::fromWhole(1234).raw() + 5000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TYTULEM FROM RV_DOKUMENT_FINANSOWY WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toString(),
+              tytul);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NR_RACHUNKU_PLATNIKA FROM RV_DOKUMENT_FINANSOWY "
+                                    "WHERE ID_DOKUMENTU_FINANSOWEGO = ?"),
+                     {przelew})
+                  .toString(),
+              QStringLiteral("12101010101010101012000000"));
+
+    // The second time: the linked transfer, not a new one.
+    bool edycja = false;
+    gdyOtwarte<finance_ui::TFDokumentFinansowy>([&](finance_ui::TFDokumentFinansowy* f) {
+        edycja = true;
+        f->reject();
+    });
+    {
+        RecordingPresenter r({IDNO});
+        okno->BPrzelewClick();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_TRUE(r.messages()[0].text.startsWith(QStringLiteral("Dla tej deklaracji został już utworzony przelew.")));
+    }
+    EXPECT_TRUE(edycja);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY")).toInt(), 1);
     zamknij(okno);
 }
 

@@ -16,6 +16,7 @@
 #include "declarations_ui/edocuments_window.h"
 #include "declarations_ui/gateway_check.h"
 #include "framework/dialogs/information.h"
+#include "framework/dialogs/informacja.h"
 #include "framework/forms/form_services.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -23,6 +24,7 @@
 #include "platform/db/connection.h"
 #include "reports/wybierz_wydruk.h"
 #include "rights_fixture.h"
+#include "shell/menu/menu_commands.h"
 #include "window_picture.h"
 #include "stand_in_gateway.h"
 #include "support/when_modal.h"
@@ -31,11 +33,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -316,6 +321,75 @@ TEST_P(EDeclarationWindows, EachDetailsKindShowsItsColumnSet)
     }
 }
 
+// The owner's details from the menu: an owner on the scale gets the income
+// tax kind with its type filter, which narrows the rows to one type; a
+// lump-sum owner gets the lump-sum kind without it. Both filter by state,
+// period and date.
+TEST_P(EDeclarationWindows, TheOwnersDetailsKindAndItsTypeFilter)
+{
+    enterOwner(5);
+    AktualnyUdzialowiec.Id = 5;
+    AktualnyRok = 2014;
+    prawa({"RV.Ud.Op.PIT5Mc"});
+    // On the scale in 2014: the type filter offers ZPIT-5 and PIT-36.
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, liniowy_PD, "
+                        "PIT_kwartalny) VALUES (5, 2014, 1, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWAWZORCA, CZYEDEKLARACJA) VALUES "
+                        "(61, 23, 'PIT-36(20)', 'TEST-OKNA-61', 1), (62, 22, 'PIT-28(16)', 'TEST-OKNA-62', 1)"));
+    deklaracja(1, 0, "", 49, "2014-01-01");
+    deklaracja(2, 0, "", 49, "2014-02-01");
+    deklaracja(3, 0, "", 61, "2014-01-01");
+    deklaracja(4, 0, "", 62, "2014-01-01");
+    const auto otworzZMenu = [](int sposob) -> TFDetaleDeklaracjiB* {
+        AktualnyUdzialowiec.SposobRozliczania = sposob;
+        EXPECT_TRUE(UruchomPozycjeMenu(QStringLiteral("mSzczegolyDeklaracjiUdzialowca")));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<TFDetaleDeklaracjiB*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto wiersze = [](TFDetaleDeklaracjiB* okno) {
+        EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+        return okno->DBGrid->Model()->rowCount();
+    };
+    TFDetaleDeklaracjiB* skala = otworzZMenu(1);
+    ASSERT_TRUE(skala);
+    EXPECT_EQ(skala->TypObiektuOkna(), 89);
+    EXPECT_EQ(wiersze(skala), 3);
+    for (int k : {402, 105, 108, 401})
+        EXPECT_NE(skala->ZnajdzKomponent(k), nullptr) << k;
+    TFilterComponent* typ = skala->ZnajdzKomponent(401);
+    TFilterNode* grupa = typ->DodajWezelGrupy(skala->Filtry.DrzewoFiltrow.Wszystkie(), typ->Nazwa, 0, 0);
+    typ->DodajWezlyWartosci(skala->Filtry, grupa, 0);
+    QStringList wartosci;
+    TFilterNode* pit36 = nullptr;
+    for (const auto& w : grupa->Children()) {
+        wartosci << w->Text;
+        if (w->Text == QStringLiteral("PIT-36"))
+            pit36 = w.get();
+    }
+    ASSERT_TRUE(pit36) << wartosci.join(u',').toStdString();
+    grupa->Expanded = true;
+    skala->Filtry.DrzewoFiltrow.Wszystkie()->Expanded = true;
+    skala->PokazDrzewo();
+    skala->ProTree->setCurrentItem(skala->ElementWezla(pit36));
+    QApplication::processEvents();
+    EXPECT_EQ(wiersze(skala), 1);
+    EXPECT_EQ(skala->DBGrid->CurrentId(), std::optional<qint64>(3));
+    skala->close();
+    delete skala;
+
+    TFDetaleDeklaracjiB* ryczalt = otworzZMenu(2);
+    ASSERT_TRUE(ryczalt);
+    EXPECT_EQ(ryczalt->TypObiektuOkna(), 91);
+    EXPECT_EQ(wiersze(ryczalt), 1);
+    EXPECT_EQ(ryczalt->ZnajdzKomponent(401), nullptr);
+    for (int k : {402, 105, 108})
+        EXPECT_NE(ryczalt->ZnajdzKomponent(k), nullptr) << k;
+    ryczalt->close();
+    delete ryczalt;
+}
+
 TEST_P(EDeclarationWindows, OldPit5BeforeJanuary2001HasNoPrintInAnOwnerContext)
 {
     enterOwner(5);
@@ -429,15 +503,28 @@ TEST_P(EDeclarationWindows, GatewayCheckTableAndTheStandInServer)
     EXPECT_FALSE(SprawdzenieUslugiBramki()(2, 1));
 }
 
-// The gateway's decision box answered with one button.
+// The gateway's decision box answered with one button; with a picture name
+// the program's own box is filled with the question and photographed.
 class OknoBramki final : public TOknoInformacji {
 public:
-    explicit OknoBramki(int odpowiedz) : odpowiedz_(odpowiedz) { poprzednie_ = UstawOknoInformacji(this); }
+    explicit OknoBramki(int odpowiedz, const char* zdjecie = nullptr) : odpowiedz_(odpowiedz), zdjecie_(zdjecie)
+    {
+        poprzednie_ = UstawOknoInformacji(this);
+    }
     ~OknoBramki() override { UstawOknoInformacji(poprzednie_); }
-    int Pokaz(const TPytanieInformacji&) override { return odpowiedz_; }
+    int Pokaz(const TPytanieInformacji& pytanie) override
+    {
+        if (zdjecie_) {
+            TFInformacja okno;
+            okno.Wypelnij(pytanie);
+            zdjecie(okno, zdjecie_);
+        }
+        return odpowiedz_;
+    }
 
 private:
     int odpowiedz_;
+    const char* zdjecie_;
     TOknoInformacji* poprzednie_ = nullptr;
 };
 
@@ -484,6 +571,89 @@ TEST_P(EDeclarationWindows, SendsAndFetchesTheReceiptThroughTheServicesAndShowsT
     EXPECT_EQ(bramka.count(QStringLiteral("requestUPO")), 1);
     EXPECT_EQ(status(), QStringLiteral("200"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT UPO FROM RV_DEKLARACJA WHERE ID = 1")).toByteArray(), upo);
+}
+
+// Signing from the list through the program's own questions: the PKCS#12
+// file from the user's settings and the password dialog. A wrong password
+// signs nothing; the right one signs the user's ready declaration, an empty
+// one becomes 902, another signer's stays, and the stand-in gateway
+// verifies the signature of what the list then sends.
+TEST_P(EDeclarationWindows, SignsFromTheListAndTheGatewayVerifiesWhatIsSent)
+{
+    TestPki pki;
+    StandInGateway bramka{pki};
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("PlikCertyfikatu"),
+                        pki.signerP12(QStringLiteral("jan"), "tajne"));
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("AdresTestowy"), bramka.address());
+    UserIni.WriteString(QStringLiteral("EDeklaracje"), QStringLiteral("PlikCA"), pki.caFile());
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    OpcjeProgramu.TimeOutEDeklaracji = 5;
+    OpcjeProgramu.IleProb = 1;
+    prawa({"RV.Admin.Edekl.PodpiszDeklaracje", "RV.Admin.Edekl.WyslijDeklaracje",
+           "RV.Admin.Edekl.WyslijDeklaracje.NaSerwTest"});
+    const QString xml = QStringLiteral("<Deklaracja><Podmiot>O'Brien &amp; Syn</Podmiot></Deklaracja>");
+    deklaracja(1, 901);
+    deklaracja(2, 901);
+    deklaracja(3, 901);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET SERWER_ED = 'T', ID_PODPISUJACEGO = 2000, E_DEKLARACJA = ?"), {xml});
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET E_DEKLARACJA = '' WHERE ID = 2"));
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET ID_PODPISUJACEGO = 2001 WHERE ID = 3"));
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-1"), QStringLiteral("303"),
+                                           QStringLiteral("Weryfikacja podpisu")));
+    TFEDeklaracjaB okno;
+    pokaz(okno);
+    BrowseModel* m = okno.DBGrid->Model();
+    const auto statusy = [&] {
+        QMap<qint64, QString> s;
+        for (int r = 0; r < m->rowCount(); ++r)
+            s[m->index(r, m->KeyColumn()).data(BrowseModel::ValueRole).toLongLong()] =
+                m->index(r, m->ColumnIndex(QStringLiteral("Status_kod"))).data().toString();
+        return s;
+    };
+    const auto podpisz = [&](const QString& haslo) {
+        gdyOtwarte<QInputDialog>([haslo](QInputDialog* d) {
+            EXPECT_EQ(d->textEchoMode(), QLineEdit::Password);
+            d->setTextValue(haslo);
+            d->accept();
+        });
+        okno.BPodpiszDeklaracje->click();
+        QApplication::processEvents();
+    };
+    {
+        RecordingPresenter r;
+        podpisz(QStringLiteral("zle"));
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].text, QStringLiteral("Nieprawidłowe hasło certyfikatu."));
+    }
+    EXPECT_EQ(statusy(), (QMap<qint64, QString>{{1, QStringLiteral("901")}, {2, QStringLiteral("902")},
+                                                 {3, QStringLiteral("901")}}));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT E_DEKLARACJA_SGN FROM RV_DEKLARACJA WHERE ID = 1")).toString().isEmpty());
+    {
+        RecordingPresenter r;
+        podpisz(QStringLiteral("tajne"));
+        EXPECT_TRUE(r.messages().isEmpty()) << r.messages().value(0).text.toStdString();
+    }
+    EXPECT_EQ(statusy(), (QMap<qint64, QString>{{1, QStringLiteral("903")}, {2, QStringLiteral("902")},
+                                                 {3, QStringLiteral("901")}}))
+        << "the list is read again after signing";
+    const QByteArray podpis =
+        scalar(QStringLiteral("SELECT E_DEKLARACJA_SGN FROM RV_DEKLARACJA WHERE ID = 1")).toString().toUtf8();
+    EXPECT_TRUE(signatureVerifies(podpis, pki.caPem()));
+    EXPECT_TRUE(podpis.contains("<Podmiot>O'Brien &amp; Syn</Podmiot>"));
+    {
+        OknoBramki test(IDYES, "edeclarations-send-server-question");
+        gdyOtwarte<QDialog>([](QDialog* raport) {
+            EXPECT_TRUE(raport->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("303")));
+            raport->resize(700, 420);
+            zdjecie(*raport, "edeclarations-send-report");
+            raport->reject();
+        });
+        okno.BWyslijMozliwe->click();
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
+    EXPECT_TRUE(bramka.requests().last().signatureValid);
+    EXPECT_EQ(statusy().value(1), QStringLiteral("303"));
 }
 
 TEST_P(EDeclarationWindows, FrameworkPromptTexts)

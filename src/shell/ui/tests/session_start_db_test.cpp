@@ -9,6 +9,7 @@
 #include "platform/db/procedures.h"
 #include "shell/closing/closing.h"
 #include "core/session_start/session_start.h"
+#include "core/settings/system_options.h"
 #include "session_start_fixture.h"
 #include "shell/main_window.h"
 
@@ -233,6 +234,79 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
     const int po = identyfikatory();
     EXPECT_NE(po, przed);
     EXPECT_EQ(czekajNa({po}), QList<int>{po});
+}
+
+// The declarations' one-time fix: at the start after its option went back
+// to 0 it clears the EXTRA of exactly the qualifying e-declarations and sets
+// the option to 1; at the next start, with the option at 1, it leaves the
+// data alone.
+TEST_P(StartNaNowejBazie, TheDeclarationsOneTimeFixRunsWhileItsOptionReadsZero)
+{
+    const auto start = [this] {
+        okno.reset();
+        dm = std::make_unique<TDataM>();
+        okno = std::make_unique<TFMain>();
+        okno->UstawModulDanych(dm.get());
+        okno->show();
+        return okno->BConnectClick();
+    };
+    ASSERT_TRUE(start());
+    const auto opcja = [this] {
+        OpcjeSystemowe o;
+        return PobierzOpcjeSystemowa(*dm, o, QStringLiteral("TriggerDeklaracji"), -1, 1, 0, 0, 0).toInt();
+    };
+    EXPECT_EQ(opcja(), 1) << "the new database's first start ran the fix";
+    const auto sql = [this](const QString& s, const QVariantList& v = {}) {
+        dm->EditConnection.Execute(s, qx::db::Params(v));
+    };
+    sql(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, CZYEDEKLARACJA) VALUES (49, 1), (60, 1), (61, 0)"));
+    struct Przypadek {
+        int id, wzorzec;
+        const char* data;
+        int kod, puid;
+        bool czyszczona;
+    };
+    const Przypadek przypadki[] = {
+        {1, 60, "2014-03-01", 903, 2, true},  {2, 60, nullptr, 903, 2, false},      // no date counts as 2001
+        {3, 49, "2014-03-01", 903, 2, false}, {4, 61, "2014-03-01", 903, 2, false}, // paper template
+        {5, 60, "2014-03-01", 0, 2, false},   {6, 60, "2014-03-01", 903, 1, false},
+        {7, 60, "2009-01-01", 903, 2, false}, {8, 60, "2009-01-02", 200, 3, true},
+    };
+    int pole = 0;
+    const auto wypelnij = [&] {
+        for (const Przypadek& p : przypadki)
+            sql(QStringLiteral("UPDATE RV_DEKLARACJA SET EXTRA = 'x' WHERE ID = ?"), {p.id});
+    };
+    for (const Przypadek& p : przypadki) {
+        sql(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_WZORCA, DATA, STATUS_KOD, EXTRA) VALUES (?, ?, ?, ?, 'x')"),
+            {p.id, p.wzorzec, p.data ? QVariant(QDate::fromString(QLatin1String(p.data), Qt::ISODate)) : QVariant(),
+             p.kod});
+        for (int i = 0; i < p.puid; ++i)
+            sql(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, ?, 'PUID', 'u')"),
+                {++pole, p.id});
+        sql(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, ?, 'P1', 'u')"),
+            {++pole, p.id});
+    }
+    const auto extra = [this](int id) {
+        auto r = dm->BrowseConnection.Execute(QStringLiteral("SELECT EXTRA FROM RV_DEKLARACJA WHERE ID = ?"),
+                                              qx::db::Params(QVariantList{id}));
+        return r.value(0).toString();
+    };
+    {
+        OpcjeSystemowe o;
+        ZapiszOpcjeSystemowa(*dm, o, QStringLiteral("TriggerDeklaracji"), 0, 1, 0, 0, 0);
+    }
+    ASSERT_TRUE(start());
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(extra(p.id), p.czyszczona ? QString() : QStringLiteral("x")) << p.id;
+    EXPECT_EQ(opcja(), 1);
+
+    wypelnij();
+    ASSERT_TRUE(start());
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(extra(p.id), QStringLiteral("x")) << p.id;
+    EXPECT_EQ(opcja(), 1);
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StartNaNowejBazie, ::testing::ValuesIn(engines()), engineName);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/context/context_services.h"
 #include "shell/context/context_switch.h"
 #include "shell/context/context_view.h"
 #include "core/messages/hooks.h"
@@ -70,15 +71,6 @@ struct THakiOknaGlownego {
     // it when it goes (the ribbon gives the menu bar back) goes before it.
     TListaHakow<TFMain&> PrzedZniszczeniem{"HakiOknaGlownego.PrzedZniszczeniem"};
 };
-
-// The session start's one-time data fixes, owned by the declarations
-// subsystem; each runs while its system option reads 0 and sets it to 1
-// afterwards. Unset: skipped, the option stays 0.
-struct TPoprawkiJednorazowe {
-    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji"};
-    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS"};
-};
-extern TPoprawkiJednorazowe PoprawkiJednorazowe;
 
 class TFMain : public QMainWindow, public TWidokKontekstu {
     Q_OBJECT

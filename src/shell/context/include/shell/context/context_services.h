@@ -49,6 +49,15 @@ struct TUslugiKontekstu {
 
 extern TUslugiKontekstu UslugiKontekstu;
 
+// The session start's one-time data fixes, owned by the declarations
+// subsystem; each runs while its system option reads 0 and sets it to 1
+// afterwards. Unset: skipped, the option stays 0.
+struct TPoprawkiJednorazowe {
+    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji"};
+    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS"};
+};
+extern TPoprawkiJednorazowe PoprawkiJednorazowe;
+
 // The title as the shell's texts hold it: "QX-PeLtO".
 extern const QString& TytulProgramu;
 
