@@ -302,10 +302,15 @@ TFPracownikRozlicz::TFPracownikRozlicz(QWidget* owner) : TFFormatka(owner), idPr
     tu->addWidget(tekst);
     p->addWidget(uwaga);
     p->addStretch(1);
-    if (payroll::StronaDeklaracji(m) == 4)
+    // The month's page is shown; the other one, a child of the tabs all the
+    // same, stays hidden instead of lying over the pages.
+    if (payroll::StronaDeklaracji(m) == 4) {
         PageControl->addTab(TabDeklaracjeStare, QStringLiteral(" D&eklaracje"));
-    else
+        TabDeklaracje->hide();
+    } else {
         PageControl->addTab(TabDeklaracje, QStringLiteral("D&eklaracje"));
+        TabDeklaracjeStare->hide();
+    }
     if (rok > 2003) {
         GPIT8B->hide();
         SPIT11->setTitle(QStringLiteral("PIT-11/8B"));

@@ -305,6 +305,11 @@ TEST_P(PayrollListsWindows, SettlementShowsTheDeclarationsPageOfTheMonth)
         EXPECT_EQ(okno.PageControl->tabText(4), tytul);
         EXPECT_EQ(okno.PageControl->currentIndex(), 0);
         EXPECT_EQ(okno.Nazwisko, QStringLiteral("Kowalski"));
+        // The other declarations page does not lie over the first one.
+        okno.show();
+        EXPECT_TRUE(okno.TabListy->isVisible());
+        EXPECT_FALSE(okno.TabDeklaracje->isVisible());
+        EXPECT_FALSE(okno.TabDeklaracjeStare->isVisible());
     }
 }
 
