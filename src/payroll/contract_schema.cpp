@@ -193,6 +193,16 @@ void addContractSteps(qx::schema::StepRegistry& steps)
     // its first page, instead of sorting all of the firm's bills.
     steps.add({1216, QStringLiteral("Indeks numerów umów firmy"),
                QStringLiteral("CREATE INDEX IX_UMOWA_FIRMA_NUMER ON RV_UMOWA (ID_FIRMY, NUMER)"), {}, {}, {}});
+    // An employee's earlier lines are summed from the index alone: in a
+    // large office his lines lie one to a page of the table.
+    steps.add({1217, QStringLiteral("Indeks kwot pozycji list płac pracownika"), {},
+               QStringLiteral("DROP INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP;"
+                              "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP ON RV_POZYCJA_LISTY_PLAC "
+                              "(ID_PRACOWNIKA, TYP_NAGLOWKA, ID_NAGLOWKA, BRUTTO, SEU, SRU, SCU, KOSZT_UZYSKANIA)"),
+               QStringLiteral("DROP INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP;"
+                              "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP ON RV_POZYCJA_LISTY_PLAC "
+                              "(ID_PRACOWNIKA, TYP_NAGLOWKA, ID_NAGLOWKA) INCLUDE (BRUTTO, SEU, SRU, SCU, KOSZT_UZYSKANIA)"),
+               {}});
 }
 
 } // namespace qx::payroll

@@ -142,14 +142,19 @@ Currency suma(qx::db::Connection& c, const QString& kody, int idPozycji)
 
 } // namespace
 
+QString ZapytanieWczesniejszychPozycji()
+{
+    return QStringLiteral("select cast(sum(p.BRUTTO) as bigint), cast(sum(p.SEU + p.SRU + p.SCU) as bigint), "
+                          "cast(sum(p.KOSZT_UZYSKANIA) as bigint) from RV_POZYCJA_LISTY_PLAC p "
+                          "join RV_LISTA_PLAC l on l.ID = p.ID_NAGLOWKA where p.ID_PRACOWNIKA = ? and "
+                          "p.TYP_NAGLOWKA = 1 and l.ID <> ? and l.DATA_LISTY >= ? and l.DATA_LISTY < ?");
+}
+
 TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy)
 {
     TStawkaPodatku w;
     const int rok = dataListy.year();
-    auto r = c.exec(QStringLiteral("select cast(sum(p.BRUTTO) as bigint), cast(sum(p.SEU + p.SRU + p.SCU) as bigint), "
-                                   "cast(sum(p.KOSZT_UZYSKANIA) as bigint) from RV_POZYCJA_LISTY_PLAC p "
-                                   "join RV_LISTA_PLAC l on l.ID = p.ID_NAGLOWKA where p.ID_PRACOWNIKA = ? and "
-                                   "p.TYP_NAGLOWKA = 1 and l.ID <> ? and l.DATA_LISTY >= ? and l.DATA_LISTY < ?"),
+    auto r = c.exec(ZapytanieWczesniejszychPozycji(),
                     qx::db::Params(QVariantList{idPracownika, idListy, QDate(rok, 1, 1),
                                                 QDate(rok, dataListy.month(), 1)}));
     if (!r.eof()) {

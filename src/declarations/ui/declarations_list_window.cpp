@@ -277,6 +277,31 @@ void TFDeklaracjaB::BUpdateClick()
     }
 }
 
+bool SprawdzUsuwanieDeklaracji(qx::db::Connection& c, const QList<int>& ids, ISiatkaZaznaczonych& siatka, int udzialowiec)
+{
+    if (CzySaWyslaneWsrodZaznaczonych(c, ids)) {
+        SprawdzUprawnienie(QStringLiteral("RV.Admin.Edekl.OpDeklWysl"));
+        if (OpcjeProgramu.OstrzegajOEDeklaracjach != 0
+            && PokazKomunikat(QStringLiteral("Wśród deklaracji wskazanych do usunięcia są e-deklaracje wysłane na "
+                                             "serwer Ministerstwa Finansów. Czy na pewno chcesz je usunąć?\n\n"
+                                             "Usunięcie takiej deklaracji spowoduje również usunięcie Urzędowego "
+                                             "Potwierdzenia Odbioru. \nW konfiguracji interfejsu można wyłączyć "
+                                             "wyświetlanie tego ostrzeżenia."),
+                              QStringLiteral("Ostrzeżenie"), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING)
+                   != IDYES)
+            return false;
+    }
+    SprawdzBlokadeZaznaczonych(siatka, QStringLiteral("MIESIAC_ROK"), QStringLiteral("RV_DEKLARACJA"), udzialowiec, {},
+                               QStringLiteral(" ID_UDZIALOWCA "));
+    // Every marked one, not only the current: none of them may be in flight.
+    if (CzySaWTrakcieWysylania(c, ids)) {
+        PokazKomunikat(QStringLiteral("Deklaracja jest w trakcie wysyłania, usunięcie nie jest możliwe"),
+                       QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+        return false;
+    }
+    return true;
+}
+
 void TFDeklaracjaB::BDelClick()
 {
     DBGrid->SynchronizeDataSet();
@@ -293,29 +318,9 @@ void TFDeklaracjaB::BDelClick()
                           QStringLiteral("Ostrzeżenie"), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING)
                != IDYES)
         return;
-    const QList<int> ids = Zaznaczone();
-    if (CzySaWyslaneWsrodZaznaczonych(c, ids)) {
-        SprawdzUprawnienie(QStringLiteral("RV.Admin.Edekl.OpDeklWysl"));
-        if (OpcjeProgramu.OstrzegajOEDeklaracjach != 0
-            && PokazKomunikat(QStringLiteral("Wśród deklaracji wskazanych do usunięcia są e-deklaracje wysłane na "
-                                             "serwer Ministerstwa Finansów. Czy na pewno chcesz je usunąć?\n\n"
-                                             "Usunięcie takiej deklaracji spowoduje również usunięcie Urzędowego "
-                                             "Potwierdzenia Odbioru. \nW konfiguracji interfejsu można wyłączyć "
-                                             "wyświetlanie tego ostrzeżenia."),
-                              QStringLiteral("Ostrzeżenie"), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING)
-                   != IDYES)
-            return;
-    }
     ZaznaczoneDeklaracje z(DBGrid);
-    SprawdzBlokadeZaznaczonych(z, QStringLiteral("MIESIAC_ROK"), QStringLiteral("RV_DEKLARACJA"),
-                               Firma() ? AktualnaFirma.Id : AktualnyUdzialowiec.Id, {},
-                               QStringLiteral(" ID_UDZIALOWCA "));
-    // Every marked one, not only the current: none of them may be in flight.
-    if (CzySaWTrakcieWysylania(c, ids)) {
-        PokazKomunikat(QStringLiteral("Deklaracja jest w trakcie wysyłania, usunięcie nie jest możliwe"),
-                       QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    if (!SprawdzUsuwanieDeklaracji(c, Zaznaczone(), z, Firma() ? AktualnaFirma.Id : AktualnyUdzialowiec.Id))
         return;
-    }
     TFBrowserTree::BDelClick();
     TZbiorTypow typy;
     for (int t : {90, 89, 91, 92})

@@ -174,6 +174,23 @@ QString DodajZapisKsiegowany(TDataM& dm, const TKsiegowanieAutomatyczne& k, TCom
     return wpis;
 }
 
+bool EdytujZapisZNowaKwota(TDataM& dm, const QString& id, Currency kwota, TCommand* polecenie)
+{
+    TKsiegowanieAutomatyczne k;
+    k.Kwota = kwota;
+    k.TylkoKwota = true;
+    oczekujaceKsiegowanie = k;
+    bool zapisano = false;
+    try {
+        zapisano = EditRecord(dm, 8, nullptr, polecenie, false, id, true);
+    } catch (...) {
+        oczekujaceKsiegowanie.reset();
+        throw;
+    }
+    oczekujaceKsiegowanie.reset();
+    return zapisano;
+}
+
 bool JestZestawieniemSprzedazy(const TDataSet& rekord)
 {
     return maKolumne(rekord, QStringLiteral("ZEST_SPRZED"))

@@ -14,6 +14,9 @@
 #include "platform/db/error.h"
 #include "platform/db/database.h"
 #include <QElapsedTimer>
+#include <QProcess>
+#include <csignal>
+#include <sys/types.h>
 
 namespace qx::test {
 namespace {
@@ -343,6 +346,51 @@ TEST_P(ContractsDbTest, ContractsWithBillsInThePeriod)
     // "Wszystkie" leaves out the contract without bills.
     EXPECT_EQ(umowy(0, {2025, 3, 12}), (QList<int>{8, 9, 10}));
     EXPECT_EQ(umowy(104, {2025, 3, 12}), (QList<int>{}));
+}
+
+// Runs the child's work on this database and kills it before its commit.
+void zabijPrzedZatwierdzeniem(TestDatabase& baza, bool sqlite, const char* praca)
+{
+    if (sqlite)
+        baza.close();
+    {
+        QProcess dziecko;
+        dziecko.start(QStringLiteral(QX_PAYROLL_SAVE_CHILD), {baza.profileText(), QString::fromLatin1(praca)});
+        ASSERT_TRUE(dziecko.waitForStarted(10000));
+        ASSERT_TRUE(dziecko.waitForReadyRead(60000)) << dziecko.readAllStandardError().toStdString();
+        EXPECT_EQ(dziecko.readLine().trimmed(), QByteArray("w trakcie"));
+        ::kill(pid_t(dziecko.processId()), SIGKILL);
+        dziecko.waitForFinished(10000);
+    }
+    if (sqlite)
+        baza.reopen();
+}
+
+// A program killed inside a contract's save leaves neither the contract nor
+// any of its bills; the contracts saved before stay.
+TEST_P(ContractsDbTest, KilledSaveLeavesNoContractAndNoBill)
+{
+    rachunek(1, QStringLiteral("7/2024/01"), {2024, 1, 31}, "1000");
+    zabijPrzedZatwierdzeniem(testDatabase(), GetParam() == qx::db::Engine::SQLite, "umowa");
+    const auto ile = [this](const char* sql) { return edit().exec(QString::fromLatin1(sql)).value(0).toInt(); };
+    EXPECT_EQ(ile("select count(*) from RV_UMOWA where ID = 8"), 0);
+    EXPECT_EQ(ile("select count(*) from RV_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = 8"), 0);
+    EXPECT_EQ(ile("select count(*) from RV_UMOWA"), 1);
+    EXPECT_EQ(ile("select count(*) from RV_POZYCJA_LISTY_PLAC"), 1);
+}
+
+// A program killed in the bills' transfer run leaves the bills it finished
+// with their documents and marks, and no document without its mark.
+TEST_P(ContractsDbTest, KilledTransferRunLeavesNoDocumentWithoutItsMark)
+{
+    rachunek(1, QStringLiteral("7/2024/01"), {2024, 3, 5}, "1000");
+    rachunek(2, QStringLiteral("7/2024/02"), {2024, 3, 20}, "1000");
+    edit().exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set NA_KONTO_OSOBISTE = 8629000"));
+    zabijPrzedZatwierdzeniem(testDatabase(), GetParam() == qx::db::Engine::SQLite, "przelewy");
+    const auto ile = [this](const char* sql) { return edit().exec(QString::fromLatin1(sql)).value(0).toInt(); };
+    EXPECT_EQ(ile("select count(*) from RV_DOKUMENT_FINANSOWY"), 1);
+    EXPECT_EQ(ile("select count(*) from RV_POZYCJA_LISTY_PLAC where PRZELEW = 1"), 1);
+    EXPECT_EQ(ile("select ID from RV_POZYCJA_LISTY_PLAC where PRZELEW = 1"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ContractsDbTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -116,6 +116,37 @@ TEST_P(PayrollLinesDbTest, RateComesFromTheEarlierListsOfTheYearBeforeTheListMon
     }
 }
 
+// The earlier lines' sums come from the employee's index alone, not from
+// the table's rows, which a large office keeps one to a page.
+TEST_P(PayrollLinesDbTest, EarlierLinesAreSummedFromTheEmployeesIndex)
+{
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        auto r = edit().exec(QStringLiteral("select indexdef from pg_indexes where "
+                                            "indexname = 'ix_pozycja_listy_plac_pracownik_typ'"));
+        ASSERT_FALSE(r.eof());
+        EXPECT_TRUE(r.value(0).toString().contains(QStringLiteral(
+            "(id_pracownika, typ_naglowka, id_naglowka) INCLUDE (brutto, seu, sru, scu, koszt_uzyskania)")))
+            << qPrintable(r.value(0).toString());
+        return;
+    }
+    // Many employees on many lists, as SQLite weighs them with statistics.
+    edit().exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) with recursive n(i) as "
+                               "(select 1 union all select i + 1 from n where i < 99) "
+                               "select i, 1, i, date('2024-01-01', '+' || i || ' days') from n"));
+    edit().exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, BRUTTO) "
+                               "with recursive n(i) as (select 0 union all select i + 1 from n where i < 9999) "
+                               "select 1000 + i, 1 + i / 100, 1, i % 100, 50000000 from n"));
+    edit().exec(QStringLiteral("analyze"));
+    QString plan;
+    for (auto r = edit().exec(QStringLiteral("explain query plan ") + ZapytanieWczesniejszychPozycji(),
+                              qx::db::Params(QVariantList{5, 2, QDate(2024, 1, 1), QDate(2024, 3, 1)}));
+         !r.eof(); r.next())
+        plan += r.value(3).toString() + u'\n';
+    EXPECT_TRUE(plan.contains(QStringLiteral("USING COVERING INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP"))) << qPrintable(plan);
+    const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 0, {2024, 3, 31});
+    EXPECT_EQ(s.Brutto, kw("5000") * 59);
+}
+
 TEST_P(PayrollLinesDbTest, NegativeBaseBelowEveryBracketTakesTheLowest)
 {
     skala(2024, "100", "19");

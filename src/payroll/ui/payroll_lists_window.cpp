@@ -182,15 +182,17 @@ void TFListaPlacB::BKsiegujClick()
             PokazKomunikat(QStringLiteral("Ta lista została już zaksięgowana.\r\n Czy chcesz wstawić nową wartość do "
                                           "istniejącego księgowania ?"),
                            QStringLiteral("Uwaga !"), MB_ICONQUESTION | MB_YESNOCANCEL | MB_DEFBUTTON2);
-        if (odpowiedz == IDNO) {
-            EditRecord(*DataM, 8, nullptr, polecenie, false, QString::number(lista->IdKsiegowania), false);
-            t.commit();
+        if (odpowiedz == IDCANCEL) {
+            t.rollback();
             return;
         }
-        // The book-entry form takes a prepared amount only for a new entry.
+        // Saved or not, the link stays as it is.
+        const QString wpis = QString::number(lista->IdKsiegowania);
         if (odpowiedz == IDYES)
-            PokazNiedostepnaFunkcje();
-        t.rollback();
+            EdytujZapisZNowaKwota(*DataM, wpis, kwota, polecenie);
+        else
+            EditRecord(*DataM, 8, nullptr, polecenie, false, wpis, false);
+        t.commit();
         return;
     }
     const payroll::TZdarzenieKsiegowania z =

@@ -4,6 +4,7 @@
 #include "payroll_ui/contract_windows.h"
 #include "payroll_ui/employee_windows.h"
 #include "payroll_ui/payroll_list_windows.h"
+#include "payroll_ui/payroll_reports.h"
 #include "payroll_ui/rate_windows.h"
 #include "payroll_ui/registrations_window.h"
 #include "payroll_ui/tax_scale_windows.h"
@@ -46,6 +47,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registry.registerEditForm(47, utworz<TFListaPlac>);
     registry.registerEditForm(48, utworz<TFPozycjaListy>);
     registry.registerEditForm(52, utworz<TFSwiadczenie>);
+    registerPayrollReports();
 }
 
 } // namespace qx::payroll_ui

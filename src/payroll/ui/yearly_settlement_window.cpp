@@ -10,6 +10,10 @@
 #include "core/ui/application_exception.h"
 #include "declarations_ui/declaration_open.h"
 #include "declarations_ui/declaration_run.h"
+#include "declarations_ui/declarations_list_window.h"
+#include "declarations/declarations_list.h"
+#include "framework/browser/record_list.h"
+#include "framework/browser/record_steps.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
@@ -127,6 +131,36 @@ std::pair<int, int> deklaracjaPrzycisku(TQXButton* generuj, TQXButton* drukuj)
         return {-1, -1};
     return {drukuj->property("Tag").toInt(), generuj->property("Tag").toInt()};
 }
+
+// One declaration of the window as the declarations' delete checks and the
+// record delete see a list; the window is shown anew once it went.
+class UsuwanaDeklaracja final : public ISiatkaZaznaczonych, public ListaRekordow {
+public:
+    UsuwanaDeklaracja(int id, std::function<void()> odswiez) : id_(id), odswiez_(std::move(odswiez)) {}
+    QString CheckedString() const override { return ListaIdSQL({id_}); }
+    void Synchronizuj() override {}
+    QVariant PoleBiezacegoWiersza(const QString&) const override { return {}; }
+    int Tag() const override { return 1; }
+    std::optional<qint64> BiezacyId() override { return id_; }
+    QList<qint64> Zaznaczone() const override { return {id_}; }
+    void OdznaczWszystko() override {}
+    void OdswiezNaId(qint64) override { odswiez_(); }
+    void Odswiez() override { odswiez_(); }
+    void WierszNizej() override {}
+    void WierszWyzej() override {}
+
+    // Through the declarations' own checks and delete.
+    void usun()
+    {
+        if (declarations_ui::SprawdzUsuwanieDeklaracji(DataM->EditConnection.Physical(), {int(id_)}, *this,
+                                                       AktualnaFirma.Id))
+            DeleteRecord(*DataM, declarations::TypListyDeklaracjiPracownikow, this, &DataM->EditCommand);
+    }
+
+private:
+    qint64 id_;
+    std::function<void()> odswiez_;
+};
 
 void ustawGrupe(TQXButton* generuj, TQXButton* drukuj, TQXButton* usun, QLabel* stan, const payroll::TDeklaracjaStara& d,
                 const QString& tekst)
@@ -268,10 +302,15 @@ TFPracownikRozlicz::TFPracownikRozlicz(QWidget* owner) : TFFormatka(owner), idPr
     tu->addWidget(tekst);
     p->addWidget(uwaga);
     p->addStretch(1);
-    if (payroll::StronaDeklaracji(m) == 4)
+    // The month's page is shown; the other one, a child of the tabs all the
+    // same, stays hidden instead of lying over the pages.
+    if (payroll::StronaDeklaracji(m) == 4) {
         PageControl->addTab(TabDeklaracjeStare, QStringLiteral(" D&eklaracje"));
-    else
+        TabDeklaracje->hide();
+    } else {
         PageControl->addTab(TabDeklaracje, QStringLiteral("D&eklaracje"));
+        TabDeklaracjeStare->hide();
+    }
     if (rok > 2003) {
         GPIT8B->hide();
         SPIT11->setTitle(QStringLiteral("PIT-11/8B"));
@@ -606,15 +645,20 @@ void TFPracownikRozlicz::BDrukujClick(TQXButton* nadawca)
     PrintReport(raport, 1, parametryDeklaracji(nadawca->property("Tag")), false);
 }
 
-void TFPracownikRozlicz::UsunPitClick(TQXButton*)
+void TFPracownikRozlicz::UsunPitClick(TQXButton* nadawca)
 {
     const QDate m = miesiacRozliczenia();
     SprawdzBlokadeUsuwania(AktualnaFirma.Id, QDate(m.year(), m.month(), 1));
     if (!SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT8B.Usu")))
         return;
-    // A declaration goes only through the declarations' own delete, with its
-    // checks of sent declarations and receipts.
-    PokazNiedostepnaFunkcje();
+    TQXButton* drukuj = nadawca == UPIT8B ? DPIT8B : nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (nadawca == UPIT11[i])
+            drukuj = DPIT11[i];
+    const int id = drukuj ? drukuj->property("Tag").toInt() : 0;
+    if (id <= 0)
+        return;
+    UsuwanaDeklaracja(id, [this] { OdswiezDeklaracje(); }).usun();
 }
 
 void TFPracownikRozlicz::BDeklUpdateClick()
@@ -636,7 +680,11 @@ void TFPracownikRozlicz::BDeklDeleteClick()
     const QString prawo = payroll::PrawoDeklaracji(DeklGrid->FieldValue(QStringLiteral("TYP")).toInt(), QStringLiteral("Usu"));
     if (!prawo.isEmpty() && !SprawdzUprawnienie(prawo))
         return;
-    PokazNiedostepnaFunkcje();
+    DeklGrid->SynchronizeDataSet();
+    const auto id = DeklGrid->CurrentId();
+    if (!id)
+        return;
+    UsuwanaDeklaracja(int(*id), [this] { DeklGrid->RefreshIt(); }).usun();
 }
 
 void TFPracownikRozlicz::BDeklDrukujClick()

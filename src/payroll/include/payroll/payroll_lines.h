@@ -51,6 +51,9 @@ struct TStawkaPodatku {
     bool BrakSkali = false;   // the year has no bracket: the rate stays 0
 };
 TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy);
+// Its sums of the employee's earlier lines: the employee, the list left
+// out, the year's first day and the list month's first day bound.
+QString ZapytanieWczesniejszychPozycji();
 
 // The insurances of the employee's ZUS data: the four flags, health when
 // its start lies after 1900-01-01 and on or before naDzien, and the title

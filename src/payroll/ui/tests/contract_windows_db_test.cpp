@@ -3,6 +3,9 @@
 // number, a cancelled card, the bill form's computation and preview, and
 // the booking dialog's refusals.
 #include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
+#include "core/numbering/numbering.h"
+#include "platform/db/database.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -358,6 +361,80 @@ TEST_P(ContractWindows, CancelledBookingsChangeNothing)
         << p2.messages()[0].text.toStdString();
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_HISTORIA where IDTypu = 121")), 0);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+// Another session draws from the counter and writes its contract while this card
+// is open: the card's save draws the next number, not the same one.
+TEST_P(ContractWindows, TwoSessionsDrawDistinctContractNumbers)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one program holds an embedded database";
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, UZ_Auto, UZ_Szablon) values (3, 1, '#/$$$$')"));
+    const auto sesja = testDatabase().openSession();
+    auto& c2 = sesja->connection(qx::db::LogicalConnection::Edit);
+    auto& liczniki2 = sesja->connection(qx::db::LogicalConnection::MaxValues);
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p;
+    QString numerDrugiej;
+    gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+        f->Id_Pracownika = 5;
+        f->PokazZleceniobiorce();
+        f->EKwota->UstawKwote(zl("1000"));
+        f->BGeneruj->click();
+        qx::db::Transaction t2(c2);
+        numerDrugiej = NumerWgSzablonu(QStringLiteral("#/$$$$"), 0, 2024,
+                                       PobierzWartoscLicznika(liczniki2, 3, -2, 2024, 0));
+        c2.exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY) values (900, 3, ?, '2024-03-01')"),
+                qx::db::Params(QVariantList{numerDrugiej}));
+        f->Zatwierdz();
+        t2.commit();
+    });
+    lista->BInsert->click();
+    EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
+    EXPECT_EQ(numerDrugiej, QStringLiteral("1/2024"));
+    QStringList numery;
+    for (auto r = dm->EditConnection.Physical().exec(QStringLiteral("select NUMER from RV_UMOWA order by NUMER"));
+         !r.eof(); r.next())
+        numery << r.value(0).toString();
+    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
+    EXPECT_EQ(scalar(QStringLiteral("select RACHUNEK_NUMER from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2")).toString(),
+              QStringLiteral("2/2024/01"));
+}
+
+// Two marked contracts, one dated in a locked month: neither goes, nor any
+// bill; the open month's one alone goes with its bill.
+TEST_P(ContractWindows, MarkedContractsInALockedMonthAreNotDeleted)
+{
+    umowaZRachunkiem();
+    exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, ID_PRACOWNIKA) values "
+                        "(8, 3, '8/2024', '2024-04-10', 5)"));
+    exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, RACHUNEK_NUMER, "
+                        "RACHUNEK_DATA) values (80, 8, 2, 5, '8/2024/01', '2024-04-10')"));
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2024-04-01')"));
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    lista->DBGrid->SetMarkedIds({7, 8});
+    login(2);
+    QString odmowa;
+    try {
+        RecordingPresenter p({IDYES});
+        lista->BDelUmowyClick();
+    } catch (const EMessOut& e) {
+        odmowa = e.message();
+    }
+    EXPECT_EQ(odmowa, QStringLiteral("Wśród zaznaczonych zapisów znaleziono takie, których data znajduje się w okresie "
+                                     "zablokowanym"));
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_UMOWA")), 2);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC")), 2);
+    login(1000001);
+    lista->DBGrid->SetMarkedIds({7});
+    {
+        RecordingPresenter p({IDYES});
+        lista->BDelUmowyClick();
+    }
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_UMOWA")), 1);
+    EXPECT_EQ(ile(QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC")), 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ContractWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

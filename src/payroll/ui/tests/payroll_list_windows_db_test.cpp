@@ -5,6 +5,9 @@
 // transfers of the month's contract bills.
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
+#include "core/messages/emess_out.h"
+#include "core/numbering/numbering.h"
+#include "platform/db/database.h"
 #include "framework/browser/dispatcher.h"
 #include "framework/results/wyniki.h"
 #include "core/messages/message_box_flags.h"
@@ -609,6 +612,42 @@ TEST_P(PayrollListWindows, DrawnNumberIsKeptWhenTheSaveIsRetried)
     EXPECT_TRUE(wlaczony);
     EXPECT_EQ(teksty(p).size(), 1) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select NUMER from RV_LISTA_PLAC")).toString(), QStringLiteral("1/2024"));
+}
+
+// Another session draws from the counter and writes its list while this card is
+// open: the card's save draws the next number, not the same one.
+TEST_P(PayrollListWindows, TwoSessionsDrawDistinctListNumbers)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one program holds an embedded database";
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, LP_Auto, LP_Szablon) values (3, 1, '#/$$$$')"));
+    const auto sesja = testDatabase().openSession();
+    auto& c2 = sesja->connection(qx::db::LogicalConnection::Edit);
+    auto& liczniki2 = sesja->connection(qx::db::LogicalConnection::MaxValues);
+    RecordingPresenter p;
+    QString numerDrugiej;
+    gdyOtwarte<TFListaPlac>([&](TFListaPlac* f) {
+        payroll::TPozycjaListy l;
+        l.Id = 90;
+        l.IdNaglowka = f->PobierzIdObiektu();
+        l.IdPracownika = 5;
+        payroll::WstawPozycje(dm->EditConnection.Physical(), l);
+        f->FrPozycje->DBGrid->RefreshIt();
+        qx::db::Transaction t2(c2);
+        numerDrugiej = NumerWgSzablonu(QStringLiteral("#/$$$$"), 0, 2024,
+                                       PobierzWartoscLicznika(liczniki2, 3, -1, 2024, 0));
+        c2.exec(QStringLiteral("insert into RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) values (900, 3, ?, '2024-01-31')"),
+                qx::db::Params(QVariantList{numerDrugiej}));
+        f->Zatwierdz();
+        t2.commit();
+    });
+    AddRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, false);
+    EXPECT_EQ(numerDrugiej, QStringLiteral("1/2024"));
+    QStringList numery;
+    for (auto r = dm->EditConnection.Physical().exec(QStringLiteral("select NUMER from RV_LISTA_PLAC order by NUMER"));
+         !r.eof(); r.next())
+        numery << r.value(0).toString();
+    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -155,6 +155,25 @@ TEST_P(PayrollListsWindows, BookingPresetsTheEntryAndLinksTheList)
         EXPECT_EQ(glebokosc(), 0);
         EXPECT_EQ(link(), 901);
     }
+    // Yes opens the stored entry with the new amount, No as it is stored;
+    // the link stays and the transaction ends either way.
+    ZapisKsiegiTestowy::odpowiedz = mrCancel;
+    for (const int odpowiedz : {IDYES, IDNO}) {
+        RecordingPresenter p({odpowiedz});
+        ZapisKsiegiTestowy::otrzymane.reset();
+        ZapisKsiegiTestowy::transakcja = -1;
+        o->BKsiegujClick();
+        EXPECT_EQ(p.messages().size(), 1) << teksty(p).join(u'|').toStdString();
+        EXPECT_GT(ZapisKsiegiTestowy::transakcja, 0) << odpowiedz;
+        ASSERT_EQ(ZapisKsiegiTestowy::otrzymane.has_value(), odpowiedz == IDYES) << odpowiedz;
+        if (odpowiedz == IDYES) {
+            EXPECT_TRUE(ZapisKsiegiTestowy::otrzymane->TylkoKwota);
+            EXPECT_EQ(ZapisKsiegiTestowy::otrzymane->Kwota, zl("3810.42"));
+        }
+        EXPECT_EQ(glebokosc(), 0);
+        EXPECT_EQ(link(), 901);
+    }
+    ZapisKsiegiTestowy::odpowiedz = mrOk;
     // The entry deleted in the book: booked anew, linked to the new one.
     exec(QStringLiteral("delete from RV_ZAPIS where ID = 901"));
     ZapisKsiegiTestowy::id = 902;
@@ -286,6 +305,11 @@ TEST_P(PayrollListsWindows, SettlementShowsTheDeclarationsPageOfTheMonth)
         EXPECT_EQ(okno.PageControl->tabText(4), tytul);
         EXPECT_EQ(okno.PageControl->currentIndex(), 0);
         EXPECT_EQ(okno.Nazwisko, QStringLiteral("Kowalski"));
+        // The other declarations page does not lie over the first one.
+        okno.show();
+        EXPECT_TRUE(okno.TabListy->isVisible());
+        EXPECT_FALSE(okno.TabDeklaracje->isVisible());
+        EXPECT_FALSE(okno.TabDeklaracjeStare->isVisible());
     }
 }
 
@@ -485,6 +509,47 @@ TEST_P(PayrollListsWindows, OlderDeclarationsTakeTheirSlots)
     EXPECT_EQ(okno.EPIT8B->text(), QStringLiteral("[Brak]"));
     EXPECT_EQ(okno.SPIT11->title(), QStringLiteral("PIT-11/8B"));
     EXPECT_TRUE(okno.GPIT8B->isHidden());
+}
+
+// The settlement's deletes go through the declarations' own: the field
+// values go with the declaration, a declaration of a locked month stays,
+// and the page shows what is left.
+TEST_P(PayrollListsWindows, SettlementDeletesDeclarationsThroughTheDeclarationsDelete)
+{
+    AktualnyMiesiac = QDate(2005, 6, 1);
+    IDRozliczanegoPracownika = 5;
+    exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, ID_PRACOWNIKA, MIESIAC_ROK, DATA_DO) "
+                        "values (20, 3, 46, 5, '2005-01-01', '2005-12-31'), (21, 3, 46, 5, '2005-02-01', '2005-12-31')"));
+    exec(QStringLiteral("insert into RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC) values "
+                        "(1, 20, 'K29', '1'), (2, 21, 'K29', '2')"));
+    TFPracownikRozlicz okno;
+    ASSERT_EQ(okno.DPIT11[0]->property("Tag").toInt(), 20);
+    {
+        RecordingPresenter p({IDYES});
+        okno.UsunPitClick(okno.UPIT11[0]);
+        EXPECT_EQ(p.messages().size(), 1) << teksty(p).join(u'|').toStdString();
+    }
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DEKLARACJA where ID = 20")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS_DEKLARACJI where ID_DEKLARACJI = 20")), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS_DEKLARACJI where ID_DEKLARACJI = 21")), 1);
+    EXPECT_EQ(okno.DPIT11[0]->property("Tag").toInt(), 21);
+
+    // February locked: the declaration of February stays for a user bound
+    // by the locks.
+    exec(QStringLiteral("insert into RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (3, 1, '2005-02-01')"));
+    grant(2, QStringLiteral("RV.Fm.Op.Plac.Prac.Rozl.DeklPIT8B.Usu"), 1);
+    login(2);
+    QString odmowa;
+    try {
+        RecordingPresenter p({IDYES});
+        okno.UsunPitClick(okno.UPIT11[0]);
+    } catch (const EMessOut& e) {
+        odmowa = e.message();
+    }
+    EXPECT_EQ(odmowa, QStringLiteral("Wśród zaznaczonych zapisów znaleziono takie, których data znajduje się w okresie "
+                                     "zablokowanym"));
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DEKLARACJA where ID = 21")), 1);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS_DEKLARACJI where ID_DEKLARACJI = 21")), 1);
 }
 
 // The chart: the months asked, its one entry, and the book's chart window

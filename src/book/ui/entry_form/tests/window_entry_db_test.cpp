@@ -25,6 +25,7 @@
 #include "dictionaries_ui/classification_windows.h"
 #include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
+#include "framework/dispatch/special_forms.h"
 #include "framework/object_type_registry.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
@@ -724,6 +725,61 @@ TEST_P(EntryWindow, AnInternalDocumentsPostingFillsTheNewEntry)
     EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), 14);
     EXPECT_EQ(pole(QStringLiteral("TYP_VAT"), w).toInt(), 0);
     EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 2500000);
+}
+
+// A stored entry opened with a caller's new amount (a payroll list booked
+// again) shows and saves that amount and keeps the rest; the next plain
+// edit shows the entry as stored.
+TEST_P(EntryWindow, AStoredEntryTakesANewAmountOnlyWhenGivenOne)
+{
+    firma(1);
+    TKsiegowanieAutomatyczne a;
+    a.Data = QDate(2024, 3, 12);
+    a.Numer = QStringLiteral("LP/3");
+    a.Kwota = Currency::fromGrosze(25000);
+    a.BezVAT = true;
+    a.Kolumna = 14;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) { zatwierdz(okno); });
+    QString id;
+    {
+        RecordingPresenter p({IDYES, IDYES, IDYES});
+        id = DodajZapisKsiegowany(*dm, a, &dm->EditCommand, true);
+    }
+    ASSERT_FALSE(id.isEmpty());
+    const QString w = QStringLiteral("ID = ") + id;
+    ASSERT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 2500000);
+    const int kolumna = pole(QStringLiteral("KOLUMNA"), w).toInt();
+    QString kwota, kwota2;
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) {
+        kwota = okno->EKwota->text();
+        kwota2 = okno->EKwota2->text();
+        zatwierdz(okno);
+    });
+    auto& c = db().connection(qx::db::LogicalConnection::Edit);
+    {
+        RecordingPresenter p({IDYES, IDYES, IDYES});
+        c.begin();
+        EXPECT_TRUE(EdytujZapisZNowaKwota(*dm, id, Currency::fromGrosze(38104), &dm->EditCommand));
+        c.commit();
+    }
+    EXPECT_EQ(kwota, FormatujKwote(Currency::fromGrosze(38104)));
+    EXPECT_EQ(kwota2, FormatujKwote(Currency::fromGrosze(38104)));
+    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 3810400);
+    EXPECT_EQ(pole(QStringLiteral("NR_DOKUMENTU"), w).toString(), QStringLiteral("LP/3"));
+    EXPECT_EQ(pole(QStringLiteral("KOLUMNA"), w).toInt(), kolumna);
+    // A cancelled one saves nothing and leaves nothing for the next edit.
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) { okno->done(mrCancel); });
+    c.begin();
+    EXPECT_FALSE(EdytujZapisZNowaKwota(*dm, id, Currency::fromGrosze(50000), &dm->EditCommand));
+    c.commit();
+    EXPECT_EQ(pole(QStringLiteral("KWOTA_ZAPISU"), w).toLongLong(), 3810400);
+    gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* okno) {
+        kwota = okno->EKwota->text();
+        okno->done(mrCancel);
+    });
+    EditRecord(*dm, 8, nullptr, &dm->EditCommand, true, id, true);
+    EXPECT_EQ(kwota, FormatujKwote(Currency::fromGrosze(38104)));
+    EXPECT_EQ(c.transactionDepth(), 0);
 }
 
 TEST_P(EntryWindow, ASettledEntryShowsWhatIsLeftAndDropsItsSettlementsOnlyWhenAsked)

@@ -816,7 +816,11 @@ void TFZapisKPVat::PrepareForm(bool flaga)
         throw EMessOut(QStringLiteral("Zapis został usunięty przez innego użytkownika."));
     std::optional<TKsiegowanieAutomatyczne> automatyczne;
     std::swap(automatyczne, automatyczne_);
-    if (tryb != TrybWczytania::Nowy)
+    // A stored entry takes only a caller's new amount (a re-booked payroll list).
+    std::optional<Currency> nowaKwota;
+    if (tryb == TrybWczytania::Edycja && automatyczne && automatyczne->TylkoKwota)
+        nowaKwota = automatyczne->Kwota;
+    if (tryb != TrybWczytania::Nowy || (automatyczne && automatyczne->TylkoKwota))
         automatyczne.reset();
     const KontekstWczytania k = KontekstWczytaniaBiezacy(IdSamochodu, automatyczne.has_value());
     FirmaZapisu f;
@@ -840,6 +844,10 @@ void TFZapisKPVat::PrepareForm(bool flaga)
                                            MB_YESNO | MB_ICONWARNING) == IDYES;
                  });
     Model.Wczytaj(stan, k, f);
+    if (nowaKwota) {
+        Model.Kwoty->WpiszKwote(*nowaKwota);
+        Model.Kwoty->WpiszKwote2(*nowaKwota);
+    }
     Model.Splaty = stan.Tryb == TrybWczytania::Edycja ? WczytajSplatyZapisu(c, stan.IdZapisu)
                                                       : SplatyZapisu{};
     poWczytaniuZdarzen(automatyczne, stan);

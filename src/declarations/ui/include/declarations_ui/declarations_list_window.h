@@ -9,6 +9,7 @@ class QMenu;
 class QPushButton;
 
 namespace qx {
+class ISiatkaZaznaczonych;
 class ObjectTypeRegistry;
 }
 
@@ -83,6 +84,13 @@ private:
 };
 
 void registerDeclarationsList(ObjectTypeRegistry& registry);
+
+// The checks of a declarations' delete before the record delete runs: a
+// sent one asks its right and warns, none may lie in a locked period of
+// `udzialowiec` (the firm or the owner) or be in flight. The list's own
+// delete and the windows that show declarations of their own (the yearly
+// settlement) ask them; false when the delete is not to go on.
+bool SprawdzUsuwanieDeklaracji(qx::db::Connection& c, const QList<int>& ids, ISiatkaZaznaczonych& siatka, int udzialowiec);
 
 // The connection the list's operations write on.
 qx::db::Connection& polaczenieListy();

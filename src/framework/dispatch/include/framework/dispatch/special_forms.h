@@ -85,6 +85,8 @@ struct TKsiegowanieAutomatyczne {
     bool BezVAT = true;
     int Kolumna = -1;    // -1 none
     TKontrahentDowodu Kontrahent;
+    // An edit of a stored entry: only Kwota goes into it, in both amounts.
+    bool TylkoKwota = false;
 };
 
 // The book-entry form's window implements it to take a posting.
@@ -98,6 +100,10 @@ public:
 // a one-shot preset the runner of 8 takes over, cleared after the add and
 // on an exception. The saved entry's identifier, empty when none was saved.
 QString DodajZapisKsiegowany(TDataM& dm, const TKsiegowanieAutomatyczne& k, TCommand* polecenie, bool transakcja);
+
+// Edits the stored book entry `id` with the caller's new amount in both of
+// its amount fields (the rest as stored); true when it was saved.
+bool EdytujZapisZNowaKwota(TDataM& dm, const QString& id, Currency kwota, TCommand* polecenie);
 
 // The entry was made from a sales-invoice statement (column ZEST_SPRZED).
 bool JestZestawieniemSprzedazy(const TDataSet& rekord);
