@@ -2,8 +2,8 @@
 // The search base: the document search's first screen for a four-letter
 // word over 1,000,000 digests beside the bare trigram query "limit 100" and
 // a plain LIKE scan of the digest; and the rebuild of 200,000 book entries
-// (kind 8) beside a raw INSERT ... SELECT of its columns, on a database of
-// their own. The databases are made by the program's own schema. SQLite
+// (kind 8) beside a raw INSERT ... SELECT of its columns with the same index
+// work, on a database of their own. The databases are made by the program's own schema. SQLite
 // always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -135,7 +135,9 @@ void rebuild(benchmark::State& state, Fixture* f)
         qx::search::AktualizujBazeWyszukiwania(c, {{8, {}}});
 }
 
-// The same rows in one statement: the kind's old rows out, its columns in.
+// The same rows in one statement: the kind's old rows out, its columns in,
+// around it the index work the rebuild does too (SQLite's trigram table is
+// filled only by its rebuild, so without it the raw rows could not be found).
 void rawInsertSelect(benchmark::State& state, Fixture* f)
 {
     auto& c = f->rebuild->connection(qx::db::LogicalConnection::Edit);
@@ -149,10 +151,12 @@ void rawInsertSelect(benchmark::State& state, Fixture* f)
         " lower(z.NR_DOKUMENTU) from RV_ZAPIS z join FIRMA f on f.ID_FIRMY = z.ID_FIRMY"
         " where z.ID_FIRMY > 0 and COALESCE(z.KOLUMNA, 0) > 0");
     for (auto _ : state) {
+        qx::search::WylaczIndeksyWyszukiwania(c);
         c.begin();
         c.exec(QStringLiteral("delete from RV_HISTORIA_2 where IDTypu = 8"), {}, 0);
         c.exec(sql, {}, 0);
         c.commit();
+        qx::search::OdbudujIndeksyWyszukiwania(c);
     }
 }
 

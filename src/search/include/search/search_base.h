@@ -50,5 +50,6 @@ void WylaczIndeksyWyszukiwania(qx::db::Connection& c);
 void OdbudujIndeksyWyszukiwania(qx::db::Connection& c);
 
 void registerSearchBaseSchemaSteps();
+void registerSearchBaseFunctions();   // the rebuild's SQLite functions
 
 } // namespace qx::search
