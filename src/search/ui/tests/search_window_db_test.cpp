@@ -7,6 +7,7 @@
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "shell/menu/menu_commands.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -16,6 +17,7 @@
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QDateEdit>
 #include <QLabel>
@@ -30,6 +32,7 @@
 namespace qx::test {
 namespace {
 
+using qx::TFHistoriaDokumentu;
 using qx::search_ui::TFAktualizacjaBazyWyszukiwania;
 using qx::search_ui::TFSzukanieZaginionychB;
 
@@ -62,6 +65,12 @@ protected:
 
 TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
 {
+    for (const auto& [id, kiedy] : {std::pair{1, QDateTime(QDate(2024, 2, 1), QTime(9, 0))},
+                                    std::pair{2, QDateTime(QDate(2024, 2, 3), QTime(9, 0))}})
+        exec(QStringLiteral("insert into RV_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, NrDokumentu, IDWlasciciela,"
+                            " TypWlasciciela, NazwaWlasciciela, IDUzytkownika, IDPrivFirmy, DataModyfikacji)"
+                            " values (?, 8, ?, 21, 'FV/1', 3, 1, 'Łódzka', 1, 3, ?)"),
+             {id, id == 1 ? 1 : 2, kiedy});
     {
         TFAktualizacjaBazyWyszukiwania dialog;
         ASSERT_EQ(dialog.Wiersze.size(), 9);
@@ -115,6 +124,26 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->FrWlasciwosciObiektu->Drzewo->topLevelItemCount() > 0
                                                 && okno->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->childCount() > 0; },
                                 3000));
+    if (const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !katalog.isEmpty()) {
+        okno->resize(1100, 600);
+        QDir().mkpath(katalog);
+        okno->grab().save(katalog + QStringLiteral("/search_window.png"));
+    }
+
+    // The grid menu's document history: the row's object and kind.
+    ASSERT_TRUE(okno->DBGrid->LocateId(scalar(QStringLiteral("select ID from RV_HISTORIA_2 where IDOryginalu = 21")).toLongLong()));
+    int wierszyHistorii = -1, typHistorii = -1;
+    QString naglowek;
+    gdyOtwarte<TFHistoriaDokumentu>([&](TFHistoriaDokumentu* h) {
+        wierszyHistorii = h->FrHistoriaDokumentu1->Wiersze();
+        typHistorii = h->FrHistoriaDokumentu1->TypHistorii();
+        naglowek = h->LName->text();
+        h->reject();
+    });
+    okno->mHistoriaDokumentu->trigger();
+    EXPECT_EQ(wierszyHistorii, 2);
+    EXPECT_EQ(typHistorii, 8);
+    EXPECT_EQ(naglowek, QStringLiteral("Zapis księgowy FV/1 (Łódzka)"));
 
     // The assistant's line replaces the caret's line.
     okno->MWarunki->setPlainText(QStringLiteral("pierwsza\ndruga"));
