@@ -65,11 +65,12 @@ protected:
 
 TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
 {
+    exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (601, 'Kowalska')"));
     for (const auto& [id, kiedy] : {std::pair{1, QDateTime(QDate(2024, 2, 1), QTime(9, 0))},
                                     std::pair{2, QDateTime(QDate(2024, 2, 3), QTime(9, 0))}})
         exec(QStringLiteral("insert into RV_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, NrDokumentu, IDWlasciciela,"
                             " TypWlasciciela, NazwaWlasciciela, IDUzytkownika, IDPrivFirmy, DataModyfikacji)"
-                            " values (?, 8, ?, 21, 'FV/1', 3, 1, 'Łódzka', 1, 3, ?)"),
+                            " values (?, 8, ?, 21, 'FV/1', 3, 1, 'Łódzka', 601, 3, ?)"),
              {id, id == 1 ? 1 : 2, kiedy});
     {
         TFAktualizacjaBazyWyszukiwania dialog;
