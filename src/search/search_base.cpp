@@ -117,9 +117,9 @@ constexpr int KolumnyStale = 10;
 
 using qx::db::Engine;
 
-// The rebuild's column expressions for each engine. SQLite folds and writes
-// amounts through the program's own functions (registered below), so the
-// texts are the same as the query language's folding gives.
+// The rebuild's column expressions for each engine. SQLite folds through
+// the program's own function (registered below), so the texts are folded as
+// the query language folds its patterns.
 struct TWyrazenia {
     Engine silnik;
 
@@ -130,14 +130,14 @@ struct TWyrazenia {
                    ? QStringLiteral("RV_ZlozTekst(%1)").arg(x)
                    : QStringLiteral("translate(lower(%1), 'ĄĆĘŁŃÓŚŹŻ', 'ąćęłńóśźż')").arg(x);
     }
+    // Grosze rounded half away from zero, then two decimals.
     QString kwota(const QString& x) const
     {
+        const QString grosze = QStringLiteral("(CASE WHEN %1 < 0 THEN -((50 - %1) / 100) ELSE (%1 + 50) / 100 END)").arg(x);
         if (silnik == Engine::SQLite)
-            return QStringLiteral("RV_KwotaWyszukiwania(%1)").arg(x);
-        // Grosze rounded half away from zero, then two decimals.
-        return QStringLiteral("CAST(CAST(CASE WHEN %1 < 0 THEN -((50 - %1) / 100) ELSE (%1 + 50) / 100 END / 100.0"
-                              " AS NUMERIC(20, 2)) AS TEXT)")
-            .arg(x);
+            return QStringLiteral("printf('%s%d.%02d', CASE WHEN ") + grosze + QStringLiteral(" < 0 THEN '-' ELSE '' END, abs(")
+                   + grosze + QStringLiteral(") / 100, abs(") + grosze + QStringLiteral(") % 100)");
+        return QStringLiteral("CAST(CAST(%1 / 100.0 AS NUMERIC(20, 2)) AS TEXT)").arg(grosze);
     }
     QString data(const QString& x) const
     {
@@ -181,11 +181,6 @@ QVariant zlozTekst(const QVariantList& a)
     return a.value(0).isNull() ? QVariant() : QVariant(ZlozTekst(a.value(0).toString()));
 }
 
-QVariant kwotaWyszukiwania(const QVariantList& a)
-{
-    return a.value(0).isNull() ? QVariant() : QVariant(TekstKwotyWyszukiwania(Currency::fromStored(a.value(0))));
-}
-
 } // namespace
 
 const QList<TRodzajObiektuWyszukiwania>& RodzajeObiektowWyszukiwania()
@@ -207,17 +202,6 @@ const QList<TRodzajObiektuWyszukiwania>& RodzajeObiektowWyszukiwania()
 QString ZlozTekst(const QString& tekst)
 {
     return tekst.toLower();
-}
-
-QString TekstKwotyWyszukiwania(Currency kwota)
-{
-    const Currency g = Zaokraglij(kwota, Currency::fromRaw(100));
-    const std::int64_t grosze = g.raw() / 100;
-    const std::int64_t m = grosze < 0 ? -grosze : grosze;
-    return QStringLiteral("%1%2.%3")
-        .arg(grosze < 0 ? QStringLiteral("-") : QString())
-        .arg(m / 100)
-        .arg(int(m % 100), 2, 10, QLatin1Char('0'));
 }
 
 void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia)
@@ -246,26 +230,33 @@ void RV_MetrykaObiektow(qx::db::Connection& c, int idTypu, const QString& odDnia
            << w.kwota(QStringLiteral("q.c9")) << w.dataTekst(QStringLiteral("q.c2"))
            << w.dataTekst(QStringLiteral("q.c3"));
     const QString metryka = polaczone(teksty);
+    // Joined, not formatted: the expressions hold printf patterns.
+    const QStringList wartosci{QStringLiteral("q.c0"), QString::number(idTypu), QStringLiteral(":dotyczy"),
+                               QStringLiteral("h.NAZWA"), QStringLiteral("h.IDUzytkownika"),
+                               QStringLiteral("CAST(q.c1 AS TEXT)"), w.data(QStringLiteral("q.c2")),
+                               w.dzien(QStringLiteral("q.c2")), w.data(QStringLiteral("q.c3")),
+                               QStringLiteral("CAST(q.c6 AS TEXT)"), QStringLiteral("q.c4"), QStringLiteral("q.c5"),
+                               QStringLiteral("q.c7"), QStringLiteral("q.c8"), QStringLiteral("q.c9"),
+                               w.kwota(QStringLiteral("q.c7")), w.kwota(QStringLiteral("q.c8")),
+                               w.kwota(QStringLiteral("q.c9")), metryka,
+                               QStringLiteral("CASE WHEN h.IDOryginalu IS NULL THEN ") + w.chwila(QStringLiteral(":teraz"))
+                                   + QStringLiteral(" ELSE h.DataModyfikacji END"),
+                               w.zloz(metryka), w.zloz(QStringLiteral("CAST(q.c1 AS TEXT)")),
+                               w.zloz(QStringLiteral("h.NAZWA"))};
     const QString sql =
         QStringLiteral("WITH q(") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(") AS (") + z->zapytanie
         + QStringLiteral("), h AS (SELECT r.IDOryginalu, r.IDUzytkownika, u.NAZWA, r.DataModyfikacji,"
                          " ROW_NUMBER() OVER (PARTITION BY r.IDOryginalu"
                          " ORDER BY r.DataModyfikacji DESC, r.ID DESC) AS n"
                          " FROM RV_HISTORIA r LEFT JOIN RV_UZYTKOWNIK u ON u.ID = r.IDUzytkownika"
-                         " WHERE r.IDTypu IN (%1))"
+                         " WHERE r.IDTypu IN (")
+        + listaTypow(z->typyHistorii)
+        + QStringLiteral("))"
                          " INSERT INTO RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Uzytkownik, IDUzytkownika, Numer,"
                          " DataOd, DataOd_Txt, DataDo, NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV,"
                          " KwotaZ, KwotaN_Txt, KwotaV_Txt, KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ,"
-                         " Uzytkownik_SZ)"
-                         " SELECT q.c0, %2, :dotyczy, h.NAZWA, h.IDUzytkownika, CAST(q.c1 AS TEXT), %3, %4, %5,"
-                         " CAST(q.c6 AS TEXT), q.c4, q.c5, q.c7, q.c8, q.c9, %6, %7, %8, %9,"
-                         " CASE WHEN h.IDOryginalu IS NULL THEN %10 ELSE h.DataModyfikacji END, %11, %12, %13"
-                         " FROM q LEFT JOIN h ON h.IDOryginalu = q.c0 AND h.n = 1")
-              .arg(listaTypow(z->typyHistorii), QString::number(idTypu), w.data(QStringLiteral("q.c2")),
-                   w.dzien(QStringLiteral("q.c2")), w.data(QStringLiteral("q.c3")), w.kwota(QStringLiteral("q.c7")),
-                   w.kwota(QStringLiteral("q.c8")), w.kwota(QStringLiteral("q.c9")), metryka)
-              .arg(w.chwila(QStringLiteral(":teraz")), w.zloz(metryka), w.zloz(QStringLiteral("CAST(q.c1 AS TEXT)")),
-                   w.zloz(QStringLiteral("h.NAZWA")));
+                         " Uzytkownik_SZ) SELECT ")
+        + wartosci.join(QStringLiteral(", ")) + QStringLiteral(" FROM q LEFT JOIN h ON h.IDOryginalu = q.c0 AND h.n = 1");
     c.exec(sql,
            Params(QVariantMap{{QStringLiteral("od"), od},
                               {QStringLiteral("dotyczy"), dotyczy},
@@ -277,7 +268,6 @@ void registerSearchBaseFunctions()
 {
     auto& f = qx::db::FunctionRegistry::instance();
     f.add({QStringLiteral("RV_ZlozTekst"), 1, zlozTekst, {}});
-    f.add({QStringLiteral("RV_KwotaWyszukiwania"), 1, kwotaWyszukiwania, {}});
 }
 
 } // namespace qx::search

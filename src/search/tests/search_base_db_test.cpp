@@ -267,7 +267,6 @@ TEST_P(SearchBase, AmountTextsRoundHalfAwayFromZero)
                              Params(QVariantList{++id}));
         ASSERT_FALSE(r.eof()) << p.netto;
         EXPECT_EQ(r.value(0).toString(), QLatin1String(p.tekst)) << p.netto;
-        EXPECT_EQ(r.value(0).toString(), TekstKwotyWyszukiwania(Currency::fromRaw(p.netto))) << p.netto;
         EXPECT_EQ(r.value(1).toString(), QStringLiteral("A B Alfa %1 0.00 %1 2014-01-01").arg(QLatin1String(p.tekst)))
             << p.netto;
     }
