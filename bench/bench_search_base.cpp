@@ -2,8 +2,8 @@
 // The search base: the document search's first screen for a four-letter
 // word over 1,000,000 digests beside the bare trigram query "limit 100" and
 // a plain LIKE scan of the digest; and the rebuild of 200,000 book entries
-// (kind 8) beside a raw INSERT ... SELECT of its columns, on a database of
-// their own. The databases are made by the program's own schema. SQLite
+// (kind 8) beside a raw INSERT ... SELECT of its columns with the same index
+// work, on a database of their own. The databases are made by the program's own schema. SQLite
 // always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -135,24 +135,46 @@ void rebuild(benchmark::State& state, Fixture* f)
         qx::search::AktualizujBazeWyszukiwania(c, {{8, {}}});
 }
 
-// The same rows in one statement: the kind's old rows out, its columns in.
+// The same rows in one statement: the kind's old rows out, its columns in
+// (the digest of the same parts, amounts as plain two-decimal texts, no
+// history), around it the index work the rebuild does too (SQLite's
+// trigram table is filled only by its rebuild, so without it the raw rows
+// could not be found).
 void rawInsertSelect(benchmark::State& state, Fixture* f)
 {
     auto& c = f->rebuild->connection(qx::db::LogicalConnection::Edit);
-    const QString sql = QStringLiteral(
-        "insert into RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, DataDo, NazwaWlasciciela,"
-        " IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ, Metryka, Metryka_SZ, Numer_SZ)"
-        " select z.ID, 8, 'Zapis księgowy', z.NR_DOKUMENTU, z.DATA_ZAPISU, z.DATA_WYSTAWIENIA_FAKTURY, f.NAZWA,"
-        " z.ID_FIRMY, 1, z.WARTOSC_NETTO, z.WARTOSC_VAT, z.WARTOSC_NETTO + z.WARTOSC_VAT,"
-        " z.NR_DOKUMENTU || ' ' || z.KONTRAHENT_NAZWA || ' ' || z.KONTRAHENT_ADRES || ' ' || z.OPIS_ZDARZENIA,"
-        " lower(z.NR_DOKUMENTU || ' ' || z.KONTRAHENT_NAZWA || ' ' || z.KONTRAHENT_ADRES || ' ' || z.OPIS_ZDARZENIA),"
-        " lower(z.NR_DOKUMENTU) from RV_ZAPIS z join FIRMA f on f.ID_FIRMY = z.ID_FIRMY"
-        " where z.ID_FIRMY > 0 and COALESCE(z.KOLUMNA, 0) > 0");
+    const auto kwota = [f](const char* x) {
+        return f->pg ? QStringLiteral("to_char(%1 / 10000.0, 'FM99999999990.00')").arg(QLatin1String(x))
+                     : QStringLiteral("printf('%.2f', %1 / 10000.0)").arg(QLatin1String(x));
+    };
+    const QString dzien = f->pg ? QStringLiteral("to_char(z.DATA_ZAPISU, 'YYYYMMDD')")
+                                : QStringLiteral("replace(z.DATA_ZAPISU, '-', '')");
+    const QString data = f->pg ? QStringLiteral("to_char(z.DATA_ZAPISU, 'YYYY-MM-DD')") : QStringLiteral("z.DATA_ZAPISU");
+    const QString kn = kwota("z.WARTOSC_NETTO"), kv = kwota("z.WARTOSC_VAT"),
+                  kz = kwota("(z.WARTOSC_NETTO + z.WARTOSC_VAT)");
+    const QString metryka = QStringLiteral("z.NR_DOKUMENTU || ' ' || z.KONTRAHENT_NAZWA || ' ' || z.KONTRAHENT_ADRES || ' ' ||"
+                                           " z.OPIS_ZDARZENIA || ' ' || f.NAZWA || ' ' || ")
+                            + kn + QStringLiteral(" || ' ' || ") + kv + QStringLiteral(" || ' ' || ") + kz
+                            + QStringLiteral(" || ' ' || ") + data;
+    const QString sql =
+        QStringLiteral("insert into RV_HISTORIA_2 (IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, DataOd_Txt, DataDo,"
+                       " NazwaWlasciciela, IDWlasciciela, TypWlasciciela, KwotaN, KwotaV, KwotaZ, KwotaN_Txt, KwotaV_Txt,"
+                       " KwotaZ_Txt, Metryka, DataModyfikacji, Metryka_SZ, Numer_SZ)"
+                       " select z.ID, 8, 'Zapis księgowy', z.NR_DOKUMENTU, z.DATA_ZAPISU, ")
+        + dzien
+        + QStringLiteral(", z.DATA_WYSTAWIENIA_FAKTURY, f.NAZWA, z.ID_FIRMY, 1, z.WARTOSC_NETTO, z.WARTOSC_VAT,"
+                         " z.WARTOSC_NETTO + z.WARTOSC_VAT, ")
+        + kn + QStringLiteral(", ") + kv + QStringLiteral(", ") + kz + QStringLiteral(", ") + metryka
+        + QStringLiteral(", current_timestamp, lower(") + metryka
+        + QStringLiteral("), lower(z.NR_DOKUMENTU) from RV_ZAPIS z join FIRMA f on f.ID_FIRMY = z.ID_FIRMY"
+                         " where z.ID_FIRMY > 0 and COALESCE(z.KOLUMNA, 0) > 0");
     for (auto _ : state) {
+        qx::search::WylaczIndeksyWyszukiwania(c);
         c.begin();
         c.exec(QStringLiteral("delete from RV_HISTORIA_2 where IDTypu = 8"), {}, 0);
         c.exec(sql, {}, 0);
         c.commit();
+        qx::search::OdbudujIndeksyWyszukiwania(c);
     }
 }
 

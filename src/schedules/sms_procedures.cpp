@@ -2,12 +2,14 @@
 #include "schedules/sms_procedures.h"
 #include "core/common/currency.h"
 #include "core/common/formatter.h"
+#include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/xml/command_xml.h"
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "schedules/schedule_procedures.h"
 #include "schedules/sms_gateway.h"
 #include "schema/schema.h"
 
@@ -63,20 +65,23 @@ struct Zobowiazanie {
 };
 
 // The proper declarations of the month of an owner (-1) or a firm (1) with
-// the amount of their template's transfer field, due and so negative.
+// their amounts of the details view: what is due negative, an overpayment
+// positive; a form with neither amount is no liability.
 void deklaracje(qx::db::Connection& c, int id, int udzialowiecFirma, const QDate& od, const QDate& doDnia,
                 QList<Zobowiazanie>& lista)
 {
-    auto r = c.exec(QStringLiteral("SELECT D.ID, COALESCE(W.NAZWA_TYPU, D.WZORZEC), Z.WARTOSC FROM RV_DEKLARACJA D "
-                                   "JOIN RV_WZORZEC_DEKLARACJI W ON W.ID = D.ID_WZORCA "
-                                   "JOIN RV_ZAPIS_DEKLARACJI Z ON Z.ID_DEKLARACJI = D.ID AND Z.ID_POLA = W.POLEPRZELEWU "
-                                   "AND COALESCE(Z.POLE_ODNOSNIKA, '010') = '010' "
+    auto r = c.exec(QStringLiteral("SELECT D.ID, COALESCE(W.NAZWA_TYPU, D.WZORZEC), P.DoZaplaty, P.Nadplata "
+                                   "FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W ON W.ID = D.ID_WZORCA "
+                                   "JOIN RV_D_PRZEGLADARKA P ON P.ID = D.ID "
                                    "WHERE D.ID_UDZIALOWCA = ? AND D.UDZIALOWIECFIRMA = ? AND D.WLASCIWA <> 0 "
-                                   "AND D.MIESIAC_ROK >= ? AND D.MIESIAC_ROK <= ? ORDER BY D.MIESIAC_ROK, D.ID"),
+                                   "AND D.MIESIAC_ROK >= ? AND D.MIESIAC_ROK <= ? "
+                                   "AND (P.DoZaplaty IS NOT NULL OR P.Nadplata IS NOT NULL) ORDER BY D.MIESIAC_ROK, D.ID"),
                     Params(QVariantList{id, udzialowiecFirma, od, doDnia}));
-    for (; !r.eof(); r.next())
-        if (const auto k = Currency::parse(r.value(2).toString().trimmed()))
-            lista.append({r.value(1).toString(), -*k, QStringLiteral("RV_DEKLARACJA"), r.value(0).toInt()});
+    for (; !r.eof(); r.next()) {
+        const Currency doZaplaty = Currency::fromStored(r.value(2)), nadplata = Currency::fromStored(r.value(3));
+        const Currency kwota = doZaplaty != Currency() ? -doZaplaty : nadplata;
+        lista.append({r.value(1).toString(), kwota, QStringLiteral("RV_DEKLARACJA"), r.value(0).toInt()});
+    }
 }
 
 // The owner's own ZUS settlement of the month, minus its total.
@@ -121,8 +126,9 @@ void ostatniaWysylka(qx::db::Connection& c, int idUdzialowca, const Zobowiazanie
         e.setAttribute(QStringLiteral("Kwota_Doreczona"), d.value(0).toString());
 }
 
-// Firms with their owners (the shares of each firm's latest inventory up to
-// the month's end), each owner with the month's liabilities.
+// The session user's firms with their owners (the shares of each firm's
+// latest inventory up to the month's end), each owner with the month's
+// liabilities.
 qx::db::Result pobierzListeZobowiazan(qx::db::Connection& c, const QVariantList& a)
 {
     const QDate od = pierwszyDzien(a, 0);
@@ -131,10 +137,12 @@ qx::db::Result pobierzListeZobowiazan(qx::db::Connection& c, const QVariantList&
                                    "JOIN RV_REMANENT m ON m.ID_FIRMY = f.ID_FIRMY "
                                    "JOIN RV_UDZIALY s ON s.ID_REMANENTU = m.ID "
                                    "JOIN RV_UDZIALOWIEC u ON u.ID = s.ID_UDZIALOWCA "
-                                   "WHERE s.PROCENT > 0 AND m.DATA <= ? AND m.DATA = (SELECT MAX(p.DATA) FROM RV_REMANENT p "
-                                   "WHERE p.ID_FIRMY = m.ID_FIRMY AND p.DATA <= ?) "
-                                   "ORDER BY f.NAZWA, f.ID_FIRMY, u.NAZWISKO, u.IMIE_1, u.ID"),
-                    Params(QVariantList{doDnia, doDnia}));
+                                   "WHERE s.PROCENT > 0 AND m.DATA <= :koniec AND m.DATA = (SELECT MAX(p.DATA) "
+                                   "FROM RV_REMANENT p WHERE p.ID_FIRMY = m.ID_FIRMY AND p.DATA <= :koniec) AND ")
+                        + WarunekDostepnychFirm(true)
+                        + QStringLiteral(" ORDER BY f.NAZWA, f.ID_FIRMY, u.NAZWISKO, u.IMIE_1, u.ID"),
+                    Params(QVariantMap{{QStringLiteral("koniec"), doDnia},
+                                       {QStringLiteral("uzytkownik"), AktualnyUzytkownik.Id}}));
     struct Wiersz {
         int firma;
         QString nazwaFirmy;

@@ -58,23 +58,36 @@ qx::db::Result procedura(qx::db::Connection& c, const QVariantList& args)
 
 } // namespace
 
+// Two sessions switching the indexes at once would both create one of them:
+// on PostgreSQL the steps run in a transaction under a lock of their own.
 void WylaczIndeksyWyszukiwania(qx::db::Connection& c)
 {
-    c.exec(QStringLiteral("DROP INDEX IF EXISTS IX_TypDataOdDataDoMetryka"), {}, 600);
-    if (c.engine() == Engine::SQLite)
+    if (c.engine() == Engine::SQLite) {
+        c.exec(QStringLiteral("DROP INDEX IF EXISTS IX_TypDataOdDataDoMetryka"), {}, 600);
         c.exec(QStringLiteral("INSERT INTO RV_HISTORIA_2_FTS (RV_HISTORIA_2_FTS) VALUES ('delete-all')"), {}, 600);
-    else
-        c.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Metryka"), {}, 600);
+        return;
+    }
+    qx::db::Transaction t(c);
+    c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(1600, 0)"));
+    c.exec(QStringLiteral("DROP INDEX IF EXISTS IX_TypDataOdDataDoMetryka"), {}, 600);
+    c.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Metryka"), {}, 600);
+    t.commit();
 }
 
 void OdbudujIndeksyWyszukiwania(qx::db::Connection& c)
 {
-    c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_TypDataOdDataDoMetryka ON RV_HISTORIA_2 (IDTypu, DataOd, DataDo)"),
-           {}, 600);
-    if (c.engine() == Engine::SQLite)
+    const QString indeks =
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_TypDataOdDataDoMetryka ON RV_HISTORIA_2 (IDTypu, DataOd, DataDo)");
+    if (c.engine() == Engine::SQLite) {
+        c.exec(indeks, {}, 600);
         c.exec(QStringLiteral("INSERT INTO RV_HISTORIA_2_FTS (RV_HISTORIA_2_FTS) VALUES ('rebuild')"), {}, 600);
-    else
-        c.exec(QString::fromLatin1(IndeksTrigramowPg), {}, 600);
+        return;
+    }
+    qx::db::Transaction t(c);
+    c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(1600, 0)"));
+    c.exec(indeks, {}, 600);
+    c.exec(QString::fromLatin1(IndeksTrigramowPg), {}, 600);
+    t.commit();
 }
 
 void AktualizujBazeWyszukiwania(qx::db::Connection& c, const QList<TZadanieAktualizacji>& rodzaje,
@@ -136,6 +149,7 @@ void registerSearchBaseSchemaSteps()
                    + QString::fromLatin1(IndeksTrigramowPg),
                {}});
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_MetrykaObiektow"), procedura);
+    registerSearchBaseFunctions();
 }
 
 } // namespace qx::search

@@ -479,18 +479,38 @@ void TFEwidencjaB::mDrukujClick()
     PrintBrowser(DBGrid, tytulWidoku());
 }
 
-void PokazEwidencjeOdliczen()
+void PokazEwidencjeOdliczen(qint64 idPozycji)
 {
     if (FEwidencjaB) {
         FEwidencjaB->raise();
         FEwidencjaB->activateWindow();
-        return;
+    } else {
+        auto* okno = new TFEwidencjaB(nullptr);
+        okno->setAttribute(Qt::WA_DeleteOnClose);
+        FEwidencjaB = okno;
+        if (!okno->Pokaz(-1)) {
+            delete okno;
+            return;
+        }
     }
-    auto* okno = new TFEwidencjaB(nullptr);
-    okno->setAttribute(Qt::WA_DeleteOnClose);
-    FEwidencjaB = okno;
-    if (!okno->Pokaz(-1))
-        delete okno;
+    if (idPozycji > 0)
+        FEwidencjaB->PokazPozycje(idPozycji);
+}
+
+void TFEwidencjaB::PokazPozycje(qint64 idPozycji)
+{
+    Tex q(QStringLiteral("select id_ewidencji from RV_POZYCJA_EWIDENCJI where id = ? and id_udzialowca = ?"),
+          qx::db::Params(QVariantList{idPozycji, AktualnyUdzialowiec.Id}));
+    if (q.Eof())
+        return;
+    const int ewidencja = q.Field(0).AsInteger();
+    for (QTreeWidgetItemIterator i(Drzewo); *i; ++i)
+        if ((*i)->data(0, RolaIdEwidencji).toInt() == ewidencja) {
+            Drzewo->setCurrentItem(*i);
+            ProTreeChanging();
+            DBGrid->LocateId(idPozycji);
+            return;
+        }
 }
 
 bool WywolajEwidencjeOdliczen(int idEwidencji)

@@ -30,7 +30,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     };
     registry.registerEditForm(TypPozycjiEwidencji,
                               [](QObject* o) -> QObject* { return new TFEwidencja(qobject_cast<QWidget*>(o)); });
-    ZarejestrujFunkcjeMenu(QStringLiteral("TFEwidencjaB"), [](int) { PokazEwidencjeOdliczen(); });
+    ZarejestrujFunkcjeMenu(QStringLiteral("TFEwidencjaB"), [](int idPozycji) { PokazEwidencjeOdliczen(idPozycji); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mObliczenieRyczaltu"), [](int) { mObliczenieRyczaltuClick(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("mZestawienieDochodowWMiesiacach"),
                            [](int) { mZestawienieDochodowWMiesiacachClick(); });

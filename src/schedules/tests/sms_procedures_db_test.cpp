@@ -2,6 +2,7 @@
 // The SMS procedures on each engine against the stand-in gateway: the
 // month's liabilities as XML, a message stored and sent, the delivery
 // reports by the option and the balance.
+#include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/xml/command_xml.h"
 #include "platform/db/error.h"
@@ -20,6 +21,10 @@ protected:
     {
         ProgramDatabaseTest::SetUp();
         ASSERT_TRUE(bramka.gotowa);
+        // An administrator sees every firm.
+        AktualnyUzytkownik.Id = 41;
+        edit().exec(QStringLiteral("INSERT INTO RV_GRUPA (ID, NAZWA) VALUES (5, 'Biuro')"));
+        edit().exec(QStringLiteral("INSERT INTO RV_grupa_uzytkownik (ID_GRUPY, ID_UZYTKOWNIKA) VALUES (1, 41), (5, 42)"));
         bramka.skrypt(QJsonObject{{QStringLiteral("balance"), 12.5}});
         OpcjeProgramu.SMSLogin = QStringLiteral("biuro");
         OpcjeProgramu.SMSHaslo = QStringLiteral("biuro:tajne");
@@ -42,6 +47,7 @@ protected:
     void TearDown() override
     {
         OpcjeProgramu = TOpcjeProgramu();
+        AktualnyUzytkownik = TAktualnyUzytkownik();
         ProgramDatabaseTest::TearDown();
     }
     void deklaracja(int id, int kto, int udzialowiecFirma, const QDate& miesiac, const char* kwota, int wlasciwa = 1)
@@ -49,9 +55,13 @@ protected:
         edit().exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, WLASCIWA, "
                                    "UDZIALOWIECFIRMA) VALUES (?, ?, 101, ?, ?, ?)"),
                     Params(QVariantList{id, kto, miesiac, wlasciwa, udzialowiecFirma}));
-        edit().exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
-                                   "VALUES (?, ?, 'KwotaDoZaplaty', ?, '010')"),
-                    Params(QVariantList{id, id, QString::fromLatin1(kwota)}));
+        szczegol(id, "DoZaplaty", kwota);
+    }
+    void szczegol(int id, const char* kolumna, const char* kwota)
+    {
+        edit().exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (?, ?, ?)"),
+                    Params(QVariantList{id, QString::fromLatin1(kolumna),
+                                        qlonglong(Currency::parse(QString::fromLatin1(kwota))->raw())}));
     }
     // Each row as "depth|attribute=value ..." in the document's order.
     QStringList lista()
@@ -110,6 +120,34 @@ TEST_P(SmsProceduresDbTest, TheMonthsLiabilitiesOfEachFirmsOwners)
                            QStringLiteral("1|Nazwa=Kowal Jan Firma=Beta"),
                            QStringLiteral("2|") + kowal.arg(QStringLiteral("Beta"), QStringLiteral("-1234.5000"), QStringLiteral("31")),
                        }));
+}
+
+// The details view gives the amounts: what is due negative, an overpayment
+// positive, a form with neither no row; a user without the administrators'
+// group sees only the firms his groups reach.
+TEST_P(SmsProceduresDbTest, TheDetailsAmountsAndTheUsersOwnFirms)
+{
+    edit().exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 34"));
+    szczegol(34, "Nadplata", "45.10");
+    deklaracja(35, 22, -1, marzec, "0");
+    edit().exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, WLASCIWA, "
+                               "UDZIALOWIECFIRMA) VALUES (36, 22, 101, ?, 1, -1)"),
+                Params(QVariantList{marzec}));
+    const auto zrodla = [this] {
+        QStringList l;
+        for (const QString& w : lista())
+            if (w.startsWith(u'2'))
+                l << w.section(QStringLiteral("Kwota_Aktualna="), 1).section(u' ', 0, 0) + u'@'
+                         + w.section(QStringLiteral("Zrodlo_ID="), 1) + u'/' + w.section(QStringLiteral("Firma="), 1).section(u' ', 0, 0);
+        return l;
+    };
+    EXPECT_EQ(zrodla(), (QStringList{"-1234.5000@31/Alfa", "45.1000@34/Alfa", "0.0000@35/Alfa", "45.1000@34/Alfa",
+                                     "-1234.5000@31/Beta"}));
+    AktualnyUzytkownik.Id = 42;
+    edit().exec(QStringLiteral("INSERT INTO RV_DOSTEP (KOD, ID_GRUPY, ID2, RODZAJ_DOSTEPU) VALUES ('RV.Fm', 5, 11, 2)"));
+    EXPECT_EQ(zrodla(), QStringList{"-1234.5000@31/Beta"});
+    edit().exec(QStringLiteral("UPDATE RV_GRUPA SET AKTYWNA = 0 WHERE ID = 5"));
+    EXPECT_EQ(lista(), QStringList());
 }
 
 TEST_P(SmsProceduresDbTest, AnOwnerSettledInTheProgramHasHisZusSettlementBesideHisDeclarations)

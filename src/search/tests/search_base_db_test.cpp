@@ -8,7 +8,9 @@
 #include "search/search_base.h"
 #include "support/program_database.h"
 #include "support/qt_printers.h"
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 namespace qx::search {
 namespace {
@@ -243,6 +245,61 @@ TEST_P(SearchBase, AFailingKindKeepsTheEarlierKindsAndItsOwnOldRowsAndTheIndex)
     // The index was rebuilt over the new rows of kind 8.
     EXPECT_EQ(szukaj(QStringLiteral("kowalczyk")), (QList<qint64>{11}));
     EXPECT_EQ(szukaj(QStringLiteral("Nowakowski")), QList<qint64>{});
+}
+
+// Amounts are written rounded half away from zero to two decimals; each
+// engine writes the same text.
+TEST_P(SearchBase, AmountTextsRoundHalfAwayFromZero)
+{
+    edit().exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+    const struct {
+        qint64 netto;
+        const char* tekst;
+    } przypadki[] = {{12345, "1.23"}, {12350, "1.24"}, {-12350, "-1.24"}, {-12349, "-1.23"},
+                     {49, "0.00"},    {-49, "0.00"},   {-50, "-0.01"},    {999999999900, "99999999.99"}};
+    int id = 100;
+    for (const auto& p : przypadki)
+        zapis(++id, 501, 7, 0, 0, QDate(2014, 1, 1), QStringLiteral("A"), QStringLiteral("B"), QString(), p.netto, 0);
+    AktualizujBazeWyszukiwania(edit(), {{8, {}}});
+    id = 100;
+    for (const auto& p : przypadki) {
+        auto r = edit().exec(QStringLiteral("SELECT KwotaN_Txt, Metryka FROM RV_HISTORIA_2 WHERE IDOryginalu = ?"),
+                             Params(QVariantList{++id}));
+        ASSERT_FALSE(r.eof()) << p.netto;
+        EXPECT_EQ(r.value(0).toString(), QLatin1String(p.tekst)) << p.netto;
+        EXPECT_EQ(r.value(1).toString(), QStringLiteral("A B Alfa %1 0.00 %1 2014-01-01").arg(QLatin1String(p.tekst)))
+            << p.netto;
+    }
+}
+
+// Two sessions rebuilding the same kinds at once: the kind's lock keeps each
+// object once, and the indexes come back whatever the order.
+TEST_P(SearchBase, TwoSessionsRebuildingAtOnceLeaveEachObjectOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer for every session";
+    auto a = testDatabase().openSession();
+    auto b = testDatabase().openSession();
+    std::atomic<int> bledy{0};
+    const auto przebudowy = [&bledy](qx::db::Database& db) {
+        for (int i = 0; i < 8; ++i) {
+            try {
+                AktualizujBazeWyszukiwania(db.connection(qx::db::LogicalConnection::Edit), {{8, {}}, {6, {}}});
+            } catch (const std::exception&) {
+                ++bledy;
+            }
+        }
+    };
+    std::thread ta([&] { przebudowy(*a); });
+    std::thread tb([&] { przebudowy(*b); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(bledy.load(), 0);
+    EXPECT_EQ(ids(), (QList<qint64>{11, 12, 14}));
+    EXPECT_EQ(szukaj(QStringLiteral("wakows")), (QList<qint64>{11}));
+    auto r = edit().exec(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE tablename = 'rv_historia_2'"
+                                        " AND indexname = 'ix_typdataoddatadometryka'"));
+    EXPECT_EQ(r.value(0).toInt(), 1);
 }
 
 TEST_P(SearchBase, TheQueryLanguageFindsTheRows)

@@ -6,6 +6,7 @@
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
+#include "framework/browser/document_history.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
@@ -71,6 +72,12 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner) : TFBrowserTree(o
     InitTimer.setInterval(OpoznienieStartuMs);
     mPokazDokument = BrowserMenu->addAction(QStringLiteral("Pokaż dokument"), this,
                                             [this] { WykonajZKomunikatem([this] { PokazDokument(); }); });
+    mHistoriaDokumentu = BrowserMenu->addAction(QStringLiteral("Historię dokumentu"), this, [this] {
+        WykonajZKomunikatem([this] {
+            if (DBGrid->CurrentId())
+                PokazHistorieDokumentu(DBGrid, DBGrid->FieldValue(QStringLiteral("IDTypu")).toInt(), -1);
+        });
+    });
     DBGrid->installEventFilter(this);
     BDrukuj->show();
     disconnect(BDrukuj, nullptr, nullptr, nullptr);

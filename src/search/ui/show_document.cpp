@@ -169,7 +169,7 @@ void TFSzukanieZaginionychB::PokazDokument()
             otworz(30, 0, "select ID from RV_DEKLARACJA where ID = :id", w.IdOryginalu);
         else if (w.IdTypu == 28)
             // The items are browsed in the owner's deduction registers.
-            UruchomFunkcjeMenu(QStringLiteral("TFEwidencjaB"));
+            UruchomFunkcjeMenu(QStringLiteral("TFEwidencjaB"), int(w.IdOryginalu));
     }
 }
 

@@ -2,7 +2,8 @@
 // A session that books every document of the warehouse sharing its
 // database (firm 12, warehouse firm 3) and, before the document given as
 // the argument (its position from 0), prints "w trakcie" and waits there
-// to be killed.
+// to be killed. With "p" before the position it waits there for a line on
+// its input instead, goes on and prints how many documents it booked.
 #include "app/registration.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -12,6 +13,8 @@
 #include "support/child_program.h"
 
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -31,16 +34,24 @@ int main(int argc, char** argv)
         u.PlatnikVAT = true;
         u.OperacjeBezposrednie = true;
         qx::exchange::TKsiegowanieVerta b(dm->EditConnection.Physical(), v, k, u);
-        const int przed = arg.toInt();
-        b.PrzedDokumentem = [przed](int i) {
+        const bool pauza = arg.startsWith('p');
+        const int przed = (pauza ? arg.mid(1) : arg).toInt();
+        b.PrzedDokumentem = [przed, pauza](int i) {
             if (i != przed)
                 return;
             std::printf("w trakcie\n");
             std::fflush(stdout);
+            if (pauza) {
+                char linia[16];
+                if (!std::fgets(linia, sizeof linia, stdin))
+                    std::exit(3);
+                return;
+            }
             for (;;)
                 QThread::sleep(1);
         };
-        b.ImportujDokumenty(3, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {}, 0, {});
-        return QStringLiteral("koniec");
+        const qx::exchange::TWynikImportu w =
+            b.ImportujDokumenty(3, QStringLiteral("select id from rv_v_dokumenty_handlowe where id_firmy = 3"), {}, 0, {});
+        return pauza ? QStringLiteral("zaksiegowano %1").arg(w.Zaksiegowanych) : QStringLiteral("koniec");
     });
 }

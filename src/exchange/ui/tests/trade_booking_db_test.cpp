@@ -26,6 +26,7 @@
 #include "support/when_modal.h"
 #include <QAbstractButton>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 #include <gtest/gtest.h>
@@ -334,6 +335,42 @@ TEST_P(TradeBookingDbTest, EntriesSavedMeanwhileDrawIdentifiersTheRunDoesNotUse)
     EXPECT_EQ(kolumna("select count(distinct ID) from RV_ZAPIS"), (QList<int>{8}));
     EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS where NR_DOKUMENTU = 'W'"), (QList<int>{3}));
     EXPECT_EQ(wlasne.size(), 3);
+}
+
+// Another process books the same list at the same time, each on its own
+// connection: every document is booked once, by one of them.
+TEST_P(TradeBookingDbTest, TwoProcessesBookingTheSameListAtOnceBookEachDocumentOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "one SQLite session holds its database";
+    constexpr int Dokumentow = 8;
+    for (int i = 0; i < Dokumentow; ++i)
+        dokument(10 + i, 100.00 + i);
+    QProcess dziecko;
+    dziecko.start(QStringLiteral(QX_EXCHANGE_BOOKING_CHILD), {testDatabase().profileText(), QStringLiteral("p0")});
+    ASSERT_TRUE(dziecko.waitForStarted(10000));
+    ASSERT_TRUE(dziecko.waitForReadyRead(120000)) << dziecko.readAllStandardError().toStdString();
+    ASSERT_EQ(dziecko.readLine().trimmed(), QByteArray("w trakcie"));
+    // Both go on from their first document together.
+    przed = [&](int i) {
+        if (i != 0)
+            return;
+        dziecko.write("dalej\n");
+        dziecko.waitForBytesWritten(10000);
+    };
+    RecordingPresenter komunikaty({IDYES, IDYES});
+    const TWynikImportu w = importuj();
+    // The line may have come in while this side booked.
+    while (!dziecko.canReadLine() && dziecko.waitForReadyRead(120000)) {
+    }
+    const QByteArray wynik = dziecko.readLine();
+    ::kill(pid_t(dziecko.processId()), SIGKILL);
+    dziecko.waitForFinished(10000);
+    ASSERT_TRUE(wynik.startsWith("zaksiegowano ")) << wynik.toStdString() << dziecko.readAllStandardError().toStdString();
+    EXPECT_EQ(w.Zaksiegowanych + wynik.trimmed().mid(13).toInt(), Dokumentow);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{Dokumentow}));
+    EXPECT_EQ(kolumna("select count(distinct NR_DOKUMENTU) from RV_ZAPIS"), (QList<int>{Dokumentow}));
+    EXPECT_EQ(kolumna("select count(*) from dokument_handlowy where dok_zaksiegowany = 1"), (QList<int>{Dokumentow}));
 }
 
 TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEachCommit)

@@ -208,6 +208,28 @@ TEST_P(DeductionWindows, RegistersWindowTreeGridAndChoice)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_POZYCJA_EWIDENCJI")).toInt(), 3);
 }
 
+// The search's opener: the browse window on the item's register and row;
+// an item of another owner leaves the window as it is.
+TEST_P(DeductionWindows, TheRegistersWindowOpensOnAnItem)
+{
+    exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (6, 'Lis', 'Jan')"));
+    exec(QStringLiteral("insert into RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                        " KWOTA) values (701, 2013010056, 5, '2013-02-01', '2013-02-01', 'a', 10000),"
+                        " (702, 2013010056, 5, '2013-03-01', '2013-03-01', 'b', 10000),"
+                        " (703, 2013010056, 6, '2013-03-01', '2013-03-01', 'c', 10000)"));
+    PokazEwidencjeOdliczen(702);
+    ASSERT_TRUE(FEwidencjaB);
+    EXPECT_EQ(FEwidencjaB->IdEwidencji, 2013010056);
+    EXPECT_EQ(FEwidencjaB->DBGrid->CurrentId(), std::optional<qint64>(702));
+    FEwidencjaB->PokazPozycje(701);
+    EXPECT_EQ(FEwidencjaB->DBGrid->CurrentId(), std::optional<qint64>(701));
+    FEwidencjaB->PokazPozycje(703);
+    EXPECT_EQ(FEwidencjaB->DBGrid->CurrentId(), std::optional<qint64>(701));
+    FEwidencjaB->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FEwidencjaB);
+}
+
 // The window's bounds, state and buttons come back from the user's settings
 // of its mode; the properties frame shows the current item.
 TEST_P(DeductionWindows, RegistersWindowKeepsItsPlaceButtonsAndShowsAnItemsProperties)

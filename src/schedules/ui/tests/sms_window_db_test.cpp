@@ -65,9 +65,11 @@ protected:
         exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, WLASCIWA, "
                             "UDZIALOWIECFIRMA) values (?, ?, 101, '2024-03-01', 1, ?)"),
              {id, kto, udzialowiecFirma});
-        exec(QStringLiteral("insert into RV_ZAPIS_DEKLARACJI (ID, ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
-                            "values (?, ?, 'KwotaDoZaplaty', ?, '010')"),
-             {id, id, QString::fromLatin1(kwota)});
+        // What is due, or an overpayment for a negative amount.
+        const Currency k = *Currency::parse(QString::fromLatin1(kwota));
+        exec(QStringLiteral("insert into RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) values (?, ?, ?)"),
+             {id, k < Currency() ? QStringLiteral("Nadplata") : QStringLiteral("DoZaplaty"),
+              qlonglong((k < Currency() ? -k : k).raw())});
     }
     static QList<QTreeWidgetItem*> wiersze(TFPowiadomienia& o)
     {

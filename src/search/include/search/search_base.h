@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "core/common/currency.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -26,7 +25,6 @@ struct TRodzajObiektuWyszukiwania {
 const QList<TRodzajObiektuWyszukiwania>& RodzajeObiektowWyszukiwania();
 
 QString ZlozTekst(const QString& tekst);          // the folded copy of a text
-QString TekstKwotyWyszukiwania(Currency kwota);  // "1230.00": two decimals, "."
 
 // The procedure's body: the kind's objects dated on or after the date
 // ('yyyymmdd') go into RV_HISTORIA_2. A kind without its tables yet inserts
@@ -50,5 +48,6 @@ void WylaczIndeksyWyszukiwania(qx::db::Connection& c);
 void OdbudujIndeksyWyszukiwania(qx::db::Connection& c);
 
 void registerSearchBaseSchemaSteps();
+void registerSearchBaseFunctions();   // the rebuild's SQLite functions
 
 } // namespace qx::search

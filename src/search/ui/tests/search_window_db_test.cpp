@@ -6,16 +6,22 @@
 #include "core/messages/recording_presenter.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
+#include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "rights_windows_fixture.h"
+#include "owners_ui/deduction_registers_window.h"
+#include "search/search_base.h"
 #include "search_ui/properties_frame.h"
 #include "search_ui/search_window.h"
 #include "support/when_modal.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QDateEdit>
 #include <QLabel>
@@ -30,6 +36,7 @@
 namespace qx::test {
 namespace {
 
+using qx::TFHistoriaDokumentu;
 using qx::search_ui::TFAktualizacjaBazyWyszukiwania;
 using qx::search_ui::TFSzukanieZaginionychB;
 
@@ -62,6 +69,13 @@ protected:
 
 TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
 {
+    exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (601, 'Kowalska')"));
+    for (const auto& [id, kiedy] : {std::pair{1, QDateTime(QDate(2024, 2, 1), QTime(9, 0))},
+                                    std::pair{2, QDateTime(QDate(2024, 2, 3), QTime(9, 0))}})
+        exec(QStringLiteral("insert into RV_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, NrDokumentu, IDWlasciciela,"
+                            " TypWlasciciela, NazwaWlasciciela, IDUzytkownika, IDPrivFirmy, DataModyfikacji)"
+                            " values (?, 8, ?, 21, 'FV/1', 3, 1, 'Łódzka', 601, 3, ?)"),
+             {id, id == 1 ? 1 : 2, kiedy});
     {
         TFAktualizacjaBazyWyszukiwania dialog;
         ASSERT_EQ(dialog.Wiersze.size(), 9);
@@ -115,6 +129,26 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->FrWlasciwosciObiektu->Drzewo->topLevelItemCount() > 0
                                                 && okno->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->childCount() > 0; },
                                 3000));
+    if (const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !katalog.isEmpty()) {
+        okno->resize(1100, 600);
+        QDir().mkpath(katalog);
+        okno->grab().save(katalog + QStringLiteral("/search_window.png"));
+    }
+
+    // The grid menu's document history: the row's object and kind.
+    ASSERT_TRUE(okno->DBGrid->LocateId(scalar(QStringLiteral("select ID from RV_HISTORIA_2 where IDOryginalu = 21")).toLongLong()));
+    int wierszyHistorii = -1, typHistorii = -1;
+    QString naglowek;
+    gdyOtwarte<TFHistoriaDokumentu>([&](TFHistoriaDokumentu* h) {
+        wierszyHistorii = h->FrHistoriaDokumentu1->Wiersze();
+        typHistorii = h->FrHistoriaDokumentu1->TypHistorii();
+        naglowek = h->LName->text();
+        h->reject();
+    });
+    okno->mHistoriaDokumentu->trigger();
+    EXPECT_EQ(wierszyHistorii, 2);
+    EXPECT_EQ(typHistorii, 8);
+    EXPECT_EQ(naglowek, QStringLiteral("Zapis księgowy FV/1 (Łódzka)"));
 
     // The assistant's line replaces the caret's line.
     okno->MWarunki->setPlainText(QStringLiteral("pierwsza\ndruga"));
@@ -194,6 +228,44 @@ TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
     UslugiMenu.ZmienKontekst.podmien(poprzedni);
     TFSzukanieZaginionychB::UstawMiesiacPracy = poprzedniMiesiac;
     okno->close();
+}
+
+// "Pokaż dokument" of an owner's PIT item: the owner's deduction registers
+// on the item's register and row.
+TEST_P(SearchWindow, AnOwnersPitItemOpensTheRegistersWindowOnTheItem)
+{
+    dm->ConnectionStrings.Set(2, testDatabase().profileText());
+    exec(QStringLiteral("insert into RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) values (5, 'Nowak', 'Anna')"));
+    exec(QStringLiteral("insert into RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, DATA_ODLICZENIA, OPIS,"
+                        " KWOTA) values (701, 2013010056, 5, '2013-03-01', '2013-03-01', 'Składka', 10000),"
+                        " (702, 2013010056, 5, '2013-03-02', '2013-03-02', 'Składka', 20000)"));
+    exec(QStringLiteral("insert into RV_HISTORIA_2 (ID, IDOryginalu, IDTypu, Dotyczy, DataOd, NazwaWlasciciela,"
+                        " IDWlasciciela, TypWlasciciela, Metryka, Metryka_SZ) values (1, 702, 28, 'Pozycja ewidencji PIT',"
+                        " ?, 'Nowak Anna', 5, -1, 'Składka', 'składka')"),
+         {QDate(2013, 3, 2)});
+    // SQLite's trigram table holds what its rebuild read.
+    search::OdbudujIndeksyWyszukiwania(dm->EditConnection.Physical());
+    enterOwner(5);
+    AktualnyUdzialowiec.SposobRozliczania = 1;
+    UstawOkresRoboczy(QDate(2013, 3, 1));
+    AktualnyRok = 2013;
+    AktualnyMiesiacNr = 3;
+    auto* okno = dynamic_cast<TFSzukanieZaginionychB*>(OpenBrowser(138, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    okno->MWarunki->setPlainText(QStringLiteral("(PE) składka"));
+    okno->TimerWarunkowTimer();
+    ASSERT_TRUE(okno->DBGrid->LocateId(1));
+    RecordingPresenter komunikaty;
+    okno->PokazDokument();
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
+    ASSERT_TRUE(owners_ui::FEwidencjaB);
+    EXPECT_EQ(owners_ui::FEwidencjaB->IdEwidencji, 2013010056);
+    EXPECT_EQ(owners_ui::FEwidencjaB->DBGrid->CurrentId(), std::optional<qint64>(702));
+    owners_ui::FEwidencjaB->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    okno->close();
+    AktualnyUdzialowiec = {};
+    UstawOkresRoboczy(QDate());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SearchWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

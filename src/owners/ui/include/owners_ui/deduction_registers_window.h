@@ -57,6 +57,8 @@ public:
     // -1 browse mode (shown at once), a register identifier choice mode
     // (modal); false when no tree or no such register was found.
     bool Pokaz(int tryb);
+    // The item's register chosen and the item made current.
+    void PokazPozycje(qint64 idPozycji);
 
     void ProTreeChanging();
     void UstawFiltr();
@@ -92,8 +94,9 @@ private:
 // The open browse-mode window, cleared when it goes.
 extern TFEwidencjaB* FEwidencjaB;
 
-// The menu's opener: the open window forward, or a new one in browse mode.
-void PokazEwidencjeOdliczen();
+// The menu's opener: the open window forward, or a new one in browse mode;
+// on the item when one is given.
+void PokazEwidencjeOdliczen(qint64 idPozycji = 0);
 // The declarations' callback: the register's items modally; the outcome of
 // the last add, edit or delete.
 bool WywolajEwidencjeOdliczen(int idEwidencji);

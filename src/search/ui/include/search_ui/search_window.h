@@ -91,6 +91,7 @@ public:
     void BDrukujClick();
     QMenu* MenuKodow;
     QAction* mPokazDokument;
+    QAction* mHistoriaDokumentu;
     // The main window's working month; filled by the program's windows.
     static std::function<void(int rok, int miesiac)> UstawMiesiacPracy;
 
