@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The year's firm and its documents put into the program as the entry form
+// saves them. Header only: the child program that is killed in the middle
+// of a month's save uses it too.
+#include "assets/depreciation_run.h"
+#include "book/entry_form/save/entry_save.h"
+#include "core/data/program_procedures.h"
+#include "platform/db/connection.h"
+#include "year_script.h"
+#include <QVariantList>
+
+namespace qx::test::year {
+
+inline constexpr int Firma = 1;
+
+// The firm's own rows as its card writes them (a VAT payer keeping the book
+// from the year on, numbering by month) and its default registers by the
+// program's procedure.
+inline void DodajFirme(qx::db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, PLATNIK_VAT, RV_ID_RODZAJU, "
+                          "RV_TRYB_NUMERACJI, RV_NUMER_STARTOWY) VALUES (?, 'Pelto', 'Pelto Handel sp. j.', "
+                          "'123-456-32-18', 1, 1, 1, 1)"),
+           qx::db::Params(QVariantList{Firma}));
+    c.exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, ?, ?, 1)"),
+           qx::db::Params(QVariantList{Firma, Firma, Rok}));
+    c.exec(QStringLiteral("exec ") + ProceduraProgramu(QStringLiteral("RV_DodajRejestry")) + QStringLiteral(" ?, 0"),
+           qx::db::Params(QVariantList{Firma}));
+    // The default registers take no margin sale: the firm defines one of
+    // its own, as its register card writes it.
+    c.exec(QStringLiteral("INSERT INTO RV_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU, "
+                          "PRZENIESIENIE_ZAPISU, MARZA, TRYB_NUMERACJI, NR_STARTOWY) "
+                          "VALUES (?, 'Sprzedaż - marża', 1, 3, 1, 1, 1, 1)"),
+           qx::db::Params(QVariantList{Firma}));
+}
+
+inline Currency Gr(std::int64_t grosze)
+{
+    return Currency::fromGrosze(grosze);
+}
+
+// The book column's place in the form's list.
+inline int IndeksKolumny(int kolumna)
+{
+    switch (kolumna) {
+    case 7: return 0;
+    case 8: return 1;
+    case 10: return 2;
+    case 11: return 3;
+    case 12: return 4;
+    case 13: return 5;
+    default: return 6;
+    }
+}
+
+// The rate's code in the program's rate list (5 % is "5n": "5" is the
+// farmers' 6 % of old).
+inline QString KodStawki(int stawka)
+{
+    return stawka == 5 ? QStringLiteral("5n") : QString::number(stawka);
+}
+
+inline book::WierszZapisu Wiersz(const Dokument& d)
+{
+    book::WierszZapisu w;
+    w.IdFirmy = Firma;
+    w.NrDokumentu = d.numer;
+    w.OpisZdarzenia = d.marza ? QStringLiteral("Sprzedaż towaru używanego - marża") : d.numer;
+    w.KontrahentNazwa = d.rodzaj == Rodzaj::Zakup ? QStringLiteral("Hurtownia Beta") : QStringLiteral("Odbiorca Gamma");
+    w.DataZapisu = d.data;
+    w.DataWystawieniaFaktury = d.data;
+    w.DataUzyskaniaPrzychodu = d.data;
+    w.DataPlatnosci = d.data;
+    w.KwotaZapisu = Gr(d.doKsiegi);
+    if (d.rodzaj == Rodzaj::BezVAT) {
+        w.Wartosc = Gr(d.doKsiegi);
+        return w;
+    }
+    const QString s = KodStawki(d.marza ? 23 : d.stawka);
+    w.KodStawki = s;
+    w.WartoscNetto = Gr(d.netto);
+    w.WartoscVAT = Gr(d.vat);
+    w.Wartosc = Gr(d.marza ? d.marzaSprzedaz : d.netto + d.vat);
+    w.KwotyStawek = {{QStringLiteral("N") + s.toUpper(), Gr(d.netto)}, {QStringLiteral("V") + s.toUpper(), Gr(d.vat)}};
+    w.TypVAT = 1;
+    w.Korekta = d.korekta ? 1 : 0;
+    w.NrDokumentuPierwotnego = d.pierwotny;
+    if (d.rodzaj == Rodzaj::Sprzedaz) {
+        w.DataNaliczeniaVAT = d.data;
+    } else {
+        w.DataOdbioruFaktury = d.data;
+        w.MiesiacOdliczeniaVAT = QDate(d.data.year(), d.data.month(), 1);
+        w.OdliczenieVAT = 1;
+    }
+    if (d.marza) {
+        w.Marza = true;
+        w.MarzaZakup = Gr(d.marzaZakup);
+        w.MarzaSprzedaz = Gr(d.marzaSprzedaz);
+    }
+    return w;
+}
+
+inline book::OpcjeZapisu Opcje(const Dokument& d)
+{
+    book::OpcjeZapisu o;
+    o.IndeksKolumny = IndeksKolumny(d.kolumna);
+    o.NumerKolumnyZTekstu = d.kolumna;
+    o.IndeksTypuVAT = d.rodzaj == Rodzaj::BezVAT ? 0 : 1;
+    o.WariantVAT7 = d.rodzaj == Rodzaj::Zakup ? 2 : 1;
+    o.DataNaliczeniaZaznaczona = d.rodzaj == Rodzaj::Sprzedaz;
+    o.MiesiacOdliczeniaOkreslony = d.rodzaj == Rodzaj::Zakup;
+    o.TerminDni = 14;
+    o.Historia = true;
+    return o;
+}
+
+// The month's documents saved in one transaction of the caller's
+// connection; przedZatwierdzeniem runs once they are all written.
+inline void ZapiszMiesiac(qx::db::Connection& c, int m, const std::function<void()>& przedZatwierdzeniem = {})
+{
+    qx::db::Transaction t(c);
+    for (const Dokument& d : DokumentyMiesiaca(m))
+        book::ZapiszZapis(c, Wiersz(d), Opcje(d));
+    if (przedZatwierdzeniem)
+        przedZatwierdzeniem();
+    t.commit();
+}
+
+// The assets as their cards and acceptance write them, each with its plan
+// from the program's procedure.
+inline void DodajSrodki(qx::db::Connection& c)
+{
+    for (const Srodek& s : Srodki()) {
+        const QDate przyjecie(Rok - 1, 12, 5);
+        c.exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, DATA_WPROWADZENIA, SPOSOB_AMORTYZACJI, "
+                              "LICZBA_PORZADKOWA) VALUES (?, ?, ?, ?, ?, ?)"),
+               qx::db::Params(QVariantList{s.id, Firma, QString::fromUtf8(s.nazwa), przyjecie, s.degresywna ? 2 : 1, s.id}));
+        c.exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) "
+                              "VALUES (?, ?, 1, ?)"),
+               qx::db::Params(QVariantList{s.id, przyjecie, qlonglong(s.wartosc * 100)}));
+        c.exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) "
+                              "VALUES (?, ?, ?, 10000)"),
+               qx::db::Params(QVariantList{s.id, przyjecie, qlonglong(s.stawka) * 10000}));
+        c.exec(QStringLiteral("exec RV_STGenerujPlanAmortyzacyjny ?, ?"), qx::db::Params(QVariantList{s.id, przyjecie}));
+    }
+}
+
+// The month's end of the assets: a modernisation of the month entered and
+// the plan made again from it, the month's instalments booked and their
+// internal document posted into column 13 of the book.
+inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
+{
+    qx::db::Transaction t(c);
+    const QDate koniec = QDate(Rok, m, 1).addMonths(1).addDays(-1);
+    for (const Srodek& s : Srodki())
+        if (s.modernizacja.isValid() && s.modernizacja.month() == m) {
+            c.exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) "
+                                  "VALUES (?, ?, 2, ?)"),
+                   qx::db::Params(QVariantList{s.id, s.modernizacja, qlonglong(s.ulepszenie * 100)}));
+            c.exec(QStringLiteral("exec RV_STGenerujPlanAmortyzacyjny ?, ?"),
+                   qx::db::Params(QVariantList{s.id, QDate(Rok, m, 1).addMonths(1)}));
+        }
+    Currency suma;
+    for (const assets::PozycjaAmortyzacji& p : assets::PrzygotujPozycjeAmortyzacji(c, Firma, koniec).Pozycje)
+        suma += p.Kwota;
+    assets::AmortyzacjaMiesiacaST(c, Firma, koniec);
+    Dokument d;
+    d.rodzaj = Rodzaj::BezVAT;
+    d.numer = QStringLiteral("DW/AM/") + QString::number(m).rightJustified(2, u'0');
+    d.data = koniec;
+    d.kolumna = 13;
+    book::WierszZapisu w = Wiersz(d);
+    w.OpisZdarzenia = assets::OpisDowoduAmortyzacji(koniec);
+    w.KwotaZapisu = suma;
+    w.Wartosc = suma;
+    book::ZapiszZapis(c, w, Opcje(d));
+    t.commit();
+}
+
+// The instalments booked in the month, by asset.
+inline std::map<int, std::int64_t> RatyZaksiegowane(qx::db::Connection& c, int m)
+{
+    std::map<int, std::int64_t> w;
+    for (auto r = c.exec(QStringLiteral("SELECT ID_SRODKA, -SUM(WARTOSC_OPERACJI) FROM RV_ST_OPERACJA WHERE RODZAJ IN (3, 13) "
+                                        "AND DATA_OPERACJI >= ? AND DATA_OPERACJI < ? GROUP BY ID_SRODKA"),
+                         qx::db::Params(QVariantList{QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1)}));
+         !r.eof(); r.next())
+        w[r.value(0).toInt()] = r.value(1).toLongLong() / 100;
+    return w;
+}
+
+} // namespace qx::test::year

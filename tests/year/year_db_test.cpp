@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A year of a small firm booked through the program's own services, month
+// by month, against the totals worked out by hand (year_script.h): the
+// book's monthly chart and the VAT registers' summings of every month, a
+// locked month, a month's save killed halfway, two PostgreSQL sessions
+// booking one month, and the archive of the year restored into an empty
+// database giving the same totals.
+#include "archive/maker.h"
+#include "book/entry_form/save/entry_check_reads.h"
+#include "book/entry_form/save/entry_checks.h"
+#include "book_browse/summing/vat_summing.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "support/child_kill.h"
+#include "support/program_database.h"
+#include "year_program.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <thread>
+
+namespace qx::test::year {
+namespace {
+
+using qx::db::Params;
+
+class YearOfAFirm : public ProgramDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDatabaseTest::SetUp();
+        DodajFirme(edit());
+    }
+
+    // The whole year as the bookkeeper does it: each month's documents,
+    // then its depreciation.
+    void zaksiegujRok()
+    {
+        DodajSrodki(edit());
+        for (int m = 1; m <= 12; ++m) {
+            ZapiszMiesiac(edit(), m);
+            AmortyzacjaMiesiaca(edit(), m);
+        }
+    }
+
+    qlonglong liczba(const QString& sql, const QVariantList& p = {})
+    {
+        auto r = edit().exec(sql, Params(p));
+        return r.eof() ? -1 : r.value(0).toLongLong();
+    }
+};
+
+
+// The book's columns (art. 22 and 24(2) of the PIT act: revenue less the
+// costs of the year), the VAT due and the input VAT per rate (art. 99(1)
+// and 86(10): a monthly return of the month's tax points) of every month,
+// the depreciation in column 13.
+TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86Art99Vat)
+{
+    zaksiegujRok();
+    porownaj(edit(), Reczne(miesiace(1, 12), true), "Rok firmy: program i rachunek ręczny, miesiąc po miesiącu");
+    // The year to date at each month's end is the hand's running sum.
+    std::int64_t przychod = 0, koszty12 = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const Miesiac r = Policz(DokumentyMiesiaca(m));
+        przychod += r.wart(7);
+        koszty12 += r.wart(12);
+        EXPECT_EQ(narastajaco(edit(), m, 7), przychod) << m;
+        EXPECT_EQ(narastajaco(edit(), m, 12), koszty12) << m;
+    }
+    // Each month's book numbers run from 1 without a gap, the depreciation
+    // document the month's last.
+    for (int m = 1; m <= 12; ++m) {
+        const int n = DokumentyMiesiaca(m).size() + 1;
+        auto r = edit().exec(QStringLiteral("SELECT MIN(NR_ZAPISU_KSIEGI), MAX(NR_ZAPISU_KSIEGI), "
+                                            "COUNT(DISTINCT NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
+                                            "AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ?"),
+                             Params(QVariantList{Firma, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1)}));
+        EXPECT_EQ(r.value(0).toInt(), 1) << m;
+        EXPECT_EQ(r.value(1).toInt(), n) << m;
+        EXPECT_EQ(r.value(2).toInt(), n) << m;
+    }
+}
+
+// Every month's instalment of each asset as the law has it: linear,
+// degressive, and the linear one raised by a modernisation in June.
+TEST_P(YearOfAFirm, EveryMonthsDepreciationInstalments_Art22iLinearArt22kDegressiveArt22gImprovement)
+{
+    zaksiegujRok();
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE("miesiąc " + std::to_string(m));
+        const std::map<int, std::int64_t> program = RatyZaksiegowane(edit(), m);
+        std::map<int, std::int64_t> reczne;
+        for (const Srodek& s : Srodki())
+            reczne[s.id] = Art22Rata(s, m);
+        EXPECT_EQ(opis(program), opis(reczne));
+    }
+    // Nothing planned is left behind in the year.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI < ?"),
+                     {QDate(Rok + 1, 1, 1)}),
+              0);
+}
+
+// A month locked by the period locks refuses a new entry dated in it, by
+// the booking date or the VAT month, before anything is saved.
+TEST_P(YearOfAFirm, ALockedMonthRefusesTheEntryFormsSave)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (?, 1, ?)"),
+                Params(QVariantList{Firma, QDate(Rok, 3, 1)}));
+    const QString zablokowany = QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego");
+    const auto dokument = [](int m, Rodzaj rodzaj) {
+        for (const Dokument& d : DokumentyMiesiaca(m))
+            if (d.rodzaj == rodzaj)
+                return d;
+        return Dokument{};
+    };
+    const struct {
+        const char* opis;
+        Dokument d;
+        bool odmowa;
+    } przypadki[] = {
+        {"a sale of the locked month", dokument(3, Rodzaj::Sprzedaz), true},
+        {"a purchase received in the locked month", dokument(3, Rodzaj::Zakup), true},
+        {"a sale of the month after", dokument(4, Rodzaj::Sprzedaz), false},
+        {"a purchase of the month before", dokument(2, Rodzaj::Zakup), false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const book::WierszZapisu w = Wiersz(p.d);
+        const book::OpcjeZapisu o = Opcje(p.d);
+        book::StanSprawdzen s;
+        s.Kierunek = book::KierunekZapisu(o, 0);
+        s.IdKontrahenta = 1;
+        s.DataZapisu = w.DataZapisu;
+        s.DataNaliczeniaVAT = w.DataNaliczeniaVAT;
+        s.DataOtrzymania = w.DataOdbioruFaktury;
+        s.IndeksKolumny = o.IndeksKolumny;
+        s.KwotaDoKsiegi = w.KwotaZapisu;
+        s.NrDokumentu = w.NrDokumentu;
+        book::WczytajDaneSprawdzen(edit(), w, o, s);
+        // The user answers every question Yes: only a refusal stops the save.
+        book::PytaniaSprawdzen tak;
+        tak.Pytaj = [](const QString&) { return true; };
+        const book::WynikSprawdzen r = book::SprawdzPrzedZapisem(s, tak);
+        EXPECT_EQ(r.Odmowa ? r.Odmowa->Tekst : QStringLiteral("<zapisany>"),
+                  p.odmowa ? zablokowany : QStringLiteral("<zapisany>"));
+    }
+}
+
+// A month's save killed before its commit leaves nothing of the month; the
+// month saved again afterwards is numbered from 1 and sums as by hand.
+TEST_P(YearOfAFirm, AMonthsSaveKilledHalfwayLeavesNothingOfIt)
+{
+    ZapiszMiesiac(edit(), 1);
+    ZapiszMiesiac(edit(), 2);
+    ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_YEAR_MONTH_CHILD), QStringLiteral("3")), "");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE DATA_ZAPISU >= ?"), {QDate(Rok, 3, 1)}), 0);
+    porownaj(edit(), Reczne(miesiace(1, 2), false), "Po zabitym zapisie marca");
+    ZapiszMiesiac(edit(), 3);
+    porownaj(edit(), Reczne(miesiace(1, 3), false), "Marzec zapisany ponownie");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT MIN(NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE DATA_ZAPISU >= ?"),
+                     {QDate(Rok, 3, 1)}),
+              1);
+}
+
+// Two sessions of the firm book into the same months at once: on
+// PostgreSQL each saves every other document of each month on a thread of
+// its own, on SQLite one after the other. No book or register number is
+// drawn twice, and every month sums as by hand.
+TEST_P(YearOfAFirm, TwoSessionsBookingTheSameMonths)
+{
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+    const auto polowa = [](qx::db::Connection& c, int reszta) {
+        for (int m = 1; m <= 12; ++m) {
+            const QList<Dokument> d = DokumentyMiesiaca(m);
+            for (int i = reszta; i < d.size(); i += 2) {
+                qx::db::Transaction t(c);
+                book::ZapiszZapis(c, Wiersz(d[i]), Opcje(d[i]));
+                t.commit();
+            }
+        }
+    };
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        std::exception_ptr blad;
+        std::thread t([&] {
+            try {
+                polowa(c2, 1);
+            } catch (...) {
+                blad = std::current_exception();
+            }
+        });
+        polowa(edit(), 0);
+        t.join();
+        if (blad)
+            std::rethrow_exception(blad);
+    } else {
+        polowa(edit(), 0);
+        polowa(c2, 1);
+    }
+    druga.reset();
+    porownaj(edit(), Reczne(miesiace(1, 12), false), "Dwie sesje na jednej firmie");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT RV_BeginOfMonth(DATA_ZAPISU) M, NR_ZAPISU_KSIEGI "
+                                    "FROM RV_ZAPIS GROUP BY RV_BeginOfMonth(DATA_ZAPISU), NR_ZAPISU_KSIEGI "
+                                    "HAVING COUNT(*) > 1) d")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU FROM RV_ZAPIS "
+                                    "WHERE ID_REJESTRU_VAT > 0 GROUP BY ID_REJESTRU_VAT, NR_ZAPISU_REJESTRU, "
+                                    "RV_BeginOfMonth(COALESCE(DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT)) "
+                                    "HAVING COUNT(*) > 1) d")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT MAX(NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE DATA_ZAPISU >= ? "
+                                    "AND DATA_ZAPISU < ?"),
+                     {QDate(Rok, 12, 1), QDate(Rok + 1, 1, 1)}),
+              DokumentyMiesiaca(12).size());
+}
+
+// The archive made at the year's end and restored into an empty database
+// gives the same year.
+TEST_P(YearOfAFirm, TheYearsArchiveRestoredGivesTheSameTotals)
+{
+    zaksiegujRok();
+    const TOpcjeProgramu opcje = OpcjeProgramu;
+    TDataM dm;
+    dm.AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+    dm.DatabaseName = QStringLiteral("KSIEGI");
+    DataM = &dm;
+    AktualnyUzytkownik.Login = QStringLiteral("ADMIN");
+    QTemporaryDir folder;
+    const QString katalog = folder.filePath(QStringLiteral("archiwa"));
+    QDir().mkpath(katalog);
+    archive::TParametryArchiwum p;
+    p.NIP = QStringLiteral("123-456-32-18");
+    p.CzescStala = QStringLiteral("koniec_roku");
+    p.Katalog = katalog;
+    p.DataICzas = false;
+    p.Interaktywnie = false;
+    p.Haslo = QStringLiteral("rok2024");
+    QString sciezka;
+    const bool zrobione = archive::UtworzArchiwumBazy(dm, p, sciezka);
+    DataM = nullptr;
+    AktualnyUzytkownik = {};
+    OpcjeProgramu = opcje;
+    ASSERT_TRUE(zrobione);
+    qx::db::ConnectionProfile cel = testDatabase().profile();
+    const bool pg = GetParam() == qx::db::Engine::PostgreSQL;
+    if (pg)
+        cel.database = QStringLiteral("qx_rok_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    else
+        cel.sqlitePath = folder.filePath(QStringLiteral("odtworzona.qxdb"));
+    archive::OdtworzArchiwum(sciezka, p.Haslo, cel, testDatabase().options().password);
+    {
+        auto odtworzona = qx::db::Database::open(cel, testDatabase().options());
+        porownaj(odtworzona->connection(qx::db::LogicalConnection::Edit), Reczne(miesiace(1, 12), true),
+                 "Archiwum końca roku odtworzone do pustej bazy");
+        odtworzona->close();
+    }
+    if (pg) {
+        qx::db::ConnectionProfile serwer = cel;
+        serwer.database = QStringLiteral("postgres");
+        auto s = qx::db::Database::open(serwer, testDatabase().options());
+        s->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DROP DATABASE \"") + cel.database + u'"');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, YearOfAFirm, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::test::year

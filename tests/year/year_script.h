@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The year of a small firm as a script of documents, and the totals a
+// bookkeeper would work out from it by hand: plain integer grosze, nothing
+// of the program. The firm keeps the revenue-and-expense book and pays VAT
+// monthly; every month has sales at 23, 8 and 5 %, purchases of goods and
+// of costs, the salaries without VAT, in every third month a correction of
+// a sale and in June and November a margin sale.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <map>
+
+namespace qx::test::year {
+
+inline constexpr int Rok = 2024;
+
+enum class Rodzaj { Sprzedaz, Zakup, BezVAT };
+
+struct Dokument {
+    Rodzaj rodzaj = Rodzaj::Sprzedaz;
+    QString numer;
+    QDate data;
+    int kolumna = 7;            // of the book
+    int stawka = 23;            // VAT rate in percent
+    std::int64_t netto = 0;     // grosze; negative for a correction
+    std::int64_t vat = 0;       // as the invoice states it
+    bool korekta = false;
+    QString pierwotny;          // the corrected document
+    bool marza = false;
+    std::int64_t marzaZakup = 0, marzaSprzedaz = 0;   // gross, grosze
+    std::int64_t doKsiegi = 0;  // the book column's amount
+};
+
+// VAT of a net amount at the rate, rounded to the grosz half away from zero
+// (art. 106e(10) of the VAT act: the tax of an invoice line).
+inline std::int64_t Art106eVat(std::int64_t netto, int stawka)
+{
+    const std::int64_t a = (netto < 0 ? -netto : netto) * stawka;
+    const std::int64_t v = (a + 50) / 100;
+    return netto < 0 ? -v : v;
+}
+
+inline QList<Dokument> DokumentyMiesiaca(int m)
+{
+    const auto dzien = [m](int d) { return QDate(Rok, m, qMin(d, QDate(Rok, m, 1).daysInMonth())); };
+    const QString mm = QString::number(m).rightJustified(2, u'0');
+    QList<Dokument> d;
+    const auto sprzedaz = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
+        Dokument x;
+        x.numer = numer + u'/' + mm;
+        x.data = dzien(dd);
+        x.kolumna = kolumna;
+        x.stawka = stawka;
+        x.netto = netto;
+        x.vat = Art106eVat(netto, stawka);
+        x.doKsiegi = netto;
+        d << x;
+        return x;
+    };
+    const Dokument s1 = sprzedaz(QStringLiteral("FV/1"), 3, 7, 23, 1200000 + m * 10101);
+    sprzedaz(QStringLiteral("FV/2"), 10, 7, 8, 300000 + m * 3333);
+    sprzedaz(QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
+    const auto zakup = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
+        Dokument x;
+        x.rodzaj = Rodzaj::Zakup;
+        x.numer = numer + u'/' + mm;
+        x.data = dzien(dd);
+        x.kolumna = kolumna;
+        x.stawka = stawka;
+        x.netto = netto;
+        x.vat = Art106eVat(netto, stawka);
+        x.doKsiegi = netto;
+        d << x;
+    };
+    zakup(QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
+    zakup(QStringLiteral("Z/KOSZT"), 20, 14, 8, 80000 + m * 1234);
+    Dokument placa;
+    placa.rodzaj = Rodzaj::BezVAT;
+    placa.numer = QStringLiteral("LP/") + mm;
+    placa.data = dzien(31);
+    placa.kolumna = 12;
+    placa.stawka = 0;
+    placa.doKsiegi = 700000 + m * 100;
+    d << placa;
+    if (m % 3 == 0) {
+        Dokument k = s1;
+        k.numer = QStringLiteral("KOR/") + mm;
+        k.data = dzien(25);
+        k.korekta = true;
+        k.pierwotny = s1.numer;
+        k.netto = -(50000 + m * 11);
+        k.vat = Art106eVat(k.netto, 23);
+        k.doKsiegi = k.netto;
+        d << k;
+    }
+    if (m == 6 || m == 11) {
+        // Art. 120(4): the tax is in the margin, the sale's gross value
+        // less the purchase's; the book takes the sale less that tax.
+        Dokument x;
+        x.numer = QStringLiteral("VM/") + mm;
+        x.data = dzien(27);
+        x.kolumna = 7;
+        x.marza = true;
+        x.marzaSprzedaz = 246000 + m * 123;
+        x.marzaZakup = 184500;
+        const std::int64_t marzaBrutto = x.marzaSprzedaz - x.marzaZakup;
+        x.vat = (marzaBrutto * 23 + 61) / 123;   // 23/123 of the gross margin, to the grosz
+        x.netto = marzaBrutto - x.vat;
+        x.doKsiegi = x.marzaSprzedaz - x.vat;
+        d << x;
+    }
+    return d;
+}
+
+// The fixed assets, both accepted on 5 December of the year before.
+struct Srodek {
+    int id;
+    const char* nazwa;
+    std::int64_t wartosc;       // initial value, grosze
+    int stawka;                 // percent a year
+    bool degresywna;
+    QDate modernizacja;         // invalid: none
+    std::int64_t ulepszenie = 0;
+};
+
+inline const QList<Srodek>& Srodki()
+{
+    static const QList<Srodek> s{
+        {1, "Maszyna pakująca", 6000000, 20, false, QDate(Rok, 6, 10), 1200000},
+        {2, "Regał magazynowy", 1000000, 14, true, QDate(), 0},
+    };
+    return s;
+}
+
+inline std::int64_t ZaokraglijDoGrosza(std::int64_t licznik, std::int64_t mianownik)
+{
+    return (licznik * 2 + mianownik) / (mianownik * 2);
+}
+
+// The month's instalment of the asset (art. 22h(2): monthly; art. 22i(1):
+// linear, the initial value times the rate; art. 22g(17): an improvement
+// raises the value from the month after; art. 22k(1): degressive, the net
+// value at the year's start times twice the rate, while that exceeds the
+// linear instalment). Depreciation starts the month after the acceptance
+// (art. 22f(4)), so the net value at the year's start is the initial value.
+inline std::int64_t Art22Rata(const Srodek& s, int m)
+{
+    std::int64_t wartosc = s.wartosc;
+    if (s.modernizacja.isValid() && m > s.modernizacja.month())
+        wartosc += s.ulepszenie;
+    const std::int64_t liniowa = ZaokraglijDoGrosza(wartosc * s.stawka, 100 * 12);
+    if (!s.degresywna)
+        return liniowa;
+    const std::int64_t degresywna = ZaokraglijDoGrosza(wartosc * s.stawka * 2, 100 * 12);
+    return qMax(liniowa, degresywna);
+}
+
+inline std::int64_t Art22AmortyzacjaMiesiaca(int m)
+{
+    std::int64_t suma = 0;
+    for (const Srodek& s : Srodki())
+        suma += Art22Rata(s, m);
+    return suma;
+}
+
+// A month worked out by hand.
+struct Miesiac {
+    std::map<int, std::int64_t> kolumny;          // book column -> sum
+    std::map<int, std::int64_t> nettoNalezny, vatNalezny;    // rate -> sum
+    std::map<int, std::int64_t> nettoNaliczony, vatNaliczony;
+    std::int64_t przychod() const { return wart(7) + wart(8); }
+    std::int64_t koszty() const { return wart(10) + wart(11) + wart(12) + wart(13) + wart(14); }
+    std::int64_t vatDoZaplaty() const
+    {
+        std::int64_t v = 0;
+        for (const auto& [s, k] : vatNalezny)
+            v += k;
+        for (const auto& [s, k] : vatNaliczony)
+            v -= k;
+        return v;
+    }
+    std::int64_t wart(int k) const
+    {
+        const auto it = kolumny.find(k);
+        return it == kolumny.end() ? 0 : it->second;
+    }
+};
+
+// The month's documents and, with the month's depreciation, its internal
+// document in column 13.
+inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0)
+{
+    Miesiac w;
+    if (miesiacAmortyzacji)
+        w.kolumny[13] += Art22AmortyzacjaMiesiaca(miesiacAmortyzacji);
+    for (const Dokument& d : dokumenty) {
+        w.kolumny[d.kolumna] += d.doKsiegi;
+        if (d.rodzaj == Rodzaj::Sprzedaz) {
+            w.nettoNalezny[d.marza ? 23 : d.stawka] += d.netto;
+            w.vatNalezny[d.marza ? 23 : d.stawka] += d.vat;
+        } else if (d.rodzaj == Rodzaj::Zakup) {
+            w.nettoNaliczony[d.stawka] += d.netto;
+            w.vatNaliczony[d.stawka] += d.vat;
+        }
+    }
+    return w;
+}
+
+} // namespace qx::test::year
