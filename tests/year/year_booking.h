@@ -40,7 +40,8 @@ inline Currency Gr(std::int64_t grosze)
     return Currency::fromGrosze(grosze);
 }
 
-// The book column's place in the form's list.
+// The printed book column's place in the form's list of the 2007 layout
+// (7, 8, 10, 11, 12, 13).
 inline int IndeksKolumny(int kolumna)
 {
     switch (kolumna) {
@@ -49,8 +50,7 @@ inline int IndeksKolumny(int kolumna)
     case 10: return 2;
     case 11: return 3;
     case 12: return 4;
-    case 13: return 5;
-    default: return 6;
+    default: return 5;
     }
 }
 
@@ -66,8 +66,9 @@ inline book::WierszZapisu Wiersz(const Dokument& d)
     book::WierszZapisu w;
     w.IdFirmy = Firma;
     w.NrDokumentu = d.numer;
-    w.OpisZdarzenia = d.marza ? QStringLiteral("Sprzedaż towaru używanego - marża") : d.numer;
-    w.KontrahentNazwa = d.rodzaj == Rodzaj::Zakup ? QStringLiteral("Hurtownia Beta") : QStringLiteral("Odbiorca Gamma");
+    w.OpisZdarzenia = d.opis;
+    if (d.rodzaj != Rodzaj::BezVAT)
+        w.KontrahentNazwa = d.rodzaj == Rodzaj::Zakup ? QStringLiteral("Hurtownia Beta") : QStringLiteral("Odbiorca Gamma");
     w.DataZapisu = d.data;
     w.DataWystawieniaFaktury = d.data;
     w.DataUzyskaniaPrzychodu = d.data;
@@ -106,6 +107,7 @@ inline book::OpcjeZapisu Opcje(const Dokument& d)
     book::OpcjeZapisu o;
     o.IndeksKolumny = IndeksKolumny(d.kolumna);
     o.NumerKolumnyZTekstu = d.kolumna;
+    o.NowyWzorKPiR = true;
     o.IndeksTypuVAT = d.rodzaj == Rodzaj::BezVAT ? 0 : 1;
     o.WariantVAT7 = d.rodzaj == Rodzaj::Zakup ? 2 : 1;
     o.DataNaliczeniaZaznaczona = d.rodzaj == Rodzaj::Sprzedaz;
@@ -148,7 +150,7 @@ inline void DodajSrodki(qx::db::Connection& c)
 
 // The month's end of the assets: a modernisation of the month entered and
 // the plan made again from it, the month's instalments booked and their
-// internal document posted into column 13 of the book.
+// internal document posted into column 13 (other expenses) of the book.
 inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
 {
     qx::db::Transaction t(c);
@@ -168,10 +170,10 @@ inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
     Dokument d;
     d.rodzaj = Rodzaj::BezVAT;
     d.numer = QStringLiteral("DW/AM/") + QString::number(m).rightJustified(2, u'0');
+    d.opis = assets::OpisDowoduAmortyzacji(koniec);
     d.data = koniec;
     d.kolumna = 13;
     book::WierszZapisu w = Wiersz(d);
-    w.OpisZdarzenia = assets::OpisDowoduAmortyzacji(koniec);
     w.KwotaZapisu = suma;
     w.Wartosc = suma;
     book::ZapiszZapis(c, w, Opcje(d));

@@ -67,7 +67,8 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
         przychod += r.wart(7);
         koszty12 += r.wart(12);
         EXPECT_EQ(narastajaco(edit(), m, 7), przychod) << m;
-        EXPECT_EQ(narastajaco(edit(), m, 12), koszty12) << m;
+        // The wages, printed 12 in the 2007 layout, are stored as 13.
+        EXPECT_EQ(narastajaco(edit(), m, 13), koszty12) << m;
     }
     // Each month's book numbers run from 1 without a gap, the depreciation
     // document the month's last.

@@ -99,10 +99,12 @@ inline std::map<int, MiesiacProgramu> program(qx::db::Connection& c)
     auto r = c.exec(QStringLiteral("exec RV_XW_RozliczenieRoczne ?, ?, ?"), qx::db::Params(QVariantList{Firma, Rok, 4095}));
     for (; !r.eof(); r.next()) {
         MiesiacProgramu& m = w[r.value(QStringLiteral("MIESIAC")).toInt()];
+        // The 2007 layout prints the stored 13 and 14 as 12 and 13 and has
+        // no stored 12: an amount there shows as column -12.
         for (int k : {7, 8, 10, 11, 12, 13, 14, 16}) {
             const std::int64_t v = r.value(QStringLiteral("K%1").arg(k)).toLongLong() / 100;
             if (v != 0)
-                m.kolumny[k] = v;
+                m.kolumny[k == 12 ? -12 : k > 12 ? k - 1 : k] = v;
         }
         m.przychod = r.value(QStringLiteral("PRZYCHOD")).toLongLong() / 100;
         m.koszty = r.value(QStringLiteral("KOSZTY")).toLongLong() / 100;
@@ -151,7 +153,7 @@ inline void porownaj(qx::db::Connection& c, const std::map<int, Miesiac>& reczne
 {
     const auto p = program(c);
     std::printf("\n%s\n", tytul);
-    std::printf("| mies. | przychód progr. | ręcznie | koszty progr. | ręcznie | amortyzacja progr. | ręcznie "
+    std::printf("| mies. | przychód progr. | ręcznie | koszty progr. | ręcznie | kol. 13 progr. | ręcznie "
                 "| VAT należny progr. | ręcznie | VAT naliczony progr. | ręcznie | zgodne |\n");
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE("miesiąc " + std::to_string(m));
@@ -179,7 +181,7 @@ inline void porownaj(qx::db::Connection& c, const std::map<int, Miesiac>& reczne
                             && opis(pm.vatNalezny) == opis(bezZer(r.vatNalezny))
                             && opis(pm.vatNaliczony) == opis(bezZer(r.vatNaliczony));
         const auto k13 = pm.kolumny.find(13);
-        std::printf("| %5d | %15.2f | %10.2f | %13.2f | %10.2f | %18.2f | %8.2f | %18.2f | %9.2f | %20.2f | %9.2f "
+        std::printf("| %5d | %15.2f | %10.2f | %13.2f | %10.2f | %14.2f | %8.2f | %18.2f | %9.2f | %20.2f | %9.2f "
                     "| %s |\n",
                     m, pm.przychod / 100.0, r.przychod() / 100.0, pm.koszty / 100.0, r.koszty() / 100.0,
                     (k13 == pm.kolumny.end() ? 0 : k13->second) / 100.0, r.wart(13) / 100.0, nal / 100.0,

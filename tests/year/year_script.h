@@ -22,7 +22,8 @@ struct Dokument {
     Rodzaj rodzaj = Rodzaj::Sprzedaz;
     QString numer;
     QDate data;
-    int kolumna = 7;            // of the book
+    QString opis;
+    int kolumna = 7;            // of the book as it is printed (7 sales ... 12 wages, 13 other expenses)
     int stawka = 23;            // VAT rate in percent
     std::int64_t netto = 0;     // grosze; negative for a correction
     std::int64_t vat = 0;       // as the invoice states it
@@ -49,6 +50,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     QList<Dokument> d;
     const auto sprzedaz = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
         Dokument x;
+        x.opis = kolumna == 7 ? QStringLiteral("Sprzedaż towarów") : QStringLiteral("Usługa transportowa");
         x.numer = numer + u'/' + mm;
         x.data = dzien(dd);
         x.kolumna = kolumna;
@@ -64,6 +66,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     sprzedaz(QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
     const auto zakup = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
         Dokument x;
+        x.opis = kolumna == 10 ? QStringLiteral("Zakup towarów handlowych") : QStringLiteral("Materiały biurowe");
         x.rodzaj = Rodzaj::Zakup;
         x.numer = numer + u'/' + mm;
         x.data = dzien(dd);
@@ -75,10 +78,11 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
         d << x;
     };
     zakup(QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
-    zakup(QStringLiteral("Z/KOSZT"), 20, 14, 8, 80000 + m * 1234);
+    zakup(QStringLiteral("Z/KOSZT"), 20, 13, 8, 80000 + m * 1234);
     Dokument placa;
     placa.rodzaj = Rodzaj::BezVAT;
     placa.numer = QStringLiteral("LP/") + mm;
+    placa.opis = QStringLiteral("Wynagrodzenia wg listy płac");
     placa.data = dzien(31);
     placa.kolumna = 12;
     placa.stawka = 0;
@@ -87,6 +91,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     if (m % 3 == 0) {
         Dokument k = s1;
         k.numer = QStringLiteral("KOR/") + mm;
+        k.opis = QStringLiteral("Korekta sprzedaży - rabat");
         k.data = dzien(25);
         k.korekta = true;
         k.pierwotny = s1.numer;
@@ -100,6 +105,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
         // less the purchase's; the book takes the sale less that tax.
         Dokument x;
         x.numer = QStringLiteral("VM/") + mm;
+        x.opis = QStringLiteral("Sprzedaż towaru używanego - marża");
         x.data = dzien(27);
         x.kolumna = 7;
         x.marza = true;
@@ -171,7 +177,7 @@ struct Miesiac {
     std::map<int, std::int64_t> nettoNalezny, vatNalezny;    // rate -> sum
     std::map<int, std::int64_t> nettoNaliczony, vatNaliczony;
     std::int64_t przychod() const { return wart(7) + wart(8); }
-    std::int64_t koszty() const { return wart(10) + wart(11) + wart(12) + wart(13) + wart(14); }
+    std::int64_t koszty() const { return wart(10) + wart(11) + wart(12) + wart(13); }
     std::int64_t vatDoZaplaty() const
     {
         std::int64_t v = 0;
@@ -189,7 +195,7 @@ struct Miesiac {
 };
 
 // The month's documents and, with the month's depreciation, its internal
-// document in column 13.
+// document in column 13 (other expenses).
 inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0)
 {
     Miesiac w;
