@@ -180,6 +180,40 @@ inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
     t.commit();
 }
 
+inline constexpr int Udzialowiec = 5;
+
+// The owner of the whole firm on the general scale, settling his own ZUS
+// on the standard bases of 2024 at the rates of 2024, as their cards and
+// the rates' list write them; the opening and closing inventories, each
+// with his share: the year's first, opening one on 1 January (the firm's
+// first year in the program) and its closing one.
+inline void DodajUdzialowca(qx::db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, PESEL, ID_SZEFA, ROZLICZAJ_ZUS, "
+                          "SPOSOB_ROZLICZANIA_ZUS, ID_FIRMY_POWIAZANEJ, EMERYTALNE, RENTOWE, CHOROBOWE, WYPADKOWE, "
+                          "ZDROWOTNE, TYTUL_UBEZPIECZENIA_KOD) VALUES (?, 'Pelto', 'Jan', '80010112345', 0, 1, 1, 0, "
+                          "1, 1, 1, 1, 1, '0570')"),
+           qx::db::Params(QVariantList{Udzialowiec}));
+    c.exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
+                          "WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
+                          "(1, ?, 195200, 65000, 15000, 24500, 16700, 90000, 0, 24500, 1000, 42420000)"),
+           qx::db::Params(QVariantList{QDate(Rok, 1, 1)}));
+    c.exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                          "CHOROBOWE_MAX) VALUES (0, ?, ?, 42420000, 978000000)"),
+           qx::db::Params(QVariantList{QDate(Rok, 1, 1), qlonglong(PodstawaSpoleczna * 100)}));
+    const struct {
+        int id;
+        QDate data;
+        std::int64_t kwota;
+    } remanenty[] = {{1, QDate(Rok, 1, 1), RemanentPoczatkowy}, {2, QDate(Rok, 12, 31), RemanentKoncowy}};
+    for (const auto& r : remanenty) {
+        c.exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) VALUES (?, ?, ?, ?)"),
+               qx::db::Params(QVariantList{r.id, Firma, r.data, qlonglong(r.kwota * 100)}));
+        c.exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (?, ?, 100)"),
+               qx::db::Params(QVariantList{r.id, Udzialowiec}));
+    }
+}
+
 // The instalments booked in the month, by asset.
 inline std::map<int, std::int64_t> RatyZaksiegowane(qx::db::Connection& c, int m)
 {

@@ -61,7 +61,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
         d << x;
         return x;
     };
-    const Dokument s1 = sprzedaz(QStringLiteral("FV/1"), 3, 7, 23, 1200000 + m * 10101);
+    const Dokument s1 = sprzedaz(QStringLiteral("FV/1"), 3, 7, 23, 3000000 + m * 10101);
     sprzedaz(QStringLiteral("FV/2"), 10, 7, 8, 300000 + m * 3333);
     sprzedaz(QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
     const auto zakup = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
@@ -169,6 +169,58 @@ inline std::int64_t Art22AmortyzacjaMiesiaca(int m)
     for (const Srodek& s : Srodki())
         suma += Art22Rata(s, m);
     return suma;
+}
+
+// The owner's inventories at the year's start and end.
+inline constexpr std::int64_t RemanentPoczatkowy = 4000000, RemanentKoncowy = 4650000;
+
+// The owner's social contributions of a month on the 2024 base of 4 694.40
+// (art. 18(8) and 22(1) of the social insurance act: pension 19.52 %,
+// disability 8 %, sickness 2.45 %, accident 1.67 %; art. 104 of the
+// employment act: the Labour Fund 2.45 %), each rounded to the grosz.
+struct Skladki {
+    std::int64_t emerytalne, rentowe, chorobowe, wypadkowe, fp;
+    std::int64_t spoleczne() const { return emerytalne + rentowe + chorobowe + wypadkowe; }
+};
+
+inline constexpr std::int64_t PodstawaSpoleczna = 469440;
+
+inline Skladki Art22SkladkiUdzialowca()
+{
+    const auto z = [](std::int64_t setneProcenta) { return ZaokraglijDoGrosza(PodstawaSpoleczna * setneProcenta, 10000); };
+    return {z(1952), z(800), z(245), z(167), z(245)};
+}
+
+// To the whole złoty, 50 grosze and more up (art. 63(1) of the tax code).
+inline std::int64_t DoZlotego(std::int64_t grosze)
+{
+    return grosze < 0 ? -DoZlotego(-grosze) : (grosze + 50) / 100 * 100;
+}
+
+// The tax on the scale of 2024 (art. 27(1) of the PIT act: 12 % up to
+// 120 000 zł less the reducing amount of 3 600 zł, 32 % above).
+inline std::int64_t Art27PodatekWgSkali(std::int64_t podstawa)
+{
+    const std::int64_t p = DoZlotego(podstawa);
+    const std::int64_t podatek = p <= 12000000 ? p * 12 / 100 : 1440000 + (p - 12000000) * 32 / 100;
+    return qMax<std::int64_t>(0, podatek - 360000);
+}
+
+// The advances of the year (art. 44(3): the tax on the income from the
+// year's start less the social contributions paid, art. 26(1)(2), less the
+// advances before), each to the whole złoty; the months' incomes in.
+inline QList<std::int64_t> Art44Zaliczki(const QList<std::int64_t>& dochody)
+{
+    QList<std::int64_t> w;
+    std::int64_t dochod = 0, skladki = 0, zaplacone = 0;
+    for (std::int64_t d : dochody) {
+        dochod += d;
+        skladki += Art22SkladkiUdzialowca().spoleczne();
+        const std::int64_t zaliczka = qMax<std::int64_t>(0, DoZlotego(Art27PodatekWgSkali(qMax<std::int64_t>(0, dochod - skladki))) - zaplacone);
+        zaplacone += zaliczka;
+        w << zaliczka;
+    }
+    return w;
 }
 
 // A month worked out by hand.
