@@ -14,6 +14,7 @@
 #include "core/settings/program_options.h"
 #include "owners/income_by_months.h"
 #include "owners/zus_settlement.h"
+#include "payroll/contracts.h"
 #include "payroll/zus_rates.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
@@ -154,6 +155,60 @@ TEST_P(YearOfAFirm, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit)
     }
     std::fflush(stdout);
     EXPECT_EQ(dochody[12].Dochod, Gr(rokDochod));
+}
+
+// Each month's payroll lines of the two employees as the payroll computes
+// them, against the law's (art. 32 and 41 of the PIT act, art. 22 of the
+// social insurance act, art. 79 of the health care act).
+TEST_P(YearOfAFirm, EveryMonthsPayrollLines_Art32EmploymentArt41CivilContract)
+{
+    DodajUdzialowca(edit());
+    std::printf("\nListy płac: pracownik (umowa o pracę) i zleceniobiorca\n");
+    std::printf("| mies. | umowa | brutto | społeczne progr. | ręcznie | zdrowotne progr. | ręcznie | zaliczka progr. "
+                "| ręcznie | netto progr. | ręcznie |\n");
+    const auto porownajPozycje = [](int m, const char* umowa, const payroll::TSkladnikiZUS& s, const PozycjaPlac& r) {
+        SCOPED_TRACE(std::string(umowa) + " " + std::to_string(m));
+        EXPECT_EQ(s.SEU, Gr(r.emerytalne));
+        EXPECT_EQ(s.SRU, Gr(r.rentowe));
+        EXPECT_EQ(s.SCU, Gr(r.chorobowe));
+        EXPECT_EQ(s.Ubezpieczenie_Zdrowotne_Pobrane, Gr(r.zdrowotne));
+        EXPECT_EQ(s.Koszt_Uzyskania, Gr(r.koszty));
+        EXPECT_EQ(s.POOP, Gr(r.podstawa));
+        EXPECT_EQ(s.Zaliczka_Na_Podatek, Gr(r.zaliczka));
+        EXPECT_EQ(s.Naleznosc, Gr(r.netto));
+        EXPECT_EQ(s.SEP, Gr(r.emerytalneP));
+        EXPECT_EQ(s.SRP, Gr(r.rentoweP));
+        EXPECT_EQ(s.SWP, Gr(r.wypadkoweP));
+        std::printf("| %5d | %-7s | %8.2f | %16.2f | %8.2f | %16.2f | %8.2f | %15.2f | %8.2f | %12.2f | %8.2f |\n", m, umowa,
+                    r.brutto / 100.0, s.ZUSU().toDouble(), (r.emerytalne + r.rentowe + r.chorobowe) / 100.0,
+                    s.Ubezpieczenie_Zdrowotne_Pobrane.toDouble(), r.zdrowotne / 100.0, s.Zaliczka_Na_Podatek.toDouble(),
+                    r.zaliczka / 100.0, s.Naleznosc.toDouble(), r.netto / 100.0);
+    };
+    for (int m = 1; m <= 12; ++m) {
+        const QDate data = QDate(Rok, m, 1).addMonths(1).addDays(-1);
+        ASSERT_TRUE(payroll::PobierzStawkiZUS(edit(), Firma, data));
+        payroll::TSkladnikiZUS praca;
+        praca.OEmerytalne = praca.ORentowe = praca.OChorobowe = praca.OWypadkowe = praca.OZdrowotne = true;
+        praca.Brutto = Gr(BruttoUmowyOPrace(m));
+        praca.Koszt_Uzyskania = Gr(25000);
+        praca.Odliczenie_Od_Podatku = Gr(30000);
+        praca.Stawka_Podatku = Currency::fromWhole(12);
+        praca.DataObliczenia = data;
+        payroll::ObliczSkladkiZUS(praca, payroll::BiezaceStawkiZUS);
+        porownajPozycje(m, "o pracę", praca, Art32UmowaOPrace(BruttoUmowyOPrace(m)));
+
+        payroll::TDaneRachunku rachunek;
+        rachunek.Ubezpieczenia.Emerytalne = rachunek.Ubezpieczenia.Rentowe = rachunek.Ubezpieczenia.Wypadkowe =
+            rachunek.Ubezpieczenia.Zdrowotne = true;
+        rachunek.KosztyProcentowe = true;
+        rachunek.ProcentKosztow = Currency::fromWhole(20);
+        rachunek.Kwota = Gr(BruttoZlecenia);
+        rachunek.StawkaPodatku = Currency::fromWhole(12);
+        rachunek.Data = data;
+        porownajPozycje(m, "zlecenie", payroll::ObliczRachunekUmowy(rachunek, payroll::BiezaceStawkiZUS),
+                        Art41UmowaZlecenia(BruttoZlecenia));
+    }
+    std::fflush(stdout);
 }
 
 // A month locked by the period locks refuses a new entry dated in it, by

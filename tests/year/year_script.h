@@ -43,6 +43,14 @@ inline std::int64_t Art106eVat(std::int64_t netto, int stawka)
     return netto < 0 ? -v : v;
 }
 
+// The gross pay of the employee on a contract of employment and of the
+// one on a civil-law contract.
+inline std::int64_t BruttoUmowyOPrace(int m)
+{
+    return 500000 + m * 100;
+}
+inline constexpr std::int64_t BruttoZlecenia = 200000;
+
 inline QList<Dokument> DokumentyMiesiaca(int m)
 {
     const auto dzien = [m](int d) { return QDate(Rok, m, qMin(d, QDate(Rok, m, 1).daysInMonth())); };
@@ -86,7 +94,7 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     placa.data = dzien(31);
     placa.kolumna = 12;
     placa.stawka = 0;
-    placa.doKsiegi = 700000 + m * 100;
+    placa.doKsiegi = BruttoUmowyOPrace(m) + BruttoZlecenia;
     d << placa;
     if (m % 3 == 0) {
         Dokument k = s1;
@@ -221,6 +229,64 @@ inline QList<std::int64_t> Art44Zaliczki(const QList<std::int64_t>& dochody)
         w << zaliczka;
     }
     return w;
+}
+
+// The month's payroll lines of the two employees, whose gross pay makes the
+// month's wages entry (LP/..) between them.
+struct PozycjaPlac {
+    std::int64_t brutto, emerytalne, rentowe, chorobowe, zdrowotne, koszty, podstawa, zaliczka, netto;
+    std::int64_t emerytalneP, rentoweP, wypadkoweP;   // the employer's
+};
+
+inline std::int64_t Procent(std::int64_t kwota, std::int64_t setneProcenta)
+{
+    return ZaokraglijDoGrosza(kwota * setneProcenta, 10000);
+}
+
+// A contract of employment (the employee's 9.76 + 1.5 + 2.45 % of art. 22(1)
+// of the social insurance act; health 9 % of the gross less those, art. 79
+// of the health care act; the standard costs of 250 zł, art. 22(2)(1) of the
+// PIT act; the advance 12 % of the base to the złoty less 300 zł a month,
+// art. 32(1) and (3); the employer's 9.76 + 6.5 % and the accident 1.67 %).
+inline PozycjaPlac Art32UmowaOPrace(std::int64_t brutto)
+{
+    PozycjaPlac p{};
+    p.brutto = brutto;
+    p.emerytalne = Procent(brutto, 976);
+    p.rentowe = Procent(brutto, 150);
+    p.chorobowe = Procent(brutto, 245);
+    const std::int64_t spoleczne = p.emerytalne + p.rentowe + p.chorobowe;
+    p.zdrowotne = Procent(brutto - spoleczne, 900);
+    p.koszty = 25000;
+    p.podstawa = DoZlotego(brutto - spoleczne - p.koszty);
+    p.zaliczka = DoZlotego(qMax<std::int64_t>(0, Procent(p.podstawa, 1200) - 30000));
+    p.netto = brutto - spoleczne - p.zdrowotne - p.zaliczka;
+    p.emerytalneP = p.emerytalne;
+    p.rentoweP = Procent(brutto, 650);
+    p.wypadkoweP = Procent(brutto, 167);
+    return p;
+}
+
+// A civil-law contract with pension, disability, accident and health
+// insurance (sickness is voluntary, art. 11(2)): costs 20 % of the gross less
+// the employee's contributions (art. 22(9)(4)), the advance 12 % of the base
+// without the monthly reduction (art. 41(1)).
+inline PozycjaPlac Art41UmowaZlecenia(std::int64_t brutto)
+{
+    PozycjaPlac p{};
+    p.brutto = brutto;
+    p.emerytalne = Procent(brutto, 976);
+    p.rentowe = Procent(brutto, 150);
+    const std::int64_t spoleczne = p.emerytalne + p.rentowe;
+    p.zdrowotne = Procent(brutto - spoleczne, 900);
+    p.koszty = Procent(brutto - spoleczne, 2000);
+    p.podstawa = DoZlotego(brutto - spoleczne - p.koszty);
+    p.zaliczka = DoZlotego(Procent(p.podstawa, 1200));
+    p.netto = brutto - spoleczne - p.zdrowotne - p.zaliczka;
+    p.emerytalneP = p.emerytalne;
+    p.rentoweP = Procent(brutto, 650);
+    p.wypadkoweP = Procent(brutto, 167);
+    return p;
 }
 
 // A month worked out by hand.
