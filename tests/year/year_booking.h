@@ -5,6 +5,7 @@
 // of a month's save uses it too.
 #include "assets/depreciation_run.h"
 #include "book/entry_form/save/entry_save.h"
+#include "vehicles/settlement.h"
 #include "core/data/program_procedures.h"
 #include "platform/db/connection.h"
 #include "year_script.h"
@@ -177,6 +178,48 @@ inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
     w.KwotaZapisu = suma;
     w.Wartosc = suma;
     book::ZapiszZapis(c, w, Opcje(d));
+    t.commit();
+}
+
+// The car as its card writes it and the rates of a kilometre as their
+// list writes them.
+inline void DodajSamochod(qx::db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, POJEMNOSC_SILNIKA) "
+                          "VALUES (?, ?, 'Skoda Octavia', 'WX 12345', 1598)"),
+           qx::db::Params(QVariantList{Samochod, Firma}));
+    c.exec(QStringLiteral("INSERT INTO RV_STAWKA_ZA_KILOMETR (DATA, STAWKA1, STAWKA2) VALUES (?, 8900, ?)"),
+           qx::db::Params(QVariantList{QDate(2023, 1, 17), qlonglong(StawkaZaKm * 100)}));
+}
+
+// The car's month: its trips as the trips' form writes them, its costs
+// saved as the entry form saves a car's cost, and at the month's end the
+// settlement's admitted amount posted into column 13 of the book.
+inline void SamochodMiesiaca(qx::db::Connection& c, int m)
+{
+    qx::db::Transaction t(c);
+    for (int i = 0; i < PrzejazdowWMiesiacu; ++i)
+        c.exec(QStringLiteral("INSERT INTO RV_PRZEJAZD (ID_SAMOCHODU, DATA, TRASA, CEL, KM) VALUES (?, ?, ?, ?, ?)"),
+               qx::db::Params(QVariantList{Samochod, QDate(Rok, m, 5 + 7 * i), QStringLiteral("Warszawa - Radom"),
+                                           QStringLiteral("Dostawa do klienta"), KmPrzejazdu(m)}));
+    Dokument koszt;
+    koszt.rodzaj = Rodzaj::BezVAT;
+    koszt.numer = QStringLiteral("S/") + QString::number(m);
+    koszt.opis = m == 1 ? QStringLiteral("Ubezpieczenie i przegląd samochodu") : QStringLiteral("Przegląd samochodu");
+    koszt.data = QDate(Rok, m, 8);
+    koszt.doKsiegi = KosztSamochodu(m);
+    book::WierszZapisu w = Wiersz(koszt);
+    w.IdSamochodu = Samochod;
+    book::ZapiszZapis(c, w, Opcje(koszt));
+    Dokument rozliczenie;
+    rozliczenie.rodzaj = Rodzaj::BezVAT;
+    rozliczenie.numer = QStringLiteral("DW/SAM/") + QString::number(m).rightJustified(2, u'0');
+    rozliczenie.opis = QStringLiteral("Rozliczenie kosztów samochodu");
+    rozliczenie.data = QDate(Rok, m, 1).addMonths(1).addDays(-1);
+    rozliczenie.kolumna = 13;
+    book::WierszZapisu r = Wiersz(rozliczenie);
+    r.KwotaZapisu = r.Wartosc = vehicles::DoZaksiegowania(vehicles::RozliczenieKosztow(c, Samochod, QDate(Rok, m, 1)));
+    book::ZapiszZapis(c, r, Opcje(rozliczenie));
     t.commit();
 }
 

@@ -38,13 +38,15 @@ protected:
     }
 
     // The whole year as the bookkeeper does it: each month's documents,
-    // then its depreciation.
+    // then its depreciation and the car's settlement.
     void zaksiegujRok()
     {
         DodajSrodki(edit());
+        DodajSamochod(edit());
         for (int m = 1; m <= 12; ++m) {
             ZapiszMiesiac(edit(), m);
             AmortyzacjaMiesiaca(edit(), m);
+            SamochodMiesiaca(edit(), m);
         }
     }
 
@@ -63,7 +65,7 @@ protected:
 TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86Art99Vat)
 {
     zaksiegujRok();
-    porownaj(edit(), Reczne(miesiace(1, 12), true), "Rok firmy: program i rachunek ręczny, miesiąc po miesiącu");
+    porownaj(edit(), Reczne(miesiace(1, 12), true, true), "Rok firmy: program i rachunek ręczny, miesiąc po miesiącu");
     // The year to date at each month's end is the hand's running sum.
     std::int64_t przychod = 0, koszty12 = 0;
     for (int m = 1; m <= 12; ++m) {
@@ -75,9 +77,10 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
         EXPECT_EQ(narastajaco(edit(), m, 13), koszty12) << m;
     }
     // Each month's book numbers run from 1 without a gap, the depreciation
-    // document the month's last.
+    // and the car's settlement the month's last; the car's own costs take
+    // no book number.
     for (int m = 1; m <= 12; ++m) {
-        const int n = DokumentyMiesiaca(m).size() + 1;
+        const int n = DokumentyMiesiaca(m).size() + 2;
         auto r = edit().exec(QStringLiteral("SELECT MIN(NR_ZAPISU_KSIEGI), MAX(NR_ZAPISU_KSIEGI), "
                                             "COUNT(DISTINCT NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
                                             "AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ?"),
@@ -126,7 +129,7 @@ TEST_P(YearOfAFirm, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit)
     std::int64_t rokDochod = 0;
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE("miesiąc " + std::to_string(m));
-        const Miesiac r = Policz(DokumentyMiesiaca(m), m);
+        const Miesiac r = Policz(DokumentyMiesiaca(m), m, m);
         const std::int64_t remanent = m == 12 ? RemanentKoncowy - RemanentPoczatkowy : 0;
         const std::int64_t dochod = r.przychod() - r.koszty() + remanent;
         reczneDochody << dochod;
@@ -207,6 +210,30 @@ TEST_P(YearOfAFirm, EveryMonthsPayrollLines_Art32EmploymentArt41CivilContract)
         rachunek.Data = data;
         porownajPozycje(m, "zlecenie", payroll::ObliczRachunekUmowy(rachunek, payroll::BiezaceStawkiZUS),
                         Art41UmowaZlecenia(BruttoZlecenia));
+    }
+    std::fflush(stdout);
+}
+
+// The car's settlement of every month: the trips' value and the costs as
+// the program reads them, the admitted amount by the mileage limit.
+TEST_P(YearOfAFirm, EveryMonthsCarSettlement_Art23Ust1Pkt46PitMileageLimit)
+{
+    DodajSamochod(edit());
+    std::printf("\nSamochód: jazdy, koszty i koszty uznane\n");
+    std::printf("| mies. | jazdy progr. | ręcznie | koszty progr. | ręcznie | uznane progr. | ręcznie |\n");
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE("miesiąc " + std::to_string(m));
+        SamochodMiesiaca(edit(), m);
+        const QList<vehicles::MiesiacRozliczenia> r = vehicles::RozliczenieKosztow(edit(), Samochod, QDate(Rok, m, 1));
+        ASSERT_EQ(r.size(), m);
+        const std::int64_t jazdy = PrzejazdowWMiesiacu * KmPrzejazdu(m) * StawkaZaKm;
+        EXPECT_EQ(r.last().Jazdy, Gr(jazdy));
+        EXPECT_EQ(r.last().Koszty, Gr(KosztSamochodu(m)));
+        const Currency uznane = vehicles::DoZaksiegowania(r);
+        EXPECT_EQ(uznane, Gr(Art23KosztySamochoduMiesiaca(m)));
+        std::printf("| %5d | %12.2f | %8.2f | %13.2f | %8.2f | %13.2f | %8.2f |\n", m, r.last().Jazdy.toDouble(),
+                    jazdy / 100.0, r.last().Koszty.toDouble(), KosztSamochodu(m) / 100.0, uznane.toDouble(),
+                    Art23KosztySamochoduMiesiaca(m) / 100.0);
     }
     std::fflush(stdout);
 }
@@ -361,7 +388,7 @@ TEST_P(YearOfAFirm, TheYearsArchiveRestoredGivesTheSameTotals)
     archive::OdtworzArchiwum(sciezka, p.Haslo, cel, testDatabase().options().password);
     {
         auto odtworzona = qx::db::Database::open(cel, testDatabase().options());
-        porownaj(odtworzona->connection(qx::db::LogicalConnection::Edit), Reczne(miesiace(1, 12), true),
+        porownaj(odtworzona->connection(qx::db::LogicalConnection::Edit), Reczne(miesiace(1, 12), true, true),
                  "Archiwum końca roku odtworzone do pustej bazy");
         odtworzona->close();
     }

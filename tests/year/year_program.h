@@ -138,12 +138,12 @@ inline QList<int> miesiace(int od, int doMiesiaca)
 }
 
 // The hand's months: the documents of the months booked, with their
-// depreciation or without.
-inline std::map<int, Miesiac> Reczne(const QList<int>& zaksiegowane, bool amortyzacja)
+// depreciation and car costs or without.
+inline std::map<int, Miesiac> Reczne(const QList<int>& zaksiegowane, bool amortyzacja, bool samochod = false)
 {
     std::map<int, Miesiac> w;
     for (int m : zaksiegowane)
-        w[m] = Policz(DokumentyMiesiaca(m), amortyzacja ? m : 0);
+        w[m] = Policz(DokumentyMiesiaca(m), amortyzacja ? m : 0, samochod ? m : 0);
     return w;
 }
 

@@ -289,6 +289,36 @@ inline PozycjaPlac Art41UmowaZlecenia(std::int64_t brutto)
     return p;
 }
 
+// The owner's private car used by the firm: its trips at the rate over
+// 900 cm3 of the regulation of 2023 (1.15 zł a km), its insurance in
+// January and a service every month.
+inline constexpr int Samochod = 7;
+inline constexpr std::int64_t StawkaZaKm = 115;
+inline int KmPrzejazdu(int m)
+{
+    return 100 + m;
+}
+inline constexpr int PrzejazdowWMiesiacu = 4;
+inline std::int64_t KosztSamochodu(int m)
+{
+    return (m == 1 ? 240000 : 0) + 15000;
+}
+
+// The month's admitted car costs: the lower of the year's costs and the
+// year's trips value so far, less what the months before admitted (the
+// mileage limit of art. 23(1)(46) of the PIT act as it stood until 2018).
+inline std::int64_t Art23KosztySamochoduMiesiaca(int m)
+{
+    std::int64_t jazdy = 0, koszty = 0, uznane = 0, wczesniej = 0;
+    for (int i = 1; i <= m; ++i) {
+        jazdy += PrzejazdowWMiesiacu * KmPrzejazdu(i) * StawkaZaKm;
+        koszty += KosztSamochodu(i);
+        wczesniej = uznane;
+        uznane = qMin(jazdy, koszty);
+    }
+    return uznane - wczesniej;
+}
+
 // A month worked out by hand.
 struct Miesiac {
     std::map<int, std::int64_t> kolumny;          // book column -> sum
@@ -312,13 +342,16 @@ struct Miesiac {
     }
 };
 
-// The month's documents and, with the month's depreciation, its internal
-// document in column 13 (other expenses).
-inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0)
+// The month's documents and, at the month's end, its depreciation
+// document and the car's admitted costs, both in column 13 (other
+// expenses).
+inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0, int miesiacSamochodu = 0)
 {
     Miesiac w;
     if (miesiacAmortyzacji)
         w.kolumny[13] += Art22AmortyzacjaMiesiaca(miesiacAmortyzacji);
+    if (miesiacSamochodu)
+        w.kolumny[13] += Art23KosztySamochoduMiesiaca(miesiacSamochodu);
     for (const Dokument& d : dokumenty) {
         w.kolumny[d.kolumna] += d.doKsiegi;
         if (d.rodzaj == Rodzaj::Sprzedaz) {
