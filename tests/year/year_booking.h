@@ -4,6 +4,7 @@
 // saves them. Header only: the child program that is killed in the middle
 // of a month's save uses it too.
 #include "assets/depreciation_run.h"
+#include "vat/entries/art89a.h"
 #include "book/entry_form/save/entry_save.h"
 #include "vehicles/settlement.h"
 #include "core/data/program_procedures.h"
@@ -73,7 +74,7 @@ inline book::WierszZapisu Wiersz(const Dokument& d)
     w.DataZapisu = d.data;
     w.DataWystawieniaFaktury = d.data;
     w.DataUzyskaniaPrzychodu = d.data;
-    w.DataPlatnosci = d.data;
+    w.DataPlatnosci = d.data.addDays(d.terminDni);
     w.KwotaZapisu = Gr(d.doKsiegi);
     if (d.rodzaj == Rodzaj::BezVAT) {
         w.Wartosc = Gr(d.doKsiegi);
@@ -113,7 +114,7 @@ inline book::OpcjeZapisu Opcje(const Dokument& d)
     o.WariantVAT7 = d.rodzaj == Rodzaj::Zakup ? 2 : 1;
     o.DataNaliczeniaZaznaczona = d.rodzaj == Rodzaj::Sprzedaz;
     o.MiesiacOdliczeniaOkreslony = d.rodzaj == Rodzaj::Zakup;
-    o.TerminDni = 14;
+    o.TerminDni = d.terminDni;
     o.Historia = true;
     return o;
 }
@@ -220,6 +221,42 @@ inline void SamochodMiesiaca(qx::db::Connection& c, int m)
     book::WierszZapisu r = Wiersz(rozliczenie);
     r.KwotaZapisu = r.Wartosc = vehicles::DoZaksiegowania(vehicles::RozliczenieKosztow(c, Samochod, QDate(Rok, m, 1)));
     book::ZapiszZapis(c, r, Opcje(rozliczenie));
+    t.commit();
+}
+
+// The month's bad-debt relief as the register's "Ulga na złe długi" shows
+// it: each unpaid invoice whose days end in the period corrected by what is
+// left to correct, in the sales register only (nothing goes to the book).
+inline void UlgaNaZleDlugi(qx::db::Connection& c, int m)
+{
+    vat::ArgumentyArt89a a;
+    a.IdFirmy = Firma;
+    a.DataOkresu = QDate(Rok, m, 1);
+    a.OkresVAT150 = DniArt89a;
+    const vat::PozycjeArt89a p = vat::PozycjeUlgiNaZleDlugi(c, a);
+    qx::db::Transaction t(c);
+    for (const vat::PozycjaArt89a& f : p.Wiersze) {
+        if (f.DataUzd < p.Okres.BeginData || f.DataUzd > p.Okres.EndData || f.DoWyrV == Currency())
+            continue;
+        auto z = c.exec(QStringLiteral("SELECT KOD_STAWKI FROM RV_ZAPIS WHERE ID = ?"), qx::db::Params(QVariantList{f.Id}));
+        const QString kod = z.value(0).toString();
+        Dokument k;
+        k.numer = QStringLiteral("UZD/") + vat::BezZnacznikaOkresu(f.NrDokumentu);
+        k.opis = QStringLiteral("Korekta VAT należnego - ulga na złe długi");
+        k.data = p.Okres.EndData;
+        k.korekta = true;
+        k.pierwotny = vat::BezZnacznikaOkresu(f.NrDokumentu);
+        book::WierszZapisu w = Wiersz(k);
+        w.KodStawki = kod;
+        w.WartoscNetto = Currency() - f.DoWyrN;
+        w.WartoscVAT = Currency() - f.DoWyrV;
+        w.Wartosc = w.WartoscNetto + w.WartoscVAT;
+        w.KwotyStawek = {{QStringLiteral("N") + kod.toUpper(), w.WartoscNetto}, {QStringLiteral("V") + kod.toUpper(), w.WartoscVAT}};
+        w.KwotaZapisu = Currency();
+        w.IdVAT150 = f.Id;
+        w.IdPierwotnego = f.Id;
+        book::ZapiszZapis(c, w, Opcje(k));
+    }
     t.commit();
 }
 

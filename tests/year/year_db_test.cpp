@@ -47,6 +47,7 @@ protected:
             ZapiszMiesiac(edit(), m);
             AmortyzacjaMiesiaca(edit(), m);
             SamochodMiesiaca(edit(), m);
+            UlgaNaZleDlugi(edit(), m);
         }
     }
 
@@ -76,19 +77,31 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
         // The wages, printed 12 in the 2007 layout, are stored as 13.
         EXPECT_EQ(narastajaco(edit(), m, 13), koszty12) << m;
     }
-    // Each month's book numbers run from 1 without a gap, the depreciation
-    // and the car's settlement the month's last; the car's own costs take
-    // no book number.
+    // Each month's book numbers run from 1 without a gap over its entries,
+    // the month's end among them (the documents, the depreciation and the
+    // car's settlement, the relief); the car's own costs take no number.
     for (int m = 1; m <= 12; ++m) {
-        const int n = DokumentyMiesiaca(m).size() + 2;
+        const int n = DokumentyMiesiaca(m).size() + 2 + (m == Art89aMiesiac());
         auto r = edit().exec(QStringLiteral("SELECT MIN(NR_ZAPISU_KSIEGI), MAX(NR_ZAPISU_KSIEGI), "
-                                            "COUNT(DISTINCT NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
-                                            "AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ?"),
+                                            "COUNT(DISTINCT NR_ZAPISU_KSIEGI), COUNT(*) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
+                                            "AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID_SAMOCHODU = 0"),
                              Params(QVariantList{Firma, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1)}));
         EXPECT_EQ(r.value(0).toInt(), 1) << m;
         EXPECT_EQ(r.value(1).toInt(), n) << m;
         EXPECT_EQ(r.value(2).toInt(), n) << m;
+        EXPECT_EQ(r.value(3).toInt(), n) << m;
     }
+    // The relief took the unpaid invoice's whole VAT: nothing is left to
+    // correct.
+    vat::ArgumentyArt89a a;
+    a.IdFirmy = Firma;
+    a.DataOkresu = QDate(Rok, Art89aMiesiac(), 1);
+    a.OkresVAT150 = DniArt89a;
+    const vat::PozycjeArt89a ulga = vat::PozycjeUlgiNaZleDlugi(edit(), a);
+    ASSERT_EQ(ulga.Wiersze.size(), 1);
+    EXPECT_EQ(vat::BezZnacznikaOkresu(ulga.Wiersze[0].NrDokumentu), Art89aNiezaplacona().numer);
+    EXPECT_EQ(ulga.Wiersze[0].WyrV, Gr(Art89aNiezaplacona().vat));
+    EXPECT_EQ(ulga.Wiersze[0].DoWyrV, Currency());
 }
 
 // Every month's instalment of each asset as the law has it: linear,

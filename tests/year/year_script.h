@@ -32,6 +32,7 @@ struct Dokument {
     bool marza = false;
     std::int64_t marzaZakup = 0, marzaSprzedaz = 0;   // gross, grosze
     std::int64_t doKsiegi = 0;  // the book column's amount
+    int terminDni = 0;          // 0: paid at once
 };
 
 // VAT of a net amount at the rate, rounded to the grosz half away from zero
@@ -72,6 +73,9 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     const Dokument s1 = sprzedaz(QStringLiteral("FV/1"), 3, 7, 23, 3000000 + m * 10101);
     sprzedaz(QStringLiteral("FV/2"), 10, 7, 8, 300000 + m * 3333);
     sprzedaz(QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
+    // January's transport service is never paid.
+    if (m == 1)
+        d.last().terminDni = 14;
     const auto zakup = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
         Dokument x;
         x.opis = kolumna == 10 ? QStringLiteral("Zakup towarów handlowych") : QStringLiteral("Materiały biurowe");
@@ -319,6 +323,20 @@ inline std::int64_t Art23KosztySamochoduMiesiaca(int m)
     return uznane - wczesniej;
 }
 
+// The unpaid invoice's VAT taken back by the seller (art. 89a(1) and (1a) of
+// the VAT act: 90 days after the payment date, in the period they end in):
+// January's FV/3, due on 31 January, in April.
+inline constexpr int DniArt89a = 90;
+inline Dokument Art89aNiezaplacona()
+{
+    return DokumentyMiesiaca(1)[2];
+}
+inline int Art89aMiesiac()
+{
+    const Dokument d = Art89aNiezaplacona();
+    return d.data.addDays(d.terminDni + DniArt89a).month();
+}
+
 // A month worked out by hand.
 struct Miesiac {
     std::map<int, std::int64_t> kolumny;          // book column -> sum
@@ -344,7 +362,7 @@ struct Miesiac {
 
 // The month's documents and, at the month's end, its depreciation
 // document and the car's admitted costs, both in column 13 (other
-// expenses).
+// expenses), and the bad-debt relief of its period.
 inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0, int miesiacSamochodu = 0)
 {
     Miesiac w;
@@ -352,6 +370,11 @@ inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji =
         w.kolumny[13] += Art22AmortyzacjaMiesiaca(miesiacAmortyzacji);
     if (miesiacSamochodu)
         w.kolumny[13] += Art23KosztySamochoduMiesiaca(miesiacSamochodu);
+    if (miesiacSamochodu && miesiacSamochodu == Art89aMiesiac()) {
+        const Dokument n = Art89aNiezaplacona();
+        w.nettoNalezny[n.stawka] -= n.netto;
+        w.vatNalezny[n.stawka] -= n.vat;
+    }
     for (const Dokument& d : dokumenty) {
         w.kolumny[d.kolumna] += d.doKsiegi;
         if (d.rodzaj == Rodzaj::Sprzedaz) {
