@@ -20,6 +20,7 @@
 #include "support/program_database.h"
 #include "year_program.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <thread>
@@ -65,7 +66,11 @@ protected:
 // the depreciation in column 13.
 TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86Art99Vat)
 {
+    QElapsedTimer czas;
+    czas.start();
     zaksiegujRok();
+    std::printf("\nRok zaksięgowany (%s): %lld ms\n", qx::test::engineName({GetParam(), 0}).c_str(),
+                qlonglong(czas.elapsed()));
     porownaj(edit(), Reczne(miesiace(1, 12), true, true), "Rok firmy: program i rachunek ręczny, miesiąc po miesiącu");
     // The year to date at each month's end is the hand's running sum.
     std::int64_t przychod = 0, koszty12 = 0;
