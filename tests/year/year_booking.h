@@ -6,6 +6,8 @@
 #include "assets/depreciation_run.h"
 #include "vat/entries/art89a.h"
 #include "book/entry_form/save/entry_save.h"
+#include "finance/document_settlement.h"
+#include "finance/financial_documents.h"
 #include "vehicles/settlement.h"
 #include "core/data/program_procedures.h"
 #include "platform/db/connection.h"
@@ -221,6 +223,31 @@ inline void SamochodMiesiaca(qx::db::Connection& c, int m)
     book::WierszZapisu r = Wiersz(rozliczenie);
     r.KwotaZapisu = r.Wartosc = vehicles::DoZaksiegowania(vehicles::RozliczenieKosztow(c, Samochod, QDate(Rok, m, 1)));
     book::ZapiszZapis(c, r, Opcje(rozliczenie));
+    t.commit();
+}
+
+// The month's goods purchase paid by a bank transfer on the 19th: the
+// transfer's document as its form writes it, settled against the purchase.
+inline void PrzelewZaTowary(qx::db::Connection& c, int m)
+{
+    Dokument z;
+    for (const Dokument& d : DokumentyMiesiaca(m))
+        if (d.numer.startsWith(QStringLiteral("Z/TOW")))
+            z = d;
+    qx::db::Transaction t(c);
+    auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"),
+                    qx::db::Params(QVariantList{Firma, z.numer}));
+    const int zapis = r.eof() ? 0 : r.value(0).toInt();
+    finance::TDokumentFinansowy p = finance::WczytajDokument(c, finance::DodajDokument(c, Firma));
+    p.IdTypu = finance::PrzelewWychodzacy;
+    p.Kwota = Gr(z.netto + z.vat);
+    p.Numer = QStringLiteral("PW/") + QString::number(m).rightJustified(2, u'0');
+    p.Data = QDate(Rok, m, 19);
+    p.TypPlatnika = QStringLiteral("K");
+    p.NazwaPlatnika = QStringLiteral("Hurtownia Beta");
+    p.Tytulem = z.numer;
+    finance::ZapiszDokument(c, p);
+    finance::RozliczZapisy(c, {p.Id, Firma, p.IdTypu, p.Numer, p.Kwota, p.Kwota}, {zapis}, false, 5);
     t.commit();
 }
 

@@ -48,6 +48,7 @@ protected:
             ZapiszMiesiac(edit(), m);
             AmortyzacjaMiesiaca(edit(), m);
             SamochodMiesiaca(edit(), m);
+            PrzelewZaTowary(edit(), m);
             UlgaNaZleDlugi(edit(), m);
         }
     }
@@ -107,6 +108,27 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
     EXPECT_EQ(vat::BezZnacznikaOkresu(ulga.Wiersze[0].NrDokumentu), Art89aNiezaplacona().numer);
     EXPECT_EQ(ulga.Wiersze[0].WyrV, Gr(Art89aNiezaplacona().vat));
     EXPECT_EQ(ulga.Wiersze[0].DoWyrV, Currency());
+    // Every purchase was paid in its month (the goods by their transfers,
+    // the rest at once by the documents the save makes): the buyer has
+    // nothing to take back (art. 89b), the year ends with the unpaid
+    // service alone open and every financial document used up.
+    for (int m = 1; m <= 12; ++m) {
+        a.DataOkresu = QDate(Rok, m, 1);
+        a.NaleznyNaliczony = vat::StronaNaliczony;
+        EXPECT_TRUE(vat::PozycjeUlgiNaZleDlugi(edit(), a).Wiersze.isEmpty()) << m;
+    }
+    QStringList otwarte;
+    for (auto r = edit().exec(QStringLiteral("SELECT NR_DOKUMENTU, POZOSTALO FROM RV_ZAPIS WHERE POZOSTALO <> 0 "
+                                             "ORDER BY NR_DOKUMENTU"));
+         !r.eof(); r.next())
+        otwarte << r.value(0).toString() + u' ' + QString::number(r.value(1).toLongLong() / 100);
+    const Dokument n = Art89aNiezaplacona();
+    EXPECT_EQ(otwarte, QStringList{n.numer + u' ' + QString::number(n.netto + n.vat)});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY WHERE ID_FIRMY = ? AND UKRYTY = 0 "
+                                    "AND NUMER LIKE 'PW/%' AND POZOSTALO = 0"),
+                     {Firma}),
+              12);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY WHERE POZOSTALO <> 0")), 0);
 }
 
 // Every month's instalment of each asset as the law has it: linear,

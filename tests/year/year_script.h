@@ -89,7 +89,9 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
         x.doKsiegi = netto;
         d << x;
     };
+    // The goods are paid by a transfer on the 19th.
     zakup(QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
+    d.last().terminDni = 14;
     zakup(QStringLiteral("Z/KOSZT"), 20, 13, 8, 80000 + m * 1234);
     Dokument placa;
     placa.rodzaj = Rodzaj::BezVAT;
