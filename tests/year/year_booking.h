@@ -8,6 +8,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
+#include "vehicles/internal_documents.h"
 #include "vehicles/settlement.h"
 #include "core/data/program_procedures.h"
 #include "platform/db/connection.h"
@@ -153,8 +154,9 @@ inline void DodajSrodki(qx::db::Connection& c)
 }
 
 // The month's end of the assets: a modernisation of the month entered and
-// the plan made again from it, the month's instalments booked and their
-// internal document posted into column 13 (other expenses) of the book.
+// the plan made again from it, the month's instalments booked, their
+// internal document made and posted into column 13 (other expenses) of
+// the book.
 inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
 {
     qx::db::Transaction t(c);
@@ -167,19 +169,36 @@ inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
             c.exec(QStringLiteral("exec RV_STGenerujPlanAmortyzacyjny ?, ?"),
                    qx::db::Params(QVariantList{s.id, QDate(Rok, m, 1).addMonths(1)}));
         }
-    Currency suma;
-    for (const assets::PozycjaAmortyzacji& p : assets::PrzygotujPozycjeAmortyzacji(c, Firma, koniec).Pozycje)
-        suma += p.Kwota;
-    assets::AmortyzacjaMiesiacaST(c, Firma, koniec);
+    // The internal document of the depreciation source (3), an item per
+    // asset, as the depreciation's wizard makes it.
     Dokument d;
     d.rodzaj = Rodzaj::BezVAT;
     d.numer = QStringLiteral("DW/AM/") + QString::number(m).rightJustified(2, u'0');
     d.opis = assets::OpisDowoduAmortyzacji(koniec);
     d.data = koniec;
     d.kolumna = 13;
+    auto r = c.exec(QStringLiteral("exec RV_DowodWewnetrznyDodaj ?, 0"), qx::db::Params(QVariantList{Firma}));
+    vehicles::NaglowekDowodu n;
+    n.Id = r.value(0).toInt();
+    n.Numer = d.numer;
+    n.Data = koniec;
+    n.IdZrodla = 3;
+    n.Opis1 = d.opis;
+    vehicles::ZapiszNaglowekDowodu(c, n);
+    for (const assets::PozycjaAmortyzacji& p : assets::PrzygotujPozycjeAmortyzacji(c, Firma, koniec).Pozycje) {
+        vehicles::PozycjaDowodu poz;
+        poz.Tekst = p.Nazwa;
+        poz.Kwota = p.Kwota;
+        poz.IdSrodka = p.IdSrodka;
+        vehicles::DodajPozycje(c, n.Id, poz);
+    }
+    const Currency suma = vehicles::PrzeliczKwoteDowodu(c, n.Id);
+    assets::AmortyzacjaMiesiacaST(c, Firma, koniec);
     book::WierszZapisu w = Wiersz(d);
     w.KwotaZapisu = suma;
     w.Wartosc = suma;
+    w.IdDWRozliczajacego = n.Id;
+    w.Status = vehicles::StatusWgZrodla(c, 3);
     book::ZapiszZapis(c, w, Opcje(d));
     t.commit();
 }

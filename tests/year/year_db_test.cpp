@@ -144,6 +144,19 @@ TEST_P(YearOfAFirm, EveryMonthsDepreciationInstalments_Art22iLinearArt22kDegress
             reczne[s.id] = Art22Rata(s, m);
         EXPECT_EQ(opis(program), opis(reczne));
     }
+    // Each month's internal document of the depreciation source carries
+    // the month's instalments, and its book entry its amount.
+    for (int m = 1; m <= 12; ++m) {
+        auto r = edit().exec(QStringLiteral("SELECT d.KWOTA, z.WARTOSC_KOLUMNY1, (SELECT COUNT(*) FROM "
+                                            "RV_POZYCJA_DOWODU_WEWNETRZNEGO p WHERE p.ID_DOWODU_WEWNETRZNEGO = d.ID) "
+                                            "FROM RV_DOWOD_WEWNETRZNY d JOIN RV_ZAPIS z ON z.IDDWROZLICZAJACEGO = d.ID "
+                                            "WHERE d.ID_FIRMY = ? AND d.ID_ZRODLA = 3 AND d.DATA >= ? AND d.DATA < ?"),
+                             Params(QVariantList{Firma, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1)}));
+        ASSERT_FALSE(r.eof()) << m;
+        EXPECT_EQ(r.value(0).toLongLong() / 100, Art22AmortyzacjaMiesiaca(m)) << m;
+        EXPECT_EQ(r.value(1).toLongLong() / 100, Art22AmortyzacjaMiesiaca(m)) << m;
+        EXPECT_EQ(r.value(2).toInt(), Srodki().size()) << m;
+    }
     // Nothing planned is left behind in the year.
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI < ?"),
                      {QDate(Rok + 1, 1, 1)}),
