@@ -8,6 +8,9 @@
 #include "book/entry_form/save/entry_save.h"
 #include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
+#include "payroll/payroll_lines.h"
+#include "payroll/payroll_lists.h"
+#include "payroll/zus_rates.h"
 #include "vehicles/internal_documents.h"
 #include "vehicles/settlement.h"
 #include "core/data/program_procedures.h"
@@ -303,6 +306,62 @@ inline void UlgaNaZleDlugi(qx::db::Connection& c, int m)
         w.IdPierwotnego = f.Id;
         book::ZapiszZapis(c, w, Opcje(k));
     }
+    t.commit();
+}
+
+inline constexpr int Pracownik = 11, Zleceniobiorca = 12;
+
+// The employee and the contractor as their cards write them.
+inline void DodajPracownikow(qx::db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, PESEL) VALUES "
+                          "(?, ?, 'Kowalska', 'Anna', '90010112345'), (?, ?, 'Zieliński', 'Piotr', '95020254321')"),
+           qx::db::Params(QVariantList{Pracownik, Firma, Zleceniobiorca, Firma}));
+}
+
+// The month's payroll list: its header and the employee's line computed on
+// the rates of the list's date, written as the list's card writes them with
+// its totals, then booked into column 12 and linked to its entry, as the
+// lists' window books it. The ZUS rates must be typed in (DodajUdzialowca).
+inline void ListaPlac(qx::db::Connection& c, int m)
+{
+    qx::db::Transaction t(c);
+    const QDate koniec = QDate(Rok, m, 1).addMonths(1).addDays(-1);
+    const int lista = 100 + m;
+    const QString numer = QStringLiteral("LP/") + QString::number(m).rightJustified(2, u'0');
+    c.exec(QStringLiteral("INSERT INTO RV_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY, OKRES_OD, OKRES_DO) "
+                          "VALUES (?, ?, ?, ?, ?, ?)"),
+           qx::db::Params(QVariantList{lista, Firma, numer, koniec, QDate(Rok, m, 1), koniec}));
+    payroll::PobierzStawkiZUS(c, Firma, koniec);
+    payroll::TPozycjaListy p;
+    p.Id = 1000 + m;
+    p.IdPracownika = Pracownik;
+    p.IdNaglowka = lista;
+    p.PlacaZasadnicza = Gr(BruttoUmowyOPrace(m));
+    p.OEmerytalne = p.ORentowe = p.OChorobowe = p.OWypadkowe = p.OZdrowotne = true;
+    p.KosztUzyskania = Gr(25000);
+    p.OdliczenieOdPodatku = Gr(30000);
+    p.StawkaPodatku = Currency::fromWhole(12);
+    const payroll::TSkladnikiZUS s = payroll::ObliczPozycje(p, {}, payroll::BiezaceStawkiZUS, koniec);
+    p.ZaliczkaNaPodatek = s.Zaliczka_Na_Podatek;
+    p.ZdrowotnePobrane = s.Ubezpieczenie_Zdrowotne_Pobrane;
+    p.ZdrowotneOdliczone = s.Ubezpieczenie_Zdrowotne_Odliczone;
+    p.Naleznosc = s.Naleznosc;
+    payroll::WstawPozycje(c, p);
+    const payroll::TSumyListy sumy = payroll::SumyListy(c, lista);
+    c.exec(QStringLiteral("UPDATE RV_LISTA_PLAC SET ILOSC_POZYCJI = ?, BRUTTO = ?, WYPLATA = ?, PODATEK = ?, ZUS = ? "
+                          "WHERE ID = ?"),
+           qx::db::Params(QVariantList{sumy.Ilosc, qlonglong(sumy.Brutto.raw()), qlonglong(sumy.Wyplata.raw()),
+                                       qlonglong(sumy.Podatek.raw()), qlonglong(sumy.ZUS.raw()), lista}));
+    Dokument d;
+    d.rodzaj = Rodzaj::BezVAT;
+    d.numer = numer;
+    d.opis = QStringLiteral("Wynagrodzenia wg listy płac");
+    d.data = koniec;
+    d.kolumna = 12;
+    book::WierszZapisu w = Wiersz(d);
+    w.KwotaZapisu = w.Wartosc = payroll::KwotaKsiegowaniaListy(sumy.Brutto, payroll::SumujPozycjeListy(c, lista), 1);
+    payroll::PowiazListeZZapisem(c, lista, book::ZapiszZapis(c, w, Opcje(d)).Id);
     t.commit();
 }
 

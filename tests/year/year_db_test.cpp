@@ -44,8 +44,11 @@ protected:
     {
         DodajSrodki(edit());
         DodajSamochod(edit());
+        DodajPracownikow(edit());
+        DodajUdzialowca(edit());
         for (int m = 1; m <= 12; ++m) {
             ZapiszMiesiac(edit(), m);
+            ListaPlac(edit(), m);
             AmortyzacjaMiesiaca(edit(), m);
             SamochodMiesiaca(edit(), m);
             PrzelewZaTowary(edit(), m);
@@ -76,7 +79,7 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
     // The year to date at each month's end is the hand's running sum.
     std::int64_t przychod = 0, koszty12 = 0;
     for (int m = 1; m <= 12; ++m) {
-        const Miesiac r = Policz(DokumentyMiesiaca(m));
+        const Miesiac r = Policz(DokumentyMiesiaca(m), m, m);
         przychod += r.wart(7);
         koszty12 += r.wart(12);
         EXPECT_EQ(narastajaco(edit(), m, 7), przychod) << m;
@@ -84,10 +87,11 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
         EXPECT_EQ(narastajaco(edit(), m, 13), koszty12) << m;
     }
     // Each month's book numbers run from 1 without a gap over its entries,
-    // the month's end among them (the documents, the depreciation and the
-    // car's settlement, the relief); the car's own costs take no number.
+    // the month's end among them (the documents, the payroll list, the
+    // depreciation and the car's settlement, the relief); the car's own
+    // costs take no number.
     for (int m = 1; m <= 12; ++m) {
-        const int n = DokumentyMiesiaca(m).size() + 2 + (m == Art89aMiesiac());
+        const int n = DokumentyMiesiaca(m).size() + 3 + (m == Art89aMiesiac());
         auto r = edit().exec(QStringLiteral("SELECT MIN(NR_ZAPISU_KSIEGI), MAX(NR_ZAPISU_KSIEGI), "
                                             "COUNT(DISTINCT NR_ZAPISU_KSIEGI), COUNT(*) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
                                             "AND DATA_ZAPISU >= ? AND DATA_ZAPISU < ? AND ID_SAMOCHODU = 0"),
@@ -129,6 +133,20 @@ TEST_P(YearOfAFirm, EveryMonthsBookAndRegistersEqualTheHandTotals_Art22PitArt86A
                      {Firma}),
               12);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_FINANSOWY WHERE POZOSTALO <> 0")), 0);
+    // Each month's payroll list holds the employee's line as the law has it
+    // and is linked to its book entry.
+    for (int m = 1; m <= 12; ++m) {
+        auto r = edit().exec(QStringLiteral("SELECT l.BRUTTO, l.WYPLATA, l.PODATEK, z.WARTOSC_KOLUMNY1 FROM RV_LISTA_PLAC l "
+                                            "JOIN RV_ZAPIS z ON z.ID = l.ID_KSIEGOWANIA_LISTY WHERE l.ID_FIRMY = ? "
+                                            "AND l.DATA_LISTY >= ? AND l.DATA_LISTY < ?"),
+                             Params(QVariantList{Firma, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1)}));
+        ASSERT_FALSE(r.eof()) << m;
+        const PozycjaPlac p = Art32UmowaOPrace(BruttoUmowyOPrace(m));
+        EXPECT_EQ(r.value(0).toLongLong() / 100, p.brutto) << m;
+        EXPECT_EQ(r.value(1).toLongLong() / 100, p.netto) << m;
+        EXPECT_EQ(r.value(2).toLongLong() / 100, p.zaliczka) << m;
+        EXPECT_EQ(r.value(3).toLongLong() / 100, p.brutto) << m;
+    }
 }
 
 // Every month's instalment of each asset as the law has it: linear,
@@ -171,7 +189,6 @@ TEST_P(YearOfAFirm, EveryMonthsDepreciationInstalments_Art22iLinearArt22kDegress
 TEST_P(YearOfAFirm, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit)
 {
     zaksiegujRok();
-    DodajUdzialowca(edit());
     const QList<owners::TMiesiacDochodu> dochody = owners::StrukturaPrzychodu(edit(), QDate(Rok, 12, 31), Udzialowiec);
     ASSERT_EQ(dochody.size(), 13);
     QList<std::int64_t> reczneDochody;

@@ -93,15 +93,17 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     zakup(QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
     d.last().terminDni = 14;
     zakup(QStringLiteral("Z/KOSZT"), 20, 13, 8, 80000 + m * 1234);
-    Dokument placa;
-    placa.rodzaj = Rodzaj::BezVAT;
-    placa.numer = QStringLiteral("LP/") + mm;
-    placa.opis = QStringLiteral("Wynagrodzenia wg listy płac");
-    placa.data = dzien(31);
-    placa.kolumna = 12;
-    placa.stawka = 0;
-    placa.doKsiegi = BruttoUmowyOPrace(m) + BruttoZlecenia;
-    d << placa;
+    // The contractor's bill; the employee's pay comes with the month's
+    // payroll list (ListaPlac).
+    Dokument rachunek;
+    rachunek.rodzaj = Rodzaj::BezVAT;
+    rachunek.numer = QStringLiteral("RU/") + mm;
+    rachunek.opis = QStringLiteral("Rachunek do umowy zlecenia");
+    rachunek.data = dzien(31);
+    rachunek.kolumna = 12;
+    rachunek.stawka = 0;
+    rachunek.doKsiegi = BruttoZlecenia;
+    d << rachunek;
     if (m % 3 == 0) {
         Dokument k = s1;
         k.numer = QStringLiteral("KOR/") + mm;
@@ -362,12 +364,15 @@ struct Miesiac {
     }
 };
 
-// The month's documents and, at the month's end, its depreciation
-// document and the car's admitted costs, both in column 13 (other
-// expenses), and the bad-debt relief of its period.
+// The month's documents and, at the month's end, the payroll list's gross
+// pay in column 12, its depreciation document and the car's admitted
+// costs, both in column 13 (other expenses), and the bad-debt relief of
+// its period.
 inline Miesiac Policz(const QList<Dokument>& dokumenty, int miesiacAmortyzacji = 0, int miesiacSamochodu = 0)
 {
     Miesiac w;
+    if (miesiacSamochodu)
+        w.kolumny[12] += BruttoUmowyOPrace(miesiacSamochodu);
     if (miesiacAmortyzacji)
         w.kolumny[13] += Art22AmortyzacjaMiesiaca(miesiacAmortyzacji);
     if (miesiacSamochodu)
