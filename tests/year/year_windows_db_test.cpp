@@ -2,7 +2,8 @@
 // The year through the program's windows: every month a sale typed into the
 // entry form beside the month's documents saved by the services, the book
 // list of December opened from the menu, and with QX_SCREENSHOT_DIR set the
-// pictures of December's book list, sales register and asset register.
+// pictures of December's book list, sales register, payroll lists and
+// asset register.
 #include "book_ui/entry_form/entry_window.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -42,6 +43,8 @@ protected:
             return;
         DodajFirme(edit());
         DodajSrodki(edit());
+        DodajPracownikow(edit());
+        DodajUdzialowca(edit());
         AktualnaFirma.Id = Firma;
         AktualnaFirma.IdRodzaju = 1;
         AktualnaFirma.PlatnikVAT = true;
@@ -124,8 +127,10 @@ TEST_P(YearWindows, EveryMonthsSaleTypedIntoTheEntryFormSumsWithTheRestOfTheMont
         UstawOkresRoboczy(QDate(Rok, m, 1));
         ZapiszMiesiac(edit(), m);
         sprzedazWOknie(m);
+        ListaPlac(edit(), m);
         AmortyzacjaMiesiaca(edit(), m);
         Miesiac& r = reczne[m];
+        r.kolumny[12] += BruttoUmowyOPrace(m);
         r.kolumny[7] += nettoOkna(m);
         r.nettoNalezny[23] += nettoOkna(m);
         r.vatNalezny[23] += Art106eVat(nettoOkna(m), 23);
@@ -134,7 +139,7 @@ TEST_P(YearWindows, EveryMonthsSaleTypedIntoTheEntryFormSumsWithTheRestOfTheMont
 
     // The book list from the menu in December: the year's entries, each
     // once (the documents, the depreciation and the typed sale of every
-    // month).
+    // month, and its payroll list).
     int wpisy = 0, sprzedaze = 0;
     for (int m = 1; m <= 12; ++m)
         for (const Dokument& d : DokumentyMiesiaca(m)) {
@@ -149,7 +154,7 @@ TEST_P(YearWindows, EveryMonthsSaleTypedIntoTheEntryFormSumsWithTheRestOfTheMont
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&glowne));
     QTableView* ksiega = lista(glowne, obszar, [] { UruchomPozycjeMenu(QStringLiteral("mZapisy")); });
     ASSERT_NE(ksiega, nullptr);
-    EXPECT_EQ(ksiega->model()->rowCount(), wpisy + 24);
+    EXPECT_EQ(ksiega->model()->rowCount(), wpisy + 36);
     zachowaj(&glowne, "year_december_book_list.png");
     obszar->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -162,6 +167,14 @@ TEST_P(YearWindows, EveryMonthsSaleTypedIntoTheEntryFormSumsWithTheRestOfTheMont
     ASSERT_NE(rejestrSprzedazy, nullptr);
     EXPECT_EQ(rejestrSprzedazy->model()->rowCount(), sprzedaze + 12);
     zachowaj(&glowne, "year_december_vat_register.png");
+    obszar->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The payroll lists: the year's twelve.
+    QTableView* listy = lista(glowne, obszar, [] { UruchomPozycjeMenu(QStringLiteral("mListyPlac")); });
+    ASSERT_NE(listy, nullptr);
+    EXPECT_EQ(listy->model()->rowCount(), 12);
+    zachowaj(&glowne, "year_december_payroll_lists.png");
     obszar->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
