@@ -70,7 +70,8 @@ SumyKolumn sumyOkresu(const std::map<QDate, SumyKolumn>& dni, const QDate& od, c
 }
 
 // The last inventory of the firm in the month less the one before it; 0
-// in a month without one.
+// in a month without one, and for the firm's first inventory, which opens
+// the records (an opening inventory is no income of its month).
 Currency roznicaRemanentow(qx::db::Connection& c, int firma, const QDate& od, const QDate& doDnia)
 {
     qx::db::Result r = c.exec(QStringLiteral("SELECT KWOTA, DATA FROM RV_REMANENT WHERE ID_FIRMY = ? AND DATA <= ?"
@@ -80,7 +81,7 @@ Currency roznicaRemanentow(qx::db::Connection& c, int firma, const QDate& od, co
         return {};
     const Currency biezacy = Currency::fromStored(r.value(0));
     r.next();
-    return biezacy - (r.eof() ? Currency() : Currency::fromStored(r.value(0)));
+    return r.eof() ? Currency() : biezacy - Currency::fromStored(r.value(0));
 }
 
 QString liczba(Currency v)

@@ -350,6 +350,34 @@ TEST_P(LumpSum, IncomeByMonthsTakesEachMonthsShareOfEverySlot)
     }
 }
 
+// An opening inventory is no income of its month; a later one gives its
+// difference from the one before it, in whichever year that one was taken.
+TEST_P(LumpSum, IncomeByMonthsTakesTheInventoriesDifferenceNotTheOpeningOne)
+{
+    rodzaj(3, 2014, 1);
+    const struct {
+        const char* opis;
+        std::vector<std::pair<const char*, qint64>> remanenty;
+        qint64 styczen, grudzien;
+    } przypadki[] = {
+        {"the firm's first inventory opens the records", {{"2015-01-01", 4000000}, {"2015-12-31", 4650000}}, 0, 650000},
+        {"last year's closing one before this year's opening one",
+         {{"2014-12-31", 4000000}, {"2015-01-01", 4100000}, {"2015-12-31", 3500000}}, 100000, -600000},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        exec(QStringLiteral("DELETE FROM RV_UDZIALY"));
+        exec(QStringLiteral("DELETE FROM RV_REMANENT"));
+        for (const auto& [data, kwota] : p.remanenty)
+            udzial(3, data, "100", zl(kwota));
+        const QList<TMiesiacDochodu> w = StrukturaPrzychodu(c(), QDate(2015, 12, 31), 5);
+        ASSERT_EQ(w.size(), 13);
+        EXPECT_EQ(w.at(0).RoznicaRemanentow, Currency::fromGrosze(p.styczen));
+        EXPECT_EQ(w.at(11).RoznicaRemanentow, Currency::fromGrosze(p.grudzien));
+        EXPECT_EQ(w.at(12).Dochod, Currency::fromGrosze(p.styczen + p.grudzien));
+    }
+}
+
 TEST_P(LumpSum, IncomeByMonths)
 {
     rodzaj(3, 2015, 1);

@@ -4,6 +4,8 @@
 #include "book/entry_form/marks/entry_marks.h"
 #include "book/services/dependencies.h"
 #include "core/lookups/activity_procedures.h"
+#include "core/rights/locked_periods.h"
+#include "core/rights/rights.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
@@ -83,6 +85,18 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
             s.RodzajEwidencjiRokuZapisu = RodzajEwidencjiWRoku(c, w.IdFirmy, w.DataZapisu.year());
         } catch (const qx::db::DbError&) {
             s.RodzajEwidencjiRokuZapisu = 0;
+        }
+    }
+    // 12: the firm's locked months, unless the user may change them.
+    s.ZablokowaneMiesiace.clear();
+    if (!SprawdzUprawnienie(PrawoEdycjiOkresowZablokowanych, false, w.IdFirmy)) {
+        try {
+            for (auto r = c.exec(QStringLiteral("SELECT DATA FROM RV_BLOKOWANIE_OKRESOW WHERE CzyFirma = 1 AND IDFirmy = ?"),
+                                 Params(QVariantList{w.IdFirmy}));
+                 !r.eof(); r.next())
+                s.ZablokowaneMiesiace << r.value(0).toDate();
+        } catch (const qx::db::DbError&) {
+            s.ZablokowaneMiesiace.clear();
         }
     }
     // 19: goods and costs in one purchase need a register that takes both.

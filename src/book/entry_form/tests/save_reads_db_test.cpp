@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the checks read before a save (another entry with the number, the
 // corrected document, the kind of records of the booking year, a register
-// for goods and costs) with numbers typed with apostrophes; " A&ktualizuj "
+// for goods and costs, the locked months) with numbers typed with apostrophes; " A&ktualizuj "
 // updating the settlement; an edited row held by another user; a session
 // killed inside the save.
 #include "book/entry_form/save/entry_check_reads.h"
@@ -249,6 +249,35 @@ TEST_P(EntryCheckReads, KindOfRecordsOfTheBookingYear)
         if (p.odmowa) {
             EXPECT_TRUE(wynik.Odmowa->Tekst.endsWith(QStringLiteral("zmianie roku aktualnego na 2025.")));
         }
+    }
+}
+
+// The firm's locked months reach the check: a sale of March is refused
+// while March is locked, one of April passes; another firm's lock and an
+// owner's lock of the same id count for nothing.
+TEST_P(EntryCheckReads, TheFirmsLockedMonthsAreRead)
+{
+    const QString zablokowany = QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego");
+    const auto blokada = [this](int id, int czyFirma, const QDate& d) {
+        edit().exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (?, ?, ?)"),
+                    qx::db::Params(QVariantList{id, czyFirma, d}));
+    };
+    blokada(Firma, 1, QDate(2024, 3, 1));
+    blokada(Firma + 1, 1, QDate(2024, 4, 1));
+    blokada(Firma, 0, QDate(2024, 5, 1));
+    const struct {
+        QDate data;
+        bool odmowa;
+    } przypadki[] = {{QDate(2024, 3, 15), true}, {QDate(2024, 4, 15), false}, {QDate(2024, 5, 15), false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.data.toString(Qt::ISODate).toStdString());
+        WierszZapisu w = save_rows::sprzedaz(Firma, 9000, QStringLiteral("FV/B"));
+        w.DataZapisu = w.DataNaliczeniaVAT = p.data;
+        StanSprawdzen s = stanPoprawny(w);
+        s.DataNaliczeniaVAT = p.data;
+        WczytajDaneSprawdzen(edit(), w, save_rows::opcjeSprzedazy(), s);
+        const WynikSprawdzen wynik = SprawdzPrzedZapisem(s, {});
+        EXPECT_EQ(wynik.Odmowa ? wynik.Odmowa->Tekst : QString(), p.odmowa ? zablokowany : QString());
     }
 }
 

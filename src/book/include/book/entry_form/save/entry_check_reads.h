@@ -24,7 +24,8 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
                                                        const QDate& dataZapisu);
 
 // Fills RodzajEwidencjiRokuZapisu, JestRejestrTowarowIKosztow, Rozrachunkow
-// and Powiazanie24d of an edit, Dubel,
+// and Powiazanie24d of an edit, ZablokowaneMiesiace (the firm's locked
+// months, none for a user who may change them), Dubel,
 // IdPierwotnego (ZnajdzDokumentPierwotny), KwotaRoznaOdDowoduWewnetrznego
 // and Przekroczono4000EUR (entry_marks.h) of the state from the database;
 // reads only what a check of that state would look at. The direction, the
