@@ -393,11 +393,8 @@ TEST_P(ContractWindows, TwoSessionsDrawDistinctContractNumbers)
     lista->BInsert->click();
     EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(numerDrugiej, QStringLiteral("1/2024"));
-    QStringList numery;
-    for (auto r = dm->EditConnection.Physical().exec(QStringLiteral("select NUMER from RV_UMOWA order by NUMER"));
-         !r.eof(); r.next())
-        numery << r.value(0).toString();
-    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
+    EXPECT_EQ(wiersze(QStringLiteral("select NUMER from RV_UMOWA order by NUMER")),
+              (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
     EXPECT_EQ(scalar(QStringLiteral("select RACHUNEK_NUMER from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2")).toString(),
               QStringLiteral("2/2024/01"));
 }
