@@ -3,6 +3,8 @@
 // number, a cancelled card, the bill form's computation and preview, and
 // the booking dialog's refusals.
 #include "core/data/data_module.h"
+#include "core/ui/application_exception.h"
+#include "reports/wybierz_wydruk.h"
 #include "core/messages/emess_out.h"
 #include "core/numbering/numbering.h"
 #include "platform/db/database.h"
@@ -393,11 +395,8 @@ TEST_P(ContractWindows, TwoSessionsDrawDistinctContractNumbers)
     lista->BInsert->click();
     EXPECT_TRUE(teksty(p).isEmpty()) << teksty(p).join(u'|').toStdString();
     EXPECT_EQ(numerDrugiej, QStringLiteral("1/2024"));
-    QStringList numery;
-    for (auto r = dm->EditConnection.Physical().exec(QStringLiteral("select NUMER from RV_UMOWA order by NUMER"));
-         !r.eof(); r.next())
-        numery << r.value(0).toString();
-    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
+    EXPECT_EQ(wiersze(QStringLiteral("select NUMER from RV_UMOWA order by NUMER")),
+              (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
     EXPECT_EQ(scalar(QStringLiteral("select RACHUNEK_NUMER from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2")).toString(),
               QStringLiteral("2/2024/01"));
 }
@@ -435,6 +434,30 @@ TEST_P(ContractWindows, MarkedContractsInALockedMonthAreNotDeleted)
     }
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_UMOWA")), 1);
     EXPECT_EQ(ile(QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC")), 80);
+}
+
+// The prints ask their rights first: a refusal prints nothing and opens no
+// chooser.
+TEST_P(ContractWindows, PrintsAskTheirRightsFirst)
+{
+    umowaZRachunkiem();
+    auto* umowy = otworzListe<TFUmowaB>(49);
+    auto* rachunki = otworzListe<TFRachunekUZB>(121);
+    ASSERT_NE(umowy, nullptr);
+    ASSERT_NE(rachunki, nullptr);
+    login(2);
+    ProcedureSpy spy;
+    RecordingPresenter p;
+    bool wybor = false;
+    gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* w) {
+        wybor = true;
+        w->reject();
+    });
+    WykonajZKomunikatem([&] { umowy->BDrukujClick(); });
+    WykonajZKomunikatem([&] { rachunki->BDrukujClick(); });
+    EXPECT_EQ(spy.codes, (QStringList{QStringLiteral("RV.Rap.Plac.UmZlec"), QStringLiteral("RV.Rap.Plac.RachUmZl")}));
+    EXPECT_EQ(teksty(p).size(), 2);
+    EXPECT_FALSE(wybor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ContractWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

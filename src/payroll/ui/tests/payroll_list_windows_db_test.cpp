@@ -643,11 +643,8 @@ TEST_P(PayrollListWindows, TwoSessionsDrawDistinctListNumbers)
     });
     AddRecord(*dm, payroll::TypListyPlac, nullptr, &dm->EditCommand, true, false);
     EXPECT_EQ(numerDrugiej, QStringLiteral("1/2024"));
-    QStringList numery;
-    for (auto r = dm->EditConnection.Physical().exec(QStringLiteral("select NUMER from RV_LISTA_PLAC order by NUMER"));
-         !r.eof(); r.next())
-        numery << r.value(0).toString();
-    EXPECT_EQ(numery, (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
+    EXPECT_EQ(wiersze(QStringLiteral("select NUMER from RV_LISTA_PLAC order by NUMER")),
+              (QStringList{QStringLiteral("1/2024"), QStringLiteral("2/2024")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PayrollListWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -265,12 +265,7 @@ TEST_P(PayrollListsWindows, PrintsCarryTheirRightsAndSlots)
     EXPECT_EQ(w[0].Nazwa + u'|' + w[0].Prawo + u'|' + w[0].Raport, QStringLiteral("Lista płac|RV.Rap.Plac.ListPlac|ListaPlac"));
     EXPECT_EQ(w[1].Nazwa + u'|' + w[1].Prawo + u'|' + w[1].Raport, QStringLiteral("Paski|RV.Rap.Plac.Paski|ListaPlacPaski"));
     AktualnaFirma.NazwaPelna = QStringLiteral("Firma Trzecia sp. z o.o.");
-    payroll::TListaPlacKsiegowana l;
-    l.Id = 1;
-    l.Numer = QStringLiteral("1/2024");
-    l.DataListy = {2024, 3, 31};
-    l.OkresOd = {2024, 3, 1};
-    l.OkresDo = {2024, 3, 31};
+    const payroll::TListaPlacKsiegowana l = listaMarcowa();
     const QVariantList lp = payroll::ParametryListyPlac({2024, 3, 1}, l, AktualnaFirma.NIP);
     const QVariantList pa = payroll::ParametryPaskow({2024, 3, 1}, l);
     ASSERT_EQ(lp.size(), 37);

@@ -106,12 +106,7 @@ TEST_P(PayrollReports, PayrollListAndSlipsShowTheListsLines)
     pozycja(11, 1, 1, 6, 100000, 13710, 5000, 75000);
     pozycja(12, 2, 1, 6, 777700, 0, 0, 777700);
     pozycja(13, 1, 2, 6, 555500, 0, 0, 555500);
-    payroll::TListaPlacKsiegowana l;
-    l.Id = 1;
-    l.Numer = QStringLiteral("1/2024");
-    l.DataListy = {2024, 3, 31};
-    l.OkresOd = {2024, 3, 1};
-    l.OkresDo = {2024, 3, 31};
+    const payroll::TListaPlacKsiegowana l = listaMarcowa();
     const QString t = wydruk(QStringLiteral("ListaPlac"), payroll::ParametryListyPlac({2024, 3, 1}, l, AktualnaFirma.NIP));
     for (const char* s : {"Lista płac nr 1/2024 za okres od 2024-03-01 do 2024-03-31", "Firma Trzecia sp. z o.o.",
                           "NIP: 111-222-33-44", "Data wypłaty: 2024-03-31", "Kowalski Jan", "Nowak Anna", "4 242,00",

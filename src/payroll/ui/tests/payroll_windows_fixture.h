@@ -10,6 +10,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "payroll/payroll_lists.h"
 #include "payroll/rate_tables.h"
 #include "rights_fixture.h"
 #include <QApplication>
@@ -54,6 +55,18 @@ inline void zdjecie(QWidget* w, const QString& nazwa)
     EXPECT_TRUE(w->grab().save(katalog + u'/' + nazwa));
 }
 
+// List 1/2024 of March 2024 as the lists window hands it to its prints.
+inline payroll::TListaPlacKsiegowana listaMarcowa()
+{
+    payroll::TListaPlacKsiegowana l;
+    l.Id = 1;
+    l.Numer = QStringLiteral("1/2024");
+    l.DataListy = {2024, 3, 31};
+    l.OkresOd = {2024, 3, 1};
+    l.OkresDo = {2024, 3, 31};
+    return l;
+}
+
 class PayrollWindowsTest : public RightsDbTest {
 protected:
     void SetUp() override
@@ -94,6 +107,14 @@ protected:
         return o;
     }
     int ile(const QString& sql, const QVariantList& p = {}) { return scalar(sql, p).toInt(); }
+    // The first column of every row, as text.
+    QStringList wiersze(const QString& sql)
+    {
+        QStringList w;
+        for (auto r = dm->EditConnection.Physical().exec(sql); !r.eof(); r.next())
+            w << r.value(0).toString();
+        return w;
+    }
     QTemporaryDir folder;
 };
 
