@@ -162,32 +162,6 @@ protected:
         });
         return k->Uruchom();
     }
-    // The plan's instalments as runs of equal amounts, "yyyy-MM NxA".
-    QString raty(qint64 id)
-    {
-        QStringList wynik;
-        QString poprzednia, poczatek;
-        int ile = 0;
-        const auto zamknij = [&] {
-            if (ile)
-                wynik << QStringLiteral("%1 %2x%3").arg(poczatek).arg(ile).arg(poprzednia);
-        };
-        for (auto r = edit().exec(QStringLiteral("SELECT DATA_OPERACJI, WARTOSC_OPERACJI FROM RV_ST_OPERACJA"
-                                                 " WHERE ID_SRODKA = ? AND RODZAJ = 4 ORDER BY DATA_OPERACJI"),
-                                  qx::db::Params(QVariantList{id}));
-             !r.eof(); r.next()) {
-            const QString a = QString::number(-r.value(1).toLongLong() / 10000.0, 'f', 2);
-            if (a != poprzednia) {
-                zamknij();
-                poprzednia = a;
-                poczatek = r.value(0).toDate().toString(QStringLiteral("yyyy-MM"));
-                ile = 0;
-            }
-            ++ile;
-        }
-        zamknij();
-        return wynik.join(u' ');
-    }
 };
 
 TEST_P(AcceptanceEndToEnd, TheFinishWritesTheEntryTheAssetItsPlanAndTheLink)
@@ -213,7 +187,7 @@ TEST_P(AcceptanceEndToEnd, TheFinishWritesTheEntryTheAssetItsPlanAndTheLink)
                          .arg(srodek)
                          .arg(zapis)),
               1);
-    EXPECT_EQ(raty(srodek), QStringLiteral("2024-03 60x1000.00"));
+    EXPECT_EQ(RatyPlanu(edit(), srodek), QStringLiteral("2024-03 60x1000.00"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = %1 AND RODZAJ IN (3, 12, 13)")
                          .arg(srodek)),
               0)
