@@ -76,33 +76,6 @@ protected:
         edit().exec(QStringLiteral("exec RV_STGenerujPlanAmortyzacyjny %1, '18991230'").arg(id));
     }
     qint64 liczba(const QString& sql) { return scalar(sql).toLongLong(); }
-    // The asset's planned instalments as runs of equal amounts, "yyyy-MM NxA",
-    // as the plan's own golden cases write them.
-    QString raty(int id)
-    {
-        QStringList wynik;
-        QString poprzednia, poczatek;
-        int ile = 0;
-        const auto zamknij = [&] {
-            if (ile)
-                wynik << QStringLiteral("%1 %2x%3").arg(poczatek).arg(ile).arg(poprzednia);
-        };
-        for (auto r = edit().exec(QStringLiteral("SELECT DATA_OPERACJI, WARTOSC_OPERACJI FROM RV_ST_OPERACJA"
-                                                 " WHERE ID_SRODKA = ? AND RODZAJ = 4 ORDER BY DATA_OPERACJI"),
-                                  qx::db::Params(QVariantList{id}));
-             !r.eof(); r.next()) {
-            const QString a = QString::number(-r.value(1).toLongLong() / 10000.0, 'f', 2);
-            if (a != poprzednia) {
-                zamknij();
-                poprzednia = a;
-                poczatek = r.value(0).toDate().toString(QStringLiteral("yyyy-MM"));
-                ile = 0;
-            }
-            ++ile;
-        }
-        zamknij();
-        return wynik.join(u' ');
-    }
     qint64 zaksiegowane() { return liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ IN (3, 13)")); }
     QStringList teksty(const RecordingPresenter& p)
     {
@@ -456,7 +429,7 @@ TEST_P(DepreciationOperations, TheModernisationWritesTheOperationAndTheNewPlan)
                                     " AND DATA_OPERACJI = '2025-07-31'")),
               11000000);
     // The plan the modernisation of the records' own golden cases gives.
-    EXPECT_EQ(raty(1), QStringLiteral("2024-03 16x1000.00 2025-07 45x1100.00 2029-04 1x500.00"));
+    EXPECT_EQ(RatyPlanu(edit(), 1), QStringLiteral("2024-03 16x1000.00 2025-07 45x1100.00 2029-04 1x500.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, DepreciationOperations, ::testing::ValuesIn(engines()), engineName);

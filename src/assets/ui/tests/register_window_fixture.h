@@ -4,9 +4,11 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
 #include "rights_fixture.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -19,6 +21,34 @@ inline void zachowajObraz(QWidget* w, const QString& nazwa)
     const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+}
+
+// The asset's planned instalments as runs of equal amounts, "yyyy-MM NxA",
+// as the plan's own golden cases write them.
+inline QString RatyPlanu(qx::db::Connection& c, qint64 id)
+{
+    QStringList wynik;
+    QString poprzednia, poczatek;
+    int ile = 0;
+    const auto zamknij = [&] {
+        if (ile)
+            wynik << QStringLiteral("%1 %2x%3").arg(poczatek).arg(ile).arg(poprzednia);
+    };
+    for (auto r = c.exec(QStringLiteral("SELECT DATA_OPERACJI, WARTOSC_OPERACJI FROM RV_ST_OPERACJA"
+                                        " WHERE ID_SRODKA = ? AND RODZAJ = 4 ORDER BY DATA_OPERACJI"),
+                         qx::db::Params(QVariantList{id}));
+         !r.eof(); r.next()) {
+        const QString a = QString::number(-r.value(1).toLongLong() / 10000.0, 'f', 2);
+        if (a != poprzednia) {
+            zamknij();
+            poprzednia = a;
+            poczatek = r.value(0).toDate().toString(QStringLiteral("yyyy-MM"));
+            ile = 0;
+        }
+        ++ile;
+    }
+    zamknij();
+    return wynik.join(u' ');
 }
 
 // The register's tests: a user in the firm, March 2024 as the working

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card's improvement-expenses page in a picture, with the year's
+// expenses in its list.
+#include "assets_ui/asset_card.h"
+#include "core/data/command.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "framework/browser/record_operations.h"
+#include "framework/grid/browse_model.h"
+#include "framework/grid/db_grid.h"
+#include "asset_window_fixture.h"
+#include "register_window_fixture.h"
+
+#include <QApplication>
+
+namespace qx::test {
+namespace {
+
+using assets_ui::TFSrodekTrwaly;
+
+class CardPagePictures : public AssetWindowTest {};
+
+TEST_P(CardPagePictures, TheExpensesPage)
+{
+    if (qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "QX_SCREENSHOT_DIR names no folder";
+    AktualnyRok = 2024;
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                        " VALUES (15, 1, 'Hala', 1, '101', ?, ?, ?, ?, ?, 1)"),
+         {miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), QDate(1899, 12, 30)});
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
+                        " (15, ?, 1, 1000000000)"),
+         {QDate(2023, 1, 10)});
+    for (const auto& [d, nr, kwota] : {std::tuple{QDate(2024, 3, 5), "F1", 60000000}, {QDate(2024, 5, 20), "F2", 45005000}})
+        exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA, OPIS)"
+                            " VALUES (15, ?, ?, ?, 'Docieplenie')"),
+             {d, QString::fromLatin1(nr), kwota});
+    int wiersze = -1;
+    gdyOtwarte<TFSrodekTrwaly>([&](TFSrodekTrwaly* f) {
+        f->resize(900, 640);
+        f->PokazStrone(3);
+        QApplication::processEvents();
+        if (BrowseModel* m = f->DBGWydatkiST->Model())
+            wiersze = m->rowCount();
+        zachowajObraz(f, QStringLiteral("asset_card_expenses.png"));
+        f->reject();
+    });
+    EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("15"), true);
+    EXPECT_EQ(wiersze, 2) << "the year's two expenses";
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, CardPagePictures, ::testing::ValuesIn(engines()), engineName);
+
+} // namespace
+} // namespace qx::test
