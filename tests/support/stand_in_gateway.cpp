@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/keysmngr.h>
 #include <xmlsec/xmldsig.h>
@@ -22,6 +23,41 @@ namespace {
 
 const QString kSoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QString kBramkaNs = QStringLiteral("https://bramka.e-deklaracje.mf.gov.pl/xsd");
+
+// The request's operation (the SOAP body's first element) against the
+// gateway's published schema.
+bool zgodneZeSchematem(const QByteArray& soap)
+{
+    xmlDocPtr doc = xmlReadMemory(soap.constData(), int(soap.size()), nullptr, nullptr, XML_PARSE_NONET);
+    if (!doc)
+        return false;
+    xmlNodePtr operacja = nullptr;
+    const xmlNodePtr koperta = xmlDocGetRootElement(doc);
+    for (xmlNodePtr n = koperta ? koperta->children : nullptr; n && !operacja; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, BAD_CAST "Body"))
+            for (xmlNodePtr m = n->children; m && !operacja; m = m->next)
+                if (m->type == XML_ELEMENT_NODE)
+                    operacja = m;
+    bool zgodne = false;
+    if (operacja) {
+        xmlDocPtr sama = xmlNewDoc(BAD_CAST "1.0");
+        xmlDocSetRootElement(sama, xmlDocCopyNode(operacja, sama, 1));
+        xmlReconciliateNs(sama, xmlDocGetRootElement(sama));
+        if (xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(QX_GATE_SERVICE_XSD)) {
+            if (xmlSchemaPtr schemat = xmlSchemaParse(pc)) {
+                if (xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schemat)) {
+                    zgodne = xmlSchemaValidateDoc(vc, sama) == 0;
+                    xmlSchemaFreeValidCtxt(vc);
+                }
+                xmlSchemaFree(schemat);
+            }
+            xmlSchemaFreeParserCtxt(pc);
+        }
+        xmlFreeDoc(sama);
+    }
+    xmlFreeDoc(doc);
+    return zgodne;
+}
 
 QByteArray soapAnswer(const QString& operation, const StandInGateway::Answer& a)
 {
@@ -171,8 +207,13 @@ QByteArray StandInGateway::answer(const QByteArray& head, const QByteArray& body
         }
         if (r.operation == u"sendDocument")
             r.signatureValid = signatureVerifies(r.document, caPem_);
+        r.schemaValid = zgodneZeSchematem(body);
         Answer a;
-        if (!script_.isEmpty()) {
+        if (!r.schemaValid) {
+            // What the gateway's schema refuses never reaches the script.
+            a.kind = Answer::Fault;
+            a.statusOpis = QStringLiteral("Niezgodne ze schematem");
+        } else if (!script_.isEmpty()) {
             a = script_.takeFirst();
         } else if (r.operation == u"sendDocument") {
             a.refId = QStringLiteral("ref%1").arg(++refs_);

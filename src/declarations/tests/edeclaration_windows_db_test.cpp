@@ -13,6 +13,7 @@
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_node.h"
 #include "platform/db/connection.h"
+#include "declaration_records.h"
 #include "rights_fixture.h"
 #include "support/child_kill.h"
 #include <QFile>
@@ -215,21 +216,9 @@ TEST_P(EDeclarationWindowsData, DeletedDeclarationTakesItsRecordsAndARolledBackO
 {
     deklaracja(1, 60, 1, 5);
     deklaracja(2, 60, 1, 5);
-    for (int id : {1, 2}) {
-        exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, 'K10', '1')"),
-             {id});
-        exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (?, 'E')"), {id});
-        exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (?, 'DoZaplaty', 1)"),
-             {id});
-        ImportujPlikDoEDokumentow(98, id, plik("x"), -1);
-    }
-    const auto pozostale = [&](int id) {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?"), {id})
-               + ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ?"), {id})
-               + ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = ?"), {id})
-               + ile(QStringLiteral("SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = ?"), {id})
-               + ile(QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = ?"), {id});
-    };
+    for (int id : {1, 2})
+        dodajRekordyDeklaracji(c(), id, plik("x"));
+    const auto pozostale = [&](int id) { return pozostaleRekordyDeklaracji(c(), id); };
     ASSERT_TRUE(JestPracaPrzedUsunieciem(98));
     {
         qx::db::Transaction t(c());
@@ -255,19 +244,11 @@ TEST_P(EDeclarationWindowsData, DeletedDeclarationTakesItsRecordsAndARolledBackO
 TEST_P(EDeclarationWindowsData, AKilledDeleteLeavesEverything)
 {
     deklaracja(1, 60, 1, 5);
-    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K10', '1')"));
-    exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (1, 'E')"));
-    exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (1, 'DoZaplaty', 1)"));
-    ImportujPlikDoEDokumentow(98, 1, plik("x"), -1);
-    const char* const tabele[] = {"SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = 1",
-                                  "SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = 1",
-                                  "SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1",
-                                  "SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = 1",
-                                  "SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = 1"};
+    dodajRekordyDeklaracji(c(), 1, plik("x"));
     ASSERT_EQ(zabijDzieckoWTrakcie(testDatabase(), QStringLiteral(QX_DECLARATIONS_DELETE_CHILD), QStringLiteral("1")),
               "");
-    for (const char* sql : tabele)
-        EXPECT_EQ(ile(QLatin1String(sql)), 1) << sql;
+    // SQLite's file was closed and opened again: the test's own session reads it.
+    EXPECT_EQ(pozostaleRekordyDeklaracji(db().connection(qx::db::LogicalConnection::Edit), 1), 5);
 }
 
 TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)

@@ -16,8 +16,10 @@ class TestPki;
 
 // The tax authority's gateway for tests: HTTPS on 127.0.0.1 with a random
 // port and the test CA's server certificate. It answers sendDocument and
-// requestUPO from a script, verifies each sent document's signature against
-// the test CA and records every request. Serves while the test's event loop
+// requestUPO from a script, validates each request's body against the
+// gateway's published GateService.xsd (a body it refuses gets a SOAP fault),
+// verifies each sent document's signature against the test CA and records
+// every request. Serves while the test's event loop
 // runs (the client waits in one).
 class StandInGateway final : public QObject {
 public:
@@ -35,6 +37,7 @@ public:
         QString refId;           // requestUPO's
         QString language;        // requestUPO's
         bool signatureValid = false;
+        bool schemaValid = false; // the body against GateService.xsd
     };
 
     // One scripted answer.

@@ -10,7 +10,6 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/declarations_list.h"
-#include "declarations/edocuments.h"
 #include "declarations_ui/gateway_check.h"
 #include "declarations_ui/date_question.h"
 #include "declarations_ui/declarations_list_window.h"
@@ -22,6 +21,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "reports/wybierz_wydruk.h"
+#include "declaration_records.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
 #include "test_certificates.h"
@@ -550,24 +550,10 @@ TEST_P(DeclarationsListWindow, DeleteFromTheListTakesWhatBelongsToTheDeclaration
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.write("%PDF");
     plik.close();
-    for (int id : {1, 2}) {
-        exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (?, 'K10', '1')"),
-             {id});
-        exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ) VALUES (?, 'E')"), {id});
-        exec(QStringLiteral("INSERT INTO RV_D_SZCZEGOLY (IDDeklaracji, Kolumna, Kwota) VALUES (?, 'DoZaplaty', 1)"),
-             {id});
-        declarations::ImportujPlikDoEDokumentow(98, id, plik.fileName(), -1);
-    }
-    const auto pozostale = [&](int id) {
-        int n = 0;
-        for (const char* sql : {"SELECT COUNT(*) FROM RV_ZAPIS_DEKLARACJI WHERE ID_DEKLARACJI = ?",
-                                "SELECT COUNT(*) FROM RV_D_KOMUNIKATY WHERE IDDeklaracji = ?",
-                                "SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = ?",
-                                "SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID_OBIEKTU = ?",
-                                "SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ID = ?"})
-            n += scalar(QLatin1String(sql), {id}).toInt();
-        return n;
-    };
+    qx::db::Connection& c = dm->EditConnection.Physical();
+    for (int id : {1, 2})
+        dodajRekordyDeklaracji(c, id, plik.fileName());
+    const auto pozostale = [&c](int id) { return pozostaleRekordyDeklaracji(c, id); };
     ASSERT_EQ(pozostale(1), 5);
     TFDeklaracjaB* firmy = otworz(30);
     ASSERT_TRUE(firmy);

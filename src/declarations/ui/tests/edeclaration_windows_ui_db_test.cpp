@@ -569,6 +569,8 @@ TEST_P(EDeclarationWindows, SendsAndFetchesTheReceiptThroughTheServicesAndShowsT
     }
     QApplication::processEvents();
     EXPECT_EQ(bramka.count(QStringLiteral("requestUPO")), 1);
+    for (const StandInGateway::Request& q : bramka.requests())
+        EXPECT_TRUE(q.schemaValid) << q.operation.toStdString();
     EXPECT_EQ(status(), QStringLiteral("200"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT UPO FROM RV_DEKLARACJA WHERE ID = 1")).toByteArray(), upo);
 }
@@ -653,6 +655,7 @@ TEST_P(EDeclarationWindows, SignsFromTheListAndTheGatewayVerifiesWhatIsSent)
     QApplication::processEvents();
     ASSERT_EQ(bramka.count(QStringLiteral("sendDocument")), 1);
     EXPECT_TRUE(bramka.requests().last().signatureValid);
+    EXPECT_TRUE(bramka.requests().last().schemaValid);
     EXPECT_EQ(statusy().value(1), QStringLiteral("303"));
 }
 

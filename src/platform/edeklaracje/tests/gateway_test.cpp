@@ -5,9 +5,16 @@
 #include "stand_in_gateway.h"
 #include "test_certificates.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -46,6 +53,44 @@ TEST_F(GatewayTest, SendsTheDocumentAndReadsTheAnswer)
     EXPECT_EQ(bramka.requests()[0].operation, QStringLiteral("sendDocument"));
     EXPECT_EQ(bramka.requests()[0].soapAction, QByteArray("urn:sendDocument"));
     EXPECT_EQ(bramka.requests()[0].document, QByteArray("<a>'x'\r\n</a>"));
+}
+
+// The stand-in holds every request to the gateway's published schema: a
+// body the schema refuses gets the fault and is recorded as refused.
+TEST_F(GatewayTest, TheStandInRefusesABodyOutsideTheGatewaysSchema)
+{
+    struct Przypadek {
+        const char* cialo;
+        bool zgodne;
+    };
+    const Przypadek przypadki[] = {
+        {"<b:sendDocument><b:document>PGEvPg==</b:document></b:sendDocument>", true},
+        {"<b:sendDocument><b:document>PGEvPg==</b:document><b:inne/></b:sendDocument>", false},
+        {"<b:requestUPO><b:language>pl</b:language></b:requestUPO>", false},
+        {"<b:requestUPO><b:refId>r</b:refId><b:language>fr</b:language></b:requestUPO>", false},
+        {"<b:requestUPO><b:refId>r</b:refId><b:language>pl</b:language></b:requestUPO>", true},
+    };
+    QNetworkAccessManager siec;
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setCaCertificates(QSslCertificate::fromPath(pki.caFile()));
+    for (const Przypadek& p : przypadki) {
+        QNetworkRequest z{QUrl(bramka.address())};
+        z.setSslConfiguration(ssl);
+        z.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/xml; charset=utf-8"));
+        z.setRawHeader("SOAPAction", "urn:sendDocument");
+        const QByteArray koperta = QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                              "xmlns:b=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><s:Body>")
+                                   + p.cialo + "</s:Body></s:Envelope>";
+        std::unique_ptr<QNetworkReply> o(siec.post(z, koperta));
+        QEventLoop petla;
+        QObject::connect(o.get(), &QNetworkReply::finished, &petla, &QEventLoop::quit);
+        QTimer::singleShot(10000, &petla, &QEventLoop::quit);
+        petla.exec();
+        ASSERT_TRUE(o->isFinished()) << p.cialo;
+        EXPECT_EQ(o->readAll().contains("Niezgodne ze schematem"), !p.zgodne) << p.cialo;
+        ASSERT_FALSE(bramka.requests().isEmpty());
+        EXPECT_EQ(bramka.requests().last().schemaValid, p.zgodne) << p.cialo;
+    }
 }
 
 TEST_F(GatewayTest, ReceiptAnswerKeepsTheUpoByteForByte)
