@@ -57,9 +57,11 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
     const auto dzien = [m](int d) { return QDate(Rok, m, qMin(d, QDate(Rok, m, 1).daysInMonth())); };
     const QString mm = QString::number(m).rightJustified(2, u'0');
     QList<Dokument> d;
-    const auto sprzedaz = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
+    const auto faktura = [&](Rodzaj rodzaj, const QString& opis, const QString& numer, int dd, int kolumna, int stawka,
+                             std::int64_t netto) {
         Dokument x;
-        x.opis = kolumna == 7 ? QStringLiteral("Sprzedaż towarów") : QStringLiteral("Usługa transportowa");
+        x.rodzaj = rodzaj;
+        x.opis = opis;
         x.numer = numer + u'/' + mm;
         x.data = dzien(dd);
         x.kolumna = kolumna;
@@ -70,29 +72,17 @@ inline QList<Dokument> DokumentyMiesiaca(int m)
         d << x;
         return x;
     };
-    const Dokument s1 = sprzedaz(QStringLiteral("FV/1"), 3, 7, 23, 3000000 + m * 10101);
-    sprzedaz(QStringLiteral("FV/2"), 10, 7, 8, 300000 + m * 3333);
-    sprzedaz(QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
+    const QString towary = QStringLiteral("Sprzedaż towarów");
+    const Dokument s1 = faktura(Rodzaj::Sprzedaz, towary, QStringLiteral("FV/1"), 3, 7, 23, 3000000 + m * 10101);
+    faktura(Rodzaj::Sprzedaz, towary, QStringLiteral("FV/2"), 10, 7, 8, 300000 + m * 3333);
+    faktura(Rodzaj::Sprzedaz, QStringLiteral("Usługa transportowa"), QStringLiteral("FV/3"), 17, 8, 5, 45000 + m * 777);
     // January's transport service is never paid.
     if (m == 1)
         d.last().terminDni = 14;
-    const auto zakup = [&](const QString& numer, int dd, int kolumna, int stawka, std::int64_t netto) {
-        Dokument x;
-        x.opis = kolumna == 10 ? QStringLiteral("Zakup towarów handlowych") : QStringLiteral("Materiały biurowe");
-        x.rodzaj = Rodzaj::Zakup;
-        x.numer = numer + u'/' + mm;
-        x.data = dzien(dd);
-        x.kolumna = kolumna;
-        x.stawka = stawka;
-        x.netto = netto;
-        x.vat = Art106eVat(netto, stawka);
-        x.doKsiegi = netto;
-        d << x;
-    };
     // The goods are paid by a transfer on the 19th.
-    zakup(QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
+    faktura(Rodzaj::Zakup, QStringLiteral("Zakup towarów handlowych"), QStringLiteral("Z/TOW"), 5, 10, 23, 600000 + m * 5055);
     d.last().terminDni = 14;
-    zakup(QStringLiteral("Z/KOSZT"), 20, 13, 8, 80000 + m * 1234);
+    faktura(Rodzaj::Zakup, QStringLiteral("Materiały biurowe"), QStringLiteral("Z/KOSZT"), 20, 13, 8, 80000 + m * 1234);
     // The contractor's bill; the employee's pay comes with the month's
     // payroll list (ListaPlac).
     Dokument rachunek;
