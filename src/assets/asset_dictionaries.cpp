@@ -162,4 +162,18 @@ void TFCWUzyciu::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
     dialog.DodajWartosc(linia, QStringLiteral("w aktualnym roku"), 200);
 }
 
+QString EtykietaPozycjiWKsiedze(int rodzajEwidencji)
+{
+    switch (rodzajEwidencji) {
+    case 1:
+        return QStringLiteral("Pozycja w księdze");
+    case 2:
+        return QStringLiteral("Pozycja w ewidencji PiR");
+    case 3:
+        return QStringLiteral("Pozycja w ew. Przychodów");
+    default:
+        return {};
+    }
+}
+
 } // namespace qx::assets

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/register_prints.h"
+#include "assets/asset_dictionaries.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "assets/yearly_limit.h"
@@ -150,16 +151,104 @@ TabelaRaportu TabelaLimituAmortyzacji(qx::db::Connection& c, const QVariantList&
     return t;
 }
 
+TabelaRaportu TabelaWyposazenia(qx::db::Connection& c, const QVariantList& p)
+{
+    TabelaRaportu t;
+    t.tytul = QStringLiteral("Ewidencja wyposażenia");
+    t.naglowek = QStringList{p.value(3).toString(), p.value(4).toString(), QStringLiteral("NIP: ") + p.value(6).toString(),
+                             QStringLiteral("Rok: ") + p.value(1).toString()};
+    if (!p.value(8).toString().isEmpty())
+        t.naglowek << QStringLiteral("Filtr: ") + p.value(8).toString();
+    const QString pozycja = EtykietaPozycjiWKsiedze(p.value(5).toInt());
+    KolumnaTabeli wKsiedze = kolumna("NR_ZAPISU_KSIEGI", "", 12);
+    wKsiedze.naglowek = (pozycja.isEmpty() ? QStringLiteral("Pozycja w księdze") : pozycja).split(u' ');
+    t.kolumny = {kolumna("LP", "Lp.", 5),
+                 kolumna("DATA_NABYCIA", "Data|nabycia", 10),
+                 kolumna("NR_DOKUMENTU", "Nr dokumentu", 16),
+                 wKsiedze,
+                 kolumna("NAZWA", "Nazwa", 30),
+                 kolumna("CENA", "Cena", 14, true),
+                 kolumna("UZYTKOWNIK", "Użytkownik", 20),
+                 kolumna("DATA_LIKWIDACJI", "Data|likwidacji", 10),
+                 kolumna("PRZYCZYNA_LIKWIDACJI", "Przyczyna likwidacji", 30)};
+    // The list's own statement (program text) with the values it binds.
+    const QString sql = p.value(7).toString();
+    const QVariantMap wartosci = p.value(9).toMap();
+    t.wiersze = [&c, sql, wartosci](const std::function<void(const WierszTabeli&)>& wiersz) {
+        auto r = c.exec(sql, Params(wartosci));
+        const auto pole = [&r](const char* nazwa) { return r.value(QString::fromLatin1(nazwa)); };
+        int lp = 0;
+        for (; !r.eof(); r.next()) {
+            const int nr = pole("NR_ZAPISU_KSIEGI").toInt();
+            wiersz({++lp, data(pole("Data_Nabycia").toDate()), pole("NR_DOKUMENTU").toString(),
+                    nr == 0 ? QString() : QString::number(nr), pole("Nazwa").toString(),
+                    qlonglong(Currency::fromStored(pole("Cena")).raw()), pole("UZYTKOWNIK").toString(),
+                    data(pole("Data_Likwidacji").toDate()), pole("Przyczyna_likwidacji").toString()});
+        }
+    };
+    return t;
+}
+
+TabelaRaportu TabelaPlanuAmortyzacyjnego(qx::db::Connection& c, const QVariantList& p)
+{
+    TabelaRaportu t;
+    t.tytul = p.value(9).toString();
+    t.naglowek = QStringList{p.value(2).toString(), p.value(3).toString(), p.value(4).toString(),
+                             QStringLiteral("Nazwa: ") + p.value(7).toString(),
+                             QStringLiteral("Nr inwentarzowy: ") + p.value(8).toString()};
+    // The running values after each operation are not summed; the operation
+    // and write-off amounts are.
+    t.kolumny = {kolumna("DATA_OPERACJI", "Data", 10),
+                 kolumna("RODZAJ", "Rodzaj operacji", 26),
+                 kolumna("NR_DOWODU", "Nr dowodu", 14),
+                 kolumna("OPIS", "Opis", 26),
+                 kolumna("WARTOSC_OPERACJI", "Wartość|operacji", 14, true),
+                 kolumna("WARTOSC_UMORZENIA", "Wartość|umorzenia", 14),
+                 kolumna("SALDO", "Saldo", 14),
+                 kolumna("WARTOSC_POCZATKOWA", "Wartość|początkowa", 14)};
+    for (size_t i = 5; i < t.kolumny.size(); ++i)
+        t.kolumny[i].doPrawej = true;
+    const QString sql = p.value(5).toString();
+    const QVariantMap wartosci = p.value(11).toMap();
+    const int idSrodka = p.value(6).toInt();
+    t.wiersze = [&c, sql, wartosci, idSrodka](const std::function<void(const WierszTabeli&)>& wiersz) {
+        QDate przyjecie;
+        auto s = c.exec(QStringLiteral("SELECT DATA_WPROWADZENIA FROM RV_SRODEK_TRWALY WHERE ID = ?"),
+                        Params(QVariantList{idSrodka}));
+        if (!s.eof())
+            przyjecie = s.value(0).toDate();
+        auto r = c.exec(sql, Params(wartosci));
+        const auto pole = [&r](const char* nazwa) { return r.value(QString::fromLatin1(nazwa)); };
+        const auto kwotaPola = [&pole](const char* nazwa) { return kwota(Currency::fromStored(pole(nazwa)).raw()); };
+        for (; !r.eof(); r.next())
+            wiersz({data(pole("data_operacji").toDate()), NazwaRodzajuOperacji(pole("rodzaj").toInt(), przyjecie),
+                    pole("nr_dowodu").toString(), pole("opis").toString(),
+                    qlonglong(Currency::fromStored(pole("wartosc_operacji")).raw()), kwotaPola("wartosc_umorzenia"),
+                    kwotaPola("saldo"), kwotaPola("wartosc_poczatkowa")});
+    };
+    return t;
+}
+
 void registerRegisterReports()
 {
     using Uklad = TabelaRaportu (*)(qx::db::Connection&, const QVariantList&);
-    const auto polaczenie = []() -> qx::db::Connection& { return DataM->BrowseConnection.Physical(); };
-    for (const auto& raport : {std::pair<const char*, Uklad>{"WykazSrodkowTrwalych", TabelaWykazuST},
-                               {"KartaSrodkaTrwalego", TabelaKartyST},
-                               {"Amortyzacja50kEUR", TabelaLimituAmortyzacji}}) {
-        const Uklad uklad = raport.second;
+    struct Raport {
+        const char* nazwa;
+        Uklad uklad;
+        // The card prints its plan inside its own transaction, on the
+        // editing connection: its new instalments are not committed yet.
+        bool naEdycji = false;
+    };
+    for (const Raport& raport : {Raport{"WykazSrodkowTrwalych", TabelaWykazuST}, Raport{"KartaSrodkaTrwalego", TabelaKartyST},
+                                 Raport{"Amortyzacja50kEUR", TabelaLimituAmortyzacji},
+                                 Raport{"Wyposazenie", TabelaWyposazenia},
+                                 Raport{"PlanAmortyzacyjny", TabelaPlanuAmortyzacyjnego, true}}) {
+        const Uklad uklad = raport.uklad;
+        const auto polaczenie = [naEdycji = raport.naEdycji]() -> qx::db::Connection& {
+            return naEdycji ? DataM->EditConnection.Physical() : DataM->BrowseConnection.Physical();
+        };
         ReportDefinition r;
-        r.name = QString::fromLatin1(raport.first);
+        r.name = QString::fromLatin1(raport.nazwa);
         r.documentWithSettings = [uklad, polaczenie](QTextDocument& d, int, const QVariantList& p,
                                                      const QVariantList& s) {
             if (DataM)

@@ -81,20 +81,6 @@ QDate pierwszyDzienMiesiacaRoboczego()
 
 } // namespace
 
-QString EtykietaPozycjiWKsiedze(int rodzajEwidencji)
-{
-    switch (rodzajEwidencji) {
-    case 1:
-        return QStringLiteral("Pozycja w księdze");
-    case 2:
-        return QStringLiteral("Pozycja w ewidencji PiR");
-    case 3:
-        return QStringLiteral("Pozycja w ew. Przychodów");
-    default:
-        return {};
-    }
-}
-
 // ---- the register ----
 
 TFWyposazenieNB::TFWyposazenieNB(QWidget* owner) : TFBrowserTree(owner)
@@ -119,7 +105,7 @@ TFWyposazenieNB::TFWyposazenieNB(QWidget* owner) : TFBrowserTree(owner)
             {"Data_Nabycia", QStringLiteral("Data nabycia")},
             {"Nazwa", QStringLiteral("Nazwa")},
             {"Cena", QStringLiteral("Cena")},
-            {"NR_ZAPISU_KSIEGI", EtykietaPozycjiWKsiedze(AktualnaFirma.IdRodzaju)},
+            {"NR_ZAPISU_KSIEGI", assets::EtykietaPozycjiWKsiedze(AktualnaFirma.IdRodzaju)},
             {"Data_Likwidacji", QStringLiteral("Data likwidacji")},
             {"Przyczyna_likwidacji", QStringLiteral("Przyczyna likwidacji")},
             {"NR_DOKUMENTU", QStringLiteral("Nr dokumentu")},
@@ -211,7 +197,7 @@ TFWyposazenie::TFWyposazenie(QWidget* owner) : TFFormatkaEdit(owner)
     EPozycja_W_Ksiedze->setObjectName(QStringLiteral("EPozycja_W_Ksiedze"));
     EPozycja_W_Ksiedze->Decimals = 0;
     EPozycja_W_Ksiedze->setReadOnly(true);
-    const QString pozycja = EtykietaPozycjiWKsiedze(AktualnaFirma.IdRodzaju);
+    const QString pozycja = assets::EtykietaPozycjiWKsiedze(AktualnaFirma.IdRodzaju);
     LNumer = etykieta(pozycja.isEmpty() ? QStringLiteral("Pozycja w księdze") : pozycja);
     ENazwa = new QLineEdit(Klient);
     ENazwa->setObjectName(QStringLiteral("ENazwa"));
@@ -384,7 +370,6 @@ void registerEquipmentTypes(ObjectTypeRegistry& registry)
 {
     registry.registerListWindow(59, [](QObject* owner) { return new TFWyposazenieNB(qobject_cast<QWidget*>(owner)); });
     registry.registerEditForm(59, [](QObject* owner) { return new TFWyposazenie(qobject_cast<QWidget*>(owner)); });
-    registerEquipmentReport();
 }
 
 } // namespace qx::assets_ui

@@ -48,6 +48,10 @@ BladParametru SprawdzParametrAmortyzacji(const QString& metoda, Currency maksimu
 // passes). Throws EMessOut.
 void SprawdzDateLikwidacji(bool zlikwidowano, const QDate& nabycie, const QDate& likwidacja);
 
+// The label of the book position by the firm's kind of records; empty for
+// a kind without one (the equipment form keeps "Pozycja w księdze").
+QString EtykietaPozycjiWKsiedze(int rodzajEwidencji);
+
 // "W użyciu " (component 701) of the equipment register.
 class TFCWUzyciu : public TFilterComponent {
 public:

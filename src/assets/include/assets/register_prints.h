@@ -7,9 +7,10 @@ namespace qx::db {
 class Connection;
 }
 
-// The fixed-asset register's reports, each one table of the report module
+// The fixed-asset register's, the card's and the equipment register's
+// reports, each one table of the report module
 // (the document and the fixed-width text from one definition), read from
-// the parameter block the register's "Drukuj" fills (WydrukRejestruST).
+// the parameter block their window's print fills.
 namespace qx::assets {
 
 // "WykazSrodkowTrwalych": the firm's assets in use by the month's end
@@ -21,7 +22,14 @@ TabelaRaportu TabelaKartyST(qx::db::Connection& c, const QVariantList& p);
 // 4) of the assets accepted from 2007 on, their sum against the year's limit.
 TabelaRaportu TabelaLimituAmortyzacji(qx::db::Connection& c, const QVariantList& p);
 
-// Adds the three to the program's reports.
+// "Wyposazenie": the equipment register's rows (the list's statement in
+// slot 7, its values in slot 9) in acquisition order, with the prices summed.
+TabelaRaportu TabelaWyposazenia(qx::db::Connection& c, const QVariantList& p);
+// "PlanAmortyzacyjny": the card's operations list (its statement in slot 5,
+// the values in slot 11) under the title of slot 9.
+TabelaRaportu TabelaPlanuAmortyzacyjnego(qx::db::Connection& c, const QVariantList& p);
+
+// Adds the five to the program's reports.
 void registerRegisterReports();
 
 } // namespace qx::assets

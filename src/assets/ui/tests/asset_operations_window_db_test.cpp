@@ -5,6 +5,8 @@
 // read once, a second PostgreSQL session refused, and a cancel that takes it
 // all back.
 #include "assets/records.h"
+#include "assets/register_prints.h"
+#include "reports/report_registry.h"
 #include "assets_ui/asset_card.h"
 #include "assets_ui/operation_form.h"
 #include "assets_ui/registration.h"
@@ -292,6 +294,13 @@ TEST_P(AssetOperationsWindow, ThePrintOfTheWorkingYearBindsItsDates)
              !r.eof(); r.next())
             daty << r.value(QStringLiteral("data_operacji")).toDate();
         EXPECT_EQ(daty, (QList<QDate>{QDate(2012, 3, 31), QDate(2012, 12, 31)}));
+        // The report lays out the same rows under the title, with the year's instalments summed.
+        const QString wydruk = TekstTabeli(assets::TabelaPlanuAmortyzacyjnego(dm->EditConnection.Physical(), p), {});
+        for (const char* t : {"Plan amortyzacyjny środka trwałego (pozycje za rok 2012).", "2012-03-31", "2012-12-31", "-200,00"})
+            EXPECT_TRUE(wydruk.contains(QString::fromUtf8(t))) << t << "\n" << wydruk.toStdString();
+        EXPECT_FALSE(wydruk.contains(QStringLiteral("2011-12-31"))) << wydruk.toStdString();
+        EXPECT_FALSE(wydruk.contains(QStringLiteral("2013-01-31"))) << wydruk.toStdString();
+        EXPECT_TRUE(Reports().find(QStringLiteral("PlanAmortyzacyjny")));
         EXPECT_EQ(f->ParametryWydrukuOperacji(false).at(9).toString(),
                   QStringLiteral("Plan amortyzacyjny środka trwałego (wszystkie pozycje)."));
         presenter.answer(IDNO);

@@ -15,8 +15,8 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
+#include "assets/register_prints.h"
 #include "reports/report_registry.h"
-#include "reports/table_report.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
 
@@ -372,13 +372,13 @@ TEST_P(AssetWindows, EquipmentRegisterPrintsTheListsRowsInAcquisitionOrderWithTh
     lista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
     QApplication::processEvents();
-    const QString tekst = TekstTabeli(assets_ui::TabelaWyposazenia(dm->BrowseConnection.Physical(), lista.ParametryWydruku()), {});
+    const QString tekst = TekstTabeli(assets::TabelaWyposazenia(dm->BrowseConnection.Physical(), lista.ParametryWydruku()), {});
     const int biurko = int(tekst.indexOf(QStringLiteral("Biurko")));
     const int krzeslo = int(tekst.indexOf(QStringLiteral("Krzesło")));
     EXPECT_GE(biurko, 0) << tekst.toStdString();
     EXPECT_GT(krzeslo, biurko) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Szafa"))) << tekst.toStdString();
-    for (const char* t : {"EWIDENCJA WYPOSAŻENIA", "FV 1/2024", "paragon 7", "Kowalski", "2024-11-30", "zniszczone", "1 200,00",
+    for (const char* t : {"Ewidencja wyposażenia", "FV 1/2024", "paragon 7", "Kowalski", "2024-11-30", "zniszczone", "1 200,00",
                           "350,50", "Razem", "1 550,50", "nabycia"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t)))
             << t << "\n" << tekst.toStdString();

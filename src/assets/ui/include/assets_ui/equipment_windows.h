@@ -3,16 +3,11 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/forms/formatka_edit.h"
 #include "framework/object_type_registry.h"
-#include "reports/table_report.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-
-namespace qx::db {
-class Connection;
-}
 
 namespace qx {
 class TQXDateEdit;
@@ -22,10 +17,6 @@ class TQXNumEdit;
 // The equipment register (type 59): the list with its filter tree and the
 // item form.
 namespace qx::assets_ui {
-
-// The label of the book position by the firm's kind of records; empty for
-// a kind without one (the form keeps "Pozycja w księdze").
-QString EtykietaPozycjiWKsiedze(int rodzajEwidencji);
 
 class TFWyposazenieNB : public TFBrowserTree {
 public:
@@ -67,10 +58,5 @@ protected:
 };
 
 void registerEquipmentTypes(ObjectTypeRegistry& registry);
-
-// The report "Wyposazenie": the register's rows (the list's statement in
-// slot 7, its values in slot 9) with the sum of the prices.
-TabelaRaportu TabelaWyposazenia(qx::db::Connection& c, const QVariantList& p);
-void registerEquipmentReport();
 
 } // namespace qx::assets_ui
