@@ -92,14 +92,15 @@ TEST_P(PropertiesFrame, RequestsWithinTheDelayMakeOneRebuildOfTheLast)
     ramka->PokazObiekt(0, 0, false);
     czekaj();
     EXPECT_EQ(przebudowy, 4);
-    if (QDir(QStringLiteral("/work/shots")).exists()) {
+    // With QX_SCREENSHOT_DIR set, the properties of a correction as a picture.
+    if (const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !katalog.isEmpty()) {
         exec(QStringLiteral("update RV_ZAPIS set KOREKTA = 1, ID_PIERWOTNEGO = 21, NR_DOKUMENTU_PIERWOTNEGO = 'FV/1', "
                             "POZOSTALO = 2500000, KONTRAHENT_NAZWA = 'Nowak' where ID = 22"));
         ramka->UstawStanKategorii(QStringLiteral("1") + QString(16, u'0') + u'1');
         ramka->resize(520, 900);
         ramka->PokazObiekt(8, 22, false);
         czekaj();
-        ramka->grab().save(QStringLiteral("/work/shots/properties-correction.png"));
+        EXPECT_TRUE(ramka->grab().save(katalog + QStringLiteral("/properties-correction.png")));
     }
 }
 
