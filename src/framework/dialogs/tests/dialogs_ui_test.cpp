@@ -183,6 +183,30 @@ TEST(Informacja, ButtonsRightToLeftAndArrowsSkipHiddenOnes)
               IDCANCEL);
 }
 
+TEST(Informacja, LongCaptionsWidenTheWindowInsteadOfOverlapping)
+{
+    const QString dlugi = QStringLiteral("Wyślij deklaracje na serwer produkcyjny");
+    poPokazaniu(informacja, [&](QWidget*) {
+        TFInformacja& f = *FInformacja;
+        EXPECT_EQ(f.P1->width(), f.fontMetrics().horizontalAdvance(dlugi) + 20);
+        EXPECT_LE(f.P4->x() + f.P4->width(), f.P3->x());
+        EXPECT_LE(f.P3->x() + f.P3->width(), f.P2->x());
+        EXPECT_LE(f.P2->x() + f.P2->width(), f.P1->x());
+        EXPECT_LE(f.P1->x() + f.P1->width(), f.width());
+        EXPECT_GT(f.width(), 435);
+        f.reject();
+    });
+    EXPECT_EQ(TFInformacja::Pokaz(pytanie(dlugi, QStringLiteral("Wyślij na serwer testowy bramki"),
+                                          QStringLiteral("Wyślij na oba serwery"))),
+              IDCANCEL);
+    // Short ones keep the window's own width.
+    poPokazaniu(informacja, [](QWidget*) {
+        EXPECT_EQ(FInformacja->width(), 435);
+        FInformacja->reject();
+    });
+    EXPECT_EQ(TFInformacja::Pokaz(pytanie(QStringLiteral("Nie"), {}, {})), IDCANCEL);
+}
+
 TEST(Informacja, FocusNumberPicksTheButton)
 {
     struct Row {

@@ -131,6 +131,11 @@ void TFInformacja::Wypelnij(const TPytanieInformacji& p)
     ustawPrzycisk(2, p.B2, true);
     ustawPrzycisk(3, p.B3, false);
     ustawPrzycisk(4, p.B4, false);
+    // Long captions widen the window rather than push the buttons over each other.
+    Panel1->layout()->activate();
+    const int przyciski = Panel1->layout()->minimumSize().width();
+    if (przyciski > width())
+        setFixedSize(przyciski, height());
     NumerFokusu = p.Focus;
 }
 
