@@ -27,6 +27,15 @@ constexpr int BlokIdentyfikatorow = 100;
 // The booking's advisory locks: its kind in the top bits.
 constexpr qint64 RodzajBlokady = qint64(0x5645) << 48;
 
+// A statement of a few rows at most, run again for every document:
+// prepared on the server once, not planned for each document.
+Params jedenWiersz(QVariantList wartosci)
+{
+    Params p(std::move(wartosci));
+    p.bounded = true;
+    return p;
+}
+
 QString tekst(const TWierszDokumentu& d, const char* k)
 {
     return d.value(QString::fromLatin1(k)).toString().trimmed();
@@ -95,7 +104,7 @@ public:
     {
         c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + kolumny_.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                    + QStringList(kolumny_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
-               Params(wartosci_));
+               jedenWiersz(wartosci_));
     }
 
 private:
@@ -297,7 +306,7 @@ int TKsiegowanieVerta::RejestrVAT(const TWierszDokumentu& d, TPochodneDokumentu&
     auto r = c_.exec(QStringLiteral("SELECT ID FROM RV_REJESTR_VAT WHERE ID_FIRMY = ? AND WARIANT_VAT7 = ? "
                                     "AND (PRZENIESIENIE_ZAPISU & ?) > 0 AND (RODZAJ_DOKUMENTU & ?) > 0 "
                                     "AND COALESCE(MARZA, 0) = ? ORDER BY ID"),
-                     Params(QVariantList{u_.IdFirmy, p.WariantVat7, p.Kierunek == 1 ? 1 : 4, korekta ? 2 : 1,
+                     jedenWiersz(QVariantList{u_.IdFirmy, p.WariantVat7, p.Kierunek == 1 ? 1 : 4, korekta ? 2 : 1,
                                          liczba(d, "marzowy")}));
     QList<int> rejestry;
     for (; !r.eof(); r.next())
@@ -340,7 +349,7 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
         PokazKomunikat(QStringLiteral("Nieznany typ dokumentu ! : ") + tekst(d, "typ_dokumentu"), QStringLiteral("Uwaga !"),
                        MB_ICONINFORMATION);
     const int sposobMarzy =
-        c_.exec(QStringLiteral("SELECT RV_SPOSOB_KSIEGOWANIA_MARZY FROM FIRMA WHERE ID_FIRMY = ?"), Params(QVariantList{u_.IdFirmy}))
+        c_.exec(QStringLiteral("SELECT RV_SPOSOB_KSIEGOWANIA_MARZY FROM FIRMA WHERE ID_FIRMY = ?"), jedenWiersz(QVariantList{u_.IdFirmy}))
             .value(0)
             .toInt();
     const TKwotyZapisu kw = PoliczKwoty(d, p, k_, u_.Ryczalt, sposobMarzy);
@@ -349,11 +358,11 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
     qx::db::Transaction t(c_);
     if (c_.engine() == qx::db::Engine::PostgreSQL)
         c_.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
-                Params(QVariantList{kluczBlokady(bazaVerta(v_), dokument)}));
+                jedenWiersz(QVariantList{kluczBlokady(bazaVerta(v_), dokument)}));
     // Booked by another session, or by a run that ended before the
     // warehouse heard of it: only marked.
     if (!c_.exec(QStringLiteral("SELECT 1 FROM RV_VERTA_ZAKSIEGOWANE WHERE BAZA = ? AND ID_DOKUMENTU = ?"),
-                 Params(QVariantList{bazaVerta(v_), dokument}))
+                 jedenWiersz(QVariantList{bazaVerta(v_), dokument}))
              .eof()) {
         oznacz(dokument, doOznaczenia);
         t.commit();
@@ -379,7 +388,7 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
         }
     }
     auto kr = c_.exec(QStringLiteral("SELECT PLATNIK_VAT, PESEL FROM KONTRAHENT WHERE ID_KONTRAHENTA = ?"),
-                      Params(QVariantList{kontrahent}));
+                      jedenWiersz(QVariantList{kontrahent}));
     const bool platnik = !kr.eof() && kr.value(0).toInt() == 1;
     const QString pesel = kr.eof() ? QString() : kr.value(1).toString();
     kr = {};
@@ -471,13 +480,13 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
     if (!u_.Ryczalt)
         c_.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) SELECT ?, ID_KLASYFIKACJI "
                                "FROM RV_KLASYFIKACJA_ZDARZENIA WHERE ID = ?"),
-                Params(QVariantList{id, k_.Zdarzenie.at(size_t(p.Slot))}));
+                jedenWiersz(QVariantList{id, k_.Zdarzenie.at(size_t(p.Slot))}));
     for (const int k : {k_.IdGrupy != 0 ? -k_.IdGrupy : 0, k_.IdKlasyfikacji})
         if (k != 0)
             c_.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"),
-                    Params(QVariantList{id, k}));
+                    jedenWiersz(QVariantList{id, k}));
     c_.exec(QStringLiteral("INSERT INTO RV_VERTA_ZAKSIEGOWANE (BAZA, ID_DOKUMENTU, ID_ZAPISU) VALUES (?, ?, ?)"),
-            Params(QVariantList{bazaVerta(v_), dokument, id}));
+            jedenWiersz(QVariantList{bazaVerta(v_), dokument, id}));
     oznacz(dokument, doOznaczenia);
     t.commit();
     w.Zapisy << id;
@@ -511,7 +520,7 @@ void TKsiegowanieVerta::oznacz(int dokument, QList<int>& doOznaczenia)
         doOznaczenia << dokument;
     else
         c_.exec(QStringLiteral("UPDATE dokument_handlowy SET dok_zaksiegowany = 1 WHERE id_dokumentu_handlowego = ?"),
-                Params(QVariantList{dokument}));
+                jedenWiersz(QVariantList{dokument}));
 }
 
 void TKsiegowanieVerta::OznaczZaksiegowane(const QList<int>& id)

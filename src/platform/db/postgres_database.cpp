@@ -17,9 +17,10 @@
 // batch of statements (execBatch) goes in one round trip: a transaction
 // costs the server's answers, not one trip per word of its bookkeeping.
 //
-// A bounded statement (a list's page) is prepared on the server the first
-// time its text is seen outside a transaction and executed by name after
-// that: a list runs the same few texts again and again, and planning them
+// A bounded statement (a list's page, a save's one-row read) is prepared on
+// the server the first time its text is seen and executed by name after
+// that (planning a statement over the book's many indexes costs more than
+// running it): a list runs the same few texts again and again, and planning them
 // cost the server more than running them. The server would still plan a
 // prepared statement afresh for each run's values, since a page's estimate
 // always looks cheaper for known values, though its plan is the same walk
@@ -532,6 +533,7 @@ struct Sent {
     QByteArray text;
     const BoundValues* values = nullptr;
     const QByteArray* prepared = nullptr;   // the server's name of the statement, run instead of the text
+    bool parse = false;                     // the text prepared under that name (values: their types), not run
 };
 
 std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& groups)
@@ -554,7 +556,9 @@ std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& 
         for (const Sent& s : group) {
             const BoundValues* v = s.values;
             const int sent =
-                s.prepared ? PQsendQueryPrepared(c, s.prepared->constData(), v ? v->count() : 0,
+                s.parse    ? PQsendPrepare(c, s.prepared->constData(), s.text.constData(), v ? v->count() : 0,
+                                           v ? v->types() : nullptr)
+                : s.prepared ? PQsendQueryPrepared(c, s.prepared->constData(), v ? v->count() : 0,
                                                  v ? v->values() : nullptr, v ? v->lengths() : nullptr,
                                                  v ? v->formats() : nullptr, 0)
                            : PQsendQueryParams(c, s.text.constData(), v ? v->count() : 0, v ? v->types() : nullptr,
@@ -974,6 +978,7 @@ public:
         const int timeout = timeoutSeconds < 0 ? commandTimeout() : timeoutSeconds;
         std::vector<QByteArray> texts;
         std::vector<BoundValues> values;
+        std::vector<QString> numberedTexts;
         texts.reserve(statements.size());
         values.reserve(statements.size());
         for (const Statement& s : statements) {
@@ -985,17 +990,30 @@ public:
                                                : sql::withNumberedParameters(one, s.params);
             texts.push_back(numbered.text.toUtf8());
             values.emplace_back(numbered.values);
+            numberedTexts.push_back(numbered.text);
         }
         link_->settle();
         setStatementTimeout(timeout);
-        if (std::any_of(values.begin(), values.end(), [](const BoundValues& v) { return v.count() > 0; }))
+        // Bounded statements run by the name they are prepared under.
+        std::vector<QByteArray> names(statements.size());
+        bool planned = false;
+        for (size_t i = 0; i < statements.size(); ++i) {
+            const Params& p = statements[i].params;
+            const PgLink::Prepared* prepared =
+                p.bounded ? prepare(statements[i].sql, numberedTexts[i], texts[i], values[i], true, p.valuesChoosePlan)
+                          : nullptr;
+            if (prepared)
+                names[i] = prepared->name;
+            planned = planned || (values[i].count() > 0 && !(prepared && prepared->onePlan));
+        }
+        if (planned)
             usePlanMode(PgLink::PlanMode::Default, true);
         if (!link_->closing.empty())
             closeCursors();
         std::vector<Sent> group;
         for (size_t i = 0; i < texts.size(); ++i) {
             group.push_back({"SAVEPOINT qx_stmt"});
-            group.push_back({texts[i], &values[i]});
+            group.push_back({texts[i], &values[i], names[i].isEmpty() ? nullptr : &names[i]});
             group.push_back({"RELEASE SAVEPOINT qx_stmt"});
         }
         std::vector<PgResult> results = link_->pipelined({group});
@@ -1019,17 +1037,21 @@ public:
                 continue;
             }
             const DbError error = postgresError(failure, link_->conn, timeout);
-            const bool untyped = sqlState(failure) == "42P18";
+            const QByteArray state = sqlState(failure);
+            const bool stale = !names[i].isEmpty() && staleStatement(state);
             if (error.kind() == ErrorKind::ConnectionLost) {
                 link_->depth = 0;
                 throw error;
             }
             if (saved)
                 undoStatement();
-            if (!untyped || !saved)
+            if ((state != "42P18" && !stale) || !saved)
                 throw error;
-            // A value whose type the server can't tell: this statement and
-            // the rest one at a time, where it runs again typed as text.
+            if (stale)
+                forgetPrepared(statements[i].sql, true);
+            // A value whose type the server can't tell, a table changed
+            // under a prepared statement: this statement and the rest one at
+            // a time, where it runs again as text.
             for (size_t k = i; k < statements.size(); ++k)
                 out.push_back(exec(statements[k].sql, statements[k].params, timeoutSeconds));
             break;
@@ -1263,9 +1285,9 @@ private:
     }
 
     // The statement prepared from `sql` for these values, preparing it when
-    // it is new; nothing when it can't be (inside a transaction a new text
-    // is not prepared, so a refusal can't abort the transaction) or when a
-    // value's type differs from the one it was prepared with.
+    // it is new (inside a transaction under a savepoint, so a refusal can't
+    // abort the transaction); nothing when it can't be or when a value's
+    // type differs from the one it was prepared with.
     const PgLink::Prepared* prepare(const QString& sql, const QString& numberedText, const QByteArray& text,
                                     const BoundValues& values, bool inTransaction, bool valuesChoosePlan)
     {
@@ -1278,18 +1300,45 @@ private:
             cache.splice(cache.begin(), cache, it);
             return &cache.front();
         }
-        if (inTransaction || link_->notPreparable.contains(sql))
+        if (link_->notPreparable.contains(sql))
             return nullptr;
+        QByteArray evicted;
         if (cache.size() >= kPreparedPerSession) {
-            run("DEALLOCATE " + cache.back().name);
+            evicted = "DEALLOCATE " + cache.back().name;
             cache.pop_back();
+            if (!inTransaction)
+                run(evicted);
         }
         const QByteArray name = "qx_p" + QByteArray::number(++link_->preparedCounter);
-        PgResult r(PQprepare(link_->conn, name.constData(), text.constData(), values.count(), values.types()));
-        if (failed(r.get())) {
-            const DbError error = postgresError(r.get(), link_->conn, 0);
-            if (error.kind() == ErrorKind::ConnectionLost)
+        const PGresult* failure = nullptr;
+        std::vector<PgResult> results;
+        if (!inTransaction) {
+            results.emplace_back(PQprepare(link_->conn, name.constData(), text.constData(), values.count(),
+                                           values.types()));
+            failure = failed(results.front().get()) ? results.front().get() : nullptr;
+        } else {
+            // Under a savepoint, so that a refusal does not abort the
+            // transaction; the statement outlives the transaction's end.
+            std::vector<Sent> group{{"SAVEPOINT qx_stmt"}};
+            if (!evicted.isEmpty())
+                group.push_back({evicted});
+            group.push_back({text, &values, &name, true});
+            group.push_back({"RELEASE SAVEPOINT qx_stmt"});
+            results = link_->pipelined({group});
+            for (const PgResult& r : results)
+                if (!failure && failedResult(r.get()))
+                    failure = r.get();
+            if (!failure && results.size() < group.size())
+                failure = results.back().get();
+        }
+        if (failure) {
+            const DbError error = postgresError(failure, link_->conn, 0);
+            if (error.kind() == ErrorKind::ConnectionLost) {
+                link_->depth = 0;
                 throw error;
+            }
+            if (inTransaction && results.size() > 1 && !failedResult(results.front().get()))
+                undoStatement();
             // A value whose type the server can't tell, or a text that fails
             // anyway: it runs as text, where a real error is reported.
             if (link_->notPreparable.size() > 256)

@@ -232,14 +232,16 @@ TEST_P(ExecTest, BoundedStatementsArePreparedAndStayRight)
     Result isNull = b.exec(QStringLiteral("SELECT :v IS NULL"), bounded({{QStringLiteral("v"), QVariant()}}));
     EXPECT_TRUE(isNull.value(0).toBool());
 
-    // Inside a transaction a new text is not prepared, a known one is used.
+    // Inside a transaction a new text is prepared too (under a savepoint:
+    // TransactionTest.ABoundedReadIsPreparedInsideATransaction), a known one
+    // is used.
     b.begin();
     const int before = preparedCount();
     EXPECT_EQ(b.exec(QStringLiteral("SELECT N FROM T_P WHERE N = :n LIMIT 1"), bounded({{QStringLiteral("n"), 4}}))
                   .value(0)
                   .toInt(),
               4);
-    EXPECT_EQ(preparedCount(), before);
+    EXPECT_EQ(preparedCount(), before + 1);
     EXPECT_FALSE(b.exec(sql, bounded({{QStringLiteral("od"), 1}, {QStringLiteral("bez"), QString()}})).eof());
     b.commit();
 

@@ -423,4 +423,50 @@ TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
     EXPECT_EQ(rows(c), QList<int>{1});
 }
 
+// A bounded read first seen inside a transaction is prepared there and
+// kept past the transaction's end, alone or in a batch, and run by its name
+// again; one the server will not prepare runs as text and leaves the
+// transaction usable.
+TEST_P(TransactionTest, ABoundedReadIsPreparedInsideATransaction)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "statements prepared on the server";
+    Connection& c = edit();
+    insert(1);
+    auto preparedAs = [&](const QString& text) {
+        return c.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = ?"),
+                      Params(QVariantList{text}))
+            .value(0)
+            .toInt();
+    };
+    auto bounded = [](QVariantList values) {
+        Params p(std::move(values));
+        p.bounded = true;
+        return p;
+    };
+    const Statement byKey{QStringLiteral("SELECT ID FROM T_W WHERE ID = ?"), bounded({1})};
+    const Statement byName{QStringLiteral("SELECT COUNT(*) FROM T_W WHERE N IS NULL AND ID > ?"), bounded({0})};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        c.begin();
+        EXPECT_EQ(c.exec(byKey.sql, byKey.params).value(0).toInt(), 1);
+        const std::vector<Result> r = c.execBatch({byName, byKey});
+        EXPECT_EQ(r.at(0).value(0).toInt(), 1);
+        EXPECT_EQ(r.at(1).value(0).toInt(), 1);
+        c.rollback();
+        EXPECT_EQ(preparedAs(QStringLiteral("SELECT ID FROM T_W WHERE ID = $1")), 1);
+        EXPECT_EQ(preparedAs(QStringLiteral("SELECT COUNT(*) FROM T_W WHERE N IS NULL AND ID > $1")), 1);
+    }
+    c.begin();
+    EXPECT_EQ(c.exec(QStringLiteral("SELECT CASE WHEN ? IS NULL THEN 0 ELSE 5 END"), bounded({QStringLiteral("x")}))
+                  .value(0)
+                  .toInt(),
+              5);
+    EXPECT_THROW(c.exec(QStringLiteral("SELECT * FROM T_NIE_MA WHERE ID = ?"), bounded({1})), DbError);
+    EXPECT_THROW(c.execBatch({{QStringLiteral("SELECT * FROM T_NIE_MA_2 WHERE ID = ?"), bounded({1})}, byKey}), DbError);
+    insert(2);
+    c.commit();
+    EXPECT_EQ(rows(c), (QList<int>{1, 2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TransactionTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
