@@ -76,7 +76,8 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "case when n.i % 20 = 0 then 9003 when n.i % 3 = 0 then 9002 else 9001 end, ")
                .arg(kDeclarations)
            + miesiac + QStringLiteral(", 'Deklaracja ' || n.i, n.i % 2, ") + miesiac
-           + QStringLiteral(", case n.i % 5 when 0 then 0 when 1 then 800 when 2 then 901 when 3 then 903 else 200 end, "
+           + QStringLiteral(", case n.i % 5 when 0 then 0 when 1 then 800 when 2 then 901 when 3 then 903 "
+                            "else 200 end, "
                             "'stan', 9001 + n.i % 2, 'P', '<Deklaracja><Naglowek><KodFormularza>VAT-7</KodFormularza>"
                             "</Naglowek><Pozycje><P_10>' || n.i || '</P_10></Pozycje></Deklaracja>' from n"));
     c.commit();
