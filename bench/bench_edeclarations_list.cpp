@@ -65,6 +65,19 @@ void bareSelect(benchmark::State& state, Fixture* f)
                                "DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100")));
 }
 
+// The same page as the list's, ordered as the list orders it, read bare:
+// what the order itself costs the engine.
+void orderedPage(benchmark::State& state, Fixture* f)
+{
+    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::bareRead(
+            qt, QStringLiteral("select d.ID, d.PODATNIK, d.MIESIAC_ROK, d.DATA_DO, w.NAZWA, d.NAZWA, d.DATA, "
+                               "d.WLASCIWA, d.STATUS, d.SERWER_ED, d.DATAPLANOWEGOWYSLANIA, d.DATAWYSLANIA from "
+                               "RV_DEKLARACJA d join RV_WZORZEC_DEKLARACJI w on w.ID = d.ID_WZORCA where "
+                               "w.CZYEDEKLARACJA = 1 order by d.PODATNIK, w.NAZWA, d.ID limit 100")));
+}
+
 // What the list window does when it opens: its query over the view, the
 // first page by taxpayer and template, the display text of every cell.
 void firstScreen(benchmark::State& state, Fixture* f)
@@ -90,5 +103,6 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
+        benchmark::RegisterBenchmark((name + "/OrderedPageOfTheList").c_str(), orderedPage, f);
     });
 }

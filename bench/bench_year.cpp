@@ -84,17 +84,28 @@ void bareMonthEnd(benchmark::State& state, Fixture* f)
         c.begin();
         int id = 900000;
         for (const Dokument& d : dokumenty) {
-            const QString s = QString::number(d.marza ? 23 : d.stawka);
+            const int stawka = d.marza ? 23 : d.stawka;
+            const QString s = KodStawki(stawka).toUpper();
             const bool vat = d.rodzaj != Rodzaj::BezVAT;
-            c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, KOLUMNA, "
-                                  "WARTOSC_KOLUMNY1, ID_REJESTRU_VAT, DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT, N")
-                       + s + QStringLiteral(", V") + s + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   qx::db::Params(QVariantList{++id, Firma, d.data, d.numer, d.kolumna, qlonglong(d.doKsiegi * 100),
-                                               !vat ? 0 : d.rodzaj == Rodzaj::Zakup ? f->zakupy : f->sprzedaz,
-                                               d.rodzaj == Rodzaj::Sprzedaz ? QVariant(d.data) : QVariant(),
-                                               d.rodzaj == Rodzaj::Zakup ? QVariant(QDate(Rok, 12, 1)) : QVariant(),
-                                               vat ? QVariant(qlonglong(d.netto * 100)) : QVariant(),
-                                               vat ? QVariant(qlonglong(d.vat * 100)) : QVariant()}));
+            QString kolumny = QStringLiteral("ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, KOLUMNA, WARTOSC_KOLUMNY1, "
+                                             "ID_REJESTRU_VAT, DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT, N")
+                              + s;
+            QVariantList wartosci{++id, Firma, d.data, d.numer, d.kolumna, qlonglong(d.doKsiegi * 100),
+                                  !vat ? 0 : d.rodzaj == Rodzaj::Zakup ? f->zakupy : f->sprzedaz,
+                                  d.rodzaj == Rodzaj::Sprzedaz ? QVariant(d.data) : QVariant(),
+                                  d.rodzaj == Rodzaj::Zakup ? QVariant(QDate(Rok, 12, 1)) : QVariant(),
+                                  vat ? QVariant(qlonglong(d.netto * 100)) : QVariant()};
+            // The 0 % rate has a net column only.
+            if (stawka != 0) {
+                kolumny += QStringLiteral(", V") + s;
+                wartosci << (vat ? QVariant(qlonglong(d.vat * 100)) : QVariant());
+            }
+            QStringList znaki;
+            for (qsizetype i = 0; i < wartosci.size(); ++i)
+                znaki << QStringLiteral("?");
+            c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + kolumny + QStringLiteral(") VALUES (")
+                       + znaki.join(QStringLiteral(", ")) + u')',
+                   qx::db::Params(wartosci));
         }
         int wiersze = 0;
         for (auto r = c.exec(QStringLiteral("SELECT KOLUMNA, SUM(WARTOSC_KOLUMNY1) FROM RV_ZAPIS WHERE ID_FIRMY = ? "
@@ -103,10 +114,10 @@ void bareMonthEnd(benchmark::State& state, Fixture* f)
              !r.eof(); r.next())
             ++wiersze;
         for (int rej : {f->sprzedaz, f->zakupy})
-            for (auto r = c.exec(QStringLiteral("SELECT SUM(N23), SUM(V23), SUM(N8), SUM(V8), SUM(N5), SUM(V5) FROM "
-                                                "RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND COALESCE(DATA_NALICZENIA_VAT, "
-                                                "MIESIAC_ODLICZENIA_VAT) >= ? AND COALESCE(DATA_NALICZENIA_VAT, "
-                                                "MIESIAC_ODLICZENIA_VAT) < ?"),
+            for (auto r = c.exec(QStringLiteral("SELECT SUM(N23), SUM(V23), SUM(N8), SUM(V8), SUM(N5N), SUM(V5N), "
+                                                "SUM(N0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND "
+                                                "COALESCE(DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT) >= ? AND "
+                                                "COALESCE(DATA_NALICZENIA_VAT, MIESIAC_ODLICZENIA_VAT) < ?"),
                                  qx::db::Params(QVariantList{rej, QDate(Rok, 12, 1), QDate(Rok + 1, 1, 1)}));
                  !r.eof(); r.next())
                 ++wiersze;

@@ -31,12 +31,9 @@ void ustawStatus(qx::db::Connection& c, int id, int kod, const QString& tekst, c
     UslugiStatusowDeklaracji.DodajHistorieDeklaracji.wywolajLubPomin(id);
 }
 
-struct DoPodpisu {
-    int id;
-    QByteArray xml;
-};
+} // namespace
 
-QList<DoPodpisu> wybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& lista)
+QList<DoPodpisu> WybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& lista)
 {
     QVariantList v = lista.wartosci;
     v << 901 << 1 << AktualnyUzytkownik.Id;
@@ -50,8 +47,6 @@ QList<DoPodpisu> wybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& 
     return wiersze;
 }
 
-} // namespace
-
 QString NazwaPlikuDeklaracji(int id)
 {
     return QStringLiteral("%1.xml").arg(id, 8, 10, QLatin1Char('0'));
@@ -59,7 +54,7 @@ QString NazwaPlikuDeklaracji(int id)
 
 void PodpiszEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista)
 {
-    const QList<DoPodpisu> wiersze = wybierzDoPodpisu(c, lista);
+    const QList<DoPodpisu> wiersze = WybierzDoPodpisu(c, lista);
     if (wiersze.isEmpty()) {
         PokazKomunikat(QString::fromUtf8(TekstNicDoPodpisania), QStringLiteral("Informacja"),
                        MB_ICONINFORMATION | MB_OK);

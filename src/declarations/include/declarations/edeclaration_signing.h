@@ -3,6 +3,7 @@
 #include "core/messages/hooks.h"
 #include "platform/edeklaracje/signing.h"
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -37,6 +38,14 @@ inline constexpr const char* TekstNicDoPodpisania =
     "to deklaracje właściwe-przeznaczone do wysłania do Urzędu Skarbowego - lub \n3. Zostały już wysłane do Urzędu "
     "Skarbowego - lub \n4. Nie są to deklaracje o statusie \"gotowe do podpisania\" - lub \n5. Deklaracje nie mogą "
     "być podpisane przez aktualnego użytkownika - lub\n6. Nie wskazano użytkownika, który ma podpisać deklaracje.";
+
+// The list's declarations that this user may sign now: 901, proper and
+// assigned to the user, with their XML.
+struct DoPodpisu {
+    int id;
+    QByteArray xml;
+};
+QList<DoPodpisu> WybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& lista);
 
 // The declaration's temporary file name: the id in eight digits + ".xml".
 QString NazwaPlikuDeklaracji(int id);
