@@ -46,13 +46,6 @@ using assets_ui::TFSrodekTrwaly;
 
 class AssetCardWindow : public AssetWindowTest {
 protected:
-    // A threshold in force whatever the working year, so that opening a
-    // card says nothing of it.
-    void SetUp() override
-    {
-        AssetWindowTest::SetUp();
-        exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, WARTOSC) VALUES (900, 0, 35000000)"));
-    }
     // Runs the step on the card that opens next.
     void nastepnaKarta(std::function<void(TFSrodekTrwaly*)> krok) { gdyOtwarte<TFSrodekTrwaly>(std::move(krok)); }
     void wypelnij(TFSrodekTrwaly* f, const char* nazwa)
