@@ -84,6 +84,11 @@ bool OperacjaPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslo
     return wykreslony && PoczatekMiesiaca(data) > PoczatekMiesiaca(zbycie);
 }
 
+bool WydatekPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony)
+{
+    return wykreslony && data > zbycie;
+}
+
 bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data)
 {
     auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (3, 12, 13)"

@@ -138,6 +138,12 @@ void registerAssetSchemaSteps()
     // The register's page read in its order by the index alone.
     steps.add({1106, QStringLiteral("Środki trwałe: indeks ewidencji wg nazwy"),
                QStringLiteral("CREATE INDEX IX_SRODEK_TRWALY_NAZWA ON RV_SRODEK_TRWALY (ID_FIRMY, NAZWA, ID)"), {}, {}, {}});
+    // The expenses carry no firm: the locked-month check of marked rows reads
+    // their asset's.
+    steps.add({1107, QStringLiteral("Środki trwałe: widok wydatków z firmą środka"),
+               QStringLiteral("CREATE VIEW RV_V_ST_WYDATEK_IDSRODKA AS SELECT w.ID, w.DATA_WYDATKU, s.ID_FIRMY"
+                              " FROM RV_ST_WYDATEK w JOIN RV_SRODEK_TRWALY s ON s.ID = w.ID_SRODKA"),
+               {}, {}, {}});
 }
 
 } // namespace qx::assets

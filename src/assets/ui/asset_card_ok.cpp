@@ -177,6 +177,7 @@ void TFSrodekTrwaly::PrepareForm(bool)
     PokazStanAmortyzacji();
     UstawDostepnoscPlanu();
     ENazwa->setFocus();
+    podepnijSposobOdliczenia();
     wczytana_ = true;
 }
 

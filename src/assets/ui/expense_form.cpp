@@ -33,8 +33,6 @@ using qx::db::Params;
 
 namespace {
 
-constexpr int kTypListyZapisowWydatku = 112;
-
 QWidget* zakladkaWydatku(QTabWidget* karty, const char* nazwa, const QString& tytul)
 {
     auto* s = new QWidget(karty);
@@ -226,39 +224,27 @@ void TFWydatkiST::PoZapisie()
 
 bool TFWydatkiST::WybierzZapisWydatku()
 {
-    QString filtr = QStringLiteral(
-        "KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
-        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
-        " and COALESCE(ID_KONTRAHENTA, 0) > 0"
-        " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
-        " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
-    QVariantMap wartosci{{QStringLiteral("stDataPrzyjecia"), przyjecie_.isValid() ? przyjecie_ : assets::DataZerowa}};
+    OfertaZakupuST oferta;
+    oferta.Przyjecie = przyjecie_;
+    oferta.Zbycie = skreslenie_;
+    oferta.ZKontrahentem = true;
     auto st = polaczenie().exec(QStringLiteral("SELECT STATUS FROM RV_SRODEK_TRWALY WHERE ID = ?"),
                                 Params(QVariantList{idSrodka_}));
-    if (assets::DataUstawiona(skreslenie_) && !st.eof() && st.value(0).toInt() == assets::StatusWykreslony) {
-        filtr += QStringLiteral("DATA_WYSTAWIENIA_FAKTURY <= :stDataZbycia and ");
-        wartosci.insert(QStringLiteral("stDataZbycia"), skreslenie_);
-    }
-    TListaParametrow::Dodaj(QStringLiteral("FiltrWyboruZapisuST"), filtr);
-    TListaParametrow::Dodaj(QStringLiteral("WartosciWyboruZapisuST"), wartosci);
-    const int id = SelectFromBrowser(kTypListyZapisowWydatku, QString::number(idZapisu_), Polecenie, false, 0, nullptr).toInt();
-    if (id == 0)
+    if (!st.eof())
+        oferta.Status = st.value(0).toInt();
+    const auto z = WybierzZapisZakupuST(Polecenie, oferta, idZapisu_);
+    if (!z)
         return false;
-    idZapisu_ = id;
-    auto r = polaczenie().exec(QStringLiteral("SELECT DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU, CASE WHEN KOLUMNA = 0 THEN"
-                                              " WARTOSC_NETTO ELSE KWOTA_ZAPISU END, OPIS_ZDARZENIA FROM RV_ZAPIS"
-                                              " WHERE ID = ?"),
-                               Params(QVariantList{id}));
-    if (!r.eof()) {
-        const Currency kwota = Zaokraglij(Currency::fromStored(r.value(2)), Currency::fromGrosze(1));
-        EData->UstawDate(r.value(0).toDate());
-        ENumerDokumentu->setText(r.value(1).toString());
-        limitKwoty_ = kwota;
-        EKwota->UstawKwote(kwota);
-        EOpis->setText(r.value(3).toString());
+    idZapisu_ = z->Id;
+    if (z->Wczytany) {
+        EData->UstawDate(z->Data);
+        ENumerDokumentu->setText(z->NrDokumentu);
+        limitKwoty_ = z->Kwota;
+        EKwota->UstawKwote(z->Kwota);
+        EOpis->setText(z->Opis);
     }
     if (FrZapisST->IdZapisu() == 0)
-        FrZapisST->WczytajZapis(id);
+        FrZapisST->WczytajZapis(z->Id);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card's improvement expenses (type 69 rows) and their move into a
 // modernisation once the year's sum passes the threshold.
+#include "assets/asset_card.h"
 #include "assets/improvement_expenses.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
@@ -48,6 +49,7 @@ QList<QPushButton*> TFSrodekTrwaly::zbudujWydatki()
     LWydatkiPoWykresleniu->setObjectName(QStringLiteral("lbWydatkiPO"));
     DBGWydatkiST = new TQXDBGrid(TabWydatki);
     DBGWydatkiST->setObjectName(QStringLiteral("DBGWydatkiST"));
+    DBGWydatkiST->SetMarking(true);
     auto* rzad = new QHBoxLayout;
     const auto przycisk = [this, rzad](const char* nazwa, const char* tekst, const QKeySequence& skrot,
                                        void (TFSrodekTrwaly::*akcja)()) {
@@ -76,13 +78,17 @@ void TFSrodekTrwaly::przygotujListeWydatkow()
 {
     // Read once, for the working year of the main window.
     progWydatkow_ = assets::ProgWydatkow(polaczenie(), AktualnyRok);
-    lbWydatki->setText(progWydatkow_ != Currency()
-                           ? QStringLiteral("Wpisywać należy TYLKO wydatki związane ze środkiem trwałym,których suma po "
-                                            "przekroczeniu\n")
-                                 + FormatujKwote(progWydatkow_)
-                                 + QStringLiteral(" PLN (dla bieżącego roku) może stanowić ulepszenie środka trwałego")
-                           : QStringLiteral("Dla bieżącego roku nie zdefiniowano progu wydatków,których suma może stanowić"
-                                            " ulepszenie środka trwałego!"));
+    if (progWydatkow_ != Currency()) {
+        lbWydatki->setText(QStringLiteral("Wpisywać należy TYLKO wydatki związane ze środkiem trwałym,których suma po "
+                                          "przekroczeniu\n")
+                           + FormatujKwote(progWydatkow_)
+                           + QStringLiteral(" PLN (dla bieżącego roku) może stanowić ulepszenie środka trwałego"));
+    } else {
+        const QString brak = QStringLiteral("Dla bieżącego roku nie zdefiniowano progu wydatków,których suma może"
+                                            " stanowić ulepszenie środka trwałego!");
+        lbWydatki->setText(brak);
+        PokazKomunikat(brak, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    }
     ustawListe(DBGWydatkiST, WydatkiST, Polecenie,
                QStringLiteral("select ID, ID_SRODKA, ID_ZAPISU, DATA_WYDATKU, NR_DOKUMENTU, KWOTA, OPIS, ID_GRUPY_OPERACJI"
                               " from RV_ST_WYDATEK"),
@@ -93,6 +99,28 @@ void TFSrodekTrwaly::przygotujListeWydatkow()
                                 {"NR_DOKUMENTU", "Nr dokumentu"}, {"KWOTA", "Kwota", 0, BrowseModel::Kind::Money},
                                 {"OPIS", "Opis"}, {"ID_GRUPY_OPERACJI", "Grupa wydatków"}});
     ukryjKolumny(DBGWydatkiST, {"ID", "ID_SRODKA", "ID_ZAPISU"});
+    DBGWydatkiST->OnDrawCell = [this](const QModelIndex& index, QPainter* p, const QRect& r, QString& text) {
+        BrowseModel* m = DBGWydatkiST->Model();
+        if (!m)
+            return;
+        const QString k = m->ColumnNames().value(index.column()).toUpper();
+        if (k == QLatin1String("ID_GRUPY_OPERACJI") && text == QLatin1String("0")) {
+            text.clear();
+            return;
+        }
+        if (k != QLatin1String("DATA_WYDATKU") || text.isEmpty())
+            return;
+        // By day here; the labels' own check goes by month.
+        const QDate d = index.data(BrowseModel::ValueRole).toDate();
+        if (assets::OperacjaPrzedPrzyjeciem(d, EDataWprowadzenia->Data())) {
+            lbWydatkiPRZED->show();
+            rysujKolorem(p, r, text, Qt::red);
+        } else if (assets::WydatekPoWykresleniu(d, EData_Zbycia->Data(),
+                                                EStatus->currentIndex() + 1 == assets::StatusWykreslony)) {
+            LWydatkiPoWykresleniu->show();
+            rysujKolorem(p, r, text, Qt::blue);
+        }
+    };
 }
 
 Currency TFSrodekTrwaly::PobierzSumeWydatkowDoPrzeniesienia()
@@ -191,9 +219,10 @@ void TFSrodekTrwaly::BWydatkiUsunClick()
     DBGWydatkiST->SynchronizeDataSet();
     if (!DBGWydatkiST->CurrentId())
         return;
-    // The expense has no firm of its own: its asset's firm is the current one.
-    const QDate data = DBGWydatkiST->FieldValue(QStringLiteral("DATA_WYDATKU")).toDate();
-    SprawdzBlokadeDat(AktualnaFirma.Id, data, data);
+    // The expense has no firm of its own: the view gives it its asset's.
+    ZaznaczoneWiersze blokada(DBGWydatkiST);
+    SprawdzBlokadeZaznaczonych(blokada, QStringLiteral("DATA_WYDATKU"), QStringLiteral("RV_V_ST_WYDATEK_IDSRODKA"),
+                               AktualnaFirma.Id);
     const int zapis = DBGWydatkiST->FieldValue(QStringLiteral("ID_ZAPISU")).toInt();
     if (zapis != 0 && book::SprawdzZaleznoscZapisu(polaczenie(), 2, zapis) != 0) {
         PokazKomunikat(QStringLiteral("Ten wydatek jest w trakcie rozliczania i nie można go usunąć."),

@@ -8,6 +8,7 @@
 #include "core/rights/locked_periods.h"
 #include "framework/grid/db_grid.h"
 
+#include <QPainter>
 #include <initializer_list>
 
 // The fixed-asset windows' grids: captions, widths and kinds by column name,
@@ -76,6 +77,18 @@ inline QString pokazDokumentyRozliczajace(TQXDBGrid* siatka, TQXADODataSet& d, i
     ukryjKolumny(siatka, {"id_dokumentu_finansowego", "id"});
     const QDate wyksiegowanie = idZapisu > 0 ? qx::book::DataWyksiegowaniaZapisu(idZapisu) : QDate();
     return wyksiegowanie.isValid() ? FormatujDate(wyksiegowanie, u"yyyy-MM-dd") : QString();
+}
+
+// The text in its colour; the exports' scratch picture keeps the text.
+inline void rysujKolorem(QPainter* p, const QRect& r, QString& tekst, const QColor& kolor)
+{
+    if (!p->device() || p->device()->devType() == QInternal::Image)
+        return;
+    p->save();
+    p->setPen(kolor);
+    p->drawText(r.adjusted(4, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter), tekst);
+    p->restore();
+    tekst.clear();
 }
 
 // The marked rows of a grid for the locked-period check.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card's amounts not charged to costs (type 94 rows).
+#include "assets/asset_card.h"
 #include "assets/improvement_expenses.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
 #include "grid_columns.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/grid_list.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qx::assets_ui {
@@ -114,6 +118,40 @@ void TFSrodekTrwaly::BDotacjeDeleteClick()
     SiatkaListy lista(DBGDotacje);
     if (DataM && DeleteRecord(*DataM, 94, &lista, Polecenie))
         DBGDotacje->RefreshIt();
+}
+
+void TFSrodekTrwaly::podepnijSposobOdliczenia()
+{
+    // Attached once the record has set the radios, so loading asks nothing.
+    odliczenieKwotowo_ = rbKwotowo->isChecked();
+    connect(rbKwotowo, &QRadioButton::clicked, this, &TFSrodekTrwaly::rbKwotowoClick, Qt::UniqueConnection);
+    connect(rbProcentowo, &QRadioButton::clicked, this, &TFSrodekTrwaly::rbProcentowoClick, Qt::UniqueConnection);
+}
+
+void TFSrodekTrwaly::rbKwotowoClick()
+{
+    WykonajZKomunikatem([this] { zmienSposobOdliczenia(); });
+}
+
+void TFSrodekTrwaly::rbProcentowoClick()
+{
+    WykonajZKomunikatem([this] { zmienSposobOdliczenia(); });
+}
+
+void TFSrodekTrwaly::zmienSposobOdliczenia()
+{
+    if (!assets::CzySaRatyDoDnia(polaczenie(), PobierzIdObiektu(), QDate(2099, 12, 31))) {
+        odliczenieKwotowo_ = rbKwotowo->isChecked();
+        return;
+    }
+    PokazKomunikat(QStringLiteral("Wykryto raty amortyzacyjne tego środka trwałego.\nZmiana sposobu uwzględniania kwoty"
+                                  " nie podlegającej zaliczeniu w koszty nie jest możliwa"),
+                   QStringLiteral("Uwaga!"), MB_ICONWARNING | MB_OK);
+    // Back to the way in force, not to the other radio: a click on the
+    // checked one changes nothing. Setting back raises no second message.
+    const QSignalBlocker k(rbKwotowo);
+    const QSignalBlocker p(rbProcentowo);
+    (odliczenieKwotowo_ ? rbKwotowo : rbProcentowo)->setChecked(true);
 }
 
 } // namespace qx::assets_ui

@@ -54,18 +54,6 @@ QList<qint64> zaznaczone(TQXDBGrid* siatka)
     return ids;
 }
 
-// The text in its colour; the exports' scratch picture keeps the text.
-void rysujKolorem(QPainter* p, const QRect& r, QString& tekst, const QColor& kolor)
-{
-    if (!p->device() || p->device()->devType() == QInternal::Image)
-        return;
-    p->save();
-    p->setPen(kolor);
-    p->drawText(r.adjusted(4, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter), tekst);
-    p->restore();
-    tekst.clear();
-}
-
 } // namespace
 
 TFrSTOperacjaB::TFrSTOperacjaB(QWidget* owner) : TFrBrowser(owner)

@@ -504,28 +504,20 @@ void TFrZapisST::Zapisz(int idSrodka, int tryb)
         IdRejestruVat = 0;
 }
 
-std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy)
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, const OfertaZakupuST& oferta, int biezacy)
 {
     qx::db::Connection& c =
         komenda && komenda->Connection ? komenda->Connection->Physical() : DataM->EditConnection.Physical();
-    QDate przyjecie = assets::DataZerowa;
-    QDate zbycie;
-    int status = 0;
-    auto s = c.exec(QStringLiteral("SELECT DATA_WPROWADZENIA, DATA_ZBYCIA, STATUS FROM RV_SRODEK_TRWALY WHERE ID = ?"),
-                    Params(QVariantList{idSrodka}));
-    if (!s.eof()) {
-        przyjecie = s.value(0).toDate();
-        zbycie = s.value(1).toDate();
-        status = s.value(2).toInt();
-    }
-    const QString filtr = QStringLiteral(
+    QString filtr = QStringLiteral(
         " KIERUNEK = 2 and DATA_WYSTAWIENIA_FAKTURY >= :stDataPrzyjecia and COALESCE(ID_REJESTRU_VAT, 0) > 0"
-        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)"
-        " and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
-        " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
-    const int id = wybierzZListyRozliczen(
-        filtr, {{QStringLiteral("stDataPrzyjecia"), przyjecie.isValid() ? przyjecie : assets::DataZerowa}}, zbycie,
-        status, biezacy, komenda);
+        " and not exists (select 1 from RV_ZAPIS k where k.ID = Z.ID and COALESCE(k.NR_ZAPISU_KSIEGI, 0) <> 0)");
+    if (oferta.ZKontrahentem)
+        filtr += QStringLiteral(" and COALESCE(ID_KONTRAHENTA, 0) > 0");
+    filtr += QStringLiteral(" and not exists (select 1 from RV_ST_OPERACJA o where COALESCE(o.ID_ZAPISU, 0) = Z.ID)"
+                            " and not exists (select 1 from RV_ST_WYDATEK w where COALESCE(w.ID_ZAPISU, 0) = Z.ID) and ");
+    const QDate przyjecie = oferta.Przyjecie.isValid() ? oferta.Przyjecie : assets::DataZerowa;
+    const int id = wybierzZListyRozliczen(filtr, {{QStringLiteral("stDataPrzyjecia"), przyjecie}}, oferta.Zbycie,
+                                          oferta.Status, biezacy, komenda);
     if (id == 0)
         return std::nullopt;
     ZapisZakupuST z;
@@ -538,8 +530,25 @@ std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodk
         z.NrDokumentu = r.value(1).toString();
         z.Kwota = Zaokraglij(Currency::fromStored(r.value(2)), Currency::fromGrosze(1));
         z.Opis = r.value(3).toString();
+        z.Wczytany = true;
     }
     return z;
+}
+
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy)
+{
+    qx::db::Connection& c =
+        komenda && komenda->Connection ? komenda->Connection->Physical() : DataM->EditConnection.Physical();
+    OfertaZakupuST oferta;
+    oferta.Przyjecie = assets::DataZerowa;
+    auto s = c.exec(QStringLiteral("SELECT DATA_WPROWADZENIA, DATA_ZBYCIA, STATUS FROM RV_SRODEK_TRWALY WHERE ID = ?"),
+                    Params(QVariantList{idSrodka}));
+    if (!s.eof()) {
+        oferta.Przyjecie = s.value(0).toDate();
+        oferta.Zbycie = s.value(1).toDate();
+        oferta.Status = s.value(2).toInt();
+    }
+    return WybierzZapisZakupuST(komenda, oferta, biezacy);
 }
 
 } // namespace qx::assets_ui

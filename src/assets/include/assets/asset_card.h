@@ -55,6 +55,9 @@ void ZapiszZakladkePodstawowa(qx::db::Connection& c, int idSrodka, int status, c
 // written off, in a month after the write-off's (blue).
 bool OperacjaPrzedPrzyjeciem(const QDate& data, const QDate& przyjecie);
 bool OperacjaPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony);
+// The expenses list marks by day: written off, a date after the write-off
+// day is blue (its month's label is shown by the month only).
+bool WydatekPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony);
 // A booked instalment (kinds 3, 12, 13) up to the day.
 bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data);
 // The planned instalments (kinds 4 and 6) after the write-off date: how

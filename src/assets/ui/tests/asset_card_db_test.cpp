@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -54,6 +56,18 @@ protected:
         f->EDataZakupu->UstawDate({2020, 1, 5});
         f->EDataWprowadzenia->UstawDate({2020, 1, 10});
         f->EDataAktualizacji->UstawDate({2020, 1, 10});
+    }
+    // An asset accepted on 10.01.2023 with its acceptance; its write-off
+    // date as given.
+    void srodekWydatkow(int id, int status, const QDate& zbycie)
+    {
+        exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                            " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, TRYB_ODLICZENIA)"
+                            " VALUES (?, 1, 'Hala', ?, '101', ?, ?, ?, ?, ?, ?, 0)"),
+             {id, id, miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), zbycie, status});
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
+                            " (?, ?, 1, 1000000000)"),
+             {id, QDate(2023, 1, 10)});
     }
 };
 
@@ -472,6 +486,192 @@ TEST_P(AssetCardWindow, TheYearsExpensesPastTheThresholdBecomeAModernisation)
                   .toLongLong(),
               105005000);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_WYDATEK WHERE ID_GRUPY_OPERACJI = 1")).toInt(), 2);
+}
+
+// Without a threshold up to the working year every opening says so once.
+TEST_P(AssetCardWindow, AMissingThresholdIsToldAtEveryOpening)
+{
+    AktualnyRok = 2024;
+    exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2025, 100000000)"));
+    srodekWydatkow(16, 1, QDate(1899, 12, 30));
+    const QString brak = QStringLiteral("Dla bieżącego roku nie zdefiniowano progu wydatków,których suma może stanowić"
+                                        " ulepszenie środka trwałego!");
+    RecordingPresenter presenter;
+    QString etykieta;
+    for (int i = 0; i < 2; ++i) {
+        nastepnaKarta([&](TFSrodekTrwaly* f) { etykieta = f->lbWydatki->text(); });
+        EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("16"), true);
+    }
+    EXPECT_EQ(etykieta, brak);
+    int ile = 0;
+    for (const auto& m : presenter.messages())
+        if (m.text == brak) {
+            ++ile;
+            EXPECT_EQ(m.caption, QStringLiteral("Informacja"));
+            EXPECT_TRUE(m.flags & MB_ICONINFORMATION);
+        }
+    EXPECT_EQ(ile, 2);
+    // A threshold of the year before counts and says nothing.
+    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
+    presenter.clear();
+    nastepnaKarta([&](TFSrodekTrwaly* f) { etykieta = f->lbWydatki->text(); });
+    EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("16"), true);
+    EXPECT_TRUE(etykieta.contains(QStringLiteral("10 000,00 PLN"))) << etykieta.toStdString();
+    EXPECT_FALSE(teksty(presenter).contains(brak));
+}
+
+// The date column by day: red before the acceptance, blue after the
+// write-off day of a written-off asset; the labels follow the drawing.
+TEST_P(AssetCardWindow, ExpenseDatesOutsideTheAssetsLifeAreColoured)
+{
+    const struct {
+        int status;
+        QDate data;
+        QColor kolor;
+        bool przed, po;
+    } przypadki[] = {
+        {1, {2023, 1, 9}, Qt::red, true, false},
+        {1, {2023, 1, 10}, {}, false, false},
+        {assets::StatusWykreslony, {2024, 5, 21}, Qt::blue, false, true},
+        {assets::StatusWykreslony, {2024, 5, 20}, {}, false, false},
+        {1, {2024, 5, 21}, {}, false, false},
+    };
+    int id = 20;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.data.toString(Qt::ISODate).toStdString() + " status " + std::to_string(p.status));
+        srodekWydatkow(id, p.status, p.status == assets::StatusWykreslony ? QDate(2024, 5, 20) : QDate(1899, 12, 30));
+        exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA, ID_GRUPY_OPERACJI)"
+                            " VALUES (?, ?, 'F1', 10000, 0)"),
+             {id, p.data});
+        RecordingPresenter presenter;
+        nastepnaKarta([&](TFSrodekTrwaly* f) {
+            f->PokazStrone(3);
+            TQXDBGrid* g = f->DBGWydatkiST;
+            ASSERT_EQ(g->Model()->rowCount(), 1);
+            // Within the write-off's month the month-wise check shows no label.
+            f->TabWydatkiShow();
+            EXPECT_EQ(f->lbWydatkiPRZED->isVisibleTo(f), p.przed);
+            EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("lbWydatkiPO"))->isVisibleTo(f));
+            const auto komorka = [g](const char* kolumna, QImage* obraz) {
+                const QModelIndex i = g->Model()->index(0, g->Model()->ColumnIndex(QString::fromLatin1(kolumna)));
+                QString t = i.data().toString();
+                QPixmap plotno(120, 20);
+                plotno.fill(Qt::white);
+                {
+                    QPainter malarz(&plotno);
+                    g->OnDrawCell(i, &malarz, plotno.rect(), t);
+                }
+                if (obraz)
+                    *obraz = plotno.toImage();
+                return t;
+            };
+            EXPECT_EQ(komorka("ID_GRUPY_OPERACJI", nullptr), QString()) << "group 0 is drawn empty";
+            QImage obraz;
+            const QString tekst = komorka("DATA_WYDATKU", &obraz);
+            bool wKolorze = false;
+            for (int y = 0; y < obraz.height() && !wKolorze; ++y)
+                for (int x = 0; x < obraz.width() && !wKolorze; ++x)
+                    wKolorze = p.kolor.isValid() && obraz.pixelColor(x, y) == p.kolor;
+            EXPECT_EQ(wKolorze, p.kolor.isValid());
+            EXPECT_EQ(tekst.isEmpty(), p.kolor.isValid()) << "a coloured date is drawn by the hook";
+            EXPECT_EQ(f->lbWydatkiPRZED->isVisibleTo(f), p.przed);
+            EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbWydatkiPO"))->isVisibleTo(f), p.po);
+            if (p.po)
+                EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbWydatkiPO"))->text(),
+                          QStringLiteral("Wydatki po dacie wykreślenia"));
+        });
+        EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QString::number(id), true);
+        ++id;
+    }
+}
+
+// A marked expense in a locked month stops the delete even when the current
+// one is free; unmarked, the current one is checked alone.
+TEST_P(AssetCardWindow, TheDeleteChecksEveryMarkedExpenseForALockedMonth)
+{
+    srodekWydatkow(17, 1, QDate(1899, 12, 30));
+    const QString wstaw = QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA,"
+                                         " ID_GRUPY_OPERACJI) VALUES (17, ?, ?, 10000, 0)");
+    exec(wstaw, {QDate(2024, 2, 10), QStringLiteral("Z")});
+    exec(wstaw, {QDate(2024, 4, 10), QStringLiteral("W")});
+    exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (1, 1, ?)"), {QDate(2024, 2, 1)});
+    const int zablokowany = scalar(QStringLiteral("SELECT ID FROM RV_ST_WYDATEK WHERE NR_DOKUMENTU = 'Z'")).toInt();
+    const int wolny = scalar(QStringLiteral("SELECT ID FROM RV_ST_WYDATEK WHERE NR_DOKUMENTU = 'W'")).toInt();
+    // A clerk without the right to change locked months deletes.
+    addUser(1000002, {2});
+    RecordingPresenter presenter;
+    QStringList poZaznaczeniu, bezZaznaczenia;
+    nastepnaKarta([&](TFSrodekTrwaly* f) {
+        f->PokazStrone(3);
+        login(1000002);
+        TQXDBGrid* g = f->DBGWydatkiST;
+        ASSERT_TRUE(g->LocateId(wolny));
+        g->SetMarkedIds({zablokowany, wolny});
+        presenter.clear();
+        f->BWydatkiUsun->click();
+        poZaznaczeniu = teksty(presenter);
+        g->SetMarkedIds({});
+        presenter.clear();
+        ASSERT_TRUE(g->LocateId(zablokowany));
+        f->BWydatkiUsun->click();
+        bezZaznaczenia = teksty(presenter);
+        login(1000001);
+        f->Zatwierdz();
+    });
+    EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("17"), true);
+    EXPECT_EQ(poZaznaczeniu, QStringList{QStringLiteral("Wśród zaznaczonych zapisów znaleziono takie, których data znajduje"
+                                                        " się w okresie zablokowanym")});
+    EXPECT_EQ(bezZaznaczenia,
+              QStringList{QStringLiteral("Wybrany zapis (zapisy) znajduje się w okresie zablokowanym")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_WYDATEK WHERE ID_SRODKA = 17")).toInt(), 2);
+}
+
+// The hidden group's radios: fixed once an instalment or a write-off is
+// booked (the way in force comes back, one message), free before.
+TEST_P(AssetCardWindow, TheWayTheAmountCountsIsFixedByABookedInstalment)
+{
+    const QString komunikat = QStringLiteral("Wykryto raty amortyzacyjne tego środka trwałego.\nZmiana sposobu uwzględniania"
+                                             " kwoty nie podlegającej zaliczeniu w koszty nie jest możliwa");
+    const struct {
+        int rodzaj; // of the one operation after the acceptance, 0 none
+        bool klikKwotowo; // else procentowo, the one checked already
+        int tryb; // TRYB_ODLICZENIA saved
+        int komunikaty;
+    } przypadki[] = {
+        {0, true, 1, 0},
+        {4, true, 1, 0},
+        {3, true, 0, 1},
+        {12, true, 0, 1},
+        {13, true, 0, 1},
+        {3, false, 0, 1},
+    };
+    int id = 30;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.rodzaj) + (p.klikKwotowo ? " kwotowo" : " procentowo"));
+        srodekWydatkow(id, 1, QDate(1899, 12, 30));
+        if (p.rodzaj != 0)
+            exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI)"
+                                " VALUES (?, ?, ?, -100000)"),
+                 {id, QDate(2023, 2, 28), p.rodzaj});
+        RecordingPresenter presenter;
+        bool wlaczona = false;
+        QStringList t;
+        nastepnaKarta([&](TFSrodekTrwaly* f) {
+            wlaczona = f->EDotacja->isEnabled();
+            EXPECT_TRUE(f->rbProcentowo->isChecked());
+            presenter.clear();
+            (p.klikKwotowo ? f->rbKwotowo : f->rbProcentowo)->click();
+            t = teksty(presenter);
+            f->Zatwierdz();
+        });
+        ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QString::number(id), true))
+            << teksty(presenter).join(u'|').toStdString();
+        EXPECT_EQ(wlaczona, p.komunikaty == 0);
+        EXPECT_EQ(t, QStringList(p.komunikaty, komunikat));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT TRYB_ODLICZENIA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id}).toInt(), p.tryb);
+        ++id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);

@@ -208,6 +208,10 @@ public:
     void BDotacjeInsertClick();
     void BDotacjeUpdateClick();
     void BDotacjeDeleteClick();
+    // The way the amount counts in the depreciation's document: fixed once
+    // the asset has an instalment or a write-off.
+    void rbKwotowoClick();
+    void rbProcentowoClick();
     // The yearly limit box.
     void neLimitSTDoOdpisuChange();
     void bUzyjMaksimumClick();
@@ -233,6 +237,8 @@ private:
     void przekazDaneSrodka();
     // A booked write-off after the row's date: asks first; false on No.
     bool pytajORatyPoDacie(const QString& pytanie);
+    void podepnijSposobOdliczenia();
+    void zmienSposobOdliczenia();
     void przygotujListy();
     void generujPlan();
     void przekazDaneOperacji();
@@ -263,6 +269,7 @@ private:
     bool platnosciWczytane_ = false;
     Currency progWydatkow_;
     bool zaproponowano_ = false;
+    bool odliczenieKwotowo_ = false;
 };
 
 // What the register asks before it opens a card: the warning about an

@@ -109,11 +109,22 @@ struct ZapisZakupuST {
     QString NrDokumentu;
     Currency Kwota;
     QString Opis;
+    // False when the entry could not be read: the fields above are empty.
+    bool Wczytany = false;
 };
 // Picks from the entries-with-settlements list a purchase of the VAT
 // registers issued on or after the asset's acceptance (for a written-off
 // asset not after the write-off), not numbered in the book and held by no
 // operation or expense; nothing when none was chosen.
 std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, int idSrodka, int biezacy);
+// The same pick with the dates and status given, as an expense takes the
+// card's dates; an expense also wants an entry with a contractor.
+struct OfertaZakupuST {
+    QDate Przyjecie;
+    QDate Zbycie;
+    int Status = 0;
+    bool ZKontrahentem = false;
+};
+std::optional<ZapisZakupuST> WybierzZapisZakupuST(TCommand* komenda, const OfertaZakupuST& oferta, int biezacy);
 
 } // namespace qx::assets_ui
