@@ -5,12 +5,7 @@
 #include "assets/records.h"
 #include "assets/yearly_limit.h"
 #include "core/common/formatter.h"
-#include "core/data/data_module.h"
-#include "core/session/session_records.h"
 #include "platform/db/connection.h"
-#include "reports/column_widths.h"
-#include "reports/report_registry.h"
-#include <QTextDocument>
 
 namespace qx::assets {
 
@@ -231,38 +226,13 @@ TabelaRaportu TabelaPlanuAmortyzacyjnego(qx::db::Connection& c, const QVariantLi
 
 void registerRegisterReports()
 {
-    using Uklad = TabelaRaportu (*)(qx::db::Connection&, const QVariantList&);
-    struct Raport {
-        const char* nazwa;
-        Uklad uklad;
-        // The card prints its plan inside its own transaction, on the
-        // editing connection: its new instalments are not committed yet.
-        bool naEdycji = false;
-    };
-    for (const Raport& raport : {Raport{"WykazSrodkowTrwalych", TabelaWykazuST}, Raport{"KartaSrodkaTrwalego", TabelaKartyST},
-                                 Raport{"Amortyzacja50kEUR", TabelaLimituAmortyzacji},
-                                 Raport{"Wyposazenie", TabelaWyposazenia},
-                                 Raport{"PlanAmortyzacyjny", TabelaPlanuAmortyzacyjnego, true}}) {
-        const Uklad uklad = raport.uklad;
-        const auto polaczenie = [naEdycji = raport.naEdycji]() -> qx::db::Connection& {
-            return naEdycji ? DataM->EditConnection.Physical() : DataM->BrowseConnection.Physical();
-        };
-        ReportDefinition r;
-        r.name = QString::fromLatin1(raport.nazwa);
-        r.documentWithSettings = [uklad, polaczenie](QTextDocument& d, int, const QVariantList& p,
-                                                     const QVariantList& s) {
-            if (DataM)
-                DokumentTabeli(d, uklad(polaczenie(), p), s);
-        };
-        r.lines = [uklad, polaczenie, nazwa = r.name](int, const QVariantList& p, const QVariantList& s) {
-            if (!DataM)
-                return LinieSzerokie{};
-            return LinieTabeli(uklad(polaczenie(), p), s,
-                               SzerokosciRaportu(polaczenie(), AktualnyUzytkownik.Id, nazwa,
-                                                 s.value(UwDrukarka).toString()));
-        };
-        Reports().add(std::move(r));
-    }
+    DodajRaportTabeli(QStringLiteral("WykazSrodkowTrwalych"), TabelaWykazuST);
+    DodajRaportTabeli(QStringLiteral("KartaSrodkaTrwalego"), TabelaKartyST);
+    DodajRaportTabeli(QStringLiteral("Amortyzacja50kEUR"), TabelaLimituAmortyzacji);
+    DodajRaportTabeli(QStringLiteral("Wyposazenie"), TabelaWyposazenia);
+    // The card prints its plan inside its own transaction: its new
+    // instalments are not committed yet.
+    DodajRaportTabeli(QStringLiteral("PlanAmortyzacyjny"), TabelaPlanuAmortyzacyjnego, true);
 }
 
 } // namespace qx::assets

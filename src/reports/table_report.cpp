@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/table_report.h"
 #include "core/common/formatter.h"
+#include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "platform/db/connection.h"
+#include "reports/column_widths.h"
+#include "reports/report_registry.h"
 #include <QTextCursor>
 #include <QFontMetricsF>
 #include <QTextDocument>
@@ -540,6 +545,28 @@ void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& t, const QVari
     sumaWiersza(QStringLiteral("Razem"), false);
     if (t.narastajaco && !t.przedOkresem.empty())
         sumaWiersza(QStringLiteral("Od początku roku"), true);
+}
+
+void DodajRaportTabeli(const QString& nazwa, UkladTabeli uklad, bool naEdycji, const std::vector<KolumnaTabeli>& kolumny)
+{
+    const auto polaczenie = [naEdycji]() -> qx::db::Connection& {
+        return naEdycji ? DataM->EditConnection.Physical() : DataM->BrowseConnection.Physical();
+    };
+    ReportDefinition r;
+    r.name = nazwa;
+    r.documentWithSettings = [uklad, polaczenie](QTextDocument& d, int, const QVariantList& p, const QVariantList& s) {
+        if (DataM)
+            DokumentTabeli(d, uklad(polaczenie(), p), s);
+    };
+    r.lines = [uklad, polaczenie, nazwa](int, const QVariantList& p, const QVariantList& s) {
+        if (!DataM)
+            return LinieSzerokie{};
+        return LinieTabeli(uklad(polaczenie(), p), s,
+                           SzerokosciRaportu(polaczenie(), AktualnyUzytkownik.Id, nazwa, s.value(UwDrukarka).toString()));
+    };
+    for (const KolumnaTabeli& k : kolumny)
+        r.columns << ReportColumn{k.nazwa, k.naglowek.join(u' ').simplified()};
+    Reports().add(std::move(r));
 }
 
 } // namespace qx

@@ -12,6 +12,10 @@
 
 class QTextDocument;
 
+namespace qx::db {
+class Connection;
+}
+
 // One table definition serves a report's two kinds: the document (a rich
 // text table) and the flexible text (fixed-width lines in pages, with the
 // page sums, the carry-over and the year-to-date line as the print dialog's
@@ -73,5 +77,14 @@ QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia,
 // with the column numbers in its style and a register's columns left out as
 // for the text.
 void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& tabela, const QVariantList& ustawienia);
+
+// A table layout added to the program's reports under the name: the
+// document and the flexible text (with the user's column widths of the
+// report for the settings' printer) read from the data module's browsing
+// connection, or its editing one for a caller that prints inside its own
+// transaction; kolumny are the columns whose widths the user may set.
+using UkladTabeli = std::function<TabelaRaportu(qx::db::Connection&, const QVariantList&)>;
+void DodajRaportTabeli(const QString& nazwa, UkladTabeli uklad, bool naEdycji = false,
+                       const std::vector<KolumnaTabeli>& kolumny = {});
 
 } // namespace qx
