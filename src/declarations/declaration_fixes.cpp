@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/declaration_fixes.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
+#include "declarations/edeclaration_receipts.h"
 #include "platform/db/connection.h"
+#include "platform/db/procedures.h"
 
 #include <QDate>
 
@@ -22,6 +25,21 @@ int PoprawkaTriggerDeklaracji(TDataM& dm)
             .rowsAffected();
     t.commit();
     return zmienione;
+}
+
+void PoprawkaRebuiltUPOS(TDataM& dm)
+{
+    TADOTimeout czas(&dm.IndependentCommand, 1200);
+    dm.ExecSql(QStringLiteral("exec RV_D_RebuiltUPOS"));
+}
+
+void registerFixProcedures()
+{
+    qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_D_RebuiltUPOS"),
+                                              [](qx::db::Connection& c, const QVariantList&) {
+                                                  OdbudujPolaUPO(c);
+                                                  return qx::db::Result::fromRows({}, {});
+                                              });
 }
 
 } // namespace qx::declarations

@@ -128,6 +128,29 @@ bool ZapiszOdpowiedzSerwera(qx::db::Connection& c, int id, OdpowiedzBramki o, in
     return o.status != u"950" && o.status != u"951";
 }
 
+int OdbudujPolaUPO(qx::db::Connection& c)
+{
+    qx::db::Transaction t(c);
+    QList<int> id;
+    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_DEKLARACJA WHERE UPO IS NOT NULL ORDER BY ID")); !r.eof();
+         r.next())
+        id << r.value(0).toInt();
+    int odbudowane = 0;
+    // One receipt at a time: each is tens of kilobytes.
+    for (int i : id) {
+        const QByteArray upo =
+            c.exec(QStringLiteral("SELECT UPO FROM RV_DEKLARACJA WHERE ID = ?"), Params(QVariantList{i})).value(0).toString().toUtf8();
+        if (przytnij(QString::fromUtf8(upo)).isEmpty())
+            continue;
+        QVariantList v = polaUPO(upo);
+        v << i;
+        c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET ") + kKolumnyUPO + QStringLiteral(" WHERE ID = ?"), Params(v));
+        ++odbudowane;
+    }
+    t.commit();
+    return odbudowane;
+}
+
 QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik)
 {
     QXmlStreamReader x(xml);

@@ -103,6 +103,8 @@ void registerServices()
         // The session start's one-time fix of the e-declarations' EXTRA.
         PoprawkiJednorazowe.TriggerDeklaracji.wypelnij(QStringLiteral("declarations"),
                                                        [](TDataM& dm) { PoprawkaTriggerDeklaracji(dm); });
+        registerFixProcedures();
+        PoprawkiJednorazowe.RebuiltUPOS.wypelnij(QStringLiteral("declarations"), PoprawkaRebuiltUPOS);
         // The declarations' list has a right of its own in a firm's and in an
         // owner's context.
         DodajReguleUprawnienFormatki(30, [](const QString& przyrostek, int) {

@@ -13,4 +13,12 @@ namespace qx::declarations {
 // declarations it changed.
 int PoprawkaTriggerDeklaracji(TDataM& dm);
 
+// The session start's one-time fix of the receipts: "exec RV_D_RebuiltUPOS"
+// on the independent command, given up to 1200 seconds.
+void PoprawkaRebuiltUPOS(TDataM& dm);
+
+// Registers RV_D_RebuiltUPOS, which reads the receipt columns again from
+// every stored receipt.
+void registerFixProcedures();
+
 } // namespace qx::declarations

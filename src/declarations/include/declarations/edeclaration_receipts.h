@@ -15,6 +15,11 @@ namespace qx::declarations {
 // when the XML is not well-formed.
 QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik);
 
+// Reads the receipt columns again from every stored receipt, in one
+// transaction (the one-time fix of the session start); the rows rewritten.
+// A declaration without a receipt keeps its columns.
+int OdbudujPolaUPO(qx::db::Connection& c);
+
 // The attempts on one gateway; the ids processed. Empty and no report when
 // there is no connection.
 QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bramka, int proby);

@@ -309,6 +309,66 @@ TEST_P(StartNaNowejBazie, TheDeclarationsOneTimeFixRunsWhileItsOptionReadsZero)
     EXPECT_TRUE(komunikaty.messages().isEmpty());
 }
 
+// The receipts' one-time fix: at a start with its option at 0 the receipt
+// columns are read again from each stored receipt; a declaration without
+// one, or with one of blanks, keeps its columns; the option goes to 1 and
+// the next start changes nothing.
+TEST_P(StartNaNowejBazie, TheReceiptsOneTimeFixReadsTheReceiptColumnsAgainWhileItsOptionReadsZero)
+{
+    const auto start = [this] {
+        okno.reset();
+        dm = std::make_unique<TDataM>();
+        okno = std::make_unique<TFMain>();
+        okno->UstawModulDanych(dm.get());
+        okno->show();
+        return okno->BConnectClick();
+    };
+    ASSERT_TRUE(start());
+    const auto opcja = [this] {
+        OpcjeSystemowe o;
+        return PobierzOpcjeSystemowa(*dm, o, QStringLiteral("RebuiltUPOS"), -1, 1, 0, 0, 0).toInt();
+    };
+    EXPECT_EQ(opcja(), 1) << "the new database's first start ran the fix";
+    const auto sql = [this](const QString& s, const QVariantList& v = {}) {
+        dm->EditConnection.Execute(s, qx::db::Params(v));
+    };
+    const QString upo = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Potwierdzenie>"
+        "<NazwaPodmiotuPrzyjmujacego> Ministerstwo Finans&#xF3;w </NazwaPodmiotuPrzyjmujacego>"
+        "<KodUrzedu>1471</KodUrzedu><KodFormularza kodSystemowy=\"VAT-7 (14)\">VAT-7</KodFormularza>"
+        "<DataWplyniecia>2013-02-20T10:15:30.123</DataWplyniecia><Przyjeto>1</Przyjeto></Potwierdzenie>");
+    sql(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, CZYEDEKLARACJA) VALUES (60, 1)"));
+    sql(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_WZORCA, UPO, KODURZEDU, PRZYJETO, NAZWAPODMIOTU) VALUES "
+                       "(1, 60, ?, 'x', 'x', 'x'), (2, 60, NULL, 'x', 'x', 'x'), (3, 60, '  ', 'x', 'x', 'x')"),
+        {upo});
+    const auto kolumny = [this](int id) {
+        auto r = dm->BrowseConnection.Execute(
+            QStringLiteral("SELECT NAZWAPODMIOTU, KODURZEDU, KODFORMULARZA, DATAPRZYJECIA, GODZINAPRZYJECIA, PRZYJETO "
+                           "FROM RV_DEKLARACJA WHERE ID = ?"),
+            qx::db::Params(QVariantList{id}));
+        QStringList w;
+        for (int i = 0; i < 6; ++i)
+            w << r.value(i).toString();
+        return w.join(u'|');
+    };
+    const QString odczytane = QStringLiteral("Ministerstwo Finansów|1471|VAT-7|2013-02-20|10:15:30.12|TAK");
+    const QString nietkniete = QStringLiteral("x|x||||x");
+    {
+        OpcjeSystemowe o;
+        ZapiszOpcjeSystemowa(*dm, o, QStringLiteral("RebuiltUPOS"), 0, 1, 0, 0, 0);
+    }
+    ASSERT_TRUE(start());
+    EXPECT_EQ(kolumny(1), odczytane);
+    EXPECT_EQ(kolumny(2), nietkniete);
+    EXPECT_EQ(kolumny(3), nietkniete);
+    EXPECT_EQ(opcja(), 1);
+
+    sql(QStringLiteral("UPDATE RV_DEKLARACJA SET KODURZEDU = 'y' WHERE ID = 1"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(kolumny(1), QString(odczytane).replace(QStringLiteral("1471"), QStringLiteral("y")));
+    EXPECT_TRUE(komunikaty.messages().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, StartNaNowejBazie, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
