@@ -121,7 +121,10 @@ public:
         const Currency straty = zEwidencji(k, EwidencjaStrat);
         const Currency spoleczne = zEwidencji(k, EwidencjaSpolecznych);
         const Currency zwiekszajace = zEwidencji(k, EwidencjaZwiekszajacych);
-        const Currency zdrowotna = zEwidencji(k, EwidencjaZdrowotnych);
+        // The scale's tax is reduced by the health contribution only for the
+        // years before 2022 (art. 27b of the PIT act); since then it is not.
+        const bool zdrowotnaOdPodatku = liniowy_ || od.year() < 2022;
+        const Currency zdrowotna = zdrowotnaOdPodatku ? zEwidencji(k, EwidencjaZdrowotnych) : Currency();
         Currency podstawa = Zaokraglij(suma.Dochod - straty - spoleczne + zwiekszajace, Zloty);
         if (podstawa < Currency())
             podstawa = Currency();
