@@ -4,8 +4,10 @@
 // into his deduction registers, the advance on the scale run from the menu
 // in the forms window and saved, so that the next month reads the advances
 // before it as a user's saved declarations; against the hand's figures
-// (year_script.h). With QX_SCREENSHOT_DIR set, December's declarations
-// list.
+// (year_script.h); in December March's advance opened from the
+// declarations list and computed again. With QX_SCREENSHOT_DIR set, the
+// picture of December's declarations list.
+#include "declarations_ui/declarations_list_window.h"
 #include "declarations_ui/forms_window.h"
 #include "owners/income_by_months.h"
 #include "owners/zus_settlement.h"
@@ -97,6 +99,12 @@ protected:
             ADD_FAILURE() << k.text.toStdString();
         EXPECT_TRUE(otwarte);
         return pola;
+    }
+
+    qlonglong liczba(const QString& sql, const QVariantList& p)
+    {
+        auto r = edit().exec(sql, qx::db::Params(p));
+        return r.eof() ? -1 : r.value(0).toLongLong();
     }
 
     // The owner's saved advances of the year, by month: the amount to pay.
@@ -238,6 +246,32 @@ TEST_P(YearOfTheOwner, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit
     ASSERT_NE(deklaracje, nullptr);
     EXPECT_EQ(deklaracje->model()->rowCount(), 12);
     zachowaj(&glowne, "year_december_declarations_list.png");
+
+    // March's advance opened again from the list in December and computed
+    // again: the registers' later months leave it as it was.
+    auto* okno = dynamic_cast<declarations_ui::TFDeklaracjaB*>(obszar->subWindowList().front()->widget());
+    ASSERT_NE(okno, nullptr);
+    const qlonglong marzec = liczba(QStringLiteral("SELECT D.ID FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
+                                                   "ON W.ID = D.ID_WZORCA WHERE W.TYP = 1 AND D.MIESIAC_ROK = ?"),
+                                    {QDate(Rok, 3, 1)});
+    ASSERT_TRUE(okno->DBGrid->LocateId(marzec));
+    std::map<QString, std::int64_t> ponownie;
+    gdyOtwarte<declarations_ui::TFFormularzDeklaracji>([&](declarations_ui::TFFormularzDeklaracji* f) {
+        f->BOblicz->click();
+        for (const char* id : {"SkladkiSpoleczne", "Podstawa", "ZaplaconeZaliczki", "KwotaDoZaplaty"})
+            ponownie[QLatin1String(id)] = kwotaPola(f->Pole(0, QLatin1String(id))->text());
+        f->reject();
+    });
+    {
+        RecordingPresenter komunikaty;
+        okno->BUpdateClick();
+        for (const auto& k : komunikaty.messages())
+            ADD_FAILURE() << k.text.toStdString();
+    }
+    EXPECT_EQ(ponownie, (std::map<QString, std::int64_t>{{QStringLiteral("SkladkiSpoleczne"), 3 * s.spoleczne()},
+                                                          {QStringLiteral("Podstawa"), okna[3][QStringLiteral("Podstawa")]},
+                                                          {QStringLiteral("ZaplaconeZaliczki"), reczne[1]},
+                                                          {QStringLiteral("KwotaDoZaplaty"), reczne[2]}}));
     obszar->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

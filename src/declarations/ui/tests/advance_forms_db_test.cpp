@@ -182,6 +182,25 @@ TEST_P(AdvanceForms, ScaleAdvance)
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
 }
 
+// The registers count up to the period's end: April's social contributions
+// and health contribution, typed in before March is computed, leave March's
+// advance as it was.
+TEST_P(AdvanceForms, ALaterMonthsRegisterItemsLeaveTheAdvanceAsItWas)
+{
+    int id = 50;
+    for (int ewidencja : {2001010035, 2001010052})
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
+                            "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
+                            "(?, ?, 5, '2015-04-15', '2015-04-01', 'x', ?, 0, 0)"),
+             {++id, ewidencja, zl(100000)});
+    int zapisana = 0;
+    const QStringList pola = uruchom(9, -1, -1, 6, zapisana);
+    ASSERT_GE(pola.size(), 6);
+    EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                           QStringLiteral("5 744,84"), QStringLiteral("5 017,61"),
+                                           QStringLiteral("3 800,00"), QStringLiteral("1 218")}));
+}
+
 // The scale's tax is reduced by the health contribution only before 2022
 // (art. 27b of the PIT act): the same March, book and registers in 2021 and
 // in 2024, no earlier advances in either year.
