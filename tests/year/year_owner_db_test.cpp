@@ -237,11 +237,7 @@ TEST_P(YearOfTheOwner, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit
 
     // December's declarations list from the menu: the year's twelve.
     QMainWindow glowne;
-    auto* obszar = new QMdiArea(&glowne);
-    glowne.setCentralWidget(obszar);
-    glowne.resize(1280, 800);
-    glowne.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&glowne));
+    QMdiArea* obszar = pokazGlowne(glowne);
     QTableView* deklaracje = lista(glowne, obszar, [] { UruchomPozycjeMenu(QStringLiteral("mDeklaracjeUdzialowca")); });
     ASSERT_NE(deklaracje, nullptr);
     EXPECT_EQ(deklaracje->model()->rowCount(), 12);

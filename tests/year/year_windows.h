@@ -89,6 +89,17 @@ protected:
         EXPECT_FALSE(id.isEmpty()) << m;
     }
 
+    // The main window of the pictures' size, shown: its area for list windows.
+    QMdiArea* pokazGlowne(QMainWindow& glowne)
+    {
+        auto* obszar = new QMdiArea(&glowne);
+        glowne.setCentralWidget(obszar);
+        glowne.resize(1280, 800);
+        glowne.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&glowne));
+        return obszar;
+    }
+
     // A list window opened in an area of the main window's size; its grid.
     QTableView* lista(QMainWindow& glowne, QMdiArea* obszar, const std::function<void()>& otworz)
     {

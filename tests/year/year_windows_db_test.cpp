@@ -40,11 +40,7 @@ TEST_P(YearWindows, EveryMonthsSaleTypedIntoTheEntryFormSumsWithTheRestOfTheMont
             sprzedaze += d.rodzaj == Rodzaj::Sprzedaz && !d.marza;
         }
     QMainWindow glowne;
-    auto* obszar = new QMdiArea(&glowne);
-    glowne.setCentralWidget(obszar);
-    glowne.resize(1280, 800);
-    glowne.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&glowne));
+    QMdiArea* obszar = pokazGlowne(glowne);
     QTableView* ksiega = lista(glowne, obszar, [] { UruchomPozycjeMenu(QStringLiteral("mZapisy")); });
     ASSERT_NE(ksiega, nullptr);
     EXPECT_EQ(ksiega->model()->rowCount(), wpisy + 36);

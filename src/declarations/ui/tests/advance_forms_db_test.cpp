@@ -59,10 +59,7 @@ protected:
              {zl(6100000), zl(2850000)});
         int id = 0;
         for (const auto& [ewidencja, kwota] : {std::pair{2001010035, 226401}, std::pair{2001010052, 72723}})
-            exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                                "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                                "(?, ?, 5, '2015-03-05', '2015-03-05', 'x', ?, 0, 0)"),
-                 {++id, ewidencja, zl(kwota)});
+            pozycjaEwidencji(++id, ewidencja, QDate(2015, 3, 5), QDate(2015, 3, 5), kwota);
         // The year's earlier advances: only the proper ones of 2015 count.
         zaliczka(20, 109, "2015-02-01", 1, "3 800");
         zaliczka(21, 109, "2015-01-01", 0, "9 999");
@@ -85,6 +82,14 @@ protected:
         AktualnyMiesiacNr = 0;
         AktualnyKoniecMiesiaca = {};
         RightsDbTest::TearDown();
+    }
+    // The owner's item of a deduction register, amount in grosze.
+    void pozycjaEwidencji(int id, int ewidencja, const QDate& data, const QDate& odliczenie, qint64 kwota)
+    {
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
+                            "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
+                            "(?, ?, 5, ?, ?, 'x', ?, 0, 0)"),
+             {id, ewidencja, data, odliczenie, zl(kwota)});
     }
     void zaliczka(int id, int wzorzec, const char* okres, int wlasciwa, const char* kwota)
     {
@@ -189,10 +194,7 @@ TEST_P(AdvanceForms, ALaterMonthsRegisterItemsLeaveTheAdvanceAsItWas)
 {
     int id = 50;
     for (int ewidencja : {2001010035, 2001010052})
-        exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                            "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                            "(?, ?, 5, '2015-04-15', '2015-04-01', 'x', ?, 0, 0)"),
-             {++id, ewidencja, zl(100000)});
+        pozycjaEwidencji(++id, ewidencja, QDate(2015, 4, 15), QDate(2015, 4, 1), 100000);
     int zapisana = 0;
     const QStringList pola = uruchom(9, -1, -1, 6, zapisana);
     ASSERT_GE(pola.size(), 6);
@@ -223,10 +225,7 @@ TEST_P(AdvanceForms, ScaleAdvanceDeductsTheHealthContributionOnlyBefore2022)
                             "(?, 3, ?, 7, ?), (?, 3, ?, 10, ?)"),
              {id, QDate(r.rok, 2, 10), zl(6100000), id + 1, QDate(r.rok, 3, 10), zl(2850000)});
         for (const auto& [ewidencja, kwota] : {std::pair{2001010035, 226401}, std::pair{2001010052, 72723}})
-            exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                                "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                                "(?, ?, 5, ?, ?, 'x', ?, 0, 0)"),
-                 {++id, ewidencja, QDate(r.rok, 3, 5), QDate(r.rok, 3, 1), zl(kwota)});
+            pozycjaEwidencji(++id, ewidencja, QDate(r.rok, 3, 5), QDate(r.rok, 3, 1), kwota);
         AktualnyMiesiac = QDate(r.rok, 3, 1);
         AktualnyRok = r.rok;
         AktualnyKoniecMiesiaca = QDate(r.rok, 3, 31);
