@@ -147,6 +147,8 @@ TEST_P(YearOfTheOwner, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit
         owners::KwotyRozliczeniaZUS& k = rozliczenia[m];
         owners::RozliczenieZUS(edit(), Udzialowiec, false, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1).addDays(-1), k,
                                0);
+        // The settlement's social contributions and its health contribution,
+        // which the registers' tree still offers to deduct during the year.
         const QString miesiac = QDate(Rok, m, 1).toString(QStringLiteral("MM.yyyy"));
         wpiszDoEwidencji(EwidencjaSpolecznych, m,
                          owners::Kwota(k, 9) + owners::Kwota(k, 10) + owners::Kwota(k, 11) + owners::Kwota(k, 12),
