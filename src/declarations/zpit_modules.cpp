@@ -5,6 +5,7 @@
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "declarations/predicates.h"
+#include "declarations/register_sums.h"
 #include "owners/income_by_months.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -45,11 +46,13 @@ QString kwota(Currency k, int miejsca = 2)
     return FormatujKwote(k, miejsca);
 }
 
-Currency zEwidencji(const TKontekstFormularza& k, const char* kod)
+// The register's items of the year deducted up to the period's end: the
+// callback's sum runs to the working year's end, so an advance computed
+// again later would take the later months' items too.
+Currency zEwidencji(qx::db::Connection& c, int idUdzialowca, const char* kod, const QDate& koniec)
 {
-    bool ok = false;
-    const qlonglong grosze = k.Polecenie(QStringLiteral("KwotaEwidencji"), QLatin1String(kod)).toLongLong(&ok);
-    return ok ? Currency::fromGrosze(grosze) : Currency();
+    return Currency::fromGrosze(
+        RV_D_SumaEwidencji(c, idUdzialowca, QLatin1String(kod), QDate(koniec.year(), 1, 1), koniec));
 }
 
 // The scale's tax through the callback: the tax times 100 as a number text.
@@ -118,10 +121,20 @@ public:
             komunikaty.append({QStringLiteral("Księga"), QStringLiteral("E"), QStringLiteral("BrakDochodu"),
                                QStringLiteral("Nie udało się odczytać dochodu z księgi."), {}, {}, {}, {}});
         }
-        const Currency straty = zEwidencji(k, EwidencjaStrat);
-        const Currency spoleczne = zEwidencji(k, EwidencjaSpolecznych);
-        const Currency zwiekszajace = zEwidencji(k, EwidencjaZwiekszajacych);
-        const Currency zdrowotna = zEwidencji(k, EwidencjaZdrowotnych);
+        // The scale's tax is reduced by the health contribution only for the
+        // years before 2022 (art. 27b of the PIT act); since then it is not.
+        const bool zdrowotnaOdPodatku = liniowy_ || od.year() < 2022;
+        Currency straty, spoleczne, zwiekszajace, zdrowotna;
+        try {
+            straty = zEwidencji(c, k.IdPodatnika, EwidencjaStrat, koniec);
+            spoleczne = zEwidencji(c, k.IdPodatnika, EwidencjaSpolecznych, koniec);
+            zwiekszajace = zEwidencji(c, k.IdPodatnika, EwidencjaZwiekszajacych, koniec);
+            if (zdrowotnaOdPodatku)
+                zdrowotna = zEwidencji(c, k.IdPodatnika, EwidencjaZdrowotnych, koniec);
+        } catch (const qx::db::DbError&) {
+            komunikaty.append({QStringLiteral("Ewidencje"), QStringLiteral("E"), QStringLiteral("BrakEwidencji"),
+                               QStringLiteral("Nie udało się odczytać ewidencji odliczeń."), {}, {}, {}, {}});
+        }
         Currency podstawa = Zaokraglij(suma.Dochod - straty - spoleczne + zwiekszajace, Zloty);
         if (podstawa < Currency())
             podstawa = Currency();

@@ -386,6 +386,10 @@ inline void DodajUdzialowca(qx::db::Connection& c)
     c.exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
                           "CHOROBOWE_MAX) VALUES (0, ?, ?, 42420000, 978000000)"),
            qx::db::Params(QVariantList{QDate(Rok, 1, 1), qlonglong(PodstawaSpoleczna * 100)}));
+    // His card's year: the general rules on the scale, monthly advances.
+    c.exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, liniowy_PD, "
+                          "Brak_wolnej, PIT_kwartalny) VALUES (?, ?, 1, 0, 0, 0)"),
+           qx::db::Params(QVariantList{Udzialowiec, Rok}));
     const struct {
         int id;
         QDate data;
@@ -397,6 +401,19 @@ inline void DodajUdzialowca(qx::db::Connection& c)
         c.exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (?, ?, 100)"),
                qx::db::Params(QVariantList{r.id, Udzialowiec}));
     }
+}
+
+// The month as the bookkeeper closes it: its documents, the payroll list,
+// the depreciation, the car's settlement, the goods' transfer and the
+// bad-debt relief.
+inline void ZaksiegujMiesiac(qx::db::Connection& c, int m)
+{
+    ZapiszMiesiac(c, m);
+    ListaPlac(c, m);
+    AmortyzacjaMiesiaca(c, m);
+    SamochodMiesiaca(c, m);
+    PrzelewZaTowary(c, m);
+    UlgaNaZleDlugi(c, m);
 }
 
 // The instalments booked in the month, by asset.

@@ -4,7 +4,8 @@
 // book's monthly chart and the VAT registers' summings of every month, a
 // locked month, a month's save killed halfway, two PostgreSQL sessions
 // booking one month, and the archive of the year restored into an empty
-// database giving the same totals.
+// database giving the same totals. The owner's month and his advance go
+// through the windows (year_owner_db_test.cpp).
 #include "archive/maker.h"
 #include "book/entry_form/save/entry_check_reads.h"
 #include "book/entry_form/save/entry_checks.h"
@@ -12,8 +13,6 @@
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
-#include "owners/income_by_months.h"
-#include "owners/zus_settlement.h"
 #include "payroll/contracts.h"
 #include "payroll/zus_rates.h"
 #include "support/child_kill.h"
@@ -46,14 +45,8 @@ protected:
         DodajSamochod(edit());
         DodajPracownikow(edit());
         DodajUdzialowca(edit());
-        for (int m = 1; m <= 12; ++m) {
-            ZapiszMiesiac(edit(), m);
-            ListaPlac(edit(), m);
-            AmortyzacjaMiesiaca(edit(), m);
-            SamochodMiesiaca(edit(), m);
-            PrzelewZaTowary(edit(), m);
-            UlgaNaZleDlugi(edit(), m);
-        }
+        for (int m = 1; m <= 12; ++m)
+            ZaksiegujMiesiac(edit(), m);
     }
 
     qlonglong liczba(const QString& sql, const QVariantList& p = {})
@@ -179,55 +172,6 @@ TEST_P(YearOfAFirm, EveryMonthsDepreciationInstalments_Art22iLinearArt22kDegress
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4 AND DATA_OPERACJI < ?"),
                      {QDate(Rok + 1, 1, 1)}),
               0);
-}
-
-// The owner's month: the income statement by months (art. 24(2): revenue
-// less costs, the inventories' difference at the year's end), his ZUS
-// settlement (art. 22 of the social insurance act) and the advance on the
-// scale worked out from them (art. 26, 27 and 44), which the program does
-// not compute yet: its column says so.
-TEST_P(YearOfAFirm, TheOwnersIncomeAndZusOfEveryMonth_Art24Art26Art27Art44Pit)
-{
-    zaksiegujRok();
-    const QList<owners::TMiesiacDochodu> dochody = owners::StrukturaPrzychodu(edit(), QDate(Rok, 12, 31), Udzialowiec);
-    ASSERT_EQ(dochody.size(), 13);
-    QList<std::int64_t> reczneDochody;
-    const Skladki s = Art22SkladkiUdzialowca();
-    std::printf("\nUdziałowiec: dochód, ZUS i zaliczka na podatek (skala)\n");
-    std::printf("| mies. | dochód progr. | ręcznie | remanent progr. | ręcznie | społeczne progr. | ręcznie "
-                "| FP progr. | ręcznie | zdrowotne progr. | zaliczka progr. | ręcznie |\n");
-    std::int64_t rokDochod = 0;
-    for (int m = 1; m <= 12; ++m) {
-        SCOPED_TRACE("miesiąc " + std::to_string(m));
-        const Miesiac r = Policz(DokumentyMiesiaca(m), m, m);
-        const std::int64_t remanent = m == 12 ? RemanentKoncowy - RemanentPoczatkowy : 0;
-        const std::int64_t dochod = r.przychod() - r.koszty() + remanent;
-        reczneDochody << dochod;
-        rokDochod += dochod;
-        const owners::TMiesiacDochodu& p = dochody[m - 1];
-        EXPECT_EQ(p.Miesiac, QDate(Rok, m, 1));
-        EXPECT_EQ(p.Przychod, Gr(r.przychod()));
-        EXPECT_EQ(p.RazemKoszty, Gr(r.koszty()));
-        EXPECT_EQ(p.RoznicaRemanentow, Gr(remanent));
-        EXPECT_EQ(p.Dochod, Gr(dochod));
-
-        ASSERT_TRUE(payroll::PobierzStawkiZUS(edit(), 0, QDate(Rok, m, 1)));
-        owners::KwotyRozliczeniaZUS k{};
-        owners::RozliczenieZUS(edit(), Udzialowiec, false, QDate(Rok, m, 1), QDate(Rok, m, 1).addMonths(1).addDays(-1), k,
-                               0);
-        EXPECT_EQ(owners::Kwota(k, 9), Gr(s.emerytalne));
-        EXPECT_EQ(owners::Kwota(k, 10), Gr(s.rentowe));
-        EXPECT_EQ(owners::Kwota(k, 11), Gr(s.chorobowe));
-        EXPECT_EQ(owners::Kwota(k, 12), Gr(s.wypadkowe));
-        EXPECT_EQ(owners::Kwota(k, 13), Gr(s.fp));
-        const Currency spoleczne = owners::Kwota(k, 9) + owners::Kwota(k, 10) + owners::Kwota(k, 11) + owners::Kwota(k, 12);
-        std::printf("| %5d | %13.2f | %10.2f | %15.2f | %8.2f | %16.2f | %8.2f | %9.2f | %8.2f | %16.2f | %15s | %8.2f |\n", m,
-                    p.Dochod.toDouble(), dochod / 100.0, p.RoznicaRemanentow.toDouble(), remanent / 100.0,
-                    spoleczne.toDouble(), s.spoleczne() / 100.0, owners::Kwota(k, 13).toDouble(), s.fp / 100.0,
-                    owners::Kwota(k, 14).toDouble(), "niedostępna", Art44Zaliczki(reczneDochody).last() / 100.0);
-    }
-    std::fflush(stdout);
-    EXPECT_EQ(dochody[12].Dochod, Gr(rokDochod));
 }
 
 // Each month's payroll lines of the two employees as the payroll computes

@@ -59,10 +59,7 @@ protected:
              {zl(6100000), zl(2850000)});
         int id = 0;
         for (const auto& [ewidencja, kwota] : {std::pair{2001010035, 226401}, std::pair{2001010052, 72723}})
-            exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
-                                "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
-                                "(?, ?, 5, '2015-03-05', '2015-03-05', 'x', ?, 0, 0)"),
-                 {++id, ewidencja, zl(kwota)});
+            pozycjaEwidencji(++id, ewidencja, QDate(2015, 3, 5), QDate(2015, 3, 5), kwota);
         // The year's earlier advances: only the proper ones of 2015 count.
         zaliczka(20, 109, "2015-02-01", 1, "3 800");
         zaliczka(21, 109, "2015-01-01", 0, "9 999");
@@ -85,6 +82,14 @@ protected:
         AktualnyMiesiacNr = 0;
         AktualnyKoniecMiesiaca = {};
         RightsDbTest::TearDown();
+    }
+    // The owner's item of a deduction register, amount in grosze.
+    void pozycjaEwidencji(int id, int ewidencja, const QDate& data, const QDate& odliczenie, qint64 kwota)
+    {
+        exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
+                            "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
+                            "(?, ?, 5, ?, ?, 'x', ?, 0, 0)"),
+             {id, ewidencja, data, odliczenie, zl(kwota)});
     }
     void zaliczka(int id, int wzorzec, const char* okres, int wlasciwa, const char* kwota)
     {
@@ -180,6 +185,60 @@ TEST_P(AdvanceForms, ScaleAdvance)
                                            QStringLiteral("3 800,00"), QStringLiteral("359")}));
     ASSERT_GT(id, 0);
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
+}
+
+// The registers count up to the period's end: April's social contributions
+// and health contribution, typed in before March is computed, leave March's
+// advance as it was.
+TEST_P(AdvanceForms, ALaterMonthsRegisterItemsLeaveTheAdvanceAsItWas)
+{
+    int id = 50;
+    for (int ewidencja : {2001010035, 2001010052})
+        pozycjaEwidencji(++id, ewidencja, QDate(2015, 4, 15), QDate(2015, 4, 1), 100000);
+    int zapisana = 0;
+    const QStringList pola = uruchom(9, -1, -1, 6, zapisana);
+    ASSERT_GE(pola.size(), 6);
+    EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                           QStringLiteral("5 744,84"), QStringLiteral("5 017,61"),
+                                           QStringLiteral("3 800,00"), QStringLiteral("1 218")}));
+}
+
+// The scale's tax is reduced by the health contribution only before 2022
+// (art. 27b of the PIT act): the same March, book and registers in 2021 and
+// in 2024, no earlier advances in either year.
+TEST_P(AdvanceForms, ScaleAdvanceDeductsTheHealthContributionOnlyBefore2022)
+{
+    const struct {
+        int rok;
+        const char *podatek, *zdrowotna, *poOdliczeniu, *doZaplaty;
+    } lata[] = {
+        {2021, "4 615,00", "727,23", "3 887,77", "3 888"},
+        {2024, "28,32", "0,00", "28,32", "28"},
+    };
+    int id = 100;
+    for (const auto& r : lata) {
+        SCOPED_TRACE(r.rok);
+        const QDate styczen(r.rok, 1, 1);
+        exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) VALUES (?, 3, ?, 0)"), {++id, styczen});
+        exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (?, 5, 100)"), {id});
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES "
+                            "(?, 3, ?, 7, ?), (?, 3, ?, 10, ?)"),
+             {id, QDate(r.rok, 2, 10), zl(6100000), id + 1, QDate(r.rok, 3, 10), zl(2850000)});
+        for (const auto& [ewidencja, kwota] : {std::pair{2001010035, 226401}, std::pair{2001010052, 72723}})
+            pozycjaEwidencji(++id, ewidencja, QDate(r.rok, 3, 5), QDate(r.rok, 3, 1), kwota);
+        AktualnyMiesiac = QDate(r.rok, 3, 1);
+        AktualnyRok = r.rok;
+        AktualnyKoniecMiesiaca = QDate(r.rok, 3, 31);
+        int zapisana = 0;
+        const QStringList pola = uruchom(1, -1, -1, 6, zapisana);
+        ASSERT_GE(pola.size(), 6);
+        EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                               QString::fromLatin1(r.podatek), QString::fromLatin1(r.poOdliczeniu),
+                                               QStringLiteral("0,00"), QString::fromLatin1(r.doZaplaty)}));
+        ASSERT_GT(zapisana, 0);
+        EXPECT_EQ(pole(zapisana, "SkladkaZdrowotna"), QString::fromLatin1(r.zdrowotna));
+        EXPECT_EQ(pole(zapisana, "KwotaDoZaplaty"), QString::fromLatin1(r.doZaplaty));
+    }
 }
 
 // Opened from the owner's declarations list: a form closed without saving
