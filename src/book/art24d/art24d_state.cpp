@@ -465,13 +465,22 @@ void AktualizujOperacje24dFirmy(Connection& c, int idFirmy)
     AktualizujWierszeSrodkow24d(c, idFirmy);
 }
 
+qx::db::Statement OdczytAutomatu24d(int idZapisu)
+{
+    return {QStringLiteral("SELECT f.RV_AUTO24D FROM RV_ZAPIS z JOIN FIRMA f ON f.ID_FIRMY = z.ID_FIRMY WHERE z.ID = ?"),
+            Params(QVariantList{idZapisu})};
+}
+
+void PoOdczycieAutomatu24d(Connection& c, int idZapisu, const qx::db::Result& odczyt)
+{
+    if (!odczyt.eof() && odczyt.value(0).toInt() == 1)
+        AktualizujOperacje24dZapisu(c, idZapisu);
+}
+
 void PoZmianieZapisu24d(Connection& c, int idZapisu)
 {
-    auto r = c.exec(QStringLiteral("SELECT f.RV_AUTO24D FROM RV_ZAPIS z JOIN FIRMA f ON f.ID_FIRMY = z.ID_FIRMY "
-                                   "WHERE z.ID = ?"),
-                    Params(QVariantList{idZapisu}));
-    if (!r.eof() && r.value(0).toInt() == 1)
-        AktualizujOperacje24dZapisu(c, idZapisu);
+    const qx::db::Statement s = OdczytAutomatu24d(idZapisu);
+    PoOdczycieAutomatu24d(c, idZapisu, c.exec(s.sql, s.params));
 }
 
 qx::db::Result RV_CzySaZapisyDoWyksiegowania(Connection& c, const QVariantList& args)

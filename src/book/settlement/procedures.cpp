@@ -42,9 +42,8 @@ QVariantMap id(qlonglong v)
 
 void aktualizujPozostalo(Connection& c, qlonglong zapis)
 {
-    c.exec(QStringLiteral("update RV_ZAPIS set POZOSTALO = COALESCE(WARTOSC, 0) - (select COALESCE(sum(r.KWOTA), 0) "
-                          "from RV_ROZRACHUNEK r where r.ID_ZAPISU = :id and r.MP90 = 0) where ID = :id"),
-           id(zapis));
+    const qx::db::Statement s = PolecenieAktualizacjiPozostalo(zapis);
+    c.exec(s.sql, s.params);
 }
 
 struct Zapis {
@@ -58,12 +57,16 @@ struct Zapis {
     QString numer;
 };
 
-std::optional<Zapis> wczytajZapis(Connection& c, qlonglong zapis)
+qx::db::Statement odczytZapisu(qlonglong zapis)
 {
-    Result r = c.exec(QStringLiteral("select ID_FIRMY, KIERUNEK, WARTOSC, POZOSTALO, "
-                                     "COALESCE(DATA_PLATNOSCI, DATA_WYSTAWIENIA_FAKTURY, DATA_ZAPISU), "
-                                     "TYP_KONTRAHENTA, ID_KONTRAHENTA, NR_DOKUMENTU from RV_ZAPIS where ID = :id"),
-                      id(zapis));
+    return {QStringLiteral("select ID_FIRMY, KIERUNEK, WARTOSC, POZOSTALO, "
+                           "COALESCE(DATA_PLATNOSCI, DATA_WYSTAWIENIA_FAKTURY, DATA_ZAPISU), "
+                           "TYP_KONTRAHENTA, ID_KONTRAHENTA, NR_DOKUMENTU from RV_ZAPIS where ID = :id"),
+            id(zapis)};
+}
+
+std::optional<Zapis> zapisZWyniku(const Result& r)
+{
     if (r.eof())
         return std::nullopt;
     Zapis z;
@@ -78,6 +81,12 @@ std::optional<Zapis> wczytajZapis(Connection& c, qlonglong zapis)
     return z;
 }
 
+std::optional<Zapis> wczytajZapis(Connection& c, qlonglong zapis)
+{
+    const qx::db::Statement s = odczytZapisu(zapis);
+    return zapisZWyniku(c.exec(s.sql, s.params));
+}
+
 // Kind 2 pays a purchase, 102 a sale.
 int rodzajAutomatyczny(int kierunek)
 {
@@ -89,34 +98,36 @@ Result rozliczAuto(Connection& c, const QVariantList& a)
     const qlonglong zapis = argument(QStringLiteral("RV_RozliczZapisAuto"), a, 0, 1);
     if (zapis == 0)
         return {};
-    aktualizujPozostalo(c, zapis);
-    const auto z = wczytajZapis(c, zapis);
+    // The remainder and the row that reads it go in one round trip, and so
+    // do the document and its settlement row once both keys are drawn.
+    const auto z = zapisZWyniku(c.execBatch({PolecenieAktualizacjiPozostalo(zapis), odczytZapisu(zapis)})[1]);
     if (!z || z->pozostalo == 0)
         return {};
     const qlonglong dokument = qx::schema::nextNumberAboveTable(c, TabelaDokumentowFinansowych,
                                                                 QStringLiteral("RV_DOKUMENT_FINANSOWY"),
                                                                 QStringLiteral("ID_DOKUMENTU_FINANSOWEGO"));
-    c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, "
-                          "ID_TYPU, KWOTA, TYP_PLATNIKA, ID_PLATNIKA, TYTULEM) values (:dok, :firma, :numer, "
-                          ":data, :typ, :kwota, :typk, :kontrahent, :tytul)"),
-           QVariantMap{{QStringLiteral("dok"), dokument},
-                       {QStringLiteral("firma"), z->firma},
-                       {QStringLiteral("numer"), UtnijTekst(z->numer, 30)},
-                       {QStringLiteral("data"), z->data.isValid() ? QVariant(z->data) : QVariant()},
-                       {QStringLiteral("typ"), rodzajAutomatyczny(z->kierunek)},
-                       {QStringLiteral("kwota"), std::abs(z->pozostalo)},
-                       {QStringLiteral("typk"), z->typKontrahenta},
-                       {QStringLiteral("kontrahent"), z->kontrahent},
-                       {QStringLiteral("tytul"), QStringLiteral("Rozliczenie dokumentu : ") + z->numer}});
     const qlonglong wiersz = qx::schema::nextNumberAboveTable(c, TabelaRozrachunkow, QStringLiteral("RV_ROZRACHUNEK"),
                                                               QStringLiteral("ID"));
-    c.exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90, "
-                          "AUTO) values (:id, :firma, :dok, :zapis, :kwota, 0, 1)"),
-           QVariantMap{{QStringLiteral("id"), wiersz},
-                       {QStringLiteral("firma"), z->firma},
-                       {QStringLiteral("dok"), dokument},
-                       {QStringLiteral("zapis"), zapis},
-                       {QStringLiteral("kwota"), z->pozostalo}});
+    c.execBatch(
+        {{QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, "
+                         "ID_TYPU, KWOTA, TYP_PLATNIKA, ID_PLATNIKA, TYTULEM) values (:dok, :firma, :numer, "
+                         ":data, :typ, :kwota, :typk, :kontrahent, :tytul)"),
+          QVariantMap{{QStringLiteral("dok"), dokument},
+                      {QStringLiteral("firma"), z->firma},
+                      {QStringLiteral("numer"), UtnijTekst(z->numer, 30)},
+                      {QStringLiteral("data"), z->data.isValid() ? QVariant(z->data) : QVariant()},
+                      {QStringLiteral("typ"), rodzajAutomatyczny(z->kierunek)},
+                      {QStringLiteral("kwota"), std::abs(z->pozostalo)},
+                      {QStringLiteral("typk"), z->typKontrahenta},
+                      {QStringLiteral("kontrahent"), z->kontrahent},
+                      {QStringLiteral("tytul"), QStringLiteral("Rozliczenie dokumentu : ") + z->numer}}},
+         {QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90, "
+                         "AUTO) values (:id, :firma, :dok, :zapis, :kwota, 0, 1)"),
+          QVariantMap{{QStringLiteral("id"), wiersz},
+                      {QStringLiteral("firma"), z->firma},
+                      {QStringLiteral("dok"), dokument},
+                      {QStringLiteral("zapis"), zapis},
+                      {QStringLiteral("kwota"), z->pozostalo}}}});
     return {};
 }
 
@@ -182,6 +193,13 @@ Result rozliczUsun(Connection& c, const QVariantList& a)
 }
 
 } // namespace
+
+qx::db::Statement PolecenieAktualizacjiPozostalo(qlonglong idZapisu)
+{
+    return {QStringLiteral("update RV_ZAPIS set POZOSTALO = COALESCE(WARTOSC, 0) - (select COALESCE(sum(r.KWOTA), 0) "
+                           "from RV_ROZRACHUNEK r where r.ID_ZAPISU = :id and r.MP90 = 0) where ID = :id"),
+            id(idZapisu)};
+}
 
 void registerSettlementProcedures()
 {

@@ -35,7 +35,7 @@ struct Sumy {
 };
 
 // Grouped by the six slots and a seventh item (whether the entry lies
-// within the range, or its day), so each row of the year is read once and
+// within the range, or its month), so each row of the year is read once and
 // the range is a subset of it. Each amount's sum takes two items
 // (exact_sum.h).
 QString zapytanie(qx::db::Engine silnik, const QString& data, const QString& grupa)
@@ -134,9 +134,15 @@ qx::db::Result RV_KsiegaSumowanie(qx::db::Connection& c, const QVariantList& arg
 
 namespace {
 
+// The month of a date in the engine's own terms, for a grouping.
+QString miesiacDaty(qx::db::Engine silnik, const QString& data)
+{
+    return silnik == qx::db::Engine::SQLite ? QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(data)
+                                            : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(data);
+}
+
 // The sums of the ticked months by month and column, in one pass over the
-// months from the first ticked to the last: grouped by the day, the month
-// taken here.
+// months from the first ticked to the last, grouped by the month.
 std::map<int, std::map<int, Currency>> policzMiesiace(qx::db::Connection& c, int firma, int rok, int maska,
                                                      bool wgPrzychodu)
 {
@@ -150,12 +156,12 @@ std::map<int, std::map<int, Currency>> policzMiesiace(qx::db::Connection& c, int
     if (!pierwszy)
         return sumy;
     const QString data = kolumnaDaty(wgPrzychodu);
-    auto r = c.exec(zapytanie(c.engine(), data, data),
+    auto r = c.exec(zapytanie(c.engine(), data, miesiacDaty(c.engine(), data)),
                     qx::db::Params(QVariantMap{{QStringLiteral("firma"), firma},
                                                {QStringLiteral("rok"), QDate(rok, pierwszy, 1)},
                                                {QStringLiteral("do"), QDate(rok, ostatni, 1).addMonths(1)}}));
     for (; !r.eof(); r.next()) {
-        auto& miesiac = sumy[qx::book::DataArgumentu(r.value(6)).month()];
+        auto& miesiac = sumy[r.value(6).toInt()];
         for (int k = 0; k < 6; ++k) {
             const QVariant kolumna = r.value(k);
             if (!kolumna.isNull() && kolumna.toInt() != 0)

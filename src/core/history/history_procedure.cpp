@@ -34,30 +34,36 @@ QVariant rodzajOperacji(const QVariant& v)
 
 } // namespace
 
-qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantList& args)
+qx::db::Statement WpisHistorii(const QVariantList& args)
 {
     if (args.size() != 8)
         throw qx::db::DbError(qx::db::ErrorKind::Syntax,
                               QStringLiteral("Procedura RV_UpdateHistory oczekuje ośmiu argumentów."));
     const QVariant image = args.at(7).isNull() ? QVariant(QMetaType(QMetaType::QByteArray))
                                                : QVariant(args.at(7).toByteArray());
-    connection.exec(QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, NrDokumentu, "
-                                   "IDWlasciciela, TypWlasciciela, NazwaWlasciciela, ZapisDoBufora, "
-                                   "IDUzytkownika, DataModyfikacji, Formatka) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    qx::db::Params(QVariantList{
-                        intOrNull(args.at(0)),
-                        rodzajOperacji(args.at(1)),
-                        intOrNull(args.at(2)),
-                        textOrNull(args.at(3), 50),
-                        intOrNull(args.at(4)),
-                        KontekstJestFirma() ? 1 : 0,
-                        textOrNull(args.at(6), 500),
-                        args.at(5).isNull() ? 0 : args.at(5).toInt(),
-                        AktualnyUzytkownik.Id,
-                        QDateTime::currentDateTime(),
-                        image,
-                    }));
+    return {QStringLiteral("INSERT INTO RV_HISTORIA (IDTypu, TypOperacji, IDOryginalu, NrDokumentu, "
+                           "IDWlasciciela, TypWlasciciela, NazwaWlasciciela, ZapisDoBufora, "
+                           "IDUzytkownika, DataModyfikacji, Formatka) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            qx::db::Params(QVariantList{
+                intOrNull(args.at(0)),
+                rodzajOperacji(args.at(1)),
+                intOrNull(args.at(2)),
+                textOrNull(args.at(3), 50),
+                intOrNull(args.at(4)),
+                KontekstJestFirma() ? 1 : 0,
+                textOrNull(args.at(6), 500),
+                args.at(5).isNull() ? 0 : args.at(5).toInt(),
+                AktualnyUzytkownik.Id,
+                QDateTime::currentDateTime(),
+                image,
+            })};
+}
+
+qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantList& args)
+{
+    const qx::db::Statement s = WpisHistorii(args);
+    connection.exec(s.sql, s.params);
     return {};
 }
 

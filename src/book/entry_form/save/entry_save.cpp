@@ -4,6 +4,7 @@
 #include "book/numbering/numbering.h"
 #include "book/settlement/settlement.h"
 #include "core/common/text_helpers.h"
+#include "core/history/history.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -426,14 +427,14 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     } else if (!w.NieRozliczaj && rozrachunki.IdRozrachunku != 0) {
         OdswiezRozrachunek(c, rozrachunki.IdRozrachunku);
     }
-    AktualizujPozostalo(c, wynik.Id);
-    PoZmianieZapisu24d(c, wynik.Id);
-
-    if (o.Historia) {
-        c.exec(QStringLiteral("exec RV_UpdateHistory ?, ?, ?, ?, ?, ?, ?, ?"),
-               qx::db::Params(QVariantList{8, o.Nowy ? 1 : 0, wynik.Id, UtnijTekst(w.NrDokumentu, 50), w.IdFirmy,
+    // The remainder, the firm's art. 24d switch and the history entry in
+    // one round trip; the art. 24d rows, when the firm keeps them, after.
+    std::vector<qx::db::Statement> koniec{PolecenieAktualizacjiPozostalo(wynik.Id), OdczytAutomatu24d(wynik.Id)};
+    if (o.Historia)
+        koniec.push_back(qx::WpisHistorii({8, o.Nowy ? 1 : 0, wynik.Id, UtnijTekst(w.NrDokumentu, 50), w.IdFirmy,
                                            o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
-    }
+    const std::vector<qx::db::Result> wyniki = c.execBatch(koniec);
+    PoOdczycieAutomatu24d(c, wynik.Id, wyniki[1]);
     if (o.QX_TEST_PrzedZatwierdzeniem)
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();

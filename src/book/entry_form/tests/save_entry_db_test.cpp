@@ -3,6 +3,7 @@
 // VAT types, the register choice, the settlement at once, the book columns,
 // the VAT positions, a failure inside the save and two PostgreSQL users.
 #include "book/entry_form/save/entry_save.h"
+#include "book/art24d/art24d_state.h"
 #include "../../numbering/tests/book_rows.h"
 #include "save_rows.h"
 #include "../../../vat/entries/tests/entry_amounts_cases.h"
@@ -284,6 +285,87 @@ TEST_P(EntrySave, TermZeroIsSettledAtOnce)
         }
         EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_ROZRACHUNEK WHERE ID_ZAPISU = ?"), {id}),
                   p.rozrachunkow);
+    }
+}
+
+// What a new entry's save writes after its row, in full: the settlement at
+// once (its document and settlement row), the remainder, the history entry
+// and, in a firm that keeps them by itself, the art. 24d columns as a
+// second update would leave them.
+TEST_P(EntrySave, ANewEntryWritesItsSettlementHistoryAndArt24dRows)
+{
+    struct Przypadek {
+        const char* opis;
+        bool zakup;
+        int termin;
+        int auto24d;
+        qlonglong pozostalo;
+        QString dokument;   // the settling document's row, empty for none
+    } przypadki[] = {
+        {"a sale paid at once", false, 0, 0, 0,
+         QStringLiteral("1|FV/H1|2024-03-15|102|12300000|K|Rozliczenie dokumentu : FV/H1|12300000|0|1")},
+        {"a purchase paid at once, art. 24d kept by the firm", true, 0, 1, 0,
+         QStringLiteral("1|FV/H2|2024-03-15|2|12300000|K|Rozliczenie dokumentu : FV/H2|12300000|0|1")},
+        {"a purchase on a 14-day term, art. 24d kept by the firm", true, 14, 1, 12300000, QString()},
+        {"a purchase on a 14-day term", true, 14, 0, 12300000, QString()},
+    };
+    int id = 2000;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        edit().begin();
+        edit().exec(QStringLiteral("UPDATE FIRMA SET RV_AUTO24D = ? WHERE ID_FIRMY = ?"),
+                    qx::db::Params(QVariantList{p.auto24d, Firma}));
+        WierszZapisu w = sprzedaz(QStringLiteral("FV/H%1").arg(id - 1999));
+        w.Id = ++id;
+        OpcjeZapisu o = save_rows::opcjeSprzedazy();
+        o.TerminDni = p.termin;
+        w.DataPlatnosci = w.DataZapisu.addDays(p.termin);
+        if (p.zakup) {
+            o.IndeksKolumny = 2;
+            o.NumerKolumnyZTekstu = 10;
+            o.DataNaliczeniaZaznaczona = false;
+            w.DataNaliczeniaVAT = {};
+            w.DataOdbioruFaktury = w.DataZapisu;
+        }
+        ZapiszZapis(edit(), w, o);
+        EXPECT_EQ(pole(id, QStringLiteral("POZOSTALO")).toLongLong(), p.pozostalo);
+        QStringList dokument;
+        for (auto r = edit().exec(QStringLiteral("SELECT d.ID_FIRMY, d.NUMER, d.DATA, d.ID_TYPU, d.KWOTA, d.TYP_PLATNIKA, "
+                                                 "d.TYTULEM, r.KWOTA, r.MP90, r.AUTO FROM RV_ROZRACHUNEK r JOIN "
+                                                 "RV_DOKUMENT_FINANSOWY d ON d.ID_DOKUMENTU_FINANSOWEGO = "
+                                                 "r.ID_DOKUMENTU_FINANSOWEGO WHERE r.ID_ZAPISU = ?"),
+                                  qx::db::Params(QVariantList{id}));
+             !r.eof(); r.next()) {
+            QStringList pola;
+            for (int k = 0; k < 10; ++k)
+                pola << (k == 2 ? r.value(k).toDate().toString(Qt::ISODate) : r.value(k).toString());
+            dokument << pola.join(u'|');
+        }
+        EXPECT_EQ(dokument, p.dokument.isEmpty() ? QStringList() : QStringList{p.dokument});
+        QStringList historia;
+        for (auto r = edit().exec(QStringLiteral("SELECT IDTypu, TypOperacji, NrDokumentu, IDWlasciciela, ZapisDoBufora "
+                                                 "FROM RV_HISTORIA WHERE IDOryginalu = ?"),
+                                  qx::db::Params(QVariantList{id}));
+             !r.eof(); r.next())
+            historia << QStringLiteral("%1|%2|%3|%4|%5").arg(r.value(0).toInt()).arg(r.value(1).toInt())
+                            .arg(r.value(2).toString()).arg(r.value(3).toInt()).arg(r.value(4).toInt());
+        EXPECT_EQ(historia, QStringList{QStringLiteral("8|1|%1|1|1").arg(w.NrDokumentu)});
+        const auto stan24d = [&] {
+            auto r = edit().exec(QStringLiteral("SELECT DATAWYKSIEGOWAN, KWOTADOWYKSIEGOWAN, POZOSTALODOWYKSIEGOWAN, "
+                                                "(SELECT COUNT(*) FROM RV_24D WHERE ID_ZAPISU = ?) FROM RV_ZAPIS "
+                                                "WHERE ID = ?"),
+                                 qx::db::Params(QVariantList{id, id}));
+            return QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                               r.value(3).toString()};
+        };
+        const QStringList zapisany = stan24d();
+        // A cost of a firm keeping art. 24d has its write-off day at once.
+        EXPECT_EQ(!zapisany[0].isEmpty(), p.auto24d == 1 && p.zakup) << zapisany.join(u',').toStdString();
+        if (p.auto24d == 1) {
+            AktualizujOperacje24dZapisu(edit(), id);
+            EXPECT_EQ(stan24d(), zapisany);
+        }
+        edit().rollback();
     }
 }
 

@@ -30,8 +30,10 @@ protected:
                  {++licznik, id, rok, rodzaj});
     }
 
-    // An entry with up to six (column, amount) slots; amounts in złoty.
-    void zapis(int firmaZapisu, const QDate& data, const QList<QPair<int, qint64>>& sloty, const QDate& przychod = {})
+    // An entry with up to six (column, amount) slots; amounts in złoty, or
+    // in grosze with jednostka Currency::Scale / 100.
+    void zapis(int firmaZapisu, const QDate& data, const QList<QPair<int, qint64>>& sloty, const QDate& przychod = {},
+               qint64 jednostka = Currency::Scale)
     {
         QString kolumny = QStringLiteral("ID, ID_FIRMY, DATA_ZAPISU, DATA_UZYSKANIA_PRZYCHODU");
         QString wartosci = QStringLiteral("?, ?, ?, ?");
@@ -40,7 +42,7 @@ protected:
             const QString n = i == 0 ? QString() : QString::number(i + 1);
             kolumny += QStringLiteral(", KOLUMNA%1, WARTOSC_KOLUMNY%2").arg(n).arg(i + 1);
             wartosci += QStringLiteral(", ?, ?");
-            p << sloty[i].first << sloty[i].second * Currency::Scale;
+            p << sloty[i].first << sloty[i].second * jednostka;
         }
         exec(QStringLiteral("INSERT INTO RV_ZAPIS (%1) VALUES (%2)").arg(kolumny, wartosci), p);
     }
@@ -146,8 +148,9 @@ TEST_P(BookSumming, TheYearlyChartSumsTheTickedMonths)
     EXPECT_THROW(edit().exec(QStringLiteral("exec RV_RW_RyczaltRok 8,2014")), qx::db::DbError);
 }
 
-// Every month of the chart equals the summing of that month alone, over two
-// years, month edges and the buffer included.
+// Every month of the chart equals the summing of that month alone, to the
+// grosz, over two years: month edges, the years' first and last days and
+// their neighbours, corrections (negative amounts) and the buffer.
 TEST_P(BookSumming, TheYearlyChartEqualsTheSummingOfEachMonth)
 {
     firma({{2010, 1}});
@@ -162,6 +165,15 @@ TEST_P(BookSumming, TheYearlyChartEqualsTheSummingOfEachMonth)
         zapis(firmaZapisu, dzien, {{kolumnyKsiegi[i % 8], 10 + i}, {kolumnyKsiegi[(i * 3) % 8], 100 * i + 1}});
         zapis(Firma + 1, dzien.addDays(-5), {{stawki[i % 6], 7 + i}, {stawki[(i + 2) % 6], i}}, dzien);
     }
+    // Each boundary day an entry and its correction, in grosze.
+    const qint64 grosz = Currency::Scale / 100;
+    const QDate granice[] = {{2012, 12, 31}, {2013, 1, 1}, {2013, 12, 31}, {2014, 1, 1}, {2014, 12, 31}, {2015, 1, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const int k = kolumnyKsiegi[(i * 5) % 8];
+        zapis(Firma, granice[i], {{k, 123457 + i}, {kolumnyKsiegi[(i + 1) % 8], 99}}, {}, grosz);
+        zapis(Firma, granice[i], {{k, -(4501 + i)}}, {}, grosz);
+        zapis(Firma + 1, granice[i], {{stawki[i], -(77 + i)}, {stawki[(i + 1) % 6], 1001}}, granice[i], grosz);
+    }
     const auto wykres = [this](const QString& procedura, int firmaArg, int rok) {
         auto r = edit().exec(QStringLiteral("exec %1 ?, ?, ?").arg(procedura), Params({firmaArg, rok, 4095}));
         std::map<std::pair<int, int>, qint64> w;
@@ -171,12 +183,15 @@ TEST_P(BookSumming, TheYearlyChartEqualsTheSummingOfEachMonth)
                     w[{r.value(0).toInt(), r.columnName(k).mid(1).toInt()}] = r.value(k).toLongLong();
         return w;
     };
+    // Twelve passes: the summing of each month alone, its stored amounts.
     const auto miesiacami = [this](int firmaArg, int rok) {
         std::map<std::pair<int, int>, qint64> w;
         for (int m = 1; m <= 12; ++m)
-            for (const auto& [kolumna, wOkresie, narastajaco] : sumy(firmaArg, {rok, m, 1}, QDate(rok, m, 1).addMonths(1)))
-                if (kolumna != 17)
-                    w[{m, kolumna}] = wOkresie * Currency::Scale;
+            for (auto r = edit().exec(QStringLiteral("exec RV_KsiegaSumowanie ?, ?, ?"),
+                                      Params({firmaArg, QDate(rok, m, 1), QDate(rok, m, 1).addMonths(1)}));
+                 !r.eof(); r.next())
+                if (r.value(0).toInt() != 17)
+                    w[{m, r.value(0).toInt()}] = r.value(1).toLongLong();
         return w;
     };
     for (int rok : {2013, 2014}) {

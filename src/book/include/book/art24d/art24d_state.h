@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "book/art24d/art24d_rules.h"
+#include "platform/db/connection.h"
 #include "platform/db/result.h"
 #include <QDate>
 #include <QList>
@@ -74,6 +75,10 @@ void AktualizujOperacje24dFirmy(qx::db::Connection& c, int idFirmy);
 // an entry or its settlements: AktualizujOperacje24dZapisu while the
 // entry's firm has RV_Auto24D on, else nothing.
 void PoZmianieZapisu24d(qx::db::Connection& c, int idZapisu);
+// The same in two halves, for a save that sends the read it starts with
+// together with its other statements (Connection::execBatch).
+qx::db::Statement OdczytAutomatu24d(int idZapisu);
+void PoOdczycieAutomatu24d(qx::db::Connection& c, int idZapisu, const qx::db::Result& odczyt);
 
 // The procedures, as registered.
 qx::db::Result RV_CzySaZapisyDoWyksiegowania(qx::db::Connection& c, const QVariantList& args);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "platform/db/connection.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -134,6 +135,9 @@ void RozliczZapisAutomatycznie(qx::db::Connection& c, int idZapisu);
 void UsunRozliczeniaZapisu(qx::db::Connection& c, int idZapisu);
 void AktualizujRozliczeniaZapisu(qx::db::Connection& c, int idZapisu, int idDokumentu);
 void AktualizujPozostalo(qx::db::Connection& c, int idZapisu);
+// The update RV_AktualizujPozostalo runs, for a save that sends it together
+// with its other statements (Connection::execBatch).
+qx::db::Statement PolecenieAktualizacjiPozostalo(qlonglong idZapisu);
 // A no-change update of one settlement row: the amounts that depend on it
 // are recomputed.
 void OdswiezRozrachunek(qx::db::Connection& c, int idRozrachunku);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
+#include "platform/db/connection.h"
 #include "platform/db/result.h"
 
 namespace qx::db {
@@ -52,6 +53,9 @@ int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep = nullptr, int naRaz =
 // owner name, form image): inserts the entry on the connection it is called
 // on, for the logged-in user, with the owner being a firm in firm context.
 qx::db::Result RV_UpdateHistory(qx::db::Connection& connection, const QVariantList& args);
+// The insert RV_UpdateHistory runs with the same arguments, for a save that
+// sends it together with its other statements (Connection::execBatch).
+qx::db::Statement WpisHistorii(const QVariantList& args);
 
 // Registers RV_UpdateHistory; safe to call again.
 void registerHistoryProcedures();
