@@ -65,8 +65,9 @@ void bareSelect(benchmark::State& state, Fixture* f)
                                "DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100")));
 }
 
-// The same page as the list's, ordered as the list orders it, read bare:
-// what the order itself costs the engine.
+// The list's page ordered by the template's name through the join, as the
+// list ordered before the declaration kept the name, read bare: what an
+// order no index serves costs the engine.
 void orderedPage(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();

@@ -208,6 +208,8 @@ TEST_P(EDeclarationListUpgrade, DeclarationsKeepTheirXmlAndReceipt)
     EXPECT_EQ(r.value(7).toDate(), QDate(2024, 1, 1));
     EXPECT_EQ(r.value(8).toString(), QStringLiteral("VAT-7(14)"));
     EXPECT_EQ(nazwy(QStringLiteral("SELECT id FROM RV_V_ZESTAWIENIE_EDEKLARACJI")), QStringList{"1"});
+    // The other view over the table reads it as before.
+    EXPECT_EQ(nazwy(QStringLiteral("SELECT ID FROM RV_D_PRZEGLADARKA ORDER BY ID")), (QStringList{"1", "2"}));
 
     QStringList po = indeksy();
     EXPECT_TRUE(po.removeOne(QStringLiteral("IX_RV_DEKLARACJA_LISTA_E")));
