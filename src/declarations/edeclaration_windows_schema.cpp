@@ -2,6 +2,7 @@
 #include "declarations/edeclaration_windows_schema.h"
 #include "platform/db/connection.h"
 #include "schema/schema.h"
+#include <QHash>
 #include <algorithm>
 #include <iterator>
 
@@ -170,7 +171,8 @@ void duzeKolumnyNaKoniec(qx::db::Connection& c)
 {
     if (c.engine() != qx::db::Engine::SQLite)
         return;
-    QStringList zwykle, duze, nazwy;
+    QStringList definicje, nazwy;
+    QHash<QString, QString> duze;
     for (auto r = c.exec(QStringLiteral("PRAGMA table_info(RV_DEKLARACJA)")); !r.eof(); r.next()) {
         const QString nazwa = r.value(1).toString();
         QString definicja = nazwa + u' ' + r.value(2).toString();
@@ -180,19 +182,19 @@ void duzeKolumnyNaKoniec(qx::db::Connection& c)
             definicja += QStringLiteral(" DEFAULT ") + r.value(4).toString();
         if (r.value(5).toInt() != 0)
             definicja += QStringLiteral(" PRIMARY KEY");
-        const bool duza = std::any_of(std::begin(kDuzeKolumny), std::end(kDuzeKolumny),
-                                      [&](const char* k) { return nazwa.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; });
-        (duza ? duze : zwykle) << definicja;
+        const bool duza = std::any_of(std::begin(kDuzeKolumny), std::end(kDuzeKolumny), [&](const char* k) {
+            return nazwa.compare(QLatin1String(k), Qt::CaseInsensitive) == 0;
+        });
+        if (duza)
+            duze.insert(nazwa.toUpper(), definicja);
+        else
+            definicje << definicja;
         nazwy << nazwa;
     }
-    std::sort(duze.begin(), duze.end(), [](const QString& a, const QString& b) {
-        const auto miejsce = [](const QString& d) {
-            const QString nazwa = d.section(u' ', 0, 0);
-            return std::find_if(std::begin(kDuzeKolumny), std::end(kDuzeKolumny),
-                                [&](const char* k) { return nazwa.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; });
-        };
-        return miejsce(a) < miejsce(b);
-    });
+    for (const char* k : kDuzeKolumny) {
+        if (duze.contains(QLatin1String(k)))
+            definicje << duze.value(QLatin1String(k));
+    }
     QStringList obiekty;
     for (auto r = c.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = 'RV_DEKLARACJA' COLLATE NOCASE"
                                         " AND type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY rowid"));
@@ -201,7 +203,7 @@ void duzeKolumnyNaKoniec(qx::db::Connection& c)
     const QString kolumny = nazwy.join(QStringLiteral(", "));
     c.exec(QStringLiteral("CREATE TEMP TABLE QX_DEKLARACJA_KOPIA AS SELECT * FROM RV_DEKLARACJA"));
     c.exec(QStringLiteral("DROP TABLE RV_DEKLARACJA"));
-    c.exec(QStringLiteral("CREATE TABLE RV_DEKLARACJA (") + (zwykle + duze).join(QStringLiteral(", ")) + u')');
+    c.exec(QStringLiteral("CREATE TABLE RV_DEKLARACJA (") + definicje.join(QStringLiteral(", ")) + u')');
     c.exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (") + kolumny + QStringLiteral(") SELECT ") + kolumny
            + QStringLiteral(" FROM temp.QX_DEKLARACJA_KOPIA"));
     c.exec(QStringLiteral("DROP TABLE temp.QX_DEKLARACJA_KOPIA"));
