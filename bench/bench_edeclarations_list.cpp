@@ -65,8 +65,9 @@ void bareSelect(benchmark::State& state, Fixture* f)
                                "DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100")));
 }
 
-// The same page as the list's, ordered as the list orders it, read bare:
-// what the order itself costs the engine.
+// The list's page ordered by the template's name through the join, as the
+// list ordered before the declaration kept the name, read bare: what an
+// order no index serves costs the engine.
 void orderedPage(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
@@ -78,20 +79,28 @@ void orderedPage(benchmark::State& state, Fixture* f)
                                "w.CZYEDEKLARACJA = 1 order by d.PODATNIK, w.NAZWA, d.ID limit 100")));
 }
 
+void setUpList(qx::TQXADODataSet& ds, Fixture* f)
+{
+    ds.Connection = &f->browse;
+    ds.SqlSource = qx::declarations::ZrodloListyEDeklaracji();
+    ds.SqlMainID = QStringLiteral("id");
+    ds.SqlOrder = QStringLiteral("Podatnik, Wzorzec");
+}
+
 // What the list window does when it opens: its query over the view, the
 // first page by taxpayer and template, the display text of every cell.
 void firstScreen(benchmark::State& state, Fixture* f)
 {
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        ds.Connection = &f->browse;
-        ds.SqlSource = qx::declarations::ZrodloListyEDeklaracji();
-        ds.SqlMainID = QStringLiteral("id");
-        ds.SqlOrder = QStringLiteral("Podatnik, Wzorzec");
-        qx::BrowseModel m(ds);
-        m.Open();
-        qx::bench::ReadFirstScreen(state, m, kScreen);
-    }
+    qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen);
+}
+
+// The model's own first-page statement run bare: what of the first screen
+// is the statement's (all 36 columns, the message counts among them).
+void pageStatement(benchmark::State& state, Fixture* f)
+{
+    qx::TQXADODataSet ds;
+    setUpList(ds, f);
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
 } // namespace
@@ -104,5 +113,6 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/OrderedPageOfTheList").c_str(), orderedPage, f);
+        benchmark::RegisterBenchmark((name + "/ListPageStatementBare").c_str(), pageStatement, f);
     });
 }

@@ -54,7 +54,12 @@ QString PlikArchiwumWzorcow()
 {
     const QString nazwa = QStringLiteral("XSD/") + host() + QStringLiteral(".dat");
     const QString zainstalowany = QStandardPaths::locate(QStandardPaths::AppDataLocation, nazwa);
-    return zainstalowany.isEmpty() ? QDir(TDataM::ProgramDir()).filePath(nazwa) : zainstalowany;
+    if (!zainstalowany.isEmpty())
+        return zainstalowany;
+    // An installed program keeps it in share/qxpelto beside its bin folder.
+    const QDir program(TDataM::ProgramDir());
+    const QString wspolny = QDir::cleanPath(program.filePath(QStringLiteral("../share/qxpelto/") + nazwa));
+    return QFileInfo::exists(wspolny) ? wspolny : program.filePath(nazwa);
 }
 
 QString FolderDocelowyWzorcow()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/edeclaration_windows_schema.h"
+#include "platform/db/connection.h"
 #include "schema/schema.h"
+#include <QHash>
+#include <algorithm>
+#include <iterator>
 
 namespace qx::declarations {
 
@@ -69,12 +73,12 @@ QString komunikaty(const char* typ)
 }
 
 // The grid binds the shown columns by position: 1-15, 33 and 35.
-QString zestawienie()
+QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej)
 {
     return QStringLiteral(
                "CREATE VIEW RV_V_ZESTAWIENIE_EDEKLARACJI AS SELECT"
                " d.ID AS id, d.PODATNIK AS Podatnik, d.MIESIAC_ROK AS Miesiac_rok, d.DATA_DO AS Data_do,"
-               " w.NAZWA AS Wzorzec, d.NAZWA AS NAZWA, d.DATA AS Data, d.WLASCIWA AS Wlasciwa, d.STATUS AS Status,"
+               " %5 AS Wzorzec, d.NAZWA AS NAZWA, d.DATA AS Data, d.WLASCIWA AS Wlasciwa, d.STATUS AS Status,"
                " %1 AS Inf, %2 AS Ostrz, %3 AS Bledy, %4 AS BledyED,"
                " d.SERWER_ED AS Serwer_ED, d.DATAPLANOWEGOWYSLANIA AS DataPlanowegoWyslania,"
                " d.DATAWYSLANIA AS dataWyslania, d.ID_WZORCA AS id_wzorca, w.TYP AS typ, d.STATUS_KOD AS Status_kod,"
@@ -84,12 +88,127 @@ QString zestawienie()
                " d.GODZINAPRZYJECIA AS GodzinaPrzyjecia, d.PRZYJETO AS Przyjeto,"
                " d.NRIDENTYFIKACYJNYVAP AS NrIdentyfikacyjnyVAP, d.STEMPELCZASOWYZDEKODOWANY AS StempelCzasowy,"
                " d.ID_WYSYLAJACEGO AS ID_Wysylajacego, u.NAZWA AS LoginPodpisujacego, w.NAZWA_TYPU AS NazwaTypu,"
-               " TRIM(COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE, '')) AS Podpisujacy,"
-               " d.E_DEKLARACJA AS E_DEKLARACJA"
+               " TRIM(COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE, '')) AS Podpisujacy%6"
                " FROM RV_DEKLARACJA d JOIN RV_WZORZEC_DEKLARACJI w ON w.ID = d.ID_WZORCA"
                " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = d.ID_PODPISUJACEGO"
-               " WHERE w.CZYEDEKLARACJA = 1")
-        .arg(komunikaty("I"), komunikaty("W"), komunikaty("E"), komunikaty("V"));
+               " WHERE %7")
+        .arg(komunikaty("I"), komunikaty("W"), komunikaty("E"), komunikaty("V"), QLatin1String(wzorzec),
+             QLatin1String(dalej), QLatin1String(warunek));
+}
+
+// The list orders by the taxpayer and the template's name: the declaration
+// keeps the template's name and e-declaration mark itself, so one index
+// serves the list's order and a page is a range of it, not a sort of all.
+const char* const kKluczeListy =
+    "ALTER TABLE RV_DEKLARACJA ADD COLUMN WZORZEC_LISTY VARCHAR(255);"
+    "ALTER TABLE RV_DEKLARACJA ADD COLUMN WZORZEC_E SMALLINT NOT NULL DEFAULT 0;"
+    "UPDATE RV_DEKLARACJA SET"
+    " WZORZEC_LISTY = (SELECT w.NAZWA FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = RV_DEKLARACJA.ID_WZORCA),"
+    " WZORZEC_E = COALESCE((SELECT w.CZYEDEKLARACJA FROM RV_WZORZEC_DEKLARACJI w"
+    " WHERE w.ID = RV_DEKLARACJA.ID_WZORCA), 0);"
+    "CREATE INDEX IX_RV_DEKLARACJA_LISTA_E ON RV_DEKLARACJA (WZORZEC_E, PODATNIK, WZORZEC_LISTY, ID);"
+    "DROP VIEW RV_V_ZESTAWIENIE_EDEKLARACJI;";
+
+const char* const kKluczeListySqlite =
+    "CREATE TRIGGER TR_DEKLARACJA_WZORZEC_INS AFTER INSERT ON RV_DEKLARACJA BEGIN"
+    " UPDATE RV_DEKLARACJA SET"
+    " WZORZEC_LISTY = (SELECT w.NAZWA FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = NEW.ID_WZORCA),"
+    " WZORZEC_E = COALESCE((SELECT w.CZYEDEKLARACJA FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = NEW.ID_WZORCA), 0)"
+    " WHERE ID = NEW.ID; END;"
+    "CREATE TRIGGER TR_DEKLARACJA_WZORZEC_UPD AFTER UPDATE OF ID_WZORCA ON RV_DEKLARACJA BEGIN"
+    " UPDATE RV_DEKLARACJA SET"
+    " WZORZEC_LISTY = (SELECT w.NAZWA FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = NEW.ID_WZORCA),"
+    " WZORZEC_E = COALESCE((SELECT w.CZYEDEKLARACJA FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = NEW.ID_WZORCA), 0)"
+    " WHERE ID = NEW.ID; END;"
+    "CREATE TRIGGER TR_WZORZEC_DEKLARACJI_LISTA_INS AFTER INSERT ON RV_WZORZEC_DEKLARACJI BEGIN"
+    " UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NEW.NAZWA, WZORZEC_E = NEW.CZYEDEKLARACJA"
+    " WHERE ID_WZORCA = NEW.ID; END;"
+    "CREATE TRIGGER TR_WZORZEC_DEKLARACJI_LISTA_UPD AFTER UPDATE OF ID, NAZWA, CZYEDEKLARACJA"
+    " ON RV_WZORZEC_DEKLARACJI BEGIN"
+    " UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NULL, WZORZEC_E = 0 WHERE ID_WZORCA = OLD.ID AND OLD.ID <> NEW.ID;"
+    " UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NEW.NAZWA, WZORZEC_E = NEW.CZYEDEKLARACJA"
+    " WHERE ID_WZORCA = NEW.ID; END;"
+    "CREATE TRIGGER TR_WZORZEC_DEKLARACJI_LISTA_DEL AFTER DELETE ON RV_WZORZEC_DEKLARACJI BEGIN"
+    " UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NULL, WZORZEC_E = 0 WHERE ID_WZORCA = OLD.ID; END";
+
+const char* const kKluczeListyPostgres =
+    "CREATE OR REPLACE FUNCTION RV_TR_DEKLARACJA_WZORZEC() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+    "BEGIN\n"
+    "  SELECT w.NAZWA, w.CZYEDEKLARACJA INTO NEW.WZORZEC_LISTY, NEW.WZORZEC_E\n"
+    "    FROM RV_WZORZEC_DEKLARACJI w WHERE w.ID = NEW.ID_WZORCA;\n"
+    "  IF NOT FOUND THEN\n"
+    "    NEW.WZORZEC_LISTY := NULL;\n"
+    "    NEW.WZORZEC_E := 0;\n"
+    "  END IF;\n"
+    "  RETURN NEW;\n"
+    "END $$;\n"
+    "CREATE TRIGGER TR_DEKLARACJA_WZORZEC BEFORE INSERT OR UPDATE OF ID_WZORCA ON RV_DEKLARACJA\n"
+    "  FOR EACH ROW EXECUTE FUNCTION RV_TR_DEKLARACJA_WZORZEC();\n"
+    "CREATE OR REPLACE FUNCTION RV_TR_WZORZEC_DEKLARACJI_LISTA() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+    "BEGIN\n"
+    "  IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND OLD.ID <> NEW.ID) THEN\n"
+    "    UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NULL, WZORZEC_E = 0 WHERE ID_WZORCA = OLD.ID;\n"
+    "  END IF;\n"
+    "  IF TG_OP <> 'DELETE' THEN\n"
+    "    UPDATE RV_DEKLARACJA SET WZORZEC_LISTY = NEW.NAZWA, WZORZEC_E = NEW.CZYEDEKLARACJA\n"
+    "      WHERE ID_WZORCA = NEW.ID;\n"
+    "  END IF;\n"
+    "  RETURN NULL;\n"
+    "END $$;\n"
+    "CREATE TRIGGER TR_WZORZEC_DEKLARACJI_LISTA AFTER INSERT OR DELETE OR UPDATE OF ID, NAZWA, CZYEDEKLARACJA\n"
+    "  ON RV_WZORZEC_DEKLARACJI FOR EACH ROW EXECUTE FUNCTION RV_TR_WZORZEC_DEKLARACJI_LISTA()";
+
+// The columns SQLite reads a row's shown values past unless they stand
+// last: a value before them in the record spills into overflow pages
+// that every read of a later column walks. Columns added afterwards land
+// behind these again; a later step can move them the same way.
+const char* const kDuzeKolumny[] = {"KOMENTARZ", "EXTRA", "UPO", "E_DEKLARACJA", "E_DEKLARACJA_SGN"};
+
+// SQLite cannot reorder columns: the table is made again with the large
+// ones last, its rows, indexes and triggers kept. Views name it by name
+// and stay as they are.
+void duzeKolumnyNaKoniec(qx::db::Connection& c)
+{
+    if (c.engine() != qx::db::Engine::SQLite)
+        return;
+    QStringList definicje, nazwy;
+    QHash<QString, QString> duze;
+    for (auto r = c.exec(QStringLiteral("PRAGMA table_info(RV_DEKLARACJA)")); !r.eof(); r.next()) {
+        const QString nazwa = r.value(1).toString();
+        QString definicja = nazwa + u' ' + r.value(2).toString();
+        if (r.value(3).toInt() != 0)
+            definicja += QStringLiteral(" NOT NULL");
+        if (!r.value(4).isNull())
+            definicja += QStringLiteral(" DEFAULT ") + r.value(4).toString();
+        if (r.value(5).toInt() != 0)
+            definicja += QStringLiteral(" PRIMARY KEY");
+        const bool duza = std::any_of(std::begin(kDuzeKolumny), std::end(kDuzeKolumny), [&](const char* k) {
+            return nazwa.compare(QLatin1String(k), Qt::CaseInsensitive) == 0;
+        });
+        if (duza)
+            duze.insert(nazwa.toUpper(), definicja);
+        else
+            definicje << definicja;
+        nazwy << nazwa;
+    }
+    for (const char* k : kDuzeKolumny) {
+        if (duze.contains(QLatin1String(k)))
+            definicje << duze.value(QLatin1String(k));
+    }
+    QStringList obiekty;
+    for (auto r = c.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = 'RV_DEKLARACJA' COLLATE NOCASE"
+                                        " AND type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY rowid"));
+         !r.eof(); r.next())
+        obiekty << r.value(0).toString();
+    const QString kolumny = nazwy.join(QStringLiteral(", "));
+    c.exec(QStringLiteral("CREATE TEMP TABLE QX_DEKLARACJA_KOPIA AS SELECT * FROM RV_DEKLARACJA"));
+    c.exec(QStringLiteral("DROP TABLE RV_DEKLARACJA"));
+    c.exec(QStringLiteral("CREATE TABLE RV_DEKLARACJA (") + definicje.join(QStringLiteral(", ")) + u')');
+    c.exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (") + kolumny + QStringLiteral(") SELECT ") + kolumny
+           + QStringLiteral(" FROM temp.QX_DEKLARACJA_KOPIA"));
+    c.exec(QStringLiteral("DROP TABLE temp.QX_DEKLARACJA_KOPIA"));
+    for (const QString& o : obiekty)
+        c.exec(o);
 }
 
 } // namespace
@@ -100,11 +219,16 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
                edokumenty("INTEGER PRIMARY KEY", "BLOB"),
                edokumenty("INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY", "BYTEA"), {}});
     steps.add({1071, QStringLiteral("Szczegóły deklaracji"), przegladarka(), {}, {}, {}});
-    steps.add({1072, QStringLiteral("Zestawienie e-deklaracji"), zestawienie(), {}, {}, {}});
+    steps.add({1072, QStringLiteral("Zestawienie e-deklaracji"),
+               zestawienie("w.NAZWA", "w.CZYEDEKLARACJA = 1", ", d.E_DEKLARACJA AS E_DEKLARACJA"), {}, {}, {}});
     // The declarations' period expression of the filters names Data_do.
     steps.add({1073, QStringLiteral("Szczegóły deklaracji: okres do"),
                QStringLiteral("DROP VIEW RV_D_PRZEGLADARKA;") + widokPrzegladarki(QStringLiteral(", d.DATA_DO AS Data_do")),
                {}, {}, {}});
+    const QString widok = zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "");
+    steps.add({1074, QStringLiteral("Zestawienie e-deklaracji: porządek z indeksu"), {},
+               QLatin1String(kKluczeListy) + widok + u';' + QLatin1String(kKluczeListySqlite),
+               QLatin1String(kKluczeListy) + widok + u';' + QLatin1String(kKluczeListyPostgres), duzeKolumnyNaKoniec});
 }
 
 } // namespace qx::declarations

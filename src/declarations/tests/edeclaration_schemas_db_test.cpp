@@ -3,6 +3,7 @@
 // it rewrites, the option and the serial it writes, its progress lines, and
 // that a document validates without the network once it ran. The archives
 // are made by Python's zipfile, a writer outside the program.
+#include "core/data/zip_archive.h"
 #include "core/errors/exception.h"
 #include "core/settings/user_files.h"
 #include "declarations/edeclaration_schemas.h"
@@ -20,13 +21,22 @@ namespace {
 
 using namespace qx::declarations;
 
+const char* const kWpisKodow = "crd.gov.pl/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/KodyKrajow_v13-0E.xsd";
+const char* const kWpisDeklaracji = "crd.gov.pl/wzor/2024/01/01/1/schemat.xsd";
+
+QByteArray zawartosc(const QString& sciezka)
+{
+    QFile f(sciezka);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << sciezka.toStdString();
+    return f.readAll();
+}
+
 // The official country codes, KodyKrajow_v13-0E.xsd of the Ministry of
-// Finance (a public copy; an official document is free of copyright).
+// Finance, as the program ships it (a public copy; an official document is
+// free of copyright).
 QByteArray kodyKrajow()
 {
-    QFile f(QStringLiteral(QX_DECLARATIONS_FIXTURES "/KodyKrajow_v13-0E.xsd"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return f.readAll();
+    return zawartosc(QStringLiteral(QX_DECLARATIONS_SCHEMAS "/") + QLatin1String(kWpisKodow));
 }
 
 // A declaration's schema importing it by its address.
@@ -41,9 +51,6 @@ const char* const kDeklaracja =
     "<xsd:element name=\"Deklaracja\"><xsd:complexType><xsd:sequence>"
     "<xsd:element name=\"KodKraju\" type=\"kck:TKodKraju\"/></xsd:sequence></xsd:complexType></xsd:element>\r\n"
     "</xsd:schema>\r\n";
-
-const char* const kWpisKodow = "crd.gov.pl/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/KodyKrajow_v13-0E.xsd";
-const char* const kWpisDeklaracji = "crd.gov.pl/wzor/2024/01/01/1/schemat.xsd";
 
 class Widok final : public WidokPostepu {
 public:
@@ -173,6 +180,42 @@ TEST_P(SchemaPreparation, DocumentValidatesWithoutTheNetworkOnlyAfterThePreparat
     const auto bledy = WalidujXml(dokument, zainstalowany, QString());
     EXPECT_TRUE(bledy.isEmpty()) << (bledy.isEmpty() ? std::string() : bledy[0].Tekst.toStdString());
     EXPECT_FALSE(WalidujXml(QByteArray(dokument).replace(">PL<", ">XX<"), zainstalowany, QString()).isEmpty());
+}
+
+TEST_P(SchemaPreparation, ShippedArchiveInstallsItsSchemasForAnOfflineDocument)
+{
+    const QString dostarczone = QStringLiteral(QX_SHIPPED_SCHEMA_ARCHIVE);
+    const QByteArray dokument = "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2024/01/01/1/\"><KodKraju>PL</KodKraju>"
+                                "</Deklaracja>";
+    // The declaration's schema pointing at the installed copies: nothing
+    // there to read until the preparation ran.
+    const QString schemat = folder.filePath(QStringLiteral("schemat.xsd"));
+    {
+        QFile f(schemat);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PrzetworzWzorzecXSD(kDeklaracja, folderWzorcow()));
+    }
+    EXPECT_FALSE(WalidujXml(dokument, schemat, QString()).isEmpty());
+
+    ASSERT_TRUE(PrzygotujWzorceEDeklaracji(*dm, dostarczone, cel, false));
+    const QString wersja = PobierzKomentarzArchiwumZip(dostarczone);
+    EXPECT_FALSE(wersja.isEmpty());
+    EXPECT_EQ(seria(), wersja.toUtf8() + '\n');
+    EXPECT_EQ(opcja(), wersja);
+    // Every shipped schema installed, rewritten as the preparation rewrites.
+    const QString zrodla = QStringLiteral(QX_DECLARATIONS_SCHEMAS "/crd.gov.pl");
+    QStringList wzorce, zainstalowane;
+    ZnajdzPliki(wzorce, zrodla, QStringLiteral("xsd"));
+    ZnajdzPliki(zainstalowane, folderWzorcow(), QStringLiteral("xsd"));
+    ASSERT_FALSE(wzorce.isEmpty());
+    ASSERT_EQ(zainstalowane.size(), wzorce.size());
+    for (const QString& w : wzorce) {
+        const QString cel = QDir(folderWzorcow()).filePath(QDir(zrodla).relativeFilePath(w));
+        EXPECT_EQ(plik(cel), PrzetworzWzorzecXSD(zawartosc(w), folderWzorcow())) << cel.toStdString();
+    }
+    const auto bledy = WalidujXml(dokument, schemat, QString());
+    EXPECT_TRUE(bledy.isEmpty()) << (bledy.isEmpty() ? std::string() : bledy[0].Tekst.toStdString());
+    EXPECT_FALSE(WalidujXml(QByteArray(dokument).replace(">PL<", ">XX<"), schemat, QString()).isEmpty());
 }
 
 TEST_P(SchemaPreparation, BadArchivesInstallNothing)

@@ -20,7 +20,8 @@ inline constexpr const char* HostWzorcowEDeklaracji = "crd.gov.pl";
 QString AdresWzorcowEDeklaracji();
 
 // The archive: "XSD/crd.gov.pl.dat" of the program's installed data
-// folders, else of the program's folder.
+// folders, else of share/qxpelto beside the program's folder (an
+// installation), else of the program's folder (the build tree).
 QString PlikArchiwumWzorcow();
 // The target folder of every caller: the user's data folder + "/OR-TUS".
 QString FolderDocelowyWzorcow();

@@ -8,7 +8,9 @@ class StepRegistry;
 // The tables and views behind the e-declaration windows: the e-documents
 // store RV_EDOKUMENT (1070), the declaration details RV_D_SZCZEGOLY with
 // the view RV_D_PRZEGLADARKA (1071) and the e-declarations list's view
-// RV_V_ZESTAWIENIE_EDEKLARACJI (1072).
+// RV_V_ZESTAWIENIE_EDEKLARACJI (1072); 1074 lets an index serve the list's
+// order (the template's name and mark kept on the declaration by triggers)
+// and, on SQLite, puts the declaration's large columns last.
 namespace qx::declarations {
 
 void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps);
