@@ -24,6 +24,19 @@ QDate d(int y, int m, int day)
     return QDate(y, m, day);
 }
 
+// The entry of register 10 a draw was made for, with the numbers drawn.
+void dodajWylosowany(qx::db::Connection& c, int id, const DaneNumeracji& a, const NumeryKsiegowania& n)
+{
+    Zapis z;
+    z.Id = id;
+    z.DataZapisu = a.DataZapisu;
+    z.NrKsiegi = n.Ksiega;
+    z.IdRejestru = 10;
+    z.DataNaliczeniaVAT = a.DataZapisu;
+    z.NrRejestru = n.Rejestr;
+    dodajZapis(c, z);
+}
+
 TEST_P(NumberingDraw, BookNumberFollowsTheHighestOfItsPeriod)
 {
     auto& c = edit();
@@ -252,14 +265,7 @@ TEST_P(NumberingDraw, TheLastNumberDeletedIsDrawnAgain)
         const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, a);
         EXPECT_EQ(n.Ksiega, id);
         EXPECT_EQ(n.Rejestr, id);
-        Zapis z;
-        z.Id = id;
-        z.DataZapisu = a.DataZapisu;
-        z.NrKsiegi = n.Ksiega;
-        z.IdRejestru = 10;
-        z.DataNaliczeniaVAT = a.DataZapisu;
-        z.NrRejestru = n.Rejestr;
-        dodajZapis(c, z);
+        dodajWylosowany(c, id, a, n);
     }
     c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID = 3"));
     EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Ksiega, 3);
@@ -331,14 +337,7 @@ void losujIZapisz(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int
             a.DataUzyskaniaPrzychodu = a.DataZapisu;
             a.DataNaliczeniaVAT = a.DataZapisu;
             const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, a);
-            Zapis z;
-            z.Id = pierwszyId + i;
-            z.DataZapisu = a.DataZapisu;
-            z.NrKsiegi = n.Ksiega;
-            z.IdRejestru = 10;
-            z.DataNaliczeniaVAT = a.DataZapisu;
-            z.NrRejestru = n.Rejestr;
-            dodajZapis(c, z);
+            dodajWylosowany(c, pierwszyId + i, a, n);
             t.commit();
         } catch (const std::exception&) {
             ++bledy;
