@@ -5,7 +5,9 @@
 #include "platform/db/connection.h"
 #include "vat/vat_period.h"
 #include "vat/vat_settings.h"
+#include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace qx::book {
 
@@ -92,6 +94,36 @@ int najwyzszyPodBlokada(qx::db::Connection& c, qlonglong klucz, const QString& n
     return liczbaNumeracji(c.exec(najwyzszy, wartosci));
 }
 
+// The months of a period; every period (month, VAT quarter, year) is made
+// of whole months.
+std::vector<int> kluczeMiesiecy(const OkresNumeracji& okres)
+{
+    std::vector<int> klucze;
+    for (QDate m(okres.Od.year(), okres.Od.month(), 1); m <= okres.Do; m = m.addMonths(1))
+        klucze.push_back(m.year() * 100 + m.month());
+    return klucze;
+}
+
+// A period's highest number as the highest of its months' maxima: each is
+// one seek of the month's numbering index, where a MAX over a date range
+// read every entry of the period.
+QString najwyzszyWOkresie(const QString& najwyzszyMiesiaca, const std::vector<int>& klucze)
+{
+    const QStringList miesiace(qsizetype(klucze.size()),
+                               QStringLiteral("SELECT (") + najwyzszyMiesiaca + QStringLiteral(") AS NR"));
+    return QStringLiteral("SELECT COALESCE(MAX(NR), 0) FROM (") + miesiace.join(QStringLiteral(" UNION ALL "))
+           + QStringLiteral(") m");
+}
+
+// For each month: the statement's leading values, then the month's key.
+Params wartosciMiesiecy(const QVariantList& przed, const std::vector<int>& klucze)
+{
+    QVariantList wartosci;
+    for (const int klucz : klucze)
+        wartosci << przed << klucz;
+    return jedenWiersz(std::move(wartosci));
+}
+
 int argumentCalkowity(const QVariantList& a, int i)
 {
     return i < a.size() ? a.at(i).toInt() : 0;
@@ -115,6 +147,15 @@ QDate DataArgumentu(const QVariant& v)
             d = QDate::fromString(t.left(8), QStringLiteral("yyyyMMdd"));
     }
     return d.isValid() && d != DataZerowa ? d : QDate();
+}
+
+QString KluczMiesiacaNumeracji(qx::db::Engine engine, const QString& kolumna)
+{
+    // SQLite keeps dates as ISO texts.
+    if (engine == qx::db::Engine::SQLite)
+        return QStringLiteral("(CAST(substr(%1, 1, 4) AS INTEGER) * 100 + CAST(substr(%1, 6, 2) AS INTEGER))").arg(kolumna);
+    return QStringLiteral("(CAST(EXTRACT(YEAR FROM %1) AS INTEGER) * 100 + CAST(EXTRACT(MONTH FROM %1) AS INTEGER))")
+        .arg(kolumna);
 }
 
 OkresNumeracji KwartalVATDaty(const QDate& data)
@@ -190,6 +231,27 @@ void ZablokujNumeracjeRejestru(qx::db::Connection& c, int idRejestru, const Okre
     zablokuj(c, kluczBlokady(kBlokadaRejestru, idRejestru, okres.Od));
 }
 
+qx::db::Statement NajwyzszyNumerKsiegi(qx::db::Engine engine, const NumeracjaKsiegiFirmy& f, int idFirmy,
+                                       const OkresNumeracji& okres)
+{
+    const std::vector<int> miesiace = kluczeMiesiecy(okres);
+    const QString miesiaca = QStringLiteral("SELECT MAX(NR_ZAPISU_KSIEGI) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
+                             + KluczMiesiacaNumeracji(engine, f.kolumnaDaty()) + QStringLiteral(" = ? AND KOLUMNA > 0");
+    return {najwyzszyWOkresie(miesiaca, miesiace), wartosciMiesiecy({idFirmy}, miesiace)};
+}
+
+qx::db::Statement NajwyzszyNumerRejestru(qx::db::Engine engine, const DefinicjaRejestru& r, int idFirmy,
+                                         const OkresNumeracji& okres)
+{
+    const std::vector<int> miesiace = kluczeMiesiecy(okres);
+    const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
+                                                     : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
+    const QString miesiaca =
+        QStringLiteral("SELECT MAX(NR_ZAPISU_REJESTRU) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ID_FIRMY = ? AND ")
+        + KluczMiesiacaNumeracji(engine, kolumna) + QStringLiteral(" = ?");
+    return {najwyzszyWOkresie(miesiaca, miesiace), wartosciMiesiecy({r.Id, idFirmy}, miesiace)};
+}
+
 NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracji& d)
 {
     NumeryKsiegowania n;
@@ -198,12 +260,10 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         const QDate data = f.WedlugDatyPrzychodu ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
         if (data.isValid()) {
             const OkresNumeracji okres = f.okres(data);
-            const int najwyzszy = najwyzszyPodBlokada(
-                c, kluczBlokady(kBlokadaKsiegi, d.IdFirmy, okres.Od),
-                QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_KSIEGI), 0) FROM RV_ZAPIS WHERE ID_FIRMY = ? AND ")
-                    + f.kolumnaDaty() + QStringLiteral(" BETWEEN ? AND ? AND KOLUMNA > 0"),
-                jedenWiersz(QVariantList{d.IdFirmy, okres.Od, okres.Do}));
-            n.Ksiega = std::max(najwyzszy + 1, f.pierwszyNumer());
+            const qx::db::Statement najwyzszy = NajwyzszyNumerKsiegi(c.engine(), f, d.IdFirmy, okres);
+            n.Ksiega = std::max(najwyzszyPodBlokada(c, kluczBlokady(kBlokadaKsiegi, d.IdFirmy, okres.Od),
+                                                    najwyzszy.sql, najwyzszy.params) + 1,
+                                f.pierwszyNumer());
         }
     }
     if (d.IdRejestru > 0) {
@@ -211,14 +271,10 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
         if (dataVat.isValid()) {
             const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);
-            const QString kolumna = r.wedlugDatyNaliczenia() ? QStringLiteral("DATA_NALICZENIA_VAT")
-                                                             : QStringLiteral("MIESIAC_ODLICZENIA_VAT");
-            const int najwyzszy = najwyzszyPodBlokada(
-                c, kluczBlokady(kBlokadaRejestru, r.Id, okres.Od),
-                QStringLiteral("SELECT COALESCE(MAX(NR_ZAPISU_REJESTRU), 0) FROM RV_ZAPIS WHERE ID_REJESTRU_VAT = ? AND ")
-                    + kolumna + QStringLiteral(" BETWEEN ? AND ? AND ID_FIRMY = ?"),
-                jedenWiersz(QVariantList{r.Id, okres.Od, okres.Do, d.IdFirmy}));
-            n.Rejestr = std::max(najwyzszy + 1, std::max(1, r.NrStartowy));
+            const qx::db::Statement najwyzszy = NajwyzszyNumerRejestru(c.engine(), r, d.IdFirmy, okres);
+            n.Rejestr = std::max(najwyzszyPodBlokada(c, kluczBlokady(kBlokadaRejestru, r.Id, okres.Od),
+                                                     najwyzszy.sql, najwyzszy.params) + 1,
+                                 std::max(1, r.NrStartowy));
         }
     }
     return n;

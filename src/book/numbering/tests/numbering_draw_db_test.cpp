@@ -5,7 +5,9 @@
 #include "book_rows.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <atomic>
 #include <thread>
 
@@ -20,6 +22,19 @@ class NumberingDraw : public qx::test::ProgramDatabaseTest {};
 QDate d(int y, int m, int day)
 {
     return QDate(y, m, day);
+}
+
+// The entry of register 10 a draw was made for, with the numbers drawn.
+void dodajWylosowany(qx::db::Connection& c, int id, const DaneNumeracji& a, const NumeryKsiegowania& n)
+{
+    Zapis z;
+    z.Id = id;
+    z.DataZapisu = a.DataZapisu;
+    z.NrKsiegi = n.Ksiega;
+    z.IdRejestru = 10;
+    z.DataNaliczeniaVAT = a.DataZapisu;
+    z.NrRejestru = n.Rejestr;
+    dodajZapis(c, z);
 }
 
 TEST_P(NumberingDraw, BookNumberFollowsTheHighestOfItsPeriod)
@@ -168,6 +183,146 @@ TEST_P(NumberingDraw, TheProcedureTakesTheSaveTextsArguments)
                  std::exception);
 }
 
+TEST_P(NumberingDraw, PeriodsEndOnTheirFirstAndLastDays)
+{
+    auto& c = edit();
+    dodajFirme(c, 1);                    // monthly
+    dodajFirme(c, 2, 2, 1);              // yearly
+    dodajFirme(c, 3);                    // monthly book
+    ustawKwartalnyVAT(c, 3, d(2004, 1, 1));
+    dodajRejestr(c, 30, 3, 1);           // sales of a quarterly firm, by tax point
+    dodajRejestr(c, 31, 3, 2, 2);        // purchases, yearly, by deduction month
+    int id = 0;
+    auto z = [&](int firma, QDate data, int nr, int rejestr = 0, QDate vat = {}, int nrRejestru = 0) {
+        Zapis w;
+        w.Id = ++id;
+        w.IdFirmy = firma;
+        w.DataZapisu = data;
+        w.NrKsiegi = nr;
+        w.IdRejestru = rejestr;
+        w.DataNaliczeniaVAT = rejestr == 30 ? vat : QDate();
+        w.MiesiacOdliczenia = rejestr == 31 ? vat : QDate();
+        w.NrRejestru = nrRejestru;
+        dodajZapis(c, w);
+    };
+    z(1, d(2012, 12, 31), 9);
+    z(1, d(2013, 1, 1), 2);
+    z(1, d(2013, 1, 31), 5);
+    z(1, d(2013, 2, 1), 1);
+    z(2, d(2013, 1, 1), 1);
+    z(2, d(2013, 12, 31), 7);
+    z(2, d(2014, 1, 1), 3);
+    z(3, d(2004, 4, 30), 1, 30, d(2004, 4, 30), 4);   // April 2004 closes the first quarter
+    z(3, d(2004, 5, 1), 2, 30, d(2004, 5, 1), 6);
+    z(3, d(2004, 12, 1), 3, 30, d(2004, 12, 31), 8);
+    z(3, d(2005, 1, 1), 4, 30, d(2005, 1, 1), 2);
+    z(3, d(2004, 1, 1), 5, 31, d(2004, 1, 1), 11);
+    z(3, d(2004, 12, 1), 6, 31, d(2004, 12, 1), 12);
+
+    struct Przypadek {
+        const char* opis;
+        int firma, rejestr;
+        QDate data, vat;
+        int ksiega, rejestru;
+    } przypadki[] = {
+        {"month: the first and the last day of January", 1, 0, d(2013, 1, 15), {}, 6, 0},
+        {"month: February's first day alone", 1, 0, d(2013, 2, 28), {}, 2, 0},
+        {"month: December of the year before", 1, 0, d(2012, 12, 1), {}, 10, 0},
+        {"year: 1 January to 31 December", 2, 0, d(2013, 6, 30), {}, 8, 0},
+        {"year: the next one", 2, 0, d(2014, 12, 31), {}, 4, 0},
+        {"quarter of 2004: January to April", 3, 30, d(2004, 4, 1), d(2004, 1, 2), 2, 5},
+        {"quarter of 2004: May and June", 3, 30, d(2004, 5, 31), d(2004, 6, 30), 3, 7},
+        {"fourth quarter up to 31 December", 3, 30, d(2004, 12, 31), d(2004, 10, 1), 7, 9},
+        {"first quarter of the next year", 3, 30, d(2005, 1, 20), d(2005, 3, 31), 5, 3},
+        {"yearly register by deduction month", 3, 31, d(2004, 1, 31), d(2004, 7, 1), 6, 13},
+    };
+    for (const auto& p : przypadki) {
+        DaneNumeracji a;
+        a.IdFirmy = p.firma;
+        a.IdRejestru = p.rejestr;
+        a.DataZapisu = p.data;
+        a.DataUzyskaniaPrzychodu = p.data;
+        a.DataNaliczeniaVAT = p.vat;
+        a.MiesiacOdliczeniaVAT = p.vat;
+        const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, a);
+        EXPECT_EQ(n.Ksiega, p.ksiega) << p.opis;
+        EXPECT_EQ(n.Rejestr, p.rejestru) << p.opis;
+    }
+}
+
+TEST_P(NumberingDraw, TheLastNumberDeletedIsDrawnAgain)
+{
+    auto& c = edit();
+    dodajFirme(c, 1);
+    dodajRejestr(c, 10, 1, 1);
+    DaneNumeracji a;
+    a.IdFirmy = 1;
+    a.IdRejestru = 10;
+    a.DataZapisu = d(2013, 3, 10);
+    a.DataUzyskaniaPrzychodu = a.DataZapisu;
+    a.DataNaliczeniaVAT = a.DataZapisu;
+    for (int id = 1; id <= 3; ++id) {
+        const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, a);
+        EXPECT_EQ(n.Ksiega, id);
+        EXPECT_EQ(n.Rejestr, id);
+        dodajWylosowany(c, id, a, n);
+    }
+    c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID = 3"));
+    EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Ksiega, 3);
+    EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Rejestr, 3);
+    c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID = 1"));   // a gap below the highest stays
+    EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Ksiega, 3);
+    c.exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+    EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Ksiega, 1);
+    EXPECT_EQ(NrKsiegowaniaPobierz(c, a).Rejestr, 1);
+}
+
+// Each month of a year read by a seek of its month's index, never through
+// the period's whole range.
+TEST_P(NumberingDraw, TheHighestOfAYearIsReadByTheMonthIndexes)
+{
+    auto& c = edit();
+    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
+    const OkresNumeracji rok{d(2013, 1, 1), d(2013, 12, 31)};
+    NumeracjaKsiegiFirmy roczna;
+    roczna.Roczna = true;
+    NumeracjaKsiegiFirmy przychod = roczna;
+    przychod.WedlugDatyPrzychodu = true;
+    DefinicjaRejestru sprzedaz;
+    sprzedaz.Id = 10;
+    sprzedaz.WariantVAT7 = 1;
+    DefinicjaRejestru zakupy;
+    zakupy.Id = 11;
+    zakupy.WariantVAT7 = 2;
+    const struct {
+        const char* indeks;
+        qx::db::Statement najwyzszy;
+    } przypadki[] = {
+        {"IX_ZAPIS_OKRES_KSIEGI", NajwyzszyNumerKsiegi(GetParam(), roczna, 1, rok)},
+        {"IX_ZAPIS_OKRES_KSIEGI_PRZYCHOD", NajwyzszyNumerKsiegi(GetParam(), przychod, 1, rok)},
+        {"IX_ZAPIS_OKRES_REJESTRU_NALICZENIE", NajwyzszyNumerRejestru(GetParam(), sprzedaz, 1, rok)},
+        {"IX_ZAPIS_OKRES_REJESTRU_ODLICZENIE", NajwyzszyNumerRejestru(GetParam(), zakupy, 1, rok)},
+    };
+    qx::db::Transaction t(c);
+    if (!sqlite)
+        c.exec(QStringLiteral("SET LOCAL enable_seqscan = off"));   // an empty table reads cheaper whole
+    for (const auto& p : przypadki) {
+        QStringList plan;
+        for (auto r = c.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN "))
+                                 + p.najwyzszy.sql,
+                             p.najwyzszy.params);
+             !r.eof(); r.next())
+            plan << r.value(sqlite ? 3 : 0).toString();
+        const QString tekst = plan.join(u'\n');
+        const QString indeks = sqlite ? QString::fromLatin1(p.indeks) : QString::fromLatin1(p.indeks).toLower();
+        const QRegularExpression seek(QRegularExpression::escape(indeks) + QStringLiteral("\\b"));
+        EXPECT_EQ(tekst.count(seek), 12) << p.indeks << "\n" << qPrintable(tekst);
+        EXPECT_FALSE(tekst.contains(QStringLiteral("Seq Scan")) || tekst.contains(QStringLiteral("SCAN RV_ZAPIS")))
+            << qPrintable(tekst);
+    }
+    t.rollback();
+}
+
 // Each session: begin, draw, insert the entry with the number, commit.
 void losujIZapisz(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int>& bledy)
 {
@@ -182,14 +337,7 @@ void losujIZapisz(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int
             a.DataUzyskaniaPrzychodu = a.DataZapisu;
             a.DataNaliczeniaVAT = a.DataZapisu;
             const NumeryKsiegowania n = NrKsiegowaniaPobierz(c, a);
-            Zapis z;
-            z.Id = pierwszyId + i;
-            z.DataZapisu = a.DataZapisu;
-            z.NrKsiegi = n.Ksiega;
-            z.IdRejestru = 10;
-            z.DataNaliczeniaVAT = a.DataZapisu;
-            z.NrRejestru = n.Rejestr;
-            dodajZapis(c, z);
+            dodajWylosowany(c, pierwszyId + i, a, n);
             t.commit();
         } catch (const std::exception&) {
             ++bledy;

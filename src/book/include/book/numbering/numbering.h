@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/db/profile.h"
 #include "platform/db/result.h"
 #include <QDate>
 #include <QVariantList>
 
 namespace qx::db {
 class Connection;
+struct Statement;
 }
 
 // Numbers of the book (NR_ZAPISU_KSIEGI) and of the VAT registers
@@ -79,6 +81,14 @@ struct NumeryKsiegowania {
     int Rejestr = 0;    // R: the next register number; 0 without a register or VAT date
 };
 
+// The highest book number of the firm's booked entries in the period, and
+// the highest register number of the register's rows of the firm (0 when
+// there is none): one indexed read per month of the period.
+qx::db::Statement NajwyzszyNumerKsiegi(qx::db::Engine engine, const NumeracjaKsiegiFirmy& f, int idFirmy,
+                                       const OkresNumeracji& okres);
+qx::db::Statement NajwyzszyNumerRejestru(qx::db::Engine engine, const DefinicjaRejestru& r, int idFirmy,
+                                         const OkresNumeracji& okres);
+
 // The next book number: one more than the highest of the firm's booked book
 // entries in the period (a yearly period starts at RV_NUMER_STARTOWY); the
 // next register number likewise over the register's booked rows of the VAT
@@ -88,6 +98,11 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
 // RV_NrKsiegowaniaPobierz firm, register, vehicle, booking date, tax point,
 // revenue date, deduction month: one row, columns NR_KSIEGI and NR_REJESTRU.
 qx::db::Result RV_NrKsiegowaniaPobierz(qx::db::Connection& c, const QVariantList& args);
+
+// The numbering indexes' key of a date column, its year and month as one
+// number (yyyymm): the same text in the index and in the draw, so that
+// the engine reads a period's highest number by seeks of its months.
+QString KluczMiesiacaNumeracji(qx::db::Engine engine, const QString& kolumna);
 
 // A date argument of a procedure: a date, 'yyyymmdd' or 'yyyy-mm-dd';
 // invalid for NULL, an empty text and the zero date.
