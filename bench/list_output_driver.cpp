@@ -21,15 +21,12 @@
 // database qx_bench_output_<rows> on the server named by QX_TEST_PG_HOST
 // (QX_TEST_PG_PORT, QX_TEST_PG_USER).
 #include "app/registration.h"
-#include "bench_book_year.h"
+#include "bench_book_window.h"
 #include "bench_event_loop.h"
 #include "bench_profile.h"
-#include "book_browse/book_list/book_list.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
-#include "dictionaries_ui/office_bank_lists.h"
 #include "framework/export_browser.h"
-#include "framework/filters/tree_filter.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/database.h"
 #include "reports/drukowanie.h"
@@ -49,7 +46,6 @@
 
 namespace {
 
-constexpr int kNoTimeout = 0;
 const QString kTitle = QStringLiteral("Księga przychodów i rozchodów");
 
 long peakKilobytes()
@@ -58,69 +54,6 @@ long peakKilobytes()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
-
-// One firm's book in 2013, every entry in a column of the book, one in
-// fifty in the buffer.
-void fill(qx::db::Connection& c, qx::db::Engine engine, int rows)
-{
-    c.begin();
-    c.exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) values (1, 'Firma', 1)"));
-    c.exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (1, 1, 2013, 1)"));
-    c.exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, KIERUNEK, "
-                          "KOLUMNA, OPIS_ZDARZENIA, KONTRAHENT_NAZWA, KONTRAHENT_ADRES, KWOTA_ZAPISU, WARTOSC, "
-                          "WARTOSC_KOLUMNY1, DATA_PLATNOSCI, NIE_ROZLICZAJ, KOLUMNY, DATA_UZYSKANIA_PRZYCHODU) ")
-               + qx::bench::LiczbyOd(1, rows)
-               + QStringLiteral("select i, case when i % 50 = 0 then -1 else 1 end, %1, 'FV/' || i, i, 1 + i % 2, "
-                                "7 + i % 8, 'Sprzedaż towarów', 'Kontrahent ' || (i % 5000), 'ul. Polna ' || (i % 97), "
-                                "1000000 + i, 1230000 + i, 1000000 + i, %1, i % 2, cast(7 + i % 8 as varchar(10)), %1 "
-                                "from n")
-                     .arg(qx::bench::DzienRoku(engine, 2013, QStringLiteral("(i * 365) / %1").arg(rows + 1))),
-           {}, kNoTimeout);
-    c.commit();
-    qx::bench::SettleTables(c, {"RV_ZAPIS"});
-}
-
-// The window's grid: the kind-1 list of firm 1 in 2013, its columns
-// captioned and shown as the window sets them, opened, counted and painted.
-struct BookGrid {
-    BookGrid()
-    {
-        const auto z = qx::book_browse::ZapytanieListyKsiegiRodzaju(1);
-        ds.SqlSource = z.Zrodlo;
-        ds.SqlMainID = QStringLiteral("id");
-        ds.SqlOrder = z.Kolejnosc;
-        ds.SqlMainFilter = z.FiltrGlowny;
-        ds.Parameters.insert(QStringLiteral("firma"), 1);
-        const qx::SQLInfo rok = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {2013});
-        ds.UstawFiltr(rok.Where, rok.Join, rok.Parametry);
-        grid.setObjectName(QStringLiteral("FBenchOutput.DBGrid"));
-        grid.SetDataSet(&ds);
-        grid.resize(1400, 700);
-        grid.show();
-        grid.Init();
-        std::vector<qx::dictionaries_ui::KolumnaListy> kolumny;
-        for (const auto& k : qx::book_browse::KolumnyListyKsiegi(1, {8.5, 5.5, 3, 17, 15, 10})) {
-            kolumny.push_back({k.Kolumna, k.Podpis, k.Szerokosc});
-            if (k.Widok == qx::book_browse::WidokKolumny::Kwota)
-                grid.Model()->SetKind(k.Kolumna, qx::BrowseModel::Kind::Money);
-            else if (k.Kolumna.startsWith(QLatin1String("data_"), Qt::CaseInsensitive))
-                grid.Model()->SetKind(k.Kolumna, qx::BrowseModel::Kind::Date);
-        }
-        qx::dictionaries_ui::UstawKolumnyListy(&grid, kolumny);
-        for (int i = 0; i < 600000 && (grid.Busy() || !grid.Model()->RowsCounted()); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        grid.repaint();
-    }
-    int visibleColumns() const
-    {
-        int n = 0;
-        for (int c = 0; c < grid.Model()->columnCount(); ++c)
-            n += grid.isColumnHidden(c) ? 0 : 1;
-        return n;
-    }
-    qx::TQXADODataSet ds;
-    qx::TQXDBGrid grid;
-};
 
 // The preview's first page, then its last, then closed; the time
 // until it first showed a page goes to `shown`.
@@ -199,7 +132,7 @@ int main(int argc, char** argv)
     options.createIfMissing = mode == QStringLiteral("fill");
     std::shared_ptr<qx::db::Database> db = qx::schema::openDatabase(profile, options);
     if (mode == QStringLiteral("fill")) {
-        fill(db->connection(qx::db::LogicalConnection::Edit), engine, rows);
+        qx::bench::KsiegaRoku2013(db->connection(qx::db::LogicalConnection::Edit), engine, rows);
         return 0;
     }
     const QString file = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -211,7 +144,7 @@ int main(int argc, char** argv)
     {
         QElapsedTimer opening;
         opening.start();
-        BookGrid book;
+        qx::bench::SiatkaKsiegi book;
         const qint64 opened = opening.elapsed();
         const long before = peakKilobytes();
         qint64 shown = -1;
