@@ -8,8 +8,10 @@
 namespace qx::bench {
 
 // The kind's query and filters: firm 1 by its absolute identifier, the
-// working year as the year button sets it, the list's own order.
-inline void ListaKsiegi(qx::TQXADODataSet& ds, int rodzaj, int rok)
+// working year as the year button sets it, the list's own order; a
+// further condition of the window's filter with its values where given.
+inline void ListaKsiegi(qx::TQXADODataSet& ds, int rodzaj, int rok, const QString& warunek = {},
+                        const QVariantMap& wartosci = {})
 {
     const qx::book_browse::ZapytanieListyKsiegi z = qx::book_browse::ZapytanieListyKsiegiRodzaju(rodzaj);
     ds.SqlSource = z.Zrodlo;
@@ -18,7 +20,10 @@ inline void ListaKsiegi(qx::TQXADODataSet& ds, int rodzaj, int rok)
     ds.SqlMainFilter = z.FiltrGlowny;
     ds.Parameters.insert(QStringLiteral("firma"), 1);
     const qx::SQLInfo lata = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {rok});
-    ds.UstawFiltr(lata.Where, lata.Join, lata.Parametry);
+    QVariantMap wszystkie = lata.Parametry;
+    wszystkie.insert(wartosci);
+    ds.UstawFiltr(warunek.isEmpty() ? lata.Where : u'(' + lata.Where + QStringLiteral(") and ") + warunek, lata.Join,
+                  wszystkie);
 }
 
 } // namespace qx::bench

@@ -79,6 +79,21 @@ void bareFirstPage(benchmark::State& state, Fixture* f)
     qx::bench::RunFirstPageStatement(state, window.ds, reading(f), kScreen);
 }
 
+// The list's first page in another order, from a value on where one is
+// given, as a bare statement: what a header click or the locator in that
+// order reads with no index to serve it.
+void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    if (from.isEmpty())
+        qx::bench::ListaKsiegi(ds, 1, 2013);
+    else
+        qx::bench::ListaKsiegi(ds, 1, 2013, order + QStringLiteral(" >= :od"), {{QStringLiteral("od"), from}});
+    ds.SqlOrder = order;
+    qx::bench::RunFirstPageStatement(state, ds, reading(f), kScreen);
+}
+
 // A header click on "Kontrahent", timed until the new order has landed and
 // the screen is painted; the click back on the date (not timed) between.
 void headerClick(benchmark::State& state, Fixture* f)
@@ -88,6 +103,7 @@ void headerClick(benchmark::State& state, Fixture* f)
     qx::TQXDBGrid& grid = window.grid;
     const int kontrahent = window.kolumna(QStringLiteral("kontrahent_nazwa"));
     const int data = window.kolumna(QStringLiteral("data_zapisu"));
+    state.counters["rss_open_kb"] = double(residentKilobytes());
     qx::bench::LongestReturn watch;
     for (auto _ : state) {
         grid.horizontalHeader()->setSortIndicator(kontrahent, Qt::AscendingOrder);
@@ -224,8 +240,13 @@ int main(int argc, char** argv)
         };
         add("BareListFirstScreen", bareFirstPage);
         add("WindowHeaderClickContractor", headerClick);
+        add("WindowHeaderClickContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"), QString());
         add("WindowLocateContractor", locate, true);
+        add("WindowLocateContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"),
+            QStringLiteral("Kontrahent 2500"));
         add("WindowLocateDefaultOrder", locate, false);
+        add("WindowLocateDefaultOrder/Bare", bareOrdered, QStringLiteral("data_zapisu"),
+            QDate(2013, 7, 1).toString(Qt::ISODate));
         add("SumPanel", sumPanel);
         add("SumPanel/Bare", bareSum);
         add("YearlyChart", yearlyChart);
