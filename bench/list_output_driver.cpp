@@ -5,9 +5,9 @@
 // QX_BENCH_ROWS entries, default 1,000,000, made by the program's schema),
 // opened and counted as the window does, then PrintBrowser or
 // ExportBrowser with their dialogs answered, their progress windows and the
-// preview turned to its last page. It prints the time, the longest return to the
-// event loop and the process's peak memory; "bare" is the reference: the
-// same statement with the same values read through the layer and every
+// preview turned to its last page. It prints the time, the longest return
+// to the event loop and the process's peak memory; "bare" is the reference:
+// the same statement with the same values read through the layer and every
 // value written as text to a file.
 //
 //   qx_list_output_driver fill    sqlite|pg           makes the book (kept)
