@@ -8,11 +8,11 @@
 // made by the program's own schema. SQLite always; PostgreSQL too when
 // QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
+#include "bench_book_list.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
 #include "book_browse/book_list/book_list.h"
 #include "core/data/connection.h"
-#include "framework/filters/tree_filter.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
 #include "schema/schema.h"
@@ -84,17 +84,10 @@ void bareSelect(benchmark::State& state, Fixture* f)
 // the first screen as the grid shows it.
 void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
 {
-    const qx::book_browse::ZapytanieListyKsiegi z = qx::book_browse::ZapytanieListyKsiegiRodzaju(rodzaj);
     for (auto _ : state) {
         qx::TQXADODataSet ds;
         ds.Connection = &f->browse;
-        ds.SqlSource = z.Zrodlo;
-        ds.SqlMainID = QStringLiteral("id");
-        ds.SqlOrder = z.Kolejnosc;
-        ds.SqlMainFilter = z.FiltrGlowny;
-        ds.Parameters.insert(QStringLiteral("firma"), 1);
-        const qx::SQLInfo rok = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {2013});
-        ds.UstawFiltr(rok.Where, rok.Join, rok.Parametry);
+        qx::bench::ListaKsiegi(ds, rodzaj, 2013);
         qx::BrowseModel m(ds);
         m.Open();
         qint64 length = 0;

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Assigning one classification to 10,000 entries through ZapiszPrzypisania
 // (the assignment window's save: every category of the firm, links and
-// markers, one transaction), beside one bare QSqlQuery batch inserting the
-// same link and marker rows in one transaction. Each round starts with no
-// links. The save's bar is 3 times the batch. SQLite always; PostgreSQL too
+// markers, one transaction), beside the same link and marker rows inserted
+// bare as a careful hand would: multi-row statements of 1,000 rows,
+// prepared, in one transaction on the same connection. Each round starts
+// with no links. The save's bar is 3 times the bare run. SQLite always; PostgreSQL too
 // when QX_TEST_PG_HOST (QX_TEST_PG_PORT, QX_TEST_PG_USER) names a server
 // (database qx_bench_classifications, made anew).
 #include "app/registration.h"
 #include "bench_profile.h"
+#include "bench_ratios.h"
 #include "dictionaries/classifications.h"
 #include "schema/schema.h"
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -81,28 +80,20 @@ void assign(benchmark::State& state, Fixture* f)
 
 void bareInsert(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Edit).qt();
-    QVariantList ids, classifications;
-    for (qint64 e : f->entries) {
-        ids << e << e;
-        classifications << kClassification << -kCategory;
-    }
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    QVariantList values;
+    for (qint64 e : f->entries)
+        values << e << kClassification << e << -kCategory;
     for (auto _ : state) {
         state.PauseTiming();
         clearLinks(f);
         state.ResumeTiming();
-        qt.transaction();
-        QSqlQuery q(qt);
-        q.prepare(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"));
-        q.addBindValue(ids);
-        q.addBindValue(classifications);
-        if (!q.execBatch()) {
-            std::fprintf(stderr, "batch: %s\n", qPrintable(q.lastError().text()));
-            std::exit(1);
-        }
-        qt.commit();
+        qx::db::Transaction t(c);
+        qx::bench::InsertRows(c, QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI)"),
+                              QStringLiteral("(?, ?)"), values, 2, 1000);
+        t.commit();
     }
-    state.counters["rows"] = double(ids.size());
+    state.counters["rows"] = double(values.size() / 2);
 }
 
 } // namespace
@@ -110,21 +101,11 @@ void bareInsert(benchmark::State& state, Fixture* f)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     qx::registerProgramServices();
-    QTemporaryDir folder;
-    std::vector<std::pair<const char*, std::unique_ptr<Fixture>>> fixtures;
-    fixtures.emplace_back("SQLite", makeFixture(qx::db::Engine::SQLite, folder));
-    if (!qEnvironmentVariableIsEmpty("QX_TEST_PG_HOST"))
-        fixtures.emplace_back("PostgreSQL", makeFixture(qx::db::Engine::PostgreSQL, folder));
-    for (auto& [name, fixture] : fixtures) {
-        Fixture* f = fixture.get();
-        benchmark::RegisterBenchmark((std::string(name) + "/BareInsert").c_str(), bareInsert, f)
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        benchmark::RegisterBenchmark((name + "/ZapiszPrzypisania/Bare").c_str(), bareInsert, f)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(name) + "/ZapiszPrzypisania").c_str(), assign, f)
+        benchmark::RegisterBenchmark((name + "/ZapiszPrzypisania").c_str(), assign, f)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -2,8 +2,9 @@
 // The contractors of one firm with 200,000 contractors (and 20,000 of
 // another): the contractors list's and the quick-pick list's first screen,
 // and their locate on a typed NIP or name prefix (the quick list's no-match
-// test included), beside a bare "select ... limit 100" of the same table on
-// the same engine. The database is made by the program's own schema.
+// test included), each list beside the bare run of its own first-page
+// statement (the same rows, columns, order and filter, its values bound
+// alike, the same 30 rows read as text) on the same engine. The database is made by the program's own schema.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -76,15 +77,6 @@ qint64 readScreen(qx::BrowseModel& m, int firstRow = 0)
     return qx::bench::ReadScreen(m, kScreen, firstRow);
 }
 
-void bareSelect(benchmark::State& state, Fixture* f)
-{
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select ID_KONTRAHENTA, NAZWA, NAZWA_PELNA, MIEJSCOWOSC, ULICA_LOKAL, NIPL, KOD_POCZTOWY "
-                               "from KONTRAHENT limit 100")));
-}
-
 // The list window's dataset (list) or the quick-pick list's (by NIP or name).
 void dataset(qx::TQXADODataSet& ds, int rodzaj)
 {
@@ -93,6 +85,15 @@ void dataset(qx::TQXADODataSet& ds, int rodzaj)
     ds.SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
     ds.Parameters.insert(QStringLiteral("firma"), 1);
     ds.SqlOrder = rodzaj == 0 ? QStringLiteral("nazwa") : rodzaj == 1 ? QStringLiteral("RV_NIPL") : QStringLiteral("NAZWA_PELNA");
+}
+
+// The list's own first-page statement with its values.
+void bareSelect(benchmark::State& state, Fixture* f, int rodzaj)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    dataset(ds, rodzaj);
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
 void firstScreen(benchmark::State& state, Fixture* f, int rodzaj)
@@ -137,16 +138,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
-        benchmark::RegisterBenchmark((name + "/ListFirstScreen").c_str(), firstScreen, f, 0);
-        benchmark::RegisterBenchmark((name + "/QuickPickFirstScreenByNip").c_str(), firstScreen, f, 1);
-        benchmark::RegisterBenchmark((name + "/QuickPickFirstScreenByName").c_str(), firstScreen, f, 2);
+        // Each figure beside its list's first page: the list (0), the quick
+        // pick by NIP (1) and by name (2).
+        const auto add = [&name, f](const std::string& figure, int rodzaj, auto run, auto... args) {
+            benchmark::RegisterBenchmark((name + "/" + figure).c_str(), run, f, rodzaj, args...);
+            benchmark::RegisterBenchmark((name + "/" + figure + "/Bare").c_str(), bareSelect, f, rodzaj);
+        };
+        add("ListFirstScreen", 0, firstScreen);
+        add("QuickPickFirstScreenByNip", 1, firstScreen);
+        add("QuickPickFirstScreenByName", 2, firstScreen);
         // Prefixes in the middle and near the end of the orders.
-        benchmark::RegisterBenchmark((name + "/ListLocateName").c_str(), locate, f, 0, QStringLiteral("Kontr 1777"));
-        benchmark::RegisterBenchmark((name + "/QuickPickLocateNip").c_str(), locate, f, 1, nip(150001).left(6));
-        benchmark::RegisterBenchmark((name + "/QuickPickLocateNipLate").c_str(), locate, f, 1, nip(kRows - 10).left(6));
-        benchmark::RegisterBenchmark((name + "/QuickPickLocateName").c_str(), locate, f, 2, QStringLiteral("Kontrahent 5123"));
-        benchmark::RegisterBenchmark((name + "/QuickPickLocateNameLate").c_str(), locate, f, 2,
-                                     QStringLiteral("Kontrahent 9988"));
+        add("ListLocateName", 0, locate, QStringLiteral("Kontr 1777"));
+        add("QuickPickLocateNip", 1, locate, nip(150001).left(6));
+        add("QuickPickLocateNipLate", 1, locate, nip(kRows - 10).left(6));
+        add("QuickPickLocateName", 2, locate, QStringLiteral("Kontrahent 5123"));
+        add("QuickPickLocateNameLate", 2, locate, QStringLiteral("Kontrahent 9988"));
     });
 }

@@ -2,8 +2,9 @@
 // Over 1,000,000 book entries (four firms) and 250,000 correction notes:
 // check 5 of the consistency reports called as the window calls it beside
 // the raw select of its rule, and the first screen of the correction notes'
-// list (type 96, through the view) beside a bare "select ... limit 100" of
-// the notes. The database is made by the program's own schema. SQLite
+// list (type 96, through the view) beside the bare run of the list's own
+// first-page statement; both bare sides run prepared on the layer's reading
+// connection with their values bound, as the program's statements run. The database is made by the program's own schema. SQLite
 // always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -18,7 +19,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,7 @@ const char* const kDatabase = "qx_bench_diagnostyka";
 const char* const kRegula5 =
     "select z.ID, z.NR_DOKUMENTU, z.KONTRAHENT_NAZWA, z.DATA_ZAPISU, r.NAZWA, z.WARTOSC_NETTO "
     "from RV_ZAPIS z join RV_REJESTR_VAT r on r.ID = z.ID_REJESTRU_VAT "
-    "where z.ID_FIRMY = 1 and z.KIERUNEK = 1 and z.TYP_VAT = 7 order by z.DATA_ZAPISU, z.ID";
+    "where z.ID_FIRMY = ? and z.KIERUNEK = 1 and z.TYP_VAT = 7 order by z.DATA_ZAPISU, z.ID";
 
 struct Fixture {
     std::unique_ptr<qx::db::Database> db;
@@ -79,77 +80,54 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+// The list window of type 96 as it opens: its query over the view for the
+// firm.
+void notesList(qx::TQXADODataSet& ds, Fixture* f)
+{
+    ds.Connection = &f->browse;
+    ds.SqlSource = qx::book_browse::ZrodloListyNot();
+    ds.SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
+    ds.Parameters.insert(QStringLiteral("firma"), 1);
+    ds.SqlOrder = QStringLiteral("DATA_WYSTAWIENIA");
+    ds.SqlMainID = QStringLiteral("ID");
+}
+
 void bareSelect(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select ID, ID_ZAPISU, NUMER, DATA_WYSTAWIENIA, BYLO, MA_BYC, UWAGI, POTWIERDZONA, "
-                               "DATAPOTWIERDZENIA from RV_NOTY_KORYGUJACE order by DATA_WYSTAWIENIA limit 100")));
+    qx::TQXADODataSet ds;
+    notesList(ds, f);
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
-// What the list window of type 96 does when it opens: its query over the
-// view for the firm, the first page, and the display text of every cell.
+// The first page and the display text of every cell.
 void notesFirstScreen(benchmark::State& state, Fixture* f)
 {
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        ds.Connection = &f->browse;
-        ds.SqlSource = qx::book_browse::ZrodloListyNot();
-        ds.SqlMainFilter = QStringLiteral("ID_FIRMY = :firma");
-        ds.Parameters.insert(QStringLiteral("firma"), 1);
-        ds.SqlOrder = QStringLiteral("DATA_WYSTAWIENIA");
-        ds.SqlMainID = QStringLiteral("ID");
-        qx::BrowseModel m(ds);
-        m.Open();
-        qx::bench::ReadFirstScreen(state, m, kScreen);
-    }
+    qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { notesList(ds, f); }, kScreen);
 }
 
+// Every row of the rule, every value as text.
 void rule5Select(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
+    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
+    const qx::db::Params firma(QVariantList{1});
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::bareRead(qt, QString::fromLatin1(kRegula5)));
+        benchmark::DoNotOptimize(
+            qx::bench::BareFirstScreen(c, QString::fromLatin1(kRegula5), firma, std::numeric_limits<int>::max()));
 }
 
 // Check 5 as the window runs it: the procedure call on the reading
-// connection, every row read.
+// connection, every row read, every value as text.
 void check5(benchmark::State& state, Fixture* f)
 {
     for (auto _ : state) {
         qx::db::Result r = f->browse.Execute(qx::book_browse::WywolanieSprawdzenia(5, 1));
         qint64 n = 0;
         for (; !r.eof(); r.next())
-            n += r.value(1).toString().size() + r.value(5).toLongLong();
+            for (int i = 0; i < r.columnCount(); ++i)
+                n += r.value(i).toString().size();
         benchmark::DoNotOptimize(n);
     }
 }
-
-// Both bars: the list against the bare select, check 5 against its rule.
-class Ratios : public qx::bench::RatiosToBare {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        RatiosToBare::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        RatiosToBare::Finalize();
-        for (const char* engine : {"SQLite", "PostgreSQL"}) {
-            const std::string e(engine);
-            if (times_.count(e + "/Rule5RawSelect") && times_.count(e + "/Check5Procedure"))
-                std::printf("%-60s %6.2f x raw select of its rule\n", (e + "/Check5Procedure").c_str(),
-                            times_[e + "/Check5Procedure"] / times_[e + "/Rule5RawSelect"]);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
@@ -157,20 +135,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
-    benchmark::Initialize(&argc, argv);
-    std::vector<std::unique_ptr<Fixture>> fixtures;
-    QTemporaryDir folder;
-    for (const auto& [engine, name] : qx::bench::benchEngines()) {
-        fixtures.push_back(makeFixture(engine, folder));
-        Fixture* f = fixtures.back().get();
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        benchmark::RegisterBenchmark((name + "/BareListFirstScreen").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/NotesListFirstScreen").c_str(), notesFirstScreen, f);
-        benchmark::RegisterBenchmark((name + "/Rule5RawSelect").c_str(), rule5Select, f);
+        benchmark::RegisterBenchmark((name + "/Check5Procedure/Bare").c_str(), rule5Select, f);
         benchmark::RegisterBenchmark((name + "/Check5Procedure").c_str(), check5, f);
-    }
-    Ratios reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    fixtures.clear();
-    return 0;
+    });
 }

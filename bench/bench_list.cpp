@@ -10,6 +10,7 @@
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server.
 #include "bench_profile.h"
+#include "bench_event_loop.h"
 #include "bench_screen.h"
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
@@ -373,27 +374,6 @@ void windowHeaderClick(benchmark::State& state, Fixture* f)
     }
 }
 
-// The longest stretch the window's thread spends away from its event loop:
-// the largest gap between the turns of a timer that fires at every turn.
-class LongestReturn {
-public:
-    LongestReturn()
-    {
-        QObject::connect(&tick_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, since_.nsecsElapsed());
-            since_.restart();
-        });
-        since_.start();
-        tick_.start(0);
-    }
-    double milliseconds() const { return double(longest_) / 1e6; }
-
-private:
-    QTimer tick_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
-};
-
 // Turns the event loop until the grid's work has landed: nothing on its way,
 // the rows counted.
 void untilLanded(const qx::TQXDBGrid& grid)
@@ -426,7 +406,7 @@ void windowGridHeaderClick(benchmark::State& state, Fixture* f)
 {
     ShownGrid shown(f);
     qx::TQXDBGrid& grid = shown.grid;
-    LongestReturn watch;
+    qx::bench::LongestReturn watch;
     bool byAmount = true;
     for (auto _ : state) {
         grid.horizontalHeader()->setSortIndicator(byAmount ? 2 : 1, Qt::AscendingOrder);
@@ -445,7 +425,7 @@ void windowGridLocateUnindexed(benchmark::State& state, Fixture* f)
     qx::TQXDBGrid& grid = shown.grid;
     grid.horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
     untilLanded(grid);
-    LongestReturn watch;
+    qx::bench::LongestReturn watch;
     int n = 0;
     for (auto _ : state) {
         grid.LocateLater(QString::number(qint64((n++ * 7919) % 9973) * 12345));

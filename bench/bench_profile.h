@@ -7,7 +7,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -73,6 +75,25 @@ inline qint64 bareRead(QSqlDatabase& qt, const QString& sql)
         for (int c = 0; c < columns; ++c)
             length += q.value(c).toString().size();
     return length;
+}
+
+// Rows written the way a careful hand writes many: multi-row INSERT
+// statements of up to `perStatement` rows on the layer's connection (every
+// full statement the same text, so it is prepared once), `values` the rows'
+// values one row after another, each row written as `tuple`; inside the
+// caller's transaction.
+inline void InsertRows(qx::db::Connection& c, const QString& head, const QString& tuple, const QVariantList& values,
+                       int perRow, int perStatement)
+{
+    const int rows = int(values.size()) / perRow;
+    for (int from = 0; from < rows; from += perStatement) {
+        const int n = std::min(perStatement, rows - from);
+        QStringList tuples;
+        for (int i = 0; i < n; ++i)
+            tuples << tuple;
+        c.exec(head + QStringLiteral(" VALUES ") + tuples.join(u','),
+               qx::db::Params(values.mid(qsizetype(from) * perRow, qsizetype(n) * perRow)), 0);
+    }
 }
 
 } // namespace qx::bench

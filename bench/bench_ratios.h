@@ -13,7 +13,8 @@
 namespace qx::bench {
 
 // The console report followed, per engine, by each benchmark's time as a
-// multiple of the engine's "<engine>/Bare..." one.
+// multiple of its own bare run ("<engine>/<name>/Bare", the same work done
+// bare) where it has one, else of the engine's "<engine>/Bare..." one.
 class RatiosToBare : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -32,20 +33,22 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const char* engine : {"SQLite", "PostgreSQL"}) {
-            std::string bare;
+            std::string common;
             for (const auto& [name, time] : times_)
                 if (name.rfind(std::string(engine) + "/Bare", 0) == 0)
-                    bare = name;
-            if (bare.empty())
-                continue;
-            const std::string bareMedian = bare.substr(0, bare.size() - 5) + "_median";
+                    common = name;
             for (const auto& [name, time] : times_) {
-                if (name.rfind(std::string(engine) + "/", 0) != 0 || name == bare)
+                if (name.rfind(std::string(engine) + "/", 0) != 0 || name == common || endsWith(stem(name), "/Bare"))
                     continue;
-                std::printf("%-60s %6.2f x bare select", name.c_str(), time / times_[bare]);
-                const std::string median = name.substr(0, name.size() - 5) + "_median";
-                if (name.size() > 5 && name.compare(name.size() - 5, 5, "_mean") == 0 && medians_.count(median) &&
-                    medians_.count(bareMedian))
+                const std::string own = stem(name) + "/Bare" + name.substr(stem(name).size());
+                const std::string& bare = times_.count(own) ? own : common;
+                if (bare.empty())
+                    continue;
+                std::printf("%-60s %6.2f x %s", name.c_str(), time / times_[bare],
+                            &bare == &own ? "its bare run" : "bare select");
+                const std::string median = stem(name) + "_median";
+                const std::string bareMedian = stem(bare) + "_median";
+                if (name != stem(name) && medians_.count(median) && medians_.count(bareMedian))
                     std::printf("   (median %.2f)", medians_[median] / medians_[bareMedian]);
                 std::printf("\n");
             }
@@ -53,6 +56,15 @@ public:
     }
 
 private:
+    static bool endsWith(const std::string& s, const std::string& end)
+    {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    }
+    // The name without the suffix of the repetitions' mean.
+    static std::string stem(const std::string& name)
+    {
+        return endsWith(name, "_mean") ? name.substr(0, name.size() - 5) : name;
+    }
     std::map<std::string, double> times_;
     std::map<std::string, double> medians_;
 };

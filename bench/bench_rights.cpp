@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a group's rights with every catalogue key conditional on 1,000
 // firms (about half a million RV_DOSTEP rows) through ZapiszUprawnienia,
-// beside one bare QSqlQuery batch that deletes the group's rows and inserts
-// the same rows in one transaction. The save's bar is 3 times the batch.
+// beside the same work done bare as a careful hand would: in one
+// transaction the group's rows deleted and the same rows inserted by
+// multi-row statements of 1,000 rows, prepared, on the same connection. The
+// save's bar is 3 times the bare run.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST (QX_TEST_PG_PORT,
 // QX_TEST_PG_USER) names a server (database qx_bench_rights, made anew).
 #include "app/registration.h"
 #include "bench_profile.h"
+#include "bench_ratios.h"
 #include "firms/group_rights.h"
 #include "schema/schema.h"
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -71,33 +71,20 @@ void saveRights(benchmark::State& state, Fixture* f)
     state.counters["rows"] = double(f->rows.size());
 }
 
-void bareBatch(benchmark::State& state, Fixture* f)
+void bareInsert(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Edit).qt();
-    QVariantList kod, grupa, firma, id2, rodzaj;
-    for (const auto& w : f->rows) {
-        kod << w.Kod;
-        grupa << w.IdGrupy;
-        firma << w.IdFirmy;
-        id2 << w.Id2;
-        rodzaj << w.RodzajDostepu;
-    }
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    QVariantList values;
+    for (const auto& w : f->rows)
+        values << w.Kod << w.IdGrupy << w.IdFirmy << w.Id2 << w.RodzajDostepu;
     for (auto _ : state) {
-        qt.transaction();
-        QSqlQuery q(qt);
-        q.exec(QStringLiteral("DELETE FROM RV_DOSTEP WHERE ID_GRUPY = %1").arg(kGroup));
-        q.prepare(QStringLiteral("INSERT INTO RV_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, ID3, ID4, ID5, RODZAJ_DOSTEPU, "
-                                 "FLAGA_STANU, STATUS) VALUES (?, ?, ?, ?, 0, 0, 0, ?, '', 0)"));
-        q.addBindValue(kod);
-        q.addBindValue(grupa);
-        q.addBindValue(firma);
-        q.addBindValue(id2);
-        q.addBindValue(rodzaj);
-        if (!q.execBatch()) {
-            std::fprintf(stderr, "batch: %s\n", qPrintable(q.lastError().text()));
-            std::exit(1);
-        }
-        qt.commit();
+        qx::db::Transaction t(c);
+        c.exec(QStringLiteral("DELETE FROM RV_DOSTEP WHERE ID_GRUPY = ?"), qx::db::Params(QVariantList{kGroup}), 0);
+        qx::bench::InsertRows(c,
+                              QStringLiteral("INSERT INTO RV_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, ID3, ID4, ID5, "
+                                             "RODZAJ_DOSTEPU, FLAGA_STANU, STATUS)"),
+                              QStringLiteral("(?, ?, ?, ?, 0, 0, 0, ?, '', 0)"), values, 5, 1000);
+        t.commit();
     }
     state.counters["rows"] = double(f->rows.size());
 }
@@ -107,21 +94,11 @@ void bareBatch(benchmark::State& state, Fixture* f)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     qx::registerProgramServices();
-    QTemporaryDir folder;
-    std::vector<std::pair<const char*, std::unique_ptr<Fixture>>> fixtures;
-    fixtures.emplace_back("SQLite", makeFixture(qx::db::Engine::SQLite, folder));
-    if (!qEnvironmentVariableIsEmpty("QX_TEST_PG_HOST"))
-        fixtures.emplace_back("PostgreSQL", makeFixture(qx::db::Engine::PostgreSQL, folder));
-    for (auto& [name, fixture] : fixtures) {
-        Fixture* f = fixture.get();
-        benchmark::RegisterBenchmark((std::string(name) + "/BareBatch").c_str(), bareBatch, f)
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        benchmark::RegisterBenchmark((name + "/ZapiszUprawnienia/Bare").c_str(), bareInsert, f)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(name) + "/ZapiszUprawnienia").c_str(), saveRights, f)
+        benchmark::RegisterBenchmark((name + "/ZapiszUprawnienia").c_str(), saveRights, f)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

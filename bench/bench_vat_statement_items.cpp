@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statement items list (type 95) over 1,000,000 statement invoices of
 // 100,000 statements of 50 firms (every tenth statement buffered): its
-// first screen beside a bare "select ... limit 100" over the view it reads,
-// on the same engine. The database is made by the program's own schema.
+// first screen beside the bare run of the list's own first-page statement
+// (the same rows, columns, order and filter, its values bound alike), on
+// the same engine. The database is made by the program's own schema.
 // SQLite always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -68,28 +69,29 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+// The list as its window opens it.
+void listOf(qx::TQXADODataSet& ds)
+{
+    ds.SqlSource = qx::vat::ZrodloPozycjiZestawienia();
+    ds.SqlMainFilter = qx::vat::FiltrPozycjiZestawienia();
+    ds.SqlMainID = QStringLiteral("ID");
+    ds.SqlOrder = QString::fromLatin1(qx::vat::PorzadekPozycjiZestawienia);
+    ds.Parameters = qx::vat::ParametryPozycjiZestawienia(kFirm);
+}
+
+// The list's own first-page statement with its values, beside the list.
 void bareSelect(benchmark::State& state, Fixture* f)
 {
-    QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            qx::bench::bareRead(qt, QStringLiteral("select * from RV_V_POZYCJE_ZESTAWIENIA limit 100")));
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    listOf(ds);
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
 void firstScreen(benchmark::State& state, Fixture* f)
 {
     qx::DataM = f->dm.get();
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        ds.SqlSource = qx::vat::ZrodloPozycjiZestawienia();
-        ds.SqlMainFilter = qx::vat::FiltrPozycjiZestawienia();
-        ds.SqlMainID = QStringLiteral("ID");
-        ds.SqlOrder = QString::fromLatin1(qx::vat::PorzadekPozycjiZestawienia);
-        ds.Parameters = qx::vat::ParametryPozycjiZestawienia(kFirm);
-        qx::BrowseModel m(ds);
-        m.Open();
-        benchmark::DoNotOptimize(qx::bench::ReadScreen(m, kScreen));
-    }
+    qx::bench::OpenFirstScreen(state, listOf, kScreen);
 }
 
 } // namespace
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qx::registerProgramServices();
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
-        benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/BareListFirstScreen").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/StatementItemsFirstScreen").c_str(), firstScreen, f);
     });
 }

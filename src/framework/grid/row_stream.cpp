@@ -49,7 +49,10 @@ void readInto(Batches& b, qx::db::Connection& c, const QString& sql, const qx::d
         if (b.stop)
             return;   // given up before it began: nothing read
     }
-    auto r = c.exec(sql, params);
+    // The rows wait for the window's side, which may take minutes over
+    // them (a long list printed): that is not the statement running long.
+    constexpr int bezLimituCzasu = 0;
+    auto r = c.exec(sql, params, bezLimituCzasu);
     std::vector<QVariantList> batch;
     for (const int n = r.columnCount(); !r.eof(); r.next()) {
         batch.push_back(valuesOf(r, n));

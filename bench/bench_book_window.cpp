@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The book list window over one firm's book of QX_BENCH_ENTRIES entries
+// (default 1,000,000) in one year, made by the program's schema: what the
+// user waits for on a shown grid with its event loop turning (a header
+// click on "Kontrahent", which has no index, the locator in that order and
+// in the default date order, each until its result has landed and the
+// screen is painted; the counter longest_return_ms is the longest stretch
+// away from the event loop, rss_kb the memory once the click has landed),
+// and the window's panels as their calls run: the sum panel, the yearly
+// chart, the rate summary of one entry, the art. 24d preparation of the
+// first entry into the firm. Each stands beside its own bare run of the
+// same work where one exists ("<name>/Bare"), else beside the list's own
+// first-page statement. SQLite always; PostgreSQL too when QX_TEST_PG_HOST
+// names a server.
+#include "app/registration.h"
+#include "bench_book_window.h"
+#include "bench_event_loop.h"
+#include "bench_ratios.h"
+#include "bench_screen.h"
+#include "book_browse/book_list/book_list.h"
+#include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "vat/rate_summary.h"
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const int kEntries = qEnvironmentVariableIntValue("QX_BENCH_ENTRIES") > 0
+                         ? qEnvironmentVariableIntValue("QX_BENCH_ENTRIES")
+                         : 1'000'000;
+constexpr int kScreen = 100;
+constexpr int kAll = std::numeric_limits<int>::max();
+
+struct Fixture {
+    std::unique_ptr<qx::db::Database> db;
+    std::unique_ptr<qx::TDataM> dm;
+    qx::db::Engine engine;
+};
+
+std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folder)
+{
+    auto f = std::make_unique<Fixture>();
+    f->engine = engine;
+    f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("okno_ksiegi.qxdb"),
+                                       QStringLiteral("qx_bench_okno_ksiegi"));
+    qx::bench::KsiegaRoku2013(f->db->connection(qx::db::LogicalConnection::Edit), engine, kEntries);
+    f->dm = std::make_unique<qx::TDataM>();
+    f->dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    return f;
+}
+
+qx::db::Connection& reading(Fixture* f)
+{
+    return f->db->connection(qx::db::LogicalConnection::Browse);
+}
+
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The list's own first-page statement with its values.
+void bareFirstPage(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::SiatkaKsiegi window;
+    qx::bench::RunFirstPageStatement(state, window.ds, reading(f), kScreen);
+}
+
+// The list's first page in another order, from a value on where one is
+// given, as a bare statement: what a header click or the locator in that
+// order reads with no index to serve it.
+void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    if (from.isEmpty())
+        qx::bench::ListaKsiegi(ds, 1, 2013);
+    else
+        qx::bench::ListaKsiegi(ds, 1, 2013, order + QStringLiteral(" >= :od"), {{QStringLiteral("od"), from}});
+    ds.SqlOrder = order;
+    qx::bench::RunFirstPageStatement(state, ds, reading(f), kScreen);
+}
+
+// A header click on "Kontrahent", timed until the new order has landed and
+// the screen is painted; the click back on the date (not timed) between.
+void headerClick(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::SiatkaKsiegi window;
+    qx::TQXDBGrid& grid = window.grid;
+    const int kontrahent = window.kolumna(QStringLiteral("kontrahent_nazwa"));
+    const int data = window.kolumna(QStringLiteral("data_zapisu"));
+    state.counters["rss_open_kb"] = double(residentKilobytes());
+    qx::bench::LongestReturn watch;
+    for (auto _ : state) {
+        grid.horizontalHeader()->setSortIndicator(kontrahent, Qt::AscendingOrder);
+        qx::bench::DoWyladowania(grid);
+        grid.repaint();
+        state.PauseTiming();
+        state.counters["rss_kb"] = double(residentKilobytes());
+        grid.horizontalHeader()->setSortIndicator(data, Qt::AscendingOrder);
+        qx::bench::DoWyladowania(grid);
+        state.ResumeTiming();
+    }
+    state.counters["longest_return_ms"] = watch.milliseconds();
+}
+
+// The locator: a typed text located, timed until the grid stands on it, in
+// the order of "Kontrahent" (after its click) or in the default date order.
+void locate(benchmark::State& state, Fixture* f, bool byContractor)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::SiatkaKsiegi window;
+    qx::TQXDBGrid& grid = window.grid;
+    if (byContractor) {
+        grid.horizontalHeader()->setSortIndicator(window.kolumna(QStringLiteral("kontrahent_nazwa")),
+                                                  Qt::AscendingOrder);
+        qx::bench::DoWyladowania(grid);
+    }
+    qx::bench::LongestReturn watch;
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        grid.LocateLater(byContractor ? QStringLiteral("Kontrahent %1").arg((n * 7919) % 5000)
+                                      : QDate(2013, 1, 1).addDays((n * 97) % 365).toString(Qt::ISODate));
+        qx::bench::DoWyladowania(grid);
+        grid.repaint();
+    }
+    state.counters["longest_return_ms"] = watch.milliseconds();
+}
+
+// The sum panel at a reload: the sum over the rows the list shows.
+void sumPanel(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::SiatkaKsiegi window;
+    const qx::TQXADODataSet& ds = window.ds;
+    const QString sql = qx::book_browse::ZapytanieSumyListyKsiegi(1, ds.SqlMainJoin, ds.SqlJoin, ds.SqlMainFilter,
+                                                                  ds.SqlFilter);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::book_browse::SumaListyKsiegi(reading(f), sql, ds.Params()).raw());
+}
+
+const qx::db::Params& rokFirmy()
+{
+    static const qx::db::Params p(QVariantList{1, QDate(2013, 1, 1), QDate(2014, 1, 1)});
+    return p;
+}
+
+void bareSum(benchmark::State& state, Fixture* f)
+{
+    const QString sql = QStringLiteral("select sum(KWOTA_ZAPISU) from RV_ZAPIS where ID_FIRMY_ABS = ? and "
+                                       "KOLUMNA <> 0 and DATA_ZAPISU >= ? and DATA_ZAPISU < ?");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(reading(f), sql, rokFirmy(), kAll));
+}
+
+// The yearly chart of the book: every month of the year.
+void yearlyChart(benchmark::State& state, Fixture* f)
+{
+    qx::TConnection c(qx::db::LogicalConnection::Browse);
+    c.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    for (auto _ : state) {
+        qint64 n = 0;
+        for (auto r = c.Execute(QStringLiteral("exec RV_XW_RozliczenieRoczne 1,2013,4095")); !r.eof(); r.next())
+            for (int i = 0; i < r.columnCount(); ++i)
+                n += r.value(i).toString().size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// The same sums by month and column in one grouped statement.
+void bareChart(benchmark::State& state, Fixture* f)
+{
+    const QString miesiac = f->engine == qx::db::Engine::SQLite ? QStringLiteral("strftime('%m', DATA_ZAPISU)")
+                                                                : QStringLiteral("extract(month from DATA_ZAPISU)");
+    const QString sql = QStringLiteral("select %1, KOLUMNA, sum(WARTOSC_KOLUMNY1) from RV_ZAPIS where ID_FIRMY = ? "
+                                       "and DATA_ZAPISU >= ? and DATA_ZAPISU < ? group by %1, KOLUMNA")
+                            .arg(miesiac);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(reading(f), sql, rokFirmy(), kAll));
+}
+
+// The rate summary of the entry the list stands on (one in the middle).
+void rateSummary(benchmark::State& state, Fixture* f)
+{
+    qx::TConnection c(qx::db::LogicalConnection::Edit);
+    c.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    const QString id = QString::number(kEntries / 2 + 1);
+    for (auto _ : state) {
+        auto r = c.Execute(QStringLiteral("exec RV_StawkiZapisu ?"), qx::db::Params(QVariantList{id}));
+        benchmark::DoNotOptimize(qx::vat::CzytajPodsumowanie(r).Stawki.size());
+    }
+}
+
+// The entry's rate columns read by its key.
+void bareRates(benchmark::State& state, Fixture* f)
+{
+    const qx::db::Params id(QVariantList{kEntries / 2 + 1});
+    const QString sql = QStringLiteral("select N23, V23, N8, V8, N5, V5, N0, NZW, NNP, KWOTA_ZAPISU from RV_ZAPIS "
+                                       "where ID = ?");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(reading(f), sql, id, kAll));
+}
+
+// The art. 24d preparation run at the first entry into the firm.
+void firstEntry(benchmark::State& state, Fixture* f)
+{
+    qx::TConnection c(qx::db::LogicalConnection::Edit);
+    c.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
+    for (auto _ : state)
+        c.Execute(QStringLiteral("exec RV_24D_PREPARE_ForFirma ?"), qx::db::Params(QVariantList{1}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qx::registerProgramServices();
+    return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
+        const auto add = [&name, f](const std::string& figure, auto run, auto... args) {
+            return benchmark::RegisterBenchmark((name + "/" + figure).c_str(), run, f, args...)
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("BareListFirstScreen", bareFirstPage);
+        add("WindowHeaderClickContractor", headerClick);
+        add("WindowHeaderClickContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"), QString());
+        add("WindowLocateContractor", locate, true);
+        add("WindowLocateContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"),
+            QStringLiteral("Kontrahent 2500"));
+        add("WindowLocateDefaultOrder", locate, false);
+        add("WindowLocateDefaultOrder/Bare", bareOrdered, QStringLiteral("data_zapisu"),
+            QDate(2013, 7, 1).toString(Qt::ISODate));
+        add("SumPanel", sumPanel);
+        add("SumPanel/Bare", bareSum);
+        add("YearlyChart", yearlyChart);
+        add("YearlyChart/Bare", bareChart);
+        add("RateSummary", rateSummary);
+        add("RateSummary/Bare", bareRates);
+        add("FirstEntryIntoFirm", firstEntry);
+    });
+}
