@@ -61,6 +61,27 @@ protected:
         baza_.reset();
     }
 
+    // A start of the program on the same database, as the user's next one.
+    bool zacznijOdNowa()
+    {
+        okno.reset();
+        dm = std::make_unique<TDataM>();
+        okno = std::make_unique<TFMain>();
+        okno->UstawModulDanych(dm.get());
+        okno->show();
+        return okno->BConnectClick();
+    }
+    int opcjaPoprawki(const QString& nazwa)
+    {
+        OpcjeSystemowe o;
+        return PobierzOpcjeSystemowa(*dm, o, nazwa, -1, 1, 0, 0, 0).toInt();
+    }
+    void ustawOpcjePoprawki(const QString& nazwa, int wartosc)
+    {
+        OpcjeSystemowe o;
+        ZapiszOpcjeSystemowa(*dm, o, nazwa, wartosc, 1, 0, 0, 0);
+    }
+
     const QString haslo = QStringLiteral("Mocne#Haslo1");
     RecordingPresenter komunikaty;
     std::unique_ptr<TDataM> dm;
@@ -242,19 +263,8 @@ TEST_P(StartNaNowejBazie, TheNextStartFreesWhatTheDeadProgramLeftReserved)
 // data alone.
 TEST_P(StartNaNowejBazie, TheDeclarationsOneTimeFixRunsWhileItsOptionReadsZero)
 {
-    const auto start = [this] {
-        okno.reset();
-        dm = std::make_unique<TDataM>();
-        okno = std::make_unique<TFMain>();
-        okno->UstawModulDanych(dm.get());
-        okno->show();
-        return okno->BConnectClick();
-    };
-    ASSERT_TRUE(start());
-    const auto opcja = [this] {
-        OpcjeSystemowe o;
-        return PobierzOpcjeSystemowa(*dm, o, QStringLiteral("TriggerDeklaracji"), -1, 1, 0, 0, 0).toInt();
-    };
+    ASSERT_TRUE(zacznijOdNowa());
+    const auto opcja = [this] { return opcjaPoprawki(QStringLiteral("TriggerDeklaracji")); };
     EXPECT_EQ(opcja(), 1) << "the new database's first start ran the fix";
     const auto sql = [this](const QString& s, const QVariantList& v = {}) {
         dm->EditConnection.Execute(s, qx::db::Params(v));
@@ -292,17 +302,14 @@ TEST_P(StartNaNowejBazie, TheDeclarationsOneTimeFixRunsWhileItsOptionReadsZero)
                                               qx::db::Params(QVariantList{id}));
         return r.value(0).toString();
     };
-    {
-        OpcjeSystemowe o;
-        ZapiszOpcjeSystemowa(*dm, o, QStringLiteral("TriggerDeklaracji"), 0, 1, 0, 0, 0);
-    }
-    ASSERT_TRUE(start());
+    ustawOpcjePoprawki(QStringLiteral("TriggerDeklaracji"), 0);
+    ASSERT_TRUE(zacznijOdNowa());
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(extra(p.id), p.czyszczona ? QString() : QStringLiteral("x")) << p.id;
     EXPECT_EQ(opcja(), 1);
 
     wypelnij();
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(zacznijOdNowa());
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(extra(p.id), QStringLiteral("x")) << p.id;
     EXPECT_EQ(opcja(), 1);
@@ -315,19 +322,8 @@ TEST_P(StartNaNowejBazie, TheDeclarationsOneTimeFixRunsWhileItsOptionReadsZero)
 // the next start changes nothing.
 TEST_P(StartNaNowejBazie, TheReceiptsOneTimeFixReadsTheReceiptColumnsAgainWhileItsOptionReadsZero)
 {
-    const auto start = [this] {
-        okno.reset();
-        dm = std::make_unique<TDataM>();
-        okno = std::make_unique<TFMain>();
-        okno->UstawModulDanych(dm.get());
-        okno->show();
-        return okno->BConnectClick();
-    };
-    ASSERT_TRUE(start());
-    const auto opcja = [this] {
-        OpcjeSystemowe o;
-        return PobierzOpcjeSystemowa(*dm, o, QStringLiteral("RebuiltUPOS"), -1, 1, 0, 0, 0).toInt();
-    };
+    ASSERT_TRUE(zacznijOdNowa());
+    const auto opcja = [this] { return opcjaPoprawki(QStringLiteral("RebuiltUPOS")); };
     EXPECT_EQ(opcja(), 1) << "the new database's first start ran the fix";
     const auto sql = [this](const QString& s, const QVariantList& v = {}) {
         dm->EditConnection.Execute(s, qx::db::Params(v));
@@ -353,18 +349,15 @@ TEST_P(StartNaNowejBazie, TheReceiptsOneTimeFixReadsTheReceiptColumnsAgainWhileI
     };
     const QString odczytane = QStringLiteral("Ministerstwo Finansów|1471|VAT-7|2013-02-20|10:15:30.12|TAK");
     const QString nietkniete = QStringLiteral("x|x||||x");
-    {
-        OpcjeSystemowe o;
-        ZapiszOpcjeSystemowa(*dm, o, QStringLiteral("RebuiltUPOS"), 0, 1, 0, 0, 0);
-    }
-    ASSERT_TRUE(start());
+    ustawOpcjePoprawki(QStringLiteral("RebuiltUPOS"), 0);
+    ASSERT_TRUE(zacznijOdNowa());
     EXPECT_EQ(kolumny(1), odczytane);
     EXPECT_EQ(kolumny(2), nietkniete);
     EXPECT_EQ(kolumny(3), nietkniete);
     EXPECT_EQ(opcja(), 1);
 
     sql(QStringLiteral("UPDATE RV_DEKLARACJA SET KODURZEDU = 'y' WHERE ID = 1"));
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(zacznijOdNowa());
     EXPECT_EQ(kolumny(1), QString(odczytane).replace(QStringLiteral("1471"), QStringLiteral("y")));
     EXPECT_TRUE(komunikaty.messages().isEmpty());
 }
