@@ -13,10 +13,15 @@ namespace qx::assets {
 
 namespace {
 
+// Both seeks of the register read their values from the index alone (the
+// kind too: SQLite checks a partial index's condition from the row unless
+// the index holds the column).
 const char* const kKolumnaIIndeks =
     "ALTER TABLE RV_ST_OPERACJA ADD COLUMN UMORZENIE_NARASTAJACO BIGINT;"
-    "CREATE INDEX IX_ST_OPERACJA_UMORZENIE ON RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, ID)"
-    " WHERE RODZAJ IN (3, 12, 13);";
+    "DROP INDEX IX_ST_OPERACJA_DATA;"
+    "CREATE INDEX IX_ST_OPERACJA_DATA ON RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, ID, WARTOSC_POCZATKOWA);"
+    "CREATE INDEX IX_ST_OPERACJA_UMORZENIE ON RV_ST_OPERACJA"
+    " (ID_SRODKA, DATA_OPERACJI, ID, UMORZENIE_NARASTAJACO, RODZAJ) WHERE RODZAJ IN (3, 12, 13);";
 
 // SQLite runs row triggers as each row changes, so every change moves its
 // own amount in or out of the later write-offs of its asset. The row's own
