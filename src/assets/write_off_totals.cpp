@@ -64,7 +64,9 @@ const char* const kSqlite =
 // PostgreSQL runs row triggers only after the whole statement, so a
 // statement's changes are taken together: each asset they touch has its
 // write-offs summed again from the earliest day changed, on the total of
-// the write-off before that day. The totals' own update changes none of
+// the write-off before that day (read asset by asset, OFFSET 0 keeping the
+// planner from joining the other way round: it cannot know how many the
+// array holds). The totals' own update changes none of
 // the columns compared and stops there.
 const char* const kPostgres =
     "CREATE OR REPLACE FUNCTION RV_ST_PRZELICZ_UMORZENIE(srodki INTEGER[], od DATE[]) RETURNS void"
@@ -76,7 +78,8 @@ const char* const kPostgres =
     "        WHERE p.ID_SRODKA = z.S AND p.RODZAJ IN (3, 12, 13) AND p.DATA_OPERACJI < z.OD\n"
     "        ORDER BY p.DATA_OPERACJI DESC, p.ID DESC LIMIT 1), 0) AS BAZA\n"
     "      FROM unnest(srodki, od) AS z(S, OD)) z\n"
-    "    JOIN RV_ST_OPERACJA o ON o.ID_SRODKA = z.S AND o.RODZAJ IN (3, 12, 13) AND o.DATA_OPERACJI >= z.OD) n\n"
+    "    CROSS JOIN LATERAL (SELECT o.ID, o.ID_SRODKA, o.DATA_OPERACJI, o.WARTOSC_OPERACJI FROM RV_ST_OPERACJA o\n"
+    "      WHERE o.ID_SRODKA = z.S AND o.RODZAJ IN (3, 12, 13) AND o.DATA_OPERACJI >= z.OD OFFSET 0) o) n\n"
     "  WHERE t.ID = n.ID AND t.UMORZENIE_NARASTAJACO IS DISTINCT FROM n.UM\n"
     "$$;\n"
     "SELECT RV_ST_PRZELICZ_UMORZENIE(array_agg(z.ID_SRODKA), array_agg(z.OD)) FROM (SELECT ID_SRODKA,"
