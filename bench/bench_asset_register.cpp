@@ -8,7 +8,8 @@
 // firm's whole range, run as "exec RV_STSumaUmorzenFirmy ?, ?, ?", beside
 // the raw sum of the write-offs grouped by month (its ratio is the two
 // figures' quotient: the ratios printed are to the select). The database
-// is made by the program's own schema. SQLite always; PostgreSQL too when
+// is made by the program's own schema (its triggers keep the write-offs'
+// running totals as the rows go in). SQLite always; PostgreSQL too when
 // QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "assets/asset_register.h"
@@ -146,6 +147,26 @@ void pageStatement(benchmark::State& state, Fixture* f)
     qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen);
 }
 
+// The values of the first screen's 100 assets alone, as the model fills
+// them: what of the screen is the fill's.
+void pageValues(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    registerList(ds);
+    qx::BrowseModel m(ds);
+    m.Open();
+    const QStringList columns = QStringList{QStringLiteral("id")} + qx::assets::KolumnyWartosciST;
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < kScreen; ++i)
+        rows.push_back({m.data(m.index(i, 0), Qt::DisplayRole).toLongLong(), 0, 0, 0});
+    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
+    for (auto _ : state) {
+        qx::assets::UzupelnijWartosciST(c, kWorkingMonth, columns, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 // The months' sums straight from the operations, one row per month.
 void bareGroupedSum(benchmark::State& state, Fixture* f)
 {
@@ -185,6 +206,7 @@ int main(int argc, char** argv)
         {"/BareSelectLimit100", bareSelect},
         {"/AssetRegisterFirstScreen", firstScreen},
         {"/AssetRegisterPageStatement", pageStatement},
+        {"/AssetRegisterPageValues", pageValues},
         {"/SumOfWriteOffsBareGroupedSum", bareGroupedSum},
         {"/SumOfWriteOffsProcedure", procedureRun}};
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {

@@ -7,6 +7,8 @@ namespace qx::assets {
 // Steps 1104 on: the card's columns, the dictionaries, the equipment, the
 // views of the depreciation.
 void registerAssetSchemaSteps();
+// Step 1111: the write-offs' running totals the database keeps on the rows.
+void registerWriteOffTotalsStep();
 // The procedures of the plan and the values, by name.
 void registerAssetProcedures();
 

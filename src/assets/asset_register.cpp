@@ -91,6 +91,17 @@ QString przebiegOperacji(const QString& warunek)
            + warunek + QStringLiteral(" and o.DATA_OPERACJI <= :koniecMiesiacaST) x where x.NR = 1) w on w.ID_SRODKA = s.id");
 }
 
+// Per asset two index seeks up to the month's end: the latest operation's
+// value and the write-offs' running total the database keeps on the latest
+// write-off (step 1111). The three values follow from them as in kWartosci.
+const char* const kStanNaKoniec =
+    "select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), (select o.WARTOSC_POCZATKOWA from RV_ST_OPERACJA o"
+    " where o.ID_SRODKA = s.id and o.DATA_OPERACJI <= :koniecMiesiacaST"
+    " order by o.DATA_OPERACJI desc, o.ID desc limit 1), (select o.UMORZENIE_NARASTAJACO"
+    " from RV_ST_OPERACJA o where o.ID_SRODKA = s.id and o.RODZAJ IN (3, 12, 13)"
+    " and o.DATA_OPERACJI <= :koniecMiesiacaST order by o.DATA_OPERACJI desc, o.ID desc limit 1)"
+    " from RV_SRODEK_TRWALY s where s.id in (";
+
 } // namespace
 
 ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
@@ -152,15 +163,16 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
     }
     if (znaki.isEmpty())
         return;
-    const QString lista = znaki.join(u',');
-    const QString sql = QStringLiteral("select s.id, ") + QString::fromLatin1(kWartosci)
-                        + QStringLiteral(" from RV_SRODEK_TRWALY s")
-                        + przebiegOperacji(QStringLiteral("where o.ID_SRODKA in (") + lista + u')')
-                        + QStringLiteral(" where s.id in (") + lista + u')';
+    const QString sql = QString::fromLatin1(kStanNaKoniec) + znaki.join(u',') + u')';
     c.forEachRow(sql, Params(p), [&](const qx::db::RowView& r) {
+        if (r.isNull(2))
+            return;
+        const qint64 poczatkowa = r.integer(2);
+        const qint64 umorzenie = r.isNull(3) ? 0 : r.integer(3);
+        const qint64 stan[] = {poczatkowa, -umorzenie, poczatkowa - r.integer(1) + umorzenie};
         for (QVariantList* w : wgKlucza.value(r.integer(0)))
             for (int i = 0; i < wartosci.size(); ++i)
-                (*w)[wartosci.at(i)] = qlonglong(r.integer(i + 1));
+                (*w)[wartosci.at(i)] = qlonglong(stan[i]);
     });
 }
 

@@ -144,6 +144,7 @@ void registerAssetSchemaSteps()
                QStringLiteral("CREATE VIEW RV_V_ST_WYDATEK_IDSRODKA AS SELECT w.ID, w.DATA_WYDATKU, s.ID_FIRMY"
                               " FROM RV_ST_WYDATEK w JOIN RV_SRODEK_TRWALY s ON s.ID = w.ID_SRODKA"),
                {}, {}, {}});
+    registerWriteOffTotalsStep();
 }
 
 } // namespace qx::assets

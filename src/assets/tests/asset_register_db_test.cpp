@@ -7,6 +7,7 @@
 #include "framework/browser/record_steps.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
+#include "schema/schema.h"
 
 namespace qx::assets {
 namespace asset_register_db_test {
@@ -70,7 +71,42 @@ protected:
         };
         const QList<QVariantList> pelne = czytaj(z.ZrodloPelne, false);
         EXPECT_EQ(czytaj(z.Zrodlo, true), pelne) << "the page's rows filled";
+        sprawdzNarastajace(edit());
         return pelne;
+    }
+    // Every write-off's kept total is the sum of its asset's write-offs up to
+    // it by date and id, summed here from the rows; returns the rows checked.
+    static int sprawdzNarastajace(qx::db::Connection& c)
+    {
+        struct Wiersz {
+            qint64 Id, Srodek, Wartosc;
+            QDate Data;
+            bool Odpis;
+            QVariant Zachowane;
+        };
+        std::vector<Wiersz> w;
+        c.forEachRow(QStringLiteral("SELECT ID, ID_SRODKA, RODZAJ, DATA_OPERACJI, WARTOSC_OPERACJI, UMORZENIE_NARASTAJACO"
+                                    " FROM RV_ST_OPERACJA"),
+                     {}, [&w](const qx::db::RowView& r) {
+                         const int rodzaj = int(r.integer(2));
+                         w.push_back({r.integer(0), r.integer(1), r.integer(4), r.isNull(3) ? QDate() : r.date(3),
+                                      rodzaj == OperacjaRata || rodzaj == OperacjaUmorzenieZPrzeniesienia
+                                          || rodzaj == OperacjaOdpisPreferencyjny,
+                                      r.isNull(5) ? QVariant() : QVariant(r.integer(5))});
+                     });
+        int sprawdzone = 0;
+        for (const Wiersz& a : w) {
+            if (!a.Odpis || !a.Data.isValid())
+                continue;
+            qint64 suma = 0;
+            for (const Wiersz& b : w)
+                if (b.Odpis && b.Data.isValid() && b.Srodek == a.Srodek
+                    && std::pair(b.Data, b.Id) <= std::pair(a.Data, a.Id))
+                    suma += b.Wartosc;
+            EXPECT_EQ(a.Zachowane, QVariant(suma)) << "operation " << a.Id;
+            ++sprawdzone;
+        }
+        return sprawdzone;
     }
     qint64 liczba(const char* sql)
     {
@@ -231,6 +267,86 @@ TEST_P(AssetRegister, TheFirmsWriteOffsByMonth)
         miesiace << QVariantList{w.value(0).toInt(), w.value(1).toLongLong(), w.value(2).toLongLong()};
     EXPECT_EQ(miesiace, (QList<QVariantList>{{1, 12000000, 0}, {2, 0, 12000000}}));
     EXPECT_TRUE(AmortyzacjaWMiesiacach(edit(), 1, 2024, 0).eof()) << "mask 0";
+}
+
+// Each change of the operations keeps the totals and the page's values
+// right: the register is compared with the full pass at every month end.
+TEST_P(AssetRegister, TheKeptWriteOffTotalsFollowEveryChange)
+{
+    using Polecenia = std::vector<std::pair<const char*, QVariantList>>;
+    const char* const dodaj = "INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI,"
+                              " WARTOSC_POCZATKOWA) VALUES (?, ?, ?, ?, ?, ?)";
+    const struct {
+        const char* opis;
+        Polecenia polecenia;
+        int odpisy;
+    } przypadki[] = {
+        {"as written", {}, 7},
+        {"a write-off dated before the others", {{dodaj, {15, 1, QDate(2024, 1, 20), 3, -500000, 120000000}}}, 8},
+        {"a write-off on the day of two others, between them by id",
+         {{dodaj, {45, 1, QDate(2024, 3, 31), 12, -700000, 120000000}}}, 8},
+        {"an acceptance among the write-offs", {{dodaj, {25, 1, QDate(2024, 2, 15), 1, 1000, 121000000}}}, 7},
+        {"a write-off's value", {{"UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = -2500000 WHERE ID = 30", {}}}, 7},
+        {"a write-off moved past others",
+         {{"UPDATE RV_ST_OPERACJA SET DATA_OPERACJI = ? WHERE ID = 20", {QDate(2024, 4, 20)}}}, 7},
+        {"a planned instalment booked, a write-off taken back",
+         {{"UPDATE RV_ST_OPERACJA SET RODZAJ = 3 WHERE ID = 80", {}},
+          {"UPDATE RV_ST_OPERACJA SET RODZAJ = 4 WHERE ID = 30", {}}},
+         7},
+        {"a write-off moved to another asset", {{"UPDATE RV_ST_OPERACJA SET ID_SRODKA = 2 WHERE ID = 40", {}}}, 7},
+        {"an asset's write-offs changed in one statement",
+         {{"UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = WARTOSC_OPERACJI * 2, DATA_OPERACJI = ?"
+           " WHERE ID_SRODKA = 1 AND RODZAJ IN (3, 13) AND ID > 20",
+           {QDate(2024, 3, 31)}}},
+         7},
+        {"a write-off deleted", {{"DELETE FROM RV_ST_OPERACJA WHERE ID = 30", {}}}, 6},
+        {"an asset's operations deleted", {{"DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA = 1", {}}}, 2},
+        {"a write-off without a date, then dated",
+         {{"INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, WARTOSC_OPERACJI) VALUES (36, 1, 3, -400000)", {}},
+          {"UPDATE RV_ST_OPERACJA SET DATA_OPERACJI = ? WHERE ID = 36", {QDate(2024, 1, 15)}}},
+         8},
+        {"several write-offs in one insert, the latest first",
+         {{"INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, WARTOSC_POCZATKOWA)"
+           " VALUES (111, 2, ?, 3, -100000, 5000000), (112, 2, ?, 3, -200000, 5000000),"
+           " (113, 1, ?, 13, -300000, 120000000)",
+           {QDate(2024, 5, 31), QDate(2024, 2, 15), QDate(2024, 1, 31)}}},
+         10},
+    };
+    srodek(1, "Koparka", {2024, 1, 10});
+    srodek(2, "Prasa", {2024, 2, 1});
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        exec("DELETE FROM RV_ST_OPERACJA");
+        const QVariantList zapisane[] = {
+            {10, 1, QDate(2024, 1, 10), 1, 120000000, 120000000}, {20, 1, QDate(2024, 1, 31), 3, -2000000, 120000000},
+            {30, 1, QDate(2024, 2, 29), 3, -2000000, 120000000},  {40, 1, QDate(2024, 3, 31), 3, -2000000, 120000000},
+            {50, 1, QDate(2024, 3, 31), 13, -1000000, 120000000}, {60, 1, QDate(2024, 4, 15), 2, 10000000, 130000000},
+            {70, 1, QDate(2024, 4, 30), 3, -2200000, 130000000},  {80, 1, QDate(2024, 5, 31), 4, -2200000, 130000000},
+            {90, 2, QDate(2024, 2, 1), 1, 5000000, 5000000},      {100, 2, QDate(2024, 2, 29), 12, -300000, 5000000},
+            {110, 2, QDate(2024, 3, 31), 3, -100000, 5000000}};
+        for (const QVariantList& o : zapisane)
+            exec(dodaj, o);
+        for (const auto& [sql, wartosci] : p.polecenia)
+            exec(sql, wartosci);
+        EXPECT_EQ(sprawdzNarastajace(edit()), p.odpisy);
+        for (int m = 1; m <= 6; ++m)
+            wiersze({2024, m, 1});
+    }
+}
+
+// A database with operations before the totals gets them with the step.
+TEST_P(AssetRegister, TheTotalsAreFilledForTheOperationsAlreadyWritten)
+{
+    auto stara = qx::test::createProgramDatabase(GetParam(), 1110);
+    auto& c = stara->db().connection(qx::db::LogicalConnection::Edit);
+    c.exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (1, 1, 'A'), (2, 1, 'B')"));
+    c.exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI)"
+                          " VALUES (1, 1, ?, 3, -100), (2, 1, ?, 3, -200), (3, 1, ?, 13, -400), (4, 2, ?, 12, -800),"
+                          " (5, 1, ?, 4, -1600)"),
+           Params(QVariantList{QDate(2024, 2, 29), QDate(2024, 1, 31), QDate(2024, 1, 31), QDate(2024, 1, 31),
+                               QDate(2024, 3, 31)}));
+    qx::schema::upgrade(stara->db());
+    EXPECT_EQ(sprawdzNarastajace(c), 4);
 }
 
 TEST_P(AssetRegister, TheSettlementRightsAreInTheCatalogue)

@@ -36,8 +36,9 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy);
 inline const QStringList KolumnyWartosciST{QStringLiteral("Wartosc_poczatkowa_biezaca"),
                                            QStringLiteral("WARTOSC_UMORZENIA"), QStringLiteral("PozostaloDoUmorzenia")};
 // Sets the three values of the rows (the register's columns, by name; the
-// key "id") in one pass over those assets' operations up to the end of the
-// working month. Rows without the key are left as they are.
+// key "id") at the end of the working month, two index seeks per asset (the
+// latest operation and the write-offs' running total kept on the latest
+// write-off). Rows without the key are left as they are.
 void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
                          std::vector<QVariantList>& wiersze);
 // The list's page columns for the select of the working month: the three
