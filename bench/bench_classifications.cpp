@@ -61,9 +61,14 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+// No links and, on PostgreSQL, none of the rounds before left dead in the
+// table's indexes: a hundred rounds of 20,000 deleted rows otherwise make
+// the save's reads walk two million dead index entries.
 void clearLinks(Fixture* f)
 {
-    f->db->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU"));
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    c.exec(c.engine() == qx::db::Engine::PostgreSQL ? QStringLiteral("TRUNCATE RV_KLASYFIKACJA_ZAPISU")
+                                                    : QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU"));
 }
 
 void assign(benchmark::State& state, Fixture* f)

@@ -375,32 +375,39 @@ void ZapiszPrzypisania(Connection& c, const QList<qint64>& zapisy, const StanyKl
 {
     if (zapisy.isEmpty())
         return;
-    const QString e = zbiorParametr(c, zapisy);
     const QString czesciowe = zbiorParametr(c, stany.WStanie(StanyKlasyfikacji::Czesciowy));
     const QString z = zbior(c);
+    // The entries reach the engine once, into a table of the session that
+    // every category's statements join, instead of each unpacking the list
+    // again (thousands of entries, four statements a category).
+    const QString e = QStringLiteral("(SELECT ID FROM QX_PRZYPISYWANE_ZAPISY)");
     // The whole assignment or nothing: one failing category leaves every
     // category as it was.
     qx::db::Transaction t(c);
+    c.exec(QStringLiteral("CREATE TEMPORARY TABLE QX_PRZYPISYWANE_ZAPISY (ID BIGINT NOT NULL)"));
+    c.exec(QStringLiteral("INSERT INTO QX_PRZYPISYWANE_ZAPISY (ID) SELECT s.ID FROM ") + z + QStringLiteral(" s"),
+           Params(QVariantList{zbiorParametr(c, zapisy)}));
     for (int kat : stany.Kategorie()) {
-        c.exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU WHERE ID IN ") + z
+        c.exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU WHERE ID IN ") + e
                    + QStringLiteral(" AND ID_KLASYFIKACJI IN (SELECT ID FROM RV_KLASYFIKACJA WHERE "
                                     "ID_GRUPY_KLASYFIKACJI = ?) AND ID_KLASYFIKACJI NOT IN ")
                    + z,
-               Params(QVariantList{e, kat, czesciowe}));
-        c.exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU WHERE ID IN ") + z
+               Params(QVariantList{kat, czesciowe}));
+        c.exec(QStringLiteral("DELETE FROM RV_KLASYFIKACJA_ZAPISU WHERE ID IN ") + e
                    + QStringLiteral(" AND ID_KLASYFIKACJI = ?"),
-               Params(QVariantList{e, -kat}));
+               Params(QVariantList{-kat}));
         const QList<int> zaznaczone = stany.WStanie(StanyKlasyfikacji::Zaznaczony, kat);
         if (!zaznaczone.isEmpty())
             c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) SELECT e.ID, k.ID FROM ")
-                       + z + QStringLiteral(" e, ") + z + QStringLiteral(" k"),
-                   Params(QVariantList{e, zbiorParametr(c, zaznaczone)}));
+                       + e + QStringLiteral(" e, ") + z + QStringLiteral(" k"),
+                   Params(QVariantList{zbiorParametr(c, zaznaczone)}));
         c.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) SELECT DISTINCT z.ID, ? FROM "
                               "RV_KLASYFIKACJA_ZAPISU z JOIN RV_KLASYFIKACJA k ON k.ID = z.ID_KLASYFIKACJI WHERE "
                               "k.ID_GRUPY_KLASYFIKACJI = ? AND z.ID IN ")
-                   + z,
-               Params(QVariantList{-kat, kat, e}));
+                   + e,
+               Params(QVariantList{-kat, kat}));
     }
+    c.exec(QStringLiteral("DROP TABLE QX_PRZYPISYWANE_ZAPISY"));
     t.commit();
 }
 

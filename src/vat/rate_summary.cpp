@@ -56,32 +56,44 @@ QStringList kolumnyKwot()
     return k;
 }
 
-// Rows of RV_ZAPIS whose id or parent is one of the ids, each once.
-std::map<qint64, WierszZapisu> czytajWiersze(qx::db::Connection& c, const QList<qint64>& ids)
+QStringList kolumnyWierszy()
 {
-    const QStringList kwoty = kolumnyKwot();
     QStringList kolumny;
     for (const char* k : kKolumnySumy)
         kolumny << QString::fromLatin1(k);
-    kolumny << QStringLiteral("ID_REJESTRU_VAT") << QStringLiteral("ZALICZKA") << kwoty;
+    kolumny << QStringLiteral("ID_REJESTRU_VAT") << QStringLiteral("ZALICZKA") << kolumnyKwot();
+    return kolumny;
+}
+
+} // namespace
+
+QString ZapytanieZapisowIPozycji(int ile)
+{
+    const QString znaki = QStringList(ile, QStringLiteral("?")).join(u',');
+    const QString wybor = QStringLiteral("SELECT ") + kolumnyWierszy().join(QStringLiteral(", "))
+                          + QStringLiteral(" FROM RV_ZAPIS WHERE ");
+    // Two look-ups instead of an OR of the columns, which scans the table. The
+    // positions' own index holds only rows with a parent: in a book of few
+    // positions the engine's statistics of a full index weigh its one common
+    // value and choose a scan.
+    return wybor + QStringLiteral("ID IN (") + znaki + QStringLiteral(") UNION ALL ") + wybor
+           + QStringLiteral("IDDOKUMENTUNADRZEDNEGO IN (") + znaki + QStringLiteral(") AND IDDOKUMENTUNADRZEDNEGO <> 0");
+}
+
+namespace {
+
+// Rows of RV_ZAPIS whose id or parent is one of the ids, each once (a row
+// found by both look-ups comes twice).
+std::map<qint64, WierszZapisu> czytajWiersze(qx::db::Connection& c, const QList<qint64>& ids)
+{
+    const QStringList kwoty = kolumnyKwot();
     std::map<qint64, WierszZapisu> wiersze;
     for (int od = 0; od < ids.size(); od += kPlasterId) {
         const QList<qint64> plaster = ids.mid(od, kPlasterId);
-        QStringList znaki;
         QVariantList p;
-        for (qint64 id : plaster) {
-            znaki << QStringLiteral("?");
+        for (qint64 id : plaster)
             p << id;
-        }
-        const QString w = znaki.join(u',');
-        const QVariantList wartosci = p + p;
-        // Two look-ups, each through its own index: an OR of the two columns
-        // scans the whole table on SQLite. A row found by both comes twice
-        // and is kept once below.
-        const QString wybor = QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" FROM RV_ZAPIS WHERE ");
-        auto r = c.exec(wybor + QStringLiteral("ID IN (") + w + QStringLiteral(") UNION ALL ") + wybor
-                            + QStringLiteral("IDDOKUMENTUNADRZEDNEGO IN (") + w + QStringLiteral(")"),
-                        Params(wartosci));
+        auto r = c.exec(ZapytanieZapisowIPozycji(int(plaster.size())), Params(p + p));
         for (; !r.eof(); r.next()) {
             WierszZapisu z;
             z.id = liczba(r.value(0));

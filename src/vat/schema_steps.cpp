@@ -177,6 +177,13 @@ void registerVatSchemaSteps()
                        " FROM RV_ZAPIS z LEFT JOIN RV_REJESTR_VAT r ON r.ID = z.ID_REJESTRU_VAT"
                        " WHERE z.IDDOKUMENTUNADRZEDNEGO IS NOT NULL AND z.IDDOKUMENTUNADRZEDNEGO <> 0"),
                    {}, {}, {}});
+        // The rate summary finds an entry's positions by their parent; only
+        // rows with one are indexed, so a book without positions keeps the
+        // look-up instead of a scan.
+        steps.add({708, QStringLiteral("Indeks pozycji VAT zapisów"),
+                   QStringLiteral("CREATE INDEX IX_ZAPIS_POZYCJE_VAT ON RV_ZAPIS (IDDOKUMENTUNADRZEDNEGO)"
+                                  " WHERE IDDOKUMENTUNADRZEDNEGO <> 0"),
+                   {}, {}, {}});
     });
 }
 

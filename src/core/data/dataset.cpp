@@ -55,6 +55,20 @@ bool TField::AsBoolean() const
     return value_.toBool();
 }
 
+namespace {
+
+// A text of a date alone ("2024-02-29", "20240229"); invalid for any other.
+QDate dataZTekstu(const QString& t)
+{
+    if (t.size() == 10)
+        return QDate::fromString(t, Qt::ISODate);
+    if (t.size() == 8)
+        return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    return {};
+}
+
+} // namespace
+
 QDateTime TField::AsDateTime() const
 {
     if (value_.isNull())
@@ -68,12 +82,8 @@ QDateTime TField::AsDateTime() const
         break;
     }
     const QString t = value_.toString().trimmed();
-    if (t.size() == 10) {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        return d.isValid() ? d.startOfDay() : QDateTime();
-    }
-    if (t.size() == 8) {
-        const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    if (t.size() == 10 || t.size() == 8) {
+        const QDate d = dataZTekstu(t);
         return d.isValid() ? d.startOfDay() : QDateTime();
     }
     QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
@@ -85,8 +95,23 @@ QDateTime TField::AsDateTime() const
     return dt;
 }
 
+// A date goes without a local date-time: making one looks the time zone up
+// (the zone file's status read on every call), a cost in every exported row.
 QDate TField::AsDate() const
 {
+    if (value_.isNull())
+        return {};
+    switch (value_.metaType().id()) {
+    case QMetaType::QDate:
+        return value_.toDate();
+    case QMetaType::QDateTime:
+        return value_.toDateTime().date();
+    default:
+        break;
+    }
+    const QString t = value_.toString().trimmed();
+    if (t.size() == 10 || t.size() == 8)
+        return dataZTekstu(t);
     return AsDateTime().date();
 }
 

@@ -254,6 +254,11 @@ TEST_P(Classifications, AFailureInsideTheAssignmentLeavesEveryCategoryAsItWas)
     EXPECT_EQ(edit().transactionDepth(), 0);
     q.exec(sqlite ? QStringLiteral("DROP TRIGGER qxt_awaria") : QStringLiteral("DROP TRIGGER qxt_awaria ON RV_KLASYFIKACJA_ZAPISU"));
     EXPECT_EQ(linki(), przed);
+    // Nothing of the failed save stays in the session to trip the next one.
+    ZapiszPrzypisania(edit(), zapisy, s);
+    EXPECT_EQ(linki(), (QStringList{QStringLiteral("100:-8"), QStringLiteral("100:-7"), QStringLiteral("100:1"),
+                                    QStringLiteral("100:4"), QStringLiteral("100:10"), QStringLiteral("101:-8"),
+                                    QStringLiteral("101:-7"), QStringLiteral("101:1"), QStringLiteral("101:10")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Classifications, ::testing::ValuesIn(engines()), engineName);

@@ -259,8 +259,8 @@ void BrowseModel::applyOrder()
             terms << SortTerm{column, desc};
         }
     }
-    const bool nullsLow = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
-    *order_ = OrderKeys(terms, key_, nullsLow);
+    const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
+    *order_ = OrderKeys(terms, key_, sqlite, sqlite);
 }
 
 QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what) const

@@ -3,8 +3,8 @@
 
 namespace qx::grid {
 
-OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow)
-    : key_(keyColumn), nullsLow_(nullsLow)
+OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow, bool hintRange)
+    : key_(keyColumn), nullsLow_(nullsLow), hintRange_(hintRange)
 {
     for (const SortTerm& t : terms) {
         if (t.column != keyColumn)
@@ -109,9 +109,13 @@ QString OrderKeys::beyondWith(const QStringList& cols, bool before, bool inclusi
         const QString& c = cols.at(first.column);
         const bool greater = first.descending == before;
         const QString op = greater ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
-        const QString bound = greater == nullsLow_ || firstNotNull
-                                  ? c + op + bind(first.column)
-                                  : u'(' + c + QStringLiteral(" is null or ") + c + op + bind(first.column) + u')';
+        QString bound;
+        if (greater != nullsLow_ && !firstNotNull)
+            bound = u'(' + c + QStringLiteral(" is null or ") + c + op + bind(first.column) + u')';
+        else if (hintRange_)
+            bound = QStringLiteral("likelihood(") + c + op + bind(first.column) + QStringLiteral(", 0.001)");
+        else
+            bound = c + op + bind(first.column);
         condition = bound + QStringLiteral(" and ") + condition;
     }
     return condition;

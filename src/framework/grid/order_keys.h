@@ -23,7 +23,11 @@ struct SortTerm {
 class OrderKeys {
 public:
     OrderKeys() = default;
-    OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow);
+    // hintRange: the first term's bound is marked as the narrow one
+    // (SQLite's likelihood), since SQLite starts an index's range at the
+    // first bound written on a column and the list's own filter (a year's
+    // start) stands before the row's bound in the statement.
+    OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow, bool hintRange = false);
 
     // The terms, the key last.
     const QList<SortTerm>& terms() const { return terms_; }
@@ -65,6 +69,7 @@ private:
     QList<SortTerm> terms_;
     int key_ = 0;
     bool nullsLow_ = true;
+    bool hintRange_ = false;
 };
 
 // The last name of a column reference as the list's SQL writes it:

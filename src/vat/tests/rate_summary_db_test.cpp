@@ -115,6 +115,29 @@ TEST_P(VatRateSummary, EveryMarkedEntryIsSummedAndOnlyIdsAreTaken)
     EXPECT_EQ(IdentyfikatoryZapisow(QStringLiteral(" 3, 7 ,-1")), (QList<qint64>{3, 7, -1}));
 }
 
+// A book without positions: the parent column holds one value, and with a
+// full index's statistics the engine reads the whole table for it.
+TEST_P(VatRateSummary, PositionsAreFoundThroughTheirIndexInABookWithoutThem)
+{
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        auto r = edit().exec(QStringLiteral("select indexdef from pg_indexes where indexname = 'ix_zapis_pozycje_vat'"));
+        ASSERT_FALSE(r.eof());
+        EXPECT_TRUE(r.value(0).toString().contains(QStringLiteral("(iddokumentunadrzednego) WHERE (iddokumentunadrzednego <> 0)")))
+            << qPrintable(r.value(0).toString());
+        return;
+    }
+    edit().exec(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, IDDOKUMENTUNADRZEDNEGO) with recursive n(i) as "
+                               "(select 1 union all select i + 1 from n where i < 5000) select i, 1, 0 from n"));
+    edit().exec(QStringLiteral("analyze"));
+    QString plan;
+    for (auto r = edit().exec(QStringLiteral("explain query plan ") + ZapytanieZapisowIPozycji(2),
+                              Params(QVariantList{7, 9, 7, 9}));
+         !r.eof(); r.next())
+        plan += r.value(3).toString() + u'\n';
+    EXPECT_FALSE(plan.contains(QStringLiteral("SCAN"))) << qPrintable(plan);
+    EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX IX_ZAPIS_POZYCJE_VAT"))) << qPrintable(plan);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, VatRateSummary, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

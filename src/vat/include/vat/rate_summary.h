@@ -35,6 +35,10 @@ QList<qint64> IdentyfikatoryZapisow(const QString& lista);
 //     receipt ("Fis").
 qx::db::Result RV_StawkiZapisu(qx::db::Connection& c, const QVariantList& args);
 
+// The procedure's read of `ile` entries and their positions: the ids bound
+// twice, once for each look-up.
+QString ZapytanieZapisowIPozycji(int ile);
+
 // The sets read back from the procedure's result.
 struct StawkaPodsumowania {
     QString Opis;
