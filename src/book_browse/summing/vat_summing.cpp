@@ -61,8 +61,10 @@ WywolanieSumowania WywolanieRejestruZakupu(const ZadanieSumowaniaVAT& z)
     if (z.Od < Od2014)
         return {QStringLiteral("exec RV_RP_RejestrZakupu ?, ?, ?, ?"),
                 {ZeZnakiem(z.IdFirmy, z.Bufor), z.Od, z.Do, z.IdRejestru}};
-    // No mode: the register's own (input VAT for this call).
-    return {QStringLiteral("exec RV_VAT_RejestrRaport ?, NULL, ?, ?, 2"), {ZeZnakiem(z.IdRejestru, z.Bufor), z.Od, z.Do}};
+    // No mode: the register's own (input VAT for this call); the fourth set
+    // alone, the one laid out here.
+    return {QStringLiteral("exec RV_VAT_RejestrRaport ?, NULL, ?, ?, 2, 0, 4"),
+            {ZeZnakiem(z.IdRejestru, z.Bufor), z.Od, z.Do}};
 }
 
 WywolanieSumowania WywolanieRejestruSprzedazy(const ZadanieSumowaniaVAT& z)

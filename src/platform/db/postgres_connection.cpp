@@ -226,15 +226,13 @@ public:
         }
         if (planned)
             usePlanMode(PgLink::PlanMode::Default, true);
-        if (!link_->closing.empty())
-            closeCursors();
         std::vector<Sent> group;
         for (size_t i = 0; i < texts.size(); ++i) {
             group.push_back({"SAVEPOINT qx_stmt"});
             group.push_back({texts[i], &values[i], names[i].isEmpty() ? nullptr : &names[i]});
             group.push_back({"RELEASE SAVEPOINT qx_stmt"});
         }
-        std::vector<PgResult> results = link_->pipelined({group});
+        std::vector<PgResult> results = pipelinedClosing(group);
         std::vector<Result> out;
         for (size_t i = 0; i < texts.size(); ++i) {
             const size_t at = 3 * i;
@@ -317,7 +315,7 @@ private:
                 return std::move(*read);
             }
             // Not as a cursor: run as it is, which reports a real error.
-        } else if (!link_->closing.empty()) {
+        } else if (!inTransaction && !link_->closing.empty()) {
             closeCursors();
         }
         // Streaming (single-row mode) only where the rows may be many:
@@ -432,6 +430,30 @@ private:
             PgResult(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
     }
 
+    // Statements under savepoints in one round trip, the CLOSEs owed to the
+    // server inside the first savepoint; the answers are the statements'
+    // alone. A CLOSE that fails is taken back with that savepoint and the
+    // statements go again without it.
+    std::vector<PgResult> pipelinedClosing(const std::vector<Sent>& group)
+    {
+        const std::vector<QByteArray> closes = link_->takeClosing();
+        if (closes.empty())
+            return link_->pipelined({group});
+        std::vector<Sent> closing = group;
+        for (size_t i = 0; i < closes.size(); ++i)
+            closing.insert(closing.begin() + std::ptrdiff_t(1 + i), Sent{closes[i]});
+        std::vector<PgResult> results = link_->pipelined({closing});
+        if (results.size() < closing.size() || failedResult(results[0].get()))
+            return results;   // no savepoint taken: the first answer tells why
+        const auto first = results.begin() + 1, end = first + std::ptrdiff_t(closes.size());
+        if (std::none_of(first, end, [](const PgResult& r) { return failedResult(r.get()); })) {
+            results.erase(first, end);
+            return results;
+        }
+        undoStatement();
+        return link_->pipelined({group});
+    }
+
     // A statement's result, and whether its savepoint was taken (a failure
     // to roll back to); outside a transaction there is none to take.
     struct Sending {
@@ -443,10 +465,8 @@ private:
     // in one round trip: the whole result, or the first failure.
     Sending sendUnderSavepoint(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values)
     {
-        std::vector<PgResult> results =
-            link_->pipelined({{{"SAVEPOINT qx_stmt"},
-                                    {text, &values, prepared ? &prepared->name : nullptr},
-                                    {"RELEASE SAVEPOINT qx_stmt"}}});
+        std::vector<PgResult> results = pipelinedClosing(
+            {{"SAVEPOINT qx_stmt"}, {text, &values, prepared ? &prepared->name : nullptr}, {"RELEASE SAVEPOINT qx_stmt"}});
         if (results.size() < 3)
             return {std::move(results.back()), false};   // the session failed before any answer
         if (failedResult(results[0].get()))

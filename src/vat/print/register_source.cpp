@@ -83,6 +83,7 @@ qx::db::Result wynikSum(qx::db::Connection& c, const TZakresRejestru& z)
     a.Do = z.Do;
     a.TrybSumy = z.Sprzedaz ? TrybSprzedaz : TrybNaliczony;
     a.IdFirmy = z.IdFirmy;
+    a.Zbior = 4;
     const RaportRejestru raport = SumujRejestr(c, a);
     ZbiorRaportu druk;
     druk.KolumnyKwot = raport.Zbiory[4].KolumnyKwot;

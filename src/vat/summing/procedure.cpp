@@ -36,6 +36,7 @@ qx::db::Result RV_VAT_RejestrRaport(qx::db::Connection& c, const QVariantList& a
     a.Do = DataArgumentu(args.value(3));
     a.Rodzaj = args.value(4).toInt();
     a.IdUzytkownika = args.value(5).toInt();
+    a.Zbior = args.value(6).toInt();
     if (a.Rodzaj == RaportPozycjeOkresu) {
         const int n = GenerujPozycjeOkresu(c, a);
         return qx::db::Result::fromRows({QStringLiteral("Wierszy")}, {{n}});
@@ -43,11 +44,16 @@ qx::db::Result RV_VAT_RejestrRaport(qx::db::Connection& c, const QVariantList& a
     if (a.Rodzaj != RaportSumowanie)
         throw qx::db::DbError(qx::db::ErrorKind::Other,
                               QStringLiteral("RV_VAT_RejestrRaport: nieznany rodzaj raportu %1.").arg(a.Rodzaj));
+    if (a.Zbior < 0 || a.Zbior > 7)
+        throw qx::db::DbError(qx::db::ErrorKind::Other,
+                              QStringLiteral("RV_VAT_RejestrRaport: nieznany zbiór %1.").arg(a.Zbior));
     const RaportRejestru raport = SumujRejestr(c, a);
     // Every set in one result: the union of their columns after Zbior.
     QStringList kolumny{QStringLiteral("Zbior")};
     std::vector<QVariantList> wiersze;
     for (int z = 1; z < 8; ++z) {
+        if (a.Zbior != 0 && z != a.Zbior)
+            continue;
         qx::db::Result r = WynikZbioru(raport.Zbiory[std::size_t(z)], z >= 6);
         QList<int> gdzie;
         for (int i = 0; i < r.columnCount(); ++i) {

@@ -429,7 +429,8 @@ RaportRejestru sumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
         l.LPStawki = s.Liczba[g];
         raport.Zbiory[2].Wiersze.append(l);
     }
-    if (raport.Tryb != TrybNaliczony) {
+    auto chciany = [&a](int zbior) { return a.Zbior == 0 || a.Zbior == zbior; };
+    if (raport.Tryb != TrybNaliczony && chciany(3)) {
         const std::array<int, 2> bez = ZapisyBezDaty(c, a.IdRejestru);
         for (int g = 0; g < 2; ++g) {
             WierszRaportu l = WierszZbioru(g + 1, 0, NazwaGrupy(g), 0);
@@ -438,8 +439,10 @@ RaportRejestru sumujRejestr(qx::db::Connection& c, const ArgumentyRaportu& a)
         }
     }
     raport.Zbiory[4] = ZbiorPionowy(raport.Tryb, s);
-    raport.Zbiory[5] = ZbiorPoziomy(raport.Tryb, s);
-    ZbioryKategorii(c, w, raport.Tryb, idFirmy, raport.Zbiory[6], raport.Zbiory[7]);
+    if (chciany(5))
+        raport.Zbiory[5] = ZbiorPoziomy(raport.Tryb, s);
+    if (chciany(6) || chciany(7))
+        ZbioryKategorii(c, w, raport.Tryb, idFirmy, raport.Zbiory[6], raport.Zbiory[7]);
     return raport;
 }
 

@@ -20,7 +20,7 @@ TEST(VatSummingCalls, PurchaseProcedureByTheStartDate)
         QVariantList argumenty;
     };
     const QString stara = QStringLiteral("exec RV_RP_RejestrZakupu ?, ?, ?, ?");
-    const QString nowa = QStringLiteral("exec RV_VAT_RejestrRaport ?, NULL, ?, ?, 2");
+    const QString nowa = QStringLiteral("exec RV_VAT_RejestrRaport ?, NULL, ?, ?, 2, 0, 4");
     const QList<Przypadek> przypadki = {
         {QDate(2013, 12, 31), QDate(2013, 12, 31), false, stara, {7, QDate(2013, 12, 31), QDate(2013, 12, 31), 42}},
         {QDate(2013, 12, 31), QDate(2014, 1, 31), true, stara, {-7, QDate(2013, 12, 31), QDate(2014, 1, 31), 42}},

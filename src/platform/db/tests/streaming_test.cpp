@@ -171,4 +171,58 @@ TEST_P(StreamingTest, AFailingRowLeavesTheTransactionUsable)
     EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID = 7")).value(0).toInt(), 1);
 }
 
+// A cursor let go inside a transaction is closed in the next statement's
+// round trip: a batch and a single statement still answer their own
+// results, and a CLOSE the server refuses (the cursor closed already)
+// costs neither the statement nor the transaction.
+TEST_P(StreamingTest, TheOwedCloseGoesWithTheNextStatement)
+{
+    Connection& b = db().connection(LogicalConnection::Browse);
+    fillRows(edit(), 2500);
+    Params bounded;
+    bounded.bounded = true;
+    const struct {
+        const char* name;
+        bool batch;
+        bool closedAlready;
+    } cases[] = {{"batch", true, false}, {"statement", false, false},
+                 {"batch, cursor closed already", true, true}, {"statement, cursor closed already", false, true}};
+    int id = 0;
+    for (const auto& k : cases) {
+        ++id;
+        b.begin();
+        {
+            Result walk = b.exec(QStringLiteral("SELECT ID FROM T_S ORDER BY ID"));
+            ASSERT_EQ(walk.value(0).toInt(), 1);
+            ASSERT_EQ(openCursors(b), 1) << k.name;
+            if (k.closedAlready) {
+                const QString name =
+                    b.exec(QStringLiteral("SELECT name FROM pg_cursors WHERE name LIKE 'qx_c%'"), bounded).value(0).toString();
+                b.exec(QStringLiteral("CLOSE ") + name);
+                ASSERT_EQ(openCursors(b), 0) << k.name;
+            }
+        }
+        Params value(QVariantList{id});
+        value.bounded = true;
+        if (k.batch) {
+            const std::vector<Result> r =
+                b.execBatch({{QStringLiteral("INSERT INTO T_LOG (ID) VALUES (?)"), Params(QVariantList{id})},
+                             {QStringLiteral("SELECT COUNT(*), MAX(ID) * 10 FROM T_LOG WHERE ID <= ?"), value}});
+            ASSERT_EQ(r.size(), 2u) << k.name;
+            EXPECT_EQ(r[1].value(0).toInt(), id) << k.name;
+            EXPECT_EQ(r[1].value(1).toInt(), 10 * id) << k.name;
+        } else {
+            b.exec(QStringLiteral("INSERT INTO T_LOG (ID) VALUES (?)"), Params(QVariantList{id}));
+            EXPECT_EQ(b.exec(QStringLiteral("SELECT ? * 10"), value).value(0).toInt(), 10 * id) << k.name;
+        }
+        EXPECT_EQ(openCursors(b), 0) << k.name;
+        b.commit();
+        EXPECT_EQ(edit().exec(QStringLiteral("SELECT COUNT(*) FROM T_LOG WHERE ID = ?"), Params(QVariantList{id}))
+                      .value(0)
+                      .toInt(),
+                  1)
+            << k.name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, StreamingTest, ::testing::Values(Engine::PostgreSQL), qx::test::engineName);

@@ -3,6 +3,7 @@
 // tables to the grosz, the period and buffer rules, the exec form.
 #include "summing_fixture.h"
 #include "vat/summing/register_report.h"
+#include <QMap>
 
 namespace qx::vat::summing_test {
 namespace {
@@ -229,6 +230,42 @@ TEST_P(RegisterReport, ExecFormCarriesEverySet)
                  qx::db::DbError);
     EXPECT_THROW(c().exec(QStringLiteral("exec RV_VAT_RejestrRaport 1, NULL, '20130301', '20130331', 7, 1")),
                  qx::db::DbError);
+}
+
+// An exec result's rows by their set, each as its non-null columns by name
+// (the whole result orders them by the union of the sets).
+QMap<int, QStringList> PoZbiorach(qx::db::Result r)
+{
+    QMap<int, QStringList> out;
+    for (; !r.eof(); r.next()) {
+        QStringList kolumny;
+        for (int i = 0; i < r.columnCount(); ++i)
+            if (!r.value(i).isNull())
+                kolumny << r.columnName(i) + QLatin1Char('=') + r.value(i).toString();
+        kolumny.sort();
+        out[r.value(QStringLiteral("Zbior")).toInt()] << kolumny.join(QLatin1Char(';'));
+    }
+    return out;
+}
+
+TEST_P(RegisterReport, ASetAskedForAloneEqualsItsRowsInTheWhole)
+{
+    sprzedaz();
+    const QString wywolanie = QStringLiteral("exec RV_VAT_RejestrRaport 1, NULL, '20130301', '20130331', 2, 1");
+    const QMap<int, QStringList> calosc = PoZbiorach(c().exec(wywolanie));
+    ASSERT_EQ(calosc.keys(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    for (int zbior = 1; zbior < 8; ++zbior) {
+        const QMap<int, QStringList> sam = PoZbiorach(c().exec(wywolanie + QStringLiteral(", %1").arg(zbior)));
+        EXPECT_EQ(sam.keys(), QList<int>{zbior});
+        EXPECT_EQ(sam.value(zbior), calosc.value(zbior)) << zbior;
+    }
+    // The fourth alone, as the summings ask for it: the categories are not read.
+    ArgumentyRaportu a{1, std::nullopt, QDate(2013, 3, 1), QDate(2013, 3, 31), RaportSumowanie, 1};
+    a.Zbior = 4;
+    const RaportRejestru czwarty = SumujRejestr(c(), a);
+    EXPECT_EQ(Zrzut(czwarty.Zbiory[4]), Zrzut(raport(1).Zbiory[4]));
+    EXPECT_TRUE(czwarty.Zbiory[6].Wiersze.isEmpty());
+    EXPECT_THROW(c().exec(wywolanie + QStringLiteral(", 8")), qx::db::DbError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, RegisterReport, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -49,6 +49,7 @@ struct ArgumentyRaportu {
     int IdUzytkownika = 0;   // kind 2 reads none
     int TrybSumy = 0;        // kind 2: 0 by the register's variant and Tryb, else the mode itself
     int IdFirmy = 0;         // kind 2: not 0, only that firm's entries of the register
+    int Zbior = 0;           // kind 2: not 0, that set alone is wanted; of the others only 1, 2 and 4 are built
 };
 
 // One row of a result set: the tree key and its parent (ParentID of the rate
@@ -126,8 +127,8 @@ qx::db::Result WynikZbioru(const ZbiorRaportu& zbior, bool kategorie);
 int GenerujPozycjeOkresu(qx::db::Connection& c, const ArgumentyRaportu& a);
 
 // exec RV_VAT_RejestrRaport register, mode (NULL for none), from, to, kind,
-// user. Kind 2: every set in one result told apart by the column Zbior;
-// kind 3: one row "Wierszy".
+// user[, set]. Kind 2: every set in one result told apart by the column
+// Zbior, or the set given alone; kind 3: one row "Wierszy".
 qx::db::Result RV_VAT_RejestrRaport(qx::db::Connection& c, const QVariantList& args);
 
 // The register's number of days of the cash method for a working year.
