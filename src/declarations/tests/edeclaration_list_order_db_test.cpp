@@ -185,8 +185,10 @@ TEST_P(EDeclarationListOrder, MessageCountsReadTheKindIndexOnly)
     QStringList liczby;
     for (int i = 0; i < 3; ++i) {
         const QVariantList v = m.RowValues(i);
-        liczby << QStringLiteral("%1: %2 %3 %4 %5").arg(v.value(0).toInt()).arg(v.value(9).toInt())
-                      .arg(v.value(10).toInt()).arg(v.value(11).toInt()).arg(v.value(12).toInt());
+        QString w = v.value(m.ColumnIndex(QStringLiteral("id"))).toString() + u':';
+        for (const char* k : {"Inf", "Ostrz", "Bledy", "BledyED"})
+            w += u' ' + v.value(m.ColumnIndex(QLatin1String(k))).toString();
+        liczby << w;
     }
     EXPECT_EQ(liczby, (QStringList{"8: 0 2 1 0", "7: 0 0 0 1", "3: 1 0 0 0"}));
 }
