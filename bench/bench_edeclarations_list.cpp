@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The e-declarations list's first screen over 100,000 declarations of an
 // e-declaration template, each with 20 KB of XML, beside a bare "select ...
-// limit 100" of RV_DEKLARACJA on the same engine. The database is made by
+// limit 100" of RV_DEKLARACJA on the same engine. Each declaration has six
+// messages, which the list counts by kind. The database is made by
 // the program's own schema. SQLite always; PostgreSQL too when
 // QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
@@ -50,8 +51,13 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                                            QStringLiteral("Podatnik %1").arg((i * 7919) % kDeclarations, 6, 10,
                                                                              QLatin1Char('0')),
                                            xml}));
+    // A saved declaration keeps its check's messages: six here, of every kind.
+    c.exec(QStringLiteral("insert into RV_D_KOMUNIKATY (IDDeklaracji, Typ, Zrodlo, Nazwa, Tekst) select d.ID, k.TYP, "
+                          "'Kontrola', k.NAZWA, 'Komunikat kontroli deklaracji' from RV_DEKLARACJA d cross join "
+                          "(select 'I' as TYP, 'K1' as NAZWA union all select 'I', 'K2' union all select 'W', 'K3' "
+                          "union all select 'W', 'K4' union all select 'E', 'K5' union all select 'V', 'K6') k"));
     c.commit();
-    qx::bench::SettleTables(c, {"RV_DEKLARACJA", "RV_WZORZEC_DEKLARACJI"});
+    qx::bench::SettleTables(c, {"RV_DEKLARACJA", "RV_WZORZEC_DEKLARACJI", "RV_D_KOMUNIKATY"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

@@ -229,6 +229,11 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
     steps.add({1074, QStringLiteral("Zestawienie e-deklaracji: porządek z indeksu"), {},
                QLatin1String(kKluczeListy) + widok + u';' + QLatin1String(kKluczeListySqlite),
                QLatin1String(kKluczeListy) + widok + u';' + QLatin1String(kKluczeListyPostgres), duzeKolumnyNaKoniec});
+    // The list counts every shown declaration's messages of each kind: by
+    // this index a count reads its own entries, not each message's row.
+    steps.add({1075, QStringLiteral("Zestawienie e-deklaracji: komunikaty według rodzaju"),
+               QStringLiteral("CREATE INDEX IX_RV_D_KOMUNIKATY_TYP ON RV_D_KOMUNIKATY (IDDeklaracji, Typ)"), {}, {},
+               {}});
 }
 
 } // namespace qx::declarations

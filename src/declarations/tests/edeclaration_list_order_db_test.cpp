@@ -2,8 +2,9 @@
 // The e-declarations list's order served by an index, on each engine: the
 // order by taxpayer and template as the list showed it, the template's name
 // and mark the declaration keeps following every change, a page that never
-// reads the XML and needs no sort, and an older database's declarations
-// keeping their XML and receipt through the upgrade.
+// reads the XML and needs no sort and counts its messages from an index,
+// and an older database's declarations keeping their XML and receipt
+// through the upgrade.
 #include "core/data/data_module.h"
 #include "declarations/edeclaration_list.h"
 #include "framework/grid/browse_model.h"
@@ -74,6 +75,28 @@ protected:
         return w;
     }
     qx::db::Connection& c() { return dm->EditConnection.Physical(); }
+    // The plan of the list's first page. PostgreSQL is told sorting and
+    // whole-table scans are dear, so a small table shows what the indexes
+    // can serve rather than what is cheapest for eight rows.
+    QString planStrony(const qx::BrowseModel& m)
+    {
+        const bool sqlite = c().engine() == Engine::SQLite;
+        if (!sqlite)
+            for (const char* s : {"SET enable_sort = off", "SET enable_seqscan = off"})
+                c().exec(QLatin1String(s));
+        Params parametry = m.CurrentParams();
+        parametry.bounded = true;
+        QStringList plan;
+        for (auto r = c().exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN "))
+                                   + m.CurrentSQL() + QStringLiteral(" limit 101"),
+                               parametry);
+             !r.eof(); r.next())
+            plan << r.value(sqlite ? 3 : 0).toString();
+        if (!sqlite)
+            for (const char* s : {"RESET enable_sort", "RESET enable_seqscan"})
+                c().exec(QLatin1String(s));
+        return plan.join(u'\n');
+    }
 };
 
 TEST_P(EDeclarationListOrder, PagesFollowTaxpayerThenTemplateThroughRenames)
@@ -139,23 +162,35 @@ TEST_P(EDeclarationListOrder, PageNeedsNoSortAndNeverReadsTheXml)
         EXPECT_FALSE(tekst.contains(QStringLiteral("UPO"), Qt::CaseInsensitive)) << tekst.toStdString();
     }
     // The plan: the list's index gives the order, nothing sorts the rows.
-    // PostgreSQL is told sorting is dear, so a small table shows what
-    // the index can serve rather than what is cheapest for eight rows.
-    if (!sqlite)
-        c().exec(QStringLiteral("SET enable_sort = off"));
-    Params parametry = m.CurrentParams();
-    parametry.bounded = true;
-    QStringList plan;
-    for (auto r = c().exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql,
-                           parametry);
-         !r.eof(); r.next())
-        plan << r.value(sqlite ? 3 : 0).toString();
-    if (!sqlite)
-        c().exec(QStringLiteral("RESET enable_sort"));
-    const QString tekst = plan.join(u'\n');
+    const QString tekst = planStrony(m);
     EXPECT_TRUE(tekst.contains(QStringLiteral("IX_RV_DEKLARACJA_LISTA_E"), Qt::CaseInsensitive)) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("TEMP B-TREE"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Sort"))) << tekst.toStdString();
+}
+
+TEST_P(EDeclarationListOrder, MessageCountsReadTheKindIndexOnly)
+{
+    exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ, Nazwa) VALUES (8, 'W', 'A'), (8, 'E', 'B'), "
+                        "(8, 'W', 'C'), (7, 'V', 'A'), (3, 'I', 'A')"));
+    qx::TQXADODataSet ds;
+    przygotuj(ds);
+    qx::BrowseModel m(ds);
+    m.Open();
+    // Each of the four counts of a row is a range of the index by
+    // declaration and kind, not a walk over the declaration's messages.
+    const QString tekst = planStrony(m);
+    EXPECT_EQ(tekst.count(QStringLiteral("IX_RV_D_KOMUNIKATY_TYP"), Qt::CaseInsensitive), 4) << tekst.toStdString();
+    if (c().engine() == Engine::SQLite)
+        EXPECT_EQ(tekst.count(QStringLiteral("COVERING INDEX IX_RV_D_KOMUNIKATY_TYP")), 4) << tekst.toStdString();
+    QStringList liczby;
+    for (int i = 0; i < 3; ++i) {
+        const QVariantList v = m.RowValues(i);
+        QString w = v.value(m.ColumnIndex(QStringLiteral("id"))).toString() + u':';
+        for (const char* k : {"Inf", "Ostrz", "Bledy", "BledyED"})
+            w += u' ' + v.value(m.ColumnIndex(QLatin1String(k))).toString();
+        liczby << w;
+    }
+    EXPECT_EQ(liczby, (QStringList{"8: 0 2 1 0", "7: 0 0 0 1", "3: 1 0 0 0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationListOrder, ::testing::ValuesIn(qx::test::engines()),

@@ -10,7 +10,8 @@ class StepRegistry;
 // the view RV_D_PRZEGLADARKA (1071) and the e-declarations list's view
 // RV_V_ZESTAWIENIE_EDEKLARACJI (1072); 1074 lets an index serve the list's
 // order (the template's name and mark kept on the declaration by triggers)
-// and, on SQLite, puts the declaration's large columns last.
+// and, on SQLite, puts the declaration's large columns last; 1075 indexes
+// the messages by declaration and kind for the list's counts.
 namespace qx::declarations {
 
 void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps);
