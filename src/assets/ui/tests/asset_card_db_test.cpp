@@ -430,15 +430,7 @@ TEST_P(AssetCardWindow, TheAmountsNotChargedToCostsPage)
 // a new expense goes through the form's checks first.
 TEST_P(AssetCardWindow, TheYearsExpensesPastTheThresholdBecomeAModernisation)
 {
-    AktualnyRok = 2024;
-    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
-    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
-                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
-                        " VALUES (15, 1, 'Hala', 1, '101', ?, ?, ?, ?, ?, 1)"),
-         {miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), QDate(1899, 12, 30)});
-    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
-                        " (15, ?, 1, 1000000000)"),
-         {QDate(2023, 1, 10)});
+    dodajHale2023();
     exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA) VALUES (15, ?, 'F1', 60000000)"),
          {QDate(2024, 3, 5)});
     RecordingPresenter presenter;

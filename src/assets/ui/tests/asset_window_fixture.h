@@ -3,10 +3,12 @@
 #include "assets/records.h"
 #include "assets_ui/registration.h"
 #include "core/messages/recording_presenter.h"
+#include "core/session/session_records.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QStringList>
 #include <QTimer>
@@ -78,6 +80,20 @@ protected:
             if (!m.text.startsWith(QStringLiteral("Nie można zapisać pliku ustawień")))
                 t << m.text;
         return t;
+    }
+    // Asset 15, the hall taken in on 10 January 2023 at 10 000 000,00 zł,
+    // with the 2023 expenses threshold of 1 000 000,00 zł; working year 2024.
+    void dodajHale2023()
+    {
+        AktualnyRok = 2024;
+        exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
+        exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                            " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
+                            " VALUES (15, 1, 'Hala', 1, '101', ?, ?, ?, ?, ?, 1)"),
+             {miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), QDate(1899, 12, 30)});
+        exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
+                            " (15, ?, 1, 1000000000)"),
+             {QDate(2023, 1, 10)});
     }
     int miejsce = 0;
 };

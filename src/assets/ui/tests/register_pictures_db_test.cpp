@@ -24,15 +24,7 @@ TEST_P(CardPagePictures, TheExpensesPage)
 {
     if (qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR names no folder";
-    AktualnyRok = 2024;
-    exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2023, 100000000)"));
-    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
-                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS)"
-                        " VALUES (15, 1, 'Hala', 1, '101', ?, ?, ?, ?, ?, 1)"),
-         {miejsce, QDate(2023, 1, 5), QDate(2023, 1, 10), QDate(2023, 1, 10), QDate(1899, 12, 30)});
-    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES"
-                        " (15, ?, 1, 1000000000)"),
-         {QDate(2023, 1, 10)});
+    dodajHale2023();
     for (const auto& [d, nr, kwota] : {std::tuple{QDate(2024, 3, 5), "F1", 60000000}, {QDate(2024, 5, 20), "F2", 45005000}})
         exec(QStringLiteral("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, DATA_WYDATKU, NR_DOKUMENTU, KWOTA, OPIS)"
                             " VALUES (15, ?, ?, ?, 'Docieplenie')"),
