@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace qx::vat {
 namespace {
@@ -24,7 +25,7 @@ struct WierszZapisu {
     QVariantList szczegoly;   // set 2, Nazwa filled later
     int idRejestru = 0;
     bool marza = false, mp = false, zaliczka = false, fiskalny = false;
-    std::map<QString, qint64> kwoty;   // column (upper case) -> raw amount
+    std::vector<qint64> kwoty;   // raw amounts, in the order of KolumnyKwot::nazwy
 };
 
 qint64 liczba(const QVariant& v)
@@ -43,35 +44,58 @@ QDate data(const QVariant& v)
     return QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-QStringList kolumnyKwot()
+// The amount columns of the rates, and where each rate's net and VAT stand
+// among them. The rate list is fixed for the life of the program.
+struct KolumnyKwot {
+    struct Stawka {
+        const TStawkaVAT* stawka;
+        int netto, vat;   // vat -1: the rate has no VAT amount
+    };
+    QStringList nazwy;
+    std::vector<Stawka> stawki;
+};
+
+const KolumnyKwot& kolumnyKwot()
 {
-    QStringList k;
-    for (const auto& s : StawkiVAT.Stawki()) {
-        if (s->Kod.isEmpty())
-            continue;
-        k << s->KolumnaNetto().toUpper();
-        if (s->MaKwoteVAT)
-            k << s->KolumnaVat().toUpper();
-    }
+    static const KolumnyKwot k = [] {
+        KolumnyKwot w;
+        for (const auto& s : StawkiVAT.Stawki()) {
+            if (s->Kod.isEmpty())
+                continue;
+            KolumnyKwot::Stawka st{s.get(), int(w.nazwy.size()), -1};
+            w.nazwy << s->KolumnaNetto().toUpper();
+            if (s->MaKwoteVAT) {
+                st.vat = int(w.nazwy.size());
+                w.nazwy << s->KolumnaVat().toUpper();
+            }
+            w.stawki.push_back(st);
+        }
+        return w;
+    }();
     return k;
 }
 
-QStringList kolumnyWierszy()
+// "SELECT <the columns read> FROM RV_ZAPIS WHERE ", built once.
+const QString& wyborWierszy()
 {
-    QStringList kolumny;
-    for (const char* k : kKolumnySumy)
-        kolumny << QString::fromLatin1(k);
-    kolumny << QStringLiteral("ID_REJESTRU_VAT") << QStringLiteral("ZALICZKA") << kolumnyKwot();
-    return kolumny;
+    static const QString wybor = [] {
+        QStringList kolumny;
+        for (const char* k : kKolumnySumy)
+            kolumny << QString::fromLatin1(k);
+        kolumny << QStringLiteral("ID_REJESTRU_VAT") << QStringLiteral("ZALICZKA") << kolumnyKwot().nazwy;
+        return QStringLiteral("SELECT ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" FROM RV_ZAPIS WHERE ");
+    }();
+    return wybor;
 }
 
 } // namespace
 
 QString ZapytanieZapisowIPozycji(int ile)
 {
-    const QString znaki = QStringList(ile, QStringLiteral("?")).join(u',');
-    const QString wybor = QStringLiteral("SELECT ") + kolumnyWierszy().join(QStringLiteral(", "))
-                          + QStringLiteral(" FROM RV_ZAPIS WHERE ");
+    QString znaki = QStringLiteral("?");
+    for (int i = 1; i < ile; ++i)
+        znaki += QStringLiteral(",?");
+    const QString& wybor = wyborWierszy();
     // Two look-ups instead of an OR of the columns, which scans the table. The
     // positions' own index holds only rows with a parent: in a book of few
     // positions the engine's statistics of a full index weigh its one common
@@ -83,32 +107,38 @@ QString ZapytanieZapisowIPozycji(int ile)
 namespace {
 
 // Rows of RV_ZAPIS whose id or parent is one of the ids, each once (a row
-// found by both look-ups comes twice).
+// found by both look-ups comes twice). Stepped in place: a panel reads this
+// for every entry the list stands on.
 std::map<qint64, WierszZapisu> czytajWiersze(qx::db::Connection& c, const QList<qint64>& ids)
 {
-    const QStringList kwoty = kolumnyKwot();
+    const int kwoty = int(kolumnyKwot().nazwy.size());
     std::map<qint64, WierszZapisu> wiersze;
     for (int od = 0; od < ids.size(); od += kPlasterId) {
         const QList<qint64> plaster = ids.mid(od, kPlasterId);
         QVariantList p;
         for (qint64 id : plaster)
             p << id;
-        auto r = c.exec(ZapytanieZapisowIPozycji(int(plaster.size())), Params(p + p));
-        for (; !r.eof(); r.next()) {
+        Params wartosci(p + p);
+        wartosci.bounded = true;   // a slice of entries and their few positions
+        c.forEachRow(ZapytanieZapisowIPozycji(int(plaster.size())), wartosci, [&](const qx::db::RowView& r) {
+            const qint64 id = r.integer(0);
+            if (wiersze.count(id))
+                return;
             WierszZapisu z;
-            z.id = liczba(r.value(0));
-            z.nadrzedny = liczba(r.value(1));
-            z.szczegoly = {r.value(2).toInt(), QString::number(liczba(r.value(3))), QString(), int(liczba(r.value(4))),
-                           int(liczba(r.value(5))), int(liczba(r.value(6))), data(r.value(7)), data(r.value(8))};
-            z.marza = liczba(r.value(9)) != 0;
-            z.mp = liczba(r.value(10)) != 0;
-            z.zaliczka = liczba(r.value(11)) != 0 || liczba(r.value(14)) != 0;
-            z.fiskalny = liczba(r.value(12)) != 0;
-            z.idRejestru = int(liczba(r.value(13)));
-            for (int i = 0; i < kwoty.size(); ++i)
-                z.kwoty[kwoty[i]] = liczba(r.value(15 + i));
-            wiersze.emplace(z.id, std::move(z));
-        }
+            z.id = id;
+            z.nadrzedny = r.integer(1);
+            z.szczegoly = {int(r.integer(2)), QString::number(r.integer(3)), QString(), int(r.integer(4)),
+                           int(r.integer(5)), int(r.integer(6)), r.date(7), r.date(8)};
+            z.marza = r.integer(9) != 0;
+            z.mp = r.integer(10) != 0;
+            z.zaliczka = r.integer(11) != 0 || r.integer(14) != 0;
+            z.fiskalny = r.integer(12) != 0;
+            z.idRejestru = int(r.integer(13));
+            z.kwoty.resize(std::size_t(kwoty));
+            for (int i = 0; i < kwoty; ++i)
+                z.kwoty[std::size_t(i)] = r.integer(15 + i);
+            wiersze.emplace(id, std::move(z));
+        });
     }
     return wiersze;
 }
@@ -175,14 +205,13 @@ qx::db::Result RV_StawkiZapisu(qx::db::Connection& c, const QVariantList& args)
     // 1: the rates holding amounts.
     std::vector<QVariantList> stawki;
     qint64 razemN = 0, razemV = 0;
-    for (const auto& s : StawkiVAT.Stawki()) {
-        if (s->Kod.isEmpty())
-            continue;
+    for (const KolumnyKwot::Stawka& k : kolumnyKwot().stawki) {
+        const TStawkaVAT* s = k.stawka;
         qint64 n = 0, v = 0;
         for (const auto& [id, z] : wiersze) {
-            n += z.kwoty.at(s->KolumnaNetto().toUpper());
-            if (s->MaKwoteVAT)
-                v += z.kwoty.at(s->KolumnaVat().toUpper());
+            n += z.kwoty[std::size_t(k.netto)];
+            if (k.vat >= 0)
+                v += z.kwoty[std::size_t(k.vat)];
         }
         if (n == 0 && v == 0)
             continue;

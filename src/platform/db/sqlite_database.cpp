@@ -51,18 +51,72 @@ public:
         while (entries_.size() > kSize)
             entries_.pop_back();
     }
+    // The same for a query stepped on the handle itself.
+    sqlite3_stmt* takeStepped(const QString& sql)
+    {
+        for (auto it = stepped_.begin(); it != stepped_.end(); ++it) {
+            if (it->first == sql) {
+                sqlite3_stmt* st = it->second;
+                stepped_.erase(it);
+                return st;
+            }
+        }
+        return nullptr;
+    }
+    void giveStepped(const QString& sql, sqlite3_stmt* st, int generation)
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (generation != generation_) {
+            sqlite3_finalize(st);
+            return;
+        }
+        stepped_.emplace_front(sql, st);
+        while (stepped_.size() > kSize) {
+            sqlite3_finalize(stepped_.back().second);
+            stepped_.pop_back();
+        }
+    }
     // After a schema change, and before the connection closes.
     void clear()
     {
         entries_.clear();
+        for (const auto& [sql, st] : stepped_)
+            sqlite3_finalize(st);
+        stepped_.clear();
         ++generation_;
     }
     int generation() const { return generation_; }
+    ~StatementCache() { clear(); }
 
 private:
     static constexpr size_t kSize = 32;
     std::list<std::pair<QString, QSqlQuery>> entries_;   // most recent first
+    std::list<std::pair<QString, sqlite3_stmt*>> stepped_;
     int generation_ = 0;
+};
+
+// A stepped statement while its rows are read; back to the cache after.
+class SteppedStatement {
+public:
+    SteppedStatement(std::shared_ptr<StatementCache> cache, const QString& sql)
+        : cache_(std::move(cache)), sql_(sql), generation_(cache_->generation()), st_(cache_->takeStepped(sql))
+    {
+    }
+    ~SteppedStatement()
+    {
+        if (st_)
+            cache_->giveStepped(sql_, st_, generation_);
+    }
+    SteppedStatement(const SteppedStatement&) = delete;
+    SteppedStatement& operator=(const SteppedStatement&) = delete;
+    sqlite3_stmt*& get() { return st_; }
+
+private:
+    std::shared_ptr<StatementCache> cache_;
+    QString sql_;
+    int generation_;
+    sqlite3_stmt* st_;
 };
 
 // The statement's first word, past blanks and opening brackets.
@@ -503,12 +557,15 @@ protected:
         checkParameters(sql, params);
         s_.syncFunctions();
         DeadlineScope deadline(s_, timeoutSeconds);
-        const QByteArray text = sql.toUtf8();
-        sqlite3_stmt* st = nullptr;
-        const int prepared = sqlite3_prepare_v2(s_.handle, text.constData(), int(text.size()), &st, nullptr);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(st, sqlite3_finalize);
-        if (prepared != SQLITE_OK || !st)
-            fail(timeoutSeconds);
+        SteppedStatement statement(s_.statements, sql);
+        sqlite3_stmt*& st = statement.get();
+        if (!st) {
+            const QByteArray text = sql.toUtf8();
+            const int prepared = sqlite3_prepare_v3(s_.handle, text.constData(), int(text.size()),
+                                                    SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+            if (prepared != SQLITE_OK || !st)
+                fail(timeoutSeconds);
+        }
         int positional = 0;
         for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
             const char* name = sqlite3_bind_parameter_name(st, i);

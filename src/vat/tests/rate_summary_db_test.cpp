@@ -115,6 +115,39 @@ TEST_P(VatRateSummary, EveryMarkedEntryIsSummedAndOnlyIdsAreTaken)
     EXPECT_EQ(IdentyfikatoryZapisow(QStringLiteral(" 3, 7 ,-1")), (QList<qint64>{3, 7, -1}));
 }
 
+// The panel reads one entry after another: each call gives that entry's
+// rows, through the one statement prepared at the first.
+TEST_P(VatRateSummary, EachCallGivesItsOwnEntrysRowsThroughOneStatement)
+{
+    zapis(1, 1, {{"N23", 100}, {"V23", 23}, {"MARZA", 1}});
+    zapis(2, 1, {{"N8", 50}, {"V8", 4}, {"FISKALNY", 1}, {"ID_REJESTRU_VAT", 3}});
+    zapis(3, 1, {{"TYP_VAT", 10}});
+    zapis(4, 1, {{"IDDOKUMENTUNADRZEDNEGO", 3}, {"NZW", 7}});
+    const struct {
+        const char* id;
+        const char* stawki;
+        const char* rejestr;
+        const char* znacznik;
+    } cases[] = {
+        {"1", "23 %=1.0000/0.2300/1.2300", "", "Mar"},
+        {"2", "8  %=0.5000/0.0400/0.5400", "Sprzedaż", "Fis"},
+        {"3", "ZW =0.0700/0.0000/0.0700", "", ""},
+        {"1", "23 %=1.0000/0.2300/1.2300", "", "Mar"},
+        {"5", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const PodsumowanieZapisu p = podsumuj(QString::fromLatin1(c.id));
+        EXPECT_EQ(stawki(p), QString::fromLatin1(c.stawki)) << c.id;
+        EXPECT_EQ(p.Pozycje.isEmpty() ? QString() : p.Pozycje[0].Nazwa, QString::fromUtf8(c.rejestr)) << c.id;
+        EXPECT_EQ(p.Znaczniki.isEmpty() ? QString() : p.Znaczniki[0].Symbol, QString::fromLatin1(c.znacznik)) << c.id;
+    }
+    const QString sql = GetParam() == qx::db::Engine::SQLite
+        ? QStringLiteral("SELECT COUNT(*) FROM sqlite_stmt WHERE sql LIKE ?")
+        : QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement ILIKE ?");
+    const QString tekst = ZapytanieZapisowIPozycji(1).left(40) + u'%';
+    EXPECT_EQ(edit().exec(sql, Params(QVariantList{tekst})).value(0).toInt(), 1);
+}
+
 // A book without positions: the parent column holds one value, and with a
 // full index's statistics the engine reads the whole table for it.
 TEST_P(VatRateSummary, PositionsAreFoundThroughTheirIndexInABookWithoutThem)

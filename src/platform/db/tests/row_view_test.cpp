@@ -163,6 +163,44 @@ TEST_P(RowViewTest, ACallersThrowEndsTheReadAndInnerStatementsRun)
     EXPECT_EQ(c.transactionDepth(), 0);
 }
 
+// A statement stepped again runs as it was prepared, with the new values,
+// from its first row: after a full read, after a read the caller broke
+// off, and prepared afresh after the table changed.
+TEST_P(RowViewTest, AStatementSteppedAgainTakesItsNewValues)
+{
+    const QString sql = QStringLiteral("SELECT ID, T FROM T_WIDOK WHERE ID >= ? ORDER BY ID");
+    const auto ids = [&](int od, int przerwij) {
+        std::vector<qint64> w;
+        try {
+            edit().forEachRow(sql, Params(QVariantList{od}), [&](const RowView& r) {
+                w.push_back(r.integer(0));
+                if (int(w.size()) == przerwij)
+                    throw std::runtime_error("dość");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        return w;
+    };
+    const struct {
+        int od, przerwij;
+        std::vector<qint64> ids;
+    } cases[] = {{3, 0, {3, 4}}, {1, 0, {1, 2, 3, 4}}, {2, 1, {2}}, {2, 0, {2, 3, 4}}, {4, 0, {4}}, {5, 0, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ids(c.od, c.przerwij), c.ids) << c.od;
+    if (GetParam() == Engine::SQLite) {
+        // The engine's own list of the connection's statements: one, run each time.
+        const Result kept = edit().exec(
+            QStringLiteral("SELECT COUNT(*), MAX(run) FROM sqlite_stmt WHERE sql LIKE 'SELECT ID, T FROM T_WIDOK%'"));
+        EXPECT_EQ(kept.value(0).toInt(), 1);
+        EXPECT_EQ(kept.value(1).toInt(), int(std::size(cases)));
+    }
+    edit().exec(QStringLiteral("ALTER TABLE T_WIDOK ADD COLUMN E INTEGER"));
+    edit().exec(QStringLiteral("UPDATE T_WIDOK SET T = 'nowy' WHERE ID = 3"));
+    std::vector<QString> texts;
+    edit().forEachRow(sql, Params(QVariantList{3}), [&](const RowView& r) { texts.push_back(r.text(1)); });
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("nowy"), QString("")}));
+}
+
 TEST_P(RowViewTest, AProcedureCallHandsOverItsRows)
 {
     ProcedureRegistry::instance().add(QStringLiteral("qx_test_widok"), [](Connection&, const QVariantList& args) {
