@@ -141,6 +141,36 @@ QString miesiacDaty(qx::db::Engine silnik, const QString& data)
                                             : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(data);
 }
 
+// SQLite groups by sorting every row of the range by the seven items: the
+// rows stepped in the date index's order and summed here read the range
+// once, without the sort. The two parts of each sum as the statement's.
+std::map<int, std::map<int, Currency>> sumujWierszeMiesiecy(qx::db::Connection& c, const QString& data,
+                                                          const qx::db::Params& zakres)
+{
+    std::map<std::pair<int, int>, std::pair<qint64, qint64>> czesci;   // (month, column) -> parts
+    c.forEachRow(QStringLiteral("SELECT %1, KOLUMNA, KOLUMNA2, KOLUMNA3, KOLUMNA4, KOLUMNA5, KOLUMNA6, "
+                                "WARTOSC_KOLUMNY1, WARTOSC_KOLUMNY2, WARTOSC_KOLUMNY3, WARTOSC_KOLUMNY4, "
+                                "WARTOSC_KOLUMNY5, WARTOSC_KOLUMNY6 FROM RV_ZAPIS WHERE ID_FIRMY = :firma "
+                                "AND %1 >= :rok AND %1 < :do AND KOLUMNA <> 0")
+                     .arg(data),
+                 zakres, [&](const qx::db::RowView& r) {
+                     const int miesiac = r.date(0).month();
+                     for (int k = 0; k < 6; ++k) {
+                         const qint64 kolumna = r.integer(1 + k);
+                         if (kolumna == 0 || r.isNull(7 + k))
+                             continue;
+                         const qint64 kwota = r.integer(7 + k);
+                         auto& para = czesci[{miesiac, int(kolumna)}];
+                         para.first += kwota >> 32;
+                         para.second += kwota & 4294967295;
+                     }
+                 });
+    std::map<int, std::map<int, Currency>> sumy;
+    for (const auto& [klucz, para] : czesci)
+        sumy[klucz.first][klucz.second] += SumaZCzesci(para.first, para.second);
+    return sumy;
+}
+
 // The sums of the ticked months by month and column, in one pass over the
 // months from the first ticked to the last, grouped by the month.
 std::map<int, std::map<int, Currency>> policzMiesiace(qx::db::Connection& c, int firma, int rok, int maska,
@@ -156,10 +186,12 @@ std::map<int, std::map<int, Currency>> policzMiesiace(qx::db::Connection& c, int
     if (!pierwszy)
         return sumy;
     const QString data = kolumnaDaty(wgPrzychodu);
-    auto r = c.exec(zapytanie(c.engine(), data, miesiacDaty(c.engine(), data)),
-                    qx::db::Params(QVariantMap{{QStringLiteral("firma"), firma},
-                                               {QStringLiteral("rok"), QDate(rok, pierwszy, 1)},
-                                               {QStringLiteral("do"), QDate(rok, ostatni, 1).addMonths(1)}}));
+    const qx::db::Params zakres(QVariantMap{{QStringLiteral("firma"), firma},
+                                            {QStringLiteral("rok"), QDate(rok, pierwszy, 1)},
+                                            {QStringLiteral("do"), QDate(rok, ostatni, 1).addMonths(1)}});
+    if (c.engine() == qx::db::Engine::SQLite)
+        return sumujWierszeMiesiecy(c, data, zakres);
+    auto r = c.exec(zapytanie(c.engine(), data, miesiacDaty(c.engine(), data)), zakres);
     for (; !r.eof(); r.next()) {
         auto& miesiac = sumy[r.value(6).toInt()];
         for (int k = 0; k < 6; ++k) {

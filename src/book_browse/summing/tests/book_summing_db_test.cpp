@@ -165,6 +165,10 @@ TEST_P(BookSumming, TheYearlyChartEqualsTheSummingOfEachMonth)
         zapis(firmaZapisu, dzien, {{kolumnyKsiegi[i % 8], 10 + i}, {kolumnyKsiegi[(i * 3) % 8], 100 * i + 1}});
         zapis(Firma + 1, dzien.addDays(-5), {{stawki[i % 6], 7 + i}, {stawki[(i + 2) % 6], i}}, dzien);
     }
+    // Every slot filled, a column twice and a slot of no column.
+    for (int i = 0; i < 12; ++i)
+        zapis(Firma, QDate(2013 + i % 2, 1 + i, 1 + i * 2),
+              {{16, 3 + i}, {14, 5}, {13, -2 * i}, {12, 7}, {0, 1000}, {16, 11 * i}});
     // Each boundary day an entry and its correction, in grosze.
     const qint64 grosz = Currency::Scale / 100;
     const QDate granice[] = {{2012, 12, 31}, {2013, 1, 1}, {2013, 12, 31}, {2014, 1, 1}, {2014, 12, 31}, {2015, 1, 1}};
