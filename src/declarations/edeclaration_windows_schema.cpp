@@ -254,7 +254,8 @@ QString liczbyKomunikatow(const QString& widok)
 {
     QString s;
     for (const auto& k : kRodzajeKomunikatow)
-        s += QStringLiteral("ALTER TABLE RV_DEKLARACJA ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0;").arg(QLatin1String(k.second));
+        s += QStringLiteral("ALTER TABLE RV_DEKLARACJA ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0;")
+                 .arg(QLatin1String(k.second));
     return s
            + QStringLiteral("UPDATE RV_DEKLARACJA SET %1 WHERE ID IN (SELECT IDDeklaracji FROM RV_D_KOMUNIKATY);"
                             "DROP VIEW RV_V_ZESTAWIENIE_EDEKLARACJI;")
@@ -262,7 +263,7 @@ QString liczbyKomunikatow(const QString& widok)
            + widok + u';';
 }
 
-const char* const kCounted = "('I', 'W', 'E', 'V')";
+const char* const kLiczone = "('I', 'W', 'E', 'V')";
 
 QString liczbyKomunikatowSqlite(const QString& widok)
 {
@@ -280,7 +281,7 @@ QString liczbyKomunikatowSqlite(const QString& widok)
                  "CREATE TRIGGER TR_DEKLARACJA_KOMUNIKATY_INS AFTER INSERT ON RV_DEKLARACJA"
                  " WHEN EXISTS (SELECT 1 FROM RV_D_KOMUNIKATY k WHERE k.IDDeklaracji = NEW.ID) BEGIN"
                  " UPDATE RV_DEKLARACJA SET %4 WHERE ID = NEW.ID; END")
-                 .arg(QLatin1String(kCounted), liczbyZmienione("NEW", '+', ""), liczbyZmienione("OLD", '-', ""),
+                 .arg(QLatin1String(kLiczone), liczbyZmienione("NEW", '+', ""), liczbyZmienione("OLD", '-', ""),
                       liczbyOdNowa("NEW.ID"));
 }
 
@@ -317,8 +318,9 @@ QString liczbyKomunikatowPostgres(const QString& widok)
                  "END $$;\n"
                  "CREATE TRIGGER TR_DEKLARACJA_KOMUNIKATY BEFORE INSERT ON RV_DEKLARACJA\n"
                  "  FOR EACH ROW EXECUTE FUNCTION RV_TR_DEKLARACJA_KOMUNIKATY()")
-                 .arg(QLatin1String(kCounted), liczbyZmienione("NEW", '+', "::int"), liczbyZmienione("OLD", '-', "::int"),
-                      filtry.join(QStringLiteral(", ")), kolumny.join(QStringLiteral(", ")));
+                 .arg(QLatin1String(kLiczone), liczbyZmienione("NEW", '+', "::int"),
+                      liczbyZmienione("OLD", '-', "::int"), filtry.join(QStringLiteral(", ")),
+                      kolumny.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -345,8 +347,9 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
                QStringLiteral("CREATE INDEX IX_RV_D_KOMUNIKATY_TYP ON RV_D_KOMUNIKATY (IDDeklaracji, Typ)"), {}, {},
                {}});
     // SQLite puts the count columns, added last, before the large ones again.
-    const QString liczby = zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "",
-                                       [](const char*, const char* kolumna) { return QStringLiteral("d.") + QLatin1String(kolumna); });
+    const QString liczby =
+        zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "",
+                    [](const char*, const char* kolumna) { return QStringLiteral("d.") + QLatin1String(kolumna); });
     steps.add({1076, QStringLiteral("Zestawienie e-deklaracji: liczby komunikatów w deklaracji"), {},
                liczbyKomunikatowSqlite(liczby), liczbyKomunikatowPostgres(liczby), duzeKolumnyNaKoniec});
 }
