@@ -5,6 +5,7 @@
 // database's declarations keeping their documents and gaining their counts
 // through the upgrade.
 #include "core/data/connection.h"
+#include "declaration_upgrade.h"
 #include "declarations/edeclaration_list.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
@@ -212,27 +213,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationListCounts, ::testing::ValuesIn(qx
 
 // A database of the step before the kept counts: its declarations keep
 // their documents, gain their counts, and the list's page stays as it was.
-class EDeclarationListCountsUpgrade : public ProgramDatabaseTest {
+class EDeclarationListCountsUpgrade : public DeclarationUpgradeTest {
 protected:
     void SetUp() override
     {
         database_ = createProgramDatabase(GetParam(), 1075);
         polaczenie_.Attach(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
-    }
-    QStringList nazwy(const QString& sql)
-    {
-        QStringList w;
-        for (auto r = edit().exec(sql); !r.eof(); r.next())
-            w << r.value(0).toString().toUpper();
-        return w;
-    }
-    QStringList indeksy()
-    {
-        return nazwy(edit().engine() == Engine::SQLite
-                         ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                                          "'RV_DEKLARACJA' AND sql IS NOT NULL ORDER BY name")
-                         : QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'rv_deklaracja' "
-                                          "AND indexname NOT LIKE '%pkey' ORDER BY indexname"));
     }
     qx::TConnection polaczenie_{qx::db::LogicalConnection::Browse};
 };

@@ -6,6 +6,7 @@
 // and an older database's declarations keeping their XML and receipt
 // through the upgrade.
 #include "core/data/data_module.h"
+#include "declaration_upgrade.h"
 #include "declarations/edeclaration_list.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
@@ -199,24 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationListOrder, ::testing::ValuesIn(qx:
 // A database of the steps before the list's keys: its declarations keep
 // every value through the upgrade, and the rebuilt table its indexes and
 // what the list needs.
-class EDeclarationListUpgrade : public ProgramDatabaseTest {
+class EDeclarationListUpgrade : public DeclarationUpgradeTest {
 protected:
     void SetUp() override { database_ = createProgramDatabase(GetParam(), 1073); }
-    QStringList nazwy(const QString& sql)
-    {
-        QStringList w;
-        for (auto r = edit().exec(sql); !r.eof(); r.next())
-            w << r.value(0).toString().toUpper();
-        return w;
-    }
-    QStringList indeksy()
-    {
-        return nazwy(edit().engine() == Engine::SQLite
-                         ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                                          "'RV_DEKLARACJA' AND sql IS NOT NULL ORDER BY name")
-                         : QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'rv_deklaracja' "
-                                          "AND indexname NOT LIKE '%pkey' ORDER BY indexname"));
-    }
 };
 
 TEST_P(EDeclarationListUpgrade, DeclarationsKeepTheirXmlAndReceipt)
