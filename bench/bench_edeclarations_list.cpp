@@ -57,7 +57,15 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "(select 'I' as TYP, 'K1' as NAZWA union all select 'I', 'K2' union all select 'W', 'K3' "
                           "union all select 'W', 'K4' union all select 'E', 'K5' union all select 'V', 'K6') k"));
     c.commit();
+    // Each message's count grown rewrote its declaration's row, XML and all,
+    // elsewhere in the file: compacted, both reads meet the rows in storage
+    // order as a database written once has them, and on SQLite read the
+    // file itself, not pages of a 2 GB write-ahead log.
+    const bool sqlite = engine == qx::db::Engine::SQLite;
+    c.exec(sqlite ? QStringLiteral("vacuum") : QStringLiteral("vacuum full RV_DEKLARACJA"), {}, 0);
     qx::bench::SettleTables(c, {"RV_DEKLARACJA", "RV_WZORZEC_DEKLARACJI", "RV_D_KOMUNIKATY"});
+    if (sqlite)
+        c.exec(QStringLiteral("pragma wal_checkpoint(truncate)"), {}, 0);
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));
     return f;
 }

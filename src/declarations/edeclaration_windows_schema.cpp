@@ -3,8 +3,11 @@
 #include "platform/db/connection.h"
 #include "schema/schema.h"
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 namespace qx::declarations {
 
@@ -72,9 +75,18 @@ QString komunikaty(const char* typ)
         .arg(QLatin1String(typ));
 }
 
+// The message kinds the list counts, each with the column the
+// declaration keeps its count in.
+const std::pair<const char*, const char*> kRodzajeKomunikatow[] = {
+    {"I", "KOMUNIKATY_I"}, {"W", "KOMUNIKATY_W"}, {"E", "KOMUNIKATY_E"}, {"V", "KOMUNIKATY_V"}};
+
 // The grid binds the shown columns by position: 1-15, 33 and 35.
-QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej)
+QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej,
+                    const std::function<QString(const char*, const char*)>& liczba)
 {
+    QStringList liczby;
+    for (const auto& [typ, kolumna] : kRodzajeKomunikatow)
+        liczby << liczba(typ, kolumna);
     return QStringLiteral(
                "CREATE VIEW RV_V_ZESTAWIENIE_EDEKLARACJI AS SELECT"
                " d.ID AS id, d.PODATNIK AS Podatnik, d.MIESIAC_ROK AS Miesiac_rok, d.DATA_DO AS Data_do,"
@@ -92,8 +104,13 @@ QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej)
                " FROM RV_DEKLARACJA d JOIN RV_WZORZEC_DEKLARACJI w ON w.ID = d.ID_WZORCA"
                " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = d.ID_PODPISUJACEGO"
                " WHERE %7")
-        .arg(komunikaty("I"), komunikaty("W"), komunikaty("E"), komunikaty("V"), QLatin1String(wzorzec),
-             QLatin1String(dalej), QLatin1String(warunek));
+        .arg(liczby[0], liczby[1], liczby[2], liczby[3], QLatin1String(wzorzec), QLatin1String(dalej),
+             QLatin1String(warunek));
+}
+
+QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej)
+{
+    return zestawienie(wzorzec, warunek, dalej, [](const char* typ, const char*) { return komunikaty(typ); });
 }
 
 // The list orders by the taxpayer and the template's name: the declaration
@@ -211,6 +228,101 @@ void duzeKolumnyNaKoniec(qx::db::Connection& c)
         c.exec(o);
 }
 
+// The declaration keeps its messages' counts by kind, so the list reads
+// four columns of its own row instead of four index ranges per row.
+QString liczbyOdNowa(const char* id)
+{
+    QStringList s;
+    for (const auto& [typ, kolumna] : kRodzajeKomunikatow)
+        s << QStringLiteral("%1 = (SELECT COUNT(*) FROM RV_D_KOMUNIKATY k WHERE k.IDDeklaracji = %2 AND k.Typ = '%3')")
+                 .arg(QLatin1String(kolumna), QLatin1String(id), QLatin1String(typ));
+    return s.join(QStringLiteral(", "));
+}
+
+// The counts moved by one message of `wiersz` (NEW or OLD) coming or going.
+QString liczbyZmienione(const char* wiersz, char znak, const char* rzut)
+{
+    QStringList s;
+    for (const auto& [typ, kolumna] : kRodzajeKomunikatow)
+        s << QStringLiteral("%1 = %1 %2 (%3.Typ = '%4')%5")
+                 .arg(QLatin1String(kolumna), QChar::fromLatin1(znak), QLatin1String(wiersz), QLatin1String(typ),
+                      QLatin1String(rzut));
+    return s.join(QStringLiteral(", "));
+}
+
+QString liczbyKomunikatow(const QString& widok)
+{
+    QString s;
+    for (const auto& k : kRodzajeKomunikatow)
+        s += QStringLiteral("ALTER TABLE RV_DEKLARACJA ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0;")
+                 .arg(QLatin1String(k.second));
+    return s
+           + QStringLiteral("UPDATE RV_DEKLARACJA SET %1 WHERE ID IN (SELECT IDDeklaracji FROM RV_D_KOMUNIKATY);"
+                            "DROP VIEW RV_V_ZESTAWIENIE_EDEKLARACJI;")
+                 .arg(liczbyOdNowa("RV_DEKLARACJA.ID"))
+           + widok + u';';
+}
+
+const char* const kLiczone = "('I', 'W', 'E', 'V')";
+
+QString liczbyKomunikatowSqlite(const QString& widok)
+{
+    return liczbyKomunikatow(widok)
+           + QStringLiteral(
+                 "CREATE TRIGGER TR_D_KOMUNIKATY_LICZBY_INS AFTER INSERT ON RV_D_KOMUNIKATY WHEN NEW.Typ IN %1 BEGIN"
+                 " UPDATE RV_DEKLARACJA SET %2 WHERE ID = NEW.IDDeklaracji; END;"
+                 "CREATE TRIGGER TR_D_KOMUNIKATY_LICZBY_DEL AFTER DELETE ON RV_D_KOMUNIKATY WHEN OLD.Typ IN %1 BEGIN"
+                 " UPDATE RV_DEKLARACJA SET %3 WHERE ID = OLD.IDDeklaracji; END;"
+                 "CREATE TRIGGER TR_D_KOMUNIKATY_LICZBY_UPD AFTER UPDATE OF Typ, IDDeklaracji ON RV_D_KOMUNIKATY"
+                 " WHEN OLD.Typ IS NOT NEW.Typ OR OLD.IDDeklaracji IS NOT NEW.IDDeklaracji BEGIN"
+                 " UPDATE RV_DEKLARACJA SET %3 WHERE ID = OLD.IDDeklaracji AND OLD.Typ IN %1;"
+                 " UPDATE RV_DEKLARACJA SET %2 WHERE ID = NEW.IDDeklaracji AND NEW.Typ IN %1; END;"
+                 // Messages written before their declaration count once it comes.
+                 "CREATE TRIGGER TR_DEKLARACJA_KOMUNIKATY_INS AFTER INSERT ON RV_DEKLARACJA"
+                 " WHEN EXISTS (SELECT 1 FROM RV_D_KOMUNIKATY k WHERE k.IDDeklaracji = NEW.ID) BEGIN"
+                 " UPDATE RV_DEKLARACJA SET %4 WHERE ID = NEW.ID; END")
+                 .arg(QLatin1String(kLiczone), liczbyZmienione("NEW", '+', ""), liczbyZmienione("OLD", '-', ""),
+                      liczbyOdNowa("NEW.ID"));
+}
+
+QString liczbyKomunikatowPostgres(const QString& widok)
+{
+    QStringList kolumny, filtry;
+    for (const auto& [typ, kolumna] : kRodzajeKomunikatow) {
+        kolumny << QStringLiteral("NEW.") + QLatin1String(kolumna);
+        filtry << QStringLiteral("COUNT(*) FILTER (WHERE k.Typ = '%1')").arg(QLatin1String(typ));
+    }
+    return liczbyKomunikatow(widok)
+           + QStringLiteral(
+                 "CREATE OR REPLACE FUNCTION RV_TR_D_KOMUNIKATY_LICZBY() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                 "BEGIN\n"
+                 "  IF TG_OP = 'UPDATE' AND OLD.Typ IS NOT DISTINCT FROM NEW.Typ\n"
+                 "      AND OLD.IDDeklaracji = NEW.IDDeklaracji THEN\n"
+                 "    RETURN NULL;\n"
+                 "  END IF;\n"
+                 "  IF TG_OP <> 'INSERT' AND OLD.Typ IN %1 THEN\n"
+                 "    UPDATE RV_DEKLARACJA SET %3 WHERE ID = OLD.IDDeklaracji;\n"
+                 "  END IF;\n"
+                 "  IF TG_OP <> 'DELETE' AND NEW.Typ IN %1 THEN\n"
+                 "    UPDATE RV_DEKLARACJA SET %2 WHERE ID = NEW.IDDeklaracji;\n"
+                 "  END IF;\n"
+                 "  RETURN NULL;\n"
+                 "END $$;\n"
+                 "CREATE TRIGGER TR_D_KOMUNIKATY_LICZBY AFTER INSERT OR DELETE OR UPDATE OF Typ, IDDeklaracji\n"
+                 "  ON RV_D_KOMUNIKATY FOR EACH ROW EXECUTE FUNCTION RV_TR_D_KOMUNIKATY_LICZBY();\n"
+                 // Messages written before their declaration count once it comes.
+                 "CREATE OR REPLACE FUNCTION RV_TR_DEKLARACJA_KOMUNIKATY() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                 "BEGIN\n"
+                 "  SELECT %4 INTO %5 FROM RV_D_KOMUNIKATY k WHERE k.IDDeklaracji = NEW.ID;\n"
+                 "  RETURN NEW;\n"
+                 "END $$;\n"
+                 "CREATE TRIGGER TR_DEKLARACJA_KOMUNIKATY BEFORE INSERT ON RV_DEKLARACJA\n"
+                 "  FOR EACH ROW EXECUTE FUNCTION RV_TR_DEKLARACJA_KOMUNIKATY()")
+                 .arg(QLatin1String(kLiczone), liczbyZmienione("NEW", '+', "::int"),
+                      liczbyZmienione("OLD", '-', "::int"), filtry.join(QStringLiteral(", ")),
+                      kolumny.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
@@ -234,6 +346,12 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
     steps.add({1075, QStringLiteral("Zestawienie e-deklaracji: komunikaty według rodzaju"),
                QStringLiteral("CREATE INDEX IX_RV_D_KOMUNIKATY_TYP ON RV_D_KOMUNIKATY (IDDeklaracji, Typ)"), {}, {},
                {}});
+    // SQLite puts the count columns, added last, before the large ones again.
+    const QString liczby =
+        zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "",
+                    [](const char*, const char* kolumna) { return QStringLiteral("d.") + QLatin1String(kolumna); });
+    steps.add({1076, QStringLiteral("Zestawienie e-deklaracji: liczby komunikatów w deklaracji"), {},
+               liczbyKomunikatowSqlite(liczby), liczbyKomunikatowPostgres(liczby), duzeKolumnyNaKoniec});
 }
 
 } // namespace qx::declarations

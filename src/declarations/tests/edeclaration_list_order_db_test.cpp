@@ -2,10 +2,11 @@
 // The e-declarations list's order served by an index, on each engine: the
 // order by taxpayer and template as the list showed it, the template's name
 // and mark the declaration keeps following every change, a page that never
-// reads the XML and needs no sort and counts its messages from an index,
+// reads the XML and needs no sort and reads no message to count them,
 // and an older database's declarations keeping their XML and receipt
 // through the upgrade.
 #include "core/data/data_module.h"
+#include "declaration_upgrade.h"
 #include "declarations/edeclaration_list.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
@@ -168,7 +169,7 @@ TEST_P(EDeclarationListOrder, PageNeedsNoSortAndNeverReadsTheXml)
     EXPECT_FALSE(tekst.contains(QStringLiteral("Sort"))) << tekst.toStdString();
 }
 
-TEST_P(EDeclarationListOrder, MessageCountsReadTheKindIndexOnly)
+TEST_P(EDeclarationListOrder, MessageCountsReadNoMessages)
 {
     exec(QStringLiteral("INSERT INTO RV_D_KOMUNIKATY (IDDeklaracji, Typ, Nazwa) VALUES (8, 'W', 'A'), (8, 'E', 'B'), "
                         "(8, 'W', 'C'), (7, 'V', 'A'), (3, 'I', 'A')"));
@@ -176,12 +177,12 @@ TEST_P(EDeclarationListOrder, MessageCountsReadTheKindIndexOnly)
     przygotuj(ds);
     qx::BrowseModel m(ds);
     m.Open();
-    // Each of the four counts of a row is a range of the index by
-    // declaration and kind, not a walk over the declaration's messages.
+    // The declaration keeps its four counts: the page reads them from its
+    // own row and never the messages, by any index.
     const QString tekst = planStrony(m);
-    EXPECT_EQ(tekst.count(QStringLiteral("IX_RV_D_KOMUNIKATY_TYP"), Qt::CaseInsensitive), 4) << tekst.toStdString();
-    if (c().engine() == Engine::SQLite)
-        EXPECT_EQ(tekst.count(QStringLiteral("COVERING INDEX IX_RV_D_KOMUNIKATY_TYP")), 4) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("IX_RV_DEKLARACJA_LISTA_E"), Qt::CaseInsensitive)) << tekst.toStdString();
+    for (const char* slowo : {"KOMUNIKATY", "SUBQUERY", "SubPlan"})
+        EXPECT_FALSE(tekst.contains(QLatin1String(slowo), Qt::CaseInsensitive)) << tekst.toStdString();
     QStringList liczby;
     for (int i = 0; i < 3; ++i) {
         const QVariantList v = m.RowValues(i);
@@ -199,24 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationListOrder, ::testing::ValuesIn(qx:
 // A database of the steps before the list's keys: its declarations keep
 // every value through the upgrade, and the rebuilt table its indexes and
 // what the list needs.
-class EDeclarationListUpgrade : public ProgramDatabaseTest {
+class EDeclarationListUpgrade : public DeclarationUpgradeTest {
 protected:
     void SetUp() override { database_ = createProgramDatabase(GetParam(), 1073); }
-    QStringList nazwy(const QString& sql)
-    {
-        QStringList w;
-        for (auto r = edit().exec(sql); !r.eof(); r.next())
-            w << r.value(0).toString().toUpper();
-        return w;
-    }
-    QStringList indeksy()
-    {
-        return nazwy(edit().engine() == Engine::SQLite
-                         ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                                          "'RV_DEKLARACJA' AND sql IS NOT NULL ORDER BY name")
-                         : QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'rv_deklaracja' "
-                                          "AND indexname NOT LIKE '%pkey' ORDER BY indexname"));
-    }
 };
 
 TEST_P(EDeclarationListUpgrade, DeclarationsKeepTheirXmlAndReceipt)
@@ -256,7 +242,8 @@ TEST_P(EDeclarationListUpgrade, DeclarationsKeepTheirXmlAndReceipt)
                   (QStringList{"KOMENTARZ", "EXTRA", "UPO", "E_DEKLARACJA", "E_DEKLARACJA_SGN"}));
         EXPECT_EQ(nazwy(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = "
                                        "'RV_DEKLARACJA' ORDER BY name")),
-                  (QStringList{"TR_DEKLARACJA_WZORZEC_INS", "TR_DEKLARACJA_WZORZEC_UPD"}));
+                  (QStringList{"TR_DEKLARACJA_KOMUNIKATY_INS", "TR_DEKLARACJA_WZORZEC_INS",
+                               "TR_DEKLARACJA_WZORZEC_UPD"}));
     }
     edit().exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_WZORCA) VALUES (3, 62)"));
     EXPECT_EQ(nazwy(QStringLiteral("SELECT Wzorzec FROM RV_V_ZESTAWIENIE_EDEKLARACJI WHERE id = 3")),

@@ -11,7 +11,8 @@ class StepRegistry;
 // RV_V_ZESTAWIENIE_EDEKLARACJI (1072); 1074 lets an index serve the list's
 // order (the template's name and mark kept on the declaration by triggers)
 // and, on SQLite, puts the declaration's large columns last; 1075 indexes
-// the messages by declaration and kind for the list's counts.
+// the messages by declaration and kind for the list's counts; 1076 keeps
+// those counts on the declaration (triggers) for the view to read.
 namespace qx::declarations {
 
 void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps);
