@@ -52,18 +52,39 @@ bool BrowseModel::holdsText(int column) const
     const Kind kind = KindOf(columns_.value(column), &set);
     if (set && kind != Kind::Text)
         return false;
-    const auto seen = textual_.constFind(column);
-    return seen == textual_.cend() || *seen;
+    const auto seen = seenTypes_.constFind(column);
+    return seen == seenTypes_.cend() || *seen == QMetaType::QString;
+}
+
+bool BrowseModel::holdsDates(int column) const
+{
+    bool set = false;
+    const Kind kind = KindOf(columns_.value(column), &set);
+    if (set)
+        return kind == Kind::Date;
+    return seenTypes_.value(column, QMetaType::UnknownType) == QMetaType::QDate;
+}
+
+bool BrowseModel::indexedColumn(int column) const
+{
+    return column >= 0 && column < columns_.size() &&
+           (dataSet_.IndexedColumns.contains(columns_.at(column), Qt::CaseInsensitive) || caseBlindColumn(column));
+}
+
+bool BrowseModel::caseBlindColumn(int column) const
+{
+    return column >= 0 && column < columns_.size() &&
+           dataSet_.CaseBlindColumns.contains(columns_.at(column), Qt::CaseInsensitive);
 }
 
 void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
 {
-    if (int(textual_.size()) == columns_.size())
+    if (int(seenTypes_.size()) == columns_.size())
         return;
     for (const QVariantList& row : rows) {
         for (int i = 0; i < row.size(); ++i) {
-            if (!textual_.contains(i) && !row.at(i).isNull())
-                textual_.insert(i, row.at(i).typeId() == QMetaType::QString);
+            if (!seenTypes_.contains(i) && !row.at(i).isNull())
+                seenTypes_.insert(i, row.at(i).typeId());
         }
     }
 }
@@ -145,7 +166,7 @@ void BrowseModel::readColumns()
     auto r = dataSet_.ReadingConnection().Execute(QStringLiteral("select * from (%1) qx_l limit 0").arg(base), params);
     columns_.clear();
     columnKinds_.clear();
-    textual_.clear();
+    seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -177,6 +198,9 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         }
         const QString name = lastName(term);
         if (!plain.match(name).hasMatch())
+            return false;
+        // Ordered by its case-blind key, which these plain terms do not write.
+        if (dataSet_.CaseBlindColumns.contains(name, Qt::CaseInsensitive))
             return false;
         names << name;
         terms << SortTerm{int(names.size()) - 1, desc};
@@ -211,7 +235,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     }
     columns_.clear();
     columnKinds_.clear();
-    textual_.clear();
+    seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -241,7 +265,7 @@ void BrowseModel::applyOrder()
 
     QList<SortTerm> terms;
     if (sortColumn_ >= 0 && sortColumn_ < columns_.size()) {
-        terms << SortTerm{sortColumn_, sortOrder_ == Qt::DescendingOrder};
+        terms << SortTerm{sortColumn_, sortOrder_ == Qt::DescendingOrder, caseBlindColumn(sortColumn_)};
     } else {
         for (QString term : splitTopLevel(dataSet_.SqlOrder)) {
             term = term.trimmed();
@@ -256,14 +280,15 @@ void BrowseModel::applyOrder()
             if (column < 0)
                 throw std::invalid_argument(
                     QStringLiteral("SqlOrder: \"%1\" names no column of the list").arg(term).toStdString());
-            terms << SortTerm{column, desc};
+            terms << SortTerm{column, desc, caseBlindColumn(column)};
         }
     }
     const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
     *order_ = OrderKeys(terms, key_, sqlite, sqlite);
 }
 
-QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what) const
+QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what,
+                             bool ordered) const
 {
     for (auto it = dataSet_.Parameters.cbegin(); it != dataSet_.Parameters.cend(); ++it)
         params.insert(it.key(), it.value());
@@ -274,6 +299,15 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition,
     }
     if (!extraCondition.isEmpty())
         conditions << extraCondition;
+    // On SQLite a bound every row meets on the order's case-blind key (never
+    // NULL), marked as the narrow one and written after any other bound on
+    // it: without it SQLite sorts the list's own range (a year, guessed
+    // small) instead of walking the key's index to the page's end. A count
+    // reads that range faster by the list's own index.
+    if (ordered && !order_->terms().isEmpty() && order_->terms().first().caseBlind &&
+        dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite)
+        conditions << QStringLiteral("likelihood(") + order_->expression(quoted_, order_->terms().first()) +
+                          QStringLiteral(" >= '', 0.001)");
     QString sql = QStringLiteral("select %1 from (%2) qx_l").arg(what.isEmpty() ? QStringLiteral("*") : what, base_);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
@@ -694,7 +728,8 @@ BrowseModel::CountPlan BrowseModel::planCount() const
     // A header click on another column than the key may sort by a column
     // without an index: the keys of the whole order are kept, so every page
     // after this one scan is read by the key's own index.
-    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_;
+    // An index that serves the order reads its pages by keyset instead.
+    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_ && !indexedColumn(sortColumn_);
     return plan;
 }
 
@@ -708,7 +743,7 @@ QString BrowseModel::sampleColumns() const
 
 QString BrowseModel::countSql(const QString& condition, QVariantMap& params) const
 {
-    QString sql = wrapped(params, condition);
+    QString sql = wrapped(params, condition, {}, false);
     sql.replace(0, int(qstrlen("select *")), QStringLiteral("select count(*)"));
     return sql;
 }

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A list ordered by a text its index serves case-blind: pages by keyset in
+// the key's order from the first click, the locator one seek into it, and
+// the count's arrival leaving the rows shown where they are.
+#include "framework/grid/browse_model.h"
+#include "grid_test_fixture.h"
+#include <QPersistentModelIndex>
+#include <gtest/gtest.h>
+
+namespace qx::test {
+namespace {
+
+class CaseBlindOrderTest : public GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        qx::grid::RegisterCaseBlindKey();
+        // Spellings of one name, Polish letters among them, and the ties
+        // they make, beside the fixture's "K000"-"K299" and NULLs.
+        for (const auto& [id, name] : std::initializer_list<std::pair<qint64, const char*>>{
+                 {20001, "Łódź Zachód"}, {20002, "łódź wschód"}, {20005, "ĄBEL"}, {20004, "ąbel"}, {20003, "Ąbel"},
+                 {30005, "Zet"}, {30001, "ZET"}, {30003, "zet"}})
+            insert(id, QString::fromUtf8(name), 1);
+        edit().exec(GetParam() == qx::db::Engine::SQLite
+                        ? QStringLiteral("create index grid_rows_key on grid_rows (RV_Lower(name))")
+                        : QStringLiteral("create index grid_rows_key on grid_rows "
+                                         "((coalesce(lower(name), '')) collate \"C\", id)"));
+    }
+
+    void list(TQXADODataSet& ds)
+    {
+        GridTest::list(ds, "g.id");
+        ds.CaseBlindColumns = QStringList{QStringLiteral("name")};
+    }
+
+    // Every id in the order of the name's key (lower case, a NULL as ''),
+    // ties by id, compared as both engines compare the key: code points.
+    std::vector<qint64> keyOrder(bool descending)
+    {
+        std::vector<std::pair<QString, qint64>> rows;
+        for (auto r = edit().exec(QStringLiteral("select id, name from grid_rows")); !r.eof(); r.next())
+            rows.emplace_back(r.value(1).toString().toLower(), r.value(0).toLongLong());
+        std::sort(rows.begin(), rows.end(), [descending](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return descending ? a.first > b.first : a.first < b.first;
+            return a.second < b.second;
+        });
+        std::vector<qint64> ids;
+        for (const auto& row : rows)
+            ids.push_back(row.second);
+        return ids;
+    }
+
+    qint64 firstNamed(const char* name)
+    {
+        auto r = edit().exec(QStringLiteral("select min(id) from grid_rows where name = :n"),
+                             QVariantMap{{QStringLiteral("n"), QString::fromUtf8(name)}});
+        return r.value(0).toLongLong();
+    }
+
+    // The ids of rows [row - 2, row + 3] as the model reads them.
+    std::vector<qint64> around(BrowseModel& m, int row)
+    {
+        std::vector<qint64> ids;
+        for (int i = std::max(0, row - 2); i <= row + 3 && i < m.rowCount(); ++i)
+            ids.push_back(m.IdAt(i).value_or(-1));
+        return ids;
+    }
+};
+
+TEST_P(CaseBlindOrderTest, AHeaderClickPagesByTheKeyAtOnceAndKeepsNoScanOfIt)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 10, 2);
+    m.Open();
+    const int name = m.ColumnIndex(QStringLiteral("name"));
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        // Not sent to the background reader for the whole order's keys.
+        EXPECT_FALSE(m.SortLater(name, order));
+        m.sort(name, order);
+        m.CountRowsLater();
+        ASSERT_TRUE(waitCounted(m));
+        const std::vector<qint64> expected = keyOrder(descending);
+        ASSERT_EQ(m.rowCount(), int(expected.size()));
+        for (int i = 0; i < m.rowCount(); ++i)
+            ASSERT_EQ(m.IdAt(i).value_or(-1), expected[size_t(i)]) << "row " << i;
+        EXPECT_FALSE(m.OrderKeysHeld());
+    }
+}
+
+TEST_P(CaseBlindOrderTest, TheFirstPageReadsTheKeysIndexWithoutASort)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds);
+    m.Open();
+    m.sort(m.ColumnIndex(QStringLiteral("name")));
+    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
+    // PostgreSQL is told sorting and whole-table scans are dear, so a small
+    // table shows what the index can serve rather than what is cheapest.
+    if (!sqlite)
+        for (const char* s : {"SET enable_sort = off", "SET enable_seqscan = off"})
+            edit().exec(QLatin1String(s));
+    qx::db::Params params = m.CurrentParams();
+    params.bounded = true;
+    QStringList plan;
+    for (auto r = edit().exec((sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain ")) +
+                                  m.CurrentSQL() + QStringLiteral(" limit 101"),
+                              params);
+         !r.eof(); r.next())
+        plan << r.value(sqlite ? 3 : 0).toString();
+    if (!sqlite)
+        for (const char* s : {"RESET enable_sort", "RESET enable_seqscan"})
+            edit().exec(QLatin1String(s));
+    const QString text = plan.join(u'\n');
+    EXPECT_TRUE(text.contains(QLatin1String("grid_rows_key"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("TEMP B-TREE")) || text.contains(QLatin1String("Sort")))
+        << qPrintable(text);
+}
+
+TEST_P(CaseBlindOrderTest, TheLocatorStandsOnTheFirstRowAtOrBeyondTheText)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        bool descending;
+        qint64 id;   // 0: the first row named `named`
+        const char* named;
+        bool matched;
+    };
+    const std::vector<qint64> up = keyOrder(false);
+    const Case cases[] = {
+        {"exact", "K150", false, 0, "K150", true},
+        {"a prefix", "K15", false, 0, "K150", true},
+        {"case aside", "k15", false, 0, "K150", true},
+        {"a Polish small letter", "ł", false, 20002, nullptr, true},
+        {"its capital", "Ł", false, 20002, nullptr, true},
+        {"capitals with Polish letters", "ŁÓDŹ Z", false, 20001, nullptr, true},
+        {"ties of one name by key", "ĄBEL", false, 20003, nullptr, true},
+        {"ties of ASCII spellings", "zet", false, 30001, nullptr, true},
+        {"nothing starts with it: the next one", "K2999", false, 30001, nullptr, false},
+        {"past the last row: the last one", "żż", false, up.back(), nullptr, false},
+        {"an empty text: the first row", "", false, up.front(), nullptr, false},
+        {"descending, a prefix", "K15", true, 0, "K159", true},
+        {"descending, ties still by key", "ąb", true, 20003, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TQXADODataSet ds;
+        list(ds);
+        BrowseModel m(ds, nullptr, 10, 2);
+        m.Open();
+        m.sort(m.ColumnIndex(QStringLiteral("name")), c.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const QString text = QString::fromUtf8(c.text);
+        // Located here and now, not by the background reader.
+        EXPECT_FALSE(m.MoveToTextLater(text));
+        const int row = m.MoveToText(text);
+        const qint64 expected = c.named ? firstNamed(c.named) : c.id;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(m.IdAt(row).value_or(-1), expected);
+        EXPECT_EQ(m.TextMatched(), c.matched);
+        // The rows around it follow the key's order, and so does its
+        // number once counted.
+        const std::vector<qint64> order = keyOrder(c.descending);
+        const auto at = std::find(order.cbegin(), order.cend(), expected);
+        ASSERT_NE(at, order.cend());
+        const int position = int(at - order.cbegin());
+        const std::vector<qint64> shown = around(m, row);
+        const auto from = order.cbegin() + std::max(0, position - 2);
+        EXPECT_EQ(shown, std::vector<qint64>(from, from + qsizetype(shown.size())));
+        const QPersistentModelIndex index(m.index(row, 0));
+        m.CountRowsLater();
+        ASSERT_TRUE(waitCounted(m));
+        EXPECT_EQ(index.row(), position);
+    }
+}
+
+TEST_P(CaseBlindOrderTest, TheCountsArrivalKeepsTheRowsShown)
+{
+    TQXADODataSet ds;
+    list(ds);
+    BrowseModel m(ds, nullptr, 10, 4);
+    m.Open();
+    m.sort(m.ColumnIndex(QStringLiteral("name")));
+    const std::vector<qint64> order = keyOrder(false);
+    const qint64 id = order[order.size() * 2 / 3];
+    const int row = m.MoveToId(id);
+    ASSERT_GE(row, 0);
+    ASSERT_FALSE(m.RowsCounted());   // numbered provisionally
+    const std::vector<qint64> before = around(m, row);
+    const int held = m.CachedRowCount();
+    const QPersistentModelIndex index(m.index(row, 0));
+    m.CountRowsLater();
+    ASSERT_TRUE(waitCounted(m));
+    EXPECT_EQ(index.row(), int(order.size() * 2 / 3));
+    EXPECT_EQ(m.CachedRowCount(), held);   // moved to their numbers, none read again
+    EXPECT_EQ(around(m, index.row()), before);
+    EXPECT_FALSE(m.OrderKeysHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CaseBlindOrderTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
+} // namespace
+} // namespace qx::test
