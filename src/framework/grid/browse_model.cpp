@@ -365,15 +365,52 @@ void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
     }
 }
 
+QString BrowseModel::gapCondition(QVariantMap& params, int& counter) const
+{
+    // Rows with a NULL first term stand at one end of the list: beyond the
+    // side that has a value there, whose bound leaves them out, so the other
+    // bound needs no "is null or" and stays a range the index serves (else
+    // SQLite walks from the list's own bound, a year's end, to the row).
+    const int first = order_->terms().first().column;
+    const bool headValue = !headLast_.isEmpty() && !headLast_.value(first).isNull();
+    const bool zoneValue = !zoneFirst_.value(first).isNull();
+    const bool nullsTop = order_->nullsFirst();
+    QStringList conditions;
+    if (!headLast_.isEmpty())
+        conditions << order_->beyond(quoted_, headLast_, false, params, counter, false, zoneValue && !nullsTop);
+    conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter, false, headValue && nullsTop);
+    return conditions.join(QStringLiteral(" and "));
+}
+
+std::vector<QVariantList> BrowseModel::rowsBeyond(const QVariantList& row, bool before, int limit) const
+{
+    QVariantMap params;
+    int counter = 0;
+    if (!order_->towardsNulls(row, before)) {
+        const QString beyond = order_->beyond(quoted_, row, before, params, counter);
+        return select(beyond, params, before, limit);
+    }
+    // The values beside the row first and the NULLs beyond them after, each
+    // by a range of its own: an "is null or" keeps the index from serving
+    // the values (SQLite then walks from the list's own bound, a year's end).
+    const QString values = order_->beyond(quoted_, row, before, params, counter, false, true);
+    std::vector<QVariantList> rows = select(values, params, before, limit);
+    if (int(rows.size()) < limit) {
+        const QString nulls = quoted_.at(order_->terms().first().column) + QStringLiteral(" is null");
+        std::vector<QVariantList> more = select(nulls, {}, before, limit - int(rows.size()));
+        rows.insert(before ? rows.begin() : rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+    }
+    return rows;
+}
+
 std::vector<QVariantList> BrowseModel::gapRows(bool fromZone, int limit) const
 {
     QVariantMap params;
     int counter = 0;
-    QStringList conditions;
-    if (!headLast_.isEmpty())
-        conditions << order_->beyond(quoted_, headLast_, false, params, counter);
-    conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter);
-    return select(conditions.join(QStringLiteral(" and ")), params, fromZone, limit);
+    // gapCondition() fills params: it runs before select() takes its copy.
+    const QString condition = gapCondition(params, counter);
+    return select(condition, params, fromZone, limit);
 }
 
 void BrowseModel::queueSettle() const
@@ -463,11 +500,9 @@ const BrowseModel::Page& BrowseModel::page(int index) const
     const bool belowUsable = below != pages_.cend() && !below->rows.empty() && !below->rows.front().isEmpty() &&
                              (exact_ || zone || start + pageSize_ < gapBegin_);
     if (aboveUsable) {
-        const QString after = order_->beyond(quoted_, above->rows.back(), false, params, counter);
-        rows = select(after, params, false, pageSize_);
+        rows = rowsBeyond(above->rows.back(), false, pageSize_);
     } else if (belowUsable) {
-        const QString before = order_->beyond(quoted_, below->rows.front(), true, params, counter);
-        rows = select(before, params, true, pageSize_);
+        rows = rowsBeyond(below->rows.front(), true, pageSize_);
     } else if (zone) {
         // A jump below the row the list stands on: counted from the zone's
         // first row, whose number is the provisional one.
@@ -703,12 +738,9 @@ BrowseModel::CountPlan BrowseModel::planCount() const
     plan.gapEnd = gapEnd_;
     if (!exact_) {
         if (closedAt_ < 0) {
-            QStringList conditions;
             int counter = 0;
-            if (!headLast_.isEmpty())
-                conditions << order_->beyond(quoted_, headLast_, false, plan.zoneParams, counter);
-            conditions << order_->beyond(quoted_, zoneFirst_, true, plan.zoneParams, counter);
-            plan.zoneSql = countSql(conditions.join(QStringLiteral(" and ")), plan.zoneParams);
+            const QString gap = gapCondition(plan.zoneParams, counter);
+            plan.zoneSql = countSql(gap, plan.zoneParams);
         }
         if (!tailKnown_) {
             int counter = 0;
@@ -1031,18 +1063,14 @@ void BrowseModel::fillHoles(int index) const
         while (j < size && rows[size_t(j)].isEmpty())
             ++j;
         // A run of holes, read by keyset from the held row beside it.
-        QVariantMap params;
-        int counter = 0;
         std::vector<QVariantList> read;
         if (i > 0) {
-            const QString after = order_->beyond(quoted_, rows[size_t(i - 1)], false, params, counter);
-            read = select(after, params, false, j - i);
+            read = rowsBeyond(rows[size_t(i - 1)], false, j - i);
             fillPageColumns(read);
             for (int k = 0; k < int(read.size()); ++k)
                 rows[size_t(i + k)] = std::move(read[size_t(k)]);
         } else if (j < size) {
-            const QString before = order_->beyond(quoted_, rows[size_t(j)], true, params, counter);
-            read = select(before, params, true, j - i);
+            read = rowsBeyond(rows[size_t(j)], true, j - i);
             fillPageColumns(read);
             const int from = j - int(read.size());
             for (int k = 0; k < int(read.size()); ++k)

@@ -2,9 +2,11 @@
 // A list ordered by a text its index serves case-blind: pages by keyset in
 // the key's order from the first click, the locator one seek into it, and
 // the count's arrival leaving the rows shown where they are.
+#include "core/data/connection.h"
 #include "framework/grid/browse_model.h"
 #include "grid_test_fixture.h"
 #include <QPersistentModelIndex>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -200,6 +202,87 @@ TEST_P(CaseBlindOrderTest, TheCountsArrivalKeepsTheRowsShown)
     EXPECT_EQ(m.CachedRowCount(), held);   // moved to their numbers, none read again
     EXPECT_EQ(around(m, index.row()), before);
     EXPECT_FALSE(m.OrderKeysHeld());
+}
+
+// The statements the data module's connections run, as run.
+class Statements {
+public:
+    Statements()
+    {
+        StatementHooks().willExecute = [this](const QString& sql, const qx::db::Params& params) {
+            taken_.emplace_back(sql, params.named);
+        };
+    }
+    ~Statements() { StatementHooks().willExecute = nullptr; }
+    std::vector<std::pair<QString, QVariantMap>> take() { return std::exchange(taken_, {}); }
+
+private:
+    std::vector<std::pair<QString, QVariantMap>> taken_;
+};
+
+// Upwards from a row, towards the NULLs SQLite puts at the top, beside a
+// list filter that bounds the order's column widely first (as a year bounds
+// the book's date): each read's index range starts at the row, not at the
+// filter's end. An "is null or" on the row's bound made SQLite walk from
+// the filter's end down to the row (the locator's page in the book's date
+// order, 150 ms and more on a year of 1,000,000 entries).
+TEST_P(CaseBlindOrderTest, ReadsUpwardsFromARowSeekTheIndexAtTheRow)
+{
+    if (GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "a choice of SQLite's planner";
+    TQXADODataSet ds;
+    GridTest::list(ds, "g.name");
+    ds.SqlFilter = QStringLiteral("g.name >= :od and g.name <= :do");
+    ds.Parameters.insert(QStringLiteral("od"), QStringLiteral("A"));
+    ds.Parameters.insert(QStringLiteral("do"), QStringLiteral("Z"));
+    BrowseModel m(ds, nullptr, 10, 4);
+    m.Open();
+    const std::vector<qint64> order = expectedOrder(1, false, QStringLiteral("name >= 'A' and name <= 'Z'"));
+    // Where each upward read's index range starts: the value last loaded
+    // before the index's first seek.
+    auto seekStarts = [this](const std::vector<std::pair<QString, QVariantMap>>& statements) {
+        QStringList starts;
+        for (const auto& [sql, params] : statements) {
+            QSqlQuery q(edit().qt());
+            EXPECT_TRUE(q.prepare(QStringLiteral("explain ") + sql));
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                q.bindValue(u':' + it.key(), it.value());
+            EXPECT_TRUE(q.exec());
+            QString start;
+            while (q.next()) {
+                const QString op = q.value(QStringLiteral("opcode")).toString();
+                if (op == QLatin1String("Variable"))
+                    start = q.value(QStringLiteral("p4")).toString();
+                else if (op.startsWith(QLatin1String("Seek")))
+                    break;
+            }
+            starts << start;
+        }
+        return starts;
+    };
+    const int row = m.MoveToId(order[order.size() / 2]);
+    ASSERT_GE(row, 20);
+    ASSERT_FALSE(m.RowsCounted());
+    {
+        SCOPED_TRACE("between the top and the row, numbered provisionally");
+        Statements statements;
+        EXPECT_EQ(m.IdAt(row - 1), order[order.size() / 2 - 1]);
+        const QStringList starts = seekStarts(statements.take());
+        ASSERT_FALSE(starts.isEmpty());
+        for (const QString& start : starts)
+            EXPECT_TRUE(start.startsWith(QLatin1String(":qx_k"))) << qPrintable(start);
+    }
+    m.CountRows();
+    {
+        SCOPED_TRACE("counted: the rows above the first one held");
+        const int at = int(order.size() / 2) - 11;   // the rows from n/2 - 10 on are held
+        Statements statements;
+        EXPECT_EQ(m.IdAt(at), order[size_t(at)]);
+        const QStringList starts = seekStarts(statements.take());
+        ASSERT_FALSE(starts.isEmpty());
+        for (const QString& start : starts)
+            EXPECT_TRUE(start.startsWith(QLatin1String(":qx_k"))) << qPrintable(start);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CaseBlindOrderTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -327,6 +327,10 @@ private:
     void readAgain(bool onePage);
     int settled(int row);
     void queueSettle() const;
+    // Up to `limit` rows just above (before) or below the row, in list order.
+    std::vector<QVariantList> rowsBeyond(const QVariantList& row, bool before, int limit) const;
+    // The rows between the rows known from the top and the zone.
+    QString gapCondition(QVariantMap& params, int& counter) const;
     std::vector<QVariantList> gapRows(bool fromZone, int limit) const;
     void relayPages(std::map<int, QVariantList> rows, const QSet<qint64>& marked);
     void fillHoles(int index) const;
