@@ -126,12 +126,13 @@ void headerClick(benchmark::State& state, Fixture* f)
     const int data = window.kolumna(QStringLiteral("data_zapisu"));
     state.counters["rss_open_kb"] = double(residentKilobytes());
     qx::bench::LongestReturn watch;
-    double counted = 0;
+    double counted = 0, read = 0;
     for (auto _ : state) {
         QElapsedTimer since;
         since.start();
         grid.horizontalHeader()->setSortIndicator(kontrahent, Qt::AscendingOrder);
         doPokazania(grid);
+        read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
         state.PauseTiming();
         qx::bench::DoWyladowania(grid);
@@ -141,6 +142,7 @@ void headerClick(benchmark::State& state, Fixture* f)
         qx::bench::DoWyladowania(grid);
         state.ResumeTiming();
     }
+    state.counters["read_ms"] = read / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["counted_ms"] = counted / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["longest_return_ms"] = watch.milliseconds();
 }
@@ -160,7 +162,7 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
     }
     qx::bench::LongestReturn watch;
     int n = 0;
-    double counted = 0;
+    double counted = 0, read = 0;
     for (auto _ : state) {
         ++n;
         QElapsedTimer since;
@@ -168,13 +170,15 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
         grid.LocateLater(byContractor ? QStringLiteral("Kontrahent %1").arg((n * 7919) % 5000)
                                       : QDate(2013, 1, 1).addDays((n * 97) % 365).toString(Qt::ISODate));
         doPokazania(grid);
+        read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
         state.PauseTiming();
         qx::bench::DoWyladowania(grid);
         counted += double(since.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
-    state.counters["counted_ms"] = counted / double(std::max<benchmark::IterationCount>(1, n));
+    state.counters["read_ms"] = read / double(std::max(1, n));
+    state.counters["counted_ms"] = counted / double(std::max(1, n));
     state.counters["longest_return_ms"] = watch.milliseconds();
 }
 

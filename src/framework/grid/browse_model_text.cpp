@@ -327,19 +327,10 @@ int BrowseModel::MoveToText(const QString& text)
         return -1;
     if (const auto seek = seekText(text)) {
         std::vector<QVariantList> found = select(seek->condition, seek->params, false, 1);
-        std::optional<QVariantList> values;
-        if (!found.empty()) {
-            textMatched_ = startsWithText(found.front(), text);
-            values = std::move(found.front());
-        } else {
-            values = lastRow();   // beyond every row: the last one
-        }
-        if (!values)
-            return -1;
-        const int row = moveTo(*values);
-        if (row < 0)
-            textMatched_ = false;
-        return row;
+        if (found.empty())
+            return standOnText({});
+        textMatched_ = startsWithText(found.front(), text);
+        return standOnText(std::move(found.front()));
     }
     std::optional<qint64> matches;
     if (const auto located = locatedByText(text)) {
@@ -383,17 +374,22 @@ int BrowseModel::MoveToText(const QString& text)
         found = textRow(text, false);   // gone meanwhile: asked again
         textMatched_ = found.starts;
     }
-    std::optional<QVariantList> values;
-    if (!found.values.isEmpty())
-        values = std::move(found.values);
+    return standOnText(std::move(found.values));
+}
+
+int BrowseModel::standOnText(QVariantList values)
+{
+    std::optional<QVariantList> row;
+    if (!values.isEmpty())
+        row = std::move(values);
     else
-        values = lastRow();   // beyond every row: the last one
-    if (!values)
+        row = lastRow();   // beyond every row: the last one
+    if (!row)
         return -1;
-    const int row = moveTo(*values);
-    if (row < 0)
+    const int at = moveTo(*row);
+    if (at < 0)
         textMatched_ = false;
-    return row;
+    return at;
 }
 
 int BrowseModel::LocateText(const QString& text)

@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
+#include "support/list_plan.h"
 #include "support/program_database.h"
 #include <memory>
 
@@ -60,24 +61,7 @@ TEST_P(BookListContractorOrder, PagesReadTheContractorIndexWithoutASort)
     BrowseModel m(d);
     m.Open();
     m.sort(m.ColumnIndex(QStringLiteral("kontrahent_nazwa")));
-    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
-    // PostgreSQL is told sorting and whole-table scans are dear, so a small
-    // book shows what the indexes can serve rather than what is cheapest.
-    if (!sqlite)
-        for (const char* s : {"SET enable_sort = off", "SET enable_seqscan = off"})
-            edit().exec(QLatin1String(s));
-    qx::db::Params params = m.CurrentParams();
-    params.bounded = true;
-    QStringList plan;
-    for (auto r = edit().exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) +
-                                  m.CurrentSQL() + QStringLiteral(" limit 101"),
-                              params);
-         !r.eof(); r.next())
-        plan << r.value(sqlite ? 3 : 0).toString();
-    if (!sqlite)
-        for (const char* s : {"RESET enable_sort", "RESET enable_seqscan"})
-            edit().exec(QLatin1String(s));
-    const QString text = plan.join(u'\n');
+    const QString text = qx::test::FirstPagePlan(edit(), m);
     EXPECT_TRUE(text.contains(QLatin1String("IX_ZAPIS_LISTA_KONTRAHENT"), Qt::CaseInsensitive)) << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("TEMP B-TREE")) || text.contains(QLatin1String("Sort")))
         << qPrintable(text);

@@ -5,6 +5,7 @@
 #include "core/data/connection.h"
 #include "framework/grid/browse_model.h"
 #include "grid_test_fixture.h"
+#include "support/list_plan.h"
 #include <QPersistentModelIndex>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -101,24 +102,7 @@ TEST_P(CaseBlindOrderTest, TheFirstPageReadsTheKeysIndexWithoutASort)
     BrowseModel m(ds);
     m.Open();
     m.sort(m.ColumnIndex(QStringLiteral("name")));
-    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
-    // PostgreSQL is told sorting and whole-table scans are dear, so a small
-    // table shows what the index can serve rather than what is cheapest.
-    if (!sqlite)
-        for (const char* s : {"SET enable_sort = off", "SET enable_seqscan = off"})
-            edit().exec(QLatin1String(s));
-    qx::db::Params params = m.CurrentParams();
-    params.bounded = true;
-    QStringList plan;
-    for (auto r = edit().exec((sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain ")) +
-                                  m.CurrentSQL() + QStringLiteral(" limit 101"),
-                              params);
-         !r.eof(); r.next())
-        plan << r.value(sqlite ? 3 : 0).toString();
-    if (!sqlite)
-        for (const char* s : {"RESET enable_sort", "RESET enable_seqscan"})
-            edit().exec(QLatin1String(s));
-    const QString text = plan.join(u'\n');
+    const QString text = FirstPagePlan(edit(), m);
     EXPECT_TRUE(text.contains(QLatin1String("grid_rows_key"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("TEMP B-TREE")) || text.contains(QLatin1String("Sort")))
         << qPrintable(text);

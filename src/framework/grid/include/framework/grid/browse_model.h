@@ -352,6 +352,8 @@ private:
     };
     std::optional<TextSeek> seekText(const QString& text) const;
     bool startsWithText(const QVariantList& row, const QString& text) const;
+    // Stands on the row a typed text located; none: beyond every row, the last one.
+    int standOnText(QVariantList values);
     void learnTypes(const std::vector<QVariantList>& rows) const;
     // Ordered by one of the dataset's page columns: the full source is read.
     bool byPageColumn() const;
