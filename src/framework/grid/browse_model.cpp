@@ -340,13 +340,23 @@ std::vector<QVariantList> BrowseModel::readRows(qx::db::Result& r, bool reversed
     return rows;
 }
 
+qx::db::Params BrowseModel::pageParams(const QVariantMap& params) const
+{
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    // PostgreSQL's one plan for a page guesses the list's own range (a year)
+    // narrow and sorts it rather than walk the case-blind key's index, which
+    // does not hold that range: planned for the values, it walks the index.
+    bound.valuesChoosePlan = !order_->terms().isEmpty() && order_->terms().first().caseBlind &&
+                             dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL;
+    return bound;
+}
+
 std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariantMap params,
                                               bool reversed, int limit, int offset) const
 {
     const QString sql = selectSql(condition, params, reversed, limit, offset);
-    qx::db::Params bound(params);
-    bound.bounded = true;
-    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    auto r = dataSet_.ReadingConnection().Execute(sql, pageParams(params));
     return readRows(r, reversed);
 }
 

@@ -72,6 +72,25 @@ protected:
     }
 };
 
+// The statements the data module's connections run, as run.
+class Statements {
+public:
+    Statements()
+    {
+        StatementHooks().willExecute = [this](const QString& sql, const qx::db::Params& params) {
+            taken_.emplace_back(sql, params.named);
+            allPlannedForValues_ = allPlannedForValues_ && params.valuesChoosePlan;
+        };
+    }
+    ~Statements() { StatementHooks().willExecute = nullptr; }
+    std::vector<std::pair<QString, QVariantMap>> take() { return std::exchange(taken_, {}); }
+    bool allPlannedForValues() const { return allPlannedForValues_; }
+
+private:
+    std::vector<std::pair<QString, QVariantMap>> taken_;
+    bool allPlannedForValues_ = true;
+};
+
 TEST_P(CaseBlindOrderTest, AHeaderClickPagesByTheKeyAtOnceAndKeepsNoScanOfIt)
 {
     TQXADODataSet ds;
@@ -89,9 +108,15 @@ TEST_P(CaseBlindOrderTest, AHeaderClickPagesByTheKeyAtOnceAndKeepsNoScanOfIt)
         ASSERT_TRUE(waitCounted(m));
         const std::vector<qint64> expected = keyOrder(descending);
         ASSERT_EQ(m.rowCount(), int(expected.size()));
+        Statements statements;
         for (int i = 0; i < m.rowCount(); ++i)
             ASSERT_EQ(m.IdAt(i).value_or(-1), expected[size_t(i)]) << "row " << i;
         EXPECT_FALSE(m.OrderKeysHeld());
+        // On PostgreSQL every page is planned for its values: the one plan
+        // kept for a page guesses a list's own range (a year) narrow and
+        // sorts it instead of walking this index.
+        if (GetParam() == qx::db::Engine::PostgreSQL)
+            EXPECT_TRUE(statements.allPlannedForValues());
     }
 }
 
@@ -187,22 +212,6 @@ TEST_P(CaseBlindOrderTest, TheCountsArrivalKeepsTheRowsShown)
     EXPECT_EQ(around(m, index.row()), before);
     EXPECT_FALSE(m.OrderKeysHeld());
 }
-
-// The statements the data module's connections run, as run.
-class Statements {
-public:
-    Statements()
-    {
-        StatementHooks().willExecute = [this](const QString& sql, const qx::db::Params& params) {
-            taken_.emplace_back(sql, params.named);
-        };
-    }
-    ~Statements() { StatementHooks().willExecute = nullptr; }
-    std::vector<std::pair<QString, QVariantMap>> take() { return std::exchange(taken_, {}); }
-
-private:
-    std::vector<std::pair<QString, QVariantMap>> taken_;
-};
 
 // Upwards from a row, towards the NULLs SQLite puts at the top, beside a
 // list filter that bounds the order's column widely first (as a year bounds

@@ -365,6 +365,8 @@ private:
                     bool ordered = true) const;
     QString selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit, int offset = 0) const;
     static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed);
+    // The values of a page's statement, bounded; how it is planned.
+    qx::db::Params pageParams(const QVariantMap& params) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
     // Counting: what to count is read on the window's thread, counted
