@@ -140,6 +140,7 @@ void headerClick(benchmark::State& state, Fixture* f)
         state.counters["rss_kb"] = double(residentKilobytes());
         grid.horizontalHeader()->setSortIndicator(data, Qt::AscendingOrder);
         qx::bench::DoWyladowania(grid);
+        QCoreApplication::processEvents();   // back to the loop, as after a click
         state.ResumeTiming();
     }
     state.counters["read_ms"] = read / double(std::max<benchmark::IterationCount>(1, state.iterations()));
@@ -175,6 +176,7 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
         state.PauseTiming();
         qx::bench::DoWyladowania(grid);
         counted += double(since.nsecsElapsed()) / 1e6;
+        QCoreApplication::processEvents();   // back to the loop, as after a keystroke
         state.ResumeTiming();
     }
     state.counters["read_ms"] = read / double(std::max(1, n));
