@@ -94,6 +94,37 @@ TEST_P(BookListContractorOrder, TheLocatorFindsAContractorWhateverTheCaseOfItsLe
     }
 }
 
+// The date order, the list's own: a typed beginning of a date stands on the
+// first entry at or beyond the first date it begins (the last, descending);
+// entry n is dated January 1st plus n days.
+TEST_P(BookListContractorOrder, TheLocatorInTheDateOrderSeeksTheFirstDateTheTextBegins)
+{
+    struct Przypadek {
+        const char* tekst;
+        bool malejaco;
+        int id;
+        bool pasuje;
+    } przypadki[] = {
+        {"2013-01-10", false, 9, true},  {"2013-01-1", false, 9, true},    {"2013-02", false, 31, true},
+        {"2013-01-3", false, 29, true},  {"2013-1", false, 60, false},     {"2013-01-1", true, 18, true},
+        {"2013-02", true, 58, true},     {"2012", true, 1, false},
+    };
+    TQXADODataSet d = lista();
+    BrowseModel m(d, nullptr, 5, 2);
+    m.SetKind(QStringLiteral("data_zapisu"), BrowseModel::Kind::Date);   // as the window sets it
+    m.Open();
+    const int data = m.ColumnIndex(QStringLiteral("data_zapisu"));
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.tekst) + (p.malejaco ? " descending" : ""));
+        m.sort(data, p.malejaco ? Qt::DescendingOrder : Qt::AscendingOrder);
+        EXPECT_FALSE(m.MoveToTextLater(QString::fromUtf8(p.tekst)));   // one seek, here
+        const int row = m.MoveToText(QString::fromUtf8(p.tekst));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(m.RowValues(row).value(m.KeyColumn()).toInt(), p.id);
+        EXPECT_EQ(m.TextMatched(), p.pasuje);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, BookListContractorOrder, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
