@@ -18,6 +18,8 @@ inline void ListaKsiegi(qx::TQXADODataSet& ds, int rodzaj, int rok, const QStrin
     ds.SqlMainID = QStringLiteral("id");
     ds.SqlOrder = z.Kolejnosc;
     ds.SqlMainFilter = z.FiltrGlowny;
+    ds.IndexedColumns = z.KolumnyZIndeksem;
+    ds.CaseBlindColumns = z.TekstyZIndeksem;
     ds.Parameters.insert(QStringLiteral("firma"), 1);
     const qx::SQLInfo lata = qx::WarunekLatDzialalnosci(z.KolumnaRoku, {rok});
     QVariantMap wszystkie = lata.Parametry;

@@ -2,10 +2,11 @@
 // The book list window over one firm's book of QX_BENCH_ENTRIES entries
 // (default 1,000,000) in one year, made by the program's schema: what the
 // user waits for on a shown grid with its event loop turning (a header
-// click on "Kontrahent", which has no index, the locator in that order and
-// in the default date order, each until its result has landed and the
-// screen is painted; the counter longest_return_ms is the longest stretch
-// away from the event loop, rss_kb the memory once the click has landed),
+// click on "Kontrahent", which its index serves, the locator in that order
+// and in the default date order, each until its result is shown and the
+// screen painted, counted_ms until the count behind the scroll bar has
+// landed too; the counter longest_return_ms is the longest stretch away
+// from the event loop, rss_kb the memory once the click has landed),
 // and the window's panels as their calls run: the sum panel, the yearly
 // chart, the rate summary of one entry, the art. 24d preparation of the
 // first entry into the firm. Each stands beside its own bare run of the
@@ -22,9 +23,11 @@
 #include "core/data/data_module.h"
 #include "vat/rate_summary.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <limits>
 #include <memory>
@@ -80,22 +83,40 @@ void bareFirstPage(benchmark::State& state, Fixture* f)
 }
 
 // The list's first page in another order, from a value on where one is
-// given, as a bare statement: what a header click or the locator in that
-// order reads with no index to serve it.
-void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from)
+// given, as a bare statement: the list's own statement in that order, read
+// by the index that serves it (a text by its case-blind key, as the list
+// compares it; on SQLite the bound marked as the narrow one, as the list's
+// seek marks it).
+void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from, bool caseBlind)
 {
     qx::DataM = f->dm.get();
     qx::TQXADODataSet ds;
-    if (from.isEmpty())
+    const bool sqlite = f->engine == qx::db::Engine::SQLite;
+    if (from.isEmpty()) {
         qx::bench::ListaKsiegi(ds, 1, 2013);
-    else
-        qx::bench::ListaKsiegi(ds, 1, 2013, order + QStringLiteral(" >= :od"), {{QStringLiteral("od"), from}});
+    } else {
+        QString bound = caseBlind ? qx::grid::CaseBlindKey(sqlite, order) + QStringLiteral(" >= ") +
+                                        qx::grid::CaseBlindKey(sqlite, QStringLiteral(":od"))
+                                  : order + QStringLiteral(" >= :od");
+        if (sqlite)
+            bound = QStringLiteral("likelihood(") + bound + QStringLiteral(", 0.001)");
+        qx::bench::ListaKsiegi(ds, 1, 2013, bound, {{QStringLiteral("od"), from}});
+    }
     ds.SqlOrder = order;
     qx::bench::RunFirstPageStatement(state, ds, reading(f), kScreen);
 }
 
-// A header click on "Kontrahent", timed until the new order has landed and
-// the screen is painted; the click back on the date (not timed) between.
+// Turns the event loop until the grid shows its answer: nothing on its way;
+// the count behind the scroll bar may still be.
+void doPokazania(const qx::TQXDBGrid& grid)
+{
+    for (int i = 0; i < 600000 && grid.Busy(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A header click on "Kontrahent", timed until the new order is shown and
+// the screen painted; then (not timed) until the count behind the scroll bar
+// has landed too (counted_ms, from the click) and the click back on the date.
 void headerClick(benchmark::State& state, Fixture* f)
 {
     qx::DataM = f->dm.get();
@@ -105,21 +126,31 @@ void headerClick(benchmark::State& state, Fixture* f)
     const int data = window.kolumna(QStringLiteral("data_zapisu"));
     state.counters["rss_open_kb"] = double(residentKilobytes());
     qx::bench::LongestReturn watch;
+    double counted = 0, read = 0;
     for (auto _ : state) {
+        QElapsedTimer since;
+        since.start();
         grid.horizontalHeader()->setSortIndicator(kontrahent, Qt::AscendingOrder);
-        qx::bench::DoWyladowania(grid);
+        doPokazania(grid);
+        read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
         state.PauseTiming();
+        qx::bench::DoWyladowania(grid);
+        counted += double(since.nsecsElapsed()) / 1e6;
         state.counters["rss_kb"] = double(residentKilobytes());
         grid.horizontalHeader()->setSortIndicator(data, Qt::AscendingOrder);
         qx::bench::DoWyladowania(grid);
+        QCoreApplication::processEvents();   // back to the loop, as after a click
         state.ResumeTiming();
     }
+    state.counters["read_ms"] = read / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["counted_ms"] = counted / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["longest_return_ms"] = watch.milliseconds();
 }
 
-// The locator: a typed text located, timed until the grid stands on it, in
-// the order of "Kontrahent" (after its click) or in the default date order.
+// The locator: a typed text located, timed until the grid stands on it and
+// the screen is painted, in the order of "Kontrahent" (after its click) or
+// in the default date order; then (not timed) until the count has landed.
 void locate(benchmark::State& state, Fixture* f, bool byContractor)
 {
     qx::DataM = f->dm.get();
@@ -132,13 +163,24 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
     }
     qx::bench::LongestReturn watch;
     int n = 0;
+    double counted = 0, read = 0;
     for (auto _ : state) {
         ++n;
+        QElapsedTimer since;
+        since.start();
         grid.LocateLater(byContractor ? QStringLiteral("Kontrahent %1").arg((n * 7919) % 5000)
                                       : QDate(2013, 1, 1).addDays((n * 97) % 365).toString(Qt::ISODate));
-        qx::bench::DoWyladowania(grid);
+        doPokazania(grid);
+        read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
+        state.PauseTiming();
+        qx::bench::DoWyladowania(grid);
+        counted += double(since.nsecsElapsed()) / 1e6;
+        QCoreApplication::processEvents();   // back to the loop, as after a keystroke
+        state.ResumeTiming();
     }
+    state.counters["read_ms"] = read / double(std::max(1, n));
+    state.counters["counted_ms"] = counted / double(std::max(1, n));
     state.counters["longest_return_ms"] = watch.milliseconds();
 }
 
@@ -240,13 +282,13 @@ int main(int argc, char** argv)
         };
         add("BareListFirstScreen", bareFirstPage);
         add("WindowHeaderClickContractor", headerClick);
-        add("WindowHeaderClickContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"), QString());
+        add("WindowHeaderClickContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"), QString(), true);
         add("WindowLocateContractor", locate, true);
         add("WindowLocateContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"),
-            QStringLiteral("Kontrahent 2500"));
+            QStringLiteral("Kontrahent 2500"), true);
         add("WindowLocateDefaultOrder", locate, false);
         add("WindowLocateDefaultOrder/Bare", bareOrdered, QStringLiteral("data_zapisu"),
-            QDate(2013, 7, 1).toString(Qt::ISODate));
+            QDate(2013, 7, 1).toString(Qt::ISODate), false);
         add("SumPanel", sumPanel);
         add("SumPanel/Bare", bareSum);
         add("YearlyChart", yearlyChart);

@@ -137,6 +137,9 @@ ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj)
         z.Kolejnosc = QStringLiteral("data_zapisu");
         z.KolumnaRoku = QStringLiteral("data_zapisu");
         z.TabelaSumy = QStringLiteral("rv_zapis");
+        // IX_ZAPIS_FIRMA_ABS and IX_ZAPIS_LISTA_KONTRAHENT (step 811).
+        z.KolumnyZIndeksem = QStringList{QStringLiteral("data_zapisu")};
+        z.TekstyZIndeksem = QStringList{QStringLiteral("kontrahent_nazwa")};
     }
     switch (rodzaj) {
     case 1:

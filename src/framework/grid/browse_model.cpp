@@ -52,18 +52,39 @@ bool BrowseModel::holdsText(int column) const
     const Kind kind = KindOf(columns_.value(column), &set);
     if (set && kind != Kind::Text)
         return false;
-    const auto seen = textual_.constFind(column);
-    return seen == textual_.cend() || *seen;
+    const auto seen = seenTypes_.constFind(column);
+    return seen == seenTypes_.cend() || *seen == QMetaType::QString;
+}
+
+bool BrowseModel::holdsDates(int column) const
+{
+    bool set = false;
+    const Kind kind = KindOf(columns_.value(column), &set);
+    if (set)
+        return kind == Kind::Date;
+    return seenTypes_.value(column, QMetaType::UnknownType) == QMetaType::QDate;
+}
+
+bool BrowseModel::indexedColumn(int column) const
+{
+    return column >= 0 && column < columns_.size() &&
+           (dataSet_.IndexedColumns.contains(columns_.at(column), Qt::CaseInsensitive) || caseBlindColumn(column));
+}
+
+bool BrowseModel::caseBlindColumn(int column) const
+{
+    return column >= 0 && column < columns_.size() &&
+           dataSet_.CaseBlindColumns.contains(columns_.at(column), Qt::CaseInsensitive);
 }
 
 void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
 {
-    if (int(textual_.size()) == columns_.size())
+    if (int(seenTypes_.size()) == columns_.size())
         return;
     for (const QVariantList& row : rows) {
         for (int i = 0; i < row.size(); ++i) {
-            if (!textual_.contains(i) && !row.at(i).isNull())
-                textual_.insert(i, row.at(i).typeId() == QMetaType::QString);
+            if (!seenTypes_.contains(i) && !row.at(i).isNull())
+                seenTypes_.insert(i, row.at(i).typeId());
         }
     }
 }
@@ -145,7 +166,7 @@ void BrowseModel::readColumns()
     auto r = dataSet_.ReadingConnection().Execute(QStringLiteral("select * from (%1) qx_l limit 0").arg(base), params);
     columns_.clear();
     columnKinds_.clear();
-    textual_.clear();
+    seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -177,6 +198,9 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         }
         const QString name = lastName(term);
         if (!plain.match(name).hasMatch())
+            return false;
+        // Ordered by its case-blind key, which these plain terms do not write.
+        if (dataSet_.CaseBlindColumns.contains(name, Qt::CaseInsensitive))
             return false;
         names << name;
         terms << SortTerm{int(names.size()) - 1, desc};
@@ -211,7 +235,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     }
     columns_.clear();
     columnKinds_.clear();
-    textual_.clear();
+    seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
@@ -241,7 +265,7 @@ void BrowseModel::applyOrder()
 
     QList<SortTerm> terms;
     if (sortColumn_ >= 0 && sortColumn_ < columns_.size()) {
-        terms << SortTerm{sortColumn_, sortOrder_ == Qt::DescendingOrder};
+        terms << SortTerm{sortColumn_, sortOrder_ == Qt::DescendingOrder, caseBlindColumn(sortColumn_)};
     } else {
         for (QString term : splitTopLevel(dataSet_.SqlOrder)) {
             term = term.trimmed();
@@ -256,14 +280,15 @@ void BrowseModel::applyOrder()
             if (column < 0)
                 throw std::invalid_argument(
                     QStringLiteral("SqlOrder: \"%1\" names no column of the list").arg(term).toStdString());
-            terms << SortTerm{column, desc};
+            terms << SortTerm{column, desc, caseBlindColumn(column)};
         }
     }
     const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
     *order_ = OrderKeys(terms, key_, sqlite, sqlite);
 }
 
-QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what) const
+QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what,
+                             bool ordered) const
 {
     for (auto it = dataSet_.Parameters.cbegin(); it != dataSet_.Parameters.cend(); ++it)
         params.insert(it.key(), it.value());
@@ -274,6 +299,15 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition,
     }
     if (!extraCondition.isEmpty())
         conditions << extraCondition;
+    // On SQLite a bound every row meets on the order's case-blind key (never
+    // NULL), marked as the narrow one and written after any other bound on
+    // it: without it SQLite sorts the list's own range (a year, guessed
+    // small) instead of walking the key's index to the page's end. A count
+    // reads that range faster by the list's own index.
+    if (ordered && !order_->terms().isEmpty() && order_->terms().first().caseBlind &&
+        dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite)
+        conditions << QStringLiteral("likelihood(") + order_->expression(quoted_, order_->terms().first()) +
+                          QStringLiteral(" >= '', 0.001)");
     QString sql = QStringLiteral("select %1 from (%2) qx_l").arg(what.isEmpty() ? QStringLiteral("*") : what, base_);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
@@ -306,13 +340,23 @@ std::vector<QVariantList> BrowseModel::readRows(qx::db::Result& r, bool reversed
     return rows;
 }
 
+qx::db::Params BrowseModel::pageParams(const QVariantMap& params) const
+{
+    qx::db::Params bound(params);
+    bound.bounded = true;
+    // PostgreSQL's one plan for a page guesses the list's own range (a year)
+    // narrow and sorts it rather than walk the case-blind key's index, which
+    // does not hold that range: planned for the values, it walks the index.
+    bound.valuesChoosePlan = !order_->terms().isEmpty() && order_->terms().first().caseBlind &&
+                             dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL;
+    return bound;
+}
+
 std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariantMap params,
                                               bool reversed, int limit, int offset) const
 {
     const QString sql = selectSql(condition, params, reversed, limit, offset);
-    qx::db::Params bound(params);
-    bound.bounded = true;
-    auto r = dataSet_.ReadingConnection().Execute(sql, bound);
+    auto r = dataSet_.ReadingConnection().Execute(sql, pageParams(params));
     return readRows(r, reversed);
 }
 
@@ -331,15 +375,52 @@ void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
     }
 }
 
+QString BrowseModel::gapCondition(QVariantMap& params, int& counter) const
+{
+    // Rows with a NULL first term stand at one end of the list: beyond the
+    // side that has a value there, whose bound leaves them out, so the other
+    // bound needs no "is null or" and stays a range the index serves (else
+    // SQLite walks from the list's own bound, a year's end, to the row).
+    const int first = order_->terms().first().column;
+    const bool headValue = !headLast_.isEmpty() && !headLast_.value(first).isNull();
+    const bool zoneValue = !zoneFirst_.value(first).isNull();
+    const bool nullsTop = order_->nullsFirst();
+    QStringList conditions;
+    if (!headLast_.isEmpty())
+        conditions << order_->beyond(quoted_, headLast_, false, params, counter, false, zoneValue && !nullsTop);
+    conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter, false, headValue && nullsTop);
+    return conditions.join(QStringLiteral(" and "));
+}
+
+std::vector<QVariantList> BrowseModel::rowsBeyond(const QVariantList& row, bool before, int limit) const
+{
+    QVariantMap params;
+    int counter = 0;
+    if (!order_->towardsNulls(row, before)) {
+        const QString beyond = order_->beyond(quoted_, row, before, params, counter);
+        return select(beyond, params, before, limit);
+    }
+    // The values beside the row first and the NULLs beyond them after, each
+    // by a range of its own: an "is null or" keeps the index from serving
+    // the values (SQLite then walks from the list's own bound, a year's end).
+    const QString values = order_->beyond(quoted_, row, before, params, counter, false, true);
+    std::vector<QVariantList> rows = select(values, params, before, limit);
+    if (int(rows.size()) < limit) {
+        const QString nulls = quoted_.at(order_->terms().first().column) + QStringLiteral(" is null");
+        std::vector<QVariantList> more = select(nulls, {}, before, limit - int(rows.size()));
+        rows.insert(before ? rows.begin() : rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+    }
+    return rows;
+}
+
 std::vector<QVariantList> BrowseModel::gapRows(bool fromZone, int limit) const
 {
     QVariantMap params;
     int counter = 0;
-    QStringList conditions;
-    if (!headLast_.isEmpty())
-        conditions << order_->beyond(quoted_, headLast_, false, params, counter);
-    conditions << order_->beyond(quoted_, zoneFirst_, true, params, counter);
-    return select(conditions.join(QStringLiteral(" and ")), params, fromZone, limit);
+    // gapCondition() fills params: it runs before select() takes its copy.
+    const QString condition = gapCondition(params, counter);
+    return select(condition, params, fromZone, limit);
 }
 
 void BrowseModel::queueSettle() const
@@ -429,11 +510,9 @@ const BrowseModel::Page& BrowseModel::page(int index) const
     const bool belowUsable = below != pages_.cend() && !below->rows.empty() && !below->rows.front().isEmpty() &&
                              (exact_ || zone || start + pageSize_ < gapBegin_);
     if (aboveUsable) {
-        const QString after = order_->beyond(quoted_, above->rows.back(), false, params, counter);
-        rows = select(after, params, false, pageSize_);
+        rows = rowsBeyond(above->rows.back(), false, pageSize_);
     } else if (belowUsable) {
-        const QString before = order_->beyond(quoted_, below->rows.front(), true, params, counter);
-        rows = select(before, params, true, pageSize_);
+        rows = rowsBeyond(below->rows.front(), true, pageSize_);
     } else if (zone) {
         // A jump below the row the list stands on: counted from the zone's
         // first row, whose number is the provisional one.
@@ -669,12 +748,9 @@ BrowseModel::CountPlan BrowseModel::planCount() const
     plan.gapEnd = gapEnd_;
     if (!exact_) {
         if (closedAt_ < 0) {
-            QStringList conditions;
             int counter = 0;
-            if (!headLast_.isEmpty())
-                conditions << order_->beyond(quoted_, headLast_, false, plan.zoneParams, counter);
-            conditions << order_->beyond(quoted_, zoneFirst_, true, plan.zoneParams, counter);
-            plan.zoneSql = countSql(conditions.join(QStringLiteral(" and ")), plan.zoneParams);
+            const QString gap = gapCondition(plan.zoneParams, counter);
+            plan.zoneSql = countSql(gap, plan.zoneParams);
         }
         if (!tailKnown_) {
             int counter = 0;
@@ -694,7 +770,8 @@ BrowseModel::CountPlan BrowseModel::planCount() const
     // A header click on another column than the key may sort by a column
     // without an index: the keys of the whole order are kept, so every page
     // after this one scan is read by the key's own index.
-    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_;
+    // An index that serves the order reads its pages by keyset instead.
+    plan.allKeys = sortColumn_ >= 0 && sortColumn_ != key_ && !indexedColumn(sortColumn_);
     return plan;
 }
 
@@ -708,7 +785,7 @@ QString BrowseModel::sampleColumns() const
 
 QString BrowseModel::countSql(const QString& condition, QVariantMap& params) const
 {
-    QString sql = wrapped(params, condition);
+    QString sql = wrapped(params, condition, {}, false);
     sql.replace(0, int(qstrlen("select *")), QStringLiteral("select count(*)"));
     return sql;
 }
@@ -996,18 +1073,14 @@ void BrowseModel::fillHoles(int index) const
         while (j < size && rows[size_t(j)].isEmpty())
             ++j;
         // A run of holes, read by keyset from the held row beside it.
-        QVariantMap params;
-        int counter = 0;
         std::vector<QVariantList> read;
         if (i > 0) {
-            const QString after = order_->beyond(quoted_, rows[size_t(i - 1)], false, params, counter);
-            read = select(after, params, false, j - i);
+            read = rowsBeyond(rows[size_t(i - 1)], false, j - i);
             fillPageColumns(read);
             for (int k = 0; k < int(read.size()); ++k)
                 rows[size_t(i + k)] = std::move(read[size_t(k)]);
         } else if (j < size) {
-            const QString before = order_->beyond(quoted_, rows[size_t(j)], true, params, counter);
-            read = select(before, params, true, j - i);
+            read = rowsBeyond(rows[size_t(j)], true, j - i);
             fillPageColumns(read);
             const int from = j - int(read.size());
             for (int k = 0; k < int(read.size()); ++k)

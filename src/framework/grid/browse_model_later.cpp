@@ -64,9 +64,11 @@ qx::db::BackgroundReader* BrowseModel::laterReader() const
 
 bool BrowseModel::SortLater(int column, Qt::SortOrder order)
 {
-    // A page column orders by another statement, whose columns are read here.
+    // A page column orders by another statement, whose columns are read here;
+    // an order an index serves reads its page by keyset here at once.
     qx::db::BackgroundReader* reader = column < 0 || column == key_ || column >= columns_.size() ||
-                                               dataSet_.PageColumns.Names(columns_.at(column))
+                                               dataSet_.PageColumns.Names(columns_.at(column)) ||
+                                               indexedColumn(column)
                                            ? nullptr
                                            : laterReader();
     if (!reader)
@@ -157,7 +159,8 @@ bool BrowseModel::TakeArrivedSort()
 
 bool BrowseModel::MoveToTextLater(const QString& text)
 {
-    qx::db::BackgroundReader* reader = laterReader();
+    // A seek costs no more than the page around it: here at once.
+    qx::db::BackgroundReader* reader = open_ && seekText(text) ? nullptr : laterReader();
     if (!reader)
         return false;
     postText(text, *reader);

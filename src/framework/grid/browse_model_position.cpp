@@ -175,9 +175,7 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         // their number, not by where they stand in the result.
         std::vector<QVariantList> aboveNull, belowNull;
         for (const QString& sql : arms) {
-            qx::db::Params bound(params);
-            bound.bounded = true;
-            auto r = connection.Execute(sql, bound);
+            auto r = connection.Execute(sql, pageParams(params));
             const int n = r.columnCount();
             for (; !r.eof(); r.next()) {
                 QVariantList row;

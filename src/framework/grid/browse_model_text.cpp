@@ -4,6 +4,7 @@
 #include "framework/grid/browse_model.h"
 #include "core/data/connection.h"
 #include "order_keys.h"
+#include <QDate>
 
 namespace qx {
 
@@ -49,7 +50,16 @@ QString BrowseModel::startsWithCondition(int column, const QString& text, const 
 {
     const QString& c = quoted_.at(column);
     const QString to = parameter + QStringLiteral("_do");
-    if (dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::PostgreSQL) {
+    const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
+    if (caseBlindColumn(column)) {
+        // The range of the key the list orders by, which its index holds.
+        params.insert(parameter, text);
+        params.insert(to, pastEveryContinuation(text));
+        const QString key = grid::CaseBlindKey(sqlite, c);
+        return key + QStringLiteral(" >= ") + grid::CaseBlindKey(sqlite, u':' + parameter) + QStringLiteral(" and ") +
+               key + QStringLiteral(" < ") + grid::CaseBlindKey(sqlite, u':' + to);
+    }
+    if (!sqlite) {
         params.insert(parameter, text);
         params.insert(to, pastEveryContinuation(text));
         return QStringLiteral("lower(cast(%1 as text)) ~>=~ lower(:%2) and lower(cast(%1 as text)) ~<~ lower(:%3)")
@@ -69,7 +79,8 @@ QString BrowseModel::startsWithCondition(int column, const QString& text, const 
 QString BrowseModel::walkCondition(const QString& starts, const QString& text, QVariantMap& params) const
 {
     const SortTerm term = order_->terms().first();
-    if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column))
+    if (dataSet_.ReadingConnection().Physical().engine() != qx::db::Engine::SQLite || !holdsText(term.column) ||
+        term.caseBlind)
         return starts;
     // SQLite orders texts by their bytes: whatever starts with the text, case
     // aside, lies between its spelling in ASCII capitals and its spelling in
@@ -229,12 +240,98 @@ std::optional<BrowseModel::Located> BrowseModel::locatedByText(const QString& te
     return l;
 }
 
+namespace {
+
+// The first date (the last, descending) whose ISO text stands at or beyond
+// a typed beginning of one: "2013-07" from 2013-07-01 up, down from
+// 2013-07-31. None when the text does not begin a date.
+std::optional<QDate> dateFrom(const QString& text, bool descending)
+{
+    static const QString shape = QStringLiteral("0000-00-00");
+    if (text.isEmpty() || text.size() > shape.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (shape.at(i) == u'-' ? text.at(i) != u'-' : !text.at(i).isDigit())
+            return std::nullopt;
+    }
+    const QString full = text + (descending ? QStringLiteral("9999-19-39") : shape).mid(text.size());
+    const int y = full.left(4).toInt(), m = full.mid(5, 2).toInt(), d = full.mid(8, 2).toInt();
+    QDate date;
+    if (m == 0) {
+        date = descending ? QDate(y - 1, 12, 31) : QDate(y, 1, 1);
+    } else if (m > 12) {
+        date = descending ? QDate(y, 12, 31) : QDate(y + 1, 1, 1);
+    } else {
+        const QDate first(y, m, 1);
+        if (d == 0)
+            date = descending ? first.addDays(-1) : first;
+        else if (d > first.daysInMonth())
+            date = descending ? QDate(y, m, first.daysInMonth()) : first.addMonths(1);
+        else
+            date = QDate(y, m, d);
+    }
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+std::optional<BrowseModel::TextSeek> BrowseModel::seekText(const QString& text) const
+{
+    if (!open_ || order_->terms().size() < 2)
+        return std::nullopt;
+    const SortTerm term = order_->terms().first();
+    const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
+    TextSeek seek;
+    if (term.caseBlind) {
+        // Descending, the rows that start with it come first from below
+        // every text that continues it.
+        seek.params.insert(QStringLiteral("qx_wzor"), term.descending ? pastEveryContinuation(text) : text);
+        seek.condition = order_->expression(quoted_, term) +
+                         (term.descending ? QStringLiteral(" < ") : QStringLiteral(" >= ")) +
+                         order_->valueOf(term, QStringLiteral(":qx_wzor"));
+    } else {
+        // A date by an index of its own, or the list's own order.
+        if ((!indexedColumn(term.column) && sortColumn_ >= 0) || !holdsDates(term.column))
+            return std::nullopt;
+        const auto date = dateFrom(text, term.descending);
+        if (!date)
+            return std::nullopt;
+        seek.params.insert(QStringLiteral("qx_wzor"), date->toString(Qt::ISODate));
+        seek.condition = quoted_.at(term.column) + (term.descending ? QStringLiteral(" <= ") : QStringLiteral(" >= ")) +
+                         QStringLiteral(":qx_wzor");
+    }
+    // SQLite starts the range at the list's own bound on the column (a
+    // year's start) or walks another index unless this one is marked as the
+    // narrow one.
+    if (sqlite)
+        seek.condition = QStringLiteral("likelihood(") + seek.condition + QStringLiteral(", 0.001)");
+    return seek;
+}
+
+bool BrowseModel::startsWithText(const QVariantList& row, const QString& text) const
+{
+    const QVariant& v = row.value(order_->terms().first().column);
+    if (v.isNull())
+        return false;
+    const QString shown = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+    return shown.startsWith(text, Qt::CaseInsensitive);
+}
+
 int BrowseModel::MoveToText(const QString& text)
 {
     dropText();
     textMatched_ = false;
     if (!open_)
         return -1;
+    if (const auto seek = seekText(text)) {
+        std::vector<QVariantList> found = select(seek->condition, seek->params, false, 1);
+        if (found.empty())
+            return standOnText({});
+        textMatched_ = startsWithText(found.front(), text);
+        return standOnText(std::move(found.front()));
+    }
     std::optional<qint64> matches;
     if (const auto located = locatedByText(text)) {
         const int totalGuess = counted_ || !exact_ ? rows_ : -1;
@@ -277,17 +374,22 @@ int BrowseModel::MoveToText(const QString& text)
         found = textRow(text, false);   // gone meanwhile: asked again
         textMatched_ = found.starts;
     }
-    std::optional<QVariantList> values;
-    if (!found.values.isEmpty())
-        values = std::move(found.values);
+    return standOnText(std::move(found.values));
+}
+
+int BrowseModel::standOnText(QVariantList values)
+{
+    std::optional<QVariantList> row;
+    if (!values.isEmpty())
+        row = std::move(values);
     else
-        values = lastRow();   // beyond every row: the last one
-    if (!values)
+        row = lastRow();   // beyond every row: the last one
+    if (!row)
         return -1;
-    const int row = moveTo(*values);
-    if (row < 0)
+    const int at = moveTo(*row);
+    if (at < 0)
         textMatched_ = false;
-    return row;
+    return at;
 }
 
 int BrowseModel::LocateText(const QString& text)

@@ -1,10 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "order_keys.h"
+#include "platform/db/procedures.h"
+#include <mutex>
 
 namespace qx::grid {
 
+QString CaseBlindKey(bool sqlite, const QString& expression)
+{
+    return sqlite ? QStringLiteral("RV_Lower(") + expression + u')'
+                  : QStringLiteral("coalesce(lower(cast(") + expression + QStringLiteral(" as text)), '') collate \"C\"");
+}
+
+void RegisterCaseBlindKey()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qx::db::FunctionRegistry::instance().add(
+            {QStringLiteral("RV_Lower"), 1,
+             [](const QVariantList& args) -> QVariant {
+                 return args.value(0).toString().toLower();
+             },
+             {}});
+    });
+}
+
+// SQLite puts NULLs low; PostgreSQL, the other engine, high.
 OrderKeys::OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow, bool hintRange)
-    : key_(keyColumn), nullsLow_(nullsLow), hintRange_(hintRange)
+    : key_(keyColumn), sqlite_(nullsLow), nullsLow_(nullsLow), hintRange_(hintRange)
 {
     for (const SortTerm& t : terms) {
         if (t.column != keyColumn)
@@ -32,12 +54,22 @@ QString quotedColumn(const QString& name)
     return QStringLiteral("qx_l.\"") + n + u'"';
 }
 
+QString OrderKeys::expression(const QStringList& cols, const SortTerm& term) const
+{
+    return term.caseBlind ? CaseBlindKey(sqlite_, cols.at(term.column)) : cols.at(term.column);
+}
+
+QString OrderKeys::valueOf(const SortTerm& term, const QString& value) const
+{
+    return term.caseBlind ? CaseBlindKey(sqlite_, value) : value;
+}
+
 QString OrderKeys::orderBy(const QStringList& cols, bool reversed) const
 {
     QStringList parts;
     for (const SortTerm& t : terms_) {
         const bool desc = t.descending != reversed;
-        parts << cols.at(t.column) + (desc ? QStringLiteral(" desc") : QStringLiteral(" asc"));
+        parts << expression(cols, t) + (desc ? QStringLiteral(" desc") : QStringLiteral(" asc"));
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -63,14 +95,16 @@ QString OrderKeys::beyondExpressions(const QStringList& cols, const QStringList&
 }
 
 QString OrderKeys::beyondWith(const QStringList& cols, bool before, bool inclusive, bool firstNotNull,
-                              const std::function<bool(int)>& nullAt, const std::function<QString(int)>& bind) const
+                              const std::function<bool(int)>& nullAt, const std::function<QString(int)>& value) const
 {
     QStringList alternatives;
     QStringList equalSoFar;
     for (int i = 0; i < terms_.size(); ++i) {
         const SortTerm& t = terms_.at(i);
-        const QString& c = cols.at(t.column);
-        const bool isNull = nullAt(t.column);
+        const QString c = expression(cols, t);
+        // A case-blind key is never NULL, whatever the row holds.
+        const bool isNull = !t.caseBlind && nullAt(t.column);
+        const auto bind = [&](int column) { return valueOf(t, value(column)); };
         // Greater in the ascending sense (NULL the lowest or the highest value)?
         const bool greater = t.descending == before;
         QString step;
@@ -80,7 +114,7 @@ QString OrderKeys::beyondWith(const QStringList& cols, bool before, bool inclusi
             const QString op = inclusive ? (greater ? QStringLiteral(" >= ") : QStringLiteral(" <= "))
                                          : (greater ? QStringLiteral(" > ") : QStringLiteral(" < "));
             step = c + op + bind(t.column);
-        } else if (greater == nullsLow_) {
+        } else if (greater == nullsLow_ || t.caseBlind) {
             // Towards the side away from the NULLs: every value beyond v, and
             // all values when v is NULL.
             step = isNull ? c + QStringLiteral(" is not null")
@@ -105,12 +139,13 @@ QString OrderKeys::beyondWith(const QStringList& cols, bool before, bool inclusi
     // A plain range on the first term as well, so an index on it serves the
     // scan and the engine stops after the page instead of sorting the rest.
     const SortTerm& first = terms_.first();
-    if (terms_.size() > 1 && !nullAt(first.column)) {
-        const QString& c = cols.at(first.column);
+    if (terms_.size() > 1 && (first.caseBlind || !nullAt(first.column))) {
+        const QString c = expression(cols, first);
+        const auto bind = [&](int column) { return valueOf(first, value(column)); };
         const bool greater = first.descending == before;
         const QString op = greater ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
         QString bound;
-        if (greater != nullsLow_ && !firstNotNull)
+        if (greater != nullsLow_ && !firstNotNull && !first.caseBlind)
             bound = u'(' + c + QStringLiteral(" is null or ") + c + op + bind(first.column) + u')';
         else if (hintRange_)
             bound = QStringLiteral("likelihood(") + c + op + bind(first.column) + QStringLiteral(", 0.001)");

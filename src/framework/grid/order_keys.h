@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/grid/dataset.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ namespace qx::grid {
 struct SortTerm {
     int column = 0;
     bool descending = false;
+    bool caseBlind = false;   // ordered by the column's case-blind key (CaseBlindKey)
 };
 
 class OrderKeys {
@@ -28,6 +30,11 @@ public:
     // first bound written on a column and the list's own filter (a year's
     // start) stands before the row's bound in the statement.
     OrderKeys(QList<SortTerm> terms, int keyColumn, bool nullsLow, bool hintRange = false);
+
+    // The term's expression: the column, or its case-blind key.
+    QString expression(const QStringList& quotedColumns, const SortTerm& term) const;
+    // A value compared with the term, likewise.
+    QString valueOf(const SortTerm& term, const QString& value) const;
 
     // The terms, the key last.
     const QList<SortTerm>& terms() const { return terms_; }
@@ -54,7 +61,7 @@ public:
     // its NULLs: the row has a value there and the NULLs lie that way.
     bool towardsNulls(const QVariantList& row, bool before) const
     {
-        return terms_.size() > 1 && !row.value(terms_.first().column).isNull() &&
+        return terms_.size() > 1 && !terms_.first().caseBlind && !row.value(terms_.first().column).isNull() &&
                (terms_.first().descending == before) != nullsLow_;
     }
     // Whether NULLs of the first term stand at the list's top.
@@ -68,6 +75,7 @@ private:
 
     QList<SortTerm> terms_;
     int key_ = 0;
+    bool sqlite_ = true;   // what CaseBlindKey writes
     bool nullsLow_ = true;
     bool hintRange_ = false;
 };

@@ -169,6 +169,8 @@ void TFZapisKPVatB::ustawSiatke()
     BrowseDataSet.SqlMainID = QStringLiteral("id");
     BrowseDataSet.SqlOrder = z.Kolejnosc;
     BrowseDataSet.SqlMainFilter = z.FiltrGlowny;
+    BrowseDataSet.IndexedColumns = z.KolumnyZIndeksem;
+    BrowseDataSet.CaseBlindColumns = z.TekstyZIndeksem;
     BrowseDataSet.Parameters.insert(QStringLiteral("firma"), idFirmy_);
     KolumnaRoku = z.KolumnaRoku;
     BRokFiltruj->show();

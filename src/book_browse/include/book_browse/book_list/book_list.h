@@ -2,6 +2,7 @@
 #pragma once
 #include "core/common/currency.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -48,12 +49,16 @@ struct ZapytanieListyKsiegi {
     QString KolumnaRoku;
     QString TabelaSumy;
     int KolumnaBufora = -1;
+    // The columns an index serves as the list's order, as they are and by
+    // their case-blind key (TQXADODataSet::IndexedColumns, CaseBlindColumns).
+    QStringList KolumnyZIndeksem;
+    QStringList TekstyZIndeksem;
     bool Pusty() const { return Zrodlo.isEmpty(); }
 };
 ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj);
 // Its buffer column alone (-1 for a kind other than 1-3), as every cell asks.
 int KolumnaBuforaListyKsiegi(int rodzaj);
-// Schema steps 810-819: the indexes the list's first screen reads by.
+// Schema steps 810-819: the indexes the list's pages are read by.
 void registerBookListSchemaSteps();
 
 // The window's caption. In 2007 the book's caption names the layout chosen

@@ -327,6 +327,10 @@ private:
     void readAgain(bool onePage);
     int settled(int row);
     void queueSettle() const;
+    // Up to `limit` rows just above (before) or below the row, in list order.
+    std::vector<QVariantList> rowsBeyond(const QVariantList& row, bool before, int limit) const;
+    // The rows between the rows known from the top and the zone.
+    QString gapCondition(QVariantMap& params, int& counter) const;
     std::vector<QVariantList> gapRows(bool fromZone, int limit) const;
     void relayPages(std::map<int, QVariantList> rows, const QSet<qint64>& marked);
     void fillHoles(int index) const;
@@ -335,15 +339,34 @@ private:
     void applyOrder();
     QString startsWithCondition(int column, const QString& text, const QString& parameter, QVariantMap& params) const;
     bool holdsText(int column) const;
+    bool holdsDates(int column) const;
+    // One of the dataset's IndexedColumns; a text one ordered by its key.
+    bool indexedColumn(int column) const;
+    bool caseBlindColumn(int column) const;
+    // In an order an index serves, the row a typed text locates is the first
+    // at or beyond it in that order: one seek by this condition; none where
+    // the order's first term is not such a column or the text no value of it.
+    struct TextSeek {
+        QString condition;
+        QVariantMap params;
+    };
+    std::optional<TextSeek> seekText(const QString& text) const;
+    bool startsWithText(const QVariantList& row, const QString& text) const;
+    // Stands on the row a typed text located; none: beyond every row, the last one.
+    int standOnText(QVariantList values);
     void learnTypes(const std::vector<QVariantList>& rows) const;
     // Ordered by one of the dataset's page columns: the full source is read.
     bool byPageColumn() const;
     QString baseSql() const { return dataSet_.SelectWithoutOrder(byPageColumn()); }
     // The page columns of rows just read, unless the source computed them.
     void fillPageColumns(std::vector<QVariantList>& rows) const;
-    QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {}) const;
+    // ordered: the statement reads in the list's order (not a count).
+    QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {},
+                    bool ordered = true) const;
     QString selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit, int offset = 0) const;
     static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed);
+    // The values of a page's statement, bounded; how it is planned.
+    qx::db::Params pageParams(const QVariantMap& params) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
                                      int limit, int offset = 0) const;
     // Counting: what to count is read on the window's thread, counted
@@ -439,7 +462,7 @@ private:
     QHash<QString, QString> hints_;
     QHash<QString, Kind> kinds_;
     mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
-    mutable QHash<int, bool> textual_;       // by column number: its values are texts (as first seen)
+    mutable QHash<int, int> seenTypes_;      // by column number: its values' type (as first seen)
 
     // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
     // known from the top (the last of them headLast_) and the rows around

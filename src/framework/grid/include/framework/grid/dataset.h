@@ -74,6 +74,13 @@ public:
     // Values of the parameters the parts name (without the colon).
     QVariantMap Parameters;
     TPageColumns PageColumns;
+    // Result columns an index of the list serves as its order, then the key
+    // (IndexedColumns as they are, CaseBlindColumns, texts, by their
+    // case-blind key grid::CaseBlindKey, which the list then orders by):
+    // ordered by one, the list reads its pages by keyset at once, with no
+    // scan of the whole order first, and the locator seeks the typed text.
+    QStringList IndexedColumns;
+    QStringList CaseBlindColumns;
 
     QString GetSQL(bool withFilterAndOrder = true) const;
     // The full text without its order: what the model wraps and orders itself.
@@ -95,6 +102,21 @@ public:
 private:
     QStringList filterNames_;   // the Parameters the filter set
 };
+
+namespace grid {
+
+// The case-blind key of a text as lists order and seek it, and as the
+// indexes that serve them hold it, never NULL (a missing text is ''):
+// SQLite's lower() and NOCASE fold ASCII alone, so there it is RV_Lower
+// (Unicode lower case, registered by RegisterCaseBlindKey); PostgreSQL's
+// lower() in byte order ("C"), which the locator's half-open ranges compare
+// by.
+QString CaseBlindKey(bool sqlite, const QString& expression);
+// RV_Lower among the program's SQLite functions; an index on it needs it on
+// every connection that writes the table.
+void RegisterCaseBlindKey();
+
+} // namespace grid
 
 // The parts a caller may fill before it creates a list window; the next list
 // window's constructor takes them over (TakeOver).
