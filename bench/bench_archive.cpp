@@ -10,6 +10,7 @@
 #include "schema/schema.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
+#include "platform/db/procedures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,7 @@ void BM_VacuumIntoIZip_SQLite(benchmark::State& state)
         const QString kopia = cel.filePath(QStringLiteral("kopia.qxdb"));
         sqlite3* h = nullptr;
         sqlite3_open_v2(QFile::encodeName(b->profil.sqlitePath).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        qx::db::RegisterFunctionsOn(h);
         sqlite3_exec(h, ("VACUUM INTO '" + QFile::encodeName(kopia) + "'").constData(), nullptr, nullptr, nullptr);
         sqlite3_close(h);
         QProcess zip;

@@ -9,6 +9,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "platform/db/database.h"
+#include "platform/db/procedures.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ void zrzutSqlite(const Zadanie& z, const QString& cel, TBledyArchiwizatora& bled
     sqlite3_stmt* st = nullptr;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(h, 5000);
+        qx::db::RegisterFunctionsOn(h);
         rc = sqlite3_prepare_v2(h, "VACUUM INTO ?1", -1, &st, nullptr);
     }
     if (rc == SQLITE_OK) {
@@ -80,6 +82,7 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
     const QByteArray sciezka = QFile::encodeName(plik);
     QString wynik;
     if (sqlite3_open_v2(sciezka.constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        qx::db::RegisterFunctionsOn(h);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)

@@ -747,3 +747,17 @@ std::unique_ptr<Database> openSqlite(const ConnectionProfile& profile, const Ope
 }
 
 } // namespace qx::db::detail
+
+namespace qx::db {
+
+void RegisterFunctionsOn(sqlite3* handle)
+{
+    for (const ScalarFunction& f : FunctionRegistry::instance().all()) {
+        const QByteArray name = f.name.toUtf8();
+        sqlite3_create_function_v2(handle, name.constData(), f.argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   new ScalarFunction(f), detail::callScalar, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<ScalarFunction*>(p); });
+    }
+}
+
+} // namespace qx::db

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
+
 namespace qx::db {
 
 class Connection;
@@ -55,5 +57,10 @@ private:
     std::vector<ScalarFunction> functions_;
     std::atomic<int> generation_{0};
 };
+
+// Registers those functions on an SQLite handle the layer did not open
+// (the archive's own snapshot connection): an index on one of them cannot be
+// copied or checked without it.
+void RegisterFunctionsOn(sqlite3* handle);
 
 } // namespace qx::db
