@@ -267,7 +267,8 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         }
     }
     if (d.IdRejestru > 0) {
-        const DefinicjaRejestru r = CzytajDefinicjeRejestru(c, d.IdRejestru);
+        const DefinicjaRejestru r = d.Rejestr && d.Rejestr->Id == d.IdRejestru ? *d.Rejestr
+                                                                               : CzytajDefinicjeRejestru(c, d.IdRejestru);
         const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
         if (dataVat.isValid()) {
             const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);

@@ -4,6 +4,7 @@
 #include "platform/db/result.h"
 #include <QDate>
 #include <QVariantList>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -74,6 +75,9 @@ struct DaneNumeracji {
     QDate DataNaliczeniaVAT;       // tax point; invalid when none
     QDate DataUzyskaniaPrzychodu;
     QDate MiesiacOdliczeniaVAT;    // invalid when none
+    // The register's definition as the caller read it in this transaction;
+    // read by IdRejestru when absent.
+    std::optional<DefinicjaRejestru> Rejestr;
 };
 
 struct NumeryKsiegowania {
