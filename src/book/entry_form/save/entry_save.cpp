@@ -475,15 +475,22 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     // The remainder of an edited entry (a new one has it from its insert
     // and its settlement rows' triggers), the firm's art. 24d switch and the
     // history entry in one round trip; the art. 24d rows, when the firm
-    // keeps them, after.
-    std::vector<qx::db::Statement> koniec{OdczytAutomatu24d(wynik.Id)};
+    // keeps them, after. The switch is the numbering's read of the firm
+    // when it made one; a buffer entry (a negated firm) names no firm.
+    const bool odczyt24d = !pobrane.Auto24d && wynik.IdFirmy > 0;
+    std::vector<qx::db::Statement> koniec;
+    if (odczyt24d)
+        koniec.push_back(OdczytAutomatu24d(wynik.Id));
     if (!o.Nowy)
         koniec.push_back(PolecenieAktualizacjiPozostalo(wynik.Id));
     if (o.Historia)
         koniec.push_back(qx::WpisHistorii({8, o.Nowy ? 1 : 0, wynik.Id, UtnijTekst(w.NrDokumentu, 50), w.IdFirmy,
                                            o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
-    const std::vector<qx::db::Result> wyniki = c.execBatch(koniec);
-    PoOdczycieAutomatu24d(c, wynik.Id, wyniki[0]);
+    const std::vector<qx::db::Result> wyniki = koniec.empty() ? std::vector<qx::db::Result>{} : c.execBatch(koniec);
+    if (odczyt24d)
+        PoOdczycieAutomatu24d(c, wynik.Id, wyniki[0]);
+    else if (wynik.IdFirmy > 0 && *pobrane.Auto24d)
+        AktualizujOperacje24dZapisu(c, wynik.Id);
     if (o.QX_TEST_PrzedZatwierdzeniem)
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();

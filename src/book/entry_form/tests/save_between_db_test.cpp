@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a save takes from the database is read afresh by the next one: the
 // register's definition, the tables' highest keys above the counters, the
-// settlement rows already naming a new entry's key. Each case saves, makes a
+// settlement rows already naming a new entry's key, the firm's art. 24d
+// switch. Each case saves, makes a
 // change in a transaction of its own and saves again; and two PostgreSQL
 // users draw the keys of settled entries at the same time.
 #include "book/entry_form/save/entry_save.h"
@@ -234,6 +235,43 @@ TEST_P(SaveBetween, ANewEntrysRemainderCountsRowsAlreadyNamingIt)
                                         "WHERE r.ID_ZAPISU = ? AND r.AUTO = 1"),
                          {id}),
                   p.zaplacono);
+    }
+}
+
+// The firm's art. 24d switch as it stands at each save: a cost on a term of
+// a firm keeping art. 24d has its write-off day at once, a buffer entry
+// never.
+TEST_P(SaveBetween, TheFirmsArt24dSwitchAtEachSave)
+{
+    struct Przypadek {
+        const char* opis;
+        int przed;
+        int po;
+        bool doBufora;
+        bool wyksiegowanie;   // the second entry's write-off day
+    } przypadki[] = {
+        {"switched on between the saves", 0, 1, false, true},
+        {"switched off between the saves", 1, 0, false, false},
+        {"on, the second entry to the buffer", 1, 1, true, false},
+    };
+    int id = 4000;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto ustaw = [this](int wlaczony) {
+            wTransakcji(QStringLiteral("UPDATE FIRMA SET RV_AUTO24D = ? WHERE ID_FIRMY = ?"), {wlaczony, Firma});
+        };
+        OpcjeZapisu o = opcjeZakupu();
+        o.TerminDni = 14;
+        ustaw(p.przed);
+        ++id;
+        zapisz(zakup(id, QStringLiteral("K/%1").arg(id)), o);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(DATAWYKSIEGOWAN) FROM RV_ZAPIS WHERE ID = ?"), {id}), p.przed);
+        ustaw(p.po);
+        o.ZapisDoBufora = p.doBufora;
+        ++id;
+        zapisz(zakup(id, QStringLiteral("K/%1").arg(id)), o);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(DATAWYKSIEGOWAN) FROM RV_ZAPIS WHERE ID = ?"), {id}),
+                  p.wyksiegowanie ? 1 : 0);
     }
 }
 
