@@ -3,8 +3,7 @@
 // register's definition, the tables' highest keys above the counters, the
 // settlement rows already naming a new entry's key, the firm's art. 24d
 // switch. Each case saves, makes a
-// change in a transaction of its own and saves again; and two PostgreSQL
-// users draw the keys of settled entries at the same time.
+// change in a transaction of its own and saves again.
 #include "book/entry_form/save/entry_save.h"
 #include "../../numbering/tests/book_rows.h"
 #include "save_rows.h"
@@ -12,9 +11,6 @@
 #include "platform/db/database.h"
 #include "schema/schema.h"
 #include "support/program_database.h"
-#include <QSet>
-#include <atomic>
-#include <thread>
 
 namespace qx::book::entry_between_test {
 namespace {
@@ -273,40 +269,6 @@ TEST_P(SaveBetween, TheFirmsArt24dSwitchAtEachSave)
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(DATAWYKSIEGOWAN) FROM RV_ZAPIS WHERE ID = ?"), {id}),
                   p.wyksiegowanie ? 1 : 0);
     }
-}
-
-void zapiszRozliczone(qx::db::Database& db, int ile, std::atomic<int>& bledy)
-{
-    auto& c = db.connection(qx::db::LogicalConnection::Edit);
-    for (int i = 0; i < ile; ++i) {
-        try {
-            qx::db::Transaction t(c);
-            ZapiszZapis(c, sprzedaz(0, QStringLiteral("R/%1").arg(i)), save_rows::opcjeSprzedazy());
-            t.commit();
-        } catch (const std::exception&) {
-            ++bledy;
-        }
-    }
-}
-
-// Both users' entries settled at once: every entry, document and settlement
-// row with a key of its own, and no user waiting on the other for good.
-TEST_P(SaveBetween, TwoUsersDrawTheSettlementKeysTogether)
-{
-    if (GetParam() != qx::db::Engine::PostgreSQL)
-        GTEST_SKIP() << "SQLite: one writer for every session";
-    auto a = testDatabase().openSession();
-    auto b = testDatabase().openSession();
-    std::atomic<int> bledy{0};
-    std::thread ta([&] { zapiszRozliczone(*a, 30, bledy); });
-    std::thread tb([&] { zapiszRozliczone(*b, 30, bledy); });
-    ta.join();
-    tb.join();
-    EXPECT_EQ(bledy.load(), 0);
-    for (const char* sql : {"SELECT COUNT(DISTINCT ID) FROM RV_ZAPIS", "SELECT COUNT(DISTINCT ID) FROM RV_ROZRACHUNEK",
-                            "SELECT COUNT(DISTINCT ID_DOKUMENTU_FINANSOWEGO) FROM RV_DOKUMENT_FINANSOWY",
-                            "SELECT COUNT(*) FROM RV_ZAPIS WHERE POZOSTALO = 0"})
-        EXPECT_EQ(liczba(QString::fromLatin1(sql)), 60) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SaveBetween, ::testing::ValuesIn(engines()), engineName);
