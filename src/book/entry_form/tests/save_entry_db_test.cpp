@@ -703,6 +703,17 @@ void zapiszWiele(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int>
     }
 }
 
+// Two sessions saving at the same time; none of their saves fails.
+void zapiszRownoczesnie(qx::db::Database& a, qx::db::Database& b, int pierwszyA, int pierwszyB, int ile)
+{
+    std::atomic<int> bledy{0};
+    std::thread ta([&] { zapiszWiele(a, pierwszyA, ile, bledy); });
+    std::thread tb([&] { zapiszWiele(b, pierwszyB, ile, bledy); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(bledy.load(), 0);
+}
+
 TEST_P(EntrySave, TwoUsersSavingIntoOneMonthGetDistinctNumbers)
 {
     if (GetParam() != qx::db::Engine::PostgreSQL)
@@ -710,12 +721,7 @@ TEST_P(EntrySave, TwoUsersSavingIntoOneMonthGetDistinctNumbers)
     rejestr(10, 1);
     auto a = testDatabase().openSession();
     auto b = testDatabase().openSession();
-    std::atomic<int> bledy{0};
-    std::thread ta([&] { zapiszWiele(*a, 3000, 40, bledy); });
-    std::thread tb([&] { zapiszWiele(*b, 4000, 40, bledy); });
-    ta.join();
-    tb.join();
-    EXPECT_EQ(bledy.load(), 0);
+    zapiszRownoczesnie(*a, *b, 3000, 4000, 40);
     QSet<int> ksiega;
     QSet<int> rejestr;
     for (auto r = edit().exec(QStringLiteral("SELECT NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU FROM RV_ZAPIS")); !r.eof();
@@ -739,12 +745,7 @@ TEST_P(EntrySave, TwoUsersDrawTheKeysOfEntriesSettledAtOnce)
     rejestr(10, 1);
     auto a = testDatabase().openSession();
     auto b = testDatabase().openSession();
-    std::atomic<int> bledy{0};
-    std::thread ta([&] { zapiszWiele(*a, 0, 30, bledy); });
-    std::thread tb([&] { zapiszWiele(*b, 0, 30, bledy); });
-    ta.join();
-    tb.join();
-    EXPECT_EQ(bledy.load(), 0);
+    zapiszRownoczesnie(*a, *b, 0, 0, 30);
     for (const char* sql : {"SELECT COUNT(DISTINCT ID) FROM RV_ZAPIS", "SELECT COUNT(DISTINCT ID) FROM RV_ROZRACHUNEK",
                             "SELECT COUNT(DISTINCT ID_DOKUMENTU_FINANSOWEGO) FROM RV_DOKUMENT_FINANSOWY",
                             "SELECT COUNT(*) FROM RV_ZAPIS WHERE POZOSTALO = 0"})
