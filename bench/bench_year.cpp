@@ -17,9 +17,11 @@
 #include "book_browse/summing/vat_summing.h"
 #include "year_booking.h"
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -293,20 +295,19 @@ void sprawdzSurowe(Connection& c, const Fixture& f)
         qFatal("the raw side wrote other rows than the save");
 }
 
-std::unique_ptr<Fixture> makeFixture(Engine engine, QTemporaryDir& folder)
+// QX_BENCH_TRACE=1 on SQLite: the statements of one round of December's
+// saves, each document's apart, with how often each prepared statement has
+// run (1: prepared for this run); the triggers' statements not counted.
+int sledz(unsigned, void* licznik, void* p, void* x)
 {
-    auto f = std::make_unique<Fixture>();
-    f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("rok.qxdb"), QStringLiteral("qx_bench_rok"));
-    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
-    DodajFirme(c);
-    for (int m = 1; m <= 11; ++m)
-        ZapiszMiesiac(c, m);
-    f->sprzedaz = rejestr(c, 1);
-    f->zakupy = rejestr(c, 2);
-    qx::bench::SettleTables(c, {"RV_ZAPIS", "RV_ROZRACHUNEK", "RV_DOKUMENT_FINANSOWY", "RV_HISTORIA"});
-    zapamietajZapis(c, *f);
-    sprawdzSurowe(c, *f);
-    return f;
+    if (qstrncmp(static_cast<const char*>(x), "--", 2) == 0)
+        return 0;
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    char* sql = sqlite3_expanded_sql(st);
+    std::fprintf(stderr, "  [%d] %.160s\n", sqlite3_stmt_status(st, SQLITE_STMTSTATUS_RUN, 0), sql ? sql : "?");
+    sqlite3_free(sql);
+    ++*static_cast<int*>(licznik);
+    return 0;
 }
 
 qx::book_browse::ZadanieSumowaniaVAT grudzien(int rejestr, int wariant)
@@ -320,24 +321,75 @@ qx::book_browse::ZadanieSumowaniaVAT grudzien(int rejestr, int wariant)
     return z;
 }
 
+// One program month end, rolled back; false when a sum is missing.
+bool miesiac(Connection& c, const Fixture& f)
+{
+    c.begin();
+    for (const Dokument& d : DokumentyMiesiaca(12))
+        qx::book::ZapiszZapis(c, Wiersz(d), Opcje(d));
+    auto r = c.exec(QStringLiteral("exec RV_XW_RozliczenieRoczne ?, ?, ?"), Params(QVariantList{Firma, Rok, 4095}));
+    int wiersze = 0;
+    for (; !r.eof(); r.next())
+        ++wiersze;
+    r = {};
+    const auto s = qx::book_browse::SumujRejestrSprzedazy(c, grudzien(f.sprzedaz, 1));
+    const auto z = qx::book_browse::SumujRejestrZakupu(c, grudzien(f.zakupy, 2));
+    c.rollback();
+    return wiersze == 12 && !s.isEmpty() && !z.isEmpty();
+}
+
+// QX_BENCH_TRACE=1: each document's save of a round; 2: a whole month end
+// (after one untraced round).
+void sledzZapis(Connection& c, const Fixture& f)
+{
+    const int tryb = qEnvironmentVariableIntValue("QX_BENCH_TRACE");
+    if (c.engine() != Engine::SQLite || tryb < 1)
+        return;
+    sqlite3* uchwyt = *static_cast<sqlite3* const*>(c.qt().driver()->handle().constData());
+    int licznik = 0;
+    miesiac(c, f);
+    if (tryb == 2) {
+        sqlite3_trace_v2(uchwyt, SQLITE_TRACE_STMT, sledz, &licznik);
+        miesiac(c, f);
+        sqlite3_trace_v2(uchwyt, 0, nullptr, nullptr);
+        std::fprintf(stderr, "  %d statements\n", licznik);
+        return;
+    }
+    c.begin();
+    for (const Dokument& d : DokumentyMiesiaca(12)) {
+        std::fprintf(stderr, "%s:\n", qPrintable(d.numer));
+        licznik = 0;
+        sqlite3_trace_v2(uchwyt, SQLITE_TRACE_STMT, sledz, &licznik);
+        qx::book::ZapiszZapis(c, Wiersz(d), Opcje(d));
+        sqlite3_trace_v2(uchwyt, 0, nullptr, nullptr);
+        std::fprintf(stderr, "  %d statements\n", licznik);
+    }
+    c.rollback();
+}
+
+std::unique_ptr<Fixture> makeFixture(Engine engine, QTemporaryDir& folder)
+{
+    auto f = std::make_unique<Fixture>();
+    f->db = qx::bench::ProgramDatabase(engine, folder, QStringLiteral("rok.qxdb"), QStringLiteral("qx_bench_rok"));
+    auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
+    DodajFirme(c);
+    for (int m = 1; m <= 11; ++m)
+        ZapiszMiesiac(c, m);
+    f->sprzedaz = rejestr(c, 1);
+    f->zakupy = rejestr(c, 2);
+    qx::bench::SettleTables(c, {"RV_ZAPIS", "RV_ROZRACHUNEK", "RV_DOKUMENT_FINANSOWY", "RV_HISTORIA"});
+    zapamietajZapis(c, *f);
+    sprawdzSurowe(c, *f);
+    sledzZapis(c, *f);
+    return f;
+}
+
 void monthEnd(benchmark::State& state, Fixture* f)
 {
     auto& c = f->db->connection(qx::db::LogicalConnection::Edit);
-    const QList<Dokument> dokumenty = DokumentyMiesiaca(12);
-    for (auto _ : state) {
-        c.begin();
-        for (const Dokument& d : dokumenty)
-            qx::book::ZapiszZapis(c, Wiersz(d), Opcje(d));
-        auto r = c.exec(QStringLiteral("exec RV_XW_RozliczenieRoczne ?, ?, ?"), Params(QVariantList{Firma, Rok, 4095}));
-        int wiersze = 0;
-        for (; !r.eof(); r.next())
-            ++wiersze;
-        const auto s = qx::book_browse::SumujRejestrSprzedazy(c, grudzien(f->sprzedaz, 1));
-        const auto z = qx::book_browse::SumujRejestrZakupu(c, grudzien(f->zakupy, 2));
-        c.rollback();
-        if (wiersze != 12 || s.isEmpty() || z.isEmpty())
+    for (auto _ : state)
+        if (!miesiac(c, *f))
             state.SkipWithError("the month end missed its sums");
-    }
 }
 
 void bareMonthEnd(benchmark::State& state, Fixture* f)

@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/db/procedures.h"
 #include <QDate>
+#include <QStringList>
+#include <map>
 #include <mutex>
 
 namespace qx::schema {
@@ -105,20 +107,73 @@ qlonglong reserveIdentifiers(Connection& c, qlonglong tableNo, int count)
     return r.value(0).toLongLong() - count + 1;
 }
 
+namespace {
+
+// The counter moved past the highest key: one more than the larger of its
+// last number and that key.
+const char* const NastepnyPonadNajwyzszy =
+    "INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES %1 ON CONFLICT (TABLE_NO) DO UPDATE SET LAST_ID = "
+    "%2(QX_ID_COUNTER.LAST_ID + 1, EXCLUDED.LAST_ID) RETURNING TABLE_NO, LAST_ID";
+
+QString najwyzszyKlucz(const NumberAboveTable& t)
+{
+    return QStringLiteral("SELECT COALESCE(MAX(") + t.keyColumn + QStringLiteral("), 0) FROM ") + t.table;
+}
+
+} // namespace
+
+std::vector<qlonglong> nextNumbersAboveTables(Connection& c, const std::vector<NumberAboveTable>& tables)
+{
+    std::vector<qlonglong> numbers;
+    if (tables.empty())
+        return numbers;
+    Connection& ids = c.database().route(qx::db::LogicalConnection::MaxValues);
+    if (c.engine() == qx::db::Engine::SQLite) {
+        // One physical connection: the counter's statement reads the table
+        // as this transaction sees it.
+        for (const NumberAboveTable& t : tables)
+            numbers.push_back(ids.exec(QString::fromLatin1(NastepnyPonadNajwyzszy)
+                                           .arg(QStringLiteral("(?, (") + najwyzszyKlucz(t) + QStringLiteral(") + 1)"),
+                                                QStringLiteral("MAX")),
+                                       qx::db::Params(QVariantList{t.tableNo}))
+                                  .value(1)
+                                  .toLongLong());
+        return numbers;
+    }
+    // The tables' highest keys as the caller's transaction sees them, in one
+    // round trip; then every counter in one statement of the identifier
+    // connection, which commits at once. The rows go in counter order, so
+    // two sessions drawing the same counters lock them in the same order.
+    std::vector<qx::db::Statement> odczyty;
+    for (const NumberAboveTable& t : tables)
+        odczyty.push_back({najwyzszyKlucz(t), {}});
+    const std::vector<Result> najwyzsze = c.execBatch(odczyty);
+    std::map<int, qlonglong> ponad;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const qlonglong n = najwyzsze[i].eof() ? 0 : najwyzsze[i].value(0).toLongLong();
+        auto [it, nowy] = ponad.emplace(tables[i].tableNo, n);
+        if (!nowy)
+            throw DbError(ErrorKind::Other, QStringLiteral("Błąd programu: licznik identyfikatorów podany dwa razy."));
+    }
+    QStringList wiersze;
+    QVariantList wartosci;
+    for (const auto& [numer, najwyzszy] : ponad) {
+        wiersze << QStringLiteral("(?, ?)");
+        wartosci << numer << najwyzszy + 1;
+    }
+    std::map<int, qlonglong> wynik;
+    for (Result r = ids.exec(QString::fromLatin1(NastepnyPonadNajwyzszy).arg(wiersze.join(u','), QStringLiteral("GREATEST")),
+                             qx::db::Params(wartosci));
+         !r.eof(); r.next())
+        wynik[r.value(0).toInt()] = r.value(1).toLongLong();
+    for (const NumberAboveTable& t : tables)
+        numbers.push_back(wynik.at(t.tableNo));
+    return numbers;
+}
+
 qlonglong nextNumberAboveTable(Connection& c, int tableNo, const QString& table, const QString& keyColumn)
 {
-    const auto first = [](Result r) { return r.eof() ? 0 : r.value(0).toLongLong(); };
-    const QVariantMap no{{QStringLiteral("t"), tableNo}};
-    qlonglong n = first(c.exec(QStringLiteral("exec rv_max :t"), no));
-    const qlonglong highest =
-        first(c.exec(QStringLiteral("select coalesce(max(") + keyColumn + QStringLiteral("), 0) from ") + table));
-    if (n <= highest) {
-        Connection& ids = c.database().route(qx::db::LogicalConnection::MaxValues);
-        ids.exec(QStringLiteral("update QX_ID_COUNTER set LAST_ID = :m where TABLE_NO = :t and LAST_ID < :m"),
-                 QVariantMap{{QStringLiteral("m"), highest}, {QStringLiteral("t"), tableNo}});
-        n = first(c.exec(QStringLiteral("exec rv_max :t"), no));
-    }
-    return n;
+    return nextNumbersAboveTables(c, {{tableNo, table, keyColumn}}).front();
 }
 
 } // namespace qx::schema

@@ -184,7 +184,7 @@ NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, i
     // The kind of records in force: the firm's latest history row up to the year.
     auto r = c.exec(QStringLiteral("SELECT COALESCE(f.RV_TRYB_NUMERACJI, 0), COALESCE(f.RV_NUMER_STARTOWY, 1), "
                                    "(SELECT h.RV_ID_RODZAJU FROM RV_HISTORIA_DZIALALNOSCI h WHERE h.IDFIRMY = f.ID_FIRMY "
-                                   "AND h.Rok <= ? ORDER BY h.Rok DESC, h.ID DESC LIMIT 1) "
+                                   "AND h.Rok <= ? ORDER BY h.Rok DESC, h.ID DESC LIMIT 1), f.RV_AUTO24D "
                                    "FROM FIRMA f WHERE f.ID_FIRMY = ?"),
                     jedenWiersz(QVariantList{rok, idFirmy}));
     NumeracjaKsiegiFirmy n;
@@ -193,6 +193,7 @@ NumeracjaKsiegiFirmy CzytajNumeracjeKsiegi(qx::db::Connection& c, int idFirmy, i
     n.Roczna = r.value(0).toInt() == 2;
     n.NumerStartowy = r.value(1).toInt();
     n.WedlugDatyPrzychodu = r.value(2).toInt() == 3;
+    n.Auto24d = r.value(3).toInt() == 1;
     return n;
 }
 
@@ -257,6 +258,7 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
     NumeryKsiegowania n;
     if (d.DataZapisu.isValid()) {
         const NumeracjaKsiegiFirmy f = CzytajNumeracjeKsiegi(c, d.IdFirmy, d.DataZapisu.year());
+        n.Auto24d = f.Auto24d;
         const QDate data = f.WedlugDatyPrzychodu ? d.DataUzyskaniaPrzychodu : d.DataZapisu;
         if (data.isValid()) {
             const OkresNumeracji okres = f.okres(data);
@@ -267,7 +269,8 @@ NumeryKsiegowania NrKsiegowaniaPobierz(qx::db::Connection& c, const DaneNumeracj
         }
     }
     if (d.IdRejestru > 0) {
-        const DefinicjaRejestru r = CzytajDefinicjeRejestru(c, d.IdRejestru);
+        const DefinicjaRejestru r = d.Rejestr && d.Rejestr->Id == d.IdRejestru ? *d.Rejestr
+                                                                               : CzytajDefinicjeRejestru(c, d.IdRejestru);
         const QDate dataVat = r.wedlugDatyNaliczenia() ? d.DataNaliczeniaVAT : d.MiesiacOdliczeniaVAT;
         if (dataVat.isValid()) {
             const OkresNumeracji okres = OkresNumeracjiRejestru(c, r, dataVat);

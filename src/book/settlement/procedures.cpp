@@ -10,6 +10,8 @@
 #include "schema/schema.h"
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qx::book {
 
@@ -59,9 +61,7 @@ struct Zapis {
 
 qx::db::Statement odczytZapisu(qlonglong zapis)
 {
-    return {QStringLiteral("select ID_FIRMY, KIERUNEK, WARTOSC, POZOSTALO, "
-                           "COALESCE(DATA_PLATNOSCI, DATA_WYSTAWIENIA_FAKTURY, DATA_ZAPISU), "
-                           "TYP_KONTRAHENTA, ID_KONTRAHENTA, NR_DOKUMENTU from RV_ZAPIS where ID = :id"),
+    return {QStringLiteral("select ") + KolumnyRozliczeniaZapisu() + QStringLiteral(" from RV_ZAPIS where ID = :id"),
             id(zapis)};
 }
 
@@ -93,21 +93,20 @@ int rodzajAutomatyczny(int kierunek)
     return kierunek == 2 ? 2 : 102;
 }
 
-Result rozliczAuto(Connection& c, const QVariantList& a)
+// The settlement of an entry by the row RozliczZapisAutomatycznie reads.
+void rozliczZWiersza(Connection& c, qlonglong zapis, Result odczyt)
 {
-    const qlonglong zapis = argument(QStringLiteral("RV_RozliczZapisAuto"), a, 0, 1);
-    if (zapis == 0)
-        return {};
-    // The remainder and the row that reads it go in one round trip, and so
-    // do the document and its settlement row once both keys are drawn.
-    const auto z = zapisZWyniku(c.execBatch({PolecenieAktualizacjiPozostalo(zapis), odczytZapisu(zapis)})[1]);
+    const auto z = zapisZWyniku(odczyt);
+    // An insert's own row goes before the next statements run.
+    odczyt = {};
     if (!z || z->pozostalo == 0)
-        return {};
-    const qlonglong dokument = qx::schema::nextNumberAboveTable(c, TabelaDokumentowFinansowych,
-                                                                QStringLiteral("RV_DOKUMENT_FINANSOWY"),
-                                                                QStringLiteral("ID_DOKUMENTU_FINANSOWEGO"));
-    const qlonglong wiersz = qx::schema::nextNumberAboveTable(c, TabelaRozrachunkow, QStringLiteral("RV_ROZRACHUNEK"),
-                                                              QStringLiteral("ID"));
+        return;
+    const std::vector<qlonglong> klucze = qx::schema::nextNumbersAboveTables(
+        c, {{TabelaDokumentowFinansowych, QStringLiteral("RV_DOKUMENT_FINANSOWY"), QStringLiteral("ID_DOKUMENTU_FINANSOWEGO")},
+            {TabelaRozrachunkow, QStringLiteral("RV_ROZRACHUNEK"), QStringLiteral("ID")}});
+    const qlonglong dokument = klucze[0];
+    const qlonglong wiersz = klucze[1];
+    // The document and its settlement row in one round trip.
     c.execBatch(
         {{QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, "
                          "ID_TYPU, KWOTA, TYP_PLATNIKA, ID_PLATNIKA, TYTULEM) values (:dok, :firma, :numer, "
@@ -128,6 +127,16 @@ Result rozliczAuto(Connection& c, const QVariantList& a)
                       {QStringLiteral("dok"), dokument},
                       {QStringLiteral("zapis"), zapis},
                       {QStringLiteral("kwota"), z->pozostalo}}}});
+}
+
+Result rozliczAuto(Connection& c, const QVariantList& a)
+{
+    const qlonglong zapis = argument(QStringLiteral("RV_RozliczZapisAuto"), a, 0, 1);
+    if (zapis == 0)
+        return {};
+    // The remainder and the row that reads it go in one round trip.
+    std::vector<Result> r = c.execBatch({PolecenieAktualizacjiPozostalo(zapis), odczytZapisu(zapis)});
+    rozliczZWiersza(c, zapis, std::move(r[1]));
     return {};
 }
 
@@ -193,6 +202,18 @@ Result rozliczUsun(Connection& c, const QVariantList& a)
 }
 
 } // namespace
+
+QString KolumnyRozliczeniaZapisu()
+{
+    return QStringLiteral("ID_FIRMY, KIERUNEK, WARTOSC, POZOSTALO, COALESCE(DATA_PLATNOSCI, DATA_WYSTAWIENIA_FAKTURY, "
+                          "DATA_ZAPISU), TYP_KONTRAHENTA, ID_KONTRAHENTA, NR_DOKUMENTU");
+}
+
+void RozliczNowyZapis(Connection& c, int idZapisu, Result wiersz)
+{
+    if (idZapisu != 0)
+        rozliczZWiersza(c, idZapisu, std::move(wiersz));
+}
 
 qx::db::Statement PolecenieAktualizacjiPozostalo(qlonglong idZapisu)
 {

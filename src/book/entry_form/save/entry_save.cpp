@@ -2,6 +2,7 @@
 #include "book/entry_form/save/entry_save.h"
 #include "book/art24d/art24d_state.h"
 #include "book/numbering/numbering.h"
+#include "book/services/entry_services.h"
 #include "book/settlement/settlement.h"
 #include "core/common/text_helpers.h"
 #include "core/history/history.h"
@@ -11,6 +12,7 @@
 #include "schema/schema.h"
 #include "vat/vat_line.h"
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -43,19 +45,38 @@ void sprawdzKolumnyStawek(const QMap<QString, Currency>& kwoty)
             throw std::invalid_argument("unknown per-rate column");
 }
 
-void wstaw(qx::db::Connection& c, const Kolumny& k)
-{
+struct Wstawienie {
     QStringList nazwy;
     QStringList miejsca;
     QVariantList wartosci;
-    for (const auto& [nazwa, wartosc] : k) {
-        nazwy << nazwa;
-        miejsca << QStringLiteral("?");
-        wartosci << wartosc;
+    QString tekst(const QString& dalej = {}) const
+    {
+        return QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+               + miejsca.join(QStringLiteral(", ")) + u')' + dalej;
     }
-    c.exec(QStringLiteral("INSERT INTO RV_ZAPIS (") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-               + miejsca.join(QStringLiteral(", ")) + QStringLiteral(")"),
-           qx::db::Params(wartosci));
+};
+
+Wstawienie wstawienie(const Kolumny& k)
+{
+    Wstawienie w;
+    for (const auto& [nazwa, wartosc] : k) {
+        w.nazwy << nazwa;
+        w.miejsca << QStringLiteral("?");
+        w.wartosci << wartosc;
+    }
+    return w;
+}
+
+// The insert of a new entry returns what its settlement reads; its
+// remainder is its value less the rows already naming its key.
+qx::db::Result wstawNowy(qx::db::Connection& c, const Kolumny& k, const QVariant& wartosc)
+{
+    Wstawienie w = wstawienie(k);
+    w.nazwy << QStringLiteral("POZOSTALO");
+    w.miejsca << QStringLiteral("CAST(? AS BIGINT) - (SELECT COALESCE(SUM(r.KWOTA), 0) FROM RV_ROZRACHUNEK r "
+                                "WHERE r.ID_ZAPISU = ? AND r.MP90 = 0)");
+    w.wartosci << wartosc << k.first().second;
+    return c.exec(w.tekst(QStringLiteral(" RETURNING ") + KolumnyRozliczeniaZapisu()), qx::db::Params(w.wartosci));
 }
 
 bool wieleKolumnSprzedazy(const OpcjeZapisu& o)
@@ -103,61 +124,79 @@ bool zmianaOdOstatniegoRokuVAT(qx::db::Connection& c, int idFirmy, const QDate& 
     }
 }
 
-// Purchases go only to registers whose deduction modes take the entry's.
-QList<RejestrVAT> wedlugTrybuOdliczenia(qx::db::Connection& c, const QList<RejestrVAT>& kandydaci, int odliczenie)
+// The entry's register and what its numbering needs of it.
+struct WybranyRejestr {
+    int Id = 0;
+    std::optional<DefinicjaRejestru> Definicja;
+};
+
+// A register candidate with its definition, read once for the choice and
+// for the numbering.
+struct Kandydat {
+    RejestrVAT Rejestr;
+    DefinicjaRejestru Definicja;
+    int TrybOdliczenia = 0;
+};
+
+// The candidates as RejestryVATDlaZapisu gives them; a failed read is no
+// candidate.
+QList<Kandydat> kandydaciRejestru(qx::db::Connection& c, const WierszZapisu& w, int rodzaj, const WymaganiaRejestru& wym)
 {
-    if (kandydaci.isEmpty())
+    ZapytanieSQL z = SqlRejestrowVATDlaZapisu(w.IdFirmy, rodzaj, QString::number(wym.Wariant), w.Korekta ? 2 : 1,
+                                              wym.Kolumna, 0, w.Marza ? 1 : 0);
+    z.Parametry.bounded = true;
+    QList<Kandydat> out;
+    try {
+        for (auto r = c.exec(z.Tekst, z.Parametry); !r.eof(); r.next()) {
+            Kandydat k;
+            k.Rejestr = {r.value(QStringLiteral("ID")).toInt(), r.value(QStringLiteral("NAZWA")).toString()};
+            k.Definicja.Id = k.Rejestr.Id;
+            k.Definicja.IdFirmy = r.value(QStringLiteral("ID_FIRMY")).toInt();
+            k.Definicja.WariantVAT7 = r.value(QStringLiteral("WARIANT_VAT7")).toInt();
+            k.Definicja.TrybNumeracji = r.value(QStringLiteral("TRYB_NUMERACJI")).toInt();
+            k.Definicja.NrStartowy = r.value(QStringLiteral("NR_STARTOWY")).toInt();
+            k.TrybOdliczenia = r.value(QStringLiteral("TRYB_ODLICZENIA")).toInt();
+            out << k;
+        }
+    } catch (const qx::db::DbError&) {
         return {};
-    QStringList miejsca;
-    QVariantList wartosci{odliczenie};
-    for (const RejestrVAT& r : kandydaci) {
-        miejsca << QStringLiteral("?");
-        wartosci << r.Id;
     }
-    QList<int> pasujace;
-    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_REJESTR_VAT WHERE (COALESCE(TRYB_ODLICZENIA, 0) & ?) > 0 "
-                                        "AND ID IN (")
-                             + miejsca.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                         qx::db::Params(wartosci));
-         !r.eof(); r.next())
-        pasujace << r.value(0).toInt();
-    QList<RejestrVAT> wynik;
-    for (const RejestrVAT& r : kandydaci)
-        if (pasujace.contains(r.Id))
-            wynik << r;
-    return wynik;
+    return out;
 }
 
-int wybierzRejestr(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o)
+WybranyRejestr wybierzRejestr(qx::db::Connection& c, const WierszZapisu& w, const OpcjeZapisu& o)
 {
     const WymaganiaRejestru wym = WymaganiaRejestruZapisu(o, w.IdSamochodu);
     if (o.IndeksTypuVAT == 0 || wym.Wariant == 0 || o.WielePozycjiVAT)
-        return 0;
+        return {};
     // The kind of records and the column give the transfer bit the register
     // needs; a vehicle cost of a lump-sum firm asks none.
     int rodzaj = o.RodzajEwidencji;
     if (w.IdSamochodu >= 1 && o.RodzajEwidencji == 3)
         rodzaj = 0;
-    QList<RejestrVAT> kandydaci = RejestryVATDlaZapisu(c, w.IdFirmy, rodzaj, QString::number(wym.Wariant),
-                                                       w.Korekta ? 2 : 1, wym.Kolumna, w.Marza ? 1 : 0);
+    QList<Kandydat> kandydaci = kandydaciRejestru(c, w, rodzaj, wym);
+    // Purchases go only to registers whose deduction modes take the entry's.
     if (wym.Wariant != 1)
-        kandydaci = wedlugTrybuOdliczenia(c, kandydaci, w.OdliczenieVAT);
+        kandydaci.removeIf([&w](const Kandydat& k) { return (k.TrybOdliczenia & w.OdliczenieVAT) <= 0; });
     if (kandydaci.isEmpty()) {
         if (o.Ostrzez)
             o.Ostrzez(KomunikatBrakuRejestru(zmianaOdOstatniegoRokuVAT(c, w.IdFirmy, w.DataNaliczeniaVAT)),
                       QStringLiteral("Uwaga!"));
-        return 0;
+        return {};
     }
     if (kandydaci.size() == 1)
-        return kandydaci.first().Id;
+        return {kandydaci.first().Rejestr.Id, kandydaci.first().Definicja};
     if (!o.WybierzRejestr)
-        return 0;
+        return {};
     // The chooser may only answer one of the candidates.
-    const int wybrany = o.WybierzRejestr(kandydaci);
-    for (const RejestrVAT& r : kandydaci)
-        if (r.Id == wybrany)
-            return wybrany;
-    return 0;
+    QList<RejestrVAT> lista;
+    for (const Kandydat& k : kandydaci)
+        lista << k.Rejestr;
+    const int wybrany = o.WybierzRejestr(lista);
+    for (const Kandydat& k : kandydaci)
+        if (k.Rejestr.Id == wybrany)
+            return {wybrany, k.Definicja};
+    return {};
 }
 
 QDate dataOtrzymania(const WierszZapisu& w, const OpcjeZapisu& o)
@@ -281,7 +320,8 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     wynik.IdFirmy = doBufora ? -w.IdFirmy : w.IdFirmy;
     wynik.Kierunek = KierunekZapisu(o, w.IdSamochodu);
 
-    wynik.IdRejestruVAT = wybierzRejestr(c, w, o);
+    const WybranyRejestr rejestr = wybierzRejestr(c, w, o);
+    wynik.IdRejestruVAT = rejestr.Id;
     // An entry placed in a VAT register loses its settling internal document.
     const int idDW = wynik.IdRejestruVAT > 0 ? 0 : w.IdDWRozliczajacego;
 
@@ -293,6 +333,7 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     dn.DataNaliczeniaVAT = w.DataNaliczeniaVAT;
     dn.DataUzyskaniaPrzychodu = w.DataUzyskaniaPrzychodu;
     dn.MiesiacOdliczeniaVAT = w.MiesiacOdliczeniaVAT;
+    dn.Rejestr = rejestr.Definicja;
     const NumeryKsiegowania pobrane = NrKsiegowaniaPobierz(c, dn);
     const bool okresUstalony = (o.DataNaliczeniaZaznaczona && wynik.Kierunek == 1)
                                || (o.MiesiacOdliczeniaOkreslony && wynik.Kierunek == 2);
@@ -388,8 +429,9 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     dodaj("IDVAT150", w.IdVAT150);
     dodaj("NIEDOTYCZYVAT150", flaga(w.NieDotyczyVAT150));
 
+    qx::db::Result wstawiony;
     if (o.Nowy) {
-        wstaw(c, k);
+        wstawiony = wstawNowy(c, k, kwota(w.Wartosc));
     } else {
         QStringList ustaw;
         QVariantList wartosci;
@@ -418,7 +460,9 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     RozrachunkiZapisu rozrachunki{o.MaRozliczenia ? 1 : 0, o.IdRozrachunku, o.IdDokumentuRozliczenia};
     if (!o.Nowy && !o.MaRozliczenia)
         rozrachunki = RozrachunkiZapisuZBazy(c, wynik.Id);
-    if ((o.Nowy || rozrachunki.Liczba == 0) && o.TerminDni == 0 && !w.NieRozliczaj) {
+    if (o.Nowy && o.TerminDni == 0 && !w.NieRozliczaj) {
+        RozliczNowyZapis(c, wynik.Id, std::move(wstawiony));
+    } else if (rozrachunki.Liczba == 0 && o.TerminDni == 0 && !w.NieRozliczaj) {
         RozliczZapisAutomatycznie(c, wynik.Id);
     } else if (o.DecyzjaRozliczenia == 6) {
         AktualizujRozliczeniaZapisu(c, wynik.Id, rozrachunki.IdDokumentu);
@@ -427,14 +471,26 @@ WynikZapisu ZapiszZapis(qx::db::Connection& c, const WierszZapisu& w, const Opcj
     } else if (!w.NieRozliczaj && rozrachunki.IdRozrachunku != 0) {
         OdswiezRozrachunek(c, rozrachunki.IdRozrachunku);
     }
-    // The remainder, the firm's art. 24d switch and the history entry in
-    // one round trip; the art. 24d rows, when the firm keeps them, after.
-    std::vector<qx::db::Statement> koniec{PolecenieAktualizacjiPozostalo(wynik.Id), OdczytAutomatu24d(wynik.Id)};
+    wstawiony = {};
+    // The remainder of an edited entry (a new one has it from its insert
+    // and its settlement rows' triggers), the firm's art. 24d switch and the
+    // history entry in one round trip; the art. 24d rows, when the firm
+    // keeps them, after. The switch is the numbering's read of the firm
+    // when it made one; a buffer entry (a negated firm) names no firm.
+    const bool odczyt24d = !pobrane.Auto24d && wynik.IdFirmy > 0;
+    std::vector<qx::db::Statement> koniec;
+    if (odczyt24d)
+        koniec.push_back(OdczytAutomatu24d(wynik.Id));
+    if (!o.Nowy)
+        koniec.push_back(PolecenieAktualizacjiPozostalo(wynik.Id));
     if (o.Historia)
         koniec.push_back(qx::WpisHistorii({8, o.Nowy ? 1 : 0, wynik.Id, UtnijTekst(w.NrDokumentu, 50), w.IdFirmy,
                                            o.ZapisDoBufora ? -1 : 1, QString(), QVariant()}));
-    const std::vector<qx::db::Result> wyniki = c.execBatch(koniec);
-    PoOdczycieAutomatu24d(c, wynik.Id, wyniki[1]);
+    const std::vector<qx::db::Result> wyniki = koniec.empty() ? std::vector<qx::db::Result>{} : c.execBatch(koniec);
+    if (odczyt24d)
+        PoOdczycieAutomatu24d(c, wynik.Id, wyniki[0]);
+    else if (wynik.IdFirmy > 0 && *pobrane.Auto24d)
+        AktualizujOperacje24dZapisu(c, wynik.Id);
     if (o.QX_TEST_PrzedZatwierdzeniem)
         o.QX_TEST_PrzedZatwierdzeniem();
     transakcja.commit();
@@ -518,7 +574,8 @@ void ZapiszPozycjeVAT(qx::db::Connection& c, const WierszZapisu& rodzic, const W
     dodaj("RODZAJKWOTYDONADRZEDNEGO", 0);
     dodaj("ZAKUP_PALIWA", rodzic.ZakupPaliwa);
     dodaj("RODZAJKWOTYROZRACH", rodzic.RodzajKwotyRozrach);
-    wstaw(c, k);
+    const Wstawienie x = wstawienie(k);
+    c.exec(x.tekst(), qx::db::Params(x.wartosci));
 }
 
 } // namespace qx::book

@@ -12,6 +12,7 @@ qx_db_test(qx_book_entry_save_db_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/save_entry_db_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_reads_db_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/save_between_db_test.cpp
   LIBS qx_book qx_test_program qx_vat qx_finance qx_core qx_schema qx_db qx_messages qx_session qx_common
 )
 add_dependencies(qx_book_entry_save_db_tests qx_book_entry_save_child)

@@ -679,6 +679,8 @@ TEST_P(EntrySave, AFailureInsideTheSaveLeavesNothingOfIt)
     EXPECT_EQ(liczba(QStringLiteral("SELECT count(*) FROM RV_HISTORIA WHERE IDOryginalu = 1402")), 0);
 }
 
+// Each entry in a transaction of its own; from key 0 on each draws its key
+// and is settled at once.
 void zapiszWiele(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int>& bledy)
 {
     auto& c = db.connection(qx::db::LogicalConnection::Edit);
@@ -686,16 +688,30 @@ void zapiszWiele(qx::db::Database& db, int pierwszyId, int ile, std::atomic<int>
         try {
             qx::db::Transaction t(c);
             WierszZapisu w = sprzedaz(QStringLiteral("FV/%1").arg(pierwszyId + i));
-            w.Id = pierwszyId + i;
+            w.Id = pierwszyId == 0 ? 0 : pierwszyId + i;
             w.DataZapisu = QDate(2024, 3, 1 + i % 28);
             w.DataNaliczeniaVAT = w.DataZapisu;
             w.DataUzyskaniaPrzychodu = w.DataZapisu;
-            ZapiszZapis(c, w, opcjeSprzedazy());
+            OpcjeZapisu o = opcjeSprzedazy();
+            if (pierwszyId == 0)
+                o.TerminDni = 0;
+            ZapiszZapis(c, w, o);
             t.commit();
         } catch (const std::exception&) {
             ++bledy;
         }
     }
+}
+
+// Two sessions saving at the same time; none of their saves fails.
+void zapiszRownoczesnie(qx::db::Database& a, qx::db::Database& b, int pierwszyA, int pierwszyB, int ile)
+{
+    std::atomic<int> bledy{0};
+    std::thread ta([&] { zapiszWiele(a, pierwszyA, ile, bledy); });
+    std::thread tb([&] { zapiszWiele(b, pierwszyB, ile, bledy); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(bledy.load(), 0);
 }
 
 TEST_P(EntrySave, TwoUsersSavingIntoOneMonthGetDistinctNumbers)
@@ -705,12 +721,7 @@ TEST_P(EntrySave, TwoUsersSavingIntoOneMonthGetDistinctNumbers)
     rejestr(10, 1);
     auto a = testDatabase().openSession();
     auto b = testDatabase().openSession();
-    std::atomic<int> bledy{0};
-    std::thread ta([&] { zapiszWiele(*a, 3000, 40, bledy); });
-    std::thread tb([&] { zapiszWiele(*b, 4000, 40, bledy); });
-    ta.join();
-    tb.join();
-    EXPECT_EQ(bledy.load(), 0);
+    zapiszRownoczesnie(*a, *b, 3000, 4000, 40);
     QSet<int> ksiega;
     QSet<int> rejestr;
     for (auto r = edit().exec(QStringLiteral("SELECT NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU FROM RV_ZAPIS")); !r.eof();
@@ -723,6 +734,22 @@ TEST_P(EntrySave, TwoUsersSavingIntoOneMonthGetDistinctNumbers)
         oczekiwane.insert(i);
     EXPECT_EQ(ksiega, oczekiwane);
     EXPECT_EQ(rejestr, oczekiwane);
+}
+
+// Both users' entries settled at once: every entry, document and settlement
+// row with a key of its own, and no user waiting on the other for good.
+TEST_P(EntrySave, TwoUsersDrawTheKeysOfEntriesSettledAtOnce)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer for every session";
+    rejestr(10, 1);
+    auto a = testDatabase().openSession();
+    auto b = testDatabase().openSession();
+    zapiszRownoczesnie(*a, *b, 0, 0, 30);
+    for (const char* sql : {"SELECT COUNT(DISTINCT ID) FROM RV_ZAPIS", "SELECT COUNT(DISTINCT ID) FROM RV_ROZRACHUNEK",
+                            "SELECT COUNT(DISTINCT ID_DOKUMENTU_FINANSOWEGO) FROM RV_DOKUMENT_FINANSOWY",
+                            "SELECT COUNT(*) FROM RV_ZAPIS WHERE POZOSTALO = 0"})
+        EXPECT_EQ(liczba(QString::fromLatin1(sql)), 60) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, EntrySave, ::testing::ValuesIn(engines()), engineName);

@@ -84,6 +84,18 @@ qlonglong reserveIdentifiers(qx::db::Connection& connection, qlonglong tableNo, 
 qlonglong nextNumberAboveTable(qx::db::Connection& connection, int tableNo, const QString& table,
                                const QString& keyColumn);
 
+// A counter and the table whose keys it draws.
+struct NumberAboveTable {
+    int tableNo = 0;
+    QString table;
+    QString keyColumn;
+};
+// nextNumberAboveTable for several counters at once (each named once), in
+// the order given: on PostgreSQL the tables' highest keys in one round trip
+// and the counters in one commit.
+std::vector<qlonglong> nextNumbersAboveTables(qx::db::Connection& connection,
+                                              const std::vector<NumberAboveTable>& tables);
+
 // Applies the missing steps up to untilStep (all when < 0) and returns the
 // schema version reached. Throws DbError(SchemaTooNew) with a Polish message
 // for a database made by a newer program.

@@ -4,6 +4,7 @@
 #include "platform/db/result.h"
 #include <QDate>
 #include <QVariantList>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -34,6 +35,7 @@ struct NumeracjaKsiegiFirmy {
     bool Roczna = false;               // FIRMA.RV_TRYB_NUMERACJI 2
     int NumerStartowy = 1;             // of a yearly numbering
     bool WedlugDatyPrzychodu = false;  // the lump-sum register that year
+    bool Auto24d = false;              // FIRMA.RV_AUTO24D 1, read along
     // The year for a yearly numbering, else the month.
     OkresNumeracji okres(const QDate& data) const;
     int pierwszyNumer() const { return Roczna && NumerStartowy > 1 ? NumerStartowy : 1; }
@@ -74,11 +76,17 @@ struct DaneNumeracji {
     QDate DataNaliczeniaVAT;       // tax point; invalid when none
     QDate DataUzyskaniaPrzychodu;
     QDate MiesiacOdliczeniaVAT;    // invalid when none
+    // The register's definition as the caller read it in this transaction;
+    // read by IdRejestru when absent.
+    std::optional<DefinicjaRejestru> Rejestr;
 };
 
 struct NumeryKsiegowania {
     int Ksiega = 0;     // B: the next book number
     int Rejestr = 0;    // R: the next register number; 0 without a register or VAT date
+    // The firm's art. 24d switch as the book's numbering read it; none
+    // without a booking date.
+    std::optional<bool> Auto24d;
 };
 
 // The highest book number of the firm's booked entries in the period, and

@@ -135,6 +135,12 @@ void RozliczZapisAutomatycznie(qx::db::Connection& c, int idZapisu);
 void UsunRozliczeniaZapisu(qx::db::Connection& c, int idZapisu);
 void AktualizujRozliczeniaZapisu(qx::db::Connection& c, int idZapisu, int idDokumentu);
 void AktualizujPozostalo(qx::db::Connection& c, int idZapisu);
+// What RozliczZapisAutomatycznie reads of the entry, in this order: a save
+// that writes a new entry has its insert return them, and settles it by
+// that row (RozliczNowyZapis) with no read of its own. The entry's
+// remainder in the row is the one it was written with.
+QString KolumnyRozliczeniaZapisu();
+void RozliczNowyZapis(qx::db::Connection& c, int idZapisu, qx::db::Result wiersz);
 // The update RV_AktualizujPozostalo runs, for a save that sends it together
 // with its other statements (Connection::execBatch).
 qx::db::Statement PolecenieAktualizacjiPozostalo(qlonglong idZapisu);
