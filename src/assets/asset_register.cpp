@@ -154,7 +154,7 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
 }
 
 void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
-                         std::vector<QVariantList>& wiersze)
+                         std::vector<QVariantList>& wiersze, int limitCzasu)
 {
     const auto indeks = [&kolumny](const QString& nazwa) {
         for (int i = 0; i < kolumny.size(); ++i)
@@ -186,7 +186,7 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
                          {QStringLiteral("srodkiST"), qx::db::WartoscZbioru(c.engine(), ids)}});
     // A row per id of the page at most.
     p.bounded = true;
-    c.forEachRow(stanNaKoniec(c.engine()), p, [&](const qx::db::RowView& r) {
+    const auto wiersz = [&](const qx::db::RowView& r) {
         if (r.isNull(2))
             return;
         const qint64 poczatkowa = r.integer(2);
@@ -195,14 +195,17 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
         for (QVariantList* w : wgKlucza.value(r.integer(0)))
             for (int i = 0; i < wartosci.size(); ++i)
                 (*w)[wartosci.at(i)] = qlonglong(stan[i]);
-    });
+    };
+    c.forEachRow(stanNaKoniec(c.engine()), p, wiersz, limitCzasu);
 }
 
 qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate& miesiacRoboczy)
 {
     return {KolumnyWartosciST, z.ZrodloPelne,
             [miesiacRoboczy](qx::TConnection& c, const QStringList& kolumny, std::vector<QVariantList>& wiersze) {
-                UzupelnijWartosciST(c.Physical(), miesiacRoboczy, kolumny, wiersze);
+                // Under the list's own timeout, as its page was read: on
+                // PostgreSQL another one costs two settings a page.
+                UzupelnijWartosciST(c.Physical(), miesiacRoboczy, kolumny, wiersze, c.CommandTimeout);
             }};
 }
 

@@ -4,10 +4,12 @@
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "book/services/dependencies.h"
+#include "core/data/connection.h"
 #include "framework/browser/record_steps.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
 #include "schema/schema.h"
+#include <QElapsedTimer>
 
 namespace qx::assets {
 namespace asset_register_db_test {
@@ -200,6 +202,38 @@ TEST_P(AssetRegister, ThePagesValuesForPagesOfOneAndOfAHundredRows)
                                 r.value(3).toLongLong()}),
                   (QVariantList{1, qlonglong(std::size(przypadki)), 0, 0}));
     }
+}
+
+// The list's page runs under its connection's timeout, and its values
+// under the same one: a lock held by another session stops both there.
+TEST_P(AssetRegister, ThePagesValuesWaitNoLongerThanTheListsTimeout)
+{
+    if (GetParam() == qx::db::Engine::SQLite)
+        GTEST_SKIP() << "SQLite: a reader never waits for a writer";
+    srodek(1, "Koparka", {2024, 3, 10});
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100);
+    auto druga = testDatabase().openSession();
+    qx::db::Connection& blokada = druga->connection(qx::db::LogicalConnection::Edit);
+    blokada.begin();
+    blokada.exec(QStringLiteral("LOCK TABLE RV_ST_OPERACJA IN ACCESS EXCLUSIVE MODE"));
+    constexpr int kSekundy = 1;
+    qx::TConnection lista(qx::db::LogicalConnection::Browse, kSekundy);
+    lista.Attach(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+    const QDate miesiac(2024, 3, 1);
+    const qx::TPageColumns strony = KolumnyStronyRejestruST(ZapytanieRejestruST(1, miesiac), miesiac);
+    std::vector<QVariantList> strona{{1, QStringLiteral("Koparka"), 0, 0, 0}};
+    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA")} + KolumnyWartosciST;
+    QElapsedTimer czas;
+    czas.start();
+    qx::db::ErrorKind rodzaj = qx::db::ErrorKind::Other;
+    try {
+        strony.Fill(lista, kolumny, strona);
+    } catch (const qx::db::DbError& e) {
+        rodzaj = e.kind();
+    }
+    EXPECT_EQ(rodzaj, qx::db::ErrorKind::StatementTimeout);
+    EXPECT_LT(czas.elapsed(), 10'000) << "not the session's own 30 s";
+    blokada.rollback();
 }
 
 TEST_P(AssetRegister, TheYearFilterKeepsTheAssetsInUse)
