@@ -137,6 +137,21 @@ void firstScreen(benchmark::State& state, Fixture* f)
     }
 }
 
+// The first screen with the values left at their placeholders: what of
+// the screen is the model's own.
+void firstScreenWithoutValues(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    for (auto _ : state) {
+        qx::TQXADODataSet ds;
+        registerList(ds);
+        ds.PageColumns.Fill = nullptr;
+        qx::BrowseModel m(ds);
+        m.Open();
+        qx::bench::ReadFirstScreen(state, m, kScreen);
+    }
+}
+
 // The model's own first-page statement run bare: what of the first screen
 // is the statement's.
 void pageStatement(benchmark::State& state, Fixture* f)
@@ -205,6 +220,7 @@ int main(int argc, char** argv)
     static const std::pair<const char*, Run> figures[] = {
         {"/BareSelectLimit100", bareSelect},
         {"/AssetRegisterFirstScreen", firstScreen},
+        {"/AssetRegisterFirstScreenWithoutValues", firstScreenWithoutValues},
         {"/AssetRegisterPageStatement", pageStatement},
         {"/AssetRegisterPageValues", pageValues},
         {"/SumOfWriteOffsBareGroupedSum", bareGroupedSum},

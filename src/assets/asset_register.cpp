@@ -3,6 +3,7 @@
 #include "assets/records.h"
 #include "book/numbering/numbering.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include "core/data/connection.h"
 #include "core/session/session_records.h"
 #include "platform/db/procedures.h"
@@ -91,16 +92,38 @@ QString przebiegOperacji(const QString& warunek)
            + warunek + QStringLiteral(" and o.DATA_OPERACJI <= :koniecMiesiacaST) x where x.NR = 1) w on w.ID_SRODKA = s.id");
 }
 
-// Per asset two index seeks up to the month's end: the latest operation's
-// value and the write-offs' running total the database keeps on the latest
-// write-off (step 1111). The three values follow from them as in kWartosci.
-const char* const kStanNaKoniec =
-    "select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), (select o.WARTOSC_POCZATKOWA from RV_ST_OPERACJA o"
-    " where o.ID_SRODKA = s.id and o.DATA_OPERACJI <= :koniecMiesiacaST"
-    " order by o.DATA_OPERACJI desc, o.ID desc limit 1), (select o.UMORZENIE_NARASTAJACO"
-    " from RV_ST_OPERACJA o where o.ID_SRODKA = s.id and o.RODZAJ IN (3, 12, 13)"
-    " and o.DATA_OPERACJI <= :koniecMiesiacaST order by o.DATA_OPERACJI desc, o.ID desc limit 1)"
-    " from RV_SRODEK_TRWALY s where s.id in (";
+// The latest operation of the asset s up to the month's end, read from the
+// index of step 1112 alone (its value, its kind and the write-offs' total).
+const char* const kOstatniaOperacja =
+    " from RV_ST_OPERACJA o where o.ID_SRODKA = s.id and o.DATA_OPERACJI <= :koniecMiesiacaST"
+    " order by o.DATA_OPERACJI desc, o.ID desc limit 1";
+// The write-offs' total kept on the latest write-off (step 1111): the
+// latest operation's own when it is one, else a seek of its own.
+const char* const kUmorzenie =
+    "CASE WHEN o.RODZAJ IN (3, 12, 13) THEN o.UMORZENIE_NARASTAJACO WHEN o.ID_SRODKA IS NOT NULL THEN"
+    " (select p.UMORZENIE_NARASTAJACO from RV_ST_OPERACJA p where p.ID_SRODKA = s.id and p.RODZAJ IN (3, 12, 13)"
+    " and p.DATA_OPERACJI <= :koniecMiesiacaST order by p.DATA_OPERACJI desc, p.ID desc limit 1) END";
+
+// Per asset of the page its amount not depreciated, the latest operation's
+// value and the write-offs' total up to the month's end; the three values
+// follow from them as in kWartosci. Usually one index seek an asset: on
+// PostgreSQL the latest operation joined laterally, on SQLite two
+// sub-selects along the same index path. The page's ids come as one bound
+// set, so every page runs the same text, prepared once.
+QString stanNaKoniec(qx::db::Engine engine)
+{
+    const QString wybor = engine == qx::db::Engine::PostgreSQL
+                              ? QStringLiteral("select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), o.WARTOSC_POCZATKOWA, ")
+                                    + QString::fromLatin1(kUmorzenie)
+                                    + QStringLiteral(" from RV_SRODEK_TRWALY s left join lateral (select o.ID_SRODKA,"
+                                                     " o.WARTOSC_POCZATKOWA, o.RODZAJ, o.UMORZENIE_NARASTAJACO")
+                                    + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral(") o on true")
+                              : QStringLiteral("select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), (select o.WARTOSC_POCZATKOWA")
+                                    + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral("), (select ")
+                                    + QString::fromLatin1(kUmorzenie) + QString::fromLatin1(kOstatniaOperacja)
+                                    + QStringLiteral(") from RV_SRODEK_TRWALY s");
+    return wybor + QStringLiteral(" where s.id in ") + qx::db::ZbiorIdentyfikatorow(engine, QStringLiteral(":srodkiST"));
+}
 
 } // namespace
 
@@ -131,7 +154,7 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy)
 }
 
 void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
-                         std::vector<QVariantList>& wiersze)
+                         std::vector<QVariantList>& wiersze, int limitCzasu)
 {
     const auto indeks = [&kolumny](const QString& nazwa) {
         for (int i = 0; i < kolumny.size(); ++i)
@@ -145,26 +168,25 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
         wartosci << indeks(k);
     if (klucz < 0 || wartosci.contains(-1))
         return;
-    QVariantMap p{{QStringLiteral("koniecMiesiacaST"), KoniecMiesiaca(PoczatekMiesiaca(miesiacRoboczy))}};
-    QStringList znaki;
+    QList<qint64> ids;
     QHash<qint64, QList<QVariantList*>> wgKlucza;
     for (QVariantList& w : wiersze) {
         if (w.size() <= klucz)
             continue;
         const qint64 id = w.at(klucz).toLongLong();
-        if (!wgKlucza.contains(id)) {
-            const QString nazwa = QStringLiteral("st") + QString::number(znaki.size());
-            znaki << u':' + nazwa;
-            p.insert(nazwa, id);
-        }
+        if (!wgKlucza.contains(id))
+            ids << id;
         wgKlucza[id] << &w;
         for (int i : std::as_const(wartosci))
             w[i] = qlonglong(0);
     }
-    if (znaki.isEmpty())
+    if (ids.isEmpty())
         return;
-    const QString sql = QString::fromLatin1(kStanNaKoniec) + znaki.join(u',') + u')';
-    c.forEachRow(sql, Params(p), [&](const qx::db::RowView& r) {
+    Params p(QVariantMap{{QStringLiteral("koniecMiesiacaST"), KoniecMiesiaca(PoczatekMiesiaca(miesiacRoboczy))},
+                         {QStringLiteral("srodkiST"), qx::db::WartoscZbioru(c.engine(), ids)}});
+    // A row per id of the page at most.
+    p.bounded = true;
+    const auto wiersz = [&](const qx::db::RowView& r) {
         if (r.isNull(2))
             return;
         const qint64 poczatkowa = r.integer(2);
@@ -173,14 +195,17 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
         for (QVariantList* w : wgKlucza.value(r.integer(0)))
             for (int i = 0; i < wartosci.size(); ++i)
                 (*w)[wartosci.at(i)] = qlonglong(stan[i]);
-    });
+    };
+    c.forEachRow(stanNaKoniec(c.engine()), p, wiersz, limitCzasu);
 }
 
 qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate& miesiacRoboczy)
 {
     return {KolumnyWartosciST, z.ZrodloPelne,
             [miesiacRoboczy](qx::TConnection& c, const QStringList& kolumny, std::vector<QVariantList>& wiersze) {
-                UzupelnijWartosciST(c.Physical(), miesiacRoboczy, kolumny, wiersze);
+                // Under the list's own timeout, as its page was read: on
+                // PostgreSQL another one costs two settings a page.
+                UzupelnijWartosciST(c.Physical(), miesiacRoboczy, kolumny, wiersze, c.CommandTimeout);
             }};
 }
 

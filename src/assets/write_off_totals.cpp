@@ -114,6 +114,14 @@ const char* const kPostgres =
     "CREATE TRIGGER TR_ST_OPERACJA_UMORZENIE_DEL AFTER DELETE ON RV_ST_OPERACJA REFERENCING OLD TABLE AS stare\n"
     "  FOR EACH STATEMENT EXECUTE FUNCTION RV_TR_ST_OPERACJA_UMORZENIE()";
 
+// The register's page reads an asset's latest operation up to a day with
+// its kind and total from one index, so the write-off's own seek is only
+// needed where the latest operation is of another kind.
+const char* const kIndeksStanu =
+    "DROP INDEX IX_ST_OPERACJA_DATA;"
+    "CREATE INDEX IX_ST_OPERACJA_DATA ON RV_ST_OPERACJA"
+    " (ID_SRODKA, DATA_OPERACJI, ID, WARTOSC_POCZATKOWA, RODZAJ, UMORZENIE_NARASTAJACO)";
+
 } // namespace
 
 void registerWriteOffTotalsStep()
@@ -122,6 +130,8 @@ void registerWriteOffTotalsStep()
         {1111, QStringLiteral("Środki trwałe: narastające umorzenie na operacjach"), {},
          QString::fromLatin1(kKolumnaIIndeks) + QString::fromLatin1(kSqlite),
          QString::fromLatin1(kKolumnaIIndeks) + QString::fromLatin1(kPostgres), {}});
+    qx::schema::StepRegistry::instance().add({1112, QStringLiteral("Środki trwałe: indeks stanu operacji na dzień"), {},
+                                              QString::fromLatin1(kIndeksStanu), QString::fromLatin1(kIndeksStanu), {}});
 }
 
 } // namespace qx::assets

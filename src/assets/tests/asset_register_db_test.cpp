@@ -4,10 +4,12 @@
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "book/services/dependencies.h"
+#include "core/data/connection.h"
 #include "framework/browser/record_steps.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
 #include "schema/schema.h"
+#include <QElapsedTimer>
 
 namespace qx::assets {
 namespace asset_register_db_test {
@@ -130,6 +132,108 @@ TEST_P(AssetRegister, TheValuesAtTheWorkingMonthsEnd)
         << "a planned instalment is not a write-off";
     EXPECT_EQ(wiersze({2024, 2, 1}), (QList<QVariantList>{{QStringLiteral("Koparka"), 0, 0, 0}}))
         << "before the first operation";
+}
+
+// A page's fill against values worked out here: 120 assets, every third
+// without operations, every other third accepted after the working month,
+// the rest accepted in February with a write-off at the end of February and
+// of March. Ids far from any number in the statement's text.
+TEST_P(AssetRegister, ThePagesValuesForPagesOfOneAndOfAHundredRows)
+{
+    constexpr int kPierwszy = 900001;
+    for (int i = 0; i < 120; ++i) {
+        const qint64 id = kPierwszy + i;
+        srodek(int(id), QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(), {2024, 2, 10});
+        if (i % 3 == 0)
+            continue;
+        const QDate przyjecie = i % 3 == 1 ? QDate(2024, 2, 10) : QDate(2024, 4, 10);
+        operacja(int(id), przyjecie, OperacjaPrzyjecie, 10000 * id, 10000 * id);
+        operacja(int(id), przyjecie.addDays(19), OperacjaRata, -10 * id, 10000 * id);
+        operacja(int(id), przyjecie.addMonths(1).addDays(20), OperacjaRata, -20 * id, 10000 * id);
+    }
+    // The three values of asset i at the end of the month of `miesiac`.
+    const auto oczekiwane = [](int i, const QDate& miesiac) -> QVariantList {
+        const qint64 id = kPierwszy + i;
+        if (i % 3 != 1 || miesiac < QDate(2024, 2, 1))
+            return {qint64(0), qint64(0), qint64(0)};
+        const qint64 um = miesiac < QDate(2024, 3, 1) ? 10 * id : 30 * id;
+        return {10000 * id, um, 10000 * id - um};
+    };
+    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA")} + KolumnyWartosciST;
+    struct Przypadek {
+        const char* Opis;
+        QList<int> Strona;   // asset numbers, in the page's order
+        QDate Miesiac;
+    };
+    QList<int> setka, odKonca;
+    for (int i = 0; i < 100; ++i) {
+        setka << i;
+        odKonca << 119 - i;
+    }
+    const Przypadek przypadki[] = {
+        {"one row", {1}, {2024, 3, 1}},
+        {"one asset without operations", {3}, {2024, 3, 1}},
+        {"one asset accepted after the month", {2}, {2024, 3, 1}},
+        {"a hundred rows", setka, {2024, 3, 1}},
+        {"a hundred rows, the month of the first write-off", odKonca, {2024, 2, 1}},
+        {"a hundred rows, the month before the first operation", setka, {2024, 1, 1}},
+        {"the same asset twice", {4, 5, 4}, {2024, 3, 1}},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::vector<QVariantList> strona;
+        QList<QVariantList> spodziewane;
+        for (int i : p.Strona) {
+            strona.push_back({kPierwszy + i, QStringLiteral("S"), -1, -1, -1});
+            spodziewane << QVariantList{qint64(kPierwszy + i)} + oczekiwane(i, p.Miesiac);
+        }
+        UzupelnijWartosciST(edit(), p.Miesiac, kolumny, strona);
+        QList<QVariantList> wypelnione;
+        for (const QVariantList& w : strona)
+            wypelnione << QVariantList{w[0].toLongLong(), w[2].toLongLong(), w[3].toLongLong(), w[4].toLongLong()};
+        EXPECT_EQ(wypelnione, spodziewane) << p.Opis;
+    }
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        // Every page, whatever its size, ran the one text prepared once, on
+        // its one plan, and no id went into the text.
+        auto r = edit().exec(QStringLiteral(
+            "SELECT COUNT(*), SUM(generic_plans), SUM(custom_plans), SUM(CASE WHEN statement LIKE '%9000%' THEN 1"
+            " ELSE 0 END) FROM pg_prepared_statements WHERE statement LIKE '%UMORZENIE_NARASTAJACO%'"));
+        EXPECT_EQ((QVariantList{r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toLongLong(),
+                                r.value(3).toLongLong()}),
+                  (QVariantList{1, qlonglong(std::size(przypadki)), 0, 0}));
+    }
+}
+
+// The list's page runs under its connection's timeout, and its values
+// under the same one: a lock held by another session stops both there.
+TEST_P(AssetRegister, ThePagesValuesWaitNoLongerThanTheListsTimeout)
+{
+    if (GetParam() == qx::db::Engine::SQLite)
+        GTEST_SKIP() << "SQLite: a reader never waits for a writer";
+    srodek(1, "Koparka", {2024, 3, 10});
+    operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100);
+    auto druga = testDatabase().openSession();
+    qx::db::Connection& blokada = druga->connection(qx::db::LogicalConnection::Edit);
+    blokada.begin();
+    blokada.exec(QStringLiteral("LOCK TABLE RV_ST_OPERACJA IN ACCESS EXCLUSIVE MODE"));
+    constexpr int kSekundy = 1;
+    qx::TConnection lista(qx::db::LogicalConnection::Browse, kSekundy);
+    lista.Attach(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
+    const QDate miesiac(2024, 3, 1);
+    const qx::TPageColumns strony = KolumnyStronyRejestruST(ZapytanieRejestruST(1, miesiac), miesiac);
+    std::vector<QVariantList> strona{{1, QStringLiteral("Koparka"), 0, 0, 0}};
+    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA")} + KolumnyWartosciST;
+    QElapsedTimer czas;
+    czas.start();
+    qx::db::ErrorKind rodzaj = qx::db::ErrorKind::Other;
+    try {
+        strony.Fill(lista, kolumny, strona);
+    } catch (const qx::db::DbError& e) {
+        rodzaj = e.kind();
+    }
+    EXPECT_EQ(rodzaj, qx::db::ErrorKind::StatementTimeout);
+    EXPECT_LT(czas.elapsed(), 10'000) << "not the session's own 30 s";
+    blokada.rollback();
 }
 
 TEST_P(AssetRegister, TheYearFilterKeepsTheAssetsInUse)

@@ -36,11 +36,12 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy);
 inline const QStringList KolumnyWartosciST{QStringLiteral("Wartosc_poczatkowa_biezaca"),
                                            QStringLiteral("WARTOSC_UMORZENIA"), QStringLiteral("PozostaloDoUmorzenia")};
 // Sets the three values of the rows (the register's columns, by name; the
-// key "id") at the end of the working month, two index seeks per asset (the
+// key "id") at the end of the working month in one statement: per asset the
 // latest operation and the write-offs' running total kept on the latest
-// write-off). Rows without the key are left as they are.
+// write-off, usually one index seek. Rows without the key are left as they
+// are. limitCzasu: the statement's timeout in seconds, -1 the connection's.
 void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
-                         std::vector<QVariantList>& wiersze);
+                         std::vector<QVariantList>& wiersze, int limitCzasu = -1);
 // The list's page columns for the select of the working month: the three
 // values filled for the rows read, ZrodloPelne when ordered by one of them.
 qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate& miesiacRoboczy);
