@@ -8,6 +8,7 @@
 #include "core/settings/ini_options.h"
 #include "core/ui/application_exception.h"
 #include "framework/grid/db_grid.h"
+#include "framework/grid/export_lines.h"
 #include "framework/grid/row_stream.h"
 
 #include <QApplication>
@@ -84,9 +85,10 @@ public:
     {
         QByteArray bytes = DoCp1250(text, unmapped_);
         bytes.append("\r\n");
-        if (file_.write(bytes) != bytes.size())
-            cannotWrite(file_);
+        write(bytes);
     }
+    // Lines already ended, many at once.
+    void lines(QStringView text) { write(DoCp1250(text, unmapped_)); }
     void flush()
     {
         if (!file_.flush())
@@ -101,6 +103,11 @@ public:
     }
 
 private:
+    void write(const QByteArray& bytes)
+    {
+        if (file_.write(bytes) != bytes.size())
+            cannotWrite(file_);
+    }
     QFile file_;
     Cp1250Unmapped unmapped_;
 };
@@ -151,15 +158,26 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
     out.flush();
     // The dataset's SQL as it stands now (filter and order); its columns
     // are the list's.
+    // The rows' lines gather into one text, written a batch at a time.
+    const ExportLines lines(grid, format);
+    QString pending;
+    const auto writePending = [&] {
+        out.lines(pending);
+        pending.clear();
+    };
     int wierszy = 0;
     const bool whole = StreamRows(
         source->ReadingConnection(), source->GetSQL(true), source->Params(),
         [&](const QVariantList& values) {
-            out.line(grid.ExportValues(values, format));
+            lines.Append(pending, values);
+            pending.append(u"\r\n");
             ++wierszy;
+            if (pending.size() >= (1 << 16))
+                writePending();
             return true;
         },
         [&] {
+            writePending();
             out.flush();
             return postep && postep(wierszy);
         });
@@ -168,6 +186,7 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         QFile::remove(fileName);
         return false;
     }
+    writePending();
     if (format == 1)
         out.line(u"</ROOT>");
     out.close();
