@@ -37,6 +37,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,18 +57,27 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// The preview's first page, then its last, then closed; the time
-// until it first showed a page goes to `shown`.
+// The preview's first page, then its last, then closed, each a turn of the
+// event loop of its own, as the user's clicks are; the time until it first
+// showed a page goes to `shown`.
 void preview(qx::TQXDBGrid& grid, const QElapsedTimer& t, qint64& shown)
 {
     QTimer during;
+    bool last = false;
     QObject::connect(&during, &QTimer::timeout, [&] {
         auto* podglad = qobject_cast<qx::TFPodgladStron*>(QApplication::activeModalWidget());
-        if (!podglad || shown >= 0)
+        if (!podglad)
             return;
-        shown = t.elapsed();
-        podglad->BOstatnia->click();
-        podglad->BZamknij->click();
+        if (shown < 0) {
+            shown = t.elapsed();
+        } else if (!last) {
+            last = true;
+            podglad->BOstatnia->click();
+            std::fprintf(stderr, "%s, last line: %s\n", qPrintable(podglad->LStrona->text()),
+                         qPrintable(podglad->Tekst->toPlainText().section(u'\n', -1)));
+        } else {
+            podglad->BZamknij->click();
+        }
     });
     during.start(0);
     QTimer::singleShot(0, [] { qx::Drukowanie().BPodglad->click(); });
@@ -92,6 +103,32 @@ qint64 bare(const qx::TQXADODataSet& ds, const QString& file)
     }
     return rows;
 }
+
+// With QX_BENCH_TRACE set, every stretch of 25 ms or more away from the
+// event loop, when it ended, to the standard error at the end.
+class Stretches {
+public:
+    Stretches()
+    {
+        if (!qEnvironmentVariableIsSet("QX_BENCH_TRACE"))
+            return;
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            if (now - last_ >= 25)
+                found_ += QStringLiteral("%1 ms at %2 ms\n").arg(now - last_).arg(now);
+            last_ = now;
+        });
+        clock_.start();
+        tick_.start(0);
+    }
+    ~Stretches() { std::fputs(qPrintable(found_), stderr); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    QString found_;
+};
 
 } // namespace
 
@@ -153,6 +190,7 @@ int main(int argc, char** argv)
         t.start();
         {
             qx::bench::LongestReturn watch;
+            const Stretches stretches;
             if (mode == QStringLiteral("print")) {
                 qx::Drukowanie().WybierzPlik = [&file](QWidget*, bool) { return file; };
                 QTimer::singleShot(0, [] {
