@@ -8,13 +8,16 @@
 // preview turned to its last page. It prints the time, the longest return
 // to the event loop and the process's peak memory; "bare" is the reference:
 // the same statement with the same values read through the layer and every
-// value written as text to a file.
+// value written as text to a file; "barepdf" the reference of the print:
+// the same statement read and its cells painted into a PDF of the print's
+// page, font and columns.
 //
 //   qx_list_output_driver fill    sqlite|pg           makes the book (kept)
 //   qx_list_output_driver print   sqlite|pg FILE.pdf
 //   qx_list_output_driver preview sqlite|pg
 //   qx_list_output_driver export  sqlite|pg FILE.csv
 //   qx_list_output_driver bare    sqlite|pg FILE.csv
+//   qx_list_output_driver barepdf sqlite|pg FILE.pdf
 //   qx_list_output_driver drop    sqlite|pg
 //
 // SQLite: the file /tmp/qx_bench_output_<rows>.qxdb; PostgreSQL: the
@@ -32,11 +35,19 @@
 #include "reports/drukowanie.h"
 #include "reports/print_preview.h"
 #include "reports/print_report.h"
+#include "reports/report_output.h"
 #include "schema/schema.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,7 +126,7 @@ public:
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             const qint64 now = clock_.elapsed();
             if (now - last_ >= 25)
-                found_ += QStringLiteral("%1 ms at %2 ms\n").arg(now - last_).arg(now);
+                found_ += QStringLiteral("%1 ms at %2 ms (%3)\n").arg(now - last_).arg(now).arg(QDateTime::currentMSecsSinceEpoch() % 100000);
             last_ = now;
         });
         clock_.start();
@@ -130,6 +141,95 @@ private:
     QString found_;
 };
 
+// The reference of the print: the same statement, the grid's visible
+// columns in their order, each value's text; read once for the columns'
+// widths (the captions' and the values', at most 60 characters) and once
+// for each band of the columns that fit the page, each cell painted with
+// QPainter at its column into a QPdfWriter of the print's page (A4, 15 mm
+// margins, 300 dpi, the orientation and font size DopasujStrony gives the
+// print's width, its line spacing), the title and captions above the rows.
+qint64 barePdf(const qx::TQXADODataSet& ds, const qx::TQXDBGrid& grid, const QString& title, const QString& file)
+{
+    struct Column {
+        int logical;
+        QString caption;
+        int width;
+        int x = 0;
+    };
+    std::vector<Column> columns;
+    const QHeaderView* header = grid.horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical >= 0 && !header->isSectionHidden(logical)) {
+            const QString caption = grid.Model()->headerData(logical, Qt::Horizontal).toString().left(60);
+            columns.push_back({logical, caption, int(caption.size())});
+        }
+    }
+    qx::db::Connection& c = ds.ReadingConnection().Physical();
+    const QString sql = ds.GetSQL(true);
+    qint64 rows = 0;
+    for (auto r = c.exec(sql, ds.Params()); !r.eof(); r.next(), ++rows)
+        for (Column& col : columns)
+            col.width = std::max(col.width, int(std::min<qsizetype>(60, r.value(col.logical).toString().size())));
+    int width = 0;
+    for (const Column& col : columns)
+        width += (width > 0 ? 2 : 0) + col.width;
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    const qx::UkladStron u = qx::DopasujStrony(writer, 0, std::max(int(title.size()), width));
+    QPainter painter(&writer);
+    QFont font = qx::CzcionkaTekstuRaportu();
+    font.setPointSizeF(u.punkty);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &writer);
+    const double step = metrics.lineSpacing();
+    const double advance = metrics.horizontalAdvance(u'M');
+    const double height = writer.pageLayout().paintRectPixels(writer.logicalDpiX()).height();
+    double y = 0;
+    const auto next = [&] {
+        if (y > 0 && y + step > height) {
+            writer.newPage();
+            y = 0;
+        }
+        y += step;
+    };
+    for (size_t from = 0; from < columns.size();) {
+        size_t to = from + 1;
+        int band = columns[from].width;
+        while (to < columns.size() && (u.znakow <= 0 || band + 2 + columns[to].width <= u.znakow))
+            band += 2 + columns[to++].width;
+        if (from > 0) {
+            writer.newPage();
+            y = 0;
+        }
+        int x = 0;
+        for (size_t i = from; i < to; ++i) {
+            columns[i].x = x;
+            x += columns[i].width + 2;
+        }
+        next();
+        painter.drawText(QPointF(0, y - step + metrics.ascent()), title);
+        next();
+        next();
+        for (size_t i = from; i < to; ++i)
+            painter.drawText(QPointF(columns[i].x * advance, y - step + metrics.ascent()), columns[i].caption);
+        next();
+        for (auto r = c.exec(sql, ds.Params()); !r.eof(); r.next()) {
+            next();
+            for (size_t i = from; i < to; ++i) {
+                const QString text = r.value(columns[i].logical).toString().left(60);
+                if (!text.isEmpty())
+                    painter.drawText(QPointF(columns[i].x * advance, y - step + metrics.ascent()), text);
+            }
+        }
+        from = to;
+    }
+    painter.end();
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,7 +237,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s fill|print|preview|export|bare|drop sqlite|pg [FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s fill|print|preview|export|bare|barepdf|drop sqlite|pg [FILE]\n", argv[0]);
         return 2;
     }
     qx::registerProgramServices();
@@ -207,6 +307,8 @@ int main(int argc, char** argv)
                 result = qx::ExportBrowser(&book.grid, kTitle) ? 0 : 1;
             } else if (mode == QStringLiteral("bare")) {
                 read = bare(book.ds, file);
+            } else if (mode == QStringLiteral("barepdf")) {
+                read = barePdf(book.ds, book.grid, kTitle, file);
             } else {
                 return 2;
             }

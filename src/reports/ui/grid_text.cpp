@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -44,9 +45,20 @@ public:
     explicit KomorkiWierszy(int kolumn)
         : kolumn_(kolumn), plik_(FolderTymczasowy() + QStringLiteral("wydruk_XXXXXX.bin"))
     {
+        plik_.setAutoRemove(false);
         if (!plik_.open())
             throw std::runtime_error("Nie można utworzyć pliku wydruku");
     }
+    // A million rows' file takes the system a fifth of a second to delete:
+    // not on the window's thread.
+    ~KomorkiWierszy()
+    {
+        const QString nazwa = plik_.fileName();
+        plik_.close();
+        QThreadPool::globalInstance()->start([nazwa] { QFile::remove(nazwa); });
+    }
+    KomorkiWierszy(const KomorkiWierszy&) = delete;
+    KomorkiWierszy& operator=(const KomorkiWierszy&) = delete;
     void dopisz(const std::vector<QString>& komorki)
     {
         if (wierszy_ % kWierszyNaZnacznik == 0)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QHeaderView>
 #include <QProgressDialog>
@@ -146,6 +147,51 @@ TEST_P(ExportTest, CsvIsByteExactInWindows1250WithTheUsersSeparators)
                                 "\"Beta; \"\"cytat\"\" \x80 ?\"|2014/12/31|-0.50\r\n")
                   + kZazolcCp1250 + QByteArrayLiteral("|2013/03/05|1234.57\r\n"));
     EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+// Each kind of cell as the export writes it, through the grid's line of a
+// row (the columns shown: Nazwa, Data of kind date, Kwota of kind money).
+TEST_P(ExportTest, EveryKindOfCellIsWrittenAsBefore)
+{
+    const QVariant null;
+    struct Case {
+        QVariantList values;
+        const char* csv;
+    } cases[] = {
+        {{1, null, null, null}, ";;"},
+        {{1, QString(), QDate(2013, 1, 2), 0}, ";2013-01-02;0,00"},
+        {{1, QStringLiteral("a;b"), QStringLiteral("2014-02-03"), qint64(-1)}, "\"a;b\";2014-02-03;0,00"},
+        {{1, QStringLiteral("dwa\nwiersze"), QDate(999, 12, 31), qint64(-50)}, "\"dwa\nwiersze\";0999-12-31;-0,01"},
+        {{1, QStringLiteral("\"x\""), QStringLiteral("nie data"), qint64(-123456789)},
+         "\"\"\"x\"\"\";nie data;-12345,68"},
+        {{1, 1.5, QDate(2020, 2, 29), Q_INT64_C(9223372036854775807)}, "1,5;2020-02-29;922337203685477,58"},
+        {{1, 42, null, std::numeric_limits<qint64>::min()}, "42;;-922337203685477,58"},
+        {{1, qint64(-7), QDateTime(QDate(2021, 5, 6), QTime(7, 8)), 10000}, "-7;2021-05-06;1,00"},
+        {{1, QDate(2013, 12, 31), null, 149}, "2013-12-31;;0,01"},
+        {{1, true, null, 150}, "true;;0,02"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid->ExportValues(c.values, 0), QString::fromUtf8(c.csv)) << c.csv;
+
+    // A list separator that is the decimal one quotes the amounts too.
+    OpcjeIni.CSVListSeparator = u',';
+    EXPECT_EQ(grid->ExportValues({1, 2.25, QDate(2013, 3, 5), 12345678}, 0),
+              QStringLiteral("\"2,25\",2013-03-05,\"1234,57\""));
+    EXPECT_EQ(grid->ExportValues({1, QStringLiteral("<a & \"b\">"), null, -5000}, 1),
+              QStringLiteral("<WIERSZ><POLE nazwa=\"Nazwa\">&lt;a &amp; &quot;b&quot;&gt;</POLE>"
+                             "<POLE nazwa=\"Data\"></POLE><POLE nazwa=\"Kwota\">-0,50</POLE></WIERSZ>"));
+}
+
+// A row of nulls between two full ones, written whole in the file.
+TEST_P(ExportTest, NullCellsAreEmptyFieldsInTheFile)
+{
+    RecordingPresenter messages;
+    edit().exec(QStringLiteral("insert into eks (id) values (5)"));
+    ASSERT_TRUE(exportAs(path(QStringLiteral("puste.csv")), 1));
+    EXPECT_EQ(readAll(path(QStringLiteral("puste.csv"))),
+              QByteArrayLiteral("Nazwa;Data;Kwota\r\n;;\r\n"
+                                "\"Beta; \"\"cytat\"\" \x80 ?\";2014-12-31;-0,50\r\n")
+                  + kZazolcCp1250 + QByteArrayLiteral(";2013-03-05;1234,57\r\n"));
 }
 
 TEST_P(ExportTest, XmlGetsItsExtensionTheStylesheetAndExactLines)
