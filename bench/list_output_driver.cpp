@@ -167,8 +167,10 @@ qint64 barePdf(const qx::TQXADODataSet& ds, const qx::TQXDBGrid& grid, const QSt
     }
     qx::db::Connection& c = ds.ReadingConnection().Physical();
     const QString sql = ds.GetSQL(true);
+    // Painting a million rows takes minutes: no statement time limit.
+    constexpr int noTimeLimit = 0;
     qint64 rows = 0;
-    for (auto r = c.exec(sql, ds.Params()); !r.eof(); r.next(), ++rows)
+    for (auto r = c.exec(sql, ds.Params(), noTimeLimit); !r.eof(); r.next(), ++rows)
         for (Column& col : columns)
             col.width = std::max(col.width, int(std::min<qsizetype>(60, r.value(col.logical).toString().size())));
     int width = 0;
@@ -216,7 +218,7 @@ qint64 barePdf(const qx::TQXADODataSet& ds, const qx::TQXDBGrid& grid, const QSt
         for (size_t i = from; i < to; ++i)
             painter.drawText(QPointF(columns[i].x * advance, y - step + metrics.ascent()), columns[i].caption);
         next();
-        for (auto r = c.exec(sql, ds.Params()); !r.eof(); r.next()) {
+        for (auto r = c.exec(sql, ds.Params(), noTimeLimit); !r.eof(); r.next()) {
             next();
             for (size_t i = from; i < to; ++i) {
                 const QString text = r.value(columns[i].logical).toString().left(60);

@@ -20,6 +20,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx::test {
 namespace {
@@ -347,6 +353,51 @@ TEST_P(ExportTest, TenThousandRowsAreWrittenWholeAndInTheListsOrder)
     EXPECT_TRUE(csv == expected) << "first difference at byte "
                                  << std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first -
                                         csv.begin();
+}
+
+// A disk that holds the writes back, made a pipe nobody reads at first: the
+// window's thread goes on turning its event loop (a timer fires in it) while
+// the file's writes wait; once the other end reads, every row arrives.
+TEST_P(ExportTest, AFileThatTakesItsWritesSlowlyDoesNotHoldTheWindow)
+{
+    RecordingPresenter messages;
+    constexpr int kRows = 6000;
+    {
+        qx::db::Transaction t(edit());
+        for (int id = 10; id < 10 + kRows; ++id)
+            row(id, QStringLiteral("Długa nazwa pozycji %1 ").arg(id).repeated(2), QDate(2020, 1, 2), id);
+        t.commit();
+    }
+    const QString file = path(QStringLiteral("potok.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    // Opened for reading first, so the export's own open does not wait.
+    const int reading = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reading, 0);
+    std::atomic<int> ticks{0};
+    std::atomic<bool> byTicks{false};
+    QByteArray received;
+    std::thread drain([&] {
+        // Nothing read until the window has turned a while (or two seconds).
+        for (int i = 0; i < 200 && ticks < 50; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        byTicks = ticks >= 50;
+        ::fcntl(reading, F_SETFL, 0);
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(reading, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, n);
+    });
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] { ++ticks; });
+    during.start(1);
+    const bool written = exportAs(file, 1);
+    during.stop();
+    drain.join();
+    ::close(reading);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(byTicks) << "the window's thread waited for the disk";
+    EXPECT_GT(received.size(), 4 * 65536);
+    EXPECT_EQ(received.count('\n'), kRows + 3);   // the head, the rows and the two of the fixture
+    EXPECT_TRUE(received.endsWith(kZazolcCp1250 + QByteArrayLiteral(";2013-03-05;1234,57\r\n")));
 }
 
 // The reader held at a gate while the export runs: the event loop turns
