@@ -39,7 +39,6 @@
 #include "schema/schema.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
@@ -56,6 +55,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <ctime>
 
 namespace {
 
@@ -116,7 +116,8 @@ qint64 bare(const qx::TQXADODataSet& ds, const QString& file)
 }
 
 // With QX_BENCH_TRACE set, every stretch of 25 ms or more away from the
-// event loop, when it ended, to the standard error at the end.
+// event loop, when it ended and how much of it the thread computed, to the
+// standard error at the end.
 class Stretches {
 public:
     Stretches()
@@ -125,19 +126,34 @@ public:
             return;
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             const qint64 now = clock_.elapsed();
+            const qint64 cpu = threadCpuMs();
             if (now - last_ >= 25)
-                found_ += QStringLiteral("%1 ms at %2 ms (%3)\n").arg(now - last_).arg(now).arg(QDateTime::currentMSecsSinceEpoch() % 100000);
+                found_ += QStringLiteral("%1 ms at %2 ms, %3 ms of it on the processor\n")
+                              .arg(now - last_)
+                              .arg(now)
+                              .arg(cpu - lastCpu_);
             last_ = now;
+            lastCpu_ = cpu;
         });
+        lastCpu_ = threadCpuMs();
         clock_.start();
         tick_.start(0);
     }
     ~Stretches() { std::fputs(qPrintable(found_), stderr); }
 
 private:
+    // The window's thread's own processor time: a stretch far longer than
+    // it waited (the disk, the scheduler).
+    static qint64 threadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
     QTimer tick_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
+    qint64 lastCpu_ = 0;
     QString found_;
 };
 

@@ -48,6 +48,7 @@ public:
         plik_.setAutoRemove(false);
         if (!plik_.open())
             throw std::runtime_error("Nie można utworzyć pliku wydruku");
+        bufor_.reserve(kBufor + (1 << 16));
     }
     // A million rows' file takes the system a fifth of a second to delete:
     // not on the window's thread.
@@ -69,7 +70,7 @@ public:
             bufor_.append(reinterpret_cast<const char*>(k.constData()), qsizetype(n) * 2);
         }
         ++wierszy_;
-        if (bufor_.size() >= (1 << 20))
+        if (bufor_.size() >= kBufor)
             zapisz();
     }
     void zamknij()
@@ -84,12 +85,13 @@ public:
     qint64 znacznik(qint64 wiersz) const { return znaczniki_[size_t(wiersz / kWierszyNaZnacznik)]; }
 
 private:
+    static constexpr qsizetype kBufor = 1 << 20;
     void zapisz()
     {
         if (plik_.write(bufor_) != bufor_.size())
             throw std::runtime_error("Nie można zapisać pliku wydruku");
         zapisane_ += bufor_.size();
-        bufor_.clear();
+        bufor_.resize(0);   // the room kept for the next rows
     }
     int kolumn_;
     QTemporaryFile plik_;
@@ -286,6 +288,9 @@ void wypiszPas(const Siatka& s, size_t from, size_t to, const std::function<void
     }
     if (odczyt.postep)
         odczyt.postep(wypisane, wszystkich);
+    // A turn before what follows the lines (a long document's end).
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
     if (odczyt.poOdczycie)
         odczyt.poOdczycie();
 }
