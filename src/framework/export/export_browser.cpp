@@ -88,13 +88,14 @@ std::function<void(const QString&)>& fileOpener()
 // writes go on a thread of their own, a few batches behind at most: a disk
 // that holds writes back (a large file, other programs' writes) holds that
 // thread, and the window's thread waits for it only with its events
-// turning.
+// turning. The file is emptied there too, before the first write.
 class PlikEksportu {
 public:
     PlikEksportu(const QString& fileName, Cp1250Unmapped unmapped)
         : fileName_(fileName), file_(fileName), unmapped_(unmapped)
     {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        // Emptied by the writer: a large file's blocks take long to free.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             cannotWrite(file_);
         writer_ = std::thread([this] { writeQueued(); });
     }
@@ -175,7 +176,15 @@ private:
     }
     void writeQueued()
     {
+        // A pipe or a device has nothing to empty.
+        const bool emptied = file_.isSequential() || file_.size() == 0 || file_.resize(0);
         std::unique_lock lock(mutex_);
+        if (!emptied) {
+            failed_ = true;
+            failure_ = file_.errorString();
+            changed_.notify_all();
+            return;
+        }
         for (;;) {
             changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
             if (queue_.empty())

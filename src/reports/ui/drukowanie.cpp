@@ -674,12 +674,12 @@ void TFDrukowanie::obsluzWynik(const std::function<void()>& podglad,
         const QString plik = plikWyjscia();
         if (plik.isEmpty())
             return;
-        QFile::remove(plik);
+        UsunWTle(plik);
         bool zapisany = false;
         try {
             zapisany = jakoPdf ? pdf(plik) : plikTekstowy(plik);
         } catch (...) {
-            QFile::remove(plik);   // a stopped or failed report leaves no part of itself
+            UsunWTle(plik);   // a stopped or failed report leaves no part of itself
             throw;
         }
         if (!zapisany) {

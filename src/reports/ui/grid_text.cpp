@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTemporaryFile>
-#include <QThreadPool>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -50,13 +49,10 @@ public:
             throw std::runtime_error("Nie można utworzyć pliku wydruku");
         bufor_.reserve(kBufor + (1 << 16));
     }
-    // A million rows' file takes the system a fifth of a second to delete:
-    // not on the window's thread.
     ~KomorkiWierszy()
     {
-        const QString nazwa = plik_.fileName();
         plik_.close();
-        QThreadPool::globalInstance()->start([nazwa] { QFile::remove(nazwa); });
+        UsunWTle(plik_.fileName());
     }
     KomorkiWierszy(const KomorkiWierszy&) = delete;
     KomorkiWierszy& operator=(const KomorkiWierszy&) = delete;
