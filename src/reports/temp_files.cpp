@@ -2,6 +2,10 @@
 #include "reports/temp_files.h"
 #include "core/data/data_module.h"
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QUuid>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +28,17 @@ QString FolderTymczasowy()
 QString PlikTymczasowy(const QString& name)
 {
     return FolderTymczasowy() + name;
+}
+
+bool UsunWTle(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString aside = path + QStringLiteral(".usuwany-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!QFile::rename(path, aside))
+        return QFile::remove(path);
+    QThreadPool::globalInstance()->start([aside] { QFile::remove(aside); });
+    return true;
 }
 
 } // namespace qx

@@ -8,9 +8,11 @@
 #include "core/settings/ini_options.h"
 #include "core/ui/application_exception.h"
 #include "framework/grid/db_grid.h"
+#include "framework/grid/export_lines.h"
 #include "framework/grid/row_stream.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,12 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace qx {
 
@@ -64,45 +71,152 @@ std::function<void(const QString&)>& fileOpener()
     return opener;
 }
 
-[[noreturn]] void cannotWrite(const QFile& file)
+[[noreturn]] void cannotWrite(const QString& fileName, const QString& error)
 {
     throw std::runtime_error(QStringLiteral("Nie można zapisać pliku : %1\n%2")
-                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
+                                 .arg(QDir::toNativeSeparators(fileName), error)
                                  .toStdString());
 }
 
+[[noreturn]] void cannotWrite(const QFile& file)
+{
+    cannotWrite(file.fileName(), file.errorString());
+}
+
 // One output file: lines in Windows-1250 ended by CR LF; every failed write
-// throws, so a full disk is never reported as a successful export.
+// throws, so a full disk is never reported as a successful export. The
+// writes go on a thread of their own, a few batches behind at most: a disk
+// that holds writes back (a large file, other programs' writes) holds that
+// thread, and the window's thread waits for it only with its events
+// turning. The file is emptied there too, before the first write.
 class PlikEksportu {
 public:
-    PlikEksportu(const QString& fileName, Cp1250Unmapped unmapped) : file_(fileName), unmapped_(unmapped)
+    PlikEksportu(const QString& fileName, Cp1250Unmapped unmapped)
+        : fileName_(fileName), file_(fileName), unmapped_(unmapped)
     {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Emptied by the writer: a large file's blocks take long to free.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             cannotWrite(file_);
+        writer_ = std::thread([this] { writeQueued(); });
     }
+    ~PlikEksportu()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        if (writer_.joinable())
+            writer_.join();
+    }
+    PlikEksportu(const PlikEksportu&) = delete;
+    PlikEksportu& operator=(const PlikEksportu&) = delete;
+
     void line(QStringView text)
     {
         QByteArray bytes = DoCp1250(text, unmapped_);
         bytes.append("\r\n");
-        if (file_.write(bytes) != bytes.size())
-            cannotWrite(file_);
+        write(std::move(bytes));
     }
+    // Lines already ended, many at once.
+    void lines(QStringView text) { write(DoCp1250(text, unmapped_)); }
+    // A write that failed so far is thrown here.
     void flush()
     {
-        if (!file_.flush())
-            cannotWrite(file_);
+        std::lock_guard lock(mutex_);
+        throwFailure();
     }
+    // Every line on the disk, the file closed.
     void close()
     {
-        flush();
+        waitUntil([this] { return queue_.empty() && !writing_; });
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        writer_.join();
+        throwFailure();
         file_.close();
         if (file_.error() != QFileDevice::NoError)
             cannotWrite(file_);
     }
 
 private:
+    static constexpr size_t kQueued = 4;
+
+    void write(QByteArray bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        waitUntil([this] { return queue_.size() < kQueued; });
+        std::lock_guard lock(mutex_);
+        throwFailure();
+        queue_.push_back(std::move(bytes));
+        changed_.notify_all();
+    }
+    // With the lock held.
+    void throwFailure() const
+    {
+        if (failed_)
+            cannotWrite(fileName_, failure_);
+    }
+    template <class Ready>
+    void waitUntil(const Ready& ready)
+    {
+        std::unique_lock lock(mutex_);
+        while (!ready() && !failed_) {
+            changed_.wait_for(lock, std::chrono::milliseconds(10));
+            if (ready() || failed_ || !QCoreApplication::instance())
+                continue;
+            lock.unlock();
+            QCoreApplication::processEvents();
+            lock.lock();
+        }
+    }
+    void writeQueued()
+    {
+        // A pipe or a device has nothing to empty.
+        const bool emptied = file_.isSequential() || file_.size() == 0 || file_.resize(0);
+        std::unique_lock lock(mutex_);
+        if (!emptied) {
+            failed_ = true;
+            failure_ = file_.errorString();
+            changed_.notify_all();
+            return;
+        }
+        for (;;) {
+            changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
+            if (queue_.empty())
+                return;
+            const QByteArray bytes = std::move(queue_.front());
+            queue_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            const bool written = file_.write(bytes) == bytes.size();
+            const QString error = written ? QString() : file_.errorString();
+            lock.lock();
+            writing_ = false;
+            if (!written) {
+                failed_ = true;
+                failure_ = error;
+                queue_.clear();
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const QString fileName_;
     QFile file_;
     Cp1250Unmapped unmapped_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<QByteArray> queue_;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool failed_ = false;
+    QString failure_;
+    std::thread writer_;
 };
 
 // The program's decimal separator is the CSV one while the rows are
@@ -151,15 +265,26 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
     out.flush();
     // The dataset's SQL as it stands now (filter and order); its columns
     // are the list's.
+    // The rows' lines gather into one text, written a batch at a time.
+    const ExportLines lines(grid, format);
+    QString pending;
+    const auto writePending = [&] {
+        out.lines(pending);
+        pending.clear();
+    };
     int wierszy = 0;
     const bool whole = StreamRows(
         source->ReadingConnection(), source->GetSQL(true), source->Params(),
         [&](const QVariantList& values) {
-            out.line(grid.ExportValues(values, format));
+            lines.Append(pending, values);
+            pending.append(u"\r\n");
             ++wierszy;
+            if (pending.size() >= (1 << 16))
+                writePending();
             return true;
         },
         [&] {
+            writePending();
             out.flush();
             return postep && postep(wierszy);
         });
@@ -168,6 +293,7 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         QFile::remove(fileName);
         return false;
     }
+    writePending();
     if (format == 1)
         out.line(u"</ROOT>");
     out.close();

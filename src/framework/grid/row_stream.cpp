@@ -140,7 +140,7 @@ bool StreamRows(TConnection& connection, const QString& sql, const qx::db::Param
         std::vector<QVariantList> batch;
         {
             std::unique_lock lock(b->mutex);
-            b->changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return !b->ready.empty() || b->done; });
+            b->changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return !b->ready.empty() || b->done; });
             if (!b->ready.empty()) {
                 batch = std::move(b->ready.front());
                 b->ready.pop_front();

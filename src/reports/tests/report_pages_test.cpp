@@ -5,6 +5,9 @@
 #include "reports/temp_files.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -81,6 +84,24 @@ TEST(ReportPages, AMillionLinesAndTheFileGoesWithTheReport)
                      60),
                  std::runtime_error);
     EXPECT_EQ(plikowPodgladu(), przed);
+}
+
+// A file removed for the window's thread at once, its blocks freed later,
+// nothing of it left in its folder.
+TEST(ReportPages, AFileRemovedInTheBackgroundIsGoneAtOnceAndLeavesNothing)
+{
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("duzy.pdf"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1 << 20, 'x'));
+    }
+    EXPECT_TRUE(UsunWTle(plik));
+    EXPECT_FALSE(QFile::exists(plik));
+    EXPECT_TRUE(UsunWTle(folder.filePath(QStringLiteral("brak.pdf"))));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -589,12 +589,14 @@ void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
     const auto drukuj = [&](QPrinter& printer) { drukujLinie(printer, linie); };
     obsluzWynik(
         [&] {
-            const StronyRaportu strony(linie.Linie(0), WierszyNaStronie(Opcje()));
-            if (strony.Pusty()) {
+            const int naStronie = WierszyNaStronie(Opcje());
+            const std::unique_ptr<ZrodloStron> strony =
+                linie.strony ? linie.strony(naStronie) : std::make_unique<StronyRaportu>(linie.Linie(0), naStronie);
+            if (strony->Pusty()) {
                 PokazKomunikat(QStringLiteral("Pusty raport"), QStringLiteral("Uwaga !"), MB_ICONWARNING);
                 return;
             }
-            TFPodgladStron podglad(strony, NazwaRaportu, [&] { naDrukarke(drukuj); }, parentWidget());
+            TFPodgladStron podglad(*strony, NazwaRaportu, [&] { naDrukarke(drukuj); }, parentWidget());
             podglad.exec();
         },
         [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
@@ -672,12 +674,12 @@ void TFDrukowanie::obsluzWynik(const std::function<void()>& podglad,
         const QString plik = plikWyjscia();
         if (plik.isEmpty())
             return;
-        QFile::remove(plik);
+        UsunWTle(plik);
         bool zapisany = false;
         try {
             zapisany = jakoPdf ? pdf(plik) : plikTekstowy(plik);
         } catch (...) {
-            QFile::remove(plik);   // a stopped or failed report leaves no part of itself
+            UsunWTle(plik);   // a stopped or failed report leaves no part of itself
             throw;
         }
         if (!zapisany) {

@@ -11,7 +11,7 @@
 
 namespace qx {
 
-TFPodgladStron::TFPodgladStron(const StronyRaportu& strony, const QString& tytul, std::function<void()> drukuj,
+TFPodgladStron::TFPodgladStron(const ZrodloStron& strony, const QString& tytul, std::function<void()> drukuj,
                                QWidget* parent)
     : QDialog(parent), strony_(strony)
 {

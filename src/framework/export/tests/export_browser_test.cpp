@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QHeaderView>
 #include <QProgressDialog>
@@ -19,6 +20,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx::test {
 namespace {
@@ -146,6 +153,51 @@ TEST_P(ExportTest, CsvIsByteExactInWindows1250WithTheUsersSeparators)
                                 "\"Beta; \"\"cytat\"\" \x80 ?\"|2014/12/31|-0.50\r\n")
                   + kZazolcCp1250 + QByteArrayLiteral("|2013/03/05|1234.57\r\n"));
     EXPECT_EQ(SeparatorDziesietny(), savedDecimal);
+}
+
+// Each kind of cell as the export writes it, through the grid's line of a
+// row (the columns shown: Nazwa, Data of kind date, Kwota of kind money).
+TEST_P(ExportTest, EveryKindOfCellIsWrittenAsBefore)
+{
+    const QVariant null;
+    struct Case {
+        QVariantList values;
+        const char* csv;
+    } cases[] = {
+        {{1, null, null, null}, ";;"},
+        {{1, QString(), QDate(2013, 1, 2), 0}, ";2013-01-02;0,00"},
+        {{1, QStringLiteral("a;b"), QStringLiteral("2014-02-03"), qint64(-1)}, "\"a;b\";2014-02-03;0,00"},
+        {{1, QStringLiteral("dwa\nwiersze"), QDate(999, 12, 31), qint64(-50)}, "\"dwa\nwiersze\";0999-12-31;-0,01"},
+        {{1, QStringLiteral("\"x\""), QStringLiteral("nie data"), qint64(-123456789)},
+         "\"\"\"x\"\"\";nie data;-12345,68"},
+        {{1, 1.5, QDate(2020, 2, 29), Q_INT64_C(9223372036854775807)}, "1,5;2020-02-29;922337203685477,58"},
+        {{1, 42, null, std::numeric_limits<qint64>::min()}, "42;;-922337203685477,58"},
+        {{1, qint64(-7), QDateTime(QDate(2021, 5, 6), QTime(7, 8)), 10000}, "-7;2021-05-06;1,00"},
+        {{1, QDate(2013, 12, 31), null, 149}, "2013-12-31;;0,01"},
+        {{1, true, null, 150}, "true;;0,02"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid->ExportValues(c.values, 0), QString::fromUtf8(c.csv)) << c.csv;
+
+    // A list separator that is the decimal one quotes the amounts too.
+    OpcjeIni.CSVListSeparator = u',';
+    EXPECT_EQ(grid->ExportValues({1, 2.25, QDate(2013, 3, 5), 12345678}, 0),
+              QStringLiteral("\"2,25\",2013-03-05,\"1234,57\""));
+    EXPECT_EQ(grid->ExportValues({1, QStringLiteral("<a & \"b\">"), null, -5000}, 1),
+              QStringLiteral("<WIERSZ><POLE nazwa=\"Nazwa\">&lt;a &amp; &quot;b&quot;&gt;</POLE>"
+                             "<POLE nazwa=\"Data\"></POLE><POLE nazwa=\"Kwota\">-0,50</POLE></WIERSZ>"));
+}
+
+// A row of nulls between two full ones, written whole in the file.
+TEST_P(ExportTest, NullCellsAreEmptyFieldsInTheFile)
+{
+    RecordingPresenter messages;
+    edit().exec(QStringLiteral("insert into eks (id) values (5)"));
+    ASSERT_TRUE(exportAs(path(QStringLiteral("puste.csv")), 1));
+    EXPECT_EQ(readAll(path(QStringLiteral("puste.csv"))),
+              QByteArrayLiteral("Nazwa;Data;Kwota\r\n;;\r\n"
+                                "\"Beta; \"\"cytat\"\" \x80 ?\";2014-12-31;-0,50\r\n")
+                  + kZazolcCp1250 + QByteArrayLiteral(";2013-03-05;1234,57\r\n"));
 }
 
 TEST_P(ExportTest, XmlGetsItsExtensionTheStylesheetAndExactLines)
@@ -301,6 +353,51 @@ TEST_P(ExportTest, TenThousandRowsAreWrittenWholeAndInTheListsOrder)
     EXPECT_TRUE(csv == expected) << "first difference at byte "
                                  << std::mismatch(csv.begin(), csv.end(), expected.begin(), expected.end()).first -
                                         csv.begin();
+}
+
+// A disk that holds the writes back, made a pipe nobody reads at first: the
+// window's thread goes on turning its event loop (a timer fires in it) while
+// the file's writes wait; once the other end reads, every row arrives.
+TEST_P(ExportTest, AFileThatTakesItsWritesSlowlyDoesNotHoldTheWindow)
+{
+    RecordingPresenter messages;
+    constexpr int kRows = 6000;
+    {
+        qx::db::Transaction t(edit());
+        for (int id = 10; id < 10 + kRows; ++id)
+            row(id, QStringLiteral("Długa nazwa pozycji %1 ").arg(id).repeated(2), QDate(2020, 1, 2), id);
+        t.commit();
+    }
+    const QString file = path(QStringLiteral("potok.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    // Opened for reading first, so the export's own open does not wait.
+    const int reading = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reading, 0);
+    std::atomic<int> ticks{0};
+    std::atomic<bool> byTicks{false};
+    QByteArray received;
+    std::thread drain([&] {
+        // Nothing read until the window has turned a while (or two seconds).
+        for (int i = 0; i < 200 && ticks < 50; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        byTicks = ticks >= 50;
+        ::fcntl(reading, F_SETFL, 0);
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(reading, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, n);
+    });
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] { ++ticks; });
+    during.start(1);
+    const bool written = exportAs(file, 1);
+    during.stop();
+    drain.join();
+    ::close(reading);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(byTicks) << "the window's thread waited for the disk";
+    EXPECT_GT(received.size(), 4 * 65536);
+    EXPECT_EQ(received.count('\n'), kRows + 3);   // the head, the rows and the two of the fixture
+    EXPECT_TRUE(received.endsWith(kZazolcCp1250 + QByteArrayLiteral(";2013-03-05;1234,57\r\n")));
 }
 
 // The reader held at a gate while the export runs: the event loop turns

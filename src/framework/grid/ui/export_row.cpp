@@ -3,6 +3,7 @@
 #include "core/data/dataset.h"
 #include "core/settings/ini_options.h"
 #include "framework/grid/db_grid.h"
+#include "framework/grid/export_lines.h"
 #include <QHeaderView>
 
 namespace qx {
@@ -22,15 +23,6 @@ Separators separators()
             OpcjeIni.CSVDateSeparator.isNull() ? SystemowySeparatorDaty() : OpcjeIni.CSVDateSeparator};
 }
 
-QString csvField(const QString& text, QChar list)
-{
-    if (!text.contains(list) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString t = text;
-    t.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + t + u'"';
-}
-
 QString xmlText(QString t)
 {
     t.replace(u'&', QStringLiteral("&amp;"));
@@ -40,33 +32,102 @@ QString xmlText(QString t)
     return t;
 }
 
-// Money held in 1/10000 as "-1234,56" (two decimals, no grouping).
-QString money(qint64 units, QChar decimal)
+// Digits straight into the line: no text per number.
+void appendDigits(QString& out, quint64 n, int atLeast = 1)
 {
-    const bool negative = units < 0;
-    quint64 a = negative ? quint64(-(units + 1)) + 1 : quint64(units);
-    const quint64 grosze = (a + 50) / 100;   // half away from zero
-    QString text = QString::number(grosze / 100) + decimal + QStringLiteral("%1").arg(grosze % 100, 2, 10, QChar(u'0'));
-    return negative && grosze != 0 ? u'-' + text : text;
+    char16_t digits[24];
+    int i = 0;
+    do {
+        digits[i++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    for (; i < atLeast; ++i)
+        digits[i] = u'0';
+    while (i > 0)
+        out.append(QChar(digits[--i]));
 }
 
-QString valueText(const TField& field, BrowseModel::Kind kind, bool hasKind, const Separators& s)
+void appendNumber(QString& out, qint64 n)
 {
-    const QVariant& v = field.Value();
+    if (n < 0)
+        out.append(u'-');
+    appendDigits(out, n < 0 ? quint64(-(n + 1)) + 1 : quint64(n));
+}
+
+// Money held in 1/10000 as "-1234,56" (two decimals, no grouping).
+void appendMoney(QString& out, qint64 units, QChar decimal)
+{
+    const bool negative = units < 0;
+    const quint64 a = negative ? quint64(-(units + 1)) + 1 : quint64(units);
+    const quint64 grosze = (a + 50) / 100;   // half away from zero
+    if (negative && grosze != 0)
+        out.append(u'-');
+    appendDigits(out, grosze / 100);
+    out.append(decimal);
+    appendDigits(out, grosze % 100, 2);
+}
+
+// The value's text as the export writes it, appended.
+void appendValue(QString& out, const QVariant& v, BrowseModel::Kind kind, bool hasKind, const Separators& s)
+{
     if (v.isNull())
-        return {};
-    if (hasKind && kind == BrowseModel::Kind::Money)
-        return money(v.toLongLong(), s.decimal);
-    if ((hasKind && kind == BrowseModel::Kind::Date) || v.typeId() == QMetaType::QDate) {
-        const QDate d = field.AsDate();
-        return d.isValid() ? d.toString(QStringLiteral("yyyy%1MM%1dd").arg(s.date)) : v.toString();
+        return;
+    const int type = v.typeId();
+    if (hasKind && kind == BrowseModel::Kind::Money) {
+        appendMoney(out, v.toLongLong(), s.decimal);
+        return;
     }
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+    if ((hasKind && kind == BrowseModel::Kind::Date) || type == QMetaType::QDate) {
+        const QDate d = type == QMetaType::QDate ? v.toDate() : TField(v).AsDate();
+        if (!d.isValid()) {
+            out.append(v.toString());
+        } else if (d.year() < 0 || d.year() > 9999) {
+            out.append(d.toString(QStringLiteral("yyyy%1MM%1dd").arg(s.date)));
+        } else {
+            appendDigits(out, quint64(d.year()), 4);
+            out.append(s.date);
+            appendDigits(out, quint64(d.month()), 2);
+            out.append(s.date);
+            appendDigits(out, quint64(d.day()), 2);
+        }
+        return;
+    }
+    switch (type) {
+    case QMetaType::QString:
+        out.append(*static_cast<const QString*>(v.constData()));
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        appendNumber(out, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float: {
         QString t = QString::number(v.toDouble(), 'g', 15);
         t.replace(u'.', s.decimal);
-        return t;
+        out.append(t);
+        return;
     }
-    return v.toString();
+    default:
+        out.append(v.toString());
+    }
+}
+
+bool needsQuotes(QStringView text, QChar list)
+{
+    for (const QChar c : text)
+        if (c == list || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
+QString csvField(const QString& text, QChar list)
+{
+    if (!needsQuotes(text, list))
+        return text;
+    QString t = text;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
 }
 
 const char* const kStylesheet =
@@ -97,18 +158,72 @@ QList<int> TQXDBGrid::exportColumns() const
     return columns;
 }
 
+ExportLines::ExportLines(const TQXDBGrid& grid, int format) : format_(format)
+{
+    const Separators s = separators();
+    list_ = s.list;
+    decimal_ = s.decimal;
+    date_ = s.date;
+    const BrowseModel* model = grid.Model();
+    if (!model)
+        return;
+    const QStringList names = model->ColumnNames();
+    for (int c : grid.exportColumns()) {
+        Column column{c, BrowseModel::Kind::Text, false, {}};
+        column.kind = model->KindOf(names.at(c), &column.hasKind);
+        if (format == 1)
+            column.caption = xmlText(model->headerData(c, Qt::Horizontal).toString());
+        columns_.push_back(std::move(column));
+    }
+}
+
+template <class ValueOf>
+void ExportLines::AppendOf(QString& out, const ValueOf& valueOf) const
+{
+    const Separators s{list_, decimal_, date_};
+    if (format_ != 0)
+        out.append(u"<WIERSZ>");
+    bool first = true;
+    for (const Column& c : columns_) {
+        if (format_ != 0) {
+            QString text;
+            appendValue(text, valueOf(c.logical), c.kind, c.hasKind, s);
+            out.append(u"<POLE nazwa=\"").append(c.caption).append(u"\">").append(xmlText(text)).append(u"</POLE>");
+            continue;
+        }
+        if (!first)
+            out.append(list_);
+        first = false;
+        // Written in place; quoted afterwards in the rare cell that needs it.
+        const qsizetype from = out.size();
+        appendValue(out, valueOf(c.logical), c.kind, c.hasKind, s);
+        if (needsQuotes(QStringView(out).mid(from), list_)) {
+            const QString text = csvField(out.mid(from), list_);
+            out.truncate(from);
+            out.append(text);
+        }
+    }
+    if (format_ != 0)
+        out.append(u"</WIERSZ>");
+}
+
+void ExportLines::Append(QString& out, const QVariantList& values) const
+{
+    static const QVariant none;
+    AppendOf(out, [&values](int c) -> const QVariant& { return c < values.size() ? values.at(c) : none; });
+}
+
 QString TQXDBGrid::ExportRow(const TDataSet* row, int format, int code) const
 {
     if (!model_)
         return {};
-    const Separators s = separators();
-    const QList<int> columns = exportColumns();
     if (!row) {
         if (format == 0 && code == 0) {
+            const QChar list = separators().list;
             QStringList captions;
-            for (int c : columns)
-                captions << csvField(model_->headerData(c, Qt::Horizontal).toString(), s.list);
-            return captions.join(s.list);
+            for (int c : exportColumns())
+                captions << csvField(model_->headerData(c, Qt::Horizontal).toString(), list);
+            return captions.join(list);
         }
         if (format == 1 && code == 1)
             return QString::fromUtf8(kStylesheet);
@@ -122,28 +237,16 @@ QString TQXDBGrid::ExportValues(const QVariantList& values, int format) const
 {
     if (!model_)
         return {};
-    return exportLine([&](int c) { return TField(values.value(c)); }, format);
+    QString line;
+    ExportLines(*this, format).Append(line, values);
+    return line;
 }
 
 QString TQXDBGrid::exportLine(const std::function<TField(int column)>& fieldOf, int format) const
 {
-    const Separators s = separators();
-    const QStringList names = model_->ColumnNames();
-    QStringList values;
-    for (int c : exportColumns()) {
-        const TField field = fieldOf(c);
-        bool hasKind = false;
-        const BrowseModel::Kind kind = model_->KindOf(names.at(c), &hasKind);
-        const QString text = valueText(field, kind, hasKind, s);
-        if (format == 0)
-            values << csvField(text, s.list);
-        else
-            values << QStringLiteral("<POLE nazwa=\"%1\">%2</POLE>")
-                          .arg(xmlText(model_->headerData(c, Qt::Horizontal).toString()), xmlText(text));
-    }
-    if (format == 0)
-        return values.join(s.list);
-    return QStringLiteral("<WIERSZ>") + values.join(QString()) + QStringLiteral("</WIERSZ>");
+    QString line;
+    ExportLines(*this, format).AppendOf(line, [&fieldOf](int c) { return fieldOf(c).Value(); });
+    return line;
 }
 
 } // namespace qx

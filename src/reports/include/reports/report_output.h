@@ -29,12 +29,17 @@ bool ZapiszTekst(const QString& text, const QString& path);
 // (without its line end) as it produces them.
 using ZrodloLinii = std::function<void(const std::function<void(const QString& line)>& line)>;
 
+class ZrodloStron;
+
 // Lines that may be wider than a page: the widest in characters, and the
 // lines when none may be wider than `znakow` characters (0: as they are);
-// what does not fit comes after a form-feed line ("\f").
+// what does not fit comes after a form-feed line ("\f"). `strony`, when
+// set, gives the lines as they are (znakow 0) in pages of that many lines,
+// each page read when asked for, as StronyRaportu would cut them.
 struct LinieSzerokie {
     int szerokosc = 0;
     std::function<void(int znakow, const std::function<void(const QString& line)>& line)> wypisz;
+    std::function<std::unique_ptr<ZrodloStron>(int wierszyNaStronie)> strony;
     ZrodloLinii Linie(int znakow) const
     {
         return [this, znakow](const std::function<void(const QString&)>& line) { wypisz(znakow, line); };

@@ -13,7 +13,18 @@ class QTemporaryFile;
 // after its lines; the file goes with the object.
 namespace qx {
 
-class StronyRaportu {
+// The pages a preview shows, each read when it is asked for.
+class ZrodloStron {
+public:
+    virtual ~ZrodloStron() = default;
+    virtual int Liczba() const = 0;
+    // The lines of page i (0 the first); none outside.
+    virtual QStringList Strona(int i) const = 0;
+    // Every line blank: nothing to show.
+    virtual bool Pusty() const = 0;
+};
+
+class StronyRaportu : public ZrodloStron {
 public:
     // Writes every line `linie` hands over (a form feed line ends the page
     // and is not kept). A line source that throws leaves no file.
@@ -22,11 +33,9 @@ public:
     StronyRaportu(const StronyRaportu&) = delete;
     StronyRaportu& operator=(const StronyRaportu&) = delete;
 
-    int Liczba() const { return int(poczatki_.size()) - 1; }
-    // The lines of page i (0 the first); none outside.
-    QStringList Strona(int i) const;
-    // Every line blank: nothing to show.
-    bool Pusty() const { return pusty_; }
+    int Liczba() const override { return int(poczatki_.size()) - 1; }
+    QStringList Strona(int i) const override;
+    bool Pusty() const override { return pusty_; }
 
 private:
     std::unique_ptr<QTemporaryFile> plik_;

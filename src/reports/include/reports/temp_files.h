@@ -12,4 +12,11 @@ QString FolderTymczasowy();
 // A file of that name in it.
 QString PlikTymczasowy(const QString& name);
 
+// Removes the file at once as far as anyone sees (renamed aside in its
+// folder), its blocks freed on the thread pool: a file of a hundred
+// megabytes takes the system a fraction of a second to delete, which the
+// window's thread does not wait for. Without the rename it is removed here.
+// False when the file is still there.
+bool UsunWTle(const QString& path);
+
 } // namespace qx

@@ -9,10 +9,13 @@
 #include "reports/print_preview.h"
 #include "reports/print_report.h"
 #include "reports/table_report.h"
+#include "reports/temp_files.h"
 #include "support/test_database.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QThreadPool>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -28,6 +31,12 @@
 
 namespace qx::test {
 namespace {
+
+// The cells' files that print and preview keep while they run.
+int plikiWydruku()
+{
+    return int(QDir(FolderTymczasowy()).entryList({QStringLiteral("wydruk_*")}, QDir::Files).size());
+}
 
 class PrintBrowserTest : public DatabaseTest {
 protected:
@@ -194,6 +203,8 @@ TEST_P(PrintBrowserTest, AnulujWhileThePdfIsWrittenLeavesNoFileAndNoMessage)
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(messages.messages().isEmpty());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(plikiWydruku(), 0);
 }
 
 // The preview of a long list shows one page at a time, read from the pages
@@ -240,6 +251,48 @@ TEST_P(PrintBrowserTest, ThePreviewShowsAPageAtATimeAndTheProgressFills)
     EXPECT_EQ(maksimum, 1003);
     EXPECT_GE(najdalej, 768);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Every page of the preview, turned to in any order, is that page of the
+// list's whole text: the title, the captions, the rule and the rows.
+TEST_P(PrintBrowserTest, EveryPreviewPageIsThatPageOfTheWholeText)
+{
+    positions(10, 1000);
+    QStringList tekst = TekstSiatki(*grid, QStringLiteral("Kontrahenci")).split(u'\n');
+    tekst.removeLast();   // after the last line's end
+    const int naStronie = WierszyNaStronie(Drukowanie().Opcje());
+    const int stron = int((tekst.size() + naStronie - 1) / naStronie);
+    ASSERT_GT(stron, 3);
+    QStringList roznice;
+    int pokazanych = 0;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        auto* podglad = qobject_cast<TFPodgladStron*>(QApplication::activeModalWidget());
+        if (!podglad)
+            return;
+        during.stop();
+        QList<int> kolejne{stron - 1, 0, stron / 2, stron / 2 - 1, 1, stron - 2};
+        for (int i = 0; i < stron; ++i)
+            kolejne << i;
+        for (int i : kolejne) {
+            podglad->PokazStrone(i);
+            ++pokazanych;
+            const QString oczekiwana = tekst.mid(qsizetype(i) * naStronie, naStronie).join(u'\n');
+            if (podglad->Tekst->toPlainText() != oczekiwana)
+                roznice << QStringLiteral("strona %1:\n%2\n---\n%3").arg(i + 1).arg(podglad->Tekst->toPlainText(),
+                                                                             oczekiwana);
+            if (podglad->LStrona->text() != QStringLiteral("Strona %1 z %2").arg(i + 1).arg(stron))
+                roznice << podglad->LStrona->text();
+        }
+        podglad->BZamknij->click();
+    });
+    during.start(0);
+    QTimer::singleShot(0, [] { Drukowanie().BPodglad->click(); });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    EXPECT_EQ(pokazanych, stron + 6);
+    EXPECT_TRUE(roznice.isEmpty()) << roznice.join(u'\n').toStdString();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(plikiWydruku(), 0);
 }
 
 // A list wider than a page across at the smallest font: every column of

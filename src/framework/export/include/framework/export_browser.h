@@ -14,7 +14,8 @@ class QWidget;
 // over, so the grid's position and fetched rows stay as they were and the
 // window goes on meanwhile; the progress window's "Anuluj" stops the export
 // and removes the file. Each row is formatted by the grid
-// (TQXDBGrid::ExportValues) with the CSV separators of the user's settings.
+// (ExportLines, as TQXDBGrid::ExportValues) with the CSV separators of the
+// user's settings, a batch of lines written at a time.
 // Files are written in Windows-1250:
 //
 //   CSV: the header line, then one line per row.

@@ -17,22 +17,25 @@ class TQXDBGrid;
 // value (at most 60 characters, longer values cut), two blanks apart;
 // numbers and amounts stand to the right.
 //
-// WypiszSiatke hands the lines over one by one (without their line end) as
-// the rows are read: the list is read twice, once for the widths and once
-// for the lines, and no row is held. TekstSiatki is the same as one text,
-// every line ended by "\n".
+// WypiszSiatke hands the lines over one by one (without their line end):
+// the list is read once, the widths measured and the cells' texts kept in a
+// file of the run's private temporary folder (gone with the lines), from
+// which the lines are made; no row is held in memory. TekstSiatki is the
+// same as one text, every line ended by "\n".
 void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString& line)>& line);
 QString TekstSiatki(TQXDBGrid& grid, const QString& title);
 
 // The same lines for pages: the columns measured once, here; a band of the
 // columns that fit a page's characters after another, each band but the
-// first after a form feed and under the title again (the rows read once per
-// band). The grid must outlive the lines. The rows are read off the
-// window's thread (BrowseModel::ForEachRow); `przerwij`, asked between
-// their batches, stops the report by throwing WydrukPrzerwany, and
-// `poOdczycie` is told when each read of them is over. `postep` hears how
-// far each read is: the rows read so far in it and the list's rows when
-// known (from its count or an earlier read; 0 not yet).
+// first after a form feed and under the title again (the kept cells read
+// once per band); `strony` gives the preview's pages, each made from the
+// kept cells when it is shown. The rows are read here, off the window's
+// thread (BrowseModel::ForEachRow); `przerwij`, asked between their batches
+// and every few hundredths of a second while the lines are made, stops the
+// report by throwing WydrukPrzerwany, and `poOdczycie` is told when the
+// read and each band's lines are over. `postep` hears how far each is: the
+// rows so far and the list's rows when known (from its count or the read;
+// 0 not yet).
 struct WydrukPrzerwany : std::runtime_error {
     WydrukPrzerwany();
 };

@@ -8,17 +8,18 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The preview of a long report: one page of it at a time, read from the
-// report's pages on disk, so the window holds a page, not the report.
+// report's pages on disk when it is shown, so the window holds a page, not
+// the report.
 // "Drukuj" hands the whole report to the printer, as the print dialog's own
 // "Drukuj" would.
 namespace qx {
 
-class StronyRaportu;
+class ZrodloStron;
 
 class TFPodgladStron : public QDialog {
     Q_OBJECT
 public:
-    TFPodgladStron(const StronyRaportu& strony, const QString& tytul, std::function<void()> drukuj,
+    TFPodgladStron(const ZrodloStron& strony, const QString& tytul, std::function<void()> drukuj,
                    QWidget* parent = nullptr);
 
     QPlainTextEdit* Tekst;
@@ -34,7 +35,7 @@ public:
     int Biezaca() const { return biezaca_; }
 
 private:
-    const StronyRaportu& strony_;
+    const ZrodloStron& strony_;
     int biezaca_ = -1;
 };
 

@@ -149,6 +149,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class ExportLines;
     void goToRow(int row);
     void rowsEvent();
     void applyColours();
