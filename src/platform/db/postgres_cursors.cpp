@@ -8,7 +8,8 @@
 
 namespace qx::db::detail::pg {
 
-// What both kinds of result share: the columns as the server described them.
+// What both kinds of result share: the columns as the server described them,
+// and the rows taken into memory once the session is needed for other work.
 class PgSource : public Result::Source {
 public:
     int columnCount() const override { return int(columns_.size()); }
@@ -18,7 +19,29 @@ public:
     }
 
 protected:
+    QVariantList rowOf(const PGresult* r, int row) const
+    {
+        QVariantList values;
+        values.reserve(qsizetype(columns_.size()));
+        for (int i = 0; i < int(columns_.size()); ++i)
+            values << valueOf(r, row, i, columns_[size_t(i)].type);
+        return values;
+    }
+
+    // The next held row becomes the current one; false when none is left.
+    bool nextInMemory()
+    {
+        if (rows_.empty())
+            return false;
+        current_ = std::move(rows_.front());
+        rows_.pop_front();
+        return true;
+    }
+
     std::vector<Column> columns_;
+    bool fromMemory_ = false;
+    QVariantList current_;
+    std::deque<QVariantList> rows_;
 };
 
 class PgCursor final : public PgSource {
@@ -63,14 +86,11 @@ public:
         if (atEnd_)
             return;
         if (fromMemory_) {
-            if (rows_.empty()) {
+            if (!nextInMemory()) {
                 atEnd_ = true;
                 if (pendingError_)
                     throw *pendingError_;
-                return;
             }
-            current_ = std::move(rows_.front());
-            rows_.pop_front();
             return;
         }
         if (!streaming_) {
@@ -110,12 +130,12 @@ public:
         if (link_->streaming != this)
             return;
         link_->streaming = nullptr;
-        current_ = rowOf(result_.get());
+        current_ = rowOf(result_.get(), 0);
         for (;;) {
             result_.reset(PQgetResult(link_->conn));
             const ExecStatusType status = result_ ? PQresultStatus(result_.get()) : PGRES_FATAL_ERROR;
             if (status == PGRES_SINGLE_TUPLE) {
-                rows_.push_back(rowOf(result_.get()));
+                rows_.push_back(rowOf(result_.get(), 0));
                 continue;
             }
             if (status != PGRES_TUPLES_OK)
@@ -128,15 +148,6 @@ public:
     }
 
 private:
-    QVariantList rowOf(const PGresult* r) const
-    {
-        QVariantList row;
-        row.reserve(qsizetype(columns_.size()));
-        for (int i = 0; i < int(columns_.size()); ++i)
-            row << valueOf(r, 0, i, columns_[size_t(i)].type);
-        return row;
-    }
-
     void finishStream()
     {
         if (link_->streaming == this)
@@ -151,9 +162,6 @@ private:
     int row_ = 0;
     bool atEnd_ = true;
     int rowsAffected_ = -1;
-    bool fromMemory_ = false;
-    QVariantList current_;
-    std::deque<QVariantList> rows_;
     std::optional<DbError> pendingError_;
 };
 
@@ -189,12 +197,7 @@ public:
         if (atEnd_)
             return;
         if (fromMemory_) {
-            if (rows_.empty()) {
-                atEnd_ = true;
-                return;
-            }
-            current_ = std::move(rows_.front());
-            rows_.pop_front();
+            atEnd_ = !nextInMemory();
             return;
         }
         if (++row_ < rowsInBatch_)
@@ -230,27 +233,14 @@ public:
         }
         std::deque<QVariantList> rows;
         for (; !atEnd_; next())
-            rows.push_back(rowAt());
+            rows.push_back(rowOf(batch_.get(), row_));
         fromMemory_ = true;
         rows_ = std::move(rows);
-        atEnd_ = rows_.empty();
-        if (!atEnd_) {
-            current_ = std::move(rows_.front());
-            rows_.pop_front();
-        }
+        atEnd_ = !nextInMemory();
         release();
     }
 
 private:
-    QVariantList rowAt() const
-    {
-        QVariantList row;
-        row.reserve(qsizetype(columns_.size()));
-        for (int i = 0; i < int(columns_.size()); ++i)
-            row << valueOf(batch_.get(), row_, i, columns_[size_t(i)].type);
-        return row;
-    }
-
     void take(PgResult batch)
     {
         batch_ = std::move(batch);
@@ -321,10 +311,7 @@ private:
     int rowsInBatch_ = 0;
     bool last_ = false;
     bool atEnd_ = true;
-    bool fromMemory_ = false;
     bool dies_ = false;
-    QVariantList current_;
-    std::deque<QVariantList> rows_;
 };
 
 void PgLink::keepRowsOfCursorsAbove(int level)
