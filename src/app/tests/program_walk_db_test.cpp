@@ -47,6 +47,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -55,6 +56,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -828,6 +830,9 @@ protected:
         ASSERT_TRUE(dane_.isValid());
         for (const char* zmienna : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             qputenv(zmienna, dane_.path().toLocal8Bit() + '/' + zmienna);
+        // The lists' snapshots go to the documents folder under the home.
+        qputenv("HOME", dane_.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
         registerProgramWindows();
         baza_ = createProgramDatabase(GetParam());
         AktualnyUzytkownik = {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/snapshot_name.h"
 
+#include "core/errors/special_folders.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
@@ -11,8 +12,10 @@ namespace qx {
 
 QString KatalogZrzutow(TDataM& dm)
 {
+    // Never set: the documents folder, as at login; an empty folder would
+    // put the list's snapshot in whatever the working directory is.
     OpcjeSystemowe opcja;
-    return PobierzOpcjeSystemowa(dm, opcja, QStringLiteral("KatalogZrzutow"), QString(),
+    return PobierzOpcjeSystemowa(dm, opcja, QStringLiteral("KatalogZrzutow"), FolderSpecjalny(5),
                                  static_cast<int>(TypWartosci::Tekst),
                                  static_cast<int>(ZakresOpcji::Program), 0, 0)
         .toString();

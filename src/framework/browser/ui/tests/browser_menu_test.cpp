@@ -25,6 +25,7 @@
 #include "test_type.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +169,36 @@ TEST_P(BrowserMenu, TheSnapshotIsAJpegInTheSnapshotFolder)
     RecordingPresenter boxes;
     b->mZdjecie->trigger();
     EXPECT_EQ(boxes.messages().size(), 1);
+}
+
+// Never configured, the snapshot goes to the documents folder, not into
+// the working directory.
+TEST_P(BrowserMenu, TheSnapshotWithoutTheSettingGoesToTheDocumentsFolder)
+{
+    auto b = otwarte();
+    enterFirm(1);
+    AktualnaFirma.Nazwa = QStringLiteral("Firma");
+    QTemporaryDir dom;
+    // The documents folder under a home of the test's own.
+    struct Srodowisko {
+        QByteArray home = qgetenv("HOME");
+        QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        bool byloConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~Srodowisko()
+        {
+            qputenv("HOME", home);
+            if (byloConfig)
+                qputenv("XDG_CONFIG_HOME", config);
+        }
+    } srodowisko;
+    qputenv("HOME", dom.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(dokumenty));
+    const QString plik = b->mZdjecieClick();
+    EXPECT_EQ(QFileInfo(plik).absolutePath(), QFileInfo(dokumenty).absoluteFilePath()) << plik.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QFileInfo(plik).fileName())));
 }
 
 TEST_P(BrowserMenu, EDocumentsOfTheCurrentRow)
