@@ -203,6 +203,77 @@ private:
     int rowsAffected_ = -1;
 };
 
+// The handle's last error as a failed statement reports it.
+DbError lastError(sqlite3* handle, bool timedOut, int timeoutSeconds)
+{
+    const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                      QString::number(sqlite3_extended_errcode(handle)));
+    return sqliteError(handle, e, timedOut, timeoutSeconds);
+}
+
+// A read-only query stepped on the handle itself, its values taken as the
+// driver gives them (whole numbers, reals, texts, blobs; NULL a null text)
+// but from SQLite's own UTF-8: the driver has every text of every row
+// converted to UTF-16 and copied twice, most of a list page's reading.
+class SteppedCursor final : public Result::Source {
+public:
+    SteppedCursor(std::unique_ptr<SteppedStatement> statement, bool row)
+        : statement_(std::move(statement)), st_(statement_->get()), atEnd_(!row)
+    {
+        const int n = sqlite3_column_count(st_);
+        columns_.reserve(n);
+        for (int i = 0; i < n; ++i)
+            columns_ << QString::fromUtf8(sqlite3_column_name(st_, i)).remove(u'"');
+        if (atEnd_)
+            sqlite3_reset(st_);   // no read transaction stays open
+    }
+    bool eof() const override { return atEnd_; }
+    void next() override
+    {
+        if (atEnd_)
+            return;
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW)
+            return;
+        atEnd_ = true;
+        if (rc != SQLITE_DONE) {
+            DbError e = lastError(sqlite3_db_handle(st_), false, 0);
+            sqlite3_reset(st_);
+            throw e;
+        }
+        sqlite3_reset(st_);
+    }
+    int columnCount() const override { return int(columns_.size()); }
+    QString columnName(int index) const override { return columns_.value(index); }
+    QVariant value(int i) const override
+    {
+        if (atEnd_ || i < 0 || i >= columns_.size())
+            return {};
+        switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(st_, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(st_, i);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st_, i));
+            return QByteArray(bytes, sqlite3_column_bytes(st_, i));
+        }
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            return QString::fromUtf8(text, sqlite3_column_bytes(st_, i));
+        }
+        }
+    }
+
+private:
+    std::unique_ptr<SteppedStatement> statement_;
+    sqlite3_stmt* st_;
+    QStringList columns_;
+    bool atEnd_;
+};
+
 QVariant fromSqlite(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
@@ -499,6 +570,9 @@ protected:
                           QStringLiteral("Baza danych jest już zamknięta."));
         refuseNul(sql, params);
         s_.syncFunctions();
+        if (isQueryText(sql))
+            if (std::optional<Result> r = steppedQuery(sql, params, timeoutSeconds))
+                return std::move(*r);
         const bool keep = isKeptText(sql);
         if (!keep && changesSchema(sql))
             s_.statements->clear();
@@ -559,6 +633,30 @@ protected:
         DeadlineScope deadline(s_, timeoutSeconds);
         SteppedStatement statement(s_.statements, sql);
         sqlite3_stmt*& st = statement.get();
+        prepareAndBindStepped(st, sql, params, timeoutSeconds);
+        const StatementRow view(st);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            row(view);
+        if (rc != SQLITE_DONE)
+            fail(timeoutSeconds);
+    }
+
+private:
+    void run(const QString& sql) { execStatement(sql, {}, 0); }
+    // The handle's last error, as a failed statement reports it.
+    [[noreturn]] void fail(int timeoutSeconds)
+    {
+        s_.armed = false;
+        if (s_.depth > 0 && sqlite3_get_autocommit(s_.handle))
+            s_.depth = 0;
+        throw lastError(s_.handle, s_.fired, timeoutSeconds);
+    }
+
+    // `st` prepared once (kept by the cache after) and the values bound by
+    // name or position.
+    void prepareAndBindStepped(sqlite3_stmt*& st, const QString& sql, const Params& params, int timeoutSeconds)
+    {
         if (!st) {
             const QByteArray text = sql.toUtf8();
             const int prepared = sqlite3_prepare_v3(s_.handle, text.constData(), int(text.size()),
@@ -583,25 +681,24 @@ protected:
             if (bindValue(st, i, value) != SQLITE_OK)
                 fail(timeoutSeconds);
         }
-        const StatementRow view(st);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            row(view);
-        if (rc != SQLITE_DONE)
-            fail(timeoutSeconds);
     }
 
-private:
-    void run(const QString& sql) { execStatement(sql, {}, 0); }
-    // The handle's last error, as a failed statement reports it.
-    [[noreturn]] void fail(int timeoutSeconds)
+    // A read-only query as a stepped cursor, its first row read under the
+    // deadline; none for a statement that writes (its errors name the
+    // violated key through the driver's path).
+    std::optional<Result> steppedQuery(const QString& sql, const Params& params, int timeoutSeconds)
     {
-        s_.armed = false;
-        if (s_.depth > 0 && sqlite3_get_autocommit(s_.handle))
-            s_.depth = 0;
-        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(s_.handle)), QSqlError::StatementError,
-                          QString::number(sqlite3_extended_errcode(s_.handle)));
-        throw sqliteError(s_.handle, e, s_.fired, timeoutSeconds);
+        checkParameters(sql, params);
+        DeadlineScope deadline(s_, timeoutSeconds);
+        auto statement = std::make_unique<SteppedStatement>(s_.statements, sql);
+        sqlite3_stmt*& st = statement->get();
+        prepareAndBindStepped(st, sql, params, timeoutSeconds);
+        if (!sqlite3_stmt_readonly(st))
+            return std::nullopt;
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            fail(timeoutSeconds);
+        return Result(std::make_unique<SteppedCursor>(std::move(statement), rc == SQLITE_ROW));
     }
     SqlitePhysical& s_;
 };
