@@ -168,6 +168,10 @@ ZapytanieListyKsiegi ZapytanieListyKsiegiRodzaju(int rodzaj)
         z.KolumnaRoku = QStringLiteral("data_uzyskania_przychodu");
         z.TabelaSumy = QStringLiteral("rv_v_zapis_ryczalt");
         z.KolumnaBufora = KolumnaBuforaListyKsiegi(3);
+        // The view is the entries' table: IX_ZAPIS_LISTA_PRZYCHOD (step 810)
+        // and IX_ZAPIS_LISTA_KONTRAHENT (step 811) serve it as they serve the book.
+        z.KolumnyZIndeksem = QStringList{QStringLiteral("data_uzyskania_przychodu")};
+        z.TekstyZIndeksem = QStringList{QStringLiteral("kontrahent_nazwa")};
         break;
     default:
         break;
