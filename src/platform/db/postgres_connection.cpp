@@ -576,6 +576,12 @@ private:
             }
             if (inTransaction && results.size() > 1 && !failedResult(results.front().get()))
                 undoStatement();
+            // A wait cut short (a lock held elsewhere while the text was
+            // parsed) is this run's failure, not the text's: it is prepared
+            // again next time.
+            if (error.kind() == ErrorKind::StatementTimeout || error.kind() == ErrorKind::LockTimeout
+                || error.kind() == ErrorKind::Deadlock)
+                throw error;
             // A value whose type the server can't tell, or a text that fails
             // anyway: it runs as text, where a real error is reported.
             if (link_->notPreparable.size() > 256)

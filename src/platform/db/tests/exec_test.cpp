@@ -465,6 +465,40 @@ TEST_P(ExecTest, StatementTimeoutIsReported)
     EXPECT_EQ(edit().exec(QStringLiteral("SELECT 5")).value(0).toInt(), 5);
 }
 
+// A text whose preparation waited too long for a lock held by another
+// session times out like any statement, and is prepared once the lock goes.
+TEST_P(ExecTest, APreparationCutShortByALockIsTriedAgain)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "server-side preparation";
+    Connection& c = edit();
+    c.exec(QStringLiteral("CREATE TABLE T_Z (N INTEGER)"));
+    c.exec(QStringLiteral("INSERT INTO T_Z VALUES (4)"));
+    Connection& b = db().connection(LogicalConnection::Browse);
+    Params p(QVariantMap{{QStringLiteral("n"), 4}});
+    p.bounded = true;
+    int texts = 0;
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside");
+        const QString sql = QStringLiteral("SELECT N + %1 FROM T_Z WHERE N = :n LIMIT 1").arg(texts++);
+        auto other = testDatabase().openSession();
+        Connection& holder = other->connection(LogicalConnection::Edit);
+        holder.begin();
+        holder.exec(QStringLiteral("LOCK TABLE T_Z IN ACCESS EXCLUSIVE MODE"));
+        if (inTransaction)
+            b.begin();
+        EXPECT_EQ(qx::db::test::errorOf([&] { b.exec(sql, p, 1); }).kind(), ErrorKind::StatementTimeout);
+        holder.rollback();
+        EXPECT_EQ(b.exec(sql, p, 1).value(0).toInt(), 3 + texts);
+        EXPECT_EQ(b.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE '%T_Z%'"))
+                      .value(0)
+                      .toInt(),
+                  texts);
+        if (inTransaction)
+            b.commit();
+    }
+}
+
 TEST_P(ExecTest, BrowseRoutesIntoTheOpenEdit)
 {
     EXPECT_EQ(&db().route(LogicalConnection::Browse), &db().connection(LogicalConnection::Browse));
