@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace qx {
@@ -69,7 +70,21 @@ QString normalise(QStringView text)
 
 void appendNumber(QString& out, int value, int width)
 {
-    out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0) {
+        out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        return;
+    }
+    // Zero-padded digits straight onto the text: a list formats a date a cell.
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        out += u'0';
+    while (n > 0)
+        out += QChar(digits[--n]);
 }
 
 } // namespace
@@ -86,9 +101,31 @@ QString FormatujKwote(Currency value, int decimals)
     std::int64_t step = 1;
     for (int i = decimals; i < 4; ++i)
         step *= 10;
-    const QString plain = Zaokraglij(value, Currency::fromRaw(step)).toPlainString();
-    // toPlainString always gives four decimals; keep the ones asked for.
-    return groupPlain(decimals == 0 ? plain.left(plain.size() - 5) : plain.left(plain.size() - 4 + decimals));
+    // Written from the last digit into one buffer: a list formats an amount
+    // a cell, and the digits, cut and grouped as texts, cost five of them.
+    const std::int64_t units = Zaokraglij(value, Currency::fromRaw(step)).raw();
+    std::uint64_t magnitude = units < 0 ? std::uint64_t(-(units + 1)) + 1 : std::uint64_t(units);
+    magnitude /= std::uint64_t(step);
+    char16_t text[48];
+    int at = int(std::size(text));
+    for (int i = 0; i < decimals; ++i) {
+        text[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (decimals > 0)
+        text[--at] = g_decimalSeparator.unicode();
+    int whole = 0;
+    do {
+        if (whole > 0 && whole % 3 == 0 && !g_thousandsSeparator.isNull())
+            text[--at] = g_thousandsSeparator.unicode();
+        text[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+        ++whole;
+    } while (magnitude > 0);
+    // Rounded to nothing, no "-0,00".
+    if (units < 0)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + at), qsizetype(std::size(text)) - at);
 }
 
 QString FormatujLiczbe(double value, int decimals)

@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Formatter, AmountText, ::testing::Values(
     AmountCase{"100000", 0, "100 000"},
     AmountCase{"12,3456", 4, "12,3456"},
     AmountCase{"12,3456", 3, "12,346"},
-    AmountCase{"922337203685477,5807", 4, "922 337 203 685 477,5807"}));
+    AmountCase{"922337203685477,5807", 4, "922 337 203 685 477,5807"},
+    AmountCase{"-922337203685477,5807", 4, "-922 337 203 685 477,5807"},
+    AmountCase{"-1000", 1, "-1 000,0"},
+    AmountCase{"999", 0, "999"},
+    AmountCase{"-999,4", 0, "-999"},
+    AmountCase{"1000000", 0, "1 000 000"},
+    AmountCase{"0,05", 1, "0,1"}));
 
 struct FormatNumberCase {
     double value;
@@ -83,6 +89,10 @@ TEST(Formatter, UsesCurrentSeparators)
     UstawSeparatorDziesietny(u'.');
     UstawSeparatorTysiecy(u',');
     EXPECT_EQ(FormatujKwote(cur("1234567,5"), 2), "1,234,567.50");
+    UstawSeparatorTysiecy(QChar());
+    EXPECT_EQ(FormatujKwote(cur("-1234567,5"), 2), "-1234567.50");
+    EXPECT_EQ(FormatujKwote(cur("1234567,5"), 0), "1234568");
+    UstawSeparatorTysiecy(u',');
     EXPECT_EQ(ParsujKwote(u"1,234,567.50"), cur("1234567,5"));
 }
 
