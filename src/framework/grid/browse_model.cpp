@@ -139,6 +139,23 @@ void BrowseModel::SetKind(const QString& column, Kind kind)
     columnKinds_.clear();
 }
 
+void BrowseModel::Describe(const QList<ShownColumn>& columns)
+{
+    for (const ShownColumn& c : columns) {
+        SetCaption(c.name, c.caption);
+        if (c.kind != Kind::Text)
+            SetKind(c.name, c.kind);
+        if (!c.hint.isEmpty())
+            SetHint(c.name, c.hint);
+    }
+}
+
+bool BrowseModel::Shows(const QList<ShownColumn>& columns, const QString& name)
+{
+    return std::any_of(columns.cbegin(), columns.cend(),
+                       [&name](const ShownColumn& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 BrowseModel::Kind BrowseModel::KindOf(const QString& column, bool* wasSet) const
 {
     const auto found = kinds_.constFind(column.toLower());

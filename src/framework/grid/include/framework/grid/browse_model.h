@@ -84,6 +84,21 @@ public:
     void SetKind(const QString& column, Kind kind);
     // The kind set for the column (Text, *wasSet false, when none was).
     Kind KindOf(const QString& column, bool* wasSet = nullptr) const;
+    // A column as a list window shows it: its caption, the kind of its
+    // values, its header's hint (empty none) and the width laid out (0 the
+    // view's own). A window's table of them is kept beside its statement,
+    // so whatever reads the list as the window shows it uses the same one.
+    struct ShownColumn {
+        QString name;
+        QString caption;
+        Kind kind = Kind::Text;
+        QString hint;
+        int width = 0;
+    };
+    // The captions, kinds (other than Text) and hints of such a table.
+    void Describe(const QList<ShownColumn>& columns);
+    // Whether the table shows the column (by name, case-insensitive).
+    static bool Shows(const QList<ShownColumn>& columns, const QString& name);
     QStringList ColumnNames() const { return columns_; }
     int ColumnIndex(const QString& name) const;   // case-insensitive, -1
     int KeyColumn() const { return key_; }
