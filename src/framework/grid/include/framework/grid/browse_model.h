@@ -451,6 +451,14 @@ private:
     const QVariantList* heldRow(int row) const;   // read when not held; null outside
     void setCount(qint64 count);
     QString display(int column, const QVariant& value) const;
+    void buildColumnKinds();
+    // The page last looked up, so the cells of a held page cost no look-up;
+    // forgotten whenever pages_ or recent_ change (it is then recent_'s front).
+    void forgetLastPage() const
+    {
+        lastPageIndex_ = -1;
+        lastPage_ = nullptr;
+    }
 
     TQXADODataSet& dataSet_;
     int pageSize_;
@@ -476,7 +484,7 @@ private:
     QHash<QString, QString> captions_;
     QHash<QString, QString> hints_;
     QHash<QString, Kind> kinds_;
-    mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
+    std::vector<int> columnKinds_;   // by column number, -1 none; built with the columns
     mutable QHash<int, int> seenTypes_;      // by column number: its values' type (as first seen)
 
     // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
@@ -517,6 +525,8 @@ private:
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first
+    mutable int lastPageIndex_ = -1;
+    mutable const Page* lastPage_ = nullptr;
 };
 
 } // namespace qx
