@@ -156,6 +156,13 @@ void firstScreenWithoutValues(benchmark::State& state, Fixture* f)
         kScreen, qx::assets::KolumnyOknaRejestruST());
 }
 
+// The window's first screen read again from the open list (a repaint).
+void heldScreen(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::ReadHeldScreen(state, registerList, kScreen, qx::assets::KolumnyOknaRejestruST());
+}
+
 // The model's own first-page statement run bare: what of the first screen
 // is the statement's.
 void pageStatement(benchmark::State& state, Fixture* f)
@@ -226,6 +233,7 @@ int main(int argc, char** argv)
         {"/AssetRegisterFirstScreen", firstScreen},
         {"/AssetRegisterFirstScreenAllColumns", firstScreenAllColumns},
         {"/AssetRegisterFirstScreenWithoutValues", firstScreenWithoutValues},
+        {"/AssetRegisterHeldScreen", heldScreen},
         {"/AssetRegisterPageStatement", pageStatement},
         {"/AssetRegisterPageValues", pageValues},
         {"/SumOfWriteOffsBareGroupedSum", bareGroupedSum},

@@ -118,6 +118,13 @@ void firstScreenAllColumns(benchmark::State& state, Fixture* f)
     qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen);
 }
 
+// The window's first screen read again from the open list (a repaint).
+void heldScreen(benchmark::State& state, Fixture* f)
+{
+    qx::bench::ReadHeldScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen,
+                              qx::declarations::KolumnyOknaEDeklaracji());
+}
+
 // The model's own first-page statement run bare: what of the first screen
 // is the statement's (all 36 columns, the message counts among them).
 void pageStatement(benchmark::State& state, Fixture* f)
@@ -138,6 +145,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreenAllColumns").c_str(), firstScreenAllColumns,
                                      f);
+        benchmark::RegisterBenchmark((name + "/EDeclarationsListHeldScreen").c_str(), heldScreen, f);
         benchmark::RegisterBenchmark((name + "/OrderedPageOfTheList").c_str(), orderedPage, f);
         benchmark::RegisterBenchmark((name + "/ListPageStatementBare").c_str(), pageStatement, f);
     });

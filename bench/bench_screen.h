@@ -75,6 +75,21 @@ void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows,
     }
 }
 
+// The same first screen read again, each iteration, from a list opened
+// once: what a repaint of the window asks of the model's held page.
+template <class SetUp>
+void ReadHeldScreen(benchmark::State& state, SetUp setUp, int rows, const QList<qx::BrowseModel::ShownColumn>& window)
+{
+    const QStringList shown = ShownNames(window);
+    qx::TQXADODataSet ds;
+    setUp(ds);
+    qx::BrowseModel m(ds);
+    m.Describe(window);
+    m.Open();
+    for (auto _ : state)
+        ReadFirstScreen(state, m, rows, shown);
+}
+
 // The bare statement of the same work as a list's first screen: the list's
 // own statement (source, filter, order) with its bound values and the
 // limit of its first page, run on the layer's connection as the list runs
