@@ -3,7 +3,8 @@
 // operations each (an acceptance and 59 monthly write-offs): its first
 // screen as the window opens it (the register's own statement with the
 // values at the working month's end, the firm's filter, the name order, the
-// display text of 100 rows) beside a bare "select ... limit 100" of
+// display text of 100 rows in the window's shown columns, and in all of
+// them as before) beside a bare "select ... limit 100" of
 // RV_SRODEK_TRWALY in the same order; and RV_STSumaUmorzenFirmy over the
 // firm's whole range, run as "exec RV_STSumaUmorzenFirmy ?, ?, ?", beside
 // the raw sum of the write-offs grouped by month (its ratio is the two
@@ -125,31 +126,41 @@ void bareSelect(benchmark::State& state, Fixture* f)
         benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, sql, params, kScreen));
 }
 
+// The window's first screen: its columns described and read as it shows
+// them (14 of the 18, the values as money, the dates as dates).
 void firstScreen(benchmark::State& state, Fixture* f)
 {
     qx::DataM = f->dm.get();
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        registerList(ds);
-        qx::BrowseModel m(ds);
-        m.Open();
-        qx::bench::ReadFirstScreen(state, m, kScreen);
-    }
+    qx::bench::OpenFirstScreen(state, registerList, kScreen, qx::assets::KolumnyOknaRejestruST());
 }
 
-// The first screen with the values left at their placeholders: what of
-// the screen is the model's own.
+// Every column read, none described: the figure before the screen read
+// what the window shows.
+void firstScreenAllColumns(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::OpenFirstScreen(state, registerList, kScreen);
+}
+
+// The window's first screen with the values left at their placeholders:
+// what of the screen is the model's own.
 void firstScreenWithoutValues(benchmark::State& state, Fixture* f)
 {
     qx::DataM = f->dm.get();
-    for (auto _ : state) {
-        qx::TQXADODataSet ds;
-        registerList(ds);
-        ds.PageColumns.Fill = nullptr;
-        qx::BrowseModel m(ds);
-        m.Open();
-        qx::bench::ReadFirstScreen(state, m, kScreen);
-    }
+    qx::bench::OpenFirstScreen(
+        state,
+        [](qx::TQXADODataSet& ds) {
+            registerList(ds);
+            ds.PageColumns.Fill = nullptr;
+        },
+        kScreen, qx::assets::KolumnyOknaRejestruST());
+}
+
+// The window's first screen read again from the open list (a repaint).
+void heldScreen(benchmark::State& state, Fixture* f)
+{
+    qx::DataM = f->dm.get();
+    qx::bench::ReadHeldScreen(state, registerList, kScreen, qx::assets::KolumnyOknaRejestruST());
 }
 
 // The model's own first-page statement run bare: what of the first screen
@@ -220,7 +231,9 @@ int main(int argc, char** argv)
     static const std::pair<const char*, Run> figures[] = {
         {"/BareSelectLimit100", bareSelect},
         {"/AssetRegisterFirstScreen", firstScreen},
+        {"/AssetRegisterFirstScreenAllColumns", firstScreenAllColumns},
         {"/AssetRegisterFirstScreenWithoutValues", firstScreenWithoutValues},
+        {"/AssetRegisterHeldScreen", heldScreen},
         {"/AssetRegisterPageStatement", pageStatement},
         {"/AssetRegisterPageValues", pageValues},
         {"/SumOfWriteOffsBareGroupedSum", bareGroupedSum},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The e-declarations list's first screen over 100,000 declarations of an
-// e-declaration template, each with 20 KB of XML, beside a bare "select ...
+// e-declaration template, each with 20 KB of XML (read in the window's
+// shown columns, and in all of them as before), beside a bare "select ...
 // limit 100" of RV_DEKLARACJA on the same engine. Each declaration has six
 // messages, which the list counts by kind. The database is made by
 // the program's own schema. SQLite always; PostgreSQL too when
@@ -102,10 +103,26 @@ void setUpList(qx::TQXADODataSet& ds, Fixture* f)
 }
 
 // What the list window does when it opens: its query over the view, the
-// first page by taxpayer and template, the display text of every cell.
+// first page by taxpayer and template, the display text of every cell of
+// the 17 columns it shows, dates and numbers as it shows them.
 void firstScreen(benchmark::State& state, Fixture* f)
 {
+    qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen,
+                               qx::declarations::KolumnyOknaEDeklaracji());
+}
+
+// Every one of the 36 columns read, none described: the figure before the
+// screen read what the window shows.
+void firstScreenAllColumns(benchmark::State& state, Fixture* f)
+{
     qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen);
+}
+
+// The window's first screen read again from the open list (a repaint).
+void heldScreen(benchmark::State& state, Fixture* f)
+{
+    qx::bench::ReadHeldScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen,
+                              qx::declarations::KolumnyOknaEDeklaracji());
 }
 
 // The model's own first-page statement run bare: what of the first screen
@@ -126,6 +143,9 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
+        benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreenAllColumns").c_str(), firstScreenAllColumns,
+                                     f);
+        benchmark::RegisterBenchmark((name + "/EDeclarationsListHeldScreen").c_str(), heldScreen, f);
         benchmark::RegisterBenchmark((name + "/OrderedPageOfTheList").c_str(), orderedPage, f);
         benchmark::RegisterBenchmark((name + "/ListPageStatementBare").c_str(), pageStatement, f);
     });

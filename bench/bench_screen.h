@@ -1,48 +1,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a QTableView asks of a list for one screen: the display text of every
-// cell. The benchmarks of the lists' first screens read it the same way.
+// cell of its visible columns. The benchmarks of the lists' first screens
+// read it the same way.
 #pragma once
 #include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace qx::bench {
 
-// The display texts of `rows` rows from `firstRow`; their total length keeps
-// the reads from being optimised away.
-inline qint64 ReadScreen(qx::BrowseModel& m, int rows, int firstRow = 0)
+// The names of a window's shown columns.
+inline QStringList ShownNames(const QList<qx::BrowseModel::ShownColumn>& columns)
 {
+    QStringList names;
+    for (const qx::BrowseModel::ShownColumn& c : columns)
+        names << c.name;
+    return names;
+}
+
+// The display texts of `rows` rows from `firstRow` in the columns named
+// `shown` (every column when empty), their indexes resolved once as the view
+// hides the others once; their total length keeps the reads from being
+// optimised away. A name the list does not have is an error.
+inline qint64 ReadScreen(qx::BrowseModel& m, int rows, int firstRow = 0, const QStringList& shown = {})
+{
+    std::vector<int> columns;
+    if (shown.isEmpty()) {
+        for (int c = 0; c < m.columnCount(); ++c)
+            columns.push_back(c);
+    }
+    for (const QString& name : shown) {
+        const int c = m.ColumnIndex(name);
+        if (c < 0)
+            throw std::invalid_argument("no column " + name.toStdString());
+        columns.push_back(c);
+    }
     qint64 length = 0;
     const int end = std::min(m.rowCount(), firstRow + rows);
     for (int r = firstRow; r < end; ++r)
-        for (int c = 0; c < m.columnCount(); ++c)
+        for (const int c : columns)
             length += m.data(m.index(r, c)).toString().size();
     return length;
 }
 
 // A whole first screen; a list shorter than the screen fails the benchmark.
-inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int rows)
+inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int rows, const QStringList& shown = {})
 {
-    const qint64 length = ReadScreen(m, rows);
+    const qint64 length = ReadScreen(m, rows, 0, shown);
     if (m.rowCount() < rows)
         state.SkipWithError("short screen");
     benchmark::DoNotOptimize(length);
 }
 
 // A list window's opening, each iteration: a dataset set up by `setUp`, the
-// model on it opened and its first screen read.
+// model on it described by the window's table of columns, opened, and its
+// first screen read in the table's columns; without a table, every column
+// as it comes.
 template <class SetUp>
-void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows)
+void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows,
+                     const QList<qx::BrowseModel::ShownColumn>& window = {})
 {
+    const QStringList shown = ShownNames(window);
     for (auto _ : state) {
         qx::TQXADODataSet ds;
         setUp(ds);
         qx::BrowseModel m(ds);
+        m.Describe(window);
         m.Open();
-        ReadFirstScreen(state, m, rows);
+        ReadFirstScreen(state, m, rows, shown);
     }
+}
+
+// The same first screen read again, each iteration, from a list opened
+// once: what a repaint of the window asks of the model's held page.
+template <class SetUp>
+void ReadHeldScreen(benchmark::State& state, SetUp setUp, int rows, const QList<qx::BrowseModel::ShownColumn>& window)
+{
+    const QStringList shown = ShownNames(window);
+    qx::TQXADODataSet ds;
+    setUp(ds);
+    qx::BrowseModel m(ds);
+    m.Describe(window);
+    m.Open();
+    for (auto _ : state)
+        ReadFirstScreen(state, m, rows, shown);
 }
 
 // The bare statement of the same work as a list's first screen: the list's

@@ -209,6 +209,33 @@ qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate
             }};
 }
 
+QList<BrowseModel::ShownColumn> KolumnyOknaRejestruST()
+{
+    using K = BrowseModel::Kind;
+    const auto k = [](const char* nazwa, const QString& podpis, K rodzaj = K::Text, const QString& podpowiedz = {}) {
+        return BrowseModel::ShownColumn{QString::fromLatin1(nazwa), podpis, rodzaj, podpowiedz, 0};
+    };
+    return {
+        k("nazwa", QStringLiteral("Nazwa")),
+        k("nr_inwentarzowy", QStringLiteral("Nr inwentarzowy")),
+        k("Wartosc_przyjecia", QStringLiteral("Wartość przyjęcia"), K::Money),
+        k("Wartosc_poczatkowa_biezaca", QStringLiteral("Wartość bieżąca"), K::Money,
+          QStringLiteral("Wartość bieżąca na koniec bieżącego miesiąca\npo uwzględnieniu ulepszeń i pogorszeń")),
+        k("WARTOSC_UMORZENIA", QStringLiteral("Wartość umorzenia"), K::Money,
+          QStringLiteral("Wartość umorzenia na koniec bieżącego miesiąca")),
+        k("PozostaloDoUmorzenia", QStringLiteral("Pozost. do zal. w koszty"), K::Money,
+          QStringLiteral("Pozostało do zaliczenia w koszty - stan na koniec bieżącego miesiąca")),
+        k("rodzaj", QStringLiteral("Rodzaj")),
+        k("kod_kst", QStringLiteral("Symbol KŚT")),
+        k("status", QStringLiteral("Status")),
+        k("nazwa_miejsca", QStringLiteral("Miejsce")),
+        k("nr_faktury_Zakupu", QStringLiteral("Nr faktury zakupu")),
+        k("data_zakupu", QStringLiteral("Data zakupu"), K::Date),
+        k("data_wprowadzenia", QStringLiteral("Data wprowadzenia"), K::Date),
+        k("LICZBA_PORZADKOWA", QStringLiteral("LP"), K::Text, QStringLiteral("Liczba porządkowa")),
+    };
+}
+
 QString TekstRodzajuST(int rodzaj)
 {
     switch (rodzaj) {

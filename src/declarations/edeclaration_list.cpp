@@ -26,6 +26,39 @@ constexpr Wartosci kTypyDialogu{{"VAT-7(K)", 3},  {"VAT-UE", 10},  {"VAT-UEK", 1
                                 {"PIT-4R", 21},   {"PIT-8AR", 25}, {"PIT-28", 22},   {"NIP-3 (Udziałowca)", 19},
                                 {"NIP-3 (Pracownika)", 20}, {"NIP-3 (Firmy)", 18}, {"PIT-40", 8}, {"ZAP-3", 41}};
 
+struct Kolumna {
+    int pozycja;   // in KolumnyListyEDeklaracji
+    const char* podpis;
+    int szerokosc;
+    BrowseModel::Kind rodzaj;
+    const char* podpowiedz;
+};
+
+constexpr BrowseModel::Kind T = BrowseModel::Kind::Text;
+constexpr BrowseModel::Kind D = BrowseModel::Kind::Date;
+constexpr BrowseModel::Kind I = BrowseModel::Kind::Integer;
+
+const Kolumna kKolumny[] = {
+    {1, "Podatnik", 200, T, ""},
+    {2, "Okres od", 60, D, ""},
+    {3, "Okres do", 60, D, ""},
+    {4, "Wzorzec", 45, T, ""},
+    {5, "Opis", 200, T, ""},
+    {6, "Data utw./mod.", 60, D, ""},
+    {7, "US", 15, I, ""},
+    {8, "Status E-deklaracji", 250, T, ""},
+    {9, "Inf.", 20, I, "Informacje odnośnie deklaracji"},
+    {10, "Ostrz.", 20, I, "Ostrzeżenia deklaracji"},
+    {11, "Błędy", 20, I, "Błędy w deklaracji"},
+    {12, "Błędy e-dekl", 20, I, "Błędy w e-deklaracji"},
+    {13, "S", 5, T,
+     "Serwer, na jaki ma być wysłana deklaracja: T-testowy,P-Ministerstwa Finansów (d. \"produkcyjny\")"},
+    {14, "Wysłać dn.", 60, D, "Dzień, w którym deklaracja ma zostać wysłana"},
+    {15, "Wysłano dn.", 60, D, "Dzień, w którym deklaracja została wysłana"},
+    {33, "Login podpis.", 60, T, "Login podpisującego deklarację"},
+    {35, "Podpisujący", 60, T, "Osoba podpisująca deklarację"},
+};
+
 void PrzejdzUdzialowcow(const std::function<void(const QString&, int)>& dodaj)
 {
     if (!DataM)
@@ -47,6 +80,16 @@ QStringList KolumnyListyEDeklaracji()
                "ID_Podpisujacego,UID,NIP,KodFormularza,KodUrzedu,NazwaPodmiotu,DataPrzyjecia,GodzinaPrzyjecia,"
                "Przyjeto,NrIdentyfikacyjnyVAP,StempelCzasowy,ID_Wysylajacego,LoginPodpisujacego,NazwaTypu,Podpisujacy")
         .split(u',');
+}
+
+QList<BrowseModel::ShownColumn> KolumnyOknaEDeklaracji()
+{
+    const QStringList nazwy = KolumnyListyEDeklaracji();
+    QList<BrowseModel::ShownColumn> kolumny;
+    for (const Kolumna& k : kKolumny)
+        kolumny.append({nazwy.at(k.pozycja), QString::fromUtf8(k.podpis), k.rodzaj, QString::fromUtf8(k.podpowiedz),
+                        k.szerokosc});
+    return kolumny;
 }
 
 QString ZrodloListyEDeklaracji()

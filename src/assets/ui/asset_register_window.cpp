@@ -197,36 +197,8 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
                                       QList<std::pair<QString, int>>{{QStringLiteral("Wszystkie"), -1}} + rodzaje,
                                       rodzaje);
 
-    if (BrowseModel* m = DBGrid->Model()) {
-        const std::pair<const char*, QString> podpisy[] = {
-            {"nazwa", QStringLiteral("Nazwa")},
-            {"nr_inwentarzowy", QStringLiteral("Nr inwentarzowy")},
-            {"Wartosc_przyjecia", QStringLiteral("Wartość przyjęcia")},
-            {"Wartosc_poczatkowa_biezaca", QStringLiteral("Wartość bieżąca")},
-            {"WARTOSC_UMORZENIA", QStringLiteral("Wartość umorzenia")},
-            {"PozostaloDoUmorzenia", QStringLiteral("Pozost. do zal. w koszty")},
-            {"rodzaj", QStringLiteral("Rodzaj")},
-            {"kod_kst", QStringLiteral("Symbol KŚT")},
-            {"status", QStringLiteral("Status")},
-            {"nazwa_miejsca", QStringLiteral("Miejsce")},
-            {"nr_faktury_Zakupu", QStringLiteral("Nr faktury zakupu")},
-            {"data_zakupu", QStringLiteral("Data zakupu")},
-            {"data_wprowadzenia", QStringLiteral("Data wprowadzenia")},
-            {"LICZBA_PORZADKOWA", QStringLiteral("LP")},
-        };
-        for (const auto& [kolumna, podpis] : podpisy)
-            m->SetCaption(QString::fromLatin1(kolumna), podpis);
-        for (const char* k : {"Wartosc_przyjecia", "Wartosc_poczatkowa_biezaca", "WARTOSC_UMORZENIA", "PozostaloDoUmorzenia"})
-            m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Money);
-        m->SetKind(QStringLiteral("data_zakupu"), BrowseModel::Kind::Date);
-        m->SetKind(QStringLiteral("data_wprowadzenia"), BrowseModel::Kind::Date);
-        m->SetHint(QStringLiteral("Wartosc_poczatkowa_biezaca"),
-                   QStringLiteral("Wartość bieżąca na koniec bieżącego miesiąca\npo uwzględnieniu ulepszeń i pogorszeń"));
-        m->SetHint(QStringLiteral("WARTOSC_UMORZENIA"), QStringLiteral("Wartość umorzenia na koniec bieżącego miesiąca"));
-        m->SetHint(QStringLiteral("PozostaloDoUmorzenia"),
-                   QStringLiteral("Pozostało do zaliczenia w koszty - stan na koniec bieżącego miesiąca"));
-        m->SetHint(QStringLiteral("LICZBA_PORZADKOWA"), QStringLiteral("Liczba porządkowa"));
-    }
+    if (BrowseModel* m = DBGrid->Model())
+        m->Describe(assets::KolumnyOknaRejestruST());
     DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter*, const QRect&, QString& tekst) {
         BrowseModel* m = DBGrid->Model();
         if (!m)
@@ -364,10 +336,13 @@ void TFSrodekTrwalyB::showEvent(QShowEvent* e)
     if (pokazany_)
         return;
     pokazany_ = true;
-    if (BrowseModel* m = DBGrid->Model())
-        for (const char* k : {"id", "PUSTE", "przyczyna_likwidacji", "RodzajST"})
-            if (const int i = m->ColumnIndex(QString::fromLatin1(k)); i >= 0)
+    if (BrowseModel* m = DBGrid->Model()) {
+        const QList<BrowseModel::ShownColumn> kolumny = assets::KolumnyOknaRejestruST();
+        const QStringList nazwy = m->ColumnNames();
+        for (int i = 0; i < nazwy.size(); ++i)
+            if (!BrowseModel::Shows(kolumny, nazwy.at(i)))
                 DBGrid->setColumnHidden(i, true);
+    }
     const QString s = SekcjaPozycjiOkna();
     QString w;
     if (AktualnyRok < 2013) {

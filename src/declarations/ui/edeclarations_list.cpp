@@ -46,47 +46,6 @@ using namespace qx::declarations;
 
 namespace {
 
-struct Kolumna {
-    int pozycja;
-    const char* podpis;
-    int szerokosc;
-    BrowseModel::Kind rodzaj;
-    const char* podpowiedz;
-};
-
-constexpr BrowseModel::Kind T = BrowseModel::Kind::Text;
-constexpr BrowseModel::Kind D = BrowseModel::Kind::Date;
-constexpr BrowseModel::Kind I = BrowseModel::Kind::Integer;
-
-const Kolumna kKolumny[] = {
-    {1, "Podatnik", 200, T, ""},
-    {2, "Okres od", 60, D, ""},
-    {3, "Okres do", 60, D, ""},
-    {4, "Wzorzec", 45, T, ""},
-    {5, "Opis", 200, T, ""},
-    {6, "Data utw./mod.", 60, D, ""},
-    {7, "US", 15, I, ""},
-    {8, "Status E-deklaracji", 250, T, ""},
-    {9, "Inf.", 20, I, "Informacje odnośnie deklaracji"},
-    {10, "Ostrz.", 20, I, "Ostrzeżenia deklaracji"},
-    {11, "Błędy", 20, I, "Błędy w deklaracji"},
-    {12, "Błędy e-dekl", 20, I, "Błędy w e-deklaracji"},
-    {13, "S", 5, T,
-     "Serwer, na jaki ma być wysłana deklaracja: T-testowy,P-Ministerstwa Finansów (d. \"produkcyjny\")"},
-    {14, "Wysłać dn.", 60, D, "Dzień, w którym deklaracja ma zostać wysłana"},
-    {15, "Wysłano dn.", 60, D, "Dzień, w którym deklaracja została wysłana"},
-    {33, "Login podpis.", 60, T, "Login podpisującego deklarację"},
-    {35, "Podpisujący", 60, T, "Osoba podpisująca deklarację"},
-};
-
-bool pokazywana(int pozycja)
-{
-    for (const Kolumna& k : kKolumny)
-        if (k.pozycja == pozycja)
-            return true;
-    return false;
-}
-
 qx::db::Connection& polaczenie()
 {
     return DataM->EditConnection.Physical();
@@ -188,16 +147,8 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     connect(mPlikUPO, &QAction::triggered, this,
             [this] { WykonajZKomunikatem([this] { PlikUrzdowegoPowiadczeniaOdbioru1Click(); }); });
 
-    if (BrowseModel* m = DBGrid->Model()) {
-        const QStringList nazwy = KolumnyListyEDeklaracji();
-        for (const Kolumna& k : kKolumny) {
-            m->SetCaption(nazwy.value(k.pozycja), QString::fromUtf8(k.podpis));
-            if (k.rodzaj != T)
-                m->SetKind(nazwy.value(k.pozycja), k.rodzaj);
-            if (*k.podpowiedz)
-                m->SetHint(nazwy.value(k.pozycja), QString::fromUtf8(k.podpowiedz));
-        }
-    }
+    if (BrowseModel* m = DBGrid->Model())
+        m->Describe(KolumnyOknaEDeklaracji());
 
     Filtry.DodajKomponent<TFCOkresy>(KolumnaRoku, QStringLiteral("Okresy"), 105);
     Filtry.DodajKomponent<TFCDETypEDeklaracji>();
@@ -210,16 +161,15 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
 void TFEDeklaracjaB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
-    // The grid shows its columns by their positions in the select list.
     if (BrowseModel* m = DBGrid->Model()) {
-        const QStringList nazwy = KolumnyListyEDeklaracji();
-        for (int p = 0; p < nazwy.size(); ++p)
-            if (const int i = m->ColumnIndex(nazwy[p]); i >= 0)
-                DBGrid->setColumnHidden(i, !pokazywana(p));
+        const QList<BrowseModel::ShownColumn> kolumny = KolumnyOknaEDeklaracji();
+        const QStringList nazwy = m->ColumnNames();
+        for (int i = 0; i < nazwy.size(); ++i)
+            DBGrid->setColumnHidden(i, !BrowseModel::Shows(kolumny, nazwy.at(i)));
         // The widths as laid out, never narrower than the caption.
-        for (const Kolumna& k : kKolumny)
-            if (const int i = m->ColumnIndex(nazwy.value(k.pozycja)); i >= 0)
-                DBGrid->setColumnWidth(i, qMax(k.szerokosc, DBGrid->horizontalHeader()->sectionSizeHint(i)));
+        for (const BrowseModel::ShownColumn& k : kolumny)
+            if (const int i = m->ColumnIndex(k.name); i >= 0)
+                DBGrid->setColumnWidth(i, qMax(k.width, DBGrid->horizontalHeader()->sectionSizeHint(i)));
     }
     seRokFiltracji->setEnabled(true);
     lRok->setEnabled(true);

@@ -136,7 +136,35 @@ void BrowseModel::SetHint(const QString& column, const QString& hint)
 void BrowseModel::SetKind(const QString& column, Kind kind)
 {
     kinds_.insert(column.toLower(), kind);
-    columnKinds_.clear();
+    buildColumnKinds();
+}
+
+void BrowseModel::buildColumnKinds()
+{
+    // The kinds by column number, so a cell costs no look-up by name.
+    columnKinds_.assign(size_t(columns_.size()), -1);
+    for (int i = 0; i < columns_.size(); ++i) {
+        const auto found = kinds_.constFind(columns_.at(i).toLower());
+        if (found != kinds_.cend())
+            columnKinds_[size_t(i)] = int(*found);
+    }
+}
+
+void BrowseModel::Describe(const QList<ShownColumn>& columns)
+{
+    for (const ShownColumn& c : columns) {
+        SetCaption(c.name, c.caption);
+        if (c.kind != Kind::Text)
+            SetKind(c.name, c.kind);
+        if (!c.hint.isEmpty())
+            SetHint(c.name, c.hint);
+    }
+}
+
+bool BrowseModel::Shows(const QList<ShownColumn>& columns, const QString& name)
+{
+    return std::any_of(columns.cbegin(), columns.cend(),
+                       [&name](const ShownColumn& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 BrowseModel::Kind BrowseModel::KindOf(const QString& column, bool* wasSet) const
@@ -165,13 +193,13 @@ void BrowseModel::readColumns()
     params.bounded = true;
     auto r = dataSet_.ReadingConnection().Execute(QStringLiteral("select * from (%1) qx_l limit 0").arg(base), params);
     columns_.clear();
-    columnKinds_.clear();
     seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
         quoted_ << grid::quotedColumn(r.columnName(i));
     }
+    buildColumnKinds();
     base_ = base;
 }
 
@@ -234,13 +262,13 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
         return false;   // a name the engine does not resolve: ask for the columns
     }
     columns_.clear();
-    columnKinds_.clear();
     seenTypes_.clear();
     quoted_.clear();
     for (int i = 0; i < r.columnCount(); ++i) {
         columns_ << r.columnName(i);
         quoted_ << grid::quotedColumn(r.columnName(i));
     }
+    buildColumnKinds();
     base_ = base;
     applyOrder();   // the same order, now by the result's columns
     for (const int n = r.columnCount(); !r.eof(); r.next()) {
@@ -366,6 +394,7 @@ void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
     learnTypes(rows);
     Page page{std::move(rows), {}};
     readMarks(page);
+    forgetLastPage();
     pages_.insert(index, std::move(page));
     recent_.remove(index);
     recent_.push_front(index);
@@ -438,12 +467,19 @@ void BrowseModel::queueSettle() const
 const BrowseModel::Page& BrowseModel::page(int index) const
 {
     static const Page none;
+    if (index == lastPageIndex_) {
+        Q_ASSERT(pages_.constFind(index) != pages_.cend() && &*pages_.constFind(index) == lastPage_ &&
+                 recent_.front() == index);
+        return *lastPage_;
+    }
     auto found = pages_.constFind(index);
     if (found != pages_.cend()) {
         if (recent_.front() != index) {
             recent_.remove(index);
             recent_.push_front(index);
         }
+        lastPageIndex_ = index;
+        lastPage_ = &*found;
         return *found;
     }
     const int start = index * pageSize_;
@@ -659,6 +695,7 @@ void BrowseModel::resetState()
     changed();
     samples_.clear();
     sortedKeys_.clear();
+    forgetLastPage();
     pages_.clear();
     recent_.clear();
     rows_ = 0;
@@ -728,6 +765,7 @@ void BrowseModel::setCount(qint64 count)
         beginRemoveRows({}, n, rows_ - 1);
         rows_ = n;
         endRemoveRows();
+        forgetLastPage();
         for (auto it = pages_.begin(); it != pages_.end();) {
             if (it.key() * pageSize_ >= n) {
                 recent_.remove(it.key());
@@ -999,6 +1037,7 @@ void BrowseModel::applyCount(const CountAnswer& answer, bool samplingFollows)
             held.emplace(row, std::move(it->rows[i]));
         }
     }
+    forgetLastPage();
     pages_.clear();
     recent_.clear();
     // Rows only numbered between the top and the zone are inserted or
@@ -1039,6 +1078,7 @@ void BrowseModel::relayPages(std::map<int, QVariantList> held, const QSet<qint64
 {
     // The rows held keep their values under their new numbers, nothing read
     // again: a page they fill only in part keeps holes, read when asked.
+    forgetLastPage();
     for (auto& [row, values] : held) {
         if (row >= rows_)
             continue;
@@ -1060,6 +1100,7 @@ void BrowseModel::relayPages(std::map<int, QVariantList> held, const QSet<qint64
 
 void BrowseModel::fillHoles(int index) const
 {
+    forgetLastPage();
     Page& page = pages_[index];
     page.holes = false;   // what the reads do not fill stays empty
     std::vector<QVariantList>& rows = page.rows;
@@ -1242,15 +1283,6 @@ QString BrowseModel::display(int column, const QVariant& value) const
 {
     if (value.isNull())
         return {};
-    // The kinds by column number, so a cell costs no look-up by name.
-    if (columnKinds_.size() != size_t(columns_.size())) {
-        columnKinds_.assign(size_t(columns_.size()), -1);
-        for (int i = 0; i < columns_.size(); ++i) {
-            const auto found = kinds_.constFind(columns_.at(i).toLower());
-            if (found != kinds_.cend())
-                columnKinds_[size_t(i)] = int(*found);
-        }
-    }
     const int kind = columnKinds_[size_t(column)];
     if (kind >= 0) {
         switch (Kind(kind)) {

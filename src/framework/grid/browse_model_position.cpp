@@ -248,6 +248,7 @@ int BrowseModel::placeAround(const AroundPlan& plan, const QVariantList& values,
     sortedKeys_.clear();
     const int ps = pageSize_;
     // A full first page stays as the top; nothing else is kept.
+    forgetLastPage();
     for (auto it = pages_.begin(); it != pages_.end();) {
         if (it.key() != 0 || int(it->rows.size()) != ps) {
             recent_.remove(it.key());
@@ -412,6 +413,7 @@ int BrowseModel::RefreshAt(int currentRow)
         }
         if (auto last = lastRow())
             return standOn(*last, std::max(0, currentRow - 1), totalGuess);
+        forgetLastPage();
         pages_.clear();
         recent_.clear();
         rows_ = 0;

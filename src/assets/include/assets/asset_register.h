@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "framework/grid/browse_model.h"
 #include "framework/grid/dataset.h"
 #include "platform/db/result.h"
 #include <QDate>
@@ -50,6 +51,11 @@ qx::TPageColumns KolumnyStronyRejestruST(const ZapytanieRejestru& z, const QDate
 inline const QString KluczRejestruST = QStringLiteral("s.id");
 inline const QString FiltrRejestruST = QStringLiteral("s.id_firmy = :firmaST");
 inline const QString PorzadekRejestruST = QStringLiteral("nazwa");
+
+// The columns the register window shows, in the select's order, with their
+// captions, kinds and hints: all but the key, "PUSTE",
+// "przyczyna_likwidacji" and "RodzajST".
+QList<BrowseModel::ShownColumn> KolumnyOknaRejestruST();
 
 // The grid's texts of the kind and status codes; empty outside them.
 QString TekstRodzajuST(int rodzaj);

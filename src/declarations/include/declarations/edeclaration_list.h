@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/filters/filter_component.h"
+#include "framework/grid/browse_model.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,9 @@ inline constexpr int TypListyEDeklaracji = 98;
 QString ZrodloListyEDeklaracji();
 // The select list of that source, position by position.
 QStringList KolumnyListyEDeklaracji();
+// The columns the list window shows, in the source's order, with their
+// captions, kinds, hints and widths; the others are hidden.
+QList<BrowseModel::ShownColumn> KolumnyOknaEDeklaracji();
 
 // The period date: Data_do (Miesiac_rok when empty) with the option
 // FiltrPoDacieDo on, otherwise Miesiac_rok.

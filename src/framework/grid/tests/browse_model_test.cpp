@@ -6,6 +6,7 @@
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <functional>
 #include <utility>
 
 namespace qx::test {
@@ -360,6 +361,65 @@ TEST_P(BrowseModelTest, NeverHoldsMoreThanItsCacheBound)
         EXPECT_LE(m.CachedRowCount(), m.CacheBound());
     }
     EXPECT_EQ(m.CacheBound(), 90);
+}
+
+TEST_P(BrowseModelTest, ACellShowsItsOwnRowAfterTheHeldPagesChange)
+{
+    // The model keeps the page a cell was last read from: whatever changes
+    // the pages held (eviction, a count renumbering them, a move, a reopen)
+    // must not leave a cell showing another row. Pages of ten, two held.
+    struct Case {
+        const char* name;
+        std::function<std::vector<int>(BrowseModel&)> run;   // the rows to check after it
+    };
+    const std::vector<qint64> before = expectedOrder(1, false);
+    const Case cases[] = {
+        {"evicted and read again",
+         [](BrowseModel& m) {
+             m.CountRows();
+             m.IdAt(10);
+             m.IdAt(0);    // page 0 the one last looked up
+             m.IdAt(20);
+             m.IdAt(30);   // page 0 goes
+             return std::vector<int>{5, 0, 25, 35};
+         }},
+        {"numbered again by the count",
+         [&before](BrowseModel& m) {
+             const int row = m.MoveToId(before[1200]);
+             m.IdAt(row);
+             m.CountRows();
+             return std::vector<int>{row, row + 1, 1200, 1195};
+         }},
+        {"moved to a far row",
+         [&before](BrowseModel& m) {
+             m.CountRows();
+             m.IdAt(15);
+             m.MoveToId(before[2000]);
+             return std::vector<int>{15, 16, 0};
+         }},
+        {"reopened after the first row went",
+         [this, &before](BrowseModel& m) {
+             m.IdAt(3);
+             edit().exec(QStringLiteral("delete from grid_rows where id = ?"), qx::db::Params(QVariantList{before.front()}));
+             m.Open();
+             return std::vector<int>{3, 0, 9};
+         }},
+    };
+    TQXADODataSet ds;
+    list(ds);
+    for (const Case& c : cases) {
+        BrowseModel m(ds, nullptr, 10, 2);
+        m.Open();
+        const std::vector<int> rows = c.run(m);
+        const std::vector<qint64> order = expectedOrder(1, false);
+        for (const int row : rows) {
+            EXPECT_EQ(m.data(m.index(row, 0), BrowseModel::ValueRole).toLongLong(), order[size_t(row)])
+                << c.name << " row " << row;
+            EXPECT_EQ(m.data(m.index(row, 0)).toString(), QString::number(order[size_t(row)]))
+                << c.name << " row " << row;
+        }
+        EXPECT_LE(m.CachedRowCount(), m.CacheBound()) << c.name;
+    }
 }
 
 TEST_P(BrowseModelTest, MovingToAnIdentifierStandsOnItWithoutCountingAndSettlesLater)

@@ -84,6 +84,21 @@ public:
     void SetKind(const QString& column, Kind kind);
     // The kind set for the column (Text, *wasSet false, when none was).
     Kind KindOf(const QString& column, bool* wasSet = nullptr) const;
+    // A column as a list window shows it: its caption, the kind of its
+    // values, its header's hint (empty none) and the width laid out (0 the
+    // view's own). A window's table of them is kept beside its statement,
+    // so whatever reads the list as the window shows it uses the same one.
+    struct ShownColumn {
+        QString name;
+        QString caption;
+        Kind kind = Kind::Text;
+        QString hint;
+        int width = 0;
+    };
+    // The captions, kinds (other than Text) and hints of such a table.
+    void Describe(const QList<ShownColumn>& columns);
+    // Whether the table shows the column (by name, case-insensitive).
+    static bool Shows(const QList<ShownColumn>& columns, const QString& name);
     QStringList ColumnNames() const { return columns_; }
     int ColumnIndex(const QString& name) const;   // case-insensitive, -1
     int KeyColumn() const { return key_; }
@@ -436,6 +451,14 @@ private:
     const QVariantList* heldRow(int row) const;   // read when not held; null outside
     void setCount(qint64 count);
     QString display(int column, const QVariant& value) const;
+    void buildColumnKinds();
+    // The page last looked up, so the cells of a held page cost no look-up;
+    // forgotten whenever pages_ or recent_ change (it is then recent_'s front).
+    void forgetLastPage() const
+    {
+        lastPageIndex_ = -1;
+        lastPage_ = nullptr;
+    }
 
     TQXADODataSet& dataSet_;
     int pageSize_;
@@ -461,7 +484,7 @@ private:
     QHash<QString, QString> captions_;
     QHash<QString, QString> hints_;
     QHash<QString, Kind> kinds_;
-    mutable std::vector<int> columnKinds_;   // by column number, -1 none; empty: to be rebuilt
+    std::vector<int> columnKinds_;   // by column number, -1 none; built with the columns
     mutable QHash<int, int> seenTypes_;      // by column number: its values' type (as first seen)
 
     // Provisional numbering: rows [gapBegin_, gapEnd_) stand between the rows
@@ -502,6 +525,8 @@ private:
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first
+    mutable int lastPageIndex_ = -1;
+    mutable const Page* lastPage_ = nullptr;
 };
 
 } // namespace qx
