@@ -71,13 +71,25 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+const QString kBareSelect = QStringLiteral("select ID, PODATNIK, MIESIAC_ROK, DATA_DO, NAZWA, DATA, WLASCIWA, STATUS, "
+                                           "SERWER_ED, DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100");
+
+// The bare select read as the list reads: through the layer's connection,
+// every value as text.
 void bareSelect(benchmark::State& state, Fixture* f)
+{
+    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, kBareSelect, {}, kScreen));
+}
+
+// The same through Qt's driver on the same handle, as the bare select was
+// read before SQLite queries were stepped by the layer itself.
+void qtDriverSelect(benchmark::State& state, Fixture* f)
 {
     QSqlDatabase& qt = f->db->connection(qx::db::LogicalConnection::Browse).qt();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select ID, PODATNIK, MIESIAC_ROK, DATA_DO, NAZWA, DATA, WLASCIWA, STATUS, SERWER_ED, "
-                               "DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA limit 100")));
+        benchmark::DoNotOptimize(qx::bench::bareRead(qt, kBareSelect));
 }
 
 // The list's page ordered by the template's name through the join, as the
@@ -142,6 +154,7 @@ int main(int argc, char** argv)
     qx::registerProgramServices();
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
+        benchmark::RegisterBenchmark((name + "/QtDriverSelectLimit100").c_str(), qtDriverSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreenAllColumns").c_str(), firstScreenAllColumns,
                                      f);
