@@ -126,7 +126,10 @@ public:
         std::lock_guard lock(mutex_);
         throwFailure();
     }
-    // Every line on the disk, the file closed.
+    // Every line on the disk, the file closed. The writer closes it: closing
+    // a large file just written over can wait for the file system to write
+    // it out (80 ms for a million rows), which the window's thread waits
+    // for with its events turning.
     void close()
     {
         waitUntil([this] { return queue_.empty() && !writing_; });
@@ -135,11 +138,12 @@ public:
             closing_ = true;
         }
         changed_.notify_all();
+        waitUntil([this] { return finished_; }, true);
         writer_.join();
+        std::lock_guard lock(mutex_);
         throwFailure();
-        file_.close();
-        if (file_.error() != QFileDevice::NoError)
-            cannotWrite(file_);
+        if (!closeError_.isEmpty())
+            cannotWrite(fileName_, closeError_);
     }
 
 private:
@@ -161,13 +165,15 @@ private:
         if (failed_)
             cannotWrite(fileName_, failure_);
     }
+    // Until ready, or a write failed (unless evenAfterFailure).
     template <class Ready>
-    void waitUntil(const Ready& ready)
+    void waitUntil(const Ready& ready, bool evenAfterFailure = false)
     {
         std::unique_lock lock(mutex_);
-        while (!ready() && !failed_) {
+        const auto done = [&] { return ready() || (failed_ && !evenAfterFailure); };
+        while (!done()) {
             changed_.wait_for(lock, std::chrono::milliseconds(10));
-            if (ready() || failed_ || !QCoreApplication::instance())
+            if (done() || !QCoreApplication::instance())
                 continue;
             lock.unlock();
             QCoreApplication::processEvents();
@@ -175,6 +181,16 @@ private:
         }
     }
     void writeQueued()
+    {
+        writeAll();
+        file_.close();
+        const QString error = file_.error() != QFileDevice::NoError ? file_.errorString() : QString();
+        std::lock_guard lock(mutex_);
+        closeError_ = error;
+        finished_ = true;
+        changed_.notify_all();
+    }
+    void writeAll()
     {
         // A pipe or a device has nothing to empty.
         const bool emptied = file_.isSequential() || file_.size() == 0 || file_.resize(0);
@@ -215,7 +231,9 @@ private:
     bool writing_ = false;
     bool closing_ = false;
     bool failed_ = false;
+    bool finished_ = false;
     QString failure_;
+    QString closeError_;
     std::thread writer_;
 };
 
