@@ -150,7 +150,8 @@ bool changesSchema(const QString& sql)
            head.startsWith(QLatin1String("alter"));
 }
 
-// A live forward-only cursor over one statement.
+// A statement run through the driver: one that writes (its result, if
+// any, read forward only); queries are stepped (SteppedCursor).
 class SqliteCursor final : public Result::Source {
 public:
     // cache: where the prepared statement goes back once the cursor is done.
