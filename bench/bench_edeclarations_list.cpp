@@ -83,6 +83,21 @@ void bareSelect(benchmark::State& state, Fixture* f)
         benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, kBareSelect, {}, kScreen));
 }
 
+// The bare select of what the window shows of RV_DEKLARACJA itself: its 15
+// shown columns (the template's name and the message counts are the
+// declaration's own) and the key, read the same way. Of the 17 shown only
+// the signer's login and name come from elsewhere.
+void shownColumnsSelect(benchmark::State& state, Fixture* f)
+{
+    qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
+    const QString sql = QStringLiteral(
+        "select ID, PODATNIK, MIESIAC_ROK, DATA_DO, WZORZEC_LISTY, NAZWA, DATA, WLASCIWA, STATUS, KOMUNIKATY_I, "
+        "KOMUNIKATY_W, KOMUNIKATY_E, KOMUNIKATY_V, SERWER_ED, DATAPLANOWEGOWYSLANIA, DATAWYSLANIA from RV_DEKLARACJA "
+        "limit 100");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::bench::BareFirstScreen(c, sql, {}, kScreen));
+}
+
 // The same through Qt's driver on the same handle, as the bare select was
 // read before SQLite queries were stepped by the layer itself.
 void qtDriverSelect(benchmark::State& state, Fixture* f)
@@ -120,7 +135,8 @@ void setUpList(qx::TQXADODataSet& ds, Fixture* f)
 void firstScreen(benchmark::State& state, Fixture* f)
 {
     qx::bench::OpenFirstScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen,
-                               qx::declarations::KolumnyOknaEDeklaracji());
+                               qx::declarations::KolumnyOknaEDeklaracji(),
+                               qx::declarations::OpiszModelListyEDeklaracji);
 }
 
 // Every one of the 36 columns read, none described: the figure before the
@@ -134,12 +150,24 @@ void firstScreenAllColumns(benchmark::State& state, Fixture* f)
 void heldScreen(benchmark::State& state, Fixture* f)
 {
     qx::bench::ReadHeldScreen(state, [f](qx::TQXADODataSet& ds) { setUpList(ds, f); }, kScreen,
-                              qx::declarations::KolumnyOknaEDeklaracji());
+                              qx::declarations::KolumnyOknaEDeklaracji(),
+                              qx::declarations::OpiszModelListyEDeklaracji);
 }
 
 // The model's own first-page statement run bare: what of the first screen
-// is the statement's (all 36 columns, the message counts among them).
+// is the statement's (the window's 17 columns, the message counts among
+// them, and the key; the others NULL).
 void pageStatement(benchmark::State& state, Fixture* f)
+{
+    qx::TQXADODataSet ds;
+    setUpList(ds, f);
+    qx::bench::RunFirstPageStatement(state, ds, f->db->connection(qx::db::LogicalConnection::Browse), kScreen,
+                                     qx::declarations::OpiszModelListyEDeklaracji);
+}
+
+// The same statement reading all 36 columns, as pages read before they
+// read the shown columns only.
+void pageStatementAllColumns(benchmark::State& state, Fixture* f)
 {
     qx::TQXADODataSet ds;
     setUpList(ds, f);
@@ -155,11 +183,13 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/QtDriverSelectLimit100").c_str(), qtDriverSelect, f);
+        benchmark::RegisterBenchmark((name + "/ShownColumnsSelectLimit100").c_str(), shownColumnsSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreenAllColumns").c_str(), firstScreenAllColumns,
                                      f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListHeldScreen").c_str(), heldScreen, f);
         benchmark::RegisterBenchmark((name + "/OrderedPageOfTheList").c_str(), orderedPage, f);
         benchmark::RegisterBenchmark((name + "/ListPageStatementBare").c_str(), pageStatement, f);
+        benchmark::RegisterBenchmark((name + "/ListPageStatementBareAllColumns").c_str(), pageStatementAllColumns, f);
     });
 }

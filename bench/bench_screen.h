@@ -7,6 +7,7 @@
 #include "framework/grid/dataset.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -56,20 +57,33 @@ inline void ReadFirstScreen(benchmark::State& state, qx::BrowseModel& m, int row
     benchmark::DoNotOptimize(length);
 }
 
+// How a window sets up its list's model beyond describing it by its table
+// (the e-declarations list reads the shown columns only); none: described.
+using SetUpModel = std::function<void(qx::BrowseModel&)>;
+
+inline void DescribeAsWindow(qx::BrowseModel& m, const QList<qx::BrowseModel::ShownColumn>& window,
+                             const SetUpModel& asWindow)
+{
+    if (asWindow)
+        asWindow(m);
+    else
+        m.Describe(window);
+}
+
 // A list window's opening, each iteration: a dataset set up by `setUp`, the
 // model on it described by the window's table of columns, opened, and its
 // first screen read in the table's columns; without a table, every column
 // as it comes.
 template <class SetUp>
 void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows,
-                     const QList<qx::BrowseModel::ShownColumn>& window = {})
+                     const QList<qx::BrowseModel::ShownColumn>& window = {}, const SetUpModel& asWindow = {})
 {
     const QStringList shown = ShownNames(window);
     for (auto _ : state) {
         qx::TQXADODataSet ds;
         setUp(ds);
         qx::BrowseModel m(ds);
-        m.Describe(window);
+        DescribeAsWindow(m, window, asWindow);
         m.Open();
         ReadFirstScreen(state, m, rows, shown);
     }
@@ -78,13 +92,14 @@ void OpenFirstScreen(benchmark::State& state, SetUp setUp, int rows,
 // The same first screen read again, each iteration, from a list opened
 // once: what a repaint of the window asks of the model's held page.
 template <class SetUp>
-void ReadHeldScreen(benchmark::State& state, SetUp setUp, int rows, const QList<qx::BrowseModel::ShownColumn>& window)
+void ReadHeldScreen(benchmark::State& state, SetUp setUp, int rows, const QList<qx::BrowseModel::ShownColumn>& window,
+                    const SetUpModel& asWindow = {})
 {
     const QStringList shown = ShownNames(window);
     qx::TQXADODataSet ds;
     setUp(ds);
     qx::BrowseModel m(ds);
-    m.Describe(window);
+    DescribeAsWindow(m, window, asWindow);
     m.Open();
     for (auto _ : state)
         ReadFirstScreen(state, m, rows, shown);
@@ -114,14 +129,18 @@ inline std::pair<QString, qx::db::Params> FirstPageStatement(const qx::BrowseMod
 {
     qx::db::Params params = m.CurrentParams();
     params.bounded = true;
-    return {m.CurrentSQL() + QStringLiteral(" limit ") + QString::number(m.PageSize() + 1), params};
+    return {m.FirstPageSQL(), params};
 }
 
-// The statement a list opened on `ds` reads its first page with, run bare
-// on `c` for every iteration.
-inline void RunFirstPageStatement(benchmark::State& state, qx::TQXADODataSet& ds, qx::db::Connection& c, int shown)
+// The statement a list opened on `ds` reads its first page with (its model
+// set up as the window has it, when given), run bare on `c` for every
+// iteration.
+inline void RunFirstPageStatement(benchmark::State& state, qx::TQXADODataSet& ds, qx::db::Connection& c, int shown,
+                                  const SetUpModel& asWindow = {})
 {
     qx::BrowseModel m(ds);
+    if (asWindow)
+        asWindow(m);
     m.Open();
     const auto [sql, params] = FirstPageStatement(m);
     for (auto _ : state)

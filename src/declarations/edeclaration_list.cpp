@@ -92,6 +92,13 @@ QList<BrowseModel::ShownColumn> KolumnyOknaEDeklaracji()
     return kolumny;
 }
 
+void OpiszModelListyEDeklaracji(BrowseModel& m)
+{
+    const QList<BrowseModel::ShownColumn> kolumny = KolumnyOknaEDeklaracji();
+    m.Describe(kolumny);
+    m.ReadShownOnly(kolumny);
+}
+
 QString ZrodloListyEDeklaracji()
 {
     return QStringLiteral("select ") + KolumnyListyEDeklaracji().join(QStringLiteral(", "))

@@ -148,7 +148,7 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
             [this] { WykonajZKomunikatem([this] { PlikUrzdowegoPowiadczeniaOdbioru1Click(); }); });
 
     if (BrowseModel* m = DBGrid->Model())
-        m->Describe(KolumnyOknaEDeklaracji());
+        OpiszModelListyEDeklaracji(*m);
 
     Filtry.DodajKomponent<TFCOkresy>(KolumnaRoku, QStringLiteral("Okresy"), 105);
     Filtry.DodajKomponent<TFCDETypEDeklaracji>();

@@ -79,11 +79,13 @@ bool BrowseModel::caseBlindColumn(int column) const
 
 void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
 {
-    if (int(seenTypes_.size()) == columns_.size())
+    // Only the columns pages read: the others are empty in every page.
+    const qsizetype read = pageMap_.empty() ? columns_.size() : qsizetype(pageMap_.size());
+    if (seenTypes_.size() >= read)
         return;
     for (const QVariantList& row : rows) {
         for (int i = 0; i < row.size(); ++i) {
-            if (!seenTypes_.contains(i) && !row.at(i).isNull())
+            if (pageReads(i) && !seenTypes_.contains(i) && !row.at(i).isNull())
                 seenTypes_.insert(i, row.at(i).typeId());
         }
     }
@@ -161,6 +163,62 @@ void BrowseModel::Describe(const QList<ShownColumn>& columns)
     }
 }
 
+void BrowseModel::ReadShownOnly(const QList<ShownColumn>& columns)
+{
+    readShown_.clear();
+    for (const ShownColumn& c : columns)
+        readShown_ << c.name;
+}
+
+void BrowseModel::planPageColumns()
+{
+    pageColumns_.clear();
+    pageRead_.clear();
+    pageMap_.clear();
+    if (readShown_.isEmpty())
+        return;
+    std::vector<char> read(size_t(columns_.size()), 0);
+    for (int i = 0; i < columns_.size(); ++i)
+        read[size_t(i)] = readShown_.contains(columns_.at(i), Qt::CaseInsensitive) ||
+                          dataSet_.PageColumns.Names(columns_.at(i));
+    if (key_ >= 0 && key_ < columns_.size())
+        read[size_t(key_)] = 1;
+    for (const SortTerm& t : order_->terms())
+        read[size_t(t.column)] = 1;
+    QStringList what;
+    pageMap_.clear();
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (read[size_t(i)]) {
+            what << quoted_.at(i);
+            pageMap_.push_back(i);
+        }
+    }
+    pageColumns_ = what.join(QStringLiteral(", "));
+    pageRead_ = std::move(read);
+}
+
+QVariantList BrowseModel::wholeRow(const QVariantList& held) const
+{
+    if (pageRead_.empty() || held.isEmpty())
+        return held;
+    const qint64 id = held.value(key_).toLongLong();
+    auto found = wholeRows_.constFind(id);
+    if (found == wholeRows_.cend()) {
+        const std::optional<QVariantList> read = rowOfId(id);
+        if (!read)
+            return held;   // gone since: as held
+        if (wholeRows_.size() >= CacheBound())
+            wholeRows_.clear();
+        found = wholeRows_.insert(id, *read);
+    }
+    // The page's own values stand (its page columns are filled, not read).
+    QVariantList row = held;
+    for (int i = 0; i < row.size() && i < found->size(); ++i)
+        if (!pageRead_[size_t(i)])
+            row[i] = found->at(i);
+    return row;
+}
+
 bool BrowseModel::Shows(const QList<ShownColumn>& columns, const QString& name)
 {
     return std::any_of(columns.cbegin(), columns.cend(),
@@ -210,7 +268,8 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
     // screen. This needs the order and the key named by plain names, which
     // both engines resolve against the result's columns without quotes.
     const QString base = baseSql();
-    if ((base == base_ && !columns_.isEmpty()) || SearchActive() || sortColumn_ >= 0)
+    // Pages that read some columns only are written by the columns' places.
+    if ((base == base_ && !columns_.isEmpty()) || SearchActive() || sortColumn_ >= 0 || !readShown_.isEmpty())
         return false;
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QStringList names;
@@ -313,6 +372,7 @@ void BrowseModel::applyOrder()
     }
     const bool sqlite = dataSet_.ReadingConnection().Physical().engine() == qx::db::Engine::SQLite;
     *order_ = OrderKeys(terms, key_, sqlite, sqlite);
+    planPageColumns();
 }
 
 QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition, const QString& what,
@@ -345,24 +405,37 @@ QString BrowseModel::wrapped(QVariantMap& params, const QString& extraCondition,
 QString BrowseModel::selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit,
                                int offset) const
 {
-    QString sql = wrapped(params, condition) + QStringLiteral(" order by ") + order_->orderBy(quoted_, reversed) +
-                  QStringLiteral(" limit %1").arg(limit);
+    QString sql = wrapped(params, condition, pageColumns()) + QStringLiteral(" order by ") +
+                  order_->orderBy(quoted_, reversed) + QStringLiteral(" limit %1").arg(limit);
     if (offset > 0)
         sql += QStringLiteral(" offset %1").arg(offset);
     return sql;
 }
 
-std::vector<QVariantList> BrowseModel::readRows(qx::db::Result& r, bool reversed)
+QVariantList BrowseModel::rowOf(const qx::db::Result& r, int from, const std::vector<int>& map, int width)
+{
+    QVariantList row;
+    if (map.empty()) {
+        const int n = r.columnCount();
+        row.reserve(n - from);
+        for (int i = from; i < n; ++i)
+            row << r.value(i);
+        return row;
+    }
+    // The columns a page leaves out stay empty in their places.
+    row.resize(width);
+    QVariant* values = row.data();
+    for (size_t j = 0; j < map.size(); ++j)
+        values[map[j]] = r.value(from + int(j));
+    return row;
+}
+
+std::vector<QVariantList> BrowseModel::readRows(qx::db::Result& r, bool reversed, const std::vector<int>& map,
+                                                int width)
 {
     std::vector<QVariantList> rows;
-    const int n = r.columnCount();
-    for (; !r.eof(); r.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row << r.value(i);
-        rows.push_back(std::move(row));
-    }
+    for (; !r.eof(); r.next())
+        rows.push_back(rowOf(r, 0, map, width));
     if (reversed)
         std::reverse(rows.begin(), rows.end());
     return rows;
@@ -385,7 +458,7 @@ std::vector<QVariantList> BrowseModel::select(const QString& condition, QVariant
 {
     const QString sql = selectSql(condition, params, reversed, limit, offset);
     auto r = dataSet_.ReadingConnection().Execute(sql, pageParams(params));
-    return readRows(r, reversed);
+    return readRows(r, reversed, pageMap_, int(columns_.size()));
 }
 
 void BrowseModel::storePage(int index, std::vector<QVariantList> rows) const
@@ -627,14 +700,12 @@ std::vector<QVariantList> BrowseModel::readByKeys(int start) const
     } else {
         keyCondition = quoted_.at(key_) + QStringLiteral(" in (") + keys.join(u',') + u')';
     }
-    const QString sql = wrapped(params, keyCondition);
+    const QString sql = wrapped(params, keyCondition, pageColumns());
     qx::db::Params bound(params);
     bound.bounded = true;
     QHash<qint64, QVariantList> found;
     for (auto r = dataSet_.ReadingConnection().Execute(sql, bound); !r.eof(); r.next()) {
-        QVariantList row;
-        for (int i = 0; i < r.columnCount(); ++i)
-            row << r.value(i);
+        QVariantList row = rowOf(r, 0, pageMap_, int(columns_.size()));
         found.insert(row.value(key_).toLongLong(), std::move(row));
     }
     // In the order the scan found; a row deleted since is left out.
@@ -707,6 +778,7 @@ void BrowseModel::resetState()
     headLast_.clear();
     zoneFirst_.clear();
     tailKnown_ = false;
+    wholeRows_.clear();
 }
 
 void BrowseModel::Open()
@@ -1218,15 +1290,15 @@ const QVariantList* BrowseModel::heldRow(int row) const
 QVariantList BrowseModel::RowValues(int row) const
 {
     const QVariantList* values = heldRow(row);
-    return values ? *values : QVariantList{};
+    return values ? wholeRow(*values) : QVariantList{};
 }
 
 std::optional<qint64> BrowseModel::IdAt(int row) const
 {
-    const QVariantList values = RowValues(row);
-    if (values.isEmpty())
+    const QVariantList* values = heldRow(row);
+    if (!values || values->isEmpty())
         return std::nullopt;
-    return values.value(key_).toLongLong();
+    return values->value(key_).toLongLong();
 }
 
 QString BrowseModel::CurrentSQL() const
@@ -1260,6 +1332,12 @@ bool BrowseModel::ForEachRow(const std::function<bool(const QVariantList&)>& row
         },
         cancelled);
     return whole && handOn();
+}
+
+QString BrowseModel::FirstPageSQL() const
+{
+    QVariantMap params;
+    return selectSql({}, params, false, pageSize_ + 1);
 }
 
 qx::db::Params BrowseModel::CurrentParams() const
@@ -1315,6 +1393,10 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const
     const QVariantList* values = heldRow(index.row());
     if (!values || index.column() >= values->size())
         return role == ValueRole ? QVariant() : QVariant(QString());
+    if (!pageReads(index.column())) {
+        const QVariant value = wholeRow(*values).value(index.column());
+        return role == ValueRole ? value : QVariant(display(index.column(), value));
+    }
     const QVariant& value = values->at(index.column());
     return role == ValueRole ? value : QVariant(display(index.column(), value));
 }

@@ -150,7 +150,8 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             params.insert(located->params);
         auto arm = [&](int number, const QString& condition, bool reversed, int limit) {
             // Concatenated, not arg(): the list's own text may hold "%1".
-            const QString what = QString::number(number) + QStringLiteral(" as qx_arm, qx_l.*");
+            const QString what = QString::number(number) + QStringLiteral(" as qx_arm, ") +
+                                 (pageColumns_.isEmpty() ? QStringLiteral("qx_l.*") : pageColumns_);
             const QString select = wrapped(params, condition, what) + QStringLiteral(" order by ") +
                                    order_->orderBy(quoted_, reversed) + QStringLiteral(" limit ") +
                                    QString::number(limit);
@@ -161,7 +162,8 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
             // One row of its own, the list's columns NULL: how many start
             // with the text, as the arm's number below 1.
             QString count = QStringLiteral("select 0 - ") + located->count + QStringLiteral(" as qx_arm");
-            for (qsizetype i = 0; i < columns_.size(); ++i)
+            const size_t read = pageMap_.empty() ? size_t(columns_.size()) : pageMap_.size();
+            for (size_t i = 0; i < read; ++i)
                 count += QStringLiteral(", null");
             arms << u'(' + count + u')';
         }
@@ -176,12 +178,8 @@ BrowseModel::Around BrowseModel::readAround(const AroundPlan& plan, const QVaria
         std::vector<QVariantList> aboveNull, belowNull;
         for (const QString& sql : arms) {
             auto r = connection.Execute(sql, pageParams(params));
-            const int n = r.columnCount();
             for (; !r.eof(); r.next()) {
-                QVariantList row;
-                row.reserve(n - 1);
-                for (int i = 1; i < n; ++i)
-                    row << r.value(i);
+                QVariantList row = rowOf(r, 1, pageMap_, int(columns_.size()));
                 const int number = r.value(0).toInt();
                 if (number <= 0) {
                     around.matches = -number;
@@ -385,7 +383,8 @@ int BrowseModel::RefreshAt(int currentRow)
         Open();
         return -1;
     }
-    const QVariantList old = RowValues(currentRow);
+    const QVariantList* held = heldRow(currentRow);
+    const QVariantList old = held ? *held : QVariantList{};
     if (old.isEmpty()) {
         Open();
         return -1;

@@ -111,6 +111,7 @@ BrowseModel::TextPlan BrowseModel::planText(const QString& text, bool orderOnly)
     TextPlan plan;
     plan.orderOnly = orderOnly;
     plan.columnCount = int(columns_.size());
+    plan.pageMap = pageMap_;
     QVariantMap params;
     const QString starts = startsWithCondition(term.column, text, QStringLiteral("qx_wzor"), params);
     QStringList what;
@@ -163,7 +164,7 @@ BrowseModel::TextRow BrowseModel::runText(const Run& run, const TextPlan& plan, 
         qx::db::Params bound(params);
         bound.bounded = true;
         auto r = run(sql, bound);
-        return readRows(r, reversed);
+        return readRows(r, reversed, plan.pageMap, plan.columnCount);
     };
     std::vector<QVariantList> rows;
     if (matches) {

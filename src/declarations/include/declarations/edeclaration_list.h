@@ -25,6 +25,10 @@ QStringList KolumnyListyEDeklaracji();
 // The columns the list window shows, in the source's order, with their
 // captions, kinds, hints and widths; the others are hidden.
 QList<BrowseModel::ShownColumn> KolumnyOknaEDeklaracji();
+// The list's model as the window has it: described by that table, its pages
+// reading the shown columns only (the window reads the others of the
+// current row).
+void OpiszModelListyEDeklaracji(BrowseModel& m);
 
 // The period date: Data_do (Miesiac_rok when empty) with the option
 // FiltrPoDacieDo on, otherwise Miesiac_rok.

@@ -223,6 +223,31 @@ TEST_P(EDeclarationWindows, ReceiptOfSpacesIsNoReceipt)
     EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Informacja"));
 }
 
+// The list's pages read only the columns it shows; the commands read the
+// hidden ones of the current row (its status code, template and type).
+TEST_P(EDeclarationWindows, TheCurrentRowsHiddenColumnsAreItsOwn)
+{
+    deklaracja(1, 200);
+    deklaracja(2, 901, "", 60, "2014-04-01");
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET NIP = '5260250995' WHERE ID = 2"));
+    TFEDeklaracjaB okno;
+    pokaz(okno);
+    BrowseModel* m = okno.DBGrid->Model();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        okno.DBGrid->setCurrentIndex(m->index(row, m->ColumnIndex(QStringLiteral("Podatnik"))));
+        const qint64 id = okno.DBGrid->CurrentId().value_or(-1);
+        ASSERT_TRUE(id == 1 || id == 2) << row;
+        EXPECT_EQ(okno.DBGrid->FieldValue(QStringLiteral("Status_kod")).toInt(), id == 1 ? 200 : 901) << row;
+        EXPECT_EQ(okno.DBGrid->FieldValue(QStringLiteral("id_wzorca")).toInt(), 60) << row;
+        EXPECT_EQ(okno.DBGrid->FieldValue(QStringLiteral("typ")).toInt(), 3) << row;
+        EXPECT_EQ(okno.DBGrid->FieldValue(QStringLiteral("NIP")).toString(),
+                  id == 2 ? QStringLiteral("5260250995") : QString()) << row;
+        EXPECT_EQ(okno.DBGrid->FieldValue(QStringLiteral("Podatnik")).toString(), QStringLiteral("Firma A")) << row;
+    }
+}
+
 TEST_P(EDeclarationWindows, SentAndWorkingMarkedWarnOnceThenAskToDelete)
 {
     OpcjeProgramu.OstrzegajOEDeklaracjach = 1;

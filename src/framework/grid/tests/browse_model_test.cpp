@@ -1072,6 +1072,86 @@ TEST_P(BrowseModelTest, MarkingAllOfAFilteredListMarksExactlyItsRows)
     EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_ZAZNACZONE_WIERSZE")).value(0).toLongLong(), 0);
 }
 
+// A window that shows a few columns of many has its pages read those only:
+// a column it hides is read, by the row's key, when a caller asks for it.
+// The hidden "boom" fails to compute for one row, so a page that read it
+// would fail; the hidden "twice" is checked against the table.
+TEST_P(BrowseModelTest, PagesReadTheShownColumnsAndAHiddenOneIsReadForItsRow)
+{
+    const std::vector<qint64> byName = expectedOrder(1, false);
+    const qint64 failing = byName[37];
+    const QString boom = GetParam() == qx::db::Engine::SQLite
+                             ? QStringLiteral("abs(g.id - %1 - 9223372036854775807 - 1)").arg(failing)
+                             : QStringLiteral("1 / (g.id - %1)").arg(failing);
+    TQXADODataSet ds;
+    ds.SqlSource = QStringLiteral("select g.id, g.name, g.amount * 2 as twice, case when g.id = %1 then %2 end as boom "
+                                  "from grid_rows g")
+                       .arg(failing)
+                       .arg(boom);
+    ds.SqlMainID = QStringLiteral("g.id");
+    ds.SqlOrder = QStringLiteral("g.name");
+    const QList<BrowseModel::ShownColumn> shown{{QStringLiteral("name"), QStringLiteral("Nazwa"), BrowseModel::Kind::Text, {}, 0}};
+    const auto twiceOf = [this](qint64 id) {
+        auto r = edit().exec(QStringLiteral("select amount * 2 from grid_rows where id = ?"),
+                             qx::db::Params(QVariantList{id}));
+        return r.value(0);
+    };
+    {
+        // Read whole, the failing row's page fails.
+        BrowseModel whole(ds, nullptr, 10, 4);
+        EXPECT_THROW(
+            {
+                whole.Open();
+                whole.CountRows();
+                for (int row = 0; row < 50; ++row)
+                    whole.IdAt(row);
+            },
+            qx::db::DbError);
+    }
+    BrowseModel m(ds, nullptr, 10, 4);
+    m.Describe(shown);
+    m.ReadShownOnly(shown);
+    m.Open();
+    m.CountRows();
+    const int name = m.ColumnIndex(QStringLiteral("name"));
+    const int twice = m.ColumnIndex(QStringLiteral("twice"));
+    ASSERT_EQ(m.rowCount(), kRows);
+    for (int row = 0; row < 120; ++row) {
+        ASSERT_EQ(m.IdAt(row), byName[size_t(row)]) << row;
+        const QVariant expected = edit().exec(QStringLiteral("select name from grid_rows where id = ?"),
+                                              qx::db::Params(QVariantList{byName[size_t(row)]})).value(0);
+        EXPECT_EQ(m.data(m.index(row, name)).toString(), expected.toString()) << row;
+    }
+    // Asked for, a hidden column is the row's own, and read once for it.
+    StatementCount statements;
+    for (const int row : {0, 5, 36, 38, 99}) {
+        const qint64 id = byName[size_t(row)];
+        const QVariant expected = twiceOf(id);
+        m.IdAt(row);   // its page held
+        statements.take();
+        EXPECT_EQ(m.RowValues(row).value(twice), expected) << row;
+        EXPECT_EQ(m.data(m.index(row, twice), BrowseModel::ValueRole), expected) << row;
+        EXPECT_EQ(m.data(m.index(row, twice)).toString(), expected.isNull() ? QString() : expected.toString()) << row;
+        EXPECT_EQ(statements.take(), 1) << row;
+        EXPECT_EQ(m.RowValues(row).value(name), m.data(m.index(row, name), BrowseModel::ValueRole)) << row;
+    }
+    EXPECT_THROW(m.RowValues(37), qx::db::DbError);
+    // Sorted by a hidden column, the pages follow it.
+    m.sort(twice);
+    m.CountRows();
+    const std::vector<qint64> byAmount = expectedOrder(2, false);
+    for (int row = 0; row < 60; ++row)
+        ASSERT_EQ(m.IdAt(row), byAmount[size_t(row)]) << row;
+    // Read again, a hidden value changed since is read anew.
+    const qint64 first = byAmount[0];
+    const int was = m.RowValues(0).value(twice).toInt();
+    edit().exec(QStringLiteral("update grid_rows set amount = -7 where id = ?"), qx::db::Params(QVariantList{first}));
+    EXPECT_EQ(m.RowValues(0).value(twice).toInt(), was);   // as read until the list is read again
+    const int row = m.RefreshOnId(first);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(m.RowValues(row).value(twice).toInt(), -14);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BrowseModelTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

@@ -99,6 +99,13 @@ public:
     void Describe(const QList<ShownColumn>& columns);
     // Whether the table shows the column (by name, case-insensitive).
     static bool Shows(const QList<ShownColumn>& columns, const QString& name);
+    // Pages read only the table's columns and what the list itself needs
+    // (the key, the order's columns, the page columns); the others of a row
+    // are read by its key when RowValues, or data() for one of them, asks,
+    // and kept until the list is read again. For a window that shows a few
+    // of many columns and reads the rest for the current row. Takes effect
+    // at the next Open.
+    void ReadShownOnly(const QList<ShownColumn>& columns);
     QStringList ColumnNames() const { return columns_; }
     int ColumnIndex(const QString& name) const;   // case-insensitive, -1
     int KeyColumn() const { return key_; }
@@ -231,6 +238,9 @@ public:
     // and the parameters to bind with it.
     QString CurrentSQL() const;
     qx::db::Params CurrentParams() const;
+    // The statement the first page is read with, bound with CurrentParams():
+    // CurrentSQL in the columns pages read, limited to a page and one row.
+    QString FirstPageSQL() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -290,6 +300,7 @@ private:
         bool orderOnly = false;
         QList<int> orderColumns;   // with orderOnly: the columns the few statement reads
         int columnCount = 0;
+        std::vector<int> pageMap;   // the list's columns of the walk's and beyond's rows
     };
     using Run = std::function<qx::db::Result(const QString& sql, const qx::db::Params& params)>;
     TextPlan planText(const QString& text, bool orderOnly) const;
@@ -379,7 +390,11 @@ private:
     QString wrapped(QVariantMap& params, const QString& extraCondition, const QString& what = {},
                     bool ordered = true) const;
     QString selectSql(const QString& condition, QVariantMap& params, bool reversed, int limit, int offset = 0) const;
-    static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed);
+    // A row of a result from its column `from`; with a page's map (result
+    // column to the list's column) `width` wide, the columns left out empty.
+    static QVariantList rowOf(const qx::db::Result& r, int from, const std::vector<int>& map, int width);
+    static std::vector<QVariantList> readRows(qx::db::Result& r, bool reversed, const std::vector<int>& map,
+                                              int width);
     // The values of a page's statement, bounded; how it is planned.
     qx::db::Params pageParams(const QVariantMap& params) const;
     std::vector<QVariantList> select(const QString& condition, QVariantMap params, bool reversed,
@@ -449,6 +464,13 @@ private:
     void storePage(int index, std::vector<QVariantList> rows) const;
     std::optional<QVariantList> rowOfId(qint64 id) const;
     const QVariantList* heldRow(int row) const;   // read when not held; null outside
+    // With ReadShownOnly: the columns a page reads as its select list, made
+    // with the order ("*" otherwise); their rows widened by pageMap_.
+    void planPageColumns();
+    QString pageColumns() const { return pageColumns_.isEmpty() ? QStringLiteral("*") : pageColumns_; }
+    bool pageReads(int column) const { return pageRead_.empty() || pageRead_[size_t(column)] != 0; }
+    // A held row with the columns pages leave out read by its key.
+    QVariantList wholeRow(const QVariantList& held) const;
     void setCount(qint64 count);
     QString display(int column, const QVariant& value) const;
     void buildColumnKinds();
@@ -467,6 +489,11 @@ private:
     bool counted_ = false;
     int rows_ = 0;
     QString base_;             // the dataset's text the columns were read for
+    QStringList readShown_;    // ReadShownOnly's columns; empty: pages read every column
+    QString pageColumns_;      // a page's select list; empty: every column
+    std::vector<char> pageRead_;   // by column: read by pages (empty: all)
+    std::vector<int> pageMap_;     // a page's result column to the list's (empty: the same)
+    mutable QHash<qint64, QVariantList> wholeRows_;   // by key, read since the list was read
     QStringList columns_;
     QStringList quoted_;
     int key_ = 0;
