@@ -80,9 +80,12 @@ QString komunikaty(const char* typ)
 const std::pair<const char*, const char*> kRodzajeKomunikatow[] = {
     {"I", "KOMUNIKATY_I"}, {"W", "KOMUNIKATY_W"}, {"E", "KOMUNIKATY_E"}, {"V", "KOMUNIKATY_V"}};
 
+const char* const kPodpisujacy = "TRIM(COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE, ''))";
+
 // The grid binds the shown columns by position: 1-15, 33 and 35.
 QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej,
-                    const std::function<QString(const char*, const char*)>& liczba)
+                    const std::function<QString(const char*, const char*)>& liczba,
+                    const char* podpisujacy = kPodpisujacy)
 {
     QStringList liczby;
     for (const auto& [typ, kolumna] : kRodzajeKomunikatow)
@@ -100,12 +103,12 @@ QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej,
                " d.GODZINAPRZYJECIA AS GodzinaPrzyjecia, d.PRZYJETO AS Przyjeto,"
                " d.NRIDENTYFIKACYJNYVAP AS NrIdentyfikacyjnyVAP, d.STEMPELCZASOWYZDEKODOWANY AS StempelCzasowy,"
                " d.ID_WYSYLAJACEGO AS ID_Wysylajacego, u.NAZWA AS LoginPodpisujacego, w.NAZWA_TYPU AS NazwaTypu,"
-               " TRIM(COALESCE(u.NAZWISKO, '') || ' ' || COALESCE(u.IMIE, '')) AS Podpisujacy%6"
+               " %8 AS Podpisujacy%6"
                " FROM RV_DEKLARACJA d JOIN RV_WZORZEC_DEKLARACJI w ON w.ID = d.ID_WZORCA"
                " LEFT JOIN RV_UZYTKOWNIK u ON u.ID = d.ID_PODPISUJACEGO"
                " WHERE %7")
         .arg(liczby[0], liczby[1], liczby[2], liczby[3], QLatin1String(wzorzec), QLatin1String(dalej),
-             QLatin1String(warunek));
+             QLatin1String(warunek), QLatin1String(podpisujacy));
 }
 
 QString zestawienie(const char* wzorzec, const char* warunek, const char* dalej)
@@ -347,11 +350,18 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
                QStringLiteral("CREATE INDEX IX_RV_D_KOMUNIKATY_TYP ON RV_D_KOMUNIKATY (IDDeklaracji, Typ)"), {}, {},
                {}});
     // SQLite puts the count columns, added last, before the large ones again.
-    const QString liczby =
-        zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "",
-                    [](const char*, const char* kolumna) { return QStringLiteral("d.") + QLatin1String(kolumna); });
+    const auto zKolumny = [](const char*, const char* kolumna) { return QStringLiteral("d.") + QLatin1String(kolumna); };
+    const QString liczby = zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "", zKolumny);
     steps.add({1076, QStringLiteral("Zestawienie e-deklaracji: liczby komunikatów w deklaracji"), {},
                liczbyKomunikatowSqlite(liczby), liczbyKomunikatowPostgres(liczby), duzeKolumnyNaKoniec});
+    // The signer's name joined only where there is a signer: built for every
+    // unsigned row it was a seventh of a page's statement on SQLite.
+    steps.add({1077, QStringLiteral("Zestawienie e-deklaracji: podpisujący podpisanych"),
+               QStringLiteral("DROP VIEW RV_V_ZESTAWIENIE_EDEKLARACJI;")
+                   + zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "", zKolumny,
+                                 "CASE WHEN u.ID IS NOT NULL THEN TRIM(COALESCE(u.NAZWISKO, '') || ' ' || "
+                                 "COALESCE(u.IMIE, '')) END"),
+               {}, {}, {}});
 }
 
 } // namespace qx::declarations

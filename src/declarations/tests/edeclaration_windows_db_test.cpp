@@ -154,6 +154,12 @@ TEST_P(EDeclarationWindowsData, ListViewPlacesItsColumnsAndOnlyEDeclarations)
     EXPECT_EQ(r.value(35).toString(), QStringLiteral("Kowalski Jan"));
     r.next();
     EXPECT_TRUE(r.eof()) << "a paper template's declaration is listed";
+    // Unsigned: no signer, neither login nor name.
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET ID_PODPISUJACEGO = NULL WHERE ID = 1"));
+    auto bez = c().exec(ZrodloListyEDeklaracji());
+    ASSERT_FALSE(bez.eof());
+    EXPECT_TRUE(bez.value(33).isNull());
+    EXPECT_EQ(bez.value(35).toString(), QString());
 }
 
 class Wartosci final : public TFilterValueSink {
