@@ -2,9 +2,9 @@
 // The e-declarations list's first screen over 100,000 declarations of an
 // e-declaration template, each with 20 KB of XML (read in the window's
 // shown columns, and in all of them as before), beside a bare "select ...
-// limit 100" of RV_DEKLARACJA on the same engine. Each declaration has six
-// messages, which the list counts by kind. The database is made by
-// the program's own schema. SQLite always; PostgreSQL too when
+// limit 100" of RV_DEKLARACJA's shown columns on the same engine. Each
+// declaration has six messages, which the list counts by kind. The
+// database is made by the program's own schema. SQLite always; PostgreSQL too when
 // QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -85,8 +85,10 @@ void bareSelect(benchmark::State& state, Fixture* f)
 
 // The bare select of what the window shows of RV_DEKLARACJA itself: its 15
 // shown columns (the template's name and the message counts are the
-// declaration's own) and the key, read the same way. Of the 17 shown only
-// the signer's login and name come from elsewhere.
+// declaration's own since they moved into it) and the key, read the same
+// way. Of the 17 shown only the signer's login and name come from
+// elsewhere. The figures' reference (the last "Bare..." by name); the
+// eleven columns above were the table's shown ones before.
 void shownColumnsSelect(benchmark::State& state, Fixture* f)
 {
     qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareSelectLimit100").c_str(), bareSelect, f);
         benchmark::RegisterBenchmark((name + "/QtDriverSelectLimit100").c_str(), qtDriverSelect, f);
-        benchmark::RegisterBenchmark((name + "/ShownColumnsSelectLimit100").c_str(), shownColumnsSelect, f);
+        benchmark::RegisterBenchmark((name + "/BareSelectShownColumnsLimit100").c_str(), shownColumnsSelect, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/EDeclarationsListFirstScreenAllColumns").c_str(), firstScreenAllColumns,
                                      f);
