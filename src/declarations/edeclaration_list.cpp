@@ -74,21 +74,26 @@ void PrzejdzUdzialowcow(const std::function<void(const QString&, int)>& dodaj)
 
 QStringList KolumnyListyEDeklaracji()
 {
-    return QStringLiteral(
+    static const QStringList nazwy = QStringLiteral(
                "id,Podatnik,Miesiac_rok,Data_do,Wzorzec,NAZWA,Data,Wlasciwa,Status,Inf,Ostrz,Bledy,BledyED,Serwer_ED,"
                "DataPlanowegoWyslania,dataWyslania,id_wzorca,typ,Status_kod,UdzialowiecFirma,ID_Udzialowca,"
                "ID_Podpisujacego,UID,NIP,KodFormularza,KodUrzedu,NazwaPodmiotu,DataPrzyjecia,GodzinaPrzyjecia,"
                "Przyjeto,NrIdentyfikacyjnyVAP,StempelCzasowy,ID_Wysylajacego,LoginPodpisujacego,NazwaTypu,Podpisujacy")
-        .split(u',');
+                                         .split(u',');
+    return nazwy;
 }
 
 QList<BrowseModel::ShownColumn> KolumnyOknaEDeklaracji()
 {
-    const QStringList nazwy = KolumnyListyEDeklaracji();
-    QList<BrowseModel::ShownColumn> kolumny;
-    for (const Kolumna& k : kKolumny)
-        kolumny.append({nazwy.at(k.pozycja), QString::fromUtf8(k.podpis), k.rodzaj, QString::fromUtf8(k.podpowiedz),
-                        k.szerokosc});
+    // Made once: the window and every opening of the list take the same.
+    static const QList<BrowseModel::ShownColumn> kolumny = [] {
+        const QStringList nazwy = KolumnyListyEDeklaracji();
+        QList<BrowseModel::ShownColumn> k;
+        for (const Kolumna& c : kKolumny)
+            k.append({nazwy.at(c.pozycja), QString::fromUtf8(c.podpis), c.rodzaj, QString::fromUtf8(c.podpowiedz),
+                      c.szerokosc});
+        return k;
+    }();
     return kolumny;
 }
 
@@ -101,8 +106,9 @@ void OpiszModelListyEDeklaracji(BrowseModel& m)
 
 QString ZrodloListyEDeklaracji()
 {
-    return QStringLiteral("select ") + KolumnyListyEDeklaracji().join(QStringLiteral(", "))
-           + QStringLiteral(" from RV_V_ZESTAWIENIE_EDEKLARACJI");
+    static const QString zrodlo = QStringLiteral("select ") + KolumnyListyEDeklaracji().join(QStringLiteral(", "))
+                                  + QStringLiteral(" from RV_V_ZESTAWIENIE_EDEKLARACJI");
+    return zrodlo;
 }
 
 QString DataOkresuEDeklaracji(bool poDacieDo)
