@@ -354,12 +354,13 @@ void registerEDeclarationWindowSteps(qx::schema::StepRegistry& steps)
     const QString liczby = zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "", zKolumny);
     steps.add({1076, QStringLiteral("Zestawienie e-deklaracji: liczby komunikatów w deklaracji"), {},
                liczbyKomunikatowSqlite(liczby), liczbyKomunikatowPostgres(liczby), duzeKolumnyNaKoniec});
-    // The signer's name joined only where there is a signer: built for every
-    // unsigned row it was a seventh of a page's statement on SQLite.
+    // The signer's name built only where there is a signer (the same empty
+    // text otherwise): built for every unsigned row it was a seventh of a
+    // page's statement on SQLite.
     steps.add({1077, QStringLiteral("Zestawienie e-deklaracji: podpisujący podpisanych"),
                QStringLiteral("DROP VIEW RV_V_ZESTAWIENIE_EDEKLARACJI;")
                    + zestawienie("d.WZORZEC_LISTY", "d.WZORZEC_E = 1", "", zKolumny,
-                                 "CASE WHEN u.ID IS NOT NULL THEN TRIM(COALESCE(u.NAZWISKO, '') || ' ' || "
+                                 "CASE WHEN u.ID IS NULL THEN '' ELSE TRIM(COALESCE(u.NAZWISKO, '') || ' ' || "
                                  "COALESCE(u.IMIE, '')) END"),
                {}, {}, {}});
 }
