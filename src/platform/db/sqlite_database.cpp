@@ -754,11 +754,6 @@ public:
             // temporary-file pager that cost a fifth of the whole statement.
             // (Large sorts then grow in memory instead of a temporary file.)
             edit_.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
-            // A firm's books run to gigabytes: SQLite's default page cache
-            // (2 MB) does not hold a list's screen with the index pages its
-            // values are sought in, and read them from the file again for
-            // every page. 64 MB, taken as it is used.
-            edit_.exec(QStringLiteral("PRAGMA cache_size=-65536"));
         } catch (const DbError& e) {
             cleanup();
             if (e.nativeCode().toInt() == SQLITE_NOTADB)
