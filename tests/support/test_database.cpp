@@ -282,9 +282,12 @@ QString sqliteTemplate(int untilStep, const qx::db::OpenOptions& options)
 void copySqliteFile(const QString& from, const QString& to)
 {
     for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-        if (suffix.isEmpty() || QFile::exists(from + suffix))
-            if (!QFile::copy(from + suffix, to + suffix))
-                throw std::runtime_error("cannot copy the template database to " + to.toStdString());
+        if (suffix.isEmpty() || QFile::exists(from + suffix)) {
+            QFile source(from + suffix);
+            if (!source.copy(to + suffix))
+                throw std::runtime_error("cannot copy the template database " + (from + suffix).toStdString() +
+                                         " to " + to.toStdString() + ": " + source.errorString().toStdString());
+        }
     }
 }
 
