@@ -159,6 +159,7 @@ TEST_P(ScheduleFormDbTest, ForbiddenWeekdayAndTheSideQuestion)
 
 TEST_P(ScheduleFormDbTest, GenerationAsksAboutAPastStartAndTheLongQuestionOnlyWithRows)
 {
+    rokRoboczyZaRok();
     RecordingPresenter presenter({IDYES, IDNO});
     const QString id = dodaj([&](TFHarmonogramUstalanie* f) {
         f->eNazwaFirmy->setText(QStringLiteral("VAT"));

@@ -4,6 +4,7 @@
 #include "schedules_ui/registration.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ void SchedulesWindowsTest::zdjecie(QWidget& w, const char* plik)
         return;
     QDir().mkpath(katalog);
     w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
+}
+
+void SchedulesWindowsTest::rokRoboczyZaRok()
+{
+    const QDate styczen(QDate::currentDate().year() + 1, 1, 1);
+    exec(QStringLiteral("update FIRMA set RV_MIESIAC_AKTUALNY = ?"), {styczen});
+    exec(QStringLiteral("update RV_UDZIALOWIEC set MIESIAC_AKTUALNY = ?"), {styczen});
 }
 
 int SchedulesWindowsTest::liczba(const QString& sql, const QVariantList& p)

@@ -78,6 +78,7 @@ TEST_P(TemplatesWizardDbTest, UncheckingUnderAllAndUnderOneKind)
 
 TEST_P(TemplatesWizardDbTest, SecondRunGreysDuplicatesCancelCreatesNothingNoLeavesThemOut)
 {
+    rokRoboczyZaRok();
     TFAutomatHarmonogramow w;
     tylkoVat(w);
     {
