@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' helper writes nothing without QX_SCREENSHOT_DIR and, with
-// it, makes the folder and saves the widget's picture there.
+// it, makes the folder and saves a widget's, pixmap's or image's picture
+// there.
 #include "support/screenshots.h"
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ TEST_F(ScreenshotsTest, WithoutTheFolderNothingIsWritten)
     EXPECT_TRUE(ScreenshotFolder().isEmpty());
     EXPECT_FALSE(SaveScreenshot(label, QStringLiteral("zrzut.png")));
     EXPECT_FALSE(SaveScreenshot(label.grab(), QStringLiteral("zrzut.png")));
+    EXPECT_FALSE(SaveScreenshot(label.grab().toImage(), QStringLiteral("zrzut.png")));
+    EXPECT_TRUE(ScreenshotPath(QStringLiteral("zrzut.png")).isEmpty());
     EXPECT_TRUE(QDir(cwd.path()).isEmpty());
     QDir::setCurrent(before);
 
@@ -56,9 +59,23 @@ TEST_F(ScreenshotsTest, TheFolderIsMadeAndThePictureSavedThere)
     ASSERT_TRUE(SaveScreenshot(label, QStringLiteral("etykieta.png")));
     const QImage saved(QDir(folder).filePath(QStringLiteral("etykieta.png")));
     EXPECT_EQ(saved.size(), label.grab().size());
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(SaveScreenshot(red, QStringLiteral("obraz.png")));
+    EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("obraz.png"))).pixel(3, 2), red.pixel(3, 2));
+    ASSERT_TRUE(SaveScreenshot(QPixmap::fromImage(red), QStringLiteral("piksmapa.png")));
+    EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("piksmapa.png"))).size(), QSize(8, 4));
+    EXPECT_EQ(ScreenshotPath(QStringLiteral("obraz.png")), QDir(folder).filePath(QStringLiteral("obraz.png")));
 
-    // A name the folder cannot take is reported, not passed over.
+    // A name the folder cannot take, or a folder that cannot be made, is
+    // reported, not passed over.
     EXPECT_FALSE(SaveScreenshot(label, QStringLiteral("brak/etykieta.png")));
+    QFile plik(root.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    qputenv("QX_SCREENSHOT_DIR", root.filePath(QStringLiteral("plik/zdjecia")).toLocal8Bit());
+    EXPECT_TRUE(ScreenshotPath(QStringLiteral("etykieta.png")).isEmpty());
+    EXPECT_FALSE(SaveScreenshot(label, QStringLiteral("etykieta.png")));
 }
 
 } // namespace

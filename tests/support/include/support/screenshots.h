@@ -4,6 +4,7 @@
 // QX_SCREENSHOT_DIR names a folder: a plain test run writes nothing and
 // needs no folder of its own.
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -16,22 +17,35 @@ inline QString ScreenshotFolder()
     return qEnvironmentVariable("QX_SCREENSHOT_DIR");
 }
 
-// Saves the picture as fileName in the folder, made first when missing.
-// False when no folder is set (nothing is written) or the save failed.
-inline bool SaveScreenshot(const QPixmap& picture, const QString& fileName)
+// Where the picture fileName goes, the folder made first; empty when no
+// folder is set or it cannot be made.
+inline QString ScreenshotPath(const QString& fileName)
 {
     const QString folder = ScreenshotFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
-    return picture.save(QDir(folder).filePath(fileName));
+        return {};
+    return QDir(folder).filePath(fileName);
 }
 
-// The widget's picture; it is not grabbed when no folder is set.
+// Each saves the picture as fileName in the folder. False when no folder
+// is set (nothing is written, nor is the widget grabbed) or the save
+// failed.
 inline bool SaveScreenshot(QWidget& w, const QString& fileName)
 {
-    if (ScreenshotFolder().isEmpty())
-        return false;
-    return SaveScreenshot(w.grab(), fileName);
+    const QString path = ScreenshotPath(fileName);
+    return !path.isEmpty() && w.grab().save(path);
+}
+
+inline bool SaveScreenshot(const QPixmap& picture, const QString& fileName)
+{
+    const QString path = ScreenshotPath(fileName);
+    return !path.isEmpty() && picture.save(path);
+}
+
+inline bool SaveScreenshot(const QImage& picture, const QString& fileName)
+{
+    const QString path = ScreenshotPath(fileName);
+    return !path.isEmpty() && picture.save(path);
 }
 
 } // namespace qx::test
