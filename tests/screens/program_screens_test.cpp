@@ -10,10 +10,10 @@
 #include "framework/forms/formatka_edit.h"
 #include "shell/menu/menu_commands.h"
 #include "support/captions.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,10 +37,8 @@ constexpr int Obramowanie = 170;
 
 void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
-    }
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
 }
 
 class ProgramScreens : public entry_window_fixture::OknoZapisuDbTest {

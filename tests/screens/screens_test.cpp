@@ -13,6 +13,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,10 +52,8 @@ int kolorow(const QImage& img)
 
 void zachowaj(const QImage& img, const char* nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(img.save(folder + QLatin1Char('/') + QLatin1String(nazwa)));
-    }
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(img, QLatin1String(nazwa)));
 }
 
 class FKlasyfikacja final : public TFFormatkaEdit {

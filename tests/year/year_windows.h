@@ -10,11 +10,11 @@
 #include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "rights_windows_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/vat_line_frame.h"
 #include "year_program.h"
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -121,9 +121,8 @@ protected:
     }
     void zachowaj(QWidget* w, const char* nazwa)
     {
-        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa))));
+        if (!ScreenshotFolder().isEmpty())
+            EXPECT_TRUE(SaveScreenshot(*w, QString::fromLatin1(nazwa)));
     }
 };
 

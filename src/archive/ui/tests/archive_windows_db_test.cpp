@@ -12,6 +12,7 @@
 #include "firms_ui/configuration_window.h"
 #include "shell/closing/closing.h"
 #include "support/qt_printers.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 
@@ -371,21 +372,20 @@ TEST_P(ArchiveWindowsDbTest, StopInTheUploadFrameLeavesNothingSent)
 
 TEST_P(ArchiveWindowsDbTest, Screenshots)
 {
-    const QString katalogZrzutow = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalogZrzutow.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     TFArchiwizacjaWysylanie okno;
     okno.show();
     QTest::qWait(300);
-    EXPECT_TRUE(okno.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-quick.png"))));
+    EXPECT_TRUE(SaveScreenshot(okno, QStringLiteral("archive-quick.png")));
     okno.pcMain->setCurrentIndex(1);
     QTest::qWait(300);
-    EXPECT_TRUE(okno.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-settings.png"))));
+    EXPECT_TRUE(SaveScreenshot(okno, QStringLiteral("archive-settings.png")));
     {
         firms_ui::TFKonfiguracja konfiguracja(nullptr, 11);
         konfiguracja.show();
         QTest::qWait(300);
-        EXPECT_TRUE(konfiguracja.grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-configuration.png"))));
+        EXPECT_TRUE(SaveScreenshot(konfiguracja, QStringLiteral("archive-configuration.png")));
     }
     auto* k = new TFWizArchiwizacja;
     k->ZwolnijPoZakonczeniu = false;
@@ -395,7 +395,7 @@ TEST_P(ArchiveWindowsDbTest, Screenshots)
     k->TabSheetShow(k->WizPageControl->widget(6));
     k->show();
     QTest::qWait(300);
-    EXPECT_TRUE(k->grab().save(QDir(katalogZrzutow).filePath(QStringLiteral("archive-wizard.png"))));
+    EXPECT_TRUE(SaveScreenshot(*k, QStringLiteral("archive-wizard.png")));
     delete k;
 }
 

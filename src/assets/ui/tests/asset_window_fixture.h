@@ -6,10 +6,10 @@
 #include "core/session/session_records.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QStringList>
 #include <QTimer>
 #include <exception>
@@ -22,9 +22,8 @@ namespace qx::test {
 // file there.
 inline void zachowajZrzut(QWidget* w, const QString& nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
 }
 
 // Runs the step on the window once it is the modal one: the lists a form

@@ -19,9 +19,9 @@
 #include "reports/report_registry.h"
 #include "rights_fixture.h"
 #include "support/captions.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QMenu>
 #include <QTreeWidget>
@@ -388,9 +388,8 @@ TEST_P(AssetWindows, EquipmentRegisterPrintsTheListsRowsInAcquisitionOrderWithTh
 // pictures are kept there.
 void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
 }
 
 TEST_P(AssetWindows, EquipmentRegisterWithItsTreeAndTheParametersFormShowWhole)

@@ -22,7 +22,7 @@ class CardPagePictures : public AssetWindowTest {};
 
 TEST_P(CardPagePictures, TheExpensesPage)
 {
-    if (qEnvironmentVariable("QX_SCREENSHOT_DIR").isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR names no folder";
     dodajHale2023();
     for (const auto& [d, nr, kwota] : {std::tuple{QDate(2024, 3, 5), "F1", 60000000}, {QDate(2024, 5, 20), "F2", 45005000}})

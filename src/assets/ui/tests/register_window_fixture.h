@@ -6,8 +6,8 @@
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 
-#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,9 +18,8 @@ namespace qx::test {
 // folder.
 inline void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(nazwa)));
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
 }
 
 // The asset's planned instalments as runs of equal amounts, "yyyy-MM NxA",

@@ -17,8 +17,8 @@
 #include "framework/grid/db_grid.h"
 #include "declarations_ui/forms_window.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
-#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
@@ -111,8 +111,8 @@ protected:
                 pola << okno->Pole(0, QLatin1String(id))->text().replace(QChar(0xA0), u' ');
             for (int r = 0; r < okno->Komunikaty->rowCount(); ++r)
                 pola << okno->Komunikaty->item(r, 0)->text() + u':' + okno->Komunikaty->item(r, 1)->text().left(20);
-            if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); zdjecie && !folder.isEmpty())
-                okno->grab().save(QDir(folder).filePath(QLatin1String(zdjecie) + QStringLiteral(".png")));
+            if (zdjecie)
+                SaveScreenshot(*okno, QLatin1String(zdjecie) + QStringLiteral(".png"));
             if (odpowiedz == 2)
                 okno->reject();
             else
@@ -169,10 +169,9 @@ TEST_P(AdvanceForms, LinearAdvanceComputedSavedReopenedAndPrinted)
     for (const char* s : {"ZPIT-5L", "Zaliczka do zapłaty", "1 218", "Podstawa obliczenia podatku", "30 236",
                           "5 744,84", "Nowak Anna", "Urzędowe Poświadczenie Odbioru", "REF-77"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s;
-    if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty())
+    if (const QString obraz = ScreenshotPath(QStringLiteral("zpit5l_pdf")); !obraz.isEmpty())
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                       QStringLiteral("-singlefile"), pdf,
-                                                       QDir(folder).filePath(QStringLiteral("zpit5l_pdf"))});
+                                                       QStringLiteral("-singlefile"), pdf, obraz});
 }
 
 TEST_P(AdvanceForms, ScaleAdvance)

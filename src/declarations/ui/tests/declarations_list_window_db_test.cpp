@@ -23,10 +23,10 @@
 #include "reports/wybierz_wydruk.h"
 #include "declaration_records.h"
 #include "rights_windows_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "test_certificates.h"
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -45,12 +45,11 @@ using namespace qx::declarations_ui;
 
 void zdjecie(QWidget& okno, const char* nazwa, QSize rozmiar = {1100, 500})
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         return;
     okno.resize(rozmiar);
     QTest::qWait(50);
-    okno.grab().save(QDir(folder).filePath(QLatin1String(nazwa) + QStringLiteral(".png")));
+    SaveScreenshot(okno, QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
 class DeclarationsListWindow : public RightsWindowsDbTest {
@@ -346,8 +345,7 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
               QStringLiteral("Zmień status zaznaczonych z \"robocze\" na  \"gotowe do zatwierdzenia\" (tylko dla deklaracji "
                              "właściwych)"));
     QTimer::singleShot(100, [okno] {
-        if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty())
-            okno->OperacjeMenu->grab().save(QDir(folder).filePath(QStringLiteral("declarations-operations-menu.png")));
+        SaveScreenshot(*okno->OperacjeMenu, QStringLiteral("declarations-operations-menu.png"));
         okno->OperacjeMenu->close();
     });
     okno->BEDeklaracjeClick();

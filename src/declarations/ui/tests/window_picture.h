@@ -2,7 +2,7 @@
 #pragma once
 // A declaration window's picture into QX_SCREENSHOT_DIR (nothing when it is
 // not set); a window shown for it is hidden again.
-#include <QDir>
+#include "support/screenshots.h"
 #include <QTest>
 #include <QWidget>
 
@@ -10,13 +10,12 @@ namespace qx::test {
 
 inline void zdjecie(QWidget& okno, const char* nazwa)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         return;
     const bool widoczne = okno.isVisible();
     okno.show();
     QTest::qWait(50);
-    okno.grab().save(QDir(folder).filePath(QLatin1String(nazwa) + QStringLiteral(".png")));
+    SaveScreenshot(okno, QLatin1String(nazwa) + QStringLiteral(".png"));
     if (!widoczne)
         okno.hide();
 }

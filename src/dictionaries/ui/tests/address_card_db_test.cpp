@@ -20,6 +20,7 @@
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
 #include "shell/info/ui/url_opener.h"
+#include "support/screenshots.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,10 +121,10 @@ TEST_P(AddressCard, ThreeKindFirmAddGivesSKDAndTheCodesEndOnD)
         f.EUlica->setText(QStringLiteral("O'Hara -- 50%"));
         f.UstawUrzad(1, 11);
         f.UstawUrzad(2, 12);
-        if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        if (!qx::test::ScreenshotFolder().isEmpty()) {
             f.resize(760, 700);
             QApplication::processEvents();
-            EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/dictb-firm-address-new.png")));
+            EXPECT_TRUE(qx::test::SaveScreenshot(f, QStringLiteral("dictb-firm-address-new.png")));
         }
         // A code for the address not saved yet.
         QTimer::singleShot(0, [&] {
@@ -395,7 +396,6 @@ TEST_P(AddressCard, TheActivityAddressPaintsBothTabs)
     exec(QStringLiteral("insert into RV_PKD (IDAdresu, PKD, OpisPKD, Przewazajacy, DataOd) values (?, '56.10.A', "
                         "'Restauracje', 0, ?)"),
          {id, QDate(2023, 5, 1)});
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
     auto kolory = [](const QImage& obraz) {
         QSet<QRgb> k;
         for (int y = 0; y < obraz.height(); y += 3)
@@ -415,9 +415,9 @@ TEST_P(AddressCard, TheActivityAddressPaintsBothTabs)
         QApplication::processEvents();
         const QImage pkd = f.grab().toImage();
         EXPECT_GT(kolory(pkd), 20);
-        if (!folder.isEmpty()) {
-            EXPECT_TRUE(dane.save(folder + QStringLiteral("/dictb-firm-address.png")));
-            EXPECT_TRUE(pkd.save(folder + QStringLiteral("/dictb-firm-address-pkd.png")));
+        if (!qx::test::ScreenshotFolder().isEmpty()) {
+            EXPECT_TRUE(qx::test::SaveScreenshot(dane, QStringLiteral("dictb-firm-address.png")));
+            EXPECT_TRUE(qx::test::SaveScreenshot(pkd, QStringLiteral("dictb-firm-address-pkd.png")));
         }
     });
 }

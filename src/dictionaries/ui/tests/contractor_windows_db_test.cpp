@@ -21,6 +21,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -473,15 +473,14 @@ TEST_P(ContractorWindows, ContractorAddedFromTheFrameAndACancelledDocument)
 
 TEST_P(ContractorWindows, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+    if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     kontrahent(10, 1, QStringLiteral("ABC Handel"), QStringLiteral("526-025-09-95"));
     kontrahent(11, 1, QStringLiteral("ABC Serwis"), QStringLiteral("5261111111"));
     kontrahent(12, 1, QStringLiteral("Abakus"), QStringLiteral("7770001122"));
     gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
         QApplication::processEvents();
-        EXPECT_TRUE(k->grab().save(QDir(folder).filePath(QStringLiteral("contractors-card.png"))));
+        EXPECT_TRUE(SaveScreenshot(*k, QStringLiteral("contractors-card.png")));
         k->BAnuluj->click();
     });
     EditRecord(*dm, TypKontrahenta, nullptr, nullptr, true, QStringLiteral("10"), false);
@@ -500,7 +499,7 @@ TEST_P(ContractorWindows, Screenshots)
         p.drawPixmap(0, 0, okno.grab());
         p.drawPixmap(20, okno.height() + 10, lista->grab());
     }
-    EXPECT_TRUE(obraz.save(QDir(folder).filePath(QStringLiteral("contractors-picker.png"))));
+    EXPECT_TRUE(SaveScreenshot(obraz, QStringLiteral("contractors-picker.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ContractorWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -22,6 +22,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "framework/xml/tree_xml_load.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "platform/db/connection.h"
 #include "rights_windows_fixture.h"
@@ -32,7 +33,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -470,8 +470,7 @@ TEST_P(OfficeBankWindows, FirmAccountsListOfADocumentsDay)
 // a folder is given.
 TEST_P(OfficeBankWindows, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+    if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     exec(QStringLiteral("delete from KODY_US"));
     exec(QStringLiteral("insert into KODY_US (ID, NazwaUS, Miasto) values ('1471', 'Urząd Skarbowy Warszawa-Bemowo', "
@@ -490,7 +489,7 @@ TEST_P(OfficeBankWindows, Screenshots)
         k->cbDataDo->click();
         k->dtDataDo->setDate(QDate(2025, 12, 31));
         QApplication::processEvents();
-        EXPECT_TRUE(k->grab().save(QDir(folder).filePath(QStringLiteral("dicta-account-card.png"))));
+        EXPECT_TRUE(SaveScreenshot(*k, QStringLiteral("dicta-account-card.png")));
         k->BAnuluj->click();
     });
     RecordingPresenter boxes({IDNO});
@@ -500,7 +499,7 @@ TEST_P(OfficeBankWindows, Screenshots)
     d.ftvUrzedy->expandAll();
     d.ftvUrzedy->setCurrentItem(d.ftvUrzedy->topLevelItem(1)->child(0));
     QApplication::processEvents();
-    EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("dicta-office-codes.png"))));
+    EXPECT_TRUE(SaveScreenshot(d, QStringLiteral("dicta-office-codes.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OfficeBankWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

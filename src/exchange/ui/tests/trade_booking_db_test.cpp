@@ -13,6 +13,7 @@
 #include "exchange/verta_connection.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include "support/child_kill.h"
 #include "warehouse_tables.h"
 #include "exchange/import_configuration.h"
@@ -25,7 +26,6 @@
 #include "framework/object_type_registry.h"
 #include "support/when_modal.h"
 #include <QAbstractButton>
-#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -410,11 +410,7 @@ TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEa
 // With QX_SCREENSHOT_DIR set, the window's picture under that name.
 void zdjecie(QWidget& w, const char* plik)
 {
-    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty())
-        return;
-    QDir().mkpath(katalog);
-    w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
+    SaveScreenshot(w, QString::fromLatin1(plik));
 }
 
 TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfiguration)

@@ -25,9 +25,9 @@
 #include "reports/wybierz_wydruk.h"
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,13 +58,6 @@ QString tekstPdf(const QString& pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Where screenshots go when a folder is given.
-QString zdjecie(const QString& nazwa)
-{
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(nazwa);
 }
 
 class FinancialWindows : public RightsWindowsDbTest {
@@ -144,7 +137,7 @@ TEST_P(FinancialWindows, AnOfficeTransferSavesItsTaxStringAndAContractorsLeavesI
         EXPECT_EQ(f->ERachunek->text(), QStringLiteral("99990000-1111"));
         EXPECT_EQ(f->EOkres1->text(), QStringLiteral("24"));
         EXPECT_EQ(f->EOkres3->text(), QStringLiteral("03"));
-        if (const QString z = zdjecie(QStringLiteral("finance-document-form.png")); !z.isEmpty())
+        if (const QString z = ScreenshotPath(QStringLiteral("finance-document-form.png")); !z.isEmpty())
             f->grab().save(z);
         f->BOK->click();
     });
@@ -401,7 +394,7 @@ TEST_P(FinancialWindows, TheTransferPageAndTheKindsWithoutAPrint)
     EXPECT_EQ(k.count(QStringLiteral("jeden tysiąc dwieście trzydzieści cztery złote 56/100")), 2) << k.toStdString();
     EXPECT_EQ(k.count(QStringLiteral("Kasjer")), 2);
     EXPECT_EQ(k.count(QStringLiteral("Wpłacił")), 2);
-    if (const QString z = zdjecie(QStringLiteral("finance-przelew.png")); !z.isEmpty()) {
+    if (const QString z = ScreenshotPath(QStringLiteral("finance-przelew.png")); !z.isEmpty()) {
         QImage obraz(827, 1169, QImage::Format_RGB32);
         obraz.fill(Qt::white);
         QPainter p(&obraz);
@@ -542,7 +535,7 @@ TEST_P(FinancialWindows, TheListItsConditionsPrintsAndElectronicLine)
                     .isEmpty();
     }, 3000));
     okno->BWlasciwosciObiektu->setChecked(false);
-    if (const QString z = zdjecie(QStringLiteral("finance-documents-list.png")); !z.isEmpty()) {
+    if (const QString z = ScreenshotPath(QStringLiteral("finance-documents-list.png")); !z.isEmpty()) {
         okno->resize(1200, 500);
         QCoreApplication::processEvents();
         okno->grab().save(z);

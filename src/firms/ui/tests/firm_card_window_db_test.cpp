@@ -22,6 +22,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "shell/ribbon/ribbon_menu.h"
+#include "support/screenshots.h"
 #include "support/window_data_module.h"
 #include "support/qt_printers.h"
 #include <QAbstractItemView>
@@ -30,7 +31,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QListWidget>
@@ -106,11 +106,7 @@ protected:
     }
     void zdjecie(QWidget& w, const char* nazwa)
     {
-        const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (katalog.isEmpty())
-            return;
-        QDir().mkpath(katalog);
-        w.grab().save(katalog + QStringLiteral("/firmcard-") + QLatin1String(nazwa) + QStringLiteral(".png"));
+        qx::test::SaveScreenshot(w, QStringLiteral("firmcard-") + QLatin1String(nazwa) + QStringLiteral(".png"));
     }
 };
 

@@ -13,13 +13,13 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "rights_windows_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -142,8 +142,7 @@ TEST_P(FirmListWindow, ANewFirmSavedOnItsCardGetsTheVatRegistersAsAnswered)
 // The list with its filter tree, for the docs, when a folder is given.
 TEST_P(FirmListWindow, Screenshot)
 {
-    const QString dir = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (dir.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+    if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     RecordingPresenter boxes;
     gdyListaFirm([&](TFFirmaB* okno) {
@@ -166,7 +165,7 @@ TEST_P(FirmListWindow, Screenshot)
         okno->ProTreeChange();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
-        EXPECT_TRUE(okno->grab().save(QDir(dir).filePath(QStringLiteral("firmlist-firms-list.png"))));
+        EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("firmlist-firms-list.png")));
         okno->reject();
     });
     SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr);

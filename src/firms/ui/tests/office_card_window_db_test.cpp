@@ -5,6 +5,7 @@
 #include "firms_ui/office_data_window.h"
 #include "framework/forms/modal_result.h"
 #include "support/captions.h"
+#include "support/screenshots.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -33,8 +34,7 @@ TEST_P(OfficeCard, AddOrEditShowsAndSavesTheOfficesOneRow)
             nip = form.eNIP->text();
             nazwa = form.eNazwa->text();
             uciete = qx::test::UcieteNapisy(&form);
-            if (const QString k = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !k.isEmpty())
-                form.grab().save(k + QStringLiteral("/office_card.png"));
+            qx::test::SaveScreenshot(form, QStringLiteral("office_card.png"));
             form.eNazwa->setText(QStringLiteral("Biuro Beta"));
             form.BOK->click();
         });

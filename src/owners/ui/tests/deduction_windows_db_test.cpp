@@ -19,10 +19,10 @@
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -387,13 +387,12 @@ TEST_P(DeductionWindows, ComputationButtons)
 // advances list, for the docs, when a folder is given.
 TEST_P(DeductionWindows, Screenshots)
 {
-    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+    if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     const auto zapiszObraz = [&](QWidget* w, const char* plik) {
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QDir(katalog).filePath(QLatin1String(plik))));
+        EXPECT_TRUE(SaveScreenshot(*w, QLatin1String(plik)));
     };
     exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) values "
                         "(5, 2013, 1)"));

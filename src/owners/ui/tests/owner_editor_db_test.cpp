@@ -26,10 +26,10 @@
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "shell/context/context_switch.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -615,8 +615,7 @@ TEST_P(OwnerEditor, SecondSessionIsRefusedTheOwner)
 // The editor and the list for the docs, when a folder is given.
 TEST_P(OwnerEditor, Screenshots)
 {
-    const QString dir = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (dir.isEmpty() || GetParam() != qx::db::Engine::SQLite)
+    if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     exec(QStringLiteral("update RV_UDZIALOWIEC set ROZLICZAJ_ZUS = 1 where ID = 5"));
     RecordingPresenter p;
@@ -626,7 +625,7 @@ TEST_P(OwnerEditor, Screenshots)
             f->PokazStrone(litera);
             for (int i = 0; i < 20; ++i)
                 QApplication::processEvents();
-            EXPECT_TRUE(f->grab().save(QDir(dir).filePath(QLatin1String(plik))));
+            EXPECT_TRUE(SaveScreenshot(*f, QLatin1String(plik)));
         }
         f->done(mrCancel);
     });
@@ -635,7 +634,7 @@ TEST_P(OwnerEditor, Screenshots)
     okno.show();
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
-    EXPECT_TRUE(okno.grab().save(QDir(dir).filePath(QStringLiteral("owners-list.png"))));
+    EXPECT_TRUE(SaveScreenshot(okno, QStringLiteral("owners-list.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OwnerEditor, ::testing::ValuesIn(engines()), engineName);

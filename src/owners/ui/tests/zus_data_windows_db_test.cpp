@@ -17,12 +17,12 @@
 #include "owners/zus_settlement.h"
 #include "owners_ui/zus_data_windows.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDir>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -273,8 +273,7 @@ TEST_P(ZusDataWindows, PayerDefaultsChecksAndDuplicate)
 
 TEST_P(ZusDataWindows, Screenshots)
 {
-    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
                         "CHOROBOWE_MAX) VALUES (0, '2014-01-01', 22478400, 29885200, 97687500), "
@@ -284,7 +283,7 @@ TEST_P(ZusDataWindows, Screenshots)
     EXPECT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
     lista->resize(800, 400);
     QTest::qWait(500);
-    EXPECT_TRUE(lista->grab().save(QDir(katalog).filePath(QStringLiteral("zus-bases-standard.png"))));
+    EXPECT_TRUE(SaveScreenshot(*lista, QStringLiteral("zus-bases-standard.png")));
     delete lista;
 
     TFSwiadczenieUdzialowca forma;
@@ -295,7 +294,7 @@ TEST_P(ZusDataWindows, Screenshots)
     forma.EKwota->UstawKwote(Currency::fromWhole(650));
     forma.show();
     QTest::qWait(300);
-    EXPECT_TRUE(forma.grab().save(QDir(katalog).filePath(QStringLiteral("zus-benefit-form.png"))));
+    EXPECT_TRUE(SaveScreenshot(forma, QStringLiteral("zus-benefit-form.png")));
     forma.hide();
 
     exec(QStringLiteral("UPDATE RV_UDZIALOWIEC SET ROZLICZAJ_ZUS = 1, SPOSOB_ROZLICZANIA_ZUS = 2, ID_FIRMY_POWIAZANEJ = 3 "
@@ -309,7 +308,7 @@ TEST_P(ZusDataWindows, Screenshots)
     w.resize(700, 400);
     w.show();
     QTest::qWait(300);
-    EXPECT_TRUE(w.grab().save(QDir(katalog).filePath(QStringLiteral("zus-insured-list.png"))));
+    EXPECT_TRUE(SaveScreenshot(w, QStringLiteral("zus-insured-list.png")));
     w.hide();
 }
 

@@ -13,8 +13,8 @@
 #include "payroll/payroll_lists.h"
 #include "payroll/rate_tables.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include <QApplication>
-#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,17 +42,11 @@ inline QStringList kolumna(TQXDBGrid* g, const char* nazwa)
     return w;
 }
 
-// With QX_SCREENSHOT_DIR set (or /work/shots present) the window is
-// written as the named picture.
+// With QX_SCREENSHOT_DIR set the window is written as the named picture.
 inline void zdjecie(QWidget* w, const QString& nazwa)
 {
-    QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-        katalog = QStringLiteral("/work/shots");
-    if (katalog.isEmpty())
-        return;
-    QDir().mkpath(katalog);
-    EXPECT_TRUE(w->grab().save(katalog + u'/' + nazwa));
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
 }
 
 // List 1/2024 of March 2024 as the lists window hands it to its prints.

@@ -5,10 +5,10 @@
 // range and the cancelled save box.
 #include "core/settings/ini_file.h"
 #include "reports/drukowanie.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,13 +124,12 @@ TEST_F(Drukowanie, LeavingFromRaisesTo)
 // QX_SCREENSHOT_DIR names a folder: the dialog of a flexible report there.
 TEST_F(Drukowanie, Screenshot)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (test::ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
-    pokaz(QStringLiteral("Ksiega"), 1, [folder](TFDrukowanie* o) {
+    pokaz(QStringLiteral("Ksiega"), 1, [](TFDrukowanie* o) {
         o->RBElastyczny->setChecked(true);
         o->EDrukarka->setText(QStringLiteral("Epson LQ-590"));
-        EXPECT_TRUE(o->grab().save(QDir(folder).filePath(QStringLiteral("drukowanie.png"))));
+        EXPECT_TRUE(test::SaveScreenshot(*o, QStringLiteral("drukowanie.png")));
         o->BAnuluj->click();
     });
 }

@@ -2,10 +2,10 @@
 #include "schedules_test_support.h"
 #include "framework/object_type_registry.h"
 #include "schedules_ui/registration.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,11 +34,7 @@ void SchedulesWindowsTest::nastepneOkno(const std::function<void(QWidget*)>& wyp
 
 void SchedulesWindowsTest::zdjecie(QWidget& w, const char* plik)
 {
-    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty())
-        return;
-    QDir().mkpath(katalog);
-    w.grab().save(katalog + u'/' + QString::fromLatin1(plik));
+    SaveScreenshot(w, QString::fromLatin1(plik));
 }
 
 void SchedulesWindowsTest::rokRoboczyZaRok()

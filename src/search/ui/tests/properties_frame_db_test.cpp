@@ -9,9 +9,9 @@
 #include "core/data/data_module.h"
 #include "rights_windows_fixture.h"
 #include "search_ui/properties_frame.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -93,14 +93,14 @@ TEST_P(PropertiesFrame, RequestsWithinTheDelayMakeOneRebuildOfTheLast)
     czekaj();
     EXPECT_EQ(przebudowy, 4);
     // With QX_SCREENSHOT_DIR set, the properties of a correction as a picture.
-    if (const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !katalog.isEmpty()) {
+    if (!ScreenshotFolder().isEmpty()) {
         exec(QStringLiteral("update RV_ZAPIS set KOREKTA = 1, ID_PIERWOTNEGO = 21, NR_DOKUMENTU_PIERWOTNEGO = 'FV/1', "
                             "POZOSTALO = 2500000, KONTRAHENT_NAZWA = 'Nowak' where ID = 22"));
         ramka->UstawStanKategorii(QStringLiteral("1") + QString(16, u'0') + u'1');
         ramka->resize(520, 900);
         ramka->PokazObiekt(8, 22, false);
         czekaj();
-        EXPECT_TRUE(ramka->grab().save(katalog + QStringLiteral("/properties-correction.png")));
+        EXPECT_TRUE(SaveScreenshot(*ramka, QStringLiteral("properties-correction.png")));
     }
 }
 

@@ -17,11 +17,11 @@
 #include "search/search_base.h"
 #include "search_ui/properties_frame.h"
 #include "search_ui/search_window.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QDateEdit>
 #include <QLabel>
@@ -129,10 +129,9 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->FrWlasciwosciObiektu->Drzewo->topLevelItemCount() > 0
                                                 && okno->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->childCount() > 0; },
                                 3000));
-    if (const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !katalog.isEmpty()) {
+    if (!ScreenshotFolder().isEmpty()) {
         okno->resize(1100, 600);
-        QDir().mkpath(katalog);
-        okno->grab().save(katalog + QStringLiteral("/search_window.png"));
+        SaveScreenshot(*okno, QStringLiteral("search_window.png"));
     }
 
     // The grid menu's document history: the row's object and kind.

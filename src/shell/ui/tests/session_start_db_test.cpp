@@ -12,6 +12,7 @@
 #include "core/settings/system_options.h"
 #include "session_start_fixture.h"
 #include "shell/main_window.h"
+#include "support/screenshots.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -130,10 +131,8 @@ TEST_P(StartNaNowejBazie, CreatesTheDatabaseLogsTheAdministratorInAndShowsProgra
     QTest::qWait(50);
     const QImage obraz = okno->grab().toImage();
     EXPECT_GT(kolorow(obraz), 40);
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(obraz.save(folder + QStringLiteral("/main_window.png")));
-    }
+    if (!ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(SaveScreenshot(obraz, QStringLiteral("main_window.png")));
 }
 
 // The firm-access rebuild belongs to the firms' subsystem: until it is

@@ -26,6 +26,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/filters/book_conditions.h"
+#include "support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,13 +223,12 @@ TEST_P(ShellWiringTest, RibbonControlRunsTheMenuHandlerAndMirrorsItsItem)
     ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
     EXPECT_TRUE(r->Model().Kontrolka(renumeracja)->widoczna);
     EXPECT_TRUE(r->PoleceniaWlaczone());
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
+    if (!ScreenshotFolder().isEmpty()) {
         okno->show();
         okno->resize(1024, 700);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         QTest::qWait(50);
-        EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/main_window_firm_ribbon.png")));
+        EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("main_window_firm_ribbon.png")));
     }
     okno->Pozycja(QStringLiteral("mRenumeracja"))->setEnabled(false);
     ASSERT_TRUE(okno->ZmienKontekst(4, 7, true));

@@ -4,9 +4,9 @@
 // the "Licz VAT" question over it, and the settlement-method form.
 #include "framework/dialogs/information.h"
 #include "framework/dialogs/informacja.h"
+#include "support/screenshots.h"
 #include "vat_ui/vat_line_frame.h"
 #include "vat_ui/vat_settings_forms.h"
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -16,11 +16,6 @@
 
 namespace qx::vat_ui {
 namespace {
-
-QString folder()
-{
-    return qEnvironmentVariable("QX_SCREENSHOT_DIR");
-}
 
 // Paints the question window over the host instead of waiting for a user.
 class OknoDoZdjecia final : public TOknoInformacji {
@@ -52,7 +47,7 @@ private:
 
 TEST(VatScreens, HostWithTwoLinesAndTheLiczVatQuestion)
 {
-    if (folder().isEmpty())
+    if (qx::test::ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     QWidget host;
     host.setWindowTitle(QStringLiteral("Faktura VAT"));
@@ -78,13 +73,13 @@ TEST(VatScreens, HostWithTwoLinesAndTheLiczVatQuestion)
     l23->CPrzeliczaj->click();
     UstawOknoInformacji(poprzednie);
     ASSERT_FALSE(okno.obraz.isNull());
-    EXPECT_TRUE(okno.obraz.save(QDir(folder()).filePath(QStringLiteral("vat-linie.png"))));
+    EXPECT_TRUE(qx::test::SaveScreenshot(okno.obraz, QStringLiteral("vat-linie.png")));
     EXPECT_EQ(l23->EVAT->text(), QStringLiteral("22,81"));
 }
 
 TEST(VatScreens, SettlementMethodForm)
 {
-    if (folder().isEmpty())
+    if (qx::test::ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     TFHistoriaMP f;
     f.setWindowTitle(QStringLiteral("Dodawanie zmiany sposobu rozliczania VAT"));
@@ -94,7 +89,7 @@ TEST(VatScreens, SettlementMethodForm)
     f.resize(620, f.sizeHint().height());
     f.show();
     QTest::qWait(50);
-    EXPECT_TRUE(f.grab().save(QDir(folder()).filePath(QStringLiteral("vat-historiamp.png"))));
+    EXPECT_TRUE(qx::test::SaveScreenshot(f, QStringLiteral("vat-historiamp.png")));
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 #include "framework/frames/month_year_combo.h"
 #include "framework/frames/select_clear_frame.h"
 #include "framework/grid/db_grid.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat/entries/positions.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include "vehicles_ui/vehicles_windows.h"
 #include "window_fixture.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,10 +154,9 @@ TEST_P(AdvancedPostingsDialog, TheEntrysCarAndItsSignChooseArt23)
     d.UstawKosztySamochodu(koszty(2));
     EXPECT_EQ(d.WybierzUsunSamochodKoszty->EOpisObiektu->text(), QStringLiteral("Audi nr rej.:WE 2"));
     EXPECT_EQ(d.edVATDoOdliczeniaKoszty->text(), QStringLiteral("100,00"));
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && GetParam() == qx::db::Engine::SQLite) {
+    if (!ScreenshotFolder().isEmpty() && GetParam() == qx::db::Engine::SQLite) {
         d.adjustSize();
-        EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("entrypos-operacje-zaawansowane.png"))));
+        EXPECT_TRUE(SaveScreenshot(d, QStringLiteral("entrypos-operacje-zaawansowane.png")));
     }
 }
 

@@ -7,10 +7,10 @@
 #include "core/session/session_records.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include "vehicles_ui/registration.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <functional>
 
@@ -46,11 +46,10 @@ protected:
     // the embedded engine only (one picture a window).
     void zdjecie(QWidget* okno, const char* nazwa) const
     {
-        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (folder.isEmpty() || GetParam() != qx::db::Engine::SQLite || !okno)
+        if (ScreenshotFolder().isEmpty() || GetParam() != qx::db::Engine::SQLite || !okno)
             return;
         QCoreApplication::processEvents();
-        EXPECT_TRUE(okno->grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa))));
+        EXPECT_TRUE(SaveScreenshot(*okno, QString::fromLatin1(nazwa)));
     }
     static QStringList teksty(const RecordingPresenter& p)
     {

@@ -5,8 +5,8 @@
 // those scrolled out of view, and closes the window once nothing is left;
 // a failing repair leaves the data and the tree as they were; F10 closes.
 // The assets' list hides what needs no verification and prints plain
-// captions. With /work/shots present the discrepancies window's picture is
-// written as art24d-discrepancies.png.
+// captions. With QX_SCREENSHOT_DIR set the discrepancies window's picture
+// is written as art24d-discrepancies.png.
 #include "book_ui/art24d_check/discrepancies_window.h"
 #include "book_ui/art24d_check/tree_print.h"
 #include "book_ui/art24d_check/unverified_assets_window.h"
@@ -15,10 +15,10 @@
 #include "framework/forms/modal_result.h"
 #include "framework/results/wyniki.h"
 #include "shell/menu/menu_commands.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -58,15 +58,6 @@ protected:
         wyksiegowujacy(12, 1, 999);
         wyksiegowujacy(16, -1, 0);
         wyksiegowujacy(21, 2, 0);
-    }
-    static void zdjecie(QWidget& w, const QString& nazwa)
-    {
-        QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-            katalog = QStringLiteral("/work/shots");
-        if (katalog.isEmpty())
-            return;
-        w.grab().save(katalog + u'/' + nazwa);
     }
     static QStringList podpisy(const TFlyTreeView* drzewo, QTreeWidgetItem* rodzic = nullptr)
     {
@@ -136,7 +127,7 @@ TEST_P(Art24dCheckWindows, TickingAFirmTicksItsRowsAndARunThatClearsAllCloses)
     beta->setCheckState(TFBledy24PDOF::KolAkceptuj, Qt::Checked);
 
     okno.resize(1150, 620);
-    zdjecie(okno, QStringLiteral("art24d-discrepancies.png"));
+    qx::test::SaveScreenshot(okno, QStringLiteral("art24d-discrepancies.png"));
     okno.resize(700, 380);
     gdyOtwarte<TFBledy24PDOF>([](TFBledy24PDOF* f) {
         // The first rows are out of view; they are repaired all the same.

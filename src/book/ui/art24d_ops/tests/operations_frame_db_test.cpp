@@ -10,9 +10,9 @@
 #include "framework/dialogs/markup_label.h"
 #include "operations_frame_fixture.h"
 #include "platform/db/connection.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QAction>
-#include <QDir>
 #include <QHeaderView>
 
 namespace qx::test::art24d {
@@ -378,8 +378,8 @@ TEST_P(OperationsFrame, UnderAListWindowTheMenuOpensTheRowsDocuments)
 }
 
 // The window of an entry written off and back, as the internal-document
-// item window opens it. With QX_SCREENSHOT_DIR set (or /work/shots present)
-// its picture is written as art24d-operations.png.
+// item window opens it. With QX_SCREENSHOT_DIR set its picture is written
+// as art24d-operations.png.
 TEST_P(OperationsFrame, TheWindowShowsAnEntryWrittenOffAndBack)
 {
     koszt({1, {2013, 1, 10}, {2013, 1, 24}, "1230.00", "1000.00"});
@@ -396,13 +396,7 @@ TEST_P(OperationsFrame, TheWindowShowsAnEntryWrittenOffAndBack)
             wiersze = f.FTV->topLevelItemCount();
             for (int i = 0; i < wiersze; ++i)
                 operacje << f.FTV->topLevelItem(i)->text(1);
-            QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-            if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-                katalog = QStringLiteral("/work/shots");
-            if (!katalog.isEmpty()) {
-                QDir().mkpath(katalog);
-                okno->grab().save(katalog + QStringLiteral("/art24d-operations.png"));
-            }
+            SaveScreenshot(*okno, QStringLiteral("art24d-operations.png"));
             okno->reject();
         },
         [](qx::book_ui::TFWyksiegowania24dPDOF* okno) {

@@ -11,12 +11,12 @@
 #include "core/messages/recording_presenter.h"
 #include "framework/browser/record_operations.h"
 #include "framework/frames/month_year_combo.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/rate_summary_frame.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,10 +84,8 @@ TEST_P(EntryWindowDeduction, APurchaseSavesThePickedDeductionMonthAndReadsItBack
         emit m->cbMiesiace->activated(4);
         m->csRok->setValue(2025);
         poWyborze = miesiac(f);
-        if (GetParam() == qx::db::Engine::SQLite) {
-            QDir().mkpath(QStringLiteral("/work/shots"));
-            f->grab().save(QStringLiteral("/work/shots/entrywin3-deduction.png"));
-        }
+        if (GetParam() == qx::db::Engine::SQLite)
+            SaveScreenshot(*f, QStringLiteral("entrywin3-deduction.png"));
         zapiszFormularz(f);
     });
     QString id;
@@ -257,7 +255,7 @@ TEST_P(EntryWindowDeduction, ThePositionsSummaryShowsTheirSumsByRate)
             brutto << p->Komorka(2, k).trimmed();
         }
         if (GetParam() == qx::db::Engine::SQLite)
-            f->grab().save(QStringLiteral("/work/shots/entrywin3-summary.png"));
+            SaveScreenshot(*f, QStringLiteral("entrywin3-summary.png"));
         f->QDialog::done(QDialog::Rejected);
     });
     {

@@ -32,13 +32,13 @@
 #include "platform/db/database.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -55,7 +55,6 @@ namespace {
 
 using namespace qx::book_ui;
 
-const QString Shots = QStringLiteral("/work/shots");
 constexpr int Firma = 3;
 
 // What the user types, as keys and list choices.
@@ -352,10 +351,8 @@ TEST_P(EntryWindow, OneRateShowsItsComboASecondHidesIt)
                              && nadPolem(f->NaglowekVAT->LVAT, f->LinieVAT[3]->EVAT)
                              && nadPolem(f->NaglowekVAT->LBrutto, f->LinieVAT[3]->EBrutto);
         zakladkaKolumn = f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabKolumny));
-        if (GetParam() == qx::db::Engine::SQLite) {
-            QDir().mkpath(Shots);
-            f->grab().save(QDir(Shots).filePath(QStringLiteral("book-entry-2007-two-rates.png")));
-        }
+        if (GetParam() == qx::db::Engine::SQLite)
+            SaveScreenshot(*f, QStringLiteral("book-entry-2007-two-rates.png"));
         // Alt+K does nothing without the columns tab; Alt+R goes to the register.
         przedAltK = f->PageControl->currentIndex();
         QTest::keyClick(f->ENumerDowodu, Qt::Key_K, Qt::AltModifier);
@@ -390,10 +387,8 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
         wpisz(f->EK[0], QStringLiteral("100"));
         wpisz(f->EK[6], QStringLiteral("50"));
         pozostaloUkryte = f->EPozostalo2->isHidden();   // without VAT nothing is left to spread
-        if (GetParam() == qx::db::Engine::SQLite) {
-            QDir().mkpath(Shots);
-            f->grab().save(QDir(Shots).filePath(QStringLiteral("book-entry-lump-sum-rates.png")));
-        }
+        if (GetParam() == qx::db::Engine::SQLite)
+            SaveScreenshot(*f, QStringLiteral("book-entry-lump-sum-rates.png"));
         zatwierdz(f);
     });
     RecordingPresenter p({IDYES, IDYES});

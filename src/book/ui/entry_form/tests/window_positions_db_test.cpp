@@ -22,13 +22,13 @@
 #include "platform/db/database.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
 #include "framework/frames/select_clear_frame.h"
 #include "vehicles_ui/advanced_postings_dialog.h"
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,10 +178,8 @@ TEST_P(EntryPositions, TheGridShowsThePositionsAndRemoveIsUndoneByCancel)
             info = p.messages();
         }
         f->PageControl->setCurrentWidget(f->TabPozycjeVAT);
-        if (GetParam() == qx::db::Engine::SQLite) {
-            QDir().mkpath(QStringLiteral("/work/shots"));
-            f->grab().save(QStringLiteral("/work/shots/winpos-positions-grid.png"));
-        }
+        if (GetParam() == qx::db::Engine::SQLite)
+            SaveScreenshot(*f, QStringLiteral("winpos-positions-grid.png"));
         g->setCurrentCell(1, 0);
         {
             qx::RecordingPresenter p({IDYES});

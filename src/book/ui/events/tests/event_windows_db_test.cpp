@@ -15,6 +15,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "app/registration_windows.h"
 #include "core/settings/user_files.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -112,9 +112,9 @@ TEST_P(EventWindows, AnEventAddedThroughTheListSavesWhatTheFormShows)
         f->CZaplacono->click();       // not paid: a week
         EXPECT_EQ(f->ETermin->value(), 7);
         EXPECT_TRUE(f->ETermin->isEnabled());
-        if (QDir(QStringLiteral("/work/shots")).exists()) {
+        if (!qx::test::ScreenshotFolder().isEmpty()) {
             f->PageControl->setCurrentWidget(f->TabVAT);
-            f->grab().save(QStringLiteral("/work/shots/events-form.png"));
+            qx::test::SaveScreenshot(*f, QStringLiteral("events-form.png"));
         }
         f->Zatwierdz();
     });
@@ -403,9 +403,8 @@ TEST_P(EventWindows, TheListWithItsTree)
     EXPECT_TRUE(lista.mPokaz->isVisible());
     EXPECT_GT(lista.ProTree->topLevelItemCount(), 0);
     EXPECT_EQ(lista.DBGrid->model()->rowCount(), 3);
-    if (GetParam() == qx::db::Engine::SQLite && QDir(QStringLiteral("/work/shots")).exists()) {
-        EXPECT_TRUE(lista.grab().save(QStringLiteral("/work/shots/events-list.png")));
-    }
+    if (GetParam() == qx::db::Engine::SQLite && !qx::test::ScreenshotFolder().isEmpty())
+        EXPECT_TRUE(qx::test::SaveScreenshot(lista, QStringLiteral("events-list.png")));
     lista.close();
 }
 

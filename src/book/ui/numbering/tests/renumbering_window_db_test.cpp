@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renumbering dialog as a window: a firm without its row, a changed
 // order declined and then confirmed, the working year 2014, the duplicate
-// warning. With QX_SCREENSHOT_DIR set (or /work/shots present) its picture
-// is written as book-renumeracja.png.
+// warning. With QX_SCREENSHOT_DIR set its picture is written as
+// book-renumeracja.png.
 #include "book_ui/numbering/renumbering_window.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -11,10 +11,10 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/forms/modal_result.h"
+#include "support/screenshots.h"
 #include "support/window_data_module.h"
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -82,16 +82,6 @@ protected:
             return {};
         return {r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt()};
     }
-    void zdjecie(QWidget& w)
-    {
-        QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-            katalog = QStringLiteral("/work/shots");
-        if (katalog.isEmpty())
-            return;
-        QDir().mkpath(katalog);
-        w.grab().save(katalog + QStringLiteral("/book-renumeracja.png"));
-    }
 };
 
 TEST_P(RenumberingWindow, AFirmWithoutItsRowStartsAtTheFirstOrdersAndStoresThem)
@@ -116,7 +106,7 @@ TEST_P(RenumberingWindow, AFirmWithoutItsRowStartsAtTheFirstOrdersAndStoresThem)
         f.BZaznacz->click();
         EXPECT_TRUE(f.CKsiega->isChecked());
         EXPECT_TRUE(f.PolaRejestrow[1]->isChecked());
-        zdjecie(f);
+        qx::test::SaveScreenshot(f, QStringLiteral("book-renumeracja.png"));
         f.BOK->click();
     });
     EXPECT_FALSE(wynik.isEmpty());

@@ -22,9 +22,9 @@
 #include "reports/settlement_reports.h"
 #include "rights_windows_fixture.h"
 #include "support/qt_printers.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +42,6 @@ namespace settlement_windows {
 namespace {
 
 using namespace qx::book_ui;
-
-const QString Shots = QStringLiteral("/work/shots");
 
 class SettlementWindows : public qx::test::RightsWindowsDbTest {
 protected:
@@ -96,7 +94,7 @@ protected:
         gdyOtwarte<TFRozlicz>([this, kwota, zdjecie](TFRozlicz* d) {
             zaproponowano = d->ERozlicz->text();
             if (!zdjecie.isEmpty() && GetParam() == qx::db::Engine::SQLite)
-                d->grab().save(QDir(Shots).filePath(zdjecie));
+                SaveScreenshot(*d, zdjecie);
             gdyOtwarte<TFFormatkaEdit>([](TFFormatkaEdit* f) { f->BOK->click(); });
             d->ERozlicz->setText(kwota);
             d->BOKClick();
@@ -140,7 +138,8 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     if (GetParam() == qx::db::Engine::SQLite) {
         okno->resize(1200, 600);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(okno->grab().save(QDir(Shots).filePath(QStringLiteral("book-settle-lista112.png"))));
+        if (!ScreenshotFolder().isEmpty())
+            EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("book-settle-lista112.png")));
     }
     okno->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,10 +25,10 @@
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/rate_summary_frame.h"
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <QHeaderView>
@@ -211,7 +211,7 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
         EXPECT_EQ(pokazany, numer);
     }
     okno->BCategory->click();
-    if (QDir(QStringLiteral("/work/shots")).exists()) {
+    if (!qx::test::ScreenshotFolder().isEmpty()) {
         exec(QStringLiteral("update RV_ZAPIS set OPIS_ZDARZENIA = 'Sprzedaż towarów', KONTRAHENT_NAZWA = 'Alfa sp. z o.o.', "
                             "N23 = 1000000, V23 = 230000, WARTOSC_KOLUMNY1 = KWOTA_ZAPISU"));
         okno->resize(1400, 600);
@@ -220,7 +220,7 @@ TEST_P(BookListWindow, TheMenuOpensTheBookWithItsColumnsBufferAndSum)
         QEventLoop petla;
         QTimer::singleShot(900, &petla, &QEventLoop::quit);
         petla.exec();
-        okno->grab().save(QStringLiteral("/work/shots/book-list.png"));
+        qx::test::SaveScreenshot(*okno, QStringLiteral("book-list.png"));
     }
     okno->BWlasciwosciObiektu->click();
     okno->BCategory->click();

@@ -20,6 +20,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/database.h"
+#include "support/screenshots.h"
 #include "support/server_session.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -513,8 +513,7 @@ TEST_P(CorrectionNotesWindows, TheNoteFormScreenshot)
         f->MUwagi->setPlainText(QStringLiteral("Błędny adres nabywcy"));
         const QPixmap zdjecie = f->grab();
         obraz = !zdjecie.isNull();
-        if (QDir(QStringLiteral("/work/shots")).exists())
-            zdjecie.save(QStringLiteral("/work/shots/nota-korygujaca.png"));
+        qx::test::SaveScreenshot(zdjecie, QStringLiteral("nota-korygujaca.png"));
         RecordingPresenter p({IDNO});   // "Czy chcesz zapisać zmiany ?"
         f->BAnuluj->click();
     });

@@ -13,10 +13,10 @@
 #include "framework/results/wyniki.h"
 #include "framework/xml/tree_xml_load.h"
 #include "shell/maintenance/maintenance.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 #include <QDateTime>
-#include <QDir>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -76,8 +76,7 @@ TEST_P(SuspiciousRecordsWindow, TheMenuCommandShowsCheckFiveOrSaysNothingWasFoun
         if (o->Lista(5)->topLevelItemCount() == 1)
             for (int k = 0; k < 5; ++k)
                 wiersz << o->Lista(5)->topLevelItem(0)->text(k);
-        if (QDir(QStringLiteral("/work/shots")).exists())
-            o->grab().save(QStringLiteral("/work/shots/diagnostyka.png"));
+        qx::test::SaveScreenshot(*o, QStringLiteral("diagnostyka.png"));
         o->BAnuluj->click();
     });
     RecordingPresenter p;

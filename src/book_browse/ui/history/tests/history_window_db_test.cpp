@@ -17,9 +17,9 @@
 #include "reports/report_registry.h"
 #include "rights_fixture.h"
 #include "shell/menu/menu_commands.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -87,17 +87,14 @@ protected:
         l.DBGrid->OnDrawCell(i, nullptr, QRect(), t);
         return t;
     }
-    // With QX_SCREENSHOT_DIR set (or /work/shots present) the window's
-    // picture is written there under the name.
+    // With QX_SCREENSHOT_DIR set the window's picture is written there
+    // under the name.
     static void zdjecie(QWidget& okno, const QString& nazwa)
     {
-        QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-            katalog = QStringLiteral("/work/shots");
-        if (katalog.isEmpty())
+        if (qx::test::ScreenshotFolder().isEmpty())
             return;
         okno.resize(okno.size().expandedTo(QSize(715, 514)));
-        okno.grab().save(katalog + u'/' + nazwa);
+        qx::test::SaveScreenshot(okno, nazwa);
     }
     QTemporaryDir folder;
 };

@@ -26,10 +26,10 @@
 #include "owners_ui/share_form.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QElapsedTimer>
@@ -452,8 +452,7 @@ TEST_P(InventoryWindows, ALaterCancelledAddLeavesASavedInventory)
 }
 
 // The form with its shares and items, both pages side by side. With
-// QX_SCREENSHOT_DIR set (or /work/shots present) the picture is written as
-// remanent.png.
+// QX_SCREENSHOT_DIR set the picture is written as remanent.png.
 TEST_P(InventoryWindows, TheFormShowsSharesAndItems)
 {
     exec(QStringLiteral("insert into RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (10, 1, 62.5), (10, 2, 37.5)"));
@@ -471,10 +470,7 @@ TEST_P(InventoryWindows, TheFormShowsSharesAndItems)
         EXPECT_EQ(f->LSumaZakupu->text(), QStringLiteral("137,94"));
         EXPECT_EQ(f->LSumaNabycia->text(), QStringLiteral("144,80"));
         f->BPrzeniesClick();
-        QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-            katalog = QStringLiteral("/work/shots");
-        if (!katalog.isEmpty() && GetParam() == qx::db::Engine::SQLite) {
+        if (!ScreenshotFolder().isEmpty() && GetParam() == qx::db::Engine::SQLite) {
             const QPixmap dane = f->grab();
             f->Strony->setCurrentIndex(1);
             const QPixmap pozycje = f->grab();
@@ -484,8 +480,7 @@ TEST_P(InventoryWindows, TheFormShowsSharesAndItems)
             malarz.drawPixmap(0, 0, dane);
             malarz.drawPixmap(dane.width(), 0, pozycje);
             malarz.end();
-            QDir().mkpath(katalog);
-            EXPECT_TRUE(obraz.save(katalog + QStringLiteral("/remanent.png")));
+            EXPECT_TRUE(SaveScreenshot(obraz, QStringLiteral("remanent.png")));
         }
         f->done(mrCancel);
     });

@@ -27,11 +27,11 @@
 #include "rights_fixture.h"
 #include "shell/info/ui/url_opener.h"
 #include "shell/menu/menu_commands.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -399,10 +399,7 @@ TEST_P(LinkedDocumentsWindows, TheFirmCardsListTheOwnersListAndTheKindCondition)
     EXPECT_EQ(identyfikatory(okno->DBGrid), (QList<qint64>{3}));
 
     // The picture of the list for the docs.
-    QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty() && QDir(QStringLiteral("/work/shots")).exists())
-        katalog = QStringLiteral("/work/shots");
-    if (!katalog.isEmpty() && GetParam() == qx::db::Engine::SQLite) {
+    if (!qx::test::ScreenshotFolder().isEmpty() && GetParam() == qx::db::Engine::SQLite) {
         drzewo.SelectOnly(drzewo.Wszystkie());
         okno->PokazDrzewo();
         okno->ProTreeChange();
@@ -410,7 +407,7 @@ TEST_P(LinkedDocumentsWindows, TheFirmCardsListTheOwnersListAndTheKindCondition)
         okno->show();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
-        EXPECT_TRUE(okno->grab().save(katalog + QStringLiteral("/dokumenty-powiazane.png")));
+        EXPECT_TRUE(qx::test::SaveScreenshot(*okno, QStringLiteral("dokumenty-powiazane.png")));
     }
 }
 

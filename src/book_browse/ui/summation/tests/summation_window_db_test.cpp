@@ -14,13 +14,13 @@
 #include "framework/tree_grid/tree_grid_rules.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -1161,7 +1161,9 @@ TEST_P(SummationWindowVat, Screenshots)
 {
     if (GetParam() != qx::db::Engine::SQLite)
         GTEST_SKIP();
-    QDir().mkpath(QStringLiteral("/work/shots"));
+    // The window is worked through either way; the pictures are kept, and
+    // their saves checked, only with QX_SCREENSHOT_DIR set.
+    const bool zdjecia = !test::ScreenshotFolder().isEmpty();
     okno->resize(1000, 640);
     okno->setWindowTitle(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji"));
     ksiega({2006, 3, 1}, {2006, 3, 31}, przyklad());
@@ -1169,22 +1171,29 @@ TEST_P(SummationWindowVat, Screenshots)
     TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
     TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT1, -1);
     okno->pcSumowania->setCurrentIndex(0);
-    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-ksiega-1.png")));
+    if (zdjecia)
+        EXPECT_TRUE(test::SaveScreenshot(*okno, QStringLiteral("sum-kk-ksiega-1.png")));
     okno->pcSumowania->setCurrentIndex(1);
-    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-ksiega-2.png")));
+    if (zdjecia)
+        EXPECT_TRUE(test::SaveScreenshot(*okno, QStringLiteral("sum-kk-ksiega-2.png")));
+    bool otwarty = false;
     bool zapisany = false;
-    test::gdyOtwarte<TFWyniki>([&zapisany](TFWyniki* w) {
+    test::gdyOtwarte<TFWyniki>([&otwarty, &zapisany](TFWyniki* w) {
+        otwarty = true;
         w->resize(1000, 640);
-        zapisany = w->grab().save(QStringLiteral("/work/shots/sum-kk-wydruk.png"));
+        zapisany = test::SaveScreenshot(*w, QStringLiteral("sum-kk-wydruk.png"));
         w->reject();
     });
     okno->BDrukujClick();
-    EXPECT_TRUE(zapisany);
+    EXPECT_TRUE(otwarty);
+    if (zdjecia)
+        EXPECT_TRUE(zapisany);
     okno->cbUzyjKolorow->setChecked(false);
     vat(5, {2008, 4, 1}, {2008, 4, 30}, przykladNaliczonego());
     okno->pcSumowania->setCurrentIndex(0);
     TFZapisyKonfiguracjaSumKK::RozwinDoPoziomu(okno->FT, -1);
-    EXPECT_TRUE(okno->grab().save(QStringLiteral("/work/shots/sum-kk-vat-naliczony.png")));
+    if (zdjecia)
+        EXPECT_TRUE(test::SaveScreenshot(*okno, QStringLiteral("sum-kk-vat-naliczony.png")));
 }
 
 // The sales register: places 0-17 the rate pairs N23/V23 ... N3/V3, then

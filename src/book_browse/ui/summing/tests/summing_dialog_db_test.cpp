@@ -11,10 +11,10 @@
 #include "framework/results/wyniki.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,8 +203,7 @@ TEST_P(SummingDialog, TheBookSummingIsShownInTheResultsWindow)
                 zwyklyWiersz = pogrubiona(doc, 7);
                 if (bufor == 0) {
                     w->resize(760, 560);
-                    QDir().mkpath(QStringLiteral("/work/shots"));
-                    w->grab().save(QStringLiteral("/work/shots/book-summing.png"));
+                    test::SaveScreenshot(*w, QStringLiteral("book-summing.png"));
                 }
                 w->reject();
             });
@@ -311,8 +310,7 @@ TEST_P(SummingDialog, RegisterRowsByLayoutCode)
                 tekst = w->windowTitle() + u'\n' + w->Memo->toPlainText();
                 if (zdjecie) {
                     w->resize(900, 480);
-                    QDir().mkpath(QStringLiteral("/work/shots"));
-                    w->grab().save(QStringLiteral("/work/shots/bbvat-purchase-summing.png"));
+                    test::SaveScreenshot(*w, QStringLiteral("bbvat-purchase-summing.png"));
                 }
                 w->reject();
             });

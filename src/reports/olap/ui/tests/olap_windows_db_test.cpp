@@ -9,8 +9,8 @@
 #include "rights_windows_fixture.h"
 #include "shell/info/ui/url_opener.h"
 #include "support/captions.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
-#include <QDir>
 #include <QTest>
 #include <QCheckBox>
 #include <QFile>
@@ -211,9 +211,8 @@ TEST_P(OlapWindows, EveryCaptionShowsWhole)
         w->show();
         QTest::qWait(100);
         EXPECT_EQ(UcieteNapisy(w), QStringList()) << nazwa;
-        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa))));
+        if (!ScreenshotFolder().isEmpty())
+            EXPECT_TRUE(SaveScreenshot(*w, QString::fromLatin1(nazwa)));
         w->hide();
     };
     TFOpcjeOLAP opcje;

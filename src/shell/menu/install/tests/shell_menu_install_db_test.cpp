@@ -12,6 +12,7 @@
 
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_options.h"
+#include "support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,12 +79,11 @@ TEST_P(ShellMenuInstallTest, SwitchesShowTheMenusAndBarsOfTheContext)
     for (QAction* a : okno->findChild<QMenu*>(QStringLiteral("mUdzialowcyFirmy"))->actions())
         tail << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(tail, (QStringList{QStringLiteral("-"), QStringLiteral("Wybierz..")}));
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
+    if (!ScreenshotFolder().isEmpty()) {
         okno->resize(1024, 700);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         QTest::qWait(50);
-        EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/main_window_firm.png")));
+        EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("main_window_firm.png")));
     }
 
     ASSERT_TRUE(okno->ZmienKontekst(4, 7, true));

@@ -5,9 +5,9 @@
 #include "../ribbon_widget.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "support/captions.h"
+#include "support/screenshots.h"
 #include "test_menu.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -23,11 +23,10 @@ using namespace qx::shell;
 
 void zachowajOkno(QWidget& okno, const QString& nazwa, const QSize& ekran)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
+    if (!qx::test::ScreenshotFolder().isEmpty()) {
         QCoreApplication::processEvents();
-        EXPECT_TRUE(okno.grab().save(
-            QDir(folder).filePath(QStringLiteral("%1_%2x%3.png").arg(nazwa).arg(ekran.width()).arg(ekran.height()))));
+        EXPECT_TRUE(qx::test::SaveScreenshot(
+            okno, QStringLiteral("%1_%2x%3.png").arg(nazwa).arg(ekran.width()).arg(ekran.height())));
     }
 }
 

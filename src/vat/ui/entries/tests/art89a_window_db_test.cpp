@@ -14,6 +14,7 @@
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 #include "vat/entries/art89a.h"
@@ -21,7 +22,6 @@
 #include "vat_ui/list/register_list_window.h"
 #include "vat_ui/registration.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -186,8 +186,7 @@ TEST_P(Art89aWindow, TheSourcePickerOffersNoEntryThatNamesASource)
 
 TEST_P(Art89aWindow, Screenshot)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (qx::test::ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     TFZleDlugi w;
     w.Wczytaj(1, 150, QDate(2013, 6, 1));
@@ -195,7 +194,7 @@ TEST_P(Art89aWindow, Screenshot)
     w.show();
     for (int k = 0; k < w.FTVNalezny->columnCount(); ++k)
         w.FTVNalezny->resizeColumnToContents(k);
-    EXPECT_TRUE(w.grab().save(QDir(folder).filePath(QStringLiteral("vat89a-zle-dlugi.png"))));
+    EXPECT_TRUE(qx::test::SaveScreenshot(w, QStringLiteral("vat89a-zle-dlugi.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Art89aWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -27,6 +27,7 @@
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/amount_text.h"
+#include "support/screenshots.h"
 #include "../../../entries/tests/entry_amounts_cases.h"
 #include "support/when_modal.h"
 #include "vat/entries/defaults.h"
@@ -38,7 +39,6 @@
 #include "vat_ui/vat_line_frame.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,8 +55,6 @@ namespace {
 
 using qx::test::zl;
 using qx::vat_ui::TFZapisRejestr;
-
-const QString ShotsFormularza = QStringLiteral("/work/shots");
 
 void wpiszFormularz(QLineEdit* e, const QString& tekst)
 {
@@ -307,12 +305,11 @@ TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
         s.vat8 = l8->EVAT->Kwota();
         s.combo = widoczny(f->CStawkaVAT);
         s.wszystkie = widoczny(f->Panel6);
-        QDir().mkpath(ShotsFormularza);
-        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-jedna-stawka.png")));
+        SaveScreenshot(*f, QStringLiteral("vat-zapis-rejestr-jedna-stawka.png"));
 
         f->PageControl->setCurrentWidget(f->TabVAT);
         wpiszFormularz(f->LinieVAT[0]->ENetto, QStringLiteral("100"));
-        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-stawki.png")));
+        SaveScreenshot(*f, QStringLiteral("vat-zapis-rejestr-stawki.png"));
         f->PageControl->setCurrentWidget(f->TabPodstawowe);
         s.nettoRazem = f->ENettoRazem->Kwota();
         s.vatRazem = f->EVATRazem->Kwota();
@@ -320,7 +317,7 @@ TEST_P(RegisterEntryWindow, TypedAmountsAreAnsweredByTheModel)
         s.nettoGlowneDwie = f->FrMainLiniaVAT->ENetto->Kwota();
         s.comboDwie = widoczny(f->CStawkaVAT);
         s.wszystkieDwie = widoczny(f->Panel6);
-        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr.png")));
+        SaveScreenshot(*f, QStringLiteral("vat-zapis-rejestr.png"));
         f->BAnuluj->click();
     });
     RecordingPresenter komunikaty({IDNO});
@@ -417,8 +414,7 @@ TEST_P(RegisterEntryWindow, APurchaseShowsItsDeductionMonth)
         s.odbioru = f->EDataOtrzymania->Data();
         wybierzFormularz(f->CStawkaVAT, QStringLiteral("23 %"));
         wpiszFormularz(f->FrMainLiniaVAT->ENetto, QStringLiteral("200"));
-        QDir().mkpath(ShotsFormularza);
-        f->grab().save(QDir(ShotsFormularza).filePath(QStringLiteral("vat-zapis-rejestr-zakup.png")));
+        SaveScreenshot(*f, QStringLiteral("vat-zapis-rejestr-zakup.png"));
         f->PageControl->setCurrentWidget(f->TabVAT);
         // The lines stand in the rate list's order: the next one that takes the focus.
         for (std::size_t i = 1; i < f->LinieVAT.size() && !s.oczekiwany; ++i)

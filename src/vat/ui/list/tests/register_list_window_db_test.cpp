@@ -24,13 +24,13 @@
 #include "vat_ui/rate_summary_frame.h"
 #include "rights_fixture.h"
 #include "support/qt_printers.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat/list/register_entries.h"
 #include "vat/entries/model.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/list/register_list_window.h"
 
-#include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -522,8 +522,7 @@ TEST_P(VatRegisterListWindow, ClassificationsOfTheCurrentEntryBesideTheGrid)
 
 TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)
 {
-    const QString katalog = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (katalog.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     exec(QStringLiteral("update RV_ZAPIS set N23 = WARTOSC_NETTO, V23 = WARTOSC_VAT"));
     TFZapisRejestrB* o = otworz(10);
@@ -534,7 +533,7 @@ TEST_P(VatRegisterListWindow, ScreenshotOfASalesRegisterWithItsSummary)
     o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
     o->PPeep->Odswiez();
     QTest::qWait(1000);
-    EXPECT_TRUE(o->grab().save(QDir(katalog).filePath(QStringLiteral("vat-register-list.png"))));
+    EXPECT_TRUE(SaveScreenshot(*o, QStringLiteral("vat-register-list.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, VatRegisterListWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -21,13 +21,13 @@
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include "framework/parameter_list.h"
+#include "support/screenshots.h"
 #include "vat/registers/register_merge.h"
 #include "vat/registers/register_tree.h"
 #include "vat_ui/registers/register_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -440,8 +440,7 @@ TEST_P(VatRegisterWindows, ShowTreeTwiceRebuildsTheOneWindow)
     EXPECT_EQ(drzewo->windowTitle(), QStringLiteral("Drzewo Rejestrów"));
     if (GetParam() == qx::db::Engine::SQLite) {
         drzewo->resize(557, 371);
-        QDir().mkpath(QStringLiteral("/work/shots"));
-        drzewo->grab().save(QStringLiteral("/work/shots/vat-registers-tree.png"));
+        SaveScreenshot(*drzewo, QStringLiteral("vat-registers-tree.png"));
     }
 
     exec(QStringLiteral("update RV_REJESTR_VAT set RODZAJ_DOKUMENTU = 3 where ID = 1"));

@@ -14,6 +14,7 @@
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "rights_windows_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat/rates.h"
 #include "vat_ui/settings/deduction_coefficients_windows.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QTest>
 
 namespace qx::test {
@@ -304,8 +304,7 @@ TEST_P(VatSettingsWindows, TheListHandsTheMarkedEventsToTheDialog)
         d->LBStawkiVAT->setCurrentIndex(d->LBStawkiVAT->findText(QStringLiteral("23 %")));
         d->cbUtworzKopie->click();
         d->cbZmienParametryKsiegowania->click();
-        if (QDir(QStringLiteral("/work/shots")).exists() || QDir().mkpath(QStringLiteral("/work/shots")))
-            d->grab().save(QStringLiteral("/work/shots/vat-zmiana-vat.png"));
+        SaveScreenshot(*d, QStringLiteral("vat-zmiana-vat.png"));
         d->Zatwierdz();
     });
     lista.BZmianaStawekVAT->click();

@@ -19,6 +19,7 @@
 #include "shell/menu/menu_commands.h"
 #include "statements_ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "vat_ui/statements/retail_window.h"
 #include "vat_ui/vat_line_frame.h"
@@ -95,13 +96,12 @@ TEST_P(RetailWindow, AQuarterlyBookFirmBooksTheSplitOfTheQuartersPurchases)
             gdyOtwarte<TFWyniki>([&wynik](TFWyniki* w) {
                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Sprzedaż detaliczna"));
                 wynik = w->Memo->toPlainText();
-                const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-                if (!folder.isEmpty()) {
+                if (!ScreenshotFolder().isEmpty()) {
                     // The user's font decides in the program; the picture
                     // shows the fixed-width columns.
                     w->Memo->document()->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
                     w->resize(620, 760);
-                    w->grab().save(folder + QStringLiteral("/vat-detal.png"));
+                    SaveScreenshot(*w, QStringLiteral("vat-detal.png"));
                 }
                 w->done(0);
             });

@@ -16,6 +16,7 @@
 #include "framework/grid/db_grid.h"
 #include "shell/context/working_period.h"
 #include "statements_ui_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "reports/wybierz_wydruk.h"
 #include "vat_ui/statements/statement_form.h"
@@ -23,7 +24,6 @@
 #include "vat_ui/vat_line_frame.h"
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,9 +359,7 @@ TEST_P(StatementForm, TheGridsColumnsFollowTheIssueDateAndASecondFirstMoves)
         // Changing the issue date keeps the columns.
         f->EDataWystawienia->setDate(QDate(2011, 2, 1));
         EXPECT_EQ(f->LiczbaKolumnFaktur(), 17);
-        const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            f->grab().save(QDir(folder).filePath(QStringLiteral("vat-zestawienie.png")));
+        SaveScreenshot(*f, QStringLiteral("vat-zestawienie.png"));
         anuluj(f);
     });
     // Cancelled: the marks went with the edit.

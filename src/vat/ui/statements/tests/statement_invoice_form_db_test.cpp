@@ -15,6 +15,7 @@
 #include "framework/parameter_list.h"
 #include "statements_ui_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/screenshots.h"
 #include "support/qt_printers.h"
 #include "support/when_modal.h"
 #include "vat_ui/statements/statement_invoice_form.h"
@@ -41,12 +42,11 @@ Currency zl(const char* t)
 // a folder.
 void zdjecie(TFFakturaSprzedazy* f, QWidget* zakladka)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (ScreenshotFolder().isEmpty())
         return;
     QWidget* byla = f->pcFaktura->currentWidget();
     f->pcFaktura->setCurrentWidget(zakladka);
-    f->grab().save(folder + QStringLiteral("/vat-faktura-ryczalt.png"));
+    SaveScreenshot(*f, QStringLiteral("vat-faktura-ryczalt.png"));
     f->pcFaktura->setCurrentWidget(byla);
 }
 

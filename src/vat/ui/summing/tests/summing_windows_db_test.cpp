@@ -11,6 +11,7 @@
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "summing_fixture.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 #include "vat_ui/summing/current_period_window.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QDateEdit>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -320,13 +320,12 @@ TEST_P(SummingWindows, CurrentPeriodListOfPurchasesInAMonth)
 
 TEST_P(SummingWindows, Screenshot)
 {
-    const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (qx::test::ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QX_SCREENSHOT_DIR not set";
     auto w = okno(1);
     w->resize(900, 620);
     w->PozycjeMenu[0]->trigger();
-    EXPECT_TRUE(w->grab().save(QDir(folder).filePath(QStringLiteral("vat-summing.png"))));
+    EXPECT_TRUE(qx::test::SaveScreenshot(*w, QStringLiteral("vat-summing.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SummingWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
