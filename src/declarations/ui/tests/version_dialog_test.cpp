@@ -5,8 +5,8 @@
 #include "app/registration_windows.h"
 #include "declarations/templates.h"
 #include "reports/wybierz_wydruk.h"
+#include "support/screenshots.h"
 #include "support/when_modal.h"
-#include <QDir>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -30,8 +30,8 @@ TEST(VersionDialog, ChoosesTheTemplateOfTheNode)
         QTreeWidget* t = d->Drzewo();
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             teksty << t->topLevelItem(i)->text(0) + u'|' + t->topLevelItem(i)->text(1);
-        if (const QString folder = qEnvironmentVariable("QX_SCREENSHOT_DIR"); !folder.isEmpty())
-            EXPECT_TRUE(d->grab().save(QDir(folder).filePath(QStringLiteral("wersje-deklaracji.png"))));
+        if (!ScreenshotFolder().isEmpty())
+            EXPECT_TRUE(SaveScreenshot(*d, QStringLiteral("wersje-deklaracji.png")));
         t->setCurrentItem(t->topLevelItem(1));
         d->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
     });
