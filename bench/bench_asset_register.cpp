@@ -182,10 +182,13 @@ void pageValues(benchmark::State& state, Fixture* f)
     registerList(ds);
     qx::BrowseModel m(ds);
     m.Open();
-    const QStringList columns = QStringList{QStringLiteral("id")} + qx::assets::KolumnyWartosciST;
+    const QStringList columns =
+        QStringList{QStringLiteral("id"), QStringLiteral("NIE_PODLEGA_AMORT")} + qx::assets::KolumnyWartosciST;
+    const int kept = m.ColumnIndex(QStringLiteral("NIE_PODLEGA_AMORT"));
     std::vector<QVariantList> rows;
     for (int i = 0; i < kScreen; ++i)
-        rows.push_back({m.data(m.index(i, 0), Qt::DisplayRole).toLongLong(), 0, 0, 0});
+        rows.push_back({m.data(m.index(i, 0), Qt::DisplayRole).toLongLong(),
+                        m.data(m.index(i, kept), qx::BrowseModel::ValueRole), 0, 0, 0});
     qx::db::Connection& c = f->db->connection(qx::db::LogicalConnection::Browse);
     for (auto _ : state) {
         qx::assets::UzupelnijWartosciST(c, kWorkingMonth, columns, rows);

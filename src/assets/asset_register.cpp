@@ -71,7 +71,7 @@ QString dokumentyDoRozliczenia(const QList<int>& ids, QVariantList& w)
 const char* const kKolumnyPrzed = "select s.id, s.nazwa, s.nr_inwentarzowy, s.Wartosc_przyjecia, ";
 const char* const kKolumnyPo =
     " s.rodzaj, s.kod_kst, s.status, m.nazwa_miejsca, s.nr_faktury_Zakupu, s.data_zakupu, s.data_wprowadzenia,"
-    " '' AS PUSTE, s.przyczyna_likwidacji, s.LICZBA_PORZADKOWA, s.Rodzaj AS RodzajST"
+    " '' AS PUSTE, s.przyczyna_likwidacji, s.LICZBA_PORZADKOWA, s.Rodzaj AS RodzajST, s.NIE_PODLEGA_AMORT"
     " from RV_SRODEK_TRWALY s left join RV_ST_MIEJSCE m on m.id = s.id_miejsca";
 // The three values over the asset s and the pass w.
 const char* const kWartosci =
@@ -104,25 +104,25 @@ const char* const kUmorzenie =
     " (select p.UMORZENIE_NARASTAJACO from RV_ST_OPERACJA p where p.ID_SRODKA = s.id and p.RODZAJ IN (3, 12, 13)"
     " and p.DATA_OPERACJI <= :koniecMiesiacaST order by p.DATA_OPERACJI desc, p.ID desc limit 1) END";
 
-// Per asset of the page its amount not depreciated, the latest operation's
-// value and the write-offs' total up to the month's end; the three values
-// follow from them as in kWartosci. Usually one index seek an asset: on
-// PostgreSQL the latest operation joined laterally, on SQLite two
-// sub-selects along the same index path. The page's ids come as one bound
-// set, so every page runs the same text, prepared once.
+// Per asset of the page the latest operation's value and the write-offs'
+// total up to the month's end; with the amount not depreciated, which the
+// page's row carries, the three values follow as in kWartosci. Usually one
+// index seek an asset: on PostgreSQL the latest operation joined laterally,
+// on SQLite two sub-selects along the same index path. The page's ids come
+// as one bound set, read as the assets s themselves (their rows are the
+// page's already), so every page runs the same text, prepared once.
 QString stanNaKoniec(qx::db::Engine engine)
 {
-    const QString wybor = engine == qx::db::Engine::PostgreSQL
-                              ? QStringLiteral("select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), o.WARTOSC_POCZATKOWA, ")
-                                    + QString::fromLatin1(kUmorzenie)
-                                    + QStringLiteral(" from RV_SRODEK_TRWALY s left join lateral (select o.ID_SRODKA,"
-                                                     " o.WARTOSC_POCZATKOWA, o.RODZAJ, o.UMORZENIE_NARASTAJACO")
-                                    + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral(") o on true")
-                              : QStringLiteral("select s.id, COALESCE(s.NIE_PODLEGA_AMORT, 0), (select o.WARTOSC_POCZATKOWA")
-                                    + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral("), (select ")
-                                    + QString::fromLatin1(kUmorzenie) + QString::fromLatin1(kOstatniaOperacja)
-                                    + QStringLiteral(") from RV_SRODEK_TRWALY s");
-    return wybor + QStringLiteral(" where s.id in ") + qx::db::ZbiorIdentyfikatorow(engine, QStringLiteral(":srodkiST"));
+    const QString srodki = qx::db::ZbiorIdentyfikatorow(engine, QStringLiteral(":srodkiST")) + QStringLiteral(" s");
+    return engine == qx::db::Engine::PostgreSQL
+               ? QStringLiteral("select s.id, o.WARTOSC_POCZATKOWA, ") + QString::fromLatin1(kUmorzenie)
+                     + QStringLiteral(" from ") + srodki
+                     + QStringLiteral(" left join lateral (select o.ID_SRODKA, o.WARTOSC_POCZATKOWA, o.RODZAJ,"
+                                      " o.UMORZENIE_NARASTAJACO")
+                     + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral(") o on true")
+               : QStringLiteral("select s.id, (select o.WARTOSC_POCZATKOWA") + QString::fromLatin1(kOstatniaOperacja)
+                     + QStringLiteral("), (select ") + QString::fromLatin1(kUmorzenie)
+                     + QString::fromLatin1(kOstatniaOperacja) + QStringLiteral(") from ") + srodki;
 }
 
 } // namespace
@@ -163,10 +163,11 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
         return -1;
     };
     const int klucz = indeks(QStringLiteral("id"));
+    const int niePodlega = indeks(QStringLiteral("NIE_PODLEGA_AMORT"));
     QList<int> wartosci;
     for (const QString& k : KolumnyWartosciST)
         wartosci << indeks(k);
-    if (klucz < 0 || wartosci.contains(-1))
+    if (klucz < 0 || niePodlega < 0 || wartosci.contains(-1))
         return;
     QList<qint64> ids;
     QHash<qint64, QList<QVariantList*>> wgKlucza;
@@ -187,14 +188,16 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
     // A row per id of the page at most.
     p.bounded = true;
     const auto wiersz = [&](const qx::db::RowView& r) {
-        if (r.isNull(2))
+        if (r.isNull(1))
             return;
-        const qint64 poczatkowa = r.integer(2);
-        const qint64 umorzenie = r.isNull(3) ? 0 : r.integer(3);
-        const qint64 stan[] = {poczatkowa, -umorzenie, poczatkowa - r.integer(1) + umorzenie};
-        for (QVariantList* w : wgKlucza.value(r.integer(0)))
+        const qint64 poczatkowa = r.integer(1);
+        const qint64 umorzenie = r.isNull(2) ? 0 : r.integer(2);
+        for (QVariantList* w : wgKlucza.value(r.integer(0))) {
+            const qint64 stan[] = {poczatkowa, -umorzenie,
+                                   poczatkowa - w->value(niePodlega).toLongLong() + umorzenie};
             for (int i = 0; i < wartosci.size(); ++i)
                 (*w)[wartosci.at(i)] = qlonglong(stan[i]);
+        }
     };
     c.forEachRow(stanNaKoniec(c.engine()), p, wiersz, limitCzasu);
 }

@@ -151,15 +151,19 @@ TEST_P(AssetRegister, ThePagesValuesForPagesOfOneAndOfAHundredRows)
         operacja(int(id), przyjecie.addDays(19), OperacjaRata, -10 * id, 10000 * id);
         operacja(int(id), przyjecie.addMonths(1).addDays(20), OperacjaRata, -20 * id, 10000 * id);
     }
+    // The amount not depreciated the page's row of asset i carries: NULL
+    // (none) for every other one.
+    const auto niePodlega = [](int i) { return i % 2 == 0 ? QVariant(qint64(7 * (kPierwszy + i))) : QVariant(); };
     // The three values of asset i at the end of the month of `miesiac`.
-    const auto oczekiwane = [](int i, const QDate& miesiac) -> QVariantList {
+    const auto oczekiwane = [&niePodlega](int i, const QDate& miesiac) -> QVariantList {
         const qint64 id = kPierwszy + i;
         if (i % 3 != 1 || miesiac < QDate(2024, 2, 1))
             return {qint64(0), qint64(0), qint64(0)};
         const qint64 um = miesiac < QDate(2024, 3, 1) ? 10 * id : 30 * id;
-        return {10000 * id, um, 10000 * id - um};
+        return {10000 * id, um, 10000 * id - um - niePodlega(i).toLongLong()};
     };
-    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA")} + KolumnyWartosciST;
+    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA"),
+                                            QStringLiteral("NIE_PODLEGA_AMORT")} + KolumnyWartosciST;
     struct Przypadek {
         const char* Opis;
         QList<int> Strona;   // asset numbers, in the page's order
@@ -183,13 +187,13 @@ TEST_P(AssetRegister, ThePagesValuesForPagesOfOneAndOfAHundredRows)
         std::vector<QVariantList> strona;
         QList<QVariantList> spodziewane;
         for (int i : p.Strona) {
-            strona.push_back({kPierwszy + i, QStringLiteral("S"), -1, -1, -1});
+            strona.push_back({kPierwszy + i, QStringLiteral("S"), niePodlega(i), -1, -1, -1});
             spodziewane << QVariantList{qint64(kPierwszy + i)} + oczekiwane(i, p.Miesiac);
         }
         UzupelnijWartosciST(edit(), p.Miesiac, kolumny, strona);
         QList<QVariantList> wypelnione;
         for (const QVariantList& w : strona)
-            wypelnione << QVariantList{w[0].toLongLong(), w[2].toLongLong(), w[3].toLongLong(), w[4].toLongLong()};
+            wypelnione << QVariantList{w[0].toLongLong(), w[3].toLongLong(), w[4].toLongLong(), w[5].toLongLong()};
         EXPECT_EQ(wypelnione, spodziewane) << p.Opis;
     }
     if (GetParam() == qx::db::Engine::PostgreSQL) {
@@ -221,8 +225,9 @@ TEST_P(AssetRegister, ThePagesValuesWaitNoLongerThanTheListsTimeout)
     lista.Attach(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
     const QDate miesiac(2024, 3, 1);
     const qx::TPageColumns strony = KolumnyStronyRejestruST(ZapytanieRejestruST(1, miesiac), miesiac);
-    std::vector<QVariantList> strona{{1, QStringLiteral("Koparka"), 0, 0, 0}};
-    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA")} + KolumnyWartosciST;
+    std::vector<QVariantList> strona{{1, QStringLiteral("Koparka"), QVariant(), 0, 0, 0}};
+    const QStringList kolumny = QStringList{QStringLiteral("id"), QStringLiteral("NAZWA"),
+                                            QStringLiteral("NIE_PODLEGA_AMORT")} + KolumnyWartosciST;
     QElapsedTimer czas;
     czas.start();
     qx::db::ErrorKind rodzaj = qx::db::ErrorKind::Other;

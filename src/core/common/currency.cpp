@@ -42,8 +42,17 @@ std::int64_t roundedQuotient(int128 numerator, int128 denominator, std::int64_t 
     // The product of the denominator and the step stays far below 2^127:
     // both are at most 2^63.
     const int128 d = abs128(denominator) * step;
-    int128 q = n / d;
-    const int128 r = n % d;
+    int128 q;
+    int128 r;
+    // In 64 bits where both fit, as nearly every amount does: the 128-bit
+    // division is a library call, and a list rounds every amount it shows.
+    if (n <= MaxUnits && d <= MaxUnits) {
+        q = std::uint64_t(n) / std::uint64_t(d);
+        r = std::uint64_t(n) % std::uint64_t(d);
+    } else {
+        q = n / d;
+        r = n % d;
+    }
     if (r >= d - r)  // r >= d / 2 without losing the half
         ++q;
     const int128 units = q * step;

@@ -181,7 +181,14 @@ QString FormatujDate(const QDate& date, QStringView pattern)
 {
     if (!date.isValid())
         return {};
+    // The parts once: each of year(), month() and day() converts the
+    // day number again.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     QString out;
+    out.reserve(pattern.size() + 8);
     qsizetype i = 0;
     auto run = [&](QChar c) {
         qsizetype n = 0;
@@ -201,10 +208,10 @@ QString FormatujDate(const QDate& date, QStringView pattern)
         } else if (c == u'y') {
             const qsizetype n = run(c);
             if (n >= 4) {
-                appendNumber(out, date.year(), 4);
+                appendNumber(out, year, 4);
                 i += 4;
             } else if (n >= 2) {
-                appendNumber(out, date.year() % 100, 2);
+                appendNumber(out, year % 100, 2);
                 i += 2;
             } else {
                 out += c;
@@ -213,15 +220,15 @@ QString FormatujDate(const QDate& date, QStringView pattern)
         } else if (c == u'M') {
             const qsizetype n = run(c);
             if (n >= 4) {
-                out += NazwaMiesiaca(date.month());
+                out += NazwaMiesiaca(month);
                 i += 4;
             } else {
-                appendNumber(out, date.month(), n >= 2 ? 2 : 1);
+                appendNumber(out, month, n >= 2 ? 2 : 1);
                 i += n >= 2 ? 2 : 1;
             }
         } else if (c == u'd') {
             const int width = run(c) >= 2 ? 2 : 1;
-            appendNumber(out, date.day(), width);
+            appendNumber(out, day, width);
             i += width;
         } else {
             out += c;

@@ -1357,6 +1357,35 @@ int BrowseModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() || !open_ ? 0 : int(columns_.size());
 }
 
+namespace {
+
+// A date SQLite keeps as its text "yyyy-MM-dd" of a real day: already the
+// form a date is shown in, so the text itself serves, not parsed into a
+// date and written out again.
+const QString* shownDateText(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return nullptr;
+    const auto* text = static_cast<const QString*>(value.constData());
+    if (text->size() != 10 || text->at(4) != u'-' || text->at(7) != u'-')
+        return nullptr;
+    int parts[3] = {0, 0, 0};
+    int part = 0;
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        const char16_t c = text->at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return nullptr;
+        parts[part] = parts[part] * 10 + (c - u'0');
+    }
+    return QDate::isValid(parts[0], parts[1], parts[2]) ? text : nullptr;
+}
+
+} // namespace
+
 QString BrowseModel::display(int column, const QVariant& value) const
 {
     if (value.isNull())
@@ -1367,6 +1396,8 @@ QString BrowseModel::display(int column, const QVariant& value) const
         case Kind::Money:
             return FormatujKwote(Currency::fromRaw(value.toLongLong()));
         case Kind::Date:
+            if (const QString* text = shownDateText(value))
+                return *text;
             return FormatujDate(value.toDate());
         case Kind::Integer:
             return QString::number(value.toLongLong());

@@ -37,7 +37,8 @@ ZapytanieRejestru ZapytanieRejestruST(int idFirmy, const QDate& miesiacRoboczy);
 inline const QStringList KolumnyWartosciST{QStringLiteral("Wartosc_poczatkowa_biezaca"),
                                            QStringLiteral("WARTOSC_UMORZENIA"), QStringLiteral("PozostaloDoUmorzenia")};
 // Sets the three values of the rows (the register's columns, by name; the
-// key "id") at the end of the working month in one statement: per asset the
+// key "id" and the amount not depreciated "NIE_PODLEGA_AMORT", a NULL one
+// 0) at the end of the working month in one statement: per asset the
 // latest operation and the write-offs' running total kept on the latest
 // write-off, usually one index seek. Rows without the key are left as they
 // are. limitCzasu: the statement's timeout in seconds, -1 the connection's.
@@ -54,7 +55,7 @@ inline const QString PorzadekRejestruST = QStringLiteral("nazwa");
 
 // The columns the register window shows, in the select's order, with their
 // captions, kinds and hints: all but the key, "PUSTE",
-// "przyczyna_likwidacji" and "RodzajST".
+// "przyczyna_likwidacji", "RodzajST" and "NIE_PODLEGA_AMORT".
 QList<BrowseModel::ShownColumn> KolumnyOknaRejestruST();
 
 // The grid's texts of the kind and status codes; empty outside them.

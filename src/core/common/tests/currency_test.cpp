@@ -163,6 +163,13 @@ TEST(Currency, OverflowIsNeverSilent)
     EXPECT_THROW(Currency::parse(u"99999999999999999999999999999999999999999"), std::overflow_error);
     EXPECT_NO_THROW(Currency::parse(u"922337203685477,5807"));
     EXPECT_THROW(Currency::parse(u"922337203685477,5808"), std::overflow_error);
+    // Rounded at the top of the range: down stays, up past it throws, on
+    // either side of zero.
+    EXPECT_EQ(Zaokraglij(max, c("0,01")), Currency::fromRaw(MaxRaw - 7));
+    EXPECT_EQ(Zaokraglij(-max, c("0,01")), Currency::fromRaw(-(MaxRaw - 7)));
+    EXPECT_THROW(Zaokraglij(max, c("1")), std::overflow_error);
+    EXPECT_THROW(Zaokraglij(-max, c("1")), std::overflow_error);
+    EXPECT_EQ(Zaokraglij(Currency::fromRaw(MaxRaw - 5807), c("1")), Currency::fromRaw(MaxRaw - 5807));
 }
 
 TEST(Currency, DivisionByZeroAndBadStep)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/grid/browse_model.h"
+#include "core/common/formatter.h"
 #include "grid_test_fixture.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -1070,6 +1071,34 @@ TEST_P(BrowseModelTest, MarkingAllOfAFilteredListMarksExactlyItsRows)
         EXPECT_TRUE(m.MarkedIds().isEmpty());
     }
     EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_ZAZNACZONE_WIERSZE")).value(0).toLongLong(), 0);
+}
+
+TEST_P(BrowseModelTest, ADateKeptAsTextShowsAsThatTextReadAsADate)
+{
+    // SQLite keeps dates as text; a real day's text is shown as it stands,
+    // anything else as the text read as a date and written out.
+    const QStringList texts{QStringLiteral("2019-01-28"), QStringLiteral("2024-02-29"), QStringLiteral("2023-02-29"),
+                            QStringLiteral("2019-13-01"), QStringLiteral("2019-00-10"), QStringLiteral("2019-1-28"),
+                            QStringLiteral("2019-01-28 10:00:00"), QStringLiteral("2019/01/28"),
+                            QStringLiteral("abcd-ef-gh"), QStringLiteral("0000-01-01"), QString()};
+    QStringList arms;
+    for (int i = 0; i < texts.size(); ++i)
+        arms << QStringLiteral("select %1 as id, '%2' as d").arg(i + 1).arg(texts.at(i));
+    TQXADODataSet ds;
+    ds.SqlSource = arms.join(QStringLiteral(" union all "));
+    ds.SqlMainID = QStringLiteral("id");
+    ds.SqlOrder = QStringLiteral("id");
+    BrowseModel m(ds);
+    m.SetKind(QStringLiteral("d"), BrowseModel::Kind::Date);
+    m.Open();
+    ASSERT_EQ(m.rowCount(), texts.size());
+    const int d = m.ColumnIndex(QStringLiteral("d"));
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(m.data(m.index(i, d)).toString(), FormatujDate(QVariant(texts.at(i)).toDate()))
+            << texts.at(i).toStdString();
+    EXPECT_EQ(m.data(m.index(0, d)).toString(), QStringLiteral("2019-01-28"));
+    EXPECT_EQ(m.data(m.index(1, d)).toString(), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(m.data(m.index(2, d)).toString(), QString());
 }
 
 // A window that shows a few columns of many has its pages read those only:
