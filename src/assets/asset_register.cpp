@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <stdexcept>
 
 namespace qx::assets {
 
@@ -167,8 +168,10 @@ void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, con
     QList<int> wartosci;
     for (const QString& k : KolumnyWartosciST)
         wartosci << indeks(k);
+    // A list without them is the program's fault: left at 0, the values
+    // would pass for real ones.
     if (klucz < 0 || niePodlega < 0 || wartosci.contains(-1))
-        return;
+        throw std::logic_error("the register's values filled without its key, values or amount not depreciated");
     QList<qint64> ids;
     QHash<qint64, QList<QVariantList*>> wgKlucza;
     for (QVariantList& w : wiersze) {

@@ -41,7 +41,8 @@ inline const QStringList KolumnyWartosciST{QStringLiteral("Wartosc_poczatkowa_bi
 // 0) at the end of the working month in one statement: per asset the
 // latest operation and the write-offs' running total kept on the latest
 // write-off, usually one index seek. Rows without the key are left as they
-// are. limitCzasu: the statement's timeout in seconds, -1 the connection's.
+// are; columns without one of those names are a std::logic_error.
+// limitCzasu: the statement's timeout in seconds, -1 the connection's.
 void UzupelnijWartosciST(qx::db::Connection& c, const QDate& miesiacRoboczy, const QStringList& kolumny,
                          std::vector<QVariantList>& wiersze, int limitCzasu = -1);
 // The list's page columns for the select of the working month: the three
