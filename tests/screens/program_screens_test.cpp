@@ -37,8 +37,7 @@ constexpr int Obramowanie = 170;
 
 void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
+    EXPECT_TRUE(SavedIfAsked(*w, nazwa));
 }
 
 class ProgramScreens : public entry_window_fixture::OknoZapisuDbTest {

@@ -52,8 +52,7 @@ int kolorow(const QImage& img)
 
 void zachowaj(const QImage& img, const char* nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(img, QLatin1String(nazwa)));
+    EXPECT_TRUE(SavedIfAsked(img, QLatin1String(nazwa)));
 }
 
 class FKlasyfikacja final : public TFFormatkaEdit {

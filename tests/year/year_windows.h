@@ -121,8 +121,7 @@ protected:
     }
     void zachowaj(QWidget* w, const char* nazwa)
     {
-        if (!ScreenshotFolder().isEmpty())
-            EXPECT_TRUE(SaveScreenshot(*w, QString::fromLatin1(nazwa)));
+        EXPECT_TRUE(SavedIfAsked(*w, QString::fromLatin1(nazwa)));
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' helper writes nothing without QX_SCREENSHOT_DIR and, with
 // it, makes the folder and saves a widget's, pixmap's or image's picture
-// there.
+// there; a test's check of the save asks for it only when a folder is set.
 #include "support/screenshots.h"
 #include <QFile>
 #include <QImage>
@@ -41,6 +41,7 @@ TEST_F(ScreenshotsTest, WithoutTheFolderNothingIsWritten)
     EXPECT_FALSE(SaveScreenshot(label.grab(), QStringLiteral("zrzut.png")));
     EXPECT_FALSE(SaveScreenshot(label.grab().toImage(), QStringLiteral("zrzut.png")));
     EXPECT_TRUE(ScreenshotPath(QStringLiteral("zrzut.png")).isEmpty());
+    EXPECT_TRUE(SavedIfAsked(label, QStringLiteral("zrzut.png")));   // nothing asked, nothing to check
     EXPECT_TRUE(QDir(cwd.path()).isEmpty());
     QDir::setCurrent(before);
 
@@ -70,6 +71,9 @@ TEST_F(ScreenshotsTest, TheFolderIsMadeAndThePictureSavedThere)
     // A name the folder cannot take, or a folder that cannot be made, is
     // reported, not passed over.
     EXPECT_FALSE(SaveScreenshot(label, QStringLiteral("brak/etykieta.png")));
+    EXPECT_TRUE(SavedIfAsked(label, QStringLiteral("zapytany.png")));
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("zapytany.png"))));
+    EXPECT_FALSE(SavedIfAsked(label.grab(), QStringLiteral("brak/piksmapa.png")));
     QFile plik(root.filePath(QStringLiteral("plik")));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
     plik.close();

@@ -22,8 +22,7 @@ namespace qx::test {
 // file there.
 inline void zachowajZrzut(QWidget* w, const QString& nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
+    EXPECT_TRUE(SavedIfAsked(*w, nazwa));
 }
 
 // Runs the step on the window once it is the modal one: the lists a form

@@ -388,8 +388,7 @@ TEST_P(AssetWindows, EquipmentRegisterPrintsTheListsRowsInAcquisitionOrderWithTh
 // pictures are kept there.
 void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
+    EXPECT_TRUE(SavedIfAsked(*w, nazwa));
 }
 
 TEST_P(AssetWindows, EquipmentRegisterWithItsTreeAndTheParametersFormShowWhole)

@@ -18,8 +18,7 @@ namespace qx::test {
 // folder.
 inline void zachowajObraz(QWidget* w, const QString& nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
+    EXPECT_TRUE(SavedIfAsked(*w, nazwa));
 }
 
 // The asset's planned instalments as runs of equal amounts, "yyyy-MM NxA",

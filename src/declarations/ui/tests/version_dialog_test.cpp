@@ -30,8 +30,7 @@ TEST(VersionDialog, ChoosesTheTemplateOfTheNode)
         QTreeWidget* t = d->Drzewo();
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             teksty << t->topLevelItem(i)->text(0) + u'|' + t->topLevelItem(i)->text(1);
-        if (!ScreenshotFolder().isEmpty())
-            EXPECT_TRUE(SaveScreenshot(*d, QStringLiteral("wersje-deklaracji.png")));
+        EXPECT_TRUE(SavedIfAsked(*d, QStringLiteral("wersje-deklaracji.png")));
         t->setCurrentItem(t->topLevelItem(1));
         d->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
     });

@@ -45,8 +45,7 @@ inline QStringList kolumna(TQXDBGrid* g, const char* nazwa)
 // With QX_SCREENSHOT_DIR set the window is written as the named picture.
 inline void zdjecie(QWidget* w, const QString& nazwa)
 {
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(*w, nazwa));
+    EXPECT_TRUE(SavedIfAsked(*w, nazwa));
 }
 
 // List 1/2024 of March 2024 as the lists window hands it to its prints.

@@ -131,8 +131,7 @@ TEST_P(StartNaNowejBazie, CreatesTheDatabaseLogsTheAdministratorInAndShowsProgra
     QTest::qWait(50);
     const QImage obraz = okno->grab().toImage();
     EXPECT_GT(kolorow(obraz), 40);
-    if (!ScreenshotFolder().isEmpty())
-        EXPECT_TRUE(SaveScreenshot(obraz, QStringLiteral("main_window.png")));
+    EXPECT_TRUE(SavedIfAsked(obraz, QStringLiteral("main_window.png")));
 }
 
 // The firm-access rebuild belongs to the firms' subsystem: until it is

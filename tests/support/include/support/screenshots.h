@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace qx::test {
 
@@ -46,6 +47,16 @@ inline bool SaveScreenshot(const QImage& picture, const QString& fileName)
 {
     const QString path = ScreenshotPath(fileName);
     return !path.isEmpty() && picture.save(path);
+}
+
+// For EXPECT_TRUE: the picture saved when a folder is set; nothing to
+// check when none is.
+template <class Picture>
+::testing::AssertionResult SavedIfAsked(Picture&& picture, const QString& fileName)
+{
+    if (ScreenshotFolder().isEmpty() || SaveScreenshot(picture, fileName))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the picture " << fileName.toStdString() << " was not saved";
 }
 
 } // namespace qx::test

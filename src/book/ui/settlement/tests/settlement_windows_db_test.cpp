@@ -138,8 +138,7 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     if (GetParam() == qx::db::Engine::SQLite) {
         okno->resize(1200, 600);
         QCoreApplication::processEvents();
-        if (!ScreenshotFolder().isEmpty())
-            EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("book-settle-lista112.png")));
+        EXPECT_TRUE(SavedIfAsked(*okno, QStringLiteral("book-settle-lista112.png")));
     }
     okno->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -211,8 +211,7 @@ TEST_P(OlapWindows, EveryCaptionShowsWhole)
         w->show();
         QTest::qWait(100);
         EXPECT_EQ(UcieteNapisy(w), QStringList()) << nazwa;
-        if (!ScreenshotFolder().isEmpty())
-            EXPECT_TRUE(SaveScreenshot(*w, QString::fromLatin1(nazwa)));
+        EXPECT_TRUE(SavedIfAsked(*w, QString::fromLatin1(nazwa)));
         w->hide();
     };
     TFOpcjeOLAP opcje;
