@@ -83,10 +83,16 @@ void BrowseModel::learnTypes(const std::vector<QVariantList>& rows) const
     const qsizetype read = pageMap_.empty() ? columns_.size() : qsizetype(pageMap_.size());
     if (seenTypes_.size() >= read)
         return;
-    for (const QVariantList& row : rows) {
-        for (int i = 0; i < row.size(); ++i) {
-            if (pageReads(i) && !seenTypes_.contains(i) && !row.at(i).isNull())
+    // Column by column: a column empty in every row (a list's unused one
+    // never gets a type) costs a look-up a page, not one for each cell.
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (!pageReads(i) || seenTypes_.contains(i))
+            continue;
+        for (const QVariantList& row : rows) {
+            if (i < row.size() && !row.at(i).isNull()) {
                 seenTypes_.insert(i, row.at(i).typeId());
+                break;
+            }
         }
     }
 }
