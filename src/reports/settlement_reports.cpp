@@ -8,6 +8,7 @@
 #include "core/session/session_records.h"
 #include "platform/db/connection.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QMap>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,22 +43,6 @@ const QStringList Naglowki{QStringLiteral("Dokument"), QStringLiteral("Data wyst
                            QStringLiteral("NIP"), QStringLiteral("Data płatności"), QStringLiteral("Wartość"),
                            QStringLiteral("Pozostało")};
 
-QTextTable* tabela(QTextCursor& c)
-{
-    QTextTable* t = c.insertTable(1, int(Naglowki.size()));
-    for (int i = 0; i < Naglowki.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(Naglowki[i]);
-    return t;
-}
-
-void wiersz(QTextTable* t, const QStringList& pola)
-{
-    t->appendRows(1);
-    const int w = t->rows() - 1;
-    for (int i = 0; i < pola.size() && i < t->columns(); ++i)
-        t->cellAt(w, i).firstCursorPosition().insertText(pola[i]);
-}
-
 QStringList pola(const qx::db::Result& r, int od)
 {
     return {r.value(od).toString(),
@@ -77,7 +62,7 @@ void rozrachunki(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
     naglowek(c, QStringLiteral("Rozrachunki"), p);
-    QTextTable* t = tabela(c);
+    QTextTable* t = WstawTabele(c, Naglowki);
     if (!DataM)
         return;
     Currency w, z;
@@ -86,11 +71,11 @@ void rozrachunki(QTextDocument& doc, int, const QVariantList& p)
             QStringLiteral(" order by Z.data_wystawienia_faktury, Z.nr_dokumentu, Z.id"),
         qx::db::Params(p.value(36).toMap()));
     for (; !r.eof(); r.next()) {
-        wiersz(t, pola(r, 0));
+        DopiszWiersz(t, pola(r, 0));
         w += Currency::fromRaw(r.value(5).toLongLong());
         z += Currency::fromRaw(r.value(6).toLongLong());
     }
-    wiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(w), FormatujKwote(z)});
+    DopiszWiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(w), FormatujKwote(z)});
 }
 
 void rozrachunkiKK(QTextDocument& doc, int, const QVariantList& p)
@@ -113,7 +98,7 @@ void rozrachunkiKK(QTextDocument& doc, int, const QVariantList& p)
     Currency w, z;
     const auto zamknij = [&] {
         if (t)
-            wiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(w), FormatujKwote(z)});
+            DopiszWiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(w), FormatujKwote(z)});
         w = z = Currency();
     };
     for (; !r.eof(); r.next()) {
@@ -123,9 +108,9 @@ void rozrachunkiKK(QTextDocument& doc, int, const QVariantList& p)
             grupa = g;
             c.movePosition(QTextCursor::End);
             c.insertHtml(QStringLiteral("<p><b>") + g.toHtmlEscaped() + QStringLiteral("</b></p>"));
-            t = tabela(c);
+            t = WstawTabele(c, Naglowki);
         }
-        wiersz(t, pola(r, 2));
+        DopiszWiersz(t, pola(r, 2));
         w += Currency::fromRaw(r.value(7).toLongLong());
         z += Currency::fromRaw(r.value(8).toLongLong());
     }

@@ -241,12 +241,8 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner) : TFBrowserTree(owner)
     connect(BHistoria, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BHistoriaClick(); }); });
     connect(BRozlicz, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BRozliczClick(); }); });
 
-    BWyksiegowania = new QToolButton(LBig->parentWidget());
-    BWyksiegowania->setObjectName(QStringLiteral("BWyksiegowania"));
-    BWyksiegowania->setText(QStringLiteral("24d"));
-    BWyksiegowania->setToolTip(QStringLiteral("Operacje związane z art 24d PDOF"));
-    BWyksiegowania->setCheckable(true);
-    BWyksiegowania->setFocusPolicy(Qt::NoFocus);
+    BWyksiegowania = Przelacznik(LBig->parentWidget(), QStringLiteral("BWyksiegowania"), QStringLiteral("24d"),
+                                 QStringLiteral("Operacje związane z art 24d PDOF"), true);
     if (auto* gora = qobject_cast<QBoxLayout*>(LBig->parentWidget()->layout()))
         gora->insertWidget(gora->indexOf(LBig) + 1, BWyksiegowania);
     connect(BWyksiegowania, &QToolButton::clicked, this,

@@ -23,6 +23,7 @@
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -90,9 +91,7 @@ void listaKontrahentow(QTextDocument& doc, int, const QVariantList& p)
                                QStringLiteral("Adres"), QStringLiteral("Typ IP"), QStringLiteral("Nr IP"),
                                QStringLiteral("Wyróżnik"), QStringLiteral("E-mail")};
     const int pola[] = {1, 2, 3, 4, 5, 6, 8, 7};
-    QTextTable* t = c.insertTable(1, int(naglowki.size()));
-    for (int i = 0; i < naglowki.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
+    QTextTable* t = WstawTabele(c, naglowki);
     if (!DataM)
         return;
     // Parameter 5 is the list's own statement (program text); 8 its values.

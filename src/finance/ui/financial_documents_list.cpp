@@ -8,7 +8,6 @@
 #include "core/rights/locked_periods.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "finance/document_rules.h"
@@ -26,12 +25,11 @@
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
-#include "search_ui/properties_frame.h"
+#include "search_ui/list_properties.h"
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace qx::finance_ui {
@@ -163,16 +161,7 @@ TFDokumentFinansowyB::TFDokumentFinansowyB(QWidget* owner) : TFBrowserTree(owner
     connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { BElektron->setEnabled(true); });
     connect(DBGrid, &TQXDBGrid::DontHaveRows, this, [this] { BElektron->setEnabled(false); });
 
-    FrWlasciwosciObiektu = new search_ui::TFrWlasciwosciObiektu(this);
-    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
-        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
-    };
-    FrWlasciwosciObiektu->hide();
-    if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget()))
-        s->addWidget(FrWlasciwosciObiektu);
-    BWlasciwosciObiektu->show();
-    BWlasciwosciObiektu->setText(QStringLiteral("i"));
-    BWlasciwosciObiektu->setCheckable(true);
+    FrWlasciwosciObiektu = search_ui::UtworzRamkeWlasciwosci(*this);
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (DBGrid->selectionModel())
@@ -314,18 +303,12 @@ void TFDokumentFinansowyB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
     setWindowTitle(QStringLiteral("Dokumenty finansowe"));
-    const QString s = sekcja();
-    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
-    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
-        BWlasciwosciObiektu->setChecked(true);
+    search_ui::WczytajStanRamki(sekcja(), FrWlasciwosciObiektu, BWlasciwosciObiektu);
 }
 
 void TFDokumentFinansowyB::closeEvent(QCloseEvent* e)
 {
-    const QString s = sekcja();
-    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
-                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
+    search_ui::ZapiszStanRamki(sekcja(), FrWlasciwosciObiektu, BWlasciwosciObiektu);
     TFBrowserTree::closeEvent(e);
 }
 

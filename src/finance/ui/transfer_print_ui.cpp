@@ -15,6 +15,7 @@
 #include "reports/drukowanie.h"
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QFile>
 #include <QFileDialog>
 #include <QPainter>
@@ -205,25 +206,20 @@ void rejestrPlatnosci(QTextDocument& doc, int, const QVariantList& p)
     const QStringList naglowki{QStringLiteral("Data"),      QStringLiteral("Numer"),   QStringLiteral("Rodzaj"),
                                QStringLiteral("Odbiorca"),  QStringLiteral("Tytułem"), QStringLiteral("Kwota"),
                                QStringLiteral("Pozostało")};
-    QTextTable* t = c.insertTable(1, int(naglowki.size()));
-    for (int i = 0; i < naglowki.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
+    QTextTable* t = WstawTabele(c, naglowki);
     Currency suma;
     auto r = DataM->BrowseConnection.Physical().exec(
         QStringLiteral("select l.data, l.numer, l.id_typu, l.nazwa_platnika, l.tytulem, l.kwota, l.pozostalo from (")
             + sql(p) + QStringLiteral(") l order by l.data, l.id_dokumentu_finansowego"),
         qx::db::Params(p.value(8).toMap()));
     for (; !r.eof(); r.next()) {
-        t->appendRows(1);
-        const int w = t->rows() - 1;
         const Currency k = Currency::fromStored(r.value(5));
         suma += k;
         const QStringList pola{FormatujDate(r.value(0).toDate(), u"yyyy-MM-dd"), r.value(1).toString(),
                                NazwaTypu(r.value(2).toInt()),                      r.value(3).toString(),
                                r.value(4).toString(),                              FormatujKwote(k),
                                FormatujKwote(Currency::fromStored(r.value(6)))};
-        for (int i = 0; i < pola.size(); ++i)
-            t->cellAt(w, i).firstCursorPosition().insertText(pola[i]);
+        DopiszWiersz(t, pola);
     }
     c.movePosition(QTextCursor::End);
     c.insertText(QStringLiteral("\nRazem: ") + FormatujKwote(suma) + u'\n');
@@ -246,23 +242,18 @@ void dokumentyRozliczane(QTextDocument& doc, int, const QVariantList& p)
     d = {};
     const QStringList naglowki{QStringLiteral("Nr dokumentu"), QStringLiteral("Data wyst."), QStringLiteral("Wartość"),
                                QStringLiteral("Kwota")};
-    QTextTable* t = c.insertTable(1, int(naglowki.size()));
-    for (int i = 0; i < naglowki.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
+    QTextTable* t = WstawTabele(c, naglowki);
     Currency suma;
     auto r = polaczenie.exec(QStringLiteral("select z.NR_DOKUMENTU, z.DATA_WYSTAWIENIA_FAKTURY, z.WARTOSC, r.KWOTA from "
                                             "RV_ROZRACHUNEK r join RV_ZAPIS z on z.ID = r.ID_ZAPISU where "
                                             "r.ID_DOKUMENTU_FINANSOWEGO = :id order by r.ID"),
                              QVariantMap{{QStringLiteral("id"), id}});
     for (; !r.eof(); r.next()) {
-        t->appendRows(1);
-        const int w = t->rows() - 1;
         const Currency k = Currency::fromStored(r.value(3));
         suma += k;
         const QStringList pola{r.value(0).toString(), FormatujDate(r.value(1).toDate(), u"yyyy-MM-dd"),
                                FormatujKwote(Currency::fromStored(r.value(2))), FormatujKwote(k)};
-        for (int i = 0; i < pola.size(); ++i)
-            t->cellAt(w, i).firstCursorPosition().insertText(pola[i]);
+        DopiszWiersz(t, pola);
     }
     c.movePosition(QTextCursor::End);
     c.insertText(QStringLiteral("\nRazem: ") + FormatujKwote(suma) + u'\n');

@@ -5,7 +5,6 @@
 #include "core/rights/locked_periods.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/office_bank_lists.h"
 #include "framework/browser/document_history.h"
@@ -23,11 +22,10 @@
 #include "payroll_ui/payroll_list_windows.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
-#include "search_ui/properties_frame.h"
+#include "search_ui/list_properties.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace qx::payroll_ui {
@@ -45,43 +43,11 @@ void kolumnyKwot(TQXDBGrid* siatka, std::initializer_list<const char*> kwoty, st
         m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Date);
 }
 
-// The properties frame beside the grid, behind the toggle.
-search_ui::TFrWlasciwosciObiektu* ramkaWlasciwosci(TFBrowserTree* okno)
-{
-    auto* r = new search_ui::TFrWlasciwosciObiektu(okno);
-    r->Polaczenie = [okno]() -> qx::db::Connection& {
-        return (okno->BrowseDataSet.Connection ? *okno->BrowseDataSet.Connection : DataM->EditConnection).Physical();
-    };
-    r->hide();
-    if (auto* s = qobject_cast<QSplitter*>(okno->DBGrid->parentWidget()))
-        s->addWidget(r);
-    okno->BWlasciwosciObiektu->show();
-    okno->BWlasciwosciObiektu->setText(QStringLiteral("i"));
-    okno->BWlasciwosciObiektu->setCheckable(true);
-    return r;
-}
-
 // The frame's state by the window's own name: list windows of classes
 // without a meta-object of their own share SekcjaPozycjiOkna.
 QString sekcjaRamki(const TFBrowser* okno)
 {
     return QStringLiteral("BROW_POS ") + okno->objectName() + u' ' + QString::number(okno->Tryb) + okno->TekstKontekstu;
-}
-
-void wczytajStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik)
-{
-    const QString s = sekcjaRamki(okno);
-    ramka->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
-    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
-        przelacznik->setChecked(true);
-}
-
-void zapiszStanRamki(TFBrowser* okno, search_ui::TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik)
-{
-    const QString s = sekcjaRamki(okno);
-    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
-                        przelacznik->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    UserIni.WriteString(s, QStringLiteral("ExpandedState"), ramka->PobierzStanKategorii());
 }
 
 void przelaczPrzelewy(TFBrowser* okno, TQXButton* b)
@@ -149,7 +115,7 @@ TFUmowaB::TFUmowaB(QWidget* owner) : TFBrowserTree(owner)
             [this] { WykonajZKomunikatem([this] { PokazHistorieDokumentu(DBGrid, payroll::TypUmowy, AktualnaFirma.Id); }); });
     disconnect(BDel, &QAbstractButton::clicked, this, nullptr);
     connect(BDel, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelUmowyClick(); }); });
-    FrWlasciwosciObiektu = ramkaWlasciwosci(this);
+    FrWlasciwosciObiektu = search_ui::UtworzRamkeWlasciwosci(*this);
     BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaz wlasciwosci dokumentu"));
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
@@ -195,12 +161,12 @@ void TFUmowaB::DBGridChangeSelection()
 void TFUmowaB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
-    wczytajStanRamki(this, FrWlasciwosciObiektu, BWlasciwosciObiektu);
+    search_ui::WczytajStanRamki(sekcjaRamki(this), FrWlasciwosciObiektu, BWlasciwosciObiektu);
 }
 
 void TFUmowaB::closeEvent(QCloseEvent* e)
 {
-    zapiszStanRamki(this, FrWlasciwosciObiektu, BWlasciwosciObiektu);
+    search_ui::ZapiszStanRamki(sekcjaRamki(this), FrWlasciwosciObiektu, BWlasciwosciObiektu);
     TFBrowserTree::closeEvent(e);
 }
 
@@ -267,7 +233,7 @@ TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
     mBlank1 = pokaz->addAction(QStringLiteral("Umowę"));
     BrowserMenu->addMenu(pokaz);
     connect(mBlank1, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { mBlank1Click(); }); });
-    FrWlasciwosciObiektu = ramkaWlasciwosci(this);
+    FrWlasciwosciObiektu = search_ui::UtworzRamkeWlasciwosci(*this);
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (DBGrid->selectionModel())
@@ -339,12 +305,12 @@ void TFRachunekUZB::DBGridChangeSelection()
 void TFRachunekUZB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
-    wczytajStanRamki(this, FrWlasciwosciObiektu, BWlasciwosciObiektu);
+    search_ui::WczytajStanRamki(sekcjaRamki(this), FrWlasciwosciObiektu, BWlasciwosciObiektu);
 }
 
 void TFRachunekUZB::closeEvent(QCloseEvent* e)
 {
-    zapiszStanRamki(this, FrWlasciwosciObiektu, BWlasciwosciObiektu);
+    search_ui::ZapiszStanRamki(sekcjaRamki(this), FrWlasciwosciObiektu, BWlasciwosciObiektu);
     TFBrowserTree::closeEvent(e);
 }
 

@@ -6,6 +6,7 @@
 #include "payroll/yearly_settlement.h"
 #include "platform/db/connection.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -54,17 +55,9 @@ public:
     void tabela(const QStringList& naglowki)
     {
         c_.movePosition(QTextCursor::End);
-        t_ = c_.insertTable(1, int(naglowki.size()));
-        for (int i = 0; i < naglowki.size(); ++i)
-            t_->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
+        t_ = WstawTabele(c_, naglowki);
     }
-    void wiersz(const QStringList& pola)
-    {
-        t_->appendRows(1);
-        const int w = t_->rows() - 1;
-        for (int i = 0; i < pola.size() && i < t_->columns(); ++i)
-            t_->cellAt(w, i).firstCursorPosition().insertText(pola[i]);
-    }
+    void wiersz(const QStringList& pola) { DopiszWiersz(t_, pola); }
 
 private:
     QTextCursor c_;

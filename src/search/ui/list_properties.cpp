@@ -12,18 +12,38 @@
 
 namespace qx::search_ui {
 
-TRamkaWlasciwosciListy::TRamkaWlasciwosciListy(TFBrowserTree& okno, int typObiektu) : okno_(okno), typ_(typObiektu)
+TFrWlasciwosciObiektu* UtworzRamkeWlasciwosci(TFBrowserTree& okno)
 {
-    Ramka = new TFrWlasciwosciObiektu(&okno);
-    Ramka->Polaczenie = [&okno]() -> qx::db::Connection& {
+    auto* ramka = new TFrWlasciwosciObiektu(&okno);
+    ramka->Polaczenie = [&okno]() -> qx::db::Connection& {
         return (okno.BrowseDataSet.Connection ? *okno.BrowseDataSet.Connection : DataM->EditConnection).Physical();
     };
-    Ramka->hide();
+    ramka->hide();
     if (auto* s = qobject_cast<QSplitter*>(okno.DBGrid->parentWidget()))
-        s->addWidget(Ramka);
+        s->addWidget(ramka);
     okno.BWlasciwosciObiektu->show();
     okno.BWlasciwosciObiektu->setText(QStringLiteral("i"));
     okno.BWlasciwosciObiektu->setCheckable(true);
+    return ramka;
+}
+
+void WczytajStanRamki(const QString& sekcja, TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik)
+{
+    ramka->UstawStanKategorii(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), QStringLiteral("0")));
+    if (UserIni.ReadString(sekcja, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
+        przelacznik->setChecked(true);
+}
+
+void ZapiszStanRamki(const QString& sekcja, const TFrWlasciwosciObiektu* ramka, const QToolButton* przelacznik)
+{
+    UserIni.WriteString(sekcja, QStringLiteral("BWlasciwosciObiektu"),
+                        przelacznik->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    UserIni.WriteString(sekcja, QStringLiteral("ExpandedState"), ramka->PobierzStanKategorii());
+}
+
+TRamkaWlasciwosciListy::TRamkaWlasciwosciListy(TFBrowserTree& okno, int typObiektu)
+    : Ramka(UtworzRamkeWlasciwosci(okno)), okno_(okno), typ_(typObiektu)
+{
     QObject::connect(okno.BWlasciwosciObiektu, &QToolButton::toggled, Ramka, [this] {
         WykonajZKomunikatem([this] {
             Ramka->setVisible(okno_.BWlasciwosciObiektu->isChecked());
@@ -43,18 +63,12 @@ void TRamkaWlasciwosciListy::PokazBiezacy()
 
 void TRamkaWlasciwosciListy::Wczytaj()
 {
-    const QString s = okno_.SekcjaPozycjiOkna();
-    Ramka->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
-    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
-        okno_.BWlasciwosciObiektu->setChecked(true);
+    WczytajStanRamki(okno_.SekcjaPozycjiOkna(), Ramka, okno_.BWlasciwosciObiektu);
 }
 
 void TRamkaWlasciwosciListy::Zapisz()
 {
-    const QString s = okno_.SekcjaPozycjiOkna();
-    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
-                        okno_.BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    UserIni.WriteString(s, QStringLiteral("ExpandedState"), Ramka->PobierzStanKategorii());
+    ZapiszStanRamki(okno_.SekcjaPozycjiOkna(), Ramka, okno_.BWlasciwosciObiektu);
 }
 
 } // namespace qx::search_ui

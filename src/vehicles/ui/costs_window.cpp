@@ -10,6 +10,7 @@
 #include "core/settings/user_files.h"
 #include "framework/browser/document_history.h"
 #include "framework/filters/book_conditions.h"
+#include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
@@ -31,16 +32,6 @@ namespace {
 
 // The history's picture of an entry waiting in the buffer.
 constexpr int ObrazekBufora = 30;
-
-QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(nazwa);
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
-    b->setCheckable(true);
-    return b;
-}
 
 } // namespace
 
@@ -105,8 +96,9 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
 
     auto* pasek = BInsert->parentWidget();
     auto* przyciski = qobject_cast<QBoxLayout*>(pasek->layout());
-    BPeep = przelacznik(pasek, QStringLiteral("BPeep"), QStringLiteral("P"), QStringLiteral("Podgląd szczegółów dokumentu"));
-    BShowSum = przelacznik(pasek, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
+    BPeep = Przelacznik(pasek, QStringLiteral("BPeep"), QStringLiteral("P"),
+                        QStringLiteral("Podgląd szczegółów dokumentu"));
+    BShowSum = Przelacznik(pasek, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
                            QStringLiteral("Sumowanie w bieżącym filtrze"));
     TQXShortcutLabel* l = nullptr;
     BRozlicz = DodajPrzyciskZeSkrotem(pasek, przyciski, QStringLiteral("Rozlicz"), QStringLiteral("Ctrl+R"), 0, l);

@@ -6,7 +6,6 @@
 #include "core/rights/locked_periods.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
-#include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
@@ -15,12 +14,13 @@
 #include "framework/dialogs/task_dialog.h"
 #include "framework/filters/book_conditions.h"
 #include "framework/filters/typed_conditions.h"
+#include "framework/forms/widgets.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/id_set.h"
 #include "reports/print_report.h"
-#include "search_ui/properties_frame.h"
+#include "search_ui/list_properties.h"
 #include "shell/notices/art24d.h"
 #include "vehicles/internal_documents.h"
 #include "vehicles/source_filter.h"
@@ -30,7 +30,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace qx::vehicles_ui {
@@ -102,11 +101,8 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
     if (auto* uklad = qobject_cast<QBoxLayout*>(layout()))
         uklad->insertWidget(uklad->count() - 1, LSuma);
     auto* pasek = BInsert->parentWidget();
-    BShowSum = new QToolButton(pasek);
-    BShowSum->setObjectName(QStringLiteral("BShowSum"));
-    BShowSum->setText(QStringLiteral("Σ"));
-    BShowSum->setToolTip(QStringLiteral("Sumowanie w bieżącym filtrze"));
-    BShowSum->setCheckable(true);
+    BShowSum = Przelacznik(pasek, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
+                           QStringLiteral("Sumowanie w bieżącym filtrze"));
     if (auto* przyciski = qobject_cast<QBoxLayout*>(pasek->layout()))
         przyciski->insertWidget(0, BShowSum);
     // Every reload of the grid brings the sum of what it shows.
@@ -134,16 +130,7 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
     Filtry.DodajKomponent<TFCData>(QStringLiteral("data"), QStringLiteral("Data"), 108);
     Filtry.DodajKomponent<TFCZdrdloDW>();
 
-    FrWlasciwosciObiektu = new search_ui::TFrWlasciwosciObiektu(this);
-    FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
-        return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
-    };
-    FrWlasciwosciObiektu->hide();
-    if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget()))
-        s->addWidget(FrWlasciwosciObiektu);
-    BWlasciwosciObiektu->show();
-    BWlasciwosciObiektu->setText(QStringLiteral("i"));
-    BWlasciwosciObiektu->setCheckable(true);
+    FrWlasciwosciObiektu = search_ui::UtworzRamkeWlasciwosci(*this);
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (DBGrid->selectionModel())
@@ -314,18 +301,12 @@ void TFDowodWewnetrznyB::DBGridChangeSelection()
 void TFDowodWewnetrznyB::showEvent(QShowEvent* e)
 {
     TFBrowserTree::showEvent(e);
-    const QString s = SekcjaPozycjiOkna();
-    FrWlasciwosciObiektu->UstawStanKategorii(UserIni.ReadString(s, QStringLiteral("ExpandedState"), QStringLiteral("0")));
-    if (UserIni.ReadString(s, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")).trimmed() == u"1")
-        BWlasciwosciObiektu->setChecked(true);
+    search_ui::WczytajStanRamki(SekcjaPozycjiOkna(), FrWlasciwosciObiektu, BWlasciwosciObiektu);
 }
 
 void TFDowodWewnetrznyB::closeEvent(QCloseEvent* e)
 {
-    const QString s = SekcjaPozycjiOkna();
-    UserIni.WriteString(s, QStringLiteral("BWlasciwosciObiektu"),
-                        BWlasciwosciObiektu->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    UserIni.WriteString(s, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->PobierzStanKategorii());
+    search_ui::ZapiszStanRamki(SekcjaPozycjiOkna(), FrWlasciwosciObiektu, BWlasciwosciObiektu);
     TFBrowserTree::closeEvent(e);
 }
 

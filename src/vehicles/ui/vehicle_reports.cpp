@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include "vehicles/amount_words.h"
 #include "vehicles/vehicles.h"
 #include <QTextCursor>
@@ -41,21 +42,11 @@ void naglowek(QTextCursor& c, const QString& tytul, const QStringList& linie)
             c.insertText(l + u'\n');
 }
 
+// A table after whatever the layout wrote last.
 QTextTable* tabela(QTextCursor& c, const QStringList& naglowki)
 {
     c.movePosition(QTextCursor::End);
-    QTextTable* t = c.insertTable(1, int(naglowki.size()));
-    for (int i = 0; i < naglowki.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
-    return t;
-}
-
-void wiersz(QTextTable* t, const QStringList& pola)
-{
-    t->appendRows(1);
-    const int w = t->rows() - 1;
-    for (int i = 0; i < pola.size() && i < t->columns(); ++i)
-        t->cellAt(w, i).firstCursorPosition().insertText(pola[i]);
+    return WstawTabele(c, naglowki);
 }
 
 QString data(const QVariant& v)
@@ -82,11 +73,11 @@ void jazdy(QTextDocument& doc, int, const QVariantList& p)
                                                    "AND DATA BETWEEN ? AND ? ORDER BY DATA, ID"),
                                     qx::db::Params(QVariantList{p.value(0), od, do_}));
          !r.eof(); r.next()) {
-        wiersz(t, {QString::number(++lp), data(r.value(0)), r.value(1).toString(), r.value(2).toString(),
-                   QString::number(r.value(3).toLongLong())});
+        DopiszWiersz(t, {QString::number(++lp), data(r.value(0)), r.value(1).toString(), r.value(2).toString(),
+                         QString::number(r.value(3).toLongLong())});
         km += r.value(3).toLongLong();
     }
-    wiersz(t, {QStringLiteral("Razem"), {}, {}, {}, QString::number(km)});
+    DopiszWiersz(t, {QStringLiteral("Razem"), {}, {}, {}, QString::number(km)});
 }
 
 // [0] vehicle, [1] year, [2] month, [3] make and number, [4] firm,
@@ -109,12 +100,12 @@ void kosztySamochodu(QTextDocument& doc, int, const QVariantList& p)
          !r.eof(); r.next()) {
         const Currency k = Currency::fromStored(r.value(4));
         const Currency w = Currency::fromStored(r.value(5));
-        wiersz(t, {data(r.value(0)), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
-                   FormatujKwote(k), FormatujKwote(w)});
+        DopiszWiersz(t, {data(r.value(0)), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                         FormatujKwote(k), FormatujKwote(w)});
         kwota += k;
         wartosc += w;
     }
-    wiersz(t, {QStringLiteral("Razem"), {}, {}, {}, FormatujKwote(kwota), FormatujKwote(wartosc)});
+    DopiszWiersz(t, {QStringLiteral("Razem"), {}, {}, {}, FormatujKwote(kwota), FormatujKwote(wartosc)});
 }
 
 // [0] document, [1] title, [2] number, [3] counterparty, [4] its address,
@@ -143,17 +134,17 @@ void dowodWewnetrzny(QTextDocument& doc, const QVariantList& p, bool iloscCena)
         const Currency ilosc = Currency::fromStored(r.value(3));
         const Currency cena = Currency::fromStored(r.value(4));
         if (iloscCena)
-            wiersz(t, {r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), FormatujKwote(ilosc, 4),
-                       FormatujKwote(cena),
-                       FormatujKwote(Currency::multiply(ilosc, cena, Currency::fromGrosze(1)))});
+            DopiszWiersz(t, {r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                             FormatujKwote(ilosc, 4), FormatujKwote(cena),
+                             FormatujKwote(Currency::multiply(ilosc, cena, Currency::fromGrosze(1)))});
         else
-            wiersz(t, {r.value(0).toString(), r.value(1).toString(), FormatujKwote(cena)});
+            DopiszWiersz(t, {r.value(0).toString(), r.value(1).toString(), FormatujKwote(cena)});
     }
     const Currency kwota = Currency::fromDouble(p.value(8).toDouble());
     if (iloscCena)
-        wiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(kwota)});
+        DopiszWiersz(t, {QStringLiteral("Razem"), {}, {}, {}, {}, FormatujKwote(kwota)});
     else
-        wiersz(t, {QStringLiteral("Razem"), {}, FormatujKwote(kwota)});
+        DopiszWiersz(t, {QStringLiteral("Razem"), {}, FormatujKwote(kwota)});
     c.movePosition(QTextCursor::End);
     if (p.value(7).toInt() == 1)
         c.insertText(QStringLiteral("\nSłownie: ") + qx::vehicles::KwotaSlownie(kwota) + u'\n');

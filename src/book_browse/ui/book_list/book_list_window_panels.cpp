@@ -37,17 +37,6 @@ namespace {
 
 constexpr int kWysokoscPodsumowania = 105;
 
-QToolButton* przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(nazwa);
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
-    b->setCheckable(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QString tekstPrzycisku(const QAbstractButton* b)
 {
     return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -139,14 +128,14 @@ void TFZapisKPVatB::zbudujPanele()
     // The toggles and the buffer counter in the top panel.
     auto* gora = findChild<QWidget*>(QStringLiteral("PanelUp"));
     auto* ukladGory = gora ? qobject_cast<QBoxLayout*>(gora->layout()) : nullptr;
-    BShowSum = przelacznik(gora, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
-                           QStringLiteral("Sumowanie w biezacym filtrze"));
-    BPeep = przelacznik(gora, QStringLiteral("BPeep"), QStringLiteral("S"),
-                        QStringLiteral("Podglad szczególów dokumentu"));
-    BCategory = przelacznik(gora, QStringLiteral("BCategory"), QStringLiteral("K"),
-                            QStringLiteral("Podglad przypisanych klasyfikacji"));
-    BWyksiegowania = przelacznik(gora, QStringLiteral("BWyksiegowania"), QStringLiteral("24d"),
-                                 QStringLiteral("Operacje zwiazane z art 24d PDOF"));
+    BShowSum = Przelacznik(gora, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
+                           QStringLiteral("Sumowanie w biezacym filtrze"), true);
+    BPeep = Przelacznik(gora, QStringLiteral("BPeep"), QStringLiteral("S"),
+                        QStringLiteral("Podglad szczególów dokumentu"), true);
+    BCategory = Przelacznik(gora, QStringLiteral("BCategory"), QStringLiteral("K"),
+                            QStringLiteral("Podglad przypisanych klasyfikacji"), true);
+    BWyksiegowania = Przelacznik(gora, QStringLiteral("BWyksiegowania"), QStringLiteral("24d"),
+                                 QStringLiteral("Operacje zwiazane z art 24d PDOF"), true);
     BWlasciwosciObiektu->setObjectName(QStringLiteral("BWlasciwosciObiektu"));
     BWlasciwosciObiektu->setText(QStringLiteral("W"));
     BWlasciwosciObiektu->show();

@@ -11,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QAction>
 #include <QDate>
 #include <QPainter>
@@ -37,9 +38,7 @@ void historiaDokumentow(QTextDocument& doc, int, const QVariantList& p)
     c.insertText(QStringLiteral("Data wydruku: ") + p.value(0).toString() + u'\n');
     if (!DataM)
         return;
-    QTextTable* t = c.insertTable(1, int(NaglowkiWydruku.size()));
-    for (int i = 0; i < NaglowkiWydruku.size(); ++i)
-        t->cellAt(0, i).firstCursorPosition().insertText(NaglowkiWydruku[i]);
+    QTextTable* t = WstawTabele(c, NaglowkiWydruku);
     qx::db::Result r = DataM->BrowseConnection.Execute(
         QStringLiteral("select NAZWA, Dotyczy, NrDokumentu, DataModyfikacji, TypOpis, NazwaWlasciciela "
                        "from RV_V_HISTORIA order by DataModyfikacji desc, ID desc"));

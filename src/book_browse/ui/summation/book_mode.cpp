@@ -78,10 +78,8 @@ void pokazKwotyKK(QTreeWidgetItem* w, Currency okres, Currency narast, bool ilos
 
 void komorkiUkladu2KK(QTreeWidgetItem* w, const TDaneWezla& d, int narastajaco)
 {
-    for (int i = 0; i < 10; ++i) {
-        w->setText(i + 1, sumkk::Kwota(d.Kwoty[size_t(MiejscaUkladu2Ksiegi[i] + narastajaco)]));
-        w->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (int i = 0; i < 10; ++i)
+        sumkk::UstawKwote(w, i + 1, sumkk::Kwota(d.Kwoty[size_t(MiejscaUkladu2Ksiegi[i] + narastajaco)]));
 }
 
 
@@ -123,11 +121,7 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladKsiegi(const QDate& od, const QDat
 
     WyczyscDrzewoTagowane(FT);
     FT->setColumnCount(3);
-    FT->setHeaderLabels({QStringLiteral("Kolumna i określenie"),
-                         od.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ")
-                             + doDnia.toString(QStringLiteral("dd.MM.yyyy")),
-                         QStringLiteral("01.01.") + od.toString(QStringLiteral("yyyy")) + QStringLiteral(" - ")
-                             + doDnia.toString(QStringLiteral("dd.MM.yyyy"))});
+    FT->setHeaderLabels(sumkk::PodpisyUkladu1(QStringLiteral("Kolumna i określenie"), od, doDnia));
     FT->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     FT->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     FT->setColumnWidth(0, 300);
@@ -226,9 +220,7 @@ void TFZapisyKonfiguracjaSumKK::PoliczWierszeWyliczane()
                                      koszty, k[4 + s] - koszty};
         const int tagi[] = {6, 7, 8, 12, 13};
         for (int i = 0; i < 5; ++i) {
-            TFlyTreeNode* w = WezelWgTagu(FT, tagi[i]);
-            w->setText(1 + a, sumkk::Kwota(wartosci[i]));
-            w->setTextAlignment(1 + a, Qt::AlignRight | Qt::AlignVCenter);
+            sumkk::UstawKwote(WezelWgTagu(FT, tagi[i]), 1 + a, sumkk::Kwota(wartosci[i]));
         }
     }
 }
@@ -241,50 +233,22 @@ void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Ksiegi(int narastajaco)
 void TFZapisyKonfiguracjaSumKK::DrukujKsiege()
 {
     BezKategorii = CzyBezKategorii(2);
-    TFWyniki& okno = Wyniki();
+    TFWyniki& okno = sumkk::ZacznijWydruk(*this, QStringLiteral("Sumowanie księgi "));
     QTextEdit* m = okno.Memo;
-    m->clear();
-    DrukujNaglowek(m);
-    Drukuj(m, QStringLiteral("Sumowanie księgi "));
-    const QDate od = EDataOd->date();
-    const QDate doDnia = EDataDo->date();
     if (pcSumowania->currentIndex() == 0) {
         const QString rama(80, u'=');
-        Drukuj(m, rama);
-        Drukuj(m, QString());
-        Drukuj(m, sumkk::NaglowekUkladu1(od, doDnia), true);
-        Drukuj(m, rama);
-        for (QTreeWidgetItem* w : WierszeWydruku(FT)) {
-            const int poziom = PoziomWezla(w);
-            const QString linia = sumkk::EtykietaWydruku(poziom, w->text(0), 4, 50)
-                                  + sumkk::DoPrawej(w->text(1), 15) + sumkk::DoPrawej(w->text(2), 15);
-            if (poziom == 0 && BezKategorii) {
-                Drukuj(m, linia);
-            } else if (poziom == 0) {
-                Drukuj(m, QString());
-                Drukuj(m, linia, true, true);
-            } else {
-                Drukuj(m, linia, poziom == 1);
-            }
-        }
+        sumkk::DrukujGlowke(*this, m, rama, sumkk::NaglowekUkladu1(EDataOd->date(), EDataDo->date()));
+        sumkk::DrukujWierszeUkladu1(*this, m, BezKategorii);
         Drukuj(m, rama);
     } else {
-        const int szer = nowyWzor_ ? 138 : 150;
-        const QString rama(szer, u'=');
-        Drukuj(m, rama);
-        Drukuj(m, QString());
-        QString naglowek = sumkk::DoSzerokosci(QStringLiteral("POZYCJA"), 30, u' ');
+        const QString rama(nowyWzor_ ? 138 : 150, u'=');
+        QStringList kolumny;
         for (int k = 7; k <= (nowyWzor_ ? 15 : 16); ++k)
-            naglowek += sumkk::DoPrawej(QStringLiteral("Kol. %1").arg(k), 12);
-        Drukuj(m, naglowek, true);
-        Drukuj(m, rama);
+            kolumny << QStringLiteral("Kol. %1").arg(k);
+        sumkk::DrukujGlowke(*this, m, rama, sumkk::NaglowekUkladu2(kolumny));
         for (QTreeWidgetItem* w : WierszeWydruku(FT1)) {
             const int poziom = PoziomWezla(w);
-            QString linia = sumkk::EtykietaWydruku(poziom, w->text(0), 3, 30);
-            for (int i = 1; i <= 10; ++i) {
-                if (!(nowyWzor_ && i == 6))
-                    linia += sumkk::DoPrawej(w->text(i), 12);
-            }
+            const QString linia = sumkk::LiniaUkladu2(w, poziom, 10, nowyWzor_ ? 6 : -1);
             if (poziom == 0) {
                 Drukuj(m, QString());
                 Drukuj(m, linia, true, true);

@@ -29,10 +29,13 @@ QString stawkaKK(Currency s)
     return qx::book_browse::TekstStawkiRyczaltuKK(s);
 }
 
-void kwotyRyczaltuKK(QTreeWidgetItem* w, Currency okres, Currency narast)
+// The rates as the columns of layout 2 and its print-out head them.
+QStringList podpisyStawekKK(const std::array<Currency, 6>& stawki)
 {
-    sumkk::UstawKwote(w, 1, sumkk::Kwota(okres));
-    sumkk::UstawKwote(w, 2, sumkk::Kwota(narast));
+    QStringList p;
+    for (Currency s : stawki)
+        p << stawkaKK(s).trimmed() + u'%';
+    return p;
 }
 
 } // namespace
@@ -75,10 +78,7 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladRyczaltu(const QDate& od, const QD
     ustawMenu(FT1, pmMenuRyczalt01);
 
     WyczyscDrzewoTagowane(FT1);
-    QStringList podpisy{sumkk::OpisOkresu(od, doDnia)};
-    for (int i = 0; i < 6; ++i)
-        podpisy << stawkaKK(StawkiRyczaltu[size_t(i)]).trimmed() + u'%';
-    sumkk::UstawKolumnyKwot(FT1, podpisy, 300);
+    sumkk::UstawKolumnyKwot(FT1, QStringList{sumkk::OpisOkresu(od, doDnia)} + podpisyStawekKK(StawkiRyczaltu), 300);
     DodajWezelTagowany(FT1, nullptr, QStringLiteral("Całość"));
     OdswiezAtrybuty(FT);
     OdswiezAtrybuty(FT1);
@@ -87,12 +87,8 @@ void TFZapisyKonfiguracjaSumKK::PrzygotujUkladRyczaltu(const QDate& od, const QD
 void TFZapisyKonfiguracjaSumKK::PobierzSumyRyczaltu(int idFirmy, const QDate& od, const QDate& doDnia)
 {
     const int firma = JakieSumowac() == 1 ? -idFirmy : idFirmy;
-    auto r = DataM->BrowseConnection.Physical().exec(QStringLiteral("exec RV_SumowanieRyczaltuKK ?, ?, ?"),
-                                                     qx::db::Params(QVariantList{firma, od, doDnia}));
-    for (; !r.eof(); r.next()) {
-        auto d = sumkk::OdczytajWiersz(r, qx::book_browse::KolumnyRyczaltuKK(), 12);
-        ListaWezlow.push_back(std::move(d));
-    }
+    sumkk::PobierzWiersze(QStringLiteral("exec RV_SumowanieRyczaltuKK ?, ?, ?"), {firma, od, doDnia},
+                          qx::book_browse::KolumnyRyczaltuKK(), 12, ListaWezlow);
     WypelnijRyczalt();
 }
 
@@ -117,7 +113,7 @@ void TFZapisyKonfiguracjaSumKK::WypelnijStawkeRyczaltu(int i)
         const Currency okres = d->Kwoty[s];
         const Currency narast = d->Kwoty[6 + s];
         if (d->IdKlasyfikacji == 0) {
-            kwotyRyczaltuKK(przychod, okres, narast);
+            sumkk::UstawKwotyOkresu(przychod, okres, narast);
             SumyRyczaltu.PrzychodOkres += okres;
             SumyRyczaltu.PrzychodNarast += narast;
             // Kept exact until shown; the total adds the unrounded taxes.
@@ -125,7 +121,7 @@ void TFZapisyKonfiguracjaSumKK::WypelnijStawkeRyczaltu(int i)
             const auto pn = qx::book_browse::KwotaDokladna::Procent(narast, stawka);
             SumyRyczaltu.PodatekOkres += po;
             SumyRyczaltu.PodatekNarast += pn;
-            kwotyRyczaltuKK(podatek, po.Zaokraglona(), pn.Zaokraglona());
+            sumkk::UstawKwotyOkresu(podatek, po.Zaokraglona(), pn.Zaokraglona());
             return;
         }
         if (okres.raw() == 0 && narast.raw() == 0)
@@ -133,18 +129,20 @@ void TFZapisyKonfiguracjaSumKK::WypelnijStawkeRyczaltu(int i)
         TFlyTreeNode* w = DodajWezelTagowany(FT, przychod, d->Nazwa);
         w->SetData(std::make_unique<TDaneWezlaNode>(d.get()));
         UstawIndeksObrazkaStanu(w, 2);
-        kwotyRyczaltuKK(w, okres, narast);
+        sumkk::UstawKwotyOkresu(w, okres, narast);
         DodajKlasyfikacjeWlasne(
             FT, w, [s](const TDaneWezla& c) { return c.Kwoty[s].raw() != 0 || c.Kwoty[6 + s].raw() != 0; },
-            [s](QTreeWidgetItem* n, const TDaneWezla& c) { kwotyRyczaltuKK(n, c.Kwoty[s], c.Kwoty[6 + s]); });
+            [s](QTreeWidgetItem* n, const TDaneWezla& c) {
+                sumkk::UstawKwotyOkresu(n, c.Kwoty[s], c.Kwoty[6 + s]);
+            });
     }
 }
 
 void TFZapisyKonfiguracjaSumKK::WypelnijSumyRyczaltu()
 {
-    kwotyRyczaltuKK(WezelWgTagu(FT, 6), SumyRyczaltu.PrzychodOkres, SumyRyczaltu.PrzychodNarast);
-    kwotyRyczaltuKK(WezelWgTagu(FT, 13), SumyRyczaltu.PodatekOkres.Zaokraglona(),
-                    SumyRyczaltu.PodatekNarast.Zaokraglona());
+    sumkk::UstawKwotyOkresu(WezelWgTagu(FT, 6), SumyRyczaltu.PrzychodOkres, SumyRyczaltu.PrzychodNarast);
+    sumkk::UstawKwotyOkresu(WezelWgTagu(FT, 13), SumyRyczaltu.PodatekOkres.Zaokraglona(),
+                            SumyRyczaltu.PodatekNarast.Zaokraglona());
 }
 
 namespace {
@@ -164,50 +162,19 @@ void TFZapisyKonfiguracjaSumKK::WypelnijUklad2Ryczaltu(int g)
 
 void TFZapisyKonfiguracjaSumKK::DrukujRyczalt()
 {
-    TFWyniki& okno = Wyniki();
+    TFWyniki& okno = sumkk::ZacznijWydruk(*this, QStringLiteral("Sumowanie ewidencji ryczałtowej "));
     QTextEdit* m = okno.Memo;
-    m->clear();
-    DrukujNaglowek(m);
-    Drukuj(m, QStringLiteral("Sumowanie ewidencji ryczałtowej "));
-    const QDate od = EDataOd->date();
-    const QDate doDnia = EDataDo->date();
     if (pcSumowania->currentIndex() == 0) {
         const QString rama(80, u'=');
-        Drukuj(m, rama);
-        Drukuj(m, QString());
-        Drukuj(m,
-               sumkk::DoSzerokosci(QString(15, u' ') + QStringLiteral("Określenie"), 50)
-                   + sumkk::DoPrawej(od.toString(QStringLiteral("dd.MM")) + u'-' + doDnia.toString(QStringLiteral("dd.MM")), 15)
-                   + sumkk::DoPrawej(QStringLiteral("01.01 - ") + doDnia.toString(QStringLiteral("dd.MM")), 15),
-               true);
-        Drukuj(m, rama);
-        for (QTreeWidgetItem* w : WierszeWydruku(FT)) {
-            const int poziom = PoziomWezla(w);
-            const QString linia = sumkk::EtykietaWydruku(poziom, w->text(0), 4, 50) + sumkk::DoPrawej(w->text(1), 15)
-                                  + sumkk::DoPrawej(w->text(2), 15);
-            if (poziom == 0)
-                Drukuj(m, QString());
-            Drukuj(m, linia, poziom <= 1, poziom == 0);
-        }
+        sumkk::DrukujGlowke(*this, m, rama,
+                            sumkk::NaglowekUkladu1(EDataOd->date(), EDataDo->date(),
+                                                   QString(15, u' ') + QStringLiteral("Określenie")));
+        sumkk::DrukujWierszeUkladu1(*this, m);
         Drukuj(m, rama);
     } else {
         const QString rama(110, u'=');
-        Drukuj(m, rama);
-        Drukuj(m, QString());
-        QString naglowek = sumkk::DoSzerokosci(QStringLiteral("POZYCJA"), 30);
-        for (int i = 0; i < 6; ++i)
-            naglowek += sumkk::DoPrawej(stawkaKK(StawkiRyczaltu[size_t(i)]).trimmed() + u'%', 12);
-        Drukuj(m, naglowek, true);
-        Drukuj(m, rama);
-        for (QTreeWidgetItem* w : WierszeWydruku(FT1)) {
-            const int poziom = PoziomWezla(w);
-            QString linia = sumkk::EtykietaWydruku(poziom, w->text(0), 3, 30);
-            for (int i = 1; i <= 6; ++i)
-                linia += sumkk::DoPrawej(w->text(i), 12);
-            if (poziom == 0)
-                Drukuj(m, QString());
-            Drukuj(m, linia, poziom <= 1);
-        }
+        sumkk::DrukujGlowke(*this, m, rama, sumkk::NaglowekUkladu2(podpisyStawekKK(StawkiRyczaltu)));
+        sumkk::DrukujWierszeUkladu2(*this, m, 6, false);
         Drukuj(m, rama);
         okno.OrientacjaWydruku = 1;
     }

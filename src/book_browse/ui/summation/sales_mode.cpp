@@ -373,11 +373,8 @@ void TFZapisyKonfiguracjaSumKK::WyczyscDrzewo(TFlyTreeView* drzewo, int poziom, 
 void TFZapisyKonfiguracjaSumKK::DrukujRejestr()
 {
     BezKategorii = CzyBezKategorii(1);
-    TFWyniki& okno = Wyniki();
+    TFWyniki& okno = sumkk::ZacznijWydruk(*this, QStringLiteral("Rejestr VAT: ") + NazwaRejestru);
     QTextEdit* m = okno.Memo;
-    m->clear();
-    DrukujNaglowek(m);
-    Drukuj(m, QStringLiteral("Rejestr VAT: ") + NazwaRejestru);
     if (pcSumowania->currentIndex() == 0) {
         Drukuj(m, QString(50, u'='));
         Drukuj(m, QString());

@@ -2,7 +2,6 @@
 #include "book_browse_ui/summation/summation_window.h"
 #include "book_browse_ui/summing/summing_dialog.h"
 #include "core/common/exact_sum.h"
-#include "core/common/tax_periods.h"
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
 #include "core/lookups/firm_lookups.h"
@@ -14,7 +13,6 @@
 #include "framework/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
-#include "shell/context/working_period.h"
 #include "summation_lines.h"
 
 #include <QAction>
@@ -23,10 +21,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -102,19 +98,7 @@ TFZapisyKonfiguracjaSumKK::TFZapisyKonfiguracjaSumKK(QWidget* owner) : TFFormatk
     GVAT = UtworzWyborVAT(panel2, Qt::Vertical, BNalezny, BNaliczony);
     dol->addWidget(GVAT);
 
-    GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), panel2);
-    GSumowanie->setObjectName(QStringLiteral("GSumowanie"));
-    auto* siatka = new QGridLayout(GSumowanie);
-    EDataOd = UtworzPoleDatySumowania("EDataOd", GSumowanie);
-    EDataDo = UtworzPoleDatySumowania("EDataDo", GSumowanie);
-    auto* lOd = new QLabel(QStringLiteral("Od"), GSumowanie);
-    lOd->setBuddy(EDataOd);
-    auto* lDo = new QLabel(QStringLiteral("Do"), GSumowanie);
-    lDo->setBuddy(EDataDo);
-    siatka->addWidget(lOd, 0, 0);
-    siatka->addWidget(EDataOd, 0, 1);
-    siatka->addWidget(lDo, 1, 0);
-    siatka->addWidget(EDataDo, 1, 1);
+    GSumowanie = UtworzZakresSumowania(panel2, Qt::Vertical, EDataOd, EDataDo);
     dol->addWidget(GSumowanie);
 
     rgJakieSumowac = UtworzWyborSumowanychDokumentow(panel2, bgJakieSumowac);
@@ -304,15 +288,7 @@ void TFZapisyKonfiguracjaSumKK::closeEvent(QCloseEvent* e)
 void TFZapisyKonfiguracjaSumKK::FormShow()
 {
     EDataOd->setFocus();
-    const int rok = OkresRoboczy.Rok;
-    const int miesiac = OkresRoboczy.Miesiac;
-    if (AktualnaFirma.KwartalnyVAT != 0 && IdRejestru > 0 && miesiac >= 1 && miesiac <= 12) {
-        EDataOd->setDate(PoczatekOkresuKwartalnego(rok, miesiac));
-        EDataDo->setDate(PoczatekNastepnegoOkresuKwartalnego(rok, miesiac).addDays(-1));
-    } else {
-        EDataOd->setDate(OkresRoboczy.Data);
-        EDataDo->setDate(OkresRoboczy.KoniecMiesiaca);
-    }
+    UstawZakresRoboczy(EDataOd, EDataDo, IdRejestru);
     GVAT->setVisible(WariantRejestru == 4 || WariantRejestru == 5);
     for (QAction* a : {NarastKsiega, NarastRyczalt, NarastNajem})
         UstawNarastanie(a, 1);

@@ -355,13 +355,10 @@ void TFZapisyKonfiguracjaSumKK::WypelnijSumyVatNaliczonego()
 
 void TFZapisyKonfiguracjaSumKK::DrukujVat()
 {
-    TFWyniki& okno = Wyniki();
-    QTextEdit* m = okno.Memo;
-    m->clear();
-    DrukujNaglowek(m);
     const QString tytul = QStringLiteral("Rejestr VAT: ") + NazwaRejestru
                           + (Tryb == 4 ? QStringLiteral(" (VAT należny)") : QStringLiteral(" (VAT naliczony)"));
-    Drukuj(m, tytul);
+    TFWyniki& okno = sumkk::ZacznijWydruk(*this, tytul);
+    QTextEdit* m = okno.Memo;
     okno.setWindowTitle(tytul);
     const QString rama(110, u'=');
     Drukuj(m, rama);

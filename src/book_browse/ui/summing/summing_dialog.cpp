@@ -79,6 +79,38 @@ QGroupBox* UtworzWyborSumowanychDokumentow(QWidget* rodzic, QButtonGroup*& grupa
     return pole;
 }
 
+QGroupBox* UtworzZakresSumowania(QWidget* rodzic, Qt::Orientation kierunek, QDateEdit*& od, QDateEdit*& doDnia)
+{
+    auto* pole = new QGroupBox(QStringLiteral("Sumowanie"), rodzic);
+    pole->setObjectName(QStringLiteral("GSumowanie"));
+    auto* siatka = new QGridLayout(pole);
+    od = UtworzPoleDatySumowania("EDataOd", pole);
+    doDnia = UtworzPoleDatySumowania("EDataDo", pole);
+    auto* lOd = new QLabel(QStringLiteral("Od"), pole);
+    lOd->setBuddy(od);
+    auto* lDo = new QLabel(QStringLiteral("Do"), pole);
+    lDo->setBuddy(doDnia);
+    const bool obok = kierunek == Qt::Horizontal;
+    siatka->addWidget(lOd, 0, 0);
+    siatka->addWidget(od, 0, 1);
+    siatka->addWidget(lDo, obok ? 0 : 1, obok ? 2 : 0);
+    siatka->addWidget(doDnia, obok ? 0 : 1, obok ? 3 : 1);
+    return pole;
+}
+
+void UstawZakresRoboczy(QDateEdit* od, QDateEdit* doDnia, int idRejestru)
+{
+    const int rok = OkresRoboczy.Rok;
+    const int miesiac = OkresRoboczy.Miesiac;
+    if (AktualnaFirma.KwartalnyVAT != 0 && idRejestru > 0 && miesiac >= 1 && miesiac <= 12) {
+        od->setDate(PoczatekOkresuKwartalnego(rok, miesiac));
+        doDnia->setDate(PoczatekNastepnegoOkresuKwartalnego(rok, miesiac).addDays(-1));
+    } else {
+        od->setDate(OkresRoboczy.Data);
+        doDnia->setDate(OkresRoboczy.KoniecMiesiaca);
+    }
+}
+
 TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FZapisyKonfiguracjaSum"));
@@ -87,22 +119,9 @@ TFZapisyKonfiguracjaSum::TFZapisyKonfiguracjaSum(QWidget* owner) : TFFormatka(ow
     BAnuluj->setText(QStringLiteral("Zamknij"));
     auto* uklad = new QVBoxLayout(Klient);
 
-    GSumowanie = new QGroupBox(QStringLiteral("Sumowanie"), Klient);
-    GSumowanie->setObjectName(QStringLiteral("GSumowanie"));
-    auto* siatka = new QGridLayout(GSumowanie);
-    EDataOd = UtworzPoleDatySumowania("EDataOd", GSumowanie);
-    EDataDo = UtworzPoleDatySumowania("EDataDo", GSumowanie);
-    auto* lOd = new QLabel(QStringLiteral("Od"), GSumowanie);
-    lOd->setBuddy(EDataOd);
-    auto* lDo = new QLabel(QStringLiteral("Do"), GSumowanie);
-    lDo->setBuddy(EDataDo);
-    siatka->addWidget(lOd, 0, 0);
-    siatka->addWidget(EDataOd, 0, 1);
-    siatka->addWidget(lDo, 0, 2);
-    siatka->addWidget(EDataDo, 0, 3);
-
+    GSumowanie = UtworzZakresSumowania(Klient, Qt::Horizontal, EDataOd, EDataDo);
     rgJakieSumowac = UtworzWyborSumowanychDokumentow(GSumowanie, bgJakieSumowac);
-    siatka->addWidget(rgJakieSumowac, 1, 0, 1, 4);
+    static_cast<QGridLayout*>(GSumowanie->layout())->addWidget(rgJakieSumowac, 1, 0, 1, 4);
     uklad->addWidget(GSumowanie);
 
     GVAT = UtworzWyborVAT(Klient, Qt::Horizontal, BNalezny, BNaliczony);
@@ -126,15 +145,7 @@ void TFZapisyKonfiguracjaSum::FormShow()
     EDataOd->setFocus();
     if (IdRejestru == -1)
         return;
-    const int rok = OkresRoboczy.Rok;
-    const int miesiac = OkresRoboczy.Miesiac;
-    if (AktualnaFirma.KwartalnyVAT != 0 && IdRejestru > 0 && miesiac >= 1 && miesiac <= 12) {
-        EDataOd->setDate(PoczatekOkresuKwartalnego(rok, miesiac));
-        EDataDo->setDate(PoczatekNastepnegoOkresuKwartalnego(rok, miesiac).addDays(-1));
-    } else {
-        EDataOd->setDate(OkresRoboczy.Data);
-        EDataDo->setDate(OkresRoboczy.KoniecMiesiaca);
-    }
+    UstawZakresRoboczy(EDataOd, EDataDo, IdRejestru);
 }
 
 int TFZapisyKonfiguracjaSum::WykonajSumowanie(const QString& caption, int idRejestru)

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QValidator>
 #include <algorithm>
 
@@ -109,6 +110,19 @@ TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QStri
     etykieta = new TQXShortcutLabel(skrot, klawisz, b, pasek);
     uklad->addWidget(etykieta);
     uklad->addWidget(b);
+    return b;
+}
+
+QToolButton* Przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz,
+                         bool bezFokusu)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setObjectName(nazwa);
+    b->setText(tekst);
+    b->setToolTip(podpowiedz);
+    b->setCheckable(true);
+    if (bezFokusu)
+        b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

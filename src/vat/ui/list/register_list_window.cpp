@@ -221,16 +221,10 @@ void TFZapisRejestrB::ustawPrzyciski()
 
     PolaczOperacje(*this);
 
-    BShowSum = new QToolButton(this);
-    BShowSum->setObjectName(QStringLiteral("BShowSum"));
-    BShowSum->setText(QStringLiteral("Σ"));
-    BShowSum->setToolTip(QStringLiteral("Sumowanie w bieżącym filtrze"));
-    BShowSum->setCheckable(true);
-    BPeep = new QToolButton(this);
-    BPeep->setObjectName(QStringLiteral("BPeep"));
-    BPeep->setText(QStringLiteral("%"));
-    BPeep->setToolTip(QStringLiteral("Podgląd szczegółów dokumentu"));
-    BPeep->setCheckable(true);
+    BShowSum = Przelacznik(this, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
+                           QStringLiteral("Sumowanie w bieżącym filtrze"));
+    BPeep = Przelacznik(this, QStringLiteral("BPeep"), QStringLiteral("%"),
+                        QStringLiteral("Podgląd szczegółów dokumentu"));
     // The art. 24d write-off frame takes its place under the grid once the
     // book's frame can be embedded; until then its button stays hidden.
     BWyksiegowania = new QToolButton(this);

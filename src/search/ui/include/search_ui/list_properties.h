@@ -2,6 +2,8 @@
 #pragma once
 #include "search_ui/properties_frame.h"
 
+class QToolButton;
+
 namespace qx {
 class TFBrowserTree;
 }
@@ -11,6 +13,16 @@ class TFBrowserTree;
 // object, and its state (shown, expanded categories) kept in the window's
 // section of the user's settings.
 namespace qx::search_ui {
+
+// The frame made hidden in the splitter of the window's grid, reading
+// through the list's connection; the window's "i" toggle shown, checkable.
+TFrWlasciwosciObiektu* UtworzRamkeWlasciwosci(TFBrowserTree& okno);
+
+// The frame's state in a section of the user's settings: the toggle under
+// "BWlasciwosciObiektu" (only put down on reading), the categories under
+// "ExpandedState".
+void WczytajStanRamki(const QString& sekcja, TFrWlasciwosciObiektu* ramka, QToolButton* przelacznik);
+void ZapiszStanRamki(const QString& sekcja, const TFrWlasciwosciObiektu* ramka, const QToolButton* przelacznik);
 
 class TRamkaWlasciwosciListy {
 public:

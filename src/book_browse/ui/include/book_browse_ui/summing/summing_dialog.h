@@ -64,6 +64,12 @@ QGroupBox* UtworzWyborVAT(QWidget* rodzic, Qt::Orientation kierunek, QRadioButto
                           QRadioButton*& naliczony);
 // A date of the summed range, "dd.MM.yyyy" with its calendar.
 QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic);
+// The "Sumowanie" range of both summing windows on a grid: "Od" and "Do"
+// side by side, or "Do" below "Od".
+QGroupBox* UtworzZakresSumowania(QWidget* rodzic, Qt::Orientation kierunek, QDateEdit*& od, QDateEdit*& doDnia);
+// The range a summing window opens with: the working period's quarter for
+// a register of a firm with quarterly VAT, else its month.
+void UstawZakresRoboczy(QDateEdit* od, QDateEdit* doDnia, int idRejestru);
 
 // The lines appended to (or put in place of the last line of) the text.
 void DopiszLinie(QTextEdit* edit, const QList<qx::book_browse::LiniaRaportu>& linie);

@@ -10,6 +10,7 @@ class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 class QBoxLayout;
+class QToolButton;
 
 // The small widgets the windows share: the shortcut label that clicks its
 // button, the flat button of the bottom bar, the numeric edit, the tag every
@@ -67,6 +68,11 @@ public:
 // of the bar and appended to its layout; the label goes to etykieta.
 TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QString& tekst,
                                   const QString& skrot, int klawisz, TQXShortcutLabel*& etykieta);
+
+// A checkable tool button of a window's bar by its name, text and hint;
+// bezFokusu: it takes no focus (the bar's toggles leave it to the grid).
+QToolButton* Przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz,
+                         bool bezFokusu = false);
 
 // The numeric edit: a double typed with a comma (a dot is taken too) and
 // shown with Decimals places.
