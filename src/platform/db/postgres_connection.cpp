@@ -144,7 +144,9 @@ public:
     // so the holder is among the other sessions holding one; it is named when
     // it is the only one, or when the row's xmax is its transaction (a
     // lock taken inside a subtransaction, as every statement of ours is,
-    // names one the server does not list). Empty when that cannot be told.
+    // names one the server does not list). Only this database's sessions:
+    // a database made from the same template numbers its tables alike.
+    // Empty when that cannot be told.
     QString lockHolder(const QString& table, const QString& keyColumn, const QVariant& key)
     {
         try {
@@ -154,6 +156,7 @@ public:
                                "COALESCE(a.backend_xid = (SELECT xmax FROM %1 WHERE %2 = ?), false) "
                                "FROM pg_locks t JOIN pg_stat_activity a ON a.pid = t.pid "
                                "WHERE t.locktype = 'relation' AND t.granted AND t.relation = to_regclass(?) "
+                               "AND t.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
                                "AND t.mode IN ('RowShareLock', 'RowExclusiveLock') AND t.pid <> pg_backend_pid()")
                     .arg(table, keyColumn),
                 Params(QVariantList{key, table}), commandTimeout());

@@ -136,6 +136,44 @@ TEST_P(RowLockTest, TheTimeOutNamesTheSessionHoldingTheRowWhenTheServerCanTell)
     }
 }
 
+// A database made from the same template numbers its tables as this one
+// does: a session there holding a row of its own copy of the table is not
+// taken for a second candidate, and the holder here is still named.
+TEST_P(RowLockTest, ASessionOfAnotherDatabaseIsNoCandidateForTheHolder)
+{
+    const QString liczniki = QStringLiteral("INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES (9001, 1)");
+    edit().exec(liczniki);
+    auto drugaBaza = qx::test::TestDatabase::create(Engine::PostgreSQL);
+    Connection& obca = drugaBaza->db().connection(LogicalConnection::Edit);
+    obca.exec(liczniki);
+    const QString numer = QStringLiteral("SELECT CAST(to_regclass('qx_id_counter') AS OID)");
+    ASSERT_EQ(obca.exec(numer).value(0).toLongLong(), edit().exec(numer).value(0).toLongLong())
+        << "both databases' copies of the table should have one number";
+    obca.begin();
+    obca.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 5);
+
+    OpenOptions named = testDatabase().options();
+    named.applicationName = QStringLiteral("QX-PeLtO - Anna");
+    auto holder = Database::open(testDatabase().profile(), named);
+    Connection& a = holder->connection(LogicalConnection::Edit);
+    a.begin();
+    a.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 5);
+    Connection& b = edit();
+    b.begin();
+    try {
+        b.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 1);
+        ADD_FAILURE() << "the locked row was handed out twice";
+    } catch (const DbError& e) {
+        const QStringList lines = e.message().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << e.message().toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(LockHolderLine) + QStringLiteral("QX-PeLtO - Anna ")))
+            << e.message().toStdString();
+    }
+    b.rollback();
+    a.rollback();
+    obca.rollback();
+}
+
 TEST_P(LostConnectionTest, KilledServerSessionIsReportedAsLost)
 {
     Connection& victim = edit();
