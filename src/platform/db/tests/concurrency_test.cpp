@@ -15,6 +15,22 @@ class IdentifierTest : public qx::test::DatabaseTest {};
 class RowLockTest : public qx::test::DatabaseTest {};
 class LostConnectionTest : public qx::test::DatabaseTest {};
 
+// The lines of the time-out a second editor of a held row gets, the first
+// the time-out's own; none (and a failure) when it got the row.
+QStringList timeOutLines(Connection& b, const QString& table, const QString& keyColumn, const QVariant& key)
+{
+    try {
+        b.lockRow(table, keyColumn, key, 1);
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::LockTimeout);
+        const QStringList lines = e.message().split(u'\n');
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
+        return lines;
+    }
+    ADD_FAILURE() << "the locked row was handed out twice";
+    return {};
+}
+
 } // namespace
 
 TEST_P(IdentifierTest, TwoSessionsDrawDistinctIdentifiers)
@@ -118,17 +134,10 @@ TEST_P(RowLockTest, TheTimeOutNamesTheSessionHoldingTheRowWhenTheServerCanTell)
         }
         Connection& b = edit();
         b.begin();
-        try {
-            b.lockRow(QStringLiteral("T_H"), QStringLiteral("ID"), 1, 1);
-            ADD_FAILURE() << "the locked row was handed out twice";
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.kind(), ErrorKind::LockTimeout);
-            const QStringList lines = e.message().split(u'\n');
-            ASSERT_EQ(lines.size(), k.another ? 1 : 2) << e.message().toStdString();
-            EXPECT_TRUE(lines[0].contains(QStringLiteral("Upłynął limit czasu"))) << e.message().toStdString();
-            if (!k.another)
-                EXPECT_TRUE(lines[1].startsWith(line)) << e.message().toStdString();
-        }
+        const QStringList lines = timeOutLines(b, QStringLiteral("T_H"), QStringLiteral("ID"), 1);
+        EXPECT_EQ(lines.size(), k.another ? 1 : 2) << lines.join(u'|').toStdString();
+        if (!k.another && lines.size() == 2)
+            EXPECT_TRUE(lines[1].startsWith(line)) << lines[1].toStdString();
         b.rollback();
         a.rollback();
         if (k.another)
@@ -141,16 +150,16 @@ TEST_P(RowLockTest, TheTimeOutNamesTheSessionHoldingTheRowWhenTheServerCanTell)
 // taken for a second candidate, and the holder here is still named.
 TEST_P(RowLockTest, ASessionOfAnotherDatabaseIsNoCandidateForTheHolder)
 {
-    const QString liczniki = QStringLiteral("INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES (9001, 1)");
-    edit().exec(liczniki);
-    auto drugaBaza = qx::test::TestDatabase::create(Engine::PostgreSQL);
-    Connection& obca = drugaBaza->db().connection(LogicalConnection::Edit);
-    obca.exec(liczniki);
-    const QString numer = QStringLiteral("SELECT CAST(to_regclass('qx_id_counter') AS OID)");
-    ASSERT_EQ(obca.exec(numer).value(0).toLongLong(), edit().exec(numer).value(0).toLongLong())
+    const QString counterRow = QStringLiteral("INSERT INTO QX_ID_COUNTER (TABLE_NO, LAST_ID) VALUES (9001, 1)");
+    edit().exec(counterRow);
+    auto otherDatabase = qx::test::TestDatabase::create(Engine::PostgreSQL);
+    Connection& foreign = otherDatabase->db().connection(LogicalConnection::Edit);
+    foreign.exec(counterRow);
+    const QString tableNumber = QStringLiteral("SELECT CAST(to_regclass('qx_id_counter') AS OID)");
+    ASSERT_EQ(foreign.exec(tableNumber).value(0).toLongLong(), edit().exec(tableNumber).value(0).toLongLong())
         << "both databases' copies of the table should have one number";
-    obca.begin();
-    obca.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 5);
+    foreign.begin();
+    foreign.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 5);
 
     OpenOptions named = testDatabase().options();
     named.applicationName = QStringLiteral("QX-PeLtO - Anna");
@@ -160,18 +169,14 @@ TEST_P(RowLockTest, ASessionOfAnotherDatabaseIsNoCandidateForTheHolder)
     a.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 5);
     Connection& b = edit();
     b.begin();
-    try {
-        b.lockRow(QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001, 1);
-        ADD_FAILURE() << "the locked row was handed out twice";
-    } catch (const DbError& e) {
-        const QStringList lines = e.message().split(u'\n');
-        ASSERT_EQ(lines.size(), 2) << e.message().toStdString();
+    const QStringList lines = timeOutLines(b, QStringLiteral("QX_ID_COUNTER"), QStringLiteral("TABLE_NO"), 9001);
+    EXPECT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    if (lines.size() == 2)
         EXPECT_TRUE(lines[1].startsWith(QLatin1String(LockHolderLine) + QStringLiteral("QX-PeLtO - Anna ")))
-            << e.message().toStdString();
-    }
+            << lines[1].toStdString();
     b.rollback();
     a.rollback();
-    obca.rollback();
+    foreign.rollback();
 }
 
 TEST_P(LostConnectionTest, KilledServerSessionIsReportedAsLost)
