@@ -3,13 +3,10 @@
 #include "assets/records.h"
 #include "assets_ui/purchase_frame.h"
 #include "assets_ui/purchase_steps.h"
-#include "core/data/command.h"
-#include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/common/formatter.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
-#include "core/ui/application_exception.h"
 #include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dialogs/markup_builders.h"
@@ -24,7 +21,6 @@
 #include "vat/entries/model.h"
 #include "vat/entries/positions.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,7 +39,6 @@ using qx::db::Params;
 
 namespace {
 
-constexpr int kTypZapisuRejestru = 102;
 constexpr int kTypSrodka = 31;
 
 const char* const kKroki[6] = {"Wstęp",
@@ -76,70 +71,24 @@ const char* const kDlaczego =
     " programie - chociażby jednorazową płatnością, jeśli Użytkownik z jakiegoś powodu nie chce prowadzić"
     " szczegółowych rozrachunków";
 
-TQXNumEdit* kwota(QWidget* rodzic, const QString& nazwa, int miejsca)
-{
-    auto* e = new TQXNumEdit(rodzic);
-    e->setObjectName(nazwa);
-    e->Decimals = miejsca;
-    return e;
-}
-
-// A caption and its control in a row of the page's grid.
-void wiersz(QGridLayout* s, int w, int k, const QString& opis, QWidget* pole)
-{
-    s->addWidget(new QLabel(opis, pole->parentWidget()), w, k);
-    s->addWidget(pole, w, k + 1);
-}
-
-void uwaga(const QString& tekst)
-{
-    PokazKomunikat(tekst, QStringLiteral("Uwaga!"), MB_ICONWARNING | MB_OK);
-}
-
 } // namespace
 
-TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
+TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizSTZakup(owner)
 {
     setObjectName(QStringLiteral("FWizSTPrzyjecie"));
     setWindowTitle(QStringLiteral("Asystent przyjęcia środka trwałego"));
     LName->setText(QStringLiteral("Przyjęcie środka trwałego"));
     setFixedSize(780, 660);
-    for (int i = 0; i < 6; ++i)
-        DodajKrok(i, QString::fromUtf8(kKroki[i]));
-    for (QLabel* l : PanelLeft->findChildren<QLabel*>())
-        if (!dynamic_cast<TObrazekKroku*>(l) && Tag(l) == 1)
-            EtykietaKroku1 = l;
-    TSTStart = DodajStroneKreatora(WizPageControl, 0);
-    TSTWartosc = DodajStroneKreatora(WizPageControl, 1);
-    TSTRozliczanie = DodajStroneKreatora(WizPageControl, 2);
-    TSTEwidencja = DodajStroneKreatora(WizPageControl, 3);
-    TSTAmortyzacja = DodajStroneKreatora(WizPageControl, 4);
-    TSTStop = DodajStroneKreatora(WizPageControl, 5);
-    strony_ = {TSTStart, TSTWartosc, TSTRozliczanie, TSTEwidencja, TSTAmortyzacja, TSTStop};
-    const auto uklad = [](QWidget* s) { return static_cast<QVBoxLayout*>(s->layout()); };
+    DodajKroki(kKroki, {&TSTStart, &TSTWartosc, &TSTRozliczanie, &TSTEwidencja, &TSTAmortyzacja, &TSTStop});
 
-    auto* wstep = new QLabel(QStringLiteral("<b>Asystent przeprowadzi Cię przez wszystkie czynności związane z przyjęciem"
-                                            " nowego środka trwałego</b>"),
-                             TSTStart);
-    wstep->setWordWrap(true);
-    uklad(TSTStart)->addWidget(wstep);
-    uklad(TSTStart)->addStretch();
+    UtworzWstep(QStringLiteral("<b>Asystent przeprowadzi Cię przez wszystkie czynności związane z przyjęciem"
+                               " nowego środka trwałego</b>"));
 
     // The value page.
-    LWartoscOpis = new QLabel(QStringLiteral("Wprowadzanie środka trwałego do rejestru VAT"), TSTWartosc);
-    auto* w = new QGridLayout;
-    EWartosc = kwota(TSTWartosc, QStringLiteral("EWartosc"), 2);
-    ENrDokumentu = new QLineEdit(TSTWartosc);
-    ENrDokumentu->setObjectName(QStringLiteral("ENrDokumentu"));
+    UtworzPolaWartosci(QStringLiteral("Wprowadzanie środka trwałego do rejestru VAT"),
+                       QStringLiteral("Nie rejestruj przyjęcia środka trwałego"));
     ENrDokumentu->setEnabled(false);
-    EData = new TQXDateEdit(TSTWartosc);
-    EData->setObjectName(QStringLiteral("EData"));
-    BRejVATAgain = new QPushButton(QStringLiteral("&Powtórz"), TSTWartosc);
-    BRejVATAgain->setObjectName(QStringLiteral("BRejVATAgain"));
-    BRejVATAgain->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    BRejVATAgain->setFocusPolicy(Qt::NoFocus);
-    BNieKsieguj = new QCheckBox(QStringLiteral("Nie rejestruj przyjęcia środka trwałego"), TSTWartosc);
-    BNieKsieguj->setObjectName(QStringLiteral("BNieKsieguj"));
+    auto* w = new QGridLayout;
     auto* dotychczasowa = new QGroupBox(QStringLiteral("Dotychczasowa amortyzacja"), TSTWartosc);
     auto* d = new QGridLayout(dotychczasowa);
     EDTDataAmortyzacji = new TQXDateEdit(dotychczasowa);
@@ -152,12 +101,12 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     d->addWidget(EDTDataAmortyzacji, 0, 1);
     d->addWidget(CBBrakRat, 1, 0, 1, 2);
     dotychczasowa->setMinimumHeight(dotychczasowa->sizeHint().height());
-    EStopienOdliczenia = kwota(TSTWartosc, QStringLiteral("EStopienOdliczenia"), 2);
+    EStopienOdliczenia = PoleKwoty(TSTWartosc, QStringLiteral("EStopienOdliczenia"), 2);
     EStopienOdliczenia->UstawKwote(Currency::fromWhole(100));
     LStopienOdliczenia = new QLabel(QStringLiteral("Stopień odliczenia podatku VAT (w %%)"), TSTWartosc);
-    wiersz(w, 0, 0, QStringLiteral("Wartość początkowa środka trwałego (dla potrzeb amortyzacji)"), EWartosc);
-    wiersz(w, 1, 0, QStringLiteral("Numer dokumentu wprowadzenia do ewidencji środków trwałych"), ENrDokumentu);
-    wiersz(w, 2, 0, QStringLiteral("Data wprowadzenia do ewidencji środków trwałych "), EData);
+    WierszSiatki(w, 0, 0, QStringLiteral("Wartość początkowa środka trwałego (dla potrzeb amortyzacji)"), EWartosc);
+    WierszSiatki(w, 1, 0, QStringLiteral("Numer dokumentu wprowadzenia do ewidencji środków trwałych"), ENrDokumentu);
+    WierszSiatki(w, 2, 0, QStringLiteral("Data wprowadzenia do ewidencji środków trwałych "), EData);
     w->addWidget(BRejVATAgain, 2, 2);
     w->addWidget(LStopienOdliczenia, 3, 0);
     w->addWidget(EStopienOdliczenia, 3, 1);
@@ -182,17 +131,14 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     btPoprawVAT->setEnabled(false);
     z->addWidget(dbgPozycjeVAT);
     z->addWidget(btPoprawVAT, 0, Qt::AlignRight);
-    uklad(TSTWartosc)->addWidget(LWartoscOpis);
-    uklad(TSTWartosc)->addLayout(w);
-    uklad(TSTWartosc)->addWidget(xlInformacja);
-    uklad(TSTWartosc)->addWidget(zapisy);
+    UkladStrony(TSTWartosc)->addWidget(LWartoscOpis);
+    UkladStrony(TSTWartosc)->addLayout(w);
+    UkladStrony(TSTWartosc)->addWidget(xlInformacja);
+    UkladStrony(TSTWartosc)->addWidget(zapisy);
 
     // The settlement page.
-    FrZapisST = new TFrZapisST(TSTRozliczanie);
-    FrZapisST->cbZweryfikowanoPowiazanie->hide();
+    UtworzRozliczanie();
     FrZapisST->cbNiePodlega24d->hide();
-    uklad(TSTRozliczanie)->addWidget(FrZapisST);
-    uklad(TSTRozliczanie)->addStretch();
 
     // The register page.
     auto* naglowek = new QLabel(QStringLiteral("Wprowadzanie środka trwałego do ewidencji"), TSTEwidencja);
@@ -207,16 +153,15 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     ENazwa = pole(QStringLiteral("ENazwa"), 120);
     ENrInwentarzowy = pole(QStringLiteral("ENrInwentarzowy"), 20);
     EKRST = pole(QStringLiteral("EKRST"), 4);
-    EStawka = kwota(TSTEwidencja, QStringLiteral("EStawka"), 3);
-    EStawka->setReadOnly(true);
+    EStawka = PoleKwoty(TSTEwidencja, QStringLiteral("EStawka"), 3, true);
     BEwidencjaAgain = new QPushButton(QStringLiteral("&Powtórz"), TSTEwidencja);
     BEwidencjaAgain->setObjectName(QStringLiteral("BEwidencjaAgain"));
     BEwidencjaAgain->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     e->addWidget(new QLabel(QStringLiteral("Nazwa"), TSTEwidencja), 0, 0);
     e->addWidget(ENazwa, 0, 1, 1, 3);
-    wiersz(e, 1, 0, QStringLiteral("Nr inwentarzowy"), ENrInwentarzowy);
-    wiersz(e, 1, 2, QStringLiteral("Kod KŚT"), EKRST);
-    wiersz(e, 2, 0, QStringLiteral("Stawka amortyzacyjna"), EStawka);
+    WierszSiatki(e, 1, 0, QStringLiteral("Nr inwentarzowy"), ENrInwentarzowy);
+    WierszSiatki(e, 1, 2, QStringLiteral("Kod KŚT"), EKRST);
+    WierszSiatki(e, 2, 0, QStringLiteral("Stawka amortyzacyjna"), EStawka);
     e->addWidget(BEwidencjaAgain, 2, 3);
     LBOdpisNaglowek = new QLabel(QStringLiteral("Dotychczasowe odpisy amortyzacyjne:"), TSTEwidencja);
     Label7 = new QLabel(QStringLiteral("Sumy dow. wewn."), TSTEwidencja);
@@ -226,8 +171,9 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
     for (int i = 0; i < 3; ++i) {
         LBOkres[std::size_t(i)] = new QLabel(TSTEwidencja);
         LBOkres[std::size_t(i)]->setObjectName(QStringLiteral("LB") + QString::fromLatin1(okresy[i]));
-        EOkres[std::size_t(i)] = kwota(TSTEwidencja, u'E' + QString::fromLatin1(okresy[i]), 3);
-        EOkresDW[std::size_t(i)] = kwota(TSTEwidencja, u'E' + QString::fromLatin1(okresy[i]) + QStringLiteral("DW"), 3);
+        EOkres[std::size_t(i)] = PoleKwoty(TSTEwidencja, u'E' + QString::fromLatin1(okresy[i]), 3);
+        EOkresDW[std::size_t(i)] =
+            PoleKwoty(TSTEwidencja, u'E' + QString::fromLatin1(okresy[i]) + QStringLiteral("DW"), 3);
         LBRodzaj[std::size_t(i)] = new QLabel(TSTEwidencja);
         LBRodzaj[std::size_t(i)]->setObjectName(QStringLiteral("LBRodzaj") + QString::number(i + 1));
         e->addWidget(LBOkres[std::size_t(i)], 4 + i, 0);
@@ -237,54 +183,34 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
         connect(EOkres[std::size_t(i)], &QLineEdit::textChanged, this,
                 [this, i] { EOkresDW[std::size_t(i)]->UstawKwote(EOkres[std::size_t(i)]->Kwota()); });
     }
-    uklad(TSTEwidencja)->addWidget(naglowek);
-    uklad(TSTEwidencja)->addLayout(e);
-    uklad(TSTEwidencja)->addStretch();
+    UkladStrony(TSTEwidencja)->addWidget(naglowek);
+    UkladStrony(TSTEwidencja)->addLayout(e);
+    UkladStrony(TSTEwidencja)->addStretch();
     PokazWierszeOdpisow(false);
 
-    auto* plan = new QLabel(QStringLiteral("Powinieneś wygenerować plan amortyzacyjny dla nowego środka trwałego"),
-                            TSTAmortyzacja);
-    plan->setWordWrap(true);
-    CBPlan = new QCheckBox(QStringLiteral("Generuj plan amortyzacyjny"), TSTAmortyzacja);
-    CBPlan->setObjectName(QStringLiteral("CBPlan"));
-    CBPlan->setChecked(true);
-    uklad(TSTAmortyzacja)->addWidget(plan);
-    uklad(TSTAmortyzacja)->addWidget(CBPlan);
-    uklad(TSTAmortyzacja)->addStretch();
+    UtworzPlan(QStringLiteral("Powinieneś wygenerować plan amortyzacyjny dla nowego środka trwałego"));
+    UkladStrony(TSTAmortyzacja)->addStretch();
 
-    LStop = new QLabel(TSTStop);
-    LStop->setObjectName(QStringLiteral("LStop"));
-    LStop->setWordWrap(true);
-    EWartoscNabycia = kwota(TSTStop, QStringLiteral("EWartoscNabycia"), 2);
+    UtworzZakonczenie();
+    EWartoscNabycia = PoleKwoty(TSTStop, QStringLiteral("EWartoscNabycia"), 2);
     EWartoscNabycia->hide();
-    uklad(TSTStop)->addWidget(LStop);
-    uklad(TSTStop)->addStretch();
 
     // Construction's steps.
     assets::WartosciST().IdZapisuZakupuST = -1;
     assets::IdPrzyjetegoSrodka() = -1;
     przelacznik_ = false;
-    BNieKsieguj->setChecked(!AktualnaFirma.PlatnikVAT);
-    BNieKsieguj->setVisible(AktualnaFirma.PlatnikVAT);
-    BRejVATAgain->setEnabled(AktualnaFirma.PlatnikVAT);
-    FrZapisST->Inicjuj(-1, Komenda, 1);
-    BNieKsiegujClick();
+    UstawKsiegowanie();
     EData->UstawDate(QDate::currentDate());
     FrZapisST->EDataZakupu->UstawDate(QDate::currentDate());
     EDTDataAmortyzacji->UstawDate(assets::KoniecMiesiaca(QDate::currentDate()));
     FrZapisST->rgSposobRozliczaniaClick();
 
-    const auto chronione = [](const std::function<void()>& f) { return [f] { WykonajZKomunikatem(f); }; };
-    disconnect(BNext, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(BNext, &QAbstractButton::clicked, this, chronione([this] { Dalej(); }));
-    connect(BNieKsieguj, &QCheckBox::clicked, this, chronione([this] { BNieKsiegujClick(); }));
-    connect(BRejVATAgain, &QPushButton::clicked, this, chronione([this] { BAgainClick(); }));
-    connect(BEwidencjaAgain, &QPushButton::clicked, this, chronione([this] { BAgainClick(); }));
-    connect(CBBrakRat, &QCheckBox::clicked, this, chronione([this] { CBBrakRatClick(); }));
+    PolaczPrzyciski();
+    connect(BEwidencjaAgain, &QPushButton::clicked, this, Chronione([this] { BAgainClick(); }));
+    connect(CBBrakRat, &QCheckBox::clicked, this, Chronione([this] { CBBrakRatClick(); }));
     connect(EData, &QDateEdit::dateChanged, this, [this] { EDataChange(); });
-    connect(EWartosc, &QLineEdit::textChanged, this, chronione([this] { EWartoscChange(); }));
-    connect(ENrDokumentu, &QLineEdit::textChanged, this, [this] { FrZapisST->ENrFakturyZakupu->setText(ENrDokumentu->text()); });
-    connect(btPoprawVAT, &QPushButton::clicked, this, chronione([this] { btPoprawVATClick(); }));
+    connect(EWartosc, &QLineEdit::textChanged, this, Chronione([this] { EWartoscChange(); }));
+    connect(btPoprawVAT, &QPushButton::clicked, this, Chronione([this] { btPoprawVATClick(); }));
     PrzyZmianieStrony = [this](QWidget* opuszczana, bool&) {
         if (opuszczana != TSTWartosc)
             return;
@@ -296,40 +222,20 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizard(owner)
 
 TFWizSTPrzyjecie::~TFWizSTPrzyjecie() = default;
 
-qx::db::Connection& TFWizSTPrzyjecie::polaczenie() const
-{
-    return Komenda->Connection->Physical();
-}
-
-QWidget* TFWizSTPrzyjecie::NastepnaStrona(QWidget* biezaca)
-{
-    return NastepnaWKolejnosci(strony_, biezaca);
-}
-
-QWidget* TFWizSTPrzyjecie::PoprzedniaStrona(QWidget* biezaca)
-{
-    return PoprzedniaWKolejnosci(strony_, biezaca);
-}
-
 void TFWizSTPrzyjecie::BNieKsiegujClick()
 {
-    const bool zaznaczone = BNieKsieguj->isChecked();
-    BRejVATAgain->setEnabled(!zaznaczone);
-    EWartosc->setEnabled(zaznaczone);
-    ENrDokumentu->setEnabled(zaznaczone);
+    const bool zaznaczone = PrzelaczPolaWartosci({EWartosc, ENrDokumentu});
     FrZapisST->setEnabled(true);
     FrZapisST->UstawSposob(2, true);
     if (zaznaczone) {
-        LWartoscOpis->setText(QStringLiteral("Podaj wartość środka, dokument i datę przyjęcia"));
-        if (EtykietaKroku1)
-            EtykietaKroku1->setText(QStringLiteral("Wprowadzanie wartości środka trwałego"));
+        OpiszWartosc(QStringLiteral("Podaj wartość środka, dokument i datę przyjęcia"),
+                     QStringLiteral("Wprowadzanie wartości środka trwałego"));
         FrZapisST->UstawSposob(2, true);
         FrZapisST->UstawDostepnosc(true);
         FrZapisST->DataWprowadzenia = EData->Data();
     } else {
-        LWartoscOpis->setText(QStringLiteral("Księgowanie środka trwałego do rejestru VAT"));
-        if (EtykietaKroku1)
-            EtykietaKroku1->setText(QStringLiteral("Księgowanie środka do rejestru VAT"));
+        OpiszWartosc(QStringLiteral("Księgowanie środka trwałego do rejestru VAT"),
+                     QStringLiteral("Księgowanie środka do rejestru VAT"));
         if (przelacznik_)
             PokazanoStrone(WizPageControl->currentWidget(), true);
         przelacznik_ = true;
@@ -338,11 +244,6 @@ void TFWizSTPrzyjecie::BNieKsiegujClick()
     }
     EStopienOdliczenia->setVisible(!zaznaczone);
     LStopienOdliczenia->setVisible(!zaznaczone);
-}
-
-void TFWizSTPrzyjecie::BAgainClick()
-{
-    PokazanoStrone(WizPageControl->currentWidget(), true);
 }
 
 void TFWizSTPrzyjecie::CBBrakRatClick()
@@ -404,12 +305,8 @@ void TFWizSTPrzyjecie::PokazanoStrone(QWidget* s, bool ponownie)
     } else if (s == TSTEwidencja) {
         stronaEwidencji(ponownie);
     } else if (s == TSTStop) {
-        OznaczKrok(4);
-        LStop->setText(WszystkieKrokiWykonane()
-                           ? QStringLiteral("Gratulacje! Wykonałeś wszystkie przewidziane czynności związane z"
-                                            " przyjęciem nowego środka trwałego")
-                           : QStringLiteral("Nie wykonałeś wszystkich przewidzianych czynności związanych z przyjęciem"
-                                            " nowego środka trwałego"));
+        PokazZakonczenie(4, QStringLiteral("przyjęciem nowego środka trwałego"),
+                         QStringLiteral("przyjęciem nowego środka trwałego"));
     }
 }
 
@@ -421,11 +318,9 @@ void TFWizSTPrzyjecie::stronaWartosci(bool ponownie)
     repaint();
     assets::TWartosciST& st = assets::WartosciST();
     if (st.IdZapisuZakupuST < 1) {
-        const std::optional<int> rejestr = WybierzRejestrZakupowST(this, polaczenie());
-        if (!rejestr) {
-            done(mrCancel);
+        const std::optional<int> rejestr = WybierzRejestr();
+        if (!rejestr)
             return;
-        }
         st.IdZapisuZakupuST = -1;
         if (*rejestr == -1) {
             BNieKsieguj->setChecked(true);
@@ -433,7 +328,7 @@ void TFWizSTPrzyjecie::stronaWartosci(bool ponownie)
             ENrDokumentu->setFocus();
         } else {
             TListaParametrow::Dodaj(QStringLiteral("PokazZaawansowane"), 1);
-            const QString id = AddRecord(*DataM, kTypZapisuRejestru, nullptr, Komenda, false, false);
+            const QString id = DodajZapisRejestru();
             if (!id.isEmpty()) {
                 st.IdZapisuZakupuST = id.toInt();
                 FrZapisST->UstawIdZapisu(st.IdZapisuZakupuST);
@@ -448,23 +343,19 @@ void TFWizSTPrzyjecie::stronaWartosci(bool ponownie)
         }
     } else if (ponownie) {
         TListaParametrow::Dodaj(QStringLiteral("NieSprawdzajDubli"), 1);
-        EditRecord(*DataM, kTypZapisuRejestru, nullptr, Komenda, false, QString::number(st.IdZapisuZakupuST), false);
+        PoprawZapisRejestru(QString::number(st.IdZapisuZakupuST));
         if (vat::IdOstatniegoZapisuNODL != 0)
             FrZapisST->IdZapisuNODL = vat::IdOstatniegoZapisuNODL;
         if (FrZapisST->IdZapisuNODL != 0) {
             TListaParametrow::Dodaj(QStringLiteral("NieSprawdzajDubli"), 1);
-            EditRecord(*DataM, kTypZapisuRejestru, nullptr, Komenda, false, QString::number(FrZapisST->IdZapisuNODL),
-                       false);
+            PoprawZapisRejestru(QString::number(FrZapisST->IdZapisuNODL));
         }
     }
     if (st.IdZapisuZakupuST >= 1) {
-        auto r = polaczenie().exec(
-            QStringLiteral("SELECT WARTOSC_NETTO, DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU FROM RV_ZAPIS WHERE ID = ?"),
-            Params(QVariantList{st.IdZapisuZakupuST}));
-        if (!r.eof()) {
-            WartoscPoczatkowa = Currency::fromStored(r.value(0));
-            DataPrzyjecia = r.value(1).toDate();
-            NrDowodu = r.value(2).toString();
+        if (const std::optional<DokumentZapisu> d = CzytajDokumentZapisu(st.IdZapisuZakupuST)) {
+            WartoscPoczatkowa = d->Netto;
+            DataPrzyjecia = d->Data;
+            NrDowodu = d->NrDokumentu;
         }
         wartosciZZapisow();
         if (DataPrzyjecia.isValid()) {
@@ -506,8 +397,7 @@ void TFWizSTPrzyjecie::btPoprawVATClick()
         return;
     vat::RejestrBiezacy.WariantVat7 = 2;
     TListaParametrow::Dodaj(QStringLiteral("NieSprawdzajDubli"), 1);
-    EditRecord(*DataM, kTypZapisuRejestru, nullptr, Komenda, false,
-               dbgPozycjeVAT->item(w, 0)->data(Qt::UserRole).toString(), false);
+    PoprawZapisRejestru(dbgPozycjeVAT->item(w, 0)->data(Qt::UserRole).toString());
     EWartosc->UstawKwote(assets::WartosciZZapisow(polaczenie(), assets::WartosciST().IdZapisuZakupuST,
                                                   FrZapisST->IdZapisuNODL)
                              .Poczatkowa);
@@ -609,11 +499,10 @@ void TFWizSTPrzyjecie::UstalDotychczasoweOdpisy()
     repaint();
 }
 
-bool TFWizSTPrzyjecie::Dalej()
+bool TFWizSTPrzyjecie::MoznaDalej(QWidget* s)
 {
-    QWidget* s = WizPageControl->currentWidget();
     if (s == TSTWartosc && EDTDataAmortyzacji->Data() < EData->Data()) {
-        uwaga(QStringLiteral("Data ostatniej amortyzacji nie może poprzedzać daty wprowadzenia"));
+        UwagaKreatora(QStringLiteral("Data ostatniej amortyzacji nie może poprzedzać daty wprowadzenia"));
         return false;
     }
     if (s == TSTRozliczanie) {
@@ -636,16 +525,12 @@ bool TFWizSTPrzyjecie::Dalej()
                 return false;
         }
     }
-    TFWizard::BNextClick();
     return true;
 }
 
 void TFWizSTPrzyjecie::Zakoncz()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Kursor {
-        ~Kursor() { QApplication::restoreOverrideCursor(); }
-    } kursor;
+    const KursorOczekiwania kursor;
     assets::TWartosciST& st = assets::WartosciST();
     auto& c = polaczenie();
     {

@@ -6,20 +6,14 @@
 #include "assets/records.h"
 #include "assets_ui/purchase_frame.h"
 #include "assets_ui/purchase_steps.h"
-#include "core/data/command.h"
-#include "core/data/connection.h"
-#include "core/data/data_module.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
-#include "core/ui/application_exception.h"
 #include "dictionaries_ui/counterparty_frame.h"
-#include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
 #include "platform/db/connection.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,135 +29,64 @@ using qx::db::Params;
 
 namespace {
 
-constexpr int kTypZapisuRejestruVat = 102;
-
 const char* const kKrokiModernizacji[5] = {"Wstęp", "Księgowanie faktury VAT do rejestru", "Rozliczanie modernizacji ŚT",
                                            "Tworzenie nowego planu amortyzacyjnego", "Zakończenie"};
 
-TQXNumEdit* kwotaModernizacji(QWidget* rodzic, const QString& nazwa, bool tylkoOdczyt)
-{
-    auto* e = new TQXNumEdit(rodzic);
-    e->setObjectName(nazwa);
-    e->Decimals = 2;
-    e->setReadOnly(tylkoOdczyt);
-    return e;
-}
-
-QVBoxLayout* ukladStrony(QWidget* s)
-{
-    return static_cast<QVBoxLayout*>(s->layout());
-}
-
 } // namespace
 
-TFWizSTModernizacja::TFWizSTModernizacja(QWidget* owner) : TFWizard(owner)
+TFWizSTModernizacja::TFWizSTModernizacja(QWidget* owner) : TFWizSTZakup(owner)
 {
     setObjectName(QStringLiteral("FWizSTModernizacja"));
     setWindowTitle(QStringLiteral("Asystent modernizacji środka trwałego"));
     LName->setText(QStringLiteral("Modernizacja środka trwałego"));
-    for (int i = 0; i < 5; ++i)
-        DodajKrok(i, QString::fromUtf8(kKrokiModernizacji[i]));
-    for (QLabel* l : PanelLeft->findChildren<QLabel*>())
-        if (!dynamic_cast<TObrazekKroku*>(l) && Tag(l) == 1)
-            EtykietaKroku1 = l;
-    TSTStart = DodajStroneKreatora(WizPageControl, 0);
-    TSTWartosc = DodajStroneKreatora(WizPageControl, 1);
-    TSTRozliczanie = DodajStroneKreatora(WizPageControl, 2);
-    TSTAmortyzacja = DodajStroneKreatora(WizPageControl, 3);
-    TSTStop = DodajStroneKreatora(WizPageControl, 4);
-    strony_ = {TSTStart, TSTWartosc, TSTRozliczanie, TSTAmortyzacja, TSTStop};
+    DodajKroki(kKrokiModernizacji, {&TSTStart, &TSTWartosc, &TSTRozliczanie, &TSTAmortyzacja, &TSTStop});
 
-    auto* wstep = new QLabel(QStringLiteral("<b>Asystent przeprowadzi Cię przez wszystkie czynności związane z"
-                                            " modernizacją środka trwałego</b>"),
-                             TSTStart);
-    wstep->setWordWrap(true);
-    ukladStrony(TSTStart)->addWidget(wstep);
-    ukladStrony(TSTStart)->addStretch();
+    UtworzWstep(QStringLiteral("<b>Asystent przeprowadzi Cię przez wszystkie czynności związane z"
+                               " modernizacją środka trwałego</b>"));
 
-    LWartoscOpis = new QLabel(QStringLiteral("Księgowanie modernizacji do rejestru VAT"), TSTWartosc);
-    EWartosc = kwotaModernizacji(TSTWartosc, QStringLiteral("EWartosc"), false);
-    ENrDokumentu = new QLineEdit(TSTWartosc);
-    ENrDokumentu->setObjectName(QStringLiteral("ENrDokumentu"));
-    EData = new TQXDateEdit(TSTWartosc);
-    EData->setObjectName(QStringLiteral("EData"));
+    UtworzPolaWartosci(QStringLiteral("Księgowanie modernizacji do rejestru VAT"),
+                       QStringLiteral("Nie księguj modernizacji do rejestru VAT"));
     for (QWidget* w : std::initializer_list<QWidget*>{EWartosc, ENrDokumentu, EData})
         w->setEnabled(false);
-    BRejVATAgain = new QPushButton(QStringLiteral("&Powtórz"), TSTWartosc);
-    BRejVATAgain->setObjectName(QStringLiteral("BRejVATAgain"));
-    BRejVATAgain->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    BRejVATAgain->setFocusPolicy(Qt::NoFocus);
-    BNieKsieguj = new QCheckBox(QStringLiteral("Nie księguj modernizacji do rejestru VAT"), TSTWartosc);
-    BNieKsieguj->setObjectName(QStringLiteral("BNieKsieguj"));
     auto* w = new QGridLayout;
-    w->addWidget(new QLabel(QStringLiteral("Wartość (do celów amortyzacji)"), TSTWartosc), 0, 0);
-    w->addWidget(EWartosc, 0, 1);
-    w->addWidget(new QLabel(QStringLiteral("Nr dokumentu"), TSTWartosc), 1, 0);
-    w->addWidget(ENrDokumentu, 1, 1);
-    w->addWidget(new QLabel(QStringLiteral("Data wprowadzenia"), TSTWartosc), 2, 0);
-    w->addWidget(EData, 2, 1);
+    WierszSiatki(w, 0, 0, QStringLiteral("Wartość (do celów amortyzacji)"), EWartosc);
+    WierszSiatki(w, 1, 0, QStringLiteral("Nr dokumentu"), ENrDokumentu);
+    WierszSiatki(w, 2, 0, QStringLiteral("Data wprowadzenia"), EData);
     w->addWidget(BRejVATAgain, 2, 2);
     w->addWidget(BNieKsieguj, 3, 0, 1, 3);
-    ukladStrony(TSTWartosc)->addWidget(LWartoscOpis);
-    ukladStrony(TSTWartosc)->addLayout(w);
-    ukladStrony(TSTWartosc)->addStretch();
+    UkladStrony(TSTWartosc)->addWidget(LWartoscOpis);
+    UkladStrony(TSTWartosc)->addLayout(w);
+    UkladStrony(TSTWartosc)->addStretch();
 
-    FrZapisST = new TFrZapisST(TSTRozliczanie);
-    FrZapisST->setObjectName(QStringLiteral("FrZapisST"));
-    FrZapisST->cbZweryfikowanoPowiazanie->hide();
-    ukladStrony(TSTRozliczanie)->addWidget(FrZapisST);
-    ukladStrony(TSTRozliczanie)->addStretch();
+    UtworzRozliczanie();
 
-    Label4 = new QLabel(QStringLiteral("Modernizacja środka trwałego zmieniła wartość, od której będą naliczane raty"
-                                       " amortyzacyjne. Powinieneś teraz na nowo wygenerować plan amortyzacyjny"),
-                        TSTAmortyzacja);
-    Label4->setWordWrap(true);
-    CBPlan = new QCheckBox(QStringLiteral("Generuj plan amortyzacyjny"), TSTAmortyzacja);
-    CBPlan->setObjectName(QStringLiteral("CBPlan"));
-    CBPlan->setChecked(true);
+    Label4 = UtworzPlan(QStringLiteral("Modernizacja środka trwałego zmieniła wartość, od której będą naliczane raty"
+                                       " amortyzacyjne. Powinieneś teraz na nowo wygenerować plan amortyzacyjny"));
     gbLimitAmortyzacji50kE = new QGroupBox(QStringLiteral("Limit amortyzacji 50 000 EUR"), TSTAmortyzacja);
     gbLimitAmortyzacji50kE->setObjectName(QStringLiteral("gbLimitAmortyzacji50kE"));
     auto* g = new QGridLayout(gbLimitAmortyzacji50kE);
-    neLimitRoku = kwotaModernizacji(gbLimitAmortyzacji50kE, QStringLiteral("neLimitRoku"), true);
-    neLimitDlaTegoST = kwotaModernizacji(gbLimitAmortyzacji50kE, QStringLiteral("neLimitDlaTegoST"), true);
-    neLimitSTDoOdpisu = kwotaModernizacji(gbLimitAmortyzacji50kE, QStringLiteral("neLimitSTDoOdpisu"), false);
+    neLimitRoku = PoleKwoty(gbLimitAmortyzacji50kE, QStringLiteral("neLimitRoku"), 2, true);
+    neLimitDlaTegoST = PoleKwoty(gbLimitAmortyzacji50kE, QStringLiteral("neLimitDlaTegoST"), 2, true);
+    neLimitSTDoOdpisu = PoleKwoty(gbLimitAmortyzacji50kE, QStringLiteral("neLimitSTDoOdpisu"), 2);
     bUzyjMaksimum = new QPushButton(QStringLiteral("Użyj maksymalnej kwoty do odpisu"), gbLimitAmortyzacji50kE);
     bUzyjMaksimum->setObjectName(QStringLiteral("bUzyjMaksimum"));
-    g->addWidget(new QLabel(QStringLiteral("Zostało do wykorzystania w  "), gbLimitAmortyzacji50kE), 0, 0);
-    g->addWidget(neLimitRoku, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Maksymalny odpis dla tego ŚT"), gbLimitAmortyzacji50kE), 1, 0);
-    g->addWidget(neLimitDlaTegoST, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Do odpisu w ramach tego ŚT"), gbLimitAmortyzacji50kE), 2, 0);
-    g->addWidget(neLimitSTDoOdpisu, 2, 1);
+    WierszSiatki(g, 0, 0, QStringLiteral("Zostało do wykorzystania w  "), neLimitRoku);
+    WierszSiatki(g, 1, 0, QStringLiteral("Maksymalny odpis dla tego ŚT"), neLimitDlaTegoST);
+    WierszSiatki(g, 2, 0, QStringLiteral("Do odpisu w ramach tego ŚT"), neLimitSTDoOdpisu);
     g->addWidget(bUzyjMaksimum, 3, 0, 1, 2);
     gbLimitAmortyzacji50kE->hide();
-    ukladStrony(TSTAmortyzacja)->addWidget(Label4);
-    ukladStrony(TSTAmortyzacja)->addWidget(CBPlan);
-    ukladStrony(TSTAmortyzacja)->addWidget(gbLimitAmortyzacji50kE);
-    ukladStrony(TSTAmortyzacja)->addStretch();
+    UkladStrony(TSTAmortyzacja)->addWidget(gbLimitAmortyzacji50kE);
+    UkladStrony(TSTAmortyzacja)->addStretch();
 
-    LStop = new QLabel(TSTStop);
-    LStop->setObjectName(QStringLiteral("LStop"));
-    LStop->setWordWrap(true);
-    ukladStrony(TSTStop)->addWidget(LStop);
-    ukladStrony(TSTStop)->addStretch();
+    UtworzZakonczenie();
 
     EData->UstawDate(assets::PoczatekMiesiaca(AktualnyMiesiac.isValid() ? AktualnyMiesiac : QDate::currentDate()));
-    BNieKsieguj->setChecked(!AktualnaFirma.PlatnikVAT);
-    BNieKsieguj->setVisible(AktualnaFirma.PlatnikVAT);
-    BRejVATAgain->setEnabled(AktualnaFirma.PlatnikVAT);
-    FrZapisST->Inicjuj(-1, Komenda, 1);
-    BNieKsiegujClick();
+    UstawKsiegowanie();
     FrZapisST->rgSposobRozliczaniaClick();
 
-    const auto chronione = [](const std::function<void()>& f) { return [f] { WykonajZKomunikatem(f); }; };
-    disconnect(BNext, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(BNext, &QAbstractButton::clicked, this, chronione([this] { Dalej(); }));
-    connect(BNieKsieguj, &QCheckBox::clicked, this, chronione([this] { BNieKsiegujClick(); }));
-    connect(BRejVATAgain, &QPushButton::clicked, this, chronione([this] { BAgainClick(); }));
-    connect(bUzyjMaksimum, &QPushButton::clicked, this, chronione([this] { bUzyjMaksimumClick(); }));
-    connect(neLimitSTDoOdpisu, &QLineEdit::textChanged, this, chronione([this] { neLimitSTDoOdpisuChange(); }));
-    connect(ENrDokumentu, &QLineEdit::textChanged, this,
-            [this] { FrZapisST->ENrFakturyZakupu->setText(ENrDokumentu->text()); });
+    PolaczPrzyciski();
+    connect(bUzyjMaksimum, &QPushButton::clicked, this, Chronione([this] { bUzyjMaksimumClick(); }));
+    connect(neLimitSTDoOdpisu, &QLineEdit::textChanged, this, Chronione([this] { neLimitSTDoOdpisuChange(); }));
     PrzyZmianieStrony = [this](QWidget* opuszczana, bool&) {
         if (opuszczana == TSTWartosc)
             assets::WartosciST().DaneKreatoraPrzyjecia.NrDokumentu = ENrDokumentu->text();
@@ -176,27 +99,9 @@ bool TFWizSTModernizacja::UruchomDlaSrodka(int idSrodka)
     return Uruchom();
 }
 
-qx::db::Connection& TFWizSTModernizacja::polaczenie() const
-{
-    return Komenda->Connection->Physical();
-}
-
-QWidget* TFWizSTModernizacja::NastepnaStrona(QWidget* biezaca)
-{
-    return NastepnaWKolejnosci(strony_, biezaca);
-}
-
-QWidget* TFWizSTModernizacja::PoprzedniaStrona(QWidget* biezaca)
-{
-    return PoprzedniaWKolejnosci(strony_, biezaca);
-}
-
 void TFWizSTModernizacja::BNieKsiegujClick()
 {
-    const bool zaznaczone = BNieKsieguj->isChecked();
-    BRejVATAgain->setEnabled(!zaznaczone);
-    for (QWidget* w : std::initializer_list<QWidget*>{EWartosc, ENrDokumentu, EData})
-        w->setEnabled(zaznaczone);
+    const bool zaznaczone = PrzelaczPolaWartosci({EWartosc, ENrDokumentu, EData});
     // The entry added in this run goes with the registration.
     if (IdZapisu > 0)
         polaczenie().exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID = ?"), Params(QVariantList{IdZapisu}));
@@ -204,25 +109,18 @@ void TFWizSTModernizacja::BNieKsiegujClick()
     FrZapisST->setEnabled(true);
     FrZapisST->UstawSposob(2, true);
     if (zaznaczone) {
-        LWartoscOpis->setText(QStringLiteral("Podaj wartość środka, dokument i datę modernizacji"));
-        if (EtykietaKroku1)
-            EtykietaKroku1->setText(QStringLiteral("Wprowadzanie wartości modernizacji"));
+        OpiszWartosc(QStringLiteral("Podaj wartość środka, dokument i datę modernizacji"),
+                     QStringLiteral("Wprowadzanie wartości modernizacji"));
         FrZapisST->UstawDostepnosc(true);
     } else {
         if (!przelacznik_)
             PokazanoStrone(WizPageControl->currentWidget(), true);
-        LWartoscOpis->setText(QStringLiteral("Księgowanie modernizacji do rejestru VAT"));
-        if (EtykietaKroku1)
-            EtykietaKroku1->setText(QString::fromUtf8(kKrokiModernizacji[1]));
+        OpiszWartosc(QStringLiteral("Księgowanie modernizacji do rejestru VAT"),
+                     QString::fromUtf8(kKrokiModernizacji[1]));
         FrZapisST->UstawDostepnosc(false);
         FrZapisST->cbNiePodlega24d->setEnabled(true);
     }
     przelacznik_ = false;
-}
-
-void TFWizSTModernizacja::BAgainClick()
-{
-    PokazanoStrone(WizPageControl->currentWidget(), true);
 }
 
 void TFWizSTModernizacja::PokazanoStrone(QWidget* s, bool ponownie)
@@ -239,12 +137,8 @@ void TFWizSTModernizacja::PokazanoStrone(QWidget* s, bool ponownie)
     } else if (s == TSTAmortyzacja) {
         stronaAmortyzacji();
     } else if (s == TSTStop) {
-        OznaczKrok(3);
-        LStop->setText(WszystkieKrokiWykonane()
-                           ? QStringLiteral("Gratulacje! Wykonałeś wszystkie przewidziane czynności związane z"
-                                            " modernizacją środka trwałego")
-                           : QStringLiteral("Nie wykonałeś wszystkich przewidzianych czynności związanych z"
-                                            " modernizacją nowego środka trwałego"));
+        PokazZakonczenie(3, QStringLiteral("modernizacją środka trwałego"),
+                         QStringLiteral("modernizacją nowego środka trwałego"));
     }
 }
 
@@ -254,15 +148,11 @@ void TFWizSTModernizacja::stronaWartosci(bool ponownie)
         OznaczKrok(0);
         repaint();
         if (IdZapisu < 1) {
-            const std::optional<int> rejestr = WybierzRejestrZakupowST(this, polaczenie());
-            if (!rejestr) {
-                done(mrCancel);
+            const std::optional<int> rejestr = WybierzRejestr();
+            if (!rejestr)
                 return;
-            }
             IdZapisu = -1;
-            const QString id = *rejestr == -1
-                                   ? QString()
-                                   : AddRecord(*DataM, kTypZapisuRejestruVat, nullptr, Komenda, false, false);
+            const QString id = *rejestr == -1 ? QString() : DodajZapisRejestru();
             if (id.isEmpty()) {
                 BNieKsieguj->setChecked(true);
                 BNieKsiegujClick();
@@ -272,16 +162,13 @@ void TFWizSTModernizacja::stronaWartosci(bool ponownie)
                 FrZapisST->UstawIdZapisu(IdZapisu);
             }
         } else if (ponownie) {
-            EditRecord(*DataM, kTypZapisuRejestruVat, nullptr, Komenda, false, QString::number(IdZapisu), false);
+            PoprawZapisRejestru(QString::number(IdZapisu));
         }
         if (IdZapisu >= 1) {
-            auto r = polaczenie().exec(QStringLiteral("SELECT WARTOSC_NETTO, DATA_WYSTAWIENIA_FAKTURY, NR_DOKUMENTU"
-                                                      " FROM RV_ZAPIS WHERE ID = ?"),
-                                       Params(QVariantList{IdZapisu}));
-            if (!r.eof()) {
-                EWartosc->UstawKwote(Currency::fromStored(r.value(0)));
-                EData->UstawDate(r.value(1).toDate());
-                ENrDokumentu->setText(r.value(2).toString());
+            if (const std::optional<DokumentZapisu> d = CzytajDokumentZapisu(IdZapisu)) {
+                EWartosc->UstawKwote(d->Netto);
+                EData->UstawDate(d->Data);
+                ENrDokumentu->setText(d->NrDokumentu);
             }
             OznaczKrok(1);
         }
@@ -338,20 +225,14 @@ void TFWizSTModernizacja::bUzyjMaksimumClick()
     neLimitSTDoOdpisu->UstawKwote(neLimitDlaTegoST->Kwota());
 }
 
-bool TFWizSTModernizacja::Dalej()
+bool TFWizSTModernizacja::MoznaDalej(QWidget* s)
 {
-    if (WizPageControl->currentWidget() == TSTRozliczanie && !SprawdzRozliczenieZakupu(*FrZapisST))
-        return false;
-    TFWizard::BNextClick();
-    return true;
+    return s != TSTRozliczanie || SprawdzRozliczenieZakupu(*FrZapisST);
 }
 
 void TFWizSTModernizacja::Zakoncz()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Kursor {
-        ~Kursor() { QApplication::restoreOverrideCursor(); }
-    } kursor;
+    const KursorOczekiwania kursor;
     auto& c = polaczenie();
     if (!assets::CzyOperacjaRodzaju0NiePozniej(c, IdSrodka, Data)) {
         PokazKomunikat(QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwczesniejsza niz data przyjęcia"

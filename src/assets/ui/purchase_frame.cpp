@@ -233,6 +233,18 @@ void TFrZapisST::UstawDostepnosc(bool wszystko)
         UstawDostepnoscKontrolek(w, wszystko);
 }
 
+void TFrZapisST::zablokujDane()
+{
+    UstawDostepnoscKontrolek(FrKontrahent, false);
+    UstawDostepnoscKontrolek(gbPowiazanieZDokumentemVAT, false);
+    bbWybierz->setEnabled(true);
+    bbUsun->setEnabled(true);
+    UstawDostepnoscKontrolek(gbDaneZakupu, false);
+    panelTerminu(false);
+    cbZweryfikowanoPowiazanie->setChecked(true);
+    cbZweryfikowanoPowiazanie->hide();
+}
+
 void TFrZapisST::rgSposobRozliczaniaClick()
 {
     if (wObsludze_)
@@ -276,14 +288,7 @@ void TFrZapisST::rgSposobRozliczaniaClick()
         break;
     case 2:
         UstawIdZapisu(0);
-        UstawDostepnoscKontrolek(FrKontrahent, false);
-        UstawDostepnoscKontrolek(gbPowiazanieZDokumentemVAT, false);
-        bbWybierz->setEnabled(true);
-        bbUsun->setEnabled(true);
-        UstawDostepnoscKontrolek(gbDaneZakupu, false);
-        panelTerminu(false);
-        cbZweryfikowanoPowiazanie->setChecked(true);
-        cbZweryfikowanoPowiazanie->hide();
+        zablokujDane();
         break;
     default:
         break;
@@ -370,14 +375,7 @@ void TFrZapisST::WczytajZapis(int id)
         }
     }
     if (IdRejestruVat != 0) {
-        UstawDostepnoscKontrolek(FrKontrahent, false);
-        UstawDostepnoscKontrolek(gbPowiazanieZDokumentemVAT, false);
-        bbWybierz->setEnabled(true);
-        bbUsun->setEnabled(true);
-        UstawDostepnoscKontrolek(gbDaneZakupu, false);
-        panelTerminu(false);
-        cbZweryfikowanoPowiazanie->setChecked(true);
-        cbZweryfikowanoPowiazanie->hide();
+        zablokujDane();
     } else if (idZapisu_ == 0 && IdZapisuPierwotnego == 0) {
         ENrFakturyZakupu->setText(QStringLiteral("[brak powiązania]"));
     }

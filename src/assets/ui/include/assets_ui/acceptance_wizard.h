@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "assets/acceptance.h"
-#include "framework/wizard/wizard.h"
+#include "assets_ui/purchase_steps.h"
 
 #include <QDate>
 #include <array>
@@ -23,26 +23,13 @@ class TQXNumEdit;
 // the card, the earlier depreciation and the plan, in one transaction.
 namespace qx::assets_ui {
 
-class TFrZapisST;
-
-class TFWizSTPrzyjecie : public TFWizard {
+class TFWizSTPrzyjecie : public TFWizSTZakup {
 public:
     explicit TFWizSTPrzyjecie(QWidget* owner = nullptr);
     ~TFWizSTPrzyjecie() override;
 
-    QWidget* TSTStart;
-    QWidget* TSTWartosc;
-    QWidget* TSTRozliczanie;
     QWidget* TSTEwidencja;
-    QWidget* TSTAmortyzacja;
-    QWidget* TSTStop;
 
-    QLabel* LWartoscOpis;
-    TQXNumEdit* EWartosc;
-    QLineEdit* ENrDokumentu;
-    TQXDateEdit* EData;
-    QPushButton* BRejVATAgain;
-    QCheckBox* BNieKsieguj;
     TQXDateEdit* EDTDataAmortyzacji;
     QCheckBox* CBBrakRat;
     TQXNumEdit* EStopienOdliczenia;
@@ -50,14 +37,11 @@ public:
     TMarkupLabel* xlInformacja;
     QTableWidget* dbgPozycjeVAT;
     QPushButton* btPoprawVAT;
-    TFrZapisST* FrZapisST;
     QLineEdit* ENazwa;
     QLineEdit* ENrInwentarzowy;
     QLineEdit* EKRST;
     TQXNumEdit* EStawka;
     QPushButton* BEwidencjaAgain;
-    QCheckBox* CBPlan;
-    QLabel* LStop;
     TQXNumEdit* EWartoscNabycia;
 
     // The earlier depreciation section.
@@ -73,11 +57,7 @@ public:
     QDate DataPrzyjecia;
     QString NrDowodu;
 
-    // The step 1 label of the left panel.
-    QLabel* EtykietaKroku1 = nullptr;
-
-    void BNieKsiegujClick();
-    void BAgainClick();
+    void BNieKsiegujClick() override;
     void CBBrakRatClick();
     void EDataChange();
     void EWartoscChange();
@@ -85,24 +65,19 @@ public:
     void OdswiezPozycjeVAT();
     void UstalDotychczasoweOdpisy();
     void PokazWierszeOdpisow(bool pokaz);
-    // "Dalej"'s checks, then the base's; false when a check stopped it.
-    bool Dalej();
     // The finish under a savepoint: a failure goes back to it and is
     // thrown, the wizard stays on its page.
     void Zakoncz() override;
 
 protected:
     void PokazanoStrone(QWidget* strona, bool ponownie) override;
-    QWidget* NastepnaStrona(QWidget* biezaca) override;
-    QWidget* PoprzedniaStrona(QWidget* biezaca) override;
+    bool MoznaDalej(QWidget* strona) override;
     void done(int r) override;
 
 private:
-    qx::db::Connection& polaczenie() const;
     void stronaWartosci(bool ponownie);
     void stronaEwidencji(bool ponownie);
     void wartosciZZapisow();
-    QList<QWidget*> strony_;
     bool przelacznik_ = false;
     bool wPokazie_ = false;
 };

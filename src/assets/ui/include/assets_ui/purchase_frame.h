@@ -93,6 +93,9 @@ protected:
 private:
     qx::db::Connection& polaczenie() const;
     void panelTerminu(bool wlacz);
+    // The contractor, the link and the purchase data locked, the entry's
+    // picker on, the link taken as verified (out of sight).
+    void zablokujDane();
     TCommand* komenda_ = nullptr;
     int idZapisu_ = 0;
     int idOperacji_ = 0;
