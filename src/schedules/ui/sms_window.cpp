@@ -136,7 +136,9 @@ TFPowiadomienia::TFPowiadomienia(QWidget* owner) : TFFormatka(owner)
         QToolButton* b = DodajPrzyciskBelki(a->text(), 1);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setFixedSize(b->fontMetrics().horizontalAdvance(a->text()) + 12, 19);
+        // As wide as the style needs for the whole text: the text's width
+        // and a fixed margin cut its last letters under some styles.
+        b->setFixedSize(b->sizeHint().width(), 19);
     }
 
     auto* uklad = new QVBoxLayout(Klient);

@@ -11,6 +11,7 @@
 #include "shell/context/working_period.h"
 #include "shell/maintenance/maintenance.h"
 #include "sms_stand_in.h"
+#include "support/captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,6 +135,8 @@ TEST_P(SmsWindowDbTest, RowsWithoutAPhoneHaveNoBoxAndOneSourceMakesOneMessage)
     o.show();
     QApplication::processEvents();
     zdjecie(o, "powiadomienia_sms.png");
+    // The header bar's gateway buttons among them.
+    EXPECT_EQ(qx::test::UcieteNapisy(&o).join(u'\n'), QString());
     o.acZaznaczWszystkoExecute();
     int zaznaczone = 0, bezPola = 0;
     for (QTreeWidgetItem* w : wiersze(o)) {
