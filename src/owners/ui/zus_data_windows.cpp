@@ -92,6 +92,10 @@ TFPodstawaZUSUdzialowcaB::TFPodstawaZUSUdzialowcaB(QWidget* owner) : TFBrowser(o
     UstawTypObiektu(66);
     Kontekst = KontekstOkna;
     const bool standardowe = Kontekst == 0;
+    // The owner's own list hides the health columns: with the standard
+    // list's saved layout they would show again, under their bare names.
+    if (!standardowe)
+        DBGrid->SetLayoutName(SekcjaSiatki() + QStringLiteral(" U"));
     setWindowTitle(standardowe ? QStringLiteral("Podstawy ZUS (standardowe)")
                                : QStringLiteral("Podstawy ZUS (tylko tego udziałowca)"));
     LBig->setText(standardowe ? QStringLiteral("Podstawy ZUS") : QStringLiteral("Podstawy Ub. Społ."));

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -132,6 +134,37 @@ TEST_P(ZusDataWindows, BasesListCaptionsByContext)
         EXPECT_EQ(okno.LBig->text(), etykieta);
         EXPECT_EQ(okno.Kontekst, kontekst);
     }
+}
+
+// The owner's own bases show no health column, and the standard list's
+// saved layout, which shows it, does not bring it back.
+TEST_P(ZusDataWindows, TheOwnersBasesKeepAColumnLayoutOfTheirOwn)
+{
+    QTemporaryDir katalog;
+    const QString plikPrzed = TQXDBGrid::IniFileName;
+    TQXDBGrid::IniFileName = katalog.filePath(QStringLiteral("siatki.ini"));
+    const auto przywroc = qScopeGuard([&plikPrzed] { TQXDBGrid::IniFileName = plikPrzed; });
+    const auto otwarta = [](TFPodstawaZUSUdzialowcaB& okno) {
+        okno.show();
+        for (int i = 0; i < 200 && !okno.DBGrid->Active(); ++i)
+            QTest::qWait(10);
+        return okno.DBGrid->Active();
+    };
+    const auto zdrowotne = [](TFPodstawaZUSUdzialowcaB& okno) {
+        return okno.DBGrid->Model()->ColumnIndex(QStringLiteral("ZDROWOTNE"));
+    };
+    {
+        KontekstOkna = 0;
+        TFPodstawaZUSUdzialowcaB standardowe;
+        ASSERT_TRUE(otwarta(standardowe));
+        ASSERT_GE(zdrowotne(standardowe), 0);
+        EXPECT_FALSE(standardowe.DBGrid->isColumnHidden(zdrowotne(standardowe)));
+        standardowe.DBGrid->Save();
+    }
+    KontekstOkna = 5;
+    TFPodstawaZUSUdzialowcaB udzialowca;
+    ASSERT_TRUE(otwarta(udzialowca));
+    EXPECT_TRUE(udzialowca.DBGrid->isColumnHidden(zdrowotne(udzialowca)));
 }
 
 // A delete stops at a locked month (January): the marked rows, or the current one
