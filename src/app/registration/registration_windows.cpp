@@ -2,6 +2,7 @@
 #include "app/registration_windows.h"
 #include "app/program_modules.h"
 #include "app/registration.h"
+#include "core/data/scoped.h"
 #include "assets_ui/registration.h"
 #include "book_ui/registration.h"
 #include "book_browse_ui/registration.h"
@@ -43,6 +44,7 @@
 #include "vehicles_ui/registration.h"
 #include <QPointer>
 #include <mutex>
+#include <QThread>
 
 namespace qx {
 
@@ -92,6 +94,20 @@ void registerProgramWindows()
         book_ui::UslugiWlasciwosciObiektu.PokazWlasciwosciObiektu = [](QWidget* w, int typ, int id) {
             search_ui::PokazWlasciwosciObiektu(w, typ, id);
         };
+        // The services' hourglass: the window's thread only (a background
+        // read may hold one too, and the cursor belongs to the screen).
+        const auto wOknie = [] {
+            return qobject_cast<QApplication*>(QCoreApplication::instance())
+                   && QThread::currentThread() == QCoreApplication::instance()->thread();
+        };
+        TWaitCursor::SetHooks({[wOknie] {
+                                   if (wOknie())
+                                       QApplication::setOverrideCursor(Qt::WaitCursor);
+                               },
+                               [wOknie] {
+                                   if (wOknie())
+                                       QApplication::restoreOverrideCursor();
+                               }});
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/registration_windows.h"
 #include "program_driver.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
@@ -569,6 +570,30 @@ TEST(ProgramReadOnlyHome, TheUserChoosesTheDatabaseFolder)
     EXPECT_EQ(folderDanych, 1);
     EXPECT_LE(plikUstawien, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The services' hourglass shows once the program's windows are registered,
+// and a block nested in another puts back what the outer one set.
+TEST(ProgramWaitCursor, TheServicesHourglassShowsAndComesOff)
+{
+    registerProgramWindows();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        const TWaitCursor kursor;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            const TWaitCursor wewnetrzny;
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "an inner block puts back the outer one's";
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/records.h"
 #include "assets_ui/purchase_frame.h"
 #include "assets_ui/purchase_steps.h"
+#include "core/data/scoped.h"
 #include "core/data/data_module.h"
 #include "core/common/formatter.h"
 #include "core/messages/messages.h"
@@ -530,7 +531,7 @@ bool TFWizSTPrzyjecie::MoznaDalej(QWidget* s)
 
 void TFWizSTPrzyjecie::Zakoncz()
 {
-    const KursorOczekiwania kursor;
+    const TWaitCursor kursor;
     assets::TWartosciST& st = assets::WartosciST();
     auto& c = polaczenie();
     {

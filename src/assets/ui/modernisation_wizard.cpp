@@ -6,6 +6,7 @@
 #include "assets/records.h"
 #include "assets_ui/purchase_frame.h"
 #include "assets_ui/purchase_steps.h"
+#include "core/data/scoped.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "dictionaries_ui/counterparty_frame.h"
@@ -232,7 +233,7 @@ bool TFWizSTModernizacja::MoznaDalej(QWidget* s)
 
 void TFWizSTModernizacja::Zakoncz()
 {
-    const KursorOczekiwania kursor;
+    const TWaitCursor kursor;
     auto& c = polaczenie();
     if (!assets::CzyOperacjaRodzaju0NiePozniej(c, IdSrodka, Data)) {
         PokazKomunikat(QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwczesniejsza niz data przyjęcia"

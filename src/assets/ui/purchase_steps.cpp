@@ -146,16 +146,6 @@ bool SprawdzRozliczenieZakupu(TFrZapisST& ramka)
     return true;
 }
 
-KursorOczekiwania::KursorOczekiwania()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-KursorOczekiwania::~KursorOczekiwania()
-{
-    QApplication::restoreOverrideCursor();
-}
-
 TFWizSTZakup::TFWizSTZakup(QWidget* owner) : TFWizard(owner) {}
 
 TFWizSTZakup::~TFWizSTZakup() = default;

@@ -61,15 +61,6 @@ std::optional<int> WybierzRejestrZakupowST(QWidget* owner, qx::db::Connection& c
 // missing.
 bool SprawdzRozliczenieZakupu(TFrZapisST& ramka);
 
-// The wait cursor while it lives.
-class KursorOczekiwania {
-public:
-    KursorOczekiwania();
-    ~KursorOczekiwania();
-    KursorOczekiwania(const KursorOczekiwania&) = delete;
-    KursorOczekiwania& operator=(const KursorOczekiwania&) = delete;
-};
-
 // The base of the wizards around a purchase document, the acceptance of an
 // asset and its modernisation: the pages they share (the start, the value
 // with its entry in a VAT register of fixed-asset purchases, the
