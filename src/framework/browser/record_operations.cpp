@@ -106,12 +106,14 @@ QString listaSQL(const QList<qint64>& id)
     return QStringLiteral(" (") + teksty.join(u',') + QStringLiteral(") ");
 }
 
-} // namespace
-
-QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
-                  bool transakcja, bool przygotuj)
+// The passes of an add: a form saved with its context button opens the
+// next empty one. Each pass checks the right again, gets the window context
+// of the first one back and has a command of its own; the pass does the rest
+// and answers false to stop at once.
+template <typename Przebieg>
+void przebiegiDodawania(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
+                        Przebieg przebieg)
 {
-    QString wynik;
     int kontekst = lista ? 0 : -1;
     int nawigacja = 0;
     const KontekstOkien zapamietany;
@@ -120,6 +122,37 @@ QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
         if (!pierwszy)
             zapamietany.przywroc();
         PoleceniePrzebiegu k(dm, polecenie, false);
+        if (!przebieg(k, kontekst, nawigacja))
+            return;
+        if (kontekst < 1)
+            break;
+    }
+}
+
+// The form's answer in an add: a saved record is committed and shown on the
+// list, a cancelled one rolled back.
+void zakonczDodawanie(qx::db::Connection& c, bool wTransakcji, ListaRekordow* lista,
+                      const QString& tekst)
+{
+    if (!tekst.isEmpty()) {
+        if (wTransakcji)
+            c.commit();
+        if (lista) {
+            lista->OdswiezNaId(tekst.toLongLong());
+            ustawFokus(lista);
+        }
+    } else if (wTransakcji) {
+        c.rollback();
+    }
+}
+
+} // namespace
+
+QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie,
+                  bool transakcja, bool przygotuj)
+{
+    QString wynik;
+    przebiegiDodawania(dm, typ, lista, polecenie, [&](PoleceniePrzebiegu& k, int& kontekst, int& nawigacja) {
         auto& c = k.polaczenie();
         const int glebokosc = c.transactionDepth();
         if (transakcja)
@@ -139,16 +172,7 @@ QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
             }
             tekst = OtworzFormatkeObiektu(WlascicielOkienList, typ, TrybDodawania, k.k, przygotuj,
                                           kontekst, nawigacja);
-            if (!tekst.isEmpty()) {
-                if (transakcja)
-                    c.commit();
-                if (lista) {
-                    lista->OdswiezNaId(tekst.toLongLong());
-                    ustawFokus(lista);
-                }
-            } else if (transakcja) {
-                c.rollback();
-            }
+            zakonczDodawanie(c, transakcja, lista, tekst);
         } catch (...) {
             wycofajDo(c, glebokosc);
             dm.ActiveRecord.Close();
@@ -158,9 +182,8 @@ QString AddRecord(TDataM& dm, int typ, ListaRekordow* lista, TCommand* polecenie
         if (transakcja)
             wycofajDo(c, glebokosc);
         wynik = tekst;
-        if (kontekst < 1)
-            break;
-    }
+        return true;
+    });
     return wynik;
 }
 
@@ -168,14 +191,7 @@ QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* pol
                         bool przygotuj, int idFirmy, bool transakcja)
 {
     QString ostatni;
-    int kontekst = lista ? 0 : -1;
-    int nawigacja = 0;
-    const KontekstOkien zapamietany;
-    for (bool pierwszy = true;; pierwszy = false) {
-        SprawdzUprawnienieFormatki(typ, QStringLiteral(".Dod"), -1);
-        if (!pierwszy)
-            zapamietany.przywroc();
-        PoleceniePrzebiegu k(dm, polecenie, false);
+    przebiegiDodawania(dm, typ, lista, polecenie, [&](PoleceniePrzebiegu& k, int& kontekst, int& nawigacja) {
         auto& c = k.polaczenie();
         const int glebokosc = c.transactionDepth();
         // A document created and committed before its form opens: the form
@@ -187,21 +203,15 @@ QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* pol
             if (!UtworzNowyRekordProcedura(dm, typ, idFirmy, *k.k, lista)) {
                 wycofajDo(c, glebokosc);
                 dm.ActiveRecord.Close();
-                return {};
+                // The answer is empty, whatever an earlier pass saved.
+                ostatni.clear();
+                return false;
             }
             const QString tekst = OtworzFormatkeObiektu(WlascicielOkienList, typ, TrybDodawania, k.k,
                                                         przygotuj, kontekst, nawigacja);
-            if (!tekst.isEmpty()) {
-                if (wTransakcji)
-                    c.commit();
-                if (lista) {
-                    lista->OdswiezNaId(tekst.toLongLong());
-                    ustawFokus(lista);
-                }
+            zakonczDodawanie(c, wTransakcji, lista, tekst);
+            if (!tekst.isEmpty())
                 ostatni = tekst;
-            } else if (wTransakcji) {
-                c.rollback();
-            }
         } catch (...) {
             wycofajDo(c, glebokosc);
             dm.ActiveRecord.Close();
@@ -209,9 +219,8 @@ QString AddRecordSimple(TDataM& dm, int typ, ListaRekordow* lista, TCommand* pol
         }
         wycofajDo(c, glebokosc);
         dm.ActiveRecord.Close();
-        if (kontekst < 1)
-            break;
-    }
+        return true;
+    });
     return ostatni;
 }
 
