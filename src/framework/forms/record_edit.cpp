@@ -30,39 +30,23 @@ RecordEdit::~RecordEdit() = default;
 void RecordEdit::DodajPole(const QString& kolumna, QChar rodzaj, FieldControl* kontrolka,
                            FieldControl* pomocnicza)
 {
-    TDataField pole;
-    pole.Kolumna = kolumna;
-    pole.Rodzaj = rodzaj.toLower();
-    pole.Kontrolka = kontrolka;
-    pole.KontrolkaPomocnicza = pomocnicza;
-    pola_.push_back(pole);
+    pola_.push_back({.Kolumna = kolumna, .Rodzaj = rodzaj.toLower(), .Kontrolka = kontrolka,
+                     .KontrolkaPomocnicza = pomocnicza});
 }
 
 void RecordEdit::DodajPole(const QString& kolumna, double* zmienna)
 {
-    TDataField pole;
-    pole.Kolumna = kolumna;
-    pole.Rodzaj = u'g';
-    pole.Zmienna = zmienna;
-    pola_.push_back(pole);
+    pola_.push_back({.Kolumna = kolumna, .Rodzaj = u'g', .Zmienna = zmienna});
 }
 
 void RecordEdit::DodajPole(const QString& kolumna, int* zmienna)
 {
-    TDataField pole;
-    pole.Kolumna = kolumna;
-    pole.Rodzaj = u'i';
-    pole.ZmiennaInt = zmienna;
-    pola_.push_back(pole);
+    pola_.push_back({.Kolumna = kolumna, .Rodzaj = u'i', .ZmiennaInt = zmienna});
 }
 
 void RecordEdit::DodajPole(const QString& kolumna, QString* zmienna)
 {
-    TDataField pole;
-    pole.Kolumna = kolumna;
-    pole.Rodzaj = u's';
-    pole.ZmiennaTekst = zmienna;
-    pola_.push_back(pole);
+    pola_.push_back({.Kolumna = kolumna, .Rodzaj = u's', .ZmiennaTekst = zmienna});
 }
 
 void RecordEdit::WczytajPola(const TDataSet* fields) const
