@@ -13,13 +13,44 @@ namespace qx {
 
 using namespace warunki;
 
+// ---- TFCListaWartosci ----
+
+TFCListaWartosci::TFCListaWartosci(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu,
+                                   std::span<const TWartoscListy> wartosci, bool zWszystkimi)
+    : TFilterComponent(wlasciciel), wartosci_(wartosci), zWszystkimi_(zWszystkimi)
+{
+    Nazwa = nazwa;
+    IdKomponentu = idKomponentu;
+    Rodzaj = WarunekLista;
+}
+
+void TFCListaWartosci::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
+{
+    if (zWszystkimi_)
+        DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
+    TFilterNode* nadrzedny = grupa;
+    for (const TWartoscListy& w : wartosci_) {
+        TFilterNode* wezel = DodajWezel(w.Podrzedna ? nadrzedny : grupa, QString::fromUtf8(w.Nazwa), w.Kod, 0);
+        if (!w.Podrzedna)
+            nadrzedny = wezel;
+    }
+}
+
+void TFCListaWartosci::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
+{
+    for (const TWartoscListy& w : wartosci_)
+        dialog.DodajWartosc(linia, QString::fromUtf8(w.Nazwa), w.Kod);
+}
+
 // ---- TFCPR ----
 
-TFCPR::TFCPR(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+namespace {
+constexpr TWartoscListy WartosciPR[] = {{"Przychód", 1}, {"Rozchód", 2}};
+} // namespace
+
+TFCPR::TFCPR(TFilterHost* wlasciciel)
+    : TFCListaWartosci(wlasciciel, QStringLiteral("Przychód-Rozchód"), 112, WartosciPR, false)
 {
-    Nazwa = QStringLiteral("Przychód-Rozchód");
-    IdKomponentu = 112;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCPR::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -28,25 +59,16 @@ TFilterNode* TFCPR::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
     return Dziadek(wezel);
 }
 
-void TFCPR::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Przychód"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Rozchód"), 2, 0);
-}
-
-void TFCPR::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Przychód"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Rozchód"), 2);
-}
-
 // ---- TFCRozliczenie ----
 
-TFCRozliczenie::TFCRozliczenie(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+namespace {
+constexpr TWartoscListy WartosciRozliczenia[] = {{"Nie podlegające", 1}, {"Rozliczone", 2}, {"Nie rozliczone", 3},
+                                                 {"Nie przeterminowane", 4, true}, {"Przeterminowane", 5, true}};
+} // namespace
+
+TFCRozliczenie::TFCRozliczenie(TFilterHost* wlasciciel)
+    : TFCListaWartosci(wlasciciel, QStringLiteral("Stan Rozliczenia"), 111, WartosciRozliczenia, true)
 {
-    Nazwa = QStringLiteral("Stan Rozliczenia");
-    IdKomponentu = 111;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -76,32 +98,18 @@ TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo
     return Dziadek(wezel);
 }
 
-void TFCRozliczenie::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
-    DodajWezel(grupa, QStringLiteral("Nie podlegające"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Rozliczone"), 2, 0);
-    TFilterNode* nie = DodajWezel(grupa, QStringLiteral("Nie rozliczone"), 3, 0);
-    DodajWezel(nie, QStringLiteral("Nie przeterminowane"), 4, 0);
-    DodajWezel(nie, QStringLiteral("Przeterminowane"), 5, 0);
-}
-
-void TFCRozliczenie::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Nie podlegające"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Rozliczone"), 2);
-    dialog.DodajWartosc(linia, QStringLiteral("Nie rozliczone"), 3);
-    dialog.DodajWartosc(linia, QStringLiteral("Nie przeterminowane"), 4);
-    dialog.DodajWartosc(linia, QStringLiteral("Przeterminowane"), 5);
-}
-
 // ---- TFCArt24D ----
 
-TFCArt24D::TFCArt24D(TFilterHost* wlasciciel) : TFilterComponent(wlasciciel)
+namespace {
+constexpr TWartoscListy WartosciArt24D[] = {{"Wyłączone z 24d", 1},
+                                            {"Podlegajace 24d", 2},
+                                            {"Wymagające działań z art 24d w akt. m-cu", 3, true},
+                                            {"Niewymagające działań z art 24d w akt. m-cu", 4, true}};
+} // namespace
+
+TFCArt24D::TFCArt24D(TFilterHost* wlasciciel)
+    : TFCListaWartosci(wlasciciel, QStringLiteral("Art 24D"), 127, WartosciArt24D, true)
 {
-    Nazwa = QStringLiteral("Art 24D");
-    IdKomponentu = 127;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCArt24D::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -135,32 +143,16 @@ TFilterNode* TFCArt24D::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wyn
     return Dziadek(wezel);
 }
 
-void TFCArt24D::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Wszystkie"), -1, 0);
-    DodajWezel(grupa, QStringLiteral("Wyłączone z 24d"), 1, 0);
-    TFilterNode* podlegajace = DodajWezel(grupa, QStringLiteral("Podlegajace 24d"), 2, 0);
-    DodajWezel(podlegajace, QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3, 0);
-    DodajWezel(podlegajace, QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4, 0);
-}
-
-void TFCArt24D::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Wyłączone z 24d"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Podlegajace 24d"), 2);
-    dialog.DodajWartosc(linia, QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3);
-    dialog.DodajWartosc(linia, QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4);
-}
-
 // ---- TFCBool, TFCZPrzeniesienia ----
+
+namespace {
+constexpr TWartoscListy WartosciTakNie[] = {{"Tak", 1}, {"Nie", 0}};
+} // namespace
 
 TFCBool::TFCBool(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu,
                  int tryb)
-    : TFilterComponent(wlasciciel), Kolumna(kolumna), Tryb(tryb)
+    : TFCListaWartosci(wlasciciel, nazwa, idKomponentu, WartosciTakNie, false), Kolumna(kolumna), Tryb(tryb)
 {
-    Nazwa = nazwa;
-    IdKomponentu = idKomponentu;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCBool::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -168,18 +160,6 @@ TFilterNode* TFCBool::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik
     if (Tryb == 1)
         wynik.Where = wartosc == 1 ? Kolumna + QStringLiteral("=1") : Zero(Kolumna);
     return Dziadek(wezel);
-}
-
-void TFCBool::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Tak"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Nie"), 0, 0);
-}
-
-void TFCBool::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Tak"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Nie"), 0);
 }
 
 TFilterNode* TFCZPrzeniesienia::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
@@ -303,31 +283,20 @@ void TFCZapisOdliczenieVAT::WypelnijWartosciFiltru(int linia, TFilterValueSink& 
 
 // ---- TFCDataNaliczeniaVAT, TFCMiesiacOdliczeniaVAT ----
 
+namespace {
+constexpr TWartoscListy WartosciOkreslenia[] = {{"Określony", 1}, {"Nieokreślony", 2}};
+} // namespace
+
 TFCDataOkreslona::TFCDataOkreslona(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
                                    int idKomponentu)
-    : TFilterComponent(wlasciciel), Kolumna(kolumna)
+    : TFCListaWartosci(wlasciciel, nazwa, idKomponentu, WartosciOkreslenia, false), Kolumna(kolumna)
 {
-    Nazwa = nazwa;
-    IdKomponentu = idKomponentu;
-    Rodzaj = WarunekLista;
 }
 
 TFilterNode* TFCDataOkreslona::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik)
 {
     wynik.Where = Kolumna + (wartosc == 1 ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
     return Dziadek(wezel);
-}
-
-void TFCDataOkreslona::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, int)
-{
-    DodajWezel(grupa, QStringLiteral("Określony"), 1, 0);
-    DodajWezel(grupa, QStringLiteral("Nieokreślony"), 2, 0);
-}
-
-void TFCDataOkreslona::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
-{
-    dialog.DodajWartosc(linia, QStringLiteral("Określony"), 1);
-    dialog.DodajWartosc(linia, QStringLiteral("Nieokreślony"), 2);
 }
 
 TFCDataNaliczeniaVAT::TFCDataNaliczeniaVAT(TFilterHost* wlasciciel)

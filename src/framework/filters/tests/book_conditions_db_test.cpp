@@ -280,6 +280,45 @@ TEST_P(BookConditions, VatTypeAndDeductionNodesAndChoices)
                                                 "Nie rozliczone=3", "  Nie przeterminowane=4", "  Przeterminowane=5"}));
 }
 
+// The fixed lists: the tree (its nesting shown by indent) and the dialog
+// offer the same texts and codes, the tree's "Wszystkie" aside.
+TEST_P(BookConditions, FixedListsOfferTheSameValuesInTheTreeAndTheDialog)
+{
+    struct Lista {
+        std::unique_ptr<qx::TFilterComponent> c;
+        QStringList drzewo;
+        QStringList dialog;
+    };
+    const auto z = [](auto* c) { return std::unique_ptr<qx::TFilterComponent>(c); };
+    Lista listy[] = {
+        {z(new qx::TFCPR(&host)), {"Przychód=1", "Rozchód=2"}, {"Przychód=1", "Rozchód=2"}},
+        {z(new qx::TFCRozliczenie(&host)),
+         {"Wszystkie=-1", "Nie podlegające=1", "Rozliczone=2", "Nie rozliczone=3", "  Nie przeterminowane=4",
+          "  Przeterminowane=5"},
+         {"Nie podlegające=1", "Rozliczone=2", "Nie rozliczone=3", "Nie przeterminowane=4", "Przeterminowane=5"}},
+        {z(new qx::TFCArt24D(&host)),
+         {"Wszystkie=-1", "Wyłączone z 24d=1", "Podlegajace 24d=2", "  Wymagające działań z art 24d w akt. m-cu=3",
+          "  Niewymagające działań z art 24d w akt. m-cu=4"},
+         {"Wyłączone z 24d=1", "Podlegajace 24d=2", "Wymagające działań z art 24d w akt. m-cu=3",
+          "Niewymagające działań z art 24d w akt. m-cu=4"}},
+        {z(new qx::TFCBool(&host, QStringLiteral("Trojstronna"), QStringLiteral("Trans. trójstronna"), 114, 1)),
+         {"Tak=1", "Nie=0"},
+         {"Tak=1", "Nie=0"}},
+        {z(new qx::TFCZPrzeniesienia(&host, QStringLiteral("Renumeruj"), QStringLiteral("Z przeniesienia"), 121, 1)),
+         {"Tak=1", "Nie=0"},
+         {"Tak=1", "Nie=0"}},
+        {z(new qx::TFCNieLiczVAT(&host)), {"Tak=1", "Nie=0"}, {"Tak=1", "Nie=0"}},
+        {z(new qx::TFCDataNaliczeniaVAT(&host)), {"Określony=1", "Nieokreślony=2"}, {"Określony=1", "Nieokreślony=2"}},
+        {z(new qx::TFCMiesiacOdliczeniaVAT(&host)),
+         {"Określony=1", "Nieokreślony=2"},
+         {"Określony=1", "Nieokreślony=2"}},
+    };
+    for (Lista& l : listy) {
+        EXPECT_EQ(drzewo(*l.c), l.drzewo) << l.c->Nazwa.toStdString();
+        EXPECT_EQ(WartosciFiltru(*l.c), l.dialog) << l.c->Nazwa.toStdString();
+    }
+}
+
 TEST_P(BookConditions, TypedAmountAndDescription)
 {
     qx::TFCZapisKwota kwota(&host);

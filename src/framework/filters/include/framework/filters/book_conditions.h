@@ -6,6 +6,7 @@
 #include <QList>
 #include <array>
 #include <functional>
+#include <span>
 
 // The filter conditions of the book and VAT register lists (and of the other
 // list windows that register the parameterised ones). Component ids and value
@@ -55,42 +56,56 @@ inline constexpr int TypListyKategorii = 11;
 inline constexpr int IdOkresowZatrudnienia = 603;
 inline constexpr int IdOkresowBezWarunku = 604;
 
+// One value of a fixed list: its text (UTF-8) and code; a value marked
+// Podrzedna hangs in the tree under the last value before it not so marked.
+struct TWartoscListy {
+    const char* Nazwa;
+    int Kod;
+    bool Podrzedna = false;
+};
+
+// A list-kind condition whose tree nodes and dialog values are one fixed list,
+// the same texts and codes in both; the tree may open with "Wszystkie" (-1).
+class TFCListaWartosci : public TFilterComponent {
+public:
+    TFCListaWartosci(TFilterHost* wlasciciel, const QString& nazwa, int idKomponentu,
+                     std::span<const TWartoscListy> wartosci, bool zWszystkimi);
+    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
+    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
+
+private:
+    std::span<const TWartoscListy> wartosci_;
+    bool zWszystkimi_ = false;
+};
+
 // "Przychód-Rozchód" (112): 1 revenue, any other code costs.
-class TFCPR : public TFilterComponent {
+class TFCPR : public TFCListaWartosci {
 public:
     explicit TFCPR(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 
 // "Stan Rozliczenia" (111): not subject, settled, unsettled (overdue or not).
-class TFCRozliczenie : public TFilterComponent {
+class TFCRozliczenie : public TFCListaWartosci {
 public:
     explicit TFCRozliczenie(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 
 // "Art 24D" (127): cost entries by their art. 24d state in the working month.
-class TFCArt24D : public TFilterComponent {
+class TFCArt24D : public TFCListaWartosci {
 public:
     explicit TFCArt24D(TFilterHost* wlasciciel);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
 };
 
 // "Tak" (1) / "Nie" (0) on a 0/1 column expression; mode 1 is the only mode
 // that writes a condition.
-class TFCBool : public TFilterComponent {
+class TFCBool : public TFCListaWartosci {
 public:
     TFCBool(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu,
             int tryb);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
     QString Kolumna;
     int Tryb = 1;
 };
@@ -161,12 +176,10 @@ public:
 
 // "Określony" (1) / "Nieokreślony" (2) on one nullable date column: the tax
 // point (715) and the deduction month (716).
-class TFCDataOkreslona : public TFilterComponent {
+class TFCDataOkreslona : public TFCListaWartosci {
 public:
     TFCDataOkreslona(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa, int idKomponentu);
     TFilterNode* WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo& wynik) override;
-    void DodajWezlyWartosci(TFilterHost& okno, TFilterNode* grupa, int tag) override;
-    void WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog) override;
     QString Kolumna;
 };
 class TFCDataNaliczeniaVAT : public TFCDataOkreslona {
