@@ -36,14 +36,24 @@ QString WarunekLike(const QString& kolumna, const QString& wartosc, bool startsW
            + info.Wartosc(QString(ZnakEscapeLike));
 }
 
+namespace {
+
+// What every typed condition sets: it offers no value nodes.
+void ustawWpisywany(TFilterComponent& c, const QString& nazwa, int idKomponentu, int rodzaj)
+{
+    c.Nazwa = nazwa;
+    c.IdKomponentu = idKomponentu;
+    c.Rodzaj = rodzaj;
+    c.MaWartosci = false;
+}
+
+} // namespace
+
 TFCText::TFCText(TFilterHost* wlasciciel, const QString& kolumna, const QString& nazwa,
                  int idKomponentu)
     : TFilterComponent(wlasciciel), Kolumna(kolumna)
 {
-    Nazwa = nazwa;
-    IdKomponentu = idKomponentu;
-    Rodzaj = WarunekTekst;
-    MaWartosci = false;
+    ustawWpisywany(*this, nazwa, idKomponentu, WarunekTekst);
 }
 
 void TFCText::WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik)
@@ -62,10 +72,7 @@ TFCData::TFCData(TFilterHost* wlasciciel, const QString& kolumna, const QString&
                  int idKomponentu)
     : TFilterComponent(wlasciciel), Kolumna(kolumna)
 {
-    Nazwa = nazwa;
-    IdKomponentu = idKomponentu;
-    Rodzaj = WarunekData;
-    MaWartosci = false;
+    ustawWpisywany(*this, nazwa, idKomponentu, WarunekData);
 }
 
 void TFCData::WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik)
@@ -78,10 +85,7 @@ TFCKwota::TFCKwota(TFilterHost* wlasciciel, const QString& kolumna, const QStrin
                    int idKomponentu)
     : TFilterComponent(wlasciciel), Kolumna(kolumna)
 {
-    Nazwa = nazwa;
-    IdKomponentu = idKomponentu;
-    Rodzaj = WarunekKwota;
-    MaWartosci = false;
+    ustawWpisywany(*this, nazwa, idKomponentu, WarunekKwota);
 }
 
 void TFCKwota::WarunekSQLWartosci(const QString& wartosc, const QString& operatorSQL, SQLInfo& wynik)
