@@ -576,7 +576,20 @@ void TFBrowserTree::showEvent(QShowEvent* e)
                 szer = 50;
             if (szer <= 0)
                 szer = 1;
-            Splitter1->setSizes({szer, qMax(1, Splitter1->width() - szer)});
+            // Panes a list adds beside the grid (the object's properties)
+            // keep a width of their own, shown now or later: sizes left out
+            // would be set to 0, and a pane hidden now shows at what it was given.
+            QList<int> rozmiary = Splitter1->sizes();
+            int reszta = Splitter1->width() - szer;
+            for (int i = 2; i < rozmiary.size(); ++i) {
+                QWidget* panel = Splitter1->widget(i);
+                rozmiary[i] = qMax(rozmiary.at(i), panel->sizeHint().width());
+                if (panel->isVisibleTo(Splitter1))
+                    reszta -= rozmiary.at(i);
+            }
+            rozmiary[0] = szer;
+            rozmiary[1] = qMax(1, reszta);
+            Splitter1->setSizes(rozmiary);
             BTreeSavePos->setChecked(UserIni.ReadString(s, QStringLiteral("SaveFilterPos"), QStringLiteral("0"))
                                          .trimmed() != QLatin1String("0"));
         }
