@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser_tree/browser_tree.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/messages.h"
 #include "core/session/object_registry.h"
 #include "core/session/session_records.h"
@@ -500,17 +501,15 @@ void TFBrowserTree::mZClick(int tag)
     // the registry does not know.
     const bInfo* info = ZnajdzBInfo(TypObiektu, false);
     const QString klucz = info && !info->KolumnaID.isEmpty() ? info->KolumnaID : BrowseDataSet.SqlMainID;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        TWaitCursor k;
         DBGrid->SelectRecords(tag, klucz);
     } catch (...) {
         // The message shows without the hourglass over it (rethrown to the
         // handler of the window's errors).
-        QApplication::restoreOverrideCursor();
         chronione([] { throw; });
         return;
     }
-    QApplication::restoreOverrideCursor();
     DBGridChangeCheckState();
     DBGrid->viewport()->update();
 }
