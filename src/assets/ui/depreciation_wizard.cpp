@@ -8,6 +8,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
@@ -25,7 +26,6 @@
 #include "framework/results/wyniki.h"
 #include "platform/db/connection.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +41,6 @@ using qx::db::Params;
 namespace {
 
 constexpr int kBitFormyAmortyzacji = 4;
-
-struct KlepsydraAmortyzacji {
-    KlepsydraAmortyzacji() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KlepsydraAmortyzacji() { QApplication::restoreOverrideCursor(); }
-};
 
 qx::db::Connection& polaczenieEdycji()
 {
@@ -82,7 +77,7 @@ bool odmowaZaleglosci(QWidget* owner)
 {
     QList<assets::LiniaZaleglosci> linie;
     {
-        KlepsydraAmortyzacji k;
+        TWaitCursor k;
         linie = assets::RaportZaleglychRat(polaczenieEdycji(), AktualnaFirma.Id, AktualnaFirma.NazwaPelna, AktualnyMiesiac);
     }
     if (linie.isEmpty())
@@ -211,7 +206,7 @@ void TFWizSTAmortyzacja::PokazanoStrone(QWidget* s, bool ponownie)
     }
     if (IdDowodu < 1)
         return;
-    KlepsydraAmortyzacji k;
+    TWaitCursor k;
     auto r = polaczenie().exec(
         QStringLiteral("SELECT d.KWOTA, d.DATA, d.NUMER, COALESCE(d.ID_ZDARZENIA, 0) FROM RV_DOWOD_WEWNETRZNY d WHERE d.ID = ?"),
         Params(QVariantList{IdDowodu}));
@@ -276,7 +271,7 @@ void TFWizSTAmortyzacja::Zakoncz()
         return;
     }
     {
-        KlepsydraAmortyzacji k;
+        TWaitCursor k;
         assets::AmortyzacjaMiesiacaST(polaczenie(), AktualnaFirma.Id, assets::KoniecMiesiaca(Miesiac));
     }
     done(mrOk);

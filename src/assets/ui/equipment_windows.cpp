@@ -89,6 +89,10 @@ TFWyposazenieNB::TFWyposazenieNB(QWidget* owner) : TFBrowserTree(owner)
     setWindowTitle(QStringLiteral("Wyposażenie"));
     LBig->setText(QStringLiteral("Wyposażenie"));
     UstawTypObiektu(59);
+    // The book-position column's caption follows the firm's kind: a width
+    // saved under another kind's (shorter) caption would cut it.
+    if (AktualnaFirma.IdRodzaju != 1)
+        DBGrid->SetLayoutName(SekcjaSiatki() + u' ' + QString::number(AktualnaFirma.IdRodzaju));
     KolumnaRoku = QStringLiteral("data_nabycia");
     BrowseDataSet.SqlSource = QStringLiteral(
         "select RV_WYPOSAZENIE.ID, RV_WYPOSAZENIE.Data_Nabycia, RV_WYPOSAZENIE.Nazwa, RV_WYPOSAZENIE.Cena,"

@@ -10,6 +10,7 @@
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/lookups/addresses.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/hooks.h"
@@ -270,15 +271,11 @@ void TFSrodekTrwaly::generujPlan()
     const int sposob = EMetodaAmortyzacji->currentIndex() + 1;
     const bool brakowalo = assets::SprawdzCzySaMnozniki(c, id, sposob) != 0;
     const Currency kwota = gbLimitAmortyzacji50kE->isHidden() ? Currency() : neLimitSTDoOdpisu->Kwota();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int kod = 0;
-    try {
+    {
+        TWaitCursor k;
         kod = assets::GenerujPlanKarty(c, id, kwota);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     PokazStanAmortyzacji();
     WykonajZKomunikatem([this] { FrSTOperacjaB->DBGrid->Init(); });
     FiltrujParametryAmortyzacji();

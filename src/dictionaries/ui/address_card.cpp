@@ -12,6 +12,7 @@
 #include "dictionaries/address_conditions.h"
 #include "dictionaries_ui/typical_addresses.h"
 #include "framework/browser/record_operations.h"
+#include "framework/forms/widgets.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -50,23 +51,6 @@ TConnection& Odczyt(TCommand* polecenie)
     if (polecenie && polecenie->Connection)
         return *polecenie->Connection;
     return DataM->BrowseConnection;
-}
-
-QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int dlugosc)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
-}
-
-QToolButton* Przycisk(QWidget* rodzic, const char* nazwa)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
-    return b;
 }
 
 void Ustaw(TCommand& p, const QString& nazwa, const QVariant& wartosc)
@@ -184,13 +168,13 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     cbAdresGlowny->setObjectName(QStringLiteral("cbAdresGlowny"));
     edg->addWidget(cbAdresGlowny, 0, 0, 1, 4);
     edg->addWidget(new QLabel(QStringLiteral("Określenie opisowe miejsca działalności"), gbDodDzialalnosci), 1, 0);
-    eOpisAdresu = Pole(gbDodDzialalnosci, "eOpisAdresu", 200);
+    eOpisAdresu = LiniaEdycji(gbDodDzialalnosci, "eOpisAdresu", 200);
     edg->addWidget(eOpisAdresu, 1, 1, 1, 3);
     edg->addWidget(new QLabel(QStringLiteral("SubREGON"), gbDodDzialalnosci), 2, 0);
-    eSubREGON = Pole(gbDodDzialalnosci, "eSubREGON", 20);
+    eSubREGON = LiniaEdycji(gbDodDzialalnosci, "eSubREGON", 20);
     edg->addWidget(eSubREGON, 2, 1);
     edg->addWidget(new QLabel(QStringLiteral("Nazwa jedn.lokalnej"), gbDodDzialalnosci), 2, 2);
-    eNazwaLokalna = Pole(gbDodDzialalnosci, "eNazwaLokalna", 100);
+    eNazwaLokalna = LiniaEdycji(gbDodDzialalnosci, "eNazwaLokalna", 100);
     edg->addWidget(eNazwaLokalna, 2, 3);
     dane->addWidget(gbDodDzialalnosci);
 
@@ -207,7 +191,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
         e->setObjectName(QLatin1String(nazwa));
         e->setFrameShape(QFrame::StyledPanel);
         urzedy->addWidget(e, wiersz, 1);
-        b = Przycisk(pnUrzedy, przycisk);
+        b = PrzyciskWyboru(pnUrzedy, przycisk, QStringLiteral("..."));
         urzedy->addWidget(b, wiersz, 2);
         return l;
     };
@@ -235,7 +219,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     EKraj = new QLabel(QStringLiteral("Polska"), kraj);
     EKraj->setObjectName(QStringLiteral("EKraj"));
     EKraj->setFrameShape(QFrame::StyledPanel);
-    BKraj = Przycisk(kraj, "BKraj");
+    BKraj = PrzyciskWyboru(kraj, "BKraj", QStringLiteral("..."));
     krajUklad->addWidget(EKraj, 1);
     krajUklad->addWidget(BKraj);
     EWojewodztwo = new QComboBox(tbsDaneGlowne);
@@ -245,18 +229,18 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     EWojewodztwo->model()->sort(0);
     EWojewodztwo->lineEdit()->setMaxLength(20);
     EWojewodztwo->setInsertPolicy(QComboBox::NoInsert);
-    EPowiat = Pole(tbsDaneGlowne, "EPowiat", 40);
-    EGmina = Pole(tbsDaneGlowne, "EGmina", 30);
-    EMiasto = Pole(tbsDaneGlowne, "EMiasto", 30);
-    EKodPocztowy = Pole(tbsDaneGlowne, "EKodPocztowy", 20);
-    EPoczta = Pole(tbsDaneGlowne, "EPoczta", 20);
-    EUlica = Pole(tbsDaneGlowne, "EUlica", 30);
-    ENrDomu = Pole(tbsDaneGlowne, "ENrDomu", 10);
-    ENrLokalu = Pole(tbsDaneGlowne, "ENrLokalu", 10);
-    ESkrytka = Pole(tbsDaneGlowne, "ESkrytka", 10);
-    ETelefon = Pole(tbsDaneGlowne, "ETelefon", 30);
-    EFax = Pole(tbsDaneGlowne, "EFax", 30);
-    EMail = Pole(tbsDaneGlowne, "EMail", 60);
+    EPowiat = LiniaEdycji(tbsDaneGlowne, "EPowiat", 40);
+    EGmina = LiniaEdycji(tbsDaneGlowne, "EGmina", 30);
+    EMiasto = LiniaEdycji(tbsDaneGlowne, "EMiasto", 30);
+    EKodPocztowy = LiniaEdycji(tbsDaneGlowne, "EKodPocztowy", 20);
+    EPoczta = LiniaEdycji(tbsDaneGlowne, "EPoczta", 20);
+    EUlica = LiniaEdycji(tbsDaneGlowne, "EUlica", 30);
+    ENrDomu = LiniaEdycji(tbsDaneGlowne, "ENrDomu", 10);
+    ENrLokalu = LiniaEdycji(tbsDaneGlowne, "ENrLokalu", 10);
+    ESkrytka = LiniaEdycji(tbsDaneGlowne, "ESkrytka", 10);
+    ETelefon = LiniaEdycji(tbsDaneGlowne, "ETelefon", 30);
+    EFax = LiniaEdycji(tbsDaneGlowne, "EFax", 30);
+    EMail = LiniaEdycji(tbsDaneGlowne, "EMail", 60);
     auto* mail = new QWidget(tbsDaneGlowne);
     auto* mailUklad = new QHBoxLayout(mail);
     mailUklad->setContentsMargins(0, 0, 0, 0);

@@ -208,9 +208,7 @@ TFAdresTypowy::TFAdresTypowy(QWidget* owner) : TFFormatkaEdit(owner)
     EWojewodztwo->lineEdit()->setMaxLength(20);
     uklad->addRow(QStringLiteral("Województwo"), EWojewodztwo);
     auto pole = [&](const char* nazwa, const QString& etykieta, int dlugosc) {
-        auto* e = new QLineEdit(Klient);
-        e->setObjectName(QLatin1String(nazwa));
-        e->setMaxLength(dlugosc);
+        QLineEdit* e = LiniaEdycji(Klient, nazwa, dlugosc);
         uklad->addRow(etykieta, e);
         return e;
     };

@@ -31,6 +31,7 @@
 #include "framework/dialogs/markup_rich_text.h"
 #include "framework/dispatch/record_services.h"
 #include "framework/forms/linked_documents_context.h"
+#include "framework/forms/widgets.h"
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
@@ -75,48 +76,10 @@ using qx::dictionaries_ui::UstawKolumnyListy;
 const char* const NazwyMiesiecy[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",      "Czerwiec",
                                        "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
+// The card's dates run from 1900 to 2100.
 QDateEdit* dataEdit(QWidget* rodzic, const char* nazwa)
 {
-    auto* d = new QDateEdit(rodzic);
-    d->setObjectName(QLatin1String(nazwa));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setMaximumDate(QDate(2100, 12, 31));
-    return d;
-}
-
-QLineEdit* linia(QWidget* rodzic, const char* nazwa, int dlugosc)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
-}
-
-QCheckBox* pole(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* c = new QCheckBox(tekst, rodzic);
-    c->setObjectName(QLatin1String(nazwa));
-    return c;
-}
-
-QRadioButton* radio(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* r = new QRadioButton(tekst, rodzic);
-    r->setObjectName(QLatin1String(nazwa));
-    return r;
-}
-
-// Two radio buttons side by side in their group.
-void paraRadio(QGroupBox* grupa, QRadioButton*& pierwszy, const char* nazwa1, const QString& tekst1, QRadioButton*& drugi,
-               const char* nazwa2, const QString& tekst2)
-{
-    auto* h = new QHBoxLayout(grupa);
-    pierwszy = radio(grupa, nazwa1, tekst1);
-    drugi = radio(grupa, nazwa2, tekst2);
-    h->addWidget(pierwszy);
-    h->addWidget(drugi);
+    return PoleKalendarza(rodzic, nazwa, QDate(1900, 1, 1), QDate(2100, 12, 31));
 }
 
 QLabel* notka(QWidget* rodzic, const QString& tekst)
@@ -392,16 +355,16 @@ void TFFirma::zbudujOgolne()
 {
     QWidget* s = dodajStrone(nullptr, QStringLiteral("Dane ogólne"), S::DaneOgolne, QStringLiteral("Dane &ogólne"));
     auto* g = new QGridLayout(s);
-    ENazwaKrotka = linia(s, "ENazwaKrotka", 31);
+    ENazwaKrotka = LiniaEdycji(s, "ENazwaKrotka", 31);
     ENazwaPelna = new QPlainTextEdit(s);
     ENazwaPelna->setObjectName(QStringLiteral("ENazwaPelna"));
     ENazwaPelna->setMaximumHeight(60);
-    ENip = linia(s, "ENip", 13);
-    ERegon = linia(s, "ERegon", 13);
-    COsobaFizyczna = pole(s, "COsobaFizyczna", QStringLiteral("Osoba fizyczna"));
-    CAktywna = pole(s, "CAktywna", QStringLiteral("Firma aktywna ( do filtrowania )"));
+    ENip = LiniaEdycji(s, "ENip", 13);
+    ERegon = LiniaEdycji(s, "ERegon", 13);
+    COsobaFizyczna = PoleWyboru(s, "COsobaFizyczna", QStringLiteral("Osoba fizyczna"));
+    CAktywna = PoleWyboru(s, "CAktywna", QStringLiteral("Firma aktywna ( do filtrowania )"));
     EDataWPeltoze = dataEdit(s, "EDataWPeltoze");
-    EReprezentant = linia(s, "EReprezentant", 100);
+    EReprezentant = LiniaEdycji(s, "EReprezentant", 100);
     EReprezentant->setReadOnly(true);
     WFFolderBtn8 = przyciskNarzedzia(s, QStringLiteral("..."), QStringLiteral("Wciśnij spację żeby wybrać"));
     int r = 0;
@@ -462,15 +425,15 @@ void TFFirma::zbudujRejestracyjne()
     QWidget* s = dodajStrone(wezly_.value(S::DaneOgolne), QStringLiteral("Dane rejestracyjne"), S::Rejestracyjne,
                              QStringLiteral("Dane &rejestracyjne"));
     auto* g = new QGridLayout(s);
-    EOrganRejestracyjny = linia(s, "EOrganRejestracyjny", 60);
+    EOrganRejestracyjny = LiniaEdycji(s, "EOrganRejestracyjny", 60);
     ENazwaRejestru = new QComboBox(s);
     ENazwaRejestru->setObjectName(QStringLiteral("ENazwaRejestru"));
     ENazwaRejestru->setEditable(true);
     ENazwaRejestru->addItems({QStringLiteral("Ewidencja Działalności Gospodarczej"), QStringLiteral("Krajowy Rejestr Sądowy")});
-    ENumerWRejestrze = linia(s, "ENumerWRejestrze", 15);
+    ENumerWRejestrze = LiniaEdycji(s, "ENumerWRejestrze", 15);
     EDataRejestracji = dataEdit(s, "EDataRejestracji");
     EDataRozpoczecia = dataEdit(s, "EDataRozpoczecia");
-    cbDzialZakonczona = pole(s, "cbDzialZakonczona", QStringLiteral("Data zakończenia działalności"));
+    cbDzialZakonczona = PoleWyboru(s, "cbDzialZakonczona", QStringLiteral("Data zakończenia działalności"));
     EDataZakonczenia = dataEdit(s, "EDataZakonczenia");
     int r = 0;
     for (auto [tekst, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
@@ -508,9 +471,9 @@ void TFFirma::zbudujListy()
     auto* v = new QVBoxLayout(s);
     auto* pokaz = new QGroupBox(QStringLiteral("Pokaż adresy"), s);
     auto* hp = new QHBoxLayout(pokaz);
-    cbDzialalnosci = pole(pokaz, "cbDzialalnosci", QStringLiteral("Działalności"));
-    cbSiedziby = pole(pokaz, "cbSiedziby", QStringLiteral("Siedziby"));
-    cbKorespondencji = pole(pokaz, "cbKorespondencji", QStringLiteral("Korespondencji"));
+    cbDzialalnosci = PoleWyboru(pokaz, "cbDzialalnosci", QStringLiteral("Działalności"));
+    cbSiedziby = PoleWyboru(pokaz, "cbSiedziby", QStringLiteral("Siedziby"));
+    cbKorespondencji = PoleWyboru(pokaz, "cbKorespondencji", QStringLiteral("Korespondencji"));
     for (QCheckBox* c : {cbDzialalnosci, cbSiedziby, cbKorespondencji}) {
         c->setChecked(true);
         hp->addWidget(c);
@@ -563,7 +526,7 @@ void TFFirma::zbudujListy()
     // "Udziały", "Remanenty".
     s = dodajStrone(wezly_.value(S::DaneOgolne), QStringLiteral("Udziały"), S::Udzialy, QStringLiteral("&Udziały"));
     auto* vu = new QVBoxLayout(s);
-    CBiezace = pole(s, "CBiezace", QStringLiteral("Pokaż tylko bieżące"));
+    CBiezace = PoleWyboru(s, "CBiezace", QStringLiteral("Pokaż tylko bieżące"));
     vu->addWidget(CBiezace);
     frUdzialy = lista(s, 9);
     vu->addWidget(frUdzialy, 1);
@@ -606,7 +569,7 @@ void TFFirma::zbudujOdpowiedzialnych(QWidget* strona, const std::initializer_lis
     int r = g->rowCount();
     for (int zakres : zakresy) {
         const size_t i = size_t(zakres - 1);
-        eOdpow[i] = linia(strona, nazwy[i], 200);
+        eOdpow[i] = LiniaEdycji(strona, nazwy[i], 200);
         eOdpow[i]->setEnabled(false);
         eOdpow[i]->setProperty("Tag", 0);
         bWybierzOdpow[i] = przyciskNarzedzia(strona, QStringLiteral("..."), QStringLiteral("Wciśnij spację żeby wybrać"));
@@ -658,7 +621,7 @@ void TFFirma::zbudujRodzaj()
     v->addWidget(frRodzaje);
     pnAkceptacjaHistorii = new QWidget(s);
     auto* ha = new QHBoxLayout(pnAkceptacjaHistorii);
-    cbAkceptacjaHistorii = pole(pnAkceptacjaHistorii, "cbAkceptacjaHistorii", QString());
+    cbAkceptacjaHistorii = PoleWyboru(pnAkceptacjaHistorii, "cbAkceptacjaHistorii", QString());
     ha->addWidget(cbAkceptacjaHistorii);
     ha->addWidget(notka(pnAkceptacjaHistorii, QStringLiteral("Zaznacz to pole przed zapisem, jeśli historia rodzajów "
                                                              "działalności ustalona przez program jest poprawna")),
@@ -668,7 +631,7 @@ void TFFirma::zbudujRodzaj()
     CRodzajDzialalnosci->setObjectName(QStringLiteral("CRodzajDzialalnosci"));
     CRodzajDzialalnosci->addItems(qx::firms::RodzajeEwidencji());
     CRodzajDzialalnosci->hide();
-    cbNajemRyczalt = pole(s, "cbNajemRyczalt", QStringLiteral("Najem,podnajem itp. w formie ryczałtu"));
+    cbNajemRyczalt = PoleWyboru(s, "cbNajemRyczalt", QStringLiteral("Najem,podnajem itp. w formie ryczałtu"));
     cbNajemRyczalt->hide();
     v->addStretch();
     connect(CRodzajDzialalnosci, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -685,8 +648,8 @@ void TFFirma::zbudujUstawienia()
     GBNumeracja = new QGroupBox(QStringLiteral(" Numeracja zapisów "), s);
     GBNumeracja->setObjectName(QStringLiteral("GBNumeracja"));
     auto* hn = new QHBoxLayout(GBNumeracja);
-    BMiesieczna = radio(GBNumeracja, "BMiesieczna", QStringLiteral("Miesięczna"));
-    BRoczna = radio(GBNumeracja, "BRoczna", QStringLiteral("Roczna"));
+    BMiesieczna = Opcja(GBNumeracja, "BMiesieczna", QStringLiteral("Miesięczna"));
+    BRoczna = Opcja(GBNumeracja, "BRoczna", QStringLiteral("Roczna"));
     hn->addWidget(BMiesieczna);
     hn->addWidget(BRoczna);
     LNumerStartowy = new QLabel(qx::firms::EtykietaNumeruStartowego(1), s);
@@ -701,9 +664,9 @@ void TFFirma::zbudujUstawienia()
     ERokAktualny = new QSpinBox(s);
     ERokAktualny->setObjectName(QStringLiteral("ERokAktualny"));
     ERokAktualny->setRange(1900, 2100);
-    CKsiega2007 = pole(s, "CKsiega2007", QStringLiteral("Stosuj nowy wzór KPiR w roku 2007"));
+    CKsiega2007 = PoleWyboru(s, "CKsiega2007", QStringLiteral("Stosuj nowy wzór KPiR w roku 2007"));
     CKsiega2007->setTristate(true);
-    cbKredytPodatkowy = pole(s, "cbKredytPodatkowy", QStringLiteral("Firma objęta zwolnieniem z art.44 ust 7a ustawy"));
+    cbKredytPodatkowy = PoleWyboru(s, "cbKredytPodatkowy", QStringLiteral("Firma objęta zwolnieniem z art.44 ust 7a ustawy"));
     int r = 0;
     g->addWidget(GBNumeracja, r++, 0, 1, 3);
     g->addWidget(LNumerStartowy, r, 0);
@@ -724,9 +687,9 @@ void TFFirma::zbudujUstawienia()
     neMiesiac24dPDOF = new QSpinBox(g24);
     neMiesiac24dPDOF->setObjectName(QStringLiteral("neMiesiac24dPDOF"));
     neMiesiac24dPDOF->setRange(2013, 9999);
-    cbNieMonitoruj = pole(g24, "cbNieMonitoruj",
+    cbNieMonitoruj = PoleWyboru(g24, "cbNieMonitoruj",
                           QStringLiteral("Nie monitoruj operacji 24d PDOF, wyksięgowania będą dokonywane ręcznie (niezalecane)"));
-    cbAktualizujNaBiezaco24D = pole(g24, "cbAktualizujNaBiezaco24D", QStringLiteral("Aktualizuj na bieżąco stan operacji "));
+    cbAktualizujNaBiezaco24D = PoleWyboru(g24, "cbAktualizujNaBiezaco24D", QStringLiteral("Aktualizuj na bieżąco stan operacji "));
     l24->addWidget(lbMonitorujOd, 0, 0);
     l24->addWidget(cbMiesiac24dPDOF, 0, 1);
     l24->addWidget(neMiesiac24dPDOF, 0, 2);
@@ -779,13 +742,13 @@ void TFFirma::zbudujDeklaracje()
 {
     QWidget* s = dodajStrone(nullptr, QStringLiteral("Deklaracje"), S::Deklaracje, QStringLiteral("&Deklaracje"));
     auto* v = new QVBoxLayout(s);
-    CAdresNaVAT = pole(s, "CAdresNaVAT", QStringLiteral("W PIT4 (ZPIT4) i  VAT zawsze adres siedziby firmy"));
-    cbDaneDoNIP2 = pole(s, "cbDaneDoNIP2",
+    CAdresNaVAT = PoleWyboru(s, "CAdresNaVAT", QStringLiteral("W PIT4 (ZPIT4) i  VAT zawsze adres siedziby firmy"));
+    cbDaneDoNIP2 = PoleWyboru(s, "cbDaneDoNIP2",
                         QStringLiteral("Do deklaracji NIP-2 przenieś powyższe dane rejestracyjne firmy zamiast danych "
                                        "rejestracyjnych poszczególnych udziałowców"));
-    CUstawieniaNIPD = pole(s, "CUstawieniaNIPD",
+    CUstawieniaNIPD = PoleWyboru(s, "CUstawieniaNIPD",
                            QStringLiteral("W załączniku NIP-D wykazuj wszystkich udziałowców bez względu na brak zmian w danych"));
-    CStawkiZerowe = pole(s, "CStawkiZerowe",
+    CStawkiZerowe = PoleWyboru(s, "CStawkiZerowe",
                          QStringLiteral("W deklaracji VAT-7 (VAT-7K) nie uwzględniaj w sekcji podatku naliczonego zakupów "
                                         "ze stawką 0%"));
     for (QWidget* w : std::initializer_list<QWidget*>{CAdresNaVAT, cbDaneDoNIP2, CUstawieniaNIPD, CStawkiZerowe})
@@ -801,18 +764,18 @@ void TFFirma::zbudujDeklaracje()
     (new QVBoxLayout(gl))->addWidget(clKonfiguracjaEDeklaracji);
     auto* gd = new QGroupBox(QStringLiteral("Nowoutworzone deklaracje :"), s);
     auto* vd = new QVBoxLayout(gd);
-    rbSerwerTestowy = radio(gd, "rbSerwerTestowy", QStringLiteral("wysyłaj na serwer testowy"));
-    rbSerwerMF = radio(gd, "rbSerwerMF", QStringLiteral("wysyłaj na serwer Ministerstwa Finansów (\"produkcyjny\")"));
+    rbSerwerTestowy = Opcja(gd, "rbSerwerTestowy", QStringLiteral("wysyłaj na serwer testowy"));
+    rbSerwerMF = Opcja(gd, "rbSerwerMF", QStringLiteral("wysyłaj na serwer Ministerstwa Finansów (\"produkcyjny\")"));
     vd->addWidget(rbSerwerTestowy);
     vd->addWidget(rbSerwerMF);
     auto* gi = new QGroupBox(QStringLiteral("Inne opcje"), s);
     auto* vi = new QVBoxLayout(gi);
-    cbDrukujUID = pole(gi, "cbDrukujUID", QStringLiteral("Na wydruku deklaracji drukuj nr referencyjny UID"));
-    cbZapisaneJakoGotowe = pole(gi, "cbZapisaneJakoGotowe",
+    cbDrukujUID = PoleWyboru(gi, "cbDrukujUID", QStringLiteral("Na wydruku deklaracji drukuj nr referencyjny UID"));
+    cbZapisaneJakoGotowe = PoleWyboru(gi, "cbZapisaneJakoGotowe",
                                 QStringLiteral("Zapisywane deklaracje od razu traktuj jako gotowe do podpisania"));
-    cbDrukujNaglowekUPO = pole(gi, "cbDrukujNaglowekUPO",
+    cbDrukujNaglowekUPO = PoleWyboru(gi, "cbDrukujNaglowekUPO",
                                QStringLiteral("W nagłówku UPO drukuj dane firmy, typ deklaracji i okres"));
-    cbDrukujUPO = pole(gi, "cbDrukujUPO", QStringLiteral("Drukuj UPO razem z deklaracją"));
+    cbDrukujUPO = PoleWyboru(gi, "cbDrukujUPO", QStringLiteral("Drukuj UPO razem z deklaracją"));
     for (QWidget* w : std::initializer_list<QWidget*>{cbDrukujUID, cbZapisaneJakoGotowe, cbDrukujNaglowekUPO, cbDrukujUPO})
         vi->addWidget(w);
     g->addWidget(gl, 0, 0, 2, 1);
@@ -829,23 +792,23 @@ void TFFirma::zbudujVAT()
 {
     QWidget* s = dodajStrone(nullptr, QStringLiteral("VAT"), S::VAT, QStringLiteral("&VAT"));
     auto* v = new QVBoxLayout(s);
-    CPlatnikVAT = pole(s, "CPlatnikVAT", QStringLiteral("Firma jest płatnikiem VAT  "));
-    CVAT_UE = pole(s, "CVAT_UE", QStringLiteral("Podatnik dokonuje transakcji VAT-UE"));
+    CPlatnikVAT = PoleWyboru(s, "CPlatnikVAT", QStringLiteral("Firma jest płatnikiem VAT  "));
+    CVAT_UE = PoleWyboru(s, "CVAT_UE", QStringLiteral("Podatnik dokonuje transakcji VAT-UE"));
     auto* gm = new QGroupBox(QStringLiteral("Księgowanie dokumentów VAT-marża"), s);
     auto* vm = new QVBoxLayout(gm);
-    rbMarzaNetto = radio(gm, "rbMarzaNetto", QStringLiteral("Księguj wyłącznie wartość marży netto"));
-    rbMarzaBrutto = radio(gm, "rbMarzaBrutto", QStringLiteral("Księguj sprzedaż brutto pomniejszoną o VAT marża"));
+    rbMarzaNetto = Opcja(gm, "rbMarzaNetto", QStringLiteral("Księguj wyłącznie wartość marży netto"));
+    rbMarzaBrutto = Opcja(gm, "rbMarzaBrutto", QStringLiteral("Księguj sprzedaż brutto pomniejszoną o VAT marża"));
     vm->addWidget(rbMarzaNetto);
     vm->addWidget(rbMarzaBrutto);
-    cbDrukujVATMiesiecznie = pole(s, "cbDrukujVATMiesiecznie",
+    cbDrukujVATMiesiecznie = PoleWyboru(s, "cbDrukujVATMiesiecznie",
                                   QStringLiteral("Przy rozliczaniu kwartalnym VAT drukuj rejestry miesięcznie"));
     auto* gk = new QGroupBox(QStringLiteral("Pzenoszenie zbiorcze zapisów z rejestru sprzedaży do księgi"), s);
     auto* vk = new QVBoxLayout(gk);
-    rbObowiazekPodatkowy = radio(gk, "rbObowiazekPodatkowy", QStringLiteral("zgodnie z datą powstania obowiązku podatkowego"));
-    rbDataDokumentu = radio(gk, "rbDataDokumentu", QStringLiteral("zgodnie z datą dokumentu"));
+    rbObowiazekPodatkowy = Opcja(gk, "rbObowiazekPodatkowy", QStringLiteral("zgodnie z datą powstania obowiązku podatkowego"));
+    rbDataDokumentu = Opcja(gk, "rbDataDokumentu", QStringLiteral("zgodnie z datą dokumentu"));
     vk->addWidget(rbObowiazekPodatkowy);
     vk->addWidget(rbDataDokumentu);
-    cbUEKdoUEK = pole(s, "cbUEKdoUEK", QStringLiteral("Deklarację VAT-UEK twórz w odniesieniu do poprzedniej VAT-UEK"));
+    cbUEKdoUEK = PoleWyboru(s, "cbUEKdoUEK", QStringLiteral("Deklarację VAT-UEK twórz w odniesieniu do poprzedniej VAT-UEK"));
     cbUEKdoUEK->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{CPlatnikVAT, CVAT_UE, gm, cbDrukujVATMiesiecznie, gk})
         v->addWidget(w);
@@ -862,7 +825,7 @@ void TFFirma::zbudujVAT()
     vr->addWidget(notka(s, QStringLiteral("Jeśli nie zostanie umieszczony żaden zapis ustalający tryb odliczenia VAT, to "
                                           "system uznaje, że podmiot rozlicza się miesięcznie.")));
     auto* hz = new QHBoxLayout;
-    cbZaprzestanieVAT = pole(s, "cbZaprzestanieVAT",
+    cbZaprzestanieVAT = PoleWyboru(s, "cbZaprzestanieVAT",
                              QStringLiteral("Zaprzestano wykonywania czynności podlegających opodatkowaniem podatkiem od "
                                             "towarów i usług (VAT)"));
     lbDnia = new QLabel(QStringLiteral("dnia"), s);
@@ -903,22 +866,22 @@ void TFFirma::zbudujZUS()
     QWidget* s = dodajStrone(nullptr, QStringLiteral("ZUS, płace, umowy"), S::ZUS, QStringLiteral("&ZUS"));
     auto* v = new QVBoxLayout(s);
     auto* gr = new QGroupBox(QStringLiteral("Rodzaj rozliczenia ZUS"), s);
-    paraRadio(gr, BRCA, "BRCA", QStringLiteral("Powyżej 20 pracowników"), BRNA, "BRNA",
+    ParaOpcji(gr, BRCA, "BRCA", QStringLiteral("Powyżej 20 pracowników"), BRNA, "BRNA",
               QStringLiteral("Do 20 pracowników (dawne RNA)"));
     GBPlatnikZUS = new QGroupBox(QStringLiteral("Dane płatnika ZUS"), s);
-    paraRadio(GBPlatnikZUS, WFRBDaneWlasciciela, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"), WFRBDaneFirmy,
+    ParaOpcji(GBPlatnikZUS, WFRBDaneWlasciciela, "WFRBDaneWlasciciela", QStringLiteral("Dane właściciela"), WFRBDaneFirmy,
               "WFRBDaneFirmy", QStringLiteral("Dane firmy"));
     GBOdliczenieZUS = new QGroupBox(QStringLiteral(" Odliczenie od dochodu udziałowców (składki na ZUS) "), s);
-    paraRadio(GBOdliczenieZUS, CZUSdoDW, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"), CZUSdoPIT5, "CZUSdoPIT5",
+    ParaOpcji(GBOdliczenieZUS, CZUSdoDW, "CZUSdoDW", QStringLiteral("Wstaw do Dowodu Wewnętrznego"), CZUSdoPIT5, "CZUSdoPIT5",
               QStringLiteral("Wstaw do Składników deklaracji PIT-5"));
     auto* hk = new QHBoxLayout;
-    EKDUPath = linia(s, "EKDUPath", 30);
+    EKDUPath = LiniaEdycji(s, "EKDUPath", 30);
     auto* bKdu = przyciskNarzedzia(s, QStringLiteral("..."), QString());
     hk->addWidget(new QLabel(QStringLiteral("Miejsce zapisu plików KDU"), s));
     hk->addWidget(EKDUPath, 1);
     hk->addWidget(bKdu);
     auto* gpl = new QGroupBox(QStringLiteral("Płace"), s);
-    cbDrukujFPFGSP = pole(gpl, "cbDrukujFPFGSP", QStringLiteral("Drukuj na rachunkach FG i FGŚP"));
+    cbDrukujFPFGSP = PoleWyboru(gpl, "cbDrukujFPFGSP", QStringLiteral("Drukuj na rachunkach FG i FGŚP"));
     (new QVBoxLayout(gpl))->addWidget(cbDrukujFPFGSP);
     for (QWidget* w : std::initializer_list<QWidget*>{gr, GBPlatnikZUS, GBOdliczenieZUS})
         v->addWidget(w);

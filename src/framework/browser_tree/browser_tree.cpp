@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser_tree/browser_tree.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/messages.h"
 #include "core/session/object_registry.h"
 #include "core/session/session_records.h"
@@ -500,17 +501,15 @@ void TFBrowserTree::mZClick(int tag)
     // the registry does not know.
     const bInfo* info = ZnajdzBInfo(TypObiektu, false);
     const QString klucz = info && !info->KolumnaID.isEmpty() ? info->KolumnaID : BrowseDataSet.SqlMainID;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        TWaitCursor k;
         DBGrid->SelectRecords(tag, klucz);
     } catch (...) {
         // The message shows without the hourglass over it (rethrown to the
         // handler of the window's errors).
-        QApplication::restoreOverrideCursor();
         chronione([] { throw; });
         return;
     }
-    QApplication::restoreOverrideCursor();
     DBGridChangeCheckState();
     DBGrid->viewport()->update();
 }
@@ -576,7 +575,20 @@ void TFBrowserTree::showEvent(QShowEvent* e)
                 szer = 50;
             if (szer <= 0)
                 szer = 1;
-            Splitter1->setSizes({szer, qMax(1, Splitter1->width() - szer)});
+            // Panes a list adds beside the grid (the object's properties)
+            // keep a width of their own, shown now or later: sizes left out
+            // would be set to 0, and a pane hidden now shows at what it was given.
+            QList<int> rozmiary = Splitter1->sizes();
+            int reszta = Splitter1->width() - szer;
+            for (int i = 2; i < rozmiary.size(); ++i) {
+                QWidget* panel = Splitter1->widget(i);
+                rozmiary[i] = qMax(rozmiary.at(i), panel->sizeHint().width());
+                if (panel->isVisibleTo(Splitter1))
+                    reszta -= rozmiary.at(i);
+            }
+            rozmiary[0] = szer;
+            rozmiary[1] = qMax(1, reszta);
+            Splitter1->setSizes(rozmiary);
             BTreeSavePos->setChecked(UserIni.ReadString(s, QStringLiteral("SaveFilterPos"), QStringLiteral("0"))
                                          .trimmed() != QLatin1String("0"));
         }

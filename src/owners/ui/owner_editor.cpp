@@ -43,46 +43,10 @@ namespace {
 const char* const NazwyMiesiecy[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
                                        "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
-QLineEdit* uLinia(QWidget* rodzic, const char* nazwa, int dlugosc)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
-}
-
+// The owner's dates run from 1800 to 2299.
 QDateEdit* uData(QWidget* rodzic, const char* nazwa)
 {
-    auto* d = new QDateEdit(rodzic);
-    d->setObjectName(QLatin1String(nazwa));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    d->setMinimumDate(QDate(1800, 1, 1));
-    d->setMaximumDate(QDate(2299, 12, 31));
-    return d;
-}
-
-QCheckBox* uPole(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* c = new QCheckBox(tekst, rodzic);
-    c->setObjectName(QLatin1String(nazwa));
-    return c;
-}
-
-QRadioButton* uRadio(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* r = new QRadioButton(tekst, rodzic);
-    r->setObjectName(QLatin1String(nazwa));
-    return r;
-}
-
-QToolButton* uPrzycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(tekst);
-    b->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
-    return b;
+    return PoleKalendarza(rodzic, nazwa, QDate(1800, 1, 1), QDate(2299, 12, 31));
 }
 
 // A row of labelled fields on a grid.
@@ -301,22 +265,22 @@ void TFUdzialowiec::zbudujOgolne()
 {
     QWidget* s = dodajStrone("TabDaneOsobowe", QStringLiteral("Dane &ogólne"), u'o');
     auto* g = new QGridLayout(s);
-    ENazwisko = uLinia(s, "ENazwisko", 30);
-    ENazwiskoPanienskie = uLinia(s, "ENazwiskoPanienskie", 30);
-    EImie1 = uLinia(s, "EImie1", 20);
-    EImie2 = uLinia(s, "EImie2", 20);
-    EImieOjca = uLinia(s, "EImieOjca", 20);
-    EImieMatki = uLinia(s, "EImieMatki", 20);
-    EMiejsceUrodzenia = uLinia(s, "EMiejsceUrodzenia", 30);
+    ENazwisko = LiniaEdycji(s, "ENazwisko", 30);
+    ENazwiskoPanienskie = LiniaEdycji(s, "ENazwiskoPanienskie", 30);
+    EImie1 = LiniaEdycji(s, "EImie1", 20);
+    EImie2 = LiniaEdycji(s, "EImie2", 20);
+    EImieOjca = LiniaEdycji(s, "EImieOjca", 20);
+    EImieMatki = LiniaEdycji(s, "EImieMatki", 20);
+    EMiejsceUrodzenia = LiniaEdycji(s, "EMiejsceUrodzenia", 30);
     EDataUrodzenia = uData(s, "EDataUrodzenia");
-    EPesel = uLinia(s, "EPesel", 11);
-    ENip = uLinia(s, "ENip", 13);
-    EObywatelstwo = uLinia(s, "EObywatelstwo", 400);
-    EKodObywatelstwa = uLinia(s, "EKodObywatelstwa", 400);
+    EPesel = LiniaEdycji(s, "EPesel", 11);
+    ENip = LiniaEdycji(s, "ENip", 13);
+    EObywatelstwo = LiniaEdycji(s, "EObywatelstwo", 400);
+    EKodObywatelstwa = LiniaEdycji(s, "EKodObywatelstwa", 400);
     EObywatelstwo->setReadOnly(true);
     EKodObywatelstwa->setReadOnly(true);
-    btnObywatelstwo = uPrzycisk(s, "btnObywatelstwo", QStringLiteral("..."));
-    WFFolderBtn4 = uPrzycisk(s, "WFFolderBtn4", QStringLiteral("X"));
+    btnObywatelstwo = PrzyciskWyboru(s, "btnObywatelstwo", QStringLiteral("..."));
+    WFFolderBtn4 = PrzyciskWyboru(s, "WFFolderBtn4", QStringLiteral("X"));
     WFFolderBtn4->setToolTip(QString());
     int r = 0;
     uWiersz(g, r, QStringLiteral("Nazwisko"), ENazwisko);
@@ -328,20 +292,13 @@ void TFUdzialowiec::zbudujOgolne()
     uWiersz(g, r, QStringLiteral("Data urodzenia"), EDataUrodzenia);
     uWiersz(g, r, QStringLiteral("Miejsce urodzenia"), EMiejsceUrodzenia);
     auto* plec = new QGroupBox(QStringLiteral("Płeć"), s);
-    auto* hp = new QHBoxLayout(plec);
-    BMezczyzna = uRadio(plec, "BMezczyzna", QStringLiteral("Mężczyzna"));
-    BKobieta = uRadio(plec, "BKobieta", QStringLiteral("Kobieta"));
-    hp->addWidget(BMezczyzna);
-    hp->addWidget(BKobieta);
+    ParaOpcji(plec, BMezczyzna, "BMezczyzna", QStringLiteral("Mężczyzna"),
+              BKobieta, "BKobieta", QStringLiteral("Kobieta"));
     g->addWidget(plec, r++, 1);
     uWiersz(g, r, QStringLiteral("PESEL"), EPesel);
     uWiersz(g, r, QStringLiteral("NIP"), ENip);
     auto* nr = new QGroupBox(QStringLiteral("Numer identyfikacyjny"), s);
-    auto* hn = new QHBoxLayout(nr);
-    rbNIP = uRadio(nr, "rbNIP", QStringLiteral("NIP"));
-    rbPESEL = uRadio(nr, "rbPESEL", QStringLiteral("PESEL"));
-    hn->addWidget(rbNIP);
-    hn->addWidget(rbPESEL);
+    ParaOpcji(nr, rbNIP, "rbNIP", QStringLiteral("NIP"), rbPESEL, "rbPESEL", QStringLiteral("PESEL"));
     g->addWidget(nr, r++, 1);
     auto* ob = new QHBoxLayout;
     ob->addWidget(EObywatelstwo, 1);
@@ -369,15 +326,15 @@ void TFUdzialowiec::zbudujRejestracyjne()
     eNazwaEwidencji->setObjectName(QStringLiteral("eNazwaEwidencji"));
     eNazwaEwidencji->setEditable(true);
     eNazwaEwidencji->addItems({QStringLiteral("Ewidencja Działalności Gospodarczej"), QStringLiteral("Krajowy Rejestr Sądowy")});
-    eNazwaOrganu = uLinia(s, "eNazwaOrganu", 100);
-    eNrWEwidencji = uLinia(s, "eNrWEwidencji", 100);
+    eNazwaOrganu = LiniaEdycji(s, "eNazwaOrganu", 100);
+    eNrWEwidencji = LiniaEdycji(s, "eNrWEwidencji", 100);
     dtDataAktualizacjiNIP = uData(s, "dtDataAktualizacjiNIP");
-    cbDzialZakonczona = uPole(s, "cbDzialZakonczona", QStringLiteral("Data wykreślenia"));
+    cbDzialZakonczona = PoleWyboru(s, "cbDzialZakonczona", QStringLiteral("Data wykreślenia"));
     dtDataWykreslenia = uData(s, "dtDataWykreslenia");
-    EDowod = uLinia(s, "EDowod", 20);
-    EPaszport = uLinia(s, "EPaszport", 20);
-    EPaszportPolski = uLinia(s, "EPaszportPolski", 20);
-    EKartaStalegoPobytu = uLinia(s, "EKartaStalegoPobytu", 20);
+    EDowod = LiniaEdycji(s, "EDowod", 20);
+    EPaszport = LiniaEdycji(s, "EPaszport", 20);
+    EPaszportPolski = LiniaEdycji(s, "EPaszportPolski", 20);
+    EKartaStalegoPobytu = LiniaEdycji(s, "EKartaStalegoPobytu", 20);
     int r = 0;
     uWiersz(g, r, QStringLiteral("Data rejestracji"), dtDataRejestracji);
     uWiersz(g, r, QStringLiteral("Nazwa ewidencji"), eNazwaEwidencji);
@@ -394,7 +351,7 @@ void TFUdzialowiec::zbudujRejestracyjne()
     auto* vt = new QVBoxLayout(typ);
     const char* const nazwy[4] = {"Dowód osobisty", "Paszport zagraniczny", "Paszport polski", "Karta stałego pobytu"};
     for (int i = 0; i < 4; ++i) {
-        GTypDokumentuDoNIP[i] = uRadio(typ, "GTypDokumentuDoNIP", QString::fromUtf8(nazwy[i]));
+        GTypDokumentuDoNIP[i] = Opcja(typ, "GTypDokumentuDoNIP", QString::fromUtf8(nazwy[i]));
         vt->addWidget(GTypDokumentuDoNIP[i]);
     }
     g->addWidget(typ, r++, 0, 1, 2);
@@ -446,13 +403,13 @@ void TFUdzialowiec::zbudujUstawienia()
     ERokAktualny->setRange(1899, 3000);
     LMiesiac = new QLabel(QStringLiteral("Miesiąc aktualny"), s);
     Label10 = new QLabel(QStringLiteral("Rachunek firmy (Podatek dochodowy)"), s);
-    ERachunek = uLinia(s, "ERachunek", 100);
+    ERachunek = LiniaEdycji(s, "ERachunek", 100);
     ERachunek->setReadOnly(true);
-    BRachunek = uPrzycisk(s, "BRachunek", QStringLiteral("..."));
-    WFFolderBtn1 = uPrzycisk(s, "WFFolderBtn1", QStringLiteral("X"));
+    BRachunek = PrzyciskWyboru(s, "BRachunek", QStringLiteral("..."));
+    WFFolderBtn1 = PrzyciskWyboru(s, "WFFolderBtn1", QStringLiteral("X"));
     WFFolderBtn1->setToolTip(QString());
-    CRozliczajZUS = uPole(s, "CRozliczajZUS", QStringLiteral("Rozliczaj ZUS w programie"));
-    cbRozliczajZeWspolmalzonkiem = uPole(s, "cbRozliczajZeWspolmalzonkiem", QStringLiteral("Rozliczenie wspólne z małżonkiem"));
+    CRozliczajZUS = PoleWyboru(s, "CRozliczajZUS", QStringLiteral("Rozliczaj ZUS w programie"));
+    cbRozliczajZeWspolmalzonkiem = PoleWyboru(s, "cbRozliczajZeWspolmalzonkiem", QStringLiteral("Rozliczenie wspólne z małżonkiem"));
     pnInformacja = new QLabel(QStringLiteral("Uwaga: udziałowiec posiada w bieżącym miesiącu udziały w najmie. Przychody z "
                                              "najmu rozliczane będą na formularzu ZPIT5 dostępnym na liście deklaracji "
                                              "udziałowca"),
@@ -500,7 +457,7 @@ void TFUdzialowiec::zbudujUstawienia()
     vt->addWidget(frSposob, 1);
     pnAkceptacjaHistorii = new QWidget(t);
     auto* ha = new QHBoxLayout(pnAkceptacjaHistorii);
-    cbAkceptacjaHistorii = uPole(pnAkceptacjaHistorii, "cbAkceptacjaHistorii",
+    cbAkceptacjaHistorii = PoleWyboru(pnAkceptacjaHistorii, "cbAkceptacjaHistorii",
                                 QStringLiteral("Zaznacz to pole przed zapisem, jeśli historia rodzajów działalności "
                                                "ustalona przez program jest poprawna"));
     ha->addWidget(cbAkceptacjaHistorii);
@@ -530,13 +487,13 @@ void TFUdzialowiec::zbudujZUS()
     GroupBox3 = new QGroupBox(QStringLiteral(" Dane o ubezpieczeniach"), s);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* g3 = new QGridLayout(GroupBox3);
-    ETytul_Ubezpieczenia_Kod = uLinia(GroupBox3, "ETytul_Ubezpieczenia_Kod", 6);
-    COEmerytalne = uPole(GroupBox3, "COEmerytalne", QStringLiteral("Emerytalne"));
-    COChorobowe = uPole(GroupBox3, "COChorobowe", QStringLiteral("Chorobowe"));
-    CORentowe = uPole(GroupBox3, "CORentowe", QStringLiteral("Rentowe"));
-    COWypadkowe = uPole(GroupBox3, "COWypadkowe", QStringLiteral("Wypadkowe"));
-    COZdrowotne = uPole(GroupBox3, "COZdrowotne", QStringLiteral("Zdrowotne"));
-    CBrakFP = uPole(GroupBox3, "CBrakFP", QStringLiteral("Nie naliczaj składki na Fundusz Pracy"));
+    ETytul_Ubezpieczenia_Kod = LiniaEdycji(GroupBox3, "ETytul_Ubezpieczenia_Kod", 6);
+    COEmerytalne = PoleWyboru(GroupBox3, "COEmerytalne", QStringLiteral("Emerytalne"));
+    COChorobowe = PoleWyboru(GroupBox3, "COChorobowe", QStringLiteral("Chorobowe"));
+    CORentowe = PoleWyboru(GroupBox3, "CORentowe", QStringLiteral("Rentowe"));
+    COWypadkowe = PoleWyboru(GroupBox3, "COWypadkowe", QStringLiteral("Wypadkowe"));
+    COZdrowotne = PoleWyboru(GroupBox3, "COZdrowotne", QStringLiteral("Zdrowotne"));
+    CBrakFP = PoleWyboru(GroupBox3, "CBrakFP", QStringLiteral("Nie naliczaj składki na Fundusz Pracy"));
     auto* lk = new QLabel(QStringLiteral("Kod tytułu ubezpieczenia"), GroupBox3);
     g3->addWidget(lk, 0, 0);
     g3->addWidget(ETytul_Ubezpieczenia_Kod, 0, 1);
@@ -555,8 +512,8 @@ void TFUdzialowiec::zbudujZUS()
     ERodzaj_Dokumentu = new QComboBox(gbDaneUzupelniajaceDoPlatnika);
     ERodzaj_Dokumentu->setObjectName(QStringLiteral("ERodzaj_Dokumentu"));
     ERodzaj_Dokumentu->addItems({QStringLiteral("[Brak]"), QStringLiteral("Dowód osobisty"), QStringLiteral("Paszport")});
-    ENazwa_Skrocona = uLinia(gbDaneUzupelniajaceDoPlatnika, "ENazwa_Skrocona", 50);
-    ERegon = uLinia(gbDaneUzupelniajaceDoPlatnika, "ERegon", 20);
+    ENazwa_Skrocona = LiniaEdycji(gbDaneUzupelniajaceDoPlatnika, "ENazwa_Skrocona", 50);
+    ERegon = LiniaEdycji(gbDaneUzupelniajaceDoPlatnika, "ERegon", 20);
     r = 0;
     for (auto [t, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Rodzaj dokumentu tożsamości", ERodzaj_Dokumentu}, {"Nazwa skrócona", ENazwa_Skrocona}, {"REGON", ERegon}}) {
@@ -569,29 +526,26 @@ void TFUdzialowiec::zbudujZUS()
     v->addWidget(gbDaneUzupelniajaceDoPlatnika);
 
     GroupBox4 = new QGroupBox(QStringLiteral(" Sposób rozliczania ZUS w programie "), s);
-    auto* h4 = new QHBoxLayout(GroupBox4);
-    BRozliczajTylkoUdzialowca = uRadio(GroupBox4, "BRozliczajTylkoUdzialowca", QStringLiteral("Samodzielnie"));
-    BRozliczajUdzialowcaZFirma = uRadio(GroupBox4, "BRozliczajUdzialowcaZFirma", QStringLiteral("Łącznie z firmą powiązaną"));
+    ParaOpcji(GroupBox4, BRozliczajTylkoUdzialowca, "BRozliczajTylkoUdzialowca", QStringLiteral("Samodzielnie"),
+              BRozliczajUdzialowcaZFirma, "BRozliczajUdzialowcaZFirma", QStringLiteral("Łącznie z firmą powiązaną"));
     BRozliczajTylkoUdzialowca->setChecked(true);
-    h4->addWidget(BRozliczajTylkoUdzialowca);
-    h4->addWidget(BRozliczajUdzialowcaZFirma);
     uOznacz(BRozliczajTylkoUdzialowca, 3);
     uOznacz(BRozliczajUdzialowcaZFirma, 3);
     v->addWidget(GroupBox4);
 
     auto* gp = new QGridLayout;
     LFirmaPowiazana = new QLabel(QStringLiteral("Firma powiązana"), s);
-    pFirmaPowiazana = uLinia(s, "pFirmaPowiazana", 100);
+    pFirmaPowiazana = LiniaEdycji(s, "pFirmaPowiazana", 100);
     pFirmaPowiazana->setReadOnly(true);
-    BFirmaPowiazana = uPrzycisk(s, "BFirmaPowiazana", QStringLiteral("[Wybierz]"));
+    BFirmaPowiazana = PrzyciskWyboru(s, "BFirmaPowiazana", QStringLiteral("[Wybierz]"));
     LKrotnosc = new QLabel(QStringLiteral("Krotność ubezpieczenia zdrowotnego"), s);
     EKrotnosc = new TPBNumEdit(s);
     EKrotnosc->setObjectName(QStringLiteral("EKrotnosc"));
     EKrotnosc->SetValue(1);
-    COWiecejPlatnikowUbezpieczenia = uPole(s, "COWiecejPlatnikowUbezpieczenia", QStringLiteral("Więcej płatników ubezp. zdrowotnego"));
+    COWiecejPlatnikowUbezpieczenia = PoleWyboru(s, "COWiecejPlatnikowUbezpieczenia", QStringLiteral("Więcej płatników ubezp. zdrowotnego"));
     LKDUPath = new QLabel(QStringLiteral("Miejsce zapisu plików KDU"), s);
-    EKDUPath = uLinia(s, "EKDUPath", 30);
-    BBKDUPath = uPrzycisk(s, "BBKDUPath", QStringLiteral("..."));
+    EKDUPath = LiniaEdycji(s, "EKDUPath", 30);
+    BBKDUPath = PrzyciskWyboru(s, "BBKDUPath", QStringLiteral("..."));
     for (QWidget* w : {static_cast<QWidget*>(LFirmaPowiazana), static_cast<QWidget*>(pFirmaPowiazana),
                        static_cast<QWidget*>(BFirmaPowiazana), static_cast<QWidget*>(LKrotnosc),
                        static_cast<QWidget*>(EKrotnosc), static_cast<QWidget*>(COWiecejPlatnikowUbezpieczenia)})
@@ -644,30 +598,30 @@ void TFUdzialowiec::zbudujEDeklaracje()
     v->addWidget(uzywaj);
     auto* inne = new QGroupBox(QStringLiteral("Inne opcje"), s);
     auto* g = new QGridLayout(inne);
-    eOdpowUPL = uLinia(inne, "eOdpowUPL", 100);
+    eOdpowUPL = LiniaEdycji(inne, "eOdpowUPL", 100);
     eOdpowUPL->setReadOnly(true);
-    wffWybierzUzytkownika = uPrzycisk(inne, "wffWybierzUzytkownika", QStringLiteral("..."));
-    wffUsunUzytkownika = uPrzycisk(inne, "wffUsunUzytkownika", QStringLiteral("X"));
+    wffWybierzUzytkownika = PrzyciskWyboru(inne, "wffWybierzUzytkownika", QStringLiteral("..."));
+    wffUsunUzytkownika = PrzyciskWyboru(inne, "wffUsunUzytkownika", QStringLiteral("X"));
     wffUsunUzytkownika->setToolTip(QString());
     g->addWidget(new QLabel(QStringLiteral("Osoba upoważniona do podpisywania e-deklaracji (figurująca na UPL-1)"), inne), 0,
                  0, 1, 3);
     g->addWidget(eOdpowUPL, 1, 0);
     g->addWidget(wffWybierzUzytkownika, 1, 1);
     g->addWidget(wffUsunUzytkownika, 1, 2);
-    cbDrukujUID = uPole(inne, "cbDrukujUID", QStringLiteral("Na wydruku deklaracji w polu uwag drukuj nr referencyjny UID"));
-    cbZapisaneJakoGotowe = uPole(inne, "cbZapisaneJakoGotowe",
+    cbDrukujUID = PoleWyboru(inne, "cbDrukujUID", QStringLiteral("Na wydruku deklaracji w polu uwag drukuj nr referencyjny UID"));
+    cbZapisaneJakoGotowe = PoleWyboru(inne, "cbZapisaneJakoGotowe",
                                 QStringLiteral("Zapisywane deklaracje od razu traktuj jako gotowe do podpisania"));
-    cbDrukujNaglowekUPO = uPole(inne, "cbDrukujNaglowekUPO",
+    cbDrukujNaglowekUPO = PoleWyboru(inne, "cbDrukujNaglowekUPO",
                                QStringLiteral("W nagłówku UPO drukuj nazwisko udziałowca, typ deklaracji i okres"));
-    cbDrukujUPO = uPole(inne, "cbDrukujUPO", QStringLiteral("Drukuj UPO razem z deklaracją"));
+    cbDrukujUPO = PoleWyboru(inne, "cbDrukujUPO", QStringLiteral("Drukuj UPO razem z deklaracją"));
     int r = 2;
     for (QCheckBox* c : {cbDrukujUID, cbZapisaneJakoGotowe, cbDrukujNaglowekUPO, cbDrukujUPO})
         g->addWidget(c, r++, 0, 1, 3);
     v->addWidget(inne);
     auto* dokad = new QGroupBox(QStringLiteral("Nowo utworzone deklaracje :"), s);
     auto* vd = new QVBoxLayout(dokad);
-    rbSerwerTestowy = uRadio(dokad, "rbSerwerTestowy", QStringLiteral("wysyłaj na serwer testowy"));
-    rbSerwerMF = uRadio(dokad, "rbSerwerMF", QStringLiteral("wysyłaj na serwer Ministerstwa Finansów (\"produkcyjny\")"));
+    rbSerwerTestowy = Opcja(dokad, "rbSerwerTestowy", QStringLiteral("wysyłaj na serwer testowy"));
+    rbSerwerMF = Opcja(dokad, "rbSerwerMF", QStringLiteral("wysyłaj na serwer Ministerstwa Finansów (\"produkcyjny\")"));
     vd->addWidget(rbSerwerTestowy);
     vd->addWidget(rbSerwerMF);
     v->addWidget(dokad);
@@ -686,11 +640,11 @@ void TFUdzialowiec::zbudujWspolmalzonka()
 {
     QWidget* s = dodajStrone("tsDaneWspolmalzonka", QStringLiteral("&Współmałżonek"), u'W');
     auto* g = new QGridLayout(s);
-    EMNazwisko = uLinia(s, "EMNazwisko", 30);
-    EMImie = uLinia(s, "EMImie", 20);
+    EMNazwisko = LiniaEdycji(s, "EMNazwisko", 30);
+    EMImie = LiniaEdycji(s, "EMImie", 20);
     EMDataUrodzenia = uData(s, "EMDataUrodzenia");
-    EMPesel = uLinia(s, "EMPesel", 11);
-    EMNIP = uLinia(s, "EMNIP", 13);
+    EMPesel = LiniaEdycji(s, "EMPesel", 11);
+    EMNIP = LiniaEdycji(s, "EMNIP", 13);
     int r = 0;
     uWiersz(g, r, QStringLiteral("Nazwisko"), EMNazwisko);
     uWiersz(g, r, QStringLiteral("Imię"), EMImie);
@@ -698,31 +652,27 @@ void TFUdzialowiec::zbudujWspolmalzonka()
     uWiersz(g, r, QStringLiteral("PESEL"), EMPesel);
     uWiersz(g, r, QStringLiteral("NIP"), EMNIP);
     auto* nr = new QGroupBox(QStringLiteral("Numer identyfikacyjny"), s);
-    auto* hn = new QHBoxLayout(nr);
-    rbMNIP = uRadio(nr, "rbMNIP", QStringLiteral("NIP"));
-    rbMPESEL = uRadio(nr, "rbMPESEL", QStringLiteral("PESEL"));
-    hn->addWidget(rbMNIP);
-    hn->addWidget(rbMPESEL);
+    ParaOpcji(nr, rbMNIP, "rbMNIP", QStringLiteral("NIP"), rbMPESEL, "rbMPESEL", QStringLiteral("PESEL"));
     g->addWidget(nr, r++, 1);
-    cbAdresUdzialowca = uPole(s, "cbAdresUdzialowca", QStringLiteral("Adres identyczny z adresem udziałowca"));
+    cbAdresUdzialowca = PoleWyboru(s, "cbAdresUdzialowca", QStringLiteral("Adres identyczny z adresem udziałowca"));
     g->addWidget(cbAdresUdzialowca, r++, 0, 1, 3);
-    EMKrajKod = uLinia(s, "EMKrajKod", 49);
+    EMKrajKod = LiniaEdycji(s, "EMKrajKod", 49);
     EMKrajKod->setReadOnly(true);
-    EMKraj = uLinia(s, "EMKraj", 49);
-    BKraj = uPrzycisk(s, "BKraj", QStringLiteral("..."));
+    EMKraj = LiniaEdycji(s, "EMKraj", 49);
+    BKraj = PrzyciskWyboru(s, "BKraj", QStringLiteral("..."));
     EMWojewodztwo = new QComboBox(s);
     EMWojewodztwo->setObjectName(QStringLiteral("EMWojewodztwo"));
     EMWojewodztwo->setEditable(true);
     EMWojewodztwo->addItems(Wojewodztwa());
     EMWojewodztwo->setCurrentIndex(-1);
-    EMPowiat = uLinia(s, "EMPowiat", 45);
-    EMGmina = uLinia(s, "EMGmina", 50);
-    EMUlica = uLinia(s, "EMUlica", 50);
-    EMNrDomu = uLinia(s, "EMNrDomu", 10);
-    EMNrLokalu = uLinia(s, "EMNrLokalu", 10);
-    EMMiejscowosc = uLinia(s, "EMMiejscowosc", 45);
-    EMKod = uLinia(s, "EMKod", 10);
-    EMPoczta = uLinia(s, "EMPoczta", 45);
+    EMPowiat = LiniaEdycji(s, "EMPowiat", 45);
+    EMGmina = LiniaEdycji(s, "EMGmina", 50);
+    EMUlica = LiniaEdycji(s, "EMUlica", 50);
+    EMNrDomu = LiniaEdycji(s, "EMNrDomu", 10);
+    EMNrLokalu = LiniaEdycji(s, "EMNrLokalu", 10);
+    EMMiejscowosc = LiniaEdycji(s, "EMMiejscowosc", 45);
+    EMKod = LiniaEdycji(s, "EMKod", 10);
+    EMPoczta = LiniaEdycji(s, "EMPoczta", 45);
     for (auto [t, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Kraj", EMKraj}, {"Województwo", EMWojewodztwo}, {"Powiat", EMPowiat}, {"Gmina", EMGmina},
              {"Ulica", EMUlica}, {"Nr domu", EMNrDomu}, {"Nr lokalu", EMNrLokalu}, {"Miejscowość", EMMiejscowosc},
@@ -750,24 +700,18 @@ void TFUdzialowiec::zbudujUkryta()
 {
     QWidget* s = dodajStrone("TabSheet2", QStringLiteral("TabSheet2"), QChar());
     auto* v = new QVBoxLayout(s);
-    CBrakWolnejPIT5 = uRadio(s, "CBrakWolnejPIT5", QStringLiteral("Standardowe stawki podatkowe bez uwzględniania kwoty "
+    CBrakWolnejPIT5 = Opcja(s, "CBrakWolnejPIT5", QStringLiteral("Standardowe stawki podatkowe bez uwzględniania kwoty "
                                                                 "wolnej od podatku"));
-    CStandardPIT5 = uRadio(s, "CStandardPIT5", QStringLiteral("Standardowe stawki podatkowe"));
-    CLiniowyPIT5 = uRadio(s, "CLiniowyPIT5", QStringLiteral("Podatek liniowy bez kwoty wolnej od podatku "));
-    cbZaliczkiKwartalne = uPole(s, "cbZaliczkiKwartalne", QStringLiteral("Zaliczki na podatek płacone kwartalnie"));
+    CStandardPIT5 = Opcja(s, "CStandardPIT5", QStringLiteral("Standardowe stawki podatkowe"));
+    CLiniowyPIT5 = Opcja(s, "CLiniowyPIT5", QStringLiteral("Podatek liniowy bez kwoty wolnej od podatku "));
+    cbZaliczkiKwartalne = PoleWyboru(s, "cbZaliczkiKwartalne", QStringLiteral("Zaliczki na podatek płacone kwartalnie"));
     auto* metoda = new QGroupBox(s);
-    auto* hm = new QHBoxLayout(metoda);
-    BZasadyOgolne = uRadio(metoda, "BZasadyOgolne", QStringLiteral("Zasady ogólne"));
-    BPodatekZryczaltowany = uRadio(metoda, "BPodatekZryczaltowany", QStringLiteral("Podatek zryczałtowany"));
+    ParaOpcji(metoda, BZasadyOgolne, "BZasadyOgolne", QStringLiteral("Zasady ogólne"),
+              BPodatekZryczaltowany, "BPodatekZryczaltowany", QStringLiteral("Podatek zryczałtowany"));
     BZasadyOgolne->setChecked(true);
-    hm->addWidget(BZasadyOgolne);
-    hm->addWidget(BPodatekZryczaltowany);
     auto* roznica = new QGroupBox(s);
-    auto* hr = new QHBoxLayout(roznica);
-    RPrzychody = uRadio(roznica, "RPrzychody", QStringLiteral("Doliczana do przychodów"));
-    RKoszty = uRadio(roznica, "RKoszty", QStringLiteral("Odliczana od kosztów"));
-    hr->addWidget(RPrzychody);
-    hr->addWidget(RKoszty);
+    ParaOpcji(roznica, RPrzychody, "RPrzychody", QStringLiteral("Doliczana do przychodów"),
+              RKoszty, "RKoszty", QStringLiteral("Odliczana od kosztów"));
     for (QWidget* w : {static_cast<QWidget*>(CBrakWolnejPIT5), static_cast<QWidget*>(CStandardPIT5),
                        static_cast<QWidget*>(CLiniowyPIT5), static_cast<QWidget*>(cbZaliczkiKwartalne),
                        static_cast<QWidget*>(metoda), static_cast<QWidget*>(roznica)})

@@ -38,6 +38,8 @@ namespace qx::payroll_ui {
 
 namespace {
 
+using dictionaries_ui::PoleTekstowe;
+
 struct PoleTekstu {
     QLineEdit* TFPracownik::*pole;
     const char* kolumna;
@@ -53,13 +55,6 @@ const PoleTekstu PolaTekstu[] = {
     {&TFPracownik::EWydany, "WYDANY"},                    {&TFPracownik::EPaszport, "PASZPORT"},
     {&TFPracownik::EObywatelstwo, "RV_OBYWATELSTWO"},     {&TFPracownik::EKodObywatelstwa, "RV_KOD_OBYWATELSTWA"},
 };
-
-QLineEdit* pole(QWidget* rodzic, int dlugosc)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setMaxLength(dlugosc);
-    return e;
-}
 
 QString tekstPolecenia(bool pierwszyZapis)
 {
@@ -143,22 +138,22 @@ QWidget* TFPracownik::zbudujDaneOsobowe()
 {
     auto* w = new QWidget(Strony);
     auto* g = new QGridLayout(w);
-    ENrEwidencyjny = pole(w, 30);
-    ENazwisko = pole(w, 40);
-    ENazwiskoRodowe = pole(w, 40);
-    EImie1 = pole(w, 30);
-    EImie2 = pole(w, 30);
-    EImieOjca = pole(w, 30);
-    EImieMatki = pole(w, 30);
-    ENazwiskoRodoweMatki = pole(w, 40);
-    EMiejsceUrodzenia = pole(w, 20);
+    ENrEwidencyjny = PoleTekstowe(w, 30);
+    ENazwisko = PoleTekstowe(w, 40);
+    ENazwiskoRodowe = PoleTekstowe(w, 40);
+    EImie1 = PoleTekstowe(w, 30);
+    EImie2 = PoleTekstowe(w, 30);
+    EImieOjca = PoleTekstowe(w, 30);
+    EImieMatki = PoleTekstowe(w, 30);
+    ENazwiskoRodoweMatki = PoleTekstowe(w, 40);
+    EMiejsceUrodzenia = PoleTekstowe(w, 20);
     EDataUrodzenia = new TQXDateEdit(w);
-    EPesel = pole(w, 11);
-    ENip = pole(w, 13);
-    EDowod = pole(w, 20);
-    EWydany = pole(w, 50);
+    EPesel = PoleTekstowe(w, 11);
+    ENip = PoleTekstowe(w, 13);
+    EDowod = PoleTekstowe(w, 20);
+    EWydany = PoleTekstowe(w, 50);
     EDataWydania = new TQXDateEdit(w);
-    EPaszport = pole(w, 20);
+    EPaszport = PoleTekstowe(w, 20);
     auto* lewa = new QFormLayout;
     lewa->addRow(QStringLiteral("Nr Ewidencyjny"), ENrEwidencyjny);
     lewa->addRow(QStringLiteral("Nazwisko"), ENazwisko);
@@ -187,8 +182,8 @@ QWidget* TFPracownik::zbudujDaneOsobowe()
     prawa->addRow(QStringLiteral("Paszport"), EPaszport);
     auto* obywatelstwo = new QGroupBox(QStringLiteral("Posiadane obywatelstwa"), w);
     auto* o = new QGridLayout(obywatelstwo);
-    EObywatelstwo = pole(obywatelstwo, 199);
-    EKodObywatelstwa = pole(obywatelstwo, 199);
+    EObywatelstwo = PoleTekstowe(obywatelstwo, 199);
+    EKodObywatelstwa = PoleTekstowe(obywatelstwo, 199);
     btnObywatelstwo = new QPushButton(QStringLiteral("..."), obywatelstwo);
     btnObywatelstwo->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
     QXFolderBtn4 = new QPushButton(QStringLiteral("X"), obywatelstwo);

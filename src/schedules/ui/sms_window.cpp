@@ -2,6 +2,7 @@
 #include "schedules_ui/sms_window.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/errors/sql_error_translation.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
@@ -35,12 +36,6 @@ QString kwota(const std::optional<Currency>& k)
 {
     return k ? FormatujKwote(*k) : QString();
 }
-
-// The window's own hourglass for a block.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
 
 void bladOperacji(const char* poczatek, const std::exception& e)
 {
@@ -265,7 +260,7 @@ bool TFPowiadomienia::WczytajZobowiazania()
 {
     if (!wczytywanie_)
         return false;
-    Klepsydra k;
+    TWaitCursor k;
     try {
         const QDate okres = PobierzOkres();
         auto komenda = DataM->CreateCommand(0);

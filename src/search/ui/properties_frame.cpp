@@ -2,6 +2,7 @@
 #include "search_ui/properties_frame.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/ui/application_exception.h"
 #include "framework/forms/viewers.h"
 #include <QApplication>
@@ -98,7 +99,7 @@ void TFrWlasciwosciObiektu::PokazObiekt(int typObiektu, qint64 id, bool wymus)
 {
     if (id == id_ && typObiektu == typ_ && id != 0 && typObiektu != 0 && !wymus)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TWaitCursor k;
     typ_ = typObiektu;
     id_ = id;
     if (!tmOpoznienie->isActive()) {
@@ -110,7 +111,6 @@ void TFrWlasciwosciObiektu::PokazObiekt(int typObiektu, qint64 id, bool wymus)
             zmianaZaznaczenia_ = false;
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFrWlasciwosciObiektu::Przebuduj()
@@ -118,18 +118,20 @@ void TFrWlasciwosciObiektu::Przebuduj()
     tmOpoznienie->stop();
     if (!isVisible())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TTrybWyswietlania tryb = TrybWyswietlania();
-    if (Polaczenie) {
-        search::ZbudujWlasciwosci(drzewo_, Polaczenie(), typ_, id_);
-    } else {
-        drzewo_.Wyczysc();
-        drzewo_.Flagi[9] = true;
+    {
+        // Off again when the object's read fails.
+        TWaitCursor k;
+        const TTrybWyswietlania tryb = TrybWyswietlania();
+        if (Polaczenie) {
+            search::ZbudujWlasciwosci(drzewo_, Polaczenie(), typ_, id_);
+        } else {
+            drzewo_.Wyczysc();
+            drzewo_.Flagi[9] = true;
+        }
+        PokazDrzewo();
+        UstawTrybWyswietlania(tryb);
+        OdbudujMenu();
     }
-    PokazDrzewo();
-    UstawTrybWyswietlania(tryb);
-    OdbudujMenu();
-    QApplication::restoreOverrideCursor();
     if (PoPrzebudowie)
         PoPrzebudowie();
 }

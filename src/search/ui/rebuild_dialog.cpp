@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace qx::search_ui {
 namespace {
@@ -102,8 +102,7 @@ void TFAktualizacjaBazyWyszukiwania::BUruchomClick()
     for (const Wiersz& w : Wiersze)
         if (w.IDTypu != 0 && w.Rodzaj->isChecked())
             zadania.push_back({w.IDTypu, w.Wszystkie->isChecked() ? QDate() : w.OdDnia->date()});
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto kursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    TWaitCursor kursor;
     search::AktualizujBazeWyszukiwania(DataM->EditConnection.Physical(), zadania, [this](int typ, const QString& s) {
         for (Wiersz& w : Wiersze) {
             if (w.IDTypu != typ)

@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "context_picker_dialog.h"
+#include "core/data/scoped.h"
 #include "quick_month_dialog.h"
 #include "wallpaper.h"
 
@@ -19,7 +20,6 @@
 #include "shell/context/working_period.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -95,12 +95,6 @@ private:
     }
     int szerokosc_;
     bool skracany_;
-};
-
-// Hourglass for the length of a block.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -528,7 +522,7 @@ void TFMain::WybierzMiesiac(int miesiac)
 
 void TFMain::WybierzRok(int rok)
 {
-    Klepsydra k;
+    TWaitCursor k;
     kontekst_.WybierzRok(rok);
 }
 

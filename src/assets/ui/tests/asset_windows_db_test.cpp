@@ -22,6 +22,8 @@
 #include "support/screenshots.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QMenu>
 #include <QTreeWidget>
@@ -382,6 +384,29 @@ TEST_P(AssetWindows, EquipmentRegisterPrintsTheListsRowsInAcquisitionOrderWithTh
                           "350,50", "Razem", "1 550,50", "nabycia"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t)))
             << t << "\n" << tekst.toStdString();
+}
+
+// The book-position column is captioned by the firm's kind; each kind keeps
+// its own layout, so a width saved under a shorter caption does not cut it.
+TEST_P(AssetWindows, EquipmentListsBookPositionIsNotCutAfterAFirmOfAnotherKind)
+{
+    QTemporaryDir katalog;
+    const QString plikPrzed = TQXDBGrid::IniFileName;
+    TQXDBGrid::IniFileName = katalog.filePath(QStringLiteral("siatki.ini"));
+    const auto przywroc = qScopeGuard([&plikPrzed] {
+        TQXDBGrid::IniFileName = plikPrzed;
+        AktualnaFirma.IdRodzaju = 0;
+    });
+    for (int rodzaj : {0, 1, 3, 2, 1}) {
+        AktualnaFirma.IdRodzaju = rodzaj;
+        assets_ui::TFWyposazenieNB lista;
+        lista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        QApplication::processEvents();
+        ASSERT_TRUE(lista.DBGrid->Active());
+        EXPECT_EQ(UcieteNaglowki(lista.DBGrid->horizontalHeader()).join(u'\n'), QString()) << rodzaj;
+        lista.DBGrid->Save();
+    }
 }
 
 // With QX_SCREENSHOT_DIR set (under xvfb-run, QT_QPA_PLATFORM=xcb) the

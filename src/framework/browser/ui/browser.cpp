@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/browser/browser.h"
 #include "core/data/data_module.h"
+#include "core/data/scoped.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
@@ -22,7 +23,6 @@
 #include "reports/print_report.h"
 #include "framework/object_type_traits.h"
 #include "framework/parameter_list.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -747,10 +747,7 @@ void TFBrowser::mKolumnyClick()
 
 QString TFBrowser::mZdjecieClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Kursor {
-        ~Kursor() { QApplication::restoreOverrideCursor(); }
-    } kursor;
+    TWaitCursor kursor;
     const QString folder = DataM ? KatalogZrzutow(*DataM) : QString();
     const QString plik = NazwaPlikuZrzutu(folder, PrefiksZrzutu(), windowTitle(), QDateTime::currentDateTime());
     // The list window with its frame: the sub-window in the window area,

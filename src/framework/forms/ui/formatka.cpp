@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/formatka.h"
+#include "core/data/scoped.h"
 #include "framework/forms/button_row.h"
 #include "framework/forms/info_panel.h"
 
@@ -13,7 +14,6 @@
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -400,10 +400,7 @@ QString TFFormatka::WykonajFotografie()
 
 QString TFFormatka::WykonajFotografieDo(const QString& folder)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Kursor {
-        ~Kursor() { QApplication::restoreOverrideCursor(); }
-    } kursor;
+    TWaitCursor kursor;
     if (folder.isEmpty() || !QDir(folder).exists()) {
         PokazKomunikat(KomunikatBrakFolderuZrzutow(folder), QStringLiteral("Informacja"),
                        MB_ICONINFORMATION | MB_OK);

@@ -7,12 +7,17 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QValidator>
@@ -124,6 +129,58 @@ QToolButton* Przelacznik(QWidget* rodzic, const QString& nazwa, const QString& t
     if (bezFokusu)
         b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QLineEdit* LiniaEdycji(QWidget* rodzic, const char* nazwa, int dlugosc)
+{
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QLatin1String(nazwa));
+    e->setMaxLength(dlugosc);
+    return e;
+}
+
+QCheckBox* PoleWyboru(QWidget* rodzic, const char* nazwa, const QString& tekst)
+{
+    auto* c = new QCheckBox(tekst, rodzic);
+    c->setObjectName(QLatin1String(nazwa));
+    return c;
+}
+
+QRadioButton* Opcja(QWidget* rodzic, const char* nazwa, const QString& tekst)
+{
+    auto* r = new QRadioButton(tekst, rodzic);
+    r->setObjectName(QLatin1String(nazwa));
+    return r;
+}
+
+QToolButton* PrzyciskWyboru(QWidget* rodzic, const char* nazwa, const QString& tekst)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(tekst);
+    b->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
+    return b;
+}
+
+QDateEdit* PoleKalendarza(QWidget* rodzic, const char* nazwa, const QDate& od, const QDate& doDnia)
+{
+    auto* d = new QDateEdit(rodzic);
+    d->setObjectName(QLatin1String(nazwa));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setMinimumDate(od);
+    d->setMaximumDate(doDnia);
+    return d;
+}
+
+void ParaOpcji(QGroupBox* grupa, QRadioButton*& pierwsza, const char* nazwa1, const QString& tekst1,
+               QRadioButton*& druga, const char* nazwa2, const QString& tekst2)
+{
+    auto* h = new QHBoxLayout(grupa);
+    pierwsza = Opcja(grupa, nazwa1, tekst1);
+    druga = Opcja(grupa, nazwa2, tekst2);
+    h->addWidget(pierwsza);
+    h->addWidget(druga);
 }
 
 TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)

@@ -18,6 +18,7 @@
 #include "payroll/contracts.h"
 #include "payroll_ui/contract_windows.h"
 #include "payroll_windows_fixture.h"
+#include "support/captions.h"
 #include "support/when_modal.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -214,6 +215,9 @@ TEST_P(ContractWindows, PropertiesFrameComesBackAsItWasLeft)
         auto* znowu = dynamic_cast<TFBrowserTree*>(OpenBrowser(typ, 0, nullptr, 0));
         ASSERT_NE(znowu, nullptr);
         EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked()) << typ;
+        // Shown as it opens, the frame keeps a width of its own beside the tree and the grid.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(UcieteNapisy(znowu).join(u'\n'), QString()) << typ;
         znowu->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -7,14 +7,20 @@
 #include <QPushButton>
 
 class QAbstractButton;
+class QCheckBox;
+class QDate;
+class QDateEdit;
 class QEvent;
+class QGroupBox;
+class QRadioButton;
 class QKeyEvent;
 class QBoxLayout;
 class QToolButton;
 
 // The small widgets the windows share: the shortcut label that clicks its
-// button, the flat button of the bottom bar, the numeric edit, the tag every
-// control may carry, and the edit tracking of a window.
+// button, the flat button of the bottom bar, the named controls of the cards,
+// the numeric edit, the tag every control may carry, and the edit tracking of
+// a window.
 namespace qx {
 
 // A window that sees the application's keys before its controls do while
@@ -73,6 +79,19 @@ TQXButton* DodajPrzyciskZeSkrotem(QWidget* pasek, QBoxLayout* uklad, const QStri
 // bezFokusu: it takes no focus (the bar's toggles leave it to the grid).
 QToolButton* Przelacznik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QString& podpowiedz,
                          bool bezFokusu = false);
+
+// The controls a window builds by name (its code and the program walk look
+// them up so), each made with its parent and its objectName.
+QLineEdit* LiniaEdycji(QWidget* rodzic, const char* nazwa, int dlugosc);
+QCheckBox* PoleWyboru(QWidget* rodzic, const char* nazwa, const QString& tekst);
+QRadioButton* Opcja(QWidget* rodzic, const char* nazwa, const QString& tekst);
+// The button next to a field that opens its picker; the space key presses it.
+QToolButton* PrzyciskWyboru(QWidget* rodzic, const char* nazwa, const QString& tekst);
+// A date typed as yyyy-MM-dd or picked from the calendar, between od and doDnia.
+QDateEdit* PoleKalendarza(QWidget* rodzic, const char* nazwa, const QDate& od, const QDate& doDnia);
+// Two radio buttons side by side in their group, which gets the row's layout.
+void ParaOpcji(QGroupBox* grupa, QRadioButton*& pierwsza, const char* nazwa1, const QString& tekst1,
+               QRadioButton*& druga, const char* nazwa2, const QString& tekst2);
 
 // The numeric edit: a double typed with a comma (a dot is taken too) and
 // shown with Decimals places.
