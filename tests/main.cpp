@@ -94,11 +94,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QStringList files = takeSourcesArgument(argc, argv);
-    // Settings of this run's own: a test that sets a program path or an
-    // option never reaches another test program running beside it.
+    // Settings and files of this run's own (the grids' layouts of a test that
+    // prepares no data folder among them): a test that sets a program path,
+    // an option or a column's width never reaches another test program
+    // running beside it, or a later run.
     QTemporaryDir ustawienia;
-    if (ustawienia.isValid())
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ustawienia.path()));
+    if (ustawienia.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ustawienia.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(ustawienia.filePath(QStringLiteral("data"))));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (!files.isEmpty())

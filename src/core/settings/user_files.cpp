@@ -88,16 +88,28 @@ std::optional<QString> fileForCopy(const QString& path)
     return QString::fromUtf8(text);
 }
 
+// Before the user's folders are prepared (a tool, a test program) the files
+// go to the program's folder in the platform's data location, never to the
+// file system's root.
+QString folderPlikow()
+{
+    if (!FolderDanych.isEmpty())
+        return FolderDanych;
+    const QString zapasowy = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(zapasowy);
+    return zapasowy;
+}
+
 } // namespace
 
 QString PlikUstawien()
 {
-    return FolderDanych + u'/' + NazwaPlikuUstawien;
+    return folderPlikow() + u'/' + NazwaPlikuUstawien;
 }
 
 QString PlikSiatek()
 {
-    return FolderDanych + u'/' + NazwaPlikuSiatek;
+    return folderPlikow() + u'/' + NazwaPlikuSiatek;
 }
 
 bool PrepareUserFiles(TDataM&)

@@ -7,6 +7,8 @@
 #include "core/settings/user_files.h"
 #include "settings_fixture.h"
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -55,6 +57,22 @@ protected:
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
     RecordingPresenter messages;
 };
+
+// Before the data folder is prepared the user's files are not put at the
+// file system's root.
+TEST(UserFilesFolder, UnpreparedFilesStayOutOfTheRoot)
+{
+    const QString przed = FolderDanych;
+    FolderDanych.clear();
+    const QString siatki = PlikSiatek();
+    const QString ustawienia = PlikUstawien();
+    FolderDanych = przed;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(siatki, folder + QStringLiteral("/pilto.ini"));
+    EXPECT_EQ(ustawienia, folder + QStringLiteral("/pelto.ini"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
 
 const QString kStored = QStringLiteral(
     "[Kolory]\nBelka=255\nSkroty=1\nWlasny=5\n[Okna]\nKatalog=C:\u2021Dane\u2021'Firma'\n"
