@@ -85,6 +85,9 @@ void UruchomArchiwizacje()
 
 bool TZamykanie::FormCloseQuery()
 {
+    // Closing only once this query says so: a "no" answer after a close
+    // that went ahead earlier in the process must not report one.
+    Zamykanie = false;
     if (Polaczono) {
         if (SprawdzUprawnienie(QStringLiteral("RV.Narz.Archiw"), false, 0)) {
             if (CzyArchiwizowac()) {

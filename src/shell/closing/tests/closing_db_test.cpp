@@ -180,6 +180,10 @@ TEST_P(ClosingTest, AnsweringNoKeepsTheWindowOpenAndCountingStartsAgain)
     answer = true;
     EXPECT_TRUE(z.FormCloseQuery());
     EXPECT_EQ(counter(QStringLiteral("RV.Admin.Edekl")), 3);
+    // A "no" after a close that went ahead reports no closing.
+    answer = false;
+    EXPECT_FALSE(z.FormCloseQuery());
+    EXPECT_FALSE(z.Zamykanie);
 }
 
 TEST_P(ClosingTest, AForcedCloseAsksNothingAndANotConnectedOneCountsNothing)
