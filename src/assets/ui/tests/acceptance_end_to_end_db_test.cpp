@@ -136,7 +136,7 @@ protected:
                 return k->reject();
             // The settled purchase asks for its contractor first.
             gdyOtwarte<dictionaries_ui::TFKontrahentB>([](dictionaries_ui::TFKontrahentB* l) {
-                QTest::qWaitFor([l] { return l->DBGrid->Active(); }, 5000);
+                EXPECT_TRUE(QTest::qWaitFor([l] { return l->DBGrid->Active(); }, 5000));
                 l->BSelect->click();
             });
             dalej(k->TSTRozliczanie);

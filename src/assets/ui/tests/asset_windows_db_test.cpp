@@ -441,7 +441,7 @@ TEST_P(AssetWindows, EquipmentRegisterWithItsTreeAndTheParametersFormShowWhole)
     TListaParametrow::Dodaj(QStringLiteral("ID_SRODKA"), 7);
     TListaParametrow::Dodaj(QStringLiteral("ID_STRATEGII"), 3);
     nastepnaFormatka<TFParametryAmortyzacji>([](TFParametryAmortyzacji* f) {
-        QTest::qWaitForWindowExposed(f);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         f->QXCBRodzajAmortyzacji->setCurrentIndex(0);
         EXPECT_EQ(UcieteNapisy(f).join(u'\n'), QString());
         zachowajObraz(f, QStringLiteral("depreciation_parameters_form.png"));
