@@ -72,18 +72,18 @@ QString TKontekstPracy::FolderDeweloperski()
     return QDir::homePath() + QStringLiteral("/.qxpelto/HN");
 }
 
-bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
+bool TKontekstPracy::ZmienKontekst(int rodzaj, int id, bool zHistoria)
 {
     // Nested switches (the history check's edit) keep the outer flag.
     struct Flaga {
-        TKontekstPracy& k;
+        TKontekstPracy& kontekst;
         bool poprzednia;
-        explicit Flaga(TKontekstPracy& kk) : k(kk), poprzednia(kk.trwa_) { k.trwa_ = true; }
+        explicit Flaga(TKontekstPracy& kk) : kontekst(kk), poprzednia(kk.trwa_) { kontekst.trwa_ = true; }
         ~Flaga()
         {
-            k.trwa_ = poprzednia;
+            kontekst.trwa_ = poprzednia;
             if (!poprzednia)
-                k.widok_.OdswiezTlo();
+                kontekst.widok_.OdswiezTlo();
         }
     } flaga(*this);
 
@@ -104,19 +104,19 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
         if (OkresRoboczy.Data.isValid())
             widok_.ZaznaczMiesiacIRok(OkresRoboczy.Miesiac, OkresRoboczy.Rok);
     };
-    if (k == KontekstUdzialowca || k == KontekstFirmy) {
-        rodzaj_ = k;
+    if (rodzaj == KontekstUdzialowca || rodzaj == KontekstFirmy) {
+        rodzaj_ = rodzaj;
         bool wczytano = false;
         try {
-            wczytano = k == KontekstFirmy ? WczytajAktualnaFirme(n, *this, widok_)
-                                          : WczytajAktualnegoUdzialowca(n, *this, widok_);
+            wczytano = rodzaj == KontekstFirmy ? WczytajAktualnaFirme(id, *this, widok_)
+                                               : WczytajAktualnegoUdzialowca(id, *this, widok_);
         } catch (...) {
             przywroc();
             throw;
         }
         if (!wczytano) {
             przywroc();
-            PokazKomunikat(k == KontekstFirmy
+            PokazKomunikat(rodzaj == KontekstFirmy
                                ? QStringLiteral("Ta działalność nie posiada atrybutów potrzebnych do działania\n"
                                                 " w programie ")
                                      + TytulProgramu + QStringLiteral(". Wejdź do formatki i dokonaj edycji")
@@ -130,14 +130,14 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
 
     std::exception_ptr blad;
     widok_.ZamknijOknaPodrzedne();
-    rodzaj_ = k;
+    rodzaj_ = rodzaj;
     QString nazwa;
     QString rodzajTekst;
-    switch (k) {
+    switch (rodzaj) {
     case KontekstProgramu:
         widok_.UstawDomyslna(QStringLiteral("mQXPelto"));
         UstawMenuKontekstu(true, false, false);
-        if (h)
+        if (zHistoria)
             WyczyscHistorie();
         for (const char* m : {"mRenumeracja", "mHarmonogramy", "mBlokowanieOkresow"})
             widok_.UstawWidocznosc(QString::fromLatin1(m), false);
@@ -148,12 +148,12 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
         widok_.UstawWidocznosc(QStringLiteral("mBlokowanieOkresow"), true);
         widok_.UstawDomyslna(QStringLiteral("mOsoba"));
         nazwa = u.Nazwisko + u' ' + u.Imie1;
-        widok_.UstawOpis(QStringLiteral("mOsoba"), nazwa + QStringLiteral(" [") + QString::number(n) + u']');
+        widok_.UstawOpis(QStringLiteral("mOsoba"), nazwa + QStringLiteral(" [") + QString::number(id) + u']');
         UstawMenuKontekstu(false, false, true);
         rodzajTekst = QStringLiteral("OSOBA ");
         widok_.ZbudujMenuInnychDzialalnosci();
-        if (h)
-            DodajDoHistorii(KontekstUdzialowca, n, nazwa);
+        if (zHistoria)
+            DodajDoHistorii(KontekstUdzialowca, id, nazwa);
         widok_.UstawWidocznosc(QStringLiteral("mRenumeracja"), false);
         if (OpcjeProgramu.InformujOKontekscie != 0)
             PokazKomunikat(QStringLiteral("Wybrano udziałowca : ") + nazwa, QStringLiteral("Informacja"),
@@ -161,19 +161,19 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
         break;
     }
     case KontekstFirmy:
-        KrokiFirmy(n, nazwa, rodzajTekst, h);
+        KrokiFirmy(id, nazwa, rodzajTekst, zHistoria);
         break;
     default:
         break;
     }
 
     // The status bar and the tail of the context.
-    UstawPaneleStatusu(k, nazwa, rodzajTekst);
-    if (k == KontekstProgramu) {
+    UstawPaneleStatusu(rodzaj, nazwa, rodzajTekst);
+    if (rodzaj == KontekstProgramu) {
         widok_.UstawMenuPaskaStatusu(false);
         widok_.UstawZnacznikPaska(QStringLiteral("ToolPerson"), false);
         widok_.UstawZnacznikPaska(QStringLiteral("ToolCompany"), false);
-    } else if (k == KontekstUdzialowca) {
+    } else if (rodzaj == KontekstUdzialowca) {
         widok_.UstawMenuPaskaStatusu(true);
         widok_.UstawZnacznikPaska(QStringLiteral("ToolPerson"), true);
         widok_.UstawZnacznikPaska(QStringLiteral("ToolCompany"), false);
@@ -183,7 +183,7 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
                 if (widok_.EdytujRekord(1, AktualnyUdzialowiec.Id))
                     ZmienKontekst(KontekstUdzialowca, AktualnyUdzialowiec.Id, false);
             });
-    } else if (k == KontekstFirmy) {
+    } else if (rodzaj == KontekstFirmy) {
         const TAktualnaFirma& f = AktualnaFirma;
         widok_.UstawMenuPaskaStatusu(true);
         krok(blad, [&] { UslugiKontekstu.OpisOkresuVATUE.wywolajLubPomin(widok_, OkresRoboczy.Data); });
@@ -213,22 +213,22 @@ bool TKontekstPracy::ZmienKontekst(int k, int n, bool h)
     // The common tail: toolbars, declaration captions, the ribbon mirror
     // (the menu side), the desktop, the notices, the task plan.
     krok(blad, [&] { widok_.PoZmianieKontekstu(); });
-    for (const THak<void()>* h : {&UslugiKontekstu.PokazPulpitPoZmianieKontekstu,
-                                  &UslugiKontekstu.PokazKomunikatyStartowe, &UslugiKontekstu.SprawdzPlanZadan})
-        krok(blad, [h] { h->wywolajLubPomin(); });
+    for (const THak<void()>* hak : {&UslugiKontekstu.PokazPulpitPoZmianieKontekstu,
+                                    &UslugiKontekstu.PokazKomunikatyStartowe, &UslugiKontekstu.SprawdzPlanZadan})
+        krok(blad, [hak] { hak->wywolajLubPomin(); });
     if (blad)
         std::rethrow_exception(blad);
     return true;
 }
 
-void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, bool h)
+void TKontekstPracy::KrokiFirmy(int id, QString& nazwa, QString& rodzajTekst, bool zHistoria)
 {
     const TAktualnaFirma& f = AktualnaFirma;
     if (OkresRoboczy.Rok == 2007)
         UslugiKontekstu.SprawdzWzorKsiegi2007.wywolajLubPomin();
     widok_.UstawDomyslna(QStringLiteral("mFirma"));
     widok_.UstawWidocznosc(QStringLiteral("mHarmonogramy"), true);
-    widok_.UstawOpis(QStringLiteral("mFirma"), f.Nazwa + QStringLiteral(" [") + QString::number(n) + u']');
+    widok_.UstawOpis(QStringLiteral("mFirma"), f.Nazwa + QStringLiteral(" [") + QString::number(id) + u']');
     UstawMenuKontekstu(false, true, false);
     nazwa = f.Nazwa;
     widok_.UstawWidocznosc(QStringLiteral("mBlokowanieOkresow"), true);
@@ -263,15 +263,15 @@ void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, boo
     }
     widok_.UstawWidocznoscPrzycisku(QStringLiteral("BKsiega"));
     widok_.ZbudujMenuUdzialowcowFirmy();
-    if (h)
-        DodajDoHistorii(KontekstFirmy, n, f.Nazwa);
+    if (zHistoria)
+        DodajDoHistorii(KontekstFirmy, id, f.Nazwa);
     widok_.UstawWidocznosc(QStringLiteral("mRenumeracja"), true);
-    if (UslugiKontekstu.SprawdzRemanentPoczatkowy.wywolajLubPomin(OkresRoboczy.Rok, n)) {
+    if (UslugiKontekstu.SprawdzRemanentPoczatkowy.wywolajLubPomin(OkresRoboczy.Rok, id)) {
         QDate start;
         if (DataM) {
             auto r = DataM->EditConnection.Execute(
                 QStringLiteral("SELECT RV_DATA_ROZP_DZIAL FROM FIRMA WHERE ID_FIRMY = ?"),
-                qx::db::Params(QVariantList{n}));
+                qx::db::Params(QVariantList{id}));
             if (!r.eof())
                 start = r.value(0).toDate();
         }
@@ -283,18 +283,18 @@ void TKontekstPracy::KrokiFirmy(int n, QString& nazwa, QString& rodzajTekst, boo
         PokazKomunikat(QStringLiteral("Wybrano firmę : ") + f.Nazwa + QStringLiteral(".\nRodzaj działalności: ")
                            + rodzajTekst,
                        QStringLiteral("Informacja"), MB_ICONINFORMATION);
-    if (UslugiKontekstu.CzySaZapisyDoWyksiegowania.wywolajLubPomin(n, OkresRoboczy.KoniecMiesiaca))
+    if (UslugiKontekstu.CzySaZapisyDoWyksiegowania.wywolajLubPomin(id, OkresRoboczy.KoniecMiesiaca))
         UslugiKontekstu.PokazPrzypomnienie24dPDOF.wywolajLubPomin();
     if (DataM)
         UslugiKontekstu.KontroleFirmy(*DataM);
 }
 
-void TKontekstPracy::UstawPaneleStatusu(int k, const QString& nazwa, const QString& rodzajTekst)
+void TKontekstPracy::UstawPaneleStatusu(int rodzaj, const QString& nazwa, const QString& rodzajTekst)
 {
     widok_.UstawPanel(0, QStringLiteral("Aktualny miesiac "));
-    const bool zOkresem = k == KontekstUdzialowca || k == KontekstFirmy;
+    const bool zOkresem = rodzaj == KontekstUdzialowca || rodzaj == KontekstFirmy;
     widok_.UstawPanel(1, zOkresem ? OpisMiesiaca(OkresRoboczy.Data) : QString());
-    if (k != KontekstFirmy) {
+    if (rodzaj != KontekstFirmy) {
         widok_.UstawPanel(2, QString());
         widok_.UstawSzerokoscPanelu(2, 0);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/wiring/shell_wiring.h"
 
+#include "core/rights/main_window_services.h"
 #include "shell/context/context_services.h"
 #include "shell/context/working_period.h"
 #include "shell/finder/command_finder.h"
@@ -207,7 +208,7 @@ void ZainstalujPowiazaniaOknaGlownego()
         ustawOpisyDeklaracji(o);
         if (shell::RibbonMenu* r = shell::BiezacyRibbon()) {
             // The book control shows the firm's kind of records.
-            if (o.RodzajKontekstu() == 8)
+            if (o.RodzajKontekstu() == KontekstFirmy)
                 if (QAction* zapisy = o.Pozycja(QStringLiteral("mZapisy")))
                     r->UstawPodpisKontrolki(36, zapisy->text(), zapisy->property("indeksObrazka").toInt());
         }
