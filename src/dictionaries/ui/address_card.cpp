@@ -125,8 +125,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), tbsDaneGlowne);
     BPoczatekRoku->setObjectName(QStringLiteral("BPoczatekRoku"));
     daty->addWidget(BPoczatekRoku);
-    cbDataDo = new QCheckBox(QStringLiteral("Do dnia"), tbsDaneGlowne);
-    cbDataDo->setObjectName(QStringLiteral("cbDataDo"));
+    cbDataDo = PoleWyboru(tbsDaneGlowne, "cbDataDo", QStringLiteral("Do dnia"));
     daty->addWidget(cbDataDo);
     dtDataDo = new QDateEdit(tbsDaneGlowne);
     dtDataDo->setObjectName(QStringLiteral("dtDataDo"));
@@ -141,12 +140,9 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     gbRodzajAdresuAll = new QGroupBox(QStringLiteral("Rodzaj adresu"), tbsDaneGlowne);
     gbRodzajAdresuAll->setObjectName(QStringLiteral("gbRodzajAdresuAll"));
     auto* boxy = new QHBoxLayout(gbRodzajAdresuAll);
-    wfcbSiedziba = new QCheckBox(gbRodzajAdresuAll);
-    wfcbSiedziba->setObjectName(QStringLiteral("wfcbSiedziba"));
-    wfcbDzialalnosc = new QCheckBox(gbRodzajAdresuAll);
-    wfcbDzialalnosc->setObjectName(QStringLiteral("wfcbDzialalnosc"));
-    wfcbKorespondencja = new QCheckBox(QStringLiteral("Adres do &korespondencji"), gbRodzajAdresuAll);
-    wfcbKorespondencja->setObjectName(QStringLiteral("wfcbKorespondencja"));
+    wfcbSiedziba = PoleWyboru(gbRodzajAdresuAll, "wfcbSiedziba", {});
+    wfcbDzialalnosc = PoleWyboru(gbRodzajAdresuAll, "wfcbDzialalnosc", {});
+    wfcbKorespondencja = PoleWyboru(gbRodzajAdresuAll, "wfcbKorespondencja", QStringLiteral("Adres do &korespondencji"));
     boxy->addWidget(wfcbSiedziba);
     boxy->addWidget(wfcbDzialalnosc);
     boxy->addWidget(wfcbKorespondencja);
@@ -164,8 +160,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
         new QGroupBox(QStringLiteral("Dodatkowe informacje  (istotne przy sporządzaniu EDG-1)"), tbsDaneGlowne);
     gbDodDzialalnosci->setObjectName(QStringLiteral("gbDodDzialalnosci"));
     auto* edg = new QGridLayout(gbDodDzialalnosci);
-    cbAdresGlowny = new QCheckBox(QStringLiteral("Główny adres prowadzenia działalności"), gbDodDzialalnosci);
-    cbAdresGlowny->setObjectName(QStringLiteral("cbAdresGlowny"));
+    cbAdresGlowny = PoleWyboru(gbDodDzialalnosci, "cbAdresGlowny", QStringLiteral("Główny adres prowadzenia działalności"));
     edg->addWidget(cbAdresGlowny, 0, 0, 1, 4);
     edg->addWidget(new QLabel(QStringLiteral("Określenie opisowe miejsca działalności"), gbDodDzialalnosci), 1, 0);
     eOpisAdresu = LiniaEdycji(gbDodDzialalnosci, "eOpisAdresu", 200);
