@@ -190,8 +190,8 @@ void sumPanel(benchmark::State& state, Fixture* f)
     qx::DataM = f->dm.get();
     qx::bench::SiatkaKsiegi window;
     const qx::TQXADODataSet& ds = window.ds;
-    const QString sql = qx::book_browse::ZapytanieSumyListyKsiegi(1, ds.SqlMainJoin, ds.SqlJoin, ds.SqlMainFilter,
-                                                                  ds.SqlFilter);
+    const QString sql = qx::book_browse::ZapytanieSumyListyKsiegi(
+        1, ds.SqlMainJoin, ds.SqlJoin, ds.SqlMainFilter, ds.SqlFilter, f->engine == qx::db::Engine::SQLite);
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::book_browse::SumaListyKsiegi(reading(f), sql, ds.Params()).raw());
 }

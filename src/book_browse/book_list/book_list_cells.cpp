@@ -97,7 +97,7 @@ KomorkaListyKsiegi TekstKomorkiListyKsiegi(int rodzaj, bool nowyWzor, int kolumn
 }
 
 QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, const QString& zlaczenie,
-                                 const QString& filtrGlowny, const QString& filtr)
+                                 const QString& filtrGlowny, const QString& filtr, bool sqlite)
 {
     QString warunek;
     if (filtrGlowny.trimmed().isEmpty())
@@ -111,7 +111,7 @@ QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, con
     QString tabela = ZapytanieListyKsiegiRodzaju(rodzaj).TabelaSumy;
     if (tabela.isEmpty())
         tabela = QStringLiteral("rv_zapis");
-    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("kwota_zapisu")) + QStringLiteral(" from ") + tabela;
+    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("kwota_zapisu"), sqlite) + QStringLiteral(" from ") + tabela;
     for (const QString& czesc : {zlaczenieGlowne, zlaczenie, warunek})
         if (!czesc.trimmed().isEmpty())
             sql += u' ' + czesc.trimmed();

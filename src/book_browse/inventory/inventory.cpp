@@ -96,8 +96,9 @@ void RenumerujPozycjeRemanentu(qx::db::Connection& c, int idRemanentu)
 
 SumyRemanentu SumyPozycjiRemanentu(qx::db::Connection& c, int idRemanentu)
 {
-    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSCZAKUPU")) + QStringLiteral(", ")
-                        + SumaSQL(QStringLiteral("WARTOSCNABYCIA"))
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
+    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSCZAKUPU"), sqlite) + QStringLiteral(", ")
+                        + SumaSQL(QStringLiteral("WARTOSCNABYCIA"), sqlite)
                         + QStringLiteral(" from RV_POZYCJA_REMANENTU where ID_REMANENTU = ?"),
                     Params(QVariantList{idRemanentu}));
     if (r.eof())

@@ -133,7 +133,7 @@ std::optional<Currency> SumaRecznychWpisow(qx::db::Connection& c, int idFirmy, i
                                            const QDate& doDnia, bool wgObowiazku)
 {
     const QString data = wgObowiazku ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("DATA_WYSTAWIENIA_FAKTURY");
-    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSC_NETTO"))
+    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSC_NETTO"), c.engine() == qx::db::Engine::SQLite)
                         + QStringLiteral(" from RV_ZAPIS where ID_REJESTRU_VAT = ? "
                                    "and COALESCE(KOLUMNA, 0) = 0 and COALESCE(IDDokumentuNadrzednego, 0) = 0 "
                                    "and ID_FIRMY = ? and ")

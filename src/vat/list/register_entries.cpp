@@ -182,8 +182,9 @@ TSumyRejestru SumyRejestru(qx::db::Connection& c, const QString& filtrGlowny, co
     for (const QString& w : {filtrGlowny, filtrDrzewa})
         if (!w.trimmed().isEmpty())
             warunki << u'(' + w.trimmed() + u')';
-    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("wartosc_netto")) + QStringLiteral(", ")
-                  + SumaSQL(QStringLiteral("wartosc_vat")) + QStringLiteral(" from RV_ZAPIS ");
+    const bool sqlite = c.engine() == qx::db::Engine::SQLite;
+    QString sql = QStringLiteral("select ") + SumaSQL(QStringLiteral("wartosc_netto"), sqlite) + QStringLiteral(", ")
+                  + SumaSQL(QStringLiteral("wartosc_vat"), sqlite) + QStringLiteral(" from RV_ZAPIS ");
     if (!join.trimmed().isEmpty())
         sql += join + u' ';
     if (!warunki.isEmpty())

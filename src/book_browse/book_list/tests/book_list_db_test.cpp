@@ -60,7 +60,8 @@ protected:
     Currency suma(int rodzaj, const TQXADODataSet& d)
     {
         return SumaListyKsiegi(edit(),
-                               ZapytanieSumyListyKsiegi(rodzaj, d.SqlMainJoin, d.SqlJoin, d.SqlMainFilter, d.SqlFilter),
+                               ZapytanieSumyListyKsiegi(rodzaj, d.SqlMainJoin, d.SqlJoin, d.SqlMainFilter, d.SqlFilter,
+                                                        edit().engine() == qx::db::Engine::SQLite),
                                d.Params());
     }
 };
@@ -96,7 +97,7 @@ TEST_P(BookListQuery, TheSumEqualsTheRowsShownBufferIncluded)
 TEST_P(BookListQuery, WithoutAnyConditionTheSumTakesTheWholeTable)
 {
     // No where clause: every row of every firm, columns or not.
-    const QString sql = ZapytanieSumyListyKsiegi(1, {}, {}, {}, {});
+    const QString sql = ZapytanieSumyListyKsiegi(1, {}, {}, {}, {}, edit().engine() == qx::db::Engine::SQLite);
     EXPECT_FALSE(sql.contains(QStringLiteral("where")));
     EXPECT_EQ(SumaListyKsiegi(edit(), sql, {}), Currency::fromGrosze(10000 + 2550 + 1 + 99900 + 77700 + 11100 - 3000));
 }

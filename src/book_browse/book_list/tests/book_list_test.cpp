@@ -249,13 +249,16 @@ TEST(BookListSum, TheConditionJoinsMainFilterAndFilter)
         {1, "", "", "select %1 from rv_zapis j1 j2"},
         {3, "a = 1", "b = 2", "select %1 from rv_v_zapis_ryczalt j1 j2 where (a = 1) and (b = 2)"},
     };
-    const QString suma = SumaSQL(QStringLiteral("kwota_zapisu"));
-    for (const auto& p : przypadki)
-        EXPECT_EQ(ZapytanieSumyListyKsiegi(p.rodzaj, QStringLiteral("j1"), QStringLiteral("j2"),
-                                           QString::fromUtf8(p.glowny), QString::fromUtf8(p.filtr)),
-                  QString::fromUtf8(p.sql).arg(suma))
-            << p.glowny << " / " << p.filtr;
-    EXPECT_EQ(ZapytanieSumyListyKsiegi(1, {}, {}, {}, {}), QStringLiteral("select %1 from rv_zapis").arg(suma));
+    for (const bool sqlite : {false, true}) {
+        const QString suma = SumaSQL(QStringLiteral("kwota_zapisu"), sqlite);
+        for (const auto& p : przypadki)
+            EXPECT_EQ(ZapytanieSumyListyKsiegi(p.rodzaj, QStringLiteral("j1"), QStringLiteral("j2"),
+                                               QString::fromUtf8(p.glowny), QString::fromUtf8(p.filtr), sqlite),
+                      QString::fromUtf8(p.sql).arg(suma))
+                << p.glowny << " / " << p.filtr << " / " << sqlite;
+        EXPECT_EQ(ZapytanieSumyListyKsiegi(1, {}, {}, {}, {}, sqlite),
+                  QStringLiteral("select %1 from rv_zapis").arg(suma));
+    }
 }
 
 TEST(BookListPicking, TheCallersConditionIsAppendedUnchanged)

@@ -137,7 +137,8 @@ protected:
     Currency lista()
     {
         return SumaListyKsiegi(edit(),
-                               ZapytanieSumyListyKsiegi(1, {}, {}, QStringLiteral("rv_zapis.id_firmy = :firma"), {}),
+                               ZapytanieSumyListyKsiegi(1, {}, {}, QStringLiteral("rv_zapis.id_firmy = :firma"), {},
+                                                        edit().engine() == qx::db::Engine::SQLite),
                                Params(QVariantMap{{QStringLiteral("firma"), Firma}}));
     }
 

@@ -233,10 +233,10 @@ void TFZapisKPVatB::PokazSume()
     LSum->clear();
     const quint64 odczyt = ++odczytSumy_;
     WykonajZKomunikatem([this, odczyt] {
-        const QString sql =
-            bb::ZapytanieSumyListyKsiegi(rodzaj_, BrowseDataSet.SqlMainJoin, BrowseDataSet.SqlJoin,
-                                         BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlFilter);
         qx::db::Connection& c = BrowseDataSet.ReadingConnection().Physical();
+        const QString sql = bb::ZapytanieSumyListyKsiegi(rodzaj_, BrowseDataSet.SqlMainJoin, BrowseDataSet.SqlJoin,
+                                                         BrowseDataSet.SqlMainFilter, BrowseDataSet.SqlFilter,
+                                                         c.engine() == qx::db::Engine::SQLite);
         // A list held whole is summed here; a long one on the session's
         // background reader, the panel filled when the sum arrives (the
         // newest read only). Inside an edit it sees what only this session

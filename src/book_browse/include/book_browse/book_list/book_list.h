@@ -91,9 +91,10 @@ KomorkaListyKsiegi TekstKomorkiListyKsiegi(int rodzaj, bool nowyWzor, int kolumn
 // table with the list's joins and conditions (main filter and the window's
 // filter, each bracketed as the list's own query writes them, so the sum
 // covers exactly the rows shown), summed exactly (exact_sum.h). No where
-// clause when both are empty.
+// clause when both are empty. sqlite: for SQLite, whose sum goes without
+// PostgreSQL's casts.
 QString ZapytanieSumyListyKsiegi(int rodzaj, const QString& zlaczenieGlowne, const QString& zlaczenie,
-                                 const QString& filtrGlowny, const QString& filtr);
+                                 const QString& filtrGlowny, const QString& filtr, bool sqlite);
 // Runs it with the list's parameters; the database's errors and a total
 // beyond range (SumaPozaZakresem) reach the caller.
 Currency SumaListyKsiegi(qx::db::Connection& c, const QString& zapytanie, const qx::db::Params& parametry);
