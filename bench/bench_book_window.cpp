@@ -11,8 +11,12 @@
 // chart, the rate summary of one entry, the art. 24d preparation of the
 // first entry into the firm. Each stands beside its own bare run of the
 // same work where one exists ("<name>/Bare"), else beside the list's own
-// first-page statement. SQLite always; PostgreSQL too when QX_TEST_PG_HOST
-// names a server.
+// first-page statement. The three grid actions stand beside a painted bare
+// run too ("<name>/BarePainted"): the same bare statement read into a plain
+// model of texts, reset under a plain QTableView of the grid's size and
+// shown columns and painted the same way, so that the ratio to it is what
+// the window adds to reading and painting a screen. SQLite always;
+// PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_book_window.h"
 #include "bench_event_loop.h"
@@ -22,10 +26,12 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "vat/rate_summary.h"
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -33,6 +39,8 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,14 +91,11 @@ void bareFirstPage(benchmark::State& state, Fixture* f)
 }
 
 // The list's first page in another order, from a value on where one is
-// given, as a bare statement: the list's own statement in that order, read
-// by the index that serves it (a text by its case-blind key, as the list
-// compares it; on SQLite the bound marked as the narrow one, as the list's
-// seek marks it).
-void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from, bool caseBlind)
+// given: the list's own statement in that order, read by the index that
+// serves it (a text by its case-blind key, as the list compares it; on
+// SQLite the bound marked as the narrow one, as the list's seek marks it).
+void ordered(qx::TQXADODataSet& ds, Fixture* f, const QString& order, const QString& from, bool caseBlind)
 {
-    qx::DataM = f->dm.get();
-    qx::TQXADODataSet ds;
     const bool sqlite = f->engine == qx::db::Engine::SQLite;
     if (from.isEmpty()) {
         qx::bench::ListaKsiegi(ds, 1, 2013);
@@ -103,7 +108,138 @@ void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString fro
         qx::bench::ListaKsiegi(ds, 1, 2013, bound, {{QStringLiteral("od"), from}});
     }
     ds.SqlOrder = order;
+}
+
+// That page as a bare statement.
+void bareOrdered(benchmark::State& state, Fixture* f, QString order, QString from, bool caseBlind)
+{
+    qx::DataM = f->dm.get();
+    qx::TQXADODataSet ds;
+    ordered(ds, f, order, from, caseBlind);
     qx::bench::RunFirstPageStatement(state, ds, reading(f), kScreen);
+}
+
+// A first screen's display texts as a plain model: every value of a row
+// read as text, as BareFirstScreen reads it, the columns given by their
+// place in the statement's row shown.
+class TekstyEkranu final : public QAbstractTableModel {
+public:
+    TekstyEkranu(std::vector<int> shown, QStringList captions) : shown_(std::move(shown)), captions_(std::move(captions))
+    {
+    }
+    // The statement's first `rows` rows read, every row fetched, the model
+    // reset over them.
+    void Czytaj(qx::db::Connection& c, const QString& sql, const qx::db::Params& params, int rows)
+    {
+        std::vector<QString> texts;
+        int row = 0, width = 0;
+        for (auto r = c.exec(sql, params); !r.eof(); r.next(), ++row) {
+            width = r.columnCount();
+            for (int i = 0; i < width; ++i) {
+                const QVariant v = r.value(i);
+                if (row < rows)
+                    texts.push_back(v.toString());
+            }
+        }
+        beginResetModel();
+        texts_.swap(texts);
+        width_ = width;
+        rows_ = std::min(row, rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(shown_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return texts_[std::size_t(index.row()) * std::size_t(width_) + std::size_t(shown_[index.column()])];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return captions_.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    std::vector<int> shown_;
+    QStringList captions_;
+    std::vector<QString> texts_;
+    int width_ = 0;
+    int rows_ = 0;
+};
+
+// The same bare statement as "<name>/Bare", its first screen read into a
+// plain model reset under a plain QTableView of the grid's size, row and
+// header heights, shown columns and their widths, and painted as the window
+// figures paint the grid: the window's work done the plainest way.
+// read_ms is the time before the painting, as on the window figures.
+void barePainted(benchmark::State& state, Fixture* f, QString order, QString from, bool caseBlind)
+{
+    qx::DataM = f->dm.get();
+    QStringList names, captions;
+    QList<int> widths;
+    {
+        const qx::bench::SiatkaKsiegi window;
+        const QHeaderView& header = *window.grid.horizontalHeader();
+        for (int v = 0; v < header.count(); ++v) {
+            const int c = header.logicalIndex(v);
+            if (window.grid.isColumnHidden(c))
+                continue;
+            names << window.grid.Model()->ColumnNames().value(c);
+            captions << window.grid.Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            widths << window.grid.columnWidth(c);
+        }
+    }
+    qx::TQXADODataSet ds;
+    ordered(ds, f, order, from, caseBlind);
+    qx::BrowseModel page(ds);
+    page.Open();
+    const auto [sql, params] = qx::bench::FirstPageStatement(page);
+    std::vector<int> shown;
+    {
+        const qx::db::Result r = reading(f).exec(sql, params);
+        for (const QString& name : names)
+            shown.push_back(r.indexOf(name));
+    }
+    if (std::count(shown.begin(), shown.end(), -1) > 0) {
+        state.SkipWithError("a shown column not in the statement");
+        return;
+    }
+    TekstyEkranu model(shown, captions);
+    QTableView view;
+    view.setWordWrap(false);
+    view.verticalHeader()->setDefaultSectionSize(18);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setFixedHeight(18);
+    view.setModel(&model);
+    for (int c = 0; c < widths.size(); ++c)
+        view.setColumnWidth(c, widths[c]);
+    view.resize(1400, 700);
+    view.show();
+    double read = 0;
+    for (auto _ : state) {
+        QElapsedTimer since;
+        since.start();
+        model.Czytaj(reading(f), sql, params, kScreen);
+        read += double(since.nsecsElapsed()) / 1e6;
+        view.repaint();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["read_ms"] = read / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["columns"] = double(widths.size());
+    for (int c = 0; c < widths.size(); ++c)
+        if (view.columnWidth(c) != widths[c])
+            state.SkipWithError("the view lost the grid's widths");
+    if (model.rowCount() < kScreen)
+        state.SkipWithError("short screen");
 }
 
 // Turns the event loop until the grid shows its answer: nothing on its way;
@@ -281,14 +417,20 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
         };
         add("BareListFirstScreen", bareFirstPage);
+        // Each window action beside its bare statement, read alone and
+        // read and painted by a plain view.
+        const auto addBare = [&add](const std::string& figure, const QString& order, const QString& from,
+                                    bool caseBlind) {
+            add(figure + "/Bare", bareOrdered, order, from, caseBlind);
+            add(figure + "/BarePainted", barePainted, order, from, caseBlind);
+        };
         add("WindowHeaderClickContractor", headerClick);
-        add("WindowHeaderClickContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"), QString(), true);
+        addBare("WindowHeaderClickContractor", QStringLiteral("kontrahent_nazwa"), QString(), true);
         add("WindowLocateContractor", locate, true);
-        add("WindowLocateContractor/Bare", bareOrdered, QStringLiteral("kontrahent_nazwa"),
-            QStringLiteral("Kontrahent 2500"), true);
+        addBare("WindowLocateContractor", QStringLiteral("kontrahent_nazwa"), QStringLiteral("Kontrahent 2500"), true);
         add("WindowLocateDefaultOrder", locate, false);
-        add("WindowLocateDefaultOrder/Bare", bareOrdered, QStringLiteral("data_zapisu"),
-            QDate(2013, 7, 1).toString(Qt::ISODate), false);
+        addBare("WindowLocateDefaultOrder", QStringLiteral("data_zapisu"), QDate(2013, 7, 1).toString(Qt::ISODate),
+                false);
         add("SumPanel", sumPanel);
         add("SumPanel/Bare", bareSum);
         add("YearlyChart", yearlyChart);

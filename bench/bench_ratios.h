@@ -14,7 +14,9 @@ namespace qx::bench {
 
 // The console report followed, per engine, by each benchmark's time as a
 // multiple of its own bare run ("<engine>/<name>/Bare", the same work done
-// bare) where it has one, else of the engine's "<engine>/Bare..." one.
+// bare) where it has one, else of the engine's "<engine>/Bare..." one; and
+// of its painted bare run ("<engine>/<name>/BarePainted", the bare work
+// shown by a plain view) where it has one.
 class RatiosToBare : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -27,8 +29,6 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // With repetitions the median's ratio follows the mean's: on a busy
-    // machine a slow repetition moves the mean of one figure alone.
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -38,24 +38,40 @@ public:
                 if (name.rfind(std::string(engine) + "/Bare", 0) == 0)
                     common = name;
             for (const auto& [name, time] : times_) {
-                if (name.rfind(std::string(engine) + "/", 0) != 0 || name == common || endsWith(stem(name), "/Bare"))
+                if (name.rfind(std::string(engine) + "/", 0) != 0 || name == common ||
+                    endsWith(stem(name), kBare) || endsWith(stem(name), kPainted))
                     continue;
-                const std::string own = stem(name) + "/Bare" + name.substr(stem(name).size());
-                const std::string& bare = times_.count(own) ? own : common;
-                if (bare.empty())
-                    continue;
-                std::printf("%-60s %6.2f x %s", name.c_str(), time / times_[bare],
-                            &bare == &own ? "its bare run" : "bare select");
-                const std::string median = stem(name) + "_median";
-                const std::string bareMedian = stem(bare) + "_median";
-                if (name != stem(name) && medians_.count(median) && medians_.count(bareMedian))
-                    std::printf("   (median %.2f)", medians_[median] / medians_[bareMedian]);
-                std::printf("\n");
+                const std::string own = reference(name, kBare);
+                const bool hasOwn = times_.count(own) > 0;
+                if (hasOwn || !common.empty())
+                    printRatio(name, hasOwn ? own : common, hasOwn ? "its bare run" : "bare select");
+                const std::string painted = reference(name, kPainted);
+                if (times_.count(painted))
+                    printRatio(name, painted, "its painted bare run");
             }
         }
     }
 
 private:
+    static constexpr const char* kBare = "/Bare";
+    static constexpr const char* kPainted = "/BarePainted";
+    // With repetitions the median's ratio follows the mean's: on a busy
+    // machine a slow repetition moves the mean of one figure alone.
+    void printRatio(const std::string& name, const std::string& bare, const char* what)
+    {
+        std::printf("%-60s %6.2f x %s", name.c_str(), times_[name] / times_[bare], what);
+        const std::string median = stem(name) + "_median";
+        const std::string bareMedian = stem(bare) + "_median";
+        if (name != stem(name) && medians_.count(median) && medians_.count(bareMedian))
+            std::printf("   (median %.2f)", medians_[median] / medians_[bareMedian]);
+        std::printf("\n");
+    }
+    // The name of a figure's reference: its stem, the reference's suffix,
+    // then the mean's suffix where the figure has it.
+    static std::string reference(const std::string& name, const char* suffix)
+    {
+        return stem(name) + suffix + name.substr(stem(name).size());
+    }
     static bool endsWith(const std::string& s, const std::string& end)
     {
         return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
