@@ -68,9 +68,8 @@ QString FiltrGlownyListyRozliczen()
 
 Currency SumaWartosciListy(qx::db::Connection& c, const QString& sql, const qx::db::Params& p)
 {
-    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("s.wartosc"), c.engine() == qx::db::Engine::SQLite) + QStringLiteral(" from (") + sql
-                        + QStringLiteral(") s"),
-                    p);
+    const QString suma = SumaSQL(QStringLiteral("s.wartosc"), c.engine() == qx::db::Engine::SQLite);
+    auto r = c.exec(QStringLiteral("select ") + suma + QStringLiteral(" from (") + sql + QStringLiteral(") s"), p);
     return r.eof() ? Currency() : SumaZCzesci(r.value(0), r.value(1));
 }
 

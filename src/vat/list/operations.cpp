@@ -133,7 +133,8 @@ std::optional<Currency> SumaRecznychWpisow(qx::db::Connection& c, int idFirmy, i
                                            const QDate& doDnia, bool wgObowiazku)
 {
     const QString data = wgObowiazku ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("DATA_WYSTAWIENIA_FAKTURY");
-    auto r = c.exec(QStringLiteral("select ") + SumaSQL(QStringLiteral("WARTOSC_NETTO"), c.engine() == qx::db::Engine::SQLite)
+    const QString suma = SumaSQL(QStringLiteral("WARTOSC_NETTO"), c.engine() == qx::db::Engine::SQLite);
+    auto r = c.exec(QStringLiteral("select ") + suma
                         + QStringLiteral(" from RV_ZAPIS where ID_REJESTRU_VAT = ? "
                                    "and COALESCE(KOLUMNA, 0) = 0 and COALESCE(IDDokumentuNadrzednego, 0) = 0 "
                                    "and ID_FIRMY = ? and ")

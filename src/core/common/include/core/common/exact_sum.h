@@ -16,10 +16,11 @@ namespace qx {
 // The number of select-list items of one sum.
 inline constexpr int KolumnySumy = 2;
 
-// The two select-list items of the sum of a BIGINT expression, for either
-// engine; with sqlite, for SQLite alone, without the casts PostgreSQL needs
-// (a cast per row costs a long SQLite sum its time).
-QString SumaSQL(const QString& wyrazenie, bool sqlite = false);
+// The two select-list items of the sum of a BIGINT expression; with
+// sqlite, for SQLite, without the casts PostgreSQL needs (a cast per row
+// costs a long SQLite sum its time). No default: a caller that left the
+// engine out cast every row on SQLite.
+QString SumaSQL(const QString& wyrazenie, bool sqlite);
 
 // A sum read back from its two items (no rows, NULLs: 0). A total beyond
 // Currency's range throws SumaPozaZakresem.
