@@ -65,7 +65,10 @@ TWydrukRejestru listaTransakcji(const TKontekstWydrukuRejestru& k, bool kk)
     p[2] = slotKrotki(k.Miesiac.month());
     p[3] = k.NazwaPelna;
     p[4] = k.AdresNaKoniec;
-    p[5] = k.SqlListy + QStringLiteral(" order by ")
+    // The list selects only the columns its grid shows, so the report reads
+    // its own columns of the entries the list's statement picks.
+    p[5] = QStringLiteral("select * from RV_V_REJESTR_VAT where ID in (select ID from (") + k.SqlListy
+           + QStringLiteral(") lista) order by ")
            + (k.Wariant == WariantSprzedaz ? QStringLiteral("DATA_NALICZENIA_VAT") : QStringLiteral("DATA_ODBIORU_FAKTURY"))
            + QStringLiteral(",nr_zapisu_rejestru");
     p[6] = k.OpisFiltru;

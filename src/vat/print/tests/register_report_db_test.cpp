@@ -6,11 +6,13 @@
 // report's text as golden, the summary rows of the report procedures to the
 // grosz, and the transaction list run on the list's own statement and
 // bound values.
+#include "core/common/formatter.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"
 #include "vat/print/register_print.h"
 #include "vat/print/register_report.h"
 #include "vat/print/register_source.h"
+#include "vat/list/register_entries.h"
 #include <QStringList>
 
 namespace qx::vat {
@@ -352,6 +354,35 @@ TEST_P(VatRegisterReport, TransactionListByCategoriesCountsEachEntryOnceInItsTot
                      "\n"
                      "Liczba dokumentów: 2\n"))
         << t.toStdString();
+}
+
+// The register list's own statement selects only the grid's columns, none of
+// them the VAT: both transaction lists still show the register's VAT and gross.
+TEST_P(VatRegisterReport, TransactionListsOnTheRegisterListsStatementShowTheRegistersSums)
+{
+    sprzedaz();
+    const TFiltrGlowny filtr = FiltrGlownyRejestru(1, 7);
+    const QString lista = ZrodloRejestru(KolumnyRejestru(1, false)) + QStringLiteral(" where ") + filtr.Sql
+                          + QStringLiteral(" and DATA_NALICZENIA_VAT between :od and :do");
+    QVariantMap wartosci = filtr.Parametry;
+    wartosci.insert(QStringLiteral("od"), QDate(2014, 3, 1));
+    wartosci.insert(QStringLiteral("do"), QDate(2014, 3, 31));
+    const TSumyRejestru sumy = SumyRejestru(edit(), filtr.Sql + QStringLiteral(" and DATA_NALICZENIA_VAT between :od and :do"),
+                                            {}, {}, wartosci);
+    ASSERT_NE(sumy.Vat, Currency());
+    auto k = kontekst(7, 1, QDate(2014, 3, 1), 1);
+    k.SqlListy = lista;
+    k.WartosciListy = wartosci;
+    for (const int wybor : {WydrukListaTransakcji, WydrukListaTransakcjiKK}) {
+        const auto w = WydrukRejestru(k, wybor);
+        ASSERT_TRUE(w);
+        const QString t = TekstTabeli(RaportListyTransakcji(edit(), w->Parametry, wybor == WydrukListaTransakcjiKK));
+        const QString razem = t.section(u'\n', -4, -4);
+        EXPECT_TRUE(razem.startsWith(QStringLiteral("Razem"))) << t.toStdString();
+        EXPECT_TRUE(razem.endsWith(FormatujKwote(sumy.Netto) + u' ' + FormatujKwote(sumy.Vat) + u' '
+                                   + FormatujKwote(sumy.Brutto)))
+            << t.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, VatRegisterReport, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
