@@ -31,6 +31,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QListWidget>
@@ -577,6 +579,64 @@ TEST_P(FirmCardWindow, TheLinkedDocumentsButtonWithCtrlNamesTheFirmForItsList)
     EXPECT_EQ(rekord.toInt(), 5);
     EXPECT_EQ(rodzaj.toInt(), 3);
     EXPECT_EQ(qx::WlascicielDokumentowPowiazanych.Id, 0);
+}
+
+// A shared card (firm, bank, contractor, office, employee) another session
+// holds open: the second editor is refused after a moment, never given the
+// card to overwrite, and the first editor's save stands.
+TEST_P(FirmCardWindow, ASharedCardOpenInAnotherSessionIsRefused)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one program at a time holds the database";
+    firma(5, QStringLiteral("Alfa"));
+    edit().exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (1000001, 'admin')"));
+    edit().exec(QStringLiteral("insert into RV_grupa_uzytkownik (ID_GRUPY, ID_UZYTKOWNIKA) values (1, 1000001)"));
+    edit().exec(QStringLiteral("insert into BANKI (ID_BANKU, NAZWA) values (5, 'Bank')"));
+    edit().exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA) values (5, 5, 'Kontrahent')"));
+    edit().exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA) values (5, 'Urząd')"));
+    edit().exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY) values (5, 5)"));
+    struct Karta {
+        int typ;
+        const char* tabela;
+        const char* klucz;
+    };
+    for (const Karta& k : {Karta{3, "FIRMA", "ID_FIRMY"}, Karta{2, "BANKI", "ID_BANKU"},
+                           Karta{4, "KONTRAHENT", "ID_KONTRAHENTA"}, Karta{5, "URZEDY", "ID_URZEDU"},
+                           Karta{45, "PRACOWNIK", "ID_PRACOWNIKA"}}) {
+        SCOPED_TRACE(k.typ);
+        auto druga = testDatabase().openSession();
+        auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+        c2.begin();
+        ASSERT_FALSE(c2.lockRow(QLatin1String(k.tabela), QLatin1String(k.klucz), 5, 5).eof());
+        bool otwarta = false;
+        QTimer zamknij;
+        QObject::connect(&zamknij, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                otwarta = true;
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        zamknij.start(50);
+        QElapsedTimer t;
+        t.start();
+        try {
+            qx::EditRecord(*dm, k.typ, nullptr, &dm->EditCommand, true, QStringLiteral("5"), true);
+        } catch (const qx::db::DbError& e) {
+            EXPECT_EQ(e.kind(), qx::db::ErrorKind::LockTimeout);
+        }
+        zamknij.stop();
+        EXPECT_FALSE(otwarta) << "the card opened on a row another session holds";
+        EXPECT_LT(t.elapsed(), 5000);
+        c2.rollback();
+    }
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+    c2.exec(QStringLiteral("update FIRMA set NAZWA = 'Beta' where ID_FIRMY = 5"));
+    EXPECT_EQ(edit().exec(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = 5")).value(0).toString(),
+              QStringLiteral("Beta"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, FirmCardWindow, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
