@@ -533,7 +533,16 @@ bool TFBrowser::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return true;
     }
     int klawisz = key == Qt::Key_Enter ? int(Qt::Key_Return) : key;
-    return TQXShortcutLabel::ScanButtons(this, klawisz, shift);
+    if (TQXShortcutLabel::ScanButtons(this, klawisz, shift))
+        return true;
+    // A list opened to browse has no choice to make: Enter on a row does what
+    // a double click does and opens it.
+    if (klawisz == Qt::Key_Return && shift == Qt::NoModifier && focusWidget() == DBGrid && BUpdate->isEnabled()
+        && BUpdate->isVisibleTo(this)) {
+        DBGridDblClick();
+        return true;
+    }
+    return false;
 }
 
 void TFBrowser::wykonaj(const std::function<void()>& operacja)

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
@@ -142,6 +144,7 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
             [this](int column, Qt::SortOrder order) {
                 if (!model_ || !model_->IsOpen())
                     return;
+                clearLocator();
                 if (model_->SortLater(column, order)) {
                     arrivalId_.reset();
                     showBusy();
@@ -471,6 +474,21 @@ void TQXDBGrid::keyPressEvent(QKeyEvent* event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void TQXDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    clearLocator();
+    QTableView::mousePressEvent(event);
+}
+
+void TQXDBGrid::clearLocator()
+{
+    if (!locator_ || locator_->text().isEmpty())
+        return;
+    // Cleared without a search: the row the user chose stays current.
+    const QSignalBlocker cisza(locator_);
+    locator_->clear();
 }
 
 void TQXDBGrid::wheelEvent(QWheelEvent* event)

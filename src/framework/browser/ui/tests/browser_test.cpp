@@ -21,6 +21,7 @@
 #include "platform/db/error.h"
 #include "rights_fixture.h"
 #include "test_type.h"
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -311,6 +312,41 @@ TEST_P(BrowserWindow, TypingInTheGridLocatesOnceThePauseComes)
     QTest::qWait(TFBrowser::kLocatePauseMs + 150);
     EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), 4);   // "Ze", never "Z" first
     EXPECT_EQ(locates, 1);
+}
+
+TEST_P(BrowserWindow, EnterOnARowOfAListOpenedToBrowseOpensIt)
+{
+    auto b = otwarte();
+    b->DBGrid->LocateId(2);
+    b->DBGrid->setFocus();
+    scenariusz().kroki.push_back([](TestForm& f) {
+        f.nazwa = QStringLiteral("Druga");
+        return int(mrOk);
+    });
+    QTest::keyClick(b->DBGrid, Qt::Key_Return);
+    EXPECT_EQ(scenariusz().edytowane, (std::vector<int>{2}));
+    EXPECT_EQ(b->WynikOperacji, QStringLiteral("1"));
+}
+
+TEST_P(BrowserWindow, AClickOrAnotherOrderStartsANewSearch)
+{
+    exec(QStringLiteral("update RV_klasyfikacja set nazwa = 'Hurt' where id = 4"));
+    auto b = okno();
+    b->BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
+    b->OtworzJakoOkno(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    b->DBGrid->setFocus();
+    QTest::keyClicks(b->DBGrid, QStringLiteral("2000"));
+    EXPECT_EQ(b->ELocate->text(), QStringLiteral("2000"));
+    const QRect wiersz = b->DBGrid->visualRect(b->DBGrid->model()->index(1, 1));
+    QTest::mouseClick(b->DBGrid->viewport(), Qt::LeftButton, {}, wiersz.center());
+    EXPECT_EQ(b->ELocate->text(), QString());
+    EXPECT_EQ(b->DBGrid->CurrentId().value_or(0), b->DBGrid->model()->index(1, 0).data().toInt());
+    QTest::keyClicks(b->DBGrid, QStringLiteral("K5"));
+    b->DBGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    EXPECT_EQ(b->ELocate->text(), QString());
+    QTest::keyClicks(b->DBGrid, QStringLiteral("Hur"));
+    EXPECT_EQ(b->ELocate->text(), QStringLiteral("Hur"));
 }
 
 class OpenLists : public BrowserWindow {

@@ -144,6 +144,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -152,6 +153,8 @@ private:
     friend class ExportLines;
     void goToRow(int row);
     void rowsEvent();
+    // A new search starts after the user picks a row or another order.
+    void clearLocator();
     void applyColours();
     void showBusy();
     QList<int> exportColumns() const;
