@@ -338,7 +338,9 @@ void TFBrowser::WczytajPozycje()
 {
     const QString s = SekcjaPozycjiOkna();
     const int w = UserIni.ReadInteger(s, QStringLiteral("Width"), width());
-    const int h = UserIni.ReadInteger(s, QStringLiteral("Height"), height());
+    const int zapisana = UserIni.ReadInteger(s, QStringLiteral("Height"), -1);
+    bezZapisanegoRozmiaru_ = zapisana < 0;
+    const int h = bezZapisanegoRozmiaru_ ? height() : zapisana;
     const int t = UserIni.ReadInteger(s, QStringLiteral("Top"), y());
     const int l = UserIni.ReadInteger(s, QStringLiteral("Left"), x());
     setGeometry(l, t, w, h);
@@ -417,7 +419,10 @@ void TFBrowser::dopasujDoObszaru()
         return;
     const QSize ramki = okno->frameGeometry().size() - size();
     const int w = qMin(qMax(width(), wierszPrzyciskow_->SzerokoscJednejLinii()), obszar.width() - ramki.width());
-    const int h = qMin(height(), obszar.height() - ramki.height());
+    // Opened for the first time, a list takes two thirds of the area's
+    // height instead of its designed few rows.
+    const int wysokosc = bezZapisanegoRozmiaru_ ? qMax(height(), obszar.height() * 2 / 3) : height();
+    const int h = qMin(wysokosc, obszar.height() - ramki.height());
     if (w != width() || h != height())
         okno->resize(okno->size() + QSize(w - width(), h - height()));
     const QRect g = okno->frameGeometry();

@@ -209,6 +209,29 @@ TEST_P(ListWindowsInArea, ClosingTheListTakesItsFrameAlong)
     EXPECT_TRUE(obszar->subWindowList().isEmpty());
 }
 
+// The first open of a list fills two thirds of the area's height, not the
+// few rows it was designed with; the size the user left it at comes back.
+TEST_P(ListWindowsInArea, AListOpenedForTheFirstTimeShowsManyRowsAndThenKeepsItsSize)
+{
+    okno.resize(1920, 1080);
+    pokaz(Menu::Klasyczne);
+    QPointer<TFBrowser> lista = otworz(TypKontrahenta);
+    ASSERT_TRUE(lista);
+    auto* ramka = qobject_cast<QMdiSubWindow*>(lista->parentWidget());
+    ASSERT_TRUE(ramka);
+    EXPECT_GE(ramka->height(), obszar->viewport()->height() * 2 / 3);
+    EXPECT_LE(ramka->frameGeometry().bottom(), obszar->viewport()->rect().bottom());
+    ramka->resize(700, 400);
+    QCoreApplication::processEvents();
+    zamknij(lista);
+    lista = otworz(TypKontrahenta);
+    ASSERT_TRUE(lista);
+    ramka = qobject_cast<QMdiSubWindow*>(lista->parentWidget());
+    ASSERT_TRUE(ramka);
+    EXPECT_LT(ramka->height(), 450);
+    zamknij(lista);
+}
+
 TEST_P(ListWindowsInArea, EachListKeepsItsOwnColumnsAndAStaleLayoutIsIgnored)
 {
     pokaz(Menu::Klasyczne);

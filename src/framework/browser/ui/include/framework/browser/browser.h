@@ -186,6 +186,8 @@ private:
 
     std::unique_ptr<SiatkaListy> siatka_;
     TUkladPrzyciskow* wierszPrzyciskow_ = nullptr;
+    // No size stored yet: the first open gives the list a useful height.
+    bool bezZapisanegoRozmiaru_ = false;
     TPodgladKlawiszy filtrKlawiszy_{this};
     bool wOknie_ = false;
     Qt::KeyboardModifiers modyfikatoryKlawisza_ = Qt::NoModifier;
