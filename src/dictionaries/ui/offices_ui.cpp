@@ -89,7 +89,7 @@ TFUrzad_SkarbowyB::TFUrzad_SkarbowyB(QWidget* owner) : TFBrowserTree(owner)
     BrowseDataSet.SqlMainFilter = QStringLiteral("Typ_Urzedu in ('US','GUS','ZUS')");
     BrowseDataSet.SqlOrder = QStringLiteral("nazwa");
     BrowseDataSet.SqlMainID = QStringLiteral("ID_URZEDU");
-    UstawKolumnyListy(DBGrid, {{QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 100},
+    UstawKolumnyListy(DBGrid, {{QStringLiteral("nazwa"), QStringLiteral("Nazwa"), 320},
                                {QStringLiteral("kod_pocztowy"), QStringLiteral("Kod pocztowy"), 0},
                                {QStringLiteral("miejscowosc"), QStringLiteral("Miasto"), 0},
                                {QStringLiteral("ulica_lokal"), QStringLiteral("Ulica"), 0},

@@ -410,6 +410,20 @@ TEST_P(OfficeBankWindows, OfficeListRestrictedToOneType)
     }
 }
 
+// The office list's name column shows a whole office name.
+TEST_P(OfficeBankWindows, OfficeListShowsWholeNames)
+{
+    int szerokosc = 0, potrzebna = 0;
+    gdyOtwarte<TFUrzad_SkarbowyB>([&](TFUrzad_SkarbowyB* l) {
+        const int kolumna = l->DBGrid->Model()->ColumnIndex(QStringLiteral("nazwa"));
+        szerokosc = l->DBGrid->columnWidth(kolumna);
+        potrzebna = l->DBGrid->fontMetrics().horizontalAdvance(QStringLiteral("Drugi Urząd Skarbowy Warszawa-Śródmieście"));
+        l->BCloseClick();
+    });
+    SelectFromBrowser(5, QString(), nullptr, true, 0, nullptr);
+    EXPECT_GE(szerokosc, potrzebna);
+}
+
 // Deleting in the frame: the default account's id is cleared, and a firm
 // account leaves no owner's PIT-5 choice behind, in one transaction.
 TEST_P(OfficeBankWindows, FrameDeleteClearsTheDefaultAndTheOwnersChoice)
