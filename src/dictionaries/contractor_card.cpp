@@ -97,7 +97,9 @@ std::optional<NiezgodnoscKontrahenta> SprawdzKontrahenta(const KontrahentDoSpraw
     if (!k.Odbiorca && !k.Dostawca)
         return NiezgodnoscKontrahenta{6, Z::Dane, QStringLiteral("COdbiorca"),
                                       QStringLiteral("Kontrahent musi być odbiorcą lub dostawcą !")};
-    if (k.PodlegaNip && !SprawdzNIP(k.Nip) && k.Kraj.compare(QStringLiteral("Polska"), Qt::CaseInsensitive) == 0
+    // An active VAT payer's invoices carry its NIP, so it is checked even when
+    // the contractor is identified by PESEL.
+    if ((k.PodlegaNip || k.CzynnyPodatnikVat) && !SprawdzNIP(k.Nip) && k.Kraj.compare(QStringLiteral("Polska"), Qt::CaseInsensitive) == 0
         && !(zapisacMimoNip && zapisacMimoNip(PytanieNiepoprawnyNip())))
         return NiezgodnoscKontrahenta{7, Z::Dane, QStringLiteral("ENip"), QString()};
     return std::nullopt;

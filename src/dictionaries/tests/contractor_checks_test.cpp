@@ -62,6 +62,11 @@ TEST(ContractorChecks, SevenChecksInOrderWithTheirTabsAndMessages)
          true, false, 0, Z::Brak, "", ""},
         {"zły NIP bez ewidencji", [](auto& k) { k.Nip = QStringLiteral("x"); k.PodlegaNip = false; }, true, false, 0,
          Z::Brak, "", ""},
+        {"zły NIP czynnego podatnika VAT bez ewidencji",
+         [](auto& k) { k.Nip = QStringLiteral("x"); k.PodlegaNip = false; k.CzynnyPodatnikVat = true; }, true, false, 7,
+         Z::Dane, "ENip", ""},
+        {"dobry NIP czynnego podatnika VAT bez ewidencji",
+         [](auto& k) { k.PodlegaNip = false; k.CzynnyPodatnikVat = true; }, true, false, 0, Z::Brak, "", ""},
         {"NIP z prefiksem PL i kreskami", [](auto& k) { k.Nip = QStringLiteral("PL526-025-09-95"); }, true, false, 0,
          Z::Brak, "", ""},
     };

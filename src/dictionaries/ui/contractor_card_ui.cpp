@@ -764,6 +764,10 @@ bool TFKontrahent::SprawdzDublowanieNazw()
 
 void TFKontrahent::BOKClick()
 {
+    // F10 saves from the short name before it loses the focus: leaving it
+    // would have filled the full name first.
+    if (focusWidget() == ENazwaKrotka)
+        ENazwaKrotkaExit();
     KontrahentDoSprawdzenia k;
     k.NazwaKrotka = ENazwaKrotka->text();
     k.Email = EEMail->text();
@@ -771,6 +775,7 @@ void TFKontrahent::BOKClick()
     k.Nip = ENip->text();
     k.Kraj = EKraj[0]->text();
     k.PodlegaNip = CPlatnikVAT->isChecked();
+    k.CzynnyPodatnikVat = cbRV_PlatnikVAT->isChecked();
     k.Odbiorca = COdbiorca->isChecked();
     k.Dostawca = CDostawca->isChecked();
     k.OknoZmianOtwarte = okno_ != nullptr;

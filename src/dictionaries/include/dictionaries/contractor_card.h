@@ -60,6 +60,7 @@ struct KontrahentDoSprawdzenia {
     QString Nip;
     QString Kraj;          // the country panel's text
     bool PodlegaNip = false;
+    bool CzynnyPodatnikVat = false;   // an active VAT payer's NIP is checked too
     bool Odbiorca = false;
     bool Dostawca = false;
     bool OknoZmianOtwarte = false;

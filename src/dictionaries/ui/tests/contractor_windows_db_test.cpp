@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -150,6 +151,27 @@ TEST_P(ContractorWindows, NewContractorKeepsOrDropsItsContactAndAccountWithTheCa
         EXPECT_EQ(OstatniKontrahent.Id, id.toInt());
         EXPECT_EQ(OstatniKontrahent.NIP, QStringLiteral("526-025-09-95"));
     }
+}
+
+// F10 pressed in the short name saves as leaving the field would: the full
+// name takes the short one.
+TEST_P(ContractorWindows, F10InTheShortNameSavesWithTheFullNameFilled)
+{
+    RecordingPresenter boxes;
+    gdyOtwarte<TFKontrahent>([&](TFKontrahent* k) {
+        k->COdbiorca->setChecked(true);
+        k->ENazwaKrotka->setFocus();
+        QTest::keyClicks(k->ENazwaKrotka, QStringLiteral("Hurtownia"));
+        QTest::keyClick(k->ENazwaKrotka, Qt::Key_F10);
+        if (k->isVisible()) {
+            ADD_FAILURE() << (boxes.messages().isEmpty() ? std::string() : boxes.messages().last().text.toStdString());
+            boxes.answer(IDNO);
+            k->BAnuluj->click();
+        }
+    });
+    AddRecord(*dm, TypKontrahenta, nullptr, nullptr, true, false);
+    EXPECT_EQ(zZewnatrz(QStringLiteral("select NAZWA || '|' || NAZWA_PELNA from KONTRAHENT")),
+              QStringLiteral("Hurtownia|Hurtownia"));
 }
 
 TEST_P(ContractorWindows, SaveChecksStopOnTheirTabAndGusFillsTheCard)
