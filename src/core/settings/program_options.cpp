@@ -137,4 +137,10 @@ void PodlaczUstawieniaProgramu(TDataM& dm)
     };
 }
 
+QString WskazowkaEDeklaracji()
+{
+    return QStringLiteral("E-deklaracje są wyłączone. Aby z nich korzystać, zaznacz „Używaj e-deklaracji” "
+                          "w oknie Konfiguracja → Interfejs, na stronie „E-deklaracje”.");
+}
+
 } // namespace qx

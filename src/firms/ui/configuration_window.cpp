@@ -560,8 +560,11 @@ void TFKonfiguracja::cbUzywajEDeklaracjiClick()
     btWymusTworzeniePlikow->setEnabled(on);
     // The main window's e-declarations item follows the box at once.
     if (auto* okno = qobject_cast<QMainWindow*>(parentWidget()))
-        if (auto* pozycja = okno->findChild<QAction*>(QStringLiteral("mEdeklaracje")))
+        if (auto* pozycja = okno->findChild<QAction*>(QStringLiteral("mEdeklaracje"))) {
             pozycja->setEnabled(on);
+            pozycja->setToolTip(on ? QString() : WskazowkaEDeklaracji());
+            pozycja->setStatusTip(pozycja->toolTip());
+        }
     if (on && qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji)
         qx::firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji(false);
 }

@@ -317,6 +317,10 @@ void TKontekstPracy::UstawMenuKontekstu(bool p, bool f, bool o)
     if (OpcjeProgramu.UzywajEDeklaracji != 0)
         UslugiKontekstu.PrzygotujWzorceEDeklaracji.wywolajLubPomin();
     widok_.UstawDostepnosc(QStringLiteral("mEdeklaracje"), OpcjeProgramu.UzywajEDeklaracji != 0);
+    // A greyed command says what switches it on.
+    widok_.UstawPodpowiedz(QStringLiteral("mEdeklaracje"), OpcjeProgramu.UzywajEDeklaracji != 0
+                                                               ? QString()
+                                                               : WskazowkaEDeklaracji());
     for (const char* m : {"mEdeklaracje", "mBiuroRachunkowe", "mHistoriaZapisow", "mKonfiguracjeDeklaracji",
                           "mDokumentyPowiazane"})
         widok_.UstawWidocznosc(QString::fromLatin1(m), true);

@@ -151,7 +151,12 @@ void WyszukiwarkaPolecen::UruchomPolecenie(int wezel, bool ctrl)
             return;
         }
     }
-    if (!uslugi.PozycjaWidoczna || uslugi.PozycjaWidoczna(p.IdPolecenia)) {
+    const QString powod = uslugi.PowodNiedostepnosci ? uslugi.PowodNiedostepnosci(p.IdPolecenia) : QString();
+    if (!powod.isEmpty() && (!uslugi.PozycjaWidoczna || uslugi.PozycjaWidoczna(p.IdPolecenia))) {
+        // A greyed command would do nothing: the finder stays and says why.
+        PokazKomunikat(QStringLiteral("Polecenie \"") + p.Podpis + QStringLiteral("\" jest teraz niedostępne.\n") + powod,
+                       QStringLiteral("Uwaga"), MB_ICONWARNING);
+    } else if (!uslugi.PozycjaWidoczna || uslugi.PozycjaWidoczna(p.IdPolecenia)) {
         if (uslugi.UsunOknaZListyOkien)
             uslugi.UsunOknaZListyOkien();
         if (uslugi.Zamknij)

@@ -198,6 +198,14 @@ void PokazWyszukiwarkePolecen(QWidget* wlasciciel, RibbonMenu* ribbon, std::func
         QAction* a = ribbon->PozycjaMenu(id);
         return !a || a->isVisible();   // a missing item is reported by the dispatch
     };
+    u.PowodNiedostepnosci = [ribbon](int id) {
+        QAction* a = ribbon->PozycjaMenu(id);
+        if (!a || a->isEnabled())
+            return QString();
+        return a->toolTip().isEmpty() || a->toolTip() == a->text().remove(u'&')
+                   ? QStringLiteral("Nie jest dostępne w tym miejscu programu.")
+                   : a->toolTip();
+    };
     u.UsunOknaZListyOkien = std::move(usunOkna);
     u.Zamknij = [&okno] { okno.accept(); };
     u.WybierzZakladke = [ribbon](int z) { ribbon->WybierzZakladke(z); };

@@ -4,6 +4,8 @@
 #include "shell/finder/szukanie_menu.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "test_menu.h"
+#include "core/messages/recording_presenter.h"
+#include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -61,6 +63,37 @@ TEST(OknoWyszukiwarki, TypingNarrowsAndEnterRunsWithTheFirmChosenFirst)
     const auto& w = OknoWyszukiwarki().Wyszukiwarka.Wezly();
     EXPECT_EQ(w[2].pozycja.IdPolecenia, 3);
     EXPECT_EQ(menu.Uruchomione, (QStringList{"mWyborFirmy", "mBank"}));
+    UsunRibbon();
+}
+
+// A greyed command stays in the list, and Enter on it keeps the finder open
+// and says what switches it on.
+TEST(OknoWyszukiwarki, EnterOnAGreyedCommandSaysWhyAndRunsNothing)
+{
+    QMainWindow okno;
+    qx::shell::test::MenuProbne menu(okno);
+    RibbonMenu* ribbon = ZbudujRibbon(okno, false);
+    ribbon->OdswiezStan();
+    okno.show();
+    QAction* kontrahenci = okno.findChild<QAction*>(QStringLiteral("mKontrahenci"));
+    ASSERT_TRUE(kontrahenci);
+    kontrahenci->setEnabled(false);
+    kontrahenci->setToolTip(QStringLiteral("Włącz to w konfiguracji."));
+    qx::RecordingPresenter komunikaty;
+    bool otwarta = false;
+    QTimer::singleShot(0, &okno, [&] {
+        TFSzukanieMenu& f = OknoWyszukiwarki();
+        QTest::keyClicks(f.edSzukaj, QStringLiteral("kontrahenci"));
+        QTest::keyClick(f.edSzukaj, Qt::Key_Return);
+        otwarta = f.isVisible();
+        f.reject();
+    });
+    PokazWyszukiwarkePolecen(&okno, ribbon);
+    EXPECT_TRUE(otwarta);
+    EXPECT_TRUE(menu.Uruchomione.isEmpty());
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text,
+              QStringLiteral("Polecenie \"Kontrahenci\" jest teraz niedostępne.\nWłącz to w konfiguracji."));
     UsunRibbon();
 }
 

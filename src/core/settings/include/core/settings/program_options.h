@@ -133,6 +133,10 @@ void WriteSystemOptions(TDataM& dm);
 // Throws std::invalid_argument for a key outside the set.
 void ZapiszOpcjeProgramu(TDataM& dm, const QString& key);
 
+// What a user is told where e-declarations are switched off: which option
+// switches them on, and where it is.
+QString WskazowkaEDeklaracji();
+
 // Makes the settings store the data module's reader of program-wide text
 // settings ("SerwerRulena", "BazaRulena").
 void PodlaczUstawieniaProgramu(TDataM& dm);

@@ -38,6 +38,9 @@ public:
         // Runs the owner (4) or firm (8) choice; false when it was cancelled.
         std::function<bool(int kontekst)> WybierzKontekst;
         std::function<bool(int id)> PozycjaWidoczna;       // the command's menu item
+        // Empty while the command's item is enabled; else why it is not (its
+        // hint, or a plain text when it has none).
+        std::function<QString(int id)> PowodNiedostepnosci;
         std::function<void()> UsunOknaZListyOkien;
         std::function<void()> Zamknij;                     // closes the finder window
         std::function<void(int zakladka)> WybierzZakladke;
