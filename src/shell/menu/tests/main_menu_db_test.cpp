@@ -168,7 +168,7 @@ TEST_P(MainMenuTest, TheWindowMenuListsAndArrangesTheChildren)
         w->show();
     QMenu* okna = menu->Menu(QStringLiteral("mOkna"));
     emit okna->aboutToShow();
-    EXPECT_EQ(captions("mOkna"), (QStringList{"Sasiadujaco w poziomie", "Sasiadujaco w pionie", "Kaskada", "-",
+    EXPECT_EQ(captions("mOkna"), (QStringList{"Sąsiadująco w poziomie", "Sąsiadująco w pionie", "Kaskada", "-",
                                               "&1 Kontrahenci", "&2 Banki"}));
     menu->Akcja(QStringLiteral("mOknaWPionie"))->trigger();
     const auto w = mdi->subWindowList();

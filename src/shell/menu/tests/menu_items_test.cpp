@@ -56,7 +56,7 @@ TEST(MenuItems, PicturesShortcutsAndSharedHandlersAsTheMenuGivesThem)
     EXPECT_EQ(p("mDoPrzodu2")->Handler(), QStringLiteral("mDoPrzodu1Click"));
     EXPECT_EQ(p("mZapisy")->Handler(), QStringLiteral("mZapisyClick"));
     EXPECT_EQ(p("mFirmyJednoosobowe")->TytulQ(),
-              QStringLiteral("Konfiguracja : Wiele dzialalnosci na jednej deklaracji VAT"));
+              QStringLiteral("Konfiguracja: wiele działalności na jednej deklaracji VAT"));
 }
 
 // "Remanenty" of the firm menu opens the inventories' list.
