@@ -128,11 +128,11 @@ public:
             komunikaty.append({QStringLiteral("Księga"), QStringLiteral("E"), QStringLiteral("BrakDochodu"),
                                QStringLiteral("Nie udało się odczytać dochodu z księgi."), {}, {}, {}, {}});
         }
-        // Until 2021 the health contribution comes off the tax (art. 27b and
-        // 30c ust. 1a of the PIT act). From 2022 the scale's tax keeps it; the
-        // linear rate takes what was paid off the income up to the year's
-        // limit (art. 30c ust. 2 pkt 3), in 2022 from the advance for June
-        // on (the act of 9 June 2022).
+        // Until 2021 the health contribution comes off the tax (art. 27b of
+        // the PIT act, for the linear rate too). From 2022 the scale's tax
+        // keeps it; the linear rate takes what was paid off the income up to
+        // the year's limit (art. 30c ust. 2 pkt 3), in 2022 from the advance
+        // for June on (the act of 9 June 2022).
         const int rok = od.year();
         const bool zdrowotnaOdPodatku = rok < 2022;
         const bool zdrowotnaOdDochodu = liniowy_ && rok >= 2022 && koniec >= QDate(2022, 6, 1);
