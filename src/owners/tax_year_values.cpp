@@ -3,7 +3,7 @@
 // PIT act as announced for each year, the rate of art. 79 ust. 1 of the
 // health-care benefits act for the linear rate, the lowest base of art. 81
 // ust. 2 (the whole minimum wage, 75 % of it in 2025) and the average wages
-// of the fourth quarters 2021-2024 that art. 81 ust. 2h bases the lump sum
+// of the fourth quarters 2021-2024 that art. 81 ust. 2f bases the lump sum
 // on, at 60, 100 and 180 % of it up to 60 000 and 300 000 zł of revenue.
 #include "owners/tax_year_values.h"
 #include "platform/db/connection.h"

@@ -21,7 +21,7 @@ class Connection;
 //   - the lump sum: the month's rate of 60, 100 or 180 % of the average wage
 //     of the year's row, by the revenue from 1 January to the month's end
 //     less the lump sum's social-contributions register items (art. 81
-//     ust. 2h).
+//     ust. 2f).
 // January 2022 and the months before keep the base of the owner's ZUS data.
 namespace qx::owners {
 
