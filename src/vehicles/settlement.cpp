@@ -99,11 +99,6 @@ QString regula()
 
 } // namespace
 
-Currency ProcentKosztowSamochodu(qx::db::Connection& c, int idSamochodu, int rok)
-{
-    return procentKosztow(samochod(c, idSamochodu), rok);
-}
-
 QList<MiesiacRozliczenia> RozliczenieKosztow(qx::db::Connection& c, int idSamochodu, const QDate& pierwszyDzien)
 {
     const int rok = pierwszyDzien.year();

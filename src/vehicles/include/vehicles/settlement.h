@@ -33,9 +33,6 @@ struct MiesiacRozliczenia {
     Currency Procent;
 };
 
-// The share of the costs a car's year admits, 0 for the mileage limit.
-Currency ProcentKosztowSamochodu(qx::db::Connection& c, int idSamochodu, int rok);
-
 // The months from January to the working month, zeros included.
 QList<MiesiacRozliczenia> RozliczenieKosztow(qx::db::Connection& c, int idSamochodu, const QDate& pierwszyDzien);
 
