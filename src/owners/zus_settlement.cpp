@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The owners' contributions (art. 18 ust. 8, 16 and 20 ust. 3 of the
-// social-insurance act, art. 79 and 81 of the health-care act as in force
-// until 2021, FP by art. 104 of the employment-promotion act) and the
-// gathering of a firm's or an owner's settlement.
+// social-insurance act, art. 79 and 81 of the health-care act: until
+// January 2022 on the base of the ZUS data, from February 2022 the owner's
+// own by his form of taxation, owners/health_contribution.h; FP by art. 104
+// of the employment-promotion act) and the gathering of a firm's or an
+// owner's settlement.
 #include "owners/zus_settlement.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
+#include "owners/health_contribution.h"
 #include "platform/db/connection.h"
 #include <QSettings>
 #include <algorithm>
@@ -194,12 +197,14 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
     struct Osoba {
         int id;
         bool tylkoZdrowotne;
+        bool wspolpracujacy;
         TUbezpieczeniaUdzialowca u;
         TUbezpieczonyZUS dane;
     };
     QList<Osoba> osoby;
     for (; !r.eof(); r.next()) {
-        Osoba o{r.value(0).toInt(), r.value(1).toString().startsWith(u'Z'), {}, {}};
+        Osoba o{r.value(0).toInt(), r.value(1).toString().startsWith(u'Z'), r.value(1).toString().startsWith(u'W'),
+                {}, {}};
         o.u = {r.value(7).toInt() != 0, r.value(8).toInt() != 0, r.value(9).toInt() != 0, r.value(10).toInt() != 0,
                r.value(11).toInt() != 0, r.value(12).toInt() != 0, r.value(2).isNull() ? 1 : r.value(2).toInt()};
         if (o.tylkoZdrowotne)
@@ -216,8 +221,16 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
             const Currency s = o.tylkoZdrowotne ? Currency()
                                                 : podstawy(c, o.id, od).value_or(standard).Spoleczne;
             const int dni = o.tylkoZdrowotne ? 0 : dniSwiadczen(c, o.id, od, doDnia);
-            const TSkladkiUdzialowca sk =
+            TSkladkiUdzialowca sk =
                 ObliczSkladkiUdzialowca(s, dni, o.u, standard, payroll::BiezaceStawkiZUS, rozl.StopaWypadkowa);
+            Currency podstawaZdrowotna = standard.Zdrowotne * std::int64_t(std::max(o.u.Krotnosc, 0));
+            // The owner's own health contribution from his taxation; a
+            // co-worker's stays on the base of the ZUS data.
+            if (o.u.Zdrowotne && !o.wspolpracujacy)
+                if (const auto z = SkladkaZdrowotnaUdzialowca(c, o.id, od, payroll::BiezaceStawkiZUS.Zdrowotne_P)) {
+                    sk.Zdrowotne = z->Skladka;
+                    podstawaZdrowotna = z->Podstawa;
+                }
             dodaj(kwoty, 9, sk.Emerytalne);
             dodaj(kwoty, 10, sk.Rentowe);
             dodaj(kwoty, 11, sk.Chorobowe);
@@ -226,7 +239,7 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
             dodaj(kwoty, 14, sk.Zdrowotne);
             o.dane.Podstawa = sk.Podstawa;
             if (o.u.Zdrowotne)
-                o.dane.PodstawaZdrowotna = standard.Zdrowotne * std::int64_t(std::max(o.u.Krotnosc, 0));
+                o.dane.PodstawaZdrowotna = podstawaZdrowotna;
             o.dane.Emerytalne = sk.Emerytalne;
             o.dane.Rentowe = sk.Rentowe;
             o.dane.Chorobowe = sk.Chorobowe;

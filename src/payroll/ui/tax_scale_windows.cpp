@@ -56,11 +56,11 @@ TFStawkiPD::TFStawkiPD(QWidget* owner) : TFFormatkaEdit(owner)
 
     auto* ryczalt = new QWidget(Strony);
     auto* r = new QFormLayout(ryczalt);
-    const char* const podpisy[] = {"Usługi (%)", "Produkcja (%)", "Handel (%)", "10 (%)", "Załącznik 2 (%)",
-                                   "Wolny zawód (%)"};
+    // The six columns of the lump-sum register hold any six rates of the
+    // year; the book entry and the tax report show each by its rate.
     for (std::size_t i = 0; i < EStawkaRyczaltu.size(); ++i) {
         EStawkaRyczaltu[i] = PoleProcentu(ryczalt);
-        r->addRow(QString::fromUtf8(podpisy[i]), EStawkaRyczaltu[i]);
+        r->addRow(QStringLiteral("Stawka %1 (%)").arg(i + 1), EStawkaRyczaltu[i]);
     }
     Strony->addTab(ryczalt, QStringLiteral(" &Ryczałt "));
     connect(ERok, &QSpinBox::valueChanged, this, [this] { zmianaRoku(); });

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -194,6 +196,20 @@ TEST_P(RateWindows, AYearsScaleNeedsABracketFromZero)
     lista->BDel->click();
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_STAWKA_PD")), 0);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_STAWKA_RYCZALTU where ROK = 2019")), 1);
+}
+
+// The lump-sum boxes are the register's six rate columns, numbered: the
+// book entry and the tax report name each column by the rate typed in it.
+TEST_P(RateWindows, TheLumpSumBoxesAreTheNumberedRateColumns)
+{
+    TFStawkiPD f;
+    for (int i = 0; i < 6; ++i) {
+        auto* uklad = qobject_cast<QFormLayout*>(f.EStawkaRyczaltu[i]->parentWidget()->layout());
+        ASSERT_NE(uklad, nullptr);
+        auto* etykieta = qobject_cast<QLabel*>(uklad->labelForField(f.EStawkaRyczaltu[i]));
+        ASSERT_NE(etykieta, nullptr);
+        EXPECT_EQ(etykieta->text(), QStringLiteral("Stawka %1 (%)").arg(i + 1));
+    }
 }
 
 TEST_P(RateWindows, TheLastYearOfTheScaleIs2100)
