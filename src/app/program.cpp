@@ -55,6 +55,9 @@ void UstawNazwyProgramu()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("QX-Pelto"));
     QCoreApplication::setApplicationName(QStringLiteral("qxpelto"));
+    // What a user reads in captions (a message box without its own); the
+    // application name above stays what servers and folders see.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("QX-Pelto"));
 }
 
 bool ZainstalujTlumaczeniaQt(const QString& folder)

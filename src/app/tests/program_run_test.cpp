@@ -336,6 +336,15 @@ TEST(ProgramScreens, AtBothSizesInBothModesEveryTextShowsWhole)
 namespace qx::test {
 namespace {
 
+// A caption a user reads carries the program's name, while servers and
+// folders keep the application's.
+TEST(ProgramNames, CaptionsCarryTheProgramsName)
+{
+    UstawNazwyProgramu();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("QX-Pelto"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("qxpelto"));
+}
+
 // The main window opens maximised the first time, afterwards where and as
 // large as it was when closed.
 TEST(MainWindowGeometry, FirstTimeMaximisedThenAsItWasClosed)

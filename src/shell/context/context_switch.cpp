@@ -291,7 +291,7 @@ void TKontekstPracy::KrokiFirmy(int id, QString& nazwa, QString& rodzajTekst, bo
 
 void TKontekstPracy::UstawPaneleStatusu(int rodzaj, const QString& nazwa, const QString& rodzajTekst)
 {
-    widok_.UstawPanel(0, QStringLiteral("Aktualny miesiac "));
+    widok_.UstawPanel(0, QStringLiteral("Aktualny miesiąc "));
     const bool zOkresem = rodzaj == KontekstUdzialowca || rodzaj == KontekstFirmy;
     widok_.UstawPanel(1, zOkresem ? OpisMiesiaca(OkresRoboczy.Data) : QString());
     if (rodzaj != KontekstFirmy) {

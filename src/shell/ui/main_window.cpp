@@ -169,7 +169,7 @@ void TFMain::ZbudujPaskiStatusu()
         statusBar()->addWidget(p, skracany ? 1 : 0);
         panele_.append(p);
     }
-    static_cast<TPanelStatusu*>(panele_[0])->UstawTekst(QStringLiteral("Aktualny miesiac "));
+    static_cast<TPanelStatusu*>(panele_[0])->UstawTekst(QStringLiteral("Aktualny miesiąc "));
     panele_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->setToolTip(QStringLiteral("Zmiana miesiaca - Shift F8"));
     statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);

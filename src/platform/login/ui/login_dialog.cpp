@@ -157,13 +157,17 @@ void LoginDialog::kindChanged()
 
 void LoginDialog::pickFile()
 {
-    // A name that does not exist yet makes a new database.
-    const QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Plik bazy danych"), file_->currentText(),
-        QStringLiteral("Bazy danych QX-Pelto (*.qxdb);;Wszystkie pliki (*)"), nullptr,
-        QFileDialog::DontConfirmOverwrite);
-    if (!name.isEmpty())
-        file_->setCurrentText(QDir::toNativeSeparators(name));
+    // An open dialog (opening is what the user does), which still takes a
+    // name that does not exist yet: that makes a new database.
+    QFileDialog dialog(this, QStringLiteral("Plik bazy danych"), file_->currentText(),
+                       QStringLiteral("Bazy danych QX-Pelto (*.qxdb);;Wszystkie pliki (*)"));
+    dialog.setObjectName(QStringLiteral("WyborPlikuBazy"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Otwórz"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    file_->setCurrentText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 DatabaseChoice LoginDialog::choice() const

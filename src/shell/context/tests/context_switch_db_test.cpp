@@ -22,7 +22,7 @@ TEST_P(ContextSwitchTest, ProgramLevelFirmOwnerFirm)
     EXPECT_FALSE(widok.widoczne.value(QStringLiteral("mFirma")));
     EXPECT_FALSE(widok.widoczne.value(QStringLiteral("mOsoba")));
     EXPECT_FALSE(widok.widoczne.value(QStringLiteral("mHarmonogramy")));
-    EXPECT_EQ(widok.panele, (QStringList{QStringLiteral("Aktualny miesiac "), {}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(widok.panele, (QStringList{QStringLiteral("Aktualny miesiąc "), {}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(widok.szerokosci[2], 0);
     EXPECT_FALSE(widok.menuMiesiaca);
     EXPECT_FALSE(widok.znaczniki.value(QStringLiteral("ToolPerson")));

@@ -47,7 +47,7 @@ void zbudujMenuTestowe(TFMain& okno)
         return m;
     };
     QMenu* program = menu("mQXPelto", "QX-PeLtO");
-    QMenu* firma = menu("mFirma", "Dzialalnosc");
+    QMenu* firma = menu("mFirma", "Działalność");
     QMenu* osoba = menu("mOsoba", "Osoba");
     const auto akcja = [](QMenu* m, const char* nazwa) {
         QAction* a = m->addAction(QString::fromLatin1(nazwa));
@@ -123,7 +123,7 @@ TEST_P(MainWindowTest, SwitchesSetMenusPanelsAndToolbarTags)
     EXPECT_FALSE(widoczna("mSamochody"));   // rental
     EXPECT_EQ(okno->Pozycja(QStringLiteral("mZapisy"))->text(), QStringLiteral("Ewidencja przychodów i rozchodów"));
     EXPECT_EQ(okno->TekstyPaneliStatusu(),
-              (QStringList{QStringLiteral("Aktualny miesiac "), QStringLiteral("październik 2003"), {},
+              (QStringList{QStringLiteral("Aktualny miesiąc "), QStringLiteral("październik 2003"), {},
                            QStringLiteral("NAJEM "), QStringLiteral("Alfa"), {}, {}}));
     EXPECT_TRUE(okno->PanelStatusu(2)->isVisible());   // a VAT payer: 140 wide
     EXPECT_GE(okno->PanelStatusu(2)->width(), 140);

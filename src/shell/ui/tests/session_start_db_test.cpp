@@ -118,7 +118,7 @@ TEST_P(StartNaNowejBazie, CreatesTheDatabaseLogsTheAdministratorInAndShowsProgra
     EXPECT_EQ(AktualnyUzytkownik.Id, 1000001);
     EXPECT_TRUE(AktualnyUzytkownik.Administrator);
     EXPECT_TRUE(provider.administrator.answers.isEmpty());   // the first start asked for him
-    EXPECT_EQ(okno->PanelStatusu(0)->text(), QStringLiteral("Aktualny miesiac "));
+    EXPECT_EQ(okno->PanelStatusu(0)->text(), QStringLiteral("Aktualny miesiąc "));
     EXPECT_EQ(okno->PanelStatusu(5)->text(), dm->DatabaseName);
     EXPECT_EQ(okno->PanelStatusu(6)->text(), dm->ServerName);
     EXPECT_FALSE(dm->DatabaseName.isEmpty());

@@ -6,11 +6,14 @@
 #include "platform/login/login_dialog.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -89,6 +92,22 @@ TEST_F(LoginDialogTest, NewFileAsksForTheAdministratorAndLogsHimIn)
     EXPECT_TRUE(recorder.messages().isEmpty());
     EXPECT_TRUE(iniText().contains(dbFile()));
     EXPECT_FALSE(iniText().contains(QStringLiteral("Tajne")));
+}
+
+// The file is chosen in an open dialog, which takes a new name as well.
+TEST_F(LoginDialogTest, TheFileIsChosenInAnOpenDialogThatTakesANewName)
+{
+    LoginDialog dialog(nullptr, iniFile());
+    bool otwieranie = false;
+    const QString nowa = dir.filePath(QStringLiteral("nowa.qxdb"));
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        otwieranie = d.acceptMode() == QFileDialog::AcceptOpen;
+        d.selectFile(nowa);
+        d.accept();
+    });
+    dialog.browseButton()->click();
+    EXPECT_TRUE(otwieranie);
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.fileBox()->currentText()), nowa);
 }
 
 TEST_F(LoginDialogTest, WrongPasswordIsRefusedAndTheDialogStaysWithAnEmptyPassword)
