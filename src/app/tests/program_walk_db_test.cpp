@@ -1062,6 +1062,15 @@ protected:
         Przebieg p(wybor(), login, haslo, administrator);
         if (!p.zaloguj())
             return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
+        // Through the contexts the whole walk took before this one, as a
+        // user comes to it: what an earlier one leaves set (the firm of an
+        // owner's context) stays.
+        for (const Kontekst& wczesniej : KontekstyPrzejscia()) {
+            if (wczesniej.nazwa == k.nazwa)
+                break;
+            if (!p.wejdz(wczesniej))
+                p.Bledy << wczesniej.nazwa + QStringLiteral(": wejście nieudane");
+        }
         if (p.wejdz(k)) {
             p.przejdzMenu(k);
             p.przejdzWstazke(k);
