@@ -1101,7 +1101,8 @@ protected:
         r.uruchomione.sort();
         r.bledy = p.Bledy;
         r.sekundy = zegar.elapsed() / 1000.0;
-        const std::string naglowek = engineName({GetParam(), 0}) + " " + (kto + QStringLiteral(" / ") + k.nazwa).toStdString();
+        const std::string naglowek =
+            engineName({GetParam(), 0}) + " " + (kto + QStringLiteral(" / ") + k.nazwa).toStdString();
         DrukujRaport(naglowek, r, nullptr);
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Zamkniete)
@@ -1123,7 +1124,8 @@ protected:
         ASSERT_NE(o, nullptr) << test.toStdString() << " is not in the table of shards";
         const Kontekst k = KontekstyPrzejscia().at(o->kontekst);
         const QString haslo = QStringLiteral("Mocne#Haslo1");
-        const QList<AdministratorCredentials> pierwszyStart{AdministratorCredentials{QStringLiteral("szef"), haslo, haslo}};
+        const QList<AdministratorCredentials> pierwszyStart{
+            AdministratorCredentials{QStringLiteral("szef"), haslo, haslo}};
         firmaIUdzialowiec();
         baza_->close();   // the program's session opens the database itself
         QStringList bledy;
@@ -1139,8 +1141,8 @@ protected:
             baza_->reopen();
             zwyklyUzytkownik(QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"));
             baza_->close();
-            bledy = przejdz(test, QStringLiteral("ordinary user"), QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"),
-                            {}, k);
+            bledy = przejdz(test, QStringLiteral("ordinary user"), QStringLiteral("anna"),
+                            QStringLiteral("Inne#Haslo2"), {}, k);
         }
         EXPECT_TRUE(bledy.isEmpty()) << bledy.join(u'\n').toStdString();
     }

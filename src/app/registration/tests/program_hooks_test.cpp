@@ -97,7 +97,8 @@ TEST_F(ProgramHooks, EveryHookTheSourcesDeclareIsInTheRegistry)
     for (const QString& n : zrodla)
         if (!zarejestrowane.contains(n))
             brak << n;
-    EXPECT_TRUE(brak.isEmpty()) << "declared, but not in the registry: " << brak.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(brak.isEmpty()) << "declared, but not in the registry: "
+                                << brak.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(zrodla.removeDuplicates(), 0) << "two hooks share a name";
 }
 
