@@ -103,7 +103,7 @@ TEST_F(LoginDialogTest, TheFileIsChosenInAnOpenDialogThatTakesANewName)
     whenShown<QFileDialog>([&](QFileDialog& d) {
         otwieranie = d.acceptMode() == QFileDialog::AcceptOpen;
         d.selectFile(nowa);
-        d.accept();
+        static_cast<QDialog&>(d).accept();
     });
     dialog.browseButton()->click();
     EXPECT_TRUE(otwieranie);
