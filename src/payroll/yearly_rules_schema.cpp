@@ -204,16 +204,20 @@ void addYearlyRuleSteps(qx::schema::StepRegistry& steps)
                    + QStringLiteral(";UPDATE RV_POZYCJA_LISTY_PLAC SET PODSTAWA_FUNDUSZY = PUER WHERE TYP_NAGLOWKA = 1"),
                {}, {}, poczatkiSkal});
     // The year's earlier pension bases are summed from the employee's
-    // index too.
-    steps.add({1261, QStringLiteral("Indeks podstaw pozycji list płac pracownika"), {},
+    // index too, and a contractor's bills of a month from one of their own.
+    steps.add({1261, QStringLiteral("Indeksy podstaw pozycji list płac i rachunków pracownika"), {},
                QStringLiteral("DROP INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP;"
                               "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP ON RV_POZYCJA_LISTY_PLAC "
                               "(ID_PRACOWNIKA, TYP_NAGLOWKA, ID_NAGLOWKA, BRUTTO, SEU, SRU, SCU, KOSZT_UZYSKANIA, PUER, "
-                              "PODSTAWA_FUNDUSZY)"),
+                              "PODSTAWA_FUNDUSZY);"
+                              "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_RACHUNEK ON RV_POZYCJA_LISTY_PLAC "
+                              "(ID_PRACOWNIKA, TYP_NAGLOWKA, RACHUNEK_DATA, PUER)"),
                QStringLiteral("DROP INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP;"
                               "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP ON RV_POZYCJA_LISTY_PLAC "
                               "(ID_PRACOWNIKA, TYP_NAGLOWKA, ID_NAGLOWKA) INCLUDE (BRUTTO, SEU, SRU, SCU, KOSZT_UZYSKANIA, "
-                              "PUER, PODSTAWA_FUNDUSZY)"),
+                              "PUER, PODSTAWA_FUNDUSZY);"
+                              "CREATE INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_RACHUNEK ON RV_POZYCJA_LISTY_PLAC "
+                              "(ID_PRACOWNIKA, TYP_NAGLOWKA, RACHUNEK_DATA) INCLUDE (PUER)"),
                {}});
     steps.add({1262, QStringLiteral("Fundusz Pracy rachunków od płacy minimalnej"),
                QStringLiteral("DROP VIEW RV_V_RACHUNKI_UMOWY_ZT;") + QString::fromUtf8(WidokZestawieniaFP), {}, {}, {}});

@@ -30,7 +30,9 @@ protected:
         RightsDbTest::SetUp();
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) VALUES (3, 'Zeta', 'Zeta sp. j.', "
                             "'111-222-33-44'), (4, 'Alfa', 'Alfa SA', '5556667788')"));
-        // The rates of 2015 and the standard bases.
+        // The rates of 2015 and the standard bases, in place of the rates a
+        // new database holds.
+        exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
                             "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
                             "(1, '2015-01-01', 195200, 65000, 15000, 24500, 18000, 90000, 77500, 24500, 1000, 17500000)"));
