@@ -225,7 +225,8 @@ void TFStawkaPD::ApplyChanges(TCommand& p)
     p.ParamByName(QStringLiteral("WARTOSC_OD")).Value = qlonglong(EWartoscOd->Kwota().raw());
     p.ParamByName(QStringLiteral("STAWKA")).Value = qlonglong(EStawka->Kwota().raw());
     p.ParamByName(QStringLiteral("WARTOSC_PLUS")).Value = qlonglong(EPlus->Kwota().raw());
-    p.ParamByName(QStringLiteral("KWOTA_ZMNIEJSZAJACA")).Value = qlonglong(EKwotaZmniejszajaca->Kwota().raw());
+    const Currency kwota = EWartoscOd->Kwota() == Currency() ? EKwotaZmniejszajaca->Kwota() : Currency();
+    p.ParamByName(QStringLiteral("KWOTA_ZMNIEJSZAJACA")).Value = qlonglong(kwota.raw());
     if (trybEdycji() == TrybEdycji)
         p.ParamByName(QStringLiteral("ID")).Value = PobierzIdObiektu();
     else
