@@ -198,12 +198,16 @@ TEST_P(ZusSettlement, FirmSumsOfListItemsAndBills)
                              Pozycja{104, 51, 1, 2, 0, 1, "300.00", "0.00", nullptr},
                              // A bill whose header number is a March list's id.
                              Pozycja{105, 51, 2, 2, 1, 0, "9000.00", "900.00", "2015-04-02"}})
+        // A line's FP and FGŚP base as the line writes it (its base before the
+        // year's cap).
         exec(QStringLiteral("INSERT INTO RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
-                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, SEP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, PODSTAWA_FUNDUSZY, SEP) VALUES "
+                            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {p.id, p.lista, p.typ, p.pracownik, p.data ? QVariant(QDate::fromString(QString::fromLatin1(p.data),
                                                                                         Qt::ISODate))
                                                         : QVariant(),
-              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.sep).raw())});
+              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.puer).raw()),
+              qlonglong(zl(p.sep).raw())});
     QString tekst;
     const KwotyRozliczeniaZUS k = rozlicz(3, true, QDate(2015, 3, 1), &tekst);
     EXPECT_EQ(Kwota(k, 3), zl("500.00"));
