@@ -31,7 +31,9 @@ protected:
         RightsDbTest::SetUp();
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) VALUES (3, 'Zeta', 'Zeta sp. j.', "
                             "'111-222-33-44'), (4, 'Alfa', 'Alfa SA', '5556667788')"));
-        // The rates of 2015 and the standard bases.
+        // The rates of 2015 and the standard bases, in place of the rates a
+        // new database holds.
+        exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
                             "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
                             "(1, '2015-01-01', 195200, 65000, 15000, 24500, 18000, 90000, 77500, 24500, 1000, 17500000)"));
@@ -197,12 +199,16 @@ TEST_P(ZusSettlement, FirmSumsOfListItemsAndBills)
                              Pozycja{104, 51, 1, 2, 0, 1, "300.00", "0.00", nullptr},
                              // A bill whose header number is a March list's id.
                              Pozycja{105, 51, 2, 2, 1, 0, "9000.00", "900.00", "2015-04-02"}})
+        // A line's FP and FGŚP base as the line writes it (its base before the
+        // year's cap).
         exec(QStringLiteral("INSERT INTO RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
-                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, SEP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, PODSTAWA_FUNDUSZY, SEP) VALUES "
+                            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {p.id, p.lista, p.typ, p.pracownik, p.data ? QVariant(QDate::fromString(QString::fromLatin1(p.data),
                                                                                         Qt::ISODate))
                                                         : QVariant(),
-              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.sep).raw())});
+              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.puer).raw()),
+              qlonglong(zl(p.sep).raw())});
     QString tekst;
     const KwotyRozliczeniaZUS k = rozlicz(3, true, QDate(2015, 3, 1), &tekst);
     EXPECT_EQ(Kwota(k, 3), zl("500.00"));
