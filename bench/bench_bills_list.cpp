@@ -44,7 +44,9 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     };
     const QString liczby = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
     c.begin();
-    // A rate row a year, so each bill's funds come from its year's row.
+    // A rate row a year, so each bill's funds come from its year's row (in
+    // place of the rows a new database holds).
+    c.exec(QStringLiteral("delete from RV_STAWKA_ZUS"));
     c.exec(QStringLiteral("insert into RV_STAWKA_ZUS (ID, DATA_OD, FP, FGSP) ") + liczby.arg(30)
            + QStringLiteral("select 9000 + n.i, ") + dzien("1999-01-01", "(n.i - 1) * 366")
            + QStringLiteral(", 245000, 10000 from n"));

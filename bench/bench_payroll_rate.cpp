@@ -37,6 +37,7 @@ std::unique_ptr<qx::db::Database> payrollTable(qx::db::Engine engine, QTemporary
     auto db = qx::bench::ProgramDatabase(engine, folder, name + QStringLiteral(".qxdb"), name);
     auto& c = db->connection(qx::db::LogicalConnection::Edit);
     c.begin();
+    c.exec(QStringLiteral("delete from RV_STAWKA_PD"));
     c.exec(QStringLiteral("insert into RV_STAWKA_PD (ID, ROK, WARTOSC_OD, STAWKA) values (1, 2024, 0, 120000), "
                           "(2, 2024, 1200000000, 320000)"));
     int id = 0;

@@ -213,26 +213,81 @@ function(qx_test name)
   _qx_test_part(${name} unit "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS}")
 endfunction()
 
-# qx_db_test(NAME SOURCES ... LIBS ...)
+# qx_db_test(NAME SOURCES ... LIBS ... [SHARDS TEST... [SUMMARY TEST]])
 # GoogleTest suites instantiated over the engines (qx::test::engines());
 # CTest runs them twice: NAME_sqlite and NAME_postgres (label "postgres",
 # needs the server that scripts/test.sh starts).
+# A part too long for one entry names its tests as SHARDS: it is left out of
+# its program's entries and each shard TEST (a test name without its suite)
+# is an entry NAME_TEST_sqlite / NAME_TEST_postgres of its own, in the
+# default run as well, so CTest runs them side by side. The SUMMARY test's
+# entry runs after the shards of its engine (a CTest fixture, so selecting it
+# alone runs them too); the shards leave what it sums in the folder named
+# by QX_TEST_SHARD_REPORTS.
 function(qx_db_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS;SHARDS;SUMMARY" ${ARGN})
   _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
+  set_property(GLOBAL PROPERTY QX_TEST_SHARDS_${name} "${ARG_SHARDS}")
+  set_property(GLOBAL PROPERTY QX_TEST_SUMMARY_${name} "${ARG_SUMMARY}")
 endfunction()
 
-# One CTest entry, as the text of the CTest script qx_test_entries.cmake.
+# One CTest entry, as the text of the CTest script qx_test_entries.cmake;
+# after the arguments, the fixtures it sets up and further ones it needs.
 function(_qx_entry out name program args env labels timeout dir)
+  cmake_parse_arguments(E "" "" "SETS;REQUIRES" ${ARGN})
+  set(sets "${E_SETS}")
+  set(requires "${E_REQUIRES}")
   set(text "  add_test([=[${name}]=] \"$<TARGET_FILE:${program}>\" ${args})\n")
   string(APPEND text "  set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT \"${env}\" TIMEOUT ${timeout}")
   string(APPEND text " WORKING_DIRECTORY \"${dir}\"")
   if(labels STREQUAL "sqlite")
-    string(APPEND text " LABELS sqlite FIXTURES_REQUIRED qx_sqlite_template")
+    string(APPEND text " LABELS sqlite")
+    list(PREPEND requires qx_sqlite_template)
   elseif(labels STREQUAL "postgres")
-    string(APPEND text " LABELS postgres FIXTURES_REQUIRED qx_pg_template")
+    string(APPEND text " LABELS postgres")
+    list(PREPEND requires qx_pg_template)
+  endif()
+  if(requires)
+    string(APPEND text " FIXTURES_REQUIRED \"${requires}\"")
+  endif()
+  if(sets)
+    string(APPEND text " FIXTURES_SETUP \"${sets}\"")
   endif()
   set(${out} "${${out}}${text})\n" PARENT_SCOPE)
+endfunction()
+
+# The entries of a part split into shards (qx_db_test SHARDS), the same in
+# the default run and in a run by parts; each entry in a folder of its own.
+function(_qx_shard_entries out program part files)
+  get_property(shards GLOBAL PROPERTY QX_TEST_SHARDS_${part})
+  get_property(summary GLOBAL PROPERTY QX_TEST_SUMMARY_${part})
+  set(acc "${${out}}")
+  set(run ${CMAKE_BINARY_DIR}/test-runs)
+  foreach(engine sqlite postgres)
+    if(engine STREQUAL "sqlite")
+      set(param SQLite)
+      set(env "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=sqlite;QX_TEST_SQLITE_SHARED_TEMPLATES=${QX_SQLITE_TEMPLATES}")
+    else()
+      set(param PostgreSQL)
+      set(env "QT_QPA_PLATFORM=offscreen;QX_TEST_ENGINE=postgres;QX_TEST_PG_SHARED_TEMPLATES=qxt_shared")
+    endif()
+    set(reports ${run}/${part}_reports)
+    file(MAKE_DIRECTORY ${reports})
+    list(APPEND env "QX_TEST_SHARD_REPORTS=${reports}")
+    foreach(shard IN LISTS shards)
+      file(MAKE_DIRECTORY ${run}/${part}_${shard}_${engine})
+      _qx_entry(acc ${part}_${shard}_${engine} ${program}
+                "--qx_sources=${files} --gtest_filter=*.${shard}/${param}" "${env}" ${engine} 600
+                ${run}/${part}_${shard}_${engine} SETS ${part}_shards_${engine})
+    endforeach()
+    if(summary)
+      file(MAKE_DIRECTORY ${run}/${part}_${summary}_${engine})
+      _qx_entry(acc ${part}_${summary}_${engine} ${program}
+                "--qx_sources=${files} --gtest_filter=*.${summary}/${param}" "${env}" ${engine} 120
+                ${run}/${part}_${summary}_${engine} REQUIRES ${part}_shards_${engine})
+    endif()
+  endforeach()
+  set(${out} "${acc}" PARENT_SCOPE)
 endfunction()
 
 # The entries of a group's program, appended to the variables named by
@@ -257,7 +312,11 @@ function(_qx_test_entries program parts parts_out programs_out)
     list(GET info 0 kind)
     list(GET info 1 files)
     list(GET info 2 dir)
-    if(kind STREQUAL "db")
+    get_property(shards GLOBAL PROPERTY QX_TEST_SHARDS_${part})
+    if(shards)
+      _qx_shard_entries(by_part ${program} ${part} "${files}")
+      _qx_shard_entries(by_program ${program} ${part} "${files}")
+    elseif(kind STREQUAL "db")
       list(APPEND db_files ${files})
       foreach(engine IN LISTS engines)
         _qx_entry(by_part ${part}_${engine} ${program} "--qx_sources=${files} ${${engine}_filter}"

@@ -300,7 +300,7 @@ QString WyjasnienieNiezweryfikowanychDokumentow()
 {
     return QStringLiteral(
         "Wyjaśnienie ostrzeżenia|"
-        "Program QX-PeLtO dla Windows po aktualizacji do wersji 7.806 podjął próbę automatycznego przypisania do "
+        "Program QX-PeLtO po aktualizacji do wersji 7.806 podjął próbę automatycznego przypisania do "
         "operacji przyjęcia środka trwałego dokumentu zakupu oraz dokumentów do operacji modernizacji środka "
         "trwałego, jak też i do dokumentów wydatków na środek trwały.|"
         "Aby rozliczać środek trwały zgodnie z art 24d PDOF, przypisania te należy zweryfikować: dla operacji "

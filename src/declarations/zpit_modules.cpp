@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/zpit_modules.h"
+#include "declarations/advance_scale.h"
 #include "core/common/calendar.h"
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
@@ -7,6 +8,7 @@
 #include "declarations/predicates.h"
 #include "declarations/register_sums.h"
 #include "owners/income_by_months.h"
+#include "owners/tax_year_values.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
@@ -89,6 +91,8 @@ public:
                  "Ewidencja 2001010035"),
             pole("KwotyZwiekszajace", "Kwoty zwiększające podstawę opodatkowania", c, "9", RodzajPola::Kwota, true,
                  "Ewidencja 2001010049"),
+            pole("ZdrowotnaOdDochodu", "Składki na ubezpieczenie zdrowotne odliczone od dochodu", c, "9a",
+                 RodzajPola::Kwota, true, "Ewidencja 2001010052"),
             pole("Podstawa", "Podstawa obliczenia podatku (po zaokrągleniu)", c, "10", RodzajPola::Kwota, true),
             pole("Podatek", liniowy_ ? "Podatek według stawki 19 %" : "Podatek według skali", d, "11",
                  RodzajPola::Kwota, true),
@@ -99,6 +103,9 @@ public:
             pole("KwotaDoZaplaty", "Zaliczka do zapłaty", d, "15", RodzajPola::Kwota, true),
         };
         p[2].Zapamietywane = true;
+        // Only the linear rate takes the health contribution off the income.
+        if (!liniowy_)
+            p.removeIf([](const TPoleFormularza& f) { return f.Id == QLatin1String("ZdrowotnaOdDochodu"); });
         p += PolaParametrowDeklaracji();
         return p;
     }
@@ -121,25 +128,50 @@ public:
             komunikaty.append({QStringLiteral("Księga"), QStringLiteral("E"), QStringLiteral("BrakDochodu"),
                                QStringLiteral("Nie udało się odczytać dochodu z księgi."), {}, {}, {}, {}});
         }
-        // The scale's tax is reduced by the health contribution only for the
-        // years before 2022 (art. 27b of the PIT act); since then it is not.
-        const bool zdrowotnaOdPodatku = liniowy_ || od.year() < 2022;
-        Currency straty, spoleczne, zwiekszajace, zdrowotna;
+        // Until 2021 the health contribution comes off the tax (art. 27b of
+        // the PIT act, for the linear rate too). From 2022 the scale's tax
+        // keeps it; the linear rate takes what was paid off the income up to
+        // the year's limit (art. 30c ust. 2 pkt 3), in 2022 from the advance
+        // for June on (the act of 9 June 2022).
+        const int rok = od.year();
+        const bool zdrowotnaOdPodatku = rok < 2022;
+        const bool zdrowotnaOdDochodu = liniowy_ && rok >= 2022 && koniec >= QDate(2022, 6, 1);
+        Currency straty, spoleczne, zwiekszajace, zdrowotna, zdrowotnaOdDochodowej;
         try {
             straty = zEwidencji(c, k.IdPodatnika, EwidencjaStrat, koniec);
             spoleczne = zEwidencji(c, k.IdPodatnika, EwidencjaSpolecznych, koniec);
             zwiekszajace = zEwidencji(c, k.IdPodatnika, EwidencjaZwiekszajacych, koniec);
             if (zdrowotnaOdPodatku)
                 zdrowotna = zEwidencji(c, k.IdPodatnika, EwidencjaZdrowotnych, koniec);
+            if (zdrowotnaOdDochodu) {
+                zdrowotnaOdDochodowej = zEwidencji(c, k.IdPodatnika, EwidencjaZdrowotnych, koniec);
+                const auto rokowe = owners::ParametryRokuUdzialowcow(c, rok);
+                if (!rokowe)
+                    komunikaty.append({QStringLiteral("Limit"), QStringLiteral("E"), QStringLiteral("BrakLimitu"),
+                                       QStringLiteral("Brak limitu odliczenia składki zdrowotnej dla roku ")
+                                           + QString::number(rok) + u'.',
+                                       {}, {}, {}, {}});
+                zdrowotnaOdDochodowej = std::min(zdrowotnaOdDochodowej,
+                                                 rokowe ? rokowe->LimitZdrowotnejLiniowej : Currency());
+            }
         } catch (const qx::db::DbError&) {
             komunikaty.append({QStringLiteral("Ewidencje"), QStringLiteral("E"), QStringLiteral("BrakEwidencji"),
                                QStringLiteral("Nie udało się odczytać ewidencji odliczeń."), {}, {}, {}, {}});
         }
-        Currency podstawa = Zaokraglij(suma.Dochod - straty - spoleczne + zwiekszajace, Zloty);
+        Currency podstawa =
+            Zaokraglij(suma.Dochod - straty - spoleczne - zdrowotnaOdDochodowej + zwiekszajace, Zloty);
         if (podstawa < Currency())
             podstawa = Currency();
-        const Currency podatek = liniowy_ ? Currency::multiply(podstawa, Currency::fromRaw(1900), Grosz)
-                                          : zeSkali(k, podstawa, od.year());
+        Currency podatek;
+        if (liniowy_) {
+            podatek = Currency::multiply(podstawa, Currency::fromRaw(1900), Grosz);
+        } else if (const auto skala = SkalaZaliczki(c, koniec)) {
+            podatek = PodatekZaliczki(*skala, podstawa);
+        } else {
+            // Before the advances' own scale: the year's, whose reducing
+            // amount was then one for the year and the advances alike.
+            podatek = zeSkali(k, podstawa, rok);
+        }
         const Currency poZdrowotnej = std::max(Currency(), podatek - zdrowotna);
         const Currency zaplacone = ZaplaconeZaliczki(c, liniowy_ ? 9 : 1, k.IdPodatnika, kwartalnie
                                                                                       ? PoczatekKwartalu(od.year(), od.month())
@@ -156,6 +188,8 @@ public:
         w[QStringLiteral("Straty")] = kwota(straty);
         w[QStringLiteral("SkladkiSpoleczne")] = kwota(spoleczne);
         w[QStringLiteral("KwotyZwiekszajace")] = kwota(zwiekszajace);
+        if (liniowy_)
+            w[QStringLiteral("ZdrowotnaOdDochodu")] = kwota(zdrowotnaOdDochodowej);
         w[QStringLiteral("Podstawa")] = kwota(podstawa, 0);
         w[QStringLiteral("Podatek")] = kwota(podatek);
         w[QStringLiteral("SkladkaZdrowotna")] = kwota(zdrowotna);
@@ -211,6 +245,7 @@ Currency ZaplaconeZaliczki(qx::db::Connection& c, int typ, int idUdzialowca, con
 
 void registerAdvanceModules()
 {
+    registerAdvanceScaleSteps();
     ZarejestrujModulFormularza(QStringLiteral("ZPIT-5L"), [] { return std::make_unique<ModulZaliczki>(true); });
     ZarejestrujModulFormularza(QStringLiteral("ZPIT-5"), [] { return std::make_unique<ModulZaliczki>(false); });
     qx::schema::StepRegistry::instance().add(

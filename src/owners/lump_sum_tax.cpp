@@ -13,13 +13,9 @@ namespace {
 
 using qx::db::Params;
 
-// The report's order of the rates: index into st1..st6 and the label.
-struct TPozycjaStawki {
-    int Kolumna;        // 0 for st1
-    const char* Etykieta;
-};
-constexpr std::array<TPozycjaStawki, 6> Pozycje = {{{4, "20.0 %"}, {3, "17.0 %"}, {0, "8.5 %"},
-                                                    {1, "5.5 %"},  {2, "3.0 %"},  {5, "10.0 %"}}};
+// The report's order of the rates: index into st1..st6 (0 for st1). Each
+// row is labelled with the rate typed for its column in the year.
+constexpr std::array<int, 6> Pozycje = {4, 3, 0, 1, 2, 5};
 
 const Currency Grosz = Currency::fromGrosze(1);
 const Currency Sto = Currency::fromWhole(100);
@@ -31,6 +27,11 @@ QString n(Currency v, int szerokosc)
 
 class TRaport {
 public:
+    explicit TRaport(const std::array<Currency, 6>& stawki)
+    {
+        for (size_t i = 0; i < Pozycje.size(); ++i)
+            Etykiety[i] = EtykietaStawki(stawki[static_cast<size_t>(Pozycje[i])]);
+    }
     void zwykla(const QString& t) { Linie.append({t, false}); }
     void gruba(const QString& t) { Linie.append({t, true}); }
     void pusta() { zwykla(QString()); }
@@ -38,9 +39,9 @@ public:
     void stawki(const std::array<Currency, 6>& wartosci)
     {
         for (size_t i = 0; i < Pozycje.size(); ++i)
-            zwykla(QString::fromLatin1(Pozycje[i].Etykieta).rightJustified(29) + QStringLiteral("     ")
-                   + n(wartosci[i], 13));
+            zwykla(Etykiety[i].rightJustified(29) + QStringLiteral("     ") + n(wartosci[i], 13));
     }
+    std::array<QString, 6> Etykiety;
     QList<TLiniaWyniku> Linie;
 };
 
@@ -85,7 +86,45 @@ Currency odliczenia(qx::db::Connection& c, int pierwsza, int druga, int udzialow
                       {pierwsza, druga, udzialowiec, o.Od, o.Do});
 }
 
+// The firm's lump-sum revenue by rate column between two days.
+std::array<Currency, 6> sumyStawek(qx::db::Connection& c, int idFirmy, const QDate& a, const QDate& b)
+{
+    std::array<Currency, 6> sumy{};
+    qx::db::Result s = c.exec(
+        QStringLiteral("select sum(coalesce(st1, 0)), sum(coalesce(st2, 0)), sum(coalesce(st3, 0)),"
+                       " sum(coalesce(st4, 0)), sum(coalesce(st5, 0)), sum(coalesce(st6, 0))"
+                       " from rv_v_zapis_ryczalt where id_firmy = ? and data_zapisu between ? and ?"),
+        Params(QVariantList{idFirmy, a, b}));
+    if (!s.eof())
+        for (int k = 0; k < 6; ++k)
+            sumy[static_cast<size_t>(k)] = Currency::fromStored(s.value(k));
+    return sumy;
+}
+
 } // namespace
+
+QString EtykietaStawki(Currency stawka)
+{
+    const int miejsca = stawka.raw() % (Currency::Scale / 10) == 0 ? 1 : 2;
+    return QString::number(stawka.toDouble(), 'f', miejsca) + QStringLiteral(" %");
+}
+
+Currency PrzychodRyczaltowy(qx::db::Connection& c, int idUdzialowca, const QDate& od, const QDate& doDnia)
+{
+    Currency suma;
+    for (const TOkresDzialalnosci& d :
+         DzialalnosciZDatami(c, idUdzialowca, 3, QDate(doDnia.year(), doDnia.month(), 1))) {
+        const QDate a = std::max(d.Od, od);
+        const QDate b = std::min(d.Do, doDnia);
+        if (a > b)
+            continue;
+        Currency firma;
+        for (Currency v : sumyStawek(c, d.IdFirmy, a, b))
+            firma += v;
+        suma += Currency::mulDiv(firma, d.Procent, Sto, Grosz);
+    }
+    return suma;
+}
 
 TOkresObliczenia OkresObliczenia(const TZadanieRyczaltu& z)
 {
@@ -121,7 +160,7 @@ TWynikRyczaltu ObliczRyczalt(qx::db::Connection& c, const TZadanieRyczaltu& z)
     const bool narastajaco = z.Narastajaco || z.Rodzaj == u'R';
     const TOkresObliczenia okres = OkresObliczenia(z);
     const int y = z.MiesiacRoboczy.year();
-    TRaport r;
+    TRaport r(z.Stawki);
     r.gruba(narastajaco ? QStringLiteral(" NARASTAJĄCE OBLICZENIE PODATKU ZRYCZAŁTOWANEGO")
                         : QStringLiteral(" ZALICZKOWE OBLICZENIE PODATKU ZRYCZAŁTOWANEGO"));
     r.gruba(naglowekOkresu(z));
@@ -168,20 +207,10 @@ TWynikRyczaltu ObliczRyczalt(qx::db::Connection& c, const TZadanieRyczaltu& z)
         r.pusta();
         const QDate a = std::max(d.Od, okres.Od);
         const QDate b = std::min(d.Do, okres.Do);
-        std::array<Currency, 6> sumy{};
-        {
-            qx::db::Result s = c.exec(
-                QStringLiteral("select sum(coalesce(st1, 0)), sum(coalesce(st2, 0)), sum(coalesce(st3, 0)),"
-                               " sum(coalesce(st4, 0)), sum(coalesce(st5, 0)), sum(coalesce(st6, 0))"
-                               " from rv_v_zapis_ryczalt where id_firmy = ? and data_zapisu between ? and ?"),
-                Params(QVariantList{d.IdFirmy, a, b}));
-            if (!s.eof())
-                for (int k = 0; k < 6; ++k)
-                    sumy[static_cast<size_t>(k)] = Currency::fromStored(s.value(k));
-        }
+        const std::array<Currency, 6> sumy = sumyStawek(c, d.IdFirmy, a, b);
         std::array<Currency, 6> wartosci{};
         for (size_t i = 0; i < Pozycje.size(); ++i)
-            wartosci[i] = Currency::mulDiv(sumy[static_cast<size_t>(Pozycje[i].Kolumna)], udzial, Sto, Grosz);
+            wartosci[i] = Currency::mulDiv(sumy[static_cast<size_t>(Pozycje[i])], udzial, Sto, Grosz);
         r.zwykla(QStringLiteral("  Przychód w stawkach podatkowych ") + n(suma(wartosci), 13));
         r.stawki(wartosci);
         r.pusta();
@@ -190,18 +219,31 @@ TWynikRyczaltu ObliczRyczalt(qx::db::Connection& c, const TZadanieRyczaltu& z)
     }
 
     const Currency S = suma(R);
-    const Currency D = odliczenia(c, 2001011001, 2001011002, z.IdUdzialowca, okres);
-    const Currency E = odliczenia(c, 2001011101, 2001011102, z.IdUdzialowca, okres);
+    Currency D = odliczenia(c, 2001011001, 2001011002, z.IdUdzialowca, okres);
+    Currency E;
+    if (y >= 2022) {
+        // The health contributions paid: half off the revenue, none off the tax.
+        D += Currency::mulDiv(odliczenia(c, 2001011101, 2001011101, z.IdUdzialowca, okres), Currency::fromWhole(1),
+                              Currency::fromWhole(2), Grosz);
+        E = odliczenia(c, 2001011102, 2001011102, z.IdUdzialowca, okres);
+    } else {
+        E = odliczenia(c, 2001011101, 2001011102, z.IdUdzialowca, okres);
+    }
     const Currency krokPrzychodu = y >= 2006 ? Currency::fromWhole(1) : Grosz;
     const Currency krokPodatku = y >= 2006 ? Currency::fromWhole(1) : Currency::fromGrosze(10);
     std::array<Currency, 6> U{}, O{}, P{}, T{};
     Currency N;
     if (S > Currency()) {
+        // Each rate's share of the deduction is the rounded share of the
+        // revenue up to it less the one before it, so the shares add up to D.
+        Currency narastajaco, przydzielone;
         for (size_t i = 0; i < R.size(); ++i) {
             U[i] = Currency::mulDiv(R[i], Sto, S);
-            O[i] = Currency::mulDiv(D, R[i], S, Grosz);
+            narastajaco += R[i];
+            O[i] = Currency::mulDiv(D, narastajaco, S, Grosz) - przydzielone;
+            przydzielone += O[i];
             P[i] = Zaokraglij(R[i] - O[i], krokPrzychodu);
-            T[i] = Currency::mulDiv(P[i], z.Stawki[static_cast<size_t>(Pozycje[i].Kolumna)], Sto, Grosz);
+            T[i] = Currency::mulDiv(P[i], z.Stawki[static_cast<size_t>(Pozycje[i])], Sto, Grosz);
         }
         N = std::max(Zaokraglij(suma(T) - E, krokPodatku), Currency());
     }
@@ -225,7 +267,7 @@ TWynikRyczaltu ObliczRyczalt(qx::db::Connection& c, const TZadanieRyczaltu& z)
     const QString kreski = QStringLiteral(" ------     ---------    -------     ----------");
     r.zwykla(kreski);
     for (size_t i = 0; i < Pozycje.size(); ++i)
-        r.zwykla(QStringLiteral(" ") + QString::fromLatin1(Pozycje[i].Etykieta).rightJustified(6)
+        r.zwykla(QStringLiteral(" ") + r.Etykiety[i].rightJustified(6)
                  + QStringLiteral("   ") + n(R[i], 13) + n(Zaokraglij(U[i], Grosz), 8) + QStringLiteral(" % ")
                  + n(O[i], 13));
     r.zwykla(kreski);

@@ -9,6 +9,7 @@
 #include "owners/income_by_months.h"
 #include "owners/owner_record.h"
 #include "owners/owner_schema.h"
+#include "owners/tax_year_values.h"
 #include "owners/zus_settlement.h"
 #include "schema/schema.h"
 #include <mutex>
@@ -40,6 +41,7 @@ void registerServices()
                    {}});
         registerOwnerSchemaSteps(steps);
         registerZusSettlementSteps(steps);
+        registerTaxYearSteps();
         registerOwnerProcedures();
         registerIncomeProcedure();
         registerDeductionProcedures();

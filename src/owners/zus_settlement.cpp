@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The owners' contributions (art. 18 ust. 8, 16 and 20 ust. 3 of the
-// social-insurance act, art. 79 and 81 of the health-care act as in force
-// until 2021, FP by art. 104 of the employment-promotion act) and the
-// gathering of a firm's or an owner's settlement.
+// social-insurance act, art. 79 and 81 of the health-care act: until
+// January 2022 on the base of the ZUS data, from February 2022 the owner's
+// own by his form of taxation, owners/health_contribution.h; FP by art. 104
+// of the employment-promotion act) and the gathering of a firm's or an
+// owner's settlement.
 #include "owners/zus_settlement.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
+#include "owners/health_contribution.h"
 #include "platform/db/connection.h"
 #include <QSettings>
 #include <algorithm>
@@ -95,23 +98,27 @@ void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate
     // rows are sorted by name.
     const QString ubezpieczony = QStringLiteral(
         "(i.OEMERYTALNE = 1 or i.ORENTOWE = 1 or i.OZDROWOTNE = 1 or i.OWYPADKOWE = 1 or i.OCHOROBOWE = 1)");
-    const QString kolumny = QStringLiteral("select i.ID_PRACOWNIKA, i.PUER, i.SEP, i.SEU, i.SRP, i.SRU, i.SCU, i.SWP ");
+    // FP and FGŚP take the base before the year's cap (a line's
+    // PODSTAWA_FUNDUSZY; a bill is never capped).
+    const QString kolumny = QStringLiteral("select i.ID_PRACOWNIKA, i.PUER, i.SEP, i.SEU, i.SRP, i.SRU, i.SCU, i.SWP, ");
     const QString sql =
-        QStringLiteral("select p.NAZWISKO, p.IMIE_1, p.PESEL, s.PUER, s.SEP, s.SEU, s.SRP, s.SRU, s.SCU, s.SWP from "
-                       "(select i.ID_PRACOWNIKA, CAST(SUM(i.PUER) AS BIGINT) PUER, CAST(SUM(i.SEP) AS BIGINT) SEP, "
+        QStringLiteral("select p.NAZWISKO, p.IMIE_1, p.PESEL, s.PUER, s.SEP, s.SEU, s.SRP, s.SRU, s.SCU, s.SWP, s.FUNDUSZE "
+                       "from (select i.ID_PRACOWNIKA, CAST(SUM(i.PUER) AS BIGINT) PUER, CAST(SUM(i.SEP) AS BIGINT) SEP, "
                        "CAST(SUM(i.SEU) AS BIGINT) SEU, CAST(SUM(i.SRP) AS BIGINT) SRP, CAST(SUM(i.SRU) AS BIGINT) SRU, "
-                       "CAST(SUM(i.SCU) AS BIGINT) SCU, CAST(SUM(i.SWP) AS BIGINT) SWP from (")
+                       "CAST(SUM(i.SCU) AS BIGINT) SCU, CAST(SUM(i.SWP) AS BIGINT) SWP, "
+                       "CAST(SUM(i.FUNDUSZE) AS BIGINT) FUNDUSZE from (")
         + kolumny
-        + QStringLiteral("from RV_LISTA_PLAC l cross join RV_POZYCJA_LISTY_PLAC i where l.DATA_LISTY between ? and ? "
-                         "and i.TYP_NAGLOWKA = 1 and i.ID_NAGLOWKA = l.ID and ")
+        + QStringLiteral("i.PODSTAWA_FUNDUSZY FUNDUSZE from RV_LISTA_PLAC l cross join RV_POZYCJA_LISTY_PLAC i "
+                         "where l.DATA_LISTY between ? and ? and i.TYP_NAGLOWKA = 1 and i.ID_NAGLOWKA = l.ID and ")
         + ubezpieczony + QStringLiteral(" union all ") + kolumny
-        + QStringLiteral("from RV_POZYCJA_LISTY_PLAC i where i.TYP_NAGLOWKA = 2 and i.RACHUNEK_DATA between ? and ? and ")
+        + QStringLiteral("i.PUER FUNDUSZE from RV_POZYCJA_LISTY_PLAC i where i.TYP_NAGLOWKA = 2 and "
+                         "i.RACHUNEK_DATA between ? and ? and ")
         + ubezpieczony
         + QStringLiteral(") i group by i.ID_PRACOWNIKA) s join PRACOWNIK p on p.ID_PRACOWNIKA = s.ID_PRACOWNIKA "
                          "where p.ID_FIRMY = ? order by p.NAZWISKO, p.IMIE_1, p.ID_PRACOWNIKA");
     const payroll::TStawkiZUS& st = payroll::BiezaceStawkiZUS;
     const Currency fp = Kwota(k, 1), fgsp = Kwota(k, 2);
-    Currency puerFP, puer;
+    Currency puerFP, fundusze;
     c.forEachRow(sql, parametry({od, doDnia, od, doDnia, idFirmy}), [&](const qx::db::RowView& r) {
         auto v = [&r](int i) { return Currency::fromRaw(r.integer(i)); };
         TUbezpieczonyZUS u{r.text(0), r.text(1), r.text(2), QStringLiteral("0110"), v(3), {}, v(4) + v(5),
@@ -122,15 +129,16 @@ void pracownicy(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate
         dodaj(k, 16, v(7));
         dodaj(k, 17, v(8));
         dodaj(k, 7, v(9));
-        puer += u.Podstawa;
-        if (u.Podstawa >= st.Placa_Minimalna) {
-            puerFP += u.Podstawa;
-            u.FP = procent(fp, u.Podstawa);
+        const Currency podstawaFunduszy = v(10);
+        fundusze += podstawaFunduszy;
+        if (podstawaFunduszy >= st.Placa_Minimalna) {
+            puerFP += podstawaFunduszy;
+            u.FP = procent(fp, podstawaFunduszy);
         }
         lista << std::move(u);
     });
     dodaj(k, 5, procent(fp, puerFP));
-    dodaj(k, 6, procent(fgsp, puer));
+    dodaj(k, 6, procent(fgsp, fundusze));
 }
 
 } // namespace
@@ -194,12 +202,14 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
     struct Osoba {
         int id;
         bool tylkoZdrowotne;
+        bool wspolpracujacy;
         TUbezpieczeniaUdzialowca u;
         TUbezpieczonyZUS dane;
     };
     QList<Osoba> osoby;
     for (; !r.eof(); r.next()) {
-        Osoba o{r.value(0).toInt(), r.value(1).toString().startsWith(u'Z'), {}, {}};
+        Osoba o{r.value(0).toInt(), r.value(1).toString().startsWith(u'Z'), r.value(1).toString().startsWith(u'W'),
+                {}, {}};
         o.u = {r.value(7).toInt() != 0, r.value(8).toInt() != 0, r.value(9).toInt() != 0, r.value(10).toInt() != 0,
                r.value(11).toInt() != 0, r.value(12).toInt() != 0, r.value(2).isNull() ? 1 : r.value(2).toInt()};
         if (o.tylkoZdrowotne)
@@ -216,8 +226,16 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
             const Currency s = o.tylkoZdrowotne ? Currency()
                                                 : podstawy(c, o.id, od).value_or(standard).Spoleczne;
             const int dni = o.tylkoZdrowotne ? 0 : dniSwiadczen(c, o.id, od, doDnia);
-            const TSkladkiUdzialowca sk =
+            TSkladkiUdzialowca sk =
                 ObliczSkladkiUdzialowca(s, dni, o.u, standard, payroll::BiezaceStawkiZUS, rozl.StopaWypadkowa);
+            Currency podstawaZdrowotna = standard.Zdrowotne * std::int64_t(std::max(o.u.Krotnosc, 0));
+            // The owner's own health contribution from his taxation; a
+            // co-worker's stays on the base of the ZUS data.
+            if (o.u.Zdrowotne && !o.wspolpracujacy)
+                if (const auto z = SkladkaZdrowotnaUdzialowca(c, o.id, od, payroll::BiezaceStawkiZUS.Zdrowotne_P)) {
+                    sk.Zdrowotne = z->Skladka;
+                    podstawaZdrowotna = z->Podstawa;
+                }
             dodaj(kwoty, 9, sk.Emerytalne);
             dodaj(kwoty, 10, sk.Rentowe);
             dodaj(kwoty, 11, sk.Chorobowe);
@@ -226,7 +244,7 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
             dodaj(kwoty, 14, sk.Zdrowotne);
             o.dane.Podstawa = sk.Podstawa;
             if (o.u.Zdrowotne)
-                o.dane.PodstawaZdrowotna = standard.Zdrowotne * std::int64_t(std::max(o.u.Krotnosc, 0));
+                o.dane.PodstawaZdrowotna = podstawaZdrowotna;
             o.dane.Emerytalne = sk.Emerytalne;
             o.dane.Rentowe = sk.Rentowe;
             o.dane.Chorobowe = sk.Chorobowe;

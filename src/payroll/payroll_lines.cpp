@@ -108,6 +108,7 @@ const QList<Kolumna>& kolumny()
         QX_KWOTA("PUER", PUER),
         QX_KWOTA("POOP", POOP),
         QX_KWOTA("PUZD", PUZD),
+        QX_KWOTA("PODSTAWA_FUNDUSZY", PodstawaFunduszy),
         QX_FLAGA("OEMERYTALNE", OEmerytalne),
         QX_FLAGA("ORENTOWE", ORentowe),
         QX_FLAGA("OCHOROBOWE", OChorobowe),
@@ -144,37 +145,46 @@ Currency suma(qx::db::Connection& c, const QString& kody, int idPozycji)
 
 QString ZapytanieWczesniejszychPozycji()
 {
-    return QStringLiteral("select cast(sum(p.BRUTTO) as bigint), cast(sum(p.SEU + p.SRU + p.SCU) as bigint), "
-                          "cast(sum(p.KOSZT_UZYSKANIA) as bigint) from RV_POZYCJA_LISTY_PLAC p "
+    return QStringLiteral("select cast(sum(case when l.DATA_LISTY < ? then p.BRUTTO else 0 end) as bigint), "
+                          "cast(sum(case when l.DATA_LISTY < ? then p.SEU + p.SRU + p.SCU else 0 end) as bigint), "
+                          "cast(sum(case when l.DATA_LISTY < ? then p.KOSZT_UZYSKANIA else 0 end) as bigint), "
+                          "cast(sum(p.PUER) as bigint) from RV_POZYCJA_LISTY_PLAC p "
                           "join RV_LISTA_PLAC l on l.ID = p.ID_NAGLOWKA where p.ID_PRACOWNIKA = ? and "
-                          "p.TYP_NAGLOWKA = 1 and l.ID <> ? and l.DATA_LISTY >= ? and l.DATA_LISTY < ?");
+                          "p.TYP_NAGLOWKA = 1 and l.ID <> ? and l.DATA_LISTY >= ? and "
+                          "(l.DATA_LISTY < ? or (l.DATA_LISTY = ? and l.ID < ?))");
 }
 
 TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy)
 {
     TStawkaPodatku w;
     const int rok = dataListy.year();
+    // The month that crosses a bracket has been taxed in parts since 2020
+    // (art. 32 ust. 1 of the income-tax act in its wording from then on).
+    w.Progresja = dataListy >= QDate(2020, 1, 1);
+    const QDate granica = w.Progresja ? dataListy.addDays(1) : QDate(rok, dataListy.month(), 1);
     auto r = c.exec(ZapytanieWczesniejszychPozycji(),
-                    qx::db::Params(QVariantList{idPracownika, idListy, QDate(rok, 1, 1),
-                                                QDate(rok, dataListy.month(), 1)}));
+                    qx::db::Params(QVariantList{granica, granica, granica, idPracownika, idListy, QDate(rok, 1, 1),
+                                                dataListy, dataListy, idListy}));
     if (!r.eof()) {
         w.Brutto = Currency::fromStored(r.value(0));
         w.Skladki = Currency::fromStored(r.value(1));
         w.Koszty = Currency::fromStored(r.value(2));
+        w.PodstawaEmerytalna = Currency::fromStored(r.value(3));
     }
     w.Podstawa = w.Brutto - w.Skladki - w.Koszty;
-    // Whole złoty, cut towards zero.
-    const qint64 zlote = w.Podstawa.raw() / 10000;
-    auto s = c.exec(QStringLiteral("select STAWKA from RV_STAWKA_PD where WARTOSC_OD <= ? and ROK = ? "
-                                   "order by WARTOSC_OD desc limit 1"),
-                    qx::db::Params(QVariantList{qlonglong(zlote * 10000), rok}));
-    if (s.eof())
-        s = c.exec(QStringLiteral("select STAWKA from RV_STAWKA_PD where ROK = ? order by WARTOSC_OD asc limit 1"),
-                   qx::db::Params(QVariantList{rok}));
-    if (s.eof())
+    w.Skala = SkalaPodatku(c, dataListy);
+    if (w.Skala.Progi.isEmpty()) {
         w.BrakSkali = true;
-    else
-        w.Stawka = Currency::fromStored(s.value(0));
+        w.Progresja = false;
+        return w;
+    }
+    // The bracket of the base cut to whole złoty towards zero; below every
+    // bracket the lowest.
+    const Currency zlote = Currency::fromRaw(w.Podstawa.raw() / 10000 * 10000);
+    w.Stawka = w.Skala.Progi.first().Stawka;
+    for (const TProgPodatku& p : std::as_const(w.Skala.Progi))
+        if (p.Od <= zlote)
+            w.Stawka = p.Stawka;
     return w;
 }
 
@@ -212,7 +222,7 @@ Currency ObliczBrutto(const TPozycjaListy& p, const TSumySwiadczen& s)
 }
 
 TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& sumy, const TStawkiZUS& stawki,
-                            const QDate& dataListy)
+                            const QDate& dataListy, const TStawkaPodatku& rok)
 {
     p.Brutto = ObliczBrutto(p, sumy);
     TSkladnikiZUS s;
@@ -235,7 +245,18 @@ TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& sumy, const 
     s.SumaZasilkowRodzinnych = p.ZasilkiRodzinneKwota + p.ZasilkiPielegnacyjneKwota + p.ZasilekWychowawczy;
     s.DataObliczenia = dataListy;
     s.Na_Konto_Wszystko = p.NaKontoWszystko;
+    // Art. 19 ust. 1 of the social-insurance system act: one year's base.
+    if (stawki.Roczny_Limit_Podstawy > Currency())
+        s.PozostalyLimitPodstawy = stawki.Roczny_Limit_Podstawy - rok.PodstawaEmerytalna;
+    const bool progi = rok.Progresja && !p.StawkaWymuszona && !rok.Skala.Progi.isEmpty();
+    if (progi) {
+        s.Progi = rok.Skala.Progi;
+        s.DochodWczesniejszy = rok.Podstawa;
+    }
     ObliczSkladkiZUS(s, stawki);
+    if (progi)
+        p.StawkaPodatku = s.Stawka_Podatku;
+    p.PodstawaFunduszy = s.PodstawaFunduszy;
     p.SEP = s.SEP;
     p.SEU = s.SEU;
     p.SRP = s.SRP;
@@ -298,8 +319,20 @@ TPozycjaListy WczytajPozycje(qx::db::Connection& c, int id)
 }
 
 int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate& okresOd, const QDate& okresDo,
-                       const std::function<int()>& noweId)
+                       const std::function<int()>& noweId, const QDate& dataNowej)
 {
+    // The full monthly reducing amount follows the scale of the new date.
+    Currency stara, nowaKwota;
+    if (dataNowej.isValid()) {
+        auto d = c.exec(QStringLiteral("select DATA_LISTY from RV_LISTA_PLAC where ID = ?"),
+                        qx::db::Params(QVariantList{zrodlo}));
+        const QDate dataZrodla = d.eof() ? QDate() : d.value(0).toDate();
+        if (dataZrodla.isValid()) {
+            stara = SkalaPodatku(c, dataZrodla).KwotaZmniejszajaca;
+            const TSkalaPodatku n = SkalaPodatku(c, dataNowej);
+            nowaKwota = n.Progi.isEmpty() ? stara : n.KwotaZmniejszajaca;
+        }
+    }
     QList<int> id;
     for (auto r = c.exec(QStringLiteral("select ID from RV_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ID_NAGLOWKA = ? "
                                         "order by ID"),
@@ -314,6 +347,8 @@ int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate&
         p.PremiaInnaDo = okresDo;
         for (Currency& k : p.PIT4)
             k = Currency();
+        if (stara > Currency() && p.OdliczenieOdPodatku == stara)
+            p.OdliczenieOdPodatku = nowaKwota;
         WstawPozycje(c, p, true);
     }
     return int(id.size());

@@ -33,16 +33,34 @@ const QString Kreska = QStringLiteral("   ------   ");
 
 std::optional<TSumyZestawieniaListy> WczytajSumyZestawienia(qx::db::Connection& c, int idListy)
 {
+    auto l = c.exec(QStringLiteral("select DATA_LISTY, ID_FIRMY from RV_LISTA_PLAC where ID = ?"),
+                    Params(QVariantList{idListy}));
+    if (l.eof())
+        return std::nullopt;
+    const QDate data = l.value(0).toDate();
+    const QDate od = data.isValid() ? QDate(data.year(), data.month(), 1) : QDate();
+    const QDate doDnia = data.isValid() ? od.addMonths(1).addDays(-1) : QDate();
+    // FP is due for an employee whose month's base is at least the minimum
+    // wage (art. 104 ust. 1 of the employment-promotion act); it and FGŚP
+    // (art. 29 ust. 1 of the act on employees' claims) take the base
+    // without the year's cap.
+    const Currency placaMinimalna = data.isValid() ? PlacaMinimalna(c, data) : Currency();
     auto r = c.exec(
         QStringLiteral(
             "select count(p.ID), sum(p.PUER), sum(p.PUCW), sum(p.PUZD), sum(p.SEU), sum(p.SRU), sum(p.SCU), sum(p.SEP), "
             "sum(p.SRP), sum(p.SWP), sum(p.ZUSU), sum(p.ZUSP), sum(p.UBEZPIECZENIE_ZDROWOTNE_POBRANE), sum(p.BRUTTO), "
             "sum(p.SKLADNIK_NIE_OBJETY_ZUS), sum(p.ZALICZKA_NA_PODATEK), sum(p.ZASILKI_RODZINNE_KWOTA), "
             "sum(p.ZASILKI_PIELEGNACYJNE_KWOTA), sum(p.ZASILEK_WYCHOWAWCZY), "
-            "sum(case when p.BRAK_FP = 0 then p.PUER else 0 end), sum(case when p.BRAK_FGSP = 0 then p.PUER else 0 end) "
+            "sum(case when p.BRAK_FP = 0 and coalesce(m.PODSTAWA, 0) >= ? then p.PODSTAWA_FUNDUSZY else 0 end), "
+            "sum(case when p.BRAK_FGSP = 0 then p.PODSTAWA_FUNDUSZY else 0 end) "
             "from RV_LISTA_PLAC l left join RV_POZYCJA_LISTY_PLAC p on p.ID_NAGLOWKA = l.ID and p.TYP_NAGLOWKA = 1 "
+            "left join (select q.ID_PRACOWNIKA, sum(q.PODSTAWA_FUNDUSZY) PODSTAWA from RV_POZYCJA_LISTY_PLAC q "
+            "join RV_LISTA_PLAC k on k.ID = q.ID_NAGLOWKA where q.TYP_NAGLOWKA = 1 and k.ID_FIRMY = ? "
+            "and k.DATA_LISTY >= ? and k.DATA_LISTY <= ? and q.ID_PRACOWNIKA in (select e.ID_PRACOWNIKA from "
+            "RV_POZYCJA_LISTY_PLAC e where e.ID_NAGLOWKA = ? and e.TYP_NAGLOWKA = 1) group by q.ID_PRACOWNIKA) m "
+            "on m.ID_PRACOWNIKA = p.ID_PRACOWNIKA "
             "where l.ID = ? group by l.ID"),
-        Params(QVariantList{idListy}));
+        Params(QVariantList{qlonglong(placaMinimalna.raw()), l.value(1), od, doDnia, idListy, idListy}));
     if (r.eof())
         return std::nullopt;
     TSumyZestawieniaListy s;

@@ -4,6 +4,7 @@
 #include "core/messages/emess_out.h"
 #include "core/rights/locked_periods.h"
 #include "platform/db/connection.h"
+#include <QMap>
 #include <algorithm>
 
 namespace qx::payroll {
@@ -57,12 +58,65 @@ void SprawdzRokNowegoProgu(int rok)
         throw EMessOut(QStringLiteral("Wybierz rok większy od 2000"));
 }
 
+namespace {
+
+// A bracket without a start date starts with its year.
+QDate poczatekProgu(const QVariant& data, int rok)
+{
+    const QDate d = data.toDate();
+    return d.isValid() ? d : QDate(rok, 1, 1);
+}
+
+} // namespace
+
 void SprawdzSkalePD(qx::db::Connection& c, int rok)
 {
-    if (c.exec(QStringLiteral("select ID from RV_STAWKA_PD where ROK = ? and WARTOSC_OD = 0"),
-               qx::db::Params(QVariantList{rok}))
-            .eof())
+    QMap<QDate, bool> odZera;
+    for (auto r = c.exec(QStringLiteral("select DATA_OD, WARTOSC_OD from RV_STAWKA_PD where ROK = ?"),
+                         qx::db::Params(QVariantList{rok}));
+         !r.eof(); r.next()) {
+        bool& zero = odZera[poczatekProgu(r.value(0), rok)];
+        zero = zero || Currency::fromStored(r.value(1)) == Currency();
+    }
+    if (odZera.isEmpty() || odZera.values().contains(false))
         throw EMessOut(QStringLiteral("Brak progu zaczynającego się od wartości 0"));
+}
+
+void SprawdzDateProgu(const QDate& data, int rok)
+{
+    if (!data.isValid() || data.year() != rok)
+        throw EMessOut(QStringLiteral("Data obowiązywania progu musi przypadać w roku %1").arg(rok));
+}
+
+TSkalaPodatku SkalaPodatku(qx::db::Connection& c, const QDate& data)
+{
+    const int rok = data.year();
+    struct Wiersz {
+        QDate od;
+        TProgPodatku prog;
+        Currency kwota;
+    };
+    QList<Wiersz> wiersze;
+    for (auto r = c.exec(QStringLiteral("select DATA_OD, WARTOSC_OD, STAWKA, KWOTA_ZMNIEJSZAJACA from RV_STAWKA_PD "
+                                        "where ROK = ?"),
+                         qx::db::Params(QVariantList{rok}));
+         !r.eof(); r.next())
+        wiersze.append({poczatekProgu(r.value(0), rok),
+                        {Currency::fromStored(r.value(1)), Currency::fromStored(r.value(2))},
+                        Currency::fromStored(r.value(3))});
+    TSkalaPodatku s;
+    for (const Wiersz& w : std::as_const(wiersze))
+        if (!s.DataOd.isValid() || (w.od <= data ? (s.DataOd > data || w.od > s.DataOd) : (s.DataOd > data && w.od < s.DataOd)))
+            s.DataOd = w.od;
+    for (const Wiersz& w : std::as_const(wiersze))
+        if (w.od == s.DataOd) {
+            s.Progi.append(w.prog);
+            if (w.prog.Od == Currency())
+                s.KwotaZmniejszajaca = w.kwota;
+        }
+    std::sort(s.Progi.begin(), s.Progi.end(),
+              [](const TProgPodatku& a, const TProgPodatku& b) { return a.Od < b.Od; });
+    return s;
 }
 
 std::optional<std::array<Currency, 6>> StawkiRyczaltuDlaRoku(qx::db::Connection& c, int rok)

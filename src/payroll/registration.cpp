@@ -60,6 +60,7 @@ void registerServices()
         addContractSteps(steps);
         addPayrollCardSteps(steps);
         addPayrollListSteps(steps);
+        addYearlyRuleSteps(steps);
         registerPayrollListProcedures();
         // An employee on a payroll line or a contract stays; otherwise his
         // data of this subsystem go with him.

@@ -50,15 +50,26 @@ struct Samochod {
     int Firma = 0;
     int Pojemnosc = 0;
     Currency Zuzycie;
+    bool Pracownika = false;
+    Currency ProcentVAT;
 };
 
 Samochod samochod(qx::db::Connection& c, int id)
 {
-    auto r = c.exec(QStringLiteral("SELECT ID_FIRMY, POJEMNOSC_SILNIKA, ZUZYCIE_PALIWA FROM RV_SAMOCHOD WHERE ID = ?"),
+    auto r = c.exec(QStringLiteral("SELECT ID_FIRMY, POJEMNOSC_SILNIKA, ZUZYCIE_PALIWA, TYP_UZYTKOWNIKA, PROCODLVAT "
+                                   "FROM RV_SAMOCHOD WHERE ID = ?"),
                     Params(QVariantList{id}));
     if (r.eof())
         return {};
-    return {qAbs(r.value(0).toInt()), r.value(1).toInt(), Currency::fromStored(r.value(2))};
+    return {qAbs(r.value(0).toInt()), r.value(1).toInt(), Currency::fromStored(r.value(2)),
+            r.value(3).toString().trimmed() == QStringLiteral("P"), Currency::fromStored(r.value(4))};
+}
+
+Currency procentKosztow(const Samochod& s, int rok)
+{
+    if (rok < 2019 || s.Pracownika)
+        return {};
+    return Currency::fromWhole(s.ProcentVAT >= Currency::fromWhole(100) ? 100 : 75);
 }
 
 QDate data(const QVariant& v)
@@ -111,9 +122,13 @@ QList<MiesiacRozliczenia> RozliczenieKosztow(qx::db::Connection& c, int idSamoch
                          Params(QVariantList{idSamochodu, s.Firma, od, doDnia}));
          !r.eof(); r.next())
         koszty[r.value(0).toDate().month()] += Currency::fromStored(r.value(1));
+    const Currency procent = procentKosztow(s, rok);
     QList<MiesiacRozliczenia> w;
     for (int m = 1; m <= ostatni; ++m)
-        w.append({m, Zaokraglij(jazdy[m], Grosz), koszty[m]});
+        w.append({m,
+                  procent == Currency() ? Zaokraglij(jazdy[m], Grosz)
+                                        : Currency::mulDiv(koszty[m], procent, Currency::fromWhole(100), Grosz),
+                  koszty[m], procent});
     return w;
 }
 
@@ -167,6 +182,8 @@ QList<Przebieg> ObliczeniePrzebiegow(qx::db::Connection& c, int idSamochodu, con
 QList<LiniaRaportu> RaportRozliczeniaKosztow(const NaglowekRaportu& n_, const QDate& miesiac,
                                              const QList<MiesiacRozliczenia>& miesiace)
 {
+    // From 2019 an owner's car has a share of its costs for the limit.
+    const Currency procent = miesiace.isEmpty() ? Currency() : miesiace.first().Procent;
     QList<LiniaRaportu> l{
         {QStringLiteral(" ") + n_.Firma, true},
         {QStringLiteral(" ROZLICZENIE KOSZTÓW UŻYWANIA PRYWATNEGO SAMOCHODU"), true},
@@ -174,11 +191,20 @@ QList<LiniaRaportu> RaportRozliczeniaKosztow(const NaglowekRaportu& n_, const QD
         {QStringLiteral(" Samochód         : ") + n_.Samochod, true},
         {QStringLiteral(" Użytkownik       : ") + n_.Uzytkownik, true},
         {QStringLiteral(" Miesiąc aktualny : ") + MiesiacRok(miesiac), true},
-        {QString(), false},
-        {QStringLiteral("                       Jazdy                  Koszty              Zaliczono w koszty"), true},
-        {QStringLiteral("     mc           za mc  narastająco      za mc  narastająco      za mc  narastająco"), true},
-        {regula(), true},
     };
+    if (procent != Currency())
+        l.append({QStringLiteral(" Limit kosztów    : ") + FormatujKwote(procent, 0)
+                      + (procent >= Currency::fromWhole(100)
+                             ? QStringLiteral(" % wydatków (samochód używany wyłącznie w działalności)")
+                             : QStringLiteral(" % wydatków (samochód używany także do celów prywatnych)")),
+                  true});
+    l.append({QString(), false});
+    l.append({procent != Currency()
+                  ? QStringLiteral("                       Limit                  Koszty              Zaliczono w koszty")
+                  : QStringLiteral("                       Jazdy                  Koszty              Zaliczono w koszty"),
+              true});
+    l.append({QStringLiteral("     mc           za mc  narastająco      za mc  narastająco      za mc  narastająco"), true});
+    l.append({regula(), true});
     const auto t = Narastajaco(miesiace);
     for (int i = 0; i < miesiace.size(); ++i) {
         const MiesiacRozliczenia& m = miesiace[i];

@@ -379,6 +379,8 @@ inline void DodajUdzialowca(qx::db::Connection& c)
                           "ZDROWOTNE, TYTUL_UBEZPIECZENIA_KOD) VALUES (?, 'Pelto', 'Jan', '80010112345', 0, 1, 1, 0, "
                           "1, 1, 1, 1, 1, '0570')"),
            qx::db::Params(QVariantList{Udzialowiec}));
+    // The year's own rates in place of those a new database holds.
+    c.exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
     c.exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
                           "WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
                           "(1, ?, 195200, 65000, 15000, 24500, 16700, 90000, 0, 24500, 1000, 42420000)"),

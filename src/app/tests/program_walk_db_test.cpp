@@ -6,7 +6,10 @@
 // run, and every registered list window and edit form is opened (a new
 // record, then cancelled). What to walk comes from the menu table, the
 // ribbon tables and the object-type registry, so a later subsystem is
-// walked as soon as it registers.
+// walked as soon as it registers. Each user in each context is a shard, a
+// test and a CTest entry of its own, so the shards run side by side; each
+// prints its report lines and leaves them for ProgramWalkReports, which
+// prints them summed per user as one walk did.
 //
 // A command fails the walk with a database error, a missing procedure, an
 // exception that reaches the application handler or a top-level window left
@@ -48,13 +51,20 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStackedWidget>
@@ -71,6 +81,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <typeinfo>
 
@@ -241,6 +252,151 @@ struct Kontekst {
     int id;
     QString nazwa;
 };
+
+// The contexts walked, in the order one user's walk took them.
+const QList<Kontekst>& KontekstyPrzejscia()
+{
+    static const QList<Kontekst> k = {{KontekstProgramu, 0, QStringLiteral("program")},
+                                      {KontekstFirmy, IdFirmy, QStringLiteral("firma")},
+                                      {KontekstUdzialowca, IdUdzialowca, QStringLiteral("udziałowiec")},
+                                      {KontekstUdzialowca, IdUdzialowcaRyczaltowego,
+                                       QStringLiteral("udziałowiec ryczałtowy")}};
+    return k;
+}
+
+// The walk's shards: a user in a context each, named by its test.
+struct Odcinek {
+    const char* test;
+    bool administrator;
+    int kontekst;   // in KontekstyPrzejscia()
+};
+constexpr Odcinek Odcinki[] = {
+    {"AdministratorInProgramLevel", true, 0}, {"AdministratorInTheFirm", true, 1},
+    {"AdministratorAsOwner", true, 2},        {"AdministratorAsLumpSumOwner", true, 3},
+    {"OrdinaryUserInProgramLevel", false, 0}, {"OrdinaryUserInTheFirm", false, 1},
+    {"OrdinaryUserAsOwner", false, 2},        {"OrdinaryUserAsLumpSumOwner", false, 3},
+};
+
+const Odcinek* ZnajdzOdcinek(const QString& test)
+{
+    for (const Odcinek& o : Odcinki)
+        if (test == QLatin1String(o.test))
+            return &o;
+    return nullptr;
+}
+
+// What one shard saw, or the shards of one user summed.
+struct RaportOdcinka {
+    QString odcinek;
+    QString kto;
+    QString kontekst;
+    int polecen = 0;
+    int polecenWOknach = 0;
+    int okien = 0;
+    QStringList niedostepne;
+    QStringList niedostepneTypy;
+    QStringList niedostepneWOknach;
+    QStringList niedostepneWOknach48;
+    QStringList uciete;
+    QStringList haki;
+    QStringList uruchomione;   // item names and control ids that ran
+    QStringList bledy;
+    double sekundy = 0;
+};
+
+// The reports' folder: the CTest entries give one per build folder, a run
+// by hand uses its working folder.
+QString katalogRaportow()
+{
+    const QString z = qEnvironmentVariable("QX_TEST_SHARD_REPORTS");
+    return z.isEmpty() ? QDir::current().filePath(QStringLiteral("walk-reports")) : z;
+}
+
+QString plikRaportu(const QString& odcinek, Engine silnik)
+{
+    return QDir(katalogRaportow())
+        .filePath(QString::fromStdString(engineName({silnik, 0})) + u'_' + odcinek + QStringLiteral(".json"));
+}
+
+void ZapiszRaport(const QString& plik, const RaportOdcinka& r)
+{
+    const auto lista = [](const QStringList& l) { return QJsonArray::fromStringList(l); };
+    const QJsonObject o{{QStringLiteral("odcinek"), r.odcinek},
+                        {QStringLiteral("kto"), r.kto},
+                        {QStringLiteral("kontekst"), r.kontekst},
+                        {QStringLiteral("polecen"), r.polecen},
+                        {QStringLiteral("polecenWOknach"), r.polecenWOknach},
+                        {QStringLiteral("okien"), r.okien},
+                        {QStringLiteral("niedostepne"), lista(r.niedostepne)},
+                        {QStringLiteral("niedostepneTypy"), lista(r.niedostepneTypy)},
+                        {QStringLiteral("niedostepneWOknach"), lista(r.niedostepneWOknach)},
+                        {QStringLiteral("niedostepneWOknach48"), lista(r.niedostepneWOknach48)},
+                        {QStringLiteral("uciete"), lista(r.uciete)},
+                        {QStringLiteral("haki"), lista(r.haki)},
+                        {QStringLiteral("uruchomione"), lista(r.uruchomione)},
+                        {QStringLiteral("bledy"), lista(r.bledy)},
+                        {QStringLiteral("sekundy"), r.sekundy}};
+    QDir().mkpath(QFileInfo(plik).path());
+    QSaveFile f(plik);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QJsonDocument(o).toJson());
+        f.commit();
+    }
+}
+
+std::optional<RaportOdcinka> CzytajRaport(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    if (o.isEmpty())
+        return std::nullopt;
+    const auto lista = [&o](const char* k) {
+        QStringList l;
+        for (const QJsonValue& v : o.value(QLatin1String(k)).toArray())
+            l << v.toString();
+        return l;
+    };
+    RaportOdcinka r;
+    r.odcinek = o.value(QLatin1String("odcinek")).toString();
+    r.kto = o.value(QLatin1String("kto")).toString();
+    r.kontekst = o.value(QLatin1String("kontekst")).toString();
+    r.polecen = o.value(QLatin1String("polecen")).toInt();
+    r.polecenWOknach = o.value(QLatin1String("polecenWOknach")).toInt();
+    r.okien = o.value(QLatin1String("okien")).toInt();
+    r.niedostepne = lista("niedostepne");
+    r.niedostepneTypy = lista("niedostepneTypy");
+    r.niedostepneWOknach = lista("niedostepneWOknach");
+    r.niedostepneWOknach48 = lista("niedostepneWOknach48");
+    r.uciete = lista("uciete");
+    r.haki = lista("haki");
+    r.uruchomione = lista("uruchomione");
+    r.bledy = lista("bledy");
+    r.sekundy = o.value(QLatin1String("sekundy")).toDouble();
+    return r;
+}
+
+// The walk's report lines; the last one only where every context was walked.
+void DrukujRaport(const std::string& naglowek, const RaportOdcinka& r, const QStringList* nigdzie)
+{
+    const auto l = [](const QStringList& z) { return z.join(QStringLiteral(" | ")).toUtf8(); };
+    const char* n = naglowek.c_str();
+    std::printf("[%s] commands run: %d\n", n, r.polecen);
+    std::printf("[%s] not available: %d commands: %s\n", n, int(r.niedostepne.size()), l(r.niedostepne).constData());
+    std::printf("[%s] not available: %d object types: %s\n", n, int(r.niedostepneTypy.size()),
+                l(r.niedostepneTypy).constData());
+    std::printf("[%s] pressed in windows: %d commands in %d windows\n", n, r.polecenWOknach, r.okien);
+    std::printf("[%s] not available in windows: %d: %s\n", n, int(r.niedostepneWOknach.size()),
+                l(r.niedostepneWOknach).constData());
+    std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n", n,
+                int(r.niedostepneWOknach48.size()), l(r.niedostepneWOknach48).constData());
+    std::printf("[%s] cut in windows: %d: %s\n", n, int(r.uciete.size()), l(r.uciete).constData());
+    std::printf("[%s] unfilled hooks: %d: %s\n", n, int(r.haki.size()), l(r.haki).constData());
+    if (nigdzie)
+        std::printf("[%s] not reachable in any context: %d menu items: %s\n", n, int(nigdzie->size()),
+                    l(*nigdzie).constData());
+}
 
 // One login of one user: the main window and data module as main() makes
 // them, the session start, and the walk of each context.
@@ -893,53 +1049,61 @@ protected:
 
     DatabaseChoice wybor() const { return {baza_->profile(), baza_->options().password}; }
 
-    // The walk of one user; prints its lines and returns its faults.
-    QStringList przejdz(const QString& kto, const QString& login, const QString& haslo,
-                        const QList<AdministratorCredentials>& administrator)
+    // One shard of the walk: one user in one context, logged in afresh.
+    // Prints its lines, leaves its report for the summary (ProgramWalkReports)
+    // and returns its faults.
+    QStringList przejdz(const QString& testOdcinka, const QString& kto, const QString& login, const QString& haslo,
+                        const QList<AdministratorCredentials>& administrator, const Kontekst& k)
     {
+        QElapsedTimer zegar;
+        zegar.start();
+        QFile::remove(plikRaportu(testOdcinka, GetParam()));
         WyczyscNiewypelnioneHaki();
         Przebieg p(wybor(), login, haslo, administrator);
         if (!p.zaloguj())
             return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
-        const QList<Kontekst> konteksty = {{KontekstProgramu, 0, QStringLiteral("program")},
-                                           {KontekstFirmy, IdFirmy, QStringLiteral("firma")},
-                                           {KontekstUdzialowca, IdUdzialowca, QStringLiteral("udziałowiec")},
-                                           {KontekstUdzialowca, IdUdzialowcaRyczaltowego,
-                                            QStringLiteral("udziałowiec ryczałtowy")}};
-        for (const Kontekst& k : konteksty) {
-            if (!p.wejdz(k)) {
-                p.Bledy << k.nazwa + QStringLiteral(": wejście nieudane");
-                continue;
-            }
+        // Through the contexts the whole walk took before this one, as a
+        // user comes to it: what an earlier one leaves set (the firm of an
+        // owner's context) stays.
+        for (const Kontekst& wczesniej : KontekstyPrzejscia()) {
+            if (wczesniej.nazwa == k.nazwa)
+                break;
+            if (!p.wejdz(wczesniej))
+                p.Bledy << wczesniej.nazwa + QStringLiteral(": wejście nieudane");
+        }
+        if (p.wejdz(k)) {
             p.przejdzMenu(k);
             p.przejdzWstazke(k);
             p.przejdzTypy(k);
+        } else {
+            p.Bledy << k.nazwa + QStringLiteral(": wejście nieudane");
         }
-        // Items that have a handler and were reachable in none of the contexts.
-        QStringList nigdzie;
-        for (const TPozycjaMenu& m : PozycjeMenu())
-            if (m.MaObsluge() && !p.Uruchomione.contains(m.NazwaQ()))
-                nigdzie << bezAkceleratora(m.TytulQ());
-        const std::string naglowek = (engineName({GetParam(), 0}) + " " + kto.toStdString());
-        std::printf("[%s] commands run: %d\n", naglowek.c_str(), p.Polecen);
-        std::printf("[%s] not available: %d commands: %s\n", naglowek.c_str(), int(p.Niedostepne.size()),
-                    p.Niedostepne.join(QStringLiteral(" | ")).toUtf8().constData());
-        std::printf("[%s] not available: %d object types: %s\n", naglowek.c_str(), int(p.NiedostepneTypy.size()),
-                    p.NiedostepneTypy.join(QStringLiteral(" | ")).toUtf8().constData());
-        std::printf("[%s] pressed in windows: %d commands in %d windows\n", naglowek.c_str(), p.PolecenWOknach,
-                    p.Okien);
-        std::printf("[%s] not available in windows: %d: %s\n", naglowek.c_str(), int(p.NiedostepneWOknach.size()),
-                    p.NiedostepneWOknach.join(QStringLiteral(" | ")).toUtf8().constData());
-        std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n",
-                    naglowek.c_str(), int(p.NiedostepneWOknach48.size()),
-                    p.NiedostepneWOknach48.join(QStringLiteral(" | ")).toUtf8().constData());
-        std::printf("[%s] cut in windows: %d: %s\n", naglowek.c_str(), int(p.Uciete.size()),
-                    p.Uciete.join(QStringLiteral(" | ")).toUtf8().constData());
-        const QStringList niewypelnione = NiewypelnioneHaki();
-        std::printf("[%s] unfilled hooks: %d: %s\n", naglowek.c_str(), int(niewypelnione.size()),
-                    niewypelnione.join(QStringLiteral(" | ")).toUtf8().constData());
-        std::printf("[%s] not reachable in any context: %d menu items: %s\n", naglowek.c_str(), int(nigdzie.size()),
-                    nigdzie.join(QStringLiteral(" | ")).toUtf8().constData());
+        RaportOdcinka r;
+        r.odcinek = testOdcinka;
+        r.kto = kto;
+        r.kontekst = k.nazwa;
+        r.polecen = p.Polecen;
+        r.polecenWOknach = p.PolecenWOknach;
+        r.okien = p.Okien;
+        r.niedostepne = p.Niedostepne;
+        r.niedostepneTypy = p.NiedostepneTypy;
+        r.niedostepneWOknach = p.NiedostepneWOknach;
+        r.niedostepneWOknach48 = p.NiedostepneWOknach48;
+        r.uciete = p.Uciete;
+        // What the commands called unfilled, and what is empty whether
+        // called or not (the registry of hooks).
+        r.haki = NiewypelnioneHaki();
+        for (const QString& h : PusteHaki())
+            if (!r.haki.contains(h))
+                r.haki << h;
+        r.haki.sort();
+        r.uruchomione = QStringList(p.Uruchomione.begin(), p.Uruchomione.end());
+        r.uruchomione.sort();
+        r.bledy = p.Bledy;
+        r.sekundy = zegar.elapsed() / 1000.0;
+        const std::string naglowek =
+            engineName({GetParam(), 0}) + " " + (kto + QStringLiteral(" / ") + k.nazwa).toStdString();
+        DrukujRaport(naglowek, r, nullptr);
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Zamkniete)
                 std::printf("[%s] closed: %s\n", naglowek.c_str(), z.toUtf8().constData());
@@ -947,34 +1111,133 @@ protected:
             for (const QString& z : p.Przycisniete)
                 std::printf("[%s] pressed: %s\n", naglowek.c_str(), z.toUtf8().constData());
         std::fflush(stdout);
+        ZapiszRaport(plikRaportu(testOdcinka, GetParam()), r);
         return p.Bledy;
+    }
+
+    // The shard of the table named by the running test.
+    void przejdzOdcinek()
+    {
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                 .section(u'/', 0, 0);
+        const Odcinek* o = ZnajdzOdcinek(test);
+        ASSERT_NE(o, nullptr) << test.toStdString() << " is not in the table of shards";
+        const Kontekst k = KontekstyPrzejscia().at(o->kontekst);
+        const QString haslo = QStringLiteral("Mocne#Haslo1");
+        const QList<AdministratorCredentials> pierwszyStart{
+            AdministratorCredentials{QStringLiteral("szef"), haslo, haslo}};
+        firmaIUdzialowiec();
+        baza_->close();   // the program's session opens the database itself
+        QStringList bledy;
+        if (o->administrator) {
+            // The first start on a database without users makes the administrator.
+            bledy = przejdz(test, QStringLiteral("administrator"), QStringLiteral("szef"), haslo, pierwszyStart, k);
+        } else {
+            // The administrator made by the first start, then the user he adds.
+            {
+                Przebieg start(wybor(), QStringLiteral("szef"), haslo, pierwszyStart);
+                ASSERT_TRUE(start.zaloguj()) << start.Bledy.join(u'\n').toStdString();
+            }
+            baza_->reopen();
+            zwyklyUzytkownik(QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"));
+            baza_->close();
+            bledy = przejdz(test, QStringLiteral("ordinary user"), QStringLiteral("anna"),
+                            QStringLiteral("Inne#Haslo2"), {}, k);
+        }
+        EXPECT_TRUE(bledy.isEmpty()) << bledy.join(u'\n').toStdString();
     }
 
     QTemporaryDir dane_;
     std::unique_ptr<TestDatabase> baza_;
 };
 
-TEST_P(ProgramWalk, EveryCommandOfEveryContextRunsCleanForTheAdministratorAndAnOrdinaryUser)
-{
-    const QString haslo = QStringLiteral("Mocne#Haslo1");
-    firmaIUdzialowiec();
-    baza_->close();   // the program's session opens the database itself
-
-    // The first start on a database without users makes the administrator.
-    const QStringList administrator =
-        przejdz(QStringLiteral("administrator"), QStringLiteral("szef"), haslo,
-                {AdministratorCredentials{QStringLiteral("szef"), haslo, haslo}});
-    EXPECT_TRUE(administrator.isEmpty()) << administrator.join(u'\n').toStdString();
-
-    baza_->reopen();
-    zwyklyUzytkownik(QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"));
-    baza_->close();
-    const QStringList uzytkownik =
-        przejdz(QStringLiteral("ordinary user"), QStringLiteral("anna"), QStringLiteral("Inne#Haslo2"), {});
-    EXPECT_TRUE(uzytkownik.isEmpty()) << uzytkownik.join(u'\n').toStdString();
-}
+// Every command of every context runs clean for the administrator and for an
+// ordinary user; each user and context is a shard of its own, a CTest entry
+// per engine (src/app/tests/CMakeLists.txt), summed by ProgramWalkReports.
+TEST_P(ProgramWalk, AdministratorInProgramLevel) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, AdministratorInTheFirm) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, AdministratorAsOwner) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, AdministratorAsLumpSumOwner) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, OrdinaryUserInProgramLevel) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, OrdinaryUserInTheFirm) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, OrdinaryUserAsOwner) { przejdzOdcinek(); }
+TEST_P(ProgramWalk, OrdinaryUserAsLumpSumOwner) { przejdzOdcinek(); }
 
 INSTANTIATE_TEST_SUITE_P(Db, ProgramWalk, ::testing::ValuesIn(engines()), engineName);
+
+// The shards' reports of one engine summed per user, in the lines the whole
+// walk printed: run after every shard (CTest's fixture), it fails when a
+// shard left no report.
+class ProgramWalkReports : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(ProgramWalkReports, SumsTheShards)
+{
+    const std::string silnik = engineName({GetParam(), 0});
+    QStringList brak;
+    int bledow = 0;
+    double sekund = 0;
+    for (const bool administrator : {true, false}) {
+        RaportOdcinka suma;
+        QSet<QString> uruchomione;
+        QSet<QString> wOknach;   // window › caption, as one user's walk counted them
+        const auto dolacz = [](QStringList& do_, const QStringList& z) {
+            for (const QString& s : z)
+                if (!do_.contains(s))
+                    do_ << s;
+        };
+        for (const Odcinek& o : Odcinki) {
+            if (o.administrator != administrator)
+                continue;
+            const QString plik = plikRaportu(QString::fromLatin1(o.test), GetParam());
+            std::optional<RaportOdcinka> r = CzytajRaport(plik);
+            QFile::remove(plik);
+            if (!r) {
+                brak << QString::fromLatin1(o.test);
+                continue;
+            }
+            std::printf("[%s] shard %s: %.1f s, %d commands, %d faults\n", silnik.c_str(), o.test, r->sekundy,
+                        r->polecen + r->polecenWOknach, int(r->bledy.size()));
+            suma.kto = r->kto;
+            suma.polecen += r->polecen;
+            suma.polecenWOknach += r->polecenWOknach;
+            suma.okien += r->okien;
+            dolacz(suma.niedostepne, r->niedostepne);
+            dolacz(suma.niedostepneTypy, r->niedostepneTypy);
+            for (const QString& n : r->niedostepneWOknach) {
+                const QString wpis = n.section(QStringLiteral(" {"), 0, 0);
+                if (wOknach.contains(wpis))
+                    continue;
+                wOknach.insert(wpis);
+                suma.niedostepneWOknach << n;
+                if (r->niedostepneWOknach48.contains(n))
+                    suma.niedostepneWOknach48 << n;
+            }
+            dolacz(suma.uciete, r->uciete);
+            dolacz(suma.haki, r->haki);
+            for (const QString& u : r->uruchomione)
+                uruchomione.insert(u);
+            suma.bledy += r->bledy;
+            sekund += r->sekundy;
+        }
+        if (suma.kto.isEmpty())
+            continue;
+        suma.haki.sort();
+        // Items that have a handler and were reachable in none of the contexts.
+        QStringList nigdzie;
+        for (const TPozycjaMenu& m : PozycjeMenu())
+            if (m.MaObsluge() && !uruchomione.contains(m.NazwaQ()))
+                nigdzie << bezAkceleratora(m.TytulQ());
+        DrukujRaport(silnik + " " + suma.kto.toStdString(), suma, &nigdzie);
+        bledow += int(suma.bledy.size());
+    }
+    std::printf("[%s] walk: %d shards, %.1f s in all, %d faults\n", silnik.c_str(),
+                int(std::size(Odcinki)) - int(brak.size()), sekund, bledow);
+    std::fflush(stdout);
+    EXPECT_TRUE(brak.isEmpty()) << "shards without a report in " << katalogRaportow().toStdString() << ": "
+                                << brak.join(QStringLiteral(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ProgramWalkReports, ::testing::ValuesIn(engines()), engineName);
 
 } // namespace
 } // namespace qx::test

@@ -41,7 +41,7 @@ QStringList LinieWskazowekArchiwizacji()
         " 8. Procedury pod przyciskami z pierwszej zakładki formatki archiwizacji bazy nazwanej \"Na skróty\"  "
         "uruchamiane są zawsze w oparciu o parametry zapisane w bazie. Procedury z następnych zakładek biorą pod uwagę "
         "ustawienia widoczne na formatce konfiguracji w momencie ich uruchamiania.",
-        " 9. Archiwa sporządzone poza programem QX-PeLtO dla Windows - w szczególności w przypadku, kiedy były "
+        " 9. Archiwa sporządzone poza programem QX-PeLtO - w szczególności w przypadku, kiedy były "
         "przenoszone - mogą nie być poprawnie wyświetlane w historii archiwów.",
         "10. Konfiguracji archiwizacji i zarządzania archiwami można dokonać uruchamiając asystenta konfiguracji, lub "
         "samodzielnie zmieniając ustawienia w konfiguracji interfejsu programu."};

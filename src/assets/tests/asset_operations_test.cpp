@@ -177,7 +177,7 @@ TEST(AssetUnverifiedLinks, TheExplanationHasItsHeadingAndSevenParagraphs)
     ASSERT_EQ(czesci.size(), 8);
     EXPECT_EQ(czesci.at(0), QStringLiteral("Wyjaśnienie ostrzeżenia"));
     EXPECT_EQ(czesci.at(1),
-              QStringLiteral("Program QX-PeLtO dla Windows po aktualizacji do wersji 7.806 podjął próbę automatycznego "
+              QStringLiteral("Program QX-PeLtO po aktualizacji do wersji 7.806 podjął próbę automatycznego "
                              "przypisania do operacji przyjęcia środka trwałego dokumentu zakupu oraz dokumentów do "
                              "operacji modernizacji środka trwałego, jak też i do dokumentów wydatków na środek "
                              "trwały."));

@@ -64,7 +64,7 @@ TFKonfiguracjaUprawnien::TFKonfiguracjaUprawnien(QWidget* owner, int grupa, cons
     DrzewoProUprawnien->setContextMenuPolicy(Qt::CustomContextMenu);
     h->addWidget(DrzewoProUprawnien, 3);
     auto* prawa = new QVBoxLayout;
-    auto* gb = new QGroupBox(QStringLiteral("Dostęp do systemu QX-PeLtO dla Windows"), Klient);
+    auto* gb = new QGroupBox(QStringLiteral("Dostęp do systemu QX-PeLtO"), Klient);
     auto* gl = new QVBoxLayout(gb);
     rbBrak = new QRadioButton(QStringLiteral("Brak dostępu"), gb);
     rbBrak->setIcon(ikonaRodzaju(0));

@@ -7,6 +7,7 @@
 #include "owners/income_by_months.h"
 #include "owners/lump_sum_advance.h"
 #include "owners/lump_sum_tax.h"
+#include "payroll/rate_tables.h"
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include <atomic>
@@ -200,6 +201,76 @@ TEST_P(LumpSum, NoActivityAndDeductionsAboveTheRevenue)
     EXPECT_EQ(w.ObliczonaKwota, Currency());
     EXPECT_TRUE(teksty(w).contains(QStringLiteral("                        3.0 %         -2 000,00")))
         << teksty(w).join(u'\n').toStdString();
+}
+
+// One column means one rate: the year's rates typed in the rates window's
+// order (services, production, trade, 10 %, annex 2, free professions) and
+// 10 000,00 of free-profession revenue booked at the column that holds the
+// 20 % typed for it; the report's rows are labelled by the rates typed.
+TEST_P(LumpSum, FreeProfessionRevenueIsTaxedAtTheRateTypedForItsColumn)
+{
+    payroll::ZapiszStawkiRyczaltu(c(), 2024,
+                                  {*Currency::parse(u"8.5"), *Currency::parse(u"5.5"), Currency::fromWhole(3),
+                                   Currency::fromWhole(10), Currency::fromWhole(17), Currency::fromWhole(20)});
+    rodzaj(3, 2024, 3);
+    udzial(3, "2024-01-01", "100");
+    zapis(3, "2024-05-10", 6, zl(1000000));
+    TZadanieRyczaltu z = zadanie('M', 2024, 5);
+    z.Stawki = *payroll::StawkiRyczaltuDlaRoku(c(), 2024);
+    const TWynikRyczaltu w = ObliczRyczalt(c(), z);
+    EXPECT_EQ(w.ObliczonaKwota, Currency::fromWhole(2000));
+    const QStringList t = teksty(w);
+    for (const char* linia : {"                       20.0 %         10 000,00",
+                              "                       17.0 %              0,00",
+                              "                       10.0 %              0,00",
+                              "                       20.0 %          2 000,00",
+                              " 20.0 %       10 000,00  100,00 %          0,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(linia))) << linia << "\n" << t.join(u'\n').toStdString();
+    EXPECT_EQ(EtykietaStawki(*Currency::parse(u"5.55")), QStringLiteral("5.55 %"));
+    EXPECT_EQ(EtykietaStawki(Currency::fromWhole(12)), QStringLiteral("12.0 %"));
+}
+
+// The revenue deduction split across the rates by revenue adds up to what
+// was paid: 1 000,00 over 1/6, 1/6 and 2/3 of the revenue.
+TEST_P(LumpSum, TheDeductionsSharesAddUpToThePaid)
+{
+    rodzaj(3, 2015, 3);
+    udzial(3, "2015-01-01", "100");
+    zapis(3, "2015-03-02", 1, zl(100000));
+    zapis(3, "2015-03-03", 2, zl(100000));
+    zapis(3, "2015-03-04", 3, zl(400000));
+    pozycja(2001011001, "2015-03-01", zl(100000));
+    const QStringList t = teksty(ObliczRyczalt(c(), zadanie('M', 2015, 3)));
+    for (const char* linia : {"  8.5 %        1 000,00   16,67 %        166,67",
+                              "  5.5 %        1 000,00   16,67 %        166,66",
+                              "  3.0 %        4 000,00   66,67 %        666,67",
+                              "  Razem :      6 000,00  100,00        1 000,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(linia))) << linia << "\n" << t.join(u'\n').toStdString();
+}
+
+// From 2022 half of the health contributions paid comes off the revenue and
+// none off the tax (art. 11 ust. 1c of the lump-sum act); before, all of
+// them off the tax. 20 000,00 at 8,5 % and 1 000,00 of health contributions.
+TEST_P(LumpSum, HealthContributionsOffTheRevenueFromTwentyTwentyTwo)
+{
+    const struct {
+        int rok;
+        const char *odliczenie, *podatek;
+        qint64 nalezny;
+    } lata[] = {{2021, "    Kwota odliczenia         0,00", "    Kwota odliczenia                   1 000,00", 700},
+                {2024, "    Kwota odliczenia       500,00", "    Kwota odliczenia                       0,00", 1658}};
+    for (const auto& r : lata) {
+        SCOPED_TRACE(r.rok);
+        rodzaj(3, r.rok, 3);
+        udzial(3, QStringLiteral("%1-01-01").arg(r.rok).toLatin1().constData(), "100");
+        zapis(3, QStringLiteral("%1-03-02").arg(r.rok).toLatin1().constData(), 1, zl(2000000));
+        pozycja(2001011101, QStringLiteral("%1-03-05").arg(r.rok).toLatin1().constData(), zl(100000));
+        const TWynikRyczaltu w = ObliczRyczalt(c(), zadanie('M', r.rok, 3));
+        EXPECT_EQ(w.ObliczonaKwota, Currency::fromWhole(r.nalezny));
+        const QStringList t = teksty(w);
+        for (const char* linia : {r.odliczenie, r.podatek})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(linia))) << linia << "\n" << t.join(u'\n').toStdString();
+    }
 }
 
 // Cumulatively the advances recorded for periods starting before the

@@ -4,6 +4,7 @@
 // settles, the list of insured and the settlement document as golden text.
 #include "core/errors/sql_error_translation.h"
 #include "core/session/session_records.h"
+#include "owners/tax_year_values.h"
 #include "owners/zus_settlement.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -30,7 +31,9 @@ protected:
         RightsDbTest::SetUp();
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) VALUES (3, 'Zeta', 'Zeta sp. j.', "
                             "'111-222-33-44'), (4, 'Alfa', 'Alfa SA', '5556667788')"));
-        // The rates of 2015 and the standard bases.
+        // The rates of 2015 and the standard bases, in place of the rates a
+        // new database holds.
+        exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
                             "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
                             "(1, '2015-01-01', 195200, 65000, 15000, 24500, 18000, 90000, 77500, 24500, 1000, 17500000)"));
@@ -196,12 +199,16 @@ TEST_P(ZusSettlement, FirmSumsOfListItemsAndBills)
                              Pozycja{104, 51, 1, 2, 0, 1, "300.00", "0.00", nullptr},
                              // A bill whose header number is a March list's id.
                              Pozycja{105, 51, 2, 2, 1, 0, "9000.00", "900.00", "2015-04-02"}})
+        // A line's FP and FGŚP base as the line writes it (its base before the
+        // year's cap).
         exec(QStringLiteral("INSERT INTO RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, "
-                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, SEP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            "RACHUNEK_DATA, OEMERYTALNE, ORENTOWE, PUER, PODSTAWA_FUNDUSZY, SEP) VALUES "
+                            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {p.id, p.lista, p.typ, p.pracownik, p.data ? QVariant(QDate::fromString(QString::fromLatin1(p.data),
                                                                                         Qt::ISODate))
                                                         : QVariant(),
-              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.sep).raw())});
+              p.emerytalne, p.rentowe, qlonglong(zl(p.puer).raw()), qlonglong(zl(p.puer).raw()),
+              qlonglong(zl(p.sep).raw())});
     QString tekst;
     const KwotyRozliczeniaZUS k = rozlicz(3, true, QDate(2015, 3, 1), &tekst);
     EXPECT_EQ(Kwota(k, 3), zl("500.00"));
@@ -352,6 +359,122 @@ TEST_P(ZusSettlement, SettlementDocumentOfTheExample)
     ASSERT_TRUE(czytnik.readNextStartElement());
     EXPECT_EQ(czytnik.readElementText(), u.Nazwisko);
     EXPECT_FALSE(czytnik.hasError()) << czytnik.errorString().toStdString();
+}
+
+// From February 2022 the owner's health contribution follows his form of
+// taxation in the year: on the scale 9 % and on the linear rate 4,9 % of the
+// income of the month before, at least the year's share of the minimum wage
+// in force on 1 January of the contribution year (February to January); on
+// the lump sum 9 % of the year's share of the average wage by the revenue
+// from 1 January. Each owner has a firm of his own with his whole share; the
+// settlement's amount and its document carry the contribution.
+TEST_P(ZusSettlement, OwnersHealthContributionFromTwentyTwentyTwo)
+{
+    // The minimum wage of each year's January as user data, where the rates
+    // do not hold it yet.
+    for (const auto& [dzien, placa] : {std::pair{"2024-01-01", "4242"}, std::pair{"2025-01-01", "4666"}})
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM RV_STAWKA_ZUS WHERE DATA_OD = ?"),
+                   {QDate::fromString(QLatin1String(dzien), Qt::ISODate)})
+                .toInt()
+            == 0)
+            exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
+                                "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
+                                "(?, ?, 195200, 65000, 15000, 24500, 16700, 90000, 0, 24500, 1000, ?)"),
+                 {scalar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM RV_STAWKA_ZUS")).toInt(),
+                  QDate::fromString(QLatin1String(dzien), Qt::ISODate), qlonglong(zl(placa).raw())});
+    struct Przypadek {
+        const char* opis;
+        int sposob;           // 1 general rules, 2 lump sum
+        bool liniowy;
+        int rodzaj;           // the firm's kind of records
+        const char* dzien;    // of the entry
+        int kolumna;
+        const char* kwota;
+        const char* miesiac;  // settled
+        const char *podstawa, *skladka;
+    };
+    const Przypadek przypadki[] = {
+        {"scale, 10 000,00 of income in March", 1, false, 1, "2024-03-10", 7, "10000", "2024-04-01", "10000.00",
+         "900.00"},
+        {"scale, a loss in March", 1, false, 1, "2024-03-10", 10, "2500", "2024-04-01", "4242.00", "381.78"},
+        {"linear, 10 000,00 of income in March", 1, true, 1, "2024-03-10", 7, "10000", "2024-04-01", "10000.00",
+         "490.00"},
+        {"lump sum, 150 000,00 of revenue", 2, false, 3, "2024-02-10", 1, "150000", "2024-04-01", "7767.85",
+         "699.11"},
+        {"lump sum, 50 000,00 of revenue in 2025", 2, false, 3, "2025-02-10", 1, "50000", "2025-04-01", "5129.51",
+         "461.66"},
+        {"scale, a loss in 2025: 75 % of the minimum wage", 1, false, 1, "2025-03-10", 10, "2500", "2025-04-01",
+         "3499.50", "314.96"},
+        {"scale, January 2025 settles December 2024 by its minimum", 1, false, 1, "2024-12-10", 10, "2500",
+         "2025-01-01", "4242.00", "381.78"},
+    };
+    int id = 20;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ++id;
+        const QDate dzien = QDate::fromString(QLatin1String(p.dzien), Qt::ISODate);
+        const int rok = dzien.year();
+        osoba(id, 0, 0, 1, "Wolny");
+        exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (?, ?)"),
+             {id, QStringLiteral("Firma %1").arg(id)});
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, ?, ?)"),
+             {id, rok, p.rodzaj});
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                            "liniowy_PD) VALUES (?, ?, ?, ?)"),
+             {id, rok, p.sposob, p.liniowy ? 1 : 0});
+        exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) VALUES (?, ?, ?, 0)"),
+             {id, id, QDate(rok, 1, 1)});
+        exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (?, ?, 100)"),
+             {id, id});
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES "
+                            "(?, ?, ?, ?, ?)"),
+             {id, id, dzien, p.kolumna, qlonglong(zl(p.kwota).raw())});
+        QString tekst;
+        const KwotyRozliczeniaZUS k =
+            rozlicz(id, false, QDate::fromString(QLatin1String(p.miesiac), Qt::ISODate), &tekst);
+        EXPECT_EQ(Kwota(k, 14), zl(p.skladka));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<p1>") + QLatin1String(p.podstawa) + QStringLiteral("</p1>")))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<p2>") + QLatin1String(p.skladka) + QStringLiteral("</p2>")));
+    }
+}
+
+// The owners' values of a year are user data: a new database holds
+// 2022-2025, a year typed in is written once and read for the later years
+// too.
+TEST_P(ZusSettlement, TheOwnersYearlyValuesAreUserData)
+{
+    const struct {
+        int rok;
+        const char *limit, *procentMinimalnego, *przecietne;
+    } lata[] = {{2022, "8700", "100", "6221.04"}, {2023, "10200", "100", "6965.94"},
+                {2024, "11600", "100", "7767.85"}, {2025, "12900", "75", "8549.18"}};
+    for (const auto& r : lata) {
+        SCOPED_TRACE(r.rok);
+        const auto p = ParametryRokuUdzialowcow(c(), r.rok);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->Rok, r.rok);
+        EXPECT_EQ(p->LimitZdrowotnejLiniowej, zl(r.limit));
+        EXPECT_EQ(p->ZdrowotnaLiniowa, zl("4.9"));
+        EXPECT_EQ(p->ProcentMinimalnego, zl(r.procentMinimalnego));
+        EXPECT_EQ(p->PrzecietneWynagrodzenie, zl(r.przecietne));
+        EXPECT_EQ(p->ProgiRyczaltu, (std::array<Currency, 2>{zl("60000"), zl("300000")}));
+        EXPECT_EQ(p->ProcentyRyczaltu, (std::array<Currency, 3>{zl("60"), zl("100"), zl("180")}));
+    }
+    EXPECT_FALSE(ParametryRokuUdzialowcow(c(), 2021).has_value());
+    TParametryRokuUdzialowcow nowy = *ParametryRokuUdzialowcow(c(), 2025);
+    nowy.Rok = 2026;
+    nowy.PrzecietneWynagrodzenie = zl("9000");
+    ZapiszParametryRokuUdzialowcow(c(), nowy);
+    nowy.ProcentMinimalnego = zl("100");
+    ZapiszParametryRokuUdzialowcow(c(), nowy);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_PARAMETRY_UDZIALOWCOW WHERE ROK = 2026")).toInt(), 1);
+    const auto pozniej = ParametryRokuUdzialowcow(c(), 2027);
+    ASSERT_TRUE(pozniej.has_value());
+    EXPECT_EQ(pozniej->Rok, 2026);
+    EXPECT_EQ(pozniej->PrzecietneWynagrodzenie, zl("9000"));
+    EXPECT_EQ(pozniej->ProcentMinimalnego, zl("100"));
+    EXPECT_EQ(ParametryRokuUdzialowcow(c(), 2025)->PrzecietneWynagrodzenie, zl("8549.18"));
 }
 
 // Two sessions add one owner's base of one date: the second waits for the

@@ -36,7 +36,9 @@ protected:
         BiezaceStawkiZUS = {};
         edit().exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) "
                                    "values (5, 1, 'Kowalski', 'Jan')"));
-        // E 19.52, RP 6.5, RU 1.5, C 2.45, W 1.67, Z 9, FP 2.45, FGSP 0.1.
+        // E 19.52, RP 6.5, RU 1.5, C 2.45, W 1.67, Z 9, FP 2.45, FGSP 0.1; the
+        // test's own rows in place of those a new database holds.
+        edit().exec(QStringLiteral("delete from RV_STAWKA_ZUS"));
         edit().exec(QStringLiteral("insert into RV_STAWKA_ZUS (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
                                    "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, FP, FGSP) values "
                                    "('2024-01-01', 195200, 65000, 15000, 24500, 16700, 90000, 24500, 1000)"));
@@ -103,6 +105,7 @@ TEST_P(ContractsDbTest, BillRowReadsBackAsWritten)
 
 TEST_P(ContractsDbTest, DefaultTaxRateByYear)
 {
+    edit().exec(QStringLiteral("delete from RV_STAWKA_PD"));
     edit().exec(QStringLiteral("insert into RV_STAWKA_PD (ROK, WARTOSC_OD, STAWKA) values (2024, 0, 120000), "
                                "(2024, 1200000000, 320000)"));
     const std::pair<int, const char*> przypadki[] = {{2003, "20"}, {2008, "19"}, {2009, "18"}, {2019, "18"},

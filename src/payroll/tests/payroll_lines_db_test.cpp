@@ -53,6 +53,8 @@ protected:
         ProgramDatabaseTest::SetUp();
         UstawSeparatorDziesietny(u',');
         UstawSeparatorTysiecy(u' ');
+        // The tests' own scales in place of those a new database holds.
+        edit().exec(QStringLiteral("delete from RV_STAWKA_PD"));
         edit().exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, PESEL, NIP) "
                                    "values (5, 1, 'Kowalski', 'Jan', '80010112345', '123-456-32-18')"));
     }
@@ -89,15 +91,16 @@ struct Przypadek {
 
 TEST_P(PayrollLinesDbTest, RateComesFromTheEarlierListsOfTheYearBeforeTheListMonth)
 {
-    skala(2024, "0", "19");
-    skala(2024, "85528", "30");
-    skala(2023, "0", "50");
+    // Until 2019 a month that crosses a bracket keeps the rate of its start.
+    skala(2019, "0", "19");
+    skala(2019, "85528", "30");
+    skala(2018, "0", "50");
     const Przypadek przypadki[] = {
-        {"on the bracket", "85528.99", {2024, 2, 29}, "30"},
-        {"a grosz below it", "85527.99", {2024, 2, 29}, "19"},
-        {"only the same month", "85528.99", {2024, 3, 1}, "19"},
-        {"another year", "85528.99", {2023, 12, 31}, "19"},
-        {"a negative base", "-500", {2024, 1, 31}, "19"},
+        {"on the bracket", "85528.99", {2019, 2, 28}, "30"},
+        {"a grosz below it", "85527.99", {2019, 2, 28}, "19"},
+        {"only the same month", "85528.99", {2019, 3, 1}, "19"},
+        {"another year", "85528.99", {2018, 12, 31}, "19"},
+        {"a negative base", "-500", {2019, 1, 31}, "19"},
     };
     int id = 100;
     for (const Przypadek& p : przypadki) {
@@ -108,9 +111,9 @@ TEST_P(PayrollLinesDbTest, RateComesFromTheEarlierListsOfTheYearBeforeTheListMon
         pozycja(++id, 1, p.podstawa);
         // Neither a bill nor the list itself counts.
         pozycja(++id, 1, "100000", 2);
-        lista(2, {2024, 3, 31});
+        lista(2, {2019, 3, 31});
         pozycja(++id, 2, "100000");
-        const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 2, {2024, 3, 31});
+        const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 2, {2019, 3, 31});
         EXPECT_EQ(s.Stawka, kw(p.stawka));
         EXPECT_FALSE(s.BrakSkali);
     }
@@ -125,7 +128,8 @@ TEST_P(PayrollLinesDbTest, EarlierLinesAreSummedFromTheEmployeesIndex)
                                             "indexname = 'ix_pozycja_listy_plac_pracownik_typ'"));
         ASSERT_FALSE(r.eof());
         EXPECT_TRUE(r.value(0).toString().contains(QStringLiteral(
-            "(id_pracownika, typ_naglowka, id_naglowka) INCLUDE (brutto, seu, sru, scu, koszt_uzyskania)")))
+            "(id_pracownika, typ_naglowka, id_naglowka) INCLUDE (brutto, seu, sru, scu, koszt_uzyskania, puer, "
+            "podstawa_funduszy)")))
             << qPrintable(r.value(0).toString());
         return;
     }
@@ -139,12 +143,15 @@ TEST_P(PayrollLinesDbTest, EarlierLinesAreSummedFromTheEmployeesIndex)
     edit().exec(QStringLiteral("analyze"));
     QString plan;
     for (auto r = edit().exec(QStringLiteral("explain query plan ") + ZapytanieWczesniejszychPozycji(),
-                              qx::db::Params(QVariantList{5, 2, QDate(2024, 1, 1), QDate(2024, 3, 1)}));
+                              qx::db::Params(QVariantList{QDate(2024, 4, 1), QDate(2024, 4, 1), QDate(2024, 4, 1), 5, 2,
+                                                          QDate(2024, 1, 1), QDate(2024, 3, 31), QDate(2024, 3, 31),
+                                                          2}));
          !r.eof(); r.next())
         plan += r.value(3).toString() + u'\n';
     EXPECT_TRUE(plan.contains(QStringLiteral("USING COVERING INDEX IX_POZYCJA_LISTY_PLAC_PRACOWNIK_TYP"))) << qPrintable(plan);
+    // From 2020 every list of the year dated before this one counts.
     const TStawkaPodatku s = UstalStawkePodatku(edit(), 5, 0, {2024, 3, 31});
-    EXPECT_EQ(s.Brutto, kw("5000") * 59);
+    EXPECT_EQ(s.Brutto, kw("5000") * 89);
 }
 
 TEST_P(PayrollLinesDbTest, NegativeBaseBelowEveryBracketTakesTheLowest)

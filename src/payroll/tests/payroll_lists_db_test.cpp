@@ -43,11 +43,11 @@ protected:
     void pozycja(int id, int idListy, int typ = 1, int brakFP = 0, int brakFGSP = 0)
     {
         edit().exec(QStringLiteral(
-                        "insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, PUER, PUCW, "
-                        "PUZD, SEP, SEU, SRP, SRU, SCU, SWP, ZUSP, ZUSU, BRUTTO, EKWIWALENT, BRAK_FP, BRAK_FGSP, "
-                        "UBEZPIECZENIE_ZDROWOTNE_POBRANE, ZALICZKA_NA_PODATEK) values (?, ?, ?, 5, 42420000, 42420000, "
-                        "36624200, 4140200, 4140200, 2757300, 636300, 1039300, 708400, 7605900, 5815800, 42420000, "
-                        "1500000, ?, ?, 3296100, 1090000)"),
+                        "insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, PUER, "
+                        "PODSTAWA_FUNDUSZY, PUCW, PUZD, SEP, SEU, SRP, SRU, SCU, SWP, ZUSP, ZUSU, BRUTTO, EKWIWALENT, "
+                        "BRAK_FP, BRAK_FGSP, UBEZPIECZENIE_ZDROWOTNE_POBRANE, ZALICZKA_NA_PODATEK) values (?, ?, ?, 5, "
+                        "42420000, 42420000, 42420000, 36624200, 4140200, 4140200, 2757300, 636300, 1039300, 708400, "
+                        "7605900, 5815800, 42420000, 1500000, ?, ?, 3296100, 1090000)"),
                     Params(QVariantList{id, idListy, typ, brakFP, brakFGSP}));
     }
 };

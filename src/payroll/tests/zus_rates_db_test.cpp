@@ -18,6 +18,8 @@ protected:
     {
         ProgramDatabaseTest::SetUp();
         BiezaceStawkiZUS = {};
+        // The test's own rows in place of those a new database holds.
+        edit().exec(QStringLiteral("delete from RV_STAWKA_ZUS"));
     }
     void TearDown() override
     {

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace qx::payroll_ui {
 
@@ -405,13 +406,15 @@ void TFPozycjaListy::WczytajTytulyUbezpieczen()
 
 void TFPozycjaListy::UstalStawkePodatku()
 {
+    // The earlier lists count for the year's cap of the pension base even
+    // under a forced rate.
+    Poprzednie = payroll::UstalStawkePodatku(polaczenie(), Id_Pracownika, KontekstListyPlac.IdListy,
+                                             KontekstListyPlac.DataListy);
     if (EStawka_Wymuszona->isEnabled() && !EStawka_Wymuszona->currentText().trimmed().isEmpty()) {
         if (auto s = stawkaZTekstu(EStawka_Wymuszona->currentText()))
             Pozycja.StawkaPodatku = *s;
         return;
     }
-    Poprzednie = payroll::UstalStawkePodatku(polaczenie(), Id_Pracownika, KontekstListyPlac.IdListy,
-                                             KontekstListyPlac.DataListy);
     Pozycja.StawkaPodatku = Poprzednie.Stawka;
     if (Poprzednie.BrakSkali)
         PokazKomunikat(QStringLiteral("Proszę zdefiniować stawki podatku dochodowego dla tego roku."),
@@ -530,7 +533,7 @@ TFiguryZaliczki TFPozycjaListy::ObliczPozycje(TrybObliczenia tryb)
 {
     zbierz();
     const payroll::TSkladnikiZUS s =
-        payroll::ObliczPozycje(Pozycja, Sumy, payroll::BiezaceStawkiZUS, KontekstListyPlac.DataListy);
+        payroll::ObliczPozycje(Pozycja, Sumy, payroll::BiezaceStawkiZUS, KontekstListyPlac.DataListy, Poprzednie);
     TFiguryZaliczki f{Poprzednie, Pozycja.Brutto, s.ZUSU(), EKoszt_Uzyskania->Kwota(), s.POOP,
                       s.Odliczenie_Od_Podatku + s.PodatekPrzedOdliczeniem, s.Odliczenie_Od_Podatku,
                       s.Ubezpieczenie_Zdrowotne_Pobrane, s.Ubezpieczenie_Zdrowotne_Odliczone, s.Zaliczka_Na_Podatek};
@@ -730,10 +733,14 @@ void TFPozycjaListy::PrepareForm(bool)
     laduje_ = true;
     const QString stawka = EStawka_Wymuszona->currentText();
     EStawka_Wymuszona->clear();
-    auto r = polaczenie().exec(QStringLiteral("select STAWKA from RV_STAWKA_PD where ROK = ? order by STAWKA"),
-                               qx::db::Params(QVariantList{KontekstListyPlac.DataListy.year()}));
-    for (; !r.eof(); r.next())
-        EStawka_Wymuszona->addItem(tekstStawki(Currency::fromStored(r.value(0))));
+    // The rates of the scale in force on the list's date.
+    QList<Currency> stawki;
+    for (const payroll::TProgPodatku& p : payroll::SkalaPodatku(polaczenie(), KontekstListyPlac.DataListy).Progi)
+        if (!stawki.contains(p.Stawka))
+            stawki << p.Stawka;
+    std::sort(stawki.begin(), stawki.end());
+    for (Currency s : std::as_const(stawki))
+        EStawka_Wymuszona->addItem(tekstStawki(s));
     EStawka_Wymuszona->setEditText(stawka);
     laduje_ = false;
     if (KontekstListyPlac.OkresDo >= QDate(2007, 1, 1))

@@ -264,7 +264,7 @@ void TFListaPlac::KopiujPozycjeListy(int zrodlo)
     if (!OdswiezStawkiZUS())
         return;
     payroll::KopiujPozycjeListy(polaczenie(), zrodlo, PobierzIdObiektu(), EZaOkresOd->date(), EZaOkresDo->date(),
-                                [] { return DataM->NewId(payroll::TypPozycjiListy) + 1; });
+                                [] { return DataM->NewId(payroll::TypPozycjiListy) + 1; }, EDataListy->date());
 }
 
 void TFListaPlac::BShowSumClick()

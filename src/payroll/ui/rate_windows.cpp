@@ -25,8 +25,9 @@ namespace qx::payroll_ui {
 
 namespace {
 
-const char* const KolumnyStawekZUS[] = {"EMERYTALNE", "RENTOWE_PLATNIK", "RENTOWE_UBEZP", "WYPADKOWE", "CHOROBOWE",
-                                        "FP",         "ZDROWOTNE_P",     "ZDROWOTNE_O",   "FGSP",      "PLACA_MINIMALNA"};
+const char* const KolumnyStawekZUS[] = {"EMERYTALNE", "RENTOWE_PLATNIK", "RENTOWE_UBEZP", "WYPADKOWE",
+                                        "CHOROBOWE",  "FP",              "ZDROWOTNE_P",   "ZDROWOTNE_O",
+                                        "FGSP",       "PLACA_MINIMALNA", "ROCZNY_LIMIT_PODSTAWY"};
 
 void przelaczUsuwanie(TFBrowser* okno, std::function<void()> usun)
 {
@@ -91,11 +92,11 @@ TFStawkaZUSB::TFStawkaZUSB(QWidget* owner) : TFBrowser(owner)
     UstawTypObiektu(53);
     BrowseDataSet.SqlSource = QStringLiteral(
         "select ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, WYPADKOWE, FP, FGSP, "
-        "PLACA_MINIMALNA, ZDROWOTNE_P, ZDROWOTNE_O from RV_STAWKA_ZUS");
+        "PLACA_MINIMALNA, ZDROWOTNE_P, ZDROWOTNE_O, ROCZNY_LIMIT_PODSTAWY from RV_STAWKA_ZUS");
     BrowseDataSet.SqlMainID = QStringLiteral("ID");
     BrowseDataSet.SqlOrder = QStringLiteral("DATA_OD");
     kolumnyKwot(DBGrid, {"EMERYTALNE", "RENTOWE_PLATNIK", "RENTOWE_UBEZP", "CHOROBOWE", "WYPADKOWE", "FP", "FGSP",
-                         "ZDROWOTNE_P", "ZDROWOTNE_O"});
+                         "ZDROWOTNE_P", "ZDROWOTNE_O", "PLACA_MINIMALNA", "ROCZNY_LIMIT_PODSTAWY"});
     if (BrowseModel* m = DBGrid->Model())
         m->SetKind(QStringLiteral("DATA_OD"), BrowseModel::Kind::Date);
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("DATA_OD"), QStringLiteral("Data"), 0},
@@ -107,7 +108,10 @@ TFStawkaZUSB::TFStawkaZUSB(QWidget* owner) : TFBrowser(owner)
                                                 {QStringLiteral("ZDROWOTNE_P"), QStringLiteral("Zdrowotne pobrane"), 0},
                                                 {QStringLiteral("ZDROWOTNE_O"), QStringLiteral("Zdrowotne odliczone"), 0},
                                                 {QStringLiteral("FP"), QStringLiteral("FP"), 0},
-                                                {QStringLiteral("FGSP"), QStringLiteral("FGSP"), 0}});
+                                                {QStringLiteral("FGSP"), QStringLiteral("FGSP"), 0},
+                                                {QStringLiteral("PLACA_MINIMALNA"), QStringLiteral("Płaca minimalna"), 0},
+                                                {QStringLiteral("ROCZNY_LIMIT_PODSTAWY"),
+                                                 QStringLiteral("Roczny limit podstawy"), 0}});
     BRokFiltruj->hide();
     przelaczUsuwanie(this, [this] { UsunClick(); });
 }
@@ -135,9 +139,13 @@ TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
         *pole[i] = PoleProcentu(Klient);
         f->addRow(QString::fromUtf8(podpisy[i]), *pole[i]);
     }
-    // Loaded and written with the rates, not shown.
+    // Amounts, not percentages: FP is due from a month's base of at least
+    // the minimum wage; the cap bounds one person's pension and disability
+    // base in a calendar year.
     EPlacaMinimalna = new TQXNumEdit(Klient);
-    EPlacaMinimalna->hide();
+    f->addRow(QStringLiteral("Płaca minimalna"), EPlacaMinimalna);
+    ERocznyLimitPodstawy = new TQXNumEdit(Klient);
+    f->addRow(QStringLiteral("Roczny limit podstawy emerytalnej i rentowej"), ERocznyLimitPodstawy);
     auto* uwaga = new QGroupBox(QStringLiteral("Uwaga !!"), Klient);
     auto* u = new QVBoxLayout(uwaga);
     auto* tekst = new QLabel(
@@ -164,10 +172,10 @@ TFStawkaZUS::TFStawkaZUS(QWidget* owner) : TFFormatkaEdit(owner)
     IdZZapytania = true;
 }
 
-std::array<TQXNumEdit*, 10> TFStawkaZUS::pola() const
+std::array<TQXNumEdit*, 11> TFStawkaZUS::pola() const
 {
-    return {EEmerytalne, ERentoweP, ERentoweU, EWypadkowe, EChorobowe,
-            EFP,         EZdrowotneP, EZdrowotneO, EFGSP,    EPlacaMinimalna};
+    return {EEmerytalne, ERentoweP,   ERentoweU, EWypadkowe,      EChorobowe,          EFP,
+            EZdrowotneP, EZdrowotneO, EFGSP,     EPlacaMinimalna, ERocznyLimitPodstawy};
 }
 
 void TFStawkaZUS::PrepareForm(bool)

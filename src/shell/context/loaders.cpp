@@ -42,14 +42,14 @@ bool wczytaj(const QString& sql, const QVariantList& parametry, const QString& l
 }
 
 const QString TekstHistoriiFirmy = QStringLiteral(
-    "Program QX-PeLtO dla Windows uzupełnił automatycznie tabelę zawierającą historię rodzajów "
+    "Program QX-PeLtO uzupełnił automatycznie tabelę zawierającą historię rodzajów "
     "działalności bieżącej firmy. Tabela ta została wypełniona na podstawie informacji istniejących "
     "w bazie, ale BEZWZGLĘDNIE wymaga weryfikacji PRZED modyfikacjami zapisów tak, aby uniknąć "
     "ewentualnych błędów w obliczeniach podatku. \n\nKliknij:\nOK\t-\tżeby przejść do weryfikacji "
     "danych\nAnuluj\t-\tżeby dokonać weryfikacji później");
 
 const QString TekstHistoriiUdzialowca = QStringLiteral(
-    " Program QX-PeLtO dla Windows uzupełnił automatycznie tabelę zawierającą historię sposobów "
+    " Program QX-PeLtO uzupełnił automatycznie tabelę zawierającą historię sposobów "
     "opodatkowania bieżącego udziałowca. Tabela ta została wypełniona na podstawie informacji "
     "istniejących w bazie, ale BEZWZGLĘDNIE wymaga weryfikacji PRZED modyfikacją zapisów tak, aby "
     "uniknąć ewentualnych błędów w obliczeniach podatku.\n\nKliknij:\nOK\t-\tżeby przejść do "

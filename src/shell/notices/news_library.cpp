@@ -41,7 +41,7 @@ TSelvanLibLoader::TSelvanLibLoader(QSettings& settings)
     if (!library->load()) {
         // The module is optional: its absence is told once per path.
         if (settings.value(kZgloszonyBrak).toString() != sciezka) {
-            uwaga(QStringLiteral("Błąd ładowania modułu selvan.dll w programie QX-PeLtO dla Windows"));
+            uwaga(QStringLiteral("Błąd ładowania modułu selvan.dll w programie QX-PeLtO"));
             settings.setValue(kZgloszonyBrak, sciezka);
             settings.sync();
         }

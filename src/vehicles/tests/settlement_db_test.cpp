@@ -20,8 +20,9 @@ protected:
         dziesietny_ = SeparatorDziesietny();
         UstawSeparatorTysiecy(u' ');
         UstawSeparatorDziesietny(u',');
-        e(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, POJEMNOSC_SILNIKA, ZUZYCIE_PALIWA) "
-                         "values (1, 5, 'Fiat', 1200, 75000), (2, 5, 'Opel', 1200, 75000)"));
+        // Employees' cars: the trips' value limits their costs in every year.
+        e(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, POJEMNOSC_SILNIKA, ZUZYCIE_PALIWA, "
+                         "TYP_UZYTKOWNIKA) values (1, 5, 'Fiat', 1200, 75000, 'P'), (2, 5, 'Opel', 1200, 75000, 'P')"));
         // The rates change within January; a trip takes the row of its day.
         e(QStringLiteral("insert into RV_STAWKA_ZA_KILOMETR (DATA, STAWKA1, STAWKA2, CENA_ZA_LITR) values "
                          "('2023-06-01', 9000, 1000, 50000), ('2024-01-10', 1000, 5000, 60000)"));
@@ -180,6 +181,83 @@ TEST_P(SettlementTest, NoPriceOrConsumptionGivesNoMileage)
     EXPECT_EQ(p[1].Litry, zl("60"));   // the older price of 5.00
     EXPECT_EQ(p[1].Km, 0);
     EXPECT_EQ(p[1].Koszt, Currency());
+}
+
+// From 2019 an owner's car admits 75 % of its costs when used also
+// privately and all of them when used only in business (its VAT deduction of
+// 100 %, with the mileage log); the trips' value limits an employee's car and
+// every car before 2019. January: 100 km and 1 000,00 of costs, February:
+// 1 000 km and 400,00, at 0,8358 zł/km.
+TEST_P(SettlementTest, FromTwentyNineteenTheOwnersCarAdmitsAShareOfItsCosts)
+{
+    e(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, POJEMNOSC_SILNIKA, TYP_UZYTKOWNIKA, PROCODLVAT) "
+                     "values (3, 5, 'Skoda', 1400, 'W', 500000), (4, 5, 'Kia', 1400, 'W', 1000000), "
+                     "(5, 5, 'Seat', 1400, 'P', 500000)"));
+    e(QStringLiteral("insert into RV_STAWKA_ZA_KILOMETR (DATA, STAWKA1, STAWKA2, CENA_ZA_LITR) values "
+                     "('2018-01-01', 5214, 8358, 50000)"));
+    int id = 100;
+    for (int rok : {2018, 2019})
+        for (int samochod : {3, 4, 5}) {
+            e(QStringLiteral("insert into RV_PRZEJAZD (ID_SAMOCHODU, DATA, KM) values (%1, '%2-01-15', 100), "
+                             "(%1, '%2-02-15', 1000)")
+                  .arg(samochod)
+                  .arg(rok));
+            e(QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, ID_SAMOCHODU, KWOTA_ZAPISU) values "
+                             "(%1, 5, '%3-01-20', %2, 10000000), (%4, 5, '%3-02-20', %2, 4000000)")
+                  .arg(++id)
+                  .arg(samochod)
+                  .arg(rok)
+                  .arg(++id));
+        }
+    const struct {
+        int samochod, rok;
+        const char *styczen, *luty, *doZaksiegowania;
+    } przypadki[] = {
+        {3, 2019, "750", "300", "300"},        // used also privately: 75 %
+        {4, 2019, "1000", "400", "400"},       // used only in business: all
+        {5, 2019, "83.58", "835.80", "835.80"},  // an employee's car: the trips
+        {3, 2018, "83.58", "835.80", "835.80"},  // before 2019: the trips
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(p.samochod).arg(p.rok).toStdString());
+        auto r = edit().exec(QStringLiteral("exec RV_RozliczenieKosztowSamochodow :samochod, :dzien"),
+                             QVariantMap{{QStringLiteral("samochod"), p.samochod},
+                                         {QStringLiteral("dzien"), QDate(p.rok, 2, 1)}});
+        QList<qx::vehicles::MiesiacRozliczenia> m;
+        for (; !r.eof(); r.next())
+            m.append({r.value(0).toInt(), Currency::fromStored(r.value(1)), Currency::fromStored(r.value(2))});
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_EQ(m[0].Jazdy, zl(p.styczen));
+        EXPECT_EQ(m[1].Jazdy, zl(p.luty));
+        EXPECT_EQ(m[0].Koszty, zl("1000"));
+        EXPECT_EQ(m[1].Koszty, zl("400"));
+        EXPECT_EQ(qx::vehicles::DoZaksiegowania(m), zl(p.doZaksiegowania));
+    }
+
+    // The report says which limit it applies.
+    const qx::vehicles::NaglowekRaportu n{QStringLiteral("Alfa"), QStringLiteral("Skoda"), QStringLiteral("Nowak Jan"),
+                                          Currency()};
+    const QStringList t = teksty(qx::vehicles::RaportRozliczeniaKosztow(
+        n, QDate(2019, 2, 1), qx::vehicles::RozliczenieKosztow(edit(), 3, QDate(2019, 2, 1))));
+    const QString regula = QStringLiteral("B| ") + QString(86, u'=');
+    EXPECT_EQ(t, (QStringList{
+                     QStringLiteral("B| Alfa"),
+                     QStringLiteral("B| ROZLICZENIE KOSZTÓW UŻYWANIA PRYWATNEGO SAMOCHODU"),
+                     QStringLiteral("R|"),
+                     QStringLiteral("B| Samochód         : Skoda"),
+                     QStringLiteral("B| Użytkownik       : Nowak Jan"),
+                     QStringLiteral("B| Miesiąc aktualny : luty 2019"),
+                     QStringLiteral("B| Limit kosztów    : 75 % wydatków (samochód używany także do celów prywatnych)"),
+                     QStringLiteral("R|"),
+                     QStringLiteral("B|                       Limit                  Koszty              Zaliczono w koszty"),
+                     QStringLiteral("B|     mc           za mc  narastająco      za mc  narastająco      za mc  narastająco"),
+                     regula,
+                     QStringLiteral("R|   01/2019        750,00      750,00    1 000,00    1 000,00      750,00      750,00"),
+                     QStringLiteral("R|   02/2019        300,00    1 050,00      400,00    1 400,00      300,00    1 050,00"),
+                     regula,
+                     QStringLiteral("B|    DO ZAKSIĘGOWANIA : .....................................      300,00"),
+                     regula,
+                 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SettlementTest, ::testing::ValuesIn(engines()), engineName);

@@ -19,11 +19,6 @@ QString u8(const char* t)
     return QString::fromUtf8(t);
 }
 
-// The fixed-width labels of the lump-sum rates: their spaces are kept.
-const std::array<const char*, 6> kEtykietyRyczaltu = {
-    "Usługi      - ", "Produkcja   - ", "Handel      - ", "Załącznik 2 - ", "Wolny zawód - ", "10 %        - ",
-};
-
 bool wzor2007(const UstawieniaUkladu& u)
 {
     return u.Rodzaj == EwidencjaKPiR && u.NowyWzorKPiR;
@@ -41,6 +36,11 @@ UstawieniaUkladu UstawieniaUkladuBiezace(bool kosztySamochodu)
     u.KosztySamochodu = kosztySamochodu;
     u.Dzisiaj = QDate::currentDate();
     return u;
+}
+
+QString EtykietaStawkiRyczaltu(double stawka)
+{
+    return QStringLiteral("Stawka ") + QString::asprintf("%5.2f", stawka) + QStringLiteral(" %");
 }
 
 UkladKolumn PrzygotujListyKolumn(const UstawieniaUkladu& u)
@@ -79,8 +79,8 @@ UkladKolumn PrzygotujListyKolumn(const UstawieniaUkladu& u)
     } else if (u.Rodzaj == EwidencjaRyczaltu) {
         k.ZakladkaKolumn = QStringLiteral("&Stawki");
         k.LKolumna = u8("Rodzaj przychodu");
-        for (std::size_t i = 0; i < kEtykietyRyczaltu.size(); ++i)
-            k.Kolumny << u8(kEtykietyRyczaltu[i]) + QString::asprintf("%5.2f", u.StawkiRyczaltu[i]) + QStringLiteral(" %");
+        for (double stawka : u.StawkiRyczaltu)
+            k.Kolumny << EtykietaStawkiRyczaltu(stawka);
         k.Kolumny << QStringLiteral("Wiele stawek");
         for (int i = 0; i < 6; ++i)
             k.EtykietyKolumn[std::size_t(i)] = k.Kolumny[i];

@@ -15,7 +15,7 @@ namespace {
 using qx::db::Params;
 
 // Each read gives a row or two.
-// The lump-sum list's "Wolny zawód - " item.
+// The lump-sum list's fifth rate, the free professions' one before 2010.
 constexpr int IndeksWolnegoZawodu = 4;
 
 Params ograniczone(const QVariantList& v)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/entry_form/save/entry_checks.h"
 #include "book/entry_form/advances/advances.h"
+#include "book/entry_form/entry_layout.h"
 #include "core/messages/emess_out.h"
 
 namespace qx::book {
@@ -91,8 +92,7 @@ WynikSprawdzen SprawdzPrzedZapisem(const StanSprawdzen& stan, const PytaniaSpraw
         if (suma >= limit) {
             // The whole entry at the free-profession rate.
             podzial.IndeksKolumny = 4;
-            podzial.Kolumna = QStringLiteral("Wolny zawód - ") + QString::asprintf("%5.2f", s.PiataStawkaRyczaltu)
-                              + QStringLiteral(" %");
+            podzial.Kolumna = EtykietaStawkiRyczaltu(s.PiataStawkaRyczaltu);
             s.KolumnyWidoczne = false;
         } else {
             // The part up to the limit at the first rate, the rest at the fifth.

@@ -129,9 +129,9 @@ TEST(EntryLayout, RentalLumpSumAndNoKind)
     ryczalt.Dzisiaj = QDate(2024, 3, 5);
     const UkladKolumn r = PrzygotujListyKolumn(ryczalt);
     ASSERT_EQ(r.Kolumny.size(), 7);
-    EXPECT_EQ(r.Kolumny[0], u8("Usługi      -  8.50 %"));
-    EXPECT_EQ(r.Kolumny[3], u8("Załącznik 2 - 17.00 %"));
-    EXPECT_EQ(r.Kolumny[5], u8("10 %        - 10.00 %"));
+    EXPECT_EQ(r.Kolumny[0], QStringLiteral("Stawka  8.50 %"));
+    EXPECT_EQ(r.Kolumny[3], QStringLiteral("Stawka 17.00 %"));
+    EXPECT_EQ(r.Kolumny[5], QStringLiteral("Stawka 10.00 %"));
     EXPECT_EQ(r.Kolumny[6], QStringLiteral("Wiele stawek"));
     EXPECT_EQ(r.EtykietyKolumn[5], r.Kolumny[5]);
     EXPECT_EQ(r.ZakladkaKolumn, QStringLiteral("&Stawki"));

@@ -305,7 +305,7 @@ TEST(EntryChecks, LumpSumOverTheLimitSplitByTheAnswer)
     EXPECT_FALSE(w.Odmowa.has_value()) << (w.Odmowa ? w.Odmowa->Tekst.toStdString() : std::string());
     ASSERT_TRUE(w.Podzial.has_value());
     EXPECT_EQ(w.Podzial->IndeksKolumny, 4);
-    EXPECT_EQ(w.Podzial->Kolumna, QStringLiteral("Wolny zawód - 20.00 %"));
+    EXPECT_EQ(w.Podzial->Kolumna, QStringLiteral("Stawka 20.00 %"));
     EXPECT_FALSE(w.Podzial->KolumnyWidoczne);
     EXPECT_FALSE(w.Podzial->EK7.has_value());
 

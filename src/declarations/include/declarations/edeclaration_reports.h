@@ -24,7 +24,8 @@ struct TLiniaRaportu {
 // Shows the lines in the text results window under the caption, modally.
 // Filled by the declarations' windows.
 struct TUslugiRaportu {
-    THak<void(const QString& tytul, const QList<TLiniaRaportu>& linie)> PokazRaport{"Deklaracje.PokazRaport"};
+    THak<void(const QString& tytul, const QList<TLiniaRaportu>& linie)> PokazRaport{
+        "Deklaracje.PokazRaport", "declarations/ui"};
 };
 extern TUslugiRaportu UslugiRaportu;
 

@@ -28,8 +28,8 @@ struct TZapytanieListy {
 // chosen at the first signing; empty when cancelled) and its password for
 // this run (false when cancelled). Filled by the declarations' windows.
 struct TUslugiPodpisu {
-    THak<QString()> PlikCertyfikatu{"Deklaracje.PlikCertyfikatu"};
-    THak<bool(QByteArray& haslo)> HasloCertyfikatu{"Deklaracje.HasloCertyfikatu"};
+    THak<QString()> PlikCertyfikatu{"Deklaracje.PlikCertyfikatu", "declarations/ui"};
+    THak<bool(QByteArray& haslo)> HasloCertyfikatu{"Deklaracje.HasloCertyfikatu", "declarations/ui"};
 };
 extern TUslugiPodpisu UslugiPodpisu;
 

@@ -17,12 +17,12 @@ namespace qx::declarations {
 // What these operations need of the declaration services. Unfilled, the
 // history entry is skipped and a paper status keeps an empty text.
 struct TUslugiStatusowDeklaracji {
-    THak<void(int idDeklaracji)> DodajHistorieDeklaracji{"Deklaracje.DodajHistorieDeklaracji"};
-    THak<QString(int kod)> NazwaStatusuTradycyjnego{"Deklaracje.NazwaStatusuTradycyjnego"};
+    THak<void(int idDeklaracji)> DodajHistorieDeklaracji{"Deklaracje.DodajHistorieDeklaracji", "declarations"};
+    THak<QString(int kod)> NazwaStatusuTradycyjnego{"Deklaracje.NazwaStatusuTradycyjnego", "declarations"};
     // TDataM::RefreshBrowsers of the list windows of types 30, 98 and 99.
-    THak<void()> OdswiezListyDeklaracji{"Deklaracje.OdswiezListyDeklaracji"};
+    THak<void()> OdswiezListyDeklaracji{"Deklaracje.OdswiezListyDeklaracji", "declarations/ui"};
     // The progress window's line of the running send or receipt.
-    THak<void(const QString& tekst)> PokazPostep{"Deklaracje.PokazPostep"};
+    THak<void(const QString& tekst)> PokazPostep{"Deklaracje.PokazPostep", "declarations/ui"};
 };
 extern TUslugiStatusowDeklaracji UslugiStatusowDeklaracji;
 

@@ -74,11 +74,11 @@ struct TUslugiSilnikaFormularzy {
     using Wydruk = std::function<void(SilnikFormularzy& silnik, int rodzaj, const QString& tekst)>;
     // The forms window of a run: 6, 7, 9 or 10 to save, anything else to
     // close; the windows fill it.
-    THak<int(SilnikFormularzy& silnik)> PokazFormularze{"UslugiSilnikaFormularzy.PokazFormularze"};
+    THak<int(SilnikFormularzy& silnik)> PokazFormularze{"UslugiSilnikaFormularzy.PokazFormularze", "declarations/ui"};
     // Prints the loaded declaration: 0 to the printer under the title, 7 to
     // the PDF file of that path.
     THak<void(SilnikFormularzy& silnik, int rodzaj, const QString& tekst)> Drukuj{
-        "UslugiSilnikaFormularzy.Drukuj"};
+        "UslugiSilnikaFormularzy.Drukuj", "declarations/ui"};
 };
 extern TUslugiSilnikaFormularzy UslugiSilnikaFormularzy;
 

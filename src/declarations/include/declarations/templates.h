@@ -35,12 +35,12 @@ QString UwagiWersjiDeklaracji(const TWersjaDeklaracji& w);
 struct TUslugiDeklaracji {
     // The version dialog: the chosen template's id, or -1 on cancel.
     THak<int(const QList<TWersjaDeklaracji>& wersje, const QString& wariant)> WybierzWersje{
-        "UslugiDeklaracji.WybierzWersje"};
+        "UslugiDeklaracji.WybierzWersje", "declarations/ui"};
     // Runs a declaration through the forms engine, or prints stored ones;
     // the declaration windows fill it.
     THak<int(int typ, int idDeklaracji, int idWzorca, int idDodatkowy, bool drukuj, bool zUPO,
              const QString& listaDeklaracji, int trybWydruku, const QString& opisWydruku)>
-        UruchomFormularzDeklaracji{"UslugiDeklaracji.UruchomFormularzDeklaracji"};
+        UruchomFormularzDeklaracji{"UslugiDeklaracji.UruchomFormularzDeklaracji", "declarations/ui"};
 };
 extern TUslugiDeklaracji UslugiDeklaracji;
 

@@ -240,6 +240,140 @@ TEST_P(AdvanceForms, ScaleAdvanceDeductsTheHealthContributionOnlyBefore2022)
     }
 }
 
+// A year of an owner's book and registers: an inventory of 1 January with
+// his whole share, each month's revenue on the 10th and each month's social
+// and health contributions (grosze, 0 for none) deducted on the 5th.
+struct RokWlasciciela {
+    int udzialowiec, firma, rok, miesiace;
+    qint64 przychod, spoleczne, zdrowotne;
+};
+
+class AdvanceRules : public AdvanceForms {
+protected:
+    void rokWlasciciela(const RokWlasciciela& r)
+    {
+        if (r.udzialowiec != 5) {
+            exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1) VALUES (?, 'Lis', 'Jan')"),
+                 {r.udzialowiec});
+            exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (?, ?)"),
+                 {r.firma, QStringLiteral("Lis %1").arg(r.firma)});
+        }
+        exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (?, ?, 1)"),
+             {r.firma, r.rok});
+        exec(QStringLiteral("INSERT INTO RV_REMANENT (ID, ID_FIRMY, DATA, KWOTA) VALUES (?, ?, ?, 0)"),
+             {++klucz_, r.firma, QDate(r.rok, 1, 1)});
+        exec(QStringLiteral("INSERT INTO RV_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) VALUES (?, ?, 100)"),
+             {klucz_, r.udzialowiec});
+        for (int m = 1; m <= r.miesiace; ++m) {
+            exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES "
+                                "(?, ?, ?, 7, ?)"),
+                 {++klucz_, r.firma, QDate(r.rok, m, 10), zl(r.przychod)});
+            for (const auto& [ewidencja, kwota] :
+                 {std::pair{2001010035, r.spoleczne}, std::pair{2001010052, r.zdrowotne}})
+                if (kwota != 0)
+                    exec(QStringLiteral("INSERT INTO RV_POZYCJA_EWIDENCJI (ID, ID_EWIDENCJI, ID_UDZIALOWCA, DATA, "
+                                        "DATA_ODLICZENIA, OPIS, KWOTA, POZYCJA_W_PITO, INNEWYROZNIKI) VALUES "
+                                        "(?, ?, ?, ?, ?, 'x', ?, 0, 0)"),
+                         {++klucz_, ewidencja, r.udzialowiec, QDate(r.rok, m, 5), QDate(r.rok, m, 5), zl(kwota)});
+        }
+        enterOwner(r.udzialowiec);
+    }
+    // The advances month by month as the user runs the form, each saved so
+    // the next one counts it.
+    QStringList miesiacami(int typ, int miesiace, int rok)
+    {
+        QStringList zaliczki;
+        for (int m = 1; m <= miesiace; ++m) {
+            AktualnyMiesiac = QDate(rok, m, 1);
+            AktualnyRok = rok;
+            AktualnyMiesiacNr = m;
+            AktualnyKoniecMiesiaca = AktualnyMiesiac.addMonths(1).addDays(-1);
+            int id = 0;
+            const QStringList p = uruchom(typ, -1, -1, 6, id);
+            zaliczki << (p.size() >= 6 ? p[5] : QString());
+            EXPECT_GT(id, 0) << m;
+        }
+        return zaliczki;
+    }
+    // The named boxes of a run closed without saving.
+    QStringList pola(int typ, const QList<const char*>& nazwy)
+    {
+        QStringList w;
+        gdyOtwarte<TFFormularzDeklaracji>([&](TFFormularzDeklaracji* okno) {
+            for (const char* id : nazwy)
+                if (QLineEdit* e = okno->Pole(0, QLatin1String(id)))
+                    w << e->text().replace(QChar(0xA0), u' ');
+            okno->reject();
+        });
+        UruchomFormularzDeklaracji(typ, -1, -1, 0, false, false, {}, 0, {});
+        return w;
+    }
+    int klucz_ = 1000;
+};
+
+// 2021: the advances take the fixed reducing amount of 525,12 zł a year
+// (art. 44 ust. 3a), not the degressive one of the yearly return. An owner
+// with 15 000,00 a month, 1 000,00 of social and 328,78 of health
+// contributions, and one with 3 000,00 a month and nothing else.
+TEST_P(AdvanceRules, ScaleAdvancesOfTwentyTwentyOneTakeTheFixedReducingAmount)
+{
+    const struct {
+        RokWlasciciela dane;
+        QStringList zaliczki;
+    } wlasciciele[] = {
+        {{5, 3, 2021, 10, 1500000, 100000, 32878},
+         {"1 526", "2 051", "2 052", "2 051", "2 051", "2 051", "3 922", "4 151", "4 152", "4 151"}},
+        {{6, 4, 2021, 5, 300000, 0, 0}, {"0", "495", "510", "510", "510"}},
+    };
+    for (const auto& w : wlasciciele) {
+        SCOPED_TRACE(w.dane.udzialowiec);
+        rokWlasciciela(w.dane);
+        EXPECT_EQ(miesiacami(1, w.dane.miesiace, w.dane.rok), w.zaliczki);
+    }
+}
+
+// 2022: until May 17 % and 32 % above 120 000, less 5 100 a year; from the
+// advance for June (the act of 9 June 2022) 12 %, less 3 600, on the income
+// from January; the health contribution no longer comes off the tax.
+TEST_P(AdvanceRules, ScaleAdvancesOfTwentyTwentyTwoAcrossTheChangeOfScale)
+{
+    rokWlasciciela({5, 3, 2022, 12, 1500000, 100000, 32878});
+    EXPECT_EQ(miesiacami(1, 12, 2022), (QStringList{"0", "0", "2 040", "2 380", "2 380", "0", "1 360", "1 680",
+                                                    "2 880", "4 480", "4 480", "4 480"}));
+}
+
+// The linear rate from 2022: the health contributions paid come off the
+// income up to the year's limit (11 600 zł in 2024), none off the tax; in
+// 2022 only from the advance for June on. March 2024 after 100 000,00 of
+// revenue in January to March.
+TEST_P(AdvanceRules, LinearAdvanceTakesTheHealthContributionOffTheIncomeWithinTheLimit)
+{
+    const struct {
+        int rok, miesiac;
+        qint64 zdrowotne;   // each month's, grosze
+        const char *odDochodu, *podstawa, *podatek, *zdrowotnaOdPodatku, *doZaplaty;
+    } przypadki[] = {
+        {2024, 3, 400000, "11 600,00", "88 400", "16 796,00", "0,00", "16 796"},   // 12 000 paid
+        {2023, 3, 200000, "6 000,00", "94 000", "17 860,00", "0,00", "17 860"},    // within 10 200
+        {2022, 5, 200000, "0,00", "166 667", "31 666,73", "0,00", "31 667"},       // before June
+        {2022, 6, 200000, "8 700,00", "191 300", "36 347,00", "0,00", "36 347"},   // 12 000 paid
+    };
+    int udzialowiec = 10;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(p.rok).arg(p.miesiac).toStdString());
+        ++udzialowiec;
+        rokWlasciciela({udzialowiec, udzialowiec, p.rok, p.miesiac, 3333333, 0, p.zdrowotne});
+        AktualnyMiesiac = QDate(p.rok, p.miesiac, 1);
+        AktualnyRok = p.rok;
+        AktualnyMiesiacNr = p.miesiac;
+        AktualnyKoniecMiesiaca = AktualnyMiesiac.addMonths(1).addDays(-1);
+        EXPECT_EQ(pola(9, {"ZdrowotnaOdDochodu", "Podstawa", "Podatek", "SkladkaZdrowotna", "KwotaDoZaplaty"}),
+                  (QStringList{p.odDochodu, p.podstawa, p.podatek, p.zdrowotnaOdPodatku, p.doZaplaty}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdvanceRules, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
 // Opened from the owner's declarations list: a form closed without saving
 // leaves the grid on the declaration it stood on; saved as a new
 // declaration, the grid stands on the new one.

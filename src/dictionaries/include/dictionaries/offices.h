@@ -47,7 +47,8 @@ QString ZmianaUrzedu();
 // The list of documents due to an office for a month ("&Drukuj listę
 // dokumentów"); the declarations fill it.
 struct TUslugiUrzedow {
-    THak<void(int idUrzedu, const QString& opisUrzedu)> DrukujListeDokumentow{"UslugiUrzedow.DrukujListeDokumentow"};
+    THak<void(int idUrzedu, const QString& opisUrzedu)> DrukujListeDokumentow{
+        "UslugiUrzedow.DrukujListeDokumentow", "declarations/ui"};
 };
 extern TUslugiUrzedow UslugiUrzedow;
 

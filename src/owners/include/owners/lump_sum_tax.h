@@ -47,7 +47,18 @@ struct TOkresObliczenia {
 TOkresObliczenia OkresObliczenia(const TZadanieRyczaltu& z);
 
 // Reads the owner's lump-sum activities, their revenue, his deductions and,
-// cumulatively, his recorded advances; every value is bound.
+// cumulatively, his recorded advances; every value is bound. From 2022 half
+// of the health contributions of the register "Ubezpieczenia zdrowotne"
+// comes off the revenue instead of the tax (art. 11 ust. 1c of the
+// lump-sum act).
 TWynikRyczaltu ObliczRyczalt(qx::db::Connection& c, const TZadanieRyczaltu& z);
+
+// The owner's lump-sum revenue of the days od-doDnia (one year) at his share
+// in each firm, each firm's sum rounded once to the grosz.
+Currency PrzychodRyczaltowy(qx::db::Connection& c, int idUdzialowca, const QDate& od, const QDate& doDnia);
+
+// The label of a rate in the report: "20.0 %", "8.5 %", "5.55 %" (one
+// decimal unless the rate has two).
+QString EtykietaStawki(Currency stawka);
 
 } // namespace qx::owners

@@ -43,6 +43,8 @@ protected:
         AktualnaFirma.KatalogDokumentow = katalog.path();
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) VALUES (3, 'Zeta', 'Zeta sp. j.')"));
         exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, TYP_KSIEGOWANIA_PLAC, ID_ZDARZENIA_ZUS) VALUES (3, 2, 17)"));
+        // The test's rates in place of those a new database holds.
+        exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
                             "CHOROBOWE, WYPADKOWE, ZDROWOTNE_P, FP, FGSP, PLACA_MINIMALNA) VALUES "
                             "(1, '2010-01-01', 195200, 45000, 15000, 24500, 18000, 90000, 24500, 1000, 13170000)"));

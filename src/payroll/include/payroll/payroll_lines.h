@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "payroll/contracts.h"
+#include "payroll/rate_tables.h"
 #include "payroll/zus_rates.h"
 #include <QDate>
 #include <QList>
@@ -40,8 +41,11 @@ struct TKontekstSwiadczenia {
 };
 extern TKontekstSwiadczenia KontekstSwiadczenia;
 
-// The rate of a line from the scale of the list's year and the employee's
-// earlier lists of that year (dated before the list month's first day).
+// The rate of a line from the scale in force on the list's date and the
+// employee's earlier lists of that year: until 2019 those dated before the
+// list month's first day, from 2020 (when the month that crosses a bracket
+// is taxed in parts) those before the list, or of its date with a lower
+// identifier.
 struct TStawkaPodatku {
     Currency Stawka;
     Currency Brutto;
@@ -49,10 +53,16 @@ struct TStawkaPodatku {
     Currency Koszty;
     Currency Podstawa;
     bool BrakSkali = false;   // the year has no bracket: the rate stays 0
+    // The pension and disability bases of the year's lists before this one
+    // (those dated before it, or of its date with a lower identifier).
+    Currency PodstawaEmerytalna;
+    TSkalaPodatku Skala;
+    bool Progresja = false;   // the month's base is spread over the brackets
 };
 TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int idListy, const QDate& dataListy);
-// Its sums of the employee's earlier lines: the employee, the list left
-// out, the year's first day and the list month's first day bound.
+// Its sums of the employee's earlier lines: the bound that ends the tax's
+// lists three times, then the employee, the list left out, the year's
+// first day, the list's date twice and the list.
 QString ZapytanieWczesniejszychPozycji();
 
 // The insurances of the employee's ZUS data: the four flags, health when
@@ -104,6 +114,7 @@ struct TPozycjaListy {
     bool NaKontoWszystko = false;
     Currency PIT4[5];
     Currency SEP, SEU, SRP, SRU, SCU, SWP, Brutto, PUCW, PUER, POOP, PUZD;
+    Currency PodstawaFunduszy;   // the base of FP and FGŚP: PUER without the year's cap
     Currency Naleznosc;
     bool ObliczajAutomatycznie = false;
     bool BrakFP = false;
@@ -122,8 +133,13 @@ struct TPozycjaListy {
 Currency ObliczBrutto(const TPozycjaListy& p, const TSumySwiadczen& s);
 // Computes the line on the rates of the list's date: the gross,
 // contributions and bases go into p; the tax, health amounts and the amount
-// due are in the result for the caller to take or leave.
-TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& s, const TStawkiZUS& stawki, const QDate& dataListy);
+// due are in the result for the caller to take or leave. With the year's
+// earlier lists (UstalStawkePodatku) the computed pension and disability
+// base keeps within what is left of the year's cap, and from 2020 an
+// unforced rate is the scale's brackets over the month (p's rate becomes
+// the one the month ends in).
+TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& s, const TStawkiZUS& stawki, const QDate& dataListy,
+                            const TStawkaPodatku& rok = {});
 
 // The insert writes every column but KOREKTA (0, or 1 for a copy); the
 // update every column but the key and header, and clears KOREKTA. An empty
@@ -135,9 +151,11 @@ TPozycjaListy WczytajPozycje(qx::db::Connection& c, int id);
 
 // Copies the source list's lines into the new list, marked "K", with the
 // PIT-4 amounts 0 and the other component's period the new list's; each
-// copy keyed by noweId. The number of lines copied.
+// copy keyed by noweId. Given the new list's date, a tax deduction equal to
+// the reducing amount of the scale of the source list's date becomes that
+// of the scale of the new date. The number of lines copied.
 int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate& okresOd, const QDate& okresDo,
-                       const std::function<int()>& noweId);
+                       const std::function<int()>& noweId, const QDate& dataNowej = {});
 
 // The totals the list stores at its save.
 struct TSumyListy {

@@ -19,7 +19,9 @@ namespace qx::payroll {
 struct TSumyZestawieniaListy {
     qint64 LP = 0;
     Currency PUER, PUCW, PUZD, SEU, SRU, SCU, SEP, SRP, SWP, ZUSU, ZUSP, UZP, Brutto, SNOZ, ZNP, ZRK, ZPK, ZWK;
-    // The funds' bases: PUER of the lines without BRAK_FP (BRAK_FGSP).
+    // The funds' bases: the base before the year's cap of the lines without
+    // BRAK_FP (BRAK_FGSP); FP's only of the employees whose bases of the
+    // month's lists reach the minimum wage in force on the list's date.
     Currency FP, FGSP;
 };
 

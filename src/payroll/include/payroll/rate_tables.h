@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/common/currency.h"
+#include "payroll/zus_rates.h"
 #include <QDate>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <array>
@@ -37,9 +39,25 @@ void SprawdzDateStawkiWypadkowej(const QDate& data);
 // dated in a month locked for the firm.
 void SprawdzBlokadeStawek(qx::db::Connection& c, const QString& tabela, const QSet<qint64>& id, int idFirmy);
 
+// The income-tax scale in force on a date: of the brackets of the date's
+// year (a bracket without a start date starts on 1 January), those of the
+// newest start on or before the date, or of the year's first start when
+// the date lies before it; ascending. No bracket: Progi empty.
+struct TSkalaPodatku {
+    QDate DataOd;
+    QList<TProgPodatku> Progi;
+    // The scale's monthly reducing amount (its bracket from 0 holds it).
+    Currency KwotaZmniejszajaca;
+};
+TSkalaPodatku SkalaPodatku(qx::db::Connection& c, const QDate& data);
+
+// A bracket's start lies within its year.
+void SprawdzDateProgu(const QDate& data, int rok);
+
 // A bracket may be added only to a year past 2000.
 void SprawdzRokNowegoProgu(int rok);
-// A year's scale exists when a bracket starts from 0.
+// A year's scale exists when a bracket starts from 0, on every start date
+// the year's brackets have.
 void SprawdzSkalePD(qx::db::Connection& c, int rok);
 
 // The lump-sum rates of exactly this year, when it has a row.

@@ -19,5 +19,10 @@ void addEmployeeSteps(qx::schema::StepRegistry& steps);
 void addContractSteps(qx::schema::StepRegistry& steps);
 // The payroll list's columns and the lines' benefits RV_SWIADCZENIE (1230).
 void addPayrollCardSteps(qx::schema::StepRegistry& steps);
+// The rules of the years from 2019: the year's cap of the pension base,
+// scales from a date and the lines' base of FP and FGŚP (1260), the
+// employee's index with it (1261), the bills' FP below the minimum wage
+// (1262) and the rates and scales of 2019-2025 (1263).
+void addYearlyRuleSteps(qx::schema::StepRegistry& steps);
 
 } // namespace qx::payroll

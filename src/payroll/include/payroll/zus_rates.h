@@ -2,6 +2,8 @@
 #pragma once
 #include "core/common/currency.h"
 #include <QDate>
+#include <QList>
+#include <optional>
 
 namespace qx::db {
 class Connection;
@@ -24,6 +26,8 @@ struct TStawkiZUS {
     Currency FP;
     Currency FGSP;
     Currency Placa_Minimalna;
+    // The year's cap of one person's pension and disability base; 0 none.
+    Currency Roczny_Limit_Podstawy;
     friend bool operator==(const TStawkiZUS&, const TStawkiZUS&) = default;
 };
 
@@ -40,11 +44,22 @@ bool PobierzStawkiZUS(qx::db::Connection& c, int idFirmy, const QDate& data);
 // The same on the data module's editing connection for the current firm.
 bool PobierzStawkiZUS(const QDate& data);
 
+// The minimum wage in force on the date: PLACA_MINIMALNA of the newest row
+// of RV_STAWKA_ZUS dated on or before it; 0 without one.
+Currency PlacaMinimalna(qx::db::Connection& c, const QDate& data);
+
 // The special codes of PodstawaEmerytalnaRentowa; any value above -1 is an
 // explicit pension and disability base.
 inline constexpr Currency KodPodstawyWyliczanej = Currency::fromRaw(-10000);
 inline constexpr Currency KodUmowyCywilnej = Currency::fromRaw(-20000);
 inline constexpr Currency KodUmowyRyczaltowej = Currency::fromRaw(-30000);
+
+// One bracket of an income-tax scale: the rate (percent) from that income on.
+struct TProgPodatku {
+    Currency Od;
+    Currency Stawka;
+    friend bool operator==(const TProgPodatku&, const TProgPodatku&) = default;
+};
 
 struct TSkladnikiZUS {
     bool OEmerytalne = false;
@@ -67,11 +82,21 @@ struct TSkladnikiZUS {
     Currency Potracenia;
     Currency SumaZasilkowRodzinnych;
     QDate DataObliczenia;
+    // What is left of the year's cap of the pension and disability base
+    // (never below 0); it bounds only a computed base. None: no cap.
+    std::optional<Currency> PozostalyLimitPodstawy;
+    // With brackets (ascending) the month's tax base is taxed from the
+    // year's earlier income on, each part at its bracket's rate, and
+    // Stawka_Podatku becomes the rate of the bracket the month ends in.
+    QList<TProgPodatku> Progi;
+    Currency DochodWczesniejszy;
 
     // In: the caller's costs; replaced only when they are computed.
     Currency Koszt_Uzyskania;
 
     Currency PUCW, PUER, SEP, SEU, SRP, SRU, SCU, SWP, POOP, PUZD;
+    // The base of FP and FGŚP: the pension base without the year's cap.
+    Currency PodstawaFunduszy;
     Currency PodatekPrzedOdliczeniem;
     Currency Ubezpieczenie_Zdrowotne_Pobrane;
     Currency Ubezpieczenie_Zdrowotne_Odliczone;

@@ -387,7 +387,8 @@ TEST_P(PayrollListsWindows, SettlementShowsAContractReadOnlyOnce)
 TEST_P(PayrollListsWindows, StatementShowsTheFundsOfTheLine)
 {
     lista();
-    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set PUER = 42420000, SCU = 1039300 where ID = 10"));
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set PUER = 42420000, PODSTAWA_FUNDUSZY = 42420000, SCU = 1039300 "
+                        "where ID = 10"));
     exec(QStringLiteral("insert into RV_STAWKA_ZUS (DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
                         "WYPADKOWE, ZDROWOTNE_P, FP, FGSP) values ('2024-01-01', 195200, 65000, 15000, 24500, 16700, "
                         "90000, 24500, 1000)"));

@@ -73,6 +73,9 @@ protected:
         UserIni.SetFileName(folder.filePath(QStringLiteral("pelto.ini")));
         TQXDBGrid::IniFileName = folder.filePath(QStringLiteral("pilto.ini"));
         exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (3, 'Firma 3'), (4, 'Firma 4')"));
+        // The tests' own rates in place of those a new database holds.
+        exec(QStringLiteral("delete from RV_STAWKA_ZUS"));
+        exec(QStringLiteral("delete from RV_STAWKA_PD"));
         enterFirm(3);
     }
     void TearDown() override

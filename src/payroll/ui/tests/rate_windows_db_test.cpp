@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -196,6 +198,20 @@ TEST_P(RateWindows, AYearsScaleNeedsABracketFromZero)
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_STAWKA_RYCZALTU where ROK = 2019")), 1);
 }
 
+// The lump-sum boxes are the register's six rate columns, numbered: the
+// book entry and the tax report name each column by the rate typed in it.
+TEST_P(RateWindows, TheLumpSumBoxesAreTheNumberedRateColumns)
+{
+    TFStawkiPD f;
+    for (int i = 0; i < 6; ++i) {
+        auto* uklad = qobject_cast<QFormLayout*>(f.EStawkaRyczaltu[i]->parentWidget()->layout());
+        ASSERT_NE(uklad, nullptr);
+        auto* etykieta = qobject_cast<QLabel*>(uklad->labelForField(f.EStawkaRyczaltu[i]));
+        ASSERT_NE(etykieta, nullptr);
+        EXPECT_EQ(etykieta->text(), QStringLiteral("Stawka %1 (%)").arg(i + 1));
+    }
+}
+
 TEST_P(RateWindows, TheLastYearOfTheScaleIs2100)
 {
     TFStawkiPD f;
@@ -205,6 +221,115 @@ TEST_P(RateWindows, TheLastYearOfTheScaleIs2100)
     EXPECT_EQ(f.Rok(), 2100);
     f.ERok->setValue(1999);
     EXPECT_EQ(f.Rok(), 1999);
+}
+
+// The minimum wage and the year's cap of the pension base are typed with
+// the rates of their date.
+TEST_P(RateWindows, MinimumWageAndTheYearsCapAreTypedWithTheRates)
+{
+    auto* lista = otworzListe<TFStawkaZUSB>(53);
+    ASSERT_NE(lista, nullptr);
+    gdyOtwarte<TFStawkaZUS>([&](TFStawkaZUS* f) {
+        EXPECT_TRUE(f->EPlacaMinimalna->isVisible());
+        EXPECT_TRUE(f->ERocznyLimitPodstawy->isVisible());
+        f->EData->setDate({2024, 7, 1});
+        f->EEmerytalne->setText(QStringLiteral("19,52"));
+        f->EPlacaMinimalna->setText(QStringLiteral("4300"));
+        f->ERocznyLimitPodstawy->setText(QStringLiteral("234720"));
+        f->Zatwierdz();
+    });
+    lista->BInsert->click();
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_STAWKA_ZUS where DATA_OD = ? and PLACA_MINIMALNA = 43000000 "
+                                 "and ROCZNY_LIMIT_PODSTAWY = 2347200000"),
+                  {QDate(2024, 7, 1)}),
+              1);
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Model() && lista->DBGrid->Model()->rowCount() == 1; }, 5000));
+    EXPECT_EQ(kolumna(lista->DBGrid, "PLACA_MINIMALNA").size(), 1);
+    EXPECT_EQ(payroll::PlacaMinimalna(dm->EditConnection.Physical(), {2024, 12, 31}), Currency::fromWhole(4300));
+    // A copy of the row starts with them too.
+    Currency placa, limit;
+    gdyOtwarte<TFStawkaZUS>([&](TFStawkaZUS* f) {
+        placa = f->EPlacaMinimalna->Kwota();
+        limit = f->ERocznyLimitPodstawy->Kwota();
+        f->done(mrCancel);
+    });
+    lista->BInsert->click();
+    EXPECT_EQ(placa, Currency::fromWhole(4300));
+    EXPECT_EQ(limit, Currency::fromWhole(234720));
+}
+
+// A bracket of the year's form with the date it applies from and, on the
+// bracket from 0, the scale's monthly reducing amount.
+void dodajProgOd(TFStawkiPD* f, const QDate& data, const QString& od, const QString& stawka, const QString& plus,
+                 const QString& kwota, bool* kwotaDostepna = nullptr)
+{
+    gdyOtwarte<TFStawkaPD>([=](TFStawkaPD* p) {
+        p->EDataOd->setDate(data);
+        p->EWartoscOd->setText(od);
+        p->EStawka->setText(stawka);
+        p->EPlus->setText(plus);
+        if (kwotaDostepna)
+            *kwotaDostepna = p->EKwotaZmniejszajaca->isEnabled();
+        p->EKwotaZmniejszajaca->setText(kwota);
+        p->Zatwierdz();
+    });
+    f->frProgi->BInsert->click();
+}
+
+// 2022: 17 % and 425 a month, from July 12 % and 300; the year is listed
+// once, every start date needs its bracket from 0, and the rate takes
+// decimals.
+TEST_P(RateWindows, AYearsScaleChangesFromADate)
+{
+    auto* lista = otworzListe<TFStawkaPDB>(105);
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p;
+    bool kwotaProgu = true;
+    bool kwotaZera = false;
+    gdyOtwarte<TFStawkiPD>([&](TFStawkiPD* f) {
+        f->ERok->setValue(2022);
+        dodajProgOd(f, {2022, 1, 1}, QStringLiteral("0"), QStringLiteral("17"), QStringLiteral("0"),
+                    QStringLiteral("425"), &kwotaZera);
+        dodajProgOd(f, {2022, 1, 1}, QStringLiteral("120000"), QStringLiteral("32"), QStringLiteral("15300"),
+                    QStringLiteral("99"), &kwotaProgu);
+        // A date outside the year is refused and the form stays open.
+        gdyOtwarte<TFStawkaPD>([&p](TFStawkaPD* b) {
+            b->EDataOd->setDate({2023, 1, 5});
+            b->EWartoscOd->setText(QStringLiteral("0"));
+            b->Zatwierdz();
+            EXPECT_TRUE(b->isVisible());
+            p.answer(IDNO);
+            b->done(mrCancel);
+        });
+        f->frProgi->BInsert->click();
+        dodajProgOd(f, {2022, 7, 1}, QStringLiteral("120000"), QStringLiteral("32"), QStringLiteral("10800"),
+                    QString());
+        f->Zatwierdz();
+        EXPECT_TRUE(f->isVisible());
+        dodajProgOd(f, {2022, 7, 1}, QStringLiteral("0"), QStringLiteral("12,25"), QStringLiteral("0"),
+                    QStringLiteral("300"));
+        EXPECT_EQ(kolumna(f->frProgi->DBGrid, "DATA_OD").size(), 4);
+        zdjecie(f, QStringLiteral("skala_podatku_od_daty.png"));
+        f->Zatwierdz();
+    });
+    lista->BInsert->click();
+    EXPECT_TRUE(kwotaZera);
+    EXPECT_FALSE(kwotaProgu);
+    EXPECT_EQ(teksty(p), (QStringList{QStringLiteral("Data obowiązywania progu musi przypadać w roku 2022"),
+                                     QStringLiteral("Czy chcesz zapisać zmiany ?"),
+                                     QStringLiteral("Brak progu zaczynającego się od wartości 0")}));
+    EXPECT_EQ(kolumna(lista->DBGrid, "ROK"), QStringList{QStringLiteral("2022")});
+    auto& c = dm->EditConnection.Physical();
+    const payroll::TSkalaPodatku czerwiec = payroll::SkalaPodatku(c, {2022, 6, 30});
+    ASSERT_EQ(czerwiec.Progi.size(), 2);
+    EXPECT_EQ(czerwiec.Progi[0].Stawka, Currency::fromWhole(17));
+    EXPECT_EQ(czerwiec.KwotaZmniejszajaca, Currency::fromWhole(425));
+    const payroll::TSkalaPodatku lipiec = payroll::SkalaPodatku(c, {2022, 7, 1});
+    ASSERT_EQ(lipiec.Progi.size(), 2);
+    EXPECT_EQ(lipiec.Progi[0].Stawka, *Currency::parse(u"12.25"));
+    EXPECT_EQ(lipiec.Progi[1], (payroll::TProgPodatku{Currency::fromWhole(120000), Currency::fromWhole(32)}));
+    EXPECT_EQ(lipiec.KwotaZmniejszajaca, Currency::fromWhole(300));
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_STAWKA_PD where WARTOSC_OD > 0 and KWOTA_ZMNIEJSZAJACA <> 0")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RateWindows, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

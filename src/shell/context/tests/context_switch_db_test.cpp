@@ -194,7 +194,7 @@ TEST_P(ContextSwitchTest, UnconfirmedHistoryAsksAndOpensTheFormOnOk)
     ASSERT_TRUE(kontekst->ZmienKontekst(8, 5, true));
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Komunikat"));
-    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Program QX-PeLtO dla Windows uzupełnił")));
+    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Program QX-PeLtO uzupełnił")));
     EXPECT_TRUE(widok.edycje.isEmpty());
 
     // Asked again at the next entry; OK opens the firm's form, and a save

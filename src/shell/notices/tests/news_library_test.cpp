@@ -51,7 +51,7 @@ TEST_F(NewsLibraryTest, MissingLibraryIsToldOnceForItsPath)
         EXPECT_FALSE(loader.Zaladowana());
         EXPECT_EQ(SelvanLib, &loader);
         EXPECT_EQ(teksty(p), QStringList{QStringLiteral(
-                                 "Błąd ładowania modułu selvan.dll w programie QX-PeLtO dla Windows")});
+                                 "Błąd ładowania modułu selvan.dll w programie QX-PeLtO")});
     }
     EXPECT_EQ(SelvanLib, nullptr);
     {

@@ -19,11 +19,18 @@ namespace qx::vehicles {
 // The procedures of this file, by name.
 void registerSettlementProcedures();
 
-// One month of the settlement: the trips' value (the limit) and the costs.
+// One month of the settlement: the limit and the costs. The limit is the
+// trips' value at the per-kilometre rates (Procent 0), or from 2019 for a
+// car of the owner (user kind "W") the share Procent of the month's costs
+// (art. 23 ust. 1 pkt 46a of the PIT act: 75 % of a car used also
+// privately; all of them for a car used only in business, which the VAT
+// deduction of 100 % on the car's card stands for, with the mileage log of
+// art. 23 ust. 5a). A car of an employee keeps the mileage limit (pkt 46).
 struct MiesiacRozliczenia {
     int Miesiac = 0;
     Currency Jazdy;
     Currency Koszty;
+    Currency Procent;
 };
 
 // The months from January to the working month, zeros included.

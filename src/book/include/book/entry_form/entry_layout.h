@@ -30,6 +30,10 @@ struct UstawieniaUkladu {
 // lump-sum rates and the user's numbering option.
 UstawieniaUkladu UstawieniaUkladuBiezace(bool kosztySamochodu);
 
+// The lump-sum list's item of a rate column: the rate typed for the year,
+// "Stawka 20.00 %" (the six columns hold any six rates of a year).
+QString EtykietaStawkiRyczaltu(double stawka);
+
 // What PrzygotujListyKolumn sets.
 struct UkladKolumn {
     int PrzesuniecieKolumn = 0;   // -1 in the 2007 layout of a book firm

@@ -393,7 +393,7 @@ TEST_P(EntryWindow, ALumpSumFirmSplitsOverItsRates)
     });
     RecordingPresenter p({IDYES, IDYES});
     const QString id = dodaj(8);
-    EXPECT_EQ(pierwsza, QStringLiteral("Usługi      -  8.50 %"));
+    EXPECT_EQ(pierwsza, QStringLiteral("Stawka  8.50 %"));
     EXPECT_EQ(zakladka, QStringLiteral("&Stawki"));
     EXPECT_TRUE(pozostaloUkryte);
     ASSERT_FALSE(id.isEmpty());

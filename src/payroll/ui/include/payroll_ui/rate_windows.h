@@ -41,6 +41,7 @@ public:
     TQXNumEdit* EZdrowotneO;
     TQXNumEdit* EFGSP;
     TQXNumEdit* EPlacaMinimalna;
+    TQXNumEdit* ERocznyLimitPodstawy;
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -48,7 +49,7 @@ protected:
     void BOKClick() override;
 
 private:
-    std::array<TQXNumEdit*, 10> pola() const;
+    std::array<TQXNumEdit*, 11> pola() const;
     QDate dataPoczatkowa_;
 };
 

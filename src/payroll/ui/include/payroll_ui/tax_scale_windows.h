@@ -4,6 +4,7 @@
 #include "framework/forms/formatka_edit.h"
 #include <array>
 
+class QDateEdit;
 class QSpinBox;
 class QTabWidget;
 
@@ -15,7 +16,9 @@ class TQXNumEdit;
 // The income-tax scale by year (type 105: the list of years and the year's
 // form with its brackets and six lump-sum rates) and one bracket (type 54).
 // Brackets added in the year's form stay in its transaction until it is
-// saved; a year's scale is saved only with a bracket from 0.
+// saved; a year's scale is saved only with a bracket from 0 on each date
+// its brackets start. A year may hold scales that start within it; the
+// bracket from 0 holds its scale's monthly reducing amount.
 namespace qx::payroll_ui {
 
 class TFStawkaPDB : public TFBrowser {
@@ -50,13 +53,20 @@ class TFStawkaPD : public TFFormatkaEdit {
 public:
     explicit TFStawkaPD(QWidget* owner = nullptr);
 
+    QDateEdit* EDataOd;
     TQXNumEdit* EWartoscOd;
     TQXNumEdit* EStawka;
     TQXNumEdit* EPlus;
+    TQXNumEdit* EKwotaZmniejszajaca;
 
 protected:
     void PrepareForm(bool flaga) override;
     void ApplyChanges(TCommand& parametry) override;
+    void BOKClick() override;
+
+private:
+    void zmianaWartosciOd();
+    int rok_ = 0;
 };
 
 } // namespace qx::payroll_ui

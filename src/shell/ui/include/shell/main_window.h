@@ -39,37 +39,42 @@ struct THakiOknaGlownego {
     // items), the toolbars and the window list, then what the wiring puts on
     // them. Called once by the constructor, or by InstalujHaki when
     // installed later.
-    TListaHakow<TFMain&> ZbudujMenu{"HakiOknaGlownego.ZbudujMenu"};
+    TListaHakow<TFMain&> ZbudujMenu{"HakiOknaGlownego.ZbudujMenu", "shell/menu/install, shell/wiring"};
     // The owner's other-activities submenu and the firm's owners submenu,
     // then the ribbon's lists copied from them.
-    TListaHakow<TFMain&> ZbudujMenuInnychDzialalnosci{"HakiOknaGlownego.ZbudujMenuInnychDzialalnosci"};
-    TListaHakow<TFMain&> ZbudujMenuUdzialowcowFirmy{"HakiOknaGlownego.ZbudujMenuUdzialowcowFirmy"};
+    TListaHakow<TFMain&> ZbudujMenuInnychDzialalnosci{
+        "HakiOknaGlownego.ZbudujMenuInnychDzialalnosci", "shell/menu/install, shell/wiring"};
+    TListaHakow<TFMain&> ZbudujMenuUdzialowcowFirmy{
+        "HakiOknaGlownego.ZbudujMenuUdzialowcowFirmy", "shell/menu/install, shell/wiring"};
     // A toolbar button's visibility by its object name ("BKsiega",
     // "BRejestry", ...), and every button of "ToolCompany".
-    THak<void(TFMain&, const QString& przycisk)> UstawWidocznoscPrzycisku{"HakiOknaGlownego.UstawWidocznoscPrzycisku"};
-    THak<void(TFMain&)> UstawWidocznoscPrzyciskowFirmy{"HakiOknaGlownego.UstawWidocznoscPrzyciskowFirmy"};
+    THak<void(TFMain&, const QString& przycisk)> UstawWidocznoscPrzycisku{
+        "HakiOknaGlownego.UstawWidocznoscPrzycisku", "shell/menu/install"};
+    THak<void(TFMain&)> UstawWidocznoscPrzyciskowFirmy{
+        "HakiOknaGlownego.UstawWidocznoscPrzyciskowFirmy", "shell/menu/install"};
     // The common tail of every switch: the toolbars' layout, the
     // declaration captions, the ribbon mirror.
-    TListaHakow<TFMain&> PoZmianieKontekstu{"HakiOknaGlownego.PoZmianieKontekstu"};
+    TListaHakow<TFMain&> PoZmianieKontekstu{"HakiOknaGlownego.PoZmianieKontekstu", "shell/menu/install, shell/wiring"};
     // After the history controls were brought up to date (command ids of
     // the history items: the property "idPolecenia" of the actions of
     // BackMenu() and ForwardMenu()), then the ribbon's history lists.
-    TListaHakow<TFMain&> PoOdswiezeniuHistorii{"HakiOknaGlownego.PoOdswiezeniuHistorii"};
+    TListaHakow<TFMain&> PoOdswiezeniuHistorii{
+        "HakiOknaGlownego.PoOdswiezeniuHistorii", "shell/menu/install, shell/wiring"};
     // The close query: false keeps the window open. Not asked when the
     // session start failed (forced close); unfilled: the window closes.
-    THak<bool(TFMain&)> ZapytanieOZamkniecie{"HakiOknaGlownego.ZapytanieOZamkniecie"};
+    THak<bool(TFMain&)> ZapytanieOZamkniecie{"HakiOknaGlownego.ZapytanieOZamkniecie", "shell/menu/install"};
     // When the window closes for good (the counters, the last firm...).
-    THak<void(TFMain&)> PrzyZamknieciu{"HakiOknaGlownego.PrzyZamknieciu"};
+    THak<void(TFMain&)> PrzyZamknieciu{"HakiOknaGlownego.PrzyZamknieciu", "shell/menu/install"};
     // Re-login (the menu's "Zaloguj ponownie").
-    THak<void(TFMain&)> Przeloguj{"HakiOknaGlownego.Przeloguj"};
+    THak<void(TFMain&)> Przeloguj{"HakiOknaGlownego.Przeloguj", "shell/menu/install"};
     // The menu style of the session start (classic menu or ribbon);
     // unfilled: the classic menu.
-    THak<void(TFMain&)> UstawStylMenu{"HakiOknaGlownego.UstawStylMenu"};
+    THak<void(TFMain&)> UstawStylMenu{"HakiOknaGlownego.UstawStylMenu", "shell/wiring"};
     // Before a context switch or a move in the history.
-    THak<void(TFMain&)> PrzedZmianaKontekstu{"HakiOknaGlownego.PrzedZmianaKontekstu"};
+    THak<void(TFMain&)> PrzedZmianaKontekstu{"HakiOknaGlownego.PrzedZmianaKontekstu", "shell/wiring"};
     // First in the destructor, while the window is still whole: what acts on
     // it when it goes (the ribbon gives the menu bar back) goes before it.
-    TListaHakow<TFMain&> PrzedZniszczeniem{"HakiOknaGlownego.PrzedZniszczeniem"};
+    TListaHakow<TFMain&> PrzedZniszczeniem{"HakiOknaGlownego.PrzedZniszczeniem", "shell/wiring"};
 };
 
 class TFMain : public QMainWindow, public TWidokKontekstu {

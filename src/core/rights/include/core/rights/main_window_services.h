@@ -18,13 +18,13 @@ inline constexpr int KontekstFirmy = 8;
 
 struct TUslugiOknaGlownego {
     // The kind of the working context: 2, 4 or 8.
-    THak<int()> RodzajKontekstu{"UslugiOknaGlownego.RodzajKontekstu"};
+    THak<int()> RodzajKontekstu{"UslugiOknaGlownego.RodzajKontekstu", "shell/ui"};
     // Counts one use of a window right (TFMain::ZliczUzycieUprawnienia).
-    THak<void(const QString& kod)> ZliczUzycieUprawnienia{"UslugiOknaGlownego.ZliczUzycieUprawnienia"};
+    THak<void(const QString& kod)> ZliczUzycieUprawnienia{"UslugiOknaGlownego.ZliczUzycieUprawnienia", "shell/closing"};
     // The owner's firm-account rule for financial documents: throws EMessOut
     // when refused.
     THak<void(int idUdzialowca, const QString& przyrostek)> SprawdzUprawnienieDokFinUdzialowca{
-        "UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca"};
+        "UslugiOknaGlownego.SprawdzUprawnienieDokFinUdzialowca", "app/registration"};
 };
 
 extern TUslugiOknaGlownego UslugiOknaGlownego;

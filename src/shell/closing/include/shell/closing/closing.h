@@ -41,13 +41,13 @@ void ZainstalujLicznikUprawnien();
 struct TUslugiArchiwizacji {
     // Days and book operations left until the next archive.
     THak<void(int& dni, int& operacje)> ObliczPozostaloDoArchiwizacji{
-        "UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji"};
+        "UslugiArchiwizacji.ObliczPozostaloDoArchiwizacji", "archive"};
     // The errors of the saved archive settings, empty when sound.
-    THak<QStringList()> SprawdzParametryArchiwizacji{"UslugiArchiwizacji.SprawdzParametryArchiwizacji"};
+    THak<QStringList()> SprawdzParametryArchiwizacji{"UslugiArchiwizacji.SprawdzParametryArchiwizacji", "archive"};
     // The archive dates window, modal; true when it ended with OK.
-    THak<bool()> PokazDatyArchiwizacji{"UslugiArchiwizacji.PokazDatyArchiwizacji"};
-    THak<void(bool pytajONadpisanie)> UtworzArchiwumBazy{"UslugiArchiwizacji.UtworzArchiwumBazy"};
-    THak<void(bool pytaj)> ZaproponujUsuniecieArchiwow{"UslugiArchiwizacji.ZaproponujUsuniecieArchiwow"};
+    THak<bool()> PokazDatyArchiwizacji{"UslugiArchiwizacji.PokazDatyArchiwizacji", "archive/ui"};
+    THak<void(bool pytajONadpisanie)> UtworzArchiwumBazy{"UslugiArchiwizacji.UtworzArchiwumBazy", "archive/ui"};
+    THak<void(bool pytaj)> ZaproponujUsuniecieArchiwow{"UslugiArchiwizacji.ZaproponujUsuniecieArchiwow", "archive/ui"};
 };
 
 extern TUslugiArchiwizacji UslugiArchiwizacji;
@@ -64,15 +64,15 @@ void UruchomArchiwizacje();
 struct TKrokiZamykania {
     // The closing question (TFClosing); true when it ended with OK.
     // Unfilled: the window closes.
-    THak<bool()> PytanieZamkniecia{"Zamykanie.PytanieZamkniecia"};
-    THak<void()> ZwolnijSilnikFormularzy{"Zamykanie.ZwolnijSilnikFormularzy"};
+    THak<bool()> PytanieZamkniecia{"Zamykanie.PytanieZamkniecia", "shell/closing/ui"};
+    THak<void()> ZwolnijSilnikFormularzy{"Zamykanie.ZwolnijSilnikFormularzy", "declarations"};
     // Closes the child windows from the last to the first.
-    THak<void()> ZamknijOknaPotomne{"Zamykanie.ZamknijOknaPotomne"};
+    THak<void()> ZamknijOknaPotomne{"Zamykanie.ZamknijOknaPotomne", "shell/closing/ui"};
     // FormClose: the task-plan panel, when open.
-    THak<void()> ZamknijPlanZadan{"Zamykanie.ZamknijPlanZadan"};
+    THak<void()> ZamknijPlanZadan{"Zamykanie.ZamknijPlanZadan", "schedules/ui"};
     // Shows an error box (the archive settings' errors); unfilled: a
     // message box.
-    THak<void(const QString& tekst, const QString& tytul)> PokazBlad{"Zamykanie.PokazBlad"};
+    THak<void(const QString& tekst, const QString& tytul)> PokazBlad{"Zamykanie.PokazBlad", "shell/closing/ui"};
 };
 
 class TZamykanie {

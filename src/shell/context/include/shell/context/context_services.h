@@ -17,34 +17,34 @@ class TWidokKontekstu;
 
 struct TUslugiKontekstu {
     // The firm's VAT-rate activity (TStawkiVAT::WczytajAktywnosc).
-    THak<void(int idFirmy)> WczytajAktywnoscVAT{"UslugiKontekstu.WczytajAktywnoscVAT"};
+    THak<void(int idFirmy)> WczytajAktywnoscVAT{"UslugiKontekstu.WczytajAktywnoscVAT", "vat"};
     // The VAT status text of the month for status panel 2; the width is 0
     // for a firm that is not a VAT payer, else 140. It also sets the VAT-7
     // captions of the view.
-    THak<QString(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVAT{"UslugiKontekstu.OpisOkresuVAT"};
+    THak<QString(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVAT{"UslugiKontekstu.OpisOkresuVAT", "vat"};
     // The VAT-UE captions of the menu for the month.
-    THak<void(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVATUE{"UslugiKontekstu.OpisOkresuVATUE"};
+    THak<void(TWidokKontekstu& widok, const QDate& miesiac)> OpisOkresuVATUE{"UslugiKontekstu.OpisOkresuVATUE", "vat"};
     // The 2007 book-layout check.
-    THak<void()> SprawdzWzorKsiegi2007{"UslugiKontekstu.SprawdzWzorKsiegi2007"};
+    THak<void()> SprawdzWzorKsiegi2007{"UslugiKontekstu.SprawdzWzorKsiegi2007", "shell/wiring"};
     // The art. 24d start month, its option check and its reminder.
-    THak<void()> UstawMiesiac24dPDOF{"UslugiKontekstu.UstawMiesiac24dPDOF"};
-    THak<void(int auto24d)> SprawdzAuto24dPDOF{"UslugiKontekstu.SprawdzAuto24dPDOF"};
+    THak<void()> UstawMiesiac24dPDOF{"UslugiKontekstu.UstawMiesiac24dPDOF", "shell/wiring"};
+    THak<void(int auto24d)> SprawdzAuto24dPDOF{"UslugiKontekstu.SprawdzAuto24dPDOF", "shell/wiring"};
     THak<bool(int idFirmy, const QDate& koniecMiesiaca)> CzySaZapisyDoWyksiegowania{
-        "UslugiKontekstu.CzySaZapisyDoWyksiegowania"};
-    THak<void()> PokazPrzypomnienie24dPDOF{"UslugiKontekstu.PokazPrzypomnienie24dPDOF"};
+        "UslugiKontekstu.CzySaZapisyDoWyksiegowania", "shell/wiring"};
+    THak<void()> PokazPrzypomnienie24dPDOF{"UslugiKontekstu.PokazPrzypomnienie24dPDOF", "shell/wiring"};
     // True when the firm needs an opening inventory in the year.
-    THak<bool(int rok, int idFirmy)> SprawdzRemanentPoczatkowy{"UslugiKontekstu.SprawdzRemanentPoczatkowy"};
+    THak<bool(int rok, int idFirmy)> SprawdzRemanentPoczatkowy{"UslugiKontekstu.SprawdzRemanentPoczatkowy", "firms"};
     // The checks of entering a firm, after the art. 24d reminder; each
     // subsystem adds its own (today the maintenance library's four:
     // SprawdzMP2013, OdswiezListeSTC212, PrzeliczTrybKasowy,
     // AktualizujRozrachunkiWielokrotne, in that order).
-    TListaHakow<TDataM&> KontroleFirmy{"UslugiKontekstu.KontroleFirmy"};
+    TListaHakow<TDataM&> KontroleFirmy{"UslugiKontekstu.KontroleFirmy", "shell/maintenance"};
     // The e-declaration schemas, before the menus are set.
-    THak<void()> PrzygotujWzorceEDeklaracji{"UslugiKontekstu.PrzygotujWzorceEDeklaracji"};
+    THak<void()> PrzygotujWzorceEDeklaracji{"UslugiKontekstu.PrzygotujWzorceEDeklaracji", "declarations/ui"};
     // The common tail: the desktop, the start-up notices, the task plan.
-    THak<void()> PokazPulpitPoZmianieKontekstu{"UslugiKontekstu.PokazPulpitPoZmianieKontekstu"};
-    THak<void()> PokazKomunikatyStartowe{"UslugiKontekstu.PokazKomunikatyStartowe"};
-    THak<void()> SprawdzPlanZadan{"UslugiKontekstu.SprawdzPlanZadan"};
+    THak<void()> PokazPulpitPoZmianieKontekstu{"UslugiKontekstu.PokazPulpitPoZmianieKontekstu", "shell/wiring"};
+    THak<void()> PokazKomunikatyStartowe{"UslugiKontekstu.PokazKomunikatyStartowe", "shell/wiring"};
+    THak<void()> SprawdzPlanZadan{"UslugiKontekstu.SprawdzPlanZadan", "schedules/ui"};
 };
 
 extern TUslugiKontekstu UslugiKontekstu;
@@ -53,8 +53,8 @@ extern TUslugiKontekstu UslugiKontekstu;
 // subsystem; each runs while its system option reads 0 and sets it to 1
 // afterwards. Unset: skipped, the option stays 0.
 struct TPoprawkiJednorazowe {
-    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji"};
-    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS"};
+    THak<void(TDataM&)> TriggerDeklaracji{"PoprawkiJednorazowe.TriggerDeklaracji", "declarations"};
+    THak<void(TDataM&)> RebuiltUPOS{"PoprawkiJednorazowe.RebuiltUPOS", "declarations"};
 };
 extern TPoprawkiJednorazowe PoprawkiJednorazowe;
 

@@ -43,20 +43,22 @@ struct TUslugiKonserwacji {
     // Where a sibling program is: the path in its installation setting, else
     // its relative name in the program folder; empty when no such file can
     // be run.
-    THak<QString(const PolecenieProgramu& polecenie)> ZnajdzProgram{"UslugiKonserwacji.ZnajdzProgram"};
+    THak<QString(const PolecenieProgramu& polecenie)> ZnajdzProgram{
+        "UslugiKonserwacji.ZnajdzProgram", "shell/maintenance"};
     // Starts a program detached; false when it could not start.
     THak<bool(const QString& sciezka, const QStringList& argumenty)> UruchomProgram{
-        "UslugiKonserwacji.UruchomProgram"};
+        "UslugiKonserwacji.UruchomProgram", "shell/maintenance"};
     // The booking parameters' form (type 58): add, else edit the firm's row.
-    THak<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy{"UslugiKonserwacji.EdytujDaneFirmy"};
+    THak<void(TDataM& dm, bool dodaj, int firma)> EdytujDaneFirmy{
+        "UslugiKonserwacji.EdytujDaneFirmy", "shell/maintenance"};
     // Shows the rows of the 2013 check; the maintenance library's shows
     // them as text in a message.
     THak<void(const QStringList& kolumny, const QList<QStringList>& wiersze)> PokazWynikiKontroli{
-        "UslugiKonserwacji.PokazWynikiKontroli"};
+        "UslugiKonserwacji.PokazWynikiKontroli", "shell/maintenance"};
     // "Diagnostyka zapisów": the consistency report.
-    THak<void()> DiagnostykaZapisow{"UslugiKonserwacji.DiagnostykaZapisow"};
+    THak<void()> DiagnostykaZapisow{"UslugiKonserwacji.DiagnostykaZapisow", "book_browse/ui"};
     // "Wysyłanie SMS": the SMS notices' window, after the right.
-    THak<void()> WysylanieSMS{"UslugiKonserwacji.WysylanieSMS"};
+    THak<void()> WysylanieSMS{"UslugiKonserwacji.WysylanieSMS", "schedules/ui"};
 };
 
 extern TUslugiKonserwacji UslugiKonserwacji;

@@ -20,28 +20,28 @@ namespace qx {
 // once per window (core/messages/hooks.h). An unfilled one tells the user
 // the function is not available yet.
 struct TUslugiMenu {
-    THak<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst{"UslugiMenu.ZmienKontekst"};
-    THak<void()> WybierzFirme{"UslugiMenu.WybierzFirme"};
-    THak<void()> WybierzUdzialowca{"UslugiMenu.WybierzUdzialowca"};
-    THak<void()> Wstecz{"UslugiMenu.Wstecz"};
-    THak<void()> DoPrzodu{"UslugiMenu.DoPrzodu"};
-    THak<void()> PrzesunMiesiac{"UslugiMenu.PrzesunMiesiac"};          // the quick month dialog
-    THak<void()> PokazMenuMiesiaca{"UslugiMenu.PokazMenuMiesiaca"};    // the month popup menu
-    THak<void()> PonowneWejscie{"UslugiMenu.PonowneWejscie"};
-    THak<void()> Zamknij{"UslugiMenu.Zamknij"};                        // close the main window
-    THak<void(int sposob)> UlozOkna{"UslugiMenu.UlozOkna"};            // 0 across, 1 down, 2 cascade
+    THak<void(int rodzaj, int id, bool zHistoria)> ZmienKontekst{"UslugiMenu.ZmienKontekst", "shell/menu/install"};
+    THak<void()> WybierzFirme{"UslugiMenu.WybierzFirme", "shell/menu/install"};
+    THak<void()> WybierzUdzialowca{"UslugiMenu.WybierzUdzialowca", "shell/menu/install"};
+    THak<void()> Wstecz{"UslugiMenu.Wstecz", "shell/menu/install"};
+    THak<void()> DoPrzodu{"UslugiMenu.DoPrzodu", "shell/menu/install"};
+    THak<void()> PrzesunMiesiac{"UslugiMenu.PrzesunMiesiac", "shell/menu/install"};          // the quick month dialog
+    THak<void()> PokazMenuMiesiaca{"UslugiMenu.PokazMenuMiesiaca", "shell/menu/install"};    // the month popup menu
+    THak<void()> PonowneWejscie{"UslugiMenu.PonowneWejscie", "shell/menu/install"};
+    THak<void()> Zamknij{"UslugiMenu.Zamknij", "shell/menu/install"};                        // close the main window
+    THak<void(int sposob)> UlozOkna{"UslugiMenu.UlozOkna", "shell/menu/ui"};            // 0 across, 1 down, 2 cascade
     // After the interface configuration: repaint and refresh every child
     // (skipped when unfilled).
-    THak<void()> OdswiezOknaPotomne{"UslugiMenu.OdswiezOknaPotomne"};
+    THak<void()> OdswiezOknaPotomne{"UslugiMenu.OdswiezOknaPotomne", "shell/menu/ui"};
     // The caption of an item, by object name (the SQL tracing switch;
     // skipped when unfilled).
-    THak<void(const QString& nazwa, const QString& tytul)> UstawTytul{"UslugiMenu.UstawTytul"};
+    THak<void(const QString& nazwa, const QString& tytul)> UstawTytul{"UslugiMenu.UstawTytul", "shell/menu/ui"};
     // The image index an item has now (the book's follows the kind of
     // records); unfilled: the table's.
-    THak<int(const QString& nazwa)> IndeksObrazka{"UslugiMenu.IndeksObrazka"};
+    THak<int(const QString& nazwa)> IndeksObrazka{"UslugiMenu.IndeksObrazka", "shell/menu/ui"};
     // Linear income tax for the owner in the year (declarations); unfilled:
     // no.
-    THak<bool(int rok, int idUdzialowca)> CzyUdzialowiecLiniowy{"UslugiMenu.CzyUdzialowiecLiniowy"};
+    THak<bool(int rok, int idUdzialowca)> CzyUdzialowiecLiniowy{"UslugiMenu.CzyUdzialowiecLiniowy", "declarations"};
 };
 
 extern TUslugiMenu UslugiMenu;

@@ -56,18 +56,19 @@ struct Przypomnienie24d {
 
 struct TUslugiPowiadomien {
     // True in ribbon mode (the ribbon builder exists).
-    THak<bool()> TrybWstazki{"UslugiPowiadomien.TrybWstazki"};
+    THak<bool()> TrybWstazki{"UslugiPowiadomien.TrybWstazki", "shell/wiring"};
     // Shows a notice in the ribbon's message bar.
-    THak<void(const PasekKomunikatu&)> PokazPasekKomunikatu{"UslugiPowiadomien.PokazPasekKomunikatu"};
+    THak<void(const PasekKomunikatu&)> PokazPasekKomunikatu{"UslugiPowiadomien.PokazPasekKomunikatu", "shell/wiring"};
     // Shows the what's-new window modally (TFCoNowego).
-    THak<void()> PokazCoNowego{"UslugiPowiadomien.PokazCoNowego"};
+    THak<void()> PokazCoNowego{"UslugiPowiadomien.PokazCoNowego", "shell/wiring"};
     // Shows the shared results window modally and sizeable with that
     // caption and lines (TFWyniki::Pokaz).
-    THak<void(const QString& tytul, const QList<LiniaWynikow>& linie)> PokazWyniki{"UslugiPowiadomien.PokazWyniki"};
+    THak<void(const QString& tytul, const QList<LiniaWynikow>& linie)> PokazWyniki{
+        "UslugiPowiadomien.PokazWyniki", "shell/notices/ui"};
     // Shows the art. 24d popup in the main window's corner.
-    THak<void(const Przypomnienie24d&)> PokazPrzypomnienie{"UslugiPowiadomien.PokazPrzypomnienie"};
+    THak<void(const Przypomnienie24d&)> PokazPrzypomnienie{"UslugiPowiadomien.PokazPrzypomnienie", "shell/notices/ui"};
     // Advances the progress window by one step (TFProgress::Krok).
-    THak<void()> KrokPostepu{"UslugiPowiadomien.KrokPostepu"};
+    THak<void()> KrokPostepu{"UslugiPowiadomien.KrokPostepu", "shell/wiring"};
 };
 
 extern TUslugiPowiadomien UslugiPowiadomien;

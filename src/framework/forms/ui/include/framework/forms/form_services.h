@@ -15,17 +15,19 @@ namespace qx {
 struct TUslugiFormatek {
     // The e-documents of the object (type, identifier, kind: 255 the
     // registry's).
-    THak<void(int typ, int id, int rodzaj)> PokazEDokumentyObiektu{"UslugiFormatek.PokazEDokumentyObiektu"};
+    THak<void(int typ, int id, int rodzaj)> PokazEDokumentyObiektu{
+        "UslugiFormatek.PokazEDokumentyObiektu", "declarations/ui"};
     // The list of documents linked to one record, shown modally; it reads
     // "IDDokumentu" and "IDRodzajuDokumentu" from the parameter list, and
     // the record form's command as the object "PolecenieRekordu".
-    THak<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych{"UslugiFormatek.ListaDokumentowPowiazanych"};
+    THak<void(QWidget* wlasciciel)> ListaDokumentowPowiazanych{
+        "UslugiFormatek.ListaDokumentowPowiazanych", "book_browse/ui"};
     // The SQL interpreter window, shown modally; it checks its own right.
-    THak<void(QWidget* wlasciciel)> InterpreterSQL{"UslugiFormatek.InterpreterSQL"};
+    THak<void(QWidget* wlasciciel)> InterpreterSQL{"UslugiFormatek.InterpreterSQL", "app/registration"};
     // The correction notes of one entry, shown modally; it reads
     // "IDDokumentu", "Kontrahent", "AdresKontrahenta", "NIPKontrahenta",
     // "NumerFaktury" and "DataFaktury" from the parameter list.
-    THak<void(QWidget* wlasciciel)> ListaNotKorygujacych{"UslugiFormatek.ListaNotKorygujacych"};
+    THak<void(QWidget* wlasciciel)> ListaNotKorygujacych{"UslugiFormatek.ListaNotKorygujacych", "book_browse/ui"};
 };
 extern TUslugiFormatek UslugiFormatek;
 
