@@ -69,7 +69,7 @@ Currency procentKosztow(const Samochod& s, int rok)
 {
     if (rok < 2019 || s.Pracownika)
         return {};
-    return Currency::fromWhole(s.ProcentVAT >= Currency::fromWhole(100) ? 100 : 75);
+    return Currency::fromWhole(s.ProcentVAT >= Currency::fromWhole(100) ? 100 : 20);
 }
 
 QDate data(const QVariant& v)

@@ -207,11 +207,12 @@ inline void AmortyzacjaMiesiaca(qx::db::Connection& c, int m)
 }
 
 // The car as its card writes it and the rates of a kilometre as their
-// list writes them.
+// list writes them. An employee's car: its costs stay limited by the trips
+// (art. 23 ust. 1 pkt 46), where an owner's own car takes a share of them.
 inline void DodajSamochod(qx::db::Connection& c)
 {
-    c.exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, POJEMNOSC_SILNIKA) "
-                          "VALUES (?, ?, 'Skoda Octavia', 'WX 12345', 1598)"),
+    c.exec(QStringLiteral("INSERT INTO RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, POJEMNOSC_SILNIKA, "
+                          "TYP_UZYTKOWNIKA) VALUES (?, ?, 'Skoda Octavia', 'WX 12345', 1598, 'P')"),
            qx::db::Params(QVariantList{Samochod, Firma}));
     c.exec(QStringLiteral("INSERT INTO RV_STAWKA_ZA_KILOMETR (DATA, STAWKA1, STAWKA2) VALUES (?, 8900, ?)"),
            qx::db::Params(QVariantList{QDate(2023, 1, 17), qlonglong(StawkaZaKm * 100)}));

@@ -183,7 +183,7 @@ TEST_P(SettlementTest, NoPriceOrConsumptionGivesNoMileage)
     EXPECT_EQ(p[1].Koszt, Currency());
 }
 
-// From 2019 an owner's car admits 75 % of its costs when used also
+// From 2019 an owner's car admits 20 % of its costs when used also
 // privately and all of them when used only in business (its VAT deduction of
 // 100 %, with the mileage log); the trips' value limits an employee's car and
 // every car before 2019. January: 100 km and 1 000,00 of costs, February:
@@ -213,7 +213,7 @@ TEST_P(SettlementTest, FromTwentyNineteenTheOwnersCarAdmitsAShareOfItsCosts)
         int samochod, rok;
         const char *styczen, *luty, *doZaksiegowania;
     } przypadki[] = {
-        {3, 2019, "750", "300", "300"},        // used also privately: 75 %
+        {3, 2019, "200", "80", "80"},          // used also privately: 20 %
         {4, 2019, "1000", "400", "400"},       // used only in business: all
         {5, 2019, "83.58", "835.80", "835.80"},  // an employee's car: the trips
         {3, 2018, "83.58", "835.80", "835.80"},  // before 2019: the trips
@@ -247,15 +247,15 @@ TEST_P(SettlementTest, FromTwentyNineteenTheOwnersCarAdmitsAShareOfItsCosts)
                      QStringLiteral("B| Samochód         : Skoda"),
                      QStringLiteral("B| Użytkownik       : Nowak Jan"),
                      QStringLiteral("B| Miesiąc aktualny : luty 2019"),
-                     QStringLiteral("B| Limit kosztów    : 75 % wydatków (samochód używany także do celów prywatnych)"),
+                     QStringLiteral("B| Limit kosztów    : 20 % wydatków (samochód używany także do celów prywatnych)"),
                      QStringLiteral("R|"),
                      QStringLiteral("B|                       Limit                  Koszty              Zaliczono w koszty"),
                      QStringLiteral("B|     mc           za mc  narastająco      za mc  narastająco      za mc  narastająco"),
                      regula,
-                     QStringLiteral("R|   01/2019        750,00      750,00    1 000,00    1 000,00      750,00      750,00"),
-                     QStringLiteral("R|   02/2019        300,00    1 050,00      400,00    1 400,00      300,00    1 050,00"),
+                     QStringLiteral("R|   01/2019        200,00      200,00    1 000,00    1 000,00      200,00      200,00"),
+                     QStringLiteral("R|   02/2019         80,00      280,00      400,00    1 400,00       80,00      280,00"),
                      regula,
-                     QStringLiteral("B|    DO ZAKSIĘGOWANIA : .....................................      300,00"),
+                     QStringLiteral("B|    DO ZAKSIĘGOWANIA : .....................................       80,00"),
                      regula,
                  }));
 }

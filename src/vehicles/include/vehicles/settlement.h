@@ -22,7 +22,7 @@ void registerSettlementProcedures();
 // One month of the settlement: the limit and the costs. The limit is the
 // trips' value at the per-kilometre rates (Procent 0), or from 2019 for a
 // car of the owner (user kind "W") the share Procent of the month's costs
-// (art. 23 ust. 1 pkt 46a of the PIT act: 75 % of a car used also
+// (art. 23 ust. 1 pkt 46a of the PIT act: 20 % of the owner's own car used also
 // privately; all of them for a car used only in business, which the VAT
 // deduction of 100 % on the car's card stands for, with the mileage log of
 // art. 23 ust. 5a). A car of an employee keeps the mileage limit (pkt 46).
