@@ -186,6 +186,28 @@ TEST_P(AdvanceForms, ScaleAdvance)
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
 }
 
+// The share comes from the inventory that closed 2014: both forms of March
+// 2015 take the whole book, as they do with an inventory of the year.
+TEST_P(AdvanceForms, AShareOfLastYearsClosingInventoryCarriesIntoBothForms)
+{
+    exec(QStringLiteral("UPDATE RV_REMANENT SET DATA = '2014-12-31' WHERE ID = 1"));
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (3, 2014, 1)"));
+    const struct {
+        int typ;
+        const char *podatek, *poOdliczeniu, *doZaplaty;
+    } formy[] = {{9, "5 744,84", "5 017,61", "1 218"}, {1, "4 886,46", "4 159,23", "359"}};
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.typ);
+        int id = 0;
+        const QStringList pola = uruchom(f.typ, -1, -1, 6, id);
+        ASSERT_GE(pola.size(), 6);
+        EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                               QString::fromUtf8(f.podatek), QString::fromUtf8(f.poOdliczeniu),
+                                               QStringLiteral("3 800,00"), QString::fromUtf8(f.doZaplaty)}));
+        ASSERT_GT(id, 0);
+    }
+}
+
 // The registers count up to the period's end: April's social contributions
 // and health contribution, typed in before March is computed, leave March's
 // advance as it was.
