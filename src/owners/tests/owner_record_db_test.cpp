@@ -12,6 +12,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "rights_fixture.h"
+#include "schema/schema.h"
+#include "support/program_database.h"
 
 namespace qx::test {
 namespace owner_record_db_test {
@@ -256,6 +258,22 @@ TEST_P(OwnerRecord, AShareOfAnEarlierYearsInventoryCarriesIntoTheNextYear)
     ASSERT_EQ(m.size(), 4);
     EXPECT_EQ(m.at(1).Sprzedaz, Currency::fromWhole(500));
     EXPECT_EQ(m.at(3).Dochod, Currency::fromWhole(500));
+}
+
+// A fraction an older editor left in the health multiple becomes the same
+// whole number on both engines.
+TEST_P(OwnerRecord, TheHealthMultipleOfAnOlderDatabaseIsWhole)
+{
+    auto stara = qx::test::createProgramDatabase(GetParam(), 904);
+    auto& e = stara->db().connection(qx::db::LogicalConnection::Edit);
+    e.exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, KROTNOSC_ZDROWOTNEGO) VALUES "
+                          "(1, 'A', 'A', 1.5), (2, 'B', 'B', 2.4), (3, 'C', 'C', 3)"));
+    qx::schema::upgrade(stara->db());
+    QStringList w;
+    for (auto r = e.exec(QStringLiteral("SELECT KROTNOSC_ZDROWOTNEGO * 10 FROM RV_UDZIALOWIEC ORDER BY ID")); !r.eof();
+         r.next())
+        w << r.value(0).toString();
+    EXPECT_EQ(w, (QStringList{QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("30")}));
 }
 
 TEST_P(OwnerRecord, CompanionTablesKeepTheirKeys)
