@@ -101,14 +101,20 @@ void zwolnij(qx::db::Connection& c, int id, int kod)
 
 QString opisWiersza(int nr, int z, const WierszDoWyslania& w)
 {
-    const QString kto = w.pracownik != 0          ? QStringLiteral(". Pracownik: ")
-                        : w.udzialowiecFirma == 1 ? QStringLiteral(". Firma: ")
-                                                  : QStringLiteral(". Udziałowiec: ");
-    return QString::number(nr) + QStringLiteral(" z ") + QString::number(z) + kto + w.podatnik
-           + QStringLiteral(", deklaracja ") + w.wzorzec;
+    return OpisWierszaEDeklaracji(nr, z, w.pracownik, w.udzialowiecFirma, w.podatnik, w.wzorzec);
 }
 
 } // namespace
+
+QString OpisWierszaEDeklaracji(int nr, int z, int pracownik, int udzialowiecFirma, const QString& podatnik,
+                               const QString& wzorzec)
+{
+    const QString kto = pracownik != 0          ? QStringLiteral(". Pracownik: ")
+                        : udzialowiecFirma == 1 ? QStringLiteral(". Firma: ")
+                                                : QStringLiteral(". Udziałowiec: ");
+    return QString::number(nr) + QStringLiteral(" z ") + QString::number(z) + kto + podatnik
+           + QStringLiteral(", deklaracja ") + wzorzec;
+}
 
 qx::edeklaracje::UstawieniaBramek UstawieniaBramekUzytkownika()
 {
@@ -158,19 +164,23 @@ QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int m
 {
     QList<int> przetworzone;
     QTemporaryDir folder;
+    const TKoniecPostepu koniec;
+    PokazPostepEDeklaracji(TKrokPostepu::Pasek(QStringLiteral("Wysyłanie deklaracji....")));
     for (int k = 1; k <= proby; ++k) {
         const QList<WierszDoWyslania> wiersze = wybierzDoWyslania(c, bramka, lista);
         if (wiersze.isEmpty())
             break;
-        UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(QStringLiteral("Trwa wysyłanie deklaracji na ")
-                    + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)
-                    + QStringLiteral(". Próba ") + QString::number(k) + QStringLiteral(" z ") + QString::number(proby));
+        PokazPostepEDeklaracji(TKrokPostepu::Pokaz(
+            QStringLiteral("Wysyłanie deklaracji"),
+            QStringLiteral("Trwa wysyłanie deklaracji na ") + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)
+                + QStringLiteral(". Próba ") + QString::number(k) + QStringLiteral(" z ") + QString::number(proby),
+            int(wiersze.size())));
         for (qsizetype i = 0; i < wiersze.size(); ++i) {
             const WierszDoWyslania& w = wiersze[i];
+            PokazPostepEDeklaracji(TKrokPostepu::Wiersz(opisWiersza(int(i + 1), int(wiersze.size()), w)));
             const std::optional<int> kod = zajmij(c, w.id);
             if (!kod)
                 continue;
-            UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(opisWiersza(int(i + 1), int(wiersze.size()), w));
             try {
                 WyslijPlikEDeklaracji(c, w.id, bramka, ms, folder.path());
             } catch (...) {
@@ -180,8 +190,10 @@ QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int m
             zwolnij(c, w.id, *kod);
             przetworzone.append(w.id);
         }
+        PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
         UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
     }
+    PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
     if (OpcjeProgramu.RaportEDeklaracji != 0)
         PokazRaportEDeklaracji(c, RodzajRaportu::Wysylanie, przetworzone, bramka == Bramka::Testowa);
     PokazKomunikat(QStringLiteral(" Wysyłanie deklaracji na ") + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)

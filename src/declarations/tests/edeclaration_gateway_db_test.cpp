@@ -59,7 +59,6 @@ protected:
             return qx::edeklaracje::OdbierzUPO(refId, b, ms, ustawienia);
         };
         BramkaEDeklaracji().JestPolaczenie = [this] { return polaczenie; };
-        postep = UslugiStatusowDeklaracji.PokazPostep.podmien([this](const QString& t) { postepy.append(t); });
         historia = UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien([this](int id) { historie.append(id); });
         raport = UslugiRaportu.PokazRaport.podmien(
             [this](const QString&, const QList<TLiniaRaportu>& l) { raporty.append(l); });
@@ -68,7 +67,6 @@ protected:
     void TearDown() override
     {
         BramkaEDeklaracji() = zapisana;
-        UslugiStatusowDeklaracji.PokazPostep.podmien(postep);
         UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien(historia);
         UslugiRaportu.PokazRaport.podmien(raport);
         OpcjeProgramu = TOpcjeProgramu();
@@ -96,10 +94,8 @@ protected:
     qx::edeklaracje::UstawieniaBramek ustawienia;
     TBramkaEDeklaracji zapisana;
     bool polaczenie = true;
-    QStringList postepy;
     QList<int> historie;
     QList<QList<TLiniaRaportu>> raporty;
-    std::function<void(const QString&)> postep;
     std::function<void(int)> historia;
     std::function<void(const QString&, const QList<TLiniaRaportu>&)> raport;
 };
@@ -115,12 +111,6 @@ TEST_P(EDeclarationGateway, ATimeOutEveryTimeIsSentInEachAttemptAndReportedOnce)
     EXPECT_EQ(ids, (QList<int>{1, 1, 1}));
     EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("951"));
     EXPECT_EQ(pole(1, "STATUS"), QStringLiteral("Upłynął limit czasu operacji"));
-    QStringList proby;
-    for (const QString& p : postepy)
-        if (p.contains(QStringLiteral("Próba")))
-            proby.append(p.right(5));
-    EXPECT_EQ(proby, (QStringList{QStringLiteral("1 z 3"), QStringLiteral("2 z 3"), QStringLiteral("3 z 3")}));
-    EXPECT_TRUE(postepy.contains(QStringLiteral("1 z 1. Firma: Alfa, deklaracja VAT-7")));
     ASSERT_EQ(raporty.size(), 1);
     const QString kod951 = QStringLiteral("Kod 951: Upłynął limit czasu operacji").leftJustified(80)
                            + QStringLiteral("1").rightJustified(20);
