@@ -252,10 +252,42 @@ TEST_P(EDeclarationGateway, AnAnswerWithoutRefIdOrStatus)
     WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista);
     EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("401"));
     EXPECT_EQ(pole(1, "UID"), QString());
-    // No status: the row as it was, with its history entry.
-    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("101"));
-    EXPECT_EQ(pole(2, "STATUS"), QStringLiteral("stary"));
+    // No status: a connection problem that says so; the reference number
+    // kept, so the receipt is asked for and nothing is sent twice.
+    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(2, "STATUS"),
+              QStringLiteral("Odpowiedź serwera %1 nie zawiera statusu dokumentu.").arg(bramka.address()));
+    EXPECT_EQ(pole(2, "UID"), QStringLiteral("R-3"));
     EXPECT_EQ(historie, (QList<int>{1, 2}));
+    EXPECT_EQ(komunikaty.messages().size(), 1);
+}
+
+// A server answering with an error page instead of SOAP: the declaration is
+// not taken for sent; it stays to be sent, and the status tells the server
+// and the HTTP code. A receipt asked of it stays awaited.
+TEST_P(EDeclarationGateway, AnHttpErrorPageLeavesTheDeclarationToBeSentAndSaysWhy)
+{
+    deklaracja(1, 3, 903);
+    deklaracja(2, 3, 303, 1, "T", "R-2");
+    enterFirm(3);
+    bramka.script(StandInGateway::raw("500 Internal Server Error", "<html><body>Awaria</body></html>"));
+    bramka.script(StandInGateway::raw("503 Service Unavailable", "<html/>"));
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista), QList<int>{1});
+    EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(1, "STATUS"), QStringLiteral("Serwer %1 odpowiedział kodem HTTP 500.").arg(bramka.address()));
+    EXPECT_EQ(pole(1, "UID"), QString());
+    EXPECT_FALSE(CzyDeklaracjaWyslana(c(), 1));
+    EXPECT_EQ(PobierzUPOZSerwera(c(), false, Bramka::Testowa, 1), QList<int>{2});
+    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(2, "STATUS"), QStringLiteral("Serwer %1 odpowiedział kodem HTTP 503.").arg(bramka.address()));
+    EXPECT_EQ(pole(2, "UID"), QStringLiteral("R-2"));
+    // The next send takes the first again; the next receipt asks for the second.
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-1"), QStringLiteral("303"),
+                                           QStringLiteral("Weryfikacja podpisu")));
+    EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista), QList<int>{1});
+    EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("303"));
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 2);
 }
 
 TEST_P(EDeclarationGateway, ReceiptsOfTheFirmAreStoredByteForByte)
