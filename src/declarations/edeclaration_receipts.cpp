@@ -157,6 +157,10 @@ int OdbudujPolaUPO(qx::db::Connection& c)
     return odbudowane;
 }
 
+// Read with a parser rather than found as text: every character reference
+// is decoded (the ministry writes Polish letters as references) and a tag
+// carrying attributes gives its value; a receipt that is not well-formed
+// gives no field at all rather than guessed ones, and stays whole in UPO.
 QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik)
 {
     QXmlStreamReader x(xml);

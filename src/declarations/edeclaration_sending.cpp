@@ -11,7 +11,9 @@
 #include "declarations/edeclaration_statuses.h"
 #include "framework/dialogs/information.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/profile.h"
+#include "platform/db/row_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,12 +75,24 @@ std::optional<int> zajmij(qx::db::Connection& c, int id)
     std::optional<int> kod;
     {
         qx::db::Transaction t(c);
-        const QString warunek = QString(kDoWyslania).replace(QStringLiteral("d."), QString());
-        auto r = c.exec(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ? AND ") + warunek,
-                        Params(QVariantList{id}));
-        if (!r.eof()) {
-            kod = r.value(0).toInt();
-            c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 904 WHERE ID = ?"), Params(QVariantList{id}));
+        // One open in another user's form is skipped, not waited for.
+        bool wolna = true;
+        try {
+            c.lockRow(QStringLiteral("RV_DEKLARACJA"), QStringLiteral("ID"), id, qx::db::RowLockWaitSeconds);
+        } catch (const qx::db::DbError& e) {
+            if (e.kind() != qx::db::ErrorKind::LockTimeout)
+                throw;
+            wolna = false;
+        }
+        if (wolna) {
+            const QString warunek = QString(kDoWyslania).replace(QStringLiteral("d."), QString());
+            auto r = c.exec(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ? AND ") + warunek,
+                            Params(QVariantList{id}));
+            if (!r.eof()) {
+                kod = r.value(0).toInt();
+                c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 904 WHERE ID = ?"),
+                       Params(QVariantList{id}));
+            }
         }
     }
     if (!kod && pg)

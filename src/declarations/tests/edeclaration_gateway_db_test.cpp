@@ -334,6 +334,9 @@ TEST_P(EDeclarationGateway, ReceiptFields)
         {"<a><N>Finans&#xF3;w &#x105;</N></a>", "N", "Finansów ą"},
         {"<a><N>x</N>", "N", ""},
         {"<a><N></N><N>2</N></a>", "N", ""},
+        {"<a><M>1</M></a>", "N", ""},
+        {"<a><NN>1</NN><N>2</N></a>", "N", "2"},
+        {"<a><N>A &amp; B &lt;C&gt;</N></a>", "N", "A & B <C>"},
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(WartoscZnacznikaXML(p.xml, QString::fromLatin1(p.tag)), QString::fromUtf8(p.wartosc)) << p.xml;
