@@ -65,12 +65,17 @@ const QString kZSerweraMF = QStringLiteral("serwera Ministerstwa Finansów (d. \
 struct DoOdbioru {
     int id;
     QString uid;
+    int pracownik;
+    int udzialowiecFirma;
+    QString podatnik;
+    QString wzorzec;
 };
 
 QList<DoOdbioru> wybierzDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka b)
 {
     QString sql = QStringLiteral(
-        "SELECT ID, UID FROM RV_DEKLARACJA WHERE (STATUS_KOD IN (300, 301, 302, 303, 100, 102, 198) OR "
+        "SELECT ID, UID, COALESCE(ID_PRACOWNIKA, 0), UDZIALOWIECFIRMA, PODATNIK, WZORZEC FROM RV_DEKLARACJA WHERE "
+        "(STATUS_KOD IN (300, 301, 302, 303, 100, 102, 198) OR "
         "(STATUS_KOD IN (950, 951) AND COALESCE(UID, '') <> '')) AND SERWER_ED = ?");
     QVariantList v{b == Bramka::Testowa ? QStringLiteral("T") : QStringLiteral("P")};
     if (!wszystkie) {
@@ -85,7 +90,8 @@ QList<DoOdbioru> wybierzDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka 
     auto r = c.exec(sql + QStringLiteral(" ORDER BY ID"), Params(v));
     QList<DoOdbioru> w;
     for (; !r.eof(); r.next())
-        w.append({r.value(0).toInt(), r.value(1).toString()});
+        w.append({r.value(0).toInt(), r.value(1).toString(), r.value(2).toInt(), r.value(3).toInt(),
+                  r.value(4).toString(), r.value(5).toString()});
     return w;
 }
 
@@ -151,6 +157,10 @@ int OdbudujPolaUPO(qx::db::Connection& c)
     return odbudowane;
 }
 
+// Read with a parser rather than found as text: every character reference
+// is decoded (the ministry writes Polish letters as references) and a tag
+// carrying attributes gives its value; a receipt that is not well-formed
+// gives no field at all rather than guessed ones, and stays whole in UPO.
 QString WartoscZnacznikaXML(const QByteArray& xml, const QString& znacznik)
 {
     QXmlStreamReader x(xml);
@@ -170,6 +180,8 @@ QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bram
     const bool testowa = bramka == Bramka::Testowa;
     const int ms = OpcjeProgramu.TimeOutEDeklaracji * 1000;
     QList<int> przetworzone;
+    const TKoniecPostepu koniec;
+    PokazPostepEDeklaracji(TKrokPostepu::Pasek(QStringLiteral("Pobieranie UPO....")));
     for (int k = 1; k <= proby; ++k) {
         if (!BramkaEDeklaracji().JestPolaczenie()) {
             PokazKomunikat(QStringLiteral("Brak połączenia z internetem, pobranie Urzędowego Poświadczenia Odbioru z ")
@@ -180,15 +192,21 @@ QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bram
         const QList<DoOdbioru> wiersze = wybierzDoOdbioru(c, wszystkie, bramka);
         if (wiersze.isEmpty())
             break;
-        UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(
-            QStringLiteral("Trwa pobieranie Urzędowego Poświadczenia Odbioru. Próba ") + QString::number(k)
-            + QStringLiteral(" z ") + QString::number(proby));
-        for (const DoOdbioru& w : wiersze) {
+        PokazPostepEDeklaracji(TKrokPostepu::Pokaz(QStringLiteral("Odbieranie UPO"),
+                                                   QStringLiteral("Trwa pobieranie Urzędowego Poświadczenia Odbioru. Próba ")
+                                                       + QString::number(k) + QStringLiteral(" z ") + QString::number(proby),
+                                                   int(wiersze.size())));
+        for (qsizetype i = 0; i < wiersze.size(); ++i) {
+            const DoOdbioru& w = wiersze[i];
+            PokazPostepEDeklaracji(TKrokPostepu::Wiersz(OpisWierszaEDeklaracji(
+                int(i + 1), int(wiersze.size()), w.pracownik, w.udzialowiecFirma, w.podatnik, w.wzorzec)));
             ZapiszOdpowiedzSerwera(c, w.id, BramkaEDeklaracji().OdbierzUPO(w.uid, bramka, ms), 2);
             przetworzone.append(w.id);
         }
         UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
+        PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
     }
+    UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
     if (OpcjeProgramu.RaportEDeklaracji != 0)
         PokazRaportEDeklaracji(c, RodzajRaportu::Odbior, przetworzone, testowa);
     PokazKomunikat(QStringLiteral("Odbieranie Urzędowych Poświadczeń Odbioru z ") + (testowa ? kZSerweraTestowego : kZSerweraMF)

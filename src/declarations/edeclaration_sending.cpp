@@ -11,7 +11,9 @@
 #include "declarations/edeclaration_statuses.h"
 #include "framework/dialogs/information.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/profile.h"
+#include "platform/db/row_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,12 +75,24 @@ std::optional<int> zajmij(qx::db::Connection& c, int id)
     std::optional<int> kod;
     {
         qx::db::Transaction t(c);
-        const QString warunek = QString(kDoWyslania).replace(QStringLiteral("d."), QString());
-        auto r = c.exec(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ? AND ") + warunek,
-                        Params(QVariantList{id}));
-        if (!r.eof()) {
-            kod = r.value(0).toInt();
-            c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 904 WHERE ID = ?"), Params(QVariantList{id}));
+        // One open in another user's form is skipped, not waited for.
+        bool wolna = true;
+        try {
+            c.lockRow(QStringLiteral("RV_DEKLARACJA"), QStringLiteral("ID"), id, qx::db::RowLockWaitSeconds);
+        } catch (const qx::db::DbError& e) {
+            if (e.kind() != qx::db::ErrorKind::LockTimeout)
+                throw;
+            wolna = false;
+        }
+        if (wolna) {
+            const QString warunek = QString(kDoWyslania).replace(QStringLiteral("d."), QString());
+            auto r = c.exec(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ? AND ") + warunek,
+                            Params(QVariantList{id}));
+            if (!r.eof()) {
+                kod = r.value(0).toInt();
+                c.exec(QStringLiteral("UPDATE RV_DEKLARACJA SET STATUS_KOD = 904 WHERE ID = ?"),
+                       Params(QVariantList{id}));
+            }
         }
     }
     if (!kod && pg)
@@ -101,14 +115,20 @@ void zwolnij(qx::db::Connection& c, int id, int kod)
 
 QString opisWiersza(int nr, int z, const WierszDoWyslania& w)
 {
-    const QString kto = w.pracownik != 0          ? QStringLiteral(". Pracownik: ")
-                        : w.udzialowiecFirma == 1 ? QStringLiteral(". Firma: ")
-                                                  : QStringLiteral(". Udziałowiec: ");
-    return QString::number(nr) + QStringLiteral(" z ") + QString::number(z) + kto + w.podatnik
-           + QStringLiteral(", deklaracja ") + w.wzorzec;
+    return OpisWierszaEDeklaracji(nr, z, w.pracownik, w.udzialowiecFirma, w.podatnik, w.wzorzec);
 }
 
 } // namespace
+
+QString OpisWierszaEDeklaracji(int nr, int z, int pracownik, int udzialowiecFirma, const QString& podatnik,
+                               const QString& wzorzec)
+{
+    const QString kto = pracownik != 0          ? QStringLiteral(". Pracownik: ")
+                        : udzialowiecFirma == 1 ? QStringLiteral(". Firma: ")
+                                                : QStringLiteral(". Udziałowiec: ");
+    return QString::number(nr) + QStringLiteral(" z ") + QString::number(z) + kto + podatnik
+           + QStringLiteral(", deklaracja ") + wzorzec;
+}
 
 qx::edeklaracje::UstawieniaBramek UstawieniaBramekUzytkownika()
 {
@@ -158,19 +178,23 @@ QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int m
 {
     QList<int> przetworzone;
     QTemporaryDir folder;
+    const TKoniecPostepu koniec;
+    PokazPostepEDeklaracji(TKrokPostepu::Pasek(QStringLiteral("Wysyłanie deklaracji....")));
     for (int k = 1; k <= proby; ++k) {
         const QList<WierszDoWyslania> wiersze = wybierzDoWyslania(c, bramka, lista);
         if (wiersze.isEmpty())
             break;
-        UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(QStringLiteral("Trwa wysyłanie deklaracji na ")
-                    + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)
-                    + QStringLiteral(". Próba ") + QString::number(k) + QStringLiteral(" z ") + QString::number(proby));
+        PokazPostepEDeklaracji(TKrokPostepu::Pokaz(
+            QStringLiteral("Wysyłanie deklaracji"),
+            QStringLiteral("Trwa wysyłanie deklaracji na ") + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)
+                + QStringLiteral(". Próba ") + QString::number(k) + QStringLiteral(" z ") + QString::number(proby),
+            int(wiersze.size())));
         for (qsizetype i = 0; i < wiersze.size(); ++i) {
             const WierszDoWyslania& w = wiersze[i];
+            PokazPostepEDeklaracji(TKrokPostepu::Wiersz(opisWiersza(int(i + 1), int(wiersze.size()), w)));
             const std::optional<int> kod = zajmij(c, w.id);
             if (!kod)
                 continue;
-            UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(opisWiersza(int(i + 1), int(wiersze.size()), w));
             try {
                 WyslijPlikEDeklaracji(c, w.id, bramka, ms, folder.path());
             } catch (...) {
@@ -180,8 +204,10 @@ QList<int> WyslijEDeklaracjeNaSerwer(qx::db::Connection& c, Bramka bramka, int m
             zwolnij(c, w.id, *kod);
             przetworzone.append(w.id);
         }
+        PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
         UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
     }
+    PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
     if (OpcjeProgramu.RaportEDeklaracji != 0)
         PokazRaportEDeklaracji(c, RodzajRaportu::Wysylanie, przetworzone, bramka == Bramka::Testowa);
     PokazKomunikat(QStringLiteral(" Wysyłanie deklaracji na ") + (bramka == Bramka::Testowa ? kSerwerTestowy : kSerwerMF)

@@ -37,13 +37,13 @@ QList<DoPodpisu> WybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& 
 {
     QVariantList v = lista.wartosci;
     v << 901 << 1 << AktualnyUzytkownik.Id;
-    auto r = c.exec(QStringLiteral("SELECT d.ID, d.E_DEKLARACJA FROM (") + lista.sql
+    auto r = c.exec(QStringLiteral("SELECT d.ID, d.E_DEKLARACJA, d.WZORZEC FROM (") + lista.sql
                         + QStringLiteral(") q JOIN RV_DEKLARACJA d ON d.ID = q.ID WHERE d.STATUS_KOD = ? AND "
                                          "d.WLASCIWA = ? AND COALESCE(d.ID_PODPISUJACEGO, 0) = ?"),
                     Params(v));
     QList<DoPodpisu> wiersze;
     for (; !r.eof(); r.next())
-        wiersze.append({r.value(0).toInt(), r.value(1).toString().toUtf8()});
+        wiersze.append({r.value(0).toInt(), r.value(1).toString().toUtf8(), r.value(2).toString()});
     return wiersze;
 }
 
@@ -63,8 +63,17 @@ void PodpiszEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista)
     // A private folder: another user can neither read nor swap the files.
     QTemporaryDir folder;
     try {
+        const TKoniecPostepu koniec;
+        PokazPostepEDeklaracji(TKrokPostepu::Pasek(QStringLiteral("Podpisywanie deklaracji....")));
+        PokazPostepEDeklaracji(TKrokPostepu::Pokaz(QStringLiteral("Podpisywanie deklaracji"),
+                                                   QStringLiteral("Trwa dodawanie deklaracji do kolejki podpisów..."),
+                                                   int(wiersze.size())));
         QStringList kolejka;
-        for (const DoPodpisu& w : wiersze) {
+        for (qsizetype i = 0; i < wiersze.size(); ++i) {
+            const DoPodpisu& w = wiersze[i];
+            PokazPostepEDeklaracji(TKrokPostepu::Wiersz(QString::number(i + 1) + QStringLiteral(" z ")
+                                                        + QString::number(wiersze.size())
+                                                        + QStringLiteral(", deklaracja ") + w.wzorzec));
             if (w.xml.isEmpty()) {
                 ustawStatus(c, w.id, 902, QStringLiteral("Nie utworzono e-deklaracji"), QVariant());
                 continue;
@@ -72,7 +81,10 @@ void PodpiszEDeklaracje(qx::db::Connection& c, const TZapytanieListy& lista)
             const QString nazwa = NazwaPlikuDeklaracji(w.id);
             ZapiszTekstDoPliku(QDir(folder.path()).filePath(nazwa), w.xml);
             kolejka.append(nazwa);
+            PokazPostepEDeklaracji(TKrokPostepu::Pasek(QStringLiteral("Dodawanie do kolejki pliku : ") + nazwa));
         }
+        // The certificate and its password are asked with the window gone.
+        PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
         if (!kolejka.isEmpty()) {
             const QString plik = UslugiPodpisu.PlikCertyfikatu.wywolaj();
             QByteArray haslo;

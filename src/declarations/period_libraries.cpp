@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/period_libraries.h"
+#include "core/common/formatter.h"
 #include "core/common/tax_periods.h"
 #include "core/data/data_module.h"
 #include "core/data/query.h"
@@ -68,14 +69,27 @@ bool prawo(const char* klucz)
     }
 }
 
+// Character by character with the program's separators, the decimal one
+// tested first; a blank separator drops the no-break blank as well, which
+// the grouped numbers show.
 QString liczbaSQL(const QString& liczba, bool zostawSeparator)
 {
-    QString t = liczba;
-    t.remove(u' ').remove(QChar(0xA0));
-    if (t.contains(u','))
-        t.remove(u'.');
-    if (!zostawSeparator)
-        t.replace(u',', u'.');
+    const QChar dziesietny = SeparatorDziesietny();
+    const QChar tysiecy = SeparatorTysiecy();
+    const bool odstep = tysiecy == u' ' || tysiecy == QChar(0xA0);
+    QString t;
+    for (const QChar z : liczba) {
+        if (z == dziesietny)
+            t += zostawSeparator ? z : QChar(u'.');
+        else if (z == tysiecy || (odstep && (z == u' ' || z == QChar(0xA0))))
+            continue;
+        else
+            t += z;
+    }
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    if (t == u"-")
+        return QStringLiteral("-0");
     return t;
 }
 

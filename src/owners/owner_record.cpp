@@ -118,10 +118,13 @@ QList<TOkresDzialalnosci> DzialalnosciZDatami(qx::db::Connection& c, int idUdzia
 {
     QList<TOkresDzialalnosci> wynik;
     QList<int> firmy;
+    // A share carried by an inventory of an earlier year counts too: the
+    // latest inventory on or before the date is the one that holds.
+    const QDate poczatekRoku(data.year(), 1, 1);
     auto f = c.exec(QStringLiteral("SELECT DISTINCT r.ID_FIRMY FROM RV_UDZIALY s JOIN RV_REMANENT r ON r.ID = s.ID_REMANENTU "
-                                   "WHERE s.ID_UDZIALOWCA = ? AND s.PROCENT > 0 AND r.DATA >= ? AND r.DATA <= ? "
+                                   "WHERE s.ID_UDZIALOWCA = ? AND s.PROCENT > 0 AND r.DATA <= ? "
                                    "ORDER BY r.ID_FIRMY"),
-                    Params(QVariantList{idUdzialowca, QDate(data.year(), 1, 1), data}));
+                    Params(QVariantList{idUdzialowca, data}));
     for (; !f.eof(); f.next())
         firmy << f.value(0).toInt();
     for (int idFirmy : firmy) {
@@ -164,6 +167,9 @@ QList<TOkresDzialalnosci> DzialalnosciZDatami(qx::db::Connection& c, int idUdzia
             const QDate koniec = k.eof() ? QDate() : k.value(0).toDate();
             o.Do = koniec.isValid() && koniec != DataZerowa ? koniec : QDate(2200, 1, 1);
         }
+        // A run that ended before the year is no activity in it.
+        if (o.Do < poczatekRoku)
+            continue;
         wynik << o;
     }
     return wynik;

@@ -27,8 +27,9 @@ void SprawdzUdzial(const Udzial& u)
 Currency ProponowanyUdzial(const QString& sumaUdzialow)
 {
     const auto suma = Currency::parse(sumaUdzialow.trimmed());
-    const Currency reszta = Currency::fromWhole(100) - (suma ? *suma : Currency());
-    return reszta < Currency() ? Currency() : reszta;
+    // Below 0 when the shares already pass 100 %: the user sees it and
+    // corrects the shares before saving.
+    return Currency::fromWhole(100) - (suma ? *suma : Currency());
 }
 
 // NUMERIC(9,4) takes the decimal text exactly on both engines.

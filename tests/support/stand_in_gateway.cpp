@@ -226,7 +226,12 @@ QByteArray StandInGateway::answer(const QByteArray& head, const QByteArray& body
         silent = a.kind == Answer::Silence;
         if (a.kind == Answer::Fault)
             status = "500 Internal Server Error";
-        reply = soapAnswer(r.operation, a);
+        if (a.kind == Answer::Raw) {
+            status = a.httpStatus;
+            reply = a.body;
+        } else {
+            reply = soapAnswer(r.operation, a);
+        }
     }
     requests_.append(r);
     return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: "

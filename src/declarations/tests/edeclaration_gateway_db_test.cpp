@@ -59,7 +59,6 @@ protected:
             return qx::edeklaracje::OdbierzUPO(refId, b, ms, ustawienia);
         };
         BramkaEDeklaracji().JestPolaczenie = [this] { return polaczenie; };
-        postep = UslugiStatusowDeklaracji.PokazPostep.podmien([this](const QString& t) { postepy.append(t); });
         historia = UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien([this](int id) { historie.append(id); });
         raport = UslugiRaportu.PokazRaport.podmien(
             [this](const QString&, const QList<TLiniaRaportu>& l) { raporty.append(l); });
@@ -68,7 +67,6 @@ protected:
     void TearDown() override
     {
         BramkaEDeklaracji() = zapisana;
-        UslugiStatusowDeklaracji.PokazPostep.podmien(postep);
         UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien(historia);
         UslugiRaportu.PokazRaport.podmien(raport);
         OpcjeProgramu = TOpcjeProgramu();
@@ -96,10 +94,8 @@ protected:
     qx::edeklaracje::UstawieniaBramek ustawienia;
     TBramkaEDeklaracji zapisana;
     bool polaczenie = true;
-    QStringList postepy;
     QList<int> historie;
     QList<QList<TLiniaRaportu>> raporty;
-    std::function<void(const QString&)> postep;
     std::function<void(int)> historia;
     std::function<void(const QString&, const QList<TLiniaRaportu>&)> raport;
 };
@@ -115,12 +111,6 @@ TEST_P(EDeclarationGateway, ATimeOutEveryTimeIsSentInEachAttemptAndReportedOnce)
     EXPECT_EQ(ids, (QList<int>{1, 1, 1}));
     EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("951"));
     EXPECT_EQ(pole(1, "STATUS"), QStringLiteral("Upłynął limit czasu operacji"));
-    QStringList proby;
-    for (const QString& p : postepy)
-        if (p.contains(QStringLiteral("Próba")))
-            proby.append(p.right(5));
-    EXPECT_EQ(proby, (QStringList{QStringLiteral("1 z 3"), QStringLiteral("2 z 3"), QStringLiteral("3 z 3")}));
-    EXPECT_TRUE(postepy.contains(QStringLiteral("1 z 1. Firma: Alfa, deklaracja VAT-7")));
     ASSERT_EQ(raporty.size(), 1);
     const QString kod951 = QStringLiteral("Kod 951: Upłynął limit czasu operacji").leftJustified(80)
                            + QStringLiteral("1").rightJustified(20);
@@ -262,10 +252,42 @@ TEST_P(EDeclarationGateway, AnAnswerWithoutRefIdOrStatus)
     WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista);
     EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("401"));
     EXPECT_EQ(pole(1, "UID"), QString());
-    // No status: the row as it was, with its history entry.
-    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("101"));
-    EXPECT_EQ(pole(2, "STATUS"), QStringLiteral("stary"));
+    // No status: a connection problem that says so; the reference number
+    // kept, so the receipt is asked for and nothing is sent twice.
+    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(2, "STATUS"),
+              QStringLiteral("Odpowiedź serwera %1 nie zawiera statusu dokumentu.").arg(bramka.address()));
+    EXPECT_EQ(pole(2, "UID"), QStringLiteral("R-3"));
     EXPECT_EQ(historie, (QList<int>{1, 2}));
+    EXPECT_EQ(komunikaty.messages().size(), 1);
+}
+
+// A server answering with an error page instead of SOAP: the declaration is
+// not taken for sent; it stays to be sent, and the status tells the server
+// and the HTTP code. A receipt asked of it stays awaited.
+TEST_P(EDeclarationGateway, AnHttpErrorPageLeavesTheDeclarationToBeSentAndSaysWhy)
+{
+    deklaracja(1, 3, 903);
+    deklaracja(2, 3, 303, 1, "T", "R-2");
+    enterFirm(3);
+    bramka.script(StandInGateway::raw("500 Internal Server Error", "<html><body>Awaria</body></html>"));
+    bramka.script(StandInGateway::raw("503 Service Unavailable", "<html/>"));
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista), QList<int>{1});
+    EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(1, "STATUS"), QStringLiteral("Serwer %1 odpowiedział kodem HTTP 500.").arg(bramka.address()));
+    EXPECT_EQ(pole(1, "UID"), QString());
+    EXPECT_FALSE(CzyDeklaracjaWyslana(c(), 1));
+    EXPECT_EQ(PobierzUPOZSerwera(c(), false, Bramka::Testowa, 1), QList<int>{2});
+    EXPECT_EQ(pole(2, "STATUS_KOD"), QStringLiteral("950"));
+    EXPECT_EQ(pole(2, "STATUS"), QStringLiteral("Serwer %1 odpowiedział kodem HTTP 503.").arg(bramka.address()));
+    EXPECT_EQ(pole(2, "UID"), QStringLiteral("R-2"));
+    // The next send takes the first again; the next receipt asks for the second.
+    bramka.script(StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-1"), QStringLiteral("303"),
+                                           QStringLiteral("Weryfikacja podpisu")));
+    EXPECT_EQ(WyslijEDeklaracjeNaSerwer(c(), Bramka::Testowa, 5000, 1, lista), QList<int>{1});
+    EXPECT_EQ(pole(1, "STATUS_KOD"), QStringLiteral("303"));
+    EXPECT_EQ(bramka.count(QStringLiteral("sendDocument")), 2);
 }
 
 TEST_P(EDeclarationGateway, ReceiptsOfTheFirmAreStoredByteForByte)
@@ -312,6 +334,9 @@ TEST_P(EDeclarationGateway, ReceiptFields)
         {"<a><N>Finans&#xF3;w &#x105;</N></a>", "N", "Finansów ą"},
         {"<a><N>x</N>", "N", ""},
         {"<a><N></N><N>2</N></a>", "N", ""},
+        {"<a><M>1</M></a>", "N", ""},
+        {"<a><NN>1</NN><N>2</N></a>", "N", "2"},
+        {"<a><N>A &amp; B &lt;C&gt;</N></a>", "N", "A & B <C>"},
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(WartoscZnacznikaXML(p.xml, QString::fromLatin1(p.tag)), QString::fromUtf8(p.wartosc)) << p.xml;

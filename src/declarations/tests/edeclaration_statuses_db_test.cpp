@@ -21,16 +21,25 @@ protected:
     void SetUp() override
     {
         RightsDbTest::SetUp();
-        historia = UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien([this](int id) { historie.append(id); });
-        nazwa = UslugiStatusowDeklaracji.NazwaStatusuTradycyjnego.podmien(
-            [](int kod) { return QStringLiteral("papier %1").arg(kod); });
+        login(1);
+        // The declarations' history is on: each change writes its entry.
+        for (std::size_t i = 0; i < TypyMonitorowane.size(); ++i)
+            if (TypyMonitorowane[i] == 30)
+                OpcjeProgramu.Monit[i] = 1;
     }
     void TearDown() override
     {
-        UslugiStatusowDeklaracji.DodajHistorieDeklaracji.podmien(historia);
-        UslugiStatusowDeklaracji.NazwaStatusuTradycyjnego.podmien(nazwa);
-        OpcjeProgramu.UzywajEDeklaracji = 0;
+        OpcjeProgramu = TOpcjeProgramu();
         RightsDbTest::TearDown();
+    }
+    // The declarations of the history entries, in the order written.
+    QList<int> historie()
+    {
+        QList<int> id;
+        for (auto r = c().exec(QStringLiteral("SELECT IDOryginalu FROM RV_HISTORIA WHERE IDTypu = 30 ORDER BY ID"));
+             !r.eof(); r.next())
+            id << r.value(0).toInt();
+        return id;
     }
     qx::db::Connection& c() { return dm->EditConnection.Physical(); }
     void deklaracja(int id, int kod, int wlasciwa = 1, const char* serwer = "T")
@@ -51,9 +60,6 @@ protected:
                 scalar(QStringLiteral("SELECT SERWER_ED FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toString(),
                 scalar(QStringLiteral("SELECT DATAWYSLANIA FROM RV_DEKLARACJA WHERE ID = ?"), {id}).isNull()};
     }
-    QList<int> historie;
-    std::function<void(int)> historia;
-    std::function<QString(int)> nazwa;
 };
 
 TEST_P(EDeclarationStatuses, DraftToReadyChangesOnlyProperDeclarations)
@@ -61,15 +67,20 @@ TEST_P(EDeclarationStatuses, DraftToReadyChangesOnlyProperDeclarations)
     deklaracja(1, 800, 1);
     deklaracja(2, 800, 0);
     deklaracja(3, 0, 1);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET MIESIAC_ROK = '2015-03-01'"));
     RecordingPresenter komunikaty;
     EXPECT_EQ(ZmienStatusZaznaczonychDeklaracji(c(), {1, 2, 3}, {800}, 801), 1);
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Ilość deklaracji o zmienionych statusach : 1"));
     EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Informacja"));
-    EXPECT_EQ(wiersz(1), (QVariantList{801, QStringLiteral("papier 801"), QStringLiteral("|||<D/>"), QStringLiteral("T"), true}));
+    EXPECT_EQ(wiersz(1), (QVariantList{801, QStringLiteral("Gotowa do zatwierdzenia"), QStringLiteral("|||<D/>"), QStringLiteral("T"), true}));
     EXPECT_EQ(wiersz(2)[0], 800);
     EXPECT_EQ(wiersz(3)[0], 0);
-    EXPECT_EQ(historie, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(historie(), (QList<int>{1, 2, 3}));
+    // The entry names the declaration by its template and period.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NrDokumentu FROM RV_HISTORIA WHERE IDOryginalu = 1")).toString(),
+              scalar(QStringLiteral("SELECT NAZWA FROM RV_WZORZEC_DEKLARACJI WHERE ID = 60")).toString()
+                  + QStringLiteral(" 01.03.2015"));
     // Several codes from, improper ones included.
     EXPECT_EQ(ZmienStatusZaznaczonychDeklaracji(c(), {1, 2, 3}, {800, 801, 803}, 0), 2);
 }
@@ -88,7 +99,7 @@ TEST_P(EDeclarationStatuses, NothingMarkedChangesNothing)
         EXPECT_EQ(m.caption, QStringLiteral("Uwaga"));
     }
     EXPECT_EQ(wiersz(1)[0], 800);
-    EXPECT_TRUE(historie.isEmpty());
+    EXPECT_TRUE(historie().isEmpty());
 }
 
 TEST_P(EDeclarationStatuses, BackToReadyDropsTheReceiptOfAnAcceptedOne)

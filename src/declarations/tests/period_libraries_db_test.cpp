@@ -97,7 +97,15 @@ TEST_P(PeriodLibraries, TheRightsBytesPerType)
     EXPECT_TRUE(d.AdresNaPIT5.isEmpty());
     EXPECT_EQ(d.IdDodatkowy, 12);
     EXPECT_EQ(d.TrybDat, 3);
-    EXPECT_EQ(d.FormatujLiczbeSQL(QStringLiteral("1 234,50"), false), QStringLiteral("1234.50"));
+    struct Liczba {
+        const char* tekst;
+        bool zostaw;
+        const char* sql;
+    };
+    for (const Liczba& l : {Liczba{"1 234,50", false, "1234.50"}, Liczba{"1 234,50", true, "1234,50"},
+                            Liczba{"12\u00A0345,5", false, "12345.5"}, Liczba{"", false, "0"}, Liczba{"", true, "0"},
+                            Liczba{"-", false, "-0"}, Liczba{"-1,25", false, "-1.25"}, Liczba{"7", false, "7"}})
+        EXPECT_EQ(d.FormatujLiczbeSQL(QString::fromUtf8(l.tekst), l.zostaw), QString::fromUtf8(l.sql)) << l.tekst;
 }
 
 TEST_P(PeriodLibraries, TheAuthorStandsInAndTheUserComesBack)

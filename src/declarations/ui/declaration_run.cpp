@@ -24,7 +24,9 @@
 #include "framework/dialogs/task_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/row_lock.h"
 #include <QFile>
+#include <optional>
 
 namespace qx::declarations_ui {
 
@@ -211,6 +213,19 @@ int UruchomFormularzDeklaracji(int typ, int idDeklaracji, int idWzorca, int idDo
         if (wzorzec < 49)
             return OtworzDeklaracje(typ, idDeklaracji, wzorzec, idDodatkowy, true);
     }
+    // A stored declaration is held for the whole run, as every card holds
+    // its row: a second editor is refused after a moment with the lock
+    // message instead of overwriting this one's save.
+    std::optional<qx::db::Transaction> blokada;
+    if (idDeklaracji >= 0 && !drukuj) {
+        blokada.emplace(c);
+        if (c.lockRow(QStringLiteral("RV_DEKLARACJA"), QStringLiteral("ID"), idDeklaracji, qx::db::RowLockWaitSeconds)
+                .eof()) {
+            PokazKomunikat(QStringLiteral("Ten rekord został skasowany !"), QStringLiteral("Ostrzeżenie"),
+                           MB_ICONWARNING | MB_OK);
+            return 0;
+        }
+    }
 
     InicjujSilnikFormularzy(0);
     ISilnikFormularzy* s = AktywnySilnikFormularzy();
@@ -241,6 +256,9 @@ int UruchomFormularzDeklaracji(int typ, int idDeklaracji, int idWzorca, int idDo
                 s->formsRunPrint(trybWydruku, opis.toUtf8());
         }
     }
+    // Committed before the lists read it again.
+    if (blokada)
+        blokada->commit();
     odswiezListy();
     return wynik;
 }

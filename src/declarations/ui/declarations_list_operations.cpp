@@ -225,7 +225,8 @@ void TFDeklaracjaB::zbudujMenu()
     const auto operacja = [this](const QString& prawo, std::function<void(qx::db::Connection&, const QList<int>&)> f) {
         return [this, prawo, f] {
             SprawdzPrawoOperacji(prawo);
-            f(polaczenieListy(), Zaznaczone());
+            // The ticked rows only: with none, the operation says so.
+            f(polaczenieListy(), Zaznaczone(true));
             DBGrid->RefreshIt();
         };
     };
@@ -250,7 +251,7 @@ void TFDeklaracjaB::zbudujMenu()
         for (int i : kolejnosc) {
             const Papierowa p = papierowe[i];
             pozycja(m, QString::fromUtf8(p.tekst), p.nazwa, [this, p] {
-                ZmienStatusZaznaczonychDeklaracji(polaczenieListy(), Zaznaczone(), p.z, p.na);
+                ZmienStatusZaznaczonychDeklaracji(polaczenieListy(), Zaznaczone(true), p.z, p.na);
                 DBGrid->RefreshIt();
             });
         }

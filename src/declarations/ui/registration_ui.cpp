@@ -11,6 +11,7 @@
 #include "declarations_ui/types_list.h"
 #include "dictionaries/offices.h"
 #include "declarations_ui/edeclaration_dialogs.h"
+#include "declarations_ui/edeclaration_progress.h"
 #include "declarations_ui/edocuments_window.h"
 #include "declarations_ui/edeclarations_list.h"
 #include "declarations_ui/details_list.h"
@@ -55,6 +56,7 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
                                                               DrukujListeDokumentowUrzedu);
     ZarejestrujFunkcjeMenu(QStringLiteral("mAutorzyDeklaracji"), [](int) { PokazKonfiguracjeDeklaracji(); });
     ZainstalujOknaEDeklaracji();
+    ZainstalujPostepEDeklaracji();
     const QString wlasciciel = QStringLiteral("declarations_ui");
     declarations::UslugiDeklaracji.UruchomFormularzDeklaracji.wypelnij(wlasciciel, UruchomFormularzDeklaracji);
     declarations::UslugiSilnikaFormularzy.PokazFormularze.wypelnij(wlasciciel, PokazFormularzeDeklaracji);

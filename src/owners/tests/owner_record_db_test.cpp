@@ -5,10 +5,15 @@
 // deduction registers' rows.
 #include "core/errors/sql_error_translation.h"
 #include "owners/deduction_catalogue.h"
+#include "owners/income_by_months.h"
+#include "owners/lump_sum_tax.h"
 #include "owners/owner_record.h"
+#include "owners/shares.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "rights_fixture.h"
+#include "schema/schema.h"
+#include "support/program_database.h"
 
 namespace qx::test {
 namespace owner_record_db_test {
@@ -206,6 +211,69 @@ TEST_P(OwnerRecord, ActivitiesWithDates)
     ASSERT_FALSE(najmy.eof());
     EXPECT_EQ(najmy.value(QStringLiteral("ILE_NAJMOW")).toInt(), 1);
     EXPECT_EQ(IleNajmowUdzialowca(c(), 5, QDate(2015, 1, 15)), 0);
+}
+
+// A share carried from the inventory that closed the year before: the
+// owner's activity, lump-sum tax and income by months of the next year
+// take it; a run that ended in an earlier year gives nothing.
+TEST_P(OwnerRecord, AShareOfAnEarlierYearsInventoryCarriesIntoTheNextYear)
+{
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (3, 2014, 3), "
+                        "(3, 2015, 3), (4, 2014, 1), (4, 2015, 1)"));
+    exec(QStringLiteral("UPDATE FIRMA SET NAZWA_PELNA = NAZWA"));
+    udzial(remanent(3, "2014-12-31"), 5, "100");
+    udzial(remanent(4, "2014-12-31"), 5, "50");
+    // Firm 4 of owner 7: his run ended before 2015.
+    udzial(remanent(4, "2013-12-31"), 7, "100");
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES "
+                        "(1, 3, '2015-04-10', 1, 100000000), (2, 4, '2015-02-10', 7, 10000000)"));
+
+    const auto okresy = [&](int udzialowiec, int rodzaj) {
+        QStringList t;
+        for (const TOkresDzialalnosci& o : DzialalnosciZDatami(c(), udzialowiec, rodzaj, QDate(2015, 4, 1)))
+            t << QStringLiteral("%1 %2 %3 %4").arg(o.IdFirmy).arg(o.Od.toString(Qt::ISODate), o.Do.toString(Qt::ISODate),
+                                                    TekstProcentu(o.Procent));
+        return t;
+    };
+    EXPECT_EQ(okresy(5, 3), QStringList{QStringLiteral("3 2014-12-31 2200-01-01 100")});
+    EXPECT_EQ(okresy(5, 1), QStringList{QStringLiteral("4 2014-12-31 2200-01-01 50")});
+    EXPECT_EQ(okresy(7, 1), QStringList{});
+
+    TZadanieRyczaltu z;
+    z.MiesiacRoboczy = QDate(2015, 4, 1);
+    z.IdUdzialowca = 5;
+    z.Nazwisko = QStringLiteral("Nowak");
+    z.Imie1 = QStringLiteral("Anna");
+    z.Stawki = {*Currency::parse(u"8.5"), *Currency::parse(u"5.5"), Currency::fromWhole(3),
+                Currency::fromWhole(17), Currency::fromWhole(20), Currency::fromWhole(10)};
+    const TWynikRyczaltu w = ObliczRyczalt(c(), z);
+    QStringList linie;
+    for (const TLiniaWyniku& l : w.Linie)
+        linie << l.Tekst;
+    EXPECT_TRUE(linie.contains(QStringLiteral("    FIRMA: Zeta (od 2014-12-31)"))) << linie.join(u'\n').toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("  Przychód w stawkach podatkowych     10 000,00")));
+    EXPECT_EQ(w.ObliczonaKwota, Currency::fromWhole(850));
+
+    const QList<TMiesiacDochodu> m = StrukturaPrzychodu(c(), QDate(2015, 3, 31), 5);
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_EQ(m.at(1).Sprzedaz, Currency::fromWhole(500));
+    EXPECT_EQ(m.at(3).Dochod, Currency::fromWhole(500));
+}
+
+// A fraction an older editor left in the health multiple becomes the same
+// whole number on both engines.
+TEST_P(OwnerRecord, TheHealthMultipleOfAnOlderDatabaseIsWhole)
+{
+    auto stara = qx::test::createProgramDatabase(GetParam(), 904);
+    auto& e = stara->db().connection(qx::db::LogicalConnection::Edit);
+    e.exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, KROTNOSC_ZDROWOTNEGO) VALUES "
+                          "(1, 'A', 'A', 1.5), (2, 'B', 'B', 2.4), (3, 'C', 'C', 3)"));
+    qx::schema::upgrade(stara->db());
+    QStringList w;
+    for (auto r = e.exec(QStringLiteral("SELECT KROTNOSC_ZDROWOTNEGO * 10 FROM RV_UDZIALOWIEC ORDER BY ID")); !r.eof();
+         r.next())
+        w << r.value(0).toString();
+    EXPECT_EQ(w, (QStringList{QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("30")}));
 }
 
 TEST_P(OwnerRecord, CompanionTablesKeepTheirKeys)

@@ -24,6 +24,7 @@
 #include "reports/print_report.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +32,10 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -43,6 +47,85 @@ TFEwidencjaB* FEwidencjaB = nullptr;
 namespace {
 
 constexpr int RolaIdEwidencji = Qt::UserRole + 1;
+// The label's ending drawn in red (empty for none).
+constexpr int RolaCzerwonegoZakonczenia = Qt::UserRole + 2;
+// The tree wraps its long labels.
+constexpr int RolaZawijania = Qt::UserRole + 3;
+
+// A label with its red ending, wrapped to the column's width where the tree
+// wraps; a plain label as the style draws it.
+class DelegatEtykiety final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const override
+    {
+        if (!wlasny(i)) {
+            QStyledItemDelegate::paint(p, option, i);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, i);
+        o.text.clear();
+        const QWidget* w = o.widget;
+        QStyle* styl = w ? w->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const QRect r = styl->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+        QTextDocument d;
+        przygotuj(d, i, option, r.width());
+        QAbstractTextDocumentLayout::PaintContext kontekst;
+        kontekst.palette = o.palette;
+        kontekst.palette.setColor(QPalette::Text, o.palette.color((o.state & QStyle::State_Selected)
+                                                                      ? QPalette::HighlightedText
+                                                                      : QPalette::Text));
+        p->save();
+        p->translate(r.topLeft());
+        p->setClipRect(r.translated(-r.topLeft()));
+        d.documentLayout()->draw(p, kontekst);
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& i) const override
+    {
+        const QSize zwykly = QStyledItemDelegate::sizeHint(option, i);
+        if (!wlasny(i))
+            return zwykly;
+        QTextDocument d;
+        przygotuj(d, i, option, szerokosc(option, i));
+        return {std::max(zwykly.width(), int(d.idealWidth())), std::max(zwykly.height(), int(d.size().height()))};
+    }
+
+private:
+    static bool wlasny(const QModelIndex& i)
+    {
+        return i.data(RolaZawijania).toBool() || !i.data(RolaCzerwonegoZakonczenia).toString().isEmpty();
+    }
+    // The text's room in the column: the viewport less the node's indent.
+    static int szerokosc(const QStyleOptionViewItem& option, const QModelIndex& i)
+    {
+        const auto* drzewo = qobject_cast<const QTreeView*>(option.widget);
+        if (!drzewo)
+            return -1;
+        int glebokosc = 1;
+        for (QModelIndex r = i.parent(); r.isValid(); r = r.parent())
+            ++glebokosc;
+        return std::max(80, drzewo->viewport()->width() - glebokosc * drzewo->indentation() - 8);
+    }
+    static void przygotuj(QTextDocument& d, const QModelIndex& i, const QStyleOptionViewItem& option, int szer)
+    {
+        const QString tekst = i.data(Qt::DisplayRole).toString();
+        const QString koniec = i.data(RolaCzerwonegoZakonczenia).toString();
+        QString html = tekst.left(tekst.size() - koniec.size()).toHtmlEscaped();
+        if (!koniec.isEmpty())
+            html += QStringLiteral("<span style=\"color:#ff0000\">") + koniec.toHtmlEscaped()
+                    + QStringLiteral("</span>");
+        d.setDefaultFont(option.font);
+        d.setDocumentMargin(1);
+        d.setHtml(html);
+        if (i.data(RolaZawijania).toBool() && szer > 0)
+            d.setTextWidth(szer);
+    }
+};
 
 // The locked-period check's view of the items grid.
 class ZaznaczonePozycje final : public ISiatkaZaznaczonych {
@@ -129,6 +212,11 @@ TFEwidencjaB::TFEwidencjaB(QWidget* owner) : QDialog(owner)
     Drzewo->setObjectName(QStringLiteral("Drzewo"));
     Drzewo->setHeaderHidden(true);
     Drzewo->setMinimumWidth(400);
+    Drzewo->setItemDelegate(new DelegatEtykiety(Drzewo));
+    // Wrapped labels take their height from the width: laid out again as it
+    // changes.
+    Drzewo->setUniformRowHeights(false);
+    Drzewo->viewport()->installEventFilter(this);
     DBGrid = new TQXDBGrid(splitter);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
     BrowseDataSet.SqlSource =
@@ -231,6 +319,13 @@ QString TFEwidencjaB::WybierzDrzewo(int tryb)
                                       sposob != 2 && rok == 2004 ? typyDeklaracji(rok) : QList<int>{});
 }
 
+bool TFEwidencjaB::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Drzewo->viewport() && e->type() == QEvent::Resize)
+        Drzewo->doItemsLayout();
+    return QDialog::eventFilter(o, e);
+}
+
 void TFEwidencjaB::przygotujDrzewo()
 {
     Drzewo->clear();
@@ -242,6 +337,10 @@ void TFEwidencjaB::przygotujDrzewo()
                             : new QTreeWidgetItem(rodzice.at(std::min<qsizetype>(w.Poziom, rodzice.size()) - 1));
         element->setText(0, owners::PelnaEtykieta(w));
         element->setData(0, RolaIdEwidencji, w.IdEwidencji);
+        if (*w.CzerwoneZakonczenie)
+            element->setData(0, RolaCzerwonegoZakonczenia, QString::fromUtf8(w.CzerwoneZakonczenie));
+        if (d->ZawijaEtykiety)
+            element->setData(0, RolaZawijania, true);
         rodzice.resize(w.Poziom);
         rodzice.append(element);
     }

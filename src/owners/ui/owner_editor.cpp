@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
@@ -541,6 +542,10 @@ void TFUdzialowiec::zbudujZUS()
     LKrotnosc = new QLabel(QStringLiteral("Krotność ubezpieczenia zdrowotnego"), s);
     EKrotnosc = new TPBNumEdit(s);
     EKrotnosc->setObjectName(QStringLiteral("EKrotnosc"));
+    // The column is an integer: a whole multiple is stored alike on both
+    // engines, where a fraction would be rounded by one and kept by the other.
+    EKrotnosc->Decimals = 0;
+    EKrotnosc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), EKrotnosc));
     EKrotnosc->SetValue(1);
     COWiecejPlatnikowUbezpieczenia = PoleWyboru(s, "COWiecejPlatnikowUbezpieczenia", QStringLiteral("Więcej płatników ubezp. zdrowotnego"));
     LKDUPath = new QLabel(QStringLiteral("Miejsce zapisu plików KDU"), s);

@@ -6,11 +6,8 @@
 #include "core/data/dataset.h"
 #include "core/session/session_records.h"
 #include "framework/browser/record_operations.h"
-#include "framework/object_type_registry.h"
-#include "owners/owner_record.h"
 #include "owners/shares.h"
 #include "platform/db/connection.h"
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +18,12 @@ namespace qx::owners_ui {
 
 namespace {
 
-owners::Udzial udzialZPol(const QComboBox* udzialowiec, const QLineEdit* procent)
+const QString Wybierz = QStringLiteral("[Wybierz]");
+
+owners::Udzial udzialZPol(int idUdzialowca, const QLineEdit* procent)
 {
     owners::Udzial u;
-    u.IdUdzialowca = udzialowiec->currentData().toInt();
+    u.IdUdzialowca = idUdzialowca;
     const auto p = ParsujKwote(procent->text());
     u.Procent = p ? Zaokraglij(*p, Currency::fromRaw(1)) : Currency();
     return u;
@@ -36,88 +35,82 @@ TFUdzial::TFUdzial(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FUdzial"));
     auto* f = new QFormLayout(Klient);
-    CUdzialowiec = new QComboBox(Klient);
-    // The owners list picks the owner once it is there.
+    EUdzialowiec = new QLabel(Wybierz, Klient);
+    EUdzialowiec->setObjectName(QStringLiteral("EUdzialowiec"));
+    EUdzialowiec->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    EUdzialowiec->setMinimumWidth(240);
     BUdzialowiec = new QToolButton(Klient);
     BUdzialowiec->setObjectName(QStringLiteral("BUdzialowiec"));
     BUdzialowiec->setText(QStringLiteral("..."));
     BUdzialowiec->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
-    BUdzialowiec->setVisible(ObjectTypeRegistry::instance().listWindow(1) != nullptr);
     connect(BUdzialowiec, &QToolButton::clicked, this, [this] { BUdzialowiecClick(); });
     auto* wiersz = new QHBoxLayout;
-    wiersz->addWidget(CUdzialowiec, 1);
+    wiersz->addWidget(EUdzialowiec, 1);
     wiersz->addWidget(BUdzialowiec);
     EProcent = new QLineEdit(Klient);
+    EProcent->setObjectName(QStringLiteral("EProcent"));
     EProcent->setMaxLength(9);
     f->addRow(QStringLiteral("Udziałowiec"), wiersz);
-    f->addRow(QStringLiteral("Udział [%]"), EProcent);
+    f->addRow(QStringLiteral("Procent"), EProcent);
     LabelName->setText(QStringLiteral("Udział firmy"));
     InsertCommand = owners::TekstDodaniaUdzialu();
     UpdateCommand = owners::TekstZmianyUdzialu();
     IdZZapytania = true;
 }
 
-void TFUdzial::wczytajUdzialowcow()
+// The owner's surname and first name; unchanged when no row comes back.
+void TFUdzial::pokazUdzialowca(int id)
 {
-    CUdzialowiec->clear();
-    CUdzialowiec->addItem(QString(), 0);
     if (!Polecenie || !Polecenie->Connection)
         return;
     auto r = Polecenie->Connection->Physical().exec(
-        QStringLiteral("select ID, TRIM(COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE_1, '')) from RV_UDZIALOWIEC where ")
-        + QLatin1String(owners::WarunekUdzialowcow) + QStringLiteral(" order by NAZWISKO, IMIE_1, ID"));
-    for (; !r.eof(); r.next())
-        CUdzialowiec->addItem(r.value(1).toString(), r.value(0).toInt());
+        QStringLiteral("select COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE_1, '') from RV_UDZIALOWIEC where ID = ?"),
+        qx::db::Params(QVariantList{id}));
+    if (!r.eof())
+        EUdzialowiec->setText(r.value(0).toString());
 }
 
 void TFUdzial::BUdzialowiecClick()
 {
-    const int id = SelectFromBrowser(1, QString::number(CUdzialowiec->currentData().toInt()), Polecenie, false, 0,
-                                     nullptr)
-                       .toInt();
+    const int id = SelectFromBrowser(1, QString::number(IdUdzialowca), Polecenie, false, 0, nullptr).toInt();
     if (id == 0)
         return;
-    if (CUdzialowiec->findData(id) < 0 && Polecenie && Polecenie->Connection) {
-        auto r = Polecenie->Connection->Physical().exec(
-            QStringLiteral("select NAZWISKO || ' ' || IMIE_1 from RV_UDZIALOWIEC where ID = ?"),
-            qx::db::Params(QVariantList{id}));
-        if (!r.eof())
-            CUdzialowiec->addItem(r.value(0).toString(), id);
-    }
-    CUdzialowiec->setCurrentIndex(std::max(0, CUdzialowiec->findData(id)));
+    IdUdzialowca = id;
+    pokazUdzialowca(id);
     EProcent->setFocus();
 }
 
 void TFUdzial::PrepareForm(bool)
 {
-    wczytajUdzialowcow();
+    EUdzialowiec->setText(Wybierz);
+    EProcent->setText(QStringLiteral("0"));
     if (trybEdycji() == TrybEdycji && Rekord) {
-        setWindowTitle(QStringLiteral("Edycja udziału"));
+        setWindowTitle(QStringLiteral("Zmiana danych udziału"));
         UstawIdObiektu(Rekord->FieldByName(QStringLiteral("ID")).AsInteger());
         idRemanentu_ = Rekord->FieldByName(QStringLiteral("ID_REMANENTU")).AsInteger();
-        CUdzialowiec->setCurrentIndex(
-            std::max(0, CUdzialowiec->findData(Rekord->FieldByName(QStringLiteral("ID_UDZIALOWCA")).AsInteger())));
         const auto p = Currency::parse(Rekord->FieldByName(QStringLiteral("PROCENT")).AsString());
         EProcent->setText(owners::TekstProcentu(p ? *p : Currency()));
+        IdUdzialowca = Rekord->FieldByName(QStringLiteral("ID_UDZIALOWCA")).AsInteger();
+        pokazUdzialowca(IdUdzialowca);
     } else {
         setWindowTitle(QStringLiteral("Dodawanie nowego udziału"));
+        IdUdzialowca = 0;
         idRemanentu_ = PobierzParametr(QStringLiteral("IdRemanentu")).toInt();
-        CUdzialowiec->setCurrentIndex(0);
         EProcent->setText(
             owners::TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
     }
     LName->setText(AktualnaFirma.NazwaPelna);
-    CUdzialowiec->setFocus();
+    BUdzialowiec->setFocus();
 }
 
 void TFUdzial::BOKClick()
 {
-    owners::SprawdzUdzial(udzialZPol(CUdzialowiec, EProcent));
+    owners::SprawdzUdzial(udzialZPol(IdUdzialowca, EProcent));
 }
 
 void TFUdzial::ApplyChanges(TCommand& p)
 {
-    owners::Udzial u = udzialZPol(CUdzialowiec, EProcent);
+    owners::Udzial u = udzialZPol(IdUdzialowca, EProcent);
     u.Id = PobierzIdObiektu();
     u.IdRemanentu = idRemanentu_;
     const QVariantMap v = owners::ParametryUdzialu(u, trybEdycji() == TrybDodawania);

@@ -303,15 +303,30 @@ TFSwiadczenieUdzialowca::TFSwiadczenieUdzialowca(QWidget* owner) : TFFormatkaEdi
     EIlosc_Dni->setRange(-99999, 99999);
     EKod_Choroby = new QLineEdit(Klient);
     EKod_Choroby->setMaxLength(3);
+    // No list of disease codes to pick from: the picker stays disabled.
+    BKod_Choroby = new QToolButton(Klient);
+    BKod_Choroby->setObjectName(QStringLiteral("BKod_Choroby"));
+    BKod_Choroby->setText(QStringLiteral("..."));
+    BKod_Choroby->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
+    BKod_Choroby->setEnabled(false);
     EKwota = poleKwotyZUS(Klient);
-    f->addRow(QStringLiteral("Od dnia"), EOkres_Od);
-    f->addRow(QStringLiteral("Do dnia"), EOkres_Do);
+    auto* okres = new QHBoxLayout;
+    okres->addWidget(new QLabel(QStringLiteral("Od"), Klient));
+    okres->addWidget(EOkres_Od, 1);
+    okres->addWidget(new QLabel(QStringLiteral("Do"), Klient));
+    okres->addWidget(EOkres_Do, 1);
+    f->addRow(QStringLiteral("Za okres"), okres);
     f->addRow(QStringLiteral("Ilość dni"), EIlosc_Dni);
-    f->addRow(QStringLiteral("Kod choroby"), EKod_Choroby);
+    auto* choroba = new QHBoxLayout;
+    choroba->addWidget(EKod_Choroby, 1);
+    choroba->addWidget(BKod_Choroby);
+    f->addRow(QStringLiteral("Kod choroby"), choroba);
     f->addRow(QStringLiteral("Kwota"), EKwota);
-    connect(BSwiadczenieKod, &QToolButton::clicked, this, [this] {
+    const auto wybierzKod = [this] {
         EKod_Swiadczenia->setText(payroll_ui::WybierzKodZUS(6, EKod_Swiadczenia->text()));
-    });
+    };
+    connect(BSwiadczenieKod, &QToolButton::clicked, this, wybierzKod);
+    connect(BKod_Choroby, &QToolButton::clicked, this, wybierzKod);
     connect(EOkres_Od, &QDateEdit::dateChanged, this, [this] { EOkres_OdChange(); });
     connect(EOkres_Do, &QDateEdit::dateChanged, this, [this] { EOkres_DoChange(); });
     connect(EIlosc_Dni, &QSpinBox::valueChanged, this, [this] { EIlosc_DniChange(); });
@@ -370,7 +385,7 @@ void TFSwiadczenieUdzialowca::PrepareForm(bool)
         EKod_Choroby->setText(Rekord->FieldByName(QStringLiteral("KOD_CHOROBY")).AsString());
         EKwota->UstawKwote(Currency::fromStored(Rekord->FieldByName(QStringLiteral("KWOTA")).Value()));
     } else {
-        setWindowTitle(QStringLiteral("Dodawanie świadczenia / przerwy"));
+        setWindowTitle(QStringLiteral("Dodawanie nowego świadczenia / przerwy"));
         PoprzedniOkresOd = DataZerowa;
         PoprzedniOkresDo = DataZerowa;
         EKod_Swiadczenia->clear();

@@ -85,8 +85,11 @@ QByteArray koperta(const QString& operacja, const QList<std::pair<QString, QStri
     return out;
 }
 
-// The answer's fields by local name; a fault's faultstring as status 100.
-OdpowiedzBramki odczytaj(const QByteArray& tresc)
+// The answer's fields by local name; a fault's faultstring as status 100
+// (it comes with HTTP 500). Anything else that is no readable answer with a
+// numeric status is a connection problem (950) saying what the server did,
+// so that nothing is taken for sent.
+OdpowiedzBramki odczytaj(const QByteArray& tresc, int http, const QString& adres)
 {
     OdpowiedzBramki o;
     QXmlStreamReader x(tresc);
@@ -110,13 +113,27 @@ OdpowiedzBramki odczytaj(const QByteArray& tresc)
             o.upo = x.readElementText().toUtf8();
         }
     }
+    // A reference number that came back stays: the gateway holds the
+    // document, whose receipt is asked for instead of sending it again.
+    const auto problem = [&](const QString& opis) {
+        o.status = QString::number(kStatusPolaczenia);
+        o.statusOpis = opis;
+        o.upo.clear();
+    };
+    bool liczba = false;
+    o.status.trimmed().toInt(&liczba);
     if (fault) {
         o = {};
         o.status = QString::number(kStatusSoap);
         o.statusOpis = faultString;
+    } else if (http != 200) {
+        problem(QStringLiteral("Serwer %1 odpowiedział kodem HTTP %2.").arg(adres).arg(http));
     } else if (x.hasError() && o.status.isEmpty()) {
-        o.status = QString::number(kStatusPolaczenia);
-        o.statusOpis = x.errorString();
+        problem(QStringLiteral("Nie można odczytać odpowiedzi serwera %1: %2").arg(adres, x.errorString()));
+    } else if (!liczba) {
+        problem(QStringLiteral("Odpowiedź serwera %1 nie zawiera statusu dokumentu.").arg(adres));
+    } else {
+        o.status = o.status.trimmed();
     }
     return o;
 }
@@ -124,7 +141,8 @@ OdpowiedzBramki odczytaj(const QByteArray& tresc)
 OdpowiedzBramki soap(const QString& operacja, const QList<std::pair<QString, QString>>& pola, Bramka b, int ms,
                      const UstawieniaBramek& u)
 {
-    QNetworkRequest r = zadanie(u.adres(b), u);
+    const QString adres = u.adres(b);
+    QNetworkRequest r = zadanie(adres, u);
     r.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
     r.setRawHeader("SOAPAction", "urn:" + operacja.toLatin1());
     const QByteArray tresc = koperta(operacja, pola);
@@ -137,7 +155,7 @@ OdpowiedzBramki soap(const QString& operacja, const QList<std::pair<QString, QSt
         o.status = QString::number(kStatusPolaczenia);
         o.statusOpis = w.blad;
     } else {
-        o = odczytaj(w.tresc);
+        o = odczytaj(w.tresc, w.http, adres);
     }
     return o;
 }

@@ -88,6 +88,9 @@ bool TZamykanie::FormCloseQuery()
     // Closing only once this query says so: a "no" answer after a close
     // that went ahead earlier in the process must not report one.
     Zamykanie = false;
+    // Broken archive settings refuse the close, but only after the rest of
+    // this step (the deletion proposal, the counters) has run.
+    bool odmowa = false;
     if (Polaczono) {
         if (SprawdzUprawnienie(QStringLiteral("RV.Narz.Archiw"), false, 0)) {
             if (CzyArchiwizowac()) {
@@ -99,13 +102,14 @@ bool TZamykanie::FormCloseQuery()
                         + bledy.join(QStringLiteral("\r\n"))
                         + QStringLiteral("\r\nUstaw odpowiednie parametry w konfiguracji interfejsu na zakładce "
                                          "\"Archiwizacja\" i spróbuj ponownie");
-                    if (Kroki.PokazBlad)
+                    if (Kroki.PokazBlad.dostepny())
                         Kroki.PokazBlad.wywolaj(tekst, QStringLiteral("Błąd"));
                     else
                         PokazKomunikat(tekst, QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
-                    return false;
+                    odmowa = true;
+                } else {
+                    UruchomArchiwizacje();
                 }
-                UruchomArchiwizacje();
             }
             if (OpcjeProgramu.UsuwajArchiwa != 0)
                 UslugiArchiwizacji.ZaproponujUsuniecieArchiwow.wywolajLubPomin(OpcjeProgramu.AutoUsuwaj == 0);
@@ -118,6 +122,8 @@ bool TZamykanie::FormCloseQuery()
         }
         UzyciaUprawnien().Wyczysc();
     }
+    if (odmowa)
+        return false;
     const bool dalej = WymuszoneZamkniecie || Kroki.PytanieZamkniecia.wywolajLub(true);
     if (!dalej)
         return false;

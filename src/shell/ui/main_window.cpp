@@ -333,6 +333,12 @@ void TFMain::UstawPanel(int panel, const QString& tekst)
         static_cast<TPanelStatusu*>(p)->UstawTekst(tekst);
 }
 
+QString TFMain::TekstPanelu(int panel) const
+{
+    const QLabel* p = PanelStatusu(panel);
+    return p ? p->text() : QString();
+}
+
 void TFMain::UstawSzerokoscPanelu(int panel, int szerokosc)
 {
     if (QLabel* p = PanelStatusu(panel)) {

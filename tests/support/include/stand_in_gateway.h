@@ -24,11 +24,14 @@ class TestPki;
 class StandInGateway final : public QObject {
 public:
     struct Answer {
-        enum Kind { Reply, Silence, Fault } kind = Reply;
+        // Raw: the HTTP status and the body below as they are, no SOAP.
+        enum Kind { Reply, Silence, Fault, Raw } kind = Reply;
         QString refId;
         QString status;
         QString statusOpis;
         QByteArray upo;
+        QByteArray httpStatus; // Raw: "500 Internal Server Error"
+        QByteArray body;       // Raw
     };
     struct Request {
         QString operation; // sendDocument, requestUPO, wsdl
@@ -50,6 +53,16 @@ public:
         a.status = status;
         a.statusOpis = statusOpis;
         a.upo = upo;
+        return a;
+    }
+
+    // An answer outside SOAP: an HTTP status and a body of any kind.
+    static Answer raw(const QByteArray& httpStatus, const QByteArray& body)
+    {
+        Answer a;
+        a.kind = Answer::Raw;
+        a.httpStatus = httpStatus;
+        a.body = body;
         return a;
     }
 

@@ -36,6 +36,12 @@ QString PoprawStatusPrzekroczeniaCzasu(const QString& opis, const QString& statu
 // Stores the answer; false when its status is 950 or 951.
 bool ZapiszOdpowiedzSerwera(qx::db::Connection& c, int idDeklaracji, OdpowiedzBramki odpowiedz, int tryb);
 
+// The progress window's line of a row sent or asked for its receipt:
+// "3 z 12. Firma: Alfa, deklaracja VAT-7" (". Pracownik: " for an
+// employee's, ". Udziałowiec: " for an owner's).
+QString OpisWierszaEDeklaracji(int nr, int z, int pracownik, int udzialowiecFirma, const QString& podatnik,
+                               const QString& wzorzec);
+
 // Sends one declaration's signed XML through a file of the folder.
 void WyslijPlikEDeklaracji(qx::db::Connection& c, int idDeklaracji, Bramka bramka, int ms, const QString& folder);
 

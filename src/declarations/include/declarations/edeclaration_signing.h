@@ -44,6 +44,7 @@ inline constexpr const char* TekstNicDoPodpisania =
 struct DoPodpisu {
     int id;
     QByteArray xml;
+    QString wzorzec;
 };
 QList<DoPodpisu> WybierzDoPodpisu(qx::db::Connection& c, const TZapytanieListy& lista);
 

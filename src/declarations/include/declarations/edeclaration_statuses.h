@@ -14,6 +14,26 @@ class Connection;
 // caller, which shows the data module's message.
 namespace qx::declarations {
 
+// One thing a running signing, sending or receipt shows the user: the
+// progress window with its caption, second line and number of rows; a
+// row's first line and one step; the window hidden; or the main window's
+// status-bar text (empty: the text it had before the operation).
+struct TKrokPostepu {
+    enum class Rodzaj { Pokaz, Wiersz, Ukryj, Pasek };
+    Rodzaj Co = Rodzaj::Ukryj;
+    QString Tekst;
+    QString Tytul;
+    int Maksimum = 0;
+
+    static TKrokPostepu Pokaz(const QString& tytul, const QString& opis, int wierszy)
+    {
+        return {Rodzaj::Pokaz, opis, tytul, wierszy};
+    }
+    static TKrokPostepu Wiersz(const QString& tekst) { return {Rodzaj::Wiersz, tekst, {}, 0}; }
+    static TKrokPostepu Ukryj() { return {}; }
+    static TKrokPostepu Pasek(const QString& tekst) { return {Rodzaj::Pasek, tekst, {}, 0}; }
+};
+
 // What these operations need of the declaration services. Unfilled, the
 // history entry is skipped and a paper status keeps an empty text.
 struct TUslugiStatusowDeklaracji {
@@ -21,10 +41,33 @@ struct TUslugiStatusowDeklaracji {
     THak<QString(int kod)> NazwaStatusuTradycyjnego{"Deklaracje.NazwaStatusuTradycyjnego", "declarations"};
     // TDataM::RefreshBrowsers of the list windows of types 30, 98 and 99.
     THak<void()> OdswiezListyDeklaracji{"Deklaracje.OdswiezListyDeklaracji", "declarations/ui"};
-    // The progress window's line of the running send or receipt.
-    THak<void(const QString& tekst)> PokazPostep{"Deklaracje.PokazPostep", "declarations/ui"};
+    // The progress window and the status bar (filled by the windows).
+    THak<void(const TKrokPostepu& krok)> PokazPostep{"Deklaracje.PokazPostep", "declarations/ui"};
 };
 extern TUslugiStatusowDeklaracji UslugiStatusowDeklaracji;
+
+// Shows one step of the running operation (skipped without the windows).
+inline void PokazPostepEDeklaracji(const TKrokPostepu& krok)
+{
+    UslugiStatusowDeklaracji.PokazPostep.wywolajLubPomin(krok);
+}
+
+// Hides the progress window and gives the status bar its text back when
+// the operation's scope ends, also through an exception.
+class TKoniecPostepu {
+public:
+    TKoniecPostepu() = default;
+    TKoniecPostepu(const TKoniecPostepu&) = delete;
+    TKoniecPostepu& operator=(const TKoniecPostepu&) = delete;
+    ~TKoniecPostepu()
+    {
+        try {
+            PokazPostepEDeklaracji(TKrokPostepu::Ukryj());
+            PokazPostepEDeklaracji(TKrokPostepu::Pasek({}));
+        } catch (...) {
+        }
+    }
+};
 
 // Code sets.
 inline const QList<int> KodyPapierowe{0, 800, 801, 803, 899};

@@ -28,8 +28,8 @@ struct TDeklaracjaData {
     // The owners' deduction registers window for one register: true after a
     // saved change there.
     std::function<bool(int idEwidencji)> WywolajEwidencjeOdliczen;
-    // A number text as SQL writes it: blanks and thousands dots dropped, the
-    // decimal comma a dot (kept with the flag).
+    // A number text as SQL writes it: the thousands separator dropped, the
+    // decimal separator a dot (kept with the flag); "" gives "0", "-" "-0".
     std::function<QString(const QString& liczba, bool zostawSeparator)> FormatujLiczbeSQL;
     const TAktualnaFirma* Firma = nullptr;
     const TAktualnyUdzialowiec* Udzialowiec = nullptr;

@@ -9,8 +9,8 @@ namespace qx::db {
 class Connection;
 }
 
-// Declaration templates (RV_WZORZEC_DEKLARACJI): ids 1 to 48 are per-period
-// libraries, 49 and above forms of the forms engine.
+// Declaration templates (RV_WZORZEC_DEKLARACJI). The id alone tells which
+// runner a template needs, so no column has to say so.
 namespace qx::declarations {
 
 // The base name of a library template's file; empty for every other id.

@@ -5,6 +5,7 @@
 // with their fields and messages, and printed to a PDF that holds the boxes.
 #include "app/registration_windows.h"
 #include "core/messages/recording_presenter.h"
+#include "core/ui/application_exception.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/own_forms_engine.h"
@@ -15,15 +16,20 @@
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "declarations_ui/forms_window.h"
 #include "rights_fixture.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace qx::test {
 namespace advance_forms_db_test {
@@ -184,6 +190,85 @@ TEST_P(AdvanceForms, ScaleAdvance)
                                            QStringLiteral("3 800,00"), QStringLiteral("359")}));
     ASSERT_GT(id, 0);
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("359"));
+}
+
+// The share comes from the inventory that closed 2014: both forms of March
+// 2015 take the whole book, as they do with an inventory of the year.
+TEST_P(AdvanceForms, AShareOfLastYearsClosingInventoryCarriesIntoBothForms)
+{
+    exec(QStringLiteral("UPDATE RV_REMANENT SET DATA = '2014-12-31' WHERE ID = 1"));
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) VALUES (3, 2014, 1)"));
+    const struct {
+        int typ;
+        const char *podatek, *poOdliczeniu, *doZaplaty;
+    } formy[] = {{9, "5 744,84", "5 017,61", "1 218"}, {1, "4 886,46", "4 159,23", "359"}};
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.typ);
+        int id = 0;
+        const QStringList pola = uruchom(f.typ, -1, -1, 6, id);
+        ASSERT_GE(pola.size(), 6);
+        EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                               QString::fromUtf8(f.podatek), QString::fromUtf8(f.poOdliczeniu),
+                                               QStringLiteral("3 800,00"), QString::fromUtf8(f.doZaplaty)}));
+        ASSERT_GT(id, 0);
+    }
+}
+
+// Two users on one declaration (PostgreSQL, two sessions): while the
+// program's form is open the row is held, so another session is refused
+// after a moment; while another session holds it, the program opens no
+// form and says the record is locked, and the stored declaration stays.
+TEST_P(AdvanceForms, ASecondEditorOfADeclarationIsRefusedWithTheLockMessage)
+{
+    if (GetParam() != qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite: one writer, one program per file";
+    int id = 0;
+    uruchom(9, -1, -1, 6, id);
+    ASSERT_GT(id, 0);
+    auto druga = testDatabase().openSession();
+    auto& c2 = druga->connection(qx::db::LogicalConnection::Edit);
+
+    bool odmowa = false;
+    gdyOtwarte<TFFormularzDeklaracji>([&](TFFormularzDeklaracji* okno) {
+        QElapsedTimer czas;
+        czas.start();
+        qx::db::Transaction t(c2);
+        try {
+            c2.lockRow(QStringLiteral("RV_DEKLARACJA"), QStringLiteral("ID"), id, 1);
+        } catch (const qx::db::DbError& e) {
+            odmowa = e.kind() == qx::db::ErrorKind::LockTimeout;
+        }
+        EXPECT_LT(czas.elapsed(), 5000);
+        t.rollback();
+        okno->reject();
+    });
+    int wynik = UruchomFormularzDeklaracji(9, id, 109, 0, false, false, {}, 0, {});
+    EXPECT_EQ(wynik, -1);
+    EXPECT_TRUE(odmowa) << "the open form holds the declaration";
+
+    qx::db::Transaction t2(c2);
+    ASSERT_FALSE(c2.lockRow(QStringLiteral("RV_DEKLARACJA"), QStringLiteral("ID"), id, 1).eof());
+    bool otwarte = false;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (auto* okno = dynamic_cast<TFFormularzDeklaracji*>(QApplication::activeModalWidget())) {
+            otwarte = true;
+            okno->reject();
+        }
+    });
+    straz.start(20);
+    RecordingPresenter komunikaty;
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_FALSE(WykonajZKomunikatem([&] { wynik = UruchomFormularzDeklaracji(9, id, 109, 0, false, false, {}, 0, {}); }));
+    EXPECT_LT(czas.elapsed(), 5000);
+    straz.stop();
+    EXPECT_FALSE(otwarte);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.startsWith(QStringLiteral("Rekord jest aktualnie zablokowany")))
+        << komunikaty.messages()[0].text.toStdString();
+    t2.rollback();
+    EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("1 218"));
 }
 
 // The registers count up to the period's end: April's social contributions

@@ -387,6 +387,60 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
     zamknij(okno);
 }
 
+// The status operations of the menu act on the ticked rows alone: with
+// none ticked they say so and leave the current row as it was.
+TEST_P(DeclarationsListWindow, StatusOperationsTakeTheTickedRowsNotTheCurrentOne)
+{
+    deklaracja(1, 3, 60, 0);
+    deklaracja(2, 3, 60, 903);
+    exec(QStringLiteral("UPDATE RV_DEKLARACJA SET SERWER_ED = 'T' WHERE ID = 2"));
+    enterFirm(3);
+    OpcjeProgramu.UzywajEDeklaracji = 1;
+    TFDeklaracjaB* okno = otworz(30);
+    ASSERT_TRUE(okno);
+    const auto pozycja = [okno](const char* nazwa) {
+        QAction* a = okno->findChild<QAction*>(QLatin1String(nazwa));
+        EXPECT_TRUE(a) << nazwa;
+        return a;
+    };
+    const auto kod = [this](int id) {
+        return scalar(QStringLiteral("SELECT STATUS_KOD FROM RV_DEKLARACJA WHERE ID = ?"), {id}).toInt();
+    };
+    struct Przypadek {
+        const char* pozycja;
+        qint64 biezacy;
+        QList<int> odpowiedzi;
+    };
+    for (const Przypadek& p : {Przypadek{"mZmienStatusNaRobocze", 1, {}}, Przypadek{"Sporzdzonenagotowe1", 2, {IDYES}},
+                               Przypadek{"Zmiestatuszaznaczonychedeklaracjinagotowedopodpisania1", 2, {IDYES}},
+                               Przypadek{"Zmieserwernaktrytrafimajedeklaracjenaprodukcyjny1", 2, {}}}) {
+        SCOPED_TRACE(p.pozycja);
+        okno->DBGrid->SetMarkedIds({});
+        ASSERT_TRUE(okno->DBGrid->LocateId(p.biezacy));
+        QAction* a = pozycja(p.pozycja);
+        ASSERT_TRUE(a);
+        RecordingPresenter r(p.odpowiedzi);
+        a->trigger();
+        ASSERT_EQ(r.messages().size(), 1);
+        EXPECT_EQ(r.messages()[0].text, QStringLiteral("Nie zaznaczono żadnej deklaracji"));
+        EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Uwaga"));
+        EXPECT_EQ(kod(1), 0);
+        EXPECT_EQ(kod(2), 903);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SERWER_ED FROM RV_DEKLARACJA WHERE ID = 2")).toString(),
+                  QStringLiteral("T"));
+    }
+    // Ticked, the same item changes the ticked row.
+    okno->DBGrid->SetMarkedIds({1});
+    okno->DBGrid->LocateId(2);
+    {
+        RecordingPresenter r;
+        pozycja("mZmienStatusNaRobocze")->trigger();
+    }
+    EXPECT_EQ(kod(1), 800);
+    EXPECT_EQ(kod(2), 903);
+    zamknij(okno);
+}
+
 TEST_P(DeclarationsListWindow, PlannedDateSignerPublishingAndTransferWarnings)
 {
     deklaracja(1, 3, 60, 900);

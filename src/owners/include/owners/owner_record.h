@@ -11,11 +11,9 @@ namespace qx::db {
 class Connection;
 }
 
-// The owner record (RV_UDZIALOWIEC) and what is read of his shares and his
-// taxation history. Share firms of an owner at a date D: the firms whose
-// latest inventory (RV_REMANENT) dated on or before D carries a share row
-// (RV_UDZIALY) of the owner with PROCENT above 0; two inventories of a firm
-// on that latest date both count.
+// The owner record (RV_UDZIALOWIEC), his shares and his taxation history.
+// Every read of shares at a date takes the firm's latest inventory on or
+// before it, so the share firms, the activities and the forms agree.
 namespace qx::owners {
 
 // The condition every list of owners takes: co-workers (ID_SZEFA set) are
@@ -66,12 +64,13 @@ struct TOkresDzialalnosci {
     QDate Do;
     Currency Procent;
 };
-// The firms of the kind of records, in the year of the first day of a
-// month, in which the owner held a share above 0 in an inventory of that
-// year up to the date, by firm id. The period runs from the first inventory
-// of his latest unbroken run of the firm's inventories up to the date that
-// carry his share, to the day before the next inventory without it, else to
-// the firm's end of activity, else to 2200-01-01.
+// The firms of the kind of records in the date's year in which the owner
+// held a share above 0 during that year up to the date, by firm id; the
+// share may come from an inventory of an earlier year. The period runs from
+// the first inventory of his latest unbroken run of the firm's inventories
+// up to the date that carry his share, to the day before the next inventory
+// without it, else to the firm's end of activity, else to 2200-01-01; a run
+// that ended before the year gives no row.
 QList<TOkresDzialalnosci> DzialalnosciZDatami(qx::db::Connection& c, int idUdzialowca, int rodzaj, const QDate& data);
 
 // The procedures of these answers, by their names:

@@ -25,7 +25,7 @@ QString TekstProcentu(Currency procent);
 // The three checks in their order; a refusal throws EMessOut with its text.
 void SprawdzUdzial(const Udzial& u);
 // 100 minus the sum text the inventory form hands over; a text that is no
-// number counts as 0, and the proposal is never below 0.
+// number counts as 0, and a sum above 100 gives a negative proposal.
 Currency ProponowanyUdzial(const QString& sumaUdzialow);
 // The share form's statements: the insert of ID_UDZIALOWCA, ID_REMANENTU
 // and PROCENT returning the new identifier, the update of the owner and

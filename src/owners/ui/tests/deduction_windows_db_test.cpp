@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -206,6 +207,59 @@ TEST_P(DeductionWindows, RegistersWindowTreeGridAndChoice)
     wynik = WywolajEwidencjeOdliczen(2013010056);
     EXPECT_FALSE(wynik);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_POZYCJA_EWIDENCJI")).toInt(), 3);
+}
+
+// The 2007 trees draw the endings of their labels in red and wrap long
+// labels to the column; an older tree keeps each label on one line.
+TEST_P(DeductionWindows, TheAdvanceFormTreesOf2007DrawRedEndingsAndWrap)
+{
+    const auto element = [](TFEwidencjaB& o, int id) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator i(o.Drzewo); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole + 1).toInt() == id)
+                return *i;
+        return nullptr;
+    };
+    const auto waski = [](TFEwidencjaB& o) {
+        o.Drzewo->setMinimumWidth(0);
+        o.resize(900, 600);
+        o.show();
+        qobject_cast<QSplitter*>(o.Drzewo->parentWidget())->setSizes({220, 680, 0});
+        QApplication::processEvents();
+    };
+    const auto czerwone = [](TFEwidencjaB& o, QTreeWidgetItem* e) {
+        const QImage obraz = o.Drzewo->viewport()->grab(o.Drzewo->visualItemRect(e)).toImage();
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                const QColor k = obraz.pixelColor(x, y);
+                n += k.red() > 180 && k.green() < 90 && k.blue() < 90;
+            }
+        return n;
+    };
+    TFEwidencjaB okno;
+    ASSERT_TRUE(okno.Pokaz(-1));
+    ASSERT_EQ(okno.AktywneDrzewo, QStringLiteral("ProTree2007"));
+    waski(okno);
+    QTreeWidgetItem* wCiaguRoku = element(okno, 2001010035);
+    QTreeWidgetItem* bezZakonczenia = element(okno, 2001010036);
+    QTreeWidgetItem* dlugi = element(okno, 2001010049);
+    ASSERT_TRUE(wCiaguRoku && bezZakonczenia && dlugi);
+    EXPECT_EQ(wCiaguRoku->text(0), QStringLiteral("31 - Składki na ubezpieczenie społeczne odliczane w ciągu roku"));
+    EXPECT_GT(czerwone(okno, wCiaguRoku), 10);
+    EXPECT_EQ(czerwone(okno, bezZakonczenia), 0);
+    const int wiersz = okno.Drzewo->fontMetrics().height();
+    EXPECT_GE(okno.Drzewo->visualItemRect(dlugi).height(), 2 * wiersz);
+    okno.close();
+
+    UstawOkresRoboczy(QDate(2005, 3, 1));
+    TFEwidencjaB stare;
+    ASSERT_TRUE(stare.Pokaz(-1));
+    ASSERT_EQ(stare.AktywneDrzewo, QStringLiteral("ProTree200501"));
+    waski(stare);
+    QTreeWidgetItem* jedna = element(stare, 2001010049);
+    ASSERT_TRUE(jedna);
+    EXPECT_LT(stare.Drzewo->visualItemRect(jedna).height(), 2 * wiersz);
+    stare.close();
 }
 
 // The search's opener: the browse window on the item's register and row;

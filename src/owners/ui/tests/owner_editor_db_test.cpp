@@ -175,6 +175,27 @@ TEST_P(OwnerEditor, SaveWritesTheEditorsRules)
     EXPECT_EQ(scalar(QStringLiteral("select SPOSOB_ROZLICZANIA_PODATKU from RV_UDZIALOWIEC where ID = 5")).toInt(), 1);
 }
 
+// The multiple of the health insurance is a whole number: a typed comma is
+// refused, and what is saved reads back the same on both engines.
+TEST_P(OwnerEditor, TheHealthMultipleIsAWholeNumber)
+{
+    exec(QStringLiteral("update RV_UDZIALOWIEC set ROZLICZAJ_ZUS = 1, ZDROWOTNE = 1, ID_FIRMY_POWIAZANEJ = 3 where ID = 5"));
+    udzial(1, 3, QDate(2015, 1, 1), 5);
+    RecordingPresenter p;
+    ASSERT_TRUE(edytuj([](TFUdzialowiec* f) {
+        f->EKrotnosc->clear();
+        QTest::keyClicks(f->EKrotnosc, QStringLiteral("2,5"));
+        EXPECT_EQ(f->EKrotnosc->text(), QStringLiteral("25"));
+        f->Zatwierdz();
+    })) << teksty(p).join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select KROTNOSC_ZDROWOTNEGO * 10 from RV_UDZIALOWIEC where ID = 5")).toString(),
+              QStringLiteral("250"));
+    EXPECT_FALSE(edytuj([](TFUdzialowiec* f) {
+        EXPECT_EQ(f->EKrotnosc->text(), QStringLiteral("25"));
+        f->done(mrCancel);
+    }));
+}
+
 // A new owner given up after an address, a payer and a co-worker were added
 // leaves no row; "Anuluj" at the close question keeps the form and its rows.
 TEST_P(OwnerEditor, CancelledNewOwnerLeavesNothing)
@@ -247,11 +268,11 @@ TEST_P(OwnerEditor, ChecksOnSaveInTheirOrder)
          false},
         {"no address", {QStringLiteral("delete from RV_ADRES_UDZIALOWCA")}, {}, {},
          {QStringLiteral("Musisz zdefiniować adres udziałowca")}, false},
-        {"half multiple with health", {zus}, [](TFUdzialowiec* f) { f->EKrotnosc->SetValue(0.5); }, {},
+        {"no multiple with health", {zus}, [](TFUdzialowiec* f) { f->EKrotnosc->SetValue(0); }, {},
          {QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1")}, false},
-        {"half multiple without health", {zus},
+        {"no multiple without health", {zus},
          [](TFUdzialowiec* f) {
-             f->EKrotnosc->SetValue(0.5);
+             f->EKrotnosc->SetValue(0);
              f->COZdrowotne->setChecked(false);
          },
          {}, {}, true},

@@ -244,9 +244,23 @@ TEST_P(ZusDataWindows, BenefitDateRulesAndCode)
     f.EIlosc_Dni->setValue(-2);
     EXPECT_EQ(f.EOkres_Do->date(), QDate(2010, 3, 22));
 
+    // The form's texts: the period under "Za okres" with "Od" and "Do", the
+    // disease code's picker there but disabled.
+    QStringList etykiety;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->isVisibleTo(&f) && !l->text().isEmpty())
+            etykiety << l->text();
+    for (const char* e : {"Kod świadczenia / przerwy", "Za okres", "Od", "Do", "Ilość dni", "Kod choroby", "Kwota"})
+        EXPECT_TRUE(etykiety.contains(QString::fromUtf8(e))) << e << " " << etykiety.join(u'|').toStdString();
+    EXPECT_FALSE(etykiety.contains(QStringLiteral("Od dnia")));
+    EXPECT_TRUE(f.BKod_Choroby->isVisibleTo(&f));
+    EXPECT_FALSE(f.BKod_Choroby->isEnabled());
+    EXPECT_EQ(f.BKod_Choroby->toolTip(), QStringLiteral("Wciśnij spację żeby wybrać"));
+
     RecordingPresenter p;
     KontekstOkna = 5;
     gdyOtwarte<TFSwiadczenieUdzialowca>([](TFSwiadczenieUdzialowca* g) {
+        EXPECT_EQ(g->windowTitle(), QStringLiteral("Dodawanie nowego świadczenia / przerwy"));
         g->Zatwierdz();
         EXPECT_TRUE(g->isVisible());
         g->EKod_Swiadczenia->setText(QStringLiteral("313"));

@@ -12,9 +12,20 @@
 #include "platform/db/connection.h"
 #include "rights_fixture.h"
 #include "vehicles/internal_documents.h"
+#include "vehicles_ui/internal_document_form.h"
+#include "core/common/formatter.h"
+#include "support/when_modal.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace qx::test {
 namespace zus_settlement_ui_db_test {
@@ -43,6 +54,7 @@ protected:
         AktualnaFirma.KatalogDokumentow = katalog.path();
         exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) VALUES (3, 'Zeta', 'Zeta sp. j.')"));
         exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, TYP_KSIEGOWANIA_PLAC, ID_ZDARZENIA_ZUS) VALUES (3, 2, 17)"));
+        exec(QStringLiteral("INSERT INTO RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) VALUES (17, 'Składki ZUS', 13)"));
         // The test's rates in place of those a new database holds.
         exec(QStringLiteral("DELETE FROM RV_STAWKA_ZUS"));
         exec(QStringLiteral("INSERT INTO RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, "
@@ -57,17 +69,39 @@ protected:
             proponowane << p;
             return wybrany;
         };
-        OtworzDowodSkladek = [this] {
+        // The program's own internal-document form (type 23) opens on the
+        // hand-over: what it shows is read, then it is saved without booking
+        // or cancelled.
+        QObject::connect(&straz, &QTimer::timeout, [this] {
+            auto* f = dynamic_cast<vehicles_ui::TFDowodWewnetrzny*>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible() || f == widziany)
+                return;
+            widziany = f;
             ++otwarcia;
-            linie = KontekstNowegoDW.MyCreator.ListaOpisow;
-            naglowek = KontekstNowegoDW.Opis1;
-            zrodlo = KontekstNowegoDW.IdZrodla;
-        };
+            linie.clear();
+            for (int r = 0; r < f->DBGrid->rowCount(); ++r)
+                linie.append(TPozycjeOpis{f->DBGrid->item(r, 0)->text(),
+                                          ParsujKwote(f->DBGrid->item(r, 1)->text()).value_or(Currency()), 0});
+            naglowek = f->EOpis1->text();
+            zrodlo = f->CZrodlo->currentData().toInt();
+            zdarzenie = f->CZdarzenie->currentData().toInt();
+            opisPozycji = f->BOpisPozycji->isChecked();
+            ksieguj = f->CKsieguj->isChecked();
+            tytul = f->windowTitle();
+            idDowodu = f->PobierzIdObiektu();
+            if (zapisz) {
+                f->CKsieguj->setChecked(false);
+                f->Zatwierdz();
+            } else {
+                f->done(mrCancel);
+            }
+        });
+        straz.start(10);
     }
     void TearDown() override
     {
+        straz.stop();
         WyborPlikuRozliczenia = {};
-        OtworzDowodSkladek = {};
         KontekstNowegoDW.Wyczysc();
         RightsDbTest::TearDown();
     }
@@ -81,18 +115,28 @@ protected:
     QTemporaryDir katalog;
     QString wybrany;
     QStringList proponowane;
+    QTimer straz;
+    QPointer<QWidget> widziany;
+    bool zapisz = false;
     int otwarcia = 0;
     QList<TPozycjeOpis> linie;
     QString naglowek;
+    QString tytul;
     int zrodlo = 0;
+    int zdarzenie = 0;
+    int idDowodu = 0;
+    bool opisPozycji = false;
+    bool ksieguj = false;
 };
 
 TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
 {
     wybrany = QDir(katalog.path()).filePath(QStringLiteral("Rozl_20100301.KDU"));
+    zapisz = true;
     RecordingPresenter komunikaty;
     mRozliczenieZUSFirmyClick();
-    EXPECT_TRUE(komunikaty.messages().isEmpty());
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
     EXPECT_EQ(proponowane, QStringList{QDir(katalog.path()).filePath(QStringLiteral("Rozl_20100301"))});
     QFile plik(wybrany);
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
@@ -106,7 +150,20 @@ TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
     EXPECT_EQ(opisy(), (QStringList{QStringLiteral("Emerytalne pracowników (ubezpieczony)"),
                                     QStringLiteral("Emerytalne pracowników (płatnik)"), QStringLiteral("FP pracowników"),
                                     QStringLiteral("FGŚP")}));
-    EXPECT_EQ(KontekstNowegoDW.IdZdarzenia, 17);
+    EXPECT_EQ(zdarzenie, 17);
+    EXPECT_EQ(tytul, QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
+    // Saved: the internal document of the firm with the contributions'
+    // items in their order.
+    ASSERT_GT(idDowodu, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_FIRMY FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {idDowodu}).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_ZRODLA FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {idDowodu}).toInt(), 4);
+    QStringList zapisane;
+    for (auto r = dm->EditConnection.Physical().exec(
+             QStringLiteral("SELECT TEKST FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ? ORDER BY ID"),
+             qx::db::Params(QVariantList{idDowodu}));
+         !r.eof(); r.next())
+        zapisane << r.value(0).toString();
+    EXPECT_EQ(zapisane, opisy());
 }
 
 TEST_P(ZusSettlementMenu, CancelledDialogStillBooksAndLumpSumFirmOnlyGetsTheFile)
@@ -118,9 +175,11 @@ TEST_P(ZusSettlementMenu, CancelledDialogStillBooksAndLumpSumFirmOnlyGetsTheFile
     AktualnaFirma.IdRodzaju = 2;
     exec(QStringLiteral("DELETE FROM RV_DANE_FIRMY"));
     wybrany = QDir(katalog.path()).filePath(QStringLiteral("Rozl_20100301.KDU"));
+    zapisz = true;
     RecordingPresenter komunikaty;
     mRozliczenieZUSFirmyClick();
-    EXPECT_TRUE(komunikaty.messages().isEmpty());
+    for (const auto& m : komunikaty.messages())
+        ADD_FAILURE() << m.text.toStdString();
     EXPECT_EQ(otwarcia, 1);
     EXPECT_TRUE(QFile::exists(wybrany));
 }
@@ -192,8 +251,8 @@ TEST_P(ZusSettlementMenu, BookingRulesOfTheElements)
     ASSERT_EQ(linie.size(), 14);
     EXPECT_EQ(linie[0].Opis, QStringLiteral("Emerytalne pracowników (ubezpieczony)"));
     EXPECT_EQ(linie[3].Opis, QStringLiteral("Wypadkowe pracowników (ubezpieczony)"));
-    EXPECT_TRUE(KontekstNowegoDW.OpisPozycji);
-    EXPECT_TRUE(KontekstNowegoDW.Zaksieguj);
+    EXPECT_TRUE(opisPozycji);
+    EXPECT_TRUE(ksieguj);
 }
 
 // Leftovers of an interrupted hand-over never reach the document; the

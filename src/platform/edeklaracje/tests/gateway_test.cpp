@@ -134,6 +134,60 @@ TEST_F(GatewayTest, FailuresBecomeStatuses)
     EXPECT_EQ(o.status, QStringLiteral("950"));
 }
 
+// What is not a SOAP answer with a numeric status is never taken for one:
+// a connection problem that names the server and what came back.
+TEST_F(GatewayTest, AnAnswerWithoutAReadableStatusIsAConnectionProblemNamingTheServer)
+{
+    const QString adres = bramka.address();
+    const QByteArray soap200 = "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/"
+                               "envelope/\" xmlns:b=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><soapenv:Body>"
+                               "<b:sendDocumentResponse><b:refId>R-1</b:refId><b:status>200</b:status>"
+                               "<b:statusOpis>ok</b:statusOpis></b:sendDocumentResponse></soapenv:Body></soapenv:Envelope>";
+    struct Przypadek {
+        const char* nazwa;
+        StandInGateway::Answer odpowiedz;
+        QString opis; // the description, or its beginning with "*" at its end
+        QString refId = {};
+    };
+    const Przypadek przypadki[] = {
+        {"HTML with 500", StandInGateway::raw("500 Internal Server Error", "<html><body>Awaria</body></html>"),
+         QStringLiteral("Serwer %1 odpowiedział kodem HTTP 500.").arg(adres)},
+        {"empty 404", StandInGateway::raw("404 Not Found", ""),
+         QStringLiteral("Serwer %1 odpowiedział kodem HTTP 404.").arg(adres)},
+        {"a status under 502", StandInGateway::raw("502 Bad Gateway", soap200),
+         QStringLiteral("Serwer %1 odpowiedział kodem HTTP 502.").arg(adres), QStringLiteral("R-1")},
+        {"garbage with 200", StandInGateway::raw("200 OK", "\xff\xfe<<<"),
+         QStringLiteral("Nie można odczytać odpowiedzi serwera %1: *").arg(adres)},
+        {"empty with 200", StandInGateway::raw("200 OK", ""),
+         QStringLiteral("Nie można odczytać odpowiedzi serwera %1: *").arg(adres)},
+        {"no status", StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-2"), QString(), QStringLiteral("?")),
+         QStringLiteral("Odpowiedź serwera %1 nie zawiera statusu dokumentu.").arg(adres), QStringLiteral("R-2")},
+        {"a status that is no number",
+         StandInGateway::scripted(StandInGateway::Answer::Reply, QStringLiteral("R-3"), QStringLiteral("OK"), QStringLiteral("?")),
+         QStringLiteral("Odpowiedź serwera %1 nie zawiera statusu dokumentu.").arg(adres), QStringLiteral("R-3")},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        bramka.script(p.odpowiedz);
+        const OdpowiedzBramki o = WyslijPlik(plik, Bramka::Testowa, 5000, ustawienia);
+        EXPECT_EQ(o.status, QStringLiteral("950"));
+        // A reference number the gateway gave is kept: the document is there.
+        EXPECT_EQ(o.refId, p.refId);
+        if (p.opis.endsWith(u'*')) {
+            EXPECT_TRUE(o.statusOpis.startsWith(p.opis.chopped(1))) << o.statusOpis.toStdString();
+            EXPECT_GT(o.statusOpis.size(), p.opis.size()) << "the parser's own text follows";
+        } else {
+            EXPECT_EQ(o.statusOpis, p.opis);
+        }
+    }
+    // The same on the receipt's way.
+    bramka.script(StandInGateway::raw("503 Service Unavailable", "<html/>"));
+    const OdpowiedzBramki o = OdbierzUPO(QStringLiteral("R-1"), Bramka::Testowa, 5000, ustawienia);
+    EXPECT_EQ(o.status, QStringLiteral("950"));
+    EXPECT_EQ(o.statusOpis, QStringLiteral("Serwer %1 odpowiedział kodem HTTP 503.").arg(adres));
+    EXPECT_TRUE(o.upo.isEmpty());
+}
+
 TEST_F(GatewayTest, TheServiceCheckReadsTheWsdl)
 {
     EXPECT_TRUE(SprawdzWysylanieOdbieranieUPO(2, 1, 5000, ustawienia));

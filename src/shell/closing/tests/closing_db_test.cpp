@@ -154,18 +154,21 @@ TEST_P(ClosingTest, ReminderQuestionAnswersAndWhatIsDue)
     }
 }
 
+// The error box, then the rest of the step (the deletion proposal and the
+// counters) as on any close; no archive is made and no question asked.
 TEST_P(ClosingTest, ArchiveSettingsWithErrorsRefuseTheCloseBeforeTheQuestion)
 {
     qx::OpcjeProgramu.AutoArchiwum = 1;
     archiving(0, 0, {QStringLiteral("Brak katalogu archiwum")});
     count(QStringLiteral("RV.Admin.Edekl"), 1);
     EXPECT_FALSE(z.FormCloseQuery());
-    ASSERT_EQ(log.size(), 3);
+    ASSERT_EQ(log.size(), 4) << log.join(u'|').toStdString();
     EXPECT_EQ(log[2], QStringLiteral("Błąd: Nie można uruchomić archiwizacji, gdyż w konfiguracji archiwizacji "
                                      "wykryto błędy:\r\nBrak katalogu archiwum\r\nUstaw odpowiednie parametry w "
                                      "konfiguracji interfejsu na zakładce \"Archiwizacja\" i spróbuj ponownie"));
+    EXPECT_EQ(log[3], QStringLiteral("offer delete ask 1"));
     EXPECT_FALSE(z.Zamykanie);
-    EXPECT_EQ(counter(QStringLiteral("RV.Admin.Edekl")), 0);
+    EXPECT_EQ(counter(QStringLiteral("RV.Admin.Edekl")), 1);
 }
 
 TEST_P(ClosingTest, AnsweringNoKeepsTheWindowOpenAndCountingStartsAgain)

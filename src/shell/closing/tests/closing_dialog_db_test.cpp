@@ -4,7 +4,11 @@
 #include "shell/closing/closing.h"
 #include "shell/closing/closing_dialog.h"
 
+#include "core/messages/hooks.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "core/settings/user_files.h"
 
 #include <QApplication>
@@ -86,6 +90,51 @@ TEST_P(ClosingDialogTest, NoRefusesTheCloseAndTheChildrenStayOpen)
     EXPECT_TRUE(z.FormCloseQuery());
     QCoreApplication::processEvents();
     EXPECT_TRUE(mdi->subWindowList().isEmpty() || !mdi->subWindowList()[0]->isVisible());
+}
+
+// Closing with broken archive settings: the closing window's error box
+// with the errors, no closing question, the children left open.
+TEST_P(ClosingDialogTest, BrokenArchiveSettingsShowTheErrorBoxAndNoQuestion)
+{
+    QMainWindow window;
+    auto* mdi = new QMdiArea(&window);
+    window.setCentralWidget(mdi);
+    mdi->addSubWindow(new QWidget)->show();
+    qx::ZainstalujOknoZamykania(&window, [] { return 40; });
+    ASSERT_TRUE(qx::Zamykanie().Kroki.PokazBlad) << "the closing window fills the error box";
+    const qx::TOpcjeProgramu opcje = qx::OpcjeProgramu;
+    qx::OpcjeProgramu.UruchomArchiwizator = 1;
+    qx::OpcjeProgramu.AutoArchiwum = 1;
+    qx::OpcjeProgramu.UsuwajArchiwa = 0;
+    auto& a = qx::UslugiArchiwizacji;
+    a.ObliczPozostaloDoArchiwizacji.podmien([](int& d, int& o) { d = o = 0; });
+    a.SprawdzParametryArchiwizacji.podmien([] { return QStringList{QStringLiteral("Brak katalogu archiwum")}; });
+    bool pytanie = false;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (auto* d = dynamic_cast<qx::TFClosing*>(QApplication::activeModalWidget())) {
+            pytanie = true;
+            d->BNo()->click();
+        }
+    });
+    straz.start(10);
+    qx::WyczyscNiewypelnioneHaki();
+    qx::RecordingPresenter komunikaty;
+    qx::TZamykanie z;
+    z.Kroki = qx::Zamykanie().Kroki;
+    z.Polaczono = true;
+    EXPECT_FALSE(z.FormCloseQuery());
+    straz.stop();
+    qx::UslugiArchiwizacji = {};
+    qx::OpcjeProgramu = opcje;
+    EXPECT_FALSE(pytanie);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(komunikaty.messages()[0].flags & MB_ICONERROR, MB_ICONERROR);
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("Brak katalogu archiwum")));
+    EXPECT_NE(komunikaty.messages()[0].text, qx::NiedostepnaFunkcja);
+    EXPECT_FALSE(qx::NiewypelnioneHaki().contains(QStringLiteral("Zamykanie.PokazBlad")));
+    EXPECT_EQ(mdi->subWindowList().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ClosingDialogTest, ::testing::ValuesIn(engines()), engineName);

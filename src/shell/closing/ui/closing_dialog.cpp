@@ -4,6 +4,8 @@
 #include "shell/closing/closing.h"
 
 #include "core/data/data_module.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 
 #include <QApplication>
@@ -92,6 +94,9 @@ void ZainstalujOknoZamykania(QMainWindow* okno, std::function<int()> wysokoscLis
     k.PytanieZamkniecia.wypelnij(wlasciciel, [okno, wysokoscListyOkien] {
         TFClosing dialog(okno, wysokoscListyOkien ? wysokoscListyOkien() : 0);
         return dialog.exec() == QDialog::Accepted;
+    });
+    k.PokazBlad.wypelnij(wlasciciel, [](const QString& tekst, const QString& tytul) {
+        PokazKomunikat(tekst, tytul, MB_ICONERROR | MB_OK);
     });
     k.ZamknijOknaPotomne.wypelnij(wlasciciel, [okno] {
         auto* mdi = qobject_cast<QMdiArea*>(okno->centralWidget());

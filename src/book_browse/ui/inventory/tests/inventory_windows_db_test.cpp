@@ -23,6 +23,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
+#include "owners_ui/owners_list.h"
 #include "owners_ui/share_form.h"
 #include "platform/db/database.h"
 #include "rights_fixture.h"
@@ -131,14 +132,20 @@ protected:
         }
         return o;
     }
-    // A share added through the share form: the owner at that position of
-    // the combo and the percent typed; the proposal the form made.
+    // A share added through the share form: the owner picked in the owners
+    // list and the percent typed; the proposal the form made.
     static QString dodajUdzial(TFRemanent* f, int udzialowiec, const QString& procent)
     {
         QString propozycja;
         gdyOtwarte<TFUdzial>([&](TFUdzial* u) {
             propozycja = u->EProcent->text();
-            u->CUdzialowiec->setCurrentIndex(udzialowiec);
+            gdyOtwarte<owners_ui::TFUdzialowiecB>(
+                [&](owners_ui::TFUdzialowiecB* l) {
+                    EXPECT_TRUE(l->DBGrid->LocateId(udzialowiec));
+                    l->BSelect->click();
+                },
+                [](owners_ui::TFUdzialowiecB* l) { return l->DBGrid->Active(); });
+            u->BUdzialowiecClick();
             u->EProcent->setText(procent);
             u->Zatwierdz();
         });

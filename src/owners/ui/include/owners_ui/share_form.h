@@ -2,25 +2,26 @@
 #pragma once
 #include "framework/forms/formatka_edit.h"
 
-class QComboBox;
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
 // The share form (object type 7): an owner and his percent of the firm in
 // one inventory. The inventory form hands it the parameters "IdRemanentu"
 // (the share's inventory) and "SumaUdzialow" (the sum text, from which a new
-// share proposes 100 minus the sum). The header names the current firm;
-// the owner is chosen in the owners list (type 1) once it is registered,
-// else from the list of owners in the box.
+// share proposes 100 minus the sum, below 0 when the shares pass 100). The
+// header names the current firm; the owner is picked in the owners list.
 namespace qx::owners_ui {
 
 class TFUdzial : public TFFormatkaEdit {
 public:
     explicit TFUdzial(QWidget* owner = nullptr);
 
-    QComboBox* CUdzialowiec;
+    int IdUdzialowca = 0;   // 0: none chosen ("[Wybierz]")
+    QLabel* EUdzialowiec;
     QToolButton* BUdzialowiec;
     QLineEdit* EProcent;
+    void BUdzialowiecClick();
 
 protected:
     void PrepareForm(bool flaga) override;
@@ -28,8 +29,7 @@ protected:
     void BOKClick() override;
 
 private:
-    void wczytajUdzialowcow();
-    void BUdzialowiecClick();
+    void pokazUdzialowca(int id);
     int idRemanentu_ = 0;
 };
 

@@ -66,6 +66,7 @@ public:
     QDateEdit* EOkres_Do;
     QSpinBox* EIlosc_Dni;
     QLineEdit* EKod_Choroby;
+    QToolButton* BKod_Choroby;
     TQXNumEdit* EKwota;
     QDate PoprzedniOkresOd;
     QDate PoprzedniOkresDo;

@@ -175,6 +175,7 @@ public:
     void UstawIndeksObrazka(const QString& nazwa, int indeks) override;
     void UstawDomyslna(const QString& nazwa) override;
     void UstawPanel(int panel, const QString& tekst) override;
+    QString TekstPanelu(int panel) const override;
     void UstawSzerokoscPanelu(int panel, int szerokosc) override;
     void UstawMenuPaskaStatusu(bool menuMiesiaca) override;
     void UstawZnacznikPaska(const QString& pasek, bool ustawiony) override;

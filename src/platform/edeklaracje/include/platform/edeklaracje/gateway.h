@@ -17,7 +17,9 @@ struct UstawieniaBramek {
     QString adres(Bramka b) const { return b == Bramka::Testowa ? adresTestowy : adresProdukcyjny; }
 };
 
-// One answer of the gateway. `status` is empty when the answer named none.
+// One answer of the gateway. `status` is always a number: an answer that
+// is no SOAP answer with one (another HTTP status, an unreadable body, no
+// status) comes as 950 with a Polish description naming the server.
 struct OdpowiedzBramki {
     QString refId;
     QString status;

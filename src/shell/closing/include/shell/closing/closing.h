@@ -70,8 +70,8 @@ struct TKrokiZamykania {
     THak<void()> ZamknijOknaPotomne{"Zamykanie.ZamknijOknaPotomne", "shell/closing/ui"};
     // FormClose: the task-plan panel, when open.
     THak<void()> ZamknijPlanZadan{"Zamykanie.ZamknijPlanZadan", "schedules/ui"};
-    // Shows an error box (the archive settings' errors); unfilled: a
-    // message box.
+    // Shows an error box (the archive settings' errors); the closing
+    // window fills it, unfilled the close still shows a message box.
     THak<void(const QString& tekst, const QString& tytul)> PokazBlad{"Zamykanie.PokazBlad", "shell/closing/ui"};
 };
 

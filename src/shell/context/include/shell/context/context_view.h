@@ -28,6 +28,7 @@ public:
 
     // Status bar panels 0..6 and the month popup attached to the bar.
     virtual void UstawPanel(int panel, const QString& tekst) {}
+    virtual QString TekstPanelu(int panel) const { return {}; }
     virtual void UstawSzerokoscPanelu(int panel, int szerokosc) {}
     virtual void UstawMenuPaskaStatusu(bool menuMiesiaca) {}
     // Bit 0 of a toolbar's tag ("ToolPerson", "ToolCompany").
