@@ -220,10 +220,11 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     przyciski->addWidget(EKwota);
     uklad->addLayout(przyciski);
     glowny->addWidget(CKsieguj);
-    connect(BInsert, &QPushButton::clicked, this, [this] { BInsertClick(); });
-    connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
-    connect(BDel, &QPushButton::clicked, this, [this] { BDelClick(); });
-    connect(BUsunPozycje, &QPushButton::clicked, this, [this] { BUsunPozycjeClick(); });
+    // A refused right or a failed statement is shown, never thrown out of the click.
+    connect(BInsert, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BInsertClick(); }); });
+    connect(BUpdate, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BUpdateClick(); }); });
+    connect(BDel, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelClick(); }); });
+    connect(BUsunPozycje, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BUsunPozycjeClick(); }); });
     connect(BZdarzenie, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BZdarzenieClick(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, [this] {
         if (GZdarzenie->isVisible() && BZdarzenie->isEnabled())
@@ -238,7 +239,7 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
             [this] { WykonajZKomunikatem([this] { miPokazWlasciwosciDokumentuClick(); }); });
     connect(DBGrid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (BUpdate->isEnabled())
-            BUpdateClick();
+            WykonajZKomunikatem([this] { BUpdateClick(); });
     });
     connect(BIloscCena, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(BOpisPozycji, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
