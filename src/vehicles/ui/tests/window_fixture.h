@@ -9,12 +9,14 @@
 #include "framework/object_type_registry.h"
 #include "rights_windows_fixture.h"
 #include "shell/context/working_period.h"
+#include "support/object_types_kept.h"
 #include "support/screenshots.h"
 #include "vehicles_ui/registration.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace qx::test {
 
@@ -25,14 +27,19 @@ protected:
         RightsWindowsDbTest::SetUp();
         enterFirm(5);
         vehicles_ui::registerObjectTypes(ObjectTypeRegistry::instance());
+        // A test's doubles leave with it: the program registers its types
+        // once per process.
+        typy_.emplace();
     }
     void TearDown() override
     {
         KontekstOkna = 0;
         UstawOkresRoboczy({});
         AktualnyUzytkownik.OperacjeBezposrednie = false;
+        typy_.reset();
         RightsWindowsDbTest::TearDown();
     }
+    std::optional<ZachowaneTypyObiektow> typy_;
     // Firm 5 keeping the book (1) or the lump-sum register (3) in 2024,
     // working in February, so that the program's book-entry form saves.
     void firmaKsiegowa(int rodzaj = 1)
