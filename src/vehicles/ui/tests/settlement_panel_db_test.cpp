@@ -8,6 +8,8 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/filters/filter_component.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/record_edit.h"
@@ -26,7 +28,9 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "support/when_modal.h"
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -294,6 +298,42 @@ TEST_P(SettlementPanel, CostsOfTheVehicleWithTheirSums)
     EXPECT_EQ(p[3].toString(), QStringLiteral("Fiat, WA 1"));
     EXPECT_EQ(p[4].toString(), QStringLiteral("Alfa"));
     EXPECT_EQ(p[6].toString(), QStringLiteral("1234567890"));
+}
+
+// "Pokaż dokumenty rozliczające" of the costs list's pop-up opens the
+// financial documents that settle the current entry, or says there are none.
+TEST_P(SettlementPanel, CostsShowTheirSettlingDocuments)
+{
+    exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, ID_TYPU, "
+                        "KWOTA) values (900, 5, 'WB/900', '2024-01-10', 1, 15000000)"));
+    KontekstOkna = 1;
+    auto* o = dynamic_cast<vehicles_ui::TFZapisKosztySamochodowB*>(OpenBrowser(103, 1, nullptr, 0));
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active() && o->DBGrid->Total() == 2; }, 5000));
+    EXPECT_TRUE(o->BrowserMenu->actions().contains(o->mPokazDR));
+    EXPECT_EQ(o->mPokazDR->text(), QStringLiteral("Pokaż dokumenty rozliczające"));
+    ASSERT_TRUE(o->DBGrid->LocateId(1));
+    {
+        RecordingPresenter komunikaty;
+        o->mPokazDR->trigger();
+        EXPECT_EQ(teksty(komunikaty), QStringList{QStringLiteral("Ten dokument nie jest rozliczony")});
+    }
+    exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
+                        "values (901, 5, 900, 1, 15000000, 0)"));
+    RecordingPresenter komunikaty;
+    o->mPokazDR->trigger();
+    EXPECT_TRUE(teksty(komunikaty).isEmpty()) << teksty(komunikaty).join(u'|').toStdString();
+    OknoListy* dokumenty = nullptr;
+    for (OknoListy* okno : ListaOkien())
+        if (okno->TypObiektuOkna() == 36)
+            dokumenty = okno;
+    ASSERT_NE(dokumenty, nullptr);
+    auto* lista = dynamic_cast<TFBrowser*>(dokumenty);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    EXPECT_EQ(lista->DBGrid->MarkedIds(), QSet<qint64>{900});
+    delete lista;
+    delete o;
 }
 
 // The costs list's tree: "W buforze" picks the entries waiting in the
