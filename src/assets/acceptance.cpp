@@ -6,6 +6,7 @@
 #include "book/settlement/settlement.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
+#include "vat/vat_line.h"
 
 namespace qx::assets {
 
@@ -112,6 +113,13 @@ QVariantList ArgumentyPlanu(int idSrodka, Currency kwotaWLimicie)
 
 void ZapiszPrzyjecie(qx::db::Connection& c, const DanePrzyjecia& d)
 {
+    // Every amount in whole grosze before anything is written.
+    qx::vat::KwotaWGroszach(d.Wartosc);
+    for (std::size_t i = 0; i < d.Okresy.size(); ++i)
+        if (d.Okresy[i].Rodzaj != -1) {
+            qx::vat::KwotaWGroszach(d.Kwoty[i]);
+            qx::vat::KwotaWGroszach(d.KwotyDW[i]);
+        }
     c.exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, NR_DOWODU, WARTOSC_OPERACJI, OPIS,"
                           " ID_ZAPISU_ZWERYFIKOWANE, ID_ZAPISU) VALUES (?, ?, 1, ?, ?, '', 1, ?)"),
            Params(QVariantList{d.IdSrodka, d.Data, d.NrDowodu, qlonglong(d.Wartosc.raw()), d.IdZapisu}));

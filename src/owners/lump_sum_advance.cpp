@@ -3,6 +3,7 @@
 #include "core/rights/locked_periods.h"
 #include "owners/lump_sum_periods.h"
 #include "platform/db/connection.h"
+#include "vat/vat_line.h"
 
 namespace qx::owners {
 
@@ -42,6 +43,7 @@ QString TytulPrzelewu(QChar rodzaj, const QDate& miesiac, const QString& nip)
 TZapisZaliczki ZapiszZaliczke(qx::db::Connection& c, int idUdzialowca, QChar rodzaj, const QDate& miesiac,
                               Currency kwota, const std::function<bool(Currency zapisana)>& zastapic)
 {
+    const qlonglong wGroszach = qlonglong(qx::vat::KwotaWGroszach(kwota).raw());
     const TGraniceOkresu g = GraniceOkresu(rodzaj, miesiac.year(), miesiac.month());
     SprawdzBlokadeOkresow(idUdzialowca, g.Od, g.Do);
     const int numer = NumerOkresu(rodzaj, miesiac.month());
@@ -60,13 +62,13 @@ TZapisZaliczki ZapiszZaliczke(qx::db::Connection& c, int idUdzialowca, QChar rod
             return TZapisZaliczki::Pominieta;
         }
         c.exec(QStringLiteral("UPDATE RV_ZALICZKA_RYCZALT SET KWOTA = ?, WPLATA = ? WHERE ID = ?"),
-               qx::db::Params(QVariantList{qlonglong(kwota.raw()), qlonglong(kwota.raw()), id}));
+               qx::db::Params(QVariantList{wGroszach, wGroszach, id}));
     } else {
         r = {};
         c.exec(QStringLiteral("INSERT INTO RV_ZALICZKA_RYCZALT (ID_UDZIALOWCA, OKRES_OD, OKRES_DO, TYP_OKRESU,"
                               " ID_OKRESU, NAZWA_OKRESU, KWOTA, WPLATA, ROK) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               qx::db::Params(QVariantList{idUdzialowca, g.Od, g.Do, QString(rodzaj), numer, nazwa, qlonglong(kwota.raw()),
-                                           qlonglong(kwota.raw()), miesiac.year()}));
+               qx::db::Params(QVariantList{idUdzialowca, g.Od, g.Do, QString(rodzaj), numer, nazwa, wGroszach,
+                                           wGroszach, miesiac.year()}));
     }
     t.commit();
     return TZapisZaliczki::Zapisana;

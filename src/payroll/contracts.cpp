@@ -4,6 +4,7 @@
 #include "core/messages/messages.h"
 #include "payroll/id_lists.h"
 #include "platform/db/connection.h"
+#include "vat/vat_line.h"
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,12 @@ namespace {
 const Currency JedenGrosz = Currency::fromGrosze(1);
 
 QVariant doBazy(Currency k)
+{
+    return qlonglong(qx::vat::KwotaWGroszach(k).raw());
+}
+
+// A rate keeps the decimals it was typed with.
+QVariant stawkaDoBazy(Currency k)
 {
     return qlonglong(k.raw());
 }
@@ -39,12 +46,12 @@ Kolumny kolumnyRachunku(const TRachunekUmowy& r)
             {"NALEZNOSC", doBazy(r.Naleznosc)},
             {"NA_KONTO_OSOBISTE", doBazy(r.NaKontoOsobiste)},
             {"NA_KONTO_WSZYSTKO", int(r.NaKontoWszystko)},
-            {"RACHUNEK_E", doBazy(s.Emerytalne)},
-            {"RACHUNEK_RP", doBazy(s.Rentowe_Platnik)},
-            {"RACHUNEK_RU", doBazy(s.Rentowe_Ubezp)},
-            {"RACHUNEK_C", doBazy(s.Chorobowe)},
-            {"RACHUNEK_W", doBazy(s.Wypadkowe)},
-            {"RACHUNEK_Z", doBazy(s.Zdrowotne_P)},
+            {"RACHUNEK_E", stawkaDoBazy(s.Emerytalne)},
+            {"RACHUNEK_RP", stawkaDoBazy(s.Rentowe_Platnik)},
+            {"RACHUNEK_RU", stawkaDoBazy(s.Rentowe_Ubezp)},
+            {"RACHUNEK_C", stawkaDoBazy(s.Chorobowe)},
+            {"RACHUNEK_W", stawkaDoBazy(s.Wypadkowe)},
+            {"RACHUNEK_Z", stawkaDoBazy(s.Zdrowotne_P)},
             {"OEMERYTALNE", int(u.Emerytalne)},
             {"ORENTOWE", int(u.Rentowe)},
             {"OCHOROBOWE", int(u.Chorobowe)},
@@ -104,9 +111,10 @@ TSkladnikiZUS ObliczRachunekUmowy(const TDaneRachunku& d, const TStawkiZUS& staw
     s.OChorobowe = d.Ubezpieczenia.Chorobowe;
     s.OWypadkowe = d.Ubezpieczenia.Wypadkowe;
     s.OZdrowotne = d.Ubezpieczenia.Zdrowotne;
-    s.KosztyProcentowe = d.KosztyProcentowe;
+    // A flat-rate bill is taxed on its gross amount and has no costs.
+    s.KosztyProcentowe = d.KosztyProcentowe && !d.PodatekZryczaltowany;
     s.ProcentKosztow = d.ProcentKosztow;
-    s.Koszt_Uzyskania = d.Koszty;
+    s.Koszt_Uzyskania = d.PodatekZryczaltowany ? Currency() : d.Koszty;
     s.PodstawaEmerytalnaRentowa = d.PodatekZryczaltowany ? KodUmowyRyczaltowej : KodUmowyCywilnej;
     s.Brutto = d.Kwota;
     s.Stawka_Podatku = d.StawkaPodatku;

@@ -2,6 +2,7 @@
 #include "payroll/payroll_lines.h"
 #include "payroll/id_lists.h"
 #include "platform/db/connection.h"
+#include "vat/vat_line.h"
 #include <QSet>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ namespace {
 
 QVariant naKolumneKwoty(Currency k)
 {
-    return qlonglong(k.raw());
+    return qlonglong(qx::vat::KwotaWGroszach(k).raw());
 }
 
 QVariant naKolumneDaty(const QDate& d)

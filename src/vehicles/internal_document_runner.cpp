@@ -19,16 +19,20 @@ namespace {
 // together.
 void zaksieguj(DowodDoKsiegowania& dowod, const QString& id, TCommand* polecenie)
 {
+    // A lump-sum firm books into its revenue register, whose columns are the
+    // rates: a business event and its book column mean nothing there, so the
+    // user picks the rate in the entry.
+    const bool ryczalt = AktualnaFirma.IdRodzaju == 3;
     TKsiegowanieAutomatyczne k;
-    k.Kolumna = KolumnaKsiegowania(dowod.Kolumna(), NowyWzorKPiR(AktualnyRok));
+    k.Kolumna = ryczalt ? 0 : KolumnaKsiegowania(dowod.Kolumna(), NowyWzorKPiR(AktualnyRok));
     const int amortyzacja = TListaParametrow::Pobierz(QStringLiteral("AmortyzacjaST"), 0).toInt();
     const int zrodlo = KontekstNowegoDW.IdZrodla;
     const bool zrodloTypu3 = zrodlo == IdZrodlaDW(3);
     const bool zZrodla = zrodloTypu3 || zrodlo == IdZrodlaDW(10) || zrodlo == IdZrodlaDW(11);
     k.IdZrodla = zZrodla || amortyzacja != 0 ? id.toInt() : 0;
     k.Rodzaj = k.IdZrodla == 0 ? 0 : (zrodloTypu3 || amortyzacja != 0 ? 6 : 4);
-    k.IdZdarzenia = KontekstNowegoDW.IdZdarzenia;
-    k.Zdarzenie = dowod.Zdarzenie();
+    k.IdZdarzenia = ryczalt ? 0 : KontekstNowegoDW.IdZdarzenia;
+    k.Zdarzenie = ryczalt ? QString() : dowod.Zdarzenie();
     k.Data = dowod.Data();
     k.Numer = dowod.Numer();
     k.Kwota = dowod.Kwota();

@@ -3,6 +3,7 @@
 // purchase-document link the frame saves.
 #include "assets/acceptance.h"
 #include "assets/records.h"
+#include "core/messages/emess_out.h"
 #include "support/program_database.h"
 
 namespace qx::assets {
@@ -106,6 +107,43 @@ TEST_P(Acceptance, ANegativeAmountIsWrittenNegativeWithAPositiveDocumentSum)
     EXPECT_EQ(liczba("SELECT WARTOSC_OPERACJI FROM RV_ST_OPERACJA WHERE RODZAJ = 3"), -1000000);
     EXPECT_EQ(liczba("SELECT KWOTA_DW FROM RV_ST_OPERACJA WHERE RODZAJ = 3"), 1000000);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 4"), 0) << "no plan asked";
+}
+
+// An amount below a grosz, the value or an earlier write-off, is refused
+// with the program's fault message before anything is written.
+TEST_P(Acceptance, AmountsBelowAGroszAreRefusedBeforeAnythingIsWritten)
+{
+    srodek(1);
+    struct Przypadek {
+        const char* Nazwa;
+        const char16_t* Wartosc;
+        const char16_t* Odpis;
+        const char16_t* OdpisDW;
+    };
+    const Przypadek przypadki[] = {
+        {"the value", u"12000.005", u"100", u"100"},
+        {"an earlier write-off", u"12000", u"100.0001", u"100"},
+        {"its document sum", u"12000", u"100", u"-99.9999"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        DanePrzyjecia d;
+        d.IdSrodka = 1;
+        d.Data = {2024, 3, 15};
+        d.Wartosc = *Currency::parse(p.Wartosc);
+        d.Okresy = UstalDotychczasoweOdpisy({2024, 3, 15}, {2024, 5, 31}, MetodaLiniowa);
+        d.Kwoty[0] = *Currency::parse(p.Odpis);
+        d.KwotyDW[0] = *Currency::parse(p.OdpisDW);
+        QString blad;
+        try {
+            ZapiszPrzyjecie(edit(), d);
+        } catch (const EMessOut& e) {
+            blad = e.message();
+        }
+        EXPECT_TRUE(blad.contains(QStringLiteral("nie jest kwotą w pełnych groszach"))) << blad.toStdString();
+        EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 1"), 0);
+        EXPECT_EQ(liczba("SELECT WARTOSC_PRZYJECIA FROM RV_SRODEK_TRWALY WHERE ID = 1"), 0);
+    }
 }
 
 TEST_P(Acceptance, TheBoxTickedAfterAnEntryRemovesTheWizardsEntries)

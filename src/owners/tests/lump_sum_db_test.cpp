@@ -3,6 +3,7 @@
 // saved advances (two sessions saving one period too) and the income by
 // months, on each engine.
 #include "core/common/formatter.h"
+#include "core/messages/emess_out.h"
 #include "owners/deduction_items.h"
 #include "owners/income_by_months.h"
 #include "owners/lump_sum_advance.h"
@@ -331,6 +332,27 @@ TEST_P(LumpSum, SavingAdvances)
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_OKRESU FROM RV_ZALICZKA_RYCZALT WHERE TYP_OKRESU = 'R'")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT NAZWA_OKRESU FROM RV_ZALICZKA_RYCZALT WHERE TYP_OKRESU = 'K'")).toString(),
               QStringLiteral("Drugi kwartał"));
+}
+
+// An advance below a grosz is refused with the program's fault message,
+// as a new row and over a saved one, and nothing is written.
+TEST_P(LumpSum, AnAdvanceBelowAGroszIsRefusedUnwritten)
+{
+    const QDate maj(2015, 5, 1);
+    const auto zastap = [](Currency) { return true; };
+    ZapiszZaliczke(c(), 5, u'M', maj, Currency::fromWhole(100), zastap);
+    for (const QDate& miesiac : {QDate(2015, 6, 1), maj}) {
+        SCOPED_TRACE(miesiac.toString(Qt::ISODate).toStdString());
+        QString blad;
+        try {
+            ZapiszZaliczke(c(), 5, u'M', miesiac, *Currency::parse(u"10.005"), zastap);
+        } catch (const EMessOut& e) {
+            blad = e.message();
+        }
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("Błąd programu: kwota "))) << blad.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZALICZKA_RYCZALT")).toInt(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_ZALICZKA_RYCZALT")).toLongLong(), 1000000);
+    }
 }
 
 // Two sessions save the same month: the second waits for the first's hold

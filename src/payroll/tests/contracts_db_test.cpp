@@ -2,6 +2,7 @@
 // Contracts and bills in the database: the bill's row, the schedule in the
 // card's transaction, the views the lists and reports read, the month's
 // booking queries and the conditions of the contracts' list.
+#include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "framework/filters/sql_info.h"
@@ -14,6 +15,7 @@
 #include "platform/db/error.h"
 #include "platform/db/database.h"
 #include <QElapsedTimer>
+#include <functional>
 #include <QProcess>
 #include <csignal>
 #include <sys/types.h>
@@ -101,6 +103,48 @@ TEST_P(ContractsDbTest, BillRowReadsBackAsWritten)
     EXPECT_TRUE(w.Zaksiegowany);
     EXPECT_FALSE(InneStawki(w, BiezaceStawkiZUS));
     EXPECT_EQ(w.Ubezpieczenia, r.Ubezpieczenia);
+}
+
+// A bill's amount below a grosz is refused with the program's fault
+// message, on insert and on update, and nothing of the bill is written.
+TEST_P(ContractsDbTest, BillAmountsBelowAGroszAreRefusedUnwritten)
+{
+    const TRachunekUmowy zapisany = rachunek(1, QStringLiteral("7/2024/01"), {2024, 3, 5}, "1000");
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(TRachunekUmowy&)> zmien;
+    };
+    const QList<Przypadek> przypadki{
+        {"gross", [](TRachunekUmowy& r) { r.Kwota = kw("1000.005"); }},
+        {"amount due", [](TRachunekUmowy& r) { r.Naleznosc = kw("0.0001"); }},
+        {"costs", [](TRachunekUmowy& r) { r.Koszty = kw("-172.5851"); }},
+        {"to the account", [](TRachunekUmowy& r) { r.NaKontoOsobiste = kw("10.0050"); }},
+    };
+    const auto blad = [](const std::function<void()>& zapis) {
+        try {
+            zapis();
+        } catch (const EMessOut& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TRachunekUmowy nowy = zapisany;
+        nowy.Id = 2;
+        p.zmien(nowy);
+        EXPECT_TRUE(blad([&] { WstawRachunek(edit(), nowy); }).contains(QStringLiteral("nie jest kwotą w pełnych groszach")));
+        EXPECT_EQ(edit().exec(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where ID = 2")).value(0).toInt(), 0);
+        TRachunekUmowy zmieniony = zapisany;
+        p.zmien(zmieniony);
+        zmieniony.Numer = QStringLiteral("zmieniony");
+        EXPECT_TRUE(blad([&] { ZapiszRachunek(edit(), zmieniony); })
+                        .startsWith(QStringLiteral("Błąd programu: kwota ")));
+        const TRachunekUmowy w = WczytajRachunek(edit(), 1);
+        EXPECT_EQ(w.Numer, zapisany.Numer);
+        EXPECT_EQ(w.Kwota, zapisany.Kwota);
+        EXPECT_EQ(w.Naleznosc, zapisany.Naleznosc);
+    }
 }
 
 TEST_P(ContractsDbTest, DefaultTaxRateByYear)

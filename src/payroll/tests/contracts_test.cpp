@@ -49,6 +49,32 @@ TEST(ContractBill, MandateOfAThousand)
     EXPECT_EQ(s.Naleznosc, zl("702.24"));
 }
 
+// A flat-rate bill is taxed on its gross amount: whatever costs the
+// contract names, the bill has none; the contributions, tax and amount due
+// are those of the flat tax (12 % of 1000.00 is 120).
+TEST(ContractBill, FlatRateBillHasNoCosts)
+{
+    struct Przypadek {
+        const char* nazwa;
+        bool procentowe;
+        const char* koszty;
+    };
+    for (const Przypadek& p : {Przypadek{"percent", true, "0"}, Przypadek{"an amount", false, "123.45"}}) {
+        SCOPED_TRACE(p.nazwa);
+        TDaneRachunku d = zlecenie("1000");
+        d.PodatekZryczaltowany = true;
+        d.KosztyProcentowe = p.procentowe;
+        d.Koszty = zl(p.koszty);
+        const TSkladnikiZUS s = ObliczRachunekUmowy(d, stawki2024());
+        EXPECT_EQ(s.Koszt_Uzyskania, Currency());
+        EXPECT_EQ(s.ZUSU(), zl("137.10"));
+        EXPECT_EQ(s.POOP, zl("1000"));
+        EXPECT_EQ(s.Zaliczka_Na_Podatek, zl("120"));
+        EXPECT_EQ(s.Ubezpieczenie_Zdrowotne_Pobrane, zl("77.66"));
+        EXPECT_EQ(s.Naleznosc, zl("665.24"));
+    }
+}
+
 TEST(ContractBill, EquivalentAndDeductionsMoveOnlyTheAmountDue)
 {
     const TSkladnikiZUS bez = ObliczRachunekUmowy(zlecenie("1000"), stawki2024());

@@ -3,9 +3,11 @@
 // scale, the benefits in the gross, the row, the copies, the list's totals
 // and the statement for the insured.
 #include "core/common/formatter.h"
+#include "core/messages/emess_out.h"
 #include "payroll/payroll_lines.h"
 #include "platform/db/connection.h"
 #include "support/program_database.h"
+#include <functional>
 
 namespace qx::test {
 namespace payroll_lines_db_test {
@@ -294,6 +296,53 @@ TEST_P(PayrollLinesDbTest, HealthInsuranceStartsOnOrBeforeThePeriodEnd)
         const auto t = TytulyUbezpieczen(edit(), 5, {2024, 1, 31});
         ASSERT_TRUE(t);
         EXPECT_EQ(t->Ubezpieczenia, (TUbezpieczenia{true, false, true, false, p.zdrowotne}));
+    }
+}
+
+// A line's amount below a grosz is refused with the program's fault
+// message, on insert and on update, and nothing of the line is written.
+TEST_P(PayrollLinesDbTest, AmountsBelowAGroszAreRefusedUnwritten)
+{
+    lista(1, {2024, 3, 31});
+    WstawPozycje(edit(), linia2024(10, 1), false);
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(TPozycjaListy&)> zmien;
+    };
+    const QList<Przypadek> przypadki{
+        {"basic pay", [](TPozycjaListy& p) { p.PlacaZasadnicza = kw("4242.005"); }},
+        {"amount due", [](TPozycjaListy& p) { p.Naleznosc = kw("0.0001"); }},
+        {"tax advance", [](TPozycjaListy& p) { p.ZaliczkaNaPodatek = kw("-1.0050"); }},
+        {"pension contribution", [](TPozycjaListy& p) { p.SEU = kw("413.9595"); }},
+    };
+    const auto blad = [](const std::function<void()>& zapis) {
+        try {
+            zapis();
+        } catch (const EMessOut& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const auto ile = [this](int id) {
+        return edit().exec(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where ID = ?"),
+                           qx::db::Params(QVariantList{id}))
+            .value(0)
+            .toInt();
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TPozycjaListy nowa = linia2024(11, 1);
+        p.zmien(nowa);
+        EXPECT_TRUE(blad([&] { WstawPozycje(edit(), nowa, false); })
+                        .startsWith(QStringLiteral("Błąd programu: kwota ")));
+        EXPECT_EQ(ile(11), 0);
+        TPozycjaListy zmieniona = linia2024(10, 1);
+        p.zmien(zmieniona);
+        zmieniona.PremiaMiesieczna = kw("100");
+        EXPECT_TRUE(blad([&] { ZapiszPozycje(edit(), zmieniona); }).contains(QStringLiteral("nie jest kwotą w pełnych groszach")));
+        const TPozycjaListy w = WczytajPozycje(edit(), 10);
+        EXPECT_EQ(w.PlacaZasadnicza, kw("4242"));
+        EXPECT_EQ(w.PremiaMiesieczna, Currency());
     }
 }
 

@@ -257,13 +257,19 @@ bool TFRachunkiKsiegowanie::ZaksiegujRachunki(int id)
         id_ << r.Id;
     }
     OstatnioDodanyRekord.clear();
-    const QString dowod = AddRecordSimple(*DataM, 23, nullptr, &DataM->EditCommand, true, 0, true);
-    if (!dowod.isEmpty() && !OstatnioDodanyRekord.isEmpty()) {
+    {
+        // The document, its book entry, the bills' marks and their history
+        // commit together: a failure on the way leaves no booked document
+        // beside bills still open, so nothing is booked twice.
         qx::db::Transaction t(c);
-        payroll::OznaczZaksiegowane(c, id_);
-        if (historia)
-            for (const auto& r : rachunki)
-                historiaRachunku(c, r);
+        const QString dowod = AddRecordSimple(*DataM, 23, nullptr, &DataM->EditCommand, true, 0, true);
+        if (!dowod.isEmpty() && !OstatnioDodanyRekord.isEmpty()) {
+            payroll::OznaczZaksiegowane(c, id_);
+            if (historia)
+                for (const auto& r : rachunki)
+                    historiaRachunku(c, r);
+        }
+        t.commit();
     }
     odswiez();
     return true;

@@ -6,6 +6,7 @@
 #include "core/common/formatter.h"
 #include "core/history/form_image.h"
 #include "core/history/history.h"
+#include "core/settings/ini_options.h"
 #include "core/settings/program_options.h"
 #include "framework/browser/type_set.h"
 #include "core/messages/message_box_flags.h"
@@ -591,11 +592,16 @@ void TFUmowa::PrepareForm(bool)
         } else {
             EReprezentant->setText(WczytajReprezentantaFirmy());
         }
-        EData_Umowy->setDate(poczatek);
-        EZakres_Od->setDate(poczatek);
-        EData_Startowa->setDate(poczatek);
-        EZakres_Do->setDate(koniec);
-        CZakres_Do->setChecked(true);
+        // A copy keeps its template's dates only when the user asks for it;
+        // a new contract has no end until "Do" is ticked.
+        if (!zRekordu || !OpcjeIni.DodanieKopiujeDaty) {
+            EData_Umowy->setDate(poczatek);
+            EZakres_Od->setDate(poczatek);
+            EData_Startowa->setDate(poczatek);
+            EZakres_Do->setDate(koniec);
+        }
+        if (!zRekordu)
+            CZakres_Do->setChecked(false);
         PoprzedniaDataUmowy = {};
         if (PobierzSzablonNumeracji(*DataM, -2, SzablonNumeracji, 0)) {
             ENumer->setText(Auto);

@@ -18,12 +18,14 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/frames/browse_frame.h"
+#include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "payroll/employees.h"
 #include "payroll_ui/employee_windows.h"
 #include "platform/db/connection.h"
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qx::payroll_ui {
@@ -88,6 +91,10 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     auto* k = new QVBoxLayout(TabKontaIUdzialy);
     FrKonta1 = new dictionaries_ui::TFrKonta(TabKontaIUdzialy);
     k->addWidget(FrKonta1);
+    // The default account only with its right; the frame then marks it.
+    QObject::disconnect(FrKonta1->BDomyslne, &QAbstractButton::clicked, FrKonta1, nullptr);
+    connect(FrKonta1->BDomyslne, &QAbstractButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { FrKonta1BDomyslneClick(); }); });
     Strony->addTab(TabKontaIUdzialy, QStringLiteral("K&onta"));
 
     TabAdresyZ = new QWidget(Strony);
@@ -149,6 +156,7 @@ QWidget* TFPracownik::zbudujDaneOsobowe()
     EMiejsceUrodzenia = PoleTekstowe(w, 20);
     EDataUrodzenia = new TQXDateEdit(w);
     EPesel = PoleTekstowe(w, 11);
+    EPesel->installEventFilter(this);
     ENip = PoleTekstowe(w, 13);
     EDowod = PoleTekstowe(w, 20);
     EWydany = PoleTekstowe(w, 50);
@@ -282,6 +290,28 @@ void TFPracownik::btnObywatelstwoClick()
     EObywatelstwo->setText(nazwy.join(u','));
 }
 
+void TFPracownik::FrKonta1BDomyslneClick()
+{
+    SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.Prac.Edy.RachBank.UstDom"), true, 0);
+    FrKonta1->BDomyslneClick();
+}
+
+bool TFPracownik::eventFilter(QObject* o, QEvent* e)
+{
+    // The first entry of a new employee's PESEL: typing goes on after the
+    // date digits instead of replacing them.
+    if (o == EPesel && e->type() == QEvent::FocusIn && kursorPesel_) {
+        kursorPesel_ = false;
+        QTimer::singleShot(0, EPesel, [e = EPesel] {
+            if (e->selectedText().size() >= 2) {
+                e->deselect();
+                e->setCursorPosition(int(e->text().size()));
+            }
+        });
+    }
+    return TFFormatkaEdit::eventFilter(o, e);
+}
+
 void TFPracownik::BDaneRejestracyjneClick()
 {
     SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.Prac.DanRejPrac"), true, 0);
@@ -301,6 +331,8 @@ void TFPracownik::przygotujListy()
 {
     const int id = PobierzIdObiektu();
     FrKonta1->Ustaw(dictionaries::TypRachunkuPracownika, id, Polecenie);
+    if (BrowseModel* m = FrKonta1->DBGrid->Model())
+        m->SetHint(QStringLiteral("ZWROT"), QStringLiteral("Rachunek osobisty-konto do zwrotu podatku dochodowego"));
     UstawListeRamki(frAdresy, Polecenie,
                     QStringLiteral("select ID_ADRESY_PRAC, MIEJSCOWOSC, KOD_POCZTOWY, ULICA, NR_DOMU, NR_LOKALU, RV_DATA_OD, "
                                    "RV_DATA_DO, TYP_ADRESU from ADRESY_PRACOWNIKA"),
@@ -350,10 +382,12 @@ void TFPracownik::PrepareForm(bool)
     EDataWydania->Resetuj();
     if (edycja) {
         setWindowTitle(QStringLiteral("Edycja danych pracownika"));
+        kursorPesel_ = false;
         UstawIdObiektu(Rekord->Field(0).AsInteger());
         wczytaj();
     } else {
         setWindowTitle(QStringLiteral("Dodawanie nowego pracownika"));
+        kursorPesel_ = true;
         // The placeholder row belongs to the add's transaction.
         UstawIdObiektu(WstawRekordZastepczy(*Polecenie, 45));
         for (const PoleTekstu& p : PolaTekstu)

@@ -379,6 +379,9 @@ void TFListaPlac::przygotujListy()
             for (const char* k : {"BRUTTO", "NALEZNOSC", "ZALICZKA_NA_PODATEK", "ZUSU", "ZUSP",
                                   "UBEZPIECZENIE_ZDROWOTNE_POBRANE", "NA_KONTO_OSOBISTE"})
                 m->SetKind(QString::fromLatin1(k), BrowseModel::Kind::Money);
+    if (BrowseModel* m = FrPozycje->DBGrid->Model())
+        m->SetHint(QStringLiteral("KOREKTA"), QStringLiteral("Kopiowany z poprzedniej listy - jeśli jest zaznaczone to "
+                                                             "znaczy, że trzeba zatwierdzić tę pozycję"));
     FrPozycje->DBGrid->Init();
     FrPrzelewy->DBGrid->Init();
     dictionaries_ui::UstawKolumnyListy(FrPozycje->DBGrid,

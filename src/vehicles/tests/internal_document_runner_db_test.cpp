@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The run of an internal document's form: the saved document posted to the
-// book through a new book entry (source, status bit, column), nothing posted
-// when the document or the entry is cancelled, and the book column of the
-// posting.
+// The run of an internal document's form: its linked-documents button, the
+// message without a form, and the book column of the posting. The posting
+// itself is tested through the program's forms (vehicles' window tests,
+// internal_document_booking_db_test.cpp).
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
@@ -11,8 +11,10 @@
 #include "framework/forms/record_edit.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "support/object_types_kept.h"
 #include "vehicles/internal_document_runner.h"
 #include <QCoreApplication>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -62,17 +64,6 @@ public:
     TKontrahentDowodu Kontrahent() const override { return {9, QStringLiteral("K"), {}, QStringLiteral("Firma X"), {}}; }
 };
 
-class BookEntry final : public Form, public ZapisAutomatyczny {
-public:
-    static inline std::optional<TKsiegowanieAutomatyczne> otrzymane;
-    static inline int odpowiedzKsiegi = mrOk;
-    BookEntry() : Form(8, 900) {}
-    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& d) override { otrzymane = d; }
-
-protected:
-    int PokazModalnie() override { return odpowiedzKsiegi; }
-};
-
 class InternalDocumentRun : public RightsDbTest {
 protected:
     void SetUp() override
@@ -84,25 +75,25 @@ protected:
         Form::utworzone.clear();
         Form::dokumenty.clear();
         Form::odpowiedz = mrCancel;
-        BookEntry::otrzymane.reset();
-        BookEntry::odpowiedzKsiegi = mrOk;
+        typy_.emplace();
         auto& r = ObjectTypeRegistry::instance();
         r.clear();
         registerDispatchRunners(r);
         qx::vehicles::registerInternalDocumentRunner(r);
-        r.registerEditForm(8, [](QObject*) -> QObject* { return new BookEntry(); });
         r.registerEditForm(23, [](QObject*) -> QObject* { return new InternalDocument(); });
     }
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ObjectTypeRegistry::instance().clear();
         AktualnaFirma = {};
         AktualnyRok = 0;
         KontekstNowegoDW.Wyczysc();
         OstatnioDodanyRekord.clear();
+        // The program's types come back for the tests after this one.
+        typy_.reset();
         RightsDbTest::TearDown();
     }
+    std::optional<ZachowaneTypyObiektow> typy_;
 
     QString uruchom(int typ, int tryb)
     {
@@ -122,69 +113,6 @@ TEST_P(InternalDocumentRun, OffersLinkedDocumentsAndSaysWhenTheFormIsMissing)
     EXPECT_TRUE(uruchom(23, TrybDodawania).isEmpty());
     ASSERT_EQ(komunikaty.messages().size(), 1);
     EXPECT_EQ(komunikaty.messages()[0].text, KomunikatBrakuFunkcji(23));
-}
-
-TEST_P(InternalDocumentRun, SavedInternalDocumentIsPostedToTheBook)
-{
-    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
-    AktualnaFirma.IdRodzaju = 1;
-    AktualnyRok = 2024;
-    KontekstNowegoDW.IdZdarzenia = 12;
-    Form::odpowiedz = mrOk;
-    struct {
-        int zrodlo;
-        const char* kolumna;
-        int rodzaj;
-        int idZrodla;
-        int kolumnaKsiegi;
-    } const przypadki[] = {
-        {3, "12", 6, 15, 13},    // an asset's document, the new layout moves the column
-        {10, "11", 4, 15, 11},   // the built-in source of the art. 24d corrections
-        {77, "5", 0, 0, 5},      // a source of another kind: no source in the entry
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.zrodlo);
-        exec(QStringLiteral("update RV_DOWOD_WEWNETRZNY set ZAKSIEGOWANY = 0"));
-        BookEntry::otrzymane.reset();
-        KontekstNowegoDW.IdZrodla = p.zrodlo;
-        InternalDocument::kolumna = QString::fromLatin1(p.kolumna);
-        EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-        ASSERT_TRUE(BookEntry::otrzymane.has_value());
-        const TKsiegowanieAutomatyczne& k = *BookEntry::otrzymane;
-        EXPECT_EQ(k.Rodzaj, p.rodzaj);
-        EXPECT_EQ(k.IdZrodla, p.idZrodla);
-        EXPECT_EQ(k.Kolumna, p.kolumnaKsiegi);
-        EXPECT_EQ(k.IdZdarzenia, 12);
-        EXPECT_EQ(k.Numer, QStringLiteral("DW/3/2024"));
-        EXPECT_EQ(k.Data, QDate(2024, 3, 31));
-        EXPECT_EQ(k.Kwota, Currency::fromGrosze(12345));
-        EXPECT_EQ(k.Kontrahent.Nazwa, QStringLiteral("Firma X"));
-        EXPECT_TRUE(k.BezVAT);
-        EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-TEST_P(InternalDocumentRun, PostingCancelledOrNotAskedLeavesTheDocumentUnbooked)
-{
-    exec(QStringLiteral("insert into RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY) values (15, 1)"));
-    Form::odpowiedz = mrOk;
-    BookEntry::odpowiedzKsiegi = mrCancel;
-    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-    EXPECT_TRUE(BookEntry::otrzymane.has_value());
-    EXPECT_EQ(scalar(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY where ID = 15")).toInt(), 0);
-    // Not ticked: no book entry at all.
-    BookEntry::otrzymane.reset();
-    InternalDocument::ksieguj = false;
-    Form::utworzone.clear();
-    EXPECT_EQ(uruchom(23, TrybDodawania), QStringLiteral("15"));
-    InternalDocument::ksieguj = true;
-    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
-    // Cancelled document: nothing posted either.
-    Form::odpowiedz = mrCancel;
-    Form::utworzone.clear();
-    EXPECT_TRUE(uruchom(23, TrybDodawania).isEmpty());
-    EXPECT_EQ(std::vector<int>(Form::utworzone.begin(), Form::utworzone.end()), std::vector<int>{23});
 }
 
 TEST(BookColumn, OfAnInternalDocumentsPosting)

@@ -20,7 +20,9 @@
 #include "vat_ui/rate_summary_frame.h"
 #include "vehicles/vehicles.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -118,6 +120,9 @@ TFZapisKosztySamochodowB::TFZapisKosztySamochodowB(QWidget* owner)
         if (on)
             WykonajZKomunikatem([this] { PokazSumy(); });
     });
+    mPokazDR = BrowserMenu->addAction(QStringLiteral("Pokaż dokumenty rozliczające"), this,
+                                      [this] { WykonajZKomunikatem([this] { mPokazDRClick(); }); });
+    mPokazDR->setObjectName(QStringLiteral("mPokazDR"));
     vat_ui::SumujZaznaczoneKlawiszem(DBGrid, FrStawki);
     connect(DBGrid, &TQXDBGrid::ChangeCheckState, this, [this] { poZmianieWiersza(); });
     connect(DBGrid, &QAbstractItemView::clicked, this, [this] { poZmianieWiersza(); });
@@ -189,6 +194,16 @@ void TFZapisKosztySamochodowB::BRozliczClick()
     Odswiez();
     if (FrStawki->isVisible())
         FrStawki->Odswiez();
+}
+
+void TFZapisKosztySamochodowB::mPokazDRClick()
+{
+    const auto& pokaz = vat_ui::UslugiRozliczenRejestru().PokazDokumentyRozliczajace;
+    if (!pokaz) {
+        PokazNiedostepnaFunkcje();
+        return;
+    }
+    pokaz(DBGrid);
 }
 
 void TFZapisKosztySamochodowB::Drukuj()

@@ -18,6 +18,7 @@
 #include "core/ui/application_exception.h"
 #include "dictionaries_ui/counterparty_frame.h"
 #include "framework/browser/document_history.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/record_services.h"
 #include "framework/browser/type_set.h"
@@ -25,20 +26,26 @@
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/id_set.h"
+#include "search_ui/properties_frame.h"
 #include "vehicles/internal_documents.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace qx::vehicles_ui {
 
@@ -59,6 +66,62 @@ void stop(QWidget* kontrolka, const QString& tekst, const QString& podpis = QStr
 {
     throw EMessOut(kontrolka, nullptr, tekst, podpis, MB_ICONWARNING);
 }
+
+constexpr int RolaZapisu = Qt::UserRole + 1;
+
+// The items grid as the record operations see it: the current item, the
+// copy switch of "Dodaj" (0 while Shift is held) and the grid read again
+// after each operation, on the same item when it is still there.
+class ListaPozycji final : public qx::ListaRekordow {
+public:
+    ListaPozycji(QTableWidget* siatka, std::function<void()> odswiez) : siatka_(siatka), odswiez_(std::move(odswiez)) {}
+    int Tag() const override { return Przelacznik; }
+    std::optional<qint64> BiezacyId() override
+    {
+        const int w = siatka_->currentRow() >= 0 ? siatka_->currentRow() : 0;
+        const QTableWidgetItem* i = siatka_->item(w, 0);
+        if (!i)
+            return std::nullopt;
+        return i->data(Qt::UserRole).toLongLong();
+    }
+    QList<qint64> Zaznaczone() const override { return {}; }
+    void OdznaczWszystko() override {}
+    void OdswiezNaId(qint64 id) override
+    {
+        odswiez_();
+        pokaz(id);
+    }
+    void Odswiez() override
+    {
+        const auto biezacy = BiezacyId();
+        odswiez_();
+        if (biezacy)
+            pokaz(*biezacy);
+    }
+    void WierszNizej() override { przesun(1); }
+    void WierszWyzej() override { przesun(-1); }
+    void UstawFokus() override { siatka_->setFocus(); }
+
+    int Przelacznik = 1;
+
+private:
+    void pokaz(qint64 id)
+    {
+        for (int w = 0; w < siatka_->rowCount(); ++w)
+            if (siatka_->item(w, 0) && siatka_->item(w, 0)->data(Qt::UserRole).toLongLong() == id) {
+                siatka_->setCurrentCell(w, 0);
+                return;
+            }
+    }
+    void przesun(int o)
+    {
+        const int w = std::clamp(siatka_->currentRow() + o, 0, std::max(0, siatka_->rowCount() - 1));
+        if (w < siatka_->rowCount())
+            siatka_->setCurrentCell(w, 0);
+    }
+    QTableWidget* siatka_;
+    std::function<void()> odswiez_;
+};
 
 } // namespace
 
@@ -90,9 +153,18 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     ENazwa = new QLineEdit(strona);
     ENazwa->setMaxLength(20);
     CZrodlo = new QComboBox(strona);
-    CZdarzenie = new QComboBox(strona);
-    EKolumna = new QLineEdit(strona);
+    GZdarzenie = new QGroupBox(QStringLiteral("Zdarzenie gospodarcze"), strona);
+    GZdarzenie->setObjectName(QStringLiteral("GZdarzenie"));
+    EZdarzenie = new QLineEdit(GZdarzenie);
+    EZdarzenie->setObjectName(QStringLiteral("EZdarzenie"));
+    EZdarzenie->setReadOnly(true);
+    EZdarzenie->setMaxLength(60);
+    EKolumna = new QLineEdit(GZdarzenie);
+    EKolumna->setObjectName(QStringLiteral("EKolumna"));
     EKolumna->setReadOnly(true);
+    BZdarzenie = new QPushButton(QStringLiteral("Wybierz"), GZdarzenie);
+    BZdarzenie->setObjectName(QStringLiteral("BZdarzenie"));
+    BZdarzenie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EOpis1 = new QLineEdit(strona);
     EOpis1->setMaxLength(120);
     EOpis2 = new QLineEdit(strona);
@@ -106,14 +178,16 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     rodzaj->addWidget(BIloscCena);
     rodzaj->addWidget(BOpisPozycji);
     rodzaj->addWidget(BKwotaSlownie);
-    auto* zdarzenie = new QHBoxLayout;
-    zdarzenie->addWidget(CZdarzenie, 1);
+    auto* zdarzenie = new QHBoxLayout(GZdarzenie);
+    zdarzenie->addWidget(EZdarzenie, 1);
+    zdarzenie->addWidget(new QLabel(QStringLiteral("Kolumna"), GZdarzenie));
     zdarzenie->addWidget(EKolumna);
+    zdarzenie->addWidget(BZdarzenie);
     pola->addRow(QStringLiteral("Numer"), ENumer);
     pola->addRow(QStringLiteral("Data"), EData);
     pola->addRow(QStringLiteral("Nazwa"), ENazwa);
     pola->addRow(QStringLiteral("Źródło"), CZrodlo);
-    pola->addRow(QStringLiteral("Zdarzenie gospodarcze"), zdarzenie);
+    pola->addRow(GZdarzenie);
     FrKontrahent = new dictionaries_ui::TFrKontrahent(strona);
     FrKontrahent->setObjectName(QStringLiteral("FrKontrahent"));
     pola->addRow(FrKontrahent);
@@ -121,10 +195,18 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     pola->addRow(QStringLiteral("Opis 2"), EOpis2);
     pola->addRow(QStringLiteral("Rodzaj pozycji"), rodzaj);
     uklad->addLayout(pola);
-    DBGrid = new QTableWidget(0, 5, strona);
+    DBGrid = new QTableWidget(0, 6, strona);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
     DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    pmWlasciwosciObiektu = new QMenu(DBGrid);
+    pmWlasciwosciObiektu->setObjectName(QStringLiteral("pmWlasciwosciObiektu"));
+    miPokazWlasciwosciDokumentu = pmWlasciwosciObiektu->addAction(QStringLiteral("Pokaz wlasciwosci zapisu"));
+    miPokazWlasciwosciDokumentu->setObjectName(QStringLiteral("miPokazWlasciwosciDokumentu"));
+    DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    pozycje_ = std::make_unique<ListaPozycji>(DBGrid, [this] { przeliczKwote(); });
     uklad->addWidget(DBGrid);
     auto* przyciski = new QHBoxLayout;
     BInsert = new QPushButton(QStringLiteral("&Dodaj"), strona);
@@ -138,10 +220,27 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     przyciski->addWidget(EKwota);
     uklad->addLayout(przyciski);
     glowny->addWidget(CKsieguj);
-    connect(BInsert, &QPushButton::clicked, this, [this] { BInsertClick(); });
-    connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
-    connect(BDel, &QPushButton::clicked, this, [this] { BDelClick(); });
-    connect(BUsunPozycje, &QPushButton::clicked, this, [this] { BUsunPozycjeClick(); });
+    // A refused right or a failed statement is shown, never thrown out of the click.
+    connect(BInsert, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BInsertClick(); }); });
+    connect(BUpdate, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BUpdateClick(); }); });
+    connect(BDel, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelClick(); }); });
+    connect(BUsunPozycje, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BUsunPozycjeClick(); }); });
+    connect(BZdarzenie, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { BZdarzenieClick(); }); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, [this] {
+        if (GZdarzenie->isVisible() && BZdarzenie->isEnabled())
+            BZdarzenie->click();
+    });
+    connect(DBGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        // Only a text item that points at a book entry has its properties.
+        miPokazWlasciwosciDokumentu->setEnabled(BOpisPozycji->isChecked() && ZapisBiezacejPozycji() != 0);
+        pmWlasciwosciObiektu->popup(DBGrid->viewport()->mapToGlobal(p));
+    });
+    connect(miPokazWlasciwosciDokumentu, &QAction::triggered, this,
+            [this] { WykonajZKomunikatem([this] { miPokazWlasciwosciDokumentuClick(); }); });
+    connect(DBGrid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (BUpdate->isEnabled())
+            WykonajZKomunikatem([this] { BUpdateClick(); });
+    });
     connect(BIloscCena, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(BOpisPozycji, &QRadioButton::clicked, this, [this] { BIloscCenaClick(); });
     connect(CZrodlo, &QComboBox::activated, this, [this] { CZrodloExit(); });
@@ -155,10 +254,6 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         if (PageControl->currentWidget() == TabHistoria)
             WykonajZKomunikatem([this] { TabHistoriaShow(); });
-    });
-    connect(CZdarzenie, &QComboBox::currentIndexChanged, this, [this] {
-        KontekstNowegoDW.IdZdarzenia = CZdarzenie->currentData().toInt();
-        wczytajZdarzenie();
     });
     // The save writes through the service (ApplyChanges), not a statement.
     InsertCommand = QStringLiteral("select 1");
@@ -177,38 +272,34 @@ int TFDowodWewnetrzny::rodzaj() const
     return BIloscCena->isChecked() ? IloscCena : OpisPozycji;
 }
 
+TFDowodWewnetrzny::~TFDowodWewnetrzny() = default;
+
 void TFDowodWewnetrzny::wczytajZrodla()
 {
     auto& c = polaczenie();
-    const QSignalBlocker cicho(CZdarzenie);
     CZrodlo->clear();
     auto z = c.exec(QStringLiteral("SELECT ID, COALESCE(NAZWA, '') FROM RV_ZRODLO_DW WHERE ID_FIRMY = 0 OR ID_FIRMY = ? "
                                    "ORDER BY NAZWA, ID"),
                     Params(QVariantList{AktualnaFirma.Id}));
     for (; !z.eof(); z.next())
         CZrodlo->addItem(z.value(1).toString(), z.value(0).toInt());
-    CZdarzenie->clear();
-    CZdarzenie->addItem(QString(), 0);
-    auto e = c.exec(QStringLiteral("SELECT ID, COALESCE(OPIS, '') FROM RV_ZDARZENIE_GOSPODARCZE ORDER BY OPIS, ID"));
-    for (; !e.eof(); e.next())
-        CZdarzenie->addItem(e.value(1).toString(), e.value(0).toInt());
 }
 
 void TFDowodWewnetrzny::wczytajZdarzenie()
 {
     const int id = KontekstNowegoDW.IdZdarzenia;
-    auto r = polaczenie().exec(QStringLiteral("SELECT KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
+    auto r = polaczenie().exec(QStringLiteral("SELECT COALESCE(OPIS, ''), KOLUMNA FROM RV_ZDARZENIE_GOSPODARCZE "
+                                              "WHERE ID = ?"),
                                Params(QVariantList{id}));
-    const QSignalBlocker cicho(CZdarzenie);
     if (id <= 0 || r.eof()) {
         KontekstNowegoDW.IdZdarzenia = 0;
-        CZdarzenie->setCurrentIndex(0);
+        EZdarzenie->clear();
         EKolumna->clear();
         return;
     }
-    CZdarzenie->setCurrentIndex(std::max(0, CZdarzenie->findData(id)));
-    const int kolumna = r.value(0).toInt();
-    EKolumna->setText(r.value(0).isNull() ? QString() : NumerKolumnyKPiR(kolumna, AktualnyRok));
+    EZdarzenie->setText(r.value(0).toString());
+    const int kolumna = r.value(1).toInt();
+    EKolumna->setText(r.value(1).isNull() ? QString() : NumerKolumnyKPiR(kolumna, AktualnyRok));
     if (NowyWzorKPiR(AktualnyRok) && kolumna == 12)
         PokazKomunikat(QStringLiteral("Wybrane zdarzenie gospodarcze przypisane jest do kolumny, która już nie "
                                       "istnieje w nowym wzorze KPiR!"),
@@ -241,6 +332,16 @@ void TFDowodWewnetrzny::CZrodloExit()
         ENazwa->setText(TekstNaglowkaZrodla(polaczenie(), KontekstNowegoDW.IdZrodla));
 }
 
+void TFDowodWewnetrzny::BZdarzenieClick()
+{
+    const QString wybrane =
+        SelectFromBrowser(12, QString::number(KontekstNowegoDW.IdZdarzenia), Polecenie, false, 0, nullptr);
+    if (wybrane.toInt() == 0)
+        return;
+    KontekstNowegoDW.IdZdarzenia = wybrane.toInt();
+    wczytajZdarzenie();
+}
+
 void TFDowodWewnetrzny::BIloscCenaClick()
 {
     const int typ = TypZrodla(polaczenie(), KontekstNowegoDW.IdZrodla);
@@ -249,12 +350,15 @@ void TFDowodWewnetrzny::BIloscCenaClick()
         KontekstNowegoDW.IdZrodla = CZrodlo->currentData().toInt();
     }
     const bool ic = BIloscCena->isChecked();
-    DBGrid->setColumnCount(ic ? 5 : 3);
+    const QString kolejnosc = QStringLiteral("Kolejność wprowadzania");
+    DBGrid->setColumnCount(ic ? 6 : 4);
     DBGrid->setHorizontalHeaderLabels(ic ? QStringList{QStringLiteral("Nazwa"), QStringLiteral("JM"),
                                                        QStringLiteral("Ilość"), QStringLiteral("Cena"),
-                                                       QStringLiteral("Wartość")}
+                                                       QStringLiteral("Wartość"), kolejnosc}
                                          : QStringList{QStringLiteral("Treść"), QStringLiteral("Kwota"),
-                                                       QStringLiteral("Brak zapisu")});
+                                                       QStringLiteral("Brak zapisu"), kolejnosc});
+    if (auto* naglowek = DBGrid->horizontalHeaderItem(1))
+        naglowek->setToolTip(ic ? QStringLiteral("Jednostka miary") : QString());
     DBGrid->setColumnHidden(2, !ic && typ != 10 && typ != 11);
     przeliczKwote();
 }
@@ -263,7 +367,10 @@ void TFDowodWewnetrzny::przeliczKwote()
 {
     auto& c = polaczenie();
     kwota_ = PrzeliczKwoteDowodu(c, id_, rodzaj());
-    const QList<PozycjaDowodu> pozycje = PozycjeDowodu(c, id_);
+    // Listed by their text; the identifier shows the order of entry.
+    QList<PozycjaDowodu> pozycje = PozycjeDowodu(c, id_);
+    std::stable_sort(pozycje.begin(), pozycje.end(),
+                     [](const PozycjaDowodu& a, const PozycjaDowodu& b) { return a.Tekst < b.Tekst; });
     const QStringList bezZapisu = PozycjeBezZapisow(c, id_);
     DBGrid->setRowCount(0);
     for (const PozycjaDowodu& p : pozycje) {
@@ -272,6 +379,7 @@ void TFDowodWewnetrzny::przeliczKwote()
         auto ustaw = [&](int k, const QString& t) {
             auto* item = new QTableWidgetItem(t);
             item->setData(Qt::UserRole, p.Id);
+            item->setData(RolaZapisu, p.IdZapisu);
             DBGrid->setItem(w, k, item);
         };
         ustaw(0, p.Tekst);
@@ -280,9 +388,11 @@ void TFDowodWewnetrzny::przeliczKwote()
             ustaw(2, FormatujKwote(p.Ilosc));
             ustaw(3, FormatujKwote(p.Kwota));
             ustaw(4, FormatujKwote(WartoscPozycji(p, IloscCena)));
+            ustaw(5, QString::number(p.Id));
         } else {
             ustaw(1, FormatujKwote(p.Kwota));
             ustaw(2, p.IdZapisu != 0 && bezZapisu.contains(p.Tekst) ? QStringLiteral("X") : QString());
+            ustaw(3, QString::number(p.Id));
         }
     }
     EKwota->setText(QStringLiteral("Kwota: ") + FormatujKwote(kwota_));
@@ -326,6 +436,8 @@ void TFDowodWewnetrzny::PrepareForm(bool flaga)
     int idWzoru = 0;
     FrKontrahent->Wyczysc(false);
     FrHistoriaDokumentu1->Wyczysc();
+    // A lump-sum firm's register knows no business events.
+    GZdarzenie->setVisible(AktualnaFirma.IdRodzaju != 3);
     if (Tryb == TrybDodawania) {
         setWindowTitle(QStringLiteral("Dodawanie Dowodu Wewnętrznego"));
         id_ = NoweRekordy.IdDowoduWewnetrznego;
@@ -397,39 +509,56 @@ TKontrahentDowodu TFDowodWewnetrzny::Kontrahent() const
             FrKontrahent->ENazwa->text(), FrKontrahent->ENip->text()};
 }
 
+int TFDowodWewnetrzny::BiezacaPozycja() const
+{
+    const auto id = pozycje_->BiezacyId();
+    return id ? int(*id) : 0;
+}
+
+int TFDowodWewnetrzny::ZapisBiezacejPozycji() const
+{
+    const int w = DBGrid->currentRow() >= 0 ? DBGrid->currentRow() : 0;
+    const QTableWidgetItem* i = DBGrid->item(w, 0);
+    return i ? i->data(RolaZapisu).toInt() : 0;
+}
+
 void TFDowodWewnetrzny::BInsertClick()
 {
     if (!DataM)
         return;
     SprawdzUprawnienieFormatki(24, QStringLiteral(".Dod"), -1);
+    // Shift turns the copy of the current item over.
+    static_cast<ListaPozycji&>(*pozycje_).Przelacznik =
+        QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 0 : 1;
     TListaParametrow::Dodaj(QStringLiteral("IDDokumentu"), id_);
     KontekstPozycjiDW = {rodzaj(), id_};
-    AddRecord(*DataM, 24, nullptr, Polecenie, false, false);
+    AddRecord(*DataM, 24, pozycje_.get(), Polecenie, false, false);
     przeliczKwote();
 }
 
 void TFDowodWewnetrzny::BUpdateClick()
 {
-    const auto* item = DBGrid->currentItem() ? DBGrid->currentItem() : DBGrid->item(0, 0);
-    if (!DataM || !item)
+    if (!DataM || DBGrid->rowCount() == 0)
         return;
     KontekstPozycjiDW = {rodzaj(), id_};
-    EditRecord(*DataM, 24, nullptr, Polecenie, false, item->data(Qt::UserRole).toString(), false);
+    EditRecord(*DataM, 24, pozycje_.get(), Polecenie, false, QString(), false);
     przeliczKwote();
 }
 
 void TFDowodWewnetrzny::BDelClick()
 {
-    const auto* item = DBGrid->currentItem() ? DBGrid->currentItem() : DBGrid->item(0, 0);
-    if (!item)
+    if (!DataM || DBGrid->rowCount() == 0)
         return;
-    if (PokazKomunikat(QStringLiteral("Czy potwierdzasz usunięcie pozycji dowodu wewnętrznego ?"),
-                       QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO)
-        != IDYES)
-        return;
-    polaczenie().exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = ?"),
-                      Params(QVariantList{item->data(Qt::UserRole).toInt()}));
+    DeleteRecord(*DataM, 24, pozycje_.get(), Polecenie);
     przeliczKwote();
+}
+
+void TFDowodWewnetrzny::miPokazWlasciwosciDokumentuClick()
+{
+    const int zapis = ZapisBiezacejPozycji();
+    if (!BOpisPozycji->isChecked() || zapis == 0)
+        return;
+    search_ui::PokazWlasciwosciObiektu(this, 8, zapis);
 }
 
 void TFDowodWewnetrzny::BUsunPozycjeClick()
@@ -447,8 +576,7 @@ void TFDowodWewnetrzny::BOKClick()
         PokazKomunikat(QStringLiteral("Jeśli dokument ma być zaksięgowany przed zapisaniem musisz wybrać zdarzenie "
                                       "gospodarcze z listy"),
                        QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
-        CZdarzenie->setFocus();
-        CZdarzenie->showPopup();
+        BZdarzenieClick();
         throw EMessOut(nullptr, nullptr, QString(), QString(), 0);
     }
     if (ENumer->isEnabled() && CZrodlo->currentIndex() < 0)
@@ -575,7 +703,7 @@ QString TFDowodWewnetrzny::Kolumna() const
 
 QString TFDowodWewnetrzny::Zdarzenie() const
 {
-    return CZdarzenie->currentText();
+    return EZdarzenie->text();
 }
 
 QDate TFDowodWewnetrzny::Data() const

@@ -49,6 +49,8 @@ TFPozycjaDowoduWewnetrznego::TFPozycjaDowoduWewnetrznego(QWidget* owner) : TFFor
     ilosc->addWidget(new QLabel(QStringLiteral("Wartość"), PIlosc));
     ilosc->addWidget(EWartosc);
     pola->addRow(PIlosc);
+    // The header bar follows the name or text.
+    connect(EArtykul, &QLineEdit::textChanged, this, [this](const QString& t) { LName->setText(t); });
     connect(ECena, &QLineEdit::textChanged, this, [this] { przeliczWartosc(); });
     connect(EIlosc, &QLineEdit::textChanged, this, [this] { przeliczWartosc(); });
     connect(BWybierz, &QPushButton::clicked, this, [this] { BWybierzClick(); });
@@ -64,6 +66,7 @@ void TFPozycjaDowoduWewnetrznego::przeliczWartosc()
 void TFPozycjaDowoduWewnetrznego::PrepareForm(bool)
 {
     const bool ic = KontekstPozycjiDW.Rodzaj == IloscCena;
+    LabelName->setText(ic ? QStringLiteral("Nazwa") : QStringLiteral("Tekst"));
     LArtykul->setText(ic ? QStringLiteral("Nazwa") : QStringLiteral("Tekst"));
     LCena->setText(ic ? QStringLiteral("Cena") : QStringLiteral("Kwota"));
     PJM->setVisible(ic);
@@ -81,7 +84,13 @@ void TFPozycjaDowoduWewnetrznego::PrepareForm(bool)
             UstawIdObiektu(Rekord->FieldByName(QStringLiteral("ID")).AsInteger());
             idZapisu_ = Rekord->FieldByName(QStringLiteral("ID_ZAPISU")).AsInteger();
         }
+    } else {
+        EArtykul->clear();
+        EJednostkaMiary->clear();
+        EIlosc->UstawKwote(Currency());
+        ECena->UstawKwote(Currency());
     }
+    LName->setText(EArtykul->text());
     EArtykul->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/query_browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/browser/type_set.h"
@@ -124,6 +125,12 @@ TFDowodWewnetrznyB::TFDowodWewnetrznyB(QWidget* owner) : TFBrowserTree(owner)
     connect(BDel, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelClick(); }); });
     disconnect(BDrukuj, nullptr, this, nullptr);
     connect(BDrukuj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDrukujClick(); }); });
+    BHistoria = new TQXButton(QStringLiteral("&Historia"), this);
+    BHistoria->setObjectName(QStringLiteral("BHistoria"));
+    BHistoria->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    if (auto* przyciski = qobject_cast<QBoxLayout*>(BDrukuj->parentWidget() ? BDrukuj->parentWidget()->layout() : nullptr))
+        przyciski->insertWidget(przyciski->indexOf(BDrukuj) + 1, BHistoria);
+    connect(BHistoria, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BHistoriaClick(); }); });
 
     Filtry.DodajKomponent<TFCZapisKontrahent>();
     Filtry.DodajKomponent<TFCOkresy>(QStringLiteral("data"), QStringLiteral("Okresy"), 105);
@@ -265,6 +272,11 @@ void TFDowodWewnetrznyB::BDrukujClick()
     p[12] = QString(AktualnaFirma.AdresPelny).replace(QLatin1Char(u'\n'), QStringLiteral(", "));
     p[13] = AktualnaFirma.NIP;
     PrintReport(r.value(8).toInt() == 1 ? QStringLiteral("DowodWewnIC") : QStringLiteral("DowodWewnO"), 1, p, true);
+}
+
+void TFDowodWewnetrznyB::BHistoriaClick()
+{
+    PokazHistorieDokumentu(DBGrid, 23, AktualnaFirma.Id);
 }
 
 void TFDowodWewnetrznyB::mPokazClick()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles_ui/vehicles_windows.h"
+#include "book_browse_ui/summing/summing_dialog.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -45,34 +46,6 @@ namespace qx::vehicles_ui {
 namespace {
 
 constexpr int KontekstRozliczeniaJazd = 1;
-
-// The range of the mileage, from the first to the last day given.
-int zakresDat(QWidget* owner, const QString& tytul, QDate& od, QDate& doDnia)
-{
-    QDialog d(owner);
-    d.setWindowTitle(tytul);
-    auto* f = new QFormLayout(&d);
-    auto* eOd = new QDateEdit(od, &d);
-    auto* eDo = new QDateEdit(doDnia, &d);
-    for (QDateEdit* e : {eOd, eDo}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    f->addRow(QStringLiteral("Od dnia"), eOd);
-    f->addRow(QStringLiteral("Do dnia"), eDo);
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-    QObject::connect(przyciski, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(przyciski, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    f->addRow(przyciski);
-    const int wynik = d.exec();
-    if (wynik == QDialog::Accepted) {
-        od = eOd->date();
-        doDnia = eDo->date();
-    }
-    return wynik;
-}
 
 void pokazLinie(TFWyniki& w, const QList<qx::vehicles::LiniaRaportu>& linie)
 {
@@ -157,13 +130,6 @@ TFSamochodB::TFSamochodB(QWidget* owner) : TFBrowser(owner)
     connect(BObliczeniePrzebiegow, &QAbstractButton::clicked, this,
             [this] { WykonajZKomunikatem([this] { BObliczeniePrzebiegowClick(); }); });
     connect(BKsieguj, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BKsiegujClick(); }); });
-    WybierzZakresDatPrzebiegow = zakresDat;
-    PodajProcentOdliczenia = [](QWidget* o) -> std::optional<Currency> {
-        TFSamochodOdliczenieVAT d(o);
-        if (d.exec() != mrOk)
-            return std::nullopt;
-        return d.Procent();
-    };
     connect(procent, &QAction::triggered, this,
             [this] { WykonajZKomunikatem([this] { miUstawOdliczenieVATClick(); }); });
     connect(BOperacje, &QAbstractButton::clicked, this,
@@ -240,7 +206,7 @@ void TFSamochodB::BObliczeniePrzebiegowClick()
     const QString tytul = QStringLiteral("Obliczenie przebiegów samochodu");
     QDate od = AktualnyMiesiac;
     QDate doDnia = AktualnyKoniecMiesiaca;
-    if (WybierzZakresDatPrzebiegow(this, tytul, od, doDnia) != QDialog::Accepted)
+    if (qx::book_browse_ui::WybierzZakresDat(this, tytul, od, doDnia) != mrOk)
         return;
     const auto przebiegi =
         qx::vehicles::ObliczeniePrzebiegow(DataM->EditConnection.Physical(), static_cast<int>(*id), od, doDnia);
@@ -288,12 +254,13 @@ void TFSamochodB::miUstawOdliczenieVATClick()
                        MB_ICONWARNING | MB_OK);
         return;
     }
-    const auto procent = PodajProcentOdliczenia(this);
-    if (!procent || !DataM)
+    TFSamochodOdliczenieVAT pytanie(this);
+    if (pytanie.exec() != mrOk || !DataM)
         return;
+    const Currency procent = pytanie.Procent();
     QList<qint64> id(zaznaczone.begin(), zaznaczone.end());
     std::sort(id.begin(), id.end());
-    qx::vehicles::UstawProcentOdliczeniaVAT(DataM->EditConnection.Physical(), id, *procent);
+    qx::vehicles::UstawProcentOdliczeniaVAT(DataM->EditConnection.Physical(), id, procent);
     TZbiorTypow listy;
     listy.Dodaj(19);
     RefreshBrowsers(listy, true);

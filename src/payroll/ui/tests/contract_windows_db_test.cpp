@@ -2,7 +2,11 @@
 // Contracts and bills on each engine: the card with its schedule and drawn
 // number, a cancelled card, the bill form's computation and preview, and
 // the booking dialog's refusals.
+#include "book_ui/entry_form/entry_window.h"
 #include "core/data/data_module.h"
+#include "core/settings/ini_options.h"
+#include "shell/context/working_period.h"
+#include "vehicles_ui/internal_document_form.h"
 #include "core/ui/application_exception.h"
 #include "reports/wybierz_wydruk.h"
 #include "core/messages/emess_out.h"
@@ -367,6 +371,158 @@ TEST_P(ContractWindows, CancelledBookingsChangeNothing)
         << p2.messages()[0].text.toStdString();
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_HISTORIA where IDTypu = 121")), 0);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+// A new contract has no end until "Do" is ticked; a copy of a contract
+// takes the working month's dates unless the user keeps the template's
+// ("DodanieKopiujeDaty"), and the template's "Do" either way.
+TEST_P(ContractWindows, ANewContractHasNoEndAndACopyKeepsItsDatesOnlyWhenAsked)
+{
+    exec(QStringLiteral("insert into RV_UMOWA (ID, ID_FIRMY, NUMER, DATA_UMOWY, OKRES_OD, OKRES_DO, DATA_STARTOWA, "
+                        "ID_PRACOWNIKA, RODZAJ_UMOWY, SPOSOB_PLATNOSCI, DO_UMOWY) values (7, 3, '7/2024', '2024-01-05', "
+                        "'2024-01-05', '2024-02-20', '2024-01-05', 5, 1, 1, 1)"));
+    const bool kopiuje = OpcjeIni.DodanieKopiuje;
+    const bool kopiujeDaty = OpcjeIni.DodanieKopiujeDaty;
+    struct Przypadek {
+        const char* nazwa;
+        bool kopia;
+        bool daty;
+        QDate umowa, od, doDnia;   // doDnia invalid: "Do" unticked, no end stored
+    };
+    const QDate marzec(2024, 3, 1);
+    const QList<Przypadek> przypadki{
+        {"new", false, false, marzec, marzec, {}},
+        {"new, the dates option on", false, true, marzec, marzec, {}},
+        {"copy", true, false, marzec, marzec, QDate(2024, 3, 31)},
+        {"copy keeping the dates", true, true, QDate(2024, 1, 5), QDate(2024, 1, 5), QDate(2024, 2, 20)},
+    };
+    auto* lista = otworzListe<TFUmowaB>(49);
+    ASSERT_NE(lista, nullptr);
+    int numer = 0;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        OpcjeIni.DodanieKopiuje = p.kopia;
+        OpcjeIni.DodanieKopiujeDaty = p.daty;
+        ASSERT_TRUE(lista->DBGrid->LocateId(7));
+        const QString nr = QStringLiteral("K/%1").arg(++numer);
+        bool doZaznaczone = true, doDostepne = true;
+        QDate koniecPokazany;
+        gdyOtwarte<TFUmowa>([&](TFUmowa* f) {
+            doZaznaczone = f->CZakres_Do->isChecked();
+            doDostepne = f->EZakres_Do->isEnabled();
+            koniecPokazany = f->EZakres_Do->date();
+            f->ENumer->setText(nr);
+            f->Id_Pracownika = 5;
+            f->Zatwierdz();
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the card stayed open";
+                f->done(mrCancel);
+            }
+        });
+        RecordingPresenter tak({IDYES, IDYES, IDYES});
+        lista->BInsert->click();
+        EXPECT_EQ(doZaznaczone, p.doDnia.isValid());
+        EXPECT_EQ(doDostepne, p.doDnia.isValid());
+        EXPECT_EQ(koniecPokazany, p.doDnia.isValid() ? p.doDnia : QDate(2024, 3, 31));
+        auto r = dm->EditConnection.Physical().exec(
+            QStringLiteral("select DATA_UMOWY, OKRES_OD, OKRES_DO from RV_UMOWA where NUMER = ?"),
+            qx::db::Params(QVariantList{nr}));
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.value(0).toDate(), p.umowa);
+        EXPECT_EQ(r.value(1).toDate(), p.od);
+        EXPECT_EQ(r.value(2).isNull(), !p.doDnia.isValid());
+        EXPECT_EQ(r.value(2).toDate(), p.doDnia);
+    }
+    OpcjeIni.DodanieKopiuje = kopiuje;
+    OpcjeIni.DodanieKopiujeDaty = kopiujeDaty;
+}
+
+// "Księguj wszystkie" through the program's internal-document and
+// book-entry forms: the document, its entry and the bills' marks commit
+// together. A failure in the marks, after the document and its entry are
+// written, leaves none of them, so the next run books the bills once.
+TEST_P(ContractWindows, BookingAllBillsCommitsTheDocumentItsEntryAndTheMarksTogether)
+{
+    umowaZRachunkiem();
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) values (9, 3, 'Rachunki', 13)"));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_RACHUNKI) values (3, 9)"));
+    exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 3, 2024, 1)"));
+    AktualnaFirma.IdRodzaju = 1;
+    AktualnyUzytkownik.OperacjeBezposrednie = true;
+    UstawOkresRoboczy(QDate(2024, 3, 1));
+    struct Przywroc {
+        ~Przywroc()
+        {
+            UstawOkresRoboczy({});
+            AktualnyUzytkownik.OperacjeBezposrednie = false;
+        }
+    } przywroc;
+    const bool sqlite = GetParam() == qx::db::Engine::SQLite;
+    const auto awaria = [&](bool wlacz) {
+        if (sqlite)
+            exec(wlacz ? QStringLiteral("CREATE TRIGGER QX_TEST_AWARIA_OZNACZENIA BEFORE UPDATE OF RACHUNEK_ZAKSIEGOWANY "
+                                        "ON RV_POZYCJA_LISTY_PLAC WHEN NEW.RACHUNEK_ZAKSIEGOWANY = 1 BEGIN "
+                                        "SELECT RAISE(ABORT, 'awaria oznaczenia'); END")
+                       : QStringLiteral("DROP TRIGGER QX_TEST_AWARIA_OZNACZENIA"));
+        else if (wlacz) {
+            exec(QStringLiteral("CREATE FUNCTION qx_test_awaria_oznaczenia() RETURNS trigger LANGUAGE plpgsql AS "
+                                "$$ BEGIN RAISE EXCEPTION 'awaria oznaczenia'; END $$"));
+            exec(QStringLiteral("CREATE TRIGGER qx_test_awaria_oznaczenia BEFORE UPDATE OF RACHUNEK_ZAKSIEGOWANY ON "
+                                "RV_POZYCJA_LISTY_PLAC FOR EACH ROW WHEN (NEW.RACHUNEK_ZAKSIEGOWANY = 1) "
+                                "EXECUTE FUNCTION qx_test_awaria_oznaczenia()"));
+        } else {
+            exec(QStringLiteral("DROP TRIGGER qx_test_awaria_oznaczenia ON RV_POZYCJA_LISTY_PLAC"));
+            exec(QStringLiteral("DROP FUNCTION qx_test_awaria_oznaczenia()"));
+        }
+    };
+    TFRachunkiKsiegowanie okno;
+    payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
+    // The document of the month's bills and its book entry, both saved.
+    const auto ksieguj = [&] {
+        bool wpis = false;
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&wpis](vehicles_ui::TFDowodWewnetrzny* d) {
+            d->ENumer->setEnabled(true);
+            d->ENumer->setText(QStringLiteral("DW 1/2024"));
+            gdyOtwarte<book_ui::TFZapisKPVat>([&wpis](book_ui::TFZapisKPVat* f) {
+                wpis = true;
+                f->Zatwierdz();
+                if (f->isVisible()) {
+                    ADD_FAILURE() << "the entry stayed open";
+                    f->reject();
+                }
+            });
+            d->Zatwierdz();
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the document stayed open";
+                d->reject();
+            }
+        });
+        RecordingPresenter p({IDYES, IDYES, IDYES, IDYES});
+        WykonajZKomunikatem([&okno] { okno.ZaksiegujRachunki(0); });
+        EXPECT_TRUE(wpis);
+        return teksty(p);
+    };
+    const auto stan = [this] {
+        return QList<int>{ile(QStringLiteral("select count(*) from RV_DOWOD_WEWNETRZNY")),
+                          ile(QStringLiteral("select count(*) from RV_ZAPIS")),
+                          ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1"))};
+    };
+    awaria(true);
+    const QStringList bledy = ksieguj();
+    EXPECT_TRUE(bledy.join(u'|').contains(QStringLiteral("awaria oznaczenia"))) << bledy.join(u'|').toStdString();
+    EXPECT_EQ(stan(), (QList<int>{0, 0, 0})) << "nothing of the run is kept";
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+    awaria(false);
+
+    ksieguj();
+    EXPECT_EQ(stan(), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(ile(QStringLiteral("select ZAKSIEGOWANY from RV_DOWOD_WEWNETRZNY")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select KWOTA_ZAPISU from RV_ZAPIS")).toLongLong(), zl("1000").raw());
+    EXPECT_EQ(scalar(QStringLiteral("select NR_DOKUMENTU from RV_ZAPIS")).toString(), QStringLiteral("DW 1/2024"));
+    // Booked now: "&Anuluj" in the question books nothing again.
+    RecordingPresenter anuluj({IDCANCEL});
+    EXPECT_FALSE(okno.ZaksiegujRachunki(0));
+    EXPECT_EQ(stan(), (QList<int>{1, 1, 1}));
 }
 
 // Another session draws from the counter and writes its contract while this card

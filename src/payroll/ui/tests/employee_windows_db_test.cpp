@@ -6,6 +6,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
+#include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
@@ -23,6 +24,7 @@
 #include "payroll_ui/zus_code_picker.h"
 #include "payroll_ui/zus_data_form.h"
 #include "payroll_windows_fixture.h"
+#include "dictionaries_ui/bank_accounts_ui.h"
 #include "support/when_modal.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +167,95 @@ TEST_P(EmployeeWindows, TheSaveChecksAndWritesTheCardWithItsOptions)
     const auto k = payroll::WczytajKonfiguracjeEDeklaracji(*dm, id);
     EXPECT_TRUE(k.PIT11 && k.DrukujUPO);
     EXPECT_FALSE(k.NIP3 || k.PIT40 || k.DrukujUID);
+}
+
+// "Ustaw jako domyslne" of the card's accounts asks its right first: refused,
+// the default stays; granted, it is the account under the cursor and the
+// save stores it. The personal-account column explains itself.
+TEST_P(EmployeeWindows, TheDefaultAccountNeedsItsRight)
+{
+    pracownik(7, 3, "7");
+    addUser(3, {3});
+    grant(3, QStringLiteral("RV.Fm.Op.Plac.Prac.Edy.RachBank.UstDom"), 1);
+    exec(QStringLiteral("insert into RACHUNEK_PRACOWNIKA (ID_RACHUNKU, ID_PRACOWNIKA, NUMER_RACHUNKU, NAZWA, RV_OSOBISTY) "
+                        "values (71, 7, '11', 'Pierwszy', 0), (72, 7, '22', 'Osobisty', 1)"));
+    const QString prawo = QStringLiteral("RV.Fm.Op.Plac.Prac.Edy.RachBank.UstDom");
+    struct Przypadek {
+        int uzytkownik;
+        bool dozwolone;
+    };
+    for (const Przypadek& u : {Przypadek{2, false}, Przypadek{3, true}}) {
+        SCOPED_TRACE(u.uzytkownik);
+        exec(QStringLiteral("update PRACOWNIK set ID_RACHUNKU = 0 where ID_PRACOWNIKA = 7"));
+        QStringList komunikaty;
+        int domyslny = -1;
+        QString podpowiedz;
+        gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+            TQXDBGrid* g = f->FrKonta1->DBGrid;
+            EXPECT_TRUE(QTest::qWaitFor([g] { return g->Active(); }, 5000));
+            if (BrowseModel* m = g->Model())
+                podpowiedz = m->headerData(m->ColumnIndex(QStringLiteral("ZWROT")), Qt::Horizontal, Qt::ToolTipRole)
+                                 .toString();
+            EXPECT_TRUE(g->LocateId(72));
+            login(u.uzytkownik);
+            {
+                RecordingPresenter p;
+                f->FrKonta1->BDomyslne->click();
+                komunikaty = teksty(p);
+            }
+            login(1000001);
+            domyslny = f->FrKonta1->IdDomyslnegoRachunku;
+            f->EPaszport->setText(QStringLiteral("AB1"));
+            f->Zatwierdz();
+        });
+        RecordingPresenter p;
+        EXPECT_TRUE(EditRecord(*dm, 45, nullptr, &dm->EditCommand, true, QStringLiteral("7"), false));
+        EXPECT_EQ(podpowiedz, QStringLiteral("Rachunek osobisty-konto do zwrotu podatku dochodowego"));
+        EXPECT_EQ(komunikaty, u.dozwolone ? QStringList{} : QStringList{KomunikatOdmowy(prawo)});
+        EXPECT_EQ(domyslny, u.dozwolone ? 72 : 0);
+        EXPECT_EQ(ile(QStringLiteral("select ID_RACHUNKU from PRACOWNIK where ID_PRACOWNIKA = 7")), u.dozwolone ? 72 : 0);
+    }
+}
+
+// A new employee's PESEL, entered for the first time with its date digits
+// selected, takes the typing after them; later entries, and an existing
+// employee's, select as every edit does.
+TEST_P(EmployeeWindows, ThePeselsFirstEntryOfANewEmployeeKeepsTheDateDigits)
+{
+    pracownik(8, 3, "8");
+    exec(QStringLiteral("update PRACOWNIK set PESEL = '85040701458' where ID_PRACOWNIKA = 8"));
+    const auto wejdz = [](TFPracownik* f) {
+        f->ENazwisko->setFocus(Qt::TabFocusReason);
+        f->EPesel->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return qMakePair(f->EPesel->selectedText(), f->EPesel->cursorPosition());
+    };
+    QList<QPair<QString, int>> nowy, istniejacy;
+    gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        f->EDataUrodzenia->setDate(QDate(1985, 4, 7));
+        nowy << wejdz(f) << wejdz(f);
+        f->done(mrCancel);
+    });
+    {
+        RecordingPresenter p({IDNO});
+        auto* lista = otworzListe();
+        ASSERT_NE(lista, nullptr);
+        lista->BInsert->click();
+    }
+    gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        istniejacy << wejdz(f);
+        f->done(mrCancel);
+    });
+    {
+        RecordingPresenter p({IDNO});
+        EditRecord(*dm, 45, nullptr, &dm->EditCommand, true, QStringLiteral("8"), false);
+    }
+    EXPECT_EQ(nowy, (QList<QPair<QString, int>>{{QString(), 6}, {QStringLiteral("850407"), 6}}));
+    EXPECT_EQ(istniejacy, (QList<QPair<QString, int>>{{QStringLiteral("85040701458"), 11}}));
 }
 
 TEST_P(EmployeeWindows, AnEmployeeOnAPayrollLineStaysOtherwiseHisDataGo)

@@ -102,6 +102,10 @@ TEST_P(PayrollListWindows, NewListWithALineTakesTheDrawnNumberAndItsTotals)
         EXPECT_EQ(f->EDataListy->date(), QDate(2024, 1, 31));
         EXPECT_EQ(f->EZaOkresOd->date(), QDate(2024, 1, 1));
         EXPECT_EQ(f->GFormularz->title(), QStringLiteral("Formularz obliczeniowy podatku od dokonanych wypłat"));
+        if (BrowseModel* m = f->FrPozycje->DBGrid->Model())
+            EXPECT_EQ(m->headerData(m->ColumnIndex(QStringLiteral("KOREKTA")), Qt::Horizontal, Qt::ToolTipRole).toString(),
+                      QStringLiteral("Kopiowany z poprzedniej listy - jeśli jest zaznaczone to znaczy, że trzeba "
+                                     "zatwierdzić tę pozycję"));
         f->Zatwierdz();
         EXPECT_TRUE(f->isVisible());
         gdyOtwarte<TFPozycjaListy>([&](TFPozycjaListy* l) {

@@ -3,7 +3,10 @@
 // list's row locked, relinking a deleted entry, the lump-sum firm, the year
 // switch, deleting lists with their lines, the prints' slots; the yearly
 // settlement's pages and groups and the other income's locked months.
+#include "book_ui/entry_form/entry_window.h"
 #include "core/data/data_module.h"
+#include "framework/forms/date_edit.h"
+#include "shell/context/working_period.h"
 #include "core/messages/emess_out.h"
 #include "core/rights/locked_periods.h"
 #include "core/messages/message_box_flags.h"
@@ -23,7 +26,9 @@
 #include "reports/wybierz_wydruk.h"
 #include "shell/month_question/month_question.h"
 #include "support/when_modal.h"
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QMenu>
@@ -42,34 +47,6 @@ Currency zl(const char* t)
     return *Currency::parse(QString::fromLatin1(t));
 }
 
-// The book-entry form's stand-in: keeps the posting it was prepared with
-// and saves entry `id` when told to.
-class ZapisKsiegiTestowy final : public QObject, public RecordEdit, public ZapisAutomatyczny {
-public:
-    static inline std::optional<TKsiegowanieAutomatyczne> otrzymane;
-    static inline int id = 901;
-    static inline int odpowiedz = mrOk;
-    static inline int transakcja = -1;
-    ZapisKsiegiTestowy()
-    {
-        InsertCommand = QStringLiteral("insert into RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU) values (:ID, 3, '2024-03-31')");
-        UpdateCommand = InsertCommand;
-    }
-    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& d) override { otrzymane = d; }
-
-protected:
-    void PrepareForm(bool) override { UstawIdObiektu(id); }
-    void ApplyChanges(TCommand& p) override { p.ParamByName(QStringLiteral("ID")).Value = id; }
-    int PokazModalnie() override
-    {
-        transakcja = Polecenie->Connection->Physical().transactionDepth();
-        return odpowiedz;
-    }
-    int numerFormatki() const override { return 1; }
-    void ustawNumerFormatki(int) override {}
-    void Zwolnij() override { deleteLater(); }
-};
-
 class PayrollListsWindows : public PayrollWindowsTest {
 protected:
     void SetUp() override
@@ -81,16 +58,16 @@ protected:
         AktualnaFirma.NIP = QStringLiteral("111-222-33-44");
         exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1, NIP, PESEL) "
                             "values (5, 3, '1', 'Kowalski', 'Jan', '123', '80010112345')"));
-        auto& r = ObjectTypeRegistry::instance();
-        ksiega_ = *r.editForm(8);
-        r.registerEditForm(8, [](QObject*) -> QObject* { return new ZapisKsiegiTestowy(); });
-        ZapisKsiegiTestowy::otrzymane.reset();
-        ZapisKsiegiTestowy::id = 901;
-        ZapisKsiegiTestowy::odpowiedz = mrOk;
+        // The firm keeps the book in 2024, so that the program's book-entry
+        // form saves.
+        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU) values (3, 3, 2024, 1)"));
+        AktualnyUzytkownik.OperacjeBezposrednie = true;
+        UstawOkresRoboczy(QDate(2024, 3, 1));
     }
     void TearDown() override
     {
-        ObjectTypeRegistry::instance().registerEditForm(8, ksiega_);
+        UstawOkresRoboczy({});
+        AktualnyUzytkownik.OperacjeBezposrednie = false;
         AktualnaFirma.IdRodzaju = 0;
         AktualnaFirma.NIP.clear();
         AktualnyRok = 0;
@@ -109,14 +86,51 @@ protected:
     }
     void zdarzenie(int typKsiegowania)
     {
-        exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Wynagrodzenia', 12)"));
+        // Column 13 of the book is "12 - wynagrodzenia" in the layout of 2007.
+        exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) "
+                            "values (9, 3, 'Wynagrodzenia', 13)"));
         exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_LISTA, TYP_KSIEGOWANIA_PLAC) values (3, 9, ?)"),
              {typKsiegowania});
     }
     int link() { return ile(QStringLiteral("select coalesce(ID_KSIEGOWANIA_LISTY, 0) from RV_LISTA_PLAC where ID = 1")); }
     int glebokosc() { return dm->EditConnection.Physical().transactionDepth(); }
-
-    ObjectTypeRegistry::EditFormFactory ksiega_;
+    QVariant pole(const char* kolumna, int id)
+    {
+        return scalar(QStringLiteral("select %1 from RV_ZAPIS where ID = ?").arg(QLatin1String(kolumna)), {id});
+    }
+    // What the book-entry form showed when the booking opened it.
+    struct Wpis {
+        bool otwarty = false;
+        Currency kwota;
+        QString opis, kolumna, numer;
+        QDate data;
+        int transakcja = -1;
+        QStringList pytania;
+    };
+    // "&Księguj" with the question answered as given (when asked); the
+    // entry form is saved or cancelled.
+    void ksieguj(TFListaPlacB* o, Wpis& w, bool zapisz, int odpowiedz = IDYES)
+    {
+        gdyOtwarte<book_ui::TFZapisKPVat>([this, &w, zapisz](book_ui::TFZapisKPVat* f) {
+            w.otwarty = true;
+            w.kwota = f->EKwota2->Kwota();
+            w.opis = f->EOpis->text();
+            w.kolumna = f->CKolumna->currentText();
+            w.numer = f->ENumerDowodu->text();
+            w.data = f->EDataKsiegowania->Data();
+            w.transakcja = glebokosc();
+            if (zapisz)
+                f->Zatwierdz();
+            if (f->isVisible())
+                f->reject();
+        });
+        RecordingPresenter p({odpowiedz, IDYES, IDYES, IDNO});
+        o->BKsiegujClick();
+        for (const auto& m : p.messages())
+            if (m.text != QStringLiteral("Nie wybrano kontrahenta z kartoteki kontrahentów !")
+                && !m.text.startsWith(QStringLiteral("Czy chcesz zapisać zmiany")))
+                w.pytania << m.text;
+    }
 };
 
 TEST_P(PayrollListsWindows, BookingPresetsTheEntryAndLinksTheList)
@@ -127,63 +141,64 @@ TEST_P(PayrollListsWindows, BookingPresetsTheEntryAndLinksTheList)
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->BKsieguj->isEnabled());
     zdjecie(o, QStringLiteral("payroll-lists.png"));
-    o->BKsiegujClick();
-    ASSERT_TRUE(ZapisKsiegiTestowy::otrzymane);
-    const TKsiegowanieAutomatyczne& k = *ZapisKsiegiTestowy::otrzymane;
-    EXPECT_EQ(k.Kwota, zl("3810.42"));   // 4242.00 + 150.00 - 581.58
-    EXPECT_EQ(k.IdZdarzenia, 9);
-    EXPECT_EQ(k.Zdarzenie, QStringLiteral("Wynagrodzenia"));
-    EXPECT_EQ(k.Kolumna, 12);
-    EXPECT_EQ(k.Numer, QStringLiteral("1/2024"));
-    EXPECT_EQ(k.Data, QDate(2024, 3, 31));
-    EXPECT_TRUE(k.BezVAT);
-    EXPECT_EQ(k.Kontrahent.Id, 0);
+    // The program's book-entry form, prepared, saved by the user.
+    Wpis w;
+    ksieguj(o, w, true);
+    ASSERT_TRUE(w.otwarty);
+    EXPECT_EQ(w.kwota, zl("3810.42"));   // 4242.00 + 150.00 - 581.58
+    EXPECT_EQ(w.opis, QStringLiteral("Wynagrodzenia"));
+    EXPECT_EQ(w.kolumna, QStringLiteral("12 - wynagrodzenia"));
+    EXPECT_EQ(w.numer, QStringLiteral("1/2024"));
+    EXPECT_EQ(w.data, QDate(2024, 3, 31));
     // The form ran inside the booking's transaction, which is over.
-    EXPECT_GT(ZapisKsiegiTestowy::transakcja, 0);
+    EXPECT_GT(w.transakcja, 0);
     EXPECT_EQ(glebokosc(), 0);
-    EXPECT_EQ(link(), 901);
+    const int pierwszy = link();
+    ASSERT_GT(pierwszy, 0);
+    ASSERT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 1);
+    EXPECT_EQ(pole("KWOTA_ZAPISU", pierwszy).toLongLong(), zl("3810.42").raw());
+    EXPECT_EQ(pole("KOLUMNA", pierwszy).toInt(), 13);
+    EXPECT_EQ(pole("NR_DOKUMENTU", pierwszy).toString(), QStringLiteral("1/2024"));
+    EXPECT_EQ(pole("DATA_ZAPISU", pierwszy).toDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(pole("OPIS_ZDARZENIA", pierwszy).toString(), QStringLiteral("Wynagrodzenia"));
+    EXPECT_EQ(pole("ID_FIRMY", pierwszy).toInt(), 3);
 
-    // Booked: Cancel in the question writes nothing and ends the transaction.
+    // The list changes: 100.00 more of the equivalent.
+    exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set EKWIWALENT = 2500000 where ID = 10"));
+    // Booked: Cancel in the question opens nothing and ends the transaction.
     {
         RecordingPresenter p({IDCANCEL});
-        ZapisKsiegiTestowy::otrzymane.reset();
         o->BKsiegujClick();
         ASSERT_EQ(p.messages().size(), 1);
         EXPECT_EQ(p.messages()[0].text, QStringLiteral("Ta lista została już zaksięgowana.\r\n Czy chcesz wstawić nową "
                                                        "wartość do istniejącego księgowania ?"));
-        EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
         EXPECT_EQ(glebokosc(), 0);
-        EXPECT_EQ(link(), 901);
+        EXPECT_EQ(link(), pierwszy);
     }
-    // Yes opens the stored entry with the new amount, No as it is stored;
-    // the link stays and the transaction ends either way.
-    ZapisKsiegiTestowy::odpowiedz = mrCancel;
-    for (const int odpowiedz : {IDYES, IDNO}) {
-        RecordingPresenter p({odpowiedz});
-        ZapisKsiegiTestowy::otrzymane.reset();
-        ZapisKsiegiTestowy::transakcja = -1;
-        o->BKsiegujClick();
-        EXPECT_EQ(p.messages().size(), 1) << teksty(p).join(u'|').toStdString();
-        EXPECT_GT(ZapisKsiegiTestowy::transakcja, 0) << odpowiedz;
-        ASSERT_EQ(ZapisKsiegiTestowy::otrzymane.has_value(), odpowiedz == IDYES) << odpowiedz;
-        if (odpowiedz == IDYES) {
-            EXPECT_TRUE(ZapisKsiegiTestowy::otrzymane->TylkoKwota);
-            EXPECT_EQ(ZapisKsiegiTestowy::otrzymane->Kwota, zl("3810.42"));
-        }
+    // No opens the entry as it is stored, Yes with the new amount; the
+    // link stays and the transaction ends either way.
+    for (const int odpowiedz : {IDNO, IDYES}) {
+        SCOPED_TRACE(odpowiedz);
+        Wpis e;
+        ksieguj(o, e, odpowiedz == IDYES, odpowiedz);
+        ASSERT_TRUE(e.otwarty);
+        EXPECT_GT(e.transakcja, 0);
+        EXPECT_EQ(e.kwota, odpowiedz == IDYES ? zl("3910.42") : zl("3810.42"));
         EXPECT_EQ(glebokosc(), 0);
-        EXPECT_EQ(link(), 901);
+        EXPECT_EQ(link(), pierwszy);
+        EXPECT_EQ(pole("KWOTA_ZAPISU", pierwszy).toLongLong(), e.kwota.raw());
     }
-    ZapisKsiegiTestowy::odpowiedz = mrOk;
-    // The entry deleted in the book: booked anew, linked to the new one.
-    exec(QStringLiteral("delete from RV_ZAPIS where ID = 901"));
-    ZapisKsiegiTestowy::id = 902;
-    {
-        RecordingPresenter p;
-        o->BKsiegujClick();
-        EXPECT_TRUE(p.messages().isEmpty());
-    }
-    EXPECT_EQ(link(), 902);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 1);
+    // The entry deleted in the book: booked anew, linked to the new one.
+    exec(QStringLiteral("delete from RV_ZAPIS"));
+    Wpis n;
+    ksieguj(o, n, true);
+    EXPECT_TRUE(n.otwarty);
+    EXPECT_EQ(n.pytania, QStringList{});
+    EXPECT_GT(link(), 0);
+    EXPECT_NE(link(), pierwszy);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 1);
+    EXPECT_EQ(pole("KWOTA_ZAPISU", link()).toLongLong(), zl("3910.42").raw());
 }
 
 TEST_P(PayrollListsWindows, CancelledEntryOrMissingEventLeaveTheListUnbooked)
@@ -192,19 +207,19 @@ TEST_P(PayrollListsWindows, CancelledEntryOrMissingEventLeaveTheListUnbooked)
     zdarzenie(1);
     auto* o = otworzListe<TFListaPlacB>(47);
     ASSERT_NE(o, nullptr);
-    ZapisKsiegiTestowy::odpowiedz = mrCancel;
-    o->BKsiegujClick();
-    ASSERT_TRUE(ZapisKsiegiTestowy::otrzymane);
-    EXPECT_EQ(ZapisKsiegiTestowy::otrzymane->Kwota, zl("4392"));   // kind 1: gross + equivalent
+    Wpis w;
+    ksieguj(o, w, false);
+    ASSERT_TRUE(w.otwarty);
+    EXPECT_EQ(w.kwota, zl("4392"));   // kind 1: gross + equivalent
     EXPECT_EQ(link(), 0);
     EXPECT_EQ(glebokosc(), 0);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
 
     exec(QStringLiteral("update RV_DANE_FIRMY set ID_ZDARZENIA_LISTA = 0 where ID = 3"));
     RecordingPresenter p;
-    ZapisKsiegiTestowy::otrzymane.reset();
     o->BKsiegujClick();
     EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
-    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
     EXPECT_EQ(glebokosc(), 0);
 }
 
@@ -442,7 +457,7 @@ TEST_P(PayrollListsWindows, RefusedRightsComeFirst)
     const QStringList t = teksty(p);
     ASSERT_EQ(t.size(), 6);
     EXPECT_EQ(t.last(), QStringLiteral("Wybrany do usunięcia zapis znajduje się w okresie zablokowanym"));
-    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
     EXPECT_EQ(link(), 0);
     EXPECT_EQ(glebokosc(), 0);
 }

@@ -19,6 +19,8 @@
 #include "vehicles/internal_documents.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "window_fixture.h"
+#include "book_ui/events/event_windows.h"
+#include "support/when_modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,16 +200,22 @@ TEST_P(InternalDocumentForm, ValidationsStopTheSaveWithTheirTexts)
     exec(QStringLiteral("insert into RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU) "
                         "values (16, 'FV 7', 100, 4444)"));
     RecordingPresenter komunikaty;
-    nastepnaFormatka<TFDowodWewnetrzny>([](TFDowodWewnetrzny& f) {
+    bool zdarzenia = false;
+    nastepnaFormatka<TFDowodWewnetrzny>([&zdarzenia](TFDowodWewnetrzny& f) {
         f.CKsieguj->setChecked(true);
-        f.CZdarzenie->setCurrentIndex(0);
-        KontekstNowegoDW.IdZdarzenia = 0;
+        EXPECT_EQ(KontekstNowegoDW.IdZdarzenia, 0);
+        // The events list opens for the pick; leaving it picks nothing.
+        gdyOtwarte<book_ui::TFZdarzenieB>([&zdarzenia](book_ui::TFZdarzenieB* b) {
+            zdarzenia = true;
+            b->reject();
+        });
         f.Zatwierdz();
         f.CKsieguj->setChecked(false);
         f.Zatwierdz();
         f.reject();
     });
     EXPECT_FALSE(EditRecordSimple(*dm, 23, nullptr, &dm->EditCommand, QStringLiteral("16"), true));
+    EXPECT_TRUE(zdarzenia);
     const QStringList t = teksty(komunikaty);
     ASSERT_GE(t.size(), 2);
     EXPECT_EQ(t[0], QStringLiteral("Jeśli dokument ma być zaksięgowany przed zapisaniem musisz wybrać zdarzenie "

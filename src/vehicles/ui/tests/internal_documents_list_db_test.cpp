@@ -3,6 +3,8 @@
 // kind, "Dokumenty księgujące", the warnings of a booked document's edit and
 // delete, and the delete taking the items and the linked entries.
 #include "core/data/data_module.h"
+#include "core/history/history.h"
+#include "framework/browser/document_history.h"
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "framework/browser/record_operations.h"
@@ -21,6 +23,7 @@
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +310,27 @@ TEST_P(InternalDocumentsList, ThePropertiesPanelFollowsItsToggleAndIsRememberedW
     p->close();
     delete p;
     UserIni.SetFileName(poprzedni);
+}
+
+// "&Historia" (Ctrl+H) shows the audit history of the current document.
+TEST_P(InternalDocumentsList, HistoryOfTheCurrentDocument)
+{
+    DodajHistorie(*dm, 23, 2, 21, QStringLiteral("DW 1"), 5, 0, QStringLiteral("Firma 5"), nullptr);
+    auto* o = otworz();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->BHistoria->text(), QStringLiteral("&Historia"));
+    EXPECT_EQ(o->BHistoria->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    QList<QPair<int, int>> pokazane;
+    for (qint64 id : {21, 22}) {
+        ASSERT_TRUE(o->DBGrid->LocateId(id));
+        gdyOtwarte<TFHistoriaDokumentu>([&pokazane](TFHistoriaDokumentu* h) {
+            pokazane << qMakePair(h->FrHistoriaDokumentu1->TypHistorii(), h->FrHistoriaDokumentu1->Wiersze());
+            h->reject();
+        });
+        o->BHistoria->click();
+    }
+    EXPECT_EQ(pokazane, (QList<QPair<int, int>>{{23, 1}, {23, 0}}));
+    delete o;
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, InternalDocumentsList, ::testing::ValuesIn(engines()), engineName);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Rozliczenie jazd": the cost settlement shown in the results window and
-// "Księguj" opening a prepared book entry.
+// "Rozliczenie jazd": the cost settlement shown in the results window,
+// "Księguj" opening the program's book-entry form prepared and saving it,
+// the range of "Oblicz przebiegi" asked in the summing dialog, and the
+// percent dialog of the marked vehicles with its 0-100 check.
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/filters/filter_component.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/record_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/record_edit.h"
@@ -19,6 +23,16 @@
 #include "vehicles_ui/costs_window.h"
 #include "vehicles_ui/registration.h"
 #include "vehicles_ui/vehicles_windows.h"
+#include "book_browse_ui/summing/summing_dialog.h"
+#include "book_ui/entry_form/entry_window.h"
+#include "framework/forms/date_edit.h"
+#include "framework/forms/widgets.h"
+#include "support/when_modal.h"
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QDateEdit>
+#include <QLineEdit>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,35 +44,15 @@
 namespace qx::test {
 namespace {
 
-// The book entry as the settlement's booking opens it: what it was given.
-class ZapisKsiegiRozliczenia final : public QObject, public RecordEdit, public ZapisAutomatyczny {
-public:
-    static inline std::optional<TKsiegowanieAutomatyczne> otrzymane;
-    void UstawKsiegowanieAutomatyczne(const TKsiegowanieAutomatyczne& d) override { otrzymane = d; }
-
-protected:
-    void PrepareForm(bool) override {}
-    void ApplyChanges(TCommand&) override {}
-    int PokazModalnie() override { return mrCancel; }
-    int numerFormatki() const override { return 1; }
-    void ustawNumerFormatki(int) override {}
-    void Zwolnij() override { deleteLater(); }
-};
-
 class SettlementPanel : public VehiclesWindowTest {
 protected:
     void SetUp() override
     {
         VehiclesWindowTest::SetUp();
-        AktualnaFirma.IdRodzaju = 1;
+        firmaKsiegowa();
         AktualnaFirma.NazwaPelna = QStringLiteral("Alfa");
-        AktualnyMiesiac = QDate(2024, 2, 1);
-        AktualnyKoniecMiesiaca = QDate(2024, 2, 29);
-        AktualnyRok = 2024;
-        ZapisKsiegiRozliczenia::otrzymane.reset();
-        auto& r = ObjectTypeRegistry::instance();
-        registerDispatchRunners(r);
-        r.registerEditForm(8, [](QObject*) -> QObject* { return new ZapisKsiegiRozliczenia; });
+        exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NR_EWIDENCYJNY, NAZWISKO, IMIE_1) "
+                            "values (4, 5, '1', 'Nowak', 'Jan')"));
         exec(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, POJEMNOSC_SILNIKA, "
                             "TYP_UZYTKOWNIKA, ID_UZYTKOWNIKA) values (1, 5, 'Fiat', 'WA 1', 1200, 'P', 4)"));
         exec(QStringLiteral("insert into RV_STAWKA_ZA_KILOMETR (DATA, STAWKA1, STAWKA2, CENA_ZA_LITR) "
@@ -102,65 +96,173 @@ TEST_P(SettlementPanel, CostSettlementIsShownWithTheAmountToBook)
     delete lista;
 }
 
-TEST_P(SettlementPanel, BookingNeedsTheCarEventAndOpensAPreparedEntry)
+// "Księguj" opens the program's book-entry form with the car event, the
+// amount admitted in the working month, its last day and the vehicle's user;
+// saved, the entry is a row of the book. Without the event nothing opens;
+// with nothing to admit the form still opens.
+TEST_P(SettlementPanel, BookingNeedsTheCarEventAndSavesThePreparedEntry)
 {
     auto* lista = otworz();
     ASSERT_TRUE(lista);
+    const auto zapisy = [this] { return scalar(QStringLiteral("select count(*) from RV_ZAPIS")).toInt(); };
     {
         RecordingPresenter komunikaty;
         lista->BKsiegujClick();
         ASSERT_EQ(komunikaty.messages().size(), 1);
         EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Zdefiniuj zdarzenie dla księgowania kosztów samochodu !"));
         EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Uwaga !"));
-        EXPECT_FALSE(ZapisKsiegiRozliczenia::otrzymane);
+        EXPECT_EQ(zapisy(), 2);
     }
-    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Koszty samochodu', 13)"));
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, ID_FIRMY, OPIS, KOLUMNA) "
+                        "values (9, 5, 'Koszty samochodu', 13)"));
     exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_SAMOCHOD) values (5, 9)"));
-    lista->BKsiegujClick();
-    ASSERT_TRUE(ZapisKsiegiRozliczenia::otrzymane);
-    const TKsiegowanieAutomatyczne& k = *ZapisKsiegiRozliczenia::otrzymane;
-    EXPECT_EQ(k.IdZdarzenia, 9);
-    EXPECT_EQ(k.Zdarzenie, QStringLiteral("Koszty samochodu"));
-    EXPECT_EQ(k.Kolumna, 13);
-    EXPECT_EQ(k.Kwota, Currency::fromWhole(700));
-    EXPECT_EQ(k.Data, QDate(2024, 2, 29));
-    EXPECT_TRUE(k.Numer.isEmpty());
-    EXPECT_EQ(k.Kontrahent.Id, 4);
-    EXPECT_EQ(k.Kontrahent.Rodzaj, QStringLiteral("P"));
+    QString kolumna;
+    QDate data;
+    {
+        RecordingPresenter komunikaty({IDYES, IDYES, IDYES});
+        gdyOtwarte<book_ui::TFZapisKPVat>([&](book_ui::TFZapisKPVat* f) {
+            kolumna = f->CKolumna->currentText();
+            data = f->EDataKsiegowania->Data();
+            f->ENumerDowodu->setFocus();
+            QTest::keyClicks(f->ENumerDowodu, QStringLiteral("RK 2/2024"));
+            f->Zatwierdz();
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the entry stayed open";
+                f->reject();
+            }
+        });
+        lista->BKsiegujClick();
+    }
+    // The event's stored column 13 is shown as 12 in the layout of 2007.
+    EXPECT_EQ(kolumna, QStringLiteral("12 - wynagrodzenia"));
+    EXPECT_EQ(data, QDate(2024, 2, 29));
+    ASSERT_EQ(zapisy(), 3);
+    auto r = dm->EditConnection.Physical().exec(
+        QStringLiteral("select KWOTA_ZAPISU, DATA_ZAPISU, KOLUMNA, OPIS_ZDARZENIA, ID_KONTRAHENTA, TYP_KONTRAHENTA, "
+                       "NR_DOKUMENTU, ID_FIRMY from RV_ZAPIS where ID not in (1, 2)"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.value(0).toLongLong(), Currency::fromWhole(700).raw());
+    EXPECT_EQ(r.value(1).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r.value(2).toInt(), 13);
+    EXPECT_EQ(r.value(3).toString(), QStringLiteral("Koszty samochodu"));
+    EXPECT_EQ(r.value(4).toInt(), 4);
+    EXPECT_EQ(r.value(5).toString(), QStringLiteral("P"));
+    EXPECT_EQ(r.value(6).toString(), QStringLiteral("RK 2/2024"));
+    EXPECT_EQ(r.value(7).toInt(), 5);
 
     // Nothing to admit still opens the entry.
     exec(QStringLiteral("delete from RV_PRZEJAZD"));
-    ZapisKsiegiRozliczenia::otrzymane.reset();
-    lista->BKsiegujClick();
-    ASSERT_TRUE(ZapisKsiegiRozliczenia::otrzymane);
-    EXPECT_EQ(ZapisKsiegiRozliczenia::otrzymane->Kwota, Currency());
+    bool otwarty = false;
+    gdyOtwarte<book_ui::TFZapisKPVat>([&otwarty](book_ui::TFZapisKPVat* f) {
+        otwarty = true;
+        EXPECT_EQ(f->EKwota2->Kwota(), Currency());
+        f->reject();
+    });
+    {
+        RecordingPresenter komunikaty({IDYES});
+        lista->BKsiegujClick();
+    }
+    EXPECT_TRUE(otwarty);
+    EXPECT_EQ(zapisy(), 3);
     delete lista;
 }
 
+// The mileage's range is asked in the summing dialog, preset to the working
+// month; the chosen range heads the report, and a cancel shows nothing.
+TEST_P(SettlementPanel, MileageRangeIsAskedInTheSummingDialog)
+{
+    auto* lista = otworz();
+    ASSERT_TRUE(lista);
+    QString tytul;
+    QDate od, doDnia;
+    gdyOtwarte<book_browse_ui::TFZapisyKonfiguracjaSum>([&](book_browse_ui::TFZapisyKonfiguracjaSum* d) {
+        tytul = d->windowTitle();
+        od = d->EDataOd->date();
+        doDnia = d->EDataDo->date();
+        d->EDataOd->setDate(QDate(2024, 1, 10));
+        d->reject();
+    });
+    Wyniki().Memo->clear();
+    lista->BObliczeniePrzebiegowClick();
+    EXPECT_EQ(tytul, QStringLiteral("Obliczenie przebiegów samochodu"));
+    EXPECT_EQ(od, QDate(2024, 2, 1));
+    EXPECT_EQ(doDnia, QDate(2024, 2, 29));
+    EXPECT_TRUE(Wyniki().Memo->toPlainText().isEmpty()) << "a cancel writes no report";
+
+    QString tekst;
+    gdyOtwarte<book_browse_ui::TFZapisyKonfiguracjaSum>([&tekst](book_browse_ui::TFZapisyKonfiguracjaSum* d) {
+        d->EDataOd->setDate(QDate(2024, 1, 10));
+        d->EDataDo->setDate(QDate(2024, 2, 20));
+        gdyOtwarte<TFWyniki>([&tekst](TFWyniki* w) {
+            tekst = w->Memo->toPlainText();
+            w->reject();
+        });
+        d->BOK->click();
+    });
+    lista->BObliczeniePrzebiegowClick();
+    EXPECT_TRUE(tekst.contains(QStringLiteral(" NA PODSTAWIE ZAKUPÓW PALIWA za okres od 2024-01-10 do 2024-02-20")))
+        << tekst.toStdString();
+    delete lista;
+}
+
+// The percent for the marked vehicles is typed in its dialog, which keeps
+// it open while it is outside 0-100; nothing marked asks nothing.
 TEST_P(SettlementPanel, PercentOfTheMarkedVehiclesIsSetAsTyped)
 {
     exec(QStringLiteral("insert into RV_SAMOCHOD (ID, ID_FIRMY, MARKA, PROCODLVAT) values (2, 5, 'Opel', 500000), "
                         "(3, 5, 'Audi', 500000)"));
     auto* lista = otworz();
     ASSERT_TRUE(lista);
-    int pytania = 0;
-    lista->PodajProcentOdliczenia = [&pytania](QWidget*) -> std::optional<Currency> {
-        ++pytania;
-        return *Currency::parse(u"0.29");
+    const auto procent = [this](int id) {
+        return scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = ?"), {id}).toLongLong();
     };
     {
+        // The message comes instead of the dialog.
         RecordingPresenter komunikaty;
         lista->miUstawOdliczenieVATClick();
         ASSERT_EQ(komunikaty.messages().size(), 1);
         EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Nie zaznaczono żadnego samochodu "));
-        EXPECT_EQ(pytania, 0);
     }
     lista->DBGrid->SetMarkedIds({1, 3});
+    struct Przypadek {
+        const char* wpisany;
+        bool przyjety;
+    };
+    QList<bool> przyjete;
+    RecordingPresenter komunikaty;
+    gdyOtwarte<vehicles_ui::TFSamochodOdliczenieVAT>([&przyjete](vehicles_ui::TFSamochodOdliczenieVAT* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("% odliczenia VAT dla samochodów"));
+        for (const Przypadek& p : {Przypadek{"100.01", false}, Przypadek{"-0.01", false}, Przypadek{"100", true}}) {
+            d->EStopienOdliczeniaVAT->UstawKwote(*Currency::parse(QString::fromLatin1(p.wpisany)));
+            d->Zatwierdz();
+            przyjete << !d->isVisible();
+            EXPECT_EQ(!d->isVisible(), p.przyjety) << p.wpisany;
+            if (!d->isVisible())
+                return;
+        }
+        d->reject();
+    });
     lista->miUstawOdliczenieVATClick();
-    EXPECT_EQ(pytania, 1);
-    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 1")).toLongLong(), 2900);
-    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 3")).toLongLong(), 2900);
-    EXPECT_EQ(scalar(QStringLiteral("select PROCODLVAT from RV_SAMOCHOD where ID = 2")).toLongLong(), 500000);
+    EXPECT_EQ(przyjete, (QList<bool>{false, false, true}));
+    const QString odmowa = QStringLiteral("Procent VAT do odliczenia musi mieścić się w przedziale od 0 do 100.");
+    EXPECT_EQ(teksty(komunikaty), (QStringList{odmowa, odmowa}));
+    EXPECT_EQ(procent(1), Currency::fromWhole(100).raw());
+    EXPECT_EQ(procent(3), Currency::fromWhole(100).raw());
+    EXPECT_EQ(procent(2), 500000);
+
+    // 0 is a percent too; a cancel changes nothing.
+    gdyOtwarte<vehicles_ui::TFSamochodOdliczenieVAT>([](vehicles_ui::TFSamochodOdliczenieVAT* d) {
+        d->EStopienOdliczeniaVAT->UstawKwote(Currency());
+        d->Zatwierdz();
+    });
+    lista->miUstawOdliczenieVATClick();
+    EXPECT_EQ(procent(1), 0);
+    gdyOtwarte<vehicles_ui::TFSamochodOdliczenieVAT>([](vehicles_ui::TFSamochodOdliczenieVAT* d) {
+        d->EStopienOdliczeniaVAT->UstawKwote(Currency::fromWhole(50));
+        d->reject();
+    });
+    lista->miUstawOdliczenieVATClick();
+    EXPECT_EQ(procent(1), 0);
     delete lista;
 }
 
@@ -196,6 +298,42 @@ TEST_P(SettlementPanel, CostsOfTheVehicleWithTheirSums)
     EXPECT_EQ(p[3].toString(), QStringLiteral("Fiat, WA 1"));
     EXPECT_EQ(p[4].toString(), QStringLiteral("Alfa"));
     EXPECT_EQ(p[6].toString(), QStringLiteral("1234567890"));
+}
+
+// "Pokaż dokumenty rozliczające" of the costs list's pop-up opens the
+// financial documents that settle the current entry, or says there are none.
+TEST_P(SettlementPanel, CostsShowTheirSettlingDocuments)
+{
+    exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, NUMER, DATA, ID_TYPU, "
+                        "KWOTA) values (900, 5, 'WB/900', '2024-01-10', 1, 15000000)"));
+    KontekstOkna = 1;
+    auto* o = dynamic_cast<vehicles_ui::TFZapisKosztySamochodowB*>(OpenBrowser(103, 1, nullptr, 0));
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active() && o->DBGrid->Total() == 2; }, 5000));
+    EXPECT_TRUE(o->BrowserMenu->actions().contains(o->mPokazDR));
+    EXPECT_EQ(o->mPokazDR->text(), QStringLiteral("Pokaż dokumenty rozliczające"));
+    ASSERT_TRUE(o->DBGrid->LocateId(1));
+    {
+        RecordingPresenter komunikaty;
+        o->mPokazDR->trigger();
+        EXPECT_EQ(teksty(komunikaty), QStringList{QStringLiteral("Ten dokument nie jest rozliczony")});
+    }
+    exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, ID_ZAPISU, KWOTA, MP90) "
+                        "values (901, 5, 900, 1, 15000000, 0)"));
+    RecordingPresenter komunikaty;
+    o->mPokazDR->trigger();
+    EXPECT_TRUE(teksty(komunikaty).isEmpty()) << teksty(komunikaty).join(u'|').toStdString();
+    OknoListy* dokumenty = nullptr;
+    for (OknoListy* okno : ListaOkien())
+        if (okno->TypObiektuOkna() == 36)
+            dokumenty = okno;
+    ASSERT_NE(dokumenty, nullptr);
+    auto* lista = dynamic_cast<TFBrowser*>(dokumenty);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([lista] { return lista->DBGrid->Active(); }, 5000));
+    EXPECT_EQ(lista->DBGrid->MarkedIds(), QSet<qint64>{900});
+    delete lista;
+    delete o;
 }
 
 // The costs list's tree: "W buforze" picks the entries waiting in the

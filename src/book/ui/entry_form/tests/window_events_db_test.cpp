@@ -409,7 +409,14 @@ TEST_P(EntryWindowEvents, AnInternalDocumentOfAColumnTheNewLayoutLacksArrivesWit
     QString opis;
     gdyOtwarte<qx::vehicles_ui::TFDowodWewnetrzny>([&](qx::vehicles_ui::TFDowodWewnetrzny* d) {
         d->ENumer->setText(QStringLiteral("DW/7/2013"));
-        d->CZdarzenie->setCurrentIndex(d->CZdarzenie->findData(71));
+        // "Wybierz" picks the event in the events list.
+        gdyOtwarte<qx::book_ui::TFZdarzenieB>(
+            [](qx::book_ui::TFZdarzenieB* b) {
+                EXPECT_TRUE(b->DBGrid->LocateId(71));
+                b->BSelect->click();
+            },
+            [](qx::book_ui::TFZdarzenieB* b) { return b->DBGrid->Active(); });
+        d->BZdarzenie->click();
         d->CKsieguj->setChecked(true);
         gdyOtwarte<TFZapisKPVat>([&](TFZapisKPVat* f) {
             indeks = f->CKolumna->currentIndex();

@@ -95,11 +95,14 @@ public:
     QString NazwaPracownika() const;
     void BDaneRejestracyjneClick();
     void btnObywatelstwoClick();
+    // "Ustaw jako domyslne" of the accounts, with its right.
+    void FrKonta1BDomyslneClick();
 
 protected:
     void PrepareForm(bool flaga) override;
     void ApplyChanges(TCommand& parametry) override;
     void BOKClick() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QWidget* zbudujDaneOsobowe();
@@ -108,6 +111,8 @@ private:
     void wczytaj();
     void datyZmienione();
     qx::db::Connection& polaczenie() const;
+    // Set for a new employee until the PESEL is first entered.
+    bool kursorPesel_ = false;
 };
 
 class TFNotatkiPracownika : public TFFormatkaEdit {

@@ -3,6 +3,7 @@
 #include "vehicles_ui/vehicle_list.h"
 #include "framework/object_type_registry.h"
 
+class QAction;
 class QLabel;
 class QToolButton;
 
@@ -29,7 +30,11 @@ public:
     QLabel* LSumB;
     QLabel* LSumV;
     vat_ui::TFrPodsumowaniaWStawkach* FrStawki;
+    QAction* mPokazDR;
     void BRozliczClick();
+    // "Pokaż dokumenty rozliczające": the financial documents that settle
+    // the marked entries (or the current one).
+    void mPokazDRClick();
     void BPeepClick();
     // The sums over the list's condition, while the panel is shown.
     void PokazSumy();

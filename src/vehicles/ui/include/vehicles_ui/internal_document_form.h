@@ -2,12 +2,16 @@
 #pragma once
 #include "vehicles/internal_document_runner.h"
 #include "framework/forms/formatka_edit.h"
+#include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -17,6 +21,7 @@ namespace qx::db {
 class Connection;
 }
 namespace qx {
+class ListaRekordow;
 class TFrHistoriaDokumentu;
 }
 namespace qx::dictionaries_ui {
@@ -24,10 +29,12 @@ class TFrKontrahent;
 }
 
 // The internal-document form (type 23): number (or "<Auto>" drawn at the
-// save), date, title, source, business event, both descriptions, kind of
-// items, "Kwota slownie" and "Zaksieguj", the counterparty frame, with the
-// items listed and summed by the kind, and the document's history on its own
-// tab. The row is made inside the add's transaction before the form
+// save), date, title, source, business event (picked in the events list;
+// the group hidden for a lump-sum firm), both descriptions, kind of items,
+// "Kwota slownie" and "Zaksieguj", the counterparty frame, with the items
+// listed by their text and summed by the kind (added, copied, edited and
+// deleted through the record operations of type 24), and the document's
+// history on its own tab. The row is made inside the add's transaction before the form
 // opens, so a cancel or a lost process leaves neither header nor items. In
 // add mode with the prepare flag it takes KontekstNowegoDW and stores its
 // items. A re-booking keeps the old linked entries until the new one is
@@ -56,8 +63,10 @@ public:
     QDateEdit* EData;
     QLineEdit* ENazwa;
     QComboBox* CZrodlo;
-    QComboBox* CZdarzenie;
+    QGroupBox* GZdarzenie;
+    QLineEdit* EZdarzenie;
     QLineEdit* EKolumna;
+    QPushButton* BZdarzenie;
     QLineEdit* EOpis1;
     QLineEdit* EOpis2;
     QRadioButton* BIloscCena;
@@ -70,6 +79,10 @@ public:
     QPushButton* BDel;
     QPushButton* BUsunPozycje;
     QLabel* EKwota;
+    QMenu* pmWlasciwosciObiektu;
+    QAction* miPokazWlasciwosciDokumentu;
+
+    ~TFDowodWewnetrzny() override;
 
     void EDataChange();
     void TabHistoriaShow();
@@ -79,6 +92,13 @@ public:
     void BUpdateClick();
     void BDelClick();
     void BUsunPozycjeClick();
+    // "Wybierz": the business event picked in the events list (type 12).
+    void BZdarzenieClick();
+    // "Pokaz wlasciwosci zapisu": the book entry of the current item.
+    void miPokazWlasciwosciDokumentuClick();
+    // The item under the grid's cursor: its identifier and book entry.
+    int BiezacaPozycja() const;
+    int ZapisBiezacejPozycji() const;
     void BOKClick() override;
     // The entries a re-booking removes once the new one is saved.
     const QList<int>& ZapisyDoUsuniecia() const { return doUsuniecia_; }
@@ -103,6 +123,7 @@ private:
     QString szablon_;
     Currency kwota_;
     QList<int> doUsuniecia_;
+    std::unique_ptr<qx::ListaRekordow> pozycje_;
 };
 
 } // namespace qx::vehicles_ui

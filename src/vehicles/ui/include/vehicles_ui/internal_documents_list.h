@@ -26,6 +26,7 @@ public:
     void UstawFiltrSQL(bool reset) override;
 
     QToolButton* BShowSum;
+    TQXButton* BHistoria;
     QLabel* LSuma;
     QAction* mDokumentyKsiegujace;
     qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
@@ -33,6 +34,8 @@ public:
     void BUpdateClick();
     void BDelClick();
     void BDrukujClick();
+    // The audit history of the current document.
+    void BHistoriaClick();
     void mPokazClick();
     void PokazSume();
     void BWlasciwosciObiektuClick();

@@ -44,12 +44,8 @@ public:
     void BKsiegujClick();
     // "Ustaw % odliczenia VAT dla zaznaczonych samochodów".
     void miUstawOdliczenieVATClick();
-    // The percent dialog; tests answer it themselves.
-    std::function<std::optional<Currency>(QWidget*)> PodajProcentOdliczenia;
     // The highlighted vehicle's user; empty when there is none.
     QString PobierzUzytkownikaSamochodu() const;
-    // The date range of the mileage; tests answer it themselves.
-    std::function<int(QWidget*, const QString&, QDate&, QDate&)> WybierzZakresDatPrzebiegow;
 
 private:
     qx::vehicles::NaglowekRaportu naglowek() const;
