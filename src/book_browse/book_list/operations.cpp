@@ -4,6 +4,7 @@
 #include "book/art24d/art24d_state.h"
 #include "book/services/dependencies.h"
 #include "core/common/formatter.h"
+#include "core/common/text_helpers.h"
 #include "core/data/data_module.h"
 #include "core/history/history.h"
 #include "core/settings/program_options.h"
@@ -325,11 +326,10 @@ QList<QDate> DatyOdpisowAmortyzacji(Connection& c, const QList<int>& ids)
     return daty;
 }
 
-void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std::function<void()>& wTrakcie)
+void UsunZapisyKsiegi(Connection& c, int idFirmy, const QList<int>& ids)
 {
     if (ids.isEmpty())
         return;
-    Connection& c = dm.EditConnection.Physical();
     qx::db::Transaction t(c);
     // The postings' months are read while the rows still exist.
     const QList<QDate> odpisy = DatyOdpisowAmortyzacji(c, ids);
@@ -347,8 +347,10 @@ void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std:
                  !r.eof(); r.next())
                 numery.push_back(std::make_pair(r.value(0).toInt(), r.value(1).toString()));
         });
+        // The entry TDataM::AddHistory writes, on the delete's connection.
         for (const auto& n : numery)
-            DodajHistorie(dm, kTypZapisuOperacji, -1, n.first, n.second, idFirmy, 0, QString(), nullptr);
+            RV_UpdateHistory(c, {kTypZapisuOperacji, -1, n.first, UtnijTekst(n.second, 50), idFirmy, 0, QString(),
+                                 QVariant(QMetaType(QMetaType::QByteArray))});
     }
     wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
         QVariantList p;
@@ -360,6 +362,16 @@ void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std:
     });
     for (const QDate& d : odpisy)
         qx::assets::CofnijAmortyzacjeMiesiaca(c, idFirmy, true, d);
+    t.commit();
+}
+
+void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std::function<void()>& wTrakcie)
+{
+    if (ids.isEmpty())
+        return;
+    Connection& c = dm.EditConnection.Physical();
+    qx::db::Transaction t(c);
+    UsunZapisyKsiegi(c, idFirmy, ids);
     if (wTrakcie)
         wTrakcie();
     t.commit();
