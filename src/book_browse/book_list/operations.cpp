@@ -4,7 +4,6 @@
 #include "book/art24d/art24d_state.h"
 #include "book/services/dependencies.h"
 #include "core/common/formatter.h"
-#include "core/common/text_helpers.h"
 #include "core/data/data_module.h"
 #include "core/history/history.h"
 #include "core/settings/program_options.h"
@@ -347,10 +346,8 @@ void UsunZapisyKsiegi(Connection& c, int idFirmy, const QList<int>& ids)
                  !r.eof(); r.next())
                 numery.push_back(std::make_pair(r.value(0).toInt(), r.value(1).toString()));
         });
-        // The entry TDataM::AddHistory writes, on the delete's connection.
         for (const auto& n : numery)
-            RV_UpdateHistory(c, {kTypZapisuOperacji, -1, n.first, UtnijTekst(n.second, 50), idFirmy, 0, QString(),
-                                 QVariant(QMetaType(QMetaType::QByteArray))});
+            DodajHistorie(c, kTypZapisuOperacji, -1, n.first, n.second, idFirmy, 0, QString(), nullptr);
     }
     wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
         QVariantList p;
