@@ -342,23 +342,26 @@ TEST_P(EDeclarationWindowsData, AKilledDeleteLeavesEverything)
     EXPECT_EQ(pozostaleRekordyDeklaracji(db().connection(qx::db::LogicalConnection::Edit), 1), 5);
 }
 
+// The program's own advance template, ZPIT-5, with the mapping its
+// registration gives.
 TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)
 {
-    ZarejestrujKolumnySzczegolow(QStringLiteral("TEST-SZCZEGOLY-VAT"),
-                                 {{QStringLiteral("K45"), QStringLiteral("PodatekNalezny")},
-                                  {QStringLiteral("K60"), QStringLiteral("DoZaplaty")},
-                                  {QStringLiteral("K61"), QStringLiteral("VATDoPrzeniesienia")}});
-    deklaracja(1, 60, 1, 5);
-    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K45', "
-                        "'1234567890123,4567'), (1, 'K60', '0,1'), (1, 'K61', 'abc'), (1, 'K99', '5')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWAWZORCA, CZYEDEKLARACJA) VALUES "
+                        "(101, 1, 'ZPIT-5 (1)', 'ZPIT-5', 0)"));
+    deklaracja(1, 101, -1, 5);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'Podatek', "
+                        "'1234567890123,4567'), (1, 'KwotaDoZaplaty', '0,1'), (1, 'Podstawa', 'abc'), "
+                        "(1, 'Dochod', '30 236,50'), (1, 'K99', '5')"));
     c().exec(QStringLiteral("exec RV_D_Transformuj ?"), qx::db::Params(QVariantList{1}));
-    auto r = c().exec(QStringLiteral("SELECT PodatekNalezny, DoZaplaty, VATDoPrzeniesienia, nazwa FROM "
+    auto r = c().exec(QStringLiteral("SELECT PodatekNalezny, DoZaplaty, PodstawaOpodatkowania, Dochod, nazwa FROM "
                                      "RV_D_PRZEGLADARKA WHERE ID = 1"));
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(r.value(0).toLongLong(), 12345678901234567LL);
     EXPECT_EQ(r.value(1).toLongLong(), 1000);
     EXPECT_TRUE(r.value(2).isNull());
-    EXPECT_EQ(r.value(3).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(r.value(3).toLongLong(), 302365000);
+    EXPECT_EQ(r.value(4).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 3);
     // Each kind's select list reads from the view.
     for (int rodzaj : {1, 3, 4, 22}) {
         const TRodzajSzczegolow* k = RodzajSzczegolow(rodzaj);
@@ -368,28 +371,29 @@ TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)
     }
 }
 
-TEST_P(EDeclarationWindowsData, TransformationRunsOncePerFirmAndAFailureLeavesNoMark)
+TEST_P(EDeclarationWindowsData, TransformationRunsOncePerOwnerAndAFailureLeavesNoMark)
 {
-    ZarejestrujKolumnySzczegolow(QStringLiteral("TEST-SZCZEGOLY-VAT"),
-                                 {{QStringLiteral("K60"), QStringLiteral("DoZaplaty")}});
-    deklaracja(1, 60, 1, 5);
-    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K60', '7')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWAWZORCA, CZYEDEKLARACJA) VALUES "
+                        "(109, 9, 'ZPIT-5L (1)', 'ZPIT-5L', 0)"));
+    deklaracja(1, 109, -1, 5);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, "
+                        "'KwotaDoZaplaty', '7')"));
     const QString znacznik = QStringLiteral(
         "SELECT COUNT(*) FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'TransformacjaDeklaracji' AND "
         "IDFirmyUdzialowca = ? AND UdzialowiecProgramFirma = ? AND Wartosc = '1'");
     exec(QStringLiteral("ALTER TABLE RV_D_SZCZEGOLY RENAME TO RV_D_SZCZEGOLY_X"));
-    EXPECT_ANY_THROW(TransformujDeklaracjeWlasciciela(c(), true, 5));
+    EXPECT_ANY_THROW(TransformujDeklaracjeWlasciciela(c(), false, 5));
     exec(QStringLiteral("ALTER TABLE RV_D_SZCZEGOLY_X RENAME TO RV_D_SZCZEGOLY"));
-    EXPECT_EQ(ile(znacznik, {5, 1}), 0);
-    EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), true, 5));
-    EXPECT_EQ(ile(znacznik, {5, 1}), 1);
-    EXPECT_EQ(ile(QStringLiteral("SELECT Kwota FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 70000);
-    exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY"));
-    EXPECT_FALSE(TransformujDeklaracjeWlasciciela(c(), true, 5));
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY")), 0);
-    // The owner of the same number is marked on his own.
+    EXPECT_EQ(ile(znacznik, {5, -1}), 0);
     EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), false, 5));
     EXPECT_EQ(ile(znacznik, {5, -1}), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT Kwota FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 70000);
+    exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY"));
+    EXPECT_FALSE(TransformujDeklaracjeWlasciciela(c(), false, 5));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY")), 0);
+    // The firm of the same number is marked on its own.
+    EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), true, 5));
+    EXPECT_EQ(ile(znacznik, {5, 1}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationWindowsData, ::testing::ValuesIn(qx::test::engines()),
