@@ -564,9 +564,8 @@ std::pair<QDate, QDate> ZakresRatFirmy(qx::db::Connection& c, int idFirmy)
 
 namespace {
 
-// The acceptance wizard's grid of register entries: ID first, then at
-// positions 2 the register number, 4 the net, 5 the VAT, 7 the VAT type's
-// name, 9 the deduction's text, 14 the register's name, 17 the VAT date.
+// The acceptance wizard's grid of register entries reads its columns by
+// position: their order here is what it shows.
 QString widokDokumentowNadrzednych()
 {
     QString typ = QStringLiteral("CASE COALESCE(z.TYP_VAT, 0)");
