@@ -126,7 +126,9 @@ void registerEDocumentDeletes()
         if (w.RodzajEDokumentu < 0 || *w.Tabela == '\0')
             continue;
         const int typ = w.Typ;
-        DodajPrzedUsunieciem(typ, [typ](qx::db::Connection& c, const QList<qint64>& id) { UsunEDokumentyTypu(c, typ, id); });
+        DodajPrzedUsunieciem(typ, [typ](qx::db::Connection& c, const QList<qint64>& id) {
+            UsunEDokumentyTypu(c, typ, id);
+        });
     }
     // A firm's e-documents go with its data: those of its own card, and
     // those stored in its context, but for the shared cards and the
