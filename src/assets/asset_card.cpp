@@ -97,6 +97,22 @@ bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data)
     return r.value(0).toInt() > 0;
 }
 
+OstrzezeniaOperacji PoliczOperacjePozaOkresem(qx::db::Connection& c, int idSrodka, const QDate& przyjecie,
+                                             const QDate& zbycie, bool wykreslony)
+{
+    OstrzezeniaOperacji o;
+    auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI < ?"),
+                    Params(QVariantList{idSrodka, przyjecie}));
+    o.PrzedPrzyjeciem = r.value(0).toInt() > 0;
+    if (wykreslony && zbycie.isValid()) {
+        // By month: any day after the write-off's month.
+        auto p = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI > ?"),
+                        Params(QVariantList{idSrodka, KoniecMiesiaca(zbycie)}));
+        o.PoWykresleniu = p.value(0).toInt() > 0;
+    }
+    return o;
+}
+
 int PoliczRatyPoWykresleniu(qx::db::Connection& c, int idSrodka, const QDate& zbycie)
 {
     auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ IN (4, 6)"

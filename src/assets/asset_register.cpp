@@ -2,6 +2,8 @@
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "book/numbering/numbering.h"
+#include "book/services/entry_delete.h"
+#include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
 #include "platform/db/id_set.h"
 #include "core/data/connection.h"
@@ -18,6 +20,11 @@ namespace qx::assets {
 using qx::db::Params;
 
 namespace {
+
+// An entry the purchase-document frame made outside the registers (STATUS
+// bit 7): the one kind of entry an asset's delete takes with it.
+const char kWlasnyZapisRamki[] = "RV_GetBit(STATUS, 7) = 1 AND COALESCE(NR_ZAPISU_REJESTRU, 0) = 0"
+                                 " AND COALESCE(ID_REJESTRU_VAT, 0) = 0 AND ID > 0";
 
 // "?,?,?" with the ids appended to the values; "0" for none.
 QString lista(const QList<int>& ids, QVariantList& wartosci)
@@ -278,19 +285,21 @@ void UsunPowiazaniaSrodkow(qx::db::Connection& c, const QList<qint64>& id64)
         const QString l = lista(ids, w);
         c.exec(poczatek + l + koniec, Params(w));
     };
-    // The frame's own entries first, while the operations still name them.
+    // The frame's own entries first, while the operations still name them,
+    // through the book's own delete (its before-delete steps and history).
     QVariantList w;
-    const QString wlasne = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE RV_GetBit(STATUS, 7) = 1"
-                                          " AND COALESCE(NR_ZAPISU_REJESTRU, 0) = 0 AND COALESCE(ID_REJESTRU_VAT, 0) = 0"
-                                          " AND ID > 0 AND ID IN (")
-                           + zapisySrodkow(ids, w) + u')';
+    const QString wlasne = QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ") + QLatin1String(kWlasnyZapisRamki)
+                           + QStringLiteral(" AND ID IN (") + zapisySrodkow(ids, w) + QStringLiteral(") ORDER BY ID");
     QList<int> zapisy;
     c.forEachRow(wlasne, Params(w), [&zapisy](const qx::db::RowView& r) { zapisy << int(r.integer(0)); });
     if (!zapisy.isEmpty()) {
         QVariantList z;
         const QString l = lista(zapisy, z);
         c.exec(QStringLiteral("DELETE FROM RV_ROZRACHUNEK WHERE ID_ZAPISU IN (") + l + u')', Params(z));
-        c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID IN (") + l + u')', Params(z));
+        const auto& usun = book::UslugiUsuwaniaZapisow().UsunZapisy;
+        if (!usun.dostepny())
+            throw EMessOut(NiedostepnaFunkcja);
+        usun.wywolaj(c, AktualnaFirma.Id, zapisy);
     }
     wykonaj(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA IN ("));
     wykonaj(QStringLiteral("DELETE FROM RV_ST_WYDATEK WHERE ID_SRODKA IN ("));
@@ -307,11 +316,15 @@ qx::db::Result DokumentyPowiazaneZeSrodkami(qx::db::Connection& c, const QList<i
     const QString wszystkie = zapisySrodkow(ids, w);
     const QString a = lista(ids, w);
     const QString b = lista(ids, w);
+    // Outside the registers only the frame's own entries go with the assets
+    // (UsunPowiazaniaSrodkow); every other entry stays.
+    const QString wlasny = QLatin1String(kWlasnyZapisRamki);
     const QString sql =
         QStringLiteral("SELECT NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, 'pozostanie' AS PO FROM RV_ZAPIS"
                        " WHERE ID_REJESTRU_VAT > 0 AND ID IN (")
         + wszystkie
-        + QStringLiteral(") UNION ALL SELECT NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, 'zostanie usunięty' FROM RV_ZAPIS"
+        + QStringLiteral(") UNION ALL SELECT NR_DOKUMENTU, DATA_ZAPISU, WARTOSC, CASE WHEN ") + wlasny
+        + QStringLiteral(" THEN 'zostanie usunięty' ELSE 'pozostanie' END FROM RV_ZAPIS"
                          " WHERE COALESCE(ID_REJESTRU_VAT, 0) = 0 AND ID > 0 AND ID IN (SELECT ID_ZAPISU FROM"
                          " RV_ST_OPERACJA WHERE ID_SRODKA IN (")
         + a + QStringLiteral(") UNION SELECT ID_ZAPISU FROM RV_ST_WYDATEK WHERE ID_SRODKA IN (") + b
@@ -551,9 +564,8 @@ std::pair<QDate, QDate> ZakresRatFirmy(qx::db::Connection& c, int idFirmy)
 
 namespace {
 
-// The acceptance wizard's grid of register entries: ID first, then at
-// positions 2 the register number, 4 the net, 5 the VAT, 7 the VAT type's
-// name, 9 the deduction's text, 14 the register's name, 17 the VAT date.
+// The acceptance wizard's grid of register entries reads its columns by
+// position: their order here is what it shows.
 QString widokDokumentowNadrzednych()
 {
     QString typ = QStringLiteral("CASE COALESCE(z.TYP_VAT, 0)");

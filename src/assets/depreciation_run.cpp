@@ -4,6 +4,7 @@
 #include "assets/depreciation_hooks.h"
 #include "assets/records.h"
 #include "book/numbering/numbering.h"
+#include "book/services/entry_delete.h"
 #include "core/common/formatter.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/connection.h"
@@ -140,10 +141,17 @@ void CofnijAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
                    Params(QVariantList{qlonglong(reszta.raw()), dowod}));
             continue;
         }
-        c.exec(QStringLiteral("DELETE FROM RV_DOKUMENT_POWIAZANY WHERE IDTABELI = 8 AND IDZAPISU IN"
-                              " (SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ?)"),
-               Params(QVariantList{dowod}));
-        c.exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ?"), Params(QVariantList{dowod}));
+        // The book's own delete: its before-delete steps and history go
+        // with the entries.
+        const QList<int> zapisy = idZapytania(c, QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDWROZLICZAJACEGO = ?"
+                                                                " ORDER BY ID"),
+                                              {dowod});
+        if (!zapisy.isEmpty()) {
+            const auto& usun = qx::book::UslugiUsuwaniaZapisow().UsunZapisy;
+            if (!usun.dostepny())
+                throw EMessOut(NiedostepnaFunkcja);
+            usun.wywolaj(c, idFirmy, zapisy);
+        }
         c.exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
                Params(QVariantList{dowod}));
         c.exec(QStringLiteral("DELETE FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), Params(QVariantList{dowod}));

@@ -144,6 +144,10 @@ void registerAssetSchemaSteps()
                QStringLiteral("CREATE VIEW RV_V_ST_WYDATEK_IDSRODKA AS SELECT w.ID, w.DATA_WYDATKU, s.ID_FIRMY"
                               " FROM RV_ST_WYDATEK w JOIN RV_SRODEK_TRWALY s ON s.ID = w.ID_SRODKA"),
                {}, {}, {}});
+    // The kind of an amount not charged to costs, which the card's list
+    // reads with the rest; 0 for the amounts kept so far.
+    steps.add({1113, QStringLiteral("Środki trwałe: rodzaj kwoty niepodlegającej zaliczeniu w koszty"),
+               QStringLiteral("ALTER TABLE RV_ST_DOTACJE ADD COLUMN Typ INTEGER NOT NULL DEFAULT 0"), {}, {}, {}});
     registerWriteOffTotalsStep();
 }
 

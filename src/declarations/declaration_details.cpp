@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/declaration_details.h"
 #include "core/common/currency.h"
+#include "core/common/formatter.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 
@@ -118,7 +119,8 @@ void wpiszWiersze(qx::db::Connection& c, int id, const QMap<QString, QString>& m
         const auto kolumna = mapa.constFind(r.value(0).toString());
         if (kolumna == mapa.cend())
             continue;
-        if (const auto kwota = Currency::parse(r.value(1).toString().trimmed()))
+        // Stored as the form shows it, in the formatter's separators.
+        if (const auto kwota = ParsujKwote(r.value(1).toString().trimmed()))
             kwoty[*kolumna] = kwota->raw();
     }
     for (auto i = kwoty.cbegin(); i != kwoty.cend(); ++i)
@@ -194,6 +196,22 @@ bool TransformujDeklaracjeWlasciciela(qx::db::Connection& c, bool firma, int idW
 
 void registerDetailsProcedures()
 {
+    // The advance modules the program ships, into the income-tax details:
+    // the year's amounts from its beginning as the form computes them.
+    const QMap<QString, QString> zaliczka{
+        {QStringLiteral("Przychod"), QStringLiteral("Przychod")},
+        {QStringLiteral("Koszty"), QStringLiteral("Koszty")},
+        {QStringLiteral("Dochod"), QStringLiteral("Dochod")},
+        {QStringLiteral("Straty"), QStringLiteral("Strata")},
+        {QStringLiteral("SkladkiSpoleczne"), QStringLiteral("ZusSpoleczne")},
+        {QStringLiteral("SkladkaZdrowotna"), QStringLiteral("ZUSZdrowotne")},
+        {QStringLiteral("Podstawa"), QStringLiteral("PodstawaOpodatkowania")},
+        {QStringLiteral("Podatek"), QStringLiteral("PodatekNalezny")},
+        {QStringLiteral("PodatekPoOdliczeniu"), QStringLiteral("SumaZaliczekNaleznych")},
+        {QStringLiteral("ZaplaconeZaliczki"), QStringLiteral("SumaZaliczekWplaconych")},
+        {QStringLiteral("KwotaDoZaplaty"), QStringLiteral("DoZaplaty")}};
+    for (const char* wzorzec : {"ZPIT-5", "ZPIT-5L"})
+        ZarejestrujKolumnySzczegolow(QString::fromLatin1(wzorzec), zaliczka);
     auto& p = qx::db::ProcedureRegistry::instance();
     p.add(QStringLiteral("RV_D_Transformuj"), [](qx::db::Connection& c, const QVariantList& a) {
         TransformujDeklaracje(c, a.value(0).toInt());

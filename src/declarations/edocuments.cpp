@@ -5,7 +5,10 @@
 #include "core/session/object_registry.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
+#include "framework/browser/record_services.h"
+#include "framework/browser/record_steps.h"
 #include "platform/db/connection.h"
+#include "platform/db/id_set.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +16,16 @@
 namespace qx::declarations {
 
 using qx::db::Params;
+
+namespace {
+
+// The types whose e-documents outlive a firm's delete.
+constexpr int TypFirmy = 3;
+constexpr int TypKontrahenta = 4;
+constexpr int TypPracownika = 45;
+constexpr int TypEDeklaracji = 98;
+
+} // namespace
 
 std::optional<TKontekstEDokumentow> PobierzKontekstEDokumentow(int typ, int rodzaj, bool pytaj)
 {
@@ -60,7 +73,10 @@ int DodajEDokument(qx::db::Connection& c, const TKontekstEDokumentow& k, int idO
     QFile f(sciezka);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Błąd otwarcia pliku ") + QDir::toNativeSeparators(sciezka));
-    const QByteArray tresc = f.readAll();
+    QByteArray tresc = f.readAll();
+    // An empty file reads as a null array, which is bound as NULL.
+    if (tresc.isNull())
+        tresc = QByteArray("");
     if (qint64(tresc.size()) > MaksymalnyRozmiarEDokumentu())
         throw Exception(QStringLiteral("Plik ") + QDir::toNativeSeparators(sciezka)
                         + QStringLiteral(" jest większy niż %1 MB i nie może zostać dodany do e-dokumentów.")
@@ -92,6 +108,47 @@ void UsunEDokumentyObiektow(qx::db::Connection& c, const QString& tabela, const 
     for (int i : id)
         c.exec(QStringLiteral("DELETE FROM RV_EDOKUMENT WHERE TABELA = ? AND ID_OBIEKTU = ?"),
                Params(QVariantList{tabela, i}));
+}
+
+void UsunEDokumentyTypu(qx::db::Connection& c, int typ, const QList<qint64>& id)
+{
+    const auto k = PobierzKontekstEDokumentow(typ, -1, false);
+    if (!k || id.isEmpty())
+        return;
+    c.exec(QStringLiteral("DELETE FROM RV_EDOKUMENT WHERE TABELA = ? AND ID_OBIEKTU IN ")
+               + qx::db::ZbiorIdentyfikatorow(c.engine()),
+           Params(QVariantList{k->Tabela, qx::db::WartoscZbioru(c.engine(), id)}));
+}
+
+void registerEDocumentDeletes()
+{
+    for (const WierszTypuObiektu& w : TabelaTypowObiektow()) {
+        if (w.RodzajEDokumentu < 0 || *w.Tabela == '\0')
+            continue;
+        const int typ = w.Typ;
+        DodajPrzedUsunieciem(typ, [typ](qx::db::Connection& c, const QList<qint64>& id) {
+            UsunEDokumentyTypu(c, typ, id);
+        });
+    }
+    // A firm's e-documents go with its data: those of its own card, and
+    // those stored in its context, but for the shared cards and the
+    // declarations (an owner's too are stored under the last firm entered),
+    // which outlive the firm.
+    const auto tabela = [](int typ) {
+        const auto k = PobierzKontekstEDokumentow(typ, -1, false);
+        return k ? k->Tabela : QString();
+    };
+    const QString firma = tabela(TypFirmy);
+    QStringList zostaja{firma};
+    for (int typ : {TypKontrahenta, TypPracownika, TypEDeklaracji})
+        zostaja << tabela(typ);
+    zostaja.removeAll(QString());
+    for (QString& t : zostaja)
+        t = u'\'' + t + u'\'';
+    DodajWarunekDanychFirmy(QStringLiteral("RV_EDOKUMENT"),
+                            QStringLiteral("((ID_FIRMY = :firma AND TABELA NOT IN (") + zostaja.join(u',')
+                                + QStringLiteral(")) OR (TABELA = '") + firma
+                                + QStringLiteral("' AND ID_OBIEKTU = :firma))"));
 }
 
 int ImportujPlikDoEDokumentow(int typ, int idObiektu, const QString& sciezka, int rodzaj)

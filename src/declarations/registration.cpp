@@ -13,6 +13,7 @@
 #include "declarations/declaration_services.h"
 #include "declarations/declarations_list.h"
 #include "declarations/edeclaration_statuses.h"
+#include "declarations/edocuments.h"
 #include "declarations/forms_engine.h"
 #include "declarations/own_forms_engine.h"
 #include "declarations/predicates.h"
@@ -99,6 +100,7 @@ void registerServices()
         // e-documents with it.
         DodajPrzedUsunieciem(TypListyEDeklaracji, UsunDaneDeklaracji);
         KrokiTypu(TypListyEDeklaracji).OdswiezanePoUsunieciu = {30, 99};
+        registerEDocumentDeletes();
         registerDetailsProcedures();
         // The session start's one-time fix of the e-declarations' EXTRA.
         PoprawkiJednorazowe.TriggerDeklaracji.wypelnij(QStringLiteral("declarations"),

@@ -5,6 +5,7 @@
 #include "assets/records.h"
 #include "book/services/dependencies.h"
 #include "core/data/connection.h"
+#include "core/settings/program_options.h"
 #include "framework/browser/record_steps.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
@@ -264,10 +265,20 @@ TEST_P(AssetRegister, TheDeleteTakesTheAssetsRowsAndItsOwnEntriesOnly)
     zapis(10, 5, 3);          // a VAT-register entry
     zapis(11, 0, 3, 128);     // the frame's own entry
     zapis(12, 0, 3, 0);       // a book entry outside the registers
+    zapis(13, 0, 3, 0);       // the same, of an expense of the deleted asset
     operacja(1, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 10);
     operacja(1, {2024, 4, 10}, OperacjaModernizacja, 100, 200, 11);
     operacja(2, {2024, 3, 10}, OperacjaPrzyjecie, 100, 100, 12);
-    exec("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, ID_ZAPISU) VALUES (1, 0)");
+    exec("INSERT INTO RV_ST_WYDATEK (ID_SRODKA, ID_ZAPISU) VALUES (1, 0), (1, 13)");
+    exec("INSERT INTO RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) VALUES (1, 8, 11), (2, 8, 13)");
+    // E-documents of the asset, of its own entry and of an entry that stays.
+    for (const auto& [tabela, obiekt] : {std::pair{"RV_srodek_trwaly", 1}, {"rv_zapis", 11}, {"rv_zapis", 13}})
+        exec("INSERT INTO RV_EDOKUMENT (RODZAJ_OBIEKTU, TABELA, ID_OBIEKTU, ID_FIRMY, NAZWA_PLIKU, DATA_DODANIA, TRESC)"
+             " VALUES (17, ?, ?, 1, 'skan.pdf', '2024-03-10 10:00:00', ?)",
+             {QString::fromLatin1(tabela), obiekt, QByteArray("%PDF")});
+    for (std::size_t i = 0; i < TypyMonitorowane.size(); ++i)
+        if (TypyMonitorowane[i] == 8)
+            OpcjeProgramu.Monit[i] = 1;
     exec("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA) VALUES (1, ?, 100000)", {QDate(2024, 3, 10)});
     exec("INSERT INTO RV_ROZRACHUNEK (ID, ID_FIRMY, ID_ZAPISU, KWOTA) VALUES (1, 1, 11, 100)");
     exec("INSERT INTO RV_24D (ID, ID_FIRMY, ID_ST, TYP) VALUES (1, 1, 1, 1)");
@@ -277,9 +288,18 @@ TEST_P(AssetRegister, TheDeleteTakesTheAssetsRowsAndItsOwnEntriesOnly)
     for (qx::db::Result r = DokumentyPowiazaneZeSrodkami(edit(), {1}); !r.eof(); r.next())
         pokazane.push_back({r.value(0).toString(), r.value(3).toString()});
     EXPECT_EQ(pokazane, (std::vector<QStringList>{{QStringLiteral("FV/10"), QStringLiteral("pozostanie")},
+                                                  {QStringLiteral("FV/13"), QStringLiteral("pozostanie")},
                                                   {QStringLiteral("FV/11"), QStringLiteral("zostanie usunięty")}}));
 
     WykonajPrzedUsunieciem(31, edit(), {1});
+    OpcjeProgramu = TOpcjeProgramu{};
+    // The own entry went through the book's delete: its history row, its
+    // linked document and its e-documents went with it.
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_HISTORIA WHERE IDTypu = 8 AND TypOperacji = -1 AND IDOryginalu = 11"), 1);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_HISTORIA"), 1);
+    EXPECT_EQ(liczba("SELECT IDZAPISU FROM RV_DOKUMENT_POWIAZANY"), 13);
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_EDOKUMENT"), 1);
+    EXPECT_EQ(liczba("SELECT ID_OBIEKTU FROM RV_EDOKUMENT WHERE TABELA = 'rv_zapis'"), 13);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 1"), 0);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_WYDATEK"), 0);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_STAWKA_AMORTYZACYJNA"), 0);
@@ -287,7 +307,7 @@ TEST_P(AssetRegister, TheDeleteTakesTheAssetsRowsAndItsOwnEntriesOnly)
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_KOMUNIKATY_OBIEKTOW"), 0);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ROZRACHUNEK"), 0);
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID = 11"), 0);
-    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (10, 12)"), 2) << "the others stay";
+    EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (10, 12, 13)"), 3) << "the others stay";
     EXPECT_EQ(liczba("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE ID_SRODKA = 2"), 1);
 }
 

@@ -111,5 +111,29 @@ TEST_P(AssetTablesUpgrade, OldDatesAndAmountsMoveIntoTheCardsColumns)
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetTablesUpgrade, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
+class AssetSubsidiesUpgrade : public qx::test::ProgramDatabaseTest {
+protected:
+    void SetUp() override { database_ = qx::test::createProgramDatabase(GetParam(), 1112); }
+};
+
+// The amounts kept before the kind's column get kind 0 and keep their
+// values; a new one takes the kind given.
+TEST_P(AssetSubsidiesUpgrade, TheAmountsKeptGetKindZero)
+{
+    edit().exec(QStringLiteral("INSERT INTO RV_ST_DOTACJE (ID_SRODKA, DataDotacji, KWOTA, OPIS) VALUES"
+                               " (1, '2024-03-10', 5000000, 'dotacja')"));
+    qx::schema::upgrade(db());
+    edit().exec(QStringLiteral("INSERT INTO RV_ST_DOTACJE (ID_SRODKA, DataDotacji, KWOTA, OPIS, Typ) VALUES"
+                               " (1, '2024-04-10', 100, 'limit', 2)"));
+    QStringList w;
+    for (auto r = edit().exec(QStringLiteral("SELECT ID_SRODKA, KWOTA, OPIS, Typ FROM RV_ST_DOTACJE ORDER BY DataDotacji"));
+         !r.eof(); r.next())
+        w << QStringLiteral("%1 %2 %3 %4").arg(r.value(0).toInt()).arg(r.value(1).toLongLong()).arg(r.value(2).toString())
+                 .arg(r.value(3).toInt());
+    EXPECT_EQ(w, (QStringList{"1 5000000 dotacja 0", "1 100 limit 2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, AssetSubsidiesUpgrade, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
+
 } // namespace asset_tables_upgrade_db_test
 } // namespace qx::assets

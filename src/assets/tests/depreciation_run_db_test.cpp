@@ -6,6 +6,7 @@
 #include "assets/depreciation_run.h"
 #include "assets/records.h"
 #include "core/messages/emess_out.h"
+#include "core/settings/program_options.h"
 #include "platform/db/connection.h"
 #include "support/child_kill.h"
 #include "support/program_database.h"
@@ -247,6 +248,51 @@ TEST_P(DepreciationRun, TheReversalTakesBackTheMonthAndItsItems)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (502, 503)")), 2);
     EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {luty}), kwota("200"));
     EXPECT_TRUE(CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 1}));
+}
+
+// A document left at 0 takes its book entries through the book's own
+// delete: a history row per entry when the book is monitored, the entries'
+// linked documents, and the before-delete step's work on other documents
+// (an item settling the entry goes from its document).
+TEST_P(DepreciationRun, TheReversalDeletesTheEntriesThroughTheBooksDelete)
+{
+    const auto historiaKsiegi = [](int wartosc) {
+        for (std::size_t i = 0; i < TypyMonitorowane.size(); ++i)
+            if (TypyMonitorowane[i] == 8)
+                OpcjeProgramu.Monit[i] = wartosc;
+    };
+    const int a = srodek("A", "12000", {2024, 1, 5});
+    PrzygotujPozycjeAmortyzacji(edit(), 1, marzec);
+    AmortyzacjaMiesiacaST(edit(), 1, marzec);
+    const int d = dowod(marzec, {{a, "200"}}, 601);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, IDDWROZLICZAJACEGO, STATUS, NR_DOKUMENTU)"
+                        " VALUES (602, 1, ?, ?, 64, 'DW 2/2024')"),
+         {marzec, d});
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET NR_DOKUMENTU = 'DW 1/2024' WHERE ID = 601"));
+    exec(QStringLiteral("INSERT INTO RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) VALUES (1, 8, 601), (2, 8, 700)"));
+    // Another document with an item that settled the entry.
+    exec(QStringLiteral("INSERT INTO RV_DOWOD_WEWNETRZNY (ID, ID_FIRMY, ID_ZRODLA, DATA, KWOTA) VALUES (90, 1, 1, ?, ?)"),
+         {marzec, kwota("50")});
+    exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, TEKST, KWOTA, ID_ZAPISU)"
+                        " VALUES (90, 'x', ?, 601), (90, 'y', ?, 0)"),
+         {kwota("30"), kwota("20")});
+    historiaKsiegi(1);
+    CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
+    historiaKsiegi(0);
+    EXPECT_EQ(rodzajeMiesiaca(a, marzec), QStringLiteral("4/0/0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (601, 602)")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {d}), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOKUMENT_POWIAZANY")), 1);
+    QStringList historia;
+    edit().forEachRow(QStringLiteral("SELECT IDTypu, TypOperacji, IDOryginalu, NrDokumentu FROM RV_HISTORIA ORDER BY ID"),
+                      {}, [&historia](const qx::db::RowView& r) {
+                          historia << QStringLiteral("%1 %2 %3 %4").arg(r.integer(0)).arg(r.integer(1)).arg(r.integer(2))
+                                          .arg(r.text(3).trimmed());
+                      });
+    EXPECT_EQ(historia, QStringList({"8 -1 601 DW 1/2024", "8 -1 602 DW 2/2024"}));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = 90")),
+              1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = 90")), kwota("20"));
 }
 
 TEST_P(DepreciationRun, TheOverdueReportAsGoldenText)

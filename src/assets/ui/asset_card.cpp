@@ -447,6 +447,8 @@ void registerAssetCardType(ObjectTypeRegistry& registry)
     registry.registerEditForm(31, [](QObject* owner) { return new TFSrodekTrwaly(qobject_cast<QWidget*>(owner)); });
     // A second session on an open card is refused at once.
     KrokiTypu(31).OdmowaGdyWEdycji = true;
+    // The linked documents and the operation history show the saved card.
+    KrokiTypu(31).OdswiezanePoZapisie = {83, 93};
 }
 
 } // namespace qx::assets_ui

@@ -12,10 +12,13 @@
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
+#include "core/history/form_image.h"
+#include "core/history/history.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/rights/locked_periods.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
@@ -64,6 +67,7 @@ QString nazwaMiejsca(qx::db::Connection& c, int id)
 
 void TFSrodekTrwaly::PrepareForm(bool)
 {
+    historiaZapisana_ = false;
     auto& w = WartosciST();
     cbNiePodlega24D->setChecked(w.DaneKreatoraPrzyjecia.NiePodlega24D);
     w.DaneKreatoraPrzyjecia.NiePodlega24D = false;
@@ -179,6 +183,7 @@ void TFSrodekTrwaly::PrepareForm(bool)
     ENazwa->setFocus();
     podepnijSposobOdliczenia();
     wczytana_ = true;
+    PokazOstrzezeniaOperacji();
 }
 
 void TFSrodekTrwaly::EStatusChange()
@@ -188,6 +193,11 @@ void TFSrodekTrwaly::EStatusChange()
         e->setEnabled(wykreslony);
     for (QPushButton* b : przyciskiOperacji_)
         b->setEnabled(!wykreslony);
+    // The operations' own edit and delete: off with the write-off, back with
+    // a row to act on (the list's row events do the same).
+    const bool wiersze = FrSTOperacjaB->DBGrid->Model() && FrSTOperacjaB->DBGrid->Model()->rowCount() > 0;
+    FrSTOperacjaB->BUpdate->setEnabled(!wykreslony && wiersze);
+    FrSTOperacjaB->BDel->setEnabled(!wykreslony && wiersze);
     if (wykreslony) {
         ENrDowoduZbycia->setText(nrDowoduZbycia_);
         EPrzyczynaLikwidacji->setCurrentText(przyczyna_);
@@ -206,8 +216,9 @@ void TFSrodekTrwaly::EStatusChange()
         PokazStanAmortyzacji();
         UstawDostepnoscPlanu();
     }
-    LOperacjePoWykresleniu->setText(wykreslony_ ? QStringLiteral("Operacje po dacie wykreślenia") : QString());
     LWydatkiPoWykresleniu->setText(wykreslony_ ? QStringLiteral("Wydatki po dacie wykreślenia") : QString());
+    if (wczytana_)
+        PokazOstrzezeniaOperacji();
 }
 
 void TFSrodekTrwaly::EData_ZbyciaChange()
@@ -229,6 +240,9 @@ void TFSrodekTrwaly::ZapiszZakladkePodstawowa()
 {
     assets::ZapiszZakladkePodstawowa(polaczenie(), PobierzIdObiektu(), EStatus->currentIndex() + 1,
                                      EData_Zbycia->Data(), EDataWprowadzenia->Data());
+    // The list shows the acceptance's new date.
+    if (FrSTOperacjaB->DBGrid->pGetDataSet())
+        FrSTOperacjaB->DBGrid->RefreshIt();
 }
 
 void TFSrodekTrwaly::stop(int strona, QWidget* kontrolka, const QString& komunikat)
@@ -387,6 +401,14 @@ void TFSrodekTrwaly::PoZapisie()
         return;
     assets::ZapiszStawkeKarty(polaczenie(), PobierzIdObiektu(), EDataWprowadzenia->Data(),
                               assets::StawkaDoZapisu(EMetodaAmortyzacji->currentIndex() + 1, EStawka->Kwota()));
+    // One audit entry per save, on the card's connection so that it goes
+    // with the save (a retried save comes here twice).
+    if (!historiaZapisana_ && OpcjeProgramu.Monitorowany(31)) {
+        const TObrazFormatki obraz(*this);
+        DodajHistorie(polaczenie(), 31, trybEdycji(), PobierzIdObiektu(), ENazwa->text(), AktualnaFirma.Id, 0,
+                      AktualnaFirma.Nazwa, &obraz);
+        historiaZapisana_ = true;
+    }
 }
 
 void TFSrodekTrwaly::BKRSTClick()

@@ -9,6 +9,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
+#include "core/ui/application_exception.h"
 #include "core/session/session_records.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
@@ -242,6 +243,18 @@ void TFSrodekTrwaly::BDelClick()
     SiatkaListy lista(DBGParametryAmortyzacji);
     if (DataM && DeleteRecord(*DataM, 71, &lista, Polecenie))
         FiltrujParametryAmortyzacji();
+}
+
+void TFSrodekTrwaly::showEvent(QShowEvent* e)
+{
+    TFFormatkaEdit::showEvent(e);
+    // In the acceptance wizard the card starts with the method's default
+    // parameters, no right asked; only the missing ones are inserted.
+    if (wczytana_ && WartosciST().TrybKreatoraPrzyjecia)
+        WykonajZKomunikatem([this] {
+            assets::WstawDomyslneMnozniki(polaczenie(), PobierzIdObiektu(), EMetodaAmortyzacji->currentIndex() + 1);
+            FiltrujParametryAmortyzacji();
+        });
 }
 
 void TFSrodekTrwaly::BDefaultClick()

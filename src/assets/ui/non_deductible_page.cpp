@@ -58,13 +58,13 @@ void TFSrodekTrwaly::zbudujKwotyNiepodlegajace()
 void TFSrodekTrwaly::przygotujListeDotacji()
 {
     ustawListe(DBGDotacje, Dotacje, Polecenie,
-               QStringLiteral("select ID, ID_SRODKA, DataDotacji, KWOTA, OPIS from RV_ST_DOTACJE"),
+               QStringLiteral("select ID, ID_SRODKA, DataDotacji, KWOTA, OPIS, Typ from RV_ST_DOTACJE"),
                QStringLiteral("ID_SRODKA = :srodek"), QStringLiteral("ID"), QStringLiteral("DataDotacji"),
                {{QStringLiteral("srodek"), PobierzIdObiektu()}});
     DBGDotacje->Init();
     ustawKolumny(DBGDotacje, {{"ID_SRODKA", ""}, {"DataDotacji", "Data ", 0, BrowseModel::Kind::Date},
                               {"KWOTA", "Kwota", 0, BrowseModel::Kind::Money}, {"OPIS", "Opis"}});
-    ukryjKolumny(DBGDotacje, {"ID", "ID_SRODKA"});
+    ukryjKolumny(DBGDotacje, {"ID", "ID_SRODKA", "Typ"});
 }
 
 void TFSrodekTrwaly::przekazDaneSrodka()

@@ -19,6 +19,7 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/status/status.h"
+#include "core/ui/application_exception.h"
 #include "framework/browser/grid_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/dialogs/information.h"
@@ -89,10 +90,22 @@ TFrSTOperacjaB::TFrSTOperacjaB(QWidget* owner) : TFrBrowser(owner)
 void TFSrodekTrwaly::zbudujOperacje()
 {
     auto* u = new QVBoxLayout(TSOperacje);
-    LOperacjePoWykresleniu = new QLabel(TSOperacje);
+    lbOperacjePRZED = new QLabel(QStringLiteral("Operacje przed datą przyjęcia"), TSOperacje);
+    lbOperacjePRZED->setObjectName(QStringLiteral("lbOperacjePRZED"));
+    lbOperacjePRZED->hide();
+    u->addWidget(lbOperacjePRZED);
+    LOperacjePoWykresleniu = new QLabel(QStringLiteral("Operacje po dacie wykreślenia"), TSOperacje);
+    LOperacjePoWykresleniu->setObjectName(QStringLiteral("lbOperacjePO"));
+    LOperacjePoWykresleniu->hide();
     u->addWidget(LOperacjePoWykresleniu);
     FrSTOperacjaB = new TFrSTOperacjaB(TSOperacje);
     u->addWidget(FrSTOperacjaB, 1);
+    // Each load of the list counts the operations outside the asset's life.
+    for (auto sygnal : {&TQXDBGrid::HaveRows, &TQXDBGrid::DontHaveRows})
+        connect(FrSTOperacjaB->DBGrid, sygnal, this, [this] {
+            if (wczytana_)
+                WykonajZKomunikatem([this] { PokazOstrzezeniaOperacji(); });
+        });
     auto* dol = new QHBoxLayout;
     QXPlan = new QCheckBox(QStringLiteral("Pokaż tylko plan amortyzacji"), TSOperacje);
     QXPlan->setObjectName(QStringLiteral("QXPlan"));
@@ -153,11 +166,14 @@ void TFSrodekTrwaly::przygotujListy()
         const QDate d = index.sibling(index.row(), m->ColumnIndex(QStringLiteral("data_operacji")))
                             .data(BrowseModel::ValueRole)
                             .toDate();
-        if (assets::OperacjaPrzedPrzyjeciem(d, EDataWprowadzenia->Data()))
+        if (assets::OperacjaPrzedPrzyjeciem(d, EDataWprowadzenia->Data())) {
+            lbOperacjePRZED->show();
             rysujKolorem(p, r, text, Qt::red);
-        else if (assets::OperacjaPoWykresleniu(d, EData_Zbycia->Data(),
-                                               EStatus->currentIndex() + 1 == assets::StatusWykreslony))
+        } else if (assets::OperacjaPoWykresleniu(d, EData_Zbycia->Data(),
+                                                 EStatus->currentIndex() + 1 == assets::StatusWykreslony)) {
+            LOperacjePoWykresleniu->show();
             rysujKolorem(p, r, text, Qt::blue);
+        }
     };
     if (BrowseModel* m = siatka->Model())
         for (const char* k : {"wartosc_operacji", "wartosc_umorzenia", "saldo", "wartosc_poczatkowa", "KWOTA_DW"})
@@ -204,6 +220,15 @@ void TFSrodekTrwaly::przygotujListy()
                                            {"WSPOLCZYNNIK_POROWNAWCZY", "Współczynnik porównawczy", 0,
                                             BrowseModel::Kind::Money}});
     ukryjKolumny(DBGParametryAmortyzacji, {"ID", "ID_SRODKA"});
+}
+
+void TFSrodekTrwaly::PokazOstrzezeniaOperacji()
+{
+    const assets::OstrzezeniaOperacji o = assets::PoliczOperacjePozaOkresem(
+        polaczenie(), PobierzIdObiektu(), EDataWprowadzenia->Data(), EData_Zbycia->Data(),
+        EStatus->currentIndex() + 1 == assets::StatusWykreslony);
+    lbOperacjePRZED->setVisible(o.PrzedPrzyjeciem);
+    LOperacjePoWykresleniu->setVisible(o.PoWykresleniu);
 }
 
 void TFSrodekTrwaly::FiltrujParametryAmortyzacji()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/services/entry_services.h"
+#include "book/services/entry_delete.h"
 #include "core/data/program_procedures.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/hooks.h"
@@ -195,6 +196,12 @@ int PobierzSamochodPodzapisu(qx::db::Connection& c, int idZapisu)
     } catch (const qx::db::DbError&) {
         return 0;
     }
+}
+
+TUslugiUsuwaniaZapisow& UslugiUsuwaniaZapisow()
+{
+    static TUslugiUsuwaniaZapisow u;
+    return u;
 }
 
 } // namespace qx::book

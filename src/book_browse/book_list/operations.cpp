@@ -325,11 +325,10 @@ QList<QDate> DatyOdpisowAmortyzacji(Connection& c, const QList<int>& ids)
     return daty;
 }
 
-void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std::function<void()>& wTrakcie)
+void UsunZapisyKsiegi(Connection& c, int idFirmy, const QList<int>& ids)
 {
     if (ids.isEmpty())
         return;
-    Connection& c = dm.EditConnection.Physical();
     qx::db::Transaction t(c);
     // The postings' months are read while the rows still exist.
     const QList<QDate> odpisy = DatyOdpisowAmortyzacji(c, ids);
@@ -348,7 +347,7 @@ void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std:
                 numery.push_back(std::make_pair(r.value(0).toInt(), r.value(1).toString()));
         });
         for (const auto& n : numery)
-            DodajHistorie(dm, kTypZapisuOperacji, -1, n.first, n.second, idFirmy, 0, QString(), nullptr);
+            DodajHistorie(c, kTypZapisuOperacji, -1, n.first, n.second, idFirmy, 0, QString(), nullptr);
     }
     wPaczkachOperacji(ids, [&](const QString& miejsca, const QVariantList& w) {
         QVariantList p;
@@ -360,6 +359,16 @@ void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std:
     });
     for (const QDate& d : odpisy)
         qx::assets::CofnijAmortyzacjeMiesiaca(c, idFirmy, true, d);
+    t.commit();
+}
+
+void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std::function<void()>& wTrakcie)
+{
+    if (ids.isEmpty())
+        return;
+    Connection& c = dm.EditConnection.Physical();
+    qx::db::Transaction t(c);
+    UsunZapisyKsiegi(c, idFirmy, ids);
     if (wTrakcie)
         wTrakcie();
     t.commit();

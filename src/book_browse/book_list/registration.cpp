@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts.h"
 #include "book/services/dependencies.h"
+#include "book/services/entry_delete.h"
 #include "book/settlement/settlement.h"
 #include "book_browse/book_list/book_list.h"
 #include "book_browse/book_list/moves.h"
+#include "book_browse/book_list/operations.h"
 #include "framework/browser/record_steps.h"
 #include "vat/list/operations.h"
 
@@ -45,6 +47,10 @@ void registerBookList()
     // window
     registerBookListSchemaSteps();
     ustawUslugiRejestru();
+    book::UslugiUsuwaniaZapisow().UsunZapisy.wypelnij(QStringLiteral("book_browse"),
+                                                      [](qx::db::Connection& c, int idFirmy, const QList<int>& ids) {
+                                                          UsunZapisyKsiegi(c, idFirmy, ids);
+                                                      });
     // With its year filter off the book list keeps to the firm's years of
     // activity.
     KrokiTypu(TypListyKsiegi).RokListyWLatachDzialalnosci = true;

@@ -34,6 +34,17 @@ void DodajHistorie(TDataM& dm, int typObiektu, int rodzaj, int idDokumentu, cons
     cmd.Execute();
 }
 
+void DodajHistorie(qx::db::Connection& c, int typObiektu, int rodzaj, int idDokumentu, const QString& nrDokumentu,
+                   int idWlasciciela, int zapisDoBufora, const QString& nazwaWlasciciela,
+                   const IFormatkaHistorii* formatka)
+{
+    QVariant obraz{QMetaType(QMetaType::QByteArray)};
+    if (formatka)
+        obraz = formatka->ObrazFormatki();
+    RV_UpdateHistory(c, {typObiektu, rodzaj == 2 ? 0 : rodzaj, idDokumentu, UtnijTekst(nrDokumentu, 50), idWlasciciela,
+                         zapisDoBufora, UtnijTekst(nazwaWlasciciela, 500), obraz});
+}
+
 int UsunStaraHistorie(TDataM& dm, IPostepUsuwania* postep, int naRaz)
 {
     if (!OpcjeProgramu.UsuwajHistorie)

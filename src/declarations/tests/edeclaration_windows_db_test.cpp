@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the e-declaration windows read and write, on each engine: the
 // e-documents store and its import, the e-declarations list's view and
-// filter conditions, a declaration's delete with what it takes along, and
-// the declaration details (the transformation, the view's pivot).
+// filter conditions, a declaration's delete with what it takes along, the
+// e-documents going with the records they belong to, and the declaration
+// details (the transformation, the view's pivot).
+#include "book/services/entry_delete.h"
 #include "core/errors/exception.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "declarations/declaration_details.h"
 #include "declarations/edeclaration_list.h"
 #include "declarations/edocuments.h"
+#include "framework/browser/record_list.h"
+#include "framework/browser/record_operations.h"
 #include "framework/browser/record_steps.h"
 #include "framework/filters/filter_host.h"
 #include "framework/filters/filter_node.h"
@@ -126,6 +132,85 @@ TEST_P(EDeclarationWindowsData, OversizedFileStoresNothing)
     }
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_EDOKUMENT")), 0);
     EXPECT_GT(ImportujPlikDoEDokumentow(98, 5, plik(QByteArray(1024 * 1024, 'x'), QStringLiteral("ok.tif")), -1), 0);
+}
+
+// An empty file is an empty e-document on each engine, not a refused NULL.
+TEST_P(EDeclarationWindowsData, AnEmptyFileIsStoredEmpty)
+{
+    deklaracja(5, 60, 1, 5);
+    const int id = ImportujPlikDoEDokumentow(98, 5, plik(QByteArray(), QStringLiteral("pusty.txt")), -1);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT ROZMIAR FROM RV_EDOKUMENT WHERE ID = ?"), {id}), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID = ? AND TRESC IS NOT NULL"), {id}), 1);
+    const QByteArray tresc = TrescEDokumentu(c(), id);
+    EXPECT_TRUE(tresc.isEmpty());
+}
+
+// The current row of a list, as the record operations see it.
+struct BiezacyWiersz final : ListaRekordow {
+    explicit BiezacyWiersz(qint64 id) : id_(id) {}
+    int Tag() const override { return 1; }
+    std::optional<qint64> BiezacyId() override { return id_; }
+    QList<qint64> Zaznaczone() const override { return {}; }
+    void OdznaczWszystko() override {}
+    void OdswiezNaId(qint64) override {}
+    void Odswiez() override {}
+    void WierszNizej() override {}
+    void WierszWyzej() override {}
+    qint64 id_;
+};
+
+// The e-documents go with their record, in its delete: an asset's, an
+// equipment item's and a register entry's through the record operations,
+// a book entry's through the book's delete, a firm's with the firm's data.
+// Those of records that stay, of shared cards and of declarations stay.
+TEST_P(EDeclarationWindowsData, EDocumentsGoWithTheirRecords)
+{
+    addUser(1000001, {1});
+    login(1000001);
+    AktualnyUzytkownik.OperacjeBezposrednie = true;
+    enterFirm(5);
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA) VALUES (5, 'Firma 5'), (9, 'Firma 9')"));
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) VALUES (1, 5, 'Koparka'), (2, 5, 'Dźwig')"));
+    exec(QStringLiteral("INSERT INTO RV_WYPOSAZENIE (ID, ID_FIRMY, NAZWA) VALUES (1, 5, 'Biurko')"));
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU) VALUES (10, 5, 'FZ/10'), (11, 5, 'FV/11'), "
+                        "(12, 5, 'FZ/12'), (20, 9, 'FZ/20')"));
+    deklaracja(3, 60, 1, 5);
+    struct EDokument {
+        int typ, obiekt, firma;
+        const char* opis;
+    };
+    const EDokument dokumenty[] = {
+        {31, 1, 5, "asset deleted"},    {31, 2, 5, "asset of the firm"},   {59, 1, 5, "equipment deleted"},
+        {8, 10, 5, "book entry deleted"}, {102, 11, 5, "register entry deleted"}, {8, 12, 5, "entry of the firm"},
+        {8, 20, 9, "another firm's entry"}, {3, 5, 9, "the firm's card"},   {3, 9, 5, "another firm's card"},
+        {98, 3, 5, "a declaration"},    {4, 4, 5, "a contractor's card"}};
+    QHash<QString, int> id;
+    for (const EDokument& d : dokumenty) {
+        AktualnaFirma.Id = d.firma;
+        id[QString::fromLatin1(d.opis)] =
+            DodajEDokument(c(), *PobierzKontekstEDokumentow(d.typ, -1, false), d.obiekt, plik("x"), QString());
+    }
+    AktualnaFirma.Id = 5;
+    const auto zostaly = [&] {
+        QStringList l;
+        for (const EDokument& d : dokumenty)
+            if (ile(QStringLiteral("SELECT COUNT(*) FROM RV_EDOKUMENT WHERE ID = ?"), {id[QString::fromLatin1(d.opis)]}))
+                l << QString::fromLatin1(d.opis);
+        return l;
+    };
+    RecordingPresenter tak({IDYES, IDYES, IDYES});
+    for (const auto& [typ, obiekt] : {std::pair{31, 1}, {59, 1}, {102, 11}}) {
+        BiezacyWiersz l(obiekt);
+        EXPECT_TRUE(DeleteRecord(*dm, typ, &l, &dm->EditCommand)) << typ;
+    }
+    book::UslugiUsuwaniaZapisow().UsunZapisy.wywolaj(c(), 5, {10});
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (10, 11)")), 0);
+    EXPECT_EQ(zostaly(), (QStringList{"asset of the firm", "entry of the firm", "another firm's entry", "the firm's card",
+                                      "another firm's card", "a declaration", "a contractor's card"}));
+    c().exec(QStringLiteral("exec RV_UsunFirme ?"), qx::db::Params(QVariantList{5}));
+    EXPECT_EQ(zostaly(),
+              (QStringList{"another firm's entry", "another firm's card", "a declaration", "a contractor's card"}));
 }
 
 TEST_P(EDeclarationWindowsData, ListViewPlacesItsColumnsAndOnlyEDeclarations)
@@ -257,23 +342,26 @@ TEST_P(EDeclarationWindowsData, AKilledDeleteLeavesEverything)
     EXPECT_EQ(pozostaleRekordyDeklaracji(db().connection(qx::db::LogicalConnection::Edit), 1), 5);
 }
 
+// The program's own advance template, ZPIT-5, with the mapping its
+// registration gives.
 TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)
 {
-    ZarejestrujKolumnySzczegolow(QStringLiteral("TEST-SZCZEGOLY-VAT"),
-                                 {{QStringLiteral("K45"), QStringLiteral("PodatekNalezny")},
-                                  {QStringLiteral("K60"), QStringLiteral("DoZaplaty")},
-                                  {QStringLiteral("K61"), QStringLiteral("VATDoPrzeniesienia")}});
-    deklaracja(1, 60, 1, 5);
-    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K45', "
-                        "'1234567890123,4567'), (1, 'K60', '0,1'), (1, 'K61', 'abc'), (1, 'K99', '5')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWAWZORCA, CZYEDEKLARACJA) VALUES "
+                        "(101, 1, 'ZPIT-5 (1)', 'ZPIT-5', 0)"));
+    deklaracja(1, 101, -1, 5);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'Podatek', "
+                        "'1234567890123,4567'), (1, 'KwotaDoZaplaty', '0,1'), (1, 'Podstawa', 'abc'), "
+                        "(1, 'Dochod', '30 236,50'), (1, 'K99', '5')"));
     c().exec(QStringLiteral("exec RV_D_Transformuj ?"), qx::db::Params(QVariantList{1}));
-    auto r = c().exec(QStringLiteral("SELECT PodatekNalezny, DoZaplaty, VATDoPrzeniesienia, nazwa FROM "
+    auto r = c().exec(QStringLiteral("SELECT PodatekNalezny, DoZaplaty, PodstawaOpodatkowania, Dochod, nazwa FROM "
                                      "RV_D_PRZEGLADARKA WHERE ID = 1"));
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(r.value(0).toLongLong(), 12345678901234567LL);
     EXPECT_EQ(r.value(1).toLongLong(), 1000);
     EXPECT_TRUE(r.value(2).isNull());
-    EXPECT_EQ(r.value(3).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(r.value(3).toLongLong(), 302365000);
+    EXPECT_EQ(r.value(4).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 3);
     // Each kind's select list reads from the view.
     for (int rodzaj : {1, 3, 4, 22}) {
         const TRodzajSzczegolow* k = RodzajSzczegolow(rodzaj);
@@ -283,28 +371,29 @@ TEST_P(EDeclarationWindowsData, DetailsPivotTheFieldsExactly)
     }
 }
 
-TEST_P(EDeclarationWindowsData, TransformationRunsOncePerFirmAndAFailureLeavesNoMark)
+TEST_P(EDeclarationWindowsData, TransformationRunsOncePerOwnerAndAFailureLeavesNoMark)
 {
-    ZarejestrujKolumnySzczegolow(QStringLiteral("TEST-SZCZEGOLY-VAT"),
-                                 {{QStringLiteral("K60"), QStringLiteral("DoZaplaty")}});
-    deklaracja(1, 60, 1, 5);
-    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, 'K60', '7')"));
+    exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA, NAZWAWZORCA, CZYEDEKLARACJA) VALUES "
+                        "(109, 9, 'ZPIT-5L (1)', 'ZPIT-5L', 0)"));
+    deklaracja(1, 109, -1, 5);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC) VALUES (1, "
+                        "'KwotaDoZaplaty', '7')"));
     const QString znacznik = QStringLiteral(
         "SELECT COUNT(*) FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = 'TransformacjaDeklaracji' AND "
         "IDFirmyUdzialowca = ? AND UdzialowiecProgramFirma = ? AND Wartosc = '1'");
     exec(QStringLiteral("ALTER TABLE RV_D_SZCZEGOLY RENAME TO RV_D_SZCZEGOLY_X"));
-    EXPECT_ANY_THROW(TransformujDeklaracjeWlasciciela(c(), true, 5));
+    EXPECT_ANY_THROW(TransformujDeklaracjeWlasciciela(c(), false, 5));
     exec(QStringLiteral("ALTER TABLE RV_D_SZCZEGOLY_X RENAME TO RV_D_SZCZEGOLY"));
-    EXPECT_EQ(ile(znacznik, {5, 1}), 0);
-    EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), true, 5));
-    EXPECT_EQ(ile(znacznik, {5, 1}), 1);
-    EXPECT_EQ(ile(QStringLiteral("SELECT Kwota FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 70000);
-    exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY"));
-    EXPECT_FALSE(TransformujDeklaracjeWlasciciela(c(), true, 5));
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY")), 0);
-    // The owner of the same number is marked on his own.
+    EXPECT_EQ(ile(znacznik, {5, -1}), 0);
     EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), false, 5));
     EXPECT_EQ(ile(znacznik, {5, -1}), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT Kwota FROM RV_D_SZCZEGOLY WHERE IDDeklaracji = 1")), 70000);
+    exec(QStringLiteral("DELETE FROM RV_D_SZCZEGOLY"));
+    EXPECT_FALSE(TransformujDeklaracjeWlasciciela(c(), false, 5));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM RV_D_SZCZEGOLY")), 0);
+    // The firm of the same number is marked on its own.
+    EXPECT_TRUE(TransformujDeklaracjeWlasciciela(c(), true, 5));
+    EXPECT_EQ(ile(znacznik, {5, 1}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EDeclarationWindowsData, ::testing::ValuesIn(qx::test::engines()),

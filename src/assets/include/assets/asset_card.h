@@ -58,6 +58,14 @@ bool OperacjaPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslo
 // The expenses list marks by day: written off, a date after the write-off
 // day is blue (its month's label is shown by the month only).
 bool WydatekPoWykresleniu(const QDate& data, const QDate& zbycie, bool wykreslony);
+// The operations page's labels: an operation dated before the acceptance
+// date, and, written off, one in a month after the write-off's.
+struct OstrzezeniaOperacji {
+    bool PrzedPrzyjeciem = false;
+    bool PoWykresleniu = false;
+};
+OstrzezeniaOperacji PoliczOperacjePozaOkresem(qx::db::Connection& c, int idSrodka, const QDate& przyjecie,
+                                             const QDate& zbycie, bool wykreslony);
 // A booked instalment (kinds 3, 12, 13) up to the day.
 bool CzySaRatyDoDnia(qx::db::Connection& c, int idSrodka, const QDate& data);
 // The planned instalments (kinds 4 and 6) after the write-off date: how

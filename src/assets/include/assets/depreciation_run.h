@@ -20,15 +20,14 @@ bool CzyAmortyzacjaDoWykonaniaST(qx::db::Connection& c, int idFirmy, const QDate
 // Booked (3, 13) instalments of the month.
 bool CzyMoznaCofnacAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien);
 
-// RV_STAmortyzacja: the month's planned rows become booked (13 under the
-// preferential method 3, else 3), marked as booked from the plan; KWOTA_DW
-// and ID_ZAPISU stay; values recomputed. How many rows were booked.
+// The month's booking (RV_STAmortyzacja): its planned instalments become
+// booked ones with their values recomputed; how many were booked.
 int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien);
 
-// RV_CofnijAmortyzacje: the month's rows booked from the plan go back to
-// kind 4 without their document amounts; the items for those assets go
-// from the month's depreciation documents (source type 3), each document
-// keeps the sum of the rest, one left at 0 goes with its book entries.
+// The month's reversal (RV_CofnijAmortyzacje): what its booking did is
+// undone, and the month's depreciation documents lose those assets' items;
+// a document left with nothing goes, its book entries through the book's
+// own delete (hence a call that needs the book list registered).
 void CofnijAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien);
 
 // The instalment's amount charged to costs: the instalment a when the asset
@@ -76,9 +75,9 @@ void ZapewnijDaneFirmy(qx::db::Connection& c, int idFirmy);
 // session doing it is told so (EMessOut).
 void ZablokujAmortyzacjeFirmy(qx::db::Connection& c, int idFirmy);
 
-// RV_STLikwidacja: status 3 and the write-off date; the planned rows after
-// the write-off month go; with wKoszty, one booked row of their sum dated
-// the write-off date carrying the document's amount. Their sum (positive).
+// The write-off (RV_STLikwidacja): the asset written off on the date loses
+// its later planned instalments; with wKoszty their sum is booked at once,
+// carrying kwotaDW into the document. Returns that sum (positive).
 Currency LikwidacjaST(qx::db::Connection& c, int idSrodka, const QDate& data, bool wKoszty, Currency kwotaDW);
 // The sum (positive) of the planned rows after the month of the date.
 Currency PozostaleRatyPo(qx::db::Connection& c, int idSrodka, const QDate& data);

@@ -13,11 +13,10 @@ class Connection;
 // the caller's connection.
 namespace qx::assets {
 
-// RV_STPrzeniesWydatkiDoOperacji: S, the year's expenses of the asset not
-// in a group yet, when it passes the threshold (art. 22g ust. 17), else 0.
-// With przenies the expenses become one modernisation of S dated the
-// year's last expense, in the asset's next group, verified, and the asset
-// is marked as needing a new plan.
+// RV_STPrzeniesWydatkiDoOperacji: the sum of the year's expenses not yet
+// in a modernisation when it passes the threshold, else 0; with przenies
+// they become one modernisation of that sum (their group), and the asset
+// needs a new plan.
 Currency PrzeniesWydatkiDoOperacji(qx::db::Connection& c, int idSrodka, int rok, Currency prog, bool przenies);
 
 // The yearly improvement threshold: the latest RV_ST_WARTOSC row not after

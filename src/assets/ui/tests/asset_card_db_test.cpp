@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-asset card through the record operations: the ordinal number,
-// the one-off rate, the place's warning, the rate in force and the
-// zero write-off date.
+// the one-off rate, the place's warning, the rate in force, the zero
+// write-off date, the history entry of a save, the wizard's default
+// parameters and the operations outside the asset's life.
 #include "assets/asset_card.h"
 #include "assets/records.h"
 #include "assets_ui/asset_card.h"
@@ -14,6 +15,9 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
+#include "core/settings/program_options.h"
+#include "framework/browser/browser.h"
+#include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
@@ -35,6 +39,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <array>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -664,6 +670,179 @@ TEST_P(AssetCardWindow, TheWayTheAmountCountsIsFixedByABookedInstalment)
         EXPECT_EQ(scalar(QStringLiteral("SELECT TRYB_ODLICZENIA FROM RV_SRODEK_TRWALY WHERE ID = ?"), {id}).toInt(), p.tryb);
         ++id;
     }
+}
+
+// With the history of assets on, each save of the card writes one entry on
+// the card's connection (added 1, changed 0), the card's history page shows
+// them, and an open list of the operation history is marked for refresh.
+// With the option off nothing is written.
+TEST_P(AssetCardWindow, ASavedCardWritesItsHistoryEntryAndItsPageShowsIt)
+{
+    exec(QStringLiteral("UPDATE FIRMA SET NAZWA = 'Firma 1' WHERE ID_FIRMY = 1"));
+    AktualnaFirma.Nazwa = QStringLiteral("Firma 1");
+    const auto historia = [](int wartosc) {
+        for (std::size_t i = 0; i < TypyMonitorowane.size(); ++i)
+            if (TypyMonitorowane[i] == 31)
+                OpcjeProgramu.Monit[i] = wartosc;
+    };
+    QMdiArea obszar;
+    obszar.resize(900, 700);
+    obszar.show();
+    TFBrowser::ObszarOkien = &obszar;
+    auto* lista = new TFBrowser;
+    lista->UstawTypObiektu(93);
+    lista->BrowseDataSet.SqlSource = QStringLiteral("select ID, NrDokumentu from RV_HISTORIA");
+    lista->BrowseDataSet.SqlOrder = QStringLiteral("ID");
+    lista->OtworzJakoOkno(nullptr);
+    lista->PoOtwarciu();
+    RecordingPresenter presenter;
+    for (const int wlaczona : {0, 1}) {
+        SCOPED_TRACE(wlaczona);
+        historia(wlaczona);
+        exec(QStringLiteral("DELETE FROM RV_HISTORIA"));
+        lista->DoOdswiezenia = false;
+        nastepnaKarta([this, wlaczona](TFSrodekTrwaly* f) {
+            wypelnij(f, wlaczona ? "Tokarka" : "Prasa");
+            f->Zatwierdz();
+        });
+        const QString id = AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+        ASSERT_FALSE(id.isEmpty()) << teksty(presenter).join(u'|').toStdString();
+        EXPECT_TRUE(lista->DoOdswiezenia);
+        nastepnaKarta([](TFSrodekTrwaly* f) {
+            f->ENazwa->setText(f->ENazwa->text() + QStringLiteral(" 2"));
+            f->Zatwierdz();
+        });
+        ASSERT_TRUE(EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, id, true));
+        QStringList wpisy;
+        auto r = dm->EditConnection.Physical().exec(
+            QStringLiteral("SELECT IDTypu, TypOperacji, IDOryginalu, NrDokumentu, IDWlasciciela, NazwaWlasciciela,"
+                           " Formatka FROM RV_HISTORIA ORDER BY ID"));
+        for (; !r.eof(); r.next())
+            wpisy << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                         .arg(r.value(0).toInt())
+                         .arg(r.value(1).toInt())
+                         .arg(r.value(2).toInt() == id.toInt())
+                         .arg(r.value(3).toString().trimmed())
+                         .arg(r.value(4).toInt())
+                         .arg(r.value(5).toString().trimmed())
+                         .arg(!r.value(6).toByteArray().isEmpty());
+        const QStringList oczekiwane =
+            wlaczona ? QStringList{"31 1 1 Tokarka 1 Firma 1 1", "31 0 1 Tokarka 2 1 Firma 1 1"} : QStringList{};
+        EXPECT_EQ(wpisy, oczekiwane);
+        int pokazane = -1;
+        nastepnaKarta([&pokazane](TFSrodekTrwaly* f) {
+            f->PokazStrone(assets::StronaHistoria);
+            pokazane = f->FrHistoriaDokumentu1->Wiersze();
+        });
+        EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, id, true);
+        EXPECT_EQ(pokazane, wlaczona ? 2 : 0);
+    }
+    OpcjeProgramu = TOpcjeProgramu{};
+    delete lista;
+    TFBrowser::ObszarOkien = nullptr;
+}
+
+// In the acceptance wizard the card starts with the default parameter of
+// its method in the parameters grid, inside the wizard's transaction.
+TEST_P(AssetCardWindow, InTheWizardTheCardStartsWithTheMethodsDefaultParameters)
+{
+    auto& w = assets::WartosciST();
+    w.TrybKreatoraPrzyjecia = true;
+    w.DataPrzyjeciaST = QDate(2024, 2, 1);
+    w.WartoscPrzyjeciaST = Currency::fromWhole(60000);
+    RecordingPresenter presenter;
+    int wiersze = -1, zapisane = -1;
+    nastepnaKarta([&](TFSrodekTrwaly* f) {
+        wiersze = f->DBGParametryAmortyzacji->Model() ? f->DBGParametryAmortyzacji->Model()->rowCount() : -1;
+        zapisane = scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_PARAMETRY_AMORTYZACJI WHERE ID_SRODKA = ?"
+                                         " AND ID_TYPU_AMORTYZACJI = 1"),
+                          {f->PobierzIdObiektu()})
+                       .toInt();
+        f->reject();
+    });
+    AddRecord(*dm, 31, nullptr, &dm->EditCommand, true, true);
+    w.TrybKreatoraPrzyjecia = false;
+    EXPECT_EQ(wiersze, 1);
+    EXPECT_EQ(zapisane, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ST_PARAMETRY_AMORTYZACJI")).toInt(), 0)
+        << "cancelled with the card";
+}
+
+// The operations page's labels count the operations outside the asset's
+// life: before the acceptance date, and, written off on 20.05.2011, in a
+// month after May 2011 (31.05 is none). Writing off locks the list's
+// buttons; another status gives them back.
+TEST_P(AssetCardWindow, TheOperationsPageMarksOperationsOutsideTheAssetsLife)
+{
+    exec(QStringLiteral("INSERT INTO RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, LICZBA_PORZADKOWA, KOD_KST, ID_MIEJSCA,"
+                        " DATA_ZAKUPU, DATA_WPROWADZENIA, DATA_AKTUALIZACJI, DATA_ZBYCIA, STATUS, PRZYCZYNA_LIKWIDACJI)"
+                        " VALUES (14, 1, 'Auto', 1, '741', ?, ?, ?, ?, ?, 3, 'sprzedaż')"),
+         {miejsce, QDate(2010, 1, 5), QDate(2010, 1, 10), QDate(2010, 1, 10), QDate(2011, 5, 20)});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_AMORTYZACYJNA (ID_SRODKA, OD_DNIA, STAWKA, MNOZNIK) VALUES"
+                        " (14, ?, 200000, 10000)"),
+         {QDate(2010, 1, 10)});
+    struct Przypadek {
+        const char* opis;
+        QList<QDate> operacje;
+        bool przed, po;
+    } przypadki[] = {
+        {"the write-off's month", {QDate(2010, 1, 10), QDate(2011, 5, 31)}, false, false},
+        {"the next month", {QDate(2010, 1, 10), QDate(2011, 6, 1)}, false, true},
+        {"before the acceptance", {QDate(2010, 1, 9), QDate(2011, 5, 31)}, true, false},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        // "Nie" to keeping the changed status.
+        RecordingPresenter presenter({IDNO});
+        exec(QStringLiteral("DELETE FROM RV_ST_OPERACJA"));
+        for (const QDate& d : c.operacje)
+            exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ) VALUES (14, ?, 3)"), {d});
+        nastepnaKarta([&c](TFSrodekTrwaly* f) {
+            f->PokazStrone(assets::StronaOperacje);
+            EXPECT_EQ(!f->lbOperacjePRZED->isHidden(), c.przed);
+            EXPECT_EQ(!f->LOperacjePoWykresleniu->isHidden(), c.po);
+            EXPECT_EQ(f->lbOperacjePRZED->text(), QStringLiteral("Operacje przed datą przyjęcia"));
+            EXPECT_EQ(f->LOperacjePoWykresleniu->text(), QStringLiteral("Operacje po dacie wykreślenia"));
+            const auto przyciski = [f] {
+                return std::array<bool, 4>{f->FrSTOperacjaB->BInsert->isEnabled(), f->FrSTOperacjaB->BUpdate->isEnabled(),
+                                           f->FrSTOperacjaB->BDel->isEnabled(), f->FrSTOperacjaB->BPlan->isEnabled()};
+            };
+            // Loaded written off: no new operation or plan (the list's load
+            // with rows gives its edit and delete back).
+            EXPECT_FALSE(f->FrSTOperacjaB->BInsert->isEnabled());
+            EXPECT_FALSE(f->FrSTOperacjaB->BPlan->isEnabled());
+            f->EStatus->setCurrentIndex(0);
+            EXPECT_TRUE(f->LOperacjePoWykresleniu->isHidden()) << "an active asset has no write-off";
+            EXPECT_EQ(przyciski(), (std::array<bool, 4>{true, true, true, true}));
+            f->EStatus->setCurrentIndex(2);
+            EXPECT_EQ(!f->LOperacjePoWykresleniu->isHidden(), c.po);
+            EXPECT_EQ(przyciski(), (std::array<bool, 4>{false, false, false, false}));
+            f->reject();
+        });
+        EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("14"), true);
+    }
+}
+
+// Leaving the basic page writes the acceptance's date and the operations
+// list shows it.
+TEST_P(AssetCardWindow, LeavingTheBasicPageShowsTheAcceptancesNewDateInTheList)
+{
+    srodekWydatkow(16, 1, QDate(1899, 12, 30));
+    RecordingPresenter presenter({IDNO});
+    QDate pokazana;
+    nastepnaKarta([&pokazana](TFSrodekTrwaly* f) {
+        f->PokazStrone(assets::StronaOperacje);
+        f->PokazStrone(assets::StronaPodstawowe);
+        f->EDataWprowadzenia->UstawDate({2023, 1, 12});
+        f->PokazStrone(assets::StronaOperacje);
+        BrowseModel* m = f->FrSTOperacjaB->DBGrid->Model();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->rowCount(), 1);
+        pokazana = m->index(0, m->ColumnIndex(QStringLiteral("data_operacji"))).data(BrowseModel::ValueRole).toDate();
+        f->reject();
+    });
+    EditRecord(*dm, 31, nullptr, &dm->EditCommand, true, QStringLiteral("16"), true);
+    EXPECT_EQ(pokazana, QDate(2023, 1, 12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, AssetCardWindow, ::testing::ValuesIn(engines()), engineName);

@@ -14,12 +14,14 @@ class Connection;
 // (field -> column of the view RV_D_PRZEGLADARKA), which pivots them.
 namespace qx::declarations {
 
-// Registered by a form module under its template's name (NAZWAWZORCA).
+// The mapping of a template's name (NAZWAWZORCA); the program registers one
+// for each form module it ships (registerDetailsProcedures).
 void ZarejestrujKolumnySzczegolow(const QString& nazwaWzorca, QMap<QString, QString> poleKolumna);
 QMap<QString, QString> KolumnySzczegolow(const QString& nazwaWzorca);
 
 // The rows of one declaration anew (the procedure RV_D_Transformuj that
-// the save runs). A value that is not an exact decimal is left out.
+// the save runs). A value that is not an amount as the formatter writes it
+// is left out.
 void TransformujDeklaracje(qx::db::Connection& c, int idDeklaracji);
 
 // The procedure RV_D_TransformAll (type, owner): every declaration of a

@@ -54,6 +54,11 @@ QByteArray TrescEDokumentu(qx::db::Connection& c, int id);
 void UsunEDokument(qx::db::Connection& c, int id);
 // Every e-document of the records of a table (ids bound one by one).
 void UsunEDokumentyObiektow(qx::db::Connection& c, const QString& tabela, const QList<int>& id);
+// Every e-document of the records of an object type (its registry table).
+void UsunEDokumentyTypu(qx::db::Connection& c, int typ, const QList<qint64>& id);
+// The e-documents go with their records: a before-delete step of every
+// type that has e-documents, and the firm's rows among the firm's data.
+void registerEDocumentDeletes();
 
 // Stores a file as an e-document of one record, on the data module's
 // editing connection, described "Import z " + the path; the kind -1 takes

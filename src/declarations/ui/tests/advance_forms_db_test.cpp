@@ -2,22 +2,26 @@
 // The owner's advance forms end to end, on each engine: March 2015, a 100 %
 // share, monthly. ZPIT-5L and ZPIT-5 computed in the forms window from the
 // book and the deduction registers, saved with the paper status, reopened
-// with their fields and messages, and printed to a PDF that holds the boxes.
+// with their fields and messages, printed to a PDF that holds the boxes,
+// and shown with their amounts in the income-tax details list.
 #include "app/registration_windows.h"
 #include "core/messages/recording_presenter.h"
 #include "core/ui/application_exception.h"
+#include "core/common/formatter.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "declarations/own_forms_engine.h"
 #include "declarations_ui/declaration_open.h"
 #include "declarations_ui/declaration_run.h"
 #include "declarations_ui/declarations_list_window.h"
+#include "declarations_ui/details_list.h"
 #include "declarations/declarations_list.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "framework/parameter_list.h"
 #include "declarations_ui/forms_window.h"
 #include "rights_fixture.h"
 #include "support/screenshots.h"
@@ -269,6 +273,53 @@ TEST_P(AdvanceForms, ASecondEditorOfADeclarationIsRefusedWithTheLockMessage)
         << komunikaty.messages()[0].text.toStdString();
     t2.rollback();
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("1 218"));
+// The details list of the owner's income tax shows a saved advance's
+// amounts, each box in its column, the form's text as the list's amount.
+TEST_P(AdvanceForms, TheDetailsListShowsASavedAdvancesAmounts)
+{
+    struct Przypadek {
+        int typ;
+        const char* forma;
+    } przypadki[] = {{9, "ZPIT-5L"}, {1, "ZPIT-5"}};
+    QList<int> zapisane;
+    for (const Przypadek& p : przypadki) {
+        int id = 0;
+        uruchom(p.typ, -1, -1, 6, id);
+        ASSERT_GT(id, 0) << p.forma;
+        zapisane << id;
+    }
+    TListaParametrow::Dodaj(QStringLiteral("TypDeklaracji"), 1);
+    TFDetaleDeklaracjiB okno;
+    okno.resize(1100, 600);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(QTest::qWaitFor([&okno] { return okno.DBGrid->Active(); }, 5000));
+    BrowseModel* m = okno.DBGrid->Model();
+    ASSERT_NE(m, nullptr);
+    const auto kwotaListy = [m](int id, const char* kolumna) -> QVariant {
+        const int k = m->ColumnIndex(QLatin1String(kolumna));
+        for (int w = 0; w < m->rowCount(); ++w)
+            if (m->index(w, 0).data(BrowseModel::ValueRole).toInt() == id)
+                return m->index(w, k).data(BrowseModel::ValueRole);
+        return {};
+    };
+    const std::pair<const char*, const char*> pola[] = {
+        {"Przychod", "Przychod"}, {"Koszty", "Koszty"}, {"Dochod", "Dochod"}, {"SkladkiSpoleczne", "ZusSpoleczne"},
+        {"Podstawa", "PodstawaOpodatkowania"}, {"Podatek", "PodatekNalezny"},
+        {"PodatekPoOdliczeniu", "SumaZaliczekNaleznych"}, {"ZaplaconeZaliczki", "SumaZaliczekWplaconych"},
+        {"KwotaDoZaplaty", "DoZaplaty"}};
+    for (int i = 0; i < zapisane.size(); ++i) {
+        SCOPED_TRACE(przypadki[i].forma);
+        for (const auto& [pole_, kolumna] : pola) {
+            const auto zapisana = ParsujKwote(pole(zapisane[i], pole_));
+            ASSERT_TRUE(zapisana.has_value()) << pole_;
+            EXPECT_EQ(kwotaListy(zapisane[i], kolumna).toLongLong(), zapisana->raw()) << kolumna;
+        }
+    }
+    // The linear advance of March 2015 as the form shows it.
+    EXPECT_EQ(kwotaListy(zapisane[0], "Dochod").toLongLong(), Currency::fromWhole(32500).raw());
+    EXPECT_EQ(kwotaListy(zapisane[0], "DoZaplaty").toLongLong(), Currency::fromWhole(1218).raw());
+    okno.close();
 }
 
 // The registers count up to the period's end: April's social contributions

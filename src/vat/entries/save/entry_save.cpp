@@ -137,8 +137,10 @@ void rozlicz(qx::db::Connection& c, const FormularzZapisuRejestru& m, int id, bo
 // The linked fixed asset takes the document's new net: an acceptance
 // (kind 1) or a modernisation (kind 2) its operation's value (the running
 // values are recomputed with the plan), an expense (kind 102) its amount
-// and the operations of its group the group's sum. Runs inside the save,
-// so a failed or cancelled save leaves the asset as it was.
+// and the operation it was moved into the group's sum. Group 0 is no
+// group: the acceptance, the instalments and every unmoved expense carry
+// it, so an unmoved expense changes its amount alone. Runs inside the
+// save, so a failed or cancelled save leaves the asset as it was.
 void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z)
 {
     const QVariant netto = kwota(z.Kwota);
@@ -155,12 +157,12 @@ void aktualizujSrodekTrwaly(qx::db::Connection& c, const ZmianaSrodkaTrwalego& z
                qx::db::Params(QVariantList{netto, operacja}));
         auto g = c.exec(QStringLiteral("SELECT COALESCE(ID_GRUPY_OPERACJI, 0) FROM RV_ST_WYDATEK WHERE ID = ?"),
                         qx::db::Params(QVariantList{operacja}));
-        if (!g.eof()) {
-            const int grupa = g.value(0).toInt();
-            c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = (SELECT SUM(KWOTA) FROM RV_ST_WYDATEK "
-                                  "WHERE ID_GRUPY_OPERACJI = ? AND ID_SRODKA = ?) WHERE ID_GRUPY_OPERACJI = ? AND ID_SRODKA = ?"),
-                   qx::db::Params(QVariantList{grupa, srodek, grupa, srodek}));
-        }
+        const int grupa = g.eof() ? 0 : g.value(0).toInt();
+        if (grupa == 0)
+            return;
+        c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = (SELECT SUM(KWOTA) FROM RV_ST_WYDATEK "
+                              "WHERE ID_GRUPY_OPERACJI = ? AND ID_SRODKA = ?) WHERE ID_GRUPY_OPERACJI = ? AND ID_SRODKA = ?"),
+               qx::db::Params(QVariantList{grupa, srodek, grupa, srodek}));
         break;
     }
     default:

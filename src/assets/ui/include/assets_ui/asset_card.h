@@ -123,6 +123,7 @@ public:
     QLineEdit* eDataWyksiegowania;
     TQXNumEdit* EPozostalo;
     TFrHistoriaDokumentu* FrHistoriaDokumentu1;
+    QLabel* lbOperacjePRZED;
     QLabel* LOperacjePoWykresleniu;
     QLabel* LWydatkiPoWykresleniu;
     QGroupBox* gbLimitAmortyzacji50kE;
@@ -222,6 +223,7 @@ protected:
     void ApplyChanges(TCommand& parametry) override;
     void PoZapisie() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void zbudujPodstawowe();
@@ -240,6 +242,8 @@ private:
     void podepnijSposobOdliczenia();
     void zmienSposobOdliczenia();
     void przygotujListy();
+    // The operations page's labels by the asset's operations outside its life.
+    void PokazOstrzezeniaOperacji();
     void generujPlan();
     void przekazDaneOperacji();
     void poZmianieOperacji(void (TFrBrowser::*operacja)());
@@ -270,6 +274,7 @@ private:
     Currency progWydatkow_;
     bool zaproponowano_ = false;
     bool odliczenieKwotowo_ = false;
+    bool historiaZapisana_ = false;
 };
 
 // What the register asks before it opens a card: the warning about an

@@ -134,6 +134,9 @@ QList<QDate> DatyOdpisowAmortyzacji(qx::db::Connection& c, const QList<int>& ids
 // read first). wTrakcie runs just before the commit (a test's hook). Any
 // error undoes all of it and reaches the caller.
 void UsunZapisyKsiegi(TDataM& dm, int idFirmy, const QList<int>& ids, const std::function<void()>& wTrakcie = {});
+// The same on the given connection, inside the caller's transaction (a
+// savepoint): what the book's delete hook runs.
+void UsunZapisyKsiegi(qx::db::Connection& c, int idFirmy, const QList<int>& ids);
 
 // ---- Summing ----
 

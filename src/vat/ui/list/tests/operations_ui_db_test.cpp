@@ -4,7 +4,8 @@
 // deleted, the moves through "&Operacje" both ways with the duplicate
 // number kept back and named, "Do &księgi" stopping without a business
 // event and otherwise opening the internal document with the month's
-// turnover, and the "Pokaż" views of an empty list.
+// turnover, the "Pokaż" views of an empty list, and a fixed asset's
+// entry edited with only its own operation following the new net.
 #include "app/registration_windows.h"
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
@@ -25,11 +26,13 @@
 #include "vat_ui/list/operations_ui.h"
 #include "vat_ui/list/register_list_window.h"
 #include "vat_ui/summing/summing_window.h"
+#include "vat_ui/vat_line_frame.h"
 #include "vehicles_ui/internal_document_form.h"
 
 #include <QAction>
 #include <array>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -350,6 +353,75 @@ TEST_P(VatListOperationsWindow, EditingAnAssetsEntryAsksFirst)
         if (odpowiedz == IDYES) {
             EXPECT_EQ(srodek, (std::array<int, 3>{1, 80, 70}));
         }
+    }
+}
+
+// A new net typed into the entry of an expense, saved with "Tak" to the
+// value question: the expense takes it, and only the modernisation it was
+// moved into takes its group's sum. An unmoved expense (group 0, like the
+// acceptance and the instalments) changes nothing else of the asset.
+TEST_P(VatListOperationsWindow, AnExpensesNewNetChangesOnlyItsOwnOperation)
+{
+    exec(QStringLiteral("insert into RV_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA) values (70, 3, 'Tokarka')"));
+    exec(QStringLiteral("insert into RV_ST_OPERACJA (ID, ID_SRODKA, RODZAJ, DATA_OPERACJI, WARTOSC_OPERACJI, ID_ZAPISU, "
+                        "ID_GRUPY_OPERACJI) values (80, 70, 1, ?, 600000000, 1, 0), (81, 70, 3, ?, -10000000, 0, 0), "
+                        "(82, 70, 3, ?, -10000000, 0, 0), (83, 70, 2, ?, 5000000, 0, 5)"),
+         {QDate(2024, 1, 10), QDate(2024, 2, 29), QDate(2024, 3, 31), QDate(2024, 3, 20)});
+    exec(QStringLiteral("insert into RV_ST_WYDATEK (ID, ID_SRODKA, ID_ZAPISU, DATA_WYDATKU, KWOTA, ID_GRUPY_OPERACJI) "
+                        "values (90, 70, 4, ?, 1234500, 0), (91, 70, 5, ?, 3000000, 5), (92, 70, 0, ?, 2000000, 5)"),
+         {QDate(2024, 3, 7), QDate(2024, 3, 8), QDate(2024, 3, 8)});
+    zapis(5, 3, "FV 5/2024", QDate(2024, 3, 8), 30000);
+    const auto wartosci = [this] {
+        QStringList l;
+        for (const char* sql : {"select ID, WARTOSC_OPERACJI from RV_ST_OPERACJA order by ID",
+                                "select ID, KWOTA from RV_ST_WYDATEK order by ID"}) {
+            auto r = db().connection(qx::db::LogicalConnection::Edit).exec(QString::fromLatin1(sql));
+            for (; !r.eof(); r.next())
+                l << QStringLiteral("%1:%2").arg(r.value(0).toInt()).arg(r.value(1).toLongLong());
+        }
+        return l.join(u' ');
+    };
+    struct Przypadek {
+        const char* opis;
+        int zapis;
+        const char* netto;
+        QString po;
+    } przypadki[] = {
+        {"an unmoved expense: its amount alone", 4, "2000",
+         "80:600000000 81:-10000000 82:-10000000 83:5000000 90:20000000 91:3000000 92:2000000"},
+        {"a moved expense: its amount and its modernisation", 5, "500",
+         "80:600000000 81:-10000000 82:-10000000 83:7000000 90:20000000 91:5000000 92:2000000"},
+    };
+    // A booked entry is saved with the direct-operations right.
+    AktualnyUzytkownik.OperacjeBezposrednie = true;
+    vat_ui::TFZapisRejestrB* o = otworz(10);
+    ASSERT_NE(o, nullptr);
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        o->DBGrid->RefreshIt();
+        ASSERT_TRUE(QTest::qWaitFor([o] { return o->DBGrid->Active(); }, 5000));
+        ASSERT_TRUE(o->DBGrid->LocateId(c.zapis));
+        bool zostala = true;
+        gdyOtwarte<vat_ui::TFZapisRejestr>([&](vat_ui::TFZapisRejestr* f) {
+            const int stawka = f->CStawkaVAT->findText(QStringLiteral("23 %"));
+            f->CStawkaVAT->setCurrentIndex(stawka);
+            emit f->CStawkaVAT->activated(stawka);
+            QLineEdit* e = f->FrMainLiniaVAT->ENetto;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(c.netto));
+            f->BOK->click();
+            zostala = f->isVisible();
+            if (zostala)
+                f->QDialog::done(QDialog::Rejected);
+        });
+        RecordingPresenter prezenter({IDYES, IDYES});
+        o->BUpdate->click();
+        EXPECT_FALSE(zostala);
+        const QStringList t = tekstyKomunikatow(prezenter);
+        ASSERT_EQ(t.size(), 2) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t[1].contains(QStringLiteral("Tokarka"))) << t[1].toStdString();
+        EXPECT_EQ(wartosci(), c.po);
     }
 }
 

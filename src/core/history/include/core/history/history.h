@@ -30,6 +30,11 @@ public:
 void DodajHistorie(TDataM& dm, int typObiektu, int rodzaj, int idDokumentu, const QString& nrDokumentu,
                    int idWlasciciela, int zapisDoBufora, const QString& nazwaWlasciciela,
                    const IFormatkaHistorii* formatka);
+// The same entry on the given connection, inside its open transaction (a
+// form working on a wizard's connection, a service's delete).
+void DodajHistorie(qx::db::Connection& c, int typObiektu, int rodzaj, int idDokumentu, const QString& nrDokumentu,
+                   int idWlasciciela, int zapisDoBufora, const QString& nazwaWlasciciela,
+                   const IFormatkaHistorii* formatka);
 
 // The shared progress window (TFProgress) as the purge drives it.
 class IPostepUsuwania {
