@@ -16,7 +16,7 @@ namespace qx::book {
 
 struct TUslugiUsuwaniaZapisow {
     THak<void(qx::db::Connection& c, int idFirmy, const QList<int>& ids)> UsunZapisy{
-        "UslugiUsuwaniaZapisow.UsunZapisy"};
+        "UslugiUsuwaniaZapisow.UsunZapisy", "book_browse"};
 };
 TUslugiUsuwaniaZapisow& UslugiUsuwaniaZapisow();
 
