@@ -84,7 +84,7 @@ protected:
                                           ParsujKwote(f->DBGrid->item(r, 1)->text()).value_or(Currency()), 0});
             naglowek = f->EOpis1->text();
             zrodlo = f->CZrodlo->currentData().toInt();
-            zdarzenie = f->CZdarzenie->currentData().toInt();
+            zdarzenie = KontekstNowegoDW.IdZdarzenia;
             opisPozycji = f->BOpisPozycji->isChecked();
             ksieguj = f->CKsieguj->isChecked();
             tytul = f->windowTitle();
