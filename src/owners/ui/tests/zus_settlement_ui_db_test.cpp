@@ -79,9 +79,18 @@ protected:
             widziany = f;
             ++otwarcia;
             linie.clear();
+            // The grid lists the items by their text; its last column gives
+            // the order in which the settlement wrote them.
+            QList<std::pair<qlonglong, TPozycjeOpis>> wiersze;
+            const int kolejnosc = f->DBGrid->columnCount() - 1;
             for (int r = 0; r < f->DBGrid->rowCount(); ++r)
-                linie.append(TPozycjeOpis{f->DBGrid->item(r, 0)->text(),
-                                          ParsujKwote(f->DBGrid->item(r, 1)->text()).value_or(Currency()), 0});
+                wiersze.append({f->DBGrid->item(r, kolejnosc)->text().toLongLong(),
+                                TPozycjeOpis{f->DBGrid->item(r, 0)->text(),
+                                             ParsujKwote(f->DBGrid->item(r, 1)->text()).value_or(Currency()), 0}});
+            std::stable_sort(wiersze.begin(), wiersze.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& w : wiersze)
+                linie.append(w.second);
             naglowek = f->EOpis1->text();
             zrodlo = f->CZrodlo->currentData().toInt();
             zdarzenie = KontekstNowegoDW.IdZdarzenia;
