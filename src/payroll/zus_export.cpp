@@ -115,7 +115,7 @@ QString EksportujZgloszenieZUS(qx::db::Connection& c, int idPlatnika, const QDat
     x.writeAttribute(QStringLiteral("wersja_schematu"), QStringLiteral("1"));
     x.writeStartElement(QStringLiteral("naglowek.KEDU"));
     x.writeStartElement(QStringLiteral("program"));
-    x.writeTextElement(QStringLiteral("producent"), ProgramTitle);
+    x.writeTextElement(QStringLiteral("producent"), NazwaProgramu);
     x.writeTextElement(QStringLiteral("symbol"), KodProgramu);
     x.writeTextElement(QStringLiteral("wersja"), ProgramVersion);
     x.writeEndElement();

@@ -41,7 +41,7 @@ const char* const Wzorzec =
     "<KEDU wersja_schematu=\"1\">\n"
     "    <naglowek.KEDU>\n"
     "        <program>\n"
-    "            <producent>QX-PeLtO dla Windows</producent>\n"
+    "            <producent>QX-PeLtO</producent>\n"
     "            <symbol>19</symbol>\n"
     "            <wersja>8.00.0</wersja>\n"
     "        </program>\n"

@@ -120,7 +120,7 @@ TFAbout::TFAbout(QWidget* owner) : QDialog(owner)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    auto* image1 = new QLabel(ProgramTitle, this);
+    auto* image1 = new QLabel(NazwaProgramu, this);
     image1->setFixedHeight(58);
     image1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     image1->setStyleSheet(QStringLiteral(
