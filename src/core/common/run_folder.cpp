@@ -15,8 +15,8 @@ namespace qx {
 
 namespace {
 
-const QString kBlokada = QStringLiteral("blokada");
-const QString kNotatki = QStringLiteral("porzucone");
+const QString kBlokada = QStringLiteral(".blokada");
+const QString kNotatki = QStringLiteral(".porzucone");
 const QString kNowa = QStringLiteral(".nowa");
 
 QString nadrzedny(const QString& katalog)
@@ -25,7 +25,7 @@ QString nadrzedny(const QString& katalog)
 }
 
 // The lock is taken on a file of another name and only then renamed to
-// "blokada": a sweep never finds the lock file before it is held.
+// ".blokada": a sweep never finds the lock file before it is held.
 int zalozBlokade(const QString& folder)
 {
     const QByteArray nowa = QFile::encodeName(folder + u'/' + kBlokada + kNowa);

@@ -60,8 +60,8 @@ TEST(RunFolderTest, AFolderOfAKilledRunGoesWithTheFilesItNamed)
     plik(archiwa + QStringLiteral("/.a.zip.87654321.tmp"));
     przebiegZabity(tmp, archiwa + QStringLiteral("/.a.zip.12345678.tmp"));
     ASSERT_EQ(wpisy(tmp).size(), 1);
-    EXPECT_EQ(wpisy(tmp + u'/' + wpisy(tmp)[0]), (QStringList{QStringLiteral("blokada"), QStringLiteral("dane-1"),
-                                                               QStringLiteral("porzucone")}));
+    EXPECT_EQ(wpisy(tmp + u'/' + wpisy(tmp)[0]), (QStringList{QStringLiteral(".blokada"), QStringLiteral(".porzucone"),
+                                                               QStringLiteral("dane-1")}));
 
     EXPECT_EQ(UsunPorzuconeFolderyTymczasowe(tmp), 1);
     EXPECT_TRUE(wpisy(tmp).isEmpty()) << wpisy(tmp).join(u' ').toStdString();

@@ -3,7 +3,7 @@
 // The private temporary folder of one run of the program:
 // <temp>/qxpelto-XXXXXX, readable by its user alone, removed when the run
 // ends normally. A run killed or crashed cannot remove it, so the folder
-// holds a lock ("blokada", flock) for the run's life and a later start
+// holds a lock (".blokada", flock) for the run's life and a later start
 // removes every folder whose lock nobody holds any more, together with the
 // files outside it that its run named for that case (temporary files in
 // folders of the user's choice).
