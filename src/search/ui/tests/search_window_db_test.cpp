@@ -67,6 +67,45 @@ protected:
     }
 };
 
+// A kind whose rows the database refuses: the rebuild reports its error and
+// the waiting panel goes, the kind shown as not done.
+TEST_P(SearchWindow, AFailingKindTakesTheWaitingPanelAwayAndSaysWhy)
+{
+    if (GetParam() == qx::db::Engine::SQLite) {
+        exec(QStringLiteral("create trigger qx_test_odmowa before insert on RV_HISTORIA_2 when NEW.IDTypu = 8 "
+                            "begin select raise(abort, 'odmowa zapisu'); end"));
+    } else {
+        exec(QStringLiteral("create function qx_test_odmowa() returns trigger language plpgsql as "
+                            "'begin if NEW.IDTypu = 8 then raise exception ''odmowa zapisu''; end if; return NEW; end'"));
+        exec(QStringLiteral("create trigger qx_test_odmowa before insert on RV_HISTORIA_2 for each row "
+                            "execute function qx_test_odmowa()"));
+    }
+    TFAktualizacjaBazyWyszukiwania dialog;
+    dialog.show();
+    auto& ksiega = dialog.Wiersze[0];
+    ASSERT_EQ(ksiega.IDTypu, 8);
+    ksiega.Rodzaj->click();
+    // The panel shows while the indexes come back, then goes.
+    struct Pokazania : QObject {
+        int ile = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            ile += e->type() == QEvent::Show;
+            return false;
+        }
+    } pokazania;
+    dialog.PanelIndeksow->installEventFilter(&pokazania);
+    RecordingPresenter komunikaty;
+    dialog.BUruchom->click();
+    EXPECT_EQ(pokazania.ile, 1);
+    EXPECT_FALSE(dialog.PanelIndeksow->isVisible());
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("odmowa zapisu")))
+        << komunikaty.messages()[0].text.toStdString();
+    EXPECT_NE(komunikaty.messages()[0].text, QStringLiteral("Aktualizacja zakończona"));
+    EXPECT_EQ(ksiega.Status->text(), QStringLiteral("tworzenie nowych wpisów"));
+}
+
 TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
 {
     exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (601, 'Kowalska')"));
