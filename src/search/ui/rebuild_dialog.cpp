@@ -124,7 +124,6 @@ void TFAktualizacjaBazyWyszukiwania::BUruchomClick()
             odmaluj(PanelIndeksow);
         }
     });
-    PanelIndeksow->hide();
     PokazKomunikat(QStringLiteral("Aktualizacja zakończona"), QStringLiteral("Komunikat"), MB_OK | MB_ICONINFORMATION);
 }
 
