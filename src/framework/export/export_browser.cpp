@@ -266,6 +266,19 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         throw std::logic_error("Lista nie ma zbioru danych do eksportu");
 
     PlikEksportu out(fileName, format == 1 ? Cp1250Unmapped::XmlReference : Cp1250Unmapped::Question);
+    // A refused row, a failed write or a stop leaves no file behind (the
+    // writer may still hold it: the name goes, the writer ends with out);
+    // only a plain file goes, never a device or a link named for the export.
+    struct Usun {
+        const QString& nazwa;
+        bool gotowe = false;
+        ~Usun()
+        {
+            struct stat st {};
+            if (!gotowe && ::lstat(QFile::encodeName(nazwa).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                QFile::remove(nazwa);
+        }
+    } usun{fileName};
 
     SeparatoryCsv separatory;
     if (format == 0) {
@@ -292,19 +305,6 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         pending.clear();
     };
     int wierszy = 0;
-    // A refused row, a failed write or a stop leaves no file behind (the
-    // writer may still hold it: the name goes, the writer ends with out);
-    // only a plain file goes, never a device or a link named for the export.
-    struct Usun {
-        const QString& nazwa;
-        bool gotowe = false;
-        ~Usun()
-        {
-            struct stat st {};
-            if (!gotowe && ::lstat(QFile::encodeName(nazwa).constData(), &st) == 0 && S_ISREG(st.st_mode))
-                QFile::remove(nazwa);
-        }
-    } usun{fileName};
     const bool whole = StreamRows(
         source->ReadingConnection(), source->GetSQL(true), source->Params(),
         [&](const QVariantList& values) {
