@@ -63,7 +63,7 @@ TPlatnikDokumentu WczytajPlatnika(Connection& c, const QString& typ, int id, con
     }
     if (typ != u"P" && typ != u"W")
         return p;
-    Result r = c.exec(typ == u"P" ? QStringLiteral("select NAZWISKO, IMIE_1, '' from PRACOWNIK where ID_PRACOWNIKA = :id")
+    Result r = c.exec(typ == u"P" ? QStringLiteral("select NAZWISKO, IMIE_1, IMIE_2 from PRACOWNIK where ID_PRACOWNIKA = :id")
                                   : QStringLiteral("select NAZWISKO, IMIE_1, IMIE_2 from RV_UDZIALOWIEC where ID = :id"),
                       a);
     if (r.eof())

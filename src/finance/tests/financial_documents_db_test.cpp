@@ -339,6 +339,11 @@ TEST_P(FinancialDocumentsDbTest, TheDefaultTaxOfficeByTheModeWordAndTheFirmsSeat
     EXPECT_TRUE(w.Znaleziony);
     EXPECT_EQ(w.Nazwa, QStringLiteral("Nowak Jan Maria"));
     EXPECT_FALSE(WczytajPlatnika(edit(), QStringLiteral("K"), 99, dzien).Znaleziony);
+    // An employee by the surname and both first names, the second when given.
+    exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, IMIE_2) "
+                        "values (9, 3, 'Kowal', 'Anna', 'Zofia'), (10, 3, 'Lis', 'Ewa', NULL)"));
+    EXPECT_EQ(WczytajPlatnika(edit(), QStringLiteral("P"), 9, dzien).Nazwa, QStringLiteral("Kowal Anna Zofia"));
+    EXPECT_EQ(WczytajPlatnika(edit(), QStringLiteral("P"), 10, dzien).Nazwa, QStringLiteral("Lis Ewa"));
 }
 
 TEST_P(FinancialDocumentsDbTest, TwoSessionsSettlingOneEntryNeverOverSettle)
