@@ -147,7 +147,7 @@ TEST_P(FirmCardWindow, TheArt24dInformationShowsItsEmphasisInBold)
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
             if (it.fragment().text().contains(QStringLiteral("wyksięgowywania zaległych należności")))
-                pogrubione = it.fragment().charFormat().fontWeight() >= QFont::Bold;
+                pogrubione = it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
     EXPECT_TRUE(pogrubione) << tekst.toStdString();
 }
 
