@@ -176,7 +176,7 @@ TFRemanent::TFRemanent(QWidget* owner) : TFFormatkaEdit(owner)
     ENumer->setMaxLength(20);
     EData = new QDateEdit(remanent);
     EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EData->setDisplayFormat(FormatPolaDaty);
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), remanent);
     auto* data = new QHBoxLayout;
     data->addWidget(EData);

@@ -37,6 +37,10 @@ bool TekstKwotyWGranicy(QStringView text);
 // ("''" gives one apostrophe). An invalid date gives an empty text.
 QString FormatujDate(const QDate& date, QStringView pattern = u"yyyy-MM-dd");
 
+// How a date box shows a date: the Polish locale's short date, one format
+// for every window.
+inline const QString FormatPolaDaty = QStringLiteral("dd.MM.yyyy");
+
 // "marzec 2013".
 QString MiesiacRok(int year, int month);
 QString MiesiacRok(const QDate& date);
