@@ -26,7 +26,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/forms/formatka.h"
 #include "framework/object_type_registry.h"
-#include "platform/login/user_accounts.h"
+#include "core/login/user_accounts.h"
 #include "reports/help.h"
 #include "session_start_fixture.h"
 #include "shell/info/ui/url_opener.h"
