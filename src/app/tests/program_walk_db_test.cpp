@@ -29,7 +29,7 @@
 #include "core/login/user_accounts.h"
 #include "reports/help.h"
 #include "session_start_fixture.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/main_window.h"
 #include "shell/menu/menu_items.h"
 #include "shell/ribbon/ribbon_menu.h"

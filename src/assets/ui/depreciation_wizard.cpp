@@ -23,7 +23,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
 
 #include <QGridLayout>

@@ -16,7 +16,7 @@
 #include "core/settings/user_files.h"
 #include "framework/browser/record_services.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "shell/context/declarations_2008.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "shell/finder/szukanie_menu.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/main_window.h"
 #include "shell/maintenance/maintenance.h"
 #include "shell/menu/menu_commands.h"

@@ -6,7 +6,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"

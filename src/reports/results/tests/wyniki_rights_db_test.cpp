@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window's buttons follow the user's rights for one show.
 #include "core/messages/recording_presenter.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "rights_fixture.h"
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
-#include "framework/results/printer_choice.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/printer_choice.h"
+#include "reports/results/wyniki.h"
 #include "reports/mail.h"
 #include "reports/temp_files.h"
 
@@ -29,7 +29,7 @@
 namespace qx {
 namespace {
 
-QString pdfText(const QString& file)
+QString tekstPdfWynikow(const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -37,7 +37,7 @@ QString pdfText(const QString& file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QByteArray readAll(const QString& file)
+QByteArray zawartoscPliku(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -51,7 +51,7 @@ protected:
         okno = std::make_unique<TFWyniki>();
         previousMail = SetMailClient([this](const MailMessage& m) {
             mails.append(m);
-            attachmentBytes = readAll(m.attachment);
+            attachmentBytes = zawartoscPliku(m.attachment);
             return mailResult;
         });
         previousPrinter = SetPrinterChooser([this](QPrinter& p, QWidget*) {
@@ -141,13 +141,13 @@ TEST_F(WynikiTest, SaveWritesRtfOrPlainTextByTheChosenName)
     };
     okno->BSave->click();
     EXPECT_EQ(proposed, QStringLiteral("Zestawienie.rtf"));
-    const QByteArray rtf = readAll(chosen);
+    const QByteArray rtf = zawartoscPliku(chosen);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.left(40).toStdString();
     EXPECT_TRUE(rtf.contains("\\u380?"));
 
     chosen = folder.filePath(QStringLiteral("wynik.rtfx"));
     okno->BSave->click();
-    EXPECT_EQ(QString::fromUtf8(readAll(chosen)), QStringLiteral("Pozycja 1  zażółć\nPozycja 2\n"));
+    EXPECT_EQ(QString::fromUtf8(zawartoscPliku(chosen)), QStringLiteral("Pozycja 1  zażółć\nPozycja 2\n"));
 
     // A cancelled save box writes nothing.
     chosen.clear();
@@ -210,7 +210,7 @@ TEST_F(WynikiTest, PrintPutsTheTextOnThePrinterInLandscapeWhenAskedAndClearsTheR
     okno->BDrukuj->click();
     EXPECT_EQ(okno->OrientacjaWydruku, 0);
     const QString pdf = folder.filePath(QStringLiteral("wydruk.pdf"));
-    const QString text = pdfText(pdf);
+    const QString text = tekstPdfWynikow(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Wiersz 1 kwota 3,00 zł")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wiersz 150 kwota 450,00 zł")));
     EXPECT_GE(text.count(u'\f'), 2) << "the text runs over several pages";

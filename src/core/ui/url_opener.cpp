@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/results/printer_choice.h"
+#include "reports/results/printer_choice.h"
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrintDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "core/messages/messages.h"
 #include "core/rights/main_window_services.h"
 #include "core/rights/rights.h"
@@ -7,8 +7,8 @@
 #include "core/settings/ini_options.h"
 #include "core/settings/user_files.h"
 #include "core/ui/application_exception.h"
-#include "framework/results/printer_choice.h"
-#include "framework/results/rtf_writer.h"
+#include "reports/results/printer_choice.h"
+#include "reports/results/rtf_writer.h"
 #include "reports/mail.h"
 #include "reports/temp_files.h"
 

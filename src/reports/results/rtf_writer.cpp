@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/results/rtf_writer.h"
+#include "reports/results/rtf_writer.h"
 #include <QColor>
 #include <QStringList>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // The RTF of the results text: read back by a small reader of our own, so
 // the text, the Polish letters and the styles are checked as a reader sees
 // them.
-#include "framework/results/rtf_writer.h"
+#include "reports/results/rtf_writer.h"
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
