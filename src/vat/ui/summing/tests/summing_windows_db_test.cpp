@@ -34,6 +34,14 @@ using P = QPair<QString, qint64>;
 using qx::vat_ui::TFSumowanieZapisow;
 using qx::vat_ui::TFZapisKasowyB;
 
+// The document search's frame in the list, which its windows' registration
+// puts there through the hook.
+template <class Okno>
+qx::search_ui::TFrWlasciwosciObiektu& ramkaWyszukiwania(const Okno& okno)
+{
+    return dynamic_cast<qx::search_ui::TFrWlasciwosciObiektu&>(*okno->FrWlasciwosciObiektu);
+}
+
 class SummingWindows : public SummingDbT<qx::test::WindowDataModuleTest> {
 protected:
     void SetUp() override
@@ -273,7 +281,7 @@ TEST_P(SummingWindows, CurrentPeriodListShowsTheGeneratedRows)
         const QString glowna = QStringLiteral("ZAPIS PIERWOTNY [%1]").arg(wpis);
         const QString korekta = QStringLiteral("ZAPIS KORYGUJĄCY [%1]").arg(wpis);
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            QTreeWidget* d = l.FrWlasciwosciObiektu->Drzewo;
+            QTreeWidget* d = ramkaWyszukiwania(&l).Drzewo;
             return d->topLevelItemCount() > 0 && (d->topLevelItem(0)->text(0) == glowna
                                                   || d->topLevelItem(0)->text(0).startsWith(korekta));
         }, 3000)) << "row " << r;
