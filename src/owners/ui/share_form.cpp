@@ -98,13 +98,13 @@ void TFUdzial::PrepareForm(bool)
         CUdzialowiec->setCurrentIndex(
             std::max(0, CUdzialowiec->findData(Rekord->FieldByName(QStringLiteral("ID_UDZIALOWCA")).AsInteger())));
         const auto p = Currency::parse(Rekord->FieldByName(QStringLiteral("PROCENT")).AsString());
-        EProcent->setText(owners::TekstProcentu(p ? *p : Currency()));
+        EProcent->setText(TekstProcentu(p ? *p : Currency()));
     } else {
         setWindowTitle(QStringLiteral("Dodawanie nowego udziału"));
         idRemanentu_ = PobierzParametr(QStringLiteral("IdRemanentu")).toInt();
         CUdzialowiec->setCurrentIndex(0);
         EProcent->setText(
-            owners::TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
+            TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
     }
     LName->setText(AktualnaFirma.NazwaPelna);
     CUdzialowiec->setFocus();

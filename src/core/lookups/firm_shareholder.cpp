@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/connection.h"
 
-namespace qx::owners {
+namespace qx {
 
 int PobierzUdzialowcaFirmy(qx::db::Connection& c, int idFirmy, const QDate& dzien)
 {
@@ -15,4 +15,4 @@ int PobierzUdzialowcaFirmy(qx::db::Connection& c, int idFirmy, const QDate& dzie
     return r.eof() ? 0 : r.value(0).toInt();
 }
 
-} // namespace qx::owners
+} // namespace qx
