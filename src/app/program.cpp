@@ -6,8 +6,8 @@
 #include "dictionaries_ui/typical_addresses.h"
 #include "core/common/folders.h"
 #include "core/common/run_folder.h"
-#include "platform/login/dialog_login_provider.h"
-#include "platform/login/login_provider.h"
+#include "core/login/dialog_login_provider.h"
+#include "core/login/login_provider.h"
 #include "shell/main_window.h"
 #include "shell/notices/news_library.h"
 

@@ -2,7 +2,7 @@
 #include "finance/payees.h"
 #include "core/lookups/addresses.h"
 #include "core/data/dataset.h"
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/connection.h"
 
 namespace qx::finance {
@@ -117,7 +117,7 @@ TUrzadDomyslny DomyslnyUrzad(Connection& c, const QString& trybWyboru, int idFir
                              int idUdzialowca, const QDate& dzien)
 {
     if (trybWyboru == u"PIT4" && osobaFizyczna)
-        return urzadUdzialowca(c, qx::owners::PobierzUdzialowcaFirmy(c, idFirmy, dzien), dzien);
+        return urzadUdzialowca(c, qx::PobierzUdzialowcaFirmy(c, idFirmy, dzien), dzien);
     if (trybWyboru == u"PIT" || trybWyboru == u"PIT28")
         return urzadUdzialowca(c, idUdzialowca, dzien);
     return urzad(c,

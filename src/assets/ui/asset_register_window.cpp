@@ -3,7 +3,7 @@
 #include "assets_ui/asset_card.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "assets_ui/acceptance_wizard.h"
 #include "assets_ui/depreciation_totals_window.h"
 #include "book_ui/art24d_ops/operations_frame.h"
@@ -457,7 +457,7 @@ void TFSrodekTrwalyB::BOperacjeClick()
     const bool dostepne = status == assets::StatusAktywny && rodzaj != assets::RodzajWartoscNiematerialna;
     mModernizacja->setEnabled(dostepne);
     mWykreslenie->setEnabled(dostepne);
-    mAmortyzacja->setEnabled(assets::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, assets::PoczatekMiesiaca(AktualnyMiesiac)));
+    mAmortyzacja->setEnabled(book::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, assets::PoczatekMiesiaca(AktualnyMiesiac)));
     mCofniecieAmortyzacji->setEnabled(CzyMoznaCofnacAmortyzacje());
     mModernizacja->setText(QStringLiteral("&Modernizacja  : ") + nazwa);
     mWykreslenie->setText(QStringLiteral("&Wykreślenie   : ") + nazwa);

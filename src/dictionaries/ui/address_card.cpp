@@ -19,7 +19,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

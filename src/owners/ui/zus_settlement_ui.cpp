@@ -12,7 +12,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "payroll/zus_rates.h"
 #include "platform/db/connection.h"
 #include "shell/menu/menu_commands.h"

@@ -22,7 +22,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "asset_window_fixture.h"
 #include "register_window_fixture.h"

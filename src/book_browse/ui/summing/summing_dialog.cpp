@@ -11,7 +11,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
 #include "shell/context/working_period.h"
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "reports/help.h"
 #include "shell/info/program_release.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/info/web_links.h"
 #include <QGridLayout>
 #include <QHBoxLayout>

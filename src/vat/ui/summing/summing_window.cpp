@@ -9,7 +9,7 @@
 #include "core/ui/application_exception.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 #include "vat/summing/summing_period.h"

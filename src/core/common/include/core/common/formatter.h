@@ -22,6 +22,9 @@ void UstawSeparatorTysiecy(QChar separator);
 // 0-10 for double), rounded half away from zero. Zero never shows a sign.
 QString FormatujKwote(Currency value, int decimals = 2);
 QString FormatujLiczbe(double value, int decimals);
+// A percent as a plain number with "." and without trailing zeros
+// ("33.3333", "50", "0"): the owners' shares.
+QString TekstProcentu(Currency procent);
 
 // Typed numbers back: blanks and the current thousands separator are dropped,
 // the current decimal separator (and also "," or ".") is the decimal point.
