@@ -277,7 +277,7 @@ TEST_P(DepreciationRun, TheReversalDeletesTheEntriesThroughTheBooksDelete)
                         " VALUES (90, 'x', ?, 601), (90, 'y', ?, 0)"),
          {kwota("30"), kwota("20")});
     historiaKsiegi(1);
-    CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
+    book::CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
     historiaKsiegi(0);
     EXPECT_EQ(rodzajeMiesiaca(a, marzec), QStringLiteral("4/0/0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (601, 602)")), 0);
