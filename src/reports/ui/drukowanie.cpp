@@ -366,13 +366,10 @@ bool TFDrukowanie::formatPdf() const
 }
 
 // A standard (graphic) report goes to a file or a mail only as PDF; the text
-// format is the flexible report's. A report with no choice of kind (the
-// group hidden) keeps the format chosen.
+// format is the flexible report's.
 bool TFDrukowanie::plikPdf() const
 {
-    if (GBRodzaj->isHidden())
-        return formatPdf();
-    return !RBElastyczny->isChecked() || formatPdf();
+    return !(RBElastyczny->isChecked() && !GBRodzaj->isHidden()) || formatPdf();
 }
 
 void TFDrukowanie::UstawTrybDialogu(int tryb)
@@ -383,7 +380,7 @@ void TFDrukowanie::UstawTrybDialogu(int tryb)
     if (tryb == 2)
         RBElastyczny->setChecked(true);
     BEmail->setEnabled(true);
-    CBFormat->setEnabled(GBRodzaj->isHidden() || RBElastyczny->isChecked());
+    CBFormat->setEnabled(!GBRodzaj->isHidden() && RBElastyczny->isChecked());
 }
 
 void TFDrukowanie::zmienRodzaj()
@@ -399,7 +396,7 @@ void TFDrukowanie::zmienRodzaj()
         w->setEnabled(elastyczny);
     BDoPliku->setEnabled(true);
     BEmail->setEnabled(true);
-    CBFormat->setEnabled(elastyczny || GBRodzaj->isHidden());
+    CBFormat->setEnabled(elastyczny && !GBRodzaj->isHidden());
     if (elastyczny) {
         EIloscKopii->setValue(1);
         if (isVisible())
