@@ -369,6 +369,8 @@ bool TFDrukowanie::formatPdf() const
 // format is the flexible report's.
 bool TFDrukowanie::plikPdf() const
 {
+    if (GBRodzaj->isHidden() && DokumentTekstowy)
+        return formatPdf();
     return !(RBElastyczny->isChecked() && !GBRodzaj->isHidden()) || formatPdf();
 }
 
@@ -380,7 +382,7 @@ void TFDrukowanie::UstawTrybDialogu(int tryb)
     if (tryb == 2)
         RBElastyczny->setChecked(true);
     BEmail->setEnabled(true);
-    CBFormat->setEnabled(!GBRodzaj->isHidden() && RBElastyczny->isChecked());
+    CBFormat->setEnabled((!GBRodzaj->isHidden() && RBElastyczny->isChecked()) || (GBRodzaj->isHidden() && DokumentTekstowy));
 }
 
 void TFDrukowanie::zmienRodzaj()
@@ -396,7 +398,7 @@ void TFDrukowanie::zmienRodzaj()
         w->setEnabled(elastyczny);
     BDoPliku->setEnabled(true);
     BEmail->setEnabled(true);
-    CBFormat->setEnabled(elastyczny && !GBRodzaj->isHidden());
+    CBFormat->setEnabled((elastyczny && !GBRodzaj->isHidden()) || (GBRodzaj->isHidden() && DokumentTekstowy));
     if (elastyczny) {
         EIloscKopii->setValue(1);
         if (isVisible())

@@ -90,6 +90,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
 {
     const ReportDefinition* raport = Reports().find(reportName);
     TFDrukowanie& dialog = Drukowanie();
+    dialog.DokumentTekstowy = raport && raport->plainTextDocument;
     dialog.UstawTrybDialogu(raport && raport->hasText() ? 1 : 0);
     if (!raport || (!raport->hasDocument() && !raport->ownDialog)) {
         raportNiedostepny(reportName);
@@ -148,6 +149,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
 void PrintBrowser(TQXDBGrid* grid, const QString& title)
 {
     TFDrukowanie& dialog = Drukowanie();
+    dialog.DokumentTekstowy = false;
     dialog.UstawTrybDialogu(2);
     dialog.NazwaRaportu = title;
     dialog.NazwaPliku.clear();

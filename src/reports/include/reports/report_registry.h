@@ -48,6 +48,9 @@ struct ReportDefinition {
     std::function<void(const QVariant& data)> chart;
     std::function<LinieSzerokie(int variant, const QVariantList& parameters, const QVariantList& settings)> lines;
     QList<ReportColumn> columns;
+    // The document is a plain-text table (no layout of its own): the print
+    // dialog may also write it to a file as text.
+    bool plainTextDocument = false;
     // The flexible kind is offered.
     bool hasText() const { return bool(text) || bool(lines); }
     bool hasDocument() const { return bool(document) || bool(documentWithSettings); }

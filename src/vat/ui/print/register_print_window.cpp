@@ -59,6 +59,7 @@ void ZarejestrujRaportyRejestrow()
     for (const QString& nazwa : nazwy) {
         ReportDefinition r;
         r.name = nazwa;
+        r.plainTextDocument = true;
         r.document = [nazwa](QTextDocument& d, int, const QVariantList& p) {
             tekstDokumentu(d, qx::vat::RaportRejestruVAT(polaczenieRaportu(), nazwa, p));
         };
@@ -67,6 +68,7 @@ void ZarejestrujRaportyRejestrow()
     for (const bool kk : {false, true}) {
         ReportDefinition r;
         r.name = kk ? QStringLiteral("ListaTransakcjiVATKK") : QStringLiteral("ListaTransakcjiVAT");
+        r.plainTextDocument = true;
         r.document = [kk](QTextDocument& d, int, const QVariantList& p) {
             tekstDokumentu(d, qx::vat::RaportListyTransakcji(polaczenieRaportu(), p, kk));
         };

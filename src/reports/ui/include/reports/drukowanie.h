@@ -41,6 +41,9 @@ public:
     int TrybWydruku = TrybDruk;
     bool DrukBezposredni = true;
     bool WyslijEmail = false;
+    // The report's document is a plain-text table: to a file it may also go
+    // as text. Set before UstawTrybDialogu.
+    bool DokumentTekstowy = false;
     // The flexible kind was chosen when the dialog last closed with OK.
     bool WydrukTekstowy = false;
     QString PlikTymczasowy;
