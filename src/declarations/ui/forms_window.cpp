@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -181,27 +182,38 @@ void ObliczPozaWatkiemOkna(SilnikFormularzy& silnik)
     DataM->TempDir();   // made here: the XML check there only reads it
     struct Stan {
         bool koniec = false;
-        bool bezSesji = false;
+        std::atomic<bool> policzone{false};
         std::exception_ptr blad;
     };
     auto stan = std::make_shared<Stan>();
     QEventLoop petla;
-    QPointer<QEventLoop> doKonca(&petla);
-    tlo->post([&silnik, stan, doKonca](qx::db::Connection* c) {
-        if (!c) {
-            stan->bezSesji = true;
-        } else {
-            try {
-                silnik.Oblicz(*c);
-            } catch (...) {
-                stan->blad = std::current_exception();
-            }
+    // Goes with the job, run or dropped (a reader stopped before it ran):
+    // either way the wait ends.
+    struct Koniec {
+        Koniec(std::shared_ptr<Stan> s, QEventLoop* p) : stan(std::move(s)), petla(p) {}
+        Koniec(const Koniec&) = delete;
+        Koniec& operator=(const Koniec&) = delete;
+        ~Koniec()
+        {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [stan = stan, petla = petla] {
+                stan->koniec = true;
+                if (petla)
+                    petla->quit();
+            }, Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [stan, doKonca] {
-            stan->koniec = true;
-            if (doKonca)
-                doKonca->quit();
-        }, Qt::QueuedConnection);
+        std::shared_ptr<Stan> stan;
+        QPointer<QEventLoop> petla;
+    };
+    auto koniec = std::make_shared<Koniec>(stan, &petla);
+    tlo->post([&silnik, stan, koniec = std::move(koniec)](qx::db::Connection* c) {
+        if (!c)
+            return;
+        try {
+            silnik.Oblicz(*c);
+        } catch (...) {
+            stan->blad = std::current_exception();
+        }
+        stan->policzone = true;
     });
     // A short computation shows no window.
     std::optional<TProgressWindow> postep;
@@ -215,7 +227,8 @@ void ObliczPozaWatkiemOkna(SilnikFormularzy& silnik)
         petla.exec(QEventLoop::ExcludeUserInputEvents);
     chwila.stop();
     postep.reset();
-    if (stan->bezSesji)
+    // Without a session of its own: here.
+    if (!stan->policzone)
         silnik.Oblicz();
     if (stan->blad)
         std::rethrow_exception(stan->blad);
