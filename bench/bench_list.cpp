@@ -417,6 +417,37 @@ void windowGridHeaderClick(benchmark::State& state, Fixture* f)
     state.counters["longest_return_ms"] = watch.milliseconds();
 }
 
+// A header click on the column without an index alone, ascending and
+// descending in turn, timed until its keys have landed; the counters: the
+// first screen (the list shown in the new order and painted, its rows read
+// only from the top of that order) and the longest return to the loop.
+void windowGridUnindexedClick(benchmark::State& state, Fixture* f)
+{
+    ShownGrid shown(f);
+    qx::TQXDBGrid& grid = shown.grid;
+    qx::bench::LongestReturn watch;
+    double first = 0;
+    int n = 0;
+    bool descending = false;
+    for (auto _ : state) {
+        const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        descending = !descending;
+        QElapsedTimer since;
+        since.start();
+        grid.horizontalHeader()->setSortIndicator(2, order);
+        const qx::BrowseModel& m = *grid.Model();
+        for (int i = 0; i < 600000 && !(m.SortColumn() == 2 && m.SortOrder() == order); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        grid.repaint();
+        first += double(since.nsecsElapsed()) / 1e6;
+        ++n;
+        untilLanded(grid);
+        grid.repaint();
+    }
+    state.counters["first_screen_ms"] = first / double(std::max(1, n));
+    state.counters["longest_return_ms"] = watch.milliseconds();
+}
+
 // The locator in the order of the column without an index: a typed amount
 // located, timed until the grid stands on it.
 void windowGridLocateUnindexed(benchmark::State& state, Fixture* f)
@@ -692,6 +723,7 @@ int main(int argc, char** argv)
         {"BareOffsetMiddle", bareOffsetMiddle}, {"PageDownById", pageDownById},
         {"PageDownByAmount", pageDownByAmount}, {"BarePageDownByAmount", barePageDownByAmount},
         {"WindowGridHeaderClick", windowGridHeaderClick}, {"WindowGridLocateUnindexed", windowGridLocateUnindexed},
+        {"WindowGridUnindexedClick", windowGridUnindexedClick},
     };
     for (auto& [name, fixture] : fixtures) {
         for (const auto& [caseName, fn] : cases)

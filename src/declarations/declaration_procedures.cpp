@@ -49,7 +49,7 @@ QVariantList ArgumentyObliczenia(const QString& modul, const TKontekstFormularza
             tekstDaty(k.Data3)};
 }
 
-qx::db::Result RV_D_DeklaracjaOblicz(qx::db::Connection&, const QVariantList& a)
+qx::db::Result RV_D_DeklaracjaOblicz(qx::db::Connection& c, const QVariantList& a)
 {
     std::vector<QVariantList> wiersze;
     auto modul = UtworzModulFormularza(a.value(0).toString());
@@ -69,6 +69,7 @@ qx::db::Result RV_D_DeklaracjaOblicz(qx::db::Connection&, const QVariantList& a)
     // The module asks the program through the engine that runs it.
     if (auto* s = dynamic_cast<SilnikFormularzy*>(AktywnySilnikFormularzy()))
         k.Wywolanie = s->Kontekst().Wywolanie;
+    k.Polaczenie = &c;
     QList<TKomunikatFormularza> komunikaty;
     modul->Oblicz(k, wartosci, komunikaty);
     for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations/form_modules.h"
+#include <QCoreApplication>
 #include <QHash>
+#include <QThread>
 
 namespace qx::declarations {
 
@@ -19,7 +21,13 @@ QString TKontekstFormularza::Polecenie(const QString& polecenie, const QString& 
     if (!Wywolanie)
         return {};
     QByteArray odpowiedz;
-    Wywolanie(polecenie, a1, a2, odpowiedz);
+    // The program's answers read its session and may show a window.
+    QCoreApplication* aplikacja = QCoreApplication::instance();
+    if (aplikacja && QThread::currentThread() != aplikacja->thread())
+        QMetaObject::invokeMethod(aplikacja, [&] { Wywolanie(polecenie, a1, a2, odpowiedz); },
+                                  Qt::BlockingQueuedConnection);
+    else
+        Wywolanie(polecenie, a1, a2, odpowiedz);
     return QString::fromUtf8(odpowiedz);
 }
 

@@ -188,14 +188,25 @@ void SilnikFormularzy::formsSetBCBExternalProcedure(WywolanieSilnika wywolanie)
 
 void SilnikFormularzy::Oblicz()
 {
+    oblicz(polaczenieSilnika());
+}
+
+void SilnikFormularzy::Oblicz(qx::db::Connection& c)
+{
+    oblicz(&c);
+}
+
+void SilnikFormularzy::oblicz(qx::db::Connection* c)
+{
     QList<TKomunikatFormularza> komunikaty;
     const QString procedura = proceduraObliczenia_.isEmpty() ? QString() : ProceduraProgramu(proceduraObliczenia_);
-    auto* c = polaczenieSilnika();
+    TKontekstFormularza kontekst = kontekst_;
+    kontekst.Polaczenie = c;
     for (auto& m : moduly_) {
         if (!m.Modul)
             continue;
         if (procedura.isEmpty() || !c) {
-            m.Modul->Oblicz(kontekst_, m.Wartosci, komunikaty);
+            m.Modul->Oblicz(kontekst, m.Wartosci, komunikaty);
         } else {
             auto r = c->exec(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, ?, ?, ?, ?, ?, ?"),
                              qx::db::Params(ArgumentyObliczenia(m.Nazwa, kontekst_, m.Wartosci)));

@@ -114,7 +114,7 @@ public:
     {
         if (!DataM || !k.Data2.isValid())
             return;
-        auto& c = DataM->EditConnection.Physical();
+        auto& c = k.Polaczenie ? *k.Polaczenie : DataM->EditConnection.Physical();
         const QDate od = k.Data2;
         const bool kwartalnie = CzyPITKwartalny(c, od) != 0;
         const QDate koniec = kwartalnie ? KoniecKwartalu(od.year(), od.month(), true)

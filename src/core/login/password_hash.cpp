@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/login/password_hash.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QThread>
 #include <array>
 #include <atomic>
+#include <thread>
 
 namespace qx {
 
@@ -18,15 +22,43 @@ QByteArray saltFor(const QByteArray& randomSalt, int userId)
 
 std::atomic<quint64> derivationCount{0};
 std::atomic<quint64> derivationIterations{0};
+std::atomic<quint64> derivationsOnWindowThread{0};
 
+bool onWindowThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+QByteArray deriveHere(const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    if (onWindowThread())
+        derivationsOnWindowThread.fetch_add(1, std::memory_order_relaxed);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations,
+                                              PasswordHashBytes);
+}
+
+// A derivation takes a quarter of a second: asked on the window's thread,
+// it runs on a thread of its own while the window's events go on (painting,
+// timers), user input held back so nothing is clicked twice meanwhile.
 QByteArray derive(const QString& plainPassword, const QByteArray& randomSalt, int userId,
                   int iterations)
 {
     derivationCount.fetch_add(1, std::memory_order_relaxed);
     derivationIterations.fetch_add(static_cast<quint64>(iterations), std::memory_order_relaxed);
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, plainPassword.toUtf8(),
-                                              saltFor(randomSalt, userId), iterations,
-                                              PasswordHashBytes);
+    const QByteArray password = plainPassword.toUtf8();
+    const QByteArray salt = saltFor(randomSalt, userId);
+    if (!onWindowThread())
+        return deriveHere(password, salt, iterations);
+    QByteArray key;
+    QEventLoop loop;
+    std::thread worker([&] {
+        key = deriveHere(password, salt, iterations);
+        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    return key;
 }
 
 QByteArray randomBytes(int n)
@@ -84,7 +116,8 @@ bool IsCorrectPWD(const QString& plainPassword, const StoredPassword& stored, in
 PasswordDerivationTally PasswordDerivations()
 {
     return {derivationCount.load(std::memory_order_relaxed),
-            derivationIterations.load(std::memory_order_relaxed)};
+            derivationIterations.load(std::memory_order_relaxed),
+            derivationsOnWindowThread.load(std::memory_order_relaxed)};
 }
 
 bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b)

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/forms_window.h"
+#include "core/data/data_module.h"
 #include "declarations/declaration_print.h"
 #include "declarations/own_forms_engine.h"
+#include "framework/progress/progress.h"
+#include "platform/db/background_reader.h"
+#include "platform/db/database.h"
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +16,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -17,7 +24,12 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
 
 namespace qx::declarations_ui {
 
@@ -154,8 +166,72 @@ void TFFormularzDeklaracji::pokaz()
 void TFFormularzDeklaracji::Oblicz()
 {
     przejmij();
-    silnik_.Oblicz();
+    ObliczPozaWatkiemOkna(silnik_);
     pokaz();
+}
+
+void ObliczPozaWatkiemOkna(SilnikFormularzy& silnik)
+{
+    qx::db::BackgroundReader* tlo = nullptr;
+    if (DataM && QCoreApplication::instance() && !DataM->EditConnection.Physical().inTransaction())
+        tlo = DataM->EditConnection.Physical().database().backgroundReader();
+    if (!tlo) {
+        silnik.Oblicz();
+        return;
+    }
+    DataM->TempDir();   // made here: the XML check there only reads it
+    struct Stan {
+        bool koniec = false;
+        std::atomic<bool> policzone{false};
+        std::exception_ptr blad;
+    };
+    auto stan = std::make_shared<Stan>();
+    QEventLoop petla;
+    // Goes with the job, run or dropped (a reader stopped before it ran):
+    // either way the wait ends.
+    struct Koniec {
+        Koniec(std::shared_ptr<Stan> s, QEventLoop* p) : stan(std::move(s)), petla(p) {}
+        Koniec(const Koniec&) = delete;
+        Koniec& operator=(const Koniec&) = delete;
+        ~Koniec()
+        {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [stan = stan, petla = petla] {
+                stan->koniec = true;
+                if (petla)
+                    petla->quit();
+            }, Qt::QueuedConnection);
+        }
+        std::shared_ptr<Stan> stan;
+        QPointer<QEventLoop> petla;
+    };
+    auto koniec = std::make_shared<Koniec>(stan, &petla);
+    tlo->post([&silnik, stan, koniec = std::move(koniec)](qx::db::Connection* c) {
+        if (!c)
+            return;
+        try {
+            silnik.Oblicz(*c);
+        } catch (...) {
+            stan->blad = std::current_exception();
+        }
+        stan->policzone = true;
+    });
+    // A short computation shows no window.
+    std::optional<TProgressWindow> postep;
+    QTimer chwila;
+    chwila.setSingleShot(true);
+    QObject::connect(&chwila, &QTimer::timeout, [&postep] {
+        postep.emplace(false, QStringLiteral("Trwa obliczanie deklaracji. Proszę czekać ..."), 1);
+    });
+    chwila.start(100);
+    if (!stan->koniec)
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    chwila.stop();
+    postep.reset();
+    // Without a session of its own: here.
+    if (!stan->policzone)
+        silnik.Oblicz();
+    if (stan->blad)
+        std::rethrow_exception(stan->blad);
 }
 
 void TFFormularzDeklaracji::Zapisz(int odpowiedz)

@@ -178,29 +178,35 @@ void BrowseModel::ReadShownOnly(const QList<ShownColumn>& columns)
 
 void BrowseModel::planPageColumns()
 {
-    pageColumns_.clear();
-    pageRead_.clear();
-    pageMap_.clear();
+    PageColumns p = pageColumnsFor(*order_);
+    pageColumns_ = std::move(p.select);
+    pageRead_ = std::move(p.read);
+    pageMap_ = std::move(p.map);
+}
+
+BrowseModel::PageColumns BrowseModel::pageColumnsFor(const OrderKeys& order) const
+{
+    PageColumns p;
     if (readShown_.isEmpty())
-        return;
+        return p;
     std::vector<char> read(size_t(columns_.size()), 0);
     for (int i = 0; i < columns_.size(); ++i)
         read[size_t(i)] = readShown_.contains(columns_.at(i), Qt::CaseInsensitive) ||
                           dataSet_.PageColumns.Names(columns_.at(i));
     if (key_ >= 0 && key_ < columns_.size())
         read[size_t(key_)] = 1;
-    for (const SortTerm& t : order_->terms())
+    for (const SortTerm& t : order.terms())
         read[size_t(t.column)] = 1;
     QStringList what;
-    pageMap_.clear();
     for (int i = 0; i < columns_.size(); ++i) {
         if (read[size_t(i)]) {
             what << quoted_.at(i);
-            pageMap_.push_back(i);
+            p.map.push_back(i);
         }
     }
-    pageColumns_ = what.join(QStringLiteral(", "));
-    pageRead_ = std::move(read);
+    p.select = what.join(QStringLiteral(", "));
+    p.read = std::move(read);
+    return p;
 }
 
 QVariantList BrowseModel::wholeRow(const QVariantList& held) const
@@ -561,6 +567,9 @@ const BrowseModel::Page& BrowseModel::page(int index) const
         lastPage_ = &*found;
         return *found;
     }
+    // The top of a header click's order is all there is until its keys land.
+    if (keysPending_)
+        return none;
     const int start = index * pageSize_;
     std::vector<QVariantList> rows;
     if (!exact_ && start >= gapBegin_ && start < gapEnd_) {
@@ -785,6 +794,7 @@ void BrowseModel::resetState()
     zoneFirst_.clear();
     tailKnown_ = false;
     wholeRows_.clear();
+    keysPending_ = false;
 }
 
 void BrowseModel::Open()

@@ -82,8 +82,14 @@ bool TKontekstPracy::ZmienKontekst(int rodzaj, int id, bool zHistoria)
         ~Flaga()
         {
             kontekst.trwa_ = poprzednia;
-            if (!poprzednia)
-                kontekst.widok_.OdswiezTlo();
+            if (poprzednia)
+                return;
+            kontekst.widok_.OdswiezTlo();
+            try {
+                UslugiKontekstu.PoKrokachKontekstu.wywolajLubPomin();
+            } catch (...) {
+                // What it starts reports its own failures.
+            }
         }
     } flaga(*this);
 

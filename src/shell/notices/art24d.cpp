@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include <QCoreApplication>
+#include <utility>
 
 namespace qx {
 
@@ -60,6 +61,31 @@ void poPrzygotowaniu(int firma)
     if (DataM && firma == AktualnaFirma.Id && AktualnyMiesiac.isValid())
         SprawdzPrzypomnienie24dPDOF(firma, AktualnyMiesiac.addMonths(1).addDays(-1));
 }
+
+void wTle(qx::db::BackgroundReader& tlo, const QString& polecenie, int firma)
+{
+    tlo.post([polecenie, firma](qx::db::Connection* c) {
+        if (c)
+            przygotuj(*c, polecenie, firma);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [polecenie, firma, zrobione = c != nullptr] {
+            if (!zrobione && DataM)
+                przygotuj(DataM->EditConnection.Physical(), polecenie, firma);
+            poPrzygotowaniu(firma);
+        }, Qt::QueuedConnection);
+    });
+}
+
+// The session's worker, unless a transaction is open: the preparation
+// could not see the start month stored inside it.
+qx::db::BackgroundReader* tloSesji(TDataM& dm)
+{
+    if (!QCoreApplication::instance() || dm.EditConnection.Physical().inTransaction())
+        return nullptr;
+    return dm.EditConnection.Physical().database().backgroundReader();
+}
+
+// The preparations left for the context switch's end: firm and command.
+QList<std::pair<int, QString>> odlozone;
 
 } // namespace
 
@@ -105,7 +131,7 @@ PasekKomunikatu PasekAuto24d()
         "i <Bold><Run Foreground=\"Red\">zapisz koniecznie zmiany</Run></Bold>"));
 }
 
-void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today)
+void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today, bool poKrokach)
 {
     const QDate dzis = today.isValid() ? today : QDate::currentDate();
     OpcjeSystemowe opcja;
@@ -135,23 +161,33 @@ void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today)
     // does it on its own connection, after the start month above is stored,
     // which it reads. Inside the caller's transaction it could not see that
     // month, so it runs here.
-    qx::db::BackgroundReader* tlo = nullptr;
-    if (QCoreApplication::instance() && !dm.EditConnection.Physical().inTransaction())
-        tlo = dm.EditConnection.Physical().database().backgroundReader();
+    qx::db::BackgroundReader* tlo = tloSesji(dm);
     if (!tlo) {
         przygotuj(dm.EditConnection.Physical(), polecenie, firma);
         return;
     }
     przygotowywanaFirma = firma;
-    tlo->post([polecenie, firma](qx::db::Connection* c) {
-        if (c)
-            przygotuj(*c, polecenie, firma);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [polecenie, firma, zrobione = c != nullptr] {
-            if (!zrobione && DataM)
-                przygotuj(DataM->EditConnection.Physical(), polecenie, firma);
-            poPrzygotowaniu(firma);
-        }, Qt::QueuedConnection);
-    });
+    // Its transaction holds the database's write lock (SQLite) for that
+    // second: a write of the window's thread would wait for it.
+    if (poKrokach)
+        odlozone.append({firma, polecenie});
+    else
+        wTle(*tlo, polecenie, firma);
+}
+
+void RozpocznijPrzygotowanie24d()
+{
+    const auto teraz = std::exchange(odlozone, {});
+    for (const auto& [firma, polecenie] : teraz) {
+        qx::db::BackgroundReader* tlo = DataM ? tloSesji(*DataM) : nullptr;
+        if (tlo) {
+            wTle(*tlo, polecenie, firma);
+            continue;
+        }
+        if (DataM)
+            przygotuj(DataM->EditConnection.Physical(), polecenie, firma);
+        poPrzygotowaniu(firma);
+    }
 }
 
 bool Przygotowanie24dTrwa()

@@ -219,8 +219,9 @@ void ZainstalujPowiazaniaOknaGlownego()
     k.SprawdzWzorKsiegi2007.wypelnij(kPowiazania, [] { SprawdzWzorKsiegi2007(OkresRoboczy.Rok); });
     k.UstawMiesiac24dPDOF.wypelnij(kPowiazania, [] {
         if (DataM)
-            UstawMiesiac24dPDOF(*DataM);
+            UstawMiesiac24dPDOF(*DataM, {}, true);
     });
+    k.PoKrokachKontekstu.wypelnij(kPowiazania, [] { RozpocznijPrzygotowanie24d(); });
     k.SprawdzAuto24dPDOF.wypelnij(kPowiazania, [](int auto24d) { SprawdzAuto24dPDOF(auto24d); });
     k.CzySaZapisyDoWyksiegowania.wypelnij(kPowiazania,
                                           [](int firma, const QDate& d) { return CzySaZapisyDoWyksiegowania(firma, d); });

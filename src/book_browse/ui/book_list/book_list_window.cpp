@@ -231,6 +231,7 @@ void TFZapisKPVatB::PokazSume()
 {
     // A read that fails says why and leaves the panel empty: no sum of 0.
     LSum->clear();
+    LSum->setPlaceholderText({});
     const quint64 odczyt = ++odczytSumy_;
     WykonajZKomunikatem([this, odczyt] {
         qx::db::Connection& c = BrowseDataSet.ReadingConnection().Physical();
@@ -249,6 +250,8 @@ void TFZapisKPVatB::PokazSume()
             LSum->setText(FormatujKwote(bb::SumaListyKsiegi(c, sql, BrowseDataSet.Params())));
             return;
         }
+        // Until the sum lands the panel says it is being counted.
+        LSum->setPlaceholderText(QStringLiteral("Trwa liczenie ..."));
         tlo->post([okno = QPointer<TFZapisKPVatB>(this), odczyt, sql,
                    parametry = BrowseDataSet.Params()](qx::db::Connection* t) {
             std::optional<Currency> suma;
@@ -263,6 +266,7 @@ void TFZapisKPVatB::PokazSume()
             QMetaObject::invokeMethod(QCoreApplication::instance(), [okno, odczyt, sql, parametry, suma, blad] {
                 if (!okno || odczyt != okno->odczytSumy_)
                     return;
+                okno->LSum->setPlaceholderText({});
                 WykonajZKomunikatem([&] {
                     if (blad)
                         std::rethrow_exception(blad);

@@ -3,10 +3,12 @@
 #include "login_test_support.h"
 #include "core/login/login_service.h"
 #include "schema/session_steps.h"
+#include "core/login/password_hash.h"
 #include "support/server_session.h"
 #include "support/test_database.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <unistd.h>
 
 namespace {
@@ -152,6 +154,43 @@ TEST_P(LoginService, WithoutTheSchemasOpenerNothingIsAskedOrMade)
     EXPECT_TRUE(prompt.reasons.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(missing.profile.sqlitePath));
     EXPECT_TRUE(qx::NiewypelnioneHaki().contains(QStringLiteral("UslugiLogowania.OtworzBaze")));
+// Every key derivation of a login (a quarter of a second) runs off the
+// window's thread, whose events go on meanwhile: a 1 ms timer keeps firing.
+// The right password, a wrong one, an unknown user and the first start's
+// administrator alike.
+TEST_P(LoginService, ThePasswordIsDerivedOffTheWindowsThreadWhileItsEventsGoOn)
+{
+    struct Case {
+        const char* name;
+        const char* login;
+        const char* password;
+        Status status;
+    };
+    const Case cases[] = {
+        {"first start", "szef", "", Status::LoggedIn},
+        {"right", "szef", "Abc#1", Status::LoggedIn},
+        {"wrong", "szef", "abc#1", Status::Refused},
+        {"unknown", "nikt", "Abc#1", Status::Refused},
+    };
+    prompt.answers = {{QStringLiteral("szef"), QStringLiteral("Abc#1"), QStringLiteral("Abc#1")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start();
+        const qx::PasswordDerivationTally before = qx::PasswordDerivations();
+        const LoginResult r = qx::LogIn(choice(), QString::fromUtf8(c.login), QString::fromUtf8(c.password), prompt);
+        const qx::PasswordDerivationTally after = qx::PasswordDerivations();
+        timer.stop();
+        EXPECT_EQ(r.status, c.status) << r.message.toStdString();
+        EXPECT_EQ(after.count - before.count, 1u);
+        EXPECT_EQ(after.iterations - before.iterations, quint64(qx::PasswordIterations));
+        EXPECT_EQ(after.onWindowThread, before.onWindowThread);
+        // Only the wait for the key turns the event loop here.
+        EXPECT_GE(ticks, 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoginService, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -12,6 +12,10 @@
 // form and edition, registered under its template's name. A module holds
 // its field table as data and computes in C++; it reaches the book and the
 // registers only through the engine's callback.
+namespace qx::db {
+class Connection;
+}
+
 namespace qx::declarations {
 
 enum class RodzajPola { Kwota, Liczba, Tekst, Data, Wybor };
@@ -35,13 +39,19 @@ struct TKomunikatFormularza {
 };
 
 // What the engine was told before the run; dates null when none.
+// A computation may run off the window's thread, on a session of its own:
+// a module reads through Polaczenie when it is set, and the callback's
+// commands are answered on the window's thread.
 struct TKontekstFormularza {
     int IdPodatnika = 0;
     int IdUzytkownika = 0;
     int Dodatkowy = 0;
     QDate Data1, Data2, Data3;
     WywolanieSilnika Wywolanie;
+    qx::db::Connection* Polaczenie = nullptr;   // the computation's connection; none: the session's
     // The program's answer to a callback command; empty without a callback.
+    // Asked off the application's thread it is answered on that thread,
+    // which waits meanwhile turning its event loop.
     QString Polecenie(const QString& polecenie, const QString& a1 = {}, const QString& a2 = {}) const;
 };
 

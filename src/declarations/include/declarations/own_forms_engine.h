@@ -44,6 +44,11 @@ public:
     // Every module computes again, through the count procedure when one is
     // set up and registered; its messages replace those held.
     void Oblicz();
+    // The same on the connection given, which may be a session of its own
+    // on another thread (the session's background reader): the window's
+    // thread then answers the callback and has made the session's private
+    // folder (TDataM::TempDir) beforehand.
+    void Oblicz(qx::db::Connection& c);
     // The remembered inputs of every module stored through the parameter
     // procedure for the taxpayer; nothing when none is set up.
     void ZapamietajParametry();
@@ -55,6 +60,7 @@ private:
     // After a computation: the module's XML checked against its schema
     // when one is found ("PCzymWalidowane" "1"), else left unchecked ("").
     void walidujXml(TModulUruchomienia& m, QList<TKomunikatFormularza>& komunikaty) const;
+    void oblicz(qx::db::Connection* c);
     TKontekstFormularza kontekst_;
     std::vector<TModulUruchomienia> moduly_;
     QList<TKomunikatFormularza> komunikaty_;

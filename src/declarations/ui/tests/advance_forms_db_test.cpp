@@ -5,6 +5,7 @@
 // with their fields and messages, printed to a PDF that holds the boxes,
 // and shown with their amounts in the income-tax details list.
 #include "app/registration_windows.h"
+#include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
 #include "core/ui/application_exception.h"
 #include "core/common/formatter.h"
@@ -22,6 +23,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "framework/parameter_list.h"
+#include "framework/progress/progress.h"
+#include "platform/db/background_reader.h"
+#include "platform/db/database.h"
 #include "declarations_ui/forms_window.h"
 #include "rights_fixture.h"
 #include "support/screenshots.h"
@@ -30,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +187,51 @@ TEST_P(AdvanceForms, LinearAdvanceComputedSavedReopenedAndPrinted)
     if (const QString obraz = ScreenshotPath(QStringLiteral("zpit5l_pdf")); !obraz.isEmpty())
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                        QStringLiteral("-singlefile"), pdf, obraz});
+}
+
+// The advance reads the year's book: it is computed on the session's
+// background reader, not on the window's thread. Held there at a gate, the
+// window's thread turns its event loop meanwhile with the progress window
+// up and nothing computed yet; once the gate opens, the form shows the
+// boxes it always did.
+TEST_P(AdvanceForms, TheAdvanceIsComputedOffTheWindowsThreadWithTheProgressWindow)
+{
+    qx::db::BackgroundReader* tlo = DataM->EditConnection.Physical().database().backgroundReader();
+    ASSERT_NE(tlo, nullptr);
+    struct Brama {
+        QSemaphore s;
+        ~Brama() { s.release(); }
+    } brama;
+    tlo->post([&brama](qx::db::Connection*) { brama.s.acquire(); });
+    bool sprawdzone = false, widoczny = false, policzone = true;
+    QString tytul;
+    QElapsedTimer zegar;
+    zegar.start();
+    QTimer straz;
+    straz.setInterval(20);
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (zegar.elapsed() < 400)
+            return;
+        straz.stop();
+        sprawdzone = true;
+        widoczny = Postep().Stan().Widoczny;
+        tytul = Postep().Stan().Tytul;
+        auto* s = dynamic_cast<SilnikFormularzy*>(AktywnySilnikFormularzy());
+        policzone = !s || s->Moduly().empty() || !s->Moduly()[0].Wartosci.value(QStringLiteral("KwotaDoZaplaty")).isEmpty();
+        brama.s.release();
+    });
+    straz.start();
+    int id = 0;
+    const QStringList pola = uruchom(9, -1, -1, 6, id);
+    EXPECT_TRUE(sprawdzone);
+    EXPECT_TRUE(widoczny);
+    EXPECT_EQ(tytul, QStringLiteral("Trwa obliczanie deklaracji. Proszę czekać ..."));
+    EXPECT_FALSE(policzone);
+    EXPECT_FALSE(Postep().Stan().Widoczny);
+    ASSERT_GE(pola.size(), 6);
+    EXPECT_EQ(pola.mid(0, 6), (QStringList{QStringLiteral("32 500,00"), QStringLiteral("30 236"),
+                                           QStringLiteral("5 744,84"), QStringLiteral("5 017,61"),
+                                           QStringLiteral("3 800,00"), QStringLiteral("1 218")}));
 }
 
 TEST_P(AdvanceForms, ScaleAdvance)

@@ -147,6 +147,8 @@ TQXDBGrid::TQXDBGrid(QWidget* parent) : QTableView(parent)
                 clearLocator();
                 if (model_->SortLater(column, order)) {
                     arrivalId_.reset();
+                    topId_.reset();
+                    topRow_.reset();
                     showBusy();
                     return;
                 }
@@ -183,14 +185,31 @@ void TQXDBGrid::SetDataSet(TQXADODataSet* dataSet)
         // A reopened list gets its header back at the default widths.
         connect(model_, &QAbstractItemModel::modelReset, this, [this] { PoszerzDoNaglowkow(); });
         connect(model_, &BrowseModel::RowsSettled, this, &TQXDBGrid::RowsCounted);
+        connect(model_, &BrowseModel::SortTopArrived, this, [this] {
+            // The first screen of the new order at once, on the record the
+            // click was on when it is among it.
+            const auto id = arrivalId_ ? arrivalId_ : CurrentId();
+            if (const auto row = model_->TakeArrivedTop(id)) {
+                topId_ = id;
+                topRow_ = *row;
+                goToRow(*row);
+                rowsEvent();
+            }
+            showBusy();
+        });
         connect(model_, &BrowseModel::SortArrived, this, [this] {
             // The record asked for, else the one current now, stays current
             // in the order read; gone, the row that stands where it stood.
-            const bool byId = arrivalId_.has_value();
-            const auto id = byId ? arrivalId_ : CurrentId();
+            // After the first screen the record the click was on, unless the
+            // user moved since.
             const int before = currentIndex().isValid() ? currentIndex().row() : 0;
+            const bool unmoved = topRow_ && currentIndex().isValid() && before == *topRow_;
+            const bool byId = arrivalId_.has_value();
+            const auto id = byId ? arrivalId_ : unmoved ? topId_ : CurrentId();
             if (model_->TakeArrivedSort()) {
                 arrivalId_.reset();
+                topId_.reset();
+                topRow_.reset();
                 int row = id ? model_->MoveToId(*id) : 0;
                 if (row < 0)
                     row = byId ? 0 : std::min(before, model_->rowCount() - 1);

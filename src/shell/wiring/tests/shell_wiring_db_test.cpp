@@ -21,15 +21,26 @@
 #include "shell/ribbon/ribbon_tables.h"
 #include "shell/wiring/shell_wiring.h"
 
+#include "book/art24d/art24d_run.h"
+#include "book/art24d/art24d_state.h"
+#include "core/data/program_procedures.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/message_presenter.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/filters/book_conditions.h"
+#include "firms/opening_inventory.h"
+#include "platform/db/procedures.h"
+#include "shell/notices/art24d.h"
 #include "support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -158,6 +169,85 @@ TEST_P(ShellWiringTest, SwitchesRunTheNoticesAndTheDesktop)
     ASSERT_TRUE(okno->ZmienKontekst(2, 0, true));
     EXPECT_EQ(FPanelInformacyjny, nullptr);
     PokazujPulpit = true;
+}
+
+// The first entry into a book firm prepares its art. 24d state in the
+// background, in a transaction that holds the database's write lock (on
+// SQLite) for as long as the book takes: here the program's preparation
+// holding it two seconds, as a big book's does. It starts only when the
+// switch's steps are over, so the switch's own writes do not wait for it:
+// the opening inventory's question, answered "Anuluj" once the preparation
+// would have been under way, stores its "don't ask" mark at once.
+TEST_P(ShellWiringTest, EnteringAFirmWritesBeforeItsBackgroundPreparationTakesTheLock)
+{
+    // The ends of the tests before: their preparations' answers.
+    QCoreApplication::processEvents();
+    const QDate miesiac(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    firma(5, QStringLiteral("Alfa"), miesiac, 1);
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_PLATNOSCI, NR_DOKUMENTU, KIERUNEK, "
+                        "KOLUMNA, WARTOSC, WARTOSC_KOLUMNY1) VALUES (70, 5, ?, ?, 'FV/70', 2, 10, 12300000, 10000000)"),
+         {miesiac, miesiac.addDays(14)});
+    firms::registerOpeningInventoryCheck();
+    struct Stan {
+        QElapsedTimer zegar;
+        std::atomic<bool> przelaczanie{false};
+        std::atomic<bool> wTrakcie{false};   // started while the switch ran
+        std::atomic<qint64> koniec{-1};
+        QSemaphore ruszylo;
+    };
+    auto stan = std::make_shared<Stan>();
+    stan->zegar.start();
+    qx::db::ProcedureRegistry::instance().add(
+        QStringLiteral("QX_TEST_24D_PREPARE_Dlugo"), [stan](qx::db::Connection& c, const QVariantList& a) {
+            stan->wTrakcie = stan->przelaczanie.load();
+            stan->ruszylo.release();
+            qx::db::Transaction t(c);
+            qx::book::RV_24D_PREPARE_ForFirma(c, a);
+            QThread::msleep(2000);
+            t.commit();
+            stan->koniec = stan->zegar.elapsed();
+            return qx::db::Result();
+        });
+    PodstawionaProcedura dlugo(QStringLiteral("RV_24D_PREPARE_ForFirma"), QStringLiteral("QX_TEST_24D_PREPARE_Dlugo"));
+    // Reads the question a while: long enough for a preparation posted
+    // before it to have taken the lock.
+    struct Uzytkownik : MessagePresenter {
+        Stan& stan;
+        QStringList pytania;
+        MessagePresenter* poprzedni;
+        explicit Uzytkownik(Stan& s) : stan(s), poprzedni(setMessagePresenter(this)) {}
+        ~Uzytkownik() override { setMessagePresenter(poprzedni); }
+        int show(const QString& tekst, const QString&, int) override
+        {
+            pytania << tekst;
+            stan.ruszylo.tryAcquire(1, 300);
+            return IDCANCEL;
+        }
+    } uzytkownik(*stan);
+    okno->show();
+
+    stan->przelaczanie = true;
+    QElapsedTimer przelaczenie;
+    przelaczenie.start();
+    ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
+    const qint64 trwalo = przelaczenie.elapsed();
+    stan->przelaczanie = false;
+    ASSERT_EQ(uzytkownik.pytania.size(), 1);
+    EXPECT_TRUE(uzytkownik.pytania[0].startsWith(QStringLiteral("Nie znaleziono remanentu początkowego")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Wartosc FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = "
+                                    "'RemanentPrzyZmianieRoku' AND IDFirmyUdzialowca = 5"))
+                  .toString(),
+              QString::number(miesiac.year()));
+    EXPECT_LT(trwalo, 2000);
+    EXPECT_TRUE(Przygotowanie24dTrwa());
+
+    for (int i = 0; i < 1000 && (Przygotowanie24dTrwa() || stan->koniec < 0); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(Przygotowanie24dTrwa());
+    EXPECT_FALSE(stan->wTrakcie);
+    EXPECT_GE(stan->koniec, 0);
+    // The program's preparation ran: the entry's deadline is stored.
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT DATAWYKSIEGOWAN FROM RV_ZAPIS WHERE ID = 70")).toDate().isValid());
 }
 
 // The art. 24d run of a month that finds an earlier one missing moves the

@@ -291,8 +291,9 @@ TEST_P(BookListWindow, AHiddenSumPanelReadsWhenItComesIntoView)
 }
 
 // A long list's sum is read on the session's background reader: held at its
-// gate the panel waits empty while the window goes on; a newer read
-// supersedes the one before, and the sum lands once the gate opens.
+// gate the panel waits empty, saying it is counting, while the window goes
+// on; a newer read supersedes the one before, and the sum lands once the
+// gate opens.
 TEST_P(BookListWindow, ALongListsSumArrivesFromTheBackgroundReader)
 {
     {
@@ -313,11 +314,13 @@ TEST_P(BookListWindow, ALongListsSumArrivesFromTheBackgroundReader)
     okno->PokazSume();
     QCoreApplication::processEvents();
     EXPECT_EQ(okno->LSum->text(), QString());
+    EXPECT_EQ(okno->LSum->placeholderText(), QStringLiteral("Trwa liczenie ..."));
     EXPECT_GT(okno->DBGrid->Model()->IdAt(0).value_or(0), 0);   // the list reads meanwhile
     brama.s.release();
     for (int i = 0; i < 1000 && okno->LSum->text().isEmpty(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(okno->LSum->text(), QStringLiteral("134,01"));
+    EXPECT_EQ(okno->LSum->placeholderText(), QString());
 }
 
 TEST_P(BookListWindow, TheSumPanelShowsTheErrorOfItsReadNotZero)

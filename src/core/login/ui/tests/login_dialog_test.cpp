@@ -133,6 +133,35 @@ TEST_F(LoginDialogTest, WrongPasswordIsRefusedAndTheDialogStaysWithAnEmptyPasswo
     EXPECT_EQ(dialog.loginResult().loginName, QStringLiteral("szef"));
 }
 
+// The password's check (a quarter of a second) leaves the window painting:
+// the repaints asked for meanwhile are made before the login ends.
+TEST_F(LoginDialogTest, TheDialogKeepsPaintingWhileThePasswordIsChecked)
+{
+    createDatabase();
+    LoginDialog dialog(nullptr, iniFile());
+    dialog.show();
+    QApplication::processEvents();
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    dialog.installEventFilter(&paints);
+    QTimer again;
+    again.setInterval(5);
+    QObject::connect(&again, &QTimer::timeout, &dialog, [&dialog] { dialog.update(); });
+    again.start();
+    dialog.userEdit()->setText(QStringLiteral("szef"));
+    dialog.passwordEdit()->setText(QStringLiteral("Tajne#1"));
+    dialog.loginButton()->click();
+    again.stop();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_GE(paints.count, 3);
+}
+
 TEST_F(LoginDialogTest, AnEmptyFileNameIsAskedFor)
 {
     LoginDialog dialog(nullptr, iniFile());

@@ -23,7 +23,8 @@ public:
     // Esc and "Zamknij" save nothing (2).
     void reject() override { done(2); }
 
-    // The typed inputs into the engine, every module computed, shown again.
+    // The typed inputs into the engine, every module computed (off the
+    // window's thread: ObliczPozaWatkiemOkna), shown again.
     void Oblicz();
     // 6 "Zapisz", 7 "Zapisz jako nową", 9 "Zapisz jako nową i drukuj",
     // 10 "Zapisz i drukuj": the inputs taken and remembered, then done.
@@ -40,6 +41,13 @@ private:
     declarations::SilnikFormularzy& silnik_;
     QHash<QString, QLineEdit*> pola_; // "module index/field id"
 };
+
+// The engine's computation reads the year's book: it runs on the session's
+// background reader (committed rows), the progress window shown once it
+// takes a while, the window's events going on and its input held back
+// until it ends. Inside an edit transaction, whose rows no other session
+// sees, or without a reader it runs here. A failure is thrown here.
+void ObliczPozaWatkiemOkna(declarations::SilnikFormularzy& silnik);
 
 // The engine's forms window, modally: its answer.
 int PokazFormularzeDeklaracji(declarations::SilnikFormularzy& silnik);

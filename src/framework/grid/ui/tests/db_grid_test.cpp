@@ -224,6 +224,64 @@ TEST_P(DbGridTest, AHeaderClickSortsOffTheWindowsThreadAndTheLastClickWins)
     EXPECT_EQ(shownIds(*g), byAmount);
 }
 
+// A header click on a column without an index shows the first screen of the
+// new order from its top before the keys of the whole order land: the top
+// rows in the new order, the rows below them empty and the total the one
+// known, the click's record current when it is among the top, else the
+// first row; the keys then land behind it and the record the click was on
+// is current at its place. Had the user moved meanwhile, the row moved to
+// stays current.
+TEST_P(DbGridTest, AHeaderClickShowsTheTopOfTheNewOrderBeforeItsKeysLand)
+{
+    TQXADODataSet ds;
+    list(ds);
+    const auto byName = expectedOrder(1, false);
+    const auto byAmount = expectedOrder(2, false);
+    const int n = int(byAmount.size());
+    const int page = 100;
+    ASSERT_GT(n, 4 * page);
+    struct Case {
+        const char* name;
+        qint64 record;
+        bool moves;
+    };
+    for (const Case& c : {Case{"below the top", byName[1700], false}, Case{"the user moves", byName[1700], true},
+                          Case{"among the top", byAmount[5], false}}) {
+        SCOPED_TRACE(c.name);
+        auto g = grid(ds);
+        g->Init(c.record);
+        ASSERT_TRUE(waitCounted(*g->Model()));
+        const int at = int(std::find(byAmount.begin(), byAmount.end(), c.record) - byAmount.begin());
+        QSignalSpy arrived(g->Model(), &BrowseModel::SortArrived);
+        int tops = 0;
+        QObject::connect(g->Model(), &BrowseModel::SortTopArrived, g.get(), [&] {
+            ++tops;
+            // After the grid took it; the keys are behind it.
+            EXPECT_EQ(arrived.count(), 0);
+            EXPECT_TRUE(g->Model()->KeysPending());
+            EXPECT_TRUE(g->Busy());
+            EXPECT_EQ(g->Model()->SortColumn(), 2);
+            EXPECT_EQ(g->Model()->rowCount(), n);
+            for (int r = 0; r < page; ++r)
+                EXPECT_EQ(g->Model()->IdAt(r), byAmount[size_t(r)]) << r;
+            for (int r : {page, page + 1, n / 2, n - 1})
+                EXPECT_FALSE(g->Model()->IdAt(r).has_value()) << r;
+            EXPECT_EQ(g->CurrentId(), at < page ? c.record : byAmount[0]);
+            if (c.moves)
+                g->setCurrentIndex(g->Model()->index(7, 1));
+        });
+        g->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+        ASSERT_TRUE(waitUntil([&] { return !g->Busy(); }));
+        EXPECT_EQ(tops, 1);
+        EXPECT_EQ(arrived.count(), 1);
+        EXPECT_FALSE(g->Model()->KeysPending());
+        EXPECT_EQ(g->CurrentId(), c.moves ? byAmount[7] : c.record);
+        EXPECT_EQ(g->Position(), (c.moves ? 7 : at) + 1);
+        EXPECT_EQ(g->Total(), n);
+        EXPECT_EQ(shownIds(*g), byAmount);
+    }
+}
+
 // Reading again in a header click's order goes the same way: held at the
 // gate the list stays as it was; then a record whose amount changed stands
 // at its new place and is still current, a new record asked for by its

@@ -27,6 +27,10 @@ struct StoredPassword {
 StoredPassword EncodePWD(const QString& plainPassword, int userId,
                          int iterations = PasswordIterations);
 
+// Asked on the window's thread, EncodePWD and IsCorrectPWD derive on a
+// thread of their own and keep the window's events (not its input) going
+// until the key is there.
+
 // True only for the password that EncodePWD encoded for the same user; the
 // hashes are compared in constant time. Every call costs exactly one key
 // derivation: a stored value that is incomplete or malformed (or none, for an
@@ -39,6 +43,7 @@ bool IsCorrectPWD(const QString& plainPassword, const StoredPassword& stored, in
 struct PasswordDerivationTally {
     quint64 count = 0;
     quint64 iterations = 0;
+    quint64 onWindowThread = 0;   // of them computed on the window's thread itself
 };
 PasswordDerivationTally PasswordDerivations();
 

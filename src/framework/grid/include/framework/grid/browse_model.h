@@ -148,6 +148,9 @@ public:
     // request supersedes the one before. false: it runs here as before (the
     // caller's sort or MoveToText): a list held whole, the dataset's order or
     // the key, an open edit transaction, no reader.
+    // A header click's order shows its first screen before its keys land:
+    // the top of the new order is read first (SortTopArrived), then the
+    // keys of the whole order (SortArrived).
     bool SortLater(int column, Qt::SortOrder order);
     bool MoveToTextLater(const QString& text);
     // Reads again in the order of a header click as SortLater does (the
@@ -157,6 +160,14 @@ public:
     // The arrived order: the keys of the whole order and so the count, pages
     // read by them; false when none (or a superseded one) arrived.
     bool TakeArrivedSort();
+    // The arrived top of a header click's order, shown at once: the list is
+    // in the new order, its first page held and the rest of its rows empty,
+    // the total the one known before (provisional), until the keys land.
+    // The row of `id` among the top, else 0; none when no top (or a
+    // superseded one) arrived.
+    std::optional<int> TakeArrivedTop(std::optional<qint64> id);
+    // A top shown whose keys are still on their way.
+    bool KeysPending() const { return keysPending_; }
     // Stands on the row the arrived text located, as MoveToText (-1 none);
     // nothing when none (or a superseded one) arrived.
     std::optional<int> TakeArrivedText();
@@ -257,6 +268,7 @@ signals:
     void MarksChanged();
     // The total and every row number became final.
     void RowsSettled();
+    void SortTopArrived();
     void SortArrived();
     void TextArrived();
 
@@ -435,6 +447,11 @@ private:
         std::vector<QVariantList> samples;
         int step = 0;
         std::vector<qint64> keys;
+        // The first screen's read (empty: none), and what it read.
+        QString topSql;
+        QVariantMap topParams;
+        std::vector<int> topMap;
+        std::vector<QVariantList> top;
     };
     struct TextArrival {
         quint64 ticket = 0;
@@ -449,7 +466,8 @@ private:
     CountPlan planSort(int column, Qt::SortOrder order) const;
     bool inPlace() const;
     qx::db::BackgroundReader* laterReader() const;
-    void postSort(int column, Qt::SortOrder order, qx::db::BackgroundReader& reader);
+    bool sortLater(int column, Qt::SortOrder order, bool top);
+    void postSort(int column, Qt::SortOrder order, qx::db::BackgroundReader& reader, bool top);
     void postText(const QString& text, qx::db::BackgroundReader& reader);
     int keyedRowOf(qint64 id) const;
     void dropSort();
@@ -467,6 +485,13 @@ private:
     // With ReadShownOnly: the columns a page reads as its select list, made
     // with the order ("*" otherwise); their rows widened by pageMap_.
     void planPageColumns();
+    // The same for an order, as planPageColumns makes them for the list's.
+    struct PageColumns {
+        QString select;
+        std::vector<char> read;
+        std::vector<int> map;
+    };
+    PageColumns pageColumnsFor(const grid::OrderKeys& order) const;
     QString pageColumns() const { return pageColumns_.isEmpty() ? QStringLiteral("*") : pageColumns_; }
     bool pageReads(int column) const { return pageRead_.empty() || pageRead_[size_t(column)] != 0; }
     // A held row with the columns pages leave out read by its key.
@@ -548,7 +573,13 @@ private:
     quint64 textWanted_ = 0;
     std::shared_ptr<Tickets> tickets_;
     std::optional<SortArrival> sortArrived_;
+    std::optional<SortArrival> topArrived_;
     std::optional<TextArrival> textArrived_;
+    // The statement the keys that land must have been read by, as the list
+    // would write it now (after the top: in the new order).
+    QString sortCheckSql_;
+    QVariantMap sortCheckParams_;
+    bool keysPending_ = false;
 
     mutable QHash<int, Page> pages_;
     mutable std::list<int> recent_;   // page numbers, most recent first

@@ -45,6 +45,10 @@ struct TUslugiKontekstu {
     THak<void()> PokazPulpitPoZmianieKontekstu{"UslugiKontekstu.PokazPulpitPoZmianieKontekstu", "shell/wiring"};
     THak<void()> PokazKomunikatyStartowe{"UslugiKontekstu.PokazKomunikatyStartowe", "shell/wiring"};
     THak<void()> SprawdzPlanZadan{"UslugiKontekstu.SprawdzPlanZadan", "schedules/ui"};
+    // When the outermost switch's steps are over, ended or failed: the
+    // background work they left starts (the art. 24d preparation), so that
+    // none of their writes waits on the lock it takes.
+    THak<void()> PoKrokachKontekstu{"UslugiKontekstu.PoKrokachKontekstu", "shell/wiring"};
 };
 
 extern TUslugiKontekstu UslugiKontekstu;

@@ -33,10 +33,16 @@ QDate Brak24dPDOF();
 // The preparation runs on the session's background worker when it has one
 // and no transaction is open; until it ends, the firm's due check answers
 // false, and when it ends, the reminder is checked for the working month
-// if the firm is still the current one.
-void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today = {});
+// if the firm is still the current one. poKrokach: the worker starts it at
+// RozpocznijPrzygotowanie24d (the context switch's end), so that no write
+// of the switch's later steps waits on the lock its transaction holds.
+void UstawMiesiac24dPDOF(TDataM& dm, const QDate& today = {}, bool poKrokach = false);
 
-// Whether a preparation is still running in the background.
+// Starts the preparations left for it (on the session's worker, or here
+// when there is none or a transaction is open).
+void RozpocznijPrzygotowanie24d();
+
+// Whether a preparation is still to start or running in the background.
 bool Przygotowanie24dTrwa();
 
 // The start month a stored text gives: year from characters 1-4 (2013 when

@@ -24,9 +24,11 @@ class QProgressBar;
 //   whose sort column starts with the text; otherwise the grid moves to the
 //   first such row (or the first beyond the text).
 // - A header click sorts by the column; on a long list the new order is read
-//   off the window's thread (BrowseModel::SortLater), the current record
-//   staying current when it lands. RefreshIt and RefreshOnID in such an
-//   order read it again the same way.
+//   off the window's thread (BrowseModel::SortLater): its first screen shows
+//   as soon as its top is read, and when the rest lands the current record
+//   (the one the click was on, unless the user moved meanwhile) stays
+//   current. RefreshIt and RefreshOnID in such an order read it again the
+//   same way, the list as it is until it lands.
 // - The locator edit: printable keys typed in the grid go to it (Backspace
 //   takes its last character); the list window decides when to Locate.
 // - Marking (SetMarking): a check box in the first column, toggled by a click
@@ -170,6 +172,10 @@ private:
     bool layoutLoaded_ = false;
     QProgressBar* busyBar_ = nullptr;   // made on first use
     std::optional<qint64> arrivalId_;   // RefreshOnID's record while its order is read
+    // A header click's first screen shown: the record the click was on and
+    // the row stood on then, until the order's keys land.
+    std::optional<qint64> topId_;
+    std::optional<int> topRow_;
 };
 
 } // namespace qx
