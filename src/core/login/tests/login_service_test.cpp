@@ -154,6 +154,8 @@ TEST_P(LoginService, WithoutTheSchemasOpenerNothingIsAskedOrMade)
     EXPECT_TRUE(prompt.reasons.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(missing.profile.sqlitePath));
     EXPECT_TRUE(qx::NiewypelnioneHaki().contains(QStringLiteral("UslugiLogowania.OtworzBaze")));
+}
+
 // Every key derivation of a login (a quarter of a second) runs off the
 // window's thread, whose events go on meanwhile: a 1 ms timer keeps firing.
 // The right password, a wrong one, an unknown user and the first start's
