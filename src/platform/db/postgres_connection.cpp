@@ -132,6 +132,8 @@ public:
                    int lockTimeoutSeconds) override
     {
         requireTransaction("lockRow");
+        link_->settle();
+        refuseAborted();
         // A row held elsewhere is an answer its callers expect: the lock
         // (and the look-up of its holder) is taken back alone.
         const StatementsMayFail mayFail;
