@@ -276,7 +276,6 @@ public:
                 failure = results.empty() ? nullptr : results.back().get();
             } else if (failedResult(results[at].get())) {
                 failure = results[at].get();
-                undoable = false;
             } else if (saved) {
                 undoable = true;
                 for (size_t k = at + 1; !failure && k <= at + 2; ++k)
