@@ -18,6 +18,7 @@ namespace {
 QVariant pierwsza(TDataM& dm, const QString& sql, const qx::db::Params& p = {})
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = dm.SessionDatabase()->route(qx::db::LogicalConnection::Browse).exec(sql, p);
         return r.eof() ? QVariant() : r.value(0);
     } catch (const std::exception&) {

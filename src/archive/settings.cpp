@@ -84,6 +84,7 @@ void UstawZalecane(TUstawieniaArchiwizacji& u, int liczbaUzytkownikow)
 int LiczbaUzytkownikow(TDataM& dm)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = dm.SessionDatabase()->route(qx::db::LogicalConnection::Browse)
                      .exec(QStringLiteral("SELECT COUNT(*) FROM RV_UZYTKOWNIK"));
         return r.eof() ? 0 : r.value(0).toInt();

@@ -36,6 +36,7 @@ QDate koniecKwartalu()
 QDate koniecVAT(qx::db::Connection& c)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT RV_DATA_KONCA_VAT FROM FIRMA WHERE ID_FIRMY = ?"),
                         Params(QVariantList{AktualnaFirma.Id}));
         if (!r.eof() && r.value(0).toDate().isValid())
@@ -53,6 +54,7 @@ int podatnikKontekstu()
 bool vatUEMiesieczny(qx::db::Connection& c)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return RV_D_CzyVATUEMiesieczny(c, AktualnaFirma.Id, poczatekMiesiaca()) != 0;
     } catch (const qx::db::DbError&) {
         return false;
@@ -133,6 +135,7 @@ std::optional<TOkresDeklaracji> OkresNowejDeklaracji(qx::db::Connection& c, int 
                 o.IdDodatkowy = 0;
         } else if (typ == 18 || typ == 41) {
             try {
+                const qx::db::StatementsMayFail mayFail;
                 o.IdPodatnika = PobierzUdzialowcaFirmy(c, AktualnaFirma.Id, AktualnyKoniecMiesiaca);
             } catch (const qx::db::DbError&) {
                 o.IdPodatnika = 0;
@@ -174,6 +177,7 @@ TOkresDeklaracji OkresOtwartejDeklaracji(qx::db::Connection& c, int typ, int idD
     TOkresDeklaracji o;
     QDate doDaty;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT MIESIAC_ROK, DATA_DO, ID_UDZIALOWCA, ID_PRACOWNIKA FROM RV_DEKLARACJA "
                                        "WHERE ID = ?"),
                         Params(QVariantList{idDeklaracji}));

@@ -107,6 +107,7 @@ TWartosciFormularza ParametryDeklaracji(qx::db::Connection& c, int idPosiadacza,
 {
     TWartosciFormularza w;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT NAZWA, WARTOSC FROM RV_PARAMETR_DEKLARACJI WHERE ID_POSIADACZA = ? "
                                        "AND MODUL = ?"),
                         Params(QVariantList{idPosiadacza, modul}));

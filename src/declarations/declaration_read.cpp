@@ -108,6 +108,7 @@ int OdczytajDeklaracje(qx::db::Connection& c, ISilnikFormularzy& silnik, int idD
                        const QString& listaDeklaracji)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto w = c.exec(QStringLiteral("SELECT ID_WZORCA FROM RV_DEKLARACJA WHERE ID = ?"),
                         Params(QVariantList{idDeklaracji}));
         const int idWzorca = w.eof() ? 0 : w.value(0).toInt();

@@ -56,6 +56,7 @@ QString kwota(F suma)
         return QStringLiteral("0");
     const int rok = AktualnyMiesiac.isValid() ? AktualnyMiesiac.year() : QDate::currentDate().year();
     try {
+        const qx::db::StatementsMayFail mayFail;
         return QString::number(suma(DataM->EditConnection.Physical(), QDate(rok, 1, 1), QDate(rok, 12, 31)));
     } catch (const qx::db::DbError&) {
         return QStringLiteral("0");

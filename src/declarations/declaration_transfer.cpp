@@ -146,6 +146,7 @@ Currency PobierzWartoscPolaDeklaracji(qx::db::Connection& c, int idDeklaracji, c
                             : QStringLiteral("select WARTOSC from RV_ZAPIS_DEKLARACJI where ID_DEKLARACJI = ? and "
                                              "ID_POLA = ? order by ID");
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, qx::db::Params(QVariantList{idDeklaracji, pole}));
         if (r.eof())
             return {};
@@ -211,6 +212,7 @@ finance::TNowyDokumentFinansowy NowyPrzelewDeklaracji(qx::db::Connection& c, con
 int KontoPITUdzialowca(qx::db::Connection& c, int idUdzialowca)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select COALESCE(ID_KONTA_FIRMY_DLA_PIT5,0) from RV_UDZIALOWIEC where ID = ?"),
                         qx::db::Params(QVariantList{idUdzialowca}));
         return r.eof() ? 0 : r.value(0).toInt();
@@ -222,6 +224,7 @@ int KontoPITUdzialowca(qx::db::Connection& c, int idUdzialowca)
 bool CzyRachunekPITAktualny(qx::db::Connection& c, int idUdzialowca, const QDate& dzien)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral(
                             "select 1 from RV_UDZIALY where ID_UDZIALOWCA = ? and ID_REMANENTU = (select ID from RV_REMANENT"
                             " where ID_FIRMY = (select ID_FIRMY from RACHUNEK_FIRMY where ID_RACHUNKU = (select"
@@ -239,6 +242,7 @@ int PowiazanyDokumentFinansowy(qx::db::Connection& c, int idDeklaracji, bool czw
     const QString kolumna = czwartyKwartal ? QStringLiteral("ID_DOKUMENTU_FINANSOWEGO4KW")
                                            : QStringLiteral("ID_DOKUMENTU_FINANSOWEGO");
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select d.") + kolumna + QStringLiteral(" from RV_DEKLARACJA d join "
                                                                 "RV_DOKUMENT_FINANSOWY f on f.ID_DOKUMENTU_FINANSOWEGO = d.")
                             + kolumna + QStringLiteral(" where d.ID = ?"),

@@ -176,6 +176,7 @@ TKontekstWyboru KontekstWyboruDeklaracji(qx::db::Connection& c, bool pracownicy)
         if (k.PlatnikVAT) {
             k.VATKwartalny = AktualnaFirma.KwartalnyVAT != 0;
             try {
+                const qx::db::StatementsMayFail mayFail;
                 k.MalyPodatnik = RV_D_CzyMP(c, firma, k.Miesiac) != 0;
                 auto r = c.exec(QStringLiteral("select RV_DATA_KONCA_VAT from FIRMA where ID_FIRMY = ?"),
                                 qx::db::Params(QVariantList{firma}));
@@ -186,6 +187,7 @@ TKontekstWyboru KontekstWyboruDeklaracji(qx::db::Connection& c, bool pracownicy)
             }
         }
         try {
+            const qx::db::StatementsMayFail mayFail;
             k.RodzajEwidencji = RodzajEwidencjiWRoku(c, firma, k.Rok);
         } catch (const qx::db::DbError&) {
             k.RodzajEwidencji = 0;
@@ -226,6 +228,7 @@ QList<int> DeklaracjeOStatusach(qx::db::Connection& c, const QList<int>& ids, co
 bool CzySaWTrakcieWysylania(qx::db::Connection& c, const QList<int>& ids)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !DeklaracjeOStatusach(c, ids, {904}).isEmpty();
     } catch (const qx::db::DbError&) {
         return false;

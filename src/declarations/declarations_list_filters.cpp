@@ -174,6 +174,7 @@ TKontekstTypow TFCDETypDeklaracji::Kontekst() const
     if (!k.Firma && DataM) {
         auto& c = DataM->EditConnection.Physical();
         try {
+            const qx::db::StatementsMayFail mayFail;
             k.SposobRozliczania = owners::RV_U_sposob_rozliczania_podatku(c, AktualnyUdzialowiec.Id, k.Rok);
         } catch (const qx::db::DbError&) {
             k.SposobRozliczania = 0;
@@ -360,6 +361,7 @@ static QList<TWartoscFiltru> wartosciTFCPodpisujacy(bool)
     if (!DataM)
         return w;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->EditConnection.Physical().exec(QStringLiteral(
             "select 0 AS ID, 'nie przypisano' AS Nazwa union all select ID, Nazwa from RV_UZYTKOWNIK where ID in "
             "(select distinct COALESCE(ID_PODPISUJACEGO,0) from RV_DEKLARACJA) order by 1"));

@@ -96,6 +96,7 @@ QList<TLiniaRaportu> LinieRaportuEDeklaracji(qx::db::Connection& c, RodzajRaport
 void PokazRaportEDeklaracji(qx::db::Connection& c, RodzajRaportu rodzaj, const QList<int>& ids, bool testowa)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         UslugiRaportu.PokazRaport.wywolaj(QStringLiteral("Raport"),
                                           LinieRaportuEDeklaracji(c, rodzaj, ids, testowa, QDateTime::currentDateTime()));
     } catch (const std::exception&) {

@@ -69,6 +69,7 @@ bool istnieje(qx::db::Connection& c, const QList<int>& ids, const QString& warun
     const QString sql = QStringLiteral("SELECT 1 FROM RV_DEKLARACJA WHERE ID IN ") + Znaki(ids.size())
                         + QStringLiteral(" AND ") + warunek + QStringLiteral(" LIMIT 1");
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !c.exec(sql, Params(wartosci(ids, kody))).eof();
     } catch (const qx::db::DbError&) {
         return false;
@@ -91,6 +92,7 @@ int CzyTworzycEDeklaracje(qx::db::Connection& c, int idWzorca, int idDodatkowy)
         return 0;
     int typ = 0;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT CZYEDEKLARACJA, TYP FROM RV_WZORZEC_DEKLARACJI WHERE ID = ?"),
                         Params(QVariantList{idWzorca}));
         if (r.eof() || r.value(0).toInt() == 0)
@@ -103,6 +105,7 @@ int CzyTworzycEDeklaracje(qx::db::Connection& c, int idWzorca, int idDodatkowy)
                    : KontekstJestUdzialowiec() ? AktualnyUdzialowiec.Id
                                                : AktualnaFirma.Id;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT COUNT(*) FROM RV_USTAWIENIA_SYSTEMOWE WHERE NazwaOpcji = "
                                        "'UzywajEDeklaracji' AND IDFirmyUdzialowca = ? AND Wartosc = ?"),
                         Params(QVariantList{id, QString::number(typ)}));

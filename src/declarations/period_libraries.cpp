@@ -144,6 +144,7 @@ int TypZaliczkiUdzialowca(int typ)
         return typ;
     auto& c = DataM->EditConnection.Physical();
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT W.TYP FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
                                        "ON D.ID_WZORCA = W.ID WHERE W.TYP IN (1, 9) AND D.MIESIAC_ROK = ? "
                                        "AND D.ID_UDZIALOWCA = ?"),

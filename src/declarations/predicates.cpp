@@ -22,6 +22,7 @@ using qx::db::Params;
 std::optional<QVariant> pierwsza(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, Params(wartosci));
         if (!r.eof())
             return r.value(0);
@@ -51,6 +52,7 @@ template <class F>
 auto bezBledu(F f, decltype(f()) domyslna) -> decltype(f())
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return f();
     } catch (const qx::db::DbError&) {
         return domyslna;
@@ -184,6 +186,7 @@ int PobierzDeklaracjeDoVATUEK(qx::db::Connection& c, int idVATUEK, const QDate& 
         }
     }
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT ID_WZORCA, WLASCIWA, ID FROM RV_DEKLARACJA WHERE ID_UDZIALOWCA = ? "
                                        "AND ID_WZORCA IN (SELECT ID FROM RV_WZORZEC_DEKLARACJI WHERE TYP = 10) "
                                        "AND MIESIAC_ROK = ? ORDER BY WLASCIWA DESC, DATA DESC LIMIT 1"),

@@ -86,6 +86,7 @@ void registerServices()
         // The PIT-5 or PIT-5L advance of the menu.
         UslugiMenu.CzyUdzialowiecLiniowy.wypelnij(QStringLiteral("declarations"), [](int rok, int idUdzialowca) {
             try {
+                const qx::db::StatementsMayFail mayFail;
                 return DataM && CzyUdzialowiecLiniowy(DataM->EditConnection.Physical(), rok, idUdzialowca);
             } catch (const qx::db::DbError&) {
                 return false;

@@ -89,6 +89,7 @@ void WybierzWzorzecDeklaracji(qx::db::Connection& c, int typ, const QDate& okres
                               int& idWzorca, QString& nazwaWzorca, QString& nazwaProcedury)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (OpcjeProgramu.WyborDeklaracji == 0) {
             wczytajModul(c,
                          QStringLiteral("SELECT ID, NAZWAWZORCA, NAZWAPROCEDURY FROM RV_WZORZEC_DEKLARACJI "

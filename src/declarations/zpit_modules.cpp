@@ -121,6 +121,7 @@ public:
                                         : QDate(od.year(), od.month(), od.daysInMonth());
         owners::TMiesiacDochodu suma;
         try {
+            const qx::db::StatementsMayFail mayFail;
             const auto wiersze = owners::StrukturaPrzychodu(c, koniec, k.IdPodatnika);
             if (!wiersze.isEmpty())
                 suma = wiersze.back();
@@ -138,6 +139,7 @@ public:
         const bool zdrowotnaOdDochodu = liniowy_ && rok >= 2022 && koniec >= QDate(2022, 6, 1);
         Currency straty, spoleczne, zwiekszajace, zdrowotna, zdrowotnaOdDochodowej;
         try {
+            const qx::db::StatementsMayFail mayFail;
             straty = zEwidencji(c, k.IdPodatnika, EwidencjaStrat, koniec);
             spoleczne = zEwidencji(c, k.IdPodatnika, EwidencjaSpolecznych, koniec);
             zwiekszajace = zEwidencji(c, k.IdPodatnika, EwidencjaZwiekszajacych, koniec);
@@ -228,6 +230,7 @@ Currency ZaplaconeZaliczki(qx::db::Connection& c, int typ, int idUdzialowca, con
 {
     Currency suma;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT Z.WARTOSC FROM RV_DEKLARACJA D JOIN RV_WZORZEC_DEKLARACJI W "
                                        "ON W.ID = D.ID_WZORCA JOIN RV_ZAPIS_DEKLARACJI Z ON Z.ID_DEKLARACJI = D.ID "
                                        "AND Z.ID_POLA = W.POLEPRZELEWU AND Z.POLE_ODNOSNIKA = '010' "

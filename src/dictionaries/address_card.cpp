@@ -283,6 +283,7 @@ std::optional<QString> OpisUrzedu(TConnection& c, int idUrzedu, bool zKodem)
     if (idUrzedu == 0)
         return std::nullopt;
     try {
+        const qx::db::StatementsMayFail mayFail;
         const QVariantMap p{{QStringLiteral("id"), idUrzedu}};
         if (!zKodem) {
             qx::db::Result r = c.Execute(QStringLiteral("select NAZWA from URZEDY where ID_URZEDU = :id"), p);
@@ -306,6 +307,7 @@ std::optional<QString> OpisUrzedu(TConnection& c, int idUrzedu, bool zKodem)
 std::optional<QString> NazwaKraju(TConnection& c, const QString& symbol)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Result r = c.Execute(QStringLiteral("select NAZWA from KRAJE where SYM_KRAJU = :s"),
                                      QVariantMap{{QStringLiteral("s"), symbol.trimmed()}});
         if (r.eof())
@@ -329,6 +331,7 @@ std::optional<CzesciAdresu> AdresWskazany(TConnection& c, int link)
                                "NR_DOMU, NR_LOKALU, KOD_POCZTOWY, POCZTA, TELEFON, FAKS, E_MAIL "
                                "from ADRESY_FIRMY where ID_ADRESY_FIRMY = :id");
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Result r = c.Execute(sql, QVariantMap{{QStringLiteral("id"), biura ? link : -link}});
         if (r.eof())
             return std::nullopt;

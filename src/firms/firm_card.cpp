@@ -24,6 +24,7 @@ OdmowaKarty odmowa(const QString& komunikat, char16_t strona, const QString& kon
 bool jestWiersz(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !c.exec(sql, Params(wartosci)).eof();
     } catch (const qx::db::DbError&) {
         // The card's reads count a failure as no row.
@@ -79,6 +80,7 @@ std::vector<TrybRozliczeniaVAT> TrybyRozliczeniaVAT(qx::db::Connection& c, int i
 {
     std::vector<TrybRozliczeniaVAT> tryby;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select rv_data_od, mp, kwartalny_vat from HistoriaMP where id_firmy = ? "
                                        "order by rv_data_od"),
                         Params(QVariantList{idFirmy}));
@@ -209,6 +211,7 @@ QString EtykietaNumeruStartowego(int rodzaj)
 std::optional<QString> OpisUzytkownika(qx::db::Connection& c, int idUzytkownika)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select NAZWISKO, IMIE, NAZWA from RV_UZYTKOWNIK where ID = ?"),
                         Params(QVariantList{idUzytkownika}));
         if (r.eof())
@@ -224,6 +227,7 @@ std::array<Odpowiedzialny, LiczbaZakresow> WczytajOdpowiedzialnych(qx::db::Conne
 {
     std::array<Odpowiedzialny, LiczbaZakresow> osoby{};
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select o.ZAKRES, u.ID, u.NAZWISKO, u.IMIE, u.NAZWA from RV_ODPOWIEDZIALNOSC o "
                                        "join RV_UZYTKOWNIK u on u.ID = o.IDPRACOWNIKA where o.IDFIRMY = ? order by o.ZAKRES"),
                         Params(QVariantList{idFirmy}));
@@ -254,6 +258,7 @@ QList<int> WlascicieleDoReprezentacji(qx::db::Connection& c, int idFirmy, const 
     QList<int> id;
     const QDate koniec(dzien.year(), dzien.month(), dzien.daysInMonth());
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select distinct ID_UDZIALOWCA from RV_UDZIALY where ID_REMANENTU = "
                                        "(select ID from RV_REMANENT where ID_FIRMY = ? and DATA <= ? "
                                        "order by DATA desc, ID desc limit 1) order by ID_UDZIALOWCA"),
@@ -269,6 +274,7 @@ QList<int> WlascicieleDoReprezentacji(qx::db::Connection& c, int idFirmy, const 
 QString NazwaUdzialowca(qx::db::Connection& c, int idUdzialowca)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select NAZWISKO, IMIE_1 from RV_UDZIALOWIEC where ID = ?"),
                         Params(QVariantList{idUdzialowca}));
         return r.eof() ? QString() : r.value(0).toString() + u' ' + r.value(1).toString();
@@ -280,6 +286,7 @@ QString NazwaUdzialowca(qx::db::Connection& c, int idUdzialowca)
 int BiezacyRemanent(qx::db::Connection& c, int idFirmy, const QDate& pierwszyDzien)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select ID from RV_REMANENT where ID_FIRMY = ? and DATA <= ? "
                                        "order by DATA desc, ID desc limit 1"),
                         Params(QVariantList{idFirmy, pierwszyDzien}));
@@ -324,6 +331,7 @@ void PoZapisieFirmy24d(qx::db::Connection& c, int idFirmy, bool miesiacZmieniony
         const QString procedura = ProceduraProgramu(QStringLiteral("RV_24D_PREPARE_ForFirma"));
         if (!procedura.isEmpty()) {
             try {
+                const qx::db::StatementsMayFail mayFail;
                 c.exec(QStringLiteral("exec ") + procedura + QStringLiteral(" :firma"),
                        Params(QVariantMap{{QStringLiteral("firma"), idFirmy}}));
             } catch (const std::exception&) {

@@ -43,6 +43,7 @@ const QList<TypEDeklaracji>& TypyEDeklaracji()
 QString OpcjaFirmy(qx::db::Connection& c, int idFirmy, const QString& nazwa, const QString& domyslna)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select Wartosc from RV_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :nazwa "
                                        "and UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma and IDUzytkownika = 0"),
                         Params(klucz(idFirmy, nazwa)));
@@ -69,6 +70,7 @@ OpcjeFirmy WczytajOpcjeFirmy(qx::db::Connection& c, int idFirmy)
 {
     OpcjeFirmy o;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select Wartosc from RV_USTAWIENIA_SYSTEMOWE where NazwaOpcji = :nazwa "
                                        "and UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma"),
                         Params(klucz(idFirmy, kEDeklaracje)));

@@ -18,6 +18,7 @@ std::vector<StawkaKarty> StawkiKarty(qx::db::Connection& c, int idFirmy, bool no
         return stawki;
     }
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select IDStawki, Pierwotne, Korygujace from RV_STAWKI_VAT_AKTYWNOSC where IDFirmy = ? "
                                        "order by IDStawki"),
                         qx::db::Params(QVariantList{idFirmy}));

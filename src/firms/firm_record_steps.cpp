@@ -53,6 +53,7 @@ void registerFirmRecordSteps()
         if (!zapisano || id.trimmed().isEmpty())
             return;
         try {
+            const qx::db::StatementsMayFail mayFail;
             polecenie.Connection->Physical().exec(
                 QStringLiteral("update RV_PKD set IDAdresu = :id where IDAdresu = :tymczasowy"),
                 QVariantMap{{QStringLiteral("id"), WartoscKlucza(id)},

@@ -18,6 +18,7 @@ bool innyWierszRoku(qx::db::Connection& c, const QString& tabela, const QString&
                     qint64 idWiersza)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !c.exec(QStringLiteral("select ID from ") + tabela + QStringLiteral(" where ") + kolumna
                            + QStringLiteral(" = ? and Rok = ? and ID <> ? limit 1"),
                        Params(QVariantList{wlasciciel, rok, idWiersza}))

@@ -14,6 +14,7 @@ namespace {
 bool znajduje(const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !DataM->EditConnection.Execute(sql, qx::db::Params(wartosci)).eof();
     } catch (const std::exception&) {
         return false;
@@ -39,6 +40,7 @@ bool SprawdzRemanentPoczatkowy(int rok, int idFirmy)
     const QDate styczen(rok, 1, 1);
     QDate start;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->EditConnection.Execute(QStringLiteral("select RV_DATA_ROZP_DZIAL from FIRMA where ID_FIRMY = ?"),
                                                qx::db::Params(QVariantList{idFirmy}));
         if (!r.eof())

@@ -16,6 +16,7 @@ constexpr int ZakresPodpisujacego = 5;
 QString opcja(qx::db::Connection& c, int idUdzialowca, const QString& nazwa)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select Wartosc from RV_USTAWIENIA_SYSTEMOWE where NazwaOpcji = ? and "
                                        "UdzialowiecProgramFirma = -1 and IDFirmyUdzialowca = ? and IDUzytkownika = 0"),
                         Params(QVariantList{nazwa, idUdzialowca}));
@@ -70,6 +71,7 @@ OpcjeEDeklaracjiUdzialowca WczytajOpcjeEDeklaracji(qx::db::Connection& c, int id
 {
     OpcjeEDeklaracjiUdzialowca o;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select Wartosc from RV_USTAWIENIA_SYSTEMOWE where NazwaOpcji = ? and "
                                        "UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = ?"),
                         Params(QVariantList{kRodzaje, idUdzialowca}));
@@ -113,6 +115,7 @@ OsobaUpowazniona WczytajOsobeUpowazniona(qx::db::Connection& c, int idUdzialowca
 {
     OsobaUpowazniona o;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select u.ID, u.NAZWISKO, u.IMIE from RV_ODPOWIEDZIALNOSC o join RV_UZYTKOWNIK u on "
                                        "u.ID = o.IDPRACOWNIKA where o.IDFIRMY = ? and o.ZAKRES = ?"),
                         Params(QVariantList{-idUdzialowca, ZakresPodpisujacego}));
@@ -144,6 +147,7 @@ void ZapiszOsobeUpowazniona(qx::db::Connection& c, int idUdzialowca, int idUzytk
 QString OpisRachunku(qx::db::Connection& c, int id, QChar litera)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (id <= 0)
             return NazwaFirmy(c, -id);
         QString tabela;
@@ -166,6 +170,7 @@ QString OpisRachunku(qx::db::Connection& c, int id, QChar litera)
 QString NazwaFirmy(qx::db::Connection& c, int idFirmy)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = ?"), Params(QVariantList{idFirmy}));
         return r.eof() ? QString() : r.value(0).toString();
     } catch (const qx::db::DbError&) {
@@ -181,6 +186,7 @@ bool MaPlatnikowZdrowotnego(qx::db::Connection& c, int idUdzialowca)
 int PlatnikFirmyPowiazanej(qx::db::Connection& c, int idUdzialowca, int idFirmy)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select ID from RV_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = ? and ID_FIRMY = ?"),
                         Params(QVariantList{idUdzialowca, idFirmy}));
         return r.eof() ? 0 : r.value(0).toInt();
@@ -192,6 +198,7 @@ int PlatnikFirmyPowiazanej(qx::db::Connection& c, int idUdzialowca, int idFirmy)
 int LiczbaPlatnikow(qx::db::Connection& c, int idUdzialowca)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select count(*) from RV_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = ?"),
                         Params(QVariantList{idUdzialowca}));
         return r.eof() ? 0 : r.value(0).toInt();

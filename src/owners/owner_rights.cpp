@@ -16,6 +16,7 @@ std::optional<int> firma(const QString& sql, int idUdzialowca)
     if (!DataM)
         return std::nullopt;
     try {
+        const qx::db::StatementsMayFail mayFail;
         int v = 0;
         if (SelectInto(&DataM->EditCommand, sql, qx::db::Params(QVariantList{idUdzialowca}), QStringLiteral("i"), &v))
             return v;

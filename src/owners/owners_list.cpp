@@ -35,6 +35,7 @@ QList<int> UdzialowcyAktualnejFirmy(qx::db::Connection& c, int idFirmy, const QD
 {
     QList<int> id;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("select ID from RV_REMANENT where ID_FIRMY = ? and DATA <= ? "
                                        "order by DATA desc, ID desc limit 1"),
                         qx::db::Params(QVariantList{idFirmy, dzien}));

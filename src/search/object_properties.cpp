@@ -239,6 +239,7 @@ QString PodpisKategoriiGlownej(const QString& tekst)
 qx::db::Result ZapytanieWlasciwosci(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return c.exec(sql, qx::db::Params(wartosci));
     } catch (const std::exception&) {
         // A procedure's own refusal too: the frame reports nothing.

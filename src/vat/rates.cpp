@@ -231,6 +231,7 @@ void TStawkiVAT::WczytajAktywnosc(qx::db::Connection& c, int idFirmy)
     };
     std::vector<Aktywnosc> wiersze;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT IDStawki, Pierwotne, Korygujace FROM RV_STAWKI_VAT_AKTYWNOSC "
                                        "WHERE IDFirmy = ?"),
                         Params(QVariantList{idFirmy}));
@@ -262,6 +263,7 @@ bool TStawkiVAT::CzyStawkaZdarzeniaAktywna(qx::db::Connection& c, int idZdarzeni
     QString stawka;
     int korekta = 0;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT TYP_VAT, STAWKA_VAT, KOREKTA FROM RV_ZDARZENIE_GOSPODARCZE WHERE ID = ?"),
                         Params(QVariantList{idZdarzenia}));
         if (!r.eof()) {
@@ -278,6 +280,7 @@ bool TStawkiVAT::CzyStawkaZdarzeniaAktywna(qx::db::Connection& c, int idZdarzeni
     if (!s || !s->Konfigurowalna)
         return true;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT Pierwotne, Korygujace FROM RV_STAWKI_VAT_AKTYWNOSC "
                                        "WHERE IDFirmy = ? AND IDStawki = ?"),
                         Params(QVariantList{idFirmy, s->Id}));
@@ -304,6 +307,7 @@ void WczytajAktywnoscVAT(int idFirmy)
     if (!DataM)
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         StawkiVAT.WczytajAktywnosc(DataM->EditConnection.Physical(), idFirmy);
     } catch (const qx::db::DbError&) {
     }
@@ -314,6 +318,7 @@ bool CzyStawkaZdarzeniaAktywna(int idZdarzenia, int idFirmy)
     if (!DataM)
         return false;
     try {
+        const qx::db::StatementsMayFail mayFail;
         return StawkiVAT.CzyStawkaZdarzeniaAktywna(DataM->EditConnection.Physical(), idZdarzenia, idFirmy);
     } catch (const qx::db::DbError&) {
         return false;

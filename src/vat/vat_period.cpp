@@ -30,6 +30,7 @@ StatusMP PobierzStatusMP(qx::db::Connection& c, int idFirmy, const QDate& data)
 {
     StatusMP s;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT mp, kwartalny_vat FROM HistoriaMP WHERE id_firmy = ? AND rv_data_od <= ? "
                                        "ORDER BY rv_data_od DESC, id_historiamp DESC LIMIT 1"),
                         Params(QVariantList{idFirmy, data}));
@@ -68,6 +69,7 @@ namespace {
 int vatueMiesieczny(qx::db::Connection& c, int idFirmy, const QDate& data)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return RV_D_CzyVATUEMiesieczny(c, idFirmy, data);
     } catch (const qx::db::DbError&) {
         return 0;
@@ -85,6 +87,7 @@ OkresVAT CzytajOkresVAT(qx::db::Connection& c, int idFirmy, bool platnikVAT, con
     int mp = 0, kwartalny = 0;
     bool jest = false;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT mp, kwartalny_vat FROM HistoriaMP WHERE id_firmy = ? AND rv_data_od <= ? "
                                        "ORDER BY rv_data_od DESC, id_historiamp DESC LIMIT 1"),
                         Params(QVariantList{idFirmy, miesiac}));

@@ -246,6 +246,7 @@ Currency SumaDowodow(qx::db::Connection& c, const QString& warunek, const QVaria
                      const QString& join)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT COALESCE(SUM(RV_DOWOD_WEWNETRZNY.KWOTA), 0) FROM RV_DOWOD_WEWNETRZNY ")
                             + ZlaczenieListyDowodow() + u' ' + join + u' ' + (warunek.isEmpty() ? QString() : QStringLiteral("WHERE ") + warunek),
                         parametry);

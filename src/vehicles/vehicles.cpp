@@ -79,6 +79,7 @@ std::optional<QString> NazwaUzytkownika(qx::db::Connection& c, const QString& ty
                             : QStringLiteral("SELECT COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE_1, '') || ' ' || "
                                              "COALESCE(IMIE_2, '') FROM RV_UDZIALOWIEC WHERE ID = ?");
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, Params(QVariantList{id}));
         if (r.eof())
             return std::nullopt;

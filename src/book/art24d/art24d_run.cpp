@@ -155,6 +155,7 @@ void otworzParametryKsiegowania()
 QDate DataWyksiegowaniaZapisu(int idZapisu)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = edycja().exec(QStringLiteral("SELECT DATA_ZAPISU, DATA_PLATNOSCI, DATAWYKSIEGOWAN FROM RV_ZAPIS "
                                               "WHERE ID = ?"),
                                Params(QVariantList{idZapisu}));
@@ -181,6 +182,7 @@ void LiczbaDokumentowDoWyksiegowania(int idFirmy, int& biezace, int& przetermino
 QDate MiesiacZaleglychWyksiegowan(int idFirmy, const QDate& data)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = tryb(edycja(), idFirmy, data, 1);
         return r.eof() ? QDate() : r.value(QStringLiteral("MIESIAC")).toDate();
     } catch (const qx::db::DbError&) {
@@ -191,6 +193,7 @@ QDate MiesiacZaleglychWyksiegowan(int idFirmy, const QDate& data)
 QList<Pozycja24d> PozycjeDoWyksiegowania(int idFirmy, const QDate& data)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return pozycjeWyniku(tryb(edycja(), idFirmy, data, 2), 0);
     } catch (const qx::db::DbError&) {
         return {};
@@ -200,6 +203,7 @@ QList<Pozycja24d> PozycjeDoWyksiegowania(int idFirmy, const QDate& data)
 Currency KwotaDoWyksiegowania(int idFirmy, const QDate& data)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = tryb(edycja(), idFirmy, data, 3);
         return r.eof() ? Currency() : Currency::fromRaw(r.value(QStringLiteral("DO_WYKSIEGOWANIA")).toLongLong());
     } catch (const qx::db::DbError&) {
@@ -212,6 +216,7 @@ void ObliczPIT5Miesiaca(int idFirmy, Currency& przychody, Currency& koszty, cons
     przychody = {};
     koszty = {};
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = edycja().exec(QStringLiteral("exec RV_PIT5Oblicz ?, ?, ?"),
                                Params(QVariantList{idFirmy, start, KoniecMiesiaca24d(data)}));
         if (r.eof())
@@ -226,6 +231,7 @@ QList<int> ListaZapisow24dMiesiaca(const QDate& data)
 {
     QList<int> ids;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = edycja().exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ID_FIRMY = ? AND DATA_ZAPISU >= ? "
                                               "AND DATA_ZAPISU <= ? AND (COALESCE(STATUS, 0) / 16) % 2 = 1 "
                                               "ORDER BY ID"),
@@ -409,6 +415,7 @@ void PotwierdzKorekty24dPrzedUsunieciem(const QList<int>& idZapisow)
     TDaneMarkup dane;
     for (const QString& id : teksty) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             TDaneMarkup czesc = daneMarkup(edycja().exec(QStringLiteral("exec RV_ListaObiektowDoSkorygowania24dPDOF ?"),
                                                          Params(QVariantList{id.toInt()})),
                                            {TypPolaMarkup::Tekst, TypPolaMarkup::Data, TypPolaMarkup::Tekst,
@@ -456,6 +463,7 @@ void PotwierdzUsuniecieDokumentowPowiazanych(const QList<int>& idZapisow)
     bool amortyzacja = false;
     QStringList miesiace;
     try {
+        const qx::db::StatementsMayFail mayFail;
         dane = daneMarkup(edycja().exec(QStringLiteral("SELECT NUMER, DATA, KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID IN "
                                                        "(SELECT IDDWROZLICZAJACEGO FROM RV_ZAPIS WHERE ID IN ")
                                             + lista(idZapisow) + QStringLiteral(") ORDER BY DATA, ID"),

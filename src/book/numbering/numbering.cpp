@@ -52,6 +52,7 @@ void czekajNaBlokade(qx::db::Connection& c, qlonglong klucz)
     const int sekundy = c.commandTimeout() > 0 ? c.commandTimeout() : 30;
     c.exec(QStringLiteral("SET LOCAL lock_timeout = ") + QString::number(sekundy * 1000));
     try {
+        const qx::db::StatementsMayFail mayFail;
         // The statement's own limit lies beyond the lock's, so a wait ends
         // with the lock's kind.
         c.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), jedenWiersz(QVariantList{klucz}), sekundy + 30);

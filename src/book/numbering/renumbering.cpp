@@ -68,6 +68,7 @@ int liczbaRenumeracji(qx::db::Result r, int brak = 0)
 bool jestDubelNumeru(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return !c.exec(sql, Params(wartosci)).eof();
     } catch (const qx::db::DbError&) {
         return false;
@@ -148,6 +149,7 @@ QList<RejestrDoRenumeracji> RejestryFirmy(qx::db::Connection& c, int idFirmy)
 bool DublujeNumeryKsiegi(qx::db::Connection& c, int idFirmy, int rok)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         const int tryb = liczbaRenumeracji(c.exec(QStringLiteral("SELECT COALESCE(RV_TRYB_NUMERACJI, 0) FROM FIRMA WHERE ID_FIRMY = ?"),
                                        Params(QVariantList{idFirmy})));
         if (tryb != 2)
@@ -167,6 +169,7 @@ bool DublujeNumeryRejestru(qx::db::Connection& c, int idFirmy, int idRejestru, c
     int tryb = 0;
     int wariant = 0;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT TRYB_NUMERACJI, WARIANT_VAT7 FROM RV_REJESTR_VAT WHERE ID = ?"),
                         Params(QVariantList{idRejestru}));
         if (r.eof())

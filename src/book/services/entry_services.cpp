@@ -148,6 +148,7 @@ QList<RejestrVAT> RejestryVATDlaZapisu(qx::db::Connection& c, int idFirmy, int r
                                                     kolumna, 0, marza);
     QList<RejestrVAT> out;
     try {
+        const qx::db::StatementsMayFail mayFail;
         // A firm has a handful of registers.
         for (auto r = c.exec(z.Tekst, ograniczone(z.Parametry)); !r.eof(); r.next())
             out.append({r.value(QStringLiteral("ID")).toInt(), r.value(QStringLiteral("NAZWA")).toString()});
@@ -189,6 +190,7 @@ void PobierzNumerKsiegowania(qx::db::Connection& c, int idFirmy, int idRejestru,
 int PobierzSamochodPodzapisu(qx::db::Connection& c, int idZapisu)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT ID_SAMOCHODU FROM RV_ZAPIS WHERE IDDOKUMENTUNADRZEDNEGO = ?"
                                        " ORDER BY ID LIMIT 1"),
                         ograniczone(Params(QVariantList{idZapisu})));

@@ -280,6 +280,7 @@ QString OdmowaUsunieciaZapisowKsiegi(Connection& c, int idFirmy, const QList<int
     if (ids.isEmpty())
         return {};
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (qx::book::SprawdzZaleznosciZapisow(c, qx::book::ZalRozliczenieDokumentem, ids) != 0)
             return KomunikatRozliczonychZapisow();
         if (!prawa.OkresyZablokowane && qx::vat::ZapisyWZablokowanychOkresach(c, idFirmy, ids) > 0)

@@ -83,6 +83,7 @@ Tex::Tex(const QString& sql, const qx::db::Params& params, int timeout) : quiet_
 {
     TWaitCursor wait;
     try {
+        const qx::db::StatementsMayFail mayFail;
         DataSet = takeDataSet();
         if (timeout != -1) {
             SavedTimeout = DataSet->CommandTimeout;
@@ -161,6 +162,7 @@ QString SelectFieldOf(const QString& expression, int objectType, const QVariant&
                         + QStringLiteral(" = :id");
     command.AddParameter(QStringLiteral("id"), id);
     try {
+        const qx::db::StatementsMayFail mayFail;
         Tex q(command);
         if (q.Eof())
             return {};

@@ -29,6 +29,7 @@ using lookups::dataModule;
 std::optional<int> readInt(const QString& sql, const QVariantList& params)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         int value = 0;
         if (SelectInto(&dataModule().EditCommand, sql, Params(params), QStringLiteral("i"), &value))
             return value;
@@ -40,6 +41,7 @@ std::optional<int> readInt(const QString& sql, const QVariantList& params)
 QString readText(const QString& sql, const QVariantList& params)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         QString value;
         SelectInto(&dataModule().EditCommand, sql, Params(params), QStringLiteral("a"), &value);
         return value;
@@ -54,6 +56,7 @@ int RodzajEwidencji(int firmId, int year, const QString& letter)
 {
     Q_UNUSED(letter);   // the kind of records of the activity ('D') is the only one kept
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (year == 0) {
             auto r = dataModule().EditConnection.Execute(
                 QStringLiteral("SELECT RV_MIESIAC_AKTUALNY FROM FIRMA WHERE ID_FIRMY = ?"),
@@ -71,6 +74,7 @@ int RodzajEwidencji(int firmId, int year, const QString& letter)
 int SposobRozliczaniaPodatku(int ownerId, int year)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return SposobRozliczaniaWRoku(dataModule().EditConnection.Physical(), ownerId,
                                       year == 0 ? int(AktualnyRok) : year);
     } catch (const qx::db::DbError&) {
@@ -102,6 +106,7 @@ bool JestHistoriaDzialalnosci(int firmId, int year)
 bool JestHistoriaUdzialowca(int ownerId, int year)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return JestHistoriaUdzialowcaWRoku(dataModule().EditConnection.Physical(), ownerId, year);
     } catch (const qx::db::DbError&) {
         return false;

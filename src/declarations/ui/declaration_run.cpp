@@ -80,6 +80,7 @@ bool firmyArt24(qx::db::Connection& c, const QDate& od)
 {
     TDaneMarkup dane;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_ListaFirm24DUdzialowca"))
                             + QStringLiteral(" ?, ?"),
                         Params(QVariantList{AktualnyUdzialowiec.Id, od.toString(QStringLiteral("yyyyMMdd"))}));

@@ -338,6 +338,7 @@ void TFDeklaracjaB::UstawDatePlanowana(bool usun)
     auto& c = polaczenieListy();
     int ile = 0;
     try {
+        const qx::db::StatementsMayFail mayFail;
         ile = DeklaracjeOStatusach(c, ids, {900, 901}).size();
     } catch (const qx::db::DbError&) {
         ile = 0;

@@ -740,6 +740,7 @@ void TFAdres::WstawAdresTypowy(qint64 id)
 {
     AdresTypowy a;
     try {
+        const qx::db::StatementsMayFail mayFail;
         a = PobierzAdresTypowy(Odczyt(Polecenie), id);
     } catch (const std::exception&) {
         return;

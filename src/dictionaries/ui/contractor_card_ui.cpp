@@ -533,6 +533,7 @@ void TFKontrahent::EWyroznikDropDown()
     wyroznikiWczytane_ = true;
     const QString biezacy = EWyroznik->currentText();
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = polaczenie(Polecenie).exec(
             QStringLiteral("select distinct WYROZNIK from KONTRAHENT where ID_FIRMY = :f order by WYROZNIK"),
             QVariantMap{{QStringLiteral("f"), AktualnaFirma.Id}});
@@ -552,6 +553,7 @@ void TFKontrahent::PokazZdarzenie()
     if (IdZdarzenia == 0)
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = polaczenie(Polecenie).exec(QStringLiteral("select OPIS, KOLUMNA from RV_ZDARZENIE_GOSPODARCZE where ID = :id"),
                                             QVariantMap{{QStringLiteral("id"), IdZdarzenia}});
         if (r.eof()) {
@@ -664,6 +666,7 @@ void TFKontrahent::wfPobierzDaneZGUSClick()
 void TFKontrahent::Button1Click()
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = polaczenie(Polecenie).exec(QStringLiteral("exec KS_SprawdzNipKontrahentaVIES :nip, :kraj"),
                                             QVariantMap{{QStringLiteral("nip"), ENip->text()},
                                                         {QStringLiteral("kraj"), ESymKraju->text()}});
@@ -967,6 +970,7 @@ void TFZmianaDanychKontrahenta::WczytajListe()
     const QSignalBlocker blokada(FT);
     FT->clear();
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->BrowseConnection.Physical().exec(QStringLiteral("exec RV_ListaKontrahentow :nip"),
                                                         QVariantMap{{QStringLiteral("nip"), Klucz}});
         QTreeWidgetItem* wersja = nullptr;

@@ -80,6 +80,7 @@ TFKontrahentBPopup* FKontrahentBPopup()
 bool TFKontrahentBPopup::pasuje(const QString& klucz) const
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return JestKontrahentNaPoczatek(BrowseDataSet.ReadingConnection(), firma_, poNip_, klucz);
     } catch (const std::exception&) {
         return true;
@@ -314,6 +315,7 @@ void TFrKontrahent::DodajNowego(bool zNip)
         return;
     lista->Zajety = true;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->BrowseConnection.Physical().exec(
             QStringLiteral("select PLATNIK_VAT, PESEL from KONTRAHENT where ID_KONTRAHENTA = :id"),
             QVariantMap{{QStringLiteral("id"), id.toLongLong()}});
@@ -466,6 +468,7 @@ void TFrKontrahent::BKontrahentClick()
     UstawIdKontrahenta(n);
     lista->Zajety = true;
     try {
+        const qx::db::StatementsMayFail mayFail;
         const QString sql = pracownik
             ? QStringLiteral("select ID_PRACOWNIKA, case coalesce(RV_TYP_EWIDENCJI, 0) when 0 then NIP else PESEL end, "
                              "NAZWISKO || ' ' || coalesce(IMIE_1, '') || ' ' || coalesce(IMIE_2, '') from PRACOWNIK "

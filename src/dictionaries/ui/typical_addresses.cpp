@@ -94,6 +94,7 @@ void TFAdresTypowyPopup::Szukaj(const CzesciAdresuTypowego& czesci, Wywolanie wy
     wiersze_.clear();
     // A failed read behaves as no match.
     try {
+        const qx::db::StatementsMayFail mayFail;
         ile = PoliczAdresyTypowe(DataM->BrowseConnection, czesci);
         if (ile > 0)
             wiersze_ = ZnajdzAdresyTypowe(DataM->BrowseConnection, czesci);

@@ -954,6 +954,7 @@ void TFFirma::UstawMiesiacePrzeniesienia()
     PokazWezel(S::Przeniesienie, m.Widoczna);
     int rodzaj = -1;
     try {
+        const qx::db::StatementsMayFail mayFail;
         rodzaj = RodzajEwidencjiWRoku(polaczenie(), PobierzIdObiektu(), m.Rok);
     } catch (const std::exception&) {
         rodzaj = -1;

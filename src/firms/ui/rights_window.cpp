@@ -392,6 +392,7 @@ TFBlokowanieOkresowG::TFBlokowanieOkresowG(QWidget* owner, bool czyFirma, int ro
     for (int k = 1; k < ft->columnCount(); ++k)
         ft->setColumnWidth(k, 44);
     try {
+        const qx::db::StatementsMayFail mayFail;
         TWaitCursor kursor;
         Siatka.Wczytaj(Polaczenie(), czyFirma, rok, biezacy);
     } catch (const std::exception&) {

@@ -182,6 +182,7 @@ void UsunPowiazaniaDokumentow(int typ, const QList<qint64>& id, TCommand& polece
     if (id.isEmpty())
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         polaczenie(polecenie).exec(
             QStringLiteral("delete from RV_DOKUMENT_POWIAZANY where IDTabeli = :typ and IDZapisu in ")
                 + ListaIdSQL(id),

@@ -46,6 +46,7 @@ int WstawRekordZastepczy(TCommand& polecenie, int typ)
         throw std::logic_error("WstawRekordZastepczy: the placeholder needs the add's transaction");
     for (int proba = 0; proba < 5; ++proba) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             // The next number of the type's counter, above every number in the table.
             const qlonglong n = qx::schema::nextNumberAboveTable(c, typ, z->Tabela, z->Klucz);
             z->Wstaw(c, n);

@@ -114,6 +114,7 @@ void TFCZapisKlasyfikacja::DodajWezlyWartosci(TFilterHost& okno, TFilterNode* gr
 {
     const int g = tag < 0 ? -tag : tag;
     try {
+        const qx::db::StatementsMayFail mayFail;
         const QString nazwa = PierwszyTekst(QStringLiteral("select nazwa from RV_grupa_klasyfikacji where id = :g "
                                                            "and coalesce(aktywna,0) = 1"),
                                             {{QStringLiteral("g"), g}})

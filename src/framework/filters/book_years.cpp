@@ -28,6 +28,7 @@ TLataDzialalnosciKsiegi LataDzialalnosciKsiegi(TDataM& dm, const QString& kolumn
     const QVariantMap params{{QStringLiteral("firma"), idFirmy}, {QStringLiteral("rodzaj"), idRodzaju}};
     TLataDzialalnosciKsiegi wynik;
     try {
+        const qx::db::StatementsMayFail mayFail;
         wynik.Lata = Lata(c.exec(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_LataDanejDzialalnosci"))
                                      + QStringLiteral(" :firma, :rodzaj"),
                                  params));

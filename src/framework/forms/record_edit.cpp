@@ -152,6 +152,7 @@ void RecordEdit::ZapiszZmiany()
     ApplyChanges(*cel);
 
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (WykonajPolecenie) {
             if (zapytanie) {
                 qx::db::Result r = zapytanie->Execute();

@@ -326,6 +326,7 @@ bool BrowseModel::firstPageByNames(std::vector<QVariantList>& first)
                         keys.orderBy(columns) + QStringLiteral(" limit ") + QString::number(pageSize_ + 1);
     qx::db::Result r;
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Params params = dataSet_.Params();
         params.bounded = true;
         r = connection.Execute(sql, params);

@@ -61,6 +61,7 @@ void BrowseModel::dropMarkSet() noexcept
     if (markSet_ == 0)
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (const auto db = markDatabase_.lock())
             db->connection(markConnection_)
                 .exec(QStringLiteral("delete from RV_ZAZNACZONE_WIERSZE where ZBIOR = :s"),

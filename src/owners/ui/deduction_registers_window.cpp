@@ -155,6 +155,7 @@ QList<int> typyDeklaracji(int rok)
 {
     QList<int> typy;
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Result r = polaczenieEwidencji().exec(
             QStringLiteral("select distinct w.typ from rv_deklaracja d join rv_wzorzec_deklaracji w on w.id = d.id_wzorca"
                            " where w.typ in (1, 9) and d.miesiac_rok between ? and ? and d.id_udzialowca = ?"),

@@ -258,6 +258,7 @@ void TFUdzialowiec::PokazInformacjeONajmie()
     const int id = PobierzIdObiektu();
     bool pokaz = false;
     try {
+        const qx::db::StatementsMayFail mayFail;
         pokaz = rok >= 1980 && EMiesiacAktualny->currentIndex() >= 0
                 && owners::IleNajmowUdzialowca(c, id, PierwszyDzienMiesiaca()) > 0
                 && (owners::RV_U_LINIOWY_PD(c, id, rok) != 0 || owners::RV_U_sposob_rozliczania_podatku(c, id, rok) == 2);

@@ -49,6 +49,7 @@ void ZbierzDaneOswiadczenia(qx::db::Connection& c, DaneOswiadczenia& d, const QD
     d.AdresZamieszkania = adresOsobyOswiadczenia(d.IdUdzialowca, koniec, QStringLiteral("M"), &d.TelefonZamieszkania);
     d.AdresSiedziby = AdresFirmyNaDzien(koniec, d.IdFirmy).AdresPelny;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto t = c.exec(QStringLiteral("select TELEFON from ADRESY_FIRMY where ID_FIRMY = ? and UPPER(TYP_ADRESU) = 'S' "
                                        "and RV_DATA_OD <= ? order by RV_DATA_OD desc limit 1"),
                         Params(QVariantList{d.IdFirmy, koniec}));

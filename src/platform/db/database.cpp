@@ -13,6 +13,25 @@ std::unique_ptr<Database> Database::open(const ConnectionProfile& profile, const
     return detail::openPostgres(profile, options);
 }
 
+namespace {
+thread_local int statementsMayFail = 0;
+} // namespace
+
+StatementsMayFail::StatementsMayFail()
+{
+    ++statementsMayFail;
+}
+
+StatementsMayFail::~StatementsMayFail()
+{
+    --statementsMayFail;
+}
+
+bool StatementsMayFail::active()
+{
+    return statementsMayFail > 0;
+}
+
 Transaction::Transaction(Connection& c) : c_(c), uncaught_(std::uncaught_exceptions())
 {
     c_.begin();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Statements of one session: each one's values bound apart from its text,
-// a savepoint around each inside a transaction, prepared statements and
-// their plans, cursors opened and closed, the session's settings.
+// a savepoint around those a caller says may fail inside a transaction,
+// prepared statements and their plans, cursors opened and closed, the
+// session's settings.
 #include "postgres_connection.h"
 #include "connection_base.h"
 #include "postgres_cursors.h"
@@ -65,16 +66,28 @@ public:
     void begin() override
     {
         requireOpen();
-        if (link_->depth == 0)
+        if (link_->depth == 0) {
             link_->beginOwed = true;
-        else
+            link_->abortCause.clear();
+        } else {
+            link_->settle();
+            refuseAborted();
             run("SAVEPOINT qx_t" + QByteArray::number(link_->depth));
+        }
         ++link_->depth;
     }
 
     void commit() override
     {
         requireTransaction("commit");
+        link_->settle();
+        if (link_->aborted()) {
+            // The server would take the transaction back for a COMMIT and
+            // call it done: the level goes back and the caller is told.
+            const DbError error = abortedTransactionError(link_->abortCause);
+            rollback();
+            throw error;
+        }
         if (link_->depth == 1) {
             link_->keepRowsOfCursorsAbove(0);
             link_->depth = 0;   // COMMIT ends the transaction also when it fails
@@ -112,12 +125,18 @@ public:
         --link_->depth;
         run("ROLLBACK TO SAVEPOINT qx_t" + QByteArray::number(link_->depth));
         run("RELEASE SAVEPOINT qx_t" + QByteArray::number(link_->depth));
+        link_->abortCause.clear();
     }
 
     Result lockRow(const QString& table, const QString& keyColumn, const QVariant& key,
                    int lockTimeoutSeconds) override
     {
         requireTransaction("lockRow");
+        link_->settle();
+        refuseAborted();
+        // A row held elsewhere is an answer its callers expect: the lock
+        // (and the look-up of its holder) is taken back alone.
+        const StatementsMayFail mayFail;
         const QString sql = rowSelect(table, keyColumn) + QStringLiteral(" FOR UPDATE");
         const int ms = lockTimeoutSeconds > 0 ? lockTimeoutSeconds * 1000 : 1;
         run("SET LOCAL lock_timeout = " + QByteArray::number(ms));
@@ -143,8 +162,8 @@ public:
     // with a row-level lock on its table until the holder's transaction ends,
     // so the holder is among the other sessions holding one; it is named when
     // it is the only one, or when the row's xmax is its transaction (a
-    // lock taken inside a subtransaction, as every statement of ours is,
-    // names one the server does not list). Only this database's sessions:
+    // lock taken inside a subtransaction, as a statement under a savepoint
+    // is, names one the server does not list). Only this database's sessions:
     // a database made from the same template numbers its tables alike.
     // Empty when that cannot be told.
     QString lockHolder(const QString& table, const QString& keyColumn, const QVariant& key)
@@ -183,10 +202,12 @@ public:
         }
     }
 
-    // Inside a transaction each statement goes with its savepoint and its
-    // release, all of them in one round trip: a failure aborts the rest of
-    // the batch on the server, and its savepoint takes back that statement
-    // alone. Outside one, and for a procedure call, one statement at a time.
+    // Inside a transaction the statements go in one round trip: a failure
+    // skips the rest of the batch on the server. Where they may fail (the
+    // caller's StatementsMayFail, or a value the server must type in a text
+    // this session has not run) each goes with its savepoint and its
+    // release, which take back that statement alone. Outside a transaction,
+    // and for a procedure call, one statement at a time.
     std::vector<Result> execBatch(const std::vector<Statement>& statements, int timeoutSeconds) override
     {
         requireOpen();
@@ -214,9 +235,11 @@ public:
             numberedTexts.push_back(numbered.text);
         }
         link_->settle();
+        refuseAborted();
         setStatementTimeout(timeout);
         // Bounded statements run by the name they are prepared under.
         std::vector<QByteArray> names(statements.size());
+        std::vector<bool> untypedNew(statements.size(), false);
         bool planned = false;
         for (size_t i = 0; i < statements.size(); ++i) {
             const Params& p = statements[i].params;
@@ -225,34 +248,44 @@ public:
                           : nullptr;
             if (prepared)
                 names[i] = prepared->name;
+            else
+                untypedNew[i] = untypedFirstRun(statements[i].sql, values[i]);
             planned = planned || (values[i].count() > 0 && !(prepared && prepared->onePlan));
         }
         if (planned)
             usePlanMode(PgLink::PlanMode::Default, true);
+        const bool saved =
+            StatementsMayFail::active() || std::find(untypedNew.begin(), untypedNew.end(), true) != untypedNew.end();
+        const size_t per = saved ? 3 : 1;
         std::vector<Sent> group;
         for (size_t i = 0; i < texts.size(); ++i) {
-            group.push_back({"SAVEPOINT qx_stmt"});
+            if (saved)
+                group.push_back({"SAVEPOINT qx_stmt"});
             group.push_back({texts[i], &values[i], names[i].isEmpty() ? nullptr : &names[i]});
-            group.push_back({"RELEASE SAVEPOINT qx_stmt"});
+            if (saved)
+                group.push_back({"RELEASE SAVEPOINT qx_stmt"});
         }
-        std::vector<PgResult> results = pipelinedClosing(group);
+        std::vector<PgResult> results = saved ? pipelinedClosing(group) : link_->pipelined({group});
         std::vector<Result> out;
         for (size_t i = 0; i < texts.size(); ++i) {
-            const size_t at = 3 * i;
+            const size_t at = per * i;
+            const size_t answer = saved ? at + 1 : at;
             const PGresult* failure = nullptr;
-            bool saved = false;
-            if (results.size() <= at + 2) {
+            bool undoable = false;
+            if (results.size() <= at + per - 1) {
                 failure = results.empty() ? nullptr : results.back().get();
             } else if (failedResult(results[at].get())) {
                 failure = results[at].get();
-            } else {
-                saved = true;
+            } else if (saved) {
+                undoable = true;
                 for (size_t k = at + 1; !failure && k <= at + 2; ++k)
                     if (failedResult(results[k].get()))
                         failure = results[k].get();
             }
             if (!failure) {
-                out.push_back(statementResult(link_, std::move(results[at + 1]), false));
+                if (untypedNew[i])
+                    remember(link_->untypedRan, statements[i].sql);
+                out.push_back(statementResult(link_, std::move(results[answer]), false));
                 continue;
             }
             const DbError error = postgresError(failure, link_->conn, timeout);
@@ -262,12 +295,14 @@ public:
                 link_->depth = 0;
                 throw error;
             }
-            if (saved)
+            if (undoable)
                 undoStatement();
-            if ((state != "42P18" && !stale) || !saved)
-                throw error;
+            else
+                link_->failed(error.message());
             if (stale)
                 forgetPrepared(statements[i].sql, true);
+            if ((state != "42P18" && !stale) || !undoable)
+                throw error;
             // A value whose type the server can't tell, a table changed
             // under a prepared statement: this statement and the rest one at
             // a time, where it runs again as text.
@@ -297,23 +332,29 @@ private:
         const QByteArray text = numbered.text.toUtf8();
         BoundValues values(numbered.values);
         link_->settle();
+        refuseAborted();
         setStatementTimeout(timeoutSeconds);
         const bool inTransaction = link_->depth > 0;
         const PgLink::Prepared* prepared = nullptr;
         if (params.bounded && !retryUnprepared)
             prepared = prepare(sql, numbered.text, text, values, inTransaction, params.valuesChoosePlan);
-        // A held cursor is materialised whole before its first row and is
-        // never planned in parallel: only for a walk that runs other
-        // statements between its rows.
+        // A cursor only for a walk that runs other statements between its
+        // rows (outside a transaction a held one, materialised whole before
+        // its first row and never planned in parallel).
         const bool reads = readsThroughCursor(numbered.text);
-        const bool throughCursor = !params.bounded && (inTransaction || params.held) && reads;
+        const bool throughCursor = !params.bounded && params.held && reads;
+        // A savepoint where the caller says the statement may fail, and for
+        // a value the server must type in a text not run before (it may go
+        // again as text).
+        const bool untypedNew = !prepared && untypedFirstRun(sql, values);
+        const bool saved = inTransaction && (StatementsMayFail::active() || untypedNew);
         // A cursor's query is planned for its values whatever the mode.
         if (prepared && prepared->onePlan)
             usePlanMode(PgLink::PlanMode::OnePlan, inTransaction);
         else if (values.count() > 0 && !throughCursor)
             usePlanMode(PgLink::PlanMode::Default, inTransaction);
         if (throughCursor) {
-            if (std::optional<Result> read = openCursor(text, values, inTransaction, timeoutSeconds)) {
+            if (std::optional<Result> read = openCursor(text, values, inTransaction, saved, timeoutSeconds)) {
                 requireStandardStrings();
                 return std::move(*read);
             }
@@ -321,13 +362,21 @@ private:
         } else if (!inTransaction && !link_->closing.empty()) {
             closeCursors();
         }
-        // Streaming (single-row mode) only where the rows may be many:
-        // inside a transaction, for a bounded result and for a statement
-        // that writes, the whole result comes in one piece and leaves the
-        // connection free.
-        const bool streaming = !inTransaction && !params.bounded && reads;
-        Sending sending = inTransaction ? sendUnderSavepoint(prepared, text, values)
-                                        : Sending{send(prepared, text, values, streaming), true};
+        // Streaming (single-row mode) only where the rows may be many: for
+        // a bounded result, a statement that writes, one under a savepoint
+        // and one that carries the transaction's BEGIN, the whole result
+        // comes in one piece and leaves the connection free.
+        const bool withBegin = inTransaction && !saved && link_->owesBegin();
+        const bool streaming = !params.bounded && reads && !saved && !withBegin;
+        auto sendOnce = [&](const PgLink::Prepared* p) {
+            if (saved)
+                return sendUnderSavepoint(p, text, values);
+            if (withBegin)
+                return Sending{sendWithBegin(p, text, values), false};
+            // Outside a transaction a failure leaves nothing to undo.
+            return Sending{send(p, text, values, streaming), !inTransaction};
+        };
+        Sending sending = sendOnce(prepared);
         PgResult& result = sending.result;
         if (failed(result.get()) && sending.saved && !prepared && sqlState(result.get()) == "42P18" &&
             values.typeUnknownAsText()) {
@@ -336,8 +385,11 @@ private:
             if (inTransaction)
                 undoStatement();
             result.reset();
-            sending = inTransaction ? sendUnderSavepoint(nullptr, text, values)
-                                    : Sending{send(nullptr, text, values, streaming), true};
+            sending = sendOnce(nullptr);
+            if (!failed(result.get()))
+                remember(link_->untypedAsText, sql);
+        } else if (untypedNew && !failed(result.get())) {
+            remember(link_->untypedRan, sql);
         }
         if (failed(result.get())) {
             const DbError error = postgresError(result.get(), link_->conn, timeoutSeconds);
@@ -347,12 +399,16 @@ private:
             result.reset();
             if (error.kind() == ErrorKind::ConnectionLost)
                 link_->depth = 0;   // the server has ended the transaction with the session
-            if (inTransaction && sending.saved && error.kind() != ErrorKind::ConnectionLost)
+            else if (inTransaction && sending.saved)
                 undoStatement();
+            else
+                link_->failed(error.message());
             if (stalePrepared && sending.saved) {
                 forgetPrepared(sql, inTransaction);
                 return execStatementOnce(sql, params, timeoutSeconds, true);
             }
+            if (stalePrepared)
+                forgetPrepared(sql, inTransaction);
             throw error;
         }
         Result out = statementResult(link_, std::move(result), streaming);
@@ -360,10 +416,40 @@ private:
         return out;
     }
 
+    // Whether the values hold one the server must type and the text has not
+    // run with such before on this session; a text that needed them typed
+    // as text has them so at once.
+    bool untypedFirstRun(const QString& sql, BoundValues& values)
+    {
+        if (!values.hasUnknownType())
+            return false;
+        if (link_->untypedAsText.contains(sql)) {
+            values.typeUnknownAsText();
+            return false;
+        }
+        return !link_->untypedRan.contains(sql);
+    }
+
+    static void remember(QSet<QString>& texts, const QString& sql)
+    {
+        if (texts.size() >= 512)
+            texts.clear();
+        texts.insert(sql);
+    }
+
+    // Statements of a transaction aborted by a failure go no further.
+    void refuseAborted() const
+    {
+        if (link_->aborted())
+            throw abortedTransactionError(link_->abortCause);
+    }
+
     // The query as a cursor with its first batch, in one round trip (with
-    // the CLOSEs owed to the server ahead of it). Nothing when the server
-    // would not declare it so; a timeout or a lost session is thrown.
-    std::optional<Result> openCursor(const QByteArray& text, const BoundValues& values, bool inTransaction,
+    // the CLOSEs owed to the server ahead of it, outside a transaction or
+    // under the statement's savepoint). Nothing when the server would not
+    // declare it so outside a transaction, or under a savepoint; a timeout,
+    // a lost session and a failure that aborted the transaction are thrown.
+    std::optional<Result> openCursor(const QByteArray& text, const BoundValues& values, bool inTransaction, bool saved,
                                      int timeoutSeconds)
     {
         const QByteArray name = "qx_c" + QByteArray::number(++link_->cursorCounter);
@@ -372,10 +458,11 @@ private:
                                                   : QByteArrayLiteral(" NO SCROLL CURSOR WITH HOLD FOR ")) +
                                    text;
         const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name;
-        const std::vector<QByteArray> closes = link_->takeClosing();
+        const std::vector<QByteArray> closes =
+            saved || !inTransaction ? link_->takeClosing() : std::vector<QByteArray>();
         std::vector<std::vector<Sent>> groups;
         std::vector<Sent> statement;
-        if (inTransaction) {
+        if (saved) {
             statement.push_back({"SAVEPOINT qx_stmt"});
             for (const QByteArray& c : closes)
                 statement.push_back({c});
@@ -389,7 +476,7 @@ private:
         const size_t first = (groups.empty() ? 0 : groups.front().size()) + statement.size();
         statement.push_back({declare, &values});
         statement.push_back({fetch});
-        if (inTransaction)
+        if (saved)
             statement.push_back({"RELEASE SAVEPOINT qx_stmt"});
         groups.push_back(std::move(statement));
         std::vector<PgResult> results = link_->pipelined(groups);
@@ -405,8 +492,14 @@ private:
                 link_->depth = 0;
                 throw error;
             }
-            if (inTransaction)
+            if (saved) {
                 PgResult(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
+            } else if (inTransaction) {
+                // No second try in a transaction the failure aborted: the
+                // declaration's error is the query's own.
+                link_->failed(error.message());
+                throw error;
+            }
             // A query that ran out of time or waited on a lock is not run twice.
             if (state == "57014" || state == "55P03")
                 throw error;
@@ -457,12 +550,22 @@ private:
         return link_->pipelined({group});
     }
 
-    // A statement's result, and whether its savepoint was taken (a failure
-    // to roll back to); outside a transaction there is none to take.
+    // A statement's result, and whether a failure of it leaves the session
+    // as it was before it: outside a transaction, or inside one when its
+    // savepoint was taken (to roll back to).
     struct Sending {
         PgResult result;
         bool saved = false;
     };
+
+    // A statement that carries the transaction's BEGIN, in one round trip:
+    // its whole result, or the BEGIN's failure.
+    PgResult sendWithBegin(const PgLink::Prepared* prepared, const QByteArray& text, const BoundValues& values)
+    {
+        std::vector<PgResult> results =
+            link_->pipelined({{{text, &values, prepared ? &prepared->name : nullptr}}});
+        return std::move(results.back());
+    }
 
     // A statement inside a transaction with its savepoint and the release,
     // in one round trip: the whole result, or the first failure.

@@ -2,9 +2,11 @@
 #include "postgres_cursors.h"
 #include "postgres_errors.h"
 #include "result_source.h"
+#include "platform/db/connection.h"
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace qx::db::detail::pg {
 
@@ -110,8 +112,10 @@ public:
             error = postgresError(result_.get(), link_->conn, 0);
         result_.reset();
         finishStream();
-        if (error)
+        if (error) {
+            link_->failed(error->message());
             throw *error;
+        }
     }
 
     QVariant value(int index) const override
@@ -145,6 +149,8 @@ public:
         result_.reset();
         link_->drain();
         fromMemory_ = true;
+        if (pendingError_)
+            link_->failed(pendingError_->message());
     }
 
 private:
@@ -176,8 +182,8 @@ void PgLink::settle()
 // and the client holds one batch. Outside a transaction the cursor is
 // declared WITH HOLD (the server keeps its rows past the implicit commit);
 // inside one it lives as long as the transaction, and a transaction's end
-// takes its remaining rows into memory first. Inside a transaction each
-// batch is fetched under a savepoint, so a failing row does not abort it.
+// takes its remaining rows into memory first. Inside a transaction a batch
+// is fetched under a savepoint only where the caller says it may fail.
 class PgServerCursor final : public PgSource {
 public:
     PgServerCursor(std::shared_ptr<PgLink> link, QByteArray name, PgResult first, int depth)
@@ -198,6 +204,8 @@ public:
             return;
         if (fromMemory_) {
             atEnd_ = !nextInMemory();
+            if (atEnd_ && pendingError_)
+                throw *std::exchange(pendingError_, std::nullopt);
             return;
         }
         if (++row_ < rowsInBatch_)
@@ -232,8 +240,13 @@ public:
             return;
         }
         std::deque<QVariantList> rows;
-        for (; !atEnd_; next())
-            rows.push_back(rowOf(batch_.get(), row_));
+        try {
+            for (; !atEnd_; next())
+                rows.push_back(rowOf(batch_.get(), row_));
+        } catch (const DbError& e) {
+            // What could not be read is told where the rows end.
+            pendingError_ = e;
+        }
         fromMemory_ = true;
         rows_ = std::move(rows);
         atEnd_ = !nextInMemory();
@@ -261,17 +274,24 @@ private:
             throw DbError(ErrorKind::ConnectionLost, QStringLiteral("Baza danych jest już zamknięta."));
         }
         link_->settle();
+        if (link_->aborted()) {
+            atEnd_ = true;
+            batch_.reset();
+            release();
+            throw abortedTransactionError(link_->abortCause);
+        }
         const QByteArray fetch = "FETCH " + QByteArray::number(kCursorBatch) + " FROM " + name_;
         const bool inTransaction = link_->depth > 0;
-        // Outside a transaction alone, not in a pipeline: libpq carries the
-        // single-row mode of a stream read before into the first statement
-        // of a pipeline, which would give one row for the batch.
+        const bool saved = inTransaction && StatementsMayFail::active();
+        // Alone, not in a pipeline, unless under a savepoint: libpq carries
+        // the single-row mode of a stream read before into the first
+        // statement of a pipeline, which would give one row for the batch.
         std::vector<PgResult> results;
-        if (inTransaction)
+        if (saved)
             results = link_->pipelined({{{"SAVEPOINT qx_stmt"}, {fetch}, {"RELEASE SAVEPOINT qx_stmt"}}});
         else
             results.emplace_back(PQexec(link_->conn, fetch.constData()));
-        const size_t at = inTransaction ? 1 : 0;
+        const size_t at = saved ? 1 : 0;
         const PGresult* failed = nullptr;
         for (const PgResult& r : results)
             if (!failed && failedResult(r.get()))
@@ -282,8 +302,10 @@ private:
             const DbError error = postgresError(failed, link_->conn, 0);
             if (error.kind() == ErrorKind::ConnectionLost) {
                 link_->depth = 0;
-            } else if (inTransaction) {
+            } else if (saved) {
                 PgResult undo(PQexec(link_->conn, "ROLLBACK TO SAVEPOINT qx_stmt; RELEASE SAVEPOINT qx_stmt"));
+            } else {
+                link_->failed(error.message());
             }
             release();
             throw error;
@@ -312,6 +334,7 @@ private:
     bool last_ = false;
     bool atEnd_ = true;
     bool dies_ = false;
+    std::optional<DbError> pendingError_;
 };
 
 void PgLink::keepRowsOfCursorsAbove(int level)

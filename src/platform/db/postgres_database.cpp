@@ -5,14 +5,17 @@
 // PQexecPrepared): nothing a value holds is ever read as SQL, whatever the
 // session's string settings. Each statement is one round trip.
 //
-// Results outside a transaction are live cursors (libpq single-row mode).
+// Results are live cursors (libpq single-row mode).
 // libpq can stream only one result per connection: before anything else runs
 // on that connection, the streaming result copies its remaining rows into
 // memory, so nested readers keep their rows. A caller that walks a long
 // result while it runs other statements asks for a held cursor instead
-// (Params::held), whose rows wait on the server. Inside a transaction every
-// statement runs under a savepoint, sent with it in one round trip, and its
-// rows are fetched at once, so that a failing statement is rolled back alone.
+// (Params::held), whose rows wait on the server. Inside a transaction the
+// same holds; a statement whose caller says it may fail
+// (StatementsMayFail) runs under a savepoint, sent with it in one round
+// trip, and its rows are fetched at once, so that its failure is rolled
+// back alone; any other failure aborts the transaction, and the layer
+// refuses what the transaction would still do.
 // BEGIN waits for the transaction's first statement and goes with it, and a
 // batch of statements (execBatch) goes in one round trip: a transaction
 // costs the server's answers, not one trip per word of its bookkeeping.

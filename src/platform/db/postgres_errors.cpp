@@ -66,6 +66,15 @@ DbError classify(const QString& sqlstateIn, const QString& text, const QString& 
 
 } // namespace
 
+DbError abortedTransactionError(const QString& cause)
+{
+    QString text = QStringLiteral("Transakcja bazy danych została przerwana, bo jedno z jej poleceń nie powiodło się; "
+                                  "żadna z jej zmian nie zostanie zapisana.");
+    if (!cause.isEmpty())
+        text += QStringLiteral(" Przyczyna: ") + cause;
+    return DbError(ErrorKind::Other, text, QStringLiteral("25P02"));
+}
+
 QString schemaConstraintName(const QString& name)
 {
     return name == name.toLower() ? name.toUpper() : name;

@@ -12,6 +12,10 @@ namespace qx::db::detail {
 // found broken is reported as lost.
 DbError postgresError(const PGresult* result, PGconn* connection, int timeoutSeconds);
 
+// The refusal of a statement (or a commit) in a transaction that a failed
+// statement aborted; `cause` the failure's text, when known.
+DbError abortedTransactionError(const QString& cause);
+
 // Constraint names as the schema writes them: PostgreSQL folds unquoted names
 // to lower case, the schema's names are upper case.
 QString schemaConstraintName(const QString& name);

@@ -54,6 +54,16 @@ std::vector<PgResult> pipeline(PGconn* c, const std::vector<std::vector<Sent>>& 
                 PQclear(more);
         }
         PgResult sync(PQgetResult(c));
+        // Outside a transaction block the group's own transaction ends at
+        // the sync, and its commit may fail after every statement answered
+        // (a held cursor's rows are made then): the group's last answer is
+        // that failure.
+        while (sync && PQresultStatus(sync.get()) == PGRES_FATAL_ERROR && !group.empty()) {
+            out.back() = std::move(sync);
+            while (PGresult* more = PQgetResult(c))
+                PQclear(more);
+            sync.reset(PQgetResult(c));
+        }
         if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) {
             fail();
             return out;

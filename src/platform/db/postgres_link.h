@@ -57,6 +57,24 @@ struct PgLink {
     std::list<Prepared> prepared;
     QSet<QString> notPreparable;   // texts the server refused to prepare
     int preparedCounter = 0;
+    // Texts with values of a type left to the server, as run before by this
+    // session: as sent, or with those values typed as text. A text not
+    // among them runs under a savepoint in a transaction, so that the
+    // layer may run it again as text.
+    QSet<QString> untypedRan;
+    QSet<QString> untypedAsText;
+
+    // The open transaction was aborted by a failed statement (the server
+    // says so): the failure's text, for the statements refused after it.
+    QString abortCause;
+    bool aborted() const { return depth > 0 && !beginOwed && PQtransactionStatus(conn) == PQTRANS_INERROR; }
+    // A statement failed: when it aborted the transaction, its text is the
+    // cause the refusals after it name.
+    void failed(const QString& message)
+    {
+        if (abortCause.isEmpty() && aborted())
+            abortCause = message;
+    }
 
     // A Qt connection to the same database for callers that want one (the
     // benchmarks' bare queries): opened on first use, a session of its own.

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -128,6 +129,11 @@ bool BoundValues::typeUnknownAsText()
         }
     }
     return changed;
+}
+
+bool BoundValues::hasUnknownType() const
+{
+    return std::find(types_.begin(), types_.end(), kUnknown) != types_.end();
 }
 
 void BoundValues::bind(size_t i, const QVariant& v)

@@ -47,6 +47,8 @@ public:
     // Untyped values typed as text, for a statement where the server could
     // not tell their type ("? IS NULL"): what an untyped literal became.
     bool typeUnknownAsText();
+    // Whether a value is left to the server to type (a text, a date, a NULL).
+    bool hasUnknownType() const;
 
 private:
     void bind(size_t i, const QVariant& v);

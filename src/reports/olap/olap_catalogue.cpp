@@ -56,6 +56,7 @@ template <typename F>
 void czytaj(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci, F&& wiersz)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = c.exec(sql, Params(wartosci)); !r.eof(); r.next())
             wiersz(r);
     } catch (const qx::db::DbError&) {
@@ -235,6 +236,7 @@ QList<TFirmaOLAP> FirmyPrzedmiotu(qx::db::Connection& c, int jakaEwidencja)
                wiersze << Wiersz{{r.value(0).toInt(), r.value(1).toString().trimmed()}, r.value(2).toDate()};
            });
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (const Wiersz& w : wiersze)
             if (rodzajFirmy(c, w.firma.Id, w.miesiac) == jakaEwidencja)
                 firmy << w.firma;

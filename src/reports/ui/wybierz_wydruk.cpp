@@ -78,6 +78,7 @@ TFWybierzWydruk::TFWybierzWydruk(QWidget* owner, const QString&, const QString&,
     if (!DataM)
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = DataM->BrowseConnection.Physical().exec(sql, qx::db::Params(wartosci)); !r.eof(); r.next())
             DodajWydruk(r.value(1).toString(), r.value(0).toInt());
     } catch (const qx::db::DbError&) {

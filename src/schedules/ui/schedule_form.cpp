@@ -380,6 +380,7 @@ void TFHarmonogramUstalanie::wczytajListy(qlonglong idHarmonogramu, bool firmy)
     const QList<qint64> powiazane = FirmyHarmonogramu(c, idHarmonogramu);
     QHash<qint64, QVariant> rodzaje;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = c.exec(QStringLiteral("select f.ID_FIRMY, ")
                              + qx::firms::RodzajWRokuSQL(QStringLiteral("f.ID_FIRMY"), QStringLiteral("f.RV_MIESIAC_AKTUALNY"))
                              + QStringLiteral(" from FIRMA f"));
@@ -391,6 +392,7 @@ void TFHarmonogramUstalanie::wczytajListy(qlonglong idHarmonogramu, bool firmy)
         QTreeWidget* t = strona ? lvFirmy : lvUdzialowcy;
         t->clear();
         try {
+            const qx::db::StatementsMayFail mayFail;
             for (auto r = c.exec(QStringLiteral("exec RV_DostepUzytkownikaDoFirmUdzialowcow ?, ?, ?"),
                                  qx::db::Params(QVariantList{AktualnyUzytkownik.Id, strona ? 1 : 0,
                                                              OpcjeIni.TylkoWlasneFirmy ? 1 : 0}));
@@ -431,6 +433,7 @@ void TFHarmonogramUstalanie::wczytajPozycje()
                          "h.RECZNIEMODYFIKOWANY from RV_HARMONOGRAM h join RV_UDZIALOWIEC u on u.ID = h.IDFIRMYUDZIALOWCA "
                          "where h.IDWIERSZAHARMONOGRAMU = ? order by h.DATAPLANOWANA, h.ID");
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = polaczenie().exec(sql, qx::db::Params(QVariantList{id()})); !r.eof(); r.next()) {
             auto* w = new QTreeWidgetItem(gPozycje);
             w->setData(0, RolaIdListy, r.value(0).toLongLong());

@@ -398,6 +398,7 @@ bool TFPowiadomienia::SprawdzStanKonta()
         QString stan;
         bool jest = false;
         try {
+            const qx::db::StatementsMayFail mayFail;
             auto r = DataM->EditConnection.Physical().exec(QStringLiteral("exec RV_SMS_Sprawdz_Stan_Konta"));
             jest = !r.eof();
             if (jest)

@@ -123,6 +123,7 @@ void TFWykonajZadanie::wczytajZadanie()
         e.Data->setDate(QDate::currentDate());
     int idFirmy = 0;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->EditConnection.Execute(
             QStringLiteral("select h.NAZWAAKCJI, h.DATAPLANOWANA, h.DATAPRZYPOMNIENIA, h.IDWYKONANIA, h.IDSPRAWDZENIA, "
                            "h.IDZATWIERDZENIA, h.ODRZUCONY, h.DATAWYKONANIA, h.DATASPRAWDZENIA, h.DATAZATWIERDZENIA, "

@@ -245,6 +245,7 @@ QList<int> TTFrHarmonogram::WczytajDostepneFirmy(bool firmy)
 {
     QList<int> l;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = DataM->EditConnection.Execute(QStringLiteral("exec RV_DostepUzytkownikaDoFirmUdzialowcow ?, ?"),
                                                     qx::db::Params(QVariantList{AktualnyUzytkownik.Id, firmy ? 1 : 0}));
              !r.eof(); r.next())

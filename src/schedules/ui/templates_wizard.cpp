@@ -174,6 +174,7 @@ void TFAutomatHarmonogramow::wczytajFirmyUdzialowcow(bool udzialowcy)
     QTreeWidget* d = udzialowcy ? ftListaUdzialowcow : ftListaFirm;
     std::vector<QVariantMap> wiersze;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = DataM->EditConnection.Execute(QStringLiteral("exec RV_DostepUzytkownikaDoFirmUdzialowcow ?, ?, ?"),
                                                     qx::db::Params(QVariantList{AktualnyUzytkownik.Id, udzialowcy ? 0 : 1,
                                                                                 OpcjeIni.TylkoWlasneFirmy ? 1 : 0}));
@@ -290,6 +291,7 @@ bool TFAutomatHarmonogramow::SprawdzDublowanie(QTreeWidgetItem* z, bool firma)
             continue;
         bool dup = false;
         try {
+            const qx::db::StatementsMayFail mayFail;
             dup = JestDuplikat(DataM->EditConnection.Physical(), f->data(0, RolaIdListy).toLongLong(), rodzaj, firma);
         } catch (const std::exception&) {
         }

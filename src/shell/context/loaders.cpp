@@ -35,6 +35,7 @@ template <class... T>
 bool wczytaj(const QString& sql, const QVariantList& parametry, const QString& litery, T*... zmienne)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return SelectInto(polecenie(), sql, Params(parametry), litery, zmienne...) != nullptr;
     } catch (const qx::db::DbError&) {
         return false;   // a failed read counts as a missing row

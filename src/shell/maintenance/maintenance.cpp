@@ -46,6 +46,7 @@ void wykonajCicho(TDataM& dm, const QString& sql, const QVariantMap& argumenty,
     if (!c)
         return;
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Result r = c->exec(sql, argumenty, 0);
         if (czytaj)
             czytaj(r);

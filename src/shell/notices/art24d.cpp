@@ -47,6 +47,7 @@ int przygotowywanaFirma = 0;
 void przygotuj(qx::db::Connection& c, const QString& polecenie, int firma)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         c.exec(polecenie, qx::db::Params(QVariantList{firma}));
     } catch (const qx::db::DbError&) {
     }
@@ -246,6 +247,7 @@ bool CzySaZapisyDoWyksiegowania(int idFirmy, const QDate& data)
     if (idFirmy <= 0 || !data.isValid() || idFirmy == przygotowywanaFirma)
         return false;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + procedura + QStringLiteral(" ?, ?, 6"),
                                                qx::db::Params(QVariantList{idFirmy, data}));
         return !r.eof();

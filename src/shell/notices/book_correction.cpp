@@ -117,6 +117,7 @@ QList<LiniaWynikow> PokazKorekteKsiegi()
     QList<RejestrSkorygowany> rejestry;
     QList<ZapisNieprzypisany> zapisy;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = DataM->EditConnection.Execute(QStringLiteral("exec ") + NazwaProcedury(QStringLiteral("RV_KorektaKsiegi"))
                                                    + QStringLiteral(" ?"),
                                                qx::db::Params(QVariantList{AktualnaFirma.Id}));

@@ -62,6 +62,7 @@ bool NumerFakturyWolny(qx::db::Connection& c, int idFaktury, const QString& nume
 {
     const int rok = data.year();
     try {
+        const qx::db::StatementsMayFail mayFail;
         qx::db::Result r = c.exec(
             QStringLiteral("SELECT 1 FROM RV_FAKTURY f JOIN RV_ZAPIS z ON z.ID = f.ID_ZAPISU"
                            " WHERE f.ID <> :id AND f.NR_DOKUMENTU = :numer AND z.ID_FIRMY = :firma"

@@ -53,6 +53,7 @@ template <typename F>
 auto bezBledu(F f, decltype(f()) domyslna) -> decltype(f())
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         return f();
     } catch (const qx::db::DbError&) {
         return domyslna;

@@ -12,6 +12,7 @@ namespace {
 std::optional<QVariantList> wiersz(qx::db::Connection& c, const QString& sql, const QVariantList& wartosci)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, qx::db::Params(wartosci));
         if (r.eof())
             return std::nullopt;

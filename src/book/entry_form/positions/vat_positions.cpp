@@ -46,6 +46,7 @@ QList<WierszPozycjiVAT> PozycjeVATZapisu(qx::db::Connection& c, int idZapisu)
 {
     QList<WierszPozycjiVAT> wynik;
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT ID, NR_ZAPISU_REJESTRU, DATA_VAT, TYP_VAT_OPIS, WARTOSC_NETTO, "
                                        "WARTOSC_VAT, ODLICZENIE_OPIS, REJESTR_VAT, KWOTADONADRZEDNEGO, WARTOSC, "
                                        "TYP_VAT, ID_SAMOCHODU FROM RV_V_DOKUMENTY_PODRZEDNE "
@@ -77,6 +78,7 @@ QString IdPozycjiVAT(qx::db::Connection& c, int idZapisu)
 {
     QStringList ids;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE IDDOKUMENTUNADRZEDNEGO = ? ORDER BY ID"),
                              jedenId(idZapisu));
              !r.eof(); r.next())
@@ -92,6 +94,7 @@ namespace {
 Currency suma(qx::db::Connection& c, const QString& sql, int idZapisu)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, qx::db::Params(QVariantList{idZapisu}));
         return r.eof() ? Currency() : kwota(r.value(0));
     } catch (const qx::db::DbError&) {
@@ -129,6 +132,7 @@ int RodzajKwotyRozrachunkuPozycji(qx::db::Connection& c, int idZapisu)
 {
     QSet<int> rodzaje;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = c.exec(QStringLiteral("SELECT DISTINCT RODZAJKWOTYROZRACH FROM RV_ZAPIS "
                                             "WHERE IDDOKUMENTUNADRZEDNEGO = ?"),
                              jedenId(idZapisu));
@@ -262,6 +266,7 @@ QString OpisSamochodu(qx::db::Connection& c, int idSamochodu)
     if (idSamochodu == 0)
         return {};
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT COALESCE(MARKA, '') || ' ' || COALESCE(NR_REJESTRACYJNY, '') "
                                        "FROM RV_SAMOCHOD WHERE ID = ?"),
                         jedenId(idSamochodu));

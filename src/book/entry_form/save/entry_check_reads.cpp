@@ -54,6 +54,7 @@ std::optional<std::pair<int, QDate>> ZnajdzDubelNumeru(qx::db::Connection& c, in
     if (idZapisu != 0)
         v << idZapisu << idZapisu;
     try {
+        const qx::db::StatementsMayFail mayFail;
         if (kierunek == 2)
             return pierwszy(c,
                             QStringLiteral("SELECT ID, DATA_ZAPISU FROM RV_ZAPIS WHERE ID_FIRMY = ? AND NR_DOKUMENTU = ?"
@@ -82,6 +83,7 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     // no kind of the working year either.
     if (w.DataZapisu.isValid()) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             s.RodzajEwidencjiRokuZapisu = RodzajEwidencjiWRoku(c, w.IdFirmy, w.DataZapisu.year());
         } catch (const qx::db::DbError&) {
             s.RodzajEwidencjiRokuZapisu = 0;
@@ -91,6 +93,7 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     s.ZablokowaneMiesiace.clear();
     if (!SprawdzUprawnienie(PrawoEdycjiOkresowZablokowanych, false, w.IdFirmy)) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             for (auto r = c.exec(QStringLiteral("SELECT DATA FROM RV_BLOKOWANIE_OKRESOW WHERE CzyFirma = 1 AND IDFirmy = ?"),
                                  Params(QVariantList{w.IdFirmy}));
                  !r.eof(); r.next())
@@ -103,6 +106,7 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     s.JestRejestrTowarowIKosztow = true;
     if (o.RodzajEwidencji == 1 && o.IndeksKolumny == o.PrzesuniecieKolumn + 9) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             s.JestRejestrTowarowIKosztow =
                 !c.exec(QStringLiteral("SELECT ID FROM RV_REJESTR_VAT WHERE ID_FIRMY = ? AND STRUKTURA <> 1"
                                        " AND (RODZAJ_DOKUMENTU & ?) > 0 AND WARIANT_VAT7 = ?"
@@ -134,6 +138,7 @@ void WczytajDaneSprawdzen(qx::db::Connection& c, const WierszZapisu& w, const Op
     k.DataZapisu = w.DataZapisu;
     k.IdKontrahenta = w.IdKontrahenta;
     try {
+        const qx::db::StatementsMayFail mayFail;
         s.IdPierwotnego = qx::vat::ZnajdzDokumentPierwotny(c, KryteriaPierwotnegoKsiegi(k, korekta));
     } catch (const qx::db::DbError&) {
         s.IdPierwotnego = PierwotnyNieZnaleziony;

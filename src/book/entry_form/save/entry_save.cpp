@@ -110,6 +110,7 @@ bool zmianaOdOstatniegoRokuVAT(qx::db::Connection& c, int idFirmy, const QDate& 
         return false;
     // A failing read counts as no earlier year.
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT DATA_NALICZENIA_VAT FROM RV_ZAPIS WHERE ID_FIRMY = ? "
                                        "AND DATA_NALICZENIA_VAT < ? ORDER BY DATA_NALICZENIA_VAT DESC LIMIT 1"),
                         qx::db::Params(QVariantList{idFirmy, QDate(naliczenie.year(), 1, 1)}));
@@ -147,6 +148,7 @@ QList<Kandydat> kandydaciRejestru(qx::db::Connection& c, const WierszZapisu& w, 
     z.Parametry.bounded = true;
     QList<Kandydat> out;
     try {
+        const qx::db::StatementsMayFail mayFail;
         for (auto r = c.exec(z.Tekst, z.Parametry); !r.eof(); r.next()) {
             Kandydat k;
             k.Rejestr = {r.value(QStringLiteral("ID")).toInt(), r.value(QStringLiteral("NAZWA")).toString()};

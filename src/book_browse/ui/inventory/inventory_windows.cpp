@@ -367,6 +367,7 @@ void TFRemanent::PrepareForm(bool)
 void TFRemanent::OdczytajSumeUdzialow()
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         ESuma->setText(TekstProcentu(book_browse::SumaUdzialow(polaczenie(), id_)));
     } catch (const std::exception&) {
         // A failed read keeps the previous text.
@@ -379,6 +380,7 @@ void TFRemanent::OdczytajSumeUdzialow()
 void TFRemanent::OdczytajSumyPozycji()
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         const book_browse::SumyRemanentu s = book_browse::SumyPozycjiRemanentu(polaczenie(), id_);
         sumaZakupu_ = s.WartoscZakupu;
         sumaNabycia_ = s.WartoscNabycia;

@@ -322,6 +322,7 @@ QString NaglowekHistorii(int idObiektu, int typ, int idFirmy, const QString& pre
         const QString warunek =
             warunekFirmy(idFirmy >= 0 ? std::optional<int>(idFirmy) : std::nullopt, p);
         try {
+            const qx::db::StatementsMayFail mayFail;
             qx::db::Result r = DataM->BrowseConnection.Execute(
                 QStringLiteral("select NrDokumentu, NazwaWlasciciela from RV_V_HISTORIA "
                                "where IDOryginalu = :id")

@@ -26,6 +26,7 @@ OknoListy* OtworzBrowserWgZapytania(int typ, int kontekst, const QString& zapyta
         d.CommandText = zapytanie;
         d.Parameters = parametry;
         try {
+            const qx::db::StatementsMayFail mayFail;
             if (d.Connection) {
                 d.Open();
                 for (; !d.Eof(); d.Next())

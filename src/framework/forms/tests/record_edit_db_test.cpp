@@ -204,6 +204,36 @@ TEST_P(SaveLoop, DuplicateKeyKeepsTheFormOpenAndTheNextOkSaves)
     EXPECT_EQ(form.saved, 2);
 }
 
+// The same when the session has saved this kind of record before, so the
+// failing statement is no new text to the layer: the save says it may
+// fail, the transaction survives and the corrected save goes through.
+TEST_P(SaveLoop, AFailedSaveAfterAnEarlierOneStillSavesOnTheNextOk)
+{
+    RecordingPresenter boxes;
+    TestForm earlier;
+    earlier.script.push_back([&] {
+        earlier.nazwa.Text = QStringLiteral("Kowalska");
+        earlier.kod.Text = QStringLiteral("K1");
+        return mrOk;
+    });
+    ASSERT_EQ(open(earlier, TrybDodawania), QStringLiteral("100"));
+    TestForm form;
+    form.nextId = 101;
+    form.script.push_back([&] {
+        form.nazwa.Text = QStringLiteral("Nowicka");
+        form.kod.Text = QStringLiteral("K1");   // taken by row 100
+        return mrOk;
+    });
+    form.script.push_back([&] {
+        form.kod.Text = QStringLiteral("N2");
+        return mrOk;
+    });
+    EXPECT_EQ(open(form, TrybDodawania), QStringLiteral("101"));
+    EXPECT_EQ(form.shows, 2);
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(nazwa(101), QStringLiteral("Nowicka"));
+}
+
 TEST_P(SaveLoop, CancelAfterAFailedSaveRollsBack)
 {
     RecordingPresenter boxes;

@@ -373,6 +373,9 @@ bool TFFormatka::FormHelp()
 void TFFormatka::Zatwierdz()
 {
     try {
+        // A refused save leaves the form open in its transaction, to be
+        // corrected and saved again.
+        const qx::db::StatementsMayFail mayFail;
         BOKClick();
     } catch (const EMessOut& e) {
         PokazEMessOut(e);

@@ -99,6 +99,7 @@ void TFrHNTree::WczytajDane(TDataSet* dane)
     TWaitCursor klepsydra;
     bool wTrakcie = false;
     try {
+        const qx::db::StatementsMayFail mayFail;
         dane_ = dane;
         // In front first, so a dataset that cannot be opened leaves it there.
         stos_->setCurrentWidget(pnWait);

@@ -437,9 +437,13 @@ TEST_P(ExecTest, ForeignKeyAndNotNullAreReported)
     // Nothing of the failed statements stayed behind.
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_RODZIC")).value(0).toInt(), 2);
     EXPECT_EQ(c.exec(QStringLiteral("SELECT COUNT(*) FROM T_DZIECKO")).value(0).toInt(), 1);
-    // Inside a transaction too, and the transaction goes on.
+    // Inside a transaction too, and where the caller says the statement may
+    // fail the transaction goes on.
     Transaction tx(c);
-    e = qx::db::test::errorOf([&] { c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = 1")); });
+    e = qx::db::test::errorOf([&] {
+        const StatementsMayFail mayFail;
+        c.exec(QStringLiteral("DELETE FROM T_RODZIC WHERE ID = 1"));
+    });
     EXPECT_EQ(e.constraint(), QStringLiteral("FK_T_DZIECKO_RODZIC")) << e.message().toStdString();
     c.exec(QStringLiteral("INSERT INTO T_RODZIC VALUES (3)"));
     tx.commit();

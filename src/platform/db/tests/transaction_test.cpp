@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Transactions, savepoints and the RAII guard on both engines.
 #include "support/test_database.h"
+#include "error_of.h"
 #include <functional>
+#include <optional>
 
 using namespace qx::db;
 
@@ -95,21 +97,93 @@ TEST_P(TransactionTest, GuardRollsBackOnRequestAndInsideUnwinding)
     EXPECT_EQ(count(), 1);
 }
 
+// A statement that fails inside a transaction where its caller says it may
+// fail is taken back alone and the transaction goes on, on both engines.
+// Without that, on PostgreSQL the failure aborts the transaction: the layer
+// refuses its further statements, naming the failure, and its commit, which
+// takes everything back; SQLite goes on.
 TEST_P(TransactionTest, FailingStatementDoesNotAbortTheTransaction)
 {
     Connection& c = edit();
-    c.begin();
-    insert(1);
-    EXPECT_THROW(insert(1), DbError);                           // duplicate key
-    EXPECT_THROW(c.exec(QStringLiteral("SELECT * FROM T_NIE_MA")), DbError);
-    insert(2);                                                  // still usable
-    c.commit();
-    EXPECT_EQ(count(), 2);
+    const bool server = GetParam() == Engine::PostgreSQL;
+    for (bool mayFail : {true, false}) {
+        SCOPED_TRACE(mayFail ? "may fail" : "not said");
+        c.begin();
+        insert(1);
+        {
+            std::optional<StatementsMayFail> guard;
+            if (mayFail)
+                guard.emplace();
+            EXPECT_TRUE(StatementsMayFail::active() == mayFail);
+            EXPECT_THROW(insert(1), DbError);                           // duplicate key
+            EXPECT_THROW(c.exec(QStringLiteral("SELECT * FROM T_NIE_MA")), DbError);
+        }
+        EXPECT_FALSE(StatementsMayFail::active());
+        if (mayFail || !server) {
+            insert(2);                                                  // still usable
+            c.commit();
+            EXPECT_EQ(count(), 2);
+        } else {
+            const DbError refused = qx::db::test::errorOf([&] { insert(2); });
+            EXPECT_EQ(refused.kind(), ErrorKind::Other);
+            EXPECT_EQ(refused.nativeCode(), QStringLiteral("25P02"));
+            EXPECT_TRUE(refused.message().contains(QStringLiteral("T_W_PKEY"))) << refused.message().toStdString();
+            EXPECT_THROW(c.begin(), DbError);
+            EXPECT_EQ(c.transactionDepth(), 1);
+            EXPECT_EQ(qx::db::test::errorOf([&] { c.commit(); }).nativeCode(), QStringLiteral("25P02"));
+            EXPECT_EQ(c.transactionDepth(), 0);
+            EXPECT_EQ(count(), 0) << "nothing of the aborted transaction stays";
+        }
+        c.exec(QStringLiteral("DELETE FROM T_W"));
+    }
+}
+
+// A failure inside a nested level is taken back with the level: rolled back,
+// or committed (on PostgreSQL the commit then throws and takes the level
+// back), the outer level goes on with its own rows; its guard, unwinding,
+// takes everything back.
+TEST_P(TransactionTest, ANestedLevelTakesBackTheFailureThatAbortedIt)
+{
+    Connection& c = edit();
+    const bool server = GetParam() == Engine::PostgreSQL;
+    for (bool commitInner : {false, true}) {
+        SCOPED_TRACE(commitInner ? "inner commit" : "inner rollback");
+        c.begin();
+        insert(1);
+        c.begin();
+        insert(2);
+        EXPECT_THROW(insert(1), DbError);
+        if (!commitInner)
+            c.rollback();
+        else if (server)
+            EXPECT_EQ(qx::db::test::errorOf([&] { c.commit(); }).nativeCode(), QStringLiteral("25P02"));
+        else
+            c.commit();
+        EXPECT_EQ(c.transactionDepth(), 1);
+        insert(3);
+        c.commit();
+        EXPECT_EQ(count(), commitInner && !server ? 3 : 2);
+        c.exec(QStringLiteral("DELETE FROM T_W"));
+    }
+    EXPECT_THROW(
+        {
+            Transaction outer(c);
+            insert(1);
+            Transaction inner(c);
+            insert(2);
+            insert(1);
+        },
+        DbError);
+    EXPECT_EQ(c.transactionDepth(), 0);
+    EXPECT_EQ(count(), 0);
 }
 
 // Each way a statement reaches the server fails alone inside a
-// transaction: what the caller catches leaves the edit usable with its rows,
-// and a failure that leaves the guard still takes the whole edit back.
+// transaction where its caller says it may fail: what the caller catches
+// leaves the edit usable with its rows. Where it does not say so, each way
+// aborts the transaction: the next statement is refused and the commit
+// takes everything back. A failure that leaves the guard still takes the
+// whole edit back.
 TEST_P(TransactionTest, AFailureCaughtInsideTheTransactionLeavesItUsable)
 {
     if (GetParam() != Engine::PostgreSQL)
@@ -119,6 +193,8 @@ TEST_P(TransactionTest, AFailureCaughtInsideTheTransactionLeavesItUsable)
     page.bounded = true;
     Params one(QVariantList{1});
     one.bounded = true;
+    Params walk(QVariantList{0});
+    walk.held = true;
     const QString divide = QStringLiteral("SELECT 1 / ? AS N FROM T_W");
     insert(100);
     c.exec(divide, one);   // prepared outside the transaction
@@ -130,23 +206,36 @@ TEST_P(TransactionTest, AFailureCaughtInsideTheTransactionLeavesItUsable)
     const Case cases[] = {
         {"text with a value", QStringLiteral("INSERT INTO T_W (ID) VALUES (?)"), Params(QVariantList{100})},
         {"prepared page", divide, page},
-        {"read through a cursor", divide, Params(QVariantList{0})},
+        {"streamed read", divide, Params(QVariantList{0})},
+        {"read through a cursor", divide, walk},
         {"missing table", QStringLiteral("SELECT * FROM T_NIE_MA"), Params()},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        c.begin();
-        insert(1);
-        EXPECT_THROW(
-            {
-                for (Result r = c.exec(k.sql, k.params); !r.eof(); r.next()) {
-                }
-            },
-            DbError);
-        insert(2);
-        c.commit();
-        EXPECT_EQ(count(), 3);
-        c.exec(QStringLiteral("DELETE FROM T_W WHERE ID < 100"));
+    for (bool mayFail : {true, false}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (mayFail ? ", may fail" : ", not said"));
+            c.begin();
+            insert(1);
+            EXPECT_THROW(
+                {
+                    std::optional<StatementsMayFail> guard;
+                    if (mayFail)
+                        guard.emplace();
+                    for (Result r = c.exec(k.sql, k.params); !r.eof(); r.next()) {
+                    }
+                },
+                DbError);
+            if (mayFail) {
+                insert(2);
+                c.commit();
+                EXPECT_EQ(count(), 3);
+            } else {
+                EXPECT_EQ(qx::db::test::errorOf([&] { insert(2); }).nativeCode(), QStringLiteral("25P02"));
+                EXPECT_THROW(c.commit(), DbError);
+                EXPECT_EQ(count(), 1);
+            }
+            EXPECT_FALSE(c.inTransaction());
+            c.exec(QStringLiteral("DELETE FROM T_W WHERE ID < 100"));
+        }
     }
     EXPECT_THROW(
         {
@@ -212,30 +301,43 @@ TEST_P(TransactionTest, LockRowReadsTheRowInsideTheTransaction)
 TEST_P(TransactionTest, TimedOutWriteLeavesAConsistentState)
 {
     Connection& c = edit();
-    insert(1);
-    c.begin();
-    insert(2);
     const QString slowWrite = GetParam() == Engine::SQLite
         ? QStringLiteral("INSERT INTO T_W (ID) WITH RECURSIVE G(I) AS (SELECT 10 UNION ALL SELECT I + 1 FROM G) "
                          "SELECT I FROM G WHERE I < 0")
         : QStringLiteral("INSERT INTO T_W (ID) SELECT 10 FROM pg_sleep(10)");
-    try {
-        c.exec(slowWrite, {}, 1);
-        FAIL() << "the slow write finished";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::StatementTimeout);
-    }
-    // Either the transaction goes on (PostgreSQL: the statement's savepoint)
-    // or the engine ended it (SQLite rolls back an interrupted write), and the
-    // layer knows which.
-    if (c.inTransaction()) {
-        insert(3);
-        c.commit();
-        EXPECT_EQ(count(), 3);
-    } else {
-        EXPECT_EQ(count(), 1);
-        insert(3);
-        EXPECT_EQ(count(), 2);
+    for (bool mayFail : {true, false}) {
+        SCOPED_TRACE(mayFail ? "may fail" : "not said");
+        c.exec(QStringLiteral("DELETE FROM T_W"));
+        insert(1);
+        c.begin();
+        insert(2);
+        try {
+            std::optional<StatementsMayFail> guard;
+            if (mayFail)
+                guard.emplace();
+            c.exec(slowWrite, {}, 1);
+            FAIL() << "the slow write finished";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::StatementTimeout);
+        }
+        // The transaction goes on (PostgreSQL: the statement's savepoint), or
+        // the engine ended it (SQLite rolls back an interrupted write), or on
+        // PostgreSQL without the savepoint it can only be taken back; the
+        // layer knows which.
+        if (!c.inTransaction()) {
+            EXPECT_EQ(count(), 1);
+            insert(3);
+            EXPECT_EQ(count(), 2);
+        } else if (mayFail || GetParam() == Engine::SQLite) {
+            insert(3);
+            c.commit();
+            EXPECT_EQ(count(), 3);
+        } else {
+            EXPECT_THROW(insert(3), DbError);
+            EXPECT_THROW(c.commit(), DbError);
+            EXPECT_FALSE(c.inTransaction());
+            EXPECT_EQ(count(), 1);
+        }
     }
 }
 
@@ -309,9 +411,17 @@ TEST_P(TransactionTest, TheFirstStatementStartsTheTransaction)
     const Case cases[] = {
         {"a write with a value", [&] { insert(2); }},
         {"a prepared page", [&] { EXPECT_EQ(c.exec(page, bounded).value(0).toInt(), 1); }},
-        {"a read through a cursor", [&] { EXPECT_EQ(c.exec(QStringLiteral("SELECT ID FROM T_W")).value(0).toInt(), 1); }},
+        {"a read", [&] { EXPECT_EQ(c.exec(QStringLiteral("SELECT ID FROM T_W")).value(0).toInt(), 1); }},
+        {"a read through a cursor", [&] {
+             Params walk;
+             walk.held = true;
+             EXPECT_EQ(c.exec(QStringLiteral("SELECT ID FROM T_W"), walk).value(0).toInt(), 1);
+         }},
         {"a row lock", [&] { EXPECT_FALSE(c.lockRow(QStringLiteral("T_W"), QStringLiteral("ID"), 1, 1).eof()); }},
-        {"a failing statement", [&] { EXPECT_THROW(insert(1), DbError); }},
+        {"a statement that may fail and fails", [&] {
+             const StatementsMayFail mayFail;
+             EXPECT_THROW(insert(1), DbError);
+         }},
         {"a batch", [&] { c.execBatch({{QStringLiteral("INSERT INTO T_W (ID) VALUES (3)"), {}},
                                        {QStringLiteral("SELECT COUNT(*) FROM T_W"), {}}}); }},
         {"a nested level", [&] { c.begin(); insert(4); c.commit(); }},
@@ -366,7 +476,8 @@ TEST_P(TransactionTest, NestedLevelsOpenedBeforeAnyStatement)
 
 // A batch runs as its statements would one by one: the results in order,
 // the first failure thrown with what ran before it kept and the rest not
-// run, and a transaction around it still usable.
+// run, and a transaction around it still usable where the caller says the
+// batch may fail (without that, on PostgreSQL, only to be taken back).
 TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
 {
     Connection& c = edit();
@@ -375,19 +486,22 @@ TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
     const Statement duplicate{QStringLiteral("INSERT INTO T_W (ID) VALUES (?)"), Params(QVariantList{1})};
     const Statement count{QStringLiteral("SELECT COUNT(*), MAX(N) FROM T_W WHERE ID >= ?"), Params(QVariantList{1})};
     const Statement untyped{QStringLiteral("SELECT CASE WHEN ? IS NULL THEN 0 ELSE 5 END"), Params(QVariantList{QStringLiteral("x")})};
+    const bool server = GetParam() == Engine::PostgreSQL;
     struct Case {
         const char* what;
         bool inTransaction;
+        bool mayFail;
         std::vector<Statement> batch;
         bool fails;
         QList<int> left;
     };
     const Case cases[] = {
-        {"both run", true, {add, count}, false, {1, 2}},
-        {"the first fails", true, {duplicate, add}, true, {1}},
-        {"the second fails", true, {add, duplicate}, true, {1, 2}},
-        {"a value of no inferable type", true, {untyped, add}, false, {1, 2}},
-        {"outside a transaction", false, {add, duplicate}, true, {1, 2}},
+        {"both run", true, false, {add, count}, false, {1, 2}},
+        {"the first fails", true, true, {duplicate, add}, true, {1}},
+        {"the second fails", true, true, {add, duplicate}, true, {1, 2}},
+        {"the second fails, not said", true, false, {add, duplicate}, true, {1, 2}},
+        {"a value of no inferable type", true, false, {untyped, add}, false, {1, 2}},
+        {"outside a transaction", false, false, {add, duplicate}, true, {1, 2}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -395,6 +509,9 @@ TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
             c.begin();
         std::vector<Result> results;
         try {
+            std::optional<StatementsMayFail> guard;
+            if (k.mayFail)
+                guard.emplace();
             results = c.execBatch(k.batch);
             EXPECT_FALSE(k.fails);
             EXPECT_EQ(results.size(), k.batch.size());
@@ -402,13 +519,17 @@ TEST_P(TransactionTest, ABatchRunsAsItsStatementsInTurn)
             EXPECT_TRUE(k.fails) << e.message().toStdString();
             EXPECT_EQ(e.kind(), ErrorKind::DuplicateKey);
         }
-        if (k.inTransaction) {
+        const bool aborted = server && k.inTransaction && k.fails && !k.mayFail;
+        QList<int> left = k.left;
+        if (aborted) {
+            EXPECT_THROW(insert(8), DbError);
+            EXPECT_THROW(c.commit(), DbError);
+            left = {1};
+        } else if (k.inTransaction) {
             insert(8);   // still usable
             c.commit();
-        }
-        QList<int> left = k.left;
-        if (k.inTransaction)
             left << 8;
+        }
         EXPECT_EQ(rows(c), left);
         c.exec(QStringLiteral("DELETE FROM T_W WHERE ID > 1"));
     }
@@ -462,8 +583,12 @@ TEST_P(TransactionTest, ABoundedReadIsPreparedInsideATransaction)
                   .value(0)
                   .toInt(),
               5);
-    EXPECT_THROW(c.exec(QStringLiteral("SELECT * FROM T_NIE_MA WHERE ID = ?"), bounded({1})), DbError);
-    EXPECT_THROW(c.execBatch({{QStringLiteral("SELECT * FROM T_NIE_MA_2 WHERE ID = ?"), bounded({1})}, byKey}), DbError);
+    {
+        const StatementsMayFail mayFail;
+        EXPECT_THROW(c.exec(QStringLiteral("SELECT * FROM T_NIE_MA WHERE ID = ?"), bounded({1})), DbError);
+        EXPECT_THROW(c.execBatch({{QStringLiteral("SELECT * FROM T_NIE_MA_2 WHERE ID = ?"), bounded({1})}, byKey}),
+                     DbError);
+    }
     insert(2);
     c.commit();
     EXPECT_EQ(rows(c), (QList<int>{1, 2}));

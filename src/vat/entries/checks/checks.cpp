@@ -127,6 +127,7 @@ void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRe
     d.NazwaSrodkaTrwalego.clear();
     if (zmianaSrodka(f)) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             auto r = c.exec(QStringLiteral("SELECT NAZWA FROM RV_SRODEK_TRWALY WHERE ID = ?"),
                             krotkie({f.IDSTPowiazanego}));
             if (!r.eof())
@@ -138,6 +139,7 @@ void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRe
     d.DubelNumeru = false;
     if (!f.PozycjaVAT() && !f.NieSprawdzajDubli) {
         try {
+            const qx::db::StatementsMayFail mayFail;
             d.DubelNumeru = SprawdzDublNumeruRejestru(c, d.IdZapisu, d.IdFirmy, f.Kierunek, d.NrDowodu,
                                                       f.IdKontrahenta, f.DataWystawienia);
         } catch (const qx::db::DbError&) {
@@ -146,6 +148,7 @@ void WczytajDaneSprawdzenRejestru(qx::db::Connection& c, const FormularzZapisuRe
     }
     // 16: a failed read is a number that found nothing, so the user is asked.
     try {
+        const qx::db::StatementsMayFail mayFail;
         d.IdPierwotnego = ZnajdzDokumentPierwotny(c, KryteriaPierwotnegoRejestru(f, d.IdZapisu, d.IdFirmy));
         // Several documents carry the number: the one the user picked, when
         // it still carries it, stays rather than giving way to -2.

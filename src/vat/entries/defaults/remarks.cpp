@@ -11,6 +11,7 @@ namespace uwagi_detail {
 std::optional<QString> tekstUwagi(qx::db::Connection& c, const QString& sql, const QVariant& wartosc)
 {
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(sql, qx::db::Params(QVariantList{wartosc}));
         if (r.eof())
             return std::nullopt;

@@ -147,6 +147,7 @@ bool kontrahentUE(qx::db::Connection& c, int id, bool dotad)
 {
     // An unknown contractor or a failed read keeps the frame's flag.
     try {
+        const qx::db::StatementsMayFail mayFail;
         auto r = c.exec(QStringLiteral("SELECT KONTRAHENTUE FROM KONTRAHENT WHERE ID_KONTRAHENTA = ?"),
                         qx::db::Params(QVariantList{id}));
         return r.eof() ? dotad : r.value(0).toInt() != 0;

@@ -49,6 +49,7 @@ public:
         blockSignals(true);
         setRowCount(0);
         try {
+            const qx::db::StatementsMayFail mayFail;
             for (auto r = c.exec(sql); !r.eof(); r.next()) {
                 const int w = rowCount();
                 insertRow(w);

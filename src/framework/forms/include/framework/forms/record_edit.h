@@ -21,10 +21,11 @@ void UstawTekstPolecenia(TCommand& polecenie, const QString& tekst);
 // derives from it with a scripted show.
 //
 // The transaction belongs to the opener: the statement runs on the command
-// it hands over, inside its transaction. A failed statement (on PostgreSQL
-// rolled back to the statement's savepoint by the layer, so the transaction
-// and its row lock stay) is shown and the form is shown again with the data
-// the user typed; OK saves again, anything else gives an empty result.
+// it hands over, inside its transaction. A failed statement (run where it
+// may fail: on PostgreSQL rolled back to the statement's savepoint by the
+// layer, so the transaction and its row lock stay) is shown and the form is
+// shown again with the data the user typed; OK saves again, anything else
+// gives an empty result.
 class RecordEdit {
 public:
     RecordEdit();

@@ -21,11 +21,12 @@ struct Params {
     // PostgreSQL is several times cheaper per row. Never set it on a
     // statement whose size the caller does not bound.
     bool bounded = false;
-    // The caller runs other statements on this connection while it walks
-    // the result (outside a transaction): on PostgreSQL the rows wait on
-    // the server, in a cursor held past the statements' commits, instead of
-    // the rest coming into memory at the first of them. Other reads stream
-    // and give their first row at once.
+    // The caller runs other statements on this connection while it walks a
+    // long result: on PostgreSQL the rows wait on the server, in a cursor
+    // (outside a transaction one held past the statements' commits), read
+    // 1,000 at a time, instead of the rest coming into memory at the first
+    // of them. Other reads, inside a transaction or not, stream and give
+    // their first row at once.
     bool held = false;
     // The values decide which index serves (a key with few rows, against a
     // walk along the order's index to the first match): on PostgreSQL the
@@ -68,8 +69,10 @@ public:
 // sqltext.h); nothing of an argument is ever run as SQL. A text holding a
 // second statement after a ";" is refused with DbError(Syntax) and nothing
 // runs. Parameters are bound, never pasted into the text.
-// Inside an open transaction on PostgreSQL every statement runs under a
-// savepoint, so a failing statement does not abort the transaction.
+// Inside an open transaction on PostgreSQL a statement that fails aborts the
+// transaction, unless it runs where its caller said it may fail
+// (StatementsMayFail below): the layer then refuses the transaction's further
+// statements and its commit, until the failed level is rolled back.
 //
 // Failures throw DbError (error.h). A Result is a live cursor: read it, then
 // let it go; it must not outlive its Database. Results of one connection may
@@ -103,15 +106,20 @@ public:
     // The statements in turn, as exec() would run each one, and their
     // results in the same order: the first that fails throws, what ran
     // before it stays done and the rest do not run. Inside a transaction on
-    // PostgreSQL they travel to the server together, one round trip for all,
-    // each still under its own savepoint; each result is read whole, so a
-    // batch is for statements of a few rows (a lock and the read it guards).
+    // PostgreSQL they travel to the server together, one round trip for all
+    // (each under its own savepoint where they may fail); each result is read
+    // whole, so a batch is for statements of a few rows (a lock and the read
+    // it guards).
     virtual std::vector<Result> execBatch(const std::vector<Statement>& statements, int timeoutSeconds = -1) = 0;
 
     // Nested calls become savepoints; commit/rollback end the innermost level.
     // commit/rollback without an open level throw DbError(Other). When the
     // engine itself ends a transaction (a lost server session, an interrupted
-    // SQLite write), transactionDepth() says 0 afterwards.
+    // SQLite write), transactionDepth() says 0 afterwards. On PostgreSQL, in
+    // a transaction aborted by a failed statement, commit() takes the level
+    // back and throws (the whole transaction at the outer level, the
+    // savepoint's work at a nested one, after which the outer level goes on);
+    // rollback() ends the level as always.
     // SQLite: the logical connections share one physical connection, so they
     // share one transaction and one depth. PostgreSQL: BEGIN goes to the
     // server with the transaction's first statement, so a transaction that
@@ -127,12 +135,31 @@ public:
     // on PostgreSQL with lock_timeout; on SQLite the session already holds the
     // only writer). Throws DbError(LockTimeout) with the Polish lock text when
     // another session holds the row longer than lockTimeoutSeconds, and
-    // returns the row itself (empty when there is none).
+    // returns the row itself (empty when there is none). A lock that times out
+    // leaves the transaction usable: the call takes its own savepoint.
     virtual Result lockRow(const QString& table, const QString& keyColumn, const QVariant& key,
                            int lockTimeoutSeconds) = 0;
 
     virtual void setCommandTimeout(int seconds) = 0;
     virtual int commandTimeout() const = 0;
+};
+
+// Said by a caller that catches the DbError of a statement inside a
+// transaction and goes on with the transaction (a look-up whose failure
+// reads as nothing found, a save the user may correct and repeat): while one
+// lives on this thread, each statement run inside a transaction, on any
+// connection, is taken back alone when it fails and the transaction goes on
+// as before it (on PostgreSQL each such statement runs under a savepoint of
+// its own; SQLite needs none). Keep the scope to what may fail: every
+// statement in it costs the server a savepoint.
+class StatementsMayFail {
+public:
+    StatementsMayFail();
+    ~StatementsMayFail();
+    StatementsMayFail(const StatementsMayFail&) = delete;
+    StatementsMayFail& operator=(const StatementsMayFail&) = delete;
+    // Whether one lives on this thread.
+    static bool active();
 };
 
 // RAII transaction guard: commits when the scope ends normally, rolls back
