@@ -273,6 +273,8 @@ TEST_P(AdvanceForms, ASecondEditorOfADeclarationIsRefusedWithTheLockMessage)
         << komunikaty.messages()[0].text.toStdString();
     t2.rollback();
     EXPECT_EQ(pole(id, "KwotaDoZaplaty"), QStringLiteral("1 218"));
+}
+
 // The details list of the owner's income tax shows a saved advance's
 // amounts, each box in its column, the form's text as the list's amount.
 TEST_P(AdvanceForms, TheDetailsListShowsASavedAdvancesAmounts)
