@@ -4,6 +4,7 @@
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "assets/depreciation_hooks.h"
+#include "assets/depreciation_run.h"
 #include "assets_ui/acceptance_wizard.h"
 #include "assets_ui/depreciation_totals_window.h"
 #include "book_ui/art24d_ops/operations_frame.h"
@@ -457,7 +458,17 @@ void TFSrodekTrwalyB::BOperacjeClick()
     const bool dostepne = status == assets::StatusAktywny && rodzaj != assets::RodzajWartoscNiematerialna;
     mModernizacja->setEnabled(dostepne);
     mWykreslenie->setEnabled(dostepne);
-    mAmortyzacja->setEnabled(assets::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, assets::PoczatekMiesiaca(AktualnyMiesiac)));
+    const QDate miesiac = assets::PoczatekMiesiaca(AktualnyMiesiac);
+    const bool amortyzacja = assets::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, miesiac);
+    mAmortyzacja->setEnabled(amortyzacja);
+    // A greyed command says why.
+    const assets::TPowodBrakuAmortyzacji powod =
+        amortyzacja ? assets::TPowodBrakuAmortyzacji{} : assets::PowodBrakuAmortyzacjiST(odczyt(), AktualnaFirma.Id, miesiac);
+    mAmortyzacja->setText(powod.Krotko.isEmpty() ? QStringLiteral("Amo&rtyzacja")
+                                                 : QStringLiteral("Amo&rtyzacja (") + powod.Krotko + u')');
+    mAmortyzacja->setToolTip(powod.Opis);
+    mAmortyzacja->setStatusTip(powod.Opis);
+    OperacjeMenu->setToolTipsVisible(true);
     mCofniecieAmortyzacji->setEnabled(CzyMoznaCofnacAmortyzacje());
     mModernizacja->setText(QStringLiteral("&Modernizacja  : ") + nazwa);
     mWykreslenie->setText(QStringLiteral("&Wykreślenie   : ") + nazwa);
