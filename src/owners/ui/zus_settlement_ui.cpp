@@ -223,8 +223,20 @@ void mRozliczenieZUSFirmyClick()
         return;
     }
     QString zapisany;
-    if (ZapiszPlikRozliczenia(tekst, AktualnaFirma.KatalogDokumentow, od, &zapisany) && !zapisany.isEmpty())
-        PokazKomunikat(OpisPlikuRozliczenia(zapisany), QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
+    const bool zapisano = ZapiszPlikRozliczenia(tekst, AktualnaFirma.KatalogDokumentow, od, &zapisany);
+    // The owners settled with the firm: their registers are theirs to fill.
+    Currency wlascicieli;
+    for (int e = 9; e <= 13; ++e)
+        wlascicieli += Kwota(k, e);
+    QString t = zapisano && !zapisany.isEmpty() ? OpisPlikuRozliczenia(zapisany) : QString();
+    if (wlascicieli > Currency())
+        t += (t.isEmpty() ? QString() : QStringLiteral("\n\n"))
+             + QStringLiteral("Składki właścicieli rozliczanych z firmą nie trafiają do ich ewidencji odliczeń. "
+                              "Właściciel, który odlicza je od dochodu, wpisuje je w swoim kontekście w oknie „Osoba → "
+                              "Składniki formularza zaliczki na podatek dochodowy”; tych składek nie księguje się "
+                              "wtedy w koszty.");
+    if (!t.isEmpty())
+        PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
     if (ksiega)
         KsiegujSkladkiZUS(k, typ, od, zdarzenie);
 }

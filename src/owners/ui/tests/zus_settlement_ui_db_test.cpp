@@ -180,6 +180,26 @@ TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
     EXPECT_EQ(zapisane, opisy());
 }
 
+// An owner settled with the firm: the closing message says that his
+// deduction registers are his own to fill and in which window.
+TEST_P(ZusSettlementMenu, FirmSettlingAnOwnerSaysWhereHisDeductionsGo)
+{
+    exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ROZLICZAJ_ZUS, SPOSOB_ROZLICZANIA_ZUS, "
+                        "ID_FIRMY_POWIAZANEJ, EMERYTALNE) VALUES (10, 'Nowak', 'Jan', 1, 2, 3, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) VALUES (0, '2010-01-01', 20000000, 20000000, 50000000)"));
+    RecordingPresenter komunikaty;
+    mRozliczenieZUSFirmyClick();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text,
+              QStringLiteral("Składki właścicieli rozliczanych z firmą nie trafiają do ich ewidencji odliczeń. "
+                             "Właściciel, który odlicza je od dochodu, wpisuje je w swoim kontekście w oknie „Osoba → "
+                             "Składniki formularza zaliczki na podatek dochodowy”; tych składek nie księguje się wtedy "
+                             "w koszty."));
+    EXPECT_TRUE(opisy().contains(QStringLiteral("Emerytalne właścicieli")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_EWIDENCJI")).toInt(), 0);
+}
+
 TEST_P(ZusSettlementMenu, CancelledDialogStillBooksAndLumpSumFirmOnlyGetsTheFile)
 {
     mRozliczenieZUSFirmyClick();
